@@ -55,6 +55,8 @@ public:
         _nOpenFileKind = other._nOpenFileKind;
         _nSaiKey = other._nSaiKey;
         _nSinglePages = other._nSinglePages;
+        // The automation's save job.
+        _nDocStatusToSet = other._nDocStatusToSet;
         // A failed copy of a list leaves it empty: the keys are then missing, never wrong.
         if (_aDokKeys.AssignKeys(other._aDokKeys) != 0)
             _aDokKeys.FreeBlock();
@@ -79,6 +81,8 @@ public:
         _nNoVersionQuestion = 0;
         _nJobType = 0;
         _nFileKind = _nOpenFileKind = _nSaiKey = _nSinglePages = 0;
+        // The automation's save job.
+        _nDocStatusToSet = 0;
         _aDokKeys.FreeBlock();
         _aFieldValues.SetSize(0);
         _aDocInfo = ZTWString();
@@ -117,6 +121,8 @@ public:
     int32_t _nOpenFileKind = 0;
     int32_t _nSaiKey = 0;
     int32_t _nSinglePages = 0;
+    // The automation's save job: the workflow status the document gets once saved, 0 none.
+    int32_t _nDocStatusToSet = 0;
     ZTKeyArr _aDokKeys;      // the documents of a request over several documents
     ZTWStrArr _aFieldValues; // the ten free document field texts of a new document
     ZTWString _aDocInfo;

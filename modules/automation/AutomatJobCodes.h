@@ -19,6 +19,8 @@ constexpr int32_t kErrNoDistillerFolder = 0x100006; // the Distiller's output fo
 // jself3i of the job settings: "Variants into one folder", "Projects into one folder".
 constexpr int32_t kJseOneFolderFlag = 0x1;
 constexpr int32_t kJseProjectsOneFolderFlag = 0x2;
+// aquflgi of a save job: move the document to the status in aqulf5i.
+constexpr int32_t kMoveStatusFlag = 0x80;
 
 // aquflgi: the job was released for another attempt.
 constexpr int32_t kRepeatFlag = 0x8;

@@ -126,6 +126,13 @@ int32_t ModAutomatOld::BuildDocParams(const aquData &row) {
     if (row.aqujobs == 10 || row.aqujobs == 11 || row.aqujobs == 12 || row.aqujobs == 15)
         param._nPavKey = row.aqulf3i;
     param._nKeepLock = (row.aquflgi & kKeepLockFlag) ? 1 : 0;
+    // The save job's status: the row's when its flag asks for it or its settings do.
+    if (row.aqujobs == 21) {
+        const AutomatJobSetting *setting =
+            row.aqujsekeyi ? AutomatMgr(factory).GetJobSetting(jseKeyObj(row.aqujsekeyi)) : nullptr;
+        const bool moveStatus = (row.aquflgi & kMoveStatusFlag) || (setting && (setting->GetFreeNumber(3) & 0x20));
+        param._nDocStatusToSet = moveStatus ? row.aqulf5i : 0;
+    }
     if (row.aqujobs == 25) {
         param._nFileKind = 12;
         param._nOpenFileKind = _bImportTranslationIntoVfs ? 0 : 12;

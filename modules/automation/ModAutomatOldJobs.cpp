@@ -390,6 +390,16 @@ void ModAutomatOld::ExecuteJob() {
         case 15:
             rc = ExportPostScript();
             break;
+        // Save, preview and missing-asset jobs.
+        case 12:
+            rc = CreateDocumentPreviews();
+            break;
+        case 21:
+            rc = UpdateAndSaveDocument();
+            break;
+        case 32:
+            rc = CreateMissingAssetJobs();
+            break;
         default:
             rc = kErrUnknownJobType;
             break;
@@ -612,6 +622,7 @@ void ModAutomatOld::CloseDocument() {
         switch (_aCurrJob.aqujobs) {
         case 11:
         case 15:
+        case 32:
             complete = _nDocDone >= _nDocCount ? 1 : 0;
             break;
         case 8:

@@ -855,3 +855,110 @@ TEST_F(ModAutomatOldJobsTest, AStopByTheUserEndsTheJobInHandAsCancelled) {
 }
 
 } // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+// Save, preview and missing-asset jobs.
+inline int32_t g_saves = 0;
+IxDocumentsFacadeHost OpenDocumentCountingSaves() {
+    IxDocumentsFacadeHost host = OneOpenDocument();
+    host.IxDocUtils_SaveDocumentToPath = [](const IxUIDRef &, const ZTWPath &) {
+        ++g_saves;
+        return 0;
+    };
+    return host;
+}
+
+TEST_F(ModAutomatOldJobsTest, AMissingAssetJobIsCompletedOnceByTheClose) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
+    g_closes = 0;
+    SetKeys({9401});
+    MakeCurrent({9401, 32});
+    automat->_aCurrDoc = IxUIDRef(7, 1);
+    automat->_nDocCount = automat->_nDocDone = 1;
+    DropQueued();
+    automat->ExecuteJob();
+    EXPECT_EQ(automat->_nJobResult, 0);
+    EXPECT_EQ(Column(9401, "COUNT(*)"), "1") << "the step itself completes nothing";
+    EXPECT_EQ(automat->_nJobsExecuted, 0);
+    ASSERT_EQ(Queued(), std::vector<int32_t>{1094});
+    const std::string before = Logged();
+    automat->CloseDocument();
+    const std::string added = Logged().substr(before.size());
+    EXPECT_EQ(g_closes, 1) << "the document is closed, also for the last key";
+    EXPECT_EQ(Column(9401, "COUNT(*)"), "0");
+    EXPECT_EQ(automat->_nJobsExecuted, 1);
+    EXPECT_EQ(added.find("jobs executed"), added.rfind("jobs executed")) << added;
+}
+
+TEST_F(ModAutomatOldJobsTest, AMissingAssetJobOverAllDocumentVariantsIsCompleteAfterTheLast) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
+    SetKeys({9402, 9999});
+    MakeCurrent({9402, 32});
+    automat->_bAllDocVariants = 1;
+    automat->_nDocCount = 3;
+    for (int32_t done = 1; done <= 3; ++done) {
+        SCOPED_TRACE(done);
+        automat->_nDocDone = done;
+        automat->_aCurrDoc = IxUIDRef(7, done);
+        automat->CloseDocument();
+        EXPECT_EQ(Column(9402, "COUNT(*)"), done < 3 ? "1" : "0");
+        EXPECT_EQ(automat->_nJobsExecuted, done < 3 ? 0 : 1);
+    }
+}
+
+TEST_F(ModAutomatOldJobsTest, TheSaveAndPreviewStepsLeaveADocumentWithoutDatabaseAlone) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OpenDocumentCountingSaves);
+    g_saves = 0;
+    const std::string previews = Text("SELECT COUNT(*) FROM dvs");
+    SetKeys({9403, 9999});
+    MakeCurrent({9403, 21, 3, 0x8});
+    // No open document: nothing to do, and no error.
+    EXPECT_EQ(automat->UpdateAndSaveDocument(), 0);
+    EXPECT_EQ(automat->CreateDocumentPreviews(), 0);
+    // An open document without document slug is no database document: not saved.
+    automat->_aCurrDoc = IxUIDRef(7, 1);
+    EXPECT_EQ(automat->UpdateAndSaveDocument(), 0);
+    EXPECT_EQ(automat->CreateDocumentPreviews(), 0);
+    EXPECT_EQ(g_saves, 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM dvs"), previews) << "no preview row is written";
+    EXPECT_EQ(automat->_aCurrJob.aquflgi, 0x8) << "nothing saved, the repeat bit stays";
+}
+
+TEST_F(ModAutomatOldJobsTest, ASaveJobTakesTheStatusToSetFromItsRowWhenAsked) {
+    Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, jsetf2c, "
+        "jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (9051, 'Save and move', 21, '', 0, 0, 0, 32, '', '', '', "
+        "'', 0, '', '')");
+    ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+    struct Case {
+        const char *name;
+        int16_t type;
+        int32_t flags, settings, expected;
+    } cases[] = {
+        {"the row's flag", 21, 0x80, 0, 4},
+        {"the settings' switch", 21, 0, 9051, 4},
+        {"neither", 21, 0, 0, 0},
+        {"not a save job", 10, 0x80, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        aquData row;
+        row.aqukeyi = 1;
+        row.aqujobs = c.type;
+        row.aquflgi = c.flags;
+        row.aqujsekeyi = c.settings;
+        row.aqulf1i = 63;
+        row.aqulf2i = 110;
+        row.aqulf5i = 4;
+        automat->_aCurrDocParam.Reset();
+        ASSERT_EQ(automat->BuildDocParams(row), 0);
+        EXPECT_EQ(automat->_aCurrDocParam._nDocStatusToSet, c.expected);
+        // A copy keeps it, a reset clears it.
+        DocParam copy(automat->_aCurrDocParam);
+        EXPECT_EQ(copy._nDocStatusToSet, c.expected);
+        copy.Reset();
+        EXPECT_EQ(copy._nDocStatusToSet, 0);
+    }
+}
+
+} // namespace mod_automat_old_jobs_test

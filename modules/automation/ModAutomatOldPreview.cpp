@@ -1,0 +1,167 @@
+// The previews of a database document: a thumbnail of its first spread and one JPEG per spread in
+// the file server, each spread's row raised to its next version.
+#include "modules/automation/ModAutomatOld.h"
+
+#include "app/core/AppErrHand.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/DocDbContext.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "base/io/file/ZTWPath.h"
+#include "datamodel/dvsData.h"
+#include "datamodel/jseData.h"
+#include "datamodel/thnData.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxUIDRefUtils.h"
+#include "ix/window/IxSnapShotUtils.h"
+#include "managers/objects/AutomatJobSetting.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/AutomatMgr.h"
+#include "managers/proxies/ClientDvsMgr.h"
+#include "managers/proxies/ClientThnMgr.h"
+#include "managers/proxies/ThumbnailMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "services/vfs/FileManager.h"
+
+#include <cmath>
+
+namespace automat_preview {
+
+// Points of a millimetre, as the job settings give sizes in millimetres.
+constexpr double kPointsPerMillimetre = 2.8346;
+constexpr int16_t kDocumentThumbnail = 8;
+constexpr int32_t kSpreadPreviewFile = 10;
+constexpr int32_t kJpegFormat = 3;
+constexpr int32_t kPutTries = 10;
+constexpr int32_t kPutWaitSeconds = 3;
+
+int32_t Points(int32_t millimetres) {
+    return static_cast<int32_t>(std::floor(millimetres * kPointsPerMillimetre + 0.5));
+}
+
+} // namespace automat_preview
+
+void ModAutomatOld::PreviewSizes(int32_t &thumbSize, int32_t &thumbDpi, int32_t &previewSize, int32_t &previewDpi,
+                                 int32_t &bleed) {
+    using namespace automat_preview;
+    thumbSize = ThumbnailSize;
+    thumbDpi = ThumbnailDPI;
+    previewSize = DocPreviewSize;
+    previewDpi = DocPreviewDPI;
+    bleed = 0;
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    if (factory && app->GetAutomationMode() && _bRunning) {
+        AutomatMgr jobs(factory);
+        ZTObjArr keys;
+        if (jobs.SelectJobSettingsOfType(12, keys) == 0 && keys.GetCount() > 0)
+            if (const AutomatJobSetting *setting = jobs.GetJobSetting(*static_cast<const jseKeyObj *>(keys.GetAt(0)))) {
+                previewSize = Points(setting->GetFreeNumber(0));
+                previewDpi = setting->GetFreeNumber(1);
+                bleed = Points(setting->GetFreeNumber(2));
+            }
+    }
+    if (thumbSize <= 0)
+        thumbSize = 100;
+    if (thumbDpi <= 0)
+        thumbDpi = 72;
+    if (previewSize <= 0)
+        previewSize = 1024;
+    if (previewDpi <= 0)
+        previewDpi = 200;
+    if (bleed < 0)
+        bleed = 0;
+}
+
+int32_t ModAutomatOld::PutFileWhenReady(int32_t key, int32_t type, const ZTWPath &path, int32_t version,
+                                        int32_t keepInCache, int32_t putNew, int32_t deleteOld) {
+    using namespace automat_preview;
+    VeskLayoutAppImpl *app = GetApp();
+    FileManager *files = app ? app->GetFileManager() : nullptr;
+    if (!files)
+        return ZTErr::FILE_NOTFOUND;
+    // The file may still be on its way: up to ten waits of three seconds for it.
+    for (int32_t attempt = 0; !path.Exists(); ++attempt) {
+        if (attempt == kPutTries)
+            return ZTErr::FILE_NOTFOUND;
+        SleepSeconds(kPutWaitSeconds);
+    }
+    return files->Put(key, type, path, version, keepInCache, putNew, deleteOld);
+}
+
+int32_t ModAutomatOld::WriteDocumentPreviews(const IxUIDRef &document) {
+    using namespace automat_preview;
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    FileManager *files = app ? app->GetFileManager() : nullptr;
+    Document *dbDocument = factory ? GetDocDbContextByDokSlug(factory, document) : nullptr;
+    if (!dbDocument || !files || dbDocument->GetDvfKey().dvfkeyi == 0)
+        return 0;
+    const int32_t dva = dbDocument->GetDvaKeyValue(), kav = dbDocument->GetKavKeyValue();
+    int32_t thumbSize = 0, thumbDpi = 0, previewSize = 0, previewDpi = 0, bleed = 0;
+    PreviewSizes(thumbSize, thumbDpi, previewSize, previewDpi, bleed);
+    IxUIDRefList spreads;
+    int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads);
+    ClientDvsMgr rows(factory);
+    for (int32_t i = 0; rc == 0 && i < spreads.GetCount(); ++i) {
+        const IxUIDRef spread = *spreads.GetAt(i);
+        if (i == 0) {
+            ZTBitMapRef thumbnail;
+            rc = IxSnapShotUtils::SnapshotItemScaled(spread, thumbSize, bleed, thumbnail,
+                                                     static_cast<uint32_t>(thumbDpi));
+            if (rc != 0)
+                break;
+            const thnKeyObj key(dva, kDocumentThumbnail, kav);
+            thnData existing;
+            const int32_t exists = ClientThnMgr(factory).LoadByKey(key, existing) == 0 ? 1 : 0;
+            rc = ThumbnailMgr(factory).SetThumbnail(key, 1, thumbnail, exists);
+            if (rc != 0)
+                break;
+        }
+        dvsData row;
+        bool isNew = false;
+        if (rows.LoadBySpread(dvaKeyObj(dva), kavKeyObj(kav), static_cast<int16_t>(i + 1), row) != 0 ||
+            row.dvskeyi == 0) {
+            row.Clear();
+            row.dvsdvakeyi = dva;
+            row.dvskavkeyi = kav;
+            row.dvsspns = static_cast<int16_t>(i + 1);
+            int32_t key = 0;
+            rc = rows.InsertGetKey(row, key);
+            if (rc != 0)
+                break;
+            row.dvskeyi = key;
+            isNew = true;
+        }
+        ++row.dvsvnrs;
+        ZTBitMapRef preview;
+        rc =
+            IxSnapShotUtils::SnapshotItemScaled(spread, previewSize, bleed, preview, static_cast<uint32_t>(previewDpi));
+        if (rc != 0) {
+            if (AppErrHand *errors = app->GetErrorHandler())
+                errors->SetErrorText("Document preview", rc);
+        } else {
+            const ZTWPath path = files->GetCachePath(row.dvskeyi, kSpreadPreviewFile, row.dvsvnrs);
+            if (app->GetAutomationMode()) {
+                ZTString line("   Create file ");
+                line.Append(ZTWideToString(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), ZTCodePageWestern));
+                Log(line, 2, 1);
+            }
+            rc = BitmapSaveFile(path, &preview, kJpegFormat, previewDpi);
+            if (rc == 0)
+                rc = PutFileWhenReady(row.dvskeyi, kSpreadPreviewFile, path, row.dvsvnrs, 1, 0, 0);
+        }
+        if (rc == 0) {
+            rc = rows.Update(0, row);
+        } else if (isNew) {
+            ZTObjArr keys;
+            if (keys.Add(dvsKeyObj(row.dvskeyi)) == 0)
+                ZTDiscard(rows.DeleteMany(keys), "the failure in hand is the one reported");
+        }
+    }
+    return rc;
+}

@@ -1,0 +1,352 @@
+// Where the automation writes, on a copy of the demo database: the folder of an exported document
+// below the job's output folder (project, type subfolder, project variant), the file names from the
+// settings' pattern or the page texts, element PDFs, and the lines of a collecting job's command
+// file. Names from the database never lead out of the output folder.
+#include "app/core/AppErrHand.h"
+#include "app/core/AppTxtHand.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/io/file/ZTWPath.h"
+#include "datamodel/dokData.h"
+#include "datamodel/pagData.h"
+#include "managers/proxies/AutomatMgr.h"
+#include "modules/automation/AutomatJobCodes.h"
+#include "modules/automation/ModAutomatOld.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace mod_automat_old_output_paths_test {
+
+namespace fs = std::filesystem;
+using testsupport::U;
+
+class PathsApp : public VeskLayoutAppImpl {
+public:
+    DataModelFactory *GetDataModelFactory() override { return factory; }
+    int32_t GetAutomationMode() override { return 1; }
+    AppErrHand *GetErrorHandler() override { return errors; }
+    DataModelFactory *factory = nullptr;
+    AppErrHand *errors = nullptr;
+};
+
+std::string Utf8(const ZTWString &text) {
+    const std::u16string units = U(text);
+    std::string out;
+    for (char16_t unit : units) {
+        if (unit < 0x80) {
+            out += static_cast<char>(unit);
+        } else if (unit < 0x800) {
+            out += static_cast<char>(0xC0 | (unit >> 6));
+            out += static_cast<char>(0x80 | (unit & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (unit >> 12));
+            out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (unit & 0x3F));
+        }
+    }
+    return out;
+}
+
+ZTWString Wide(const std::string &ascii) {
+    return ZTStringToWide(ascii.c_str(), ZTCodePageWestern);
+}
+
+ZTWPath SlashPath(const std::string &text) {
+    return ZTWPath(Wide(text), 4);
+}
+
+std::string SlashText(const ZTWPath &path) {
+    return Utf8(path.GetPathText(4));
+}
+
+class ModAutomatOldOutputPathsTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(folder.Ok());
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        errors = std::make_unique<AppErrHand>(&texts);
+        app.factory = factory;
+        app.errors = errors.get();
+        data.emplace("XDG_DATA_HOME", folder.Local("data"));
+        automat = std::make_unique<ModAutomatOld>();
+        automat->SetApp(&app);
+        automat->GetSettings().Name = u"Auto-1";
+        out = folder.Local("out");
+        fs::create_directories(out);
+        automat->GetSettings().PDFRootDir = SlashPath(folder.Local("root"));
+    }
+    void TearDown() override {
+        automat.reset();
+        errors.reset();
+        EditorSession::TearDown();
+    }
+    // Job settings of a type with the output folder, the folder flags and the name pattern.
+    void Settings(int32_t key, int16_t type, int32_t flags, const std::string &pattern,
+                  const std::string &target = std::string()) {
+        Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, "
+            "jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc, jsepacc, jsepasc) VALUES (" +
+            std::to_string(key) + ", 'Paths " + std::to_string(key) + "', " + std::to_string(type) + ", '', 0, 0, " +
+            std::to_string(flags) + ", 0, 'Press quality', '" + (target.empty() ? out : target) +
+            "', '', '', 0, '', '" + pattern + "', '', '')");
+        ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+    }
+    void Job(int16_t type, int32_t settings, int32_t dva, int32_t kav) {
+        automat->_aCurrJob.Clear();
+        automat->_aCurrJob.aqukeyi = 41500900;
+        automat->_aCurrJob.aqujobs = type;
+        automat->_aCurrJob.aqujsekeyi = settings;
+        automat->_aCurrJob.aqulf1i = dva;
+        automat->_aCurrJob.aqulf2i = kav;
+        automat->_aCurrDocParam._nDvaKey = dva;
+    }
+    std::string Below(const ZTWPath &path) {
+        const std::string text = SlashText(path);
+        return text.rfind(out, 0) == 0 ? text.substr(out.size()) : text;
+    }
+    std::string Read(const fs::path &path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    testsupport::TempFolder folder{"vesk-automat-paths"};
+    AppTxtHand texts;
+    std::unique_ptr<AppErrHand> errors;
+    std::optional<testsupport::ScopedEnv> data;
+    PathsApp app;
+    std::unique_ptr<ModAutomatOld> automat;
+    std::string out;
+};
+
+TEST_F(ModAutomatOldOutputPathsTest, TheDocumentFolderHoldsProjectTypeAndVariantAsTheSettingsSay) {
+    struct Case {
+        const char *what;
+        int32_t settings;
+        int16_t type;
+        int32_t flags;
+        int32_t allProjectVariants;
+        int32_t dva, kav;
+        const char *expected; // below the output folder
+        int32_t documentKav;  // of the row read
+    } cases[] = {
+        {"project and variant", 41500001, 11, 0, 0, 61, 100, "/Spring flyer/Base", 100},
+        {"variants into one folder", 41500002, 11, 0x1, 0, 61, 100, "/Spring flyer", 100},
+        {"projects into one folder keeps the variant", 41500003, 15, 0x2, 0, 61, 100, "/Base", 100},
+        {"all project variants in one file", 41500004, 11, 0, 1, 61, 100, "/Spring flyer", 100},
+        {"a project with one variant", 41500005, 11, 0, 0, 63, 110, "/Autumn flyer", 110},
+        {"the head variant's document for the job's variant", 41500006, 11, 0, 0, 62, 102, "/Spring flyer/South", 100},
+    };
+    for (const Case &c : cases)
+        Settings(c.settings, c.type, c.flags, "");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Job(c.type, c.settings, c.dva, c.kav);
+        automat->_bAllProjectVariants = c.allProjectVariants;
+        ZTWPath path;
+        dokData document;
+        ASSERT_EQ(automat->GetDocumentOutputFolder(path, document), 0);
+        EXPECT_EQ(Below(path), c.expected);
+        EXPECT_TRUE(fs::is_directory(SlashText(path)));
+        EXPECT_EQ(document.dokkavkeyi, c.documentKav);
+    }
+}
+
+TEST_F(ModAutomatOldOutputPathsTest, APageRangeJobKeepsTheGivenFolderAndAddsItsTypeFolder) {
+    Settings(41500011, 20, 0, "");
+    Job(20, 41500011, 61, 101);
+    fs::create_directories(out + "/given");
+    ZTWPath path = SlashPath(out + "/given");
+    dokData document;
+    // Document 1001 has no row of its own for the north variant and no equivalence: not found.
+    EXPECT_NE(automat->GetDocumentOutputFolder(path, document), 0);
+    Job(20, 41500011, 61, 100);
+    path = SlashPath(out + "/given");
+    ASSERT_EQ(automat->GetDocumentOutputFolder(path, document), 0);
+    EXPECT_EQ(Below(path), "/given/Spring flyer/Page range/Base");
+    // Without job settings the folder is the root of element PDFs, with nothing below it.
+    Job(11, 0, 61, 100);
+    ASSERT_EQ(automat->GetDocumentOutputFolder(path, document), 0);
+    EXPECT_EQ(SlashText(path), folder.Local("root"));
+    EXPECT_TRUE(fs::is_directory(folder.Local("root")));
+}
+
+TEST_F(ModAutomatOldOutputPathsTest, BadSettingsAndFoldersEndWithTheirCodes) {
+    Settings(41500021, 11, 0, "", out + "/plain-file");
+    std::ofstream(out + "/plain-file") << "x";
+    ZTWPath path;
+    dokData document;
+    Job(11, 41500021, 61, 100);
+    EXPECT_EQ(automat->GetDocumentOutputFolder(path, document), AutomatJobCodes::kErrPdfFolderNotSet);
+    Job(11, 41500099, 61, 100);
+    EXPECT_EQ(automat->GetDocumentOutputFolder(path, document), AutomatJobCodes::kErrInvalidSetting);
+}
+
+TEST_F(ModAutomatOldOutputPathsTest, DatabaseNamesAreCleanedAndNeverLeadOutOfTheOutputFolder) {
+    Sql("UPDATE kat SET katbezc = 'Fr\xc3\xbchjahr/Sale:A' WHERE katkeyi = 10");
+    Sql("UPDATE kav SET kavbezc = '../../x' WHERE kavkeyi = 100");
+    Sql("UPDATE kav SET kavbezc = '..' WHERE kavkeyi = 101");
+    Sql("UPDATE kav SET kavbezc = 'a/b' WHERE kavkeyi = 102");
+    Settings(41500031, 11, 0, "");
+    ZTWPath path;
+    dokData document;
+    Job(11, 41500031, 61, 100);
+    ASSERT_EQ(automat->GetDocumentOutputFolder(path, document), 0);
+    EXPECT_EQ(Below(path), "/Fruehjahr_Sale_A/.._.._x");
+    Job(11, 41500031, 62, 102);
+    ASSERT_EQ(automat->GetDocumentOutputFolder(path, document), 0);
+    EXPECT_EQ(Below(path), "/Fruehjahr_Sale_A/a_b");
+    // A variant named ".." is refused, and nothing is made above the project folder.
+    Job(11, 41500031, 60, 101);
+    EXPECT_EQ(automat->GetDocumentOutputFolder(path, document), ZTErr::NOT_ALLOWED_CHAR_IN_NAME);
+    std::set<std::string> made;
+    for (const auto &entry : fs::recursive_directory_iterator(fs::path(out).parent_path()))
+        made.insert(fs::relative(entry.path(), fs::path(out).parent_path()).string());
+    EXPECT_EQ(made, (std::set<std::string>{"out", "out/Fruehjahr_Sale_A", "out/Fruehjahr_Sale_A/.._.._x",
+                                           "out/Fruehjahr_Sale_A/a_b"}));
+}
+
+TEST_F(ModAutomatOldOutputPathsTest, FileNamesComeFromThePatternOrThePages) {
+    struct Case {
+        const char *what;
+        int16_t type;
+        const char *pattern; // nullptr: no job settings
+        int32_t first, last;
+        int16_t folio;
+        const char *prefix, *position;
+        int32_t extension;
+        const char16_t *expected;
+    } cases[] = {
+        {"pattern with the PDF extension", 11, "Catalogue", 1, 4, 0, "", "", 1, u"Catalogue.pdf"},
+        {"pattern with the PostScript extension", 15, "Catalogue", 1, 4, 0, "", "", 1, u"Catalogue.ps"},
+        {"working pages with the extension", 11, nullptr, 12, 15, 0, "", "", 1, u"WP12-15.pdf"},
+        {"working pages without it", 11, nullptr, 12, 15, 0, "", "", 0, u"WP 12-15"},
+        {"one working page", 11, nullptr, 7, 7, 0, "", "", 1, u"WP7.pdf"},
+        {"folios of the pagination row", 11, nullptr, 1, 2, 3, "S", "a", 0, u"FS3-4a"},
+        {"one folio with the extension", 11, nullptr, 5, 5, 9, "S", "", 1, u"FS9.pdf"},
+        {"separators in the pattern", 11, "A/B:C", 1, 4, 0, "", "", 0, u"A_B_C"},
+        {"the first .pdf becomes .ps", 15, "x.pdf.pdf", 1, 4, 0, "", "", 1, u"x.ps.pdf.ps"},
+        {"a pattern that is a step up gives the pages", 11, "..", 1, 4, 0, "", "", 0, u"WP 1-4"},
+        {"an empty pattern gives the pages", 11, "", 2, 3, 0, "", "", 1, u"WP2-3.pdf"},
+    };
+    int32_t key = 41500040;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        int32_t settings = 0;
+        if (c.pattern) {
+            settings = ++key;
+            Settings(settings, c.type, 0, c.pattern);
+        }
+        Job(c.type, settings, 61, 100);
+        dokData document;
+        document.doksnei = c.first;
+        document.doksnli = c.last;
+        document.dokkatkeyi = 10;
+        document.dokkavkeyi = 100;
+        pagData pagination;
+        pagination.pagpags = c.folio;
+        pagination.pagprec = Wide(c.prefix);
+        pagination.pagposc = Wide(c.position);
+        EXPECT_EQ(U(automat->BuildOutputFileName(document, pagination, c.extension)), std::u16string(c.expected));
+    }
+}
+
+TEST_F(ModAutomatOldOutputPathsTest, VariantsInOneFolderPutTheVariantNameInFront) {
+    Settings(41500061, 11, 0x1, "Catalogue");
+    Settings(41500062, 15, 0x1, "Catalogue");
+    dokData document;
+    document.doksnei = 1;
+    document.doksnli = 2;
+    document.dokkatkeyi = 10;
+    document.dokkavkeyi = 101;
+    pagData pagination;
+    Job(11, 41500061, 60, 101);
+    EXPECT_EQ(U(automat->BuildOutputFileName(document, pagination, 1)), u"North_Catalogue.pdf");
+    automat->_bAllProjectVariants = 1;
+    EXPECT_EQ(U(automat->BuildOutputFileName(document, pagination, 1)), u"Catalogue.pdf");
+    automat->_bAllProjectVariants = 0;
+    Job(15, 41500062, 60, 101);
+    EXPECT_EQ(U(automat->BuildOutputFileName(document, pagination, 1)), u"Catalogue.ps");
+    // A project of one variant has no prefix.
+    Job(11, 41500061, 63, 110);
+    document.dokkatkeyi = 11;
+    document.dokkavkeyi = 110;
+    EXPECT_EQ(U(automat->BuildOutputFileName(document, pagination, 1)), u"Catalogue.pdf");
+}
+
+TEST_F(ModAutomatOldOutputPathsTest, ElementPdfsGoBelowTheRootByProjectTypeAndVariant) {
+    struct Case {
+        int16_t type;
+        const char *text;
+        const char *expected; // below the root
+    } cases[] = {
+        {3, "Sale, 50%", "/Spring flyer/Elements/Base/Sale_ 50%.pdf"},
+        {4, "a;b.txt", "/Spring flyer/Text banner/Base/a_b.pdf"},
+        {9, "../up.ps", "/Spring flyer/Base/.._up.pdf"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        Job(c.type, 0, 0, 100);
+        automat->_aCurrJob.aqutf2c = Wide(c.text);
+        automat->_aJobProKeyObj = proKeyObj(2000, 100);
+        ZTWPath path;
+        ASSERT_EQ(automat->GetElementPdfPath(path), 0);
+        EXPECT_EQ(SlashText(path), folder.Local("root") + c.expected);
+    }
+}
+
+TEST_F(ModAutomatOldOutputPathsTest, ACollectingJobsPartsWriteTheirLinesAndTheLastRaisesItsPriority) {
+    Settings(41500071, 11, 0, "");
+    const auto queue = [&](int32_t key, int32_t lf4, int32_t flags, const char *file) {
+        Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aquerrc, aqulf1i, "
+            "aqulf2i, aqulf3i, aqulf4i, aqulf5i, aqulf6i, aqutf1c, aqutf2c, aqutf3c, aquflgi, aqupris, aquwtci) "
+            "VALUES (" +
+            std::to_string(key) + ", 41500071, 11, NULL, 3, '2020-01-01 08:00:00', 0, NULL, 61, 100, 0, " +
+            std::to_string(lf4) + ", 0, 0, 'EDITOR', '" + file + "', '', " + std::to_string(flags) + ", 4, 0)");
+    };
+    queue(41500800, 0, 0, "");                     // the collecting job
+    queue(41500801, 41500800, 0x20, "../cmd.txt"); // its part-jobs
+    queue(41500802, 41500800, 0x20, "../cmd.txt");
+    Job(11, 41500071, 61, 100);
+    automat->_aCurrJob.aquflgi = 0x20;
+    automat->_aCurrJob.aqulf4i = 41500800;
+    automat->_aCurrJob.aqutf2c = u"../cmd.txt";
+    const ZTWPath pdf = SlashPath(out + "/Spring flyer/Inside.pdf");
+    ASSERT_EQ(automat->WriteCommandFileLine(pdf, 3, 6, 0), 0);
+    EXPECT_EQ(Text("SELECT aqupris FROM aqu WHERE aqukeyi = 41500800"), "4");
+    // The last part-job: its line says the error, and the collecting job moves up.
+    Sql("DELETE FROM aqu WHERE aqukeyi = 41500801");
+    ASSERT_EQ(automat->WriteCommandFileLine(pdf, 12, 12, ZTErr::FILE_NOTFOUND), 0);
+    EXPECT_EQ(Text("SELECT aqupris FROM aqu WHERE aqukeyi = 41500800"), "5");
+    ZTString message;
+    ZTDiscard(errors->GetMessage(ZTErr::FILE_NOTFOUND, message, nullptr), "always made");
+    // The queue's file name stays one file inside the command folder, written as the system's
+    // UTF-8 text files are.
+    EXPECT_EQ(Read(out + "/AutomatCmds/.._cmd.txt"),
+              std::string("\xEF\xBB\xBF") + "3,6," + out +
+                  "/Spring flyer/Inside.pdf\r\n12,12,ERROR:" + Utf8(ZTStringToWide(message, 0)) + "\r\n");
+    EXPECT_FALSE(fs::exists(out + "/cmd.txt"));
+    // Without the collect flag nothing is written.
+    automat->_aCurrJob.aquflgi = 0;
+    ASSERT_EQ(automat->WriteCommandFileLine(pdf, 1, 1, 0), 0);
+    const std::string lines = Read(out + "/AutomatCmds/.._cmd.txt");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
+}
+
+} // namespace mod_automat_old_output_paths_test
