@@ -5,7 +5,6 @@
 
 namespace AutomatExportErrors {
 
-constexpr int32_t kErrOutputFolder = 0x100005;         // "Directory for PDF files not configured."
 constexpr int32_t kErrPdfNotCreated = 0x10004C;        // "A PDF file was not created: "
 constexpr int32_t kErrPostScriptNotCreated = 0x100052; // "A Postscript file was not created: "
 constexpr int32_t kErrMergeSourceMissing = 0x100053;   // a single document of a merge is missing

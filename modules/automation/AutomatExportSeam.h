@@ -19,8 +19,8 @@ struct AutomatExportSeam {
     std::function<int32_t(const ZTWPath &path)> transferJob;
 
     template <class Engine>
-    static int32_t Merge(Engine &engine, const ZTWPathArr &sources, const ZTKeyArr &pageCounts, const ZTWPath &merged,
-                         int32_t log, int32_t missing) {
+    [[nodiscard]] static int32_t Merge(Engine &engine, const ZTWPathArr &sources, const ZTKeyArr &pageCounts,
+                                       const ZTWPath &merged, int32_t log, int32_t missing) {
         if (engine.exportSeam.merge)
             return engine.exportSeam.merge(sources, pageCounts, merged, log);
         if constexpr (requires { engine.MergePdfFiles(sources, pageCounts, merged, log); })
@@ -28,7 +28,7 @@ struct AutomatExportSeam {
         else
             return missing;
     }
-    template <class Engine> static int32_t Transfer(Engine &engine, const ZTWPath &path) {
+    template <class Engine> [[nodiscard]] static int32_t Transfer(Engine &engine, const ZTWPath &path) {
         if (engine.exportSeam.transferJob)
             return engine.exportSeam.transferJob(path);
         if constexpr (requires { engine.CreateTransferJob(path); })

@@ -19,8 +19,8 @@ public:
     AutomatPdfMerger &operator=(const AutomatPdfMerger &) = delete;
 
     // The bridge's merge: the input files in order into the output file (UTF-8 paths).
-    int32_t executeMergePdfFiles(const std::vector<std::string> &inputFiles, const std::string &outputFile,
-                                 std::string &errorText) override;
+    [[nodiscard]] int32_t executeMergePdfFiles(const std::vector<std::string> &inputFiles,
+                                               const std::string &outputFile, std::string &errorText) override;
     const vesk::JniConfigurator &GetConfigurator() const { return m_configurator; }
     bool HasBridge() const { return m_bridge != nullptr; }
 

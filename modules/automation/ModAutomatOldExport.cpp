@@ -9,6 +9,7 @@
 #include "app/contracts/IModConfig.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/MakeFileName.h"
 #include "base/core/object/ZTErrors.h"
@@ -160,10 +161,10 @@ int32_t AppendToMergeFile(ModAutomatOld &engine, const IxUIDRef &document, const
             }
         }
         if (rc != 0 && !params.Exists() && temp.Exists())
-            (void)temp.Rename(name); // the earlier variants' pages under the file's name again
+            ZTDiscard(temp.Rename(name), "the earlier pages stay as \"_temp.pdf\" when the name cannot be had");
     }
     if (engine._nDocDone >= engine._nDocCount)
-        (void)AutomatExportSeam::Transfer(engine, params); // its outcome does not change the job's
+        ZTDiscard(AutomatExportSeam::Transfer(engine, params), "the transfer job's outcome does not change the job's");
     return rc;
 }
 
@@ -193,7 +194,8 @@ int32_t PrintAndCopy(ModAutomatOld &engine, const IxUIDRef &document, const Expo
 // The PDF of the range: appended to the project-variant file of the earlier variants, or exported.
 int32_t ExportOrAppend(ModAutomatOld &engine, const IxUIDRef &document, const ExportJob &job, const ZTWString &name,
                        int32_t bySpreads, int32_t first, int32_t last, IxPdfExportSettings &params) {
-    (void)params.SetPath(Full(Child(job.folder, name)), ZTWPath::PLATFORM_PATH_TYPE);
+    ZTDiscard(params.SetPath(Full(Child(job.folder, name)), ZTWPath::PLATFORM_PATH_TYPE),
+              "a path the export cannot write fails the export with its own code");
     params.SetStyleName(job.style);
     params.SetSpreads(bySpreads);
     params.SetFirst(first);

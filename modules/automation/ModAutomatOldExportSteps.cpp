@@ -6,6 +6,7 @@
 
 #include "app/core/AppErrHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
@@ -51,7 +52,7 @@ bool OpensForAppending(const ZTWPath &path) {
     psys::LocalFile file;
     if (file.Open(U16(Full(path)), "ab") != 0)
         return false;
-    (void)file.Close();
+    ZTDiscard(file.Close(), "nothing was written to close");
     return true;
 }
 
