@@ -17,6 +17,8 @@
 #include "datamodel/proData.h"
 #include "ix/objects/IxUIDRef.h"
 #include "modules/automation/AutoSettings.h"
+// PDF and PostScript export jobs
+#include "modules/automation/AutomatExportSeam.h"
 
 #include <cstdint>
 
@@ -26,6 +28,10 @@ class ZTMemo;
 class abpKeyObj;
 class dokKeyObj;
 class staKeyObj;
+// PDF and PostScript export jobs
+class FileManager;
+class IxPdfExportSettings;
+class IxPsExportSettings;
 // Output folders, file names, save and preview jobs.
 class ZTWPath;
 class dokData;
@@ -258,6 +264,35 @@ public:
     uint32_t reconnectStart = 0;
     uint32_t reconnectLastAttempt = 0;
     int32_t reconnectNotifying = 0;
+
+    // --- PDF and PostScript export jobs (ModAutomatOldExport.cpp, ModAutomatOldExportSteps.cpp) ---
+    // The output steps of types 11 and 15: the document, or each of its pages, into the output
+    // folder; 0 or the first code.
+    [[nodiscard]] int32_t ExportPdfDocuments();
+    [[nodiscard]] int32_t ExportPostScript();
+    // One export through the host with its log lines; with wait set a missing file gets one
+    // 3 s wait (0x10004C, 0x100052 with the path); a new name renames the PDF in its folder.
+    [[nodiscard]] int32_t ExportDocumentPdf(const IxUIDRef &document, const IxPdfExportSettings &params, int32_t wait,
+                                            const ZTWString *newName);
+    [[nodiscard]] int32_t ExportDocumentPostScript(const IxUIDRef &document, const IxPsExportSettings &params,
+                                                   int32_t wait);
+    // Waits (ten passes) until every source exists and opens for appending, merges them into the
+    // target and waits (ten times) for it: 0x100053, 0x100054, the merge's code or 0x7000D.
+    [[nodiscard]] int32_t WaitForPdfFile(const ZTWPathArr &sources, const ZTKeyArr &pageCounts, const ZTWPath &merged,
+                                         int32_t log);
+    // Waits (ten times 3 s) for the local file, then puts it: 0xF0024 without a file manager,
+    // 0x7000D when it never comes.
+    [[nodiscard]] int32_t PutFileWhenReady(FileManager *files, int32_t key, int32_t type, const ZTWPath &path,
+                                           int32_t version, int32_t keepInCache, int32_t putAsNew, int32_t deleteOld);
+    // The wait between two merge passes: "VariantPDFMergeCheckInterval", at least 5 s.
+    int32_t MergeCheckInterval() const;
+    // The path as the detail text of the code, for the job's error text.
+    void SetErrorPath(int32_t code, const ZTWPath &path);
+    // The customer edition whose Distiller makes PDF files of the PostScript output.
+    bool IsDistillerCustomer();
+    ZTWString _sMergeFileName;
+    ZTWString _sDistillerPdfNames;
+    AutomatExportSeam exportSeam;
 
 protected:
     // The tick count of the base library; a test may move its clock instead.

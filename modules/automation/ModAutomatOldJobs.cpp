@@ -383,6 +383,13 @@ void ModAutomatOld::ExecuteJob() {
         case 10:
             rc = CalculateComponentAreas();
             break;
+        // PDF and PostScript export jobs
+        case 11:
+            rc = ExportPdfDocuments();
+            break;
+        case 15:
+            rc = ExportPostScript();
+            break;
         // Save, preview and missing-asset jobs.
         case 12:
             rc = CreateDocumentPreviews();

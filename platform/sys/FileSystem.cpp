@@ -1036,7 +1036,11 @@ bool GetEnvironmentText(const std::string &name, std::u16string &out) {
     for (char &c : upper)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const bool pathValue = upper == "TMP" || upper == "TEMP" || upper == "USERPROFILE" || upper == "HOMEPATH";
-    if (const char *value = std::getenv(name.c_str())) {
+    const char *value = std::getenv(name.c_str());
+    // An empty temporary folder would put temporary files into the current folder.
+    if (value && !value[0] && (upper == "TMP" || upper == "TEMP"))
+        value = nullptr;
+    if (value) {
         if (!pathValue || value[0] != '/') {
             out = DecodeLocalName(value);
             return true;
@@ -1058,8 +1062,11 @@ bool GetEnvironmentText(const std::string &name, std::u16string &out) {
         return false;
     }
     std::u16string text;
-    if (local.empty() || !MapToWindowsPath(local, text))
-        return false;
+    if (local.empty() || !MapToWindowsPath(local, text)) {
+        // A TMPDIR that no drive shows gives way to the system's temporary folder.
+        if ((upper != "TMP" && upper != "TEMP") || local == "/tmp" || !MapToWindowsPath("/tmp", text))
+            return false;
+    }
     if (upper == "HOMEDRIVE")
         out = text.substr(0, 2);
     else if (upper == "HOMEPATH")

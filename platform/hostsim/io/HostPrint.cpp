@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/hostsim/io/CompleteFile.h"
 #include "platform/hostsim/io/PageRenderer.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
@@ -215,7 +216,10 @@ HostPrint::Job HostPrint::PrintWith(IDataBase *document, IPrintJobSettings *data
     job.jobName = static_cast<PrintJobData *>(jobData.get())->fName.GetUTF8String();
     job.pages = pages.size();
     if (job.toFile) {
-        job.printed = PageRenderer::WriteFile(OutputKind::kPostScript, document, pages, job.file, job.error);
+        // Written under a temporary name, so that the file is whole once it has its name.
+        const std::string partial = CompleteFile::TemporaryFor(job.file);
+        job.printed = PageRenderer::WriteFile(OutputKind::kPostScript, document, pages, partial, job.error) &&
+                      CompleteFile::Publish(partial, job.file, job.error);
     } else {
         // The headless printer takes the job and keeps nothing of it.
         job.printed = true;

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/hostsim/io/CompleteFile.h"
 #include "platform/hostsim/io/PageRenderer.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/model/common/HostSignals.h"
@@ -429,8 +430,13 @@ public:
         const PdfExport::Fault fault = state.fault;
         state.fault = PdfExport::Fault{};
         std::string error;
-        if (fault.code == 0 || fault.written)
-            run.written = PageRenderer::WriteFile(OutputKind::kPdf, db, run.items, path, error, Margins(prefs.get()));
+        if (fault.code == 0 || fault.written) {
+            // Written under a temporary name, so that the file is whole once it has its name.
+            const std::string partial = CompleteFile::TemporaryFor(path);
+            run.written =
+                PageRenderer::WriteFile(OutputKind::kPdf, db, run.items, partial, error, Margins(prefs.get())) &&
+                CompleteFile::Publish(partial, path, error);
+        }
         HostSignals::Send(hostid::kSignal_16306, document, prepare);
         state.runs.push_back(run);
         if (fault.code != 0)

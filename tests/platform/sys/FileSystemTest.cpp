@@ -530,6 +530,33 @@ TEST_F(FileSystemTest, StatusAndTouch) {
     EXPECT_EQ(psys::TouchFile(u"T:\\missing"), ENOENT);
 }
 
+// The temporary folder is never empty: an empty TMP or TEMP counts as unset, and a TMPDIR that
+// no drive shows gives way to the system's temporary folder.
+TEST_F(FileSystemTest, TheTemporaryFolderIsNeverEmpty) {
+    psys::SetSettingOverride("DRIVES", "T:=" + root + ";U:=/tmp");
+    const struct {
+        const char *tmp;
+        std::string tmpdir;
+        const char16_t *want;
+    } cases[] = {
+        {"", root + "/scratch", u"T:\\scratch"},
+        {nullptr, root + "/scratch", u"T:\\scratch"},
+        {"", "/not/on/a/drive", u"U:\\"},
+        {nullptr, "", u"U:\\"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tmpdir);
+        SetEnv("TMP", c.tmp);
+        SetEnv("TEMP", c.tmp);
+        SetEnv("TMPDIR", c.tmpdir.empty() ? nullptr : c.tmpdir.c_str());
+        for (const char *name : {"TMP", "TEMP"}) {
+            std::u16string value;
+            ASSERT_TRUE(psys::GetEnvironmentText(name, value)) << name;
+            EXPECT_EQ(value, c.want) << name;
+        }
+    }
+}
+
 TEST_F(FileSystemTest, EnvironmentDefinesTheWindowsFolders) {
     SetEnv("TMP", nullptr);
     SetEnv("TEMP", nullptr);
