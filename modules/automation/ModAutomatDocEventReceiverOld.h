@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+class AutoSettings;
 class VeskLayoutAppImpl;
+class ZTPDFFormFieldPtrArr;
 
 class ModAutomatDocEventReceiverOld : public IxDocEventReceiver {
 public:
@@ -16,6 +18,29 @@ public:
     ~ModAutomatDocEventReceiverOld() override = default;
 
     VeskLayoutAppImpl *GetApp() const { return m_app; }
+
+    // --- pdfmarks of the running job ---
+    // Asked before a document is output: the text becomes the job's pdfmarks.
+    void OnBeforeOutputDoc(const IxUIDRef &doc, ZTWString &text) override { GetPdfMarks(doc, text); }
+    // The variant annotation when the project variants go into one file, else the e-proof
+    // fields over the document's elements (queue flag 0x10); empty when nothing applies or a
+    // step fails.
+    void GetPdfMarks(const IxUIDRef &doc, ZTWString &text);
+
+    // An element's place on its page, in points from the page's top left corner.
+    struct ElementBox {
+        double left = 0;
+        double top = 0;
+        double width = 0;
+        double height = 0;
+    };
+    // The label and text fields of one element, centred on it: one row per text of
+    // PDFMarkTexts, top down, on the page (1-based); the text fields are numbered on from
+    // textFields. The fields are the caller's also on an error (0x70019).
+    [[nodiscard]] static int32_t AddElementFields(const AutoSettings &settings, const ElementBox &box,
+                                                  double pageHeight, int32_t page, int32_t &textFields,
+                                                  ZTPDFFormFieldPtrArr &fields);
+    // --- end of pdfmarks of the running job ---
 
 private:
     VeskLayoutAppImpl *m_app;
