@@ -7,6 +7,8 @@
 #include <cstdint>
 
 class AutoSettings;
+class DocParam;
+class aquData;
 class VeskLayoutAppImpl;
 class ZTPDFFormFieldPtrArr;
 
@@ -27,6 +29,10 @@ public:
     // step fails.
     void GetPdfMarks(const IxUIDRef &doc, ZTWString &text);
 
+    // True and the annotation of the document variant and its content (else layout) project
+    // variant, when a job of type 11 or 15 puts the project variants into one file.
+    static bool BuildVariantMark(const aquData &entry, const DocParam &param, int32_t projectVariantsInOneFile,
+                                 ZTWString &text);
     // An element's place on its page, in points from the page's top left corner.
     struct ElementBox {
         double left = 0;

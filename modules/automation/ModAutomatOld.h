@@ -240,6 +240,9 @@ public:
     // variants (an empty key for none), one pair per document variant of the job.
     ZTObjArr _aKavKeys;
     ZTObjArr _aContentKavKeys;
+    // The document check of the job's setting when it carries check rules: its findings are
+    // logged and mailed, and removed from the check log; 0xF0051 when there are findings.
+    [[nodiscard]] int32_t CheckJobDocument(const IxUIDRef &document);
     // --- end of merging PDF files, pdfmarks, transfer jobs and the job's document check ---
 
 protected:

@@ -119,6 +119,15 @@ int32_t ModAutomatDocEventReceiverOld::AddElementFields(const AutoSettings &sett
     return 0;
 }
 
+bool ModAutomatDocEventReceiverOld::BuildVariantMark(const aquData &entry, const DocParam &param,
+                                                     int32_t projectVariantsInOneFile, ZTWString &text) {
+    if ((entry.aqujobs != 11 && entry.aqujobs != 15) || !projectVariantsInOneFile)
+        return false;
+    const int32_t variant = param._nContentKavKey ? param._nContentKavKey : param._nKavKey;
+    BuildCorrDocIdMark(text, param._nDvaKey, variant, 1);
+    return true;
+}
+
 void ModAutomatDocEventReceiverOld::GetPdfMarks(const IxUIDRef &doc, ZTWString &text) {
     text.Empty();
     if (!m_app || !m_app->GetAutomationMode())
@@ -132,12 +141,8 @@ void ModAutomatDocEventReceiverOld::GetPdfMarks(const IxUIDRef &doc, ZTWString &
     if (!document || document->GetDvfKey().dvfkeyi == 0)
         return;
     const aquData &entry = automat->_aCurrJob;
-    const DocParam &param = automat->_aCurrDocParam;
-    if ((entry.aqujobs == 11 || entry.aqujobs == 15) && automat->_bAllProjectVariants) {
-        const int32_t variant = param._nContentKavKey ? param._nContentKavKey : param._nKavKey;
-        BuildCorrDocIdMark(text, param._nDvaKey, variant, 1);
+    if (BuildVariantMark(entry, automat->_aCurrDocParam, automat->_bAllProjectVariants, text))
         return;
-    }
     if ((entry.aquflgi & kFormFieldsFlag) == 0)
         return;
     int32_t first = 0, last = 0;

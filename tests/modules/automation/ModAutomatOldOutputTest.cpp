@@ -4,20 +4,37 @@
 // form fields over an element.
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
+#include "app/contracts/DocParam.h"
+#include "app/core/Log.h"
+#include "app/core/LogSelector.h"
+#include "app/core/ModVeskLayoutBase.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "db/LongKeyObj.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "managers/objects/AutomatJobSetting.h"
+#include "managers/proxies/AutomatMgr.h"
+#include "managers/proxies/LogMgr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/geometry/bitmap/ZTPDFFormField.h"
 #include "base/geometry/bitmap/ZTPDFFormFieldPtrArr.h"
 #include "base/io/file/ZTWPathArr.h"
+#include "datamodel/aquData.h"
 #include "datamodel/kavData.h"
 #include "host/values/records/OfflineSlug.h"
 #include "modules/automation/ModAutomatDocEventReceiverOld.h"
 #include "modules/automation/ModAutomatOld.h"
 #include "platform/sys/Clock.h"
 #include "services/java/IPDFCreator.h"
+#include "tests/services/StandinServer.h"
+#include "tests/services/TestCertificate.h"
+#include "tests/services/VfsFixture.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
@@ -328,6 +345,44 @@ TEST(AutomatPdfMarkFieldsTest, TheFieldsFillABlockCentredOnTheElementRowByRowFro
     EXPECT_EQ(fields.list.GetField(19)->GetPage(), 4);
 }
 
+TEST(AutomatPdfMarkFieldsTest, TheVariantAnnotationComesOnlyWithTheProjectVariantsInOneFile) {
+    DocParam param;
+    param._nDvaKey = 63;
+    param._nKavKey = 110;
+    struct Case {
+        int16_t type;
+        int32_t inOneFile, contentKav;
+        bool marked;
+        const char *keys;
+    } cases[] = {
+        {11, 1, 0, true, "/dvakeyi 63/kavkeyi 110"},
+        {15, 1, 0, true, "/dvakeyi 63/kavkeyi 110"},
+        {11, 1, 120, true, "/dvakeyi 63/kavkeyi 120"},
+        {11, 0, 0, false, ""},
+        {12, 1, 0, false, ""},
+        {16, 1, 120, false, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.inOneFile) + "/" + std::to_string(c.contentKav));
+        aquData entry;
+        entry.Clear();
+        entry.aqujobs = c.type;
+        // The e-proof flag does not matter once the variants go into one file.
+        entry.aquflgi = 0x10;
+        param._nContentKavKey = c.contentKav;
+        ZTWString text(u"left over");
+        EXPECT_EQ(ModAutomatDocEventReceiverOld::BuildVariantMark(entry, param, c.inOneFile, text), c.marked);
+        const std::string mark = demosession::S(text);
+        if (!c.marked) {
+            EXPECT_EQ(mark, "left over");
+            continue;
+        }
+        EXPECT_NE(mark.find(c.keys), std::string::npos) << mark;
+        EXPECT_NE(mark.find("/Subtype /ZENT_CorrDocID"), std::string::npos) << mark;
+        EXPECT_NE(mark.find("/ANN pdfmark"), std::string::npos) << mark;
+    }
+}
+
 TEST(AutomatPdfMarkFieldsTest, CoordinatesAreCutTowardsZeroAndTheLabelsLoseTheirBlanks) {
     AutoSettings settings;
     settings.PDFMarkTexts = u" A , B ";
@@ -361,6 +416,156 @@ TEST(AutomatPdfMarkFieldsTest, CoordinatesAreCutTowardsZeroAndTheLabelsLoseTheir
         ASSERT_EQ(ModAutomatDocEventReceiverOld::AddElementFields(settings, c.box, 792, 1, textFields, fields.list), 0);
         EXPECT_EQ(Rows(fields.list), c.rows);
     }
+}
+
+// A check rule of the test's own: one finding on the document file for each rule it is given,
+// made as the modules' rules make theirs.
+class CheckRuleModule : public ModVeskLayoutBase {
+public:
+    explicit CheckRuleModule(DataModelFactory *factory) : ModVeskLayoutBase(1999), m_factory(factory) {}
+    int32_t CheckDocument(const IxUIDRef &, ZTObjArr &ruleIds, ZTObjArr &results) override {
+        for (int32_t i = 0; i < ruleIds.GetCount(); ++i) {
+            auto *entry = new Log(m_factory, dvfKeyObj(610), vgbKeyObj(0));
+            entry->kind = LogKindElement;
+            entry->category = ZTWString(u"Asset order");
+            entry->objectText = ZTWString(u"Cover image");
+            entry->message.Format(u"Rule %ld: the image is missing.", static_cast<long>(i + 1));
+            LongKeyObj key;
+            if (const int32_t rc = LogMgr(m_factory).AddLogEntry(entry, key)) {
+                delete entry;
+                return rc;
+            }
+            if (const int32_t rc = results.Add(key))
+                return rc;
+        }
+        return 0;
+    }
+
+private:
+    DataModelFactory *m_factory;
+};
+
+inline IxModuleManager *g_checkModules = nullptr;
+inline IxMsgEventManager *g_checkMessages = nullptr;
+
+IxSessionData CheckSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_checkModules; };
+    data.msgEventManager = [] { return g_checkMessages; };
+    return data;
+}
+
+IxDocumentsFacadeHost OpenCheckedDocument() {
+    IxDocumentsFacadeHost host;
+    host.IxDocUtils_GetDocCount = [] { return 1; };
+    host.IxDocUtils_ScheduleCommand = [](const IxUIDRef &) { return 0; };
+    return host;
+}
+
+int32_t EntriesOfFile(DataModelFactory *factory, int32_t file) {
+    ZTObjArr keys;
+    EXPECT_EQ(LogMgr(factory).SelectLogEntries(LogSelector(dvfKeyObj(file), ZTWString()), keys), 0);
+    return keys.GetCount();
+}
+
+// A job whose setting carries check rules ends with the check's code when the rules find
+// something: each finding with the file's project variant and working pages, logged, mailed to
+// the sink and then removed from the check log.
+TEST_F(ModAutomatOldOutputTest, AJobsCheckRulesThatFindSomethingEndItWithTheFindingsMailed) {
+    testsupport::TempFolder mail{"vesk-automat-check-mail"};
+    ASSERT_TRUE(mail.Ok());
+    fs::create_directories(mail.Local("mail"));
+    fs::create_directories(mail.Local("store"));
+    servicestest::StandinServer server;
+    ASSERT_TRUE(server.Start(
+        mail.Path(),
+        {"--store", mail.Local("store"), "--smtp-dir", mail.Local("mail"), "--smtp-port-file", mail.Local("smtp.port")},
+        {{"VESK_CIPHER_KEY", servicestest::kTestKey}}));
+    std::string port;
+    ASSERT_TRUE(static_cast<bool>(std::ifstream(mail.Local("smtp.port")) >> port));
+    psys::SetSettingOverride("SMTP_PORT", port);
+    psys::SetSettingOverride("TLS_CA_FILE", mail.Local("cert.pem"));
+    AutoSettings &s = automat->GetSettings();
+    s.SmtpHost = "127.0.0.1";
+    s.SmtpLogin = "automat";
+    s.SmtpPasswd = "Mail-Pass1";
+    s.MailFrom = "Automat <automat@example.org>";
+    s.MailURL = "ops@example.org";
+
+    auto modules = std::make_unique<IxModuleManager>();
+    auto messages = std::make_unique<IxMsgEventManager>();
+    g_checkModules = modules.get();
+    g_checkMessages = messages.get();
+    {
+        testsupport::ScopedSlot<IxSessionData> session(IxSessionDataSlot, CheckSession);
+        testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OpenCheckedDocument);
+        new CheckRuleModule(factory); // the module manager owns it
+        Sql("DELETE FROM aqu");
+        Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aqulf1i, aqulf2i, "
+            "aqutf1c, aquflgi, aqupris, aquwtci) VALUES (9701, 15300201, 11, 'Auto-1', 3, '2020-01-01 08:00:00', 0, "
+            "1100, 110, 'EDITOR', 0, 0, 0)");
+        automat->_aCurrJob.Clear();
+        automat->_aCurrJob.aqukeyi = 9701;
+        automat->_aCurrJob.aqujsekeyi = 15300201;
+        automat->_aCurrJob.aqujobs = 11;
+        automat->_aCurrJob.aqutrys = 3;
+        automat->_aCurrJob.aquwrkc = u"Auto-1";
+        automat->_aCurrJob.aqutf1c = u"EDITOR";
+        automat->_aCurrDocParam._nDvfKey = 610;
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+        AutomatJobSetting *setting = AutomatMgr(factory).GetJobSetting(jseKeyObj(15300201));
+        ASSERT_NE(setting, nullptr);
+
+        // Without rules nothing is checked.
+        setting->GetAttachedObjects().Reset(0);
+        EXPECT_EQ(automat->CheckJobDocument(automat->_aCurrDoc), 0);
+        EXPECT_EQ(EntriesOfFile(factory, 610), 0);
+
+        // An earlier finding of another file stays.
+        ASSERT_EQ(LogMgr(factory).AddLogEntryNoKey(new Log(factory, dvfKeyObj(611), vgbKeyObj(0))), 0);
+        ASSERT_EQ(setting->GetAttachedObjects().Add(jseKeyObj(1)), 0);
+        ASSERT_EQ(setting->GetAttachedObjects().Add(jseKeyObj(2)), 0);
+        // The findings as the rule made them: the file's project variant and working pages.
+        ZTObjArr keys, rules;
+        ASSERT_EQ(rules.Add(jseKeyObj(1)), 0);
+        ASSERT_EQ(CheckRuleModule(factory).CheckDocument(automat->_aCurrDoc, rules, keys), 0);
+        const auto *made = dynamic_cast<const Log *>(LogMgr(factory).FindLogEntry(*keys.GetAt(0)));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(demosession::S(made->GetVariantName()), "Autumn base");
+        EXPECT_EQ(demosession::S(made->GetWorkingPages()), "1 - 4");
+        ASSERT_EQ(LogMgr(factory).RemoveLogEntries(LogSelector(dvfKeyObj(610), ZTWString())), 0);
+
+        const std::string before = Logged();
+        automat->ExecuteJob();
+        const std::string added = Logged().substr(before.size());
+        EXPECT_EQ(automat->_nJobResult, 0xF0051);
+        EXPECT_NE(
+            added.find("Cover image, Rule 1: the image is missing.\r\nCover image, Rule 2: the image is missing."),
+            std::string::npos)
+            << added;
+        EXPECT_NE(added.find(" Error: Document check failed."), std::string::npos) << added;
+        EXPECT_EQ(Text("SELECT aquerrc FROM aqu WHERE aqukeyi = 9701"), "Document check failed.");
+        EXPECT_EQ(EntriesOfFile(factory, 610), 0);
+        EXPECT_EQ(EntriesOfFile(factory, 611), 1);
+        setting->GetAttachedObjects().Reset(0);
+    }
+    g_checkModules = nullptr;
+    g_checkMessages = nullptr;
+    modules.reset();
+    messages.reset();
+    psys::ClearSettingOverride("SMTP_PORT");
+    psys::ClearSettingOverride("TLS_CA_FILE");
+
+    std::vector<fs::path> mails;
+    for (const auto &entry : fs::directory_iterator(mail.Local("mail")))
+        mails.push_back(entry.path());
+    ASSERT_EQ(mails.size(), 1u) << Logged();
+    std::ifstream in(mails[0], std::ios::binary);
+    const std::string message(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(message.find("Subject: Document check failed. Auto-1 ("), std::string::npos) << message;
+    EXPECT_NE(message.find(", EDITOR, "), std::string::npos) << message;
+    EXPECT_NE(message.find("Cover image, Rule 2: the image is missing."), std::string::npos) << message;
 }
 
 } // namespace mod_automat_old_output_test
