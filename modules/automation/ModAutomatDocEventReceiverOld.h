@@ -46,6 +46,9 @@ public:
     [[nodiscard]] static int32_t AddElementFields(const AutoSettings &settings, const ElementBox &box,
                                                   double pageHeight, int32_t page, int32_t &textFields,
                                                   ZTPDFFormFieldPtrArr &fields);
+    // The 1-based page of the document that shows the element's page number: the page at index
+    // page - first (the first page for a number below the first one, the last for one beyond).
+    static int32_t FieldPage(const IxUIDRef &doc, int32_t elementPage, int32_t firstPage);
     // --- end of pdfmarks of the running job ---
 
 private:

@@ -68,14 +68,6 @@ public:
     ZTPDFFormFieldPtrArr fields;
 };
 
-// The 1-based page of the element's page number among the document's pages.
-int32_t FieldPage(const IxUIDRef &doc, int32_t elementPage, int32_t firstPage) {
-    const int32_t index = elementPage < firstPage ? 0 : elementPage - firstPage;
-    IxUIDRef page;
-    IxUIDRefUtils::GetRelatedOne(page, doc, index);
-    return std::max(IxPageUtils::GetPageIndex(page, doc), 0) + 1;
-}
-
 } // namespace automat_pdfmarks
 
 using namespace automat_pdfmarks;
@@ -117,6 +109,13 @@ int32_t ModAutomatDocEventReceiverOld::AddElementFields(const AutoSettings &sett
         y -= rowHeight;
     }
     return 0;
+}
+
+int32_t ModAutomatDocEventReceiverOld::FieldPage(const IxUIDRef &doc, int32_t elementPage, int32_t firstPage) {
+    const int32_t index = elementPage < firstPage ? 0 : elementPage - firstPage;
+    IxUIDRef page;
+    IxUIDRefUtils::GetRelatedOne(page, doc, index);
+    return std::max(IxPageUtils::GetPageIndex(page, doc), 0) + 1;
 }
 
 bool ModAutomatDocEventReceiverOld::BuildVariantMark(const aquData &entry, const DocParam &param,

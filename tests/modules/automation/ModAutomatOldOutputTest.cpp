@@ -14,6 +14,7 @@
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
 #include "managers/objects/AutomatJobSetting.h"
 #include "managers/proxies/AutomatMgr.h"
 #include "managers/proxies/LogMgr.h"
@@ -40,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -381,6 +383,30 @@ TEST(AutomatPdfMarkFieldsTest, TheVariantAnnotationComesOnlyWithTheProjectVarian
         EXPECT_NE(mark.find("/Subtype /ZENT_CorrDocID"), std::string::npos) << mark;
         EXPECT_NE(mark.find("/ANN pdfmark"), std::string::npos) << mark;
     }
+}
+
+// A document of four pages: the handle of the page at an index (clamped into them) and back.
+IxPagesFacadeHost FourPages() {
+    IxPagesFacadeHost host;
+    host.IxUIDRefUtils_GetRelatedOne = [](IxUIDRef &page, const IxUIDRef &, int32_t index) -> IxUIDRef & {
+        page = IxUIDRef(7, 100 + std::clamp(index, 0, 3));
+        return page;
+    };
+    host.IxPageUtils_GetPageIndex = [](const IxUIDRef &page, const IxUIDRef &) {
+        return static_cast<int32_t>(page.GetId() - 100);
+    };
+    return host;
+}
+
+TEST(AutomatPdfMarkFieldsTest, AnElementsFieldsGoOnTheDocumentsPageOfItsPageNumber) {
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages(IxPagesFacadeSlot, FourPages);
+    const IxUIDRef doc(7, 1);
+    struct Case {
+        int32_t first, page, expected;
+    } cases[] = {{5, 7, 3}, {5, 5, 1}, {5, 3, 1}, {1, 4, 4}, {1, 9, 4}};
+    for (const Case &c : cases)
+        EXPECT_EQ(ModAutomatDocEventReceiverOld::FieldPage(doc, c.page, c.first), c.expected)
+            << c.first << " " << c.page;
 }
 
 TEST(AutomatPdfMarkFieldsTest, CoordinatesAreCutTowardsZeroAndTheLabelsLoseTheirBlanks) {
