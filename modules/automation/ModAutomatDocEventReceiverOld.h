@@ -9,6 +9,7 @@
 class AutoSettings;
 class DocParam;
 class aquData;
+class proData;
 class VeskLayoutAppImpl;
 class ZTPDFFormFieldPtrArr;
 
@@ -46,6 +47,8 @@ public:
     [[nodiscard]] static int32_t AddElementFields(const AutoSettings &settings, const ElementBox &box,
                                                   double pageHeight, int32_t page, int32_t &textFields,
                                                   ZTPDFFormFieldPtrArr &fields);
+    // An element in a raster field, not kept from the proof (flag 0x4), with a width and a height.
+    static bool GetsFields(const proData &element);
     // The 1-based page of the document that shows the element's page number: the page at index
     // page - first (the first page for a number below the first one, the last for one beyond).
     static int32_t FieldPage(const IxUIDRef &doc, int32_t elementPage, int32_t firstPage);

@@ -111,6 +111,11 @@ int32_t ModAutomatDocEventReceiverOld::AddElementFields(const AutoSettings &sett
     return 0;
 }
 
+bool ModAutomatDocEventReceiverOld::GetsFields(const proData &element) {
+    return element.prorfns != 0 && (element.proflgi & kElementWithoutFieldsFlag) == 0 && element.prowidi != 0 &&
+           element.proheii != 0;
+}
+
 int32_t ModAutomatDocEventReceiverOld::FieldPage(const IxUIDRef &doc, int32_t elementPage, int32_t firstPage) {
     const int32_t index = elementPage < firstPage ? 0 : elementPage - firstPage;
     IxUIDRef page;
@@ -159,7 +164,7 @@ void ModAutomatDocEventReceiverOld::GetPdfMarks(const IxUIDRef &doc, ZTWString &
         if (!element)
             return;
         const proData &row = element->GetData();
-        if (row.prorfns == 0 || (row.proflgi & kElementWithoutFieldsFlag) != 0 || row.prowidi == 0 || row.proheii == 0)
+        if (!GetsFields(row))
             continue;
         const ElementBox box{Points(row.propoxi), Points(row.propoyi), Points(row.prowidi), Points(row.proheii)};
         const int32_t page = FieldPage(doc, element->GetFirstPageInDocument(documentKey), first);

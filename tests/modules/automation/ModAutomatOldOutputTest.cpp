@@ -227,6 +227,12 @@ TEST_F(ModAutomatOldOutputTest, ATransferJobNamesEveryDocumentVariantsContentOrL
     EXPECT_EQ(Text("SELECT COUNT(*) FROM tsj WHERE tsjtyps = 18"), "0");
 
     const int32_t layout[] = {11, 12, 13}, content[] = {0, 20, 0};
+    // One document variant without a list: the document's own project variant.
+    automat->_aCurrDocParam._nKavKey = 110;
+    automat->_nDocCount = 1;
+    EXPECT_EQ(automat->TransferMembers(), "110,0");
+    automat->_aCurrDocParam._nContentKavKey = 120;
+    EXPECT_EQ(automat->TransferMembers(), "120,0");
     for (int32_t i = 0; i < 3; ++i) {
         ASSERT_EQ(automat->_aKavKeys.Add(kavKeyObj(layout[i])), 0);
         ASSERT_EQ(automat->_aContentKavKeys.Add(kavKeyObj(content[i])), 0);
@@ -409,6 +415,30 @@ TEST(AutomatPdfMarkFieldsTest, AnElementsFieldsGoOnTheDocumentsPageOfItsPageNumb
             << c.first << " " << c.page;
 }
 
+TEST(AutomatPdfMarkFieldsTest, OnlyAnElementInARasterFieldWithASizeAndNotKeptFromTheProofGetsFields) {
+    struct Case {
+        const char *name;
+        int16_t field;
+        int32_t flags, width, height;
+        bool fields;
+    } cases[] = {
+        {"placed", 3, 0x1, 65536 * 100, 65536 * 50, true},
+        {"no raster field", 0, 0, 65536 * 100, 65536 * 50, false},
+        {"kept from the proof", 3, 0x4, 65536 * 100, 65536 * 50, false},
+        {"no width", 3, 0, 0, 65536 * 50, false},
+        {"no height", 3, 0, 65536 * 100, 0, false},
+    };
+    for (const Case &c : cases) {
+        proData element;
+        element.Clear();
+        element.prorfns = c.field;
+        element.proflgi = c.flags;
+        element.prowidi = c.width;
+        element.proheii = c.height;
+        EXPECT_EQ(ModAutomatDocEventReceiverOld::GetsFields(element), c.fields) << c.name;
+    }
+}
+
 TEST(AutomatPdfMarkFieldsTest, CoordinatesAreCutTowardsZeroAndTheLabelsLoseTheirBlanks) {
     AutoSettings settings;
     settings.PDFMarkTexts = u" A , B ";
@@ -560,6 +590,10 @@ TEST_F(ModAutomatOldOutputTest, AJobsCheckRulesThatFindSomethingEndItWithTheFind
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(demosession::S(made->GetVariantName()), "Autumn base");
         EXPECT_EQ(demosession::S(made->GetWorkingPages()), "1 - 4");
+        // A document of one page gives that page alone.
+        const Log onePage(factory, dvfKeyObj(10801210), vgbKeyObj(0));
+        EXPECT_EQ(demosession::S(onePage.GetWorkingPages()), "1");
+        EXPECT_EQ(demosession::S(onePage.GetVariantName()), "Nord");
         ASSERT_EQ(LogMgr(factory).RemoveLogEntries(LogSelector(dvfKeyObj(610), ZTWString())), 0);
 
         const std::string before = Logged();
