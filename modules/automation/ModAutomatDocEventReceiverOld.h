@@ -23,8 +23,12 @@ public:
     VeskLayoutAppImpl *GetApp() const { return m_app; }
 
     // --- pdfmarks of the running job ---
-    // Asked before a document is output: the text becomes the job's pdfmarks.
-    void OnBeforeOutputDoc(const IxUIDRef &doc, ZTWString &text) override { GetPdfMarks(doc, text); }
+    // Asked before a document is output: the job's pdfmarks go after what other receivers gave.
+    void OnBeforeOutputDoc(const IxUIDRef &doc, ZTWString &text) override {
+        ZTWString marks;
+        GetPdfMarks(doc, marks);
+        text += marks;
+    }
     // The variant annotation when the project variants go into one file, else the e-proof
     // fields over the document's elements (queue flag 0x10); empty when nothing applies or a
     // step fails.
