@@ -18,10 +18,13 @@ public:
     // The entries of one template; any document file.
     LogSelector(const vgbKeyObj &templ, const ZTWString &category);
 
-    // Only entries of the log's own class match; anything else in the store is left alone.
+    // Only log entries match; anything else in the store is left alone. A deleted entry (change
+    // state 4) matches only with includeDeleted set; the category must be the same, case and all.
     int32_t Match(const ZTObject *obj) const override;
     // By hash value, as the other selections of the object model order.
     int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
+
+    int32_t includeDeleted = 0;
 
 private:
     int32_t m_file;

@@ -242,3 +242,5 @@ constexpr int32_t VESKNGERR_THN_NOTFOUND = 0xE005D; // "Thumbnail could not be f
 // web-service login that starts a reconnect.
 constexpr int32_t VESKNGERR_VFS_FILE_LOCKED = 0xF001A;  // the file is locked by another user
 constexpr int32_t VESKNGERR_WS_NOT_LOGGED_IN = 0xF0025; // "Not logged in to VESK Web Services."
+// The automation's document check of a job.
+constexpr int32_t VESKNGERR_DOC_CHECK_FAILED = 0xF0051; // "Document check failed."

@@ -10,6 +10,7 @@
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/ui/ZTUTF8TextFile.h"
 #include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
@@ -21,9 +22,17 @@
 #include "modules/automation/AutomatExportSeam.h"
 
 #include <cstdint>
+#include <string>
 
 class ConfigW;
 class IxStorageReader;
+// --- merging PDF files, pdfmarks, transfer jobs and the job's document check ---
+class OfflineSlug;
+class ZTWPathArr;
+namespace mgrHost {
+class IPDFCreator;
+}
+// --- end of merging PDF files, pdfmarks, transfer jobs and the job's document check ---
 class ZTMemo;
 class abpKeyObj;
 class dokKeyObj;
@@ -293,8 +302,36 @@ public:
     ZTWString _sMergeFileName;
     ZTWString _sDistillerPdfNames;
     AutomatExportSeam exportSeam;
+    // --- merging PDF files, pdfmarks, transfer jobs and the job's document check ---
+    // The version of the Java classes the merge component is made for.
+    static constexpr const char16_t *kPdfMergeVersion = u"4.13.1.226";
+    // Joins the files in their order into the target through the Java merge component; the
+    // merge's error text becomes the detail of the code at the error handler. With log 1 the
+    // progress lines go to the log.
+    [[nodiscard]] int32_t MergePdfFiles(const ZTWPathArr &files, const ZTKeyArr &pageCounts, const ZTWPath &target,
+                                        int32_t log);
+    // A transfer-server job for the exported file of the job's document variants; 0x100033
+    // without a document or variants.
+    [[nodiscard]] int32_t CreateTransferJob(const ZTWPath &file);
+    // The tsjmemb text: "k,0" per document variant (the content project variant, else the
+    // project variant), joined by ",".
+    std::string TransferMembers() const;
+    // The offline rights, password, job type and the valid highlight colours of the settings.
+    void FillOfflineSlug(OfflineSlug &slug) const;
+    // The project variants of a job over every project variant (kavKeyObj), and their content
+    // variants (an empty key for none), one pair per document variant of the job.
+    ZTObjArr _aKavKeys;
+    ZTObjArr _aContentKavKeys;
+    // The document check of the job's setting when it carries check rules: its findings are
+    // logged and mailed, and removed from the check log; 0xF0051 when there are findings.
+    [[nodiscard]] int32_t CheckJobDocument(const IxUIDRef &document);
+    // --- end of merging PDF files, pdfmarks, transfer jobs and the job's document check ---
 
 protected:
+    // --- merging PDF files, pdfmarks, transfer jobs and the job's document check ---
+    // A new merge component for one merge (the caller owns it), or null; a test may hand its own.
+    virtual mgrHost::IPDFCreator *MakePdfMerger();
+    // --- end of merging PDF files, pdfmarks, transfer jobs and the job's document check ---
     // The tick count of the base library; a test may move its clock instead.
     virtual uint32_t Now() const;
     // The pause between two jobs, through the platform clock; a test may count it instead.

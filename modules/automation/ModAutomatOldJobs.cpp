@@ -375,6 +375,9 @@ void ModAutomatOld::ExecuteJob() {
             if (!factory || !AutomatMgr(factory).GetJobSetting(jseKeyObj(_aCurrJob.aqujsekeyi)))
                 rc = kErrInvalidSetting;
         }
+        // The document check of the job's setting.
+        if (rc == 0)
+            rc = CheckJobDocument(document);
     }
     if (!open && !IsNoDocumentType(_aCurrJob.aqujobs))
         rc = kErrNoDocument;

@@ -27,4 +27,11 @@ private:
 // be called through the environment while an exception is pending.
 std::string TakeJavaException(JNIEnv *env);
 
+// A Java string of a UTF-8 text. The environment's own UTF conversion reads the modified form,
+// in which a character beyond the 16-bit range (four bytes here) is not valid; an invalid
+// sequence becomes U+FFFD. Null when the string cannot be made.
+jstring NewJavaString(JNIEnv *env, const std::string &utf8);
+// The UTF-8 text of a Java string ("" for null).
+std::string JavaStringToUtf8(JNIEnv *env, jstring text);
+
 } // namespace zentavia

@@ -173,11 +173,11 @@ int32_t MgrHostJNI::Start(const std::string &userName, const std::string &passwo
         LogError(std::string("Can't locate constructor for Java class '") + kClassName + "'", kStart);
         return JniErr::NO_CLASS;
     }
-    jstring user = env->NewStringUTF(userName.c_str());
-    jstring pass = env->NewStringUTF(password.c_str());
-    jstring db = env->NewStringUTF(dbUrl.c_str());
-    jstring server = env->NewStringUTF(serverUrl.c_str());
-    jstring log = env->NewStringUTF(logFile.c_str());
+    jstring user = zentavia::NewJavaString(env, userName);
+    jstring pass = zentavia::NewJavaString(env, password);
+    jstring db = zentavia::NewJavaString(env, dbUrl);
+    jstring server = zentavia::NewJavaString(env, serverUrl);
+    jstring log = zentavia::NewJavaString(env, logFile);
     Trace("Call constructor to create java-object", kStart);
     jobject made = env->NewObject(m_class, constructor, user, pass, db, server, 3, 3, 3, 3, log);
     if (!made) {
@@ -226,8 +226,8 @@ int32_t MgrHostJNI::executeMediaImport(const std::string &filePath, const std::s
     jmethodID method = FindMethod(env, "executeMediaImport", kImportSignature, kImport);
     if (!method)
         return JniErr::NO_METHOD;
-    jstring path = env->NewStringUTF(filePath.c_str());
-    jstring second_text = env->NewStringUTF(text.c_str());
+    jstring path = zentavia::NewJavaString(env, filePath);
+    jstring second_text = zentavia::NewJavaString(env, text);
     Trace("Call method 'MgrHost.executeMediaImport'", kImport);
     auto result = static_cast<jobjectArray>(env->CallObjectMethod(m_object, method, path, second_text, first, second));
     zentavia::JniStringArray values;
@@ -253,7 +253,7 @@ int32_t MgrHostJNI::executeMediaUpdate(int32_t key, const std::string &filePath)
     jmethodID method = FindMethod(env, "executeMediaUpdate", kUpdateSignature, kUpdate);
     if (!method)
         return JniErr::NO_METHOD;
-    jstring path = env->NewStringUTF(filePath.c_str());
+    jstring path = zentavia::NewJavaString(env, filePath);
     Trace("Call method 'MgrHost.executeMediaUpdate'", kUpdate);
     return Finish(env, env->CallObjectMethod(m_object, method, path, key), kUpdate);
 }
@@ -278,7 +278,7 @@ int32_t MgrHostJNI::executeCreatePngPreview(const std::string &filePath, uint16_
     Trace("Allocate output array to hold a byte array", kPreview);
     jbyteArray placeholder = env->NewByteArray(1);
     jobjectArray output = env->NewObjectArray(1, byteArrayClass, placeholder);
-    jstring path = env->NewStringUTF(filePath.c_str());
+    jstring path = zentavia::NewJavaString(env, filePath);
     Trace("Call method 'MgrHost.executeCreatePngPreview'", kPreview);
     auto result = static_cast<jobjectArray>(
         env->CallObjectMethod(m_object, method, path, jint(first), jint(second), jint(third), output));

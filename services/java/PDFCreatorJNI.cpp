@@ -25,12 +25,12 @@ int32_t PDFCreatorJNI::executeMergePdfFiles(const std::vector<std::string> &inpu
     jobjectArray inputs = env->NewObjectArray(static_cast<jsize>(inputFiles.size()), stringClass, empty);
     for (std::size_t i = 0; i < inputFiles.size(); ++i) {
         Trace("InputPDF: " + inputFiles[i], "");
-        jstring path = env->NewStringUTF(inputFiles[i].c_str());
+        jstring path = zentavia::NewJavaString(env, inputFiles[i]);
         env->SetObjectArrayElement(inputs, static_cast<jsize>(i), path);
         env->DeleteLocalRef(path);
     }
     Trace("OutputPDF: " + outputFile, "");
-    jstring output = env->NewStringUTF(outputFile.c_str());
+    jstring output = zentavia::NewJavaString(env, outputFile);
 
     jclass hostClass = env->FindClass(kClassName);
     if (!hostClass) {

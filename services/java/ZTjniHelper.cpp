@@ -4,12 +4,16 @@
 #include "base/core/string/ZTString.h"
 #include "base/io/file/WinSharedLib.h"
 #include "platform/sys/FileSystem.h"
+#include "services/java/JniCall.h"
 #include "platform/sys/Settings.h"
 
 #include <cctype>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <langinfo.h>
+#include <optional>
 #include <vector>
 
 namespace zentavia {
@@ -167,6 +171,52 @@ int ZTjniHelper::InitJVM() {
     return result;
 }
 
+namespace jni_helper_names {
+
+// The machine takes the encoding of file names from the character type of the environment's
+// locale when it starts and keeps it; the local names of this system are UTF-8 whatever the
+// locale. Without a UTF-8 locale (a service started with none) the machine starts under
+// C.UTF-8; the process's locale and environment are put back afterwards.
+class Utf8FileNames {
+public:
+    Utf8FileNames() {
+        std::setlocale(LC_CTYPE, "");
+        if (IsUtf8())
+            return;
+        for (const char *name : {"LC_ALL", "LC_CTYPE"}) {
+            const char *value = std::getenv(name);
+            m_saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+        }
+        // LC_ALL overrides the category; the other categories keep theirs.
+        unsetenv("LC_ALL");
+        setenv("LC_CTYPE", "C.UTF-8", 1);
+        m_changed = true;
+    }
+    ~Utf8FileNames() {
+        if (!m_changed)
+            return;
+        for (const auto &[name, value] : m_saved) {
+            if (value)
+                setenv(name, value->c_str(), 1);
+            else
+                unsetenv(name);
+        }
+        std::setlocale(LC_ALL, "");
+    }
+    Utf8FileNames(const Utf8FileNames &) = delete;
+    Utf8FileNames &operator=(const Utf8FileNames &) = delete;
+
+private:
+    static bool IsUtf8() {
+        const char *codeset = nl_langinfo(CODESET);
+        return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+    }
+    std::vector<std::pair<const char *, std::optional<std::string>>> m_saved;
+    bool m_changed = false;
+};
+
+} // namespace jni_helper_names
+
 int ZTjniHelper::CreateJavaVM(JavaVM **vm, JNIEnv **env, JavaVMInitArgs *args) {
     const std::string javaPath = psys::GetSetting("JAVA_PATH");
     std::vector<std::string> names;
@@ -202,7 +252,11 @@ int ZTjniHelper::CreateJavaVM(JavaVM **vm, JNIEnv **env, JavaVMInitArgs *args) {
         delete library;
         return kNoJavaLibrary;
     }
-    const int result = create(vm, reinterpret_cast<void **>(env), args);
+    int result = 0;
+    {
+        const jni_helper_names::Utf8FileNames names;
+        result = create(vm, reinterpret_cast<void **>(env), args);
+    }
     if (result == 0 && !g_jvmLibrary)
         g_jvmLibrary = library;
     else
@@ -258,10 +312,7 @@ void ZTjniHelper::GetStringArray(jobjectArray array, JniStringArray &out) {
         auto element = static_cast<jstring>(env->GetObjectArrayElement(array, i));
         if (!element)
             continue;
-        if (const char *chars = env->GetStringUTFChars(element, nullptr)) {
-            out.Set(i, chars);
-            env->ReleaseStringUTFChars(element, chars);
-        }
+        out.Set(i, JavaStringToUtf8(env, element).c_str());
         env->DeleteLocalRef(element);
     }
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -202,6 +203,22 @@ TEST_F(MgrHost, AStoppedHostStartsAgainWithANewObject) {
     ASSERT_EQ(StartAs("EDITOR"), 0) << log.All();
     EXPECT_EQ(host->executeMediaImport(image, "", 31, 0, &key), 0) << log.All();
     EXPECT_EQ(Bld(key, "blderbc"), "EDITOR");
+}
+
+} // namespace mgr_host_test
+
+namespace mgr_host_test {
+
+// A file name and a text outside ASCII, one character beyond the 16-bit range among them, reach
+// the Java side and the database whole.
+TEST_F(MgrHost, AnImportKeepsNamesAndTextsOutsideAscii) {
+    ASSERT_EQ(StartAs("ADMIN"), 0) << log.All();
+    std::filesystem::create_directories(folder.Local("Bilder \xF0\x9D\x84\x9E"));
+    const std::string image = folder.Write("Bilder \xF0\x9D\x84\x9E/Kessel-Süd.bmp", Bmp(120, 60, 10, 200, 10));
+    int32_t key = 0;
+    ASSERT_EQ(host->executeMediaImport(image, "Kessel \xF0\x9D\x84\x9E grün", 31, 0, &key), 0) << log.All();
+    EXPECT_EQ(Bld(key, "bldfnmc || '|' || bldbezc"), "Kessel-Süd.bmp|Kessel \xF0\x9D\x84\x9E grün");
+    EXPECT_EQ(host->stop(), 0) << log.All();
 }
 
 } // namespace mgr_host_test

@@ -95,3 +95,26 @@ TEST_F(PdfMerge, AMergeTheJavaSideRefusesGivesItsTextAndTheSubsystemCode) {
 }
 
 } // namespace pdf_merge_test
+
+namespace pdf_merge_test {
+
+// Names outside ASCII reach the Java side whole: a letter of the Latin-1 range and one that
+// UTF-16 writes as a surrogate pair, in the folders and in the file names.
+TEST_F(PdfMerge, FileNamesOutsideAsciiMergeAsTheyAreWritten) {
+    const std::string dir = folder.Local("Frühjahr \xF0\x9D\x84\x9E");
+    std::filesystem::create_directories(dir);
+    const std::string north = dir + "/Nord.pdf", south = dir + "/Süd.pdf", output = dir + "/Frühjahr_alle.pdf";
+    WritePdf(north, {111});
+    WritePdf(south, {222, 223});
+    std::string error;
+    ASSERT_EQ(merger->executeMergePdfFiles({south, north}, output, error), 0) << error << log.All();
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(PageWidths(output), (std::vector<int>{222, 223, 111}));
+
+    // A missing one is named in the error text as it was handed over.
+    const std::string gone = dir + "/Ostsee.pdf";
+    ASSERT_EQ(merger->executeMergePdfFiles({north, gone}, dir + "/out.pdf", error), ZTErr::ERR_SUBSYS);
+    EXPECT_EQ(error, "input file not found: " + gone);
+}
+
+} // namespace pdf_merge_test
