@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -365,6 +366,252 @@ TEST(HostTextOutputTest, TheRealFontsDecideWhatFitsAndEverySessionStartsWithTheF
         } else {
             EXPECT_NEAR(lines[2].baseline, 3 * 10.8, 1e-9);
         }
+    }
+}
+
+// Where the composer put each character of a story's lines: (line, x, width).
+struct Placed {
+    size_t line = 0;
+    char16_t c = 0;
+    double x = 0, width = 0;
+};
+std::vector<Placed> PlacesOf(IDataBase *db, UID story) {
+    const std::u16string text = HostText::GetText(db, story);
+    std::vector<Placed> places;
+    const auto lines = HostText::GetLines(db, story);
+    for (size_t l = 0; l < lines.size(); ++l) {
+        for (const hostsim::ComposedRunData &run : lines[l].runs) {
+            double x = run.left;
+            for (int32_t i = 0; i < run.count; ++i) {
+                const double w = run.widths[static_cast<size_t>(i)];
+                places.push_back({l, text[static_cast<size_t>(run.start + i)], x, w});
+                x += w;
+            }
+        }
+    }
+    return places;
+}
+// The end of the last ink of the line.
+double InkEnd(const std::vector<Placed> &places, size_t line) {
+    double end = 0;
+    for (const Placed &p : places)
+        if (p.line == line && p.c != u' ' && p.c != u'\r' && p.c != u'\t')
+            end = p.x + p.width;
+    return end;
+}
+
+TEST(HostTextOutputTest, ScaleTrackingAlignmentIndentsAndTabsPlaceTheCharacters) {
+    HostDriver host;
+    HostRuntime::Get().SetTextMetrics(HostRuntime::TextMetrics::kRealFonts);
+    IDataBase *doc = host.NewDocument("places");
+    auto make = [&](const std::u16string &text, double size) {
+        Story story(doc, host.TextFrame(doc, host.LayerOf(doc), PMRect(0, 0, 200, 200)));
+        EXPECT_TRUE(story.Set(text));
+        story.Font(0, static_cast<int32_t>(text.size()), u"DejaVu Sans", size);
+        return story;
+    };
+    const std::u16string line = u"Mittag am Markt";
+    const auto n = static_cast<int32_t>(line.size());
+    const std::vector<Placed> plain = PlacesOf(doc, make(line, 10).uid);
+    ASSERT_EQ(plain.size(), line.size() + 1);
+    EXPECT_EQ(plain[0].x, 0);
+    const double ink = InkEnd(plain, 0);
+    ASSERT_GT(ink, 60);
+    ASSERT_LT(ink, 150);
+    struct Case {
+        const char *what;
+        std::function<void(Story &)> apply;
+        std::function<void(const std::vector<Placed> &)> expect;
+    };
+    const std::vector<Case> cases = {
+        {"half the horizontal scale halves every advance", [&](Story &s) { s.Apply(0, n, Real(0x1B06, 0.5)); },
+         [&](const std::vector<Placed> &p) {
+             for (size_t i = 0; i < line.size(); ++i)
+                 EXPECT_NEAR(p[i].width, plain[i].width / 2, 1e-9) << i;
+         }},
+        {"tracking of a tenth of an em adds a point to each advance",
+         [&](Story &s) { s.Apply(0, n, Real(0x1B0B, 0.1)); },
+         [&](const std::vector<Placed> &p) {
+             for (size_t i = 0; i < line.size(); ++i)
+                 EXPECT_NEAR(p[i].width, plain[i].width + 1.0, 1e-9) << i;
+         }},
+        {"right-aligned with a right indent ends at the indent",
+         [&](Story &s) {
+             s.Apply(0, n + 1, Alignment(2), kParagraphs);
+             s.Apply(0, n + 1, Real(0x1B17, 10), kParagraphs);
+         },
+         [&](const std::vector<Placed> &p) {
+             EXPECT_NEAR(InkEnd(p, 0), 190, 1e-9);
+             EXPECT_NEAR(p[0].x, 190 - ink, 1e-9);
+         }},
+        {"centred shares the room left on both sides", [&](Story &s) { s.Apply(0, n + 1, Alignment(1), kParagraphs); },
+         [&](const std::vector<Placed> &p) { EXPECT_NEAR(p[0].x, (200 - ink) / 2, 1e-9); }},
+        {"the left and first-line indents move the first line, the left indent the others",
+         [&](Story &s) {
+             s.Set(line + u"\r" + line);
+             s.Font(0, 2 * n + 1, u"DejaVu Sans", 10);
+             s.Apply(0, 2 * n + 2, Real(0x1B16, 20), kParagraphs);
+             s.Apply(0, 2 * n + 2, Real(0x1B18, 15), kParagraphs);
+         },
+         [&](const std::vector<Placed> &p) {
+             EXPECT_NEAR(p[0].x, 35, 1e-9);
+             EXPECT_EQ(p[static_cast<size_t>(n) + 1].line, 1u);
+             EXPECT_NEAR(p[static_cast<size_t>(n) + 1].x, 35, 1e-9) << "a new paragraph starts indented";
+         }},
+    };
+    for (const Case &c : cases) {
+        Story story = make(line, 10);
+        c.apply(story);
+        c.expect(PlacesOf(doc, story.uid));
+        if (::testing::Test::HasFailure()) {
+            ADD_FAILURE() << c.what;
+            break;
+        }
+    }
+    // A wrapped indented paragraph: its second line at the left indent alone.
+    {
+        Story story = make(kBody, 9);
+        story.Apply(0, static_cast<int32_t>(kBody.size()) + 1, Real(0x1B16, 20), kParagraphs);
+        story.Apply(0, static_cast<int32_t>(kBody.size()) + 1, Real(0x1B18, 15), kParagraphs);
+        const std::vector<Placed> p = PlacesOf(doc, story.uid);
+        const auto second = std::find_if(p.begin(), p.end(), [](const Placed &x) { return x.line == 1; });
+        ASSERT_NE(second, p.end());
+        EXPECT_NEAR(p[0].x, 35, 1e-9);
+        EXPECT_NEAR(second->x, 20, 1e-9);
+    }
+    // Justified: every line but the paragraph's last fills the column; letters keep their widths.
+    {
+        Story story = make(kBody, 9);
+        story.Apply(0, static_cast<int32_t>(kBody.size()) + 1, Alignment(3), kParagraphs);
+        const std::vector<Placed> p = PlacesOf(doc, story.uid);
+        const std::vector<Placed> ragged = PlacesOf(doc, make(kBody, 9).uid);
+        ASSERT_EQ(p.size(), ragged.size());
+        const size_t last = p.back().line;
+        ASSERT_GE(last, 2u);
+        for (size_t l = 0; l < last; ++l)
+            EXPECT_NEAR(InkEnd(p, l), 200, 1e-9) << "line " << l;
+        EXPECT_LT(InkEnd(p, last), 200 - 1);
+        for (size_t i = 0; i < p.size(); ++i) {
+            EXPECT_EQ(p[i].line, ragged[i].line) << i;
+            if (p[i].c != u' ')
+                EXPECT_NEAR(p[i].width, ragged[i].width, 1e-9) << i;
+        }
+    }
+    // Tab stops at 120: the field after the tab starts there, is centred on it or ends there.
+    for (const int32_t alignment : {0, 1, 2}) {
+        Story story = make(u"A\tBBB", 10);
+        story.Apply(0, 6, Tabs({{120, alignment}}), kParagraphs);
+        const std::vector<Placed> p = PlacesOf(doc, story.uid);
+        ASSERT_GE(p.size(), 5u);
+        const double field = p[4].x + p[4].width - p[2].x;
+        const double expected = alignment == 0 ? 120 : alignment == 1 ? 120 - field / 2 : 120 - field;
+        EXPECT_NEAR(p[2].x, expected, 1e-9) << alignment;
+    }
+}
+
+TEST(HostTextOutputTest, AFamilyTheSystemLacksIsDrawnInDejaVuSansAndTheFallbackIsLoggedOnce) {
+    Flyer t;
+    Story body(t.doc, t.bodyFrame);
+    body.Font(0, 5, u"Vesk Missing Grotesk", 9);
+    body.Apply(0, 5, Face(u"Bold"));
+    const std::string pdf = t.Export("fallback.pdf");
+    (void)HostText::GetLines(t.doc, t.bodyStory);
+    (void)t.Export("again.pdf");
+    const std::vector<std::string> &log = hostsim::FontResolver::OfSession().FallbackLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("\"Vesk Missing Grotesk\" (style \"Bold\") not found"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("DejaVu Sans Bold used"), std::string::npos) << log[0];
+    const std::string fonts = Output("pdffonts '" + pdf + "'");
+    EXPECT_NE(fonts.find("+DejaVuSans-Bold "), std::string::npos) << fonts;
+    // The families the system has are not fallbacks: a new session's log starts empty.
+    HostDriver fresh;
+    EXPECT_TRUE(hostsim::FontResolver::OfSession().FallbackLog().empty());
+}
+
+// The page drawn at one pixel a point; pixels read as 0xRRGGBB.
+struct Picture {
+    Picture(IDataBase *doc, UID page) {
+        const PMRect area = PageRenderer::OutputBounds(doc, page);
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(area.Width()),
+                                             static_cast<int>(area.Height()));
+        cairo_t *cr = cairo_create(surface);
+        EXPECT_TRUE(PageRenderer::RenderSpreadOrPage(cr, doc, page, false));
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+    }
+    ~Picture() { cairo_surface_destroy(surface); }
+    uint32_t At(int x, int y) const {
+        const unsigned char *data = cairo_image_surface_get_data(surface);
+        return *reinterpret_cast<const uint32_t *>(data + y * cairo_image_surface_get_stride(surface) + x * 4) &
+               0xFFFFFF;
+    }
+    // The first row from the given one up in the column darker than the paper.
+    int LowestInk(int x, int from) const {
+        for (int y = from; y >= 0; --y)
+            if (At(x, y) != 0xFFFFFF)
+                return y;
+        return -1;
+    }
+    cairo_surface_t *surface;
+};
+
+TEST(HostTextOutputTest, ColourTintUnderlineStrikeThroughAndBaselineShiftAreDrawn) {
+    // Two full blocks 40 points high with three spaces between them, in a frame at (100, 100) of
+    // the page: the first block's middle shows the colour, the gap between them the lines, its
+    // bottom (above the frame's edge) the shift.
+    const std::u16string text = u"\u2588   \u2588";
+    const auto n = static_cast<int32_t>(text.size());
+    struct Case {
+        const char *what;
+        std::function<void(Story &, UID red)> apply;
+        uint32_t block, underline, strike;
+        int shift;
+    } cases[] = {
+        {"plain", [](Story &, UID) {}, 0x000000, 0xFFFFFF, 0xFFFFFF, 0},
+        {"red", [n](Story &s, UID red) { s.Apply(0, n, Uid(0x1B01, red)); }, 0xFF0000, 0xFFFFFF, 0xFFFFFF, 0},
+        {"red at half tint",
+         [n](Story &s, UID red) {
+             s.Apply(0, n, Uid(0x1B01, red));
+             s.Apply(0, n, Real(0x1B42, 50));
+         },
+         0xFF8080, 0xFFFFFF, 0xFFFFFF, 0},
+        {"underlined", [n](Story &s, UID) { s.Apply(0, n, Underline()); }, 0x000000, 0x000000, 0xFFFFFF, 0},
+        {"struck through", [n](Story &s, UID) { s.Apply(0, n, StrikeThrough()); }, 0x000000, 0xFFFFFF, 0x000000, 0},
+        {"raised by 10", [n](Story &s, UID) { s.Apply(0, n, Real(0x1B10, 10)); }, 0x000000, 0xFFFFFF, 0xFFFFFF, 10},
+    };
+    int plainTop = -1;
+    for (const Case &c : cases) {
+        HostDriver host;
+        HostRuntime::Get().SetTextMetrics(HostRuntime::TextMetrics::kRealFonts);
+        IDataBase *doc = host.NewDocument("looks");
+        const UID page = host.Pages(doc, host.Spreads(doc)[0])[0];
+        const PMRect area = PageRenderer::OutputBounds(doc, page);
+        const UID red = hostsim::Swatches::AddColor(doc, u"Red", 5, {1, 0, 0});
+        Story story(doc,
+                    host.TextFrame(doc, host.LayerOf(doc),
+                                   PMRect(area.Left() + 100, area.Top() + 100, area.Left() + 500, area.Top() + 200)));
+        ASSERT_TRUE(story.Set(text));
+        story.Font(0, n, u"DejaVu Sans", 40);
+        c.apply(story, red);
+        const auto places = PlacesOf(doc, story.uid);
+        const auto lines = HostText::GetLines(doc, story.uid);
+        ASSERT_EQ(lines.size(), 1u);
+        const hostsim::FontFace &face = hostsim::FontResolver::OfSession().Resolve("DejaVu Sans", "");
+        const double baseline = 100 + lines[0].baseline - c.shift;
+        const int blockX = static_cast<int>(100 + places[0].width / 2);
+        const int gapX = static_cast<int>(100 + (places[1].x + places[4].x) / 2);
+        Picture picture(doc, page);
+        const uint32_t block = picture.At(blockX, static_cast<int>(baseline - 15));
+        for (int shiftBits : {16, 8, 0})
+            EXPECT_NEAR(static_cast<int>((block >> shiftBits) & 0xFF), static_cast<int>((c.block >> shiftBits) & 0xFF),
+                        1)
+                << c.what;
+        EXPECT_EQ(picture.At(gapX, static_cast<int>(baseline - face.underlinePosition * 40)), c.underline) << c.what;
+        EXPECT_EQ(picture.At(gapX, static_cast<int>(baseline - 0.28 * 40)), c.strike) << c.what;
+        if (c.shift == 0 && plainTop < 0)
+            plainTop = picture.LowestInk(blockX, 197);
+        else if (c.shift != 0)
+            EXPECT_EQ(picture.LowestInk(blockX, 197), plainTop - c.shift) << c.what;
     }
 }
 
