@@ -4,7 +4,6 @@
 #include <cairo-ps.h>
 #include <Magick++.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +19,7 @@
 #include "platform/hostsim/model/common/HostTables.h"
 #include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/model/common/LayoutData.h"
+#include "platform/hostsim/model/text/FontResolver.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/runtime/DrawEvents.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -164,16 +164,9 @@ void DrawPlacedGraphics(cairo_t *cr, IDataBase *db, UID frame, const PMRect &fra
 }
 
 // Cairo and fontconfig keep the fonts they resolved until the process ends; handing them back at
-// exit keeps the leak checker's report to our own allocations.
+// exit (cairo's first) keeps the leak checker's report to our own allocations.
 void ReleaseFontsAtExit() {
-    static const bool registered = [] {
-        std::atexit([] {
-            cairo_debug_reset_static_data();
-            FcFini();
-        });
-        return true;
-    }();
-    (void)registered;
+    FontResolver::ReleaseFontsAtExit(&cairo_debug_reset_static_data);
 }
 
 // The composed lines of the frame's story that lie in this frame, each character as the story

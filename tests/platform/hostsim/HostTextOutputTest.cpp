@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/hostsim/io/PageRenderer.h"
+#include "platform/hostsim/model/common/HostTables.h"
 #include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/model/text/FontResolver.h"
@@ -613,6 +614,45 @@ TEST(HostTextOutputTest, ColourTintUnderlineStrikeThroughAndBaselineShiftAreDraw
         else if (c.shift != 0)
             EXPECT_EQ(picture.LowestInk(blockX, 197), plainTop - c.shift) << c.what;
     }
+}
+
+TEST(HostTextOutputTest, TableCellsComposeWithTheRealFontsAndTheirLineHeights) {
+    HostDriver host;
+    HostRuntime::Get().SetTextMetrics(HostRuntime::TextMetrics::kRealFonts);
+    IDataBase *doc = host.NewDocument("cells");
+    const UID frame = host.TextFrame(doc, host.LayerOf(doc), PMRect(0, 0, 300, 200));
+    Story story(doc, frame);
+    ASSERT_TRUE(story.Set(u"Preise"));
+    // Three by three cells 60 wide and 24 high; the second column's texts wrap in 9 pt.
+    hostsim::TableSpec spec;
+    spec.rowHeights = {24, 24, 24};
+    spec.colWidths = {60, 60, 60};
+    spec.cellTexts = {u"Äpfel",  u"Süßmost frisch", u"2,50 €", u"Birnen", u"Quittengelee",
+                      u"3,20 €", u"Kürbis",         u"Suppe",  u"4,10 €"};
+    ASSERT_NE(hostsim::HostTables::CreateTable(doc, story.uid, 6, spec), kInvalidUID);
+    const auto threads = HostText::GetThreads(doc, story.uid);
+    ASSERT_EQ(threads.size(), 10u);
+    for (const auto &[start, length] : threads)
+        story.Font(start, start + length - 1 > start ? start + length - 1 : start + length, u"DejaVu Sans", 9);
+    const std::u16string text = HostText::GetText(doc, story.uid);
+    std::vector<hostsim::ComposedLineData> cells;
+    for (const auto &line : HostText::GetLines(doc, story.uid))
+        if (line.parcel != 0)
+            cells.push_back(line);
+    // "Süßmost frisch" takes two lines of 10.8 in its 24 points; the fixed 12 would have fitted two too,
+    // but every advance is the face's own.
+    ASSERT_EQ(cells.size(), 10u);
+    for (const auto &line : cells) {
+        EXPECT_NEAR(line.height, 10.8, 1e-9);
+        for (const auto &run : line.runs)
+            for (int32_t i = 0; i < run.count; ++i)
+                EXPECT_NEAR(run.widths[static_cast<size_t>(i)],
+                            hostsim::HostRealMetrics::Advance(doc, story.uid, text, run.start + i), 1e-9);
+    }
+    EXPECT_NEAR(cells[1].baseline, 10.8, 1e-9);
+    EXPECT_NEAR(cells[2].baseline, 21.6, 1e-9);
+    EXPECT_EQ(Utf8(text, cells[1].start, cells[1].count), "Süßmost ");
+    EXPECT_EQ(Utf8(text, cells[2].start, cells[2].count), "frisch\r");
 }
 
 } // namespace host_text_output_test

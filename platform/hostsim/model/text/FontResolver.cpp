@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/hostsim/runtime/HostRuntime.h"
 
@@ -68,15 +69,36 @@ Match MatchFont(const std::string &family, const std::string &style) {
     return out;
 }
 
+// What runs at exit before fontconfig is released.
+void (*&BeforeRelease())() {
+    static void (*before)() = nullptr;
+    return before;
+}
+
 bool Answers(const Match &m, const std::string &family) {
     return std::find(m.families.begin(), m.families.end(), Lower(family)) != m.families.end();
 }
 
 } // namespace font_resolver
 
+void FontResolver::ReleaseFontsAtExit(void (*before)()) {
+    if (before && !font_resolver::BeforeRelease())
+        font_resolver::BeforeRelease() = before;
+    static const bool registered = [] {
+        std::atexit([] {
+            if (void (*release)() = font_resolver::BeforeRelease())
+                release();
+            FcFini();
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
 FontResolver &FontResolver::OfSession() {
     std::unique_ptr<FontResolver> &instance = font_resolver::Instance();
     if (!instance) {
+        ReleaseFontsAtExit();
         instance = std::make_unique<FontResolver>();
         HostRuntime::Get().OnStop([] { font_resolver::Instance().reset(); });
     }

@@ -34,6 +34,10 @@ public:
     static constexpr const char *kDefaultFamily = "DejaVu Sans";
 
     static FontResolver &OfSession();
+    // Fontconfig keeps what it found until the process ends; it is handed back at exit (after the
+    // caller's release of what it built on it, when one is given: the first given counts) so that
+    // the leak checker reports only the system's own allocations.
+    static void ReleaseFontsAtExit(void (*before)() = nullptr);
     FontResolver();
     ~FontResolver();
     FontResolver(const FontResolver &) = delete;
