@@ -9,7 +9,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -653,6 +655,23 @@ TEST(HostTextOutputTest, TableCellsComposeWithTheRealFontsAndTheirLineHeights) {
     EXPECT_NEAR(cells[2].baseline, 21.6, 1e-9);
     EXPECT_EQ(Utf8(text, cells[1].start, cells[1].count), "Süßmost ");
     EXPECT_EQ(Utf8(text, cells[2].start, cells[2].count), "frisch\r");
+}
+
+TEST(HostTextOutputTest, ThePostScriptOutputCarriesTheSameFacesAsResources) {
+    Flyer t;
+    const std::string path = t.folder.Local("flyer.ps");
+    std::string error;
+    ASSERT_TRUE(PageRenderer::WriteFile(hostsim::OutputKind::kPostScript, t.doc, {t.page}, path, error)) << error;
+    std::ifstream in(path, std::ios::binary);
+    const std::string ps((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Each face once, embedded as a resource of the file, none of the monospaced one.
+    for (const char *face : {"/FontName /DejaVuSerif def", "/FontName /DejaVuSans def"}) {
+        const size_t at = ps.find(face);
+        EXPECT_NE(at, std::string::npos) << face;
+        EXPECT_EQ(ps.find(face, at + 1), std::string::npos) << face;
+    }
+    EXPECT_EQ(ps.find("DejaVuSansMono"), std::string::npos);
+    EXPECT_NE(ps.find("%%BeginResource: font"), std::string::npos);
 }
 
 } // namespace host_text_output_test
