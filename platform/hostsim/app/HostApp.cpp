@@ -168,6 +168,9 @@ int32_t HostApp::Run(const HostAppOptions &options, std::ostream &err, const vol
     HostRuntime::Reset();
     HostQuit::Reset();
     HostRuntime &runtime = HostRuntime::Get();
+    // The program composes with the fonts its output draws with, so that lines, overset and
+    // fitting are what the PDF shows.
+    runtime.SetTextMetrics(HostRuntime::TextMetrics::kRealFonts);
     for (uint32_t id : options.plugInsPresent)
         runtime.SetPlugInPresent(id, true);
 

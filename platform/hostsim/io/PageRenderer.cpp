@@ -4,7 +4,6 @@
 #include <cairo-ps.h>
 #include <Magick++.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,12 +12,14 @@
 #include <mutex>
 
 #include "platform/hostsim/io/CairoGraphicsPort.h"
+#include "platform/hostsim/io/TextRunPainter.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/HostTables.h"
 #include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/model/common/LayoutData.h"
+#include "platform/hostsim/model/text/FontResolver.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/runtime/DrawEvents.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -83,24 +84,6 @@ void SetMatrix(cairo_t *cr, const PMMatrix &m) {
     cairo_matrix_t matrix;
     cairo_matrix_init(&matrix, m.A(), m.B(), m.C(), m.D(), m.Tx(), m.Ty());
     cairo_transform(cr, &matrix);
-}
-
-void AppendUtf8(std::string &out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // A placed raster image's pixels from its linked file, premultiplied as cairo keeps them; null
@@ -181,54 +164,34 @@ void DrawPlacedGraphics(cairo_t *cr, IDataBase *db, UID frame, const PMRect &fra
 }
 
 // Cairo and fontconfig keep the fonts they resolved until the process ends; handing them back at
-// exit keeps the leak checker's report to our own allocations.
+// exit (cairo's first) keeps the leak checker's report to our own allocations.
 void ReleaseFontsAtExit() {
-    static const bool registered = [] {
-        std::atexit([] {
-            cairo_debug_reset_static_data();
-            FcFini();
-        });
-        return true;
-    }();
-    (void)registered;
+    FontResolver::ReleaseFontsAtExit(&cairo_debug_reset_static_data);
 }
 
-// The composed lines of the frame's story that lie in this frame, one glyph a character at the
-// composer's positions (frame inner coordinates, already set on the cairo_t).
+// The composed lines of the frame's story that lie in this frame, each character as the story
+// sets it at the composer's position (frame inner coordinates, already set on the cairo_t).
 void DrawText(cairo_t *cr, IDataBase *db, UID frame) {
     const UID story = HostText::StoryOfFrame(db, frame);
     if (story == kInvalidUID)
         return;
-    const std::u16string text = HostText::GetText(db, story);
     ReleaseFontsAtExit();
-    cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, kCharWidth / 0.6); // a monospace advance is about 0.6 em
-    cairo_set_source_rgb(cr, 0, 0, 0);
+    TextRunPainter painter(cr, db, story, [db](UID swatch, double tint, double rgb[3]) {
+        Rgb color;
+        if (!SwatchRgb(db, swatch, tint, color))
+            return false;
+        rgb[0] = color.r;
+        rgb[1] = color.g;
+        rgb[2] = color.b;
+        return true;
+    });
     for (const ComposedLineData &line : HostText::GetLines(db, story)) {
         if (line.frame != frame)
             continue;
         // A table cell's line lies in its parcel.
         cairo_save(cr);
         SetMatrix(cr, line.toFrame);
-        for (const ComposedRunData &run : line.runs) {
-            double x = run.left;
-            for (int32_t i = 0; i < run.count; ++i) {
-                const size_t at = static_cast<size_t>(run.start + i);
-                if (at >= text.size())
-                    break;
-                char32_t c = text[at];
-                if (c >= 0xD800 && c < 0xDC00 && at + 1 < text.size()) // a surrogate pair: one glyph
-                    c = 0x10000 + ((c - 0xD800) << 10) + (text[at + 1] - 0xDC00);
-                const double width = static_cast<size_t>(i) < run.widths.size() ? run.widths[i] : kCharWidth;
-                if (c > 0x20 && !(c >= 0xDC00 && c < 0xE000)) {
-                    std::string glyph;
-                    AppendUtf8(glyph, c);
-                    cairo_move_to(cr, x, line.baseline);
-                    cairo_show_text(cr, glyph.c_str());
-                }
-                x += width;
-            }
-        }
+        painter.PaintLine(line);
         cairo_restore(cr);
     }
 }

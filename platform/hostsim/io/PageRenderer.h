@@ -6,8 +6,8 @@
 // or page's top-left corner. Frames draw their fill (the swatch's colour, tinted), their placed
 // graphics (a raster image's pixels from its linked file over the image's bounds, clipped to the
 // frame; one whose file cannot be read, and a placed PDF or EPS, which the host does not
-// rasterise, as a light grey box), for text frames the composed lines of their story (one glyph
-// a character at the composer's fixed positions), and their stroke (black, the graphic state's
+// rasterise, as a light grey box), for text frames the composed lines of their story (each
+// character as the story sets it, at the composer's position: TextRunPainter), and their stroke (black, the graphic state's
 // weight); then the draw handlers of the draw-event service paint in the frame's coordinates.
 // Groups draw their members. After each item the registered draw hooks run, in registration
 // order, with the cairo_t in pasteboard points.

@@ -177,6 +177,7 @@ void HostRuntime::Stop() {
     fSessionDB.reset();
     fClasses.Clear();
     fImpls.Clear();
+    fTextMetrics = TextMetrics::kFixed;
     for (auto it = fPlugIns.rbegin(); it != fPlugIns.rend(); ++it)
         dlclose(it->handle);
     fPlugIns.clear();

@@ -81,6 +81,11 @@ public:
     PMLocaleId GetUserInterfaceLocale() const { return fLocale; }
     void SetUserInterfaceLocale(PMLocaleId locale) { fLocale = locale; }
 
+    // How the composer measures text: the fixed widths the tests rely on, or the advances of the
+    // real fonts the output draws with (the host program's choice). Fixed again when the session ends.
+    enum class TextMetrics : int32_t { kFixed = 0, kRealFonts = 1 };
+    TextMetrics GetTextMetrics() const { return fTextMetrics; }
+    void SetTextMetrics(TextMetrics metrics) { fTextMetrics = metrics; }
     // The workspace's refreshes of a document (interface 0x101A of the session).
     void CountRefresh(IDataBase *document) { ++fRefreshes[document]; }
     void ForgetRefreshes(IDataBase *document) { fRefreshes.erase(document); }
@@ -118,6 +123,7 @@ private:
     bool fLoading = false;
     std::vector<FactoryRecord> fStaged;
     PMLocaleId fLocale;
+    TextMetrics fTextMetrics = TextMetrics::kFixed;
     std::map<IDataBase *, int32_t> fRefreshes;
     std::vector<HostObject *> fServices;
     std::vector<std::function<void()>> fStopHooks;

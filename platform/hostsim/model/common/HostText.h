@@ -14,7 +14,8 @@
 // than the column is broken where it stops fitting. Each word with its trailing white space is one
 // run. Only the primary thread is composed; what does not fit is overset. A table anchored in the
 // primary thread (HostTables) is a line of its own as high as the table, and its cells' threads
-// are composed in their parcels after the primary thread's lines.
+// are composed in their parcels after the primary thread's lines. A session that chooses the real
+// fonts (HostRuntime::TextMetrics) composes the primary thread with them instead (HostRealMetrics).
 //
 // The text commands: 0x21A inserts the text of 0x236 at the start of the range 0x1015; 0x217
 // deletes the range (start, end one past the last) of one thread, keeping the thread's terminator

@@ -7,6 +7,7 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/model/tables/TableCreate.h"
+#include "platform/hostsim/model/text/HostRealMetrics.h"
 #include "platform/hostsim/model/styles/TableStyles.h"
 #include "platform/hostsim/runtime/ImplementationTable.h"
 #include "platform/hostsim/sdk/COwnedItem.h"
@@ -382,8 +383,8 @@ public:
                 if (r != area.topRow || c != area.leftCol)
                     m->fCellThreads[static_cast<size_t>(r * m->Cols() + c)] = -1;
         std::erase_if(m->fMerged, [&](const GridArea &inner) {
-            return inner.topRow >= area.topRow && inner.bottomRow <= area.bottomRow &&
-                   inner.leftCol >= area.leftCol && inner.rightCol <= area.rightCol;
+            return inner.topRow >= area.topRow && inner.bottomRow <= area.bottomRow && inner.leftCol >= area.leftCol &&
+                   inner.rightCol <= area.rightCol;
         });
         m->fMerged.push_back(area);
         std::sort(covered.begin(), covered.end(), std::greater<>());
@@ -874,6 +875,7 @@ void HostTables::ComposeCells(IDataBase *db, UID story, const std::u16string &te
     if (!strand)
         return;
     const size_t primary = lines.size();
+    const bool realFonts = HostRealMetrics::Active();
     for (UID table : GetTables(db, story)) {
         const TableModel *m = ModelAt(db, table);
         const int32_t at = strand->GetIndexOf(m->fAnchor);
@@ -896,7 +898,7 @@ void HostTables::ComposeCells(IDataBase *db, UID story, const std::u16string &te
                 const PMMatrix toFrame = m->ParcelMatrix(area).Then(toTableFrame);
                 const int32_t end = start + length + 1;
                 double y = 0;
-                for (int32_t p = start; p < end && y + kLeading <= height + 1e-6; y += kLeading) {
+                for (int32_t p = start; p < end && (realFonts || y + kLeading <= height + 1e-6);) {
                     ComposedLineData l;
                     l.column = column;
                     l.frame = frame;
@@ -904,7 +906,21 @@ void HostTables::ComposeCells(IDataBase *db, UID story, const std::u16string &te
                     l.baseline = y + kLeading;
                     l.parcel = m->KeyOf(cell);
                     l.toFrame = toFrame;
-                    p = HostText::ComposeRuns(text, p, end, 0.0, width, l.runs);
+                    if (realFonts) {
+                        // Measured with the real fonts, as high as the line's characters ask.
+                        double lineHeight = kLeading;
+                        const int32_t next = HostRealMetrics::ComposeLine(db, story, text, p, end, 0.0, width, l.runs,
+                                                                          lineHeight, nullptr);
+                        if (y + lineHeight > height + 1e-6)
+                            break;
+                        l.baseline = y + lineHeight;
+                        l.height = lineHeight;
+                        y += lineHeight;
+                        p = next;
+                    } else {
+                        p = HostText::ComposeRuns(text, p, end, 0.0, width, l.runs);
+                        y += kLeading;
+                    }
                     l.count = p - l.start;
                     lines.push_back(l);
                 }

@@ -7,6 +7,7 @@
 
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/HostSignals.h"
+#include "platform/hostsim/model/text/HostRealMetrics.h"
 #include "platform/hostsim/model/text/HostTabMetrics.h"
 #include "platform/hostsim/model/common/HostTables.h"
 #include "platform/hostsim/model/text/HostTextOptions.h"
@@ -436,7 +437,8 @@ StoryText *StoryAt(IDataBase *db, UID story) {
 
 void StoryText::Compose() const {
     // Attribute-aware metrics hear of no attribute change: compose afresh each time.
-    if (fComposed && !HostTabMetrics::Enabled())
+    const bool realFonts = HostRealMetrics::Active();
+    if (fComposed && !HostTabMetrics::Enabled() && !realFonts)
         return;
     fComposed = true;
     fSpans.clear();
@@ -464,8 +466,9 @@ void StoryText::Compose() const {
             while (p < end && width > 0) {
                 // A table anchored here is a line of its own, as high as the table.
                 const TableLine table = HostTables::TableLineAt(db, UIDOf(GetBoss()), p);
-                const double height = table.chars > 0 ? table.height : kLeading;
-                if (y + height > bottom + 1e-6)
+                double height = table.chars > 0 ? table.height : kLeading;
+                // With the real fonts a line's height is known once it is composed.
+                if ((table.chars > 0 || !realFonts) && y + height > bottom + 1e-6)
                     break;
                 ComposedLineData l;
                 l.column = column;
@@ -487,9 +490,20 @@ void StoryText::Compose() const {
                         return fText[static_cast<size_t>(at)] == kTableAnchorChar &&
                                HostTables::TableLineAt(db, UIDOf(GetBoss()), at).chars > 0;
                     };
-                    p = HostTabMetrics::Enabled() ? HostTabMetrics::ComposeRuns(db, UIDOf(GetBoss()), fText, p, end,
-                                                                                left, width, l.runs, isTable)
-                                                  : HostText::ComposeRuns(fText, p, end, left, width, l.runs, isTable);
+                    if (realFonts) {
+                        const int32_t next = HostRealMetrics::ComposeLine(db, UIDOf(GetBoss()), fText, p, end, left,
+                                                                          width, l.runs, height, isTable);
+                        if (y + height > bottom + 1e-6)
+                            break;
+                        l.height = height;
+                        l.baseline = y + height;
+                        p = next;
+                    } else {
+                        p = HostTabMetrics::Enabled()
+                                ? HostTabMetrics::ComposeRuns(db, UIDOf(GetBoss()), fText, p, end, left, width,
+                                                              l.runs, isTable)
+                                : HostText::ComposeRuns(fText, p, end, left, width, l.runs, isTable);
+                    }
                 }
                 y += height;
                 l.count = p - l.start;
