@@ -14,6 +14,8 @@ PACKAGES=(
     libboost-dev
     libmagick++-6.q16-dev libcairo2-dev libqpdf-dev libssl-dev fonts-dejavu-core
     openjdk-17-jdk-headless libpdfbox2-java libxerial-sqlite-jdbc-java qpdf
+    # The PDF export's boxes and drawing, read back as a print shop's tools see them.
+    poppler-utils
 )
 # With --bench also what the benchmarks' instruction counts use (bench/instruction_counts.py).
 if [ "${1:-}" = "--bench" ]; then

@@ -59,6 +59,7 @@ public:
         fAllPages = other->GetAllPages() != 0;
         fSelection = other->GetPageSelection();
         fRange = other->GetPageRangeText();
+        fPdfMarks = other->GetPdfMarks();
     }
     void SetPrintToFile(bool16 toFile) override { fToFile = toFile != 0; }
     bool16 GetPrintToFile() const override { return fToFile ? 1 : 0; }
@@ -83,6 +84,8 @@ public:
     void SetPageSelection(int32_t mode) override { fSelection = mode; }
     void SetPageRangeText(const PMString &text) override { fRange = text; }
     void SetAllPages(bool16 all) override { fAllPages = all != 0; }
+    void SetPdfMarks(const PMString &text) override { fPdfMarks = text; }
+    PMString GetPdfMarks() const override { return fPdfMarks; }
 
 private:
     bool fToFile = false;
@@ -90,6 +93,7 @@ private:
     bool fAllPages = true;
     int32_t fSelection = 0;
     PMString fRange;
+    PMString fPdfMarks;
     IPrintJobSettings *fHeld = nullptr;
 };
 
@@ -215,7 +219,9 @@ HostPrint::Job HostPrint::PrintWith(IDataBase *document, IPrintJobSettings *data
     job.jobName = static_cast<PrintJobData *>(jobData.get())->fName.GetUTF8String();
     job.pages = pages.size();
     if (job.toFile) {
-        job.printed = PageRenderer::WriteFile(OutputKind::kPostScript, document, pages, job.file, job.error);
+        job.pdfmarks = data->GetPdfMarks().GetUTF8String();
+        job.printed =
+            PageRenderer::WriteFile(OutputKind::kPostScript, document, pages, job.file, job.error, {}, job.pdfmarks);
     } else {
         // The headless printer takes the job and keeps nothing of it.
         job.printed = true;

@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "platform/hostsim/io/CairoGraphicsPort.h"
+#include "platform/hostsim/io/PsPostPass.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/common/HostLayout.h"
@@ -405,8 +406,21 @@ bool PageRenderer::RenderSpreadOrPage(cairo_t *cr, IDataBase *db, UID spreadOrPa
     return true;
 }
 
+PdfPageBoxes PageRenderer::BoxesOf(const PMRect &area, const OutputMargins &m) {
+    const PMRect sheet = page_renderer::Sheet(area, m);
+    const double w = sheet.Width(), h = sheet.Height();
+    PdfPageBoxes boxes;
+    boxes.media = {0, 0, w, h};
+    boxes.crop = boxes.media;
+    boxes.bleed = {m.marks, m.marks, w - m.marks, h - m.marks};
+    // PDF's y grows upwards: the page's bottom bleed lies below it.
+    boxes.trim = {m.marks + m.bleedLeft, m.marks + m.bleedBottom, w - m.marks - m.bleedRight, h - m.marks - m.bleedTop};
+    return boxes;
+}
+
 bool PageRenderer::WriteFile(OutputKind kind, IDataBase *db, const std::vector<UID> &spreadsOrPages,
-                             const std::string &path, std::string &error, const OutputMargins &margins) {
+                             const std::string &path, std::string &error, const OutputMargins &margins,
+                             const std::string &pdfmarks) {
     using namespace page_renderer;
     if (spreadsOrPages.empty()) {
         error = "nothing to write";
@@ -443,6 +457,14 @@ bool PageRenderer::WriteFile(OutputKind kind, IDataBase *db, const std::vector<U
     if (!ok)
         error = cairo_status_to_string(cairo_surface_status(surface));
     cairo_surface_destroy(surface);
+    if (ok) {
+        // The boxes and pdfmarks cairo cannot write, in one pass over the finished file.
+        std::vector<PdfPageBoxes> boxes;
+        for (UID uid : spreadsOrPages)
+            boxes.push_back(BoxesOf(OutputBounds(db, uid), margins));
+        ok = kind == OutputKind::kPdf ? PdfPostPass::Apply(path, boxes, pdfmarks, error)
+                                      : PsPostPass::Apply(path, boxes, pdfmarks, error);
+    }
     if (!ok)
         std::remove(path.c_str()); // a half-written file must not pass for output
     return ok;
