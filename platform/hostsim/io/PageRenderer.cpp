@@ -260,10 +260,15 @@ void RenderItem(cairo_t *cr, IDataBase *db, UID item, bool print) {
             }
             DrawPlacedGraphics(cr, db, item, b, geometry->GetInnerToPasteboardMatrix());
             DrawText(cr, db, item);
+            // A stroke only where its colour is set: a frame's weight alone (1 when unset) draws nothing.
             const double weight = hasState ? state.strokeWeight : 0.0;
-            if (weight > 0) {
+            GraphicValue strokeColour, strokeTint;
+            Rgb stroke;
+            if (weight > 0 && ReadGraphicValue(db, item, hostid::kClass_6E64, strokeColour) &&
+                ReadGraphicValue(db, item, hostid::kClass_6E66, strokeTint) &&
+                SwatchRgb(db, strokeColour.uid, strokeTint.real, stroke)) {
                 cairo_rectangle(cr, b.Left(), b.Top(), b.Width(), b.Height());
-                cairo_set_source_rgb(cr, 0, 0, 0);
+                cairo_set_source_rgb(cr, stroke.r, stroke.g, stroke.b);
                 cairo_set_line_width(cr, weight);
                 cairo_stroke(cr);
             }

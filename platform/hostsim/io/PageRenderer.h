@@ -7,8 +7,8 @@
 // graphics (a raster image's pixels from its linked file over the image's bounds, clipped to the
 // frame; one whose file cannot be read, and a placed PDF or EPS, which the host does not
 // rasterise, as a light grey box), for text frames the composed lines of their story (one glyph
-// a character at the composer's fixed positions), and their stroke (black, the graphic state's
-// weight); then the draw handlers of the draw-event service paint in the frame's coordinates.
+// a character at the composer's fixed positions), and their stroke where its colour is set (the
+// stroke swatch, tinted, at the graphic state's weight); then the draw handlers of the draw-event service paint in the frame's coordinates.
 // Groups draw their members. After each item the registered draw hooks run, in registration
 // order, with the cairo_t in pasteboard points.
 #pragma once

@@ -27,8 +27,19 @@ namespace page_renderer_test {
 using hostsim::PageRenderer;
 using testsupport::HostDriver;
 
-// A document of two spreads (one page, then two), a red frame and a text frame on the first page,
-// a frame on the third page.
+// Sets an item's stroke: its swatch, tint (-1: the swatch's own) and weight.
+bool SetStroke(IDataBase *doc, UID item, UID swatch, double tint, double weight) {
+    hostsim::GraphicValue colour, tinted, width;
+    colour.uid = swatch;
+    tinted.real = tint;
+    width.real = weight;
+    return hostsim::SetGraphicValue(doc, item, hostid::kClass_6E64, colour) &&
+           hostsim::SetGraphicValue(doc, item, hostid::kClass_6E66, tinted) &&
+           hostsim::SetGraphicValue(doc, item, hostid::kClass_6E65, width);
+}
+
+// A document of two spreads (one page, then two), a red frame stroked in black and a text frame on
+// the first page, a frame on the third page.
 struct Layout {
     Layout() {
         doc = host.NewDocument("render");
@@ -42,6 +53,7 @@ struct Layout {
         filled = host.Frame(doc, host.LayerOf(doc),
                             PMRect(page.Left() + 100, page.Top() + 100, page.Left() + 200, page.Top() + 150));
         EXPECT_TRUE(hostsim::SetItemFill(doc, filled, red, 100));
+        EXPECT_TRUE(SetStroke(doc, filled, hostsim::Swatches::BuiltIn(doc, u"Black"), -1, 1));
         text = host.TextFrame(doc, host.LayerOf(doc),
                               PMRect(page.Left() + 100, page.Top() + 300, page.Left() + 220, page.Top() + 340));
         EXPECT_TRUE(host.SetStoryText(doc, host.StoryOf(doc, text), u"MMMMMMMMMM MMMMMMMMMM"));
@@ -106,6 +118,41 @@ TEST(PageRendererTest, APageShowsItsFillsStrokesAndTextAtTheirPlaces) {
     bool none = true;
     Picture nothing(t.doc, t.filled, none);
     EXPECT_FALSE(none);
+}
+
+TEST(PageRendererTest, AFramesStrokeIsDrawnOnlyWhereItsColourIsSet) {
+    struct Case {
+        const char *name;
+        const char16_t *swatch; // null: no stroke set at all
+        double tint, weight;
+        uint32_t edge; // the pixel on the frame's edge
+    };
+    const Case cases[] = {
+        {"nothing set", nullptr, -1, 1, 0xFFFFFF},
+        {"black", u"Black", -1, 4, 0x000000},
+        {"red at half", u"Red", 50, 4, 0xFF7F7F},
+        {"the None swatch", u"None", -1, 4, 0xFFFFFF},
+        {"no weight", u"Black", -1, 0, 0xFFFFFF},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Layout t;
+        const PMRect page = PageRenderer::OutputBounds(t.doc, t.pages[0]);
+        const UID frame = t.host.Frame(t.doc, t.host.LayerOf(t.doc),
+                                       PMRect(page.Left() + 300, page.Top() + 100, page.Left() + 400, page.Top() + 150));
+        if (c.swatch) {
+            const UID swatch = std::u16string(c.swatch) == u"Red" ? t.red : hostsim::Swatches::BuiltIn(t.doc, c.swatch);
+            ASSERT_TRUE(SetStroke(t.doc, frame, swatch, c.tint, c.weight));
+        }
+        bool drawn = false;
+        Picture picture(t.doc, t.pages[0], drawn);
+        ASSERT_TRUE(drawn);
+        const uint32_t edge = picture.At(350, 100);
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR(static_cast<int>((edge >> shift) & 0xFF), static_cast<int>((c.edge >> shift) & 0xFF), 2)
+                << std::hex << edge;
+        EXPECT_EQ(picture.At(350, 125), 0xFFFFFFu); // no fill
+    }
 }
 
 TEST(PageRendererTest, ASheetShowsTheBleedAndCropMarksOutsideIt) {
