@@ -234,6 +234,62 @@ void DrawText(cairo_t *cr, IDataBase *db, UID frame) {
     }
 }
 
+// A cell edge's stroke weight: the cell's own (0xB645 left, 0xB646 right, 0xB647 top, 0xB648
+// bottom: the weights its inner size leaves out), else the 1 point black rule of a new table.
+double CellEdgeWeight(ITableAttributeAccess *attributes, const GridAddress &cell, ClassID cls) {
+    InterfacePtr<IAttrTableRealValue> weight(attributes
+                                                 ? static_cast<IAttrTableRealValue *>(attributes->QueryCellAttribute(
+                                                       cell, cls, IAttrTableRealValue::kDefaultIID, 0))
+                                                 : nullptr);
+    return weight ? weight->GetRealValue() : 1.0;
+}
+
+// The table's rules around every cell (a merged cell once), in the table frame's coordinates,
+// centred on the grid lines.
+void DrawTableRules(cairo_t *cr, IDataBase *db, UID table) {
+    InterfacePtr<ITableGridModel> model(
+        static_cast<ITableGridModel *>(db->Instantiate(table, ITableGridModel::kDefaultIID)));
+    InterfacePtr<ITableGridSizes> sizes(
+        static_cast<ITableGridSizes *>(db->Instantiate(table, ITableGridSizes::kDefaultIID)));
+    InterfacePtr<ITableAttributeAccess> attributes(
+        static_cast<ITableAttributeAccess *>(db->Instantiate(table, ITableAttributeAccess::kDefaultIID)));
+    if (!model || !sizes)
+        return;
+    const int32_t rows = model->GetTotalRows().count, cols = model->GetTotalCols().count;
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+    for (int32_t row = 0; row < rows; ++row) {
+        for (int32_t col = 0; col < cols; ++col) {
+            const GridAddress at(row, col);
+            const GridArea area = model->GetCellArea(at);
+            if (area.topRow != row || area.leftCol != col)
+                continue; // a merged cell's rules come with its first address
+            const double left = sizes->GetColWidths(ColRange(0, col));
+            const double right = left + sizes->GetColWidths(ColRange(col, area.rightCol - area.leftCol));
+            const double top = sizes->GetRowHeights(RowRange(0, row));
+            const double bottom = top + sizes->GetRowHeights(RowRange(row, area.bottomRow - area.topRow));
+            const struct {
+                ClassID cls;
+                double x0, y0, x1, y1;
+            } edges[] = {{0xB645, left, top, left, bottom},
+                         {0xB646, right, top, right, bottom},
+                         {0xB647, left, top, right, top},
+                         {0xB648, left, bottom, right, bottom}};
+            for (const auto &edge : edges) {
+                const double weight = CellEdgeWeight(attributes.get(), at, edge.cls);
+                if (weight <= 0)
+                    continue;
+                cairo_set_line_width(cr, weight);
+                cairo_move_to(cr, edge.x0, edge.y0);
+                cairo_line_to(cr, edge.x1, edge.y1);
+                cairo_stroke(cr);
+            }
+        }
+    }
+    cairo_restore(cr);
+}
+
 void RenderItem(cairo_t *cr, IDataBase *db, UID item, bool print) {
     // A handler that claims the item keeps it (and its hooks) from being drawn.
     if (DrawEvents::ClaimItemDraw(db, item))
@@ -285,6 +341,7 @@ void RenderItem(cairo_t *cr, IDataBase *db, UID item, bool print) {
                     continue;
                 cairo_save(cr);
                 SetMatrix(cr, toFrame);
+                DrawTableRules(cr, db, table);
                 (void)DrawEvents::DrawItem(db, HostTables::GetTableFrame(db, table), &port);
                 cairo_restore(cr);
             }

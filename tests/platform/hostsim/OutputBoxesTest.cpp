@@ -3,8 +3,10 @@
 // print shop's tools), as it is in the PostScript.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -14,6 +16,9 @@
 #include "platform/hostsim/io/PageRenderer.h"
 #include "platform/hostsim/io/PdfExport.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostTables.h"
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/sdk/CResponder.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/ErrorUtils.h"
@@ -305,6 +310,73 @@ TEST(OutputBoxesTest, pdfmarkTextTheHostCannotApplyFailsTheExportAndLeavesNoFile
     const std::string path = f.folder.Local("ignored.pdf");
     ASSERT_EQ(f.Export(path), kSuccess) << PdfExport::Runs().back().error;
     EXPECT_TRUE(testsupport::QpdfCheck(path));
+}
+
+// The first page of a PDF as pdftoppm renders it at one pixel a point, grey.
+struct Rendered {
+    explicit Rendered(const std::string &pdf) {
+        const std::string prefix = pdf + "-page";
+        if (std::system(("pdftoppm -r 72 -gray -singlefile '" + pdf + "' '" + prefix + "'").c_str()) != 0)
+            return;
+        std::ifstream in(prefix + ".pgm", std::ios::binary);
+        std::string magic;
+        int max = 0;
+        in >> magic >> width >> height >> max;
+        in.get();
+        pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+        in.read(reinterpret_cast<char *>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+        if (magic != "P5" || !in)
+            pixels.clear();
+    }
+    // The darkest pixel of the rectangle (255: paper).
+    int Darkest(int left, int top, int right, int bottom) const {
+        int darkest = 255;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                darkest = std::min<int>(
+                    darkest, pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]);
+        return darkest;
+    }
+    int width = 0, height = 0;
+    std::vector<unsigned char> pixels;
+};
+
+TEST(OutputBoxesTest, APrintShopsRenderingShowsNoOutlineThatIsNotSetAndTheTablesRules) {
+    PdfStyleValues style;
+    style.name = u"Proof";
+    style.bleedTop = style.bleedBottom = style.bleedLeft = style.bleedRight = 9;
+    style.cropMarks = true;
+    Fixture f(style);
+    // On the first page (35 points into the sheet): a frame with nothing set, a frame with a
+    // black stroke, and a table of two cells below the line of a text frame.
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(f.doc, f.pages[0]);
+    auto at = [&page](double l, double t, double r, double b) {
+        return PMRect(page.Left() + l, page.Top() + t, page.Left() + r, page.Top() + b);
+    };
+    (void)f.host.Frame(f.doc, f.host.LayerOf(f.doc), at(100, 100, 200, 150));
+    const UID stroked = f.host.Frame(f.doc, f.host.LayerOf(f.doc), at(300, 100, 400, 150));
+    hostsim::GraphicValue black;
+    black.uid = hostsim::Swatches::BuiltIn(f.doc, u"Black");
+    ASSERT_TRUE(hostsim::SetGraphicValue(f.doc, stroked, hostid::kClass_6E64, black));
+    const UID text = f.host.TextFrame(f.doc, f.host.LayerOf(f.doc), at(100, 300, 300, 400));
+    ASSERT_TRUE(f.host.SetStoryText(f.doc, f.host.StoryOf(f.doc, text), u"ab"));
+    hostsim::TableSpec spec;
+    spec.rowHeights = {30};
+    spec.colWidths = {80, 80};
+    ASSERT_NE(hostsim::HostTables::CreateTable(f.doc, f.host.StoryOf(f.doc, text), 2, spec), kInvalidUID);
+    const std::string path = f.folder.Local("drawn.pdf");
+    ASSERT_EQ(f.Export(path), kSuccess) << PdfExport::Runs().back().error;
+    const Rendered r(path);
+    ASSERT_EQ(r.width, 665);
+    // No outline around the plain frame, one around the stroked frame.
+    EXPECT_EQ(r.Darkest(35 + 95, 35 + 95, 35 + 205, 35 + 155), 255);
+    EXPECT_LT(r.Darkest(35 + 298, 35 + 120, 35 + 302, 35 + 130), 128);
+    // The table lies from 312 to 342 below "ab": its rules, and paper inside its cells.
+    EXPECT_LT(r.Darkest(35 + 150, 35 + 310, 35 + 170, 35 + 314), 128);
+    EXPECT_LT(r.Darkest(35 + 150, 35 + 340, 35 + 170, 35 + 344), 128);
+    EXPECT_LT(r.Darkest(35 + 178, 35 + 320, 35 + 182, 35 + 330), 128);
+    EXPECT_EQ(r.Darkest(35 + 110, 35 + 316, 35 + 170, 35 + 338), 255);
+    EXPECT_EQ(r.Darkest(35 + 190, 35 + 316, 35 + 250, 35 + 338), 255);
 }
 
 std::string Slurp(const std::string &path) {

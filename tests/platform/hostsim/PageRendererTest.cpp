@@ -18,6 +18,7 @@
 #include "platform/hostsim/runtime/DrawEvents.h"
 #include "platform/hostsim/sdk/DrawEventData.h"
 #include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPdf.h"
@@ -310,6 +311,62 @@ TEST(PageRendererTest, ATablesCellTextAndItsTableFrameAreDrawnWhereTheTableLies)
     EXPECT_EQ(handler.classes, (std::vector<ClassID>{hostsim::kFrameClass, hostsim::kTableFrameClass}));
     EXPECT_EQ(picture.At(305, 405), 0x00FF00u);
     EXPECT_EQ(picture.At(307, 419), 0x00FF00u);
+}
+
+TEST(PageRendererTest, ATablesCellsHaveTheirRulesAtTheirWeights) {
+    HostDriver host;
+    IDataBase *doc = host.NewDocument("rules");
+    const UID page = host.Pages(doc, host.Spreads(doc)[0])[0];
+    const PMRect area = PageRenderer::OutputBounds(doc, page);
+    const UID frame = host.TextFrame(doc, host.LayerOf(doc),
+                                     PMRect(area.Left() + 300, area.Top() + 400, area.Left() + 420, area.Top() + 500));
+    const UID story = host.StoryOf(doc, frame);
+    ASSERT_TRUE(host.SetStoryText(doc, story, u"ab"));
+    // Three by three cells of 40 by 20 on the line below "ab": columns at 300, 340, 380, 420, rows
+    // at 412, 432, 452, 472.
+    hostsim::TableSpec spec;
+    spec.rowHeights = {20, 20, 20};
+    spec.colWidths = {40, 40, 40};
+    const UID table = hostsim::HostTables::CreateTable(doc, story, 2, spec);
+    ASSERT_NE(table, kInvalidUID);
+    auto ruled = [](uint32_t pixel) { return (pixel & 0xFF) < 0xC0 && (pixel >> 16) < 0xC0; };
+    {
+        bool drawn = false;
+        Picture picture(doc, page, drawn);
+        ASSERT_TRUE(drawn);
+        for (int x : {300, 340, 380, 420})
+            EXPECT_TRUE(ruled(picture.At(x, 442)) || ruled(picture.At(x - 1, 442))) << x;
+        for (int y : {412, 432, 452, 472})
+            EXPECT_TRUE(ruled(picture.At(360, y)) || ruled(picture.At(360, y - 1))) << y;
+        EXPECT_EQ(picture.At(320, 442), 0xFFFFFFu); // inside a cell: paper
+        EXPECT_EQ(picture.At(320, 480), 0xFFFFFFu); // below the table
+    }
+    // The middle row's cells without the rule between their first two, and a heavy top rule on
+    // the last cell.
+    InterfacePtr<ITableCommandMaker> commands(
+        static_cast<ITableCommandMaker *>(doc->Instantiate(table, ITableCommandMaker::kDefaultIID)));
+    ASSERT_TRUE(commands);
+    auto weights = [](std::vector<std::pair<ClassID, double>> values) {
+        AttributeBossList list;
+        for (auto [cls, weight] : values) {
+            InterfacePtr<IAttrTableRealValue> attribute(
+                static_cast<IAttrTableRealValue *>(CreateObject(cls, IAttrTableRealValue::kDefaultIID)));
+            EXPECT_TRUE(attribute);
+            attribute->SetRealValue(weight);
+            list.ApplyAttribute(cls, attribute.get());
+        }
+        return list;
+    };
+    ASSERT_EQ(commands->ApplyCellAttributes(GridArea(1, 0, 2, 1), weights({{0xB646, 0}})), 0);
+    ASSERT_EQ(commands->ApplyCellAttributes(GridArea(1, 1, 2, 2), weights({{0xB645, 0}})), 0);
+    ASSERT_EQ(commands->ApplyCellAttributes(GridArea(2, 2, 3, 3), weights({{0xB647, 6}})), 0);
+    bool drawn = false;
+    Picture picture(doc, page, drawn);
+    EXPECT_EQ(picture.At(340, 442), 0xFFFFFFu);
+    EXPECT_EQ(picture.At(339, 442), 0xFFFFFFu);
+    EXPECT_TRUE(ruled(picture.At(340, 422)) || ruled(picture.At(339, 422))); // the row above keeps it
+    EXPECT_EQ(picture.At(400, 450) & 0xFFFFFF, 0u);                          // 6 points: 449 to 455
+    EXPECT_EQ(picture.At(360, 450), 0xFFFFFFu);
 }
 
 TEST(PageRendererTest, FilesHoldOnePagePerSpreadOrPageOfItsSize) {
