@@ -7,6 +7,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -104,6 +105,49 @@ void AppendUtf8(std::string &out, char32_t c) {
     }
 }
 
+// The frame's outline in its inner coordinates: its path (each segment a cubic through the
+// anchors' direction points) when it has one that spans its bounds, else its bounds. A path left
+// behind by a change of the bounds is not the frame's shape any more.
+void AppendFramePath(cairo_t *cr, IDataBase *db, UID frame, const PMRect &bounds) {
+    InterfacePtr<IItemPathPoints> path(
+        static_cast<IItemPathPoints *>(db->Instantiate(frame, IItemPathPoints::kDefaultIID)));
+    bool spans = false;
+    if (path && path->GetPathCount() > 0) {
+        double left = 0, top = 0, right = 0, bottom = 0;
+        bool first = true;
+        for (int32_t k = 0; k < path->GetPathCount(); ++k) {
+            for (int32_t i = 0; i < path->GetPointCount(k); ++i) {
+                const PMPoint a = path->GetPathPoint(k, i).GetAnchorPoint();
+                left = first ? a.X() : std::min(left, a.X());
+                right = first ? a.X() : std::max(right, a.X());
+                top = first ? a.Y() : std::min(top, a.Y());
+                bottom = first ? a.Y() : std::max(bottom, a.Y());
+                first = false;
+            }
+        }
+        auto near = [](double x, double y) { return std::abs(x - y) < 0.01; };
+        spans = !first && near(left, bounds.Left()) && near(top, bounds.Top()) && near(right, bounds.Right()) &&
+                near(bottom, bounds.Bottom());
+    }
+    if (!spans) {
+        cairo_rectangle(cr, bounds.Left(), bounds.Top(), bounds.Width(), bounds.Height());
+        return;
+    }
+    for (int32_t k = 0; k < path->GetPathCount(); ++k) {
+        const int32_t n = path->GetPointCount(k);
+        if (n < 2)
+            continue;
+        const PMPathPoint start = path->GetPathPoint(k, 0);
+        cairo_move_to(cr, start.GetAnchorPoint().X(), start.GetAnchorPoint().Y());
+        for (int32_t i = 1; i <= n; ++i) {
+            const PMPathPoint from = path->GetPathPoint(k, i - 1), to = path->GetPathPoint(k, i % n);
+            cairo_curve_to(cr, from.GetRightDirPoint().X(), from.GetRightDirPoint().Y(), to.GetLeftDirPoint().X(),
+                           to.GetLeftDirPoint().Y(), to.GetAnchorPoint().X(), to.GetAnchorPoint().Y());
+        }
+        cairo_close_path(cr);
+    }
+}
+
 // A placed raster image's pixels from its linked file, premultiplied as cairo keeps them; null
 // when the file cannot be read (the caller owns the surface).
 cairo_surface_t *ReadPixels(const std::string &path) {
@@ -159,7 +203,7 @@ void DrawPlacedGraphics(cairo_t *cr, IDataBase *db, UID frame, const PMRect &fra
         if (b.IsEmpty())
             continue;
         cairo_save(cr);
-        cairo_rectangle(cr, frameBounds.Left(), frameBounds.Top(), frameBounds.Width(), frameBounds.Height());
+        AppendFramePath(cr, db, frame, frameBounds);
         cairo_clip(cr);
         // From the frame's inner coordinates to the content's.
         SetMatrix(cr, frameToPasteboard.Inverse());
@@ -310,7 +354,7 @@ void RenderItem(cairo_t *cr, IDataBase *db, UID item, bool print) {
             const bool hasState = ReadGraphicState(face.get(), state);
             Rgb fill;
             if (hasState && SwatchRgb(db, state.fill, state.fillTint, fill)) {
-                cairo_rectangle(cr, b.Left(), b.Top(), b.Width(), b.Height());
+                AppendFramePath(cr, db, item, b);
                 cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
                 cairo_fill(cr);
             }
@@ -323,7 +367,7 @@ void RenderItem(cairo_t *cr, IDataBase *db, UID item, bool print) {
             if (weight > 0 && ReadGraphicValue(db, item, hostid::kClass_6E64, strokeColour) &&
                 ReadGraphicValue(db, item, hostid::kClass_6E66, strokeTint) &&
                 SwatchRgb(db, strokeColour.uid, strokeTint.real, stroke)) {
-                cairo_rectangle(cr, b.Left(), b.Top(), b.Width(), b.Height());
+                AppendFramePath(cr, db, item, b);
                 cairo_set_source_rgb(cr, stroke.r, stroke.g, stroke.b);
                 cairo_set_line_width(cr, weight);
                 cairo_stroke(cr);

@@ -14,6 +14,7 @@
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/HostTables.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/runtime/DrawEvents.h"
 #include "platform/hostsim/sdk/DrawEventData.h"
@@ -154,6 +155,37 @@ TEST(PageRendererTest, AFramesStrokeIsDrawnOnlyWhereItsColourIsSet) {
                 << std::hex << edge;
         EXPECT_EQ(picture.At(350, 125), 0xFFFFFFu); // no fill
     }
+}
+
+TEST(PageRendererTest, AFrameWithAPathIsFilledStrokedAndClippedToIt) {
+    Layout t;
+    const PMRect page = PageRenderer::OutputBounds(t.doc, t.pages[0]);
+    const UID diamond = t.host.Frame(t.doc, t.host.LayerOf(t.doc),
+                                     PMRect(page.Left() + 300, page.Top() + 100, page.Left() + 400, page.Top() + 200));
+    ASSERT_TRUE(hostsim::SetItemFill(t.doc, diamond, t.red, 100));
+    InterfacePtr<IItemPathPoints> path(
+        static_cast<IItemPathPoints *>(t.doc->Instantiate(diamond, IItemPathPoints::kDefaultIID)));
+    auto *geometry = hostsim::ImplAt<hostsim::Geometry>(t.doc, diamond, IItemBoundsSpace::kDefaultIID);
+    ASSERT_TRUE(path && geometry);
+    const PMRect b = geometry->GetInnerBounds();
+    const double cx = (b.Left() + b.Right()) / 2, cy = (b.Top() + b.Bottom()) / 2;
+    path->ClearPaths();
+    const int32_t made = path->NewPath(4);
+    for (const PMPoint &p :
+         {PMPoint(cx, b.Top()), PMPoint(b.Right(), cy), PMPoint(cx, b.Bottom()), PMPoint(b.Left(), cy)})
+        path->AddPoint(made, PMPathPoint(p));
+    {
+        bool drawn = false;
+        Picture picture(t.doc, t.pages[0], drawn);
+        EXPECT_EQ(picture.At(350, 150), 0xFF0000u); // the middle
+        EXPECT_EQ(picture.At(305, 105), 0xFFFFFFu); // a corner of the bounds, outside the diamond
+        EXPECT_EQ(picture.At(395, 195), 0xFFFFFFu);
+    }
+    // A path that no longer spans the bounds (the frame grew) is not its shape: the bounds are.
+    geometry->Set(PMRect(b.Left(), b.Top(), b.Right() + 20, b.Bottom()), geometry->ToParent());
+    bool drawn = false;
+    Picture picture(t.doc, t.pages[0], drawn);
+    EXPECT_EQ(picture.At(305, 105), 0xFF0000u);
 }
 
 TEST(PageRendererTest, ASheetShowsTheBleedAndCropMarksOutsideIt) {
