@@ -3,6 +3,7 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +48,86 @@ std::vector<std::pair<int, int>> PageImageSizes(const std::string &path, int pag
                            static_cast<int>(dict.getKey("/Height").getIntValue()));
     }
     return sizes;
+}
+
+namespace {
+
+std::vector<double> Numbers(QPDFObjectHandle array) {
+    std::vector<double> out;
+    if (array.isArray())
+        for (int i = 0; i < array.getArrayNItems(); ++i)
+            out.push_back(array.getArrayItem(i).isNumber() ? array.getArrayItem(i).getNumericValue() : -1e9);
+    return out;
+}
+
+std::string TextOf(QPDFObjectHandle h) {
+    return h.isString() ? h.getUTF8Value() : std::string();
+}
+
+} // namespace
+
+std::vector<PdfBoxValues> PageBoxes(const std::string &path) {
+    QPDF pdf;
+    pdf.processFile(path.c_str());
+    std::vector<PdfBoxValues> out;
+    for (auto &page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        QPDFObjectHandle dict = page.getObjectHandle();
+        out.push_back({Numbers(dict.getKey("/MediaBox")), Numbers(dict.getKey("/CropBox")),
+                       Numbers(dict.getKey("/BleedBox")), Numbers(dict.getKey("/TrimBox"))});
+    }
+    return out;
+}
+
+std::vector<PdfAnnotationValues> Annotations(const std::string &path) {
+    QPDF pdf;
+    pdf.processFile(path.c_str());
+    std::vector<QPDFObjGen> fields;
+    QPDFObjectHandle form = pdf.getRoot().getKey("/AcroForm");
+    QPDFObjectHandle list = form.isDictionary() ? form.getKey("/Fields") : QPDFObjectHandle::newNull();
+    if (list.isArray())
+        for (int i = 0; i < list.getArrayNItems(); ++i)
+            fields.push_back(list.getArrayItem(i).getObjGen());
+    std::vector<PdfAnnotationValues> out;
+    int index = 0;
+    for (auto &page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        QPDFObjectHandle annots = page.getObjectHandle().getKey("/Annots");
+        for (int i = 0; annots.isArray() && i < annots.getArrayNItems(); ++i) {
+            QPDFObjectHandle a = annots.getArrayItem(i);
+            PdfAnnotationValues v;
+            v.page = index;
+            v.rect = Numbers(a.getKey("/Rect"));
+            v.subtype = a.getKey("/Subtype").isName() ? a.getKey("/Subtype").getName() : std::string();
+            v.name = TextOf(a.getKey("/T"));
+            v.value = TextOf(a.getKey("/V"));
+            for (const std::string &key : a.getKeys()) {
+                v.keys.push_back(key);
+                v.values.emplace_back(key, key == "/P" ? std::string() : a.getKey(key).unparse());
+            }
+            v.field = std::find(fields.begin(), fields.end(), a.getObjGen()) != fields.end();
+            v.pageLinked = a.getKey("/P").getObjGen() == page.getObjectHandle().getObjGen();
+            out.push_back(v);
+        }
+        ++index;
+    }
+    return out;
+}
+
+int FormFieldCount(const std::string &path) {
+    QPDF pdf;
+    pdf.processFile(path.c_str());
+    QPDFObjectHandle form = pdf.getRoot().getKey("/AcroForm");
+    return form.isDictionary() && form.getKey("/Fields").isArray() ? form.getKey("/Fields").getArrayNItems() : -1;
+}
+
+std::vector<std::string> FormKeys(const std::string &path) {
+    QPDF pdf;
+    pdf.processFile(path.c_str());
+    QPDFObjectHandle form = pdf.getRoot().getKey("/AcroForm");
+    std::vector<std::string> keys;
+    if (form.isDictionary())
+        for (const std::string &key : form.getKeys())
+            keys.push_back(key);
+    return keys;
 }
 
 namespace {

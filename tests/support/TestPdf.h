@@ -52,4 +52,32 @@ std::vector<std::pair<int, int>> PageImageSizes(const std::string &path, int pag
 bool QpdfCheck(const std::string &path);
 int QpdfPageCount(const std::string &path);
 
+// The page boxes and annotations of a PDF file and its form's fields, read back with libqpdf.
+struct PdfBoxValues {
+    std::vector<double> media, crop, bleed, trim; // as the page dictionary holds them (empty: none)
+};
+std::vector<PdfBoxValues> PageBoxes(const std::string &path);
+struct PdfAnnotationValues {
+    int page = -1;                 // 0 the first
+    std::vector<double> rect;      // as the annotation holds it
+    std::string subtype;           // "/Widget"
+    std::string name;              // /T as UTF-8
+    std::string value;             // /V as UTF-8
+    std::vector<std::string> keys; // every key, sorted
+    bool field = false;            // listed in the catalogue's /AcroForm /Fields
+    bool pageLinked = false;       // /P is its page
+    // The key's value in PDF syntax ("" without it).
+    std::vector<std::pair<std::string, std::string>> values;
+    std::string Value(const std::string &key) const {
+        for (const auto &[k, v] : values)
+            if (k == key)
+                return v;
+        return std::string();
+    }
+};
+std::vector<PdfAnnotationValues> Annotations(const std::string &path);
+// The number of entries of the catalogue's /AcroForm /Fields (-1 without a form), and its keys.
+int FormFieldCount(const std::string &path);
+std::vector<std::string> FormKeys(const std::string &path);
+
 } // namespace testsupport

@@ -1,6 +1,7 @@
 #include "host/document/observers/InPDFWchResponder.h"
 
 #include "base/core/misc/ZTDiscard.h"
+#include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocData.h"
 #include "host/document/documents/InDocUtils.h"
@@ -41,6 +42,9 @@ void InPDFWchResponder::Respond(ISignalMgr *signalMgr) {
         }
         ZTWString text;
         InTellReceivers(events, [&](IxDocEventReceiver &r) { r.OnBeforeOutputDoc(document, text); });
+        // The receivers' pdfmark text goes into the exported file.
+        if (!text.IsEmpty())
+            data->AddPdfMarks(InTextUtils::ToPMString(text));
         // The respond operation reports nothing: a link left out of date shows in the output.
         ZTDiscard(InDocUtils::UpdateAllImageLinks(exported),
                   "the respond operation reports nothing; a link left out of date shows in the output");

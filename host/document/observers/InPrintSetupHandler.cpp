@@ -38,6 +38,11 @@ ZTWString BaseName(const ZTWString &path) {
     return dot > 0 ? name.Mid(0, dot) : name;
 }
 
+// Whether a receiver's text is pdfmark text (it uses the operator) rather than a file name.
+bool HoldsPdfmark(const ZTWString &text) {
+    return text.Find(ZTWString(u"pdfmark")) >= 0;
+}
+
 void SetBool(IPMUnknown *boss, bool value) {
     if (InterfacePtr<IBooleanValue> flag{boss, IBooleanValue::kDefaultIID})
         flag->Set(value ? 1 : 0);
@@ -86,6 +91,12 @@ void InPrintSetupHandler::BeforePrinting(IPMUnknown *, IPrintJobSettings *printD
     ZTWString supplied;
     InTellReceivers(IxDocEventManager::Get(),
                     [&](IxDocEventReceiver &receiver) { receiver.OnBeforeOutputDoc(m_document, supplied); });
+    // Text with pdfmarks is for the PostScript, which carries it as it is; it is no file name.
+    if (in_print_setup_handler::HoldsPdfmark(supplied)) {
+        if (printData)
+            printData->SetPdfMarks(InTextUtils::ToPMString(supplied));
+        supplied.Empty();
+    }
 
     const ZTWPath &printFile = IxDocUtils::GetPrintFilePath();
     const ZTWString printFileText = printFile.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);

@@ -60,6 +60,7 @@ public:
         fAllPages = other->GetAllPages() != 0;
         fSelection = other->GetPageSelection();
         fRange = other->GetPageRangeText();
+        fPdfMarks = other->GetPdfMarks();
     }
     void SetPrintToFile(bool16 toFile) override { fToFile = toFile != 0; }
     bool16 GetPrintToFile() const override { return fToFile ? 1 : 0; }
@@ -84,6 +85,8 @@ public:
     void SetPageSelection(int32_t mode) override { fSelection = mode; }
     void SetPageRangeText(const PMString &text) override { fRange = text; }
     void SetAllPages(bool16 all) override { fAllPages = all != 0; }
+    void SetPdfMarks(const PMString &text) override { fPdfMarks = text; }
+    PMString GetPdfMarks() const override { return fPdfMarks; }
 
 private:
     bool fToFile = false;
@@ -91,6 +94,7 @@ private:
     bool fAllPages = true;
     int32_t fSelection = 0;
     PMString fRange;
+    PMString fPdfMarks;
     IPrintJobSettings *fHeld = nullptr;
 };
 
@@ -216,9 +220,11 @@ HostPrint::Job HostPrint::PrintWith(IDataBase *document, IPrintJobSettings *data
     job.jobName = static_cast<PrintJobData *>(jobData.get())->fName.GetUTF8String();
     job.pages = pages.size();
     if (job.toFile) {
+        job.pdfmarks = data->GetPdfMarks().GetUTF8String();
         // Written under a temporary name, so that the file is whole once it has its name.
         const std::string partial = CompleteFile::TemporaryFor(job.file);
-        job.printed = PageRenderer::WriteFile(OutputKind::kPostScript, document, pages, partial, job.error) &&
+        job.printed = PageRenderer::WriteFile(OutputKind::kPostScript, document, pages, partial, job.error, {},
+                                              job.pdfmarks) &&
                       CompleteFile::Publish(partial, job.file, job.error);
     } else {
         // The headless printer takes the job and keeps nothing of it.

@@ -32,6 +32,7 @@ public:
         std::string jobName;
         std::string error;
         size_t pages = 0; // the pages the output was given
+        std::string pdfmarks; // the print data's pdfmark text the output carried (UTF-8)
     };
     // Prints the document's pages; the print data starts with the output path and print-to-file.
     static Job Print(IDataBase *document, const std::string &outputPath, bool printToFile);

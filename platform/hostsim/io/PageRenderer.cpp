@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -13,6 +14,7 @@
 
 #include "platform/hostsim/io/CairoGraphicsPort.h"
 #include "platform/hostsim/io/TextRunPainter.h"
+#include "platform/hostsim/io/PsPostPass.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/common/HostLayout.h"
@@ -86,6 +88,49 @@ void SetMatrix(cairo_t *cr, const PMMatrix &m) {
     cairo_transform(cr, &matrix);
 }
 
+// The frame's outline in its inner coordinates: its path (each segment a cubic through the
+// anchors' direction points) when it has one that spans its bounds, else its bounds. A path left
+// behind by a change of the bounds is not the frame's shape any more.
+void AppendFramePath(cairo_t *cr, IDataBase *db, UID frame, const PMRect &bounds) {
+    InterfacePtr<IItemPathPoints> path(
+        static_cast<IItemPathPoints *>(db->Instantiate(frame, IItemPathPoints::kDefaultIID)));
+    bool spans = false;
+    if (path && path->GetPathCount() > 0) {
+        double left = 0, top = 0, right = 0, bottom = 0;
+        bool first = true;
+        for (int32_t k = 0; k < path->GetPathCount(); ++k) {
+            for (int32_t i = 0; i < path->GetPointCount(k); ++i) {
+                const PMPoint a = path->GetPathPoint(k, i).GetAnchorPoint();
+                left = first ? a.X() : std::min(left, a.X());
+                right = first ? a.X() : std::max(right, a.X());
+                top = first ? a.Y() : std::min(top, a.Y());
+                bottom = first ? a.Y() : std::max(bottom, a.Y());
+                first = false;
+            }
+        }
+        auto near = [](double x, double y) { return std::abs(x - y) < 0.01; };
+        spans = !first && near(left, bounds.Left()) && near(top, bounds.Top()) && near(right, bounds.Right()) &&
+                near(bottom, bounds.Bottom());
+    }
+    if (!spans) {
+        cairo_rectangle(cr, bounds.Left(), bounds.Top(), bounds.Width(), bounds.Height());
+        return;
+    }
+    for (int32_t k = 0; k < path->GetPathCount(); ++k) {
+        const int32_t n = path->GetPointCount(k);
+        if (n < 2)
+            continue;
+        const PMPathPoint start = path->GetPathPoint(k, 0);
+        cairo_move_to(cr, start.GetAnchorPoint().X(), start.GetAnchorPoint().Y());
+        for (int32_t i = 1; i <= n; ++i) {
+            const PMPathPoint from = path->GetPathPoint(k, i - 1), to = path->GetPathPoint(k, i % n);
+            cairo_curve_to(cr, from.GetRightDirPoint().X(), from.GetRightDirPoint().Y(), to.GetLeftDirPoint().X(),
+                           to.GetLeftDirPoint().Y(), to.GetAnchorPoint().X(), to.GetAnchorPoint().Y());
+        }
+        cairo_close_path(cr);
+    }
+}
+
 // A placed raster image's pixels from its linked file, premultiplied as cairo keeps them; null
 // when the file cannot be read (the caller owns the surface).
 cairo_surface_t *ReadPixels(const std::string &path) {
@@ -141,7 +186,7 @@ void DrawPlacedGraphics(cairo_t *cr, IDataBase *db, UID frame, const PMRect &fra
         if (b.IsEmpty())
             continue;
         cairo_save(cr);
-        cairo_rectangle(cr, frameBounds.Left(), frameBounds.Top(), frameBounds.Width(), frameBounds.Height());
+        AppendFramePath(cr, db, frame, frameBounds);
         cairo_clip(cr);
         // From the frame's inner coordinates to the content's.
         SetMatrix(cr, frameToPasteboard.Inverse());
@@ -196,6 +241,62 @@ void DrawText(cairo_t *cr, IDataBase *db, UID frame) {
     }
 }
 
+// A cell edge's stroke weight: the cell's own (0xB645 left, 0xB646 right, 0xB647 top, 0xB648
+// bottom: the weights its inner size leaves out), else the 1 point black rule of a new table.
+double CellEdgeWeight(ITableAttributeAccess *attributes, const GridAddress &cell, ClassID cls) {
+    InterfacePtr<IAttrTableRealValue> weight(attributes
+                                                 ? static_cast<IAttrTableRealValue *>(attributes->QueryCellAttribute(
+                                                       cell, cls, IAttrTableRealValue::kDefaultIID, 0))
+                                                 : nullptr);
+    return weight ? weight->GetRealValue() : 1.0;
+}
+
+// The table's rules around every cell (a merged cell once), in the table frame's coordinates,
+// centred on the grid lines.
+void DrawTableRules(cairo_t *cr, IDataBase *db, UID table) {
+    InterfacePtr<ITableGridModel> model(
+        static_cast<ITableGridModel *>(db->Instantiate(table, ITableGridModel::kDefaultIID)));
+    InterfacePtr<ITableGridSizes> sizes(
+        static_cast<ITableGridSizes *>(db->Instantiate(table, ITableGridSizes::kDefaultIID)));
+    InterfacePtr<ITableAttributeAccess> attributes(
+        static_cast<ITableAttributeAccess *>(db->Instantiate(table, ITableAttributeAccess::kDefaultIID)));
+    if (!model || !sizes)
+        return;
+    const int32_t rows = model->GetTotalRows().count, cols = model->GetTotalCols().count;
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+    for (int32_t row = 0; row < rows; ++row) {
+        for (int32_t col = 0; col < cols; ++col) {
+            const GridAddress at(row, col);
+            const GridArea area = model->GetCellArea(at);
+            if (area.topRow != row || area.leftCol != col)
+                continue; // a merged cell's rules come with its first address
+            const double left = sizes->GetColWidths(ColRange(0, col));
+            const double right = left + sizes->GetColWidths(ColRange(col, area.rightCol - area.leftCol));
+            const double top = sizes->GetRowHeights(RowRange(0, row));
+            const double bottom = top + sizes->GetRowHeights(RowRange(row, area.bottomRow - area.topRow));
+            const struct {
+                ClassID cls;
+                double x0, y0, x1, y1;
+            } edges[] = {{0xB645, left, top, left, bottom},
+                         {0xB646, right, top, right, bottom},
+                         {0xB647, left, top, right, top},
+                         {0xB648, left, bottom, right, bottom}};
+            for (const auto &edge : edges) {
+                const double weight = CellEdgeWeight(attributes.get(), at, edge.cls);
+                if (weight <= 0)
+                    continue;
+                cairo_set_line_width(cr, weight);
+                cairo_move_to(cr, edge.x0, edge.y0);
+                cairo_line_to(cr, edge.x1, edge.y1);
+                cairo_stroke(cr);
+            }
+        }
+    }
+    cairo_restore(cr);
+}
+
 void RenderItem(cairo_t *cr, IDataBase *db, UID item, bool print) {
     // A handler that claims the item keeps it (and its hooks) from being drawn.
     if (DrawEvents::ClaimItemDraw(db, item))
@@ -216,16 +317,21 @@ void RenderItem(cairo_t *cr, IDataBase *db, UID item, bool print) {
             const bool hasState = ReadGraphicState(face.get(), state);
             Rgb fill;
             if (hasState && SwatchRgb(db, state.fill, state.fillTint, fill)) {
-                cairo_rectangle(cr, b.Left(), b.Top(), b.Width(), b.Height());
+                AppendFramePath(cr, db, item, b);
                 cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
                 cairo_fill(cr);
             }
             DrawPlacedGraphics(cr, db, item, b, geometry->GetInnerToPasteboardMatrix());
             DrawText(cr, db, item);
+            // A stroke only where its colour is set: a frame's weight alone (1 when unset) draws nothing.
             const double weight = hasState ? state.strokeWeight : 0.0;
-            if (weight > 0) {
-                cairo_rectangle(cr, b.Left(), b.Top(), b.Width(), b.Height());
-                cairo_set_source_rgb(cr, 0, 0, 0);
+            GraphicValue strokeColour, strokeTint;
+            Rgb stroke;
+            if (weight > 0 && ReadGraphicValue(db, item, hostid::kClass_6E64, strokeColour) &&
+                ReadGraphicValue(db, item, hostid::kClass_6E66, strokeTint) &&
+                SwatchRgb(db, strokeColour.uid, strokeTint.real, stroke)) {
+                AppendFramePath(cr, db, item, b);
+                cairo_set_source_rgb(cr, stroke.r, stroke.g, stroke.b);
                 cairo_set_line_width(cr, weight);
                 cairo_stroke(cr);
             }
@@ -242,6 +348,7 @@ void RenderItem(cairo_t *cr, IDataBase *db, UID item, bool print) {
                     continue;
                 cairo_save(cr);
                 SetMatrix(cr, toFrame);
+                DrawTableRules(cr, db, table);
                 (void)DrawEvents::DrawItem(db, HostTables::GetTableFrame(db, table), &port);
                 cairo_restore(cr);
             }
@@ -368,8 +475,21 @@ bool PageRenderer::RenderSpreadOrPage(cairo_t *cr, IDataBase *db, UID spreadOrPa
     return true;
 }
 
+PdfPageBoxes PageRenderer::BoxesOf(const PMRect &area, const OutputMargins &m) {
+    const PMRect sheet = page_renderer::Sheet(area, m);
+    const double w = sheet.Width(), h = sheet.Height();
+    PdfPageBoxes boxes;
+    boxes.media = {0, 0, w, h};
+    boxes.crop = boxes.media;
+    boxes.bleed = {m.marks, m.marks, w - m.marks, h - m.marks};
+    // PDF's y grows upwards: the page's bottom bleed lies below it.
+    boxes.trim = {m.marks + m.bleedLeft, m.marks + m.bleedBottom, w - m.marks - m.bleedRight, h - m.marks - m.bleedTop};
+    return boxes;
+}
+
 bool PageRenderer::WriteFile(OutputKind kind, IDataBase *db, const std::vector<UID> &spreadsOrPages,
-                             const std::string &path, std::string &error, const OutputMargins &margins) {
+                             const std::string &path, std::string &error, const OutputMargins &margins,
+                             const std::string &pdfmarks) {
     using namespace page_renderer;
     if (spreadsOrPages.empty()) {
         error = "nothing to write";
@@ -406,6 +526,14 @@ bool PageRenderer::WriteFile(OutputKind kind, IDataBase *db, const std::vector<U
     if (!ok)
         error = cairo_status_to_string(cairo_surface_status(surface));
     cairo_surface_destroy(surface);
+    if (ok) {
+        // The boxes and pdfmarks cairo cannot write, in one pass over the finished file.
+        std::vector<PdfPageBoxes> boxes;
+        for (UID uid : spreadsOrPages)
+            boxes.push_back(BoxesOf(OutputBounds(db, uid), margins));
+        ok = kind == OutputKind::kPdf ? PdfPostPass::Apply(path, boxes, pdfmarks, error)
+                                      : PsPostPass::Apply(path, boxes, pdfmarks, error);
+    }
     if (!ok)
         std::remove(path.c_str()); // a half-written file must not pass for output
     return ok;

@@ -7,8 +7,9 @@
 // graphics (a raster image's pixels from its linked file over the image's bounds, clipped to the
 // frame; one whose file cannot be read, and a placed PDF or EPS, which the host does not
 // rasterise, as a light grey box), for text frames the composed lines of their story (each
-// character as the story sets it, at the composer's position: TextRunPainter), and their stroke (black, the graphic state's
-// weight); then the draw handlers of the draw-event service paint in the frame's coordinates.
+// character as the story sets it, at the composer's position: TextRunPainter), and their stroke where its colour is
+// set (the stroke swatch, tinted, at the graphic state's weight); then the draw handlers of the draw-event service
+// paint in the frame's coordinates.
 // Groups draw their members. After each item the registered draw hooks run, in registration
 // order, with the cairo_t in pasteboard points.
 #pragma once
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/io/PdfPostPass.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/PMRect.h"
 
@@ -69,9 +71,16 @@ public:
 
     // Writes one output page per spread or page, in order, to the file, each with the margins
     // around it; false with the reason when an entry is neither or cairo could not write the file
-    // (a partial file is then removed).
+    // (a partial file is then removed). Each page's boxes go into the file (PDF: media box the
+    // sheet, bleed box the page and its bleed, trim box the page, crop box the sheet; PostScript:
+    // the sheet as bounding box and page device size, the other boxes as pdfmarks), and so does
+    // the pdfmark text: applied as PDF objects (PdfPostPass), in PostScript as it is. Text the
+    // post-pass cannot apply fails the writing.
     static bool WriteFile(OutputKind kind, IDataBase *db, const std::vector<UID> &spreadsOrPages,
-                          const std::string &path, std::string &error, const OutputMargins &margins = {});
+                          const std::string &path, std::string &error, const OutputMargins &margins = {},
+                          const std::string &pdfmarks = {});
+    // The boxes of an output page of the size with the margins around it, as WriteFile writes them.
+    static PdfPageBoxes BoxesOf(const PMRect &area, const OutputMargins &margins);
 
     // Hooks that draw after each item (the plug-ins' draw handlers); the answer removes the hook.
     static int32_t AddDrawHook(DrawHook hook);

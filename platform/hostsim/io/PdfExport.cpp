@@ -351,8 +351,11 @@ public:
     using CPMUnknown::CPMUnknown;
     PMString GetFormatName() const override { return fFormat; }
     IPMUnknown *GetExportedObject() const override { return fObject; }
+    void AddPdfMarks(const PMString &text) override { fMarks += text.GetUTF16(); }
+    PMString GetPdfMarks() const override { return PMString(fMarks, PMString::kNoTranslate); }
     PMString fFormat;
     IPMUnknown *fObject = nullptr;
+    std::u16string fMarks;
 };
 
 // Whether any story of the document has text its frames do not show.
@@ -416,14 +419,22 @@ public:
 
         const UIDRef document(db, db->GetRootUID());
         InterfacePtr<IPMUnknown> exported(db->Instantiate(db->GetRootUID(), IDocumentState::kDefaultIID));
+        // The pdfmark text the responders give before the export goes into this file only.
+        std::string pdfmarks;
         auto prepare = [&exported](IPMUnknown *manager) {
             InterfacePtr<IExportSignalData> data(manager, IExportSignalData::kDefaultIID);
             if (auto *d = static_cast<ExportSignalData *>(data.get())) {
                 d->fFormat = PMString("PDF", PMString::kNoTranslate);
                 d->fObject = exported.get();
+                d->fMarks.clear();
             }
         };
-        HostSignals::Send(hostid::kSignal_16305, document, prepare);
+        auto collect = [&pdfmarks](IPMUnknown *manager) {
+            InterfacePtr<IExportSignalData> data(manager, IExportSignalData::kDefaultIID);
+            if (auto *d = static_cast<ExportSignalData *>(data.get()))
+                pdfmarks = ToUtf8(d->fMarks);
+        };
+        HostSignals::Send(hostid::kSignal_16305, document, prepare, collect);
         if (HasOversetText(db))
             CAlert::WarningAlert(PMString("The document contains overset text.", PMString::kNoTranslate));
         ExportState &state = TheState();
@@ -433,10 +444,12 @@ public:
         if (fault.code == 0 || fault.written) {
             // Written under a temporary name, so that the file is whole once it has its name.
             const std::string partial = CompleteFile::TemporaryFor(path);
-            run.written =
-                PageRenderer::WriteFile(OutputKind::kPdf, db, run.items, partial, error, Margins(prefs.get())) &&
-                CompleteFile::Publish(partial, path, error);
+            run.written = PageRenderer::WriteFile(OutputKind::kPdf, db, run.items, partial, error,
+                                                  Margins(prefs.get()), pdfmarks) &&
+                          CompleteFile::Publish(partial, path, error);
         }
+        run.pdfmarks = pdfmarks;
+        run.error = error;
         HostSignals::Send(hostid::kSignal_16306, document, prepare);
         state.runs.push_back(run);
         if (fault.code != 0)

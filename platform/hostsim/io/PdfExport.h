@@ -4,8 +4,9 @@
 // each, drawn by the host's renderer on a sheet with the preferences' bleeds and room for their
 // printer marks around the page (crop marks drawn). Around the writing it sends the export signals 0x16305 and
 // 0x16306 with the export data 0x16313 (format "PDF", the document's root). A document with overset
-// text gets a warning alert before the file is written. A command that cannot write fails with the
-// global error kFailure.
+// text gets a warning alert before the file is written. The pdfmark text the responders add to the
+// export data before the export (0x16313 operation 5) goes into that file only (PageRenderer::WriteFile).
+// A command that cannot write fails with the global error kFailure.
 //
 // The export styles are objects of the session database, each with its preferences 0x2507; the
 // session's style list (0x2513) holds them in order and the current settings (0x2515) name one.
@@ -45,6 +46,8 @@ struct PdfExportRun {
     std::u16string fileName;
     std::u16string prefsName;
     bool written = false;
+    std::string pdfmarks; // the responders' pdfmark text (UTF-8) the file was given
+    std::string error;    // why the file was not written
 };
 
 class PdfExport {

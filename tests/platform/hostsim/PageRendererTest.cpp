@@ -14,10 +14,12 @@
 #include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/HostTables.h"
+#include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/runtime/DrawEvents.h"
 #include "platform/hostsim/sdk/DrawEventData.h"
 #include "platform/hostsim/sdk/GetClass.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPdf.h"
@@ -27,8 +29,19 @@ namespace page_renderer_test {
 using hostsim::PageRenderer;
 using testsupport::HostDriver;
 
-// A document of two spreads (one page, then two), a red frame and a text frame on the first page,
-// a frame on the third page.
+// Sets an item's stroke: its swatch, tint (-1: the swatch's own) and weight.
+bool SetStroke(IDataBase *doc, UID item, UID swatch, double tint, double weight) {
+    hostsim::GraphicValue colour, tinted, width;
+    colour.uid = swatch;
+    tinted.real = tint;
+    width.real = weight;
+    return hostsim::SetGraphicValue(doc, item, hostid::kClass_6E64, colour) &&
+           hostsim::SetGraphicValue(doc, item, hostid::kClass_6E66, tinted) &&
+           hostsim::SetGraphicValue(doc, item, hostid::kClass_6E65, width);
+}
+
+// A document of two spreads (one page, then two), a red frame stroked in black and a text frame on
+// the first page, a frame on the third page.
 struct Layout {
     Layout() {
         doc = host.NewDocument("render");
@@ -42,6 +55,7 @@ struct Layout {
         filled = host.Frame(doc, host.LayerOf(doc),
                             PMRect(page.Left() + 100, page.Top() + 100, page.Left() + 200, page.Top() + 150));
         EXPECT_TRUE(hostsim::SetItemFill(doc, filled, red, 100));
+        EXPECT_TRUE(SetStroke(doc, filled, hostsim::Swatches::BuiltIn(doc, u"Black"), -1, 1));
         text = host.TextFrame(doc, host.LayerOf(doc),
                               PMRect(page.Left() + 100, page.Top() + 300, page.Left() + 220, page.Top() + 340));
         EXPECT_TRUE(host.SetStoryText(doc, host.StoryOf(doc, text), u"MMMMMMMMMM MMMMMMMMMM"));
@@ -106,6 +120,72 @@ TEST(PageRendererTest, APageShowsItsFillsStrokesAndTextAtTheirPlaces) {
     bool none = true;
     Picture nothing(t.doc, t.filled, none);
     EXPECT_FALSE(none);
+}
+
+TEST(PageRendererTest, AFramesStrokeIsDrawnOnlyWhereItsColourIsSet) {
+    struct Case {
+        const char *name;
+        const char16_t *swatch; // null: no stroke set at all
+        double tint, weight;
+        uint32_t edge; // the pixel on the frame's edge
+    };
+    const Case cases[] = {
+        {"nothing set", nullptr, -1, 1, 0xFFFFFF},
+        {"black", u"Black", -1, 4, 0x000000},
+        {"red at half", u"Red", 50, 4, 0xFF7F7F},
+        {"the None swatch", u"None", -1, 4, 0xFFFFFF},
+        {"no weight", u"Black", -1, 0, 0xFFFFFF},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Layout t;
+        const PMRect page = PageRenderer::OutputBounds(t.doc, t.pages[0]);
+        const UID frame = t.host.Frame(t.doc, t.host.LayerOf(t.doc),
+                                       PMRect(page.Left() + 300, page.Top() + 100, page.Left() + 400, page.Top() + 150));
+        if (c.swatch) {
+            const UID swatch = std::u16string(c.swatch) == u"Red" ? t.red : hostsim::Swatches::BuiltIn(t.doc, c.swatch);
+            ASSERT_TRUE(SetStroke(t.doc, frame, swatch, c.tint, c.weight));
+        }
+        bool drawn = false;
+        Picture picture(t.doc, t.pages[0], drawn);
+        ASSERT_TRUE(drawn);
+        const uint32_t edge = picture.At(350, 100);
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR(static_cast<int>((edge >> shift) & 0xFF), static_cast<int>((c.edge >> shift) & 0xFF), 2)
+                << std::hex << edge;
+        EXPECT_EQ(picture.At(350, 125), 0xFFFFFFu); // no fill
+    }
+}
+
+TEST(PageRendererTest, AFrameWithAPathIsFilledStrokedAndClippedToIt) {
+    Layout t;
+    const PMRect page = PageRenderer::OutputBounds(t.doc, t.pages[0]);
+    const UID diamond = t.host.Frame(t.doc, t.host.LayerOf(t.doc),
+                                     PMRect(page.Left() + 300, page.Top() + 100, page.Left() + 400, page.Top() + 200));
+    ASSERT_TRUE(hostsim::SetItemFill(t.doc, diamond, t.red, 100));
+    InterfacePtr<IItemPathPoints> path(
+        static_cast<IItemPathPoints *>(t.doc->Instantiate(diamond, IItemPathPoints::kDefaultIID)));
+    auto *geometry = hostsim::ImplAt<hostsim::Geometry>(t.doc, diamond, IItemBoundsSpace::kDefaultIID);
+    ASSERT_TRUE(path && geometry);
+    const PMRect b = geometry->GetInnerBounds();
+    const double cx = (b.Left() + b.Right()) / 2, cy = (b.Top() + b.Bottom()) / 2;
+    path->ClearPaths();
+    const int32_t made = path->NewPath(4);
+    for (const PMPoint &p :
+         {PMPoint(cx, b.Top()), PMPoint(b.Right(), cy), PMPoint(cx, b.Bottom()), PMPoint(b.Left(), cy)})
+        path->AddPoint(made, PMPathPoint(p));
+    {
+        bool drawn = false;
+        Picture picture(t.doc, t.pages[0], drawn);
+        EXPECT_EQ(picture.At(350, 150), 0xFF0000u); // the middle
+        EXPECT_EQ(picture.At(305, 105), 0xFFFFFFu); // a corner of the bounds, outside the diamond
+        EXPECT_EQ(picture.At(395, 195), 0xFFFFFFu);
+    }
+    // A path that no longer spans the bounds (the frame grew) is not its shape: the bounds are.
+    geometry->Set(PMRect(b.Left(), b.Top(), b.Right() + 20, b.Bottom()), geometry->ToParent());
+    bool drawn = false;
+    Picture picture(t.doc, t.pages[0], drawn);
+    EXPECT_EQ(picture.At(305, 105), 0xFF0000u);
 }
 
 TEST(PageRendererTest, ASheetShowsTheBleedAndCropMarksOutsideIt) {
@@ -263,6 +343,62 @@ TEST(PageRendererTest, ATablesCellTextAndItsTableFrameAreDrawnWhereTheTableLies)
     EXPECT_EQ(handler.classes, (std::vector<ClassID>{hostsim::kFrameClass, hostsim::kTableFrameClass}));
     EXPECT_EQ(picture.At(305, 405), 0x00FF00u);
     EXPECT_EQ(picture.At(307, 419), 0x00FF00u);
+}
+
+TEST(PageRendererTest, ATablesCellsHaveTheirRulesAtTheirWeights) {
+    HostDriver host;
+    IDataBase *doc = host.NewDocument("rules");
+    const UID page = host.Pages(doc, host.Spreads(doc)[0])[0];
+    const PMRect area = PageRenderer::OutputBounds(doc, page);
+    const UID frame = host.TextFrame(doc, host.LayerOf(doc),
+                                     PMRect(area.Left() + 300, area.Top() + 400, area.Left() + 420, area.Top() + 500));
+    const UID story = host.StoryOf(doc, frame);
+    ASSERT_TRUE(host.SetStoryText(doc, story, u"ab"));
+    // Three by three cells of 40 by 20 on the line below "ab": columns at 300, 340, 380, 420, rows
+    // at 412, 432, 452, 472.
+    hostsim::TableSpec spec;
+    spec.rowHeights = {20, 20, 20};
+    spec.colWidths = {40, 40, 40};
+    const UID table = hostsim::HostTables::CreateTable(doc, story, 2, spec);
+    ASSERT_NE(table, kInvalidUID);
+    auto ruled = [](uint32_t pixel) { return (pixel & 0xFF) < 0xC0 && (pixel >> 16) < 0xC0; };
+    {
+        bool drawn = false;
+        Picture picture(doc, page, drawn);
+        ASSERT_TRUE(drawn);
+        for (int x : {300, 340, 380, 420})
+            EXPECT_TRUE(ruled(picture.At(x, 442)) || ruled(picture.At(x - 1, 442))) << x;
+        for (int y : {412, 432, 452, 472})
+            EXPECT_TRUE(ruled(picture.At(360, y)) || ruled(picture.At(360, y - 1))) << y;
+        EXPECT_EQ(picture.At(320, 442), 0xFFFFFFu); // inside a cell: paper
+        EXPECT_EQ(picture.At(320, 480), 0xFFFFFFu); // below the table
+    }
+    // The middle row's cells without the rule between their first two, and a heavy top rule on
+    // the last cell.
+    InterfacePtr<ITableCommandMaker> commands(
+        static_cast<ITableCommandMaker *>(doc->Instantiate(table, ITableCommandMaker::kDefaultIID)));
+    ASSERT_TRUE(commands);
+    auto weights = [](std::vector<std::pair<ClassID, double>> values) {
+        AttributeBossList list;
+        for (auto [cls, weight] : values) {
+            InterfacePtr<IAttrTableRealValue> attribute(
+                static_cast<IAttrTableRealValue *>(CreateObject(cls, IAttrTableRealValue::kDefaultIID)));
+            EXPECT_TRUE(attribute);
+            attribute->SetRealValue(weight);
+            list.ApplyAttribute(cls, attribute.get());
+        }
+        return list;
+    };
+    ASSERT_EQ(commands->ApplyCellAttributes(GridArea(1, 0, 2, 1), weights({{0xB646, 0}})), 0);
+    ASSERT_EQ(commands->ApplyCellAttributes(GridArea(1, 1, 2, 2), weights({{0xB645, 0}})), 0);
+    ASSERT_EQ(commands->ApplyCellAttributes(GridArea(2, 2, 3, 3), weights({{0xB647, 6}})), 0);
+    bool drawn = false;
+    Picture picture(doc, page, drawn);
+    EXPECT_EQ(picture.At(340, 442), 0xFFFFFFu);
+    EXPECT_EQ(picture.At(339, 442), 0xFFFFFFu);
+    EXPECT_TRUE(ruled(picture.At(340, 422)) || ruled(picture.At(339, 422))); // the row above keeps it
+    EXPECT_EQ(picture.At(400, 450) & 0xFFFFFF, 0u);                          // 6 points: 449 to 455
+    EXPECT_EQ(picture.At(360, 450), 0xFFFFFFu);
 }
 
 TEST(PageRendererTest, FilesHoldOnePagePerSpreadOrPageOfItsSize) {

@@ -7,6 +7,7 @@
 
 #include "platform/hostsim/io/PdfExport.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/sdk/CResponder.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -165,6 +166,44 @@ TEST(PdfExportTest, OversetTextWarnsDuringTheExport) {
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].kind, "warning");
     EXPECT_EQ(alerts[0].text, "The document contains overset text.");
+}
+
+TEST(PdfExportTest, ADeletedTextFrameTakesItsStoryAlongUnlessAnotherFrameShowsIt) {
+    HostDriver host;
+    testsupport::TempFolder folder;
+    IDataBase *doc = host.NewDocument("orphans");
+    const UID overset = host.TextFrame(doc, host.LayerOf(doc), PMRect(0, 0, 60, 12));
+    const UID story = host.StoryOf(doc, overset);
+    ASSERT_TRUE(host.SetStoryText(doc, story, u"0123456789 and more"));
+    const UID first = host.TextFrame(doc, host.LayerOf(doc), PMRect(0, 100, 60, 112));
+    const UID second = host.TextFrame(doc, host.LayerOf(doc), PMRect(0, 200, 60, 212));
+    ASSERT_TRUE(hostsim::HostText::ThreadFrames(doc, first, second));
+    const UID threaded = host.StoryOf(doc, first);
+    ASSERT_TRUE(host.SetStoryText(doc, threaded, u"0123456789 0123456789"));
+    ASSERT_EQ(Export(doc, folder.Local("before.pdf")), kSuccess);
+    ASSERT_EQ(host.TakeAlerts().size(), 1u);
+
+    // The overset frame goes, and its story with it in the same step: no warning for text that
+    // nothing shows.
+    ASSERT_TRUE(host.Delete(doc, {overset}));
+    EXPECT_FALSE(doc->IsValidUID(story));
+    EXPECT_EQ(hostsim::HostText::GetStories(doc), std::vector<UID>{threaded});
+    ASSERT_EQ(Export(doc, folder.Local("after.pdf")), kSuccess);
+    EXPECT_TRUE(host.TakeAlerts().empty());
+    // One undo brings both back.
+    ASSERT_TRUE(host.Undo(doc));
+    EXPECT_TRUE(doc->IsValidUID(overset));
+    ASSERT_TRUE(doc->IsValidUID(story));
+    EXPECT_EQ(host.StoryOf(doc, overset), story);
+    EXPECT_EQ(hostsim::HostText::GetText(doc, story).substr(0, 19), u"0123456789 and more");
+    ASSERT_EQ(Export(doc, folder.Local("undone.pdf")), kSuccess);
+    EXPECT_EQ(host.TakeAlerts().size(), 1u);
+
+    // A story another frame still shows stays, whole.
+    ASSERT_TRUE(host.Delete(doc, {second}));
+    EXPECT_TRUE(doc->IsValidUID(threaded));
+    EXPECT_EQ(hostsim::HostText::GetText(doc, threaded).substr(0, 21), u"0123456789 0123456789");
+    EXPECT_EQ(hostsim::HostText::GetStoryFrames(doc, threaded).size(), 1u);
 }
 
 TEST(PdfExportTest, StylesComeFromTheProfileAndNewOnesAreStoredThere) {

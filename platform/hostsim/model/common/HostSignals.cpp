@@ -90,6 +90,11 @@ void HostSignals::Send(uint32_t signal, const UIDRef &document) {
 }
 
 void HostSignals::Send(uint32_t signal, const UIDRef &document, const std::function<void(IPMUnknown *)> &prepare) {
+    Send(signal, document, prepare, nullptr);
+}
+
+void HostSignals::Send(uint32_t signal, const UIDRef &document, const std::function<void(IPMUnknown *)> &prepare,
+                       const std::function<void(IPMUnknown *)> &answered) {
     std::vector<IResponder *> responders = Current().bySignal[signal];
     if (responders.empty())
         return;
@@ -104,6 +109,8 @@ void HostSignals::Send(uint32_t signal, const UIDRef &document, const std::funct
         prepare(manager.get());
     for (IResponder *responder : responders)
         responder->Respond(manager.get());
+    if (answered)
+        answered(manager.get());
 }
 
 void HostSignals::Send(uint32_t signal, const UIDRef &document, const UIDList &items) {

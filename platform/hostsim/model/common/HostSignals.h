@@ -33,6 +33,10 @@ public:
     // The same, with prepare filling the signal manager's further signal data (the export data
     // 0x16313) before the responders hear it.
     static void Send(uint32_t signal, const UIDRef &document, const std::function<void(IPMUnknown *)> &prepare);
+    // The same, with answered reading what the responders left in the signal data after all have
+    // heard it (nothing is called without responders).
+    static void Send(uint32_t signal, const UIDRef &document, const std::function<void(IPMUnknown *)> &prepare,
+                     const std::function<void(IPMUnknown *)> &answered);
     // The same, with the items in the signal's item list (0x1006).
     static void Send(uint32_t signal, const UIDRef &document, const UIDList &items);
     // How many responders are registered for the signal (for tests).

@@ -88,6 +88,11 @@ public:
     static UID StoryOfFrame(IDataBase *db, UID frame);
     // The frame's 0x263 child; kInvalidUID for a frame without text.
     static UID ContentOfFrame(IDataBase *db, UID frame);
+    // The text frame contents (0x263) that still show the story, in thread order.
+    static std::vector<UID> GetStoryFrames(IDataBase *db, UID story);
+    // Deletes a story no frame shows any more, with the items it owns (part of the calling
+    // command's step, so that its undo brings them back); false for a story still shown.
+    static bool DeleteOrphanStory(IDataBase *db, UID story);
     // The whole text of the story, every thread with its terminator.
     static std::u16string GetText(IDataBase *db, UID story);
     // The story's threads: (start, length), the terminator counted.

@@ -1,5 +1,6 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -345,13 +346,27 @@ private:
     void DoDelete() {
         const UIDList items = GetItemListReference(0);
         IDataBase *db = items.GetDataBase();
+        // The stories the deleted text frames show: one no other frame shows goes with them, so
+        // that no text is left that nothing shows (undo brings both back).
+        std::vector<UID> stories;
+        std::function<void(UID)> collect = [&](UID uid) {
+            const UID story = HostText::StoryOfFrame(db, uid);
+            if (story != kInvalidUID && std::find(stories.begin(), stories.end(), story) == stories.end())
+                stories.push_back(story);
+            for (UID child : HostLayout::GetChildren(db, uid))
+                collect(child);
+        };
         for (int32_t i = 0; i < items.Length(); ++i) {
             const UID uid = items.At(i);
             if (!db->IsValidUID(uid))
                 continue;
+            collect(uid);
             Detach(db, uid);
             DeleteTree(db, uid);
         }
+        for (UID story : stories)
+            if (db->IsValidUID(story))
+                (void)HostText::DeleteOrphanStory(db, story); // false: another frame still shows it
     }
 
     void DoCopy() {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include "platform/hostsim/model/common/HostLayout.h"
@@ -1460,6 +1461,28 @@ UID HostText::ContentOfFrame(IDataBase *db, UID frame) {
 UID HostText::StoryOfFrame(IDataBase *db, UID frame) {
     const TextFrameData *data = FrameDataAt(db, ContentOfFrame(db, frame));
     return data ? data->fStory : kInvalidUID;
+}
+
+std::vector<UID> HostText::GetStoryFrames(IDataBase *db, UID story) {
+    StoryText *s = StoryAt(db, story);
+    return s ? s->Frames() : std::vector<UID>();
+}
+
+bool HostText::DeleteOrphanStory(IDataBase *db, UID story) {
+    StoryText *s = StoryAt(db, story);
+    if (!s || !s->Frames().empty())
+        return false;
+    const OwnedItemList owned = s->Owned();
+    std::function<void(UID)> deleteTree = [&](UID uid) {
+        for (UID child : HostLayout::GetChildren(db, uid))
+            deleteTree(child);
+        if (db->IsValidUID(uid))
+            db->DeleteUID(uid);
+    };
+    for (const OwnedItemInfo &item : owned)
+        deleteTree(item.uid);
+    db->DeleteUID(story);
+    return true;
 }
 
 std::u16string HostText::GetText(IDataBase *db, UID story) {

@@ -17,7 +17,11 @@ using hostsim::HostSignals;
 class OutputReceiver : public doctest_support::DocReceiver {
 public:
     using DocReceiver::DocReceiver;
-    void OnBeforeOutputDoc(const IxUIDRef &, ZTWString &) override { Note("OnBeforeOutputDoc"); }
+    void OnBeforeOutputDoc(const IxUIDRef &, ZTWString &text) override {
+        Note("OnBeforeOutputDoc");
+        text.Append(supplied);
+    }
+    ZTWString supplied;
     void OnAfterOutputDoc(const IxUIDRef &) override { Note("OnAfterOutputDoc"); }
 };
 
@@ -46,12 +50,16 @@ private:
 // The export data of the signals the test sends.
 PMString g_format;
 IPMUnknown *g_exported = nullptr;
+// The pdfmark text the responder handed to it, once per call.
+std::vector<std::u16string> g_marks;
 
 class TestExportData final : public CPMUnknown<IExportSignalData> {
 public:
     using CPMUnknown::CPMUnknown;
     PMString GetFormatName() const override { return g_format; }
     IPMUnknown *GetExportedObject() const override { return g_exported; }
+    void AddPdfMarks(const PMString &text) override { g_marks.push_back(text.GetUTF16()); }
+    PMString GetPdfMarks() const override { return PMString(); }
 };
 
 struct Fixture {
@@ -61,8 +69,9 @@ struct Fixture {
         rt.Classes().DropInterface(hostid::kClass_7F0005, IExportSignalData::kDefaultIID);
         rt.Classes().Apply({true, hostid::kClass_7F0005, "", {{IExportSignalData::kDefaultIID, 0x7F11DB}}}, 0);
         doc = host.driver.NewDocument("output");
-        ZTDiscard(session.docEvents.Register(new OutputReceiver(session.journal, "A")),
-                  "the receiver's position in the list is not needed");
+        receiver = new OutputReceiver(session.journal, "A");
+        ZTDiscard(session.docEvents.Register(receiver), "the receiver's position in the list is not needed");
+        g_marks.clear();
         frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(10, 10, 60, 60));
     }
     UIDRef Root() const { return UIDRef(doc, doc->GetRootUID()); }
@@ -80,7 +89,19 @@ struct Fixture {
     DocEventSession session;
     IDataBase *doc = nullptr;
     UID frame = kInvalidUID;
+    OutputReceiver *receiver = nullptr;
 };
+
+TEST(InOutputRespondersTest, TheReceiversTextGoesToTheExportBeforeItOnly) {
+    Fixture f;
+    f.Export("Adobe PDF", f.Root(), hostid::kSignal_16305);
+    EXPECT_TRUE(g_marks.empty()) << "nothing given, nothing handed on";
+    f.receiver->supplied = ZTWString(u"[ /Rect [0 0 10 10] /ANN pdfmark");
+    f.Export("Adobe PDF", f.Root(), hostid::kSignal_16305);
+    EXPECT_EQ(g_marks, std::vector<std::u16string>{u"[ /Rect [0 0 10 10] /ANN pdfmark"});
+    f.Export("Adobe PDF", f.Root(), hostid::kSignal_16306);
+    EXPECT_EQ(g_marks.size(), 1u) << "the receivers give text only before the output";
+}
 
 TEST(InOutputRespondersTest, AnExportIsBracketedAndTheObserverFlagComesBackAsItWas) {
     for (bool before : {false, true}) {

@@ -155,6 +155,23 @@ TEST(InPrintSetupHandlerTest, AReceiversNameStaysABareNameInTheOutputFolder) {
     EXPECT_EQ(result, ZTWString(u"/o/p/a..b.ps"));
 }
 
+TEST(InPrintSetupHandlerTest, AReceiversPdfmarkTextGoesIntoThePostScriptAsItIsAndNamesNoFile) {
+    Fixture f;
+    const char16_t *const marks = u"\n[ /Rect [0 0 10 10]\n/Subtype /Mark\n/SrcPg 1/dvakeyi 63/ANN pdfmark\n\n";
+    f.second->supplied = ZTWString(marks);
+    const HostPrint::Job job = f.Print(f.folder.Local("out.ps"), true);
+    ASSERT_TRUE(job.printed) << job.error;
+    EXPECT_EQ(job.file, f.folder.Local("out.ps"));
+    EXPECT_EQ(job.jobName, "");
+    EXPECT_EQ(job.pdfmarks, "\n[ /Rect [0 0 10 10]\n/Subtype /Mark\n/SrcPg 1/dvakeyi 63/ANN pdfmark\n\n");
+    const std::string ps = testsupport::FileBytes(job.file);
+    const size_t at = ps.find(job.pdfmarks);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_LT(ps.find("%%BeginSetup"), at);
+    EXPECT_LT(at, ps.find("%%EndSetup"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.folder.Path()), {}), 1);
+}
+
 TEST(InPrintSetupHandlerTest, AReceiversNoDropsTheJobUnlessBatchPrintingRuns) {
     {
         Fixture f;
