@@ -54,22 +54,22 @@ if [ -z "$BUILD_DIR" ]; then
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESK_SANITIZE=OFF \
         -DVESK_TESTS=OFF >/dev/null || fail "configuring the build failed"
     cmake --build "$BUILD_DIR" -j "$JOBS" --target layout-host VeskZI6 platform_oci platform_ctlib vesk_standin \
-        vesk_make_demodb vesk_make_demodocs || fail "building the programs failed"
+        vesk_make_demodb vesk_make_demodocs vesk_demodb || fail "building the programs failed"
 fi
-BUILD_DIR=$(cd "$BUILD_DIR" 2>/dev/null && pwd) || fail "no build folder $BUILD_DIR"
-find_program() {
-    local found
-    found=$(find "$BUILD_DIR" -path "$BUILD_DIR/CMakeFiles" -prune -o -type f -name "$1" -print -quit)
-    [ -n "$found" ] || fail "the build in $BUILD_DIR has no $1"
-    echo "$found"
+[ -d "$BUILD_DIR" ] || fail "no build folder $BUILD_DIR"
+BUILD_DIR=$(cd "$BUILD_DIR" && pwd)
+# Where the build puts them.
+need() {
+    [ -e "$BUILD_DIR/$1" ] || fail "the build in $BUILD_DIR has no $1"
+    echo "$BUILD_DIR/$1"
 }
-HOST=$(find_program layout-host)
-PLUGIN=$(find_program VeskZI6.pln)
-STANDIN=$(find_program vesk_standin)
-MAKE_DB=$(find_program vesk_make_demodb)
-MAKE_DOCS=$(find_program vesk_make_demodocs)
-OCI_DIR=$(dirname "$(find_program liboci.so)")
-CTLIB_DIR=$(dirname "$(find_program libct.so)")
+HOST=$(need platform/hostsim/app/layout-host)
+PLUGIN=$(need plugin/VeskZI6.pln)
+STANDIN=$(need platform/server/standin/vesk_standin)
+MAKE_DB=$(need tools/demodb/vesk_make_demodb)
+MAKE_DOCS=$(need tools/demodocs/vesk_make_demodocs)
+OCI_DIR=$(dirname "$(need platform/oci/liboci.so)")
+CTLIB_DIR=$(dirname "$(need platform/ctlib/libct.so)")
 SCHEMA=$BUILD_DIR/datamodel/generated/schema.sql
 [ -f "$SCHEMA" ] || fail "the build in $BUILD_DIR has no $SCHEMA"
 command -v python3 >/dev/null || fail "python3 is missing (scripts/install-deps.sh installs it)"
@@ -147,7 +147,7 @@ HOME=$APPDATA/home XDG_DATA_HOME=$APPDATA/local XDG_CONFIG_HOME=$APPDATA/config 
     VESK_SOAP_PLAIN_CREDENTIALS=1 VESK_AUTH_SERVICE_NAMESPACE=http://services.vesk/xsd \
     VESK_LIBRARY_PATH=$OCI_DIR:$CTLIB_DIR \
     "$HOST" --plugin "$PLUGIN" --profile "$OUT/profile" --host-profile "$OUT/host-profile" --automation --locale 5 \
-    --quit-after $((RUN_SECONDS + 10)) >"$OUT/host.out" 2>"$OUT/host.err" &
+    --app-folder "$APPDATA/host-app" --quit-after $((RUN_SECONDS + 10)) >"$OUT/host.out" 2>"$OUT/host.err" &
 HOST_PID=$!
 deadline=$((SECONDS + RUN_SECONDS))
 left=""

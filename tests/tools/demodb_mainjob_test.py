@@ -78,7 +78,7 @@ def main():
                                (os.path.join(profile, "CS"), 0o700)]:
             check(os.path.exists(path) and mode(path) == expected,
                   f"{path}: mode {oct(mode(path)) if os.path.exists(path) else 'missing'}")
-        for sub in ["pdf", "pdf-pages", "ps", "appdata/local", "appdata/home", "appdata/config", "appdata/cache"]:
+        for sub in ["pdf", "pdf-pages", "ps", "appdata/local", "appdata/home", "appdata/config", "appdata/cache", "appdata/host-app"]:
             check(os.path.isdir(os.path.join(out, sub)), f"no folder {sub}")
         if os.path.exists(ini_path):
             raw = open(ini_path, "rb").read()

@@ -225,8 +225,9 @@ bool MainJobSetup::Run(const std::string &output, const std::string &database, c
     const std::string profile = out + "/profile";
     const std::string hostProfile = out + "/host-profile";
     const std::string appData = out + "/appdata";
-    for (const std::string &folder : {profile + "/CS", hostProfile, out + "/pdf", out + "/pdf-pages", out + "/ps",
-                                      appData + "/home", appData + "/local", appData + "/config", appData + "/cache"})
+    for (const std::string &folder :
+         {profile + "/CS", hostProfile, out + "/pdf", out + "/pdf-pages", out + "/ps", appData + "/home",
+          appData + "/local", appData + "/config", appData + "/cache", appData + "/host-app"})
         if (!MakeFolder(folder, error))
             return false;
     // The profile folders hold the credentials: their owner alone may look in.

@@ -7,6 +7,7 @@
 //   <out>/host-profile/                 the host's PDF export styles and print presets
 //   <out>/pdf, pdf-pages, ps            the output folders of the export jobs
 //   <out>/appdata/{home,local,config,cache}  where the application's own files go
+//   <out>/appdata/host-app              the host's installation folder
 //
 // The automaton logs in as the account named kAutomatUser of the data folder's accounts.tsv.
 #pragma once
