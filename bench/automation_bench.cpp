@@ -2,7 +2,7 @@
 //
 //   automation_bench [--jobs N] [--repetitions R]
 //
-// Automation: a fresh copy of the demo database and its file store, the stand-in server on
+// Automation: a fresh demo database and its file store, the stand-in server on
 // loopback, N whole-document PDF jobs on the autumn flyer (the demo tool's main-job mode), and
 // the host program with the plug-in in automation mode. The time runs from the first claim (a row
 // of the queue with its worker set, or one gone) to the last row gone, the database polled every
@@ -40,6 +40,8 @@ constexpr int64_t kLastJob = 8801101 + 10000;
 
 pid_t Spawn(const std::vector<std::string> &args, const std::vector<std::pair<std::string, std::string>> &env,
             const std::string &out, const std::string &err) {
+    // What this process printed goes out once, not again from the child's copy of the buffer.
+    std::fflush(stdout);
     const pid_t pid = ::fork();
     if (pid == 0) {
         for (const auto &[name, value] : env)
@@ -73,18 +75,20 @@ std::string RandomKey() {
     return key;
 }
 
-// Rows of the benchmark's range left, and whether one has been claimed or has gone; -1 on failure.
+// Rows of the benchmark's range left (-1 when the read failed), claimed, and failed (an error
+// text or stopped): a failed job ends the run, its time would not be an export's.
 struct QueueState {
     int left = -1;
     int claimed = 0;
-    int stopped = 0;
+    int failed = 0;
 };
 
 QueueState ReadQueue(sqlite3 *db) {
     QueueState state;
     sqlite3_stmt *st = nullptr;
-    const char *sql = "SELECT COUNT(*), COALESCE(SUM(aquwrkc IS NOT NULL), 0), COALESCE(SUM(aquspes <> 0), 0) "
-                      "FROM aqu WHERE aqukeyi BETWEEN ?1 AND ?2";
+    const char *sql =
+        "SELECT COUNT(*), COALESCE(SUM(aquwrkc IS NOT NULL), 0), COALESCE(SUM(aquspes <> 0 OR aquerrc IS NOT NULL), 0) "
+        "FROM aqu WHERE aqukeyi BETWEEN ?1 AND ?2";
     if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
         return state;
     sqlite3_bind_int64(st, 1, kFirstJob);
@@ -92,7 +96,7 @@ QueueState ReadQueue(sqlite3 *db) {
     if (sqlite3_step(st) == SQLITE_ROW) {
         state.left = sqlite3_column_int(st, 0);
         state.claimed = sqlite3_column_int(st, 1);
-        state.stopped = sqlite3_column_int(st, 2);
+        state.failed = sqlite3_column_int(st, 2);
     }
     sqlite3_finalize(st);
     return state;
@@ -100,20 +104,24 @@ QueueState ReadQueue(sqlite3 *db) {
 
 // Milliseconds per document of one automation run; negative when it failed (the reason on stderr).
 double AutomationRun(int jobs) {
+    std::fflush(stdout);
     StandinProcess server("/tmp/vesk-automation-bench-XXXXXX", {"server", "out"});
     const std::string root = server.Root();
     if (root.empty())
         return -1;
     std::error_code ec;
     const std::string db = root + "/server/demo.db";
-    std::filesystem::copy_file(VESK_DEMO_DB, db, ec);
-    std::filesystem::copy(VESK_DEMO_STORE, root + "/server/store", std::filesystem::copy_options::recursive, ec);
-    if (ec) {
-        std::fprintf(stderr, "cannot copy the demo database and its store: %s\n", ec.message().c_str());
-        return -1;
-    }
+    // A database of this run's own, its passwords scrambled with this run's key, the store beside it.
     const std::string key = RandomKey();
     ::setenv("VESK_CIPHER_KEY", key.c_str(), 1);
+    if (WaitFor(Spawn({VESK_MAKE_DEMODB, db, VESK_DEMO_SCHEMA, VESK_DEMO_DATA}, {}, root + "/make.out",
+                      root + "/make.err")) != 0 ||
+        WaitFor(Spawn({VESK_MAKE_DEMODOCS, root + "/server/store", std::string(VESK_DEMO_DATA) + "/documents",
+                       root + "/server/documents.stamp"},
+                      {}, root + "/make.out", root + "/make.err")) != 0) {
+        std::fprintf(stderr, "cannot make the demo database and its documents (see %s/make.err)\n", root.c_str());
+        return -1;
+    }
     const int32_t port = server.Start(
         {"--database", db, "--store", root + "/server/store", "--db-config", root + "/out/profile/vesk-db-config.xml"},
         key.c_str());
@@ -157,7 +165,7 @@ double AutomationRun(int jobs) {
             break;
         }
         int status = 0;
-        if (state.stopped > 0 || now > limit || ::waitpid(host, &status, WNOHANG) == host) {
+        if (state.failed > 0 || now > limit || ::waitpid(host, &status, WNOHANG) == host) {
             failed = true;
             break;
         }

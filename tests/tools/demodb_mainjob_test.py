@@ -107,7 +107,8 @@ def main():
         check(open(os.path.join(out, "host-profile", "print-presets.tsv")).read() == "preset\tDemo PostScript\n",
               "no print preset")
 
-        # The benchmark's queue: that many whole-document PDF jobs of the first setting, nothing else.
+        # The benchmark's queue: that many whole-document PDF jobs, each with a copy of the first
+        # setting of its own (rows that agree in every field are one job to the automation).
         bench_db = os.path.join(folder, "bench.db")
         shutil.copy(args.database, bench_db)
         bench = subprocess.run([args.maker, "--main-job", os.path.join(folder, "bench"), bench_db, server, args.data,
@@ -116,9 +117,11 @@ def main():
         with sqlite3.connect(bench_db) as c:
             kinds = c.execute("SELECT aqujsekeyi, aqujobs, aqutrys FROM aqu WHERE aqukeyi BETWEEN 8801101 AND 8801199 "
                               "ORDER BY aqukeyi").fetchall()
-            bench_settings = c.execute("SELECT jsekeyi FROM jse WHERE jsekeyi BETWEEN 8801001 AND 8801099").fetchall()
-        check(kinds == [(8801001, 11, 3)] * 4, f"benchmark queue: {kinds}")
-        check(bench_settings == [(8801001,)], f"benchmark settings: {bench_settings}")
+            bench_settings = c.execute("SELECT jsekeyi, jsebezc, jsetyps, jself2i, jsetf1c, jsefnmc FROM jse "
+                                       "WHERE jsekeyi BETWEEN 8801001 AND 8801099 ORDER BY jsekeyi").fetchall()
+        check(kinds == [(8801001 + i, 11, 3) for i in range(4)], f"benchmark queue: {kinds}")
+        check(bench_settings == [(8801001 + i, f"Demo PDF {i + 1}", 11, 0, "Demo print", "$(Catalog)") for i in range(4)],
+              f"benchmark settings: {bench_settings}")
         for bad in ["0", "many", "-2"]:
             refused = subprocess.run([args.maker, "--main-job", os.path.join(folder, "bad"), bench_db, server,
                                       args.data, bad], env=env, stderr=subprocess.PIPE, timeout=120)

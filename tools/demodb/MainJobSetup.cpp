@@ -162,7 +162,8 @@ bool Run(sqlite3 *db, const char *sql, const std::vector<std::string> &texts, co
     return rc == SQLITE_DONE;
 }
 
-// One queue row for each setting, or benchJobs rows for the first one.
+// One queue row for each setting; or benchJobs rows, each with a copy of the first setting of its
+// own, since the automation takes rows that agree in every other field for one job.
 bool WriteRows(const std::string &database, const std::string &server, const std::vector<Setting> &settings,
                int32_t benchJobs, std::string &error) {
     sqlite3 *db = nullptr;
@@ -182,16 +183,14 @@ bool WriteRows(const std::string &database, const std::string &server, const std
                    {server + "/servlet/vfs"}, {}, error);
     const size_t jobs = benchJobs > 0 ? static_cast<size_t>(benchJobs) : settings.size();
     for (size_t i = 0; ok && i < jobs; ++i) {
-        const size_t setting = benchJobs > 0 ? 0 : i;
-        const Setting &s = settings[setting];
-        const int64_t key = kFirstSetting + static_cast<int64_t>(setting);
-        if (setting == i)
-            ok =
-                Run(db,
-                    "INSERT INTO jse (jsebezc, jsetf1c, jsetf2c, jsefnmc, jsewrkc, jsetf3c, jsetf4c, jseplhc, jsekeyi, "
-                    "jsetyps, jself1i, jself2i, jself3i, jself4i, jsepris) "
-                    "VALUES (?1, ?2, ?3, ?4, NULL, NULL, NULL, NULL, ?5, ?6, 0, ?7, 0, 0, 0)",
-                    {s.name, s.style, s.folder, s.pattern}, {key, s.type, s.pageByPage}, error);
+        const Setting &s = settings[benchJobs > 0 ? 0 : i];
+        const int64_t key = kFirstSetting + static_cast<int64_t>(i);
+        const std::string name = benchJobs > 0 ? std::string(s.name) + " " + std::to_string(i + 1) : s.name;
+        ok = Run(db,
+                 "INSERT INTO jse (jsebezc, jsetf1c, jsetf2c, jsefnmc, jsewrkc, jsetf3c, jsetf4c, jseplhc, jsekeyi, "
+                 "jsetyps, jself1i, jself2i, jself3i, jself4i, jsepris) "
+                 "VALUES (?1, ?2, ?3, ?4, NULL, NULL, NULL, NULL, ?5, ?6, 0, ?7, 0, 0, 0)",
+                 {name, s.style, s.folder, s.pattern}, {key, s.type, s.pageByPage}, error);
         // Due since long ago, not stopped, on the autumn flyer.
         ok = ok &&
              Run(db,
