@@ -3,6 +3,11 @@
 // model and the demo rows kept as text files.
 //
 //   vesk_make_demodb <database file> <schema.sql> <data folder>
+//   vesk_make_demodb --main-job <output folder> <database file> <server address> <data folder> [<jobs>]
+//
+// The second form adds the main job's rows to a database the first made and writes the main job's
+// profiles and folders (MainJobSetup); with <jobs> the queue holds that many whole-document PDF
+// jobs instead (the benchmark's).
 //
 // Beside the database it makes the folder "store" with the demo images' files (DemoAssetStore).
 //
@@ -15,12 +20,14 @@
 #include "platform/sqlengine/Engine.h"
 #include "tools/demodb/DemoAssetStore.h"
 #include "tools/demodb/DemoLayouts.h"
+#include "tools/demodb/MainJobSetup.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -103,8 +110,28 @@ bool Run(sqlite3 *db, const char *sql, const std::vector<std::string> &texts, co
 } // namespace
 
 int main(int argc, char **argv) {
+    if ((argc == 6 || argc == 7) && std::string(argv[1]) == "--main-job") {
+        std::string error;
+        int32_t jobs = 0;
+        if (argc == 7) {
+            char *end = nullptr;
+            const long n = std::strtol(argv[6], &end, 10);
+            if (!end || *end != 0 || n < 1 || n > 10000) {
+                std::fprintf(stderr, "the number of jobs is a whole number from 1 to 10000, not \"%s\"\n", argv[6]);
+                return 2;
+            }
+            jobs = static_cast<int32_t>(n);
+        }
+        if (MainJobSetup::Run(argv[2], argv[3], argv[4], argv[5], jobs, error))
+            return 0;
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <database file> <schema.sql> <data folder>\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s <database file> <schema.sql> <data folder>\n"
+                     "       %s --main-job <output folder> <database file> <server address> <data folder> [<jobs>]\n",
+                     argv[0], argv[0]);
         return 2;
     }
     const std::string file = argv[1];

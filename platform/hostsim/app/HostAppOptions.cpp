@@ -120,6 +120,19 @@ bool ParseHostAppOptions(const std::vector<std::string> &args, HostAppOptions &o
             if (!number(0, 100LL * 365 * 24 * 3600, n))
                 return false;
             options.quitAfterSeconds = static_cast<uint32_t>(n);
+        } else if (name == "--bench-export") {
+            if (!value(options.benchExport))
+                return false;
+        } else if (name == "--pdf-style") {
+            if (!value(options.pdfStyle))
+                return false;
+        } else if (name == "--bench-runs") {
+            if (!number(1, 100000, n))
+                return false;
+            options.benchRuns = static_cast<uint32_t>(n);
+        } else if (name == "--bench-output") {
+            if (!value(options.benchOutput))
+                return false;
         } else if (name == "--help" || name == "-h") {
             options.help = true;
         } else {
@@ -129,6 +142,22 @@ bool ParseHostAppOptions(const std::vector<std::string> &args, HostAppOptions &o
     }
     if (options.help)
         return true;
+    if (!options.benchExport.empty()) {
+        // The bare export loads no plug-in.
+        if (!options.plugIn.empty() || options.automation) {
+            error = "--bench-export runs without a plug-in";
+            return false;
+        }
+        if (options.pdfStyle.empty() || options.benchOutput.empty()) {
+            error = "--bench-export needs --pdf-style NAME and --bench-output DIR";
+            return false;
+        }
+        return true;
+    }
+    if (!options.pdfStyle.empty() || !options.benchOutput.empty()) {
+        error = "--pdf-style and --bench-output belong to --bench-export";
+        return false;
+    }
     if (options.plugIn.empty()) {
         error = "--plugin FILE is required";
         return false;
@@ -156,6 +185,11 @@ std::string HostAppUsage() {
            "  --idle-ms N            the idle interval in milliseconds (default 500)\n"
            "  --exit-when-idle N     quit after N idle passes in a row without work\n"
            "  --quit-after SECONDS   quit once that much time has passed (exit code 4)\n"
+           "  --bench-export FILE    without a plug-in: open the saved document, export it as PDF and\n"
+           "                         close it, --bench-runs times, printing each run's milliseconds\n"
+           "  --pdf-style NAME       the host profile's PDF export style of --bench-export (required)\n"
+           "  --bench-runs N         how often (default 20)\n"
+           "  --bench-output DIR     where the PDF goes (required with --bench-export)\n"
            "exit codes: 0 quit, 1 bad options, 2 plug-in not loaded, 3 start-up failed, 4 --quit-after\n";
 }
 

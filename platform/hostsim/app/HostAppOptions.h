@@ -24,6 +24,12 @@ struct HostAppOptions {
     std::optional<uint32_t> exitWhenIdle; // idle passes in a row
     std::optional<uint32_t> quitAfterSeconds;
     bool help = false;
+    // The bare export benchmark without a plug-in (HostBenchExport.h): the saved document, the
+    // export style, the runs and the folder the PDF goes to.
+    std::string benchExport;
+    std::string pdfStyle;
+    uint32_t benchRuns = 20;
+    std::string benchOutput;
 };
 
 // Parses the arguments after the program's name; false with the reason in error.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/hostsim/app/HostApp.h"
+#include "platform/hostsim/app/HostBenchExport.h"
 #include "platform/hostsim/app/HostAppOptions.h"
 
 namespace {
@@ -29,6 +30,8 @@ int main(int argc, char **argv) {
         std::cout << hostsim::app::HostAppUsage();
         return hostsim::app::kExitQuit;
     }
+    if (!options.benchExport.empty())
+        return hostsim::app::HostBenchExport::Run(options, std::cout, std::cerr);
     // SIGTERM and SIGINT quit through the host's quit path at the next pass; a wait ends early.
     struct sigaction action {};
     action.sa_handler = &OnStopSignal;

@@ -10,6 +10,10 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/sys/Utf8.h"
+
+#include <cstdlib>
+#include <fstream>
 
 namespace hostsim {
 
@@ -138,11 +142,11 @@ private:
     PMString fName;
 };
 
-// The session's presets: objects of the session database in list order.
+// The session's presets: objects of the session database in list order, the profile's first.
 class PrintPresetList final : public CPMUnknown<IPrintPresetRoster> {
 public:
     using CPMUnknown::CPMUnknown;
-    int32_t GetNumPresets() const override { return static_cast<int32_t>(fPresets.size()); }
+    int32_t GetNumPresets() const override { return static_cast<int32_t>(Presets().size()); }
     int32_t GetNthPresetName(int32_t index, PMString &name) const override {
         name = PMString();
         const UIDRef ref = GetNthPresetRef(index);
@@ -172,6 +176,16 @@ public:
     int32_t AddFixedPreset(const PMString &name) override { return Add(name, true); }
 
 private:
+    // The presets, the profile's loaded on first use.
+    const std::vector<UID> &Presets() const {
+        if (!fLoaded) {
+            fLoaded = true;
+            auto *self = const_cast<PrintPresetList *>(this);
+            for (const std::u16string &name : HostPrintCommands::ReadProfilePresets())
+                (void)self->Add(PMString(name, PMString::kNoTranslate), false);
+        }
+        return fPresets;
+    }
     int32_t Add(const PMString &name, bool fixed) {
         if (name.IsEmpty())
             return 1;
@@ -191,6 +205,7 @@ private:
         return 0;
     }
 
+    mutable bool fLoaded = false;
     std::vector<UID> fPresets;
     std::vector<bool> fFixed;
 };
@@ -203,6 +218,31 @@ const std::vector<HostPrintCommands::Run> &HostPrintCommands::Runs() {
 
 void HostPrintCommands::Reset() {
     RunsNow().clear();
+}
+
+std::string HostPrintCommands::ProfileFile() {
+    const char *folder = std::getenv("VESK_HOSTSIM_PROFILE");
+    return folder && *folder ? std::string(folder) + "/print-presets.tsv" : std::string();
+}
+
+std::vector<std::u16string> HostPrintCommands::ReadProfilePresets() {
+    std::vector<std::u16string> names;
+    const std::string file = ProfileFile();
+    std::ifstream in(file.empty() ? std::string() : file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t tab = line.find('\t');
+        // A line the host cannot read is left out, as are names with another tab.
+        if (tab == std::string::npos || line.compare(0, tab, "preset") != 0)
+            continue;
+        const std::string name = line.substr(tab + 1);
+        if (name.empty() || name.find('\t') != std::string::npos)
+            continue;
+        names.push_back(psys::Utf8ToUtf16(name));
+    }
+    return names;
 }
 
 bool HostPrintCommands::AddPreset(const std::u16string &name) {

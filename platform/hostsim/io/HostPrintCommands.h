@@ -2,7 +2,9 @@
 // document's own (0xA15 of the document); the print command (0xA3F) runs a print job with a copy of
 // the document's print data, on the pages its page selection names. With an output file the job
 // writes PostScript of those pages into it; without one the headless printer records the print.
-// The session's print presets (0xBD01) are objects of the session database, none at first.
+// The session's print presets (0xBD01) are objects of the session database. At session start they
+// come from the profile: the file "print-presets.tsv" in the folder VESK_HOSTSIM_PROFILE names (none
+// without the setting), one line each, "preset <TAB> name", in list order.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,10 @@ public:
     static void Reset();
     // A new preset of that name at the end of the session's list; false when the name is empty or taken.
     static bool AddPreset(const std::u16string &name);
+    // The profile file the presets load from; empty without the setting.
+    static std::string ProfileFile();
+    // The preset names the profile file lists, in order; lines the host cannot read are left out.
+    static std::vector<std::u16string> ReadProfilePresets();
 };
 
 } // namespace hostsim

@@ -91,6 +91,36 @@ INSTANTIATE_TEST_SUITE_P(
                 "option --plugin-present takes a number from 1 to 4294967295, not \"0x\""},
         Refused{With({"--virtual-clock", "100"}), "unknown option 100"},
         Refused{With({"--virtual-clock=soon"}), "option --virtual-clock takes seconds since 1970, not \"soon\""},
-        Refused{With({"--automation=1"}), "option --automation takes no value"}));
+        Refused{With({"--automation=1"}), "option --automation takes no value"},
+        Refused{{"--bench-export", "f", "--pdf-style", "S"},
+                "--bench-export needs --pdf-style NAME and --bench-output DIR"},
+        Refused{{"--bench-export", "f", "--bench-output", "o"},
+                "--bench-export needs --pdf-style NAME and --bench-output DIR"},
+        Refused{{"--bench-export", "f", "--pdf-style", "S", "--bench-output", "o", "--plugin", "p.pln"},
+                "--bench-export runs without a plug-in"},
+        Refused{{"--bench-export", "f", "--pdf-style", "S", "--bench-output", "o", "--automation"},
+                "--bench-export runs without a plug-in"},
+        Refused{With({"--pdf-style", "S"}), "--pdf-style and --bench-output belong to --bench-export"},
+        Refused{{"--bench-export", "f", "--pdf-style", "S", "--bench-output", "o", "--bench-runs", "0"},
+                "option --bench-runs takes a number from 1 to 100000, not \"0\""}));
+
+// The bare export needs neither plug-in nor profile.
+TEST(HostAppOptions, TheBareExportIsReadWithoutAPlugIn) {
+    HostAppOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseHostAppOptions({"--bench-export", "doc.lay", "--pdf-style=Demo print", "--bench-runs", "7",
+                                     "--bench-output", "out", "--host-profile", "hp"},
+                                    o, error))
+        << error;
+    EXPECT_EQ(o.benchExport, "doc.lay");
+    EXPECT_EQ(o.pdfStyle, "Demo print");
+    EXPECT_EQ(o.benchRuns, 7u);
+    EXPECT_EQ(o.benchOutput, "out");
+    EXPECT_EQ(o.hostProfile, "hp");
+    EXPECT_TRUE(o.plugIn.empty());
+    ASSERT_TRUE(ParseHostAppOptions({"--bench-export", "doc.lay", "--pdf-style", "S", "--bench-output", "o"}, o, error))
+        << error;
+    EXPECT_EQ(o.benchRuns, 20u);
+}
 
 } // namespace host_app_options_test

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,6 +16,9 @@
 #include <vector>
 
 #include "tests/support/HostProgramRun.h"
+#ifdef VESK_DEMO_FLYER
+#include "tests/support/TestPdf.h"
+#endif
 #include "tests/support/TempFolder.h"
 
 namespace layout_host_test {
@@ -261,5 +265,65 @@ INSTANTIATE_TEST_SUITE_P(Signals, LayoutHostSignal, ::testing::Values(SIGTERM, S
                          [](const ::testing::TestParamInfo<int> &info) {
                              return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
                          });
+
+#ifdef VESK_DEMO_FLYER
+// --- the bare export without a plug-in ---
+class LayoutHostBench : public LayoutHostTest {
+protected:
+    std::string HostProfile() const { return folder.Local("host-profile"); }
+    HostProgramResult Bench(const std::string &style, const std::string &runs) {
+        std::filesystem::create_directories(HostProfile());
+        // 3 mm of bleed on each side, no marks; the current style has none.
+        std::ofstream(HostProfile() + "/pdf-export-styles.tsv")
+            << "style\tDemo print\t8.5039370078740157\t8.5039370078740157\t8.5039370078740157\t"
+               "8.5039370078740157\t00000\t18\t6\n"
+               "style\tNo bleed\t0\t0\t0\t0\t00000\t18\t6\n"
+               "current\tNo bleed\n";
+        return HostProgramRun(LAYOUT_HOST)
+            .Run({"--bench-export", VESK_DEMO_FLYER, "--pdf-style", style, "--bench-runs", runs, "--bench-output",
+                  folder.Local(""), "--host-profile", HostProfile()},
+                 {}, std::chrono::seconds(120));
+    }
+};
+
+// Each run opens, exports with the named style and closes; the times and their summary follow.
+TEST_F(LayoutHostBench, ExportsTheSavedDocumentWithTheNamedStyleNTimes) {
+    const HostProgramResult r = Bench("Demo print", "3");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::istringstream out(r.out);
+    int runs = 0;
+    bool median = false, perMinute = false;
+    for (std::string line; std::getline(out, line);) {
+        std::istringstream fields(line);
+        std::string kind;
+        double value = -1;
+        fields >> kind;
+        if (kind == "export") {
+            int run = 0;
+            fields >> run >> value;
+            EXPECT_EQ(run, ++runs) << line;
+        } else {
+            fields >> value;
+            median = median || kind == "median-ms";
+            perMinute = perMinute || kind == "documents-per-minute";
+        }
+        EXPECT_GT(value, 0) << line;
+    }
+    EXPECT_EQ(runs, 3) << r.out;
+    EXPECT_TRUE(median && perMinute) << r.out;
+    // The flyer's three spreads, each with the style's bleed around it (one A4 page, two, one).
+    const std::string pdf = folder.Local("bench-export.pdf");
+    EXPECT_EQ(testsupport::QpdfPageCount(pdf), 3);
+    EXPECT_EQ(testsupport::PageSizes(pdf), (std::vector<std::pair<int, int>>{{612, 859}, {1207, 859}, {612, 859}}));
+}
+
+// A style the host profile lacks ends the run at once with the reason and exit code 3.
+TEST_F(LayoutHostBench, AStyleTheProfileLacksFailsTheFirstRun) {
+    const HostProgramResult r = Bench("Press room", "5");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.err.find("run 1: the host profile has no PDF export style of that name"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("export "), std::string::npos) << r.out;
+}
+#endif
 
 } // namespace layout_host_test
