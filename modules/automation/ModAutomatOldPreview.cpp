@@ -42,7 +42,7 @@ constexpr int32_t kJpegFormat = 3;
 constexpr int32_t kPutTries = 10;
 constexpr int32_t kPutWaitSeconds = 3;
 
-int32_t Points(int32_t millimetres) {
+int32_t PointsOfMillimetres(int32_t millimetres) {
     return static_cast<int32_t>(std::floor(millimetres * kPointsPerMillimetre + 0.5));
 }
 
@@ -63,9 +63,9 @@ void ModAutomatOld::PreviewSizes(int32_t &thumbSize, int32_t &thumbDpi, int32_t 
         ZTObjArr keys;
         if (jobs.SelectJobSettingsOfType(12, keys) == 0 && keys.GetCount() > 0)
             if (const AutomatJobSetting *setting = jobs.GetJobSetting(*static_cast<const jseKeyObj *>(keys.GetAt(0)))) {
-                previewSize = Points(setting->GetFreeNumber(0));
+                previewSize = PointsOfMillimetres(setting->GetFreeNumber(0));
                 previewDpi = setting->GetFreeNumber(1);
-                bleed = Points(setting->GetFreeNumber(2));
+                bleed = PointsOfMillimetres(setting->GetFreeNumber(2));
             }
     }
     if (thumbSize <= 0)
