@@ -23,6 +23,16 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxSaveDirty.h"
+// The save job.
+#include "host/values/records/DokSlug.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "managers/impl/IDocumentMgr.h"
+#include "managers/objects/Document.h"
+// The output file name.
+#include "app/contracts/IModField.h"
+#include "datamodel/dokData.h"
+#include "datamodel/pagData.h"
+#include "tests/support/TestText.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
 #include "managers/proxies/AutomatMgr.h"
 #include "modules/automation/ModAutomatMsgEventReceiverOld.h"
@@ -958,6 +968,175 @@ TEST_F(ModAutomatOldJobsTest, ASaveJobTakesTheStatusToSetFromItsRowWhenAsked) {
         EXPECT_EQ(copy._nDocStatusToSet, c.expected);
         copy.Reset();
         EXPECT_EQ(copy._nDocStatusToSet, 0);
+    }
+}
+
+} // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+// A database document: its document slug names file 610, whose Document the managers know; the
+// status changes asked of the managers are recorded, and the save answers what the test says.
+inline int32_t g_saveResult = 0;
+inline std::string g_savedTo;
+IxDocumentsFacadeHost SavingDocument() {
+    IxDocumentsFacadeHost host = OneOpenDocument();
+    host.IxDocUtils_GetListedDocFile = [](const IxUIDRef &, ZTWPath &path) {
+        path = ZTWPath(ZTWString(u"/work/docs/autumn.dku"), 4);
+        return 0;
+    };
+    host.IxDocUtils_SaveDocumentToPath = [](const IxUIDRef &, const ZTWPath &path) {
+        const ZTWString text = path.GetPathText(4);
+        g_savedTo = std::string(text.GetLength(), '?');
+        for (int32_t i = 0; i < text.GetLength(); ++i)
+            g_savedTo[size_t(i)] = static_cast<char>(text.GetAt(i));
+        return g_saveResult;
+    };
+    return host;
+}
+
+IxSlugUtilsHost DocumentSlugOf610() {
+    IxSlugUtilsHost host;
+    host.getSlugUnchecked = [](const IxUIDRef &, IxStorageData &slug) {
+        auto *document = dynamic_cast<DokSlug *>(&slug);
+        if (!document)
+            return 0;
+        document->dvfkey = 610;
+        return 1;
+    };
+    return host;
+}
+
+class StatusDocuments : public domaindoubles::Double<IDocumentMgr> {
+public:
+    using Double::Double;
+    Document *FindDocument(const dvfKeyObj &key) override { return key.dvfkeyi == 610 ? &document : nullptr; }
+    int32_t SetWorkflowStatus(const dvfKeyObj &file, int16_t status) override {
+        changes.emplace_back(file.dvfkeyi, status);
+        return 0;
+    }
+    Document document{context, dvfKeyObj(610), kavKeyObj(110), kavKeyObj(0)};
+    std::vector<std::pair<int32_t, int16_t>> changes;
+};
+
+TEST_F(ModAutomatOldJobsTest, ASaveJobSavesTheDatabaseDocumentAndThenMovesItsStatus) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, SavingDocument);
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs(IxSlugUtilsHostSlot, DocumentSlugOf610);
+    auto *statuses = new StatusDocuments(factory);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, statuses), 0);
+    struct Case {
+        const char *name;
+        int32_t statusToSet, saveResult;
+        int32_t rc;
+        size_t changes;
+        int32_t flagsAfter;
+    } cases[] = {
+        {"saved, no status asked", 0, 0, 0, 0, 0},
+        {"saved, then moved to the status", 5, 0, 0, 1, 0},
+        {"a failing save touches no status and keeps the retry", 5, 0x70014, 0x70014, 0, 0x8},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        statuses->changes.clear();
+        g_savedTo.clear();
+        g_saveResult = c.saveResult;
+        MakeCurrent({9404, 21, 3, 0x8});
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        automat->_aCurrDocParam._nDvfKey = 610;
+        automat->_aCurrDocParam._nDocStatusToSet = c.statusToSet;
+        EXPECT_EQ(automat->UpdateAndSaveDocument(), c.rc);
+        EXPECT_EQ(g_savedTo, "/work/docs/autumn.dku") << "saved in place, into its own file";
+        ASSERT_EQ(statuses->changes.size(), c.changes);
+        if (c.changes)
+            EXPECT_EQ(statuses->changes[0], std::make_pair(610, int16_t(5)));
+        EXPECT_EQ(automat->_aCurrJob.aquflgi, c.flagsAfter);
+        Sql("DELETE FROM aqu WHERE aqukeyi = 9404");
+    }
+}
+
+} // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+// The fields module as far as the export name goes: it records the page it was given.
+class ExportNameFields : public ModVeskLayoutBase, public IModField {
+public:
+    ExportNameFields() : ModVeskLayoutBase(1011) {}
+    int32_t GetFieldDef(const IxUIDRef &, uint64_t, plhData *&definition) override {
+        definition = nullptr;
+        return 0;
+    }
+    int32_t GetFieldDefOfType(const CatalogType *, uint64_t, plhData *&definition) override {
+        definition = nullptr;
+        return 0;
+    }
+    int32_t ListFields(const IxUIDRef &, LBArray64 &, uint32_t, uint32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                       int32_t) override {
+        return 0;
+    }
+    void SetLanguage(int32_t) override {}
+    int32_t GetFlashPriceKeys(const proKeyObj &, int32_t &articleKey, int32_t &priceNumber) override {
+        articleKey = priceNumber = 0;
+        return 0;
+    }
+    int32_t GetContextImageKey(const IxUIDRef &, const IxUIDRef &, int32_t) override { return 0; }
+    int32_t ResolveFieldParam(PlhContextResolver &, const IxUIDRef &, Document *, DocTemplate *, const IxUIDRef &,
+                              const IxUIDRef &, int32_t, const PlhMark &, FieldParam &, FieldContext &) override {
+        return 0;
+    }
+    int32_t GetFText(PlhContextResolver &, const IxUIDRef &, Document *, DocTemplate *, const IxUIDRef &,
+                     const IxUIDRef &, const IxUIDRef &, int32_t, int32_t, const PlhMark &, FieldParam &,
+                     IxStory &) override {
+        return 0;
+    }
+    int32_t UpdateAllFields(const IxUIDRef &, Document &, DocTemplate *, int32_t, int32_t) override { return 0; }
+    void GetDocumentRights(const IxUIDRef &, int32_t &mayUpdate, int32_t &restricted1, int32_t &restricted2,
+                           int32_t &fourth) override {
+        mayUpdate = restricted1 = restricted2 = fourth = 0;
+    }
+    int32_t StartUpdateFields(const IxUIDRef &, Document *, DocTemplate *, const IxUIDRefList &, int32_t,
+                              int32_t) override {
+        return 0;
+    }
+    int32_t BlankFrameMarks(const IxUIDRef &) override { return 0; }
+    int32_t BlankDocumentMarks(const IxUIDRef &) override { return 0; }
+    ZTWString ExpandExportFileName(const IxUIDRef &, const IxUIDRef &, int32_t pageNumber) override {
+        pages.push_back(pageNumber);
+        return name;
+    }
+    ZTWString name;
+    std::vector<int32_t> pages;
+};
+
+TEST_F(ModAutomatOldJobsTest, WithoutPatternAnOpenDocumentIsNamedByTheFieldModule) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
+    auto *fields = new ExportNameFields; // the module manager owns it
+    struct Case {
+        const char *what;
+        int16_t type;
+        const char16_t *name;
+        int32_t first, last, extension;
+        const char16_t *expected;
+        int32_t page; // handed to the field module
+    } cases[] = {
+        {"a page range: no page", 11, u"Autumn/2024", 1, 4, 1, u"Autumn_2024.pdf", 0},
+        {"one page: its number", 15, u"Autumn:p", 3, 3, 1, u"Autumn_p.ps", 3},
+        {"no name: the working pages", 11, u"", 2, 3, 0, u"WP 2-3", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeCurrent({9405, c.type});
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        fields->name = ZTWString(c.name);
+        fields->pages.clear();
+        dokData document;
+        document.doksnei = c.first;
+        document.doksnli = c.last;
+        pagData pagination;
+        EXPECT_EQ(testsupport::U(automat->BuildOutputFileName(document, pagination, c.extension)),
+                  std::u16string(c.expected));
+        EXPECT_EQ(fields->pages, std::vector<int32_t>{c.page});
+        Sql("DELETE FROM aqu WHERE aqukeyi = 9405");
     }
 }
 

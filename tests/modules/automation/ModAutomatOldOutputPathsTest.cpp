@@ -13,6 +13,7 @@
 #include "datamodel/dokData.h"
 #include "datamodel/pagData.h"
 #include "managers/proxies/AutomatMgr.h"
+#include "managers/proxies/CentralConfig.h"
 #include "modules/automation/AutomatJobCodes.h"
 #include "modules/automation/ModAutomatOld.h"
 #include "tests/support/DemoSession.h"
@@ -388,6 +389,18 @@ TEST_F(ModAutomatOldOutputPathsTest, TheRawProofGoesIntoTheCacheRootUnderACleane
     // A variant that cannot be read: its code, and the folder alone.
     EXPECT_NE(automat->GetRawProofPdfPath(path, 4150999, 0), 0);
     EXPECT_EQ(SlashText(path), root);
+}
+
+TEST_F(ModAutomatOldOutputPathsTest, OnlyTheDistillerCustomerNeedsTheDistillerFolder) {
+    automat->GetSettings().PDFCreationDir = SlashPath(folder.Local("distilled"));
+    // The demo's customer has no Distiller: a missing folder is no error.
+    EXPECT_EQ(automat->CheckDistillerFolder(), 0);
+    Sql("UPDATE cnf SET cnfvalc = 'Harnwold' WHERE cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    ASSERT_EQ(CentralConfig(factory).Load(), 0);
+    ASSERT_EQ(CentralConfig(factory).GetCustomer(), 12);
+    EXPECT_EQ(automat->CheckDistillerFolder(), AutomatJobCodes::kErrNoDistillerFolder);
+    fs::create_directories(folder.Local("distilled"));
+    EXPECT_EQ(automat->CheckDistillerFolder(), 0);
 }
 
 } // namespace mod_automat_old_output_paths_test
