@@ -55,7 +55,7 @@ public:
     static bool GetsFields(const proData &element);
     // The 1-based page of the document that shows the element's page number: the page at index
     // page - first (the first page for a number below the first one, the last for one beyond).
-    static int32_t FieldPage(const IxUIDRef &doc, int32_t elementPage, int32_t firstPage);
+    [[nodiscard]] static int32_t FieldPage(const IxUIDRef &doc, int32_t elementPage, int32_t firstPage);
     // --- end of pdfmarks of the running job ---
 
 private:

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +119,72 @@ TEST_F(PdfMerge, FileNamesOutsideAsciiMergeAsTheyAreWritten) {
     const std::string gone = dir + "/Ostsee.pdf";
     ASSERT_EQ(merger->executeMergePdfFiles({north, gone}, dir + "/out.pdf", error), ZTErr::ERR_SUBSYS);
     EXPECT_EQ(error, "input file not found: " + gone);
+}
+
+} // namespace pdf_merge_test
+
+namespace pdf_merge_test {
+
+// A one-page PDF whose page carries the hidden annotation of its document and project variant,
+// as the post-pass of the host's export writes it.
+void WriteVariantPdf(const std::string &path, int width, int documentVariant, int projectVariant) {
+    const std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(width) + " 200] /Annots [4 0 R] >>",
+        "<< /Type /Annot /Subtype /ZENT_CorrDocID /Rect [0 0 10 10] /F 2 /dvakeyi " + std::to_string(documentVariant) +
+            " /kavkeyi " + std::to_string(projectVariant) + " /spns 1 >>"};
+    std::string out = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(out.size());
+        out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::size_t xref = out.size();
+    out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (std::size_t offset : offsets) {
+        char line[24];
+        std::snprintf(line, sizeof(line), "%010zu 00000 n \n", offset);
+        out += line;
+    }
+    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
+    std::ofstream(path, std::ios::binary) << out;
+}
+
+// The file rewritten by qpdf without compressed objects, as text.
+std::string UncompressedText(const std::string &path) {
+    const std::string qdf = path + ".qdf";
+    if (std::system(("qpdf --qdf --object-streams=disable '" + path + "' '" + qdf + "'").c_str()) != 0)
+        return std::string();
+    std::ifstream in(qdf, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The project variants of one document go into one file, each page keeping the annotation
+// that names its variants.
+TEST_F(PdfMerge, TheVariantsOfADocumentMergeIntoOneFileWithEveryVariantsAnnotation) {
+    const struct {
+        const char *name;
+        int width, documentVariant, projectVariant;
+    } variants[] = {{"nord.pdf", 301, 63, 110}, {"sued.pdf", 302, 63, 111}, {"ost.pdf", 303, 63, 112}};
+    std::vector<std::string> inputs;
+    for (const auto &v : variants) {
+        inputs.push_back(folder.Local(v.name));
+        WriteVariantPdf(inputs.back(), v.width, v.documentVariant, v.projectVariant);
+    }
+    const std::string output = folder.Local("flyer.pdf");
+    std::string error;
+    ASSERT_EQ(merger->executeMergePdfFiles(inputs, output, error), 0) << error << log.All();
+    EXPECT_EQ(testsupport::QpdfPageCount(output), 3);
+    EXPECT_EQ(PageWidths(output), (std::vector<int>{301, 302, 303}));
+    const std::string text = UncompressedText(output);
+    ASSERT_FALSE(text.empty());
+    for (const auto &v : variants) {
+        const std::string keys =
+            "/dvakeyi " + std::to_string(v.documentVariant) + "\n  /kavkeyi " + std::to_string(v.projectVariant);
+        EXPECT_NE(text.find(keys), std::string::npos) << v.name;
+    }
+    EXPECT_NE(text.find("/Subtype /ZENT_CorrDocID"), std::string::npos);
 }
 
 } // namespace pdf_merge_test
