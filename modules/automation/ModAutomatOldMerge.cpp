@@ -8,6 +8,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/io/file/ZTWPathArr.h"
+#include "modules/automation/AutomatPdfMerger.h"
 #include "platform/sys/FileSystem.h"
 #include "services/java/PDFCreatorJNI.h"
 
@@ -50,12 +51,7 @@ ZTWString Line(const char16_t *head, const ZTWString &text, const char16_t *tail
 using namespace automat_merge;
 
 mgrHost::IPDFCreator *ModAutomatOld::MakePdfMerger() {
-    // The session's configurator outlives every merge component made on it.
-    VeskLayoutAppImpl *app = GetApp();
-    zentavia::IZTjniConfigurator *configurator = app ? app->GetJniConfigurator() : nullptr;
-    if (!configurator)
-        return nullptr;
-    return CreatePDFCreator(configurator, 0);
+    return CreatePdfMergeComponent(ZTWString(kPdfMergeVersion)).release();
 }
 
 int32_t ModAutomatOld::MergePdfFiles(const ZTWPathArr &files, const ZTKeyArr & /*pageCounts*/, const ZTWPath &target,
