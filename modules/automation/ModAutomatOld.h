@@ -194,9 +194,6 @@ public:
     // job settings of type 12 while the automation runs; defaults for values not positive.
     void PreviewSizes(int32_t &thumbSize, int32_t &thumbDpi, int32_t &previewSize, int32_t &previewDpi,
                       int32_t &bleed);
-    // Puts a local file into the file server once it is there (at most ten waits of three seconds).
-    [[nodiscard]] int32_t PutFileWhenReady(int32_t key, int32_t type, const ZTWPath &path, int32_t version,
-                                           int32_t keepInCache, int32_t putNew, int32_t deleteOld);
 
     // --- job queries and bookkeeping ---
     [[nodiscard]] virtual int32_t StampImageDocReimport(const dokKeyObj &document);

@@ -39,8 +39,6 @@ constexpr double kPointsPerMillimetre = 2.8346;
 constexpr int16_t kDocumentThumbnail = 8;
 constexpr int32_t kSpreadPreviewFile = 10;
 constexpr int32_t kJpegFormat = 3;
-constexpr int32_t kPutTries = 10;
-constexpr int32_t kPutWaitSeconds = 3;
 
 int32_t PointsOfMillimetres(int32_t millimetres) {
     return static_cast<int32_t>(std::floor(millimetres * kPointsPerMillimetre + 0.5));
@@ -78,22 +76,6 @@ void ModAutomatOld::PreviewSizes(int32_t &thumbSize, int32_t &thumbDpi, int32_t 
         previewDpi = 200;
     if (bleed < 0)
         bleed = 0;
-}
-
-int32_t ModAutomatOld::PutFileWhenReady(int32_t key, int32_t type, const ZTWPath &path, int32_t version,
-                                        int32_t keepInCache, int32_t putNew, int32_t deleteOld) {
-    using namespace automat_preview;
-    VeskLayoutAppImpl *app = GetApp();
-    FileManager *files = app ? app->GetFileManager() : nullptr;
-    if (!files)
-        return ZTErr::FILE_NOTFOUND;
-    // The file may still be on its way: up to ten waits of three seconds for it.
-    for (int32_t attempt = 0; !path.Exists(); ++attempt) {
-        if (attempt == kPutTries)
-            return ZTErr::FILE_NOTFOUND;
-        SleepSeconds(kPutWaitSeconds);
-    }
-    return files->Put(key, type, path, version, keepInCache, putNew, deleteOld);
 }
 
 int32_t ModAutomatOld::WriteDocumentPreviews(const IxUIDRef &document) {
@@ -168,7 +150,7 @@ int32_t ModAutomatOld::WriteSpreadPreviews(const IxUIDRef &document, int32_t dva
             rc = BitmapSaveFile(path, &preview, kJpegFormat, previewDpi);
             preview.Release();
             if (rc == 0)
-                rc = PutFileWhenReady(row.dvskeyi, kSpreadPreviewFile, path, row.dvsvnrs, 1, 0, 0);
+                rc = PutFileWhenReady(files, row.dvskeyi, kSpreadPreviewFile, path, row.dvsvnrs, 1, 0, 0);
         }
         if (rc == 0) {
             rc = rows.Update(0, row);

@@ -247,14 +247,14 @@ TEST_F(ModAutomatOldPreviewTest, AFileIsPutOnceItIsThereAndGivenUpAfterTenWaits)
     const std::string late = m_dir + "/late.jpg";
     automat->appearing = late;
     const ZTWPath latePath(ZTStringToWide(late.c_str(), 0), 4);
-    ASSERT_EQ(automat->PutFileWhenReady(41500601, 10, latePath, 1, 1, 0, 0), 0) << log.All();
+    ASSERT_EQ(automat->PutFileWhenReady(&files, 41500601, 10, latePath, 1, 1, 0, 0), 0) << log.All();
     EXPECT_EQ(automat->sleeps, std::vector<int32_t>({3, 3, 3}));
     int32_t code = -1;
     EXPECT_EQ(files.Exist(41500601, 10, &code, 0), 1);
     automat->sleeps.clear();
     automat->appearing.clear();
     const ZTWPath never(ZTStringToWide((m_dir + "/never.jpg").c_str(), 0), 4);
-    EXPECT_EQ(automat->PutFileWhenReady(41500602, 10, never, 1, 1, 0, 0), ZTErr::FILE_NOTFOUND);
+    EXPECT_EQ(automat->PutFileWhenReady(&files, 41500602, 10, never, 1, 1, 0, 0), ZTErr::FILE_NOTFOUND);
     EXPECT_EQ(automat->sleeps, std::vector<int32_t>(10, 3));
 }
 
