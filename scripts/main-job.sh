@@ -168,7 +168,18 @@ else
 fi
 HOST_PID=""
 [ "$host_rc" = 0 ] || fail "the host program did not quit cleanly (exit code $host_rc): $(tail -n 5 "$OUT/host.err")"
-[ "$left" = 0 ] || fail "after $RUN_SECONDS s the queue still holds $left rows the automation can take"
+if [ "$left" != 0 ]; then
+    # What is left, for a look: key, type, worker, tries and the last error.
+    python3 - "$DB" <<'EOF' >&2 || true
+import sqlite3, sys
+db = sqlite3.connect(f"file:{sys.argv[1]}?mode=ro", uri=True, timeout=5)
+for key, kind, worker, tries, error in db.execute(
+        "SELECT aqukeyi, aqujobs, aquwrkc, aqutrys, aquerrc FROM aqu "
+        "WHERE aquspes = 0 AND aqujobs IN (11, 15, 21) ORDER BY aqukeyi"):
+    print(f"  row {key}: type {kind}, worker {worker or '-'}, tries {tries}, last error: {error or '-'}")
+EOF
+    fail "after $RUN_SECONDS s the queue still holds $left rows the automation can take"
+fi
 
 cleanup
 STANDIN_PID=""

@@ -56,7 +56,7 @@ def main():
             (8801002, 11, 1, "Demo print", out + "/pdf-pages", "$(Catalog)_$(WPFrom)"),
             (8801003, 15, 0, "Demo PostScript", out + "/ps", None),
             (8801004, 21, 0, None, None, None),
-            (8801005, 11, 0, "No such style", out + "/pdf", "$(Catalog)"),
+            (8801005, 11, 0, "No such style", out + "/pdf-unknown-style", "$(Catalog)"),
         ], f"job settings: {settings}")
         # Empty texts are null, as the Oracle dialect keeps them: a worker of '' would match no automaton.
         with sqlite3.connect(db) as c:
@@ -78,7 +78,7 @@ def main():
                                (os.path.join(profile, "CS"), 0o700)]:
             check(os.path.exists(path) and mode(path) == expected,
                   f"{path}: mode {oct(mode(path)) if os.path.exists(path) else 'missing'}")
-        for sub in ["pdf", "pdf-pages", "ps", "appdata/local", "appdata/home", "appdata/config", "appdata/cache", "appdata/host-app"]:
+        for sub in ["pdf", "pdf-pages", "ps", "pdf-unknown-style", "appdata/local", "appdata/home", "appdata/config", "appdata/cache", "appdata/host-app"]:
             check(os.path.isdir(os.path.join(out, sub)), f"no folder {sub}")
         if os.path.exists(ini_path):
             raw = open(ini_path, "rb").read()

@@ -225,8 +225,8 @@ bool MainJobSetup::Run(const std::string &output, const std::string &database, c
     const std::string hostProfile = out + "/host-profile";
     const std::string appData = out + "/appdata";
     for (const std::string &folder :
-         {profile + "/CS", hostProfile, out + "/pdf", out + "/pdf-pages", out + "/ps", appData + "/home",
-          appData + "/local", appData + "/config", appData + "/cache", appData + "/host-app"})
+         {profile + "/CS", hostProfile, out + "/pdf", out + "/pdf-pages", out + "/ps", out + "/pdf-unknown-style",
+          appData + "/home", appData + "/local", appData + "/config", appData + "/cache", appData + "/host-app"})
         if (!MakeFolder(folder, error))
             return false;
     // The profile folders hold the credentials: their owner alone may look in.
@@ -241,8 +241,9 @@ bool MainJobSetup::Run(const std::string &output, const std::string &database, c
         {"Demo PDF pages", 11, 1, kPdfStyle, out + "/pdf-pages", "$(Catalog)_$(WPFrom)", 3},
         {"Demo PostScript", 15, 0, kPrintPreset, out + "/ps", "", 3},
         {"Demo update and save", 21, 0, "", "", "", 3},
-        // No retries: the first failure locks it.
-        {"Demo unknown style", 11, 0, kUnknownStyle, out + "/pdf", "$(Catalog)", 0},
+        // No retries: the first failure locks it. A folder of its own: a failed export keeps an
+        // earlier file of its name only aside, and the whole document's PDF is to stay where it is.
+        {"Demo unknown style", 11, 0, kUnknownStyle, out + "/pdf-unknown-style", "$(Catalog)", 0},
     };
     if (!WriteRows(db, server, settings, benchJobs, error))
         return false;

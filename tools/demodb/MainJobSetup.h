@@ -5,7 +5,7 @@
 //   <out>/profile/CS/VeskCS.ini         the automaton's settings, its credentials scrambled
 //   <out>/profile/vesk-db-config.xml    the demo database through the Oracle stand-in client
 //   <out>/host-profile/                 the host's PDF export styles and print presets
-//   <out>/pdf, pdf-pages, ps            the output folders of the export jobs
+//   <out>/pdf, pdf-pages, ps, pdf-unknown-style   the output folders of the export jobs
 //   <out>/appdata/{home,local,config,cache}  where the application's own files go
 //   <out>/appdata/host-app              the host's installation folder
 //
