@@ -572,3 +572,20 @@ TEST_F(ModAutomatOldExportTest, AnExportedPdfIsRenamedToANewNameOnly) {
 }
 
 } // namespace mod_automat_old_export_test
+
+namespace mod_automat_old_export_test {
+
+// A failed export of a job that delivers into a collect job: its command-file line carries the
+// error instead of the path, and the job ends with the export's code.
+TEST_F(ModAutomatOldExportTest, AFailedExportWritesAnErrorLineIntoTheCommandFile) {
+    Settings(7150, 11, "Demo print", 0, 0, folder.Local("out"));
+    Job(11, 7150, 0x20);
+    hostsim::PdfExport::NextFault() = {0x1234, false};
+    EXPECT_NE(automat->ExportPdfDocuments(), 0);
+    const std::string lines = Bytes(folder.Local("out/AutomatCmds/collect-7001.txt"));
+    EXPECT_NE(lines.find("1,4,ERROR:"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(".pdf"), std::string::npos) << "no path after a failed export";
+    EXPECT_TRUE(Files(Project(), ".pdf").empty());
+}
+
+} // namespace mod_automat_old_export_test
