@@ -3,6 +3,8 @@
 // the output folder with their pages and bleeds, page by page with the folios of a pagination,
 // the subfolders, PostScript through the temporary folder, the project-variant file with a
 // failing merge, and the bounded waits with the sleeps counted instead of slept.
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -13,6 +15,7 @@
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "ix/core/IxExportUtils.h"
+#include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxPdfExportSettings.h"
@@ -586,6 +589,37 @@ TEST_F(ModAutomatOldExportTest, AFailedExportWritesAnErrorLineIntoTheCommandFile
     EXPECT_NE(lines.find("1,4,ERROR:"), std::string::npos) << lines;
     EXPECT_EQ(lines.find(".pdf"), std::string::npos) << "no path after a failed export";
     EXPECT_TRUE(Files(Project(), ".pdf").empty());
+}
+
+} // namespace mod_automat_old_export_test
+
+namespace mod_automat_old_export_test {
+
+// The settings module with a temporary folder of its own.
+class TempFolderSettings : public IxModule, public IModConfig {
+public:
+    TempFolderSettings() : IxModule(1013) {}
+    ConfigData *GetConfigData() override { return &data; }
+    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    ConfigData data;
+};
+
+// The settings' "TempDirectory" comes before the environment's temporary folder.
+TEST_F(ModAutomatOldExportTest, PostScriptTakesTheSettingsTemporaryFolderFirst) {
+    TempFolderSettings config;
+    fs::create_directories(folder.Local("own-temp"));
+    config.data.TempDirectory = testsupport::PathOf(folder.Local("own-temp"));
+    Settings(7160, 15, "Demo PostScript", 0, 0, folder.Local("out"));
+    Job(15, 7160);
+    ASSERT_EQ(automat->ExportPostScript(), 0) << LogText();
+    EXPECT_EQ(Files(Project(), ".ps").size(), 1u);
+    const std::string text = LogText();
+    const size_t copied = text.find(" copied to ");
+    ASSERT_NE(copied, std::string::npos);
+    EXPECT_NE(text.rfind("own-temp", copied), std::string::npos) << text;
+    EXPECT_TRUE(Files(folder.Local("own-temp"), ".ps").empty());
 }
 
 } // namespace mod_automat_old_export_test
