@@ -24,6 +24,7 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxPageUtils.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
+#include "managers/impl/ICentralConfig.h"
 #include "managers/proxies/AutomatMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/automation/AutomatPdfMerger.h"
@@ -35,6 +36,7 @@
 #include "services/java/JniErrors.h"
 #include "services/vfs/FileManager.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSlot.h"
@@ -620,6 +622,39 @@ TEST_F(ModAutomatOldExportTest, PostScriptTakesTheSettingsTemporaryFolderFirst) 
     ASSERT_NE(copied, std::string::npos);
     EXPECT_NE(text.rfind("own-temp", copied), std::string::npos) << text;
     EXPECT_TRUE(Files(folder.Local("own-temp"), ".ps").empty());
+}
+
+} // namespace mod_automat_old_export_test
+
+namespace mod_automat_old_export_test {
+
+// The central configuration of the customer whose Distiller makes PDF files of the PostScript.
+class DistillerCustomer : public domaindoubles::Double<ICentralConfig> {
+public:
+    using Double::Double;
+    int16_t GetCustomer() override { return 12; }
+    int32_t IsCustomer(int16_t number) override { return number == 12 ? 1 : 0; }
+};
+
+// For the Distiller's customer the PostScript job notes the PDF name of every file it writes,
+// joined by "/", once its Distiller folder is there.
+TEST_F(ModAutomatOldExportTest, TheDistillersCustomerGetsThePdfNamesOfItsPostScriptFiles) {
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICentralConfig::kInterfaceId, new DistillerCustomer(factory)), 0);
+    Settings(7170, 15, "Demo PostScript", 1, 0, folder.Local("out"));
+    Job(15, 7170);
+    EXPECT_EQ(automat->ExportPostScript(), 0x100006) << "no Distiller folder";
+    fs::create_directories(folder.Local("distilled"));
+    automat->GetSettings().PDFCreationDir = testsupport::PathOf(folder.Local("distilled"));
+    ASSERT_EQ(automat->ExportPostScript(), 0) << LogText();
+    const std::vector<std::string> files = Files(Project(), ".ps");
+    ASSERT_EQ(files.size(), 4u);
+    std::string want;
+    for (const std::string &name : files)
+        want += (want.empty() ? "" : "/") + name.substr(0, name.size() - 3) + ".pdf";
+    EXPECT_EQ(PMString(std::u16string(automat->_sDistillerPdfNames.GetText(),
+                                      static_cast<size_t>(automat->_sDistillerPdfNames.GetLength())))
+                  .GetUTF8String(),
+              want);
 }
 
 } // namespace mod_automat_old_export_test
