@@ -37,6 +37,7 @@ class ZTWPath;
 class dokData;
 class katData;
 class pagData;
+class IxSwfExportParams;
 
 class ModAutomatOld : public ModVeskLayoutBase, public IModAutomatOld {
 public:
@@ -175,6 +176,11 @@ public:
     [[nodiscard]] int32_t CreateMissingAssetJobs();
     // The thumbnail and one stored JPEG per spread of a database document.
     [[nodiscard]] int32_t WriteDocumentPreviews(const IxUIDRef &document);
+    // The same for the spreads of a document of the document and project variants given.
+    [[nodiscard]] int32_t WriteSpreadPreviews(const IxUIDRef &document, int32_t dva, int32_t kav);
+    // The spreads of the range, each as a JPEG at "CorrectionDocJpgResolution" into the one target
+    // (which thus holds the last of them).
+    [[nodiscard]] int32_t ExportPageImages(const IxUIDRef &document, const IxSwfExportParams &params);
     // The preview sizes and bleed in points and resolutions: the central settings, or the first
     // job settings of type 12 while the automation runs; defaults for values not positive.
     void PreviewSizes(int32_t &thumbSize, int32_t &thumbDpi, int32_t &previewSize, int32_t &previewDpi,

@@ -361,11 +361,8 @@ int32_t ModAutomatOld::GetRawProofPdfPath(ZTWPath &path, int32_t kavKey, int32_t
         return rc;
     path.InsertPart(part, INT_MAX);
     if (prepare) {
-        ZTWPath parent(path.GetPathType());
-        path.CopyParentTo(parent, INT_MAX);
-        ZTWPath existing(path);
-        if (parent.IsEqual(root) && existing.GetKind() == ZTWPath::KIND_FILE)
-            ZTDiscard(existing.Remove(), "a file that stays is overwritten by the export");
+        // The cache removes only a plain name directly below its root.
+        ZTDiscard(cache->Remove(part), "a file that stays is overwritten by the export");
         ZTString line("  Create file ");
         line.Append(ZTWideToString(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), ZTCodePageWestern));
         Log(line, 2, 1);

@@ -15,6 +15,8 @@
 #include "datamodel/dvsData.h"
 #include "datamodel/jseData.h"
 #include "datamodel/thnData.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "ix/objects/IxSwfExportParams.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxUIDRefUtils.h"
 #include "ix/window/IxSnapShotUtils.h"
@@ -27,6 +29,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "services/vfs/FileManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace automat_preview {
@@ -101,7 +104,16 @@ int32_t ModAutomatOld::WriteDocumentPreviews(const IxUIDRef &document) {
     Document *dbDocument = factory ? GetDocDbContextByDokSlug(factory, document) : nullptr;
     if (!dbDocument || !files || dbDocument->GetDvfKey().dvfkeyi == 0)
         return 0;
-    const int32_t dva = dbDocument->GetDvaKeyValue(), kav = dbDocument->GetKavKeyValue();
+    return WriteSpreadPreviews(document, dbDocument->GetDvaKeyValue(), dbDocument->GetKavKeyValue());
+}
+
+int32_t ModAutomatOld::WriteSpreadPreviews(const IxUIDRef &document, int32_t dva, int32_t kav) {
+    using namespace automat_preview;
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    FileManager *files = app ? app->GetFileManager() : nullptr;
+    if (!factory || !files)
+        return 0;
     int32_t thumbSize = 0, thumbDpi = 0, previewSize = 0, previewDpi = 0, bleed = 0;
     PreviewSizes(thumbSize, thumbDpi, previewSize, previewDpi, bleed);
     IxUIDRefList spreads;
@@ -119,6 +131,8 @@ int32_t ModAutomatOld::WriteDocumentPreviews(const IxUIDRef &document) {
             thnData existing;
             const int32_t exists = ClientThnMgr(factory).LoadByKey(key, existing) == 0 ? 1 : 0;
             rc = ThumbnailMgr(factory).SetThumbnail(key, 1, thumbnail, exists);
+            // The manager counts what it keeps.
+            thumbnail.Release();
             if (rc != 0)
                 break;
         }
@@ -152,6 +166,7 @@ int32_t ModAutomatOld::WriteDocumentPreviews(const IxUIDRef &document) {
                 Log(line, 2, 1);
             }
             rc = BitmapSaveFile(path, &preview, kJpegFormat, previewDpi);
+            preview.Release();
             if (rc == 0)
                 rc = PutFileWhenReady(row.dvskeyi, kSpreadPreviewFile, path, row.dvsvnrs, 1, 0, 0);
         }
@@ -162,6 +177,43 @@ int32_t ModAutomatOld::WriteDocumentPreviews(const IxUIDRef &document) {
             if (keys.Add(dvsKeyObj(row.dvskeyi)) == 0)
                 ZTDiscard(rows.DeleteMany(keys), "the failure in hand is the one reported");
         }
+    }
+    return rc;
+}
+
+int32_t ModAutomatOld::ExportPageImages(const IxUIDRef &document, const IxSwfExportParams &params) {
+    using namespace automat_preview;
+    ZTWPath target(params.GetTarget());
+    if (target.GetKind() == ZTWPath::KIND_FILE)
+        ZTDiscard(target.Remove(), "the export writes the file anew");
+    IxUIDRefList spreads;
+    int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads);
+    if (rc != 0 || spreads.GetCount() == 0)
+        return rc;
+    const int32_t resolution = CorrectionDocJpgResolution < 72 ? 300 : CorrectionDocJpgResolution;
+    for (int32_t i = std::max(params.GetFirstIndex(), 0);
+         rc == 0 && i <= params.GetLastIndex() && i < spreads.GetCount(); ++i) {
+        const IxUIDRef spread = *spreads.GetAt(i);
+        ZTRealRect bounds;
+        rc = IxUIDRefUtils::GetBounds(spread, bounds);
+        if (rc != 0)
+            break;
+        const double width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+        const int32_t longSide = static_cast<int32_t>(std::max(std::lround(width), std::lround(height)));
+        ZTBitMapRef image;
+        rc = IxSnapShotUtils::SnapshotItemScaled(spread, longSide, 0, image, static_cast<uint32_t>(resolution));
+        if (rc == 0) {
+            // The pixels the resolution gives the spread's size in points.
+            const int32_t wantWidth = static_cast<int32_t>(std::lround(resolution * width / 72.0));
+            const int32_t wantHeight = static_cast<int32_t>(std::lround(resolution * height / 72.0));
+            int32_t gotWidth = 0, gotHeight = 0;
+            rc = BitmapGetSize(&image, gotWidth, gotHeight);
+            if (rc == 0 && (gotWidth != wantWidth || gotHeight != wantHeight))
+                rc = BitmapResize(&image, wantWidth, wantHeight);
+            if (rc == 0)
+                rc = BitmapSaveFile(params.GetTarget(), &image, kJpegFormat, resolution);
+        }
+        image.Release();
     }
     return rc;
 }

@@ -23,6 +23,11 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxSaveDirty.h"
+// The save job.
+#include "host/values/records/DokSlug.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "managers/impl/IDocumentMgr.h"
+#include "managers/objects/Document.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
 #include "managers/proxies/AutomatMgr.h"
 #include "modules/automation/ModAutomatMsgEventReceiverOld.h"
@@ -958,6 +963,89 @@ TEST_F(ModAutomatOldJobsTest, ASaveJobTakesTheStatusToSetFromItsRowWhenAsked) {
         EXPECT_EQ(copy._nDocStatusToSet, c.expected);
         copy.Reset();
         EXPECT_EQ(copy._nDocStatusToSet, 0);
+    }
+}
+
+} // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+// A database document: its document slug names file 610, whose Document the managers know; the
+// status changes asked of the managers are recorded, and the save answers what the test says.
+inline int32_t g_saveResult = 0;
+inline std::string g_savedTo;
+IxDocumentsFacadeHost SavingDocument() {
+    IxDocumentsFacadeHost host = OneOpenDocument();
+    host.IxDocUtils_GetListedDocFile = [](const IxUIDRef &, ZTWPath &path) {
+        path = ZTWPath(ZTWString(u"/work/docs/autumn.dku"), 4);
+        return 0;
+    };
+    host.IxDocUtils_SaveDocumentToPath = [](const IxUIDRef &, const ZTWPath &path) {
+        const ZTWString text = path.GetPathText(4);
+        g_savedTo = std::string(text.GetLength(), '?');
+        for (int32_t i = 0; i < text.GetLength(); ++i)
+            g_savedTo[size_t(i)] = static_cast<char>(text.GetAt(i));
+        return g_saveResult;
+    };
+    return host;
+}
+
+IxSlugUtilsHost DocumentSlugOf610() {
+    IxSlugUtilsHost host;
+    host.getSlugUnchecked = [](const IxUIDRef &, IxStorageData &slug) {
+        auto *document = dynamic_cast<DokSlug *>(&slug);
+        if (!document)
+            return 0;
+        document->dvfkey = 610;
+        return 1;
+    };
+    return host;
+}
+
+class StatusDocuments : public domaindoubles::Double<IDocumentMgr> {
+public:
+    using Double::Double;
+    Document *FindDocument(const dvfKeyObj &key) override { return key.dvfkeyi == 610 ? &document : nullptr; }
+    int32_t SetWorkflowStatus(const dvfKeyObj &file, int16_t status) override {
+        changes.emplace_back(file.dvfkeyi, status);
+        return 0;
+    }
+    Document document{context, dvfKeyObj(610), kavKeyObj(110), kavKeyObj(0)};
+    std::vector<std::pair<int32_t, int16_t>> changes;
+};
+
+TEST_F(ModAutomatOldJobsTest, ASaveJobSavesTheDatabaseDocumentAndThenMovesItsStatus) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, SavingDocument);
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs(IxSlugUtilsHostSlot, DocumentSlugOf610);
+    auto *statuses = new StatusDocuments(factory);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, statuses), 0);
+    struct Case {
+        const char *name;
+        int32_t statusToSet, saveResult;
+        int32_t rc;
+        size_t changes;
+        int32_t flagsAfter;
+    } cases[] = {
+        {"saved, no status asked", 0, 0, 0, 0, 0},
+        {"saved, then moved to the status", 5, 0, 0, 1, 0},
+        {"a failing save touches no status and keeps the retry", 5, 0x70014, 0x70014, 0, 0x8},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        statuses->changes.clear();
+        g_savedTo.clear();
+        g_saveResult = c.saveResult;
+        MakeCurrent({9404, 21, 3, 0x8});
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        automat->_aCurrDocParam._nDvfKey = 610;
+        automat->_aCurrDocParam._nDocStatusToSet = c.statusToSet;
+        EXPECT_EQ(automat->UpdateAndSaveDocument(), c.rc);
+        EXPECT_EQ(g_savedTo, "/work/docs/autumn.dku") << "saved in place, into its own file";
+        ASSERT_EQ(statuses->changes.size(), c.changes);
+        if (c.changes)
+            EXPECT_EQ(statuses->changes[0], std::make_pair(610, int16_t(5)));
+        EXPECT_EQ(automat->_aCurrJob.aquflgi, c.flagsAfter);
+        Sql("DELETE FROM aqu WHERE aqukeyi = 9404");
     }
 }
 

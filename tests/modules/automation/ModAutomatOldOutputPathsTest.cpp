@@ -8,6 +8,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
+#include "base/io/file/ZTWFileCache.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/dokData.h"
 #include "datamodel/pagData.h"
@@ -40,8 +41,10 @@ public:
     DataModelFactory *GetDataModelFactory() override { return factory; }
     int32_t GetAutomationMode() override { return 1; }
     AppErrHand *GetErrorHandler() override { return errors; }
+    ZTWFileCache *GetFileCache() override { return cache; }
     DataModelFactory *factory = nullptr;
     AppErrHand *errors = nullptr;
+    ZTWFileCache *cache = nullptr;
 };
 
 std::string Utf8(const ZTWString &text) {
@@ -92,6 +95,8 @@ protected:
         out = folder.Local("out");
         fs::create_directories(out);
         automat->GetSettings().PDFRootDir = SlashPath(folder.Local("root"));
+        ASSERT_EQ(cache.Setup(SlashPath(folder.Local("c/cache")), 100, 300), 0);
+        app.cache = &cache;
     }
     void TearDown() override {
         automat.reset();
@@ -130,6 +135,7 @@ protected:
     AppTxtHand texts;
     std::unique_ptr<AppErrHand> errors;
     std::optional<testsupport::ScopedEnv> data;
+    ZTWFileCache cache;
     PathsApp app;
     std::unique_ptr<ModAutomatOld> automat;
     std::string out;
@@ -218,8 +224,8 @@ TEST_F(ModAutomatOldOutputPathsTest, DatabaseNamesAreCleanedAndNeverLeadOutOfThe
     std::set<std::string> made;
     for (const auto &entry : fs::recursive_directory_iterator(fs::path(out).parent_path()))
         made.insert(fs::relative(entry.path(), fs::path(out).parent_path()).string());
-    EXPECT_EQ(made, (std::set<std::string>{"out", "out/Fruehjahr_Sale_A", "out/Fruehjahr_Sale_A/.._.._x",
-                                           "out/Fruehjahr_Sale_A/a_b"}));
+    EXPECT_EQ(made, (std::set<std::string>{"c", "c/cache", "out", "out/Fruehjahr_Sale_A",
+                                           "out/Fruehjahr_Sale_A/.._.._x", "out/Fruehjahr_Sale_A/a_b"}));
 }
 
 TEST_F(ModAutomatOldOutputPathsTest, FileNamesComeFromThePatternOrThePages) {
@@ -347,6 +353,41 @@ TEST_F(ModAutomatOldOutputPathsTest, ACollectingJobsPartsWriteTheirLinesAndTheLa
     ASSERT_EQ(automat->WriteCommandFileLine(pdf, 1, 1, 0), 0);
     const std::string lines = Read(out + "/AutomatCmds/.._cmd.txt");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
+}
+
+TEST_F(ModAutomatOldOutputPathsTest, TheRawProofGoesIntoTheCacheRootUnderACleanedName) {
+    // Written into the name as it is, this one would name a file beside the cache root.
+    Sql("UPDATE kav SET kavbezc = '/../../x' WHERE kavkeyi = 102");
+    struct Case {
+        const char *what;
+        int32_t first, last, flags, kav;
+        const char *expected; // below the cache root
+    } cases[] = {
+        {"one page of an e-proof", 7, 7, 0x10, 0, "WP7.pdf"},
+        {"pages of a variant", 3, 5, 0, 101, "WP3-5North_NM.pdf"},
+        {"a variant named to climb out", 1, 1, 0, 102, "WP1_.._.._x_NM.pdf"},
+    };
+    const std::string root = folder.Local("c/cache");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Job(8, 0, 61, 100);
+        automat->_aCurrJob.aquflgi = c.flags;
+        automat->_aCurrDocParam._nFirstPage = c.first;
+        automat->_aCurrDocParam._nLastPage = c.last;
+        ZTWPath path;
+        ASSERT_EQ(automat->GetRawProofPdfPath(path, c.kav, 0), 0);
+        EXPECT_EQ(SlashText(path), root + "/" + c.expected);
+    }
+    // Prepared: an earlier proof of that name goes, a file of the raw name above the cache stays.
+    std::ofstream(root + "/WP1_.._.._x_NM.pdf") << "old";
+    std::ofstream(folder.Local("c/x_NM.pdf")) << "keep";
+    ZTWPath path;
+    ASSERT_EQ(automat->GetRawProofPdfPath(path, 102, 1), 0);
+    EXPECT_FALSE(fs::exists(root + "/WP1_.._.._x_NM.pdf"));
+    EXPECT_TRUE(fs::exists(folder.Local("c/x_NM.pdf")));
+    // A variant that cannot be read: its code, and the folder alone.
+    EXPECT_NE(automat->GetRawProofPdfPath(path, 4150999, 0), 0);
+    EXPECT_EQ(SlashText(path), root);
 }
 
 } // namespace mod_automat_old_output_paths_test
