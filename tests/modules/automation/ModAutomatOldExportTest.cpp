@@ -658,3 +658,44 @@ TEST_F(ModAutomatOldExportTest, TheDistillersCustomerGetsThePdfNamesOfItsPostScr
 }
 
 } // namespace mod_automat_old_export_test
+
+namespace mod_automat_old_export_test {
+
+// Page by page over every project variant: each page of a later variant is appended to the file
+// of its own page (one page each), and after the last variant each page's file gets its transfer
+// job.
+TEST_F(ModAutomatOldExportTest, PageByPageEachLaterVariantsPageJoinsTheFileOfItsPage) {
+    Settings(7180, 11, "Demo print", 1, 0, folder.Local("out"));
+    Job(11, 7180);
+    automat->_bAllProjectVariants = 1;
+    automat->_nDocCount = 2;
+    automat->_nDocDone = 1;
+    ASSERT_EQ(automat->ExportPdfDocuments(), 0) << LogText();
+    const std::vector<std::string> pages = Files(Project(), ".pdf");
+    ASSERT_EQ(pages.size(), 4u);
+    std::vector<std::vector<int32_t>> counts;
+    std::vector<std::string> transfers;
+    automat->exportSeam.merge = [&](const ZTWPathArr &sources, const ZTKeyArr &pageCounts, const ZTWPath &merged,
+                                    int32_t) {
+        std::vector<int> widths;
+        for (int32_t i = 0; i < sources.GetCount(); ++i)
+            for (int w : testsupport::PageWidths(LocalOf(sources.GetAt(i))))
+                widths.push_back(w);
+        counts.push_back({pageCounts.GetAt(0), pageCounts.GetAt(1)});
+        testsupport::WritePdf(LocalOf(merged), widths);
+        return 0;
+    };
+    automat->exportSeam.transferJob = [&](const ZTWPath &path) {
+        transfers.push_back(fs::path(LocalOf(path)).filename().string());
+        return 0;
+    };
+    automat->_nDocDone = 2;
+    ASSERT_EQ(automat->ExportPdfDocuments(), 0) << LogText();
+    EXPECT_EQ(Files(Project(), ".pdf"), pages);
+    for (const std::string &name : pages)
+        EXPECT_EQ(testsupport::QpdfPageCount(Project() + "/" + name), 2) << name;
+    EXPECT_EQ(counts, std::vector<std::vector<int32_t>>(4, {1, 1}));
+    EXPECT_EQ(transfers, pages);
+}
+
+} // namespace mod_automat_old_export_test
