@@ -447,8 +447,9 @@ TEST_F(ModAutomatOldExportTest, AnExportGetsOneWaitOfThreeSecondsForItsFile) {
         }
         EXPECT_EQ(rc, c.code);
         EXPECT_EQ(automat->sleeps, c.when == kAtOnce ? std::vector<int32_t>{} : std::vector<int32_t>{3});
-        if (c.code)
+        if (c.code) {
             EXPECT_NE(Detail(c.code).find("wait" + std::to_string(n)), std::string::npos) << Detail(c.code);
+        }
     }
     g_silentExport = nullptr;
 }
