@@ -1,4 +1,4 @@
-// The steps of the engine's PDF merge part that the export jobs call: the merge of single PDF
+// The steps of the engine's PDF merge that the export jobs call: the merge of single PDF
 // files and the transfer-server job of a finished file. A merge that is not there answers
 // 0x100003, so that the job fails and keeps the earlier pages; a missing transfer step is skipped.
 #pragma once

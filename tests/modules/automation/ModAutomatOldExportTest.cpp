@@ -3,6 +3,8 @@
 // the output folder with their pages and bleeds, page by page with the folios of a pagination,
 // the subfolders, PostScript through the temporary folder, the project-variant file with a
 // failing merge, and the bounded waits with the sleeps counted instead of slept.
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -13,6 +15,7 @@
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "ix/core/IxExportUtils.h"
+#include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxPdfExportSettings.h"
@@ -21,6 +24,7 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxPageUtils.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
+#include "managers/impl/ICentralConfig.h"
 #include "managers/proxies/AutomatMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/automation/AutomatPdfMerger.h"
@@ -32,6 +36,7 @@
 #include "services/java/JniErrors.h"
 #include "services/vfs/FileManager.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSlot.h"
@@ -442,8 +447,9 @@ TEST_F(ModAutomatOldExportTest, AnExportGetsOneWaitOfThreeSecondsForItsFile) {
         }
         EXPECT_EQ(rc, c.code);
         EXPECT_EQ(automat->sleeps, c.when == kAtOnce ? std::vector<int32_t>{} : std::vector<int32_t>{3});
-        if (c.code)
+        if (c.code) {
             EXPECT_NE(Detail(c.code).find("wait" + std::to_string(n)), std::string::npos) << Detail(c.code);
+        }
     }
     g_silentExport = nullptr;
 }
@@ -569,6 +575,128 @@ TEST_F(ModAutomatOldExportTest, AnExportedPdfIsRenamedToANewNameOnly) {
     EXPECT_EQ(testsupport::QpdfPageCount(folder.Local("second.pdf")), 4);
     EXPECT_NE(LogText().find(" Rename PDF file \"first.pdf\" as \"second.pdf\""), std::string::npos);
     EXPECT_TRUE(automat->sleeps.empty());
+}
+
+} // namespace mod_automat_old_export_test
+
+namespace mod_automat_old_export_test {
+
+// A failed export of a job that delivers into a collect job: its command-file line carries the
+// error instead of the path, and the job ends with the export's code.
+TEST_F(ModAutomatOldExportTest, AFailedExportWritesAnErrorLineIntoTheCommandFile) {
+    Settings(7150, 11, "Demo print", 0, 0, folder.Local("out"));
+    Job(11, 7150, 0x20);
+    hostsim::PdfExport::NextFault() = {0x1234, false};
+    EXPECT_NE(automat->ExportPdfDocuments(), 0);
+    const std::string lines = Bytes(folder.Local("out/AutomatCmds/collect-7001.txt"));
+    EXPECT_NE(lines.find("1,4,ERROR:"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(".pdf"), std::string::npos) << "no path after a failed export";
+    EXPECT_TRUE(Files(Project(), ".pdf").empty());
+}
+
+} // namespace mod_automat_old_export_test
+
+namespace mod_automat_old_export_test {
+
+// The settings module with a temporary folder of its own.
+class TempFolderSettings : public IxModule, public IModConfig {
+public:
+    TempFolderSettings() : IxModule(1013) {}
+    ConfigData *GetConfigData() override { return &data; }
+    ConfigData *LoadSettings(ZTConfig *, ZTDatabaseConfig *) override { return &data; }
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    ConfigData data;
+};
+
+// The settings' "TempDirectory" comes before the environment's temporary folder.
+TEST_F(ModAutomatOldExportTest, PostScriptTakesTheSettingsTemporaryFolderFirst) {
+    TempFolderSettings config;
+    fs::create_directories(folder.Local("own-temp"));
+    config.data.TempDirectory = testsupport::PathOf(folder.Local("own-temp"));
+    Settings(7160, 15, "Demo PostScript", 0, 0, folder.Local("out"));
+    Job(15, 7160);
+    ASSERT_EQ(automat->ExportPostScript(), 0) << LogText();
+    EXPECT_EQ(Files(Project(), ".ps").size(), 1u);
+    const std::string text = LogText();
+    const size_t copied = text.find(" copied to ");
+    ASSERT_NE(copied, std::string::npos);
+    EXPECT_NE(text.rfind("own-temp", copied), std::string::npos) << text;
+    EXPECT_TRUE(Files(folder.Local("own-temp"), ".ps").empty());
+}
+
+} // namespace mod_automat_old_export_test
+
+namespace mod_automat_old_export_test {
+
+// The central configuration of the customer whose Distiller makes PDF files of the PostScript.
+class DistillerCustomer : public domaindoubles::Double<ICentralConfig> {
+public:
+    using Double::Double;
+    int16_t GetCustomer() override { return 12; }
+    int32_t IsCustomer(int16_t number) override { return number == 12 ? 1 : 0; }
+};
+
+// For the Distiller's customer the PostScript job notes the PDF name of every file it writes,
+// joined by "/", once its Distiller folder is there.
+TEST_F(ModAutomatOldExportTest, TheDistillersCustomerGetsThePdfNamesOfItsPostScriptFiles) {
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICentralConfig::kInterfaceId, new DistillerCustomer(factory)), 0);
+    Settings(7170, 15, "Demo PostScript", 1, 0, folder.Local("out"));
+    Job(15, 7170);
+    EXPECT_EQ(automat->ExportPostScript(), 0x100006) << "no Distiller folder";
+    fs::create_directories(folder.Local("distilled"));
+    automat->GetSettings().PDFCreationDir = testsupport::PathOf(folder.Local("distilled"));
+    ASSERT_EQ(automat->ExportPostScript(), 0) << LogText();
+    const std::vector<std::string> files = Files(Project(), ".ps");
+    ASSERT_EQ(files.size(), 4u);
+    std::string want;
+    for (const std::string &name : files)
+        want += (want.empty() ? "" : "/") + name.substr(0, name.size() - 3) + ".pdf";
+    EXPECT_EQ(PMString(std::u16string(automat->_sDistillerPdfNames.GetText(),
+                                      static_cast<size_t>(automat->_sDistillerPdfNames.GetLength())))
+                  .GetUTF8String(),
+              want);
+}
+
+} // namespace mod_automat_old_export_test
+
+namespace mod_automat_old_export_test {
+
+// Page by page over every project variant: each page of a later variant is appended to the file
+// of its own page (one page each), and after the last variant each page's file gets its transfer
+// job.
+TEST_F(ModAutomatOldExportTest, PageByPageEachLaterVariantsPageJoinsTheFileOfItsPage) {
+    Settings(7180, 11, "Demo print", 1, 0, folder.Local("out"));
+    Job(11, 7180);
+    automat->_bAllProjectVariants = 1;
+    automat->_nDocCount = 2;
+    automat->_nDocDone = 1;
+    ASSERT_EQ(automat->ExportPdfDocuments(), 0) << LogText();
+    const std::vector<std::string> pages = Files(Project(), ".pdf");
+    ASSERT_EQ(pages.size(), 4u);
+    std::vector<std::vector<int32_t>> counts;
+    std::vector<std::string> transfers;
+    automat->exportSeam.merge = [&](const ZTWPathArr &sources, const ZTKeyArr &pageCounts, const ZTWPath &merged,
+                                    int32_t) {
+        std::vector<int> widths;
+        for (int32_t i = 0; i < sources.GetCount(); ++i)
+            for (int w : testsupport::PageWidths(LocalOf(sources.GetAt(i))))
+                widths.push_back(w);
+        counts.push_back({pageCounts.GetAt(0), pageCounts.GetAt(1)});
+        testsupport::WritePdf(LocalOf(merged), widths);
+        return 0;
+    };
+    automat->exportSeam.transferJob = [&](const ZTWPath &path) {
+        transfers.push_back(fs::path(LocalOf(path)).filename().string());
+        return 0;
+    };
+    automat->_nDocDone = 2;
+    ASSERT_EQ(automat->ExportPdfDocuments(), 0) << LogText();
+    EXPECT_EQ(Files(Project(), ".pdf"), pages);
+    for (const std::string &name : pages)
+        EXPECT_EQ(testsupport::QpdfPageCount(Project() + "/" + name), 2) << name;
+    EXPECT_EQ(counts, std::vector<std::vector<int32_t>>(4, {1, 1}));
+    EXPECT_EQ(transfers, pages);
 }
 
 } // namespace mod_automat_old_export_test

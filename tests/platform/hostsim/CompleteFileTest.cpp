@@ -89,10 +89,11 @@ TEST(CompleteFileTest, TheTargetNameShowsOnlyAWholeFileForPdfAndPostScript) {
         ASSERT_EQ(watch.seen.size(), 1u) << "the renderer drew the rectangle";
         EXPECT_EQ(watch.seen[0], "OLD") << "the old file stays whole while the new one is written";
         EXPECT_EQ(Bytes(watch.path).rfind(c.start, 0), 0u);
-        if (c.pdf)
+        if (c.pdf) {
             EXPECT_EQ(testsupport::QpdfPageCount(watch.path), 2);
-        else
+        } else {
             EXPECT_NE(Bytes(watch.path).find("%%Pages: 3"), std::string::npos);
+        }
     }
     EXPECT_EQ(Names(folder.Path()).size(), 2u) << "no temporary file is left";
 }
