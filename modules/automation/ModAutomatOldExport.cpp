@@ -164,7 +164,8 @@ int32_t AppendToMergeFile(ModAutomatOld &engine, const IxUIDRef &document, const
             ZTDiscard(temp.Rename(name), "the earlier pages stay as \"_temp.pdf\" when the name cannot be had");
     }
     if (engine._nDocDone >= engine._nDocCount)
-        ZTDiscard(AutomatExportSeam::Transfer(engine, params), "the transfer job's outcome does not change the job's");
+        ZTDiscard(engine.exportSeam.transferJob ? engine.exportSeam.transferJob(params) : engine.CreateTransferJob(params),
+                  "the transfer job's outcome does not change the job's");
     return rc;
 }
 

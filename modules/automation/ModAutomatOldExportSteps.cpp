@@ -25,7 +25,6 @@
 namespace automat_export_steps {
 
 using namespace AutomatExportErrors;
-using AutomatJobCodes::kErrUnknownJobType;
 
 // Fixed limits of the waits.
 constexpr int32_t kExportWaitSeconds = 3;
@@ -150,8 +149,8 @@ int32_t ModAutomatOld::WaitForPdfFile(const ZTWPathArr &sources, const ZTKeyArr 
         SetErrorPath(rc, sources.GetAt(missing >= 0 ? missing : busy));
         return rc;
     }
-    if (const int32_t rc =
-            AutomatExportSeam::Merge(*this, sources, pageCounts, merged, log, exsteps::kErrUnknownJobType))
+    if (const int32_t rc = exportSeam.merge ? exportSeam.merge(sources, pageCounts, merged, log)
+                                            : MergePdfFiles(sources, pageCounts, merged, log))
         return rc;
     for (int32_t wait = 0; wait < exsteps::kPasses && !merged.Exists(); ++wait) {
         note(ZTWString(u"    Merged file ") + exsteps::Full(merged) + ZTWString(u" does not exist yet. Waiting for ") +
