@@ -1047,8 +1047,9 @@ TEST_F(ModAutomatOldJobsTest, ASaveJobSavesTheDatabaseDocumentAndThenMovesItsSta
         EXPECT_EQ(automat->UpdateAndSaveDocument(), c.rc);
         EXPECT_EQ(g_savedTo, "/work/docs/autumn.dku") << "saved in place, into its own file";
         ASSERT_EQ(statuses->changes.size(), c.changes);
-        if (c.changes)
+        if (c.changes) {
             EXPECT_EQ(statuses->changes[0], std::make_pair(610, int16_t(5)));
+        }
         EXPECT_EQ(automat->_aCurrJob.aquflgi, c.flagsAfter);
         Sql("DELETE FROM aqu WHERE aqukeyi = 9404");
     }
