@@ -294,6 +294,11 @@ TEST(HostTextOutputTest, HeadlineAndBodyGlyphsHaveTheirSizesAtTheirFramesPlaces)
     }
     EXPECT_NEAR(words[0].xMin, 60, 0.01);
     EXPECT_EQ(words[0].text, "Herbstfest");
+    // The composer's runs say the same sizes to those who read them back.
+    for (const auto &[story, size] : {std::pair{t.headStory, 18.0}, std::pair{t.bodyStory, 9.0}})
+        for (const auto &line : HostText::GetLines(t.doc, story))
+            for (const auto &run : line.runs)
+                EXPECT_EQ(run.pointSize, size);
     EXPECT_EQ(words[3].text, "Äpfel,");
 }
 
