@@ -501,8 +501,9 @@ TEST(HostTextOutputTest, ScaleTrackingAlignmentIndentsAndTabsPlaceTheCharacters)
         EXPECT_LT(InkEnd(p, last), 200 - 1);
         for (size_t i = 0; i < p.size(); ++i) {
             EXPECT_EQ(p[i].line, ragged[i].line) << i;
-            if (p[i].c != u' ')
+            if (p[i].c != u' ') {
                 EXPECT_NEAR(p[i].width, ragged[i].width, 1e-9) << i;
+            }
         }
     }
     // Tab stops at 120: the field after the tab starts there, is centred on it or ends there.
@@ -655,10 +656,11 @@ TEST(HostTextOutputTest, ColourTintUnderlineStrikeThroughAndBaselineShiftAreDraw
                 << c.what;
         EXPECT_EQ(picture.At(gapX, static_cast<int>(baseline - face.underlinePosition * 40)), c.underline) << c.what;
         EXPECT_EQ(picture.At(gapX, static_cast<int>(baseline - 0.28 * 40)), c.strike) << c.what;
-        if (c.shift == 0 && plainTop < 0)
+        if (c.shift == 0 && plainTop < 0) {
             plainTop = picture.LowestInk(blockX, 197);
-        else if (c.shift != 0)
+        } else if (c.shift != 0) {
             EXPECT_EQ(picture.LowestInk(blockX, 197), plainTop - c.shift) << c.what;
+        }
     }
 }
 
