@@ -294,6 +294,11 @@ TEST(HostTextOutputTest, HeadlineAndBodyGlyphsHaveTheirSizesAtTheirFramesPlaces)
     }
     EXPECT_NEAR(words[0].xMin, 60, 0.01);
     EXPECT_EQ(words[0].text, "Herbstfest");
+    // The composer's runs say the same sizes to those who read them back.
+    for (const auto &[story, size] : {std::pair{t.headStory, 18.0}, std::pair{t.bodyStory, 9.0}})
+        for (const auto &line : HostText::GetLines(t.doc, story))
+            for (const auto &run : line.runs)
+                EXPECT_EQ(run.pointSize, size);
     EXPECT_EQ(words[3].text, "Äpfel,");
 }
 
@@ -496,8 +501,9 @@ TEST(HostTextOutputTest, ScaleTrackingAlignmentIndentsAndTabsPlaceTheCharacters)
         EXPECT_LT(InkEnd(p, last), 200 - 1);
         for (size_t i = 0; i < p.size(); ++i) {
             EXPECT_EQ(p[i].line, ragged[i].line) << i;
-            if (p[i].c != u' ')
+            if (p[i].c != u' ') {
                 EXPECT_NEAR(p[i].width, ragged[i].width, 1e-9) << i;
+            }
         }
     }
     // Tab stops at 120: the field after the tab starts there, is centred on it or ends there.
@@ -529,6 +535,45 @@ TEST(HostTextOutputTest, AFamilyTheSystemLacksIsDrawnInDejaVuSansAndTheFallbackI
     // The families the system has are not fallbacks: a new session's log starts empty.
     HostDriver fresh;
     EXPECT_TRUE(hostsim::FontResolver::OfSession().FallbackLog().empty());
+}
+
+TEST(HostTextOutputTest, HorizontalScaleAndTrackingReachThePdfsGlyphs) {
+    // Three words in 12 pt: one at half the width, one tracked by 3 % of an em, one plain.
+    HostDriver host;
+    HostRuntime::Get().SetTextMetrics(HostRuntime::TextMetrics::kRealFonts);
+    testsupport::TempFolder folder("scale");
+    IDataBase *doc = host.NewDocument("scale");
+    const UID page = host.Pages(doc, host.Spreads(doc)[0])[0];
+    const PMRect area = PageRenderer::OutputBounds(doc, page);
+    Story story(doc, host.TextFrame(doc, host.LayerOf(doc),
+                                    PMRect(area.Left() + 50, area.Top() + 50, area.Left() + 450, area.Top() + 100)));
+    const std::u16string text = u"Markt Markt Markt";
+    ASSERT_TRUE(story.Set(text));
+    story.Font(0, 17, u"DejaVu Sans", 12);
+    story.Apply(0, 5, Real(0x1B06, 0.5));
+    story.Apply(6, 11, Real(0x1B0B, 0.03));
+    const std::string pdf = folder.Local("scale.pdf");
+    std::string error;
+    ASSERT_TRUE(PageRenderer::WriteFile(hostsim::OutputKind::kPdf, doc, {page}, pdf, error)) << error;
+    const std::vector<Word> words = Words(pdf);
+    ASSERT_EQ(words.size(), 3u);
+    const std::vector<Placed> places = PlacesOf(doc, story.uid);
+    // A word's box ends at its last glyph's own advance: without the tracking after it.
+    struct Expect {
+        size_t first, last;
+        double trackingAfter;
+    } expect[] = {{0, 4, 0}, {6, 10, 0.36}, {12, 16, 0}};
+    for (size_t w = 0; w < 3; ++w) {
+        const Expect &e = expect[w];
+        const double from = places[e.first].x, to = places[e.last].x + places[e.last].width - e.trackingAfter;
+        // Within the thousandth of an em a glyph the PDF's widths keep.
+        const double slack = 0.01 + 0.012 * static_cast<double>(e.last + 1);
+        EXPECT_NEAR(words[w].xMin - 50, from, slack) << w;
+        EXPECT_NEAR(words[w].xMax - words[w].xMin, to - from, slack) << w;
+    }
+    // The half-wide word is half as wide as the plain one; the tracked one four trackings wider.
+    EXPECT_NEAR(words[0].xMax - words[0].xMin, (words[2].xMax - words[2].xMin) / 2, 0.1);
+    EXPECT_NEAR(words[1].xMax - words[1].xMin, words[2].xMax - words[2].xMin + 4 * 0.36, 0.1);
 }
 
 // The page drawn at one pixel a point; pixels read as 0xRRGGBB.
@@ -611,10 +656,11 @@ TEST(HostTextOutputTest, ColourTintUnderlineStrikeThroughAndBaselineShiftAreDraw
                 << c.what;
         EXPECT_EQ(picture.At(gapX, static_cast<int>(baseline - face.underlinePosition * 40)), c.underline) << c.what;
         EXPECT_EQ(picture.At(gapX, static_cast<int>(baseline - 0.28 * 40)), c.strike) << c.what;
-        if (c.shift == 0 && plainTop < 0)
+        if (c.shift == 0 && plainTop < 0) {
             plainTop = picture.LowestInk(blockX, 197);
-        else if (c.shift != 0)
+        } else if (c.shift != 0) {
             EXPECT_EQ(picture.LowestInk(blockX, 197), plainTop - c.shift) << c.what;
+        }
     }
 }
 

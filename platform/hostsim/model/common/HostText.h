@@ -61,6 +61,8 @@ struct ComposedRunData {
     int32_t count = 0;
     double left = 0; // in the frame's inner coordinates
     std::vector<double> widths;
+    // The point size of its first character (the fixed metrics' size without the real fonts).
+    double pointSize = kPointSize;
 };
 struct ComposedLineData {
     UID column = kInvalidUID;

@@ -127,7 +127,19 @@ const FontFace &FontResolver::Resolve(const std::string &family, const std::stri
         return it->second->face;
     auto loaded = std::make_unique<Loaded>();
     Match m = font_resolver::MatchFont(wanted, style);
-    if (!font_resolver::Answers(m, wanted)) {
+    const std::string asked = Lower(style), found = Lower(m.style);
+    const bool bold = asked.find("bold") != std::string::npos;
+    const bool slanted = asked.find("italic") != std::string::npos || asked.find("oblique") != std::string::npos;
+    if (font_resolver::Answers(m, wanted) &&
+        ((bold && found.find("bold") == std::string::npos) ||
+         (slanted && found.find("italic") == std::string::npos && found.find("oblique") == std::string::npos))) {
+        // The family without the style asked for: said as well.
+        loaded->face.fallback = true;
+        const std::string line =
+            "font style \"" + style + "\" of \"" + wanted + "\" not found; " + m.family + " " + m.style + " used";
+        fLog.push_back(line);
+        std::fprintf(stderr, "layout-host: %s\n", line.c_str());
+    } else if (!font_resolver::Answers(m, wanted)) {
         // Never a silent substitute: the fallback is said once per family and style.
         Match fallback = font_resolver::MatchFont(kDefaultFamily, style);
         if (!fallback.file.empty())

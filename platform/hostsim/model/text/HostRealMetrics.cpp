@@ -135,6 +135,7 @@ int32_t ComposeLineIn(IDataBase *db, UID story, const std::u16string &text, int3
         ComposedRunData run;
         run.start = p;
         run.left = left + x;
+        run.pointSize = measure.Look(p).size;
         if (at(p) == u'\t') {
             if (!stopsRead) {
                 stops = StopsAt(db, story, start);

@@ -853,7 +853,7 @@ public:
     }
     double GetXPosition() const override { return fRun.left; }
     double GetYPosition() const override { return 0.0; }
-    double GetPointSize() const override { return kPointSize; }
+    double GetPointSize() const override { return fRun.pointSize; }
     void GetRunMatrix(PMMatrix &matrix) const override { matrix = PMMatrix::Translation(fRun.left, 0.0); }
     ComposedRunData fRun;
     double fBaseline = 0;

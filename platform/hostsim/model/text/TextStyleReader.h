@@ -46,6 +46,8 @@ class TextStyleReader {
 public:
     TextStyleReader(IDataBase *db, UID story);
     ~TextStyleReader();
+    TextStyleReader(const TextStyleReader &) = delete;
+    TextStyleReader &operator=(const TextStyleReader &) = delete;
     CharacterLook Character(int32_t position) const;
     ParagraphLook Paragraph(int32_t position) const;
 
