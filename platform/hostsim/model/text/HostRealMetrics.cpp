@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/hostsim/model/text/FontResolver.h"
+#include "platform/hostsim/model/text/HostTabMetrics.h"
 #include "platform/hostsim/model/text/TextStyleReader.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/AttributeBossList.h"
@@ -16,9 +17,6 @@ namespace hostsim {
 namespace host_real_metrics {
 
 constexpr double kSlack = 1e-9;
-constexpr double kDefaultTabStep = 36.0;
-constexpr ClassID kParagraphStrand = 0x236;
-constexpr ClassID kTabStops = 0x1B29;
 
 bool IsLineEnd(char16_t c) {
     return c == u'\r' || c == u'\n';
@@ -27,62 +25,7 @@ bool IsSpace(char16_t c) {
     return c == u' ';
 }
 
-struct Stop {
-    double position = 0;
-    int32_t alignment = 0;
-    int32_t alignChar = 0;
-};
-
-// The paragraph's own tab stops, else its style's, by position.
-std::vector<Stop> StopsAt(IDataBase *db, UID story, int32_t p) {
-    std::vector<Stop> stops;
-    InterfacePtr<IStoryTextStore> model(
-        db ? static_cast<IStoryTextStore *>(db->Instantiate(story, IStoryTextStore::kDefaultIID)) : nullptr);
-    InterfacePtr<IStoryStyleRuns> strand(
-        model ? static_cast<IStoryStyleRuns *>(model->QueryStrand(kParagraphStrand, IStoryStyleRuns::kDefaultIID))
-              : nullptr);
-    if (!strand)
-        return stops;
-    auto take = [&stops](const AttributeBossList &list) {
-        InterfacePtr<IAttrTabStopsValue> tabs(
-            static_cast<IAttrTabStopsValue *>(list.QueryByClassID(kTabStops, IAttrTabStopsValue::kDefaultIID)));
-        if (!tabs)
-            return false;
-        const TabStopTable table = tabs->GetTabStops();
-        for (int32_t i = 0; i < table.size(); ++i)
-            stops.push_back({table[i].GetPosition(), table[i].GetAlignment(), table[i].GetAlignToChar()});
-        return true;
-    };
-    int32_t length = 0;
-    bool found = false;
-    if (const AttributeBossList *own = strand->GetOverridesAt(p, length))
-        found = take(*own);
-    for (UID style = strand->GetStyleAt(p, length); !found && style != kInvalidUID;) {
-        InterfacePtr<ITextStyleAttributeSet> list(
-            static_cast<ITextStyleAttributeSet *>(db->Instantiate(style, ITextStyleAttributeSet::kDefaultIID)));
-        found = list && take(list->GetAttributeList());
-        InterfacePtr<ITextStyleDescription> info(
-            static_cast<ITextStyleDescription *>(db->Instantiate(style, ITextStyleDescription::kDefaultIID)));
-        const UID next = info ? info->GetBasedOnUID() : kInvalidUID;
-        style = next == style ? kInvalidUID : next;
-    }
-    std::sort(stops.begin(), stops.end(), [](const Stop &a, const Stop &b) { return a.position < b.position; });
-    return stops;
-}
-
-Stop NextStop(const std::vector<Stop> &stops, double x) {
-    double last = 0;
-    for (const Stop &s : stops) {
-        if (s.position > x + kSlack)
-            return s;
-        last = std::max(last, s.position);
-    }
-    Stop s;
-    s.position = last + kDefaultTabStep;
-    while (s.position <= x + kSlack)
-        s.position += kDefaultTabStep;
-    return s;
-}
+using Stop = HostTabMetrics::Stop;
 
 // Advances and line heights of one story's characters, read once each.
 class Measure {
@@ -138,10 +81,10 @@ int32_t ComposeLineIn(IDataBase *db, UID story, const std::u16string &text, int3
         run.pointSize = measure.Look(p).size;
         if (at(p) == u'\t') {
             if (!stopsRead) {
-                stops = StopsAt(db, story, start);
+                stops = HostTabMetrics::ParagraphStops(db, story, start);
                 stopsRead = true;
             }
-            const Stop stop = NextStop(stops, x);
+            const Stop stop = HostTabMetrics::NextStop(stops, x);
             // The field the stop aligns: up to the next tab or line end, or its alignment character.
             double field = 0, before = -1;
             for (int32_t q = p + 1; q < end && at(q) != u'\t' && !IsLineEnd(at(q)); ++q) {

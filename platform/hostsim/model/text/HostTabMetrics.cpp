@@ -57,26 +57,7 @@ double RealAt(IDataBase *db, IStoryStyleRuns *strand, int32_t p, ClassID cls, do
     return value;
 }
 
-struct Stop {
-    double position = 0;
-    int32_t alignment = 0;
-    int32_t alignChar = 0;
-};
-
-// The paragraph's stops by position, then default stops after the last one (or the line start).
-Stop NextStop(const std::vector<Stop> &stops, double x) {
-    double last = 0;
-    for (const Stop &s : stops) {
-        if (s.position > x + kSlack)
-            return s;
-        last = std::max(last, s.position);
-    }
-    Stop s;
-    s.position = last + HostTabMetrics::kDefaultTabStep;
-    while (s.position <= x + kSlack)
-        s.position += HostTabMetrics::kDefaultTabStep;
-    return s;
-}
+using Stop = HostTabMetrics::Stop;
 
 class Metrics {
 public:
@@ -172,7 +153,7 @@ int32_t HostTabMetrics::ComposeRuns(IDataBase *db, UID story, const std::u16stri
         const char16_t c = at(p);
         double advance = metrics.Advance(text, p);
         if (c == u'\t') {
-            const Stop stop = NextStop(stops, x);
+            const Stop stop = HostTabMetrics::NextStop(stops, x);
             // The field the stop aligns: up to the next tab or line end, or its alignment character.
             double field = 0, before = -1;
             for (int32_t q = p + 1; q < end && at(q) != u'\t' && !IsLineEnd(at(q)); ++q) {
@@ -201,6 +182,24 @@ int32_t HostTabMetrics::ComposeRuns(IDataBase *db, UID story, const std::u16stri
     if (run.count > 0)
         runs.push_back(run);
     return p;
+}
+
+std::vector<HostTabMetrics::Stop> HostTabMetrics::ParagraphStops(IDataBase *db, UID story, int32_t p) {
+    return Metrics(db, story).Stops(p);
+}
+
+HostTabMetrics::Stop HostTabMetrics::NextStop(const std::vector<Stop> &stops, double x) {
+    double last = 0;
+    for (const Stop &s : stops) {
+        if (s.position > x + kSlack)
+            return s;
+        last = std::max(last, s.position);
+    }
+    Stop s;
+    s.position = last + kDefaultTabStep;
+    while (s.position <= x + kSlack)
+        s.position += kDefaultTabStep;
+    return s;
 }
 
 } // namespace hostsim

@@ -23,6 +23,17 @@ class HostTabMetrics {
 public:
     static constexpr double kDefaultTabStep = 36.0;
 
+    struct Stop {
+        double position = 0;
+        int32_t alignment = 0;
+        int32_t alignChar = 0;
+    };
+    // The paragraph's own tab stops at p, else its style's or those of the styles it is based on,
+    // by position; the real-font composer reads them the same way.
+    static std::vector<Stop> ParagraphStops(IDataBase *db, UID story, int32_t p);
+    // The first stop after x, else a default stop every kDefaultTabStep after the last one.
+    static Stop NextStop(const std::vector<Stop> &stops, double x);
+
     // The switch; tests set it for their own documents and clear it after.
     static bool &Enabled();
     // w(c): hundredths of the point size.
