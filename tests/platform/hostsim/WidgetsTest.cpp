@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/hostsim/sdk/CObserver.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/StringUtils.h"
 #include "tests/platform/hostsim/HostUITestSupport.h"
 #include "tests/support/PopupMenuScript.h"
