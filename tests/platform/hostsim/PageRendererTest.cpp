@@ -345,7 +345,7 @@ TEST(PageRendererTest, ATablesCellTextAndItsTableFrameAreDrawnWhereTheTableLies)
     EXPECT_EQ(picture.At(307, 419), 0x00FF00u);
 }
 
-TEST(PageRendererTest, ATablesCellsHaveTheirRulesAtTheirWeights) {
+TEST(PageRendererTest, ATablesCellsHaveTheirFillsAndTheirRulesAtTheirWeights) {
     HostDriver host;
     IDataBase *doc = host.NewDocument("rules");
     const UID page = host.Pages(doc, host.Spreads(doc)[0])[0];
@@ -392,8 +392,23 @@ TEST(PageRendererTest, ATablesCellsHaveTheirRulesAtTheirWeights) {
     ASSERT_EQ(commands->ApplyCellAttributes(GridArea(1, 0, 2, 1), weights({{0xB646, 0}})), 0);
     ASSERT_EQ(commands->ApplyCellAttributes(GridArea(1, 1, 2, 2), weights({{0xB645, 0}})), 0);
     ASSERT_EQ(commands->ApplyCellAttributes(GridArea(2, 2, 3, 3), weights({{0xB647, 6}})), 0);
+    // The first cell of the last row filled red at half its tint, below its text and its rules.
+    const UID red = hostsim::Swatches::AddColor(doc, u"Red", 5, {1, 0, 0});
+    {
+        AttributeBossList fill = weights({{0xB63E, 50}});
+        InterfacePtr<IAttrTableResourceValue> swatch(
+            static_cast<IAttrTableResourceValue *>(CreateObject(0xB63D, IAttrTableResourceValue::kDefaultIID)));
+        ASSERT_TRUE(swatch);
+        swatch->SetUIDValue(red);
+        fill.ApplyAttribute(0xB63D, swatch.get());
+        ASSERT_EQ(commands->ApplyCellAttributes(GridArea(2, 0, 3, 1), fill), 0);
+    }
     bool drawn = false;
     Picture picture(doc, page, drawn);
+    EXPECT_NEAR(static_cast<int>(picture.At(320, 462) & 0xFF), 0x7F, 2);
+    EXPECT_EQ(picture.At(320, 462) >> 16, 0xFFu);
+    EXPECT_TRUE(ruled(picture.At(340, 462)) || ruled(picture.At(339, 462))); // the rule over the fill
+    EXPECT_EQ(picture.At(360, 462), 0xFFFFFFu);
     EXPECT_EQ(picture.At(340, 442), 0xFFFFFFu);
     EXPECT_EQ(picture.At(339, 442), 0xFFFFFFu);
     EXPECT_TRUE(ruled(picture.At(340, 422)) || ruled(picture.At(339, 422))); // the row above keeps it
