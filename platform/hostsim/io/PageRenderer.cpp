@@ -149,6 +149,59 @@ void AppendFramePath(cairo_t *cr, IDataBase *db, UID frame, const PMRect &bounds
     }
 }
 
+// The clipping path a placed image is clipped by (HostImages::GetClipPathRecords), appended over
+// its bounds: knots of 26-byte Photoshop path records, the points big-endian 8.24 fractions (y,
+// then x) of the image's size; false without one.
+bool AppendImageClipPath(cairo_t *cr, IDataBase *db, UID content, const PMRect &bounds) {
+    std::vector<uint8_t> records;
+    if (!HostImages::GetClipPathRecords(db, content, records))
+        return false;
+    constexpr double kReference = 1 << 24;
+    auto word = [&](size_t at, int bytes) {
+        uint32_t v = 0;
+        for (int i = 0; i < bytes; ++i)
+            v = (v << 8) | records[at + static_cast<size_t>(i)];
+        return v;
+    };
+    struct Knot {
+        double inX, inY, x, y, outX, outY;
+    };
+    auto point = [&](size_t at, double &x, double &y) {
+        y = bounds.Top() + static_cast<int32_t>(word(at, 4)) / kReference * bounds.Height();
+        x = bounds.Left() + static_cast<int32_t>(word(at + 4, 4)) / kReference * bounds.Width();
+    };
+    std::vector<Knot> knots;
+    bool closed = false, any = false;
+    auto flush = [&]() {
+        if (knots.size() >= 2) {
+            cairo_move_to(cr, knots[0].x, knots[0].y);
+            const size_t segments = closed ? knots.size() : knots.size() - 1;
+            for (size_t i = 0; i < segments; ++i) {
+                const Knot &from = knots[i], &to = knots[(i + 1) % knots.size()];
+                cairo_curve_to(cr, from.outX, from.outY, to.inX, to.inY, to.x, to.y);
+            }
+            cairo_close_path(cr);
+            any = true;
+        }
+        knots.clear();
+    };
+    for (size_t at = 0; at + 26 <= records.size(); at += 26) {
+        const uint32_t selector = word(at, 2);
+        if (selector == 0 || selector == 3) {
+            flush();
+            closed = selector == 0;
+        } else if (selector == 1 || selector == 2 || selector == 4 || selector == 5) {
+            Knot k{};
+            point(at + 2, k.inX, k.inY);
+            point(at + 10, k.x, k.y);
+            point(at + 18, k.outX, k.outY);
+            knots.push_back(k);
+        }
+    }
+    flush();
+    return any;
+}
+
 // A placed raster image's pixels from its linked file, premultiplied as cairo keeps them; null
 // when the file cannot be read (the caller owns the surface).
 cairo_surface_t *ReadPixels(const std::string &path) {
@@ -209,6 +262,9 @@ void DrawPlacedGraphics(cairo_t *cr, IDataBase *db, UID frame, const PMRect &fra
         // From the frame's inner coordinates to the content's.
         SetMatrix(cr, frameToPasteboard.Inverse());
         SetMatrix(cr, geometry->GetInnerToPasteboardMatrix());
+        // Within the frame, only what the image's clipping path keeps shows.
+        if (raster && AppendImageClipPath(cr, db, content, b))
+            cairo_clip(cr);
         cairo_surface_t *pixels = raster ? ReadPixels(HostImages::GetLinkPath(db, content)) : nullptr;
         if (pixels) {
             cairo_translate(cr, b.Left(), b.Top());
