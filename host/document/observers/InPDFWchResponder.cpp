@@ -6,6 +6,7 @@
 #include "host/document/documents/InDocData.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/document/common/InReceiverLoop.h"
+#include "host/document/observers/InPdfmarkText.h"
 #include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxDocEventReceiver.h"
 #include "platform/hostsim/sdk/GetClass.h"
@@ -42,8 +43,8 @@ void InPDFWchResponder::Respond(ISignalMgr *signalMgr) {
         }
         ZTWString text;
         InTellReceivers(events, [&](IxDocEventReceiver &r) { r.OnBeforeOutputDoc(document, text); });
-        // The receivers' pdfmark text goes into the exported file.
-        if (!text.IsEmpty())
+        // The receivers' pdfmark text goes into the exported file; other text is not for it.
+        if (InPdfmarkText::Holds(text))
             data->AddPdfMarks(InTextUtils::ToPMString(text));
         // The respond operation reports nothing: a link left out of date shows in the output.
         ZTDiscard(InDocUtils::UpdateAllImageLinks(exported),

@@ -8,6 +8,7 @@
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/common/InReceiverLoop.h"
+#include "host/document/observers/InPdfmarkText.h"
 #include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxDocEventReceiver.h"
 #include "ix/utils/IxDocUtils.h"
@@ -36,11 +37,6 @@ ZTWString BaseName(const ZTWString &path) {
     ZTWString name = path.Mid(start);
     const int32_t dot = name.FindLastChar(u'.');
     return dot > 0 ? name.Mid(0, dot) : name;
-}
-
-// Whether a receiver's text is pdfmark text (it uses the operator) rather than a file name.
-bool HoldsPdfmark(const ZTWString &text) {
-    return text.Find(ZTWString(u"pdfmark")) >= 0;
 }
 
 void SetBool(IPMUnknown *boss, bool value) {
@@ -92,7 +88,7 @@ void InPrintSetupHandler::BeforePrinting(IPMUnknown *, IPrintJobSettings *printD
     InTellReceivers(IxDocEventManager::Get(),
                     [&](IxDocEventReceiver &receiver) { receiver.OnBeforeOutputDoc(m_document, supplied); });
     // Text with pdfmarks is for the PostScript, which carries it as it is; it is no file name.
-    if (in_print_setup_handler::HoldsPdfmark(supplied)) {
+    if (InPdfmarkText::Holds(supplied)) {
         if (printData)
             printData->SetPdfMarks(InTextUtils::ToPMString(supplied));
         supplied.Empty();

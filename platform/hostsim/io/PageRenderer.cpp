@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -131,6 +132,59 @@ void AppendFramePath(cairo_t *cr, IDataBase *db, UID frame, const PMRect &bounds
     }
 }
 
+// The clipping path a placed image is clipped by (HostImages::GetClipPathRecords), appended over
+// its bounds: knots of 26-byte Photoshop path records, the points big-endian 8.24 fractions (y,
+// then x) of the image's size; false without one.
+bool AppendImageClipPath(cairo_t *cr, IDataBase *db, UID content, const PMRect &bounds) {
+    std::vector<uint8_t> records;
+    if (!HostImages::GetClipPathRecords(db, content, records))
+        return false;
+    constexpr double kReference = 1 << 24;
+    auto word = [&](size_t at, int bytes) {
+        uint32_t v = 0;
+        for (int i = 0; i < bytes; ++i)
+            v = (v << 8) | records[at + static_cast<size_t>(i)];
+        return v;
+    };
+    struct Knot {
+        double inX, inY, x, y, outX, outY;
+    };
+    auto point = [&](size_t at, double &x, double &y) {
+        y = bounds.Top() + static_cast<int32_t>(word(at, 4)) / kReference * bounds.Height();
+        x = bounds.Left() + static_cast<int32_t>(word(at + 4, 4)) / kReference * bounds.Width();
+    };
+    std::vector<Knot> knots;
+    bool closed = false, any = false;
+    auto flush = [&]() {
+        if (knots.size() >= 2) {
+            cairo_move_to(cr, knots[0].x, knots[0].y);
+            const size_t segments = closed ? knots.size() : knots.size() - 1;
+            for (size_t i = 0; i < segments; ++i) {
+                const Knot &from = knots[i], &to = knots[(i + 1) % knots.size()];
+                cairo_curve_to(cr, from.outX, from.outY, to.inX, to.inY, to.x, to.y);
+            }
+            cairo_close_path(cr);
+            any = true;
+        }
+        knots.clear();
+    };
+    for (size_t at = 0; at + 26 <= records.size(); at += 26) {
+        const uint32_t selector = word(at, 2);
+        if (selector == 0 || selector == 3) {
+            flush();
+            closed = selector == 0;
+        } else if (selector == 1 || selector == 2 || selector == 4 || selector == 5) {
+            Knot k{};
+            point(at + 2, k.inX, k.inY);
+            point(at + 10, k.x, k.y);
+            point(at + 18, k.outX, k.outY);
+            knots.push_back(k);
+        }
+    }
+    flush();
+    return any;
+}
+
 // A placed raster image's pixels from its linked file, premultiplied as cairo keeps them; null
 // when the file cannot be read (the caller owns the surface).
 cairo_surface_t *ReadPixels(const std::string &path) {
@@ -191,6 +245,9 @@ void DrawPlacedGraphics(cairo_t *cr, IDataBase *db, UID frame, const PMRect &fra
         // From the frame's inner coordinates to the content's.
         SetMatrix(cr, frameToPasteboard.Inverse());
         SetMatrix(cr, geometry->GetInnerToPasteboardMatrix());
+        // Within the frame, only what the image's clipping path keeps shows.
+        if (raster && AppendImageClipPath(cr, db, content, b))
+            cairo_clip(cr);
         cairo_surface_t *pixels = raster ? ReadPixels(HostImages::GetLinkPath(db, content)) : nullptr;
         if (pixels) {
             cairo_translate(cr, b.Left(), b.Top());
@@ -251,9 +308,21 @@ double CellEdgeWeight(ITableAttributeAccess *attributes, const GridAddress &cell
     return weight ? weight->GetRealValue() : 1.0;
 }
 
-// The table's rules around every cell (a merged cell once), in the table frame's coordinates,
-// centred on the grid lines.
-void DrawTableRules(cairo_t *cr, IDataBase *db, UID table) {
+// A cell's fill: its swatch (0xB63D) at its tint (0xB63E, percent); false without one or for None.
+bool CellFill(IDataBase *db, ITableAttributeAccess *attributes, const GridAddress &cell, Rgb &out) {
+    if (!attributes)
+        return false;
+    InterfacePtr<IAttrTableResourceValue> swatch(static_cast<IAttrTableResourceValue *>(
+        attributes->QueryCellAttribute(cell, 0xB63D, IAttrTableResourceValue::kDefaultIID, 0)));
+    InterfacePtr<IAttrTableRealValue> tint(static_cast<IAttrTableRealValue *>(
+        attributes->QueryCellAttribute(cell, 0xB63E, IAttrTableRealValue::kDefaultIID, 0)));
+    return swatch && SwatchRgb(db, swatch->GetUIDValue(), tint ? tint->GetRealValue() : -1.0, out);
+}
+
+// The table's cells in the table frame's coordinates (a merged cell once): with rules unset
+// their fills (drawn below the cells' text), with it set the rules around them, centred on the
+// grid lines.
+void DrawTableCells(cairo_t *cr, IDataBase *db, UID table, bool rules) {
     InterfacePtr<ITableGridModel> model(
         static_cast<ITableGridModel *>(db->Instantiate(table, ITableGridModel::kDefaultIID)));
     InterfacePtr<ITableGridSizes> sizes(
@@ -264,18 +333,25 @@ void DrawTableRules(cairo_t *cr, IDataBase *db, UID table) {
         return;
     const int32_t rows = model->GetTotalRows().count, cols = model->GetTotalCols().count;
     cairo_save(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
     for (int32_t row = 0; row < rows; ++row) {
         for (int32_t col = 0; col < cols; ++col) {
             const GridAddress at(row, col);
             const GridArea area = model->GetCellArea(at);
             if (area.topRow != row || area.leftCol != col)
-                continue; // a merged cell's rules come with its first address
+                continue; // a merged cell comes with its first address
             const double left = sizes->GetColWidths(ColRange(0, col));
             const double right = left + sizes->GetColWidths(ColRange(col, area.rightCol - area.leftCol));
             const double top = sizes->GetRowHeights(RowRange(0, row));
             const double bottom = top + sizes->GetRowHeights(RowRange(row, area.bottomRow - area.topRow));
+            if (!rules) {
+                if (Rgb fill; CellFill(db, attributes.get(), at, fill)) {
+                    cairo_rectangle(cr, left, top, right - left, bottom - top);
+                    cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
+                    cairo_fill(cr);
+                }
+                continue;
+            }
             const struct {
                 ClassID cls;
                 double x0, y0, x1, y1;
@@ -283,6 +359,7 @@ void DrawTableRules(cairo_t *cr, IDataBase *db, UID table) {
                          {0xB646, right, top, right, bottom},
                          {0xB647, left, top, right, top},
                          {0xB648, left, bottom, right, bottom}};
+            cairo_set_source_rgb(cr, 0, 0, 0);
             for (const auto &edge : edges) {
                 const double weight = CellEdgeWeight(attributes.get(), at, edge.cls);
                 if (weight <= 0)
@@ -295,6 +372,20 @@ void DrawTableRules(cairo_t *cr, IDataBase *db, UID table) {
         }
     }
     cairo_restore(cr);
+}
+
+// The tables this frame shows, each in its table frame's coordinates.
+void ForTablesShownIn(cairo_t *cr, IDataBase *db, UID frame, const std::function<void(UID)> &draw) {
+    for (UID table : HostTables::GetTables(db, HostText::StoryOfFrame(db, frame))) {
+        UID shownIn = kInvalidUID;
+        PMMatrix toFrame;
+        if (!HostTables::GetTableFramePlace(db, table, shownIn, toFrame) || shownIn != frame)
+            continue;
+        cairo_save(cr);
+        SetMatrix(cr, toFrame);
+        draw(table);
+        cairo_restore(cr);
+    }
 }
 
 void RenderItem(cairo_t *cr, IDataBase *db, UID item, bool print) {
@@ -322,6 +413,7 @@ void RenderItem(cairo_t *cr, IDataBase *db, UID item, bool print) {
                 cairo_fill(cr);
             }
             DrawPlacedGraphics(cr, db, item, b, geometry->GetInnerToPasteboardMatrix());
+            ForTablesShownIn(cr, db, item, [&](UID table) { DrawTableCells(cr, db, table, false); });
             DrawText(cr, db, item);
             // A stroke only where its colour is set: a frame's weight alone (1 when unset) draws nothing.
             const double weight = hasState ? state.strokeWeight : 0.0;
@@ -340,18 +432,11 @@ void RenderItem(cairo_t *cr, IDataBase *db, UID item, bool print) {
             cairo_save(cr);
             (void)DrawEvents::DrawItem(db, item, &port);
             cairo_restore(cr);
-            // The table frames of the tables this frame shows, each in its own coordinates.
-            for (UID table : HostTables::GetTables(db, HostText::StoryOfFrame(db, item))) {
-                UID shownIn = kInvalidUID;
-                PMMatrix toFrame;
-                if (!HostTables::GetTableFramePlace(db, table, shownIn, toFrame) || shownIn != item)
-                    continue;
-                cairo_save(cr);
-                SetMatrix(cr, toFrame);
-                DrawTableRules(cr, db, table);
+            // The tables' rules, then the draw handlers of their table frames.
+            ForTablesShownIn(cr, db, item, [&](UID table) {
+                DrawTableCells(cr, db, table, true);
                 (void)DrawEvents::DrawItem(db, HostTables::GetTableFrame(db, table), &port);
-                cairo_restore(cr);
-            }
+            });
             cairo_restore(cr);
         }
     }

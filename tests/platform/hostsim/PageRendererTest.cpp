@@ -20,6 +20,7 @@
 #include "platform/hostsim/sdk/DrawEventData.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
+#include "tests/host/ImageFiles.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPdf.h"
@@ -257,6 +258,50 @@ TEST(PageRendererTest, APlacedImageShowsItsPixelsClippedToItsFrame) {
     EXPECT_EQ(again.At(x + 35, y + 10), 0xFFFFFFu);
 }
 
+TEST(PageRendererTest, AnImageWithItsClippingPathShowsOnlyWhatThePathKeeps) {
+    Layout t;
+    testsupport::TempFolder folder;
+    const std::string file = folder.Local("clipped.tif");
+    // 100 by 100 points; its path a triangle: top left, top right, bottom left.
+    const hosttest::PhotoshopPath triangle{"Triangle", {{0, 0}, {1, 0}, {0, 1}}};
+    hosttest::WriteTiff(file, 100, 100, 72, "rgb", hosttest::PathResources({triangle}, "Triangle"));
+    const PMRect page = PageRenderer::OutputBounds(t.doc, t.pages[0]);
+    const UID frame = t.host.Frame(t.doc, t.host.LayerOf(t.doc),
+                                   PMRect(page.Left() + 300, page.Top() + 500, page.Left() + 400, page.Top() + 600));
+    std::string why;
+    const UID content = hostsim::HostImages::MakeContent(t.doc, file, frame, why);
+    ASSERT_NE(content, kInvalidUID) << why;
+    const PMRect placed = hostsim::HostLayout::GetPasteboardBounds(t.doc, content);
+    const int x = static_cast<int>(placed.Left() - page.Left()), y = static_cast<int>(placed.Top() - page.Top());
+    auto orange = [](uint32_t pixel) { return (pixel >> 16) > 0xF0 && (pixel & 0xFF) < 0x20; };
+    {
+        // Without the clip type the whole picture shows.
+        bool drawn = false;
+        Picture picture(t.doc, t.pages[0], drawn);
+        EXPECT_TRUE(orange(picture.At(x + 80, y + 80)));
+    }
+    InterfacePtr<IImageClipSettings> clip(
+        static_cast<IImageClipSettings *>(t.doc->Instantiate(content, IImageClipSettings::kDefaultIID)));
+    ASSERT_TRUE(clip);
+    // The file's own clipping path (-1) and the same path by its index clip alike; a path the file
+    // does not have clips nothing.
+    for (int16_t index : {-1, 1, 0}) {
+        SCOPED_TRACE(index);
+        clip->SetClip(3, index, 0, 0, 0, 0, 0, 0, 0);
+        bool drawn = false;
+        Picture picture(t.doc, t.pages[0], drawn);
+        EXPECT_TRUE(orange(picture.At(x + 20, y + 20)));
+        EXPECT_EQ(orange(picture.At(x + 80, y + 80)), index == 1);
+    }
+    // Clipped by its first path: the triangle's side from top right to bottom left bounds it.
+    bool drawn = false;
+    Picture picture(t.doc, t.pages[0], drawn);
+    EXPECT_TRUE(orange(picture.At(x + 20, y + 20))); // inside the triangle
+    EXPECT_TRUE(orange(picture.At(x + 70, y + 10)));
+    EXPECT_EQ(picture.At(x + 80, y + 80), 0xFFFFFFu); // beyond its long side
+    EXPECT_EQ(picture.At(x + 60, y + 60), 0xFFFFFFu);
+}
+
 TEST(PageRendererTest, DrawHooksRunAfterEveryItemUntilRemoved) {
     Layout t;
     std::vector<UID> seen;
@@ -345,7 +390,7 @@ TEST(PageRendererTest, ATablesCellTextAndItsTableFrameAreDrawnWhereTheTableLies)
     EXPECT_EQ(picture.At(307, 419), 0x00FF00u);
 }
 
-TEST(PageRendererTest, ATablesCellsHaveTheirRulesAtTheirWeights) {
+TEST(PageRendererTest, ATablesCellsHaveTheirFillsAndTheirRulesAtTheirWeights) {
     HostDriver host;
     IDataBase *doc = host.NewDocument("rules");
     const UID page = host.Pages(doc, host.Spreads(doc)[0])[0];
@@ -392,8 +437,23 @@ TEST(PageRendererTest, ATablesCellsHaveTheirRulesAtTheirWeights) {
     ASSERT_EQ(commands->ApplyCellAttributes(GridArea(1, 0, 2, 1), weights({{0xB646, 0}})), 0);
     ASSERT_EQ(commands->ApplyCellAttributes(GridArea(1, 1, 2, 2), weights({{0xB645, 0}})), 0);
     ASSERT_EQ(commands->ApplyCellAttributes(GridArea(2, 2, 3, 3), weights({{0xB647, 6}})), 0);
+    // The first cell of the last row filled red at half its tint, below its text and its rules.
+    const UID red = hostsim::Swatches::AddColor(doc, u"Red", 5, {1, 0, 0});
+    {
+        AttributeBossList fill = weights({{0xB63E, 50}});
+        InterfacePtr<IAttrTableResourceValue> swatch(
+            static_cast<IAttrTableResourceValue *>(CreateObject(0xB63D, IAttrTableResourceValue::kDefaultIID)));
+        ASSERT_TRUE(swatch);
+        swatch->SetUIDValue(red);
+        fill.ApplyAttribute(0xB63D, swatch.get());
+        ASSERT_EQ(commands->ApplyCellAttributes(GridArea(2, 0, 3, 1), fill), 0);
+    }
     bool drawn = false;
     Picture picture(doc, page, drawn);
+    EXPECT_NEAR(static_cast<int>(picture.At(320, 462) & 0xFF), 0x7F, 2);
+    EXPECT_EQ(picture.At(320, 462) >> 16, 0xFFu);
+    EXPECT_TRUE(ruled(picture.At(340, 462)) || ruled(picture.At(339, 462))); // the rule over the fill
+    EXPECT_EQ(picture.At(360, 462), 0xFFFFFFu);
     EXPECT_EQ(picture.At(340, 442), 0xFFFFFFu);
     EXPECT_EQ(picture.At(339, 442), 0xFFFFFFu);
     EXPECT_TRUE(ruled(picture.At(340, 422)) || ruled(picture.At(339, 422))); // the row above keeps it

@@ -1169,6 +1169,31 @@ std::string HostImages::GetLinkPath(IDataBase *db, UID content) {
     return link ? link->GetLinkPath().GetUTF8String() : std::string();
 }
 
+bool HostImages::GetClipPathRecords(IDataBase *db, UID content, std::vector<uint8_t> &records) {
+    InterfacePtr<IImageClipSettings> clip(
+        db ? static_cast<IImageClipSettings *>(db->Instantiate(content, IImageClipSettings::kDefaultIID)) : nullptr);
+    InterfacePtr<IImageTagStore> tags(
+        db ? static_cast<IImageTagStore *>(db->Instantiate(content, IImageTagStore::kDefaultIID)) : nullptr);
+    if (!clip || clip->GetClipType() != 3 || !tags || !tags->HasTag(kTagResources))
+        return false;
+    const int32_t size = tags->GetTagSize(kTagResources);
+    if (size <= 0)
+        return false;
+    std::vector<uint8_t> resources(static_cast<size_t>(size));
+    if (!tags->ReadTag(kTagResources, resources.data(), size))
+        return false;
+    PMString clipName;
+    const std::vector<PSResource> paths = PathResources(resources.data(), size, &clipName);
+    const int32_t index = clip->GetEmbeddedPathIndex();
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (index >= 0 ? static_cast<int32_t>(i) == index : !clipName.IsEmpty() && paths[i].name == clipName) {
+            records.assign(paths[i].data, paths[i].data + paths[i].size);
+            return true;
+        }
+    }
+    return false;
+}
+
 void HostImages::SetGraphicLayerCount(IDataBase *db, UID content, int32_t count) {
     if (GraphicLayers *layers = Part<GraphicLayers>(db, content, IPlacedGraphicLayers::kDefaultIID))
         layers->SetCount(count);

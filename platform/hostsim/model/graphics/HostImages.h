@@ -5,6 +5,7 @@
 // that set them and the session's PDF place preferences.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     // The status of a placed graphic's link, from its file on disk.
     static LinkStatus GetLinkStatus(IDataBase *db, UID content);
     static std::string GetLinkPath(IDataBase *db, UID content);
+    // The Photoshop path records of the clipping path a placed image is clipped by: with the clip
+    // type of an embedded path (3), the file's path of that index, or for -1 the path the file
+    // names as its clipping path; false for any other clip or a path the file does not have.
+    static bool GetClipPathRecords(IDataBase *db, UID content, std::vector<uint8_t> &records);
     // Gives a placed graphic layers (all of value 2), as a layered file would.
     static void SetGraphicLayerCount(IDataBase *db, UID content, int32_t count);
     static std::vector<int16_t> GetGraphicLayerValues(IDataBase *db, UID content);

@@ -101,6 +101,10 @@ TEST(InOutputRespondersTest, TheReceiversTextGoesToTheExportBeforeItOnly) {
     EXPECT_EQ(g_marks, std::vector<std::u16string>{u"[ /Rect [0 0 10 10] /ANN pdfmark"});
     f.Export("Adobe PDF", f.Root(), hostid::kSignal_16306);
     EXPECT_EQ(g_marks.size(), 1u) << "the receivers give text only before the output";
+    // A name is no text for the file.
+    f.receiver->supplied = ZTWString(u"flyer.pdf");
+    f.Export("Adobe PDF", f.Root(), hostid::kSignal_16305);
+    EXPECT_EQ(g_marks.size(), 1u);
 }
 
 TEST(InOutputRespondersTest, AnExportIsBracketedAndTheObserverFlagComesBackAsItWas) {
