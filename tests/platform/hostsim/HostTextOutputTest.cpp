@@ -34,6 +34,7 @@
 #include "platform/hostsim/sdk/TextAttributeTypes.h"
 #include "platform/hostsim/sdk/TextTypes.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/PdfTools.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPdf.h"
 
@@ -176,39 +177,9 @@ struct Flyer {
     PMRect area;
 };
 
-// What a program prints on its standard output.
-std::string Output(const std::string &command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE *)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return out;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0)
-        out.append(buffer.data(), n);
-    return out;
-}
-
-// A word of "pdftotext -bbox": its box in points from the page's top-left corner.
-struct Word {
-    std::string text;
-    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-};
-
-std::vector<Word> Words(const std::string &pdf) {
-    std::vector<Word> words;
-    const std::string html = Output("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
-    for (size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
-        Word w;
-        if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">", &w.xMin,
-                        &w.yMin, &w.xMax, &w.yMax) != 4)
-            continue;
-        const size_t open = html.find('>', at) + 1;
-        w.text = html.substr(open, html.find("</word>", open) - open);
-        words.push_back(w);
-    }
-    return words;
-}
+using testsupport::CommandOutput;
+using testsupport::PdfWords;
+using Word = testsupport::PdfWord;
 
 // UTF-8 of the story's text from start, count characters.
 std::string Utf8(const std::u16string &text, int32_t start, int32_t count) {
@@ -244,7 +215,7 @@ TEST(HostTextOutputTest, TheExportEmbedsTheStorysSerifAndSansFacesAsSubsetsAndKe
     const std::string pdf = t.Export("flyer.pdf");
     ASSERT_TRUE(testsupport::QpdfCheck(pdf));
     // Below the two heading lines of pdffonts: one line a font, the name first, then emb, sub, uni.
-    std::istringstream fonts(Output("pdffonts '" + pdf + "'"));
+    std::istringstream fonts(CommandOutput("pdffonts '" + pdf + "'"));
     std::string line;
     std::vector<std::string> names;
     for (int n = 0; std::getline(fonts, line); ++n) {
@@ -263,7 +234,7 @@ TEST(HostTextOutputTest, TheExportEmbedsTheStorysSerifAndSansFacesAsSubsetsAndKe
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"DejaVuSans", "DejaVuSerif"}));
     // The text in reading order, umlauts, ß and € included.
-    const std::string text = Output("pdftotext '" + pdf + "' - 2>/dev/null");
+    const std::string text = CommandOutput("pdftotext '" + pdf + "' - 2>/dev/null");
     const size_t head = text.find("Herbstfest im Garten");
     ASSERT_NE(head, std::string::npos) << text;
     for (const char *part : {"Äpfel, Birnen", "Süßmost für 2,50 €", "Großmutters Rezept.", "am großen Tor."})
@@ -272,7 +243,7 @@ TEST(HostTextOutputTest, TheExportEmbedsTheStorysSerifAndSansFacesAsSubsetsAndKe
 
 TEST(HostTextOutputTest, HeadlineAndBodyGlyphsHaveTheirSizesAtTheirFramesPlaces) {
     Flyer t;
-    const std::vector<Word> words = Words(t.Export("flyer.pdf"));
+    const std::vector<Word> words = PdfWords(t.Export("flyer.pdf"));
     ASSERT_GT(words.size(), 10u);
     // The first three words are the headline's, all the others the body's.
     const double headHeight = words[0].yMax - words[0].yMin;
@@ -304,7 +275,7 @@ TEST(HostTextOutputTest, HeadlineAndBodyGlyphsHaveTheirSizesAtTheirFramesPlaces)
 
 TEST(HostTextOutputTest, TheComposersLinesAreTheLinesAndGlyphPlacesOfThePdf) {
     Flyer t;
-    const std::vector<Word> words = Words(t.Export("flyer.pdf"));
+    const std::vector<Word> words = PdfWords(t.Export("flyer.pdf"));
     const std::u16string text = HostText::GetText(t.doc, t.bodyStory);
     const std::vector<hostsim::ComposedLineData> lines = HostText::GetLines(t.doc, t.bodyStory);
     ASSERT_GE(lines.size(), 4u) << "the body wraps";
@@ -530,7 +501,7 @@ TEST(HostTextOutputTest, AFamilyTheSystemLacksIsDrawnInDejaVuSansAndTheFallbackI
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("\"Vesk Missing Grotesk\" (style \"Bold\") not found"), std::string::npos) << log[0];
     EXPECT_NE(log[0].find("DejaVu Sans Bold used"), std::string::npos) << log[0];
-    const std::string fonts = Output("pdffonts '" + pdf + "'");
+    const std::string fonts = CommandOutput("pdffonts '" + pdf + "'");
     EXPECT_NE(fonts.find("+DejaVuSans-Bold "), std::string::npos) << fonts;
     // The families the system has are not fallbacks: a new session's log starts empty.
     HostDriver fresh;
@@ -555,7 +526,7 @@ TEST(HostTextOutputTest, HorizontalScaleAndTrackingReachThePdfsGlyphs) {
     const std::string pdf = folder.Local("scale.pdf");
     std::string error;
     ASSERT_TRUE(PageRenderer::WriteFile(hostsim::OutputKind::kPdf, doc, {page}, pdf, error)) << error;
-    const std::vector<Word> words = Words(pdf);
+    const std::vector<Word> words = PdfWords(pdf);
     ASSERT_EQ(words.size(), 3u);
     const std::vector<Placed> places = PlacesOf(doc, story.uid);
     // A word's box ends at its last glyph's own advance: without the tracking after it.

@@ -26,6 +26,7 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/PdfTools.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPdf.h"
 
@@ -125,27 +126,6 @@ struct Fixture {
     double pageWidth = 0, pageHeight = 0;
 };
 
-// What `pdfinfo -box` says of the first page: each box's four numbers by name.
-std::map<std::string, std::vector<double>> PdfinfoBoxes(const std::string &path) {
-    std::map<std::string, std::vector<double>> boxes;
-    FILE *pipe = popen(("pdfinfo -box '" + path + "' 2>/dev/null").c_str(), "r");
-    if (!pipe)
-        return boxes;
-    char line[512];
-    while (std::fgets(line, sizeof line, pipe)) {
-        std::istringstream in(line);
-        std::string name;
-        in >> name;
-        if (name.size() < 5 || name.compare(name.size() - 4, 4, "Box:") != 0)
-            continue;
-        std::vector<double> values(4);
-        if (in >> values[0] >> values[1] >> values[2] >> values[3])
-            boxes[name.substr(0, name.size() - 1)] = values;
-    }
-    pclose(pipe);
-    return boxes;
-}
-
 std::vector<long> Rounded(const std::vector<double> &box) {
     std::vector<long> out;
     for (double v : box)
@@ -188,7 +168,7 @@ TEST(OutputBoxesTest, ThePdfBoxesAreTheSheetTheBleedAndThePageAsTheStyleSetsThem
         const double w = f.pageWidth + c.left + c.right + 2 * c.marks;
         const double h = f.pageHeight + c.top + c.bottom + 2 * c.marks;
         // As a preflight tool reads them.
-        auto boxes = PdfinfoBoxes(path);
+        auto boxes = testsupport::PdfinfoBoxes(path);
         ExpectBox(boxes["MediaBox"], {0, 0, w, h}, "media");
         ExpectBox(boxes["CropBox"], {0, 0, w, h}, "crop");
         ExpectBox(boxes["BleedBox"], {c.marks, c.marks, w - c.marks, h - c.marks}, "bleed");
@@ -312,35 +292,6 @@ TEST(OutputBoxesTest, pdfmarkTextTheHostCannotApplyFailsTheExportAndLeavesNoFile
     EXPECT_TRUE(testsupport::QpdfCheck(path));
 }
 
-// The first page of a PDF as pdftoppm renders it at one pixel a point, grey.
-struct Rendered {
-    explicit Rendered(const std::string &pdf) {
-        const std::string prefix = pdf + "-page";
-        if (std::system(("pdftoppm -r 72 -gray -singlefile '" + pdf + "' '" + prefix + "'").c_str()) != 0)
-            return;
-        std::ifstream in(prefix + ".pgm", std::ios::binary);
-        std::string magic;
-        int max = 0;
-        in >> magic >> width >> height >> max;
-        in.get();
-        pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-        in.read(reinterpret_cast<char *>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
-        if (magic != "P5" || !in)
-            pixels.clear();
-    }
-    // The darkest pixel of the rectangle (255: paper).
-    int Darkest(int left, int top, int right, int bottom) const {
-        int darkest = 255;
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-                darkest = std::min<int>(
-                    darkest, pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]);
-        return darkest;
-    }
-    int width = 0, height = 0;
-    std::vector<unsigned char> pixels;
-};
-
 TEST(OutputBoxesTest, APrintShopsRenderingShowsNoOutlineThatIsNotSetAndTheTablesRules) {
     PdfStyleValues style;
     style.name = u"Proof";
@@ -366,7 +317,7 @@ TEST(OutputBoxesTest, APrintShopsRenderingShowsNoOutlineThatIsNotSetAndTheTables
     ASSERT_NE(hostsim::HostTables::CreateTable(f.doc, f.host.StoryOf(f.doc, text), 2, spec), kInvalidUID);
     const std::string path = f.folder.Local("drawn.pdf");
     ASSERT_EQ(f.Export(path), kSuccess) << PdfExport::Runs().back().error;
-    const Rendered r(path);
+    const testsupport::RenderedPage r(path);
     ASSERT_EQ(r.width, 665);
     // No outline around the plain frame, one around the stroked frame.
     EXPECT_EQ(r.Darkest(35 + 95, 35 + 95, 35 + 205, 35 + 155), 255);

@@ -168,6 +168,10 @@ const FontFace &FontResolver::Resolve(const std::string &family, const std::stri
     return fFaces.emplace(key, std::move(loaded)).first->second->face;
 }
 
+bool FontResolver::HasFamily(const std::string &family) {
+    return !family.empty() && font_resolver::Answers(font_resolver::MatchFont(family, std::string()), family);
+}
+
 FontResolver::Loaded *FontResolver::Find(const FontFace &face) {
     for (auto &entry : fFaces)
         if (&entry.second->face == &face)

@@ -46,6 +46,8 @@ public:
     // The face of the family in the style ("Regular", "Bold", "Italic", "Bold Italic"…; empty is
     // regular); an empty family is the default family.
     const FontFace &Resolve(const std::string &family, const std::string &style);
+    // Whether fontconfig has the family itself (no substitute), asked without logging anything.
+    bool HasFamily(const std::string &family);
     // The character's advance in ems, from the face's own metrics (no hinting). A character the
     // face lacks advances as the face's missing-glyph box.
     double Advance(const FontFace &face, char32_t c);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/hostsim/model/common/LayoutData.h"
+#include "platform/hostsim/model/text/FontResolver.h"
 #include "platform/hostsim/runtime/HostObject.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/CPMUnknown.h"
@@ -57,7 +58,11 @@ public:
             if (name && (inexact ? Folded(name->fName) : name->fName) == wanted)
                 return uid;
         }
-        return kInvalidUID;
+        // As on a desktop, every family installed on the system is the document's to use: it joins
+        // the list when a text first asks for it.
+        if (!FontResolver::OfSession().HasFamily(family.GetUTF8String()))
+            return kInvalidUID;
+        return const_cast<FontFamilyList *>(this)->Add(family.GetUTF16(), 0x2);
     }
     UID Add(const std::u16string &name, int32_t status) {
         IDataBase *db = DataBase();
