@@ -92,13 +92,7 @@ int32_t ComposeLineIn(IDataBase *db, UID story, const std::u16string &text, int3
                     before = field;
                 field += measure.Advance(q);
             }
-            double target = stop.position;
-            if (stop.alignment == 1)
-                target -= field / 2;
-            else if (stop.alignment == 2 || (stop.alignment == 3 && before < 0))
-                target -= field;
-            else if (stop.alignment == 3)
-                target -= before;
+            const double target = HostTabMetrics::FieldStart(stop, field, before);
             run.widths.push_back(std::max(0.0, target - x));
             hasTab = true;
         } else {

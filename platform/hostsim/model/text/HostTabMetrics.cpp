@@ -161,13 +161,7 @@ int32_t HostTabMetrics::ComposeRuns(IDataBase *db, UID story, const std::u16stri
                     before = field;
                 field += metrics.Advance(text, q);
             }
-            double target = stop.position;
-            if (stop.alignment == 1)
-                target -= field / 2;
-            else if (stop.alignment == 2 || (stop.alignment == 3 && before < 0))
-                target -= field;
-            else if (stop.alignment == 3)
-                target -= before;
+            const double target = HostTabMetrics::FieldStart(stop, field, before);
             advance = std::max(0.0, target - x);
         }
         if (p > start && !IsLineEnd(c) && x + advance > width + kSlack)
@@ -200,6 +194,16 @@ HostTabMetrics::Stop HostTabMetrics::NextStop(const std::vector<Stop> &stops, do
     while (s.position <= x + kSlack)
         s.position += kDefaultTabStep;
     return s;
+}
+
+double HostTabMetrics::FieldStart(const Stop &stop, double field, double before) {
+    if (stop.alignment == 1)
+        return stop.position - field / 2;
+    if (stop.alignment == 2 || (stop.alignment == 3 && before < 0))
+        return stop.position - field;
+    if (stop.alignment == 3)
+        return stop.position - before;
+    return stop.position;
 }
 
 } // namespace hostsim

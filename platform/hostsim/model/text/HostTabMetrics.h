@@ -33,6 +33,9 @@ public:
     static std::vector<Stop> ParagraphStops(IDataBase *db, UID story, int32_t p);
     // The first stop after x, else a default stop every kDefaultTabStep after the last one.
     static Stop NextStop(const std::vector<Stop> &stops, double x);
+    // Where a tab's field starts so that the stop aligns it: field is the field's width, before the
+    // width up to its alignment character (negative: none).
+    static double FieldStart(const Stop &stop, double field, double before);
 
     // The switch; tests set it for their own documents and clear it after.
     static bool &Enabled();
