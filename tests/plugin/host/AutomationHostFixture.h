@@ -50,7 +50,8 @@ inline const char *const kMailPassword = "Mail-Pass1";
 // variant.
 constexpr int32_t kFlyerDok = 1100, kFlyerDva = 63, kFlyerDvf = 610, kFlyerKav = 110;
 
-// The wall clock at the start of every test: 2027-01-15 08:00:00 UTC (the zone is UTC).
+// The wall clock at the start of every test: 2027-01-15 08:00:00 UTC; the plug-in shows it in the
+// process's time zone (the suite runs in Europe/Berlin).
 constexpr int64_t kWallStart = 1800000000;
 // The host's English user interface.
 constexpr int16_t kEnglishHost = 5;
@@ -87,7 +88,6 @@ protected:
         m_database = folder.Local("demo.db");
         s_server->standin.CopyDemoDatabase(m_database);
         plugintest::SetUnattendedHostEnv(folder, kWallStart, m_env);
-        Env("TZ", "UTC");
         Env("VESK_SMTP_PORT", s_server->smtpPort);
         Env("VESK_TLS_CA_FILE", s_server->Local("cert.pem"));
         // The sink's mails of earlier tests are not this test's.
@@ -217,11 +217,21 @@ protected:
 
     // --- the dated log ---
     std::string LogFolder() const { return folder.Local("local") + "/zentavia/CS"; }
-    // The log's name at the pinned start (UTC): ZI6_Automat_20270115_0800.log.
+    // The local time of a wall-clock reading as the plug-in's log writes it: "15.01.2027 09:00:00".
+    static std::string LocalStamp(int64_t at = kWallStart) {
+        const time_t t = static_cast<time_t>(at);
+        tm parts{};
+        localtime_r(&t, &parts);
+        char text[32];
+        std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d:%02d", parts.tm_mday, parts.tm_mon + 1,
+                      parts.tm_year + 1900, parts.tm_hour, parts.tm_min, parts.tm_sec);
+        return text;
+    }
+    // The log's name at the pinned start in local time (ZI6_Automat_20270115_0900.log in Berlin).
     static std::string DatedLogName(int64_t at = kWallStart) {
         const time_t t = static_cast<time_t>(at);
         tm parts{};
-        gmtime_r(&t, &parts);
+        localtime_r(&t, &parts);
         char name[64];
         std::snprintf(name, sizeof name, "ZI6_Automat_%04d%02d%02d_%02d%02d.log", parts.tm_year + 1900,
                       parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min);

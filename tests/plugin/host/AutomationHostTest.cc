@@ -119,7 +119,7 @@ TEST_F(AutomationHostTest, RowsLeftInWorkByThisAutomatonAreLockedAtTheStartAndMa
     ASSERT_EQ(mails.size(), 1u) << Log();
     const std::string &mail = mails[0];
     // The subject names the automaton and the pinned local time.
-    EXPECT_NE(mail.find("Subject:  Starting the Automat Night-Run (15.01.2027 08:00:00)"), std::string::npos) << mail;
+    EXPECT_NE(mail.find("Subject:  Starting the Automat Night-Run (" + LocalStamp() + ")"), std::string::npos) << mail;
     EXPECT_NE(mail.find("List of open jobs with error: " + std::string(crashed)), std::string::npos) << mail;
     // One line a locked row, and no more.
     EXPECT_NE(mail.find("- 1:  "), std::string::npos) << mail;
