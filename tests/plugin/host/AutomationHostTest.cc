@@ -318,3 +318,42 @@ TEST_F(AutomationHostTest, AFetchedFileTheHostCannotOpenReleasesTheLockAndLocksT
     EXPECT_EQ(Log().find("jobs executed"), std::string::npos) << Log();
 }
 } // namespace automation_host_test
+
+namespace automation_host_test {
+
+// Quitting writes "Automat Settings" back: the credentials as they were scrambled (the same login),
+// never a password in clear.
+TEST_F(AutomationHostTest, QuittingWritesTheSettingsBackWithTheCredentialsScrambled) {
+    WriteProfile(MailSettings());
+    const std::string ini = testsupport::TestProfile(Profile()).IniFile();
+    const auto read = [&ini] {
+        std::ifstream file(ini, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    };
+    const auto value = [](const std::string &text, const std::string &key) {
+        const size_t section = text.find("[Automat Settings]");
+        const size_t at = section == std::string::npos ? section : text.find("\n" + key + "=", section);
+        if (at == std::string::npos)
+            return std::string("-");
+        const size_t begin = at + key.size() + 2;
+        return text.substr(begin, text.find_first_of("\r\n", begin) - begin);
+    };
+    const std::string before = read();
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
+    ASSERT_TRUE(host->Quit());
+    const std::string after = read();
+    // Written back: a key the test's INI did not hold is there now.
+    EXPECT_EQ(value(before, "OnlyNamedJobs"), "-");
+    EXPECT_EQ(value(after, "OnlyNamedJobs"), "n") << after;
+    for (const char *key : {"User", "Password", "SmtpPasswd"}) {
+        SCOPED_TRACE(key);
+        EXPECT_NE(value(after, key), "-") << after;
+        EXPECT_EQ(value(after, key), value(before, key));
+    }
+    EXPECT_EQ(value(after, "JobType"), "10");
+    for (const char *secret : {automationhost::kAutomatPassword, automationhost::kMailPassword})
+        EXPECT_EQ(after.find(secret), std::string::npos) << after;
+}
+
+} // namespace automation_host_test
