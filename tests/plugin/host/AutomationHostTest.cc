@@ -312,4 +312,30 @@ TEST_F(AutomationHostTest, AFetchedFileTheHostCannotOpenReleasesTheLockAndLocksT
     EXPECT_EQ(Log().find("jobs executed"), std::string::npos) << Log();
 }
 
+// The menu's "Stop automat" stops the automat: no queue read any more, and the item offers the
+// start; "Start automat" starts it again, and the waiting row runs.
+TEST_F(AutomationHostTest, TheMenusStopAndStartItemStopsTheAutomatAndStartsItAgain) {
+    WriteProfile();
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
+    const std::u16string menu = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:";
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(menu + u"Stop automat"));
+    EXPECT_NE(Log().find(" Automat stopped\r\n"), std::string::npos) << Log();
+    Queue({.key = 11471});
+    const size_t stopped = Log().size();
+    for (int i = 0; i < 20; ++i)
+        Idle();
+    EXPECT_EQ(Log().find("Start processing new jobs", stopped), std::string::npos) << Log().substr(stopped);
+    EXPECT_EQ(Row(11471, "COALESCE(aquwrkc, '')"), "");
+    host->RebuildMenus();
+    const std::string items = host->ListMenuBar();
+    EXPECT_NE(items.find("  Start automat\n"), std::string::npos) << items;
+    ASSERT_TRUE(host->ChooseMenuItem(menu + u"Start automat"));
+    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 40)) << Log().substr(stopped);
+    EXPECT_EQ(Row(11471, "aqukeyi"), "");
+    host->RebuildMenus();
+    EXPECT_NE(host->ListMenuBar().find("  Stop automat\n"), std::string::npos);
+}
+
 } // namespace automation_host_test
