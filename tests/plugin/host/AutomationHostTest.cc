@@ -203,6 +203,8 @@ TEST_F(AutomationHostTest, RowsLeftInWorkByThisAutomatonAreLockedAtTheStartAndMa
     // The subject names the automaton and the pinned local time.
     EXPECT_NE(mail.find("Subject:  Starting the Automat Night-Run (" + LocalStamp() + ")"), std::string::npos) << mail;
     EXPECT_NE(mail.find("List of open jobs with error: " + std::string(crashed)), std::string::npos) << mail;
+    // Its date is the host's clock too, in UTC.
+    EXPECT_NE(mail.find("\r\nDate: 15 Jan 2027 08:00:0"), std::string::npos) << mail;
     // One line a locked row, and no more.
     EXPECT_NE(mail.find("- 1:  "), std::string::npos) << mail;
     EXPECT_NE(mail.find("- 2:  "), std::string::npos) << mail;
