@@ -177,14 +177,15 @@ protected:
         pump.Advance(milliseconds);
         return pump.RunIdle();
     }
-    // Idle passes until the dated log holds the text (true), at most `passes` of them.
-    bool IdleUntilLogged(const std::string &text, int passes = 200) {
+    // Idle passes until the dated log holds the text at or after `from` (true), at most `passes`
+    // of them.
+    bool IdleUntilLogged(const std::string &text, int passes = 200, size_t from = 0) {
         for (int i = 0; i < passes; ++i) {
-            if (Log().find(text) != std::string::npos)
+            if (Log().find(text, from) != std::string::npos)
                 return true;
             Idle();
         }
-        return Log().find(text) != std::string::npos;
+        return Log().find(text, from) != std::string::npos;
     }
     uint64_t VirtualNow() { return hostsim::IdlePump::Get().Now(); }
 

@@ -17,7 +17,7 @@ class AutomationHostTest : public AutomationHostFixture {};
 // log named from the pinned local time (a byte-order mark, CR LF lines) and logs the login, the
 // start and the settings dump; the central clamp of the merge check interval holds. Quitting
 // writes "Automat Settings" back: the credentials as they were scrambled (the same login), never
-// a password in clear.
+// a password in clear. The next session's lines follow in the same log.
 TEST_F(AutomationHostTest, TheLateStartLogsInAndDumpsTheSettingsAndTheQuitWritesThemBackScrambled) {
     SetCentral("Automat", "VariantPDFMergeCheckInterval", "2");
     WriteProfile(MailSettings());
@@ -67,6 +67,18 @@ TEST_F(AutomationHostTest, TheLateStartLogsInAndDumpsTheSettingsAndTheQuitWrites
     EXPECT_EQ(value(after, "JobType"), "10");
     for (const char *secret : {automationhost::kAutomatPassword, automationhost::kMailPassword})
         EXPECT_EQ(after.find(secret), std::string::npos) << after;
+
+    // A second session in the same minute appends to the same dated log: the first one's lines
+    // stay, one byte-order mark at the start.
+    const std::string first = LogBytes();
+    host.reset();
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20, first.size())) << Log();
+    EXPECT_EQ(LogFiles(), std::vector<std::string>{DatedLogName()});
+    const std::string both = LogBytes();
+    EXPECT_EQ(both.rfind(first, 0), 0u) << both;
+    EXPECT_EQ(both.find("\xEF\xBB\xBF", 1), std::string::npos);
+    EXPECT_NE(both.find(" Starting the Automat Night-Run\r\n", first.size()), std::string::npos) << both;
 }
 
 // One job of type 10 on the autumn flyer from the stand-in's file server, through every step of
