@@ -203,6 +203,27 @@ protected:
             std::to_string(row.kav) + ", " + std::to_string(row.pav) + ", 0, 0, 0, 'EDITOR', '', '', " +
             std::to_string(row.flags) + ", " + std::to_string(row.priority) + ", 0)");
     }
+    // Job settings (table jse) as a job names them by key: integers 0 to 3 and texts 0 to 3
+    // (for the export types text 0 is the output style, text 1 the output folder). No automaton
+    // of their own: NULL, as the Oracle back end stores an empty text (an empty text would match
+    // no queue read there).
+    struct JobSettingRow {
+        int32_t key = 0;
+        const char *name = "";
+        int16_t type = 10;
+        int32_t numbers[4] = {0, 0, 0, 0};
+        const char *texts[4] = {"", "", "", ""};
+    };
+    void AddJobSetting(const JobSettingRow &row) {
+        std::string sql = "INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, "
+                          "jsetf1c, jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (" +
+                          std::to_string(row.key) + ", '" + row.name + "', " + std::to_string(row.type) + ", NULL";
+        for (int32_t number : row.numbers)
+            sql += ", " + std::to_string(number);
+        for (const char *text : row.texts)
+            sql += ", '" + std::string(text) + "'";
+        Sql(sql + ", 0, '', '')");
+    }
     // A column of a queue row; "" when the row is gone.
     std::string Row(int32_t key, const char *column) {
         return Text("SELECT " + std::string(column) + " FROM aqu WHERE aqukeyi = " + std::to_string(key));

@@ -92,7 +92,8 @@ TEST_F(AutomationHostTest, TheLateStartLogsInAndDumpsTheSettingsAndTheQuitWrites
 TEST_F(AutomationHostTest, AComponentAreasJobRunsTheWholeChainOnTheFlyerFromTheFileServer) {
     // Ten seconds of job delay (sixtieths of a second).
     WriteProfile({{"Automat Settings", "JobDelay", "600"}, {"Automat Settings", "SleepBetweenJobs", "5"}});
-    Queue({.key = 11401});
+    AddJobSetting({.key = 11400, .name = "Nightly areas"});
+    Queue({.key = 11401, .setting = 11400});
     Queue({.key = 11402, .dva = 61, .kav = 100});
     Load();
     Control("clear");
@@ -123,9 +124,9 @@ TEST_F(AutomationHostTest, AComponentAreasJobRunsTheWholeChainOnTheFlyerFromTheF
     ASSERT_TRUE(IdleUntilLogged(" The job 11402 is in work by the Automat Day-Run\r\n", 20)) << Log();
     // The job delay held the execute step back for its ten seconds.
     EXPECT_GE(VirtualNow() - updated, 10000u);
-    const std::vector<size_t> order =
-        InOrder({" Start Job 11401\r\n", " Open document\r\n", " Update document\r\n", " Close document\r\n",
-                 "----- 1 jobs executed\r\n", " The job 11402 is in work by the Automat Day-Run\r\n"});
+    const std::vector<size_t> order = InOrder(
+        {" Start Job 11401\r\n", "   Setting: Nightly areas\r\n", " Open document\r\n", " Update document\r\n",
+         " Close document\r\n", "----- 1 jobs executed\r\n", " The job 11402 is in work by the Automat Day-Run\r\n"});
     for (size_t i = 0; i < order.size(); ++i)
         EXPECT_NE(order[i], std::string::npos) << "line " << i << " missing or out of order\n" << Log();
     EXPECT_GE(StampSeconds(" Close document\r\n") - StampSeconds(" Update document\r\n"), 10) << Log();
