@@ -353,4 +353,32 @@ TEST_F(AutomationHostTest, TheMenusStopAndStartItemStopsTheAutomatAndStartsItAga
     EXPECT_NE(host->ListMenuBar().find("  Stop automat\n"), std::string::npos);
 }
 
+// The reconnect shows its progress in the host's bar with a cancel: pressed, it ends the
+// reconnect, and the next queue read tries the services again at once instead of a minute later.
+// The host then quits while a reconnect's bar is still open.
+TEST_F(AutomationHostTest, TheReconnectsCancelEndsItAndTheNextReadTriesAgain) {
+    WriteProfile();
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
+    Control("soap down");
+    ASSERT_TRUE(IdleUntilLogged("SOAP Web service error.", 10)) << Log();
+    const size_t failedAt = Log().size();
+    for (int i = 0; i < 4; ++i)
+        Idle();
+    const std::vector<hostsim::ProgressRecord> &bars = hostsim::HostAlerts::Get().Bars();
+    ASSERT_FALSE(bars.empty());
+    EXPECT_TRUE(bars.back().open);
+    EXPECT_EQ(bars.back().hostBar, 1);
+    EXPECT_EQ(bars.back().tasks.back(), "Trying to reconnect to WebService server...");
+    EXPECT_EQ(Log().find("Start processing new jobs", failedAt), std::string::npos);
+    hostsim::HostAlerts::Get().SetCancelled(true);
+    ASSERT_TRUE(IdleUntilLogged(" Start processing new jobs\r\n", 10, failedAt)) << Log().substr(failedAt);
+    hostsim::HostAlerts::Get().SetCancelled(false);
+    // Far less than the minute between two attempts.
+    EXPECT_LT(StampSeconds(" Start processing new jobs\r\n", failedAt) - StampSeconds("SOAP Web service error."), 10);
+    for (int i = 0; i < 4; ++i)
+        Idle();
+    EXPECT_TRUE(bars.back().open) << "reconnecting again";
+}
+
 } // namespace automation_host_test
