@@ -15,6 +15,15 @@ std::unique_ptr<HostAlerts> &AlertsInstance() {
 }
 } // namespace
 
+HostAlerts::HostAlerts() {
+    static uint64_t runs = 0;
+    fRun = ++runs;
+}
+
+HostAlerts *HostAlerts::Find() {
+    return AlertsInstance().get();
+}
+
 HostAlerts &HostAlerts::Get() {
     auto &instance = AlertsInstance();
     if (!instance) {
@@ -100,21 +109,37 @@ TaskProgressBar::TaskProgressBar(const PMString &title, int32_t range, int16_t s
     record.hasControlData = controlData != nullptr;
     record.value = value;
     record.suppressed = SuppressProgressBarDisplay::GetDepth() > 0;
-    fRecord = hostsim::HostAlerts::Get().OpenBar(std::move(record));
+    hostsim::HostAlerts &alerts = hostsim::HostAlerts::Get();
+    fRun = alerts.GetRun();
+    fRecord = alerts.OpenBar(std::move(record));
 }
 
+namespace {
+// The bar's record while the host run that made it lasts; null once that run's records are gone
+// (a plug-in's bar that lives until the plug-in is unloaded ends after them).
+hostsim::ProgressRecord *RecordOf(uint64_t run, int32_t index) {
+    hostsim::HostAlerts *alerts = hostsim::HostAlerts::Find();
+    if (!alerts || alerts->GetRun() != run || index < 0 || static_cast<size_t>(index) >= alerts->Bars().size())
+        return nullptr;
+    return &alerts->Bar(index);
+}
+} // namespace
+
 TaskProgressBar::~TaskProgressBar() {
-    hostsim::HostAlerts::Get().Bar(fRecord).open = false;
+    if (hostsim::ProgressRecord *record = RecordOf(fRun, fRecord))
+        record->open = false;
 }
 
 void TaskProgressBar::DoTask(const PMString &text) {
-    hostsim::HostAlerts::Get().Bar(fRecord).tasks.push_back(text.GetUTF8String());
+    if (hostsim::ProgressRecord *record = RecordOf(fRun, fRecord))
+        record->tasks.push_back(text.GetUTF8String());
 }
 
 void TaskProgressBar::SetPosition(int32_t position) {
-    hostsim::HostAlerts::Get().Bar(fRecord).positions.push_back(position);
+    if (hostsim::ProgressRecord *record = RecordOf(fRun, fRecord))
+        record->positions.push_back(position);
 }
 
 bool TaskProgressBar::WasCancelled() const {
-    return hostsim::HostAlerts::Get().IsCancelled();
+    return RecordOf(fRun, fRecord) && hostsim::HostAlerts::Get().IsCancelled();
 }

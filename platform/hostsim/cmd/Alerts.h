@@ -3,6 +3,7 @@
 // tasks and positions are recorded, and a test can make the bars report cancelled.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -41,6 +42,10 @@ struct ProgressRecord {
 class HostAlerts {
 public:
     static HostAlerts &Get();
+    // The live records, without making them; null when none are.
+    static HostAlerts *Find();
+    // Which host run these records belong to: every new set of records has a new number.
+    uint64_t GetRun() const { return fRun; }
 
     void QueueAnswer(int16_t button) { fAnswers.push_back(button); }
     size_t CountQueuedAnswers() const { return fAnswers.size(); }
@@ -63,7 +68,7 @@ public:
     ProgressRecord &Bar(int32_t index) { return fBars.at(static_cast<size_t>(index)); }
 
 private:
-    HostAlerts() = default;
+    HostAlerts();
 
     std::deque<int16_t> fAnswers;
     std::vector<AlertRecord> fAlerts;
@@ -71,6 +76,7 @@ private:
     std::vector<ProgressRecord> fBars;
     bool fCancelled = false;
     Listener fListener;
+    uint64_t fRun = 0;
 };
 
 } // namespace hostsim

@@ -18,5 +18,7 @@ public:
     bool WasCancelled() const;
 
 private:
+    // The host run the bar was made in and its record there.
+    uint64_t fRun = 0;
     int32_t fRecord;
 };

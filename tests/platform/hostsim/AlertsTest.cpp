@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/hostsim/cmd/Alerts.h"
 #include "platform/hostsim/sdk/CAlert.h"
 #include "platform/hostsim/sdk/TaskProgressBar.h"
@@ -61,6 +64,27 @@ TEST(HostProgress, BarsRecordTheirValuesTasksAndPositionsAndCanBeCancelled) {
     EXPECT_FALSE(rec.hasControlData);
     EXPECT_EQ(rec.tasks, std::vector<std::string>{"Loading"});
     EXPECT_EQ(rec.positions, std::vector<int32_t>{40});
+}
+
+// A plug-in's bar can end after the host run that made it (the plug-in is unloaded last): it then
+// touches nothing of a later run's bars.
+TEST(HostProgress, ABarThatOutlivesItsHostRunTouchesNoLaterRunsBars) {
+    HostDriver host;
+    auto early = std::make_unique<TaskProgressBar>(PMString("early"), 101, 1, 0, nullptr, 0);
+    hostsim::HostRuntime::Reset();
+    TaskProgressBar later(PMString("later"), 101, 1, 0, nullptr, 0);
+    early->DoTask(PMString("late task"));
+    early->SetPosition(50);
+    hostsim::HostAlerts::Get().SetCancelled(true);
+    EXPECT_FALSE(early->WasCancelled());
+    EXPECT_TRUE(later.WasCancelled());
+    early.reset();
+    const std::vector<hostsim::ProgressRecord> &bars = hostsim::HostAlerts::Get().Bars();
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0].title, "later");
+    EXPECT_TRUE(bars[0].open);
+    EXPECT_TRUE(bars[0].tasks.empty());
+    EXPECT_TRUE(bars[0].positions.empty());
 }
 
 } // namespace AlertsTest
