@@ -33,20 +33,65 @@ constexpr int32_t kPears = 18902002;
 // A variant type of the flyer's catalogue type.
 constexpr int32_t kMarketNorth = 19100010;
 
+// A run of the story: its stale text, the placeholder over it (none for plain text), and what the
+// update leaves there at the demo rows' prices 299 and then 349 (the same for plain text).
 struct Segment {
     std::u16string text;
     char type = 0, field = 0;
+    std::u16string at299, at349;
+    bool keepsMark = true;
 };
 
-// The stand's name, its flash-price article's name and price over stale texts, a mark naming no
-// field, all inside the stand's component; an element field outside it, with no element.
+// Inside the stand's component: the stand's name through its script and its opening hours, the
+// flash-price article's name (not the first article's) and order number with its prefix, the
+// price and its integer and fraction parts in the template's delimiters, the price user field,
+// the sum over the article's prices (the other one is 450), and a mark naming no field, which
+// becomes plain text. Outside it an element field without an element, which goes with its text.
+Segment Plain(const std::u16string &text) {
+    return {text, 0, 0, text, text, false};
+}
+
 const std::vector<Segment> &StaleFlyer() {
     static const std::vector<Segment> segments = {
-        {u"Name "}, {u"old stand", '0', 'C'}, {u"; "},  {u"old goods", '1', 'C'}, {u"; "}, {u"0,00", '2', 'A'},
-        {u"; "},    {u"raw text", '0', 'Z'},  {u" | "}, {u"nobody", '0', 'C'}};
+        Plain(u"Name "),      {u"old stand", '0', 'C', u"Stand: Fruit stand", u"Stand: Fruit stand"},
+        Plain(u"; "),         {u"old hours", '0', 'K', u"Mon to Sat 7-13", u"Mon to Sat 7-13"},
+        Plain(u"; "),         {u"old goods", '1', 'C', u"Williams pears", u"Williams pears"},
+        Plain(u" "),          {u"No. 0", '1', 'B', u"No. 4712", u"No. 4712"},
+        Plain(u"; "),         {u"0,00", '2', 'A', u"2,99", u"3,49"},
+        Plain(u" = "),        {u"0", '2', 'B', u"2", u"3"},
+        Plain(u"+"),          {u"00", '2', 'C', u"99", u"49"},
+        Plain(u"; deposit "), {u"0,00", '2', 'K', u"0,25", u"0,25"},
+        Plain(u"; total "),   {u"0,00", '1', 'K', u"7,49", u"7,99"},
+        Plain(u"; "),         {u"raw text", '0', 'Z', u"raw text", u"raw text", false},
+        Plain(u" | "),        {u"nobody", '0', 'C', u"", u"", false}};
     return segments;
 }
-constexpr size_t kComponentEnd = 9;
+constexpr size_t kComponentEnd = 21;
+
+// The story as built, and the ranges of all its placeholders.
+std::pair<std::u16string, std::vector<Range>> Stale() {
+    std::u16string text;
+    std::vector<Range> marks;
+    for (const Segment &segment : StaleFlyer()) {
+        if (segment.type)
+            marks.push_back({int32_t(text.size()), int32_t(text.size() + segment.text.size())});
+        text += segment.text;
+    }
+    return {text, marks};
+}
+
+// The story after the update at one of the two prices, and its placeholders' ranges.
+std::pair<std::u16string, std::vector<Range>> Updated(bool at349) {
+    std::u16string text;
+    std::vector<Range> marks;
+    for (const Segment &segment : StaleFlyer()) {
+        const std::u16string &now = !segment.type ? segment.text : at349 ? segment.at349 : segment.at299;
+        if (segment.type && segment.keepsMark)
+            marks.push_back({int32_t(text.size()), int32_t(text.size() + now.size())});
+        text += now;
+    }
+    return {text, marks};
+}
 
 class FieldUpdateJobHostTest : public AutomationHostFixture {
 protected:
@@ -137,8 +182,9 @@ protected:
 // The open of the job brings each placeholder to the value of the demo rows under its mark: the
 // stand's name through its script, the flash-price article's name (not the first article's), the
 // price "299" in the template's delimiters; the mark naming no field becomes plain text and the
-// element field without an element goes with its text. After the price is changed in the
-// database the next job's open shows the new price under the same mark.
+// element field without an element goes with its text. One undo gives the stale story back under
+// its marks. After the price is changed in the database the next job's open shows the new price
+// under the same mark.
 TEST_F(FieldUpdateJobHostTest, TheJobsOpenBringsThePlaceholdersToTheDatabaseValuesUnderTheirMarks) {
     // Ten seconds of job delay (sixtieths of a second) hold the flyer open after its update.
     WriteProfile({{"Automat Settings", "JobDelay", "600"}});
@@ -155,10 +201,16 @@ TEST_F(FieldUpdateJobHostTest, TheJobsOpenBringsThePlaceholdersToTheDatabaseValu
               (std::vector<std::vector<int32_t>>{{kFlyer, kFlyerVariant, kFlyerFile, kVariant, 1}}));
     EXPECT_EQ(Text("SELECT dvfbenc FROM dvf WHERE dvfkeyi = " + std::to_string(kFlyerFile)),
               automationhost::kAutomatUser);
-    EXPECT_EQ(StoryText(flyer), u"Name Stand: Fruit stand; Williams pears; 2,99; raw text | ");
-    const std::vector<Range> placeholders = {{5, 23}, {25, 39}, {41, 45}};
-    EXPECT_EQ(Marks(flyer, IxMarkType::PlhMark), placeholders);
-    EXPECT_EQ(Marks(flyer, IxMarkType::KomMark), (std::vector<Range>{{0, 58}}));
+    const auto [text299, marks299] = Updated(false);
+    EXPECT_EQ(StoryText(flyer), text299);
+    EXPECT_EQ(Marks(flyer, IxMarkType::PlhMark), marks299);
+    // The component's mark grows and shrinks with the texts inside it.
+    EXPECT_EQ(Marks(flyer, IxMarkType::KomMark), (std::vector<Range>{{0, int32_t(text299.size())}}));
+    // Undone, the update gives the stale story back under its marks.
+    ASSERT_TRUE(host->Undo(flyer));
+    const auto [stale, staleMarks] = Stale();
+    EXPECT_EQ(StoryText(flyer), stale);
+    EXPECT_EQ(Marks(flyer, IxMarkType::PlhMark), staleMarks);
     FinishJob(11901);
     ASSERT_FALSE(HasFatalFailure());
 
@@ -167,8 +219,9 @@ TEST_F(FieldUpdateJobHostTest, TheJobsOpenBringsThePlaceholdersToTheDatabaseValu
         " AND prskavkeyi = " + std::to_string(kVariant) + " AND prsnums = 1");
     flyer = OpenThroughJob(11902);
     ASSERT_NE(flyer, nullptr) << Log();
-    EXPECT_EQ(StoryText(flyer), u"Name Stand: Fruit stand; Williams pears; 3,49; raw text | ");
-    EXPECT_EQ(Marks(flyer, IxMarkType::PlhMark), placeholders);
+    const auto [text349, marks349] = Updated(true);
+    EXPECT_EQ(StoryText(flyer), text349);
+    EXPECT_EQ(Marks(flyer, IxMarkType::PlhMark), marks349);
     FinishJob(11902);
 }
 
