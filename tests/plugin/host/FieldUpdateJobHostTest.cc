@@ -1,8 +1,8 @@
 // The weekly flyer's placeholders brought up to date by the documents module's open in the loaded
 // plug-in: the flyer is built in code with its document slug, the stand's component mark and
 // placeholder marks over stale texts, stored on the suite's file server as the first version of
-// its variant file, and opened by the automaton's job through the documents module. What the job
-// stores back on the file server is opened in the host and read.
+// its variant file, and opened by the automaton's job through the documents module; the job's
+// delay holds the opened flyer in the host while the test reads its story.
 #include "tests/plugin/host/AutomationHostFixture.h"
 
 #include "host/core/IInSingleStorageData.h"
@@ -30,7 +30,7 @@ constexpr int32_t kFlyer = 18900400;
 constexpr int32_t kFruitStand = 18901000;
 constexpr int32_t kComponent = 18905001;
 constexpr int32_t kPears = 18902002;
-// A variant type of the flyer's catalogue type.
+// A variant type of the flyer's catalogue type (the component placement's demo rows).
 constexpr int32_t kMarketNorth = 19100010;
 
 // A run of the story: its stale text, the placeholder over it (none for plain text), and what the
