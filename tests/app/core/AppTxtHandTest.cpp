@@ -78,6 +78,8 @@ TEST_F(AppTxtHandTest, UnknownIdGivesAnEmptyTextAndTheProvidersCode) {
     // The shipped texts of the business objects are there, with the system's wording.
     EXPECT_EQ(ById(0x50092), u"AS %ld-%ld");
     EXPECT_EQ(ById(0xE003D), u"Document could not be found.");
+    // A missing stored blob (a template's layout) is named in the log, not left as a bare number.
+    EXPECT_EQ(ById(0xE003C), u"Blob object could not be found.");
     EXPECT_EQ(ById(ZTErr::ALLOCERR), u"Nicht gen\u00FCgend Arbeitsspeicher.");
 }
 
