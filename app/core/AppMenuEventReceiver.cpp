@@ -16,6 +16,7 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dvfData.h"
+#include "ix/core/IxAlert.h"
 #include "ix/window/IxPallete.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/DataBaseMgr.h"
@@ -408,6 +409,14 @@ void AppMenuEventReceiver::OnUpdateMenuStates() {}
 void AppMenuEventReceiver::OnMenuAction(int32_t actionId) {
     if (actionId == 0 || (m_app && m_app->IsBusy()))
         return;
+    if (m_automatStartStop.GetActionId() == actionId) {
+        // Stops the running automat, else starts it; the item's text follows at the next build.
+        if (ModAutomatOldPtr automat; automat) {
+            if (const int32_t rc = automat->AutomatIsActive() ? automat->Stop() : automat->Start())
+                IxErrorAlert(rc);
+        }
+        return;
+    }
     if (m_automatReport.GetActionId() == actionId) {
         if (ModAutomatOldUIPtr automat; automat)
             automat->ToggleLogPalette();

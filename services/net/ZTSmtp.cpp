@@ -8,6 +8,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/io/file/ZTWPath.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Settings.h"
 
@@ -730,7 +731,8 @@ int32_t ZTSmtp::WriteMessage(const ZTSmtpMessage &message) {
     head.emplace_back("X-Mailer", "ZTSmtp Class Mailer by Zent");
     head.emplace_back("Importance", "Normal");
     {
-        const std::time_t now = std::time(nullptr);
+        // The platform clock: a host's virtual clock or a test's pin reaches the header too.
+        const auto now = static_cast<std::time_t>(psys::SecondsSince1970());
         std::tm utc{};
         gmtime_r(&now, &utc);
         static const char *const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",

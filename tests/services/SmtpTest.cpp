@@ -2,6 +2,7 @@
 // as stored, replies read whole, and every refusal and bad input reported.
 #include "base/core/object/ZTErrors.h"
 #include "base/net/ZTSocket.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Settings.h"
 #include "services/net/ZTSmtp.h"
 #include "services/net/ZTSmtpAddress.h"
@@ -103,11 +104,14 @@ TEST_F(Smtp, MailGoesUnderTlsWithLoginTextAndAttachments) {
     Configure(client);
     ASSERT_TRUE(client.Connect(ZTString("127.0.0.1"))) << log.All();
     EXPECT_TRUE(client.IsTls());
+    // The date comes from the platform clock, pinned here (2027-01-15 08:00:00 UTC).
+    psys::SetWallClockOverride(1800000000, 0);
     EXPECT_EQ(client.SendMail(ZTString("Ed Itor <ed@x.test>"), ZTString("a@x.test, b@x.test"), ZTString(),
                               ZTString("Report 7"), ZTString("line one\n.\nlast"), ZTString("text/plain"),
                               &attachments),
               0)
         << log.All();
+    psys::ClearWallClockOverride();
     client.Disconnect();
 
     const std::string mail = Mail(1);
@@ -118,6 +122,7 @@ TEST_F(Smtp, MailGoesUnderTlsWithLoginTextAndAttachments) {
     EXPECT_NE(mail.find("Content-Type: multipart/mixed;\r\n\tboundary=\"CSmtpMsgPart123X456_000_"), std::string::npos);
     // The body went out dot-stuffed and the sink took the stuffing off again.
     EXPECT_NE(mail.find("Content-Transfer-Encoding: 7bit\r\n\r\n\r\nline one\r\n.\r\nlast"), std::string::npos) << mail;
+    EXPECT_NE(mail.find("\r\nDate: 15 Jan 2027 08:00:00 +0000\r\n"), std::string::npos) << mail;
     EXPECT_NE(mail.find("filename=\"data.bin\""), std::string::npos);
     EXPECT_NE(Unfolded(mail).find(Base64Of(binary)), std::string::npos);
     EXPECT_EQ(mail.find("missing.txt"), std::string::npos);

@@ -50,7 +50,8 @@ inline const char *const kMailPassword = "Mail-Pass1";
 // variant.
 constexpr int32_t kFlyerDok = 1100, kFlyerDva = 63, kFlyerDvf = 610, kFlyerKav = 110;
 
-// The wall clock at the start of every test: 2027-01-15 08:00:00 UTC (the zone is UTC).
+// The wall clock at the start of every test: 2027-01-15 08:00:00 UTC; the plug-in shows it in the
+// process's time zone (the suite runs in Europe/Berlin).
 constexpr int64_t kWallStart = 1800000000;
 // The host's English user interface.
 constexpr int16_t kEnglishHost = 5;
@@ -87,7 +88,6 @@ protected:
         m_database = folder.Local("demo.db");
         s_server->standin.CopyDemoDatabase(m_database);
         plugintest::SetUnattendedHostEnv(folder, kWallStart, m_env);
-        Env("TZ", "UTC");
         Env("VESK_SMTP_PORT", s_server->smtpPort);
         Env("VESK_TLS_CA_FILE", s_server->Local("cert.pem"));
         // The sink's mails of earlier tests are not this test's.
@@ -177,14 +177,15 @@ protected:
         pump.Advance(milliseconds);
         return pump.RunIdle();
     }
-    // Idle passes until the dated log holds the text (true), at most `passes` of them.
-    bool IdleUntilLogged(const std::string &text, int passes = 200) {
+    // Idle passes until the dated log holds the text at or after `from` (true), at most `passes`
+    // of them.
+    bool IdleUntilLogged(const std::string &text, int passes = 200, size_t from = 0) {
         for (int i = 0; i < passes; ++i) {
-            if (Log().find(text) != std::string::npos)
+            if (Log().find(text, from) != std::string::npos)
                 return true;
             Idle();
         }
-        return Log().find(text) != std::string::npos;
+        return Log().find(text, from) != std::string::npos;
     }
     uint64_t VirtualNow() { return hostsim::IdlePump::Get().Now(); }
 
@@ -202,6 +203,27 @@ protected:
             std::to_string(row.kav) + ", " + std::to_string(row.pav) + ", 0, 0, 0, 'EDITOR', '', '', " +
             std::to_string(row.flags) + ", " + std::to_string(row.priority) + ", 0)");
     }
+    // Job settings (table jse) as a job names them by key: integers 0 to 3 and texts 0 to 3
+    // (for the export types text 0 is the output style, text 1 the output folder). No automaton
+    // of their own: NULL, as the Oracle back end stores an empty text (an empty text would match
+    // no queue read there).
+    struct JobSettingRow {
+        int32_t key = 0;
+        const char *name = "";
+        int16_t type = 10;
+        int32_t numbers[4] = {0, 0, 0, 0};
+        const char *texts[4] = {"", "", "", ""};
+    };
+    void AddJobSetting(const JobSettingRow &row) {
+        std::string sql = "INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, "
+                          "jsetf1c, jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (" +
+                          std::to_string(row.key) + ", '" + row.name + "', " + std::to_string(row.type) + ", NULL";
+        for (int32_t number : row.numbers)
+            sql += ", " + std::to_string(number);
+        for (const char *text : row.texts)
+            sql += ", '" + std::string(text) + "'";
+        Sql(sql + ", 0, '', '')");
+    }
     // A column of a queue row; "" when the row is gone.
     std::string Row(int32_t key, const char *column) {
         return Text("SELECT " + std::string(column) + " FROM aqu WHERE aqukeyi = " + std::to_string(key));
@@ -217,11 +239,21 @@ protected:
 
     // --- the dated log ---
     std::string LogFolder() const { return folder.Local("local") + "/zentavia/CS"; }
-    // The log's name at the pinned start (UTC): ZI6_Automat_20270115_0800.log.
+    // The local time of a wall-clock reading as the plug-in's log writes it: "15.01.2027 09:00:00".
+    static std::string LocalStamp(int64_t at = kWallStart) {
+        const time_t t = static_cast<time_t>(at);
+        tm parts{};
+        localtime_r(&t, &parts);
+        char text[32];
+        std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d:%02d", parts.tm_mday, parts.tm_mon + 1,
+                      parts.tm_year + 1900, parts.tm_hour, parts.tm_min, parts.tm_sec);
+        return text;
+    }
+    // The log's name at the pinned start in local time (ZI6_Automat_20270115_0900.log in Berlin).
     static std::string DatedLogName(int64_t at = kWallStart) {
         const time_t t = static_cast<time_t>(at);
         tm parts{};
-        gmtime_r(&t, &parts);
+        localtime_r(&t, &parts);
         char name[64];
         std::snprintf(name, sizeof name, "ZI6_Automat_%04d%02d%02d_%02d%02d.log", parts.tm_year + 1900,
                       parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min);

@@ -1,6 +1,9 @@
 // The automation engine of the built plug-in in the headless host's automation mode, on a copy of
 // the demo database behind the stand-in server: the late start with its login, dated log and
-// settings dump, and rows an earlier run left in work locked and reported by mail.
+// settings dump, and the quit; one job through the whole chain on the flyer from the file
+// server, with no palette; the open and its preparation; rows an earlier run left in work,
+// locked and mailed; the reconnect to the web services; a flyer locked by another user and a
+// fetched file the host cannot open.
 #include "tests/plugin/host/AutomationHostFixture.h"
 
 namespace automation_host_test {
@@ -12,10 +15,26 @@ class AutomationHostTest : public AutomationHostFixture {};
 
 // The late start logs in with the INI's credentials, reads the central settings, opens the dated
 // log named from the pinned local time (a byte-order mark, CR LF lines) and logs the login, the
-// start and the settings dump; the central clamp of the merge check interval holds.
-TEST_F(AutomationHostTest, TheLateStartLogsInOpensTheDatedLogAndDumpsTheSettings) {
+// start and the settings dump; the central clamp of the merge check interval holds. Quitting
+// writes "Automat Settings" back: the credentials as they were scrambled (the same login), never
+// a password in clear. The next session's lines follow in the same log.
+TEST_F(AutomationHostTest, TheLateStartLogsInAndDumpsTheSettingsAndTheQuitWritesThemBackScrambled) {
     SetCentral("Automat", "VariantPDFMergeCheckInterval", "2");
     WriteProfile(MailSettings());
+    const std::string ini = testsupport::TestProfile(Profile()).IniFile();
+    const auto read = [&ini] {
+        std::ifstream file(ini, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    };
+    const auto value = [](const std::string &text, const std::string &key) {
+        const size_t section = text.find("[Automat Settings]");
+        const size_t at = section == std::string::npos ? section : text.find("\n" + key + "=", section);
+        if (at == std::string::npos)
+            return std::string("-");
+        const size_t begin = at + key.size() + 2;
+        return text.substr(begin, text.find_first_of("\r\n", begin) - begin);
+    };
+    const std::string before = read();
     Load();
     ASSERT_TRUE(IdleUntilLogged("Starting the Automat", 20)) << Log();
     EXPECT_EQ(LogFiles(), std::vector<std::string>{DatedLogName()});
@@ -34,21 +53,47 @@ TEST_F(AutomationHostTest, TheLateStartLogsInOpensTheDatedLogAndDumpsTheSettings
     EXPECT_EQ(log.find(automationhost::kAutomatPassword), std::string::npos);
     EXPECT_EQ(log.find(automationhost::kMailPassword), std::string::npos);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM epr"), "1");
+
+    ASSERT_TRUE(host->Quit());
+    const std::string after = read();
+    // Written back: a key the test's INI did not hold is there now.
+    EXPECT_EQ(value(before, "OnlyNamedJobs"), "-");
+    EXPECT_EQ(value(after, "OnlyNamedJobs"), "n") << after;
+    for (const char *key : {"User", "Password", "SmtpPasswd"}) {
+        SCOPED_TRACE(key);
+        EXPECT_NE(value(after, key), "-") << after;
+        EXPECT_EQ(value(after, key), value(before, key));
+    }
+    EXPECT_EQ(value(after, "JobType"), "10");
+    for (const char *secret : {automationhost::kAutomatPassword, automationhost::kMailPassword})
+        EXPECT_EQ(after.find(secret), std::string::npos) << after;
+
+    // A second session in the same minute appends to the same dated log: the first one's lines
+    // stay, one byte-order mark at the start.
+    const std::string first = LogBytes();
+    host.reset();
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20, first.size())) << Log();
+    EXPECT_EQ(LogFiles(), std::vector<std::string>{DatedLogName()});
+    const std::string both = LogBytes();
+    EXPECT_EQ(both.rfind(first, 0), 0u) << both;
+    EXPECT_EQ(both.find("\xEF\xBB\xBF", 1), std::string::npos);
+    EXPECT_NE(both.find(" Starting the Automat Night-Run\r\n", first.size()), std::string::npos) << both;
 }
-
-} // namespace automation_host_test
-
-namespace automation_host_test {
 
 // One job of type 10 on the autumn flyer from the stand-in's file server, through every step of
 // the chain: claimed under the automaton's name, opened (the documents module's message 1003),
 // updated, held for the job delay, executed, closed with the file's lock released, and deleted.
 // A second row of the package, claimed meanwhile by another automaton, is refused with the other
 // one's name and left to it.
+// No automation palette is open: the user's "Show automat jobs" in the middle of the job shows
+// nothing and changes nothing, and each line reaches the log once (the report writer, without a
+// palette, leaves the file to the engine). The pause between jobs goes by on the virtual clock.
 TEST_F(AutomationHostTest, AComponentAreasJobRunsTheWholeChainOnTheFlyerFromTheFileServer) {
     // Ten seconds of job delay (sixtieths of a second).
-    WriteProfile({{"Automat Settings", "JobDelay", "600"}});
-    Queue({.key = 11401});
+    WriteProfile({{"Automat Settings", "JobDelay", "600"}, {"Automat Settings", "SleepBetweenJobs", "5"}});
+    AddJobSetting({.key = 11400, .name = "Nightly areas"});
+    Queue({.key = 11401, .setting = 11400});
     Queue({.key = 11402, .dva = 61, .kav = 100});
     Load();
     Control("clear");
@@ -69,15 +114,19 @@ TEST_F(AutomationHostTest, AComponentAreasJobRunsTheWholeChainOnTheFlyerFromTheF
     ASSERT_NE(flyer, nullptr);
     EXPECT_EQ(DocumentSlugs(flyer), (std::vector<std::vector<int32_t>>{{1100, 63, 610, 110, 1}}));
     const uint64_t updated = VirtualNow();
+    EXPECT_EQ(host->DumpPanels(), "");
+    host->RebuildMenus();
+    EXPECT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Show automat jobs"));
+    EXPECT_EQ(host->DumpPanels(), "");
 
     ASSERT_TRUE(IdleUntilLogged("jobs executed", 100)) << Log();
     // The closed document's message 8 brings the fetch of the next row.
     ASSERT_TRUE(IdleUntilLogged(" The job 11402 is in work by the Automat Day-Run\r\n", 20)) << Log();
     // The job delay held the execute step back for its ten seconds.
     EXPECT_GE(VirtualNow() - updated, 10000u);
-    const std::vector<size_t> order =
-        InOrder({" Start Job 11401\r\n", " Open document\r\n", " Update document\r\n", " Close document\r\n",
-                 "----- 1 jobs executed\r\n", " The job 11402 is in work by the Automat Day-Run\r\n"});
+    const std::vector<size_t> order = InOrder(
+        {" Start Job 11401\r\n", "   Setting: Nightly areas\r\n", " Open document\r\n", " Update document\r\n",
+         " Close document\r\n", "----- 1 jobs executed\r\n", " The job 11402 is in work by the Automat Day-Run\r\n"});
     for (size_t i = 0; i < order.size(); ++i)
         EXPECT_NE(order[i], std::string::npos) << "line " << i << " missing or out of order\n" << Log();
     EXPECT_GE(StampSeconds(" Close document\r\n") - StampSeconds(" Update document\r\n"), 10) << Log();
@@ -88,11 +137,57 @@ TEST_F(AutomationHostTest, AComponentAreasJobRunsTheWholeChainOnTheFlyerFromTheF
     EXPECT_EQ(Row(11402, "aquwrkc"), "Day-Run");
     EXPECT_EQ(Row(11402, "aquspes"), "0");
     EXPECT_EQ(Control("stats").find("cmd.Put"), std::string::npos) << "an unchanged flyer is not stored again";
+    // The pause after the job went by on the host's clock: five seconds, none of them waited.
+    EXPECT_EQ(StampSeconds("... continue\r\n") - StampSeconds("Go to sleep...\r\n"), 5) << Log();
+    const std::string log = Log();
+    for (const char *line : {" Start Job 11401\r\n", " Open document\r\n", " Update document\r\n",
+                             " Close document\r\n", "----- 1 jobs executed\r\n"}) {
+        const size_t first = log.find(line);
+        EXPECT_EQ(log.find(line, first + 1), std::string::npos) << line << "twice\n" << log;
+    }
 }
 
-} // namespace automation_host_test
-
-namespace automation_host_test {
+// The automation's open of the flyer through the documents module: one Get of its file from the
+// file server under the automaton's login, the file locked for it, the host document carrying
+// the document slug of its rows and no template slug; after message 1003 the pages follow the
+// database's range, here a first page of the other parity than the file's 1.
+TEST_F(AutomationHostTest, TheOpenFetchesTheFlyerLocksItAndBringsItsPagesToTheDatabaseRange) {
+    WriteProfile({{"Automat Settings", "JobDelay", "300"}});
+    Sql("UPDATE dok SET doksnei = 2, doksnli = 5 WHERE dokkeyi = 1100");
+    Queue({.key = 11441});
+    Load();
+    Control("clear");
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 40)) << Log();
+    const std::string requests = Control("vfs plain");
+    const std::string get = "GET cmd=Get&type=doc&id=610&";
+    EXPECT_NE(requests.find(get), std::string::npos) << requests;
+    EXPECT_EQ(requests.find(get), requests.rfind(get)) << "fetched once\n" << requests;
+    EXPECT_NE(requests.find("&usr=AUTOMAT&"), std::string::npos) << requests;
+    EXPECT_EQ(Text("SELECT dvfbenc FROM dvf WHERE dvfkeyi = 610"), automationhost::kAutomatUser);
+    EXPECT_EQ(Text("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 610"), "1");
+    IDataBase *flyer = host->FrontDocument();
+    ASSERT_NE(flyer, nullptr);
+    EXPECT_EQ(DocumentSlugs(flyer), (std::vector<std::vector<int32_t>>{{1100, 63, 610, 110, 1}}));
+    EXPECT_EQ(TemplateSlugs(flyer), 0u);
+    EXPECT_EQ(PageRange(flyer), std::make_pair(2, 4));
+    // The progress showed the open, then the document update's text step by step to its end.
+    const std::vector<hostsim::ProgressRecord> &bars = hostsim::HostAlerts::Get().Bars();
+    const auto shows = [](const hostsim::ProgressRecord &bar, const char *text) {
+        return std::find(bar.tasks.begin(), bar.tasks.end(), text) != bar.tasks.end();
+    };
+    const auto open =
+        std::find_if(bars.begin(), bars.end(), [&](const auto &bar) { return shows(bar, "Open document"); });
+    const auto update =
+        std::find_if(bars.begin(), bars.end(), [&](const auto &bar) { return shows(bar, " Update document"); });
+    ASSERT_NE(update, bars.end());
+    EXPECT_LT(open, update);
+    EXPECT_GE(update->positions.size(), 22u);
+    EXPECT_TRUE(std::is_sorted(update->positions.begin(), update->positions.end()))
+        << ::testing::PrintToString(update->positions);
+    EXPECT_EQ(update->positions.back(), 100);
+    EXPECT_FALSE(update->open);
+    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 60)) << Log();
+}
 
 // Rows an earlier run of this automaton left in work are locked with the crash text at the start
 // and reported in one mail at the sink (its login taken only under TLS); a row another automaton
@@ -119,8 +214,10 @@ TEST_F(AutomationHostTest, RowsLeftInWorkByThisAutomatonAreLockedAtTheStartAndMa
     ASSERT_EQ(mails.size(), 1u) << Log();
     const std::string &mail = mails[0];
     // The subject names the automaton and the pinned local time.
-    EXPECT_NE(mail.find("Subject:  Starting the Automat Night-Run (15.01.2027 08:00:00)"), std::string::npos) << mail;
+    EXPECT_NE(mail.find("Subject:  Starting the Automat Night-Run (" + LocalStamp() + ")"), std::string::npos) << mail;
     EXPECT_NE(mail.find("List of open jobs with error: " + std::string(crashed)), std::string::npos) << mail;
+    // Its date is the host's clock too, in UTC.
+    EXPECT_NE(mail.find("\r\nDate: 15 Jan 2027 08:00:0"), std::string::npos) << mail;
     // One line a locked row, and no more.
     EXPECT_NE(mail.find("- 1:  "), std::string::npos) << mail;
     EXPECT_NE(mail.find("- 2:  "), std::string::npos) << mail;
@@ -133,10 +230,6 @@ TEST_F(AutomationHostTest, RowsLeftInWorkByThisAutomatonAreLockedAtTheStartAndMa
     EXPECT_EQ(Row(11414, "aqukeyi"), "");
     EXPECT_EQ(Row(11411, "aquspes"), "1");
 }
-
-} // namespace automation_host_test
-
-namespace automation_host_test {
 
 // With the web services down the queue read fails and the engine reconnects instead of reading:
 // its first login attempt comes once 3,600 ticks (a minute) have passed, the next a minute after
@@ -187,87 +280,6 @@ TEST_F(AutomationHostTest, WithTheWebServicesDownTheEngineReconnectsAMinuteLater
     EXPECT_EQ(log.find(" log-in to the database"), log.rfind(" log-in to the database")) << log;
 }
 
-} // namespace automation_host_test
-
-namespace automation_host_test {
-
-// The headless host has no automation palette: the user's "Show automat jobs" in the middle of a
-// job shows nothing and changes nothing, the job runs to its end, and each line reaches the log
-// once (the report writer, without a palette, leaves the file to the engine). The pause between
-// jobs goes by on the virtual clock.
-TEST_F(AutomationHostTest, WithoutAnyPaletteTheJobsMenuItemDoesNothingAndTheJobRunsToItsEnd) {
-    WriteProfile({{"Automat Settings", "JobDelay", "300"}, {"Automat Settings", "SleepBetweenJobs", "5"}});
-    Queue({.key = 11431});
-    Load();
-    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 40)) << Log();
-    EXPECT_EQ(host->DumpPanels(), "");
-    host->RebuildMenus();
-    EXPECT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Show automat jobs"));
-    EXPECT_EQ(host->DumpPanels(), "");
-    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 60)) << Log();
-    EXPECT_EQ(Row(11431, "aqukeyi"), "");
-    // The pause between jobs went by on the host's clock: five seconds, none of them waited.
-    ASSERT_TRUE(IdleUntilLogged("... continue\r\n", 2)) << Log();
-    EXPECT_EQ(StampSeconds("... continue\r\n") - StampSeconds("Go to sleep...\r\n"), 5) << Log();
-    const std::string log = Log();
-    for (const char *line : {" Start Job 11431\r\n", " Open document\r\n", " Update document\r\n",
-                             " Close document\r\n", "----- 1 jobs executed\r\n"}) {
-        const size_t first = log.find(line);
-        EXPECT_NE(first, std::string::npos) << line;
-        EXPECT_EQ(log.find(line, first + 1), std::string::npos) << line << "twice\n" << log;
-    }
-}
-
-} // namespace automation_host_test
-
-namespace automation_host_test {
-
-// The automation's open of the flyer through the documents module: one Get of its file from the
-// file server under the automaton's login, the file locked for it, the host document carrying
-// the document slug of its rows and no template slug; after message 1003 the pages follow the
-// database's range, here a first page of the other parity than the file's 1.
-TEST_F(AutomationHostTest, TheOpenFetchesTheFlyerLocksItAndBringsItsPagesToTheDatabaseRange) {
-    WriteProfile({{"Automat Settings", "JobDelay", "300"}});
-    Sql("UPDATE dok SET doksnei = 2, doksnli = 5 WHERE dokkeyi = 1100");
-    Queue({.key = 11441});
-    Load();
-    Control("clear");
-    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 40)) << Log();
-    const std::string requests = Control("vfs plain");
-    const std::string get = "GET cmd=Get&type=doc&id=610&";
-    EXPECT_NE(requests.find(get), std::string::npos) << requests;
-    EXPECT_EQ(requests.find(get), requests.rfind(get)) << "fetched once\n" << requests;
-    EXPECT_NE(requests.find("&usr=AUTOMAT&"), std::string::npos) << requests;
-    EXPECT_EQ(Text("SELECT dvfbenc FROM dvf WHERE dvfkeyi = 610"), automationhost::kAutomatUser);
-    EXPECT_EQ(Text("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 610"), "1");
-    IDataBase *flyer = host->FrontDocument();
-    ASSERT_NE(flyer, nullptr);
-    EXPECT_EQ(DocumentSlugs(flyer), (std::vector<std::vector<int32_t>>{{1100, 63, 610, 110, 1}}));
-    EXPECT_EQ(TemplateSlugs(flyer), 0u);
-    EXPECT_EQ(PageRange(flyer), std::make_pair(2, 4));
-    // The progress showed the open, then the document update's text step by step to its end.
-    const std::vector<hostsim::ProgressRecord> &bars = hostsim::HostAlerts::Get().Bars();
-    const auto shows = [](const hostsim::ProgressRecord &bar, const char *text) {
-        return std::find(bar.tasks.begin(), bar.tasks.end(), text) != bar.tasks.end();
-    };
-    const auto open =
-        std::find_if(bars.begin(), bars.end(), [&](const auto &bar) { return shows(bar, "Open document"); });
-    const auto update =
-        std::find_if(bars.begin(), bars.end(), [&](const auto &bar) { return shows(bar, " Update document"); });
-    ASSERT_NE(update, bars.end());
-    EXPECT_LT(open, update);
-    EXPECT_GE(update->positions.size(), 22u);
-    EXPECT_TRUE(std::is_sorted(update->positions.begin(), update->positions.end()))
-        << ::testing::PrintToString(update->positions);
-    EXPECT_EQ(update->positions.back(), 100);
-    EXPECT_FALSE(update->open);
-    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 60)) << Log();
-}
-
-} // namespace automation_host_test
-
-namespace automation_host_test {
-
 // A flyer whose file another user holds is not fetched: the open ends with the lock error, which
 // leaves the lock to its holder and releases the job for a later attempt with its tries kept.
 TEST_F(AutomationHostTest, AFlyerHeldByAnotherUserIsNotFetchedAndItsJobWaitsForALaterAttempt) {
@@ -292,9 +304,6 @@ TEST_F(AutomationHostTest, AFlyerHeldByAnotherUserIsNotFetchedAndItsJobWaitsForA
     EXPECT_EQ(Log().find("jobs executed"), std::string::npos);
 }
 
-} // namespace automation_host_test
-
-namespace automation_host_test {
 // A fetched file the host cannot open ends the open: the file's lock is released, no document
 // stays open, and the job (a type without retries) is locked with the host's reason.
 TEST_F(AutomationHostTest, AFetchedFileTheHostCannotOpenReleasesTheLockAndLocksTheJob) {
@@ -317,4 +326,31 @@ TEST_F(AutomationHostTest, AFetchedFileTheHostCannotOpenReleasesTheLockAndLocksT
     EXPECT_NE(Row(11461, "aquerrc").find("is damaged or not a document"), std::string::npos) << Row(11461, "aquerrc");
     EXPECT_EQ(Log().find("jobs executed"), std::string::npos) << Log();
 }
+
+// The menu's "Stop automat" stops the automat: no queue read any more, and the item offers the
+// start; "Start automat" starts it again, and the waiting row runs.
+TEST_F(AutomationHostTest, TheMenusStopAndStartItemStopsTheAutomatAndStartsItAgain) {
+    WriteProfile();
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
+    const std::u16string menu = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:";
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(menu + u"Stop automat"));
+    EXPECT_NE(Log().find(" Automat stopped\r\n"), std::string::npos) << Log();
+    Queue({.key = 11471});
+    const size_t stopped = Log().size();
+    for (int i = 0; i < 20; ++i)
+        Idle();
+    EXPECT_EQ(Log().find("Start processing new jobs", stopped), std::string::npos) << Log().substr(stopped);
+    EXPECT_EQ(Row(11471, "COALESCE(aquwrkc, '')"), "");
+    host->RebuildMenus();
+    const std::string items = host->ListMenuBar();
+    EXPECT_NE(items.find("  Start automat\n"), std::string::npos) << items;
+    ASSERT_TRUE(host->ChooseMenuItem(menu + u"Start automat"));
+    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 40)) << Log().substr(stopped);
+    EXPECT_EQ(Row(11471, "aqukeyi"), "");
+    host->RebuildMenus();
+    EXPECT_NE(host->ListMenuBar().find("  Stop automat\n"), std::string::npos);
+}
+
 } // namespace automation_host_test
