@@ -154,4 +154,24 @@ TEST_F(AutomationOutputHostTest, APdfJobPageByPageWritesOneFileAPageNamedByItsFo
     EXPECT_EQ(Row(11521, "aqukeyi"), "");
 }
 
+// A type-21 job saves the updated flyer through the documents module, as a user's save would
+// (its save stamps the file's row with the automaton's login), and completes once, on the close's
+// file message: the row is gone, the job ran once, and the file's lock is released.
+TEST_F(AutomationOutputHostTest, ASaveJobSavesTheFlyerThroughTheDocumentsModuleAndCompletesOnce) {
+    AddJobSetting({.key = 11530, .name = "Save flyer", .type = 21});
+    Queue({.key = 11531, .type = 21, .setting = 11530});
+    RunJobs("21");
+    EXPECT_EQ(Text("SELECT COALESCE(dvfnlbc, '') FROM dvf WHERE dvfkeyi = 610"), automationhost::kAutomatUser);
+    EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "");
+    EXPECT_EQ(Row(11531, "aqukeyi"), "");
+    // A few more idle passes: the job is not taken again.
+    for (int i = 0; i < 20; ++i)
+        Idle();
+    const std::string log = Log();
+    const size_t started = log.find(" Start Job 11531\r\n");
+    ASSERT_NE(started, std::string::npos) << log;
+    EXPECT_EQ(log.find(" Start Job 11531\r\n", started + 1), std::string::npos) << log;
+    ExpectLogged({" Start Job 11531\r\n", " Update document\r\n", " Close document\r\n", "----- 1 jobs executed\r\n"});
+}
+
 } // namespace automation_output_host_test
