@@ -2,6 +2,8 @@
 // flyer from the stand-in's file server: the PDF of the whole document with the style's bleed
 // under the name of the settings' pattern, one PDF a page named by the folios, and PostScript
 // printed into the temporary folder and copied into the output folder.
+#include <sstream>
+
 #include "tests/plugin/host/AutomationHostFixture.h"
 #include "tests/support/TestPdf.h"
 
@@ -172,6 +174,29 @@ TEST_F(AutomationOutputHostTest, ASaveJobSavesTheFlyerThroughTheDocumentsModuleA
     ASSERT_NE(started, std::string::npos) << log;
     EXPECT_EQ(log.find(" Start Job 11531\r\n", started + 1), std::string::npos) << log;
     ExpectLogged({" Start Job 11531\r\n", " Update document\r\n", " Close document\r\n", "----- 1 jobs executed\r\n"});
+}
+
+// A type-12 job writes, for each of the flyer's three spreads, one preview row (spread number,
+// version 1) whose JPEG the file server then holds under the row's key.
+TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread) {
+    AddJobSetting({.key = 11540, .name = "Flyer previews", .type = 12});
+    Queue({.key = 11541, .type = 12, .setting = 11540});
+    RunJobs("12");
+    EXPECT_EQ(Text("SELECT GROUP_CONCAT(dvsspns || ':' || dvsvnrs, ',') FROM (SELECT dvsspns, dvsvnrs FROM dvs WHERE "
+                   "dvsdvakeyi = 63 AND dvskavkeyi = 110 ORDER BY dvsspns)"),
+              "1:1,2:1,3:1");
+    const std::string keys =
+        Text("SELECT GROUP_CONCAT(dvskeyi, ' ') FROM dvs WHERE dvsdvakeyi = 63 AND dvskavkeyi = 110");
+    std::istringstream in(keys);
+    int count = 0;
+    for (std::string key; in >> key; ++count) {
+        SCOPED_TRACE(key);
+        const std::string jpeg = Read(Store() + "/docprv/" + key + "/v1");
+        ASSERT_GT(jpeg.size(), 3u) << Log();
+        EXPECT_EQ(jpeg.substr(0, 3), "\xFF\xD8\xFF");
+    }
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(Row(11541, "aqukeyi"), "");
 }
 
 } // namespace automation_output_host_test
