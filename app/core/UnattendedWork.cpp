@@ -78,7 +78,9 @@ int32_t NoBatchWorkRunning(int32_t flag) {
     if (automat.Get() && automat.Get()->IsAutomationMode()) {
         if (flag == 0)
             return 0;
-        return automat.Get()->IsBusy() ? 0 : 1;
+        // A job of the automaton that saves its document asks for the documents module's save
+        // and close work (the upload, 1105 and 1106) as a user would; every other job does not.
+        return automat.Get()->IsBusy() ? 1 : 0;
     }
     ModExportPtr exporter;
     if (exporter.Get() && exporter.Get()->IsRunning())

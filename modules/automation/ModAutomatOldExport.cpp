@@ -215,11 +215,13 @@ int32_t WriteExport(ModAutomatOld &engine, ExportJob &job) {
     int32_t rc = 0;
     if (job.perPage == 0) {
         const int32_t first = job.document.doksnei, last = job.document.doksnli;
-        int32_t spreads = 0;
+        int32_t spreads = 0, pages = 0;
         if (open) {
             IxUIDRefList list;
             rc = IxUIDRefUtils::GetSpreads(document, list);
             spreads = list.GetCount();
+            // The host's page count is the document's, whatever item of it is asked.
+            pages = IxPageUtils::GetPageCount(document);
         }
         if (!pdf)
             engine._sDistillerPdfNames = ZTWString();
@@ -232,7 +234,9 @@ int32_t WriteExport(ModAutomatOld &engine, ExportJob &job) {
         }
         if (rc == 0 && pdf) {
             IxPdfExportSettings params;
-            rc = ExportOrAppend(engine, document, job, name, 1, 0, spreads - 1, params);
+            // Every page of the spreads, each a PDF page of its own: the host's export by spreads
+            // would make one wide page of a spread of two. The pages are also what the merge counts.
+            rc = ExportOrAppend(engine, document, job, name, 0, 0, pages - 1, params);
             const int32_t line = folio != 0 ? CollectLine(engine, params, folio, folio + last - first, rc)
                                             : CollectLine(engine, params, first, last, rc);
             if (rc == 0)

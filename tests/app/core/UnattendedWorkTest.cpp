@@ -138,10 +138,11 @@ TEST_F(UnattendedWorkTest, NoBatchWorkRunningAsksTheAutomatTheExportAndTheBatchI
         int32_t busy;
         int32_t flag;
         int32_t expected;
-    } cases[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}, {1, 1, 0}};
+    } cases[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 1}};
     for (const auto &c : cases) {
         automat->busy = c.busy;
-        // The automation mode decides alone: queued print jobs do not change its answer.
+        // The automation mode decides alone: queued print jobs do not change its answer. With
+        // flag 1 its busy test answers: a saving job has the documents module save and upload.
         batch->jobs = 3;
         EXPECT_EQ(NoBatchWorkRunning(c.flag), c.expected) << c.busy << " " << c.flag;
     }

@@ -249,6 +249,21 @@ TEST_F(ModAutomatOldExportTest, TheWholeDocumentIsOnePdfWithTheStylesBleedInTheP
     EXPECT_EQ(messages->GetQueuedId(messages->GetQueuedCount() - 1), 1094);
 }
 
+// A spread of two pages gives two PDF pages of the page's size, not one page as wide as the
+// spread: the whole document is every page of its spreads.
+TEST_F(ModAutomatOldExportTest, TheWholeDocumentHasOnePdfPageForEachPageOfASpreadOfTwo) {
+    ASSERT_NE(host.driver.AddSpread(doc, 2), kInvalidUID);
+    Settings(7102, 11, "Demo print", 0, 0, folder.Local("out"));
+    Job(11, 7102);
+    automat->ExecuteJob();
+    EXPECT_EQ(automat->_nJobResult, 0) << LogText();
+    const std::vector<std::string> pdfs = Files(Project(), ".pdf");
+    ASSERT_EQ(pdfs.size(), 1u) << LogText();
+    const int width = static_cast<int>(595 + 2 * kBleed + 0.5), height = static_cast<int>(842 + 2 * kBleed + 0.5);
+    EXPECT_EQ(testsupport::PageSizes(Project() + "/" + pdfs[0]),
+              (std::vector<std::pair<int, int>>(6, {width, height})));
+}
+
 // Page by page: one PDF per page; the collect job's command file gets each page's folio from
 // the pagination row (first page 12).
 TEST_F(ModAutomatOldExportTest, PageByPageEachPageIsAFileAndTheCommandFileHasTheFolios) {

@@ -1,0 +1,202 @@
+// The automation's output jobs in the headless host's automation mode, on the four-page autumn
+// flyer from the stand-in's file server: the PDF of the whole document with the style's bleed
+// under the name of the settings' pattern, one PDF a page named by the folios, and PostScript
+// printed into the temporary folder and copied into the output folder.
+#include <sstream>
+
+#include "tests/plugin/host/AutomationHostFixture.h"
+#include "tests/support/TestPdf.h"
+
+namespace automation_output_host_test {
+
+using automationhost::AutomationHostFixture;
+using automationhost::QueueRow;
+
+// 3 mm of bleed on each side.
+constexpr double kBleed = 8.5039370078740157;
+constexpr const char *kPdfStyle = "Demo print";
+constexpr const char *kPrintPreset = "Demo PostScript";
+
+class AutomationOutputHostTest : public AutomationHostFixture {
+protected:
+    void SetUp() override {
+        AutomationHostFixture::SetUp();
+        // The host's export style and print preset, read at the session's start.
+        std::filesystem::create_directories(HostProfile());
+        std::ofstream(HostProfile() + "/pdf-export-styles.tsv")
+            << "style\t" << kPdfStyle << "\t8.5039370078740157\t8.5039370078740157\t8.5039370078740157\t"
+            << "8.5039370078740157\t00000\t18\t6\n"
+            << "style\tNo bleed\t0\t0\t0\t0\t00000\t18\t6\n"
+            << "current\tNo bleed\n";
+        std::ofstream(HostProfile() + "/print-presets.tsv") << "preset\t" << kPrintPreset << '\n';
+        Env("VESK_HOSTSIM_PROFILE", HostProfile());
+        std::filesystem::create_directories(Output());
+        std::filesystem::create_directories(Temp());
+        Env("TMPDIR", Temp());
+    }
+    std::string HostProfile() const { return folder.Local("host-profile"); }
+    std::string Output() const { return folder.Local("out"); }
+    std::string Temp() const { return folder.Local("tmp"); }
+    // The project folder of the flyer in the output folder.
+    std::string ProjectFolder() const { return Output() + "/Autumn flyer"; }
+
+    // An export job of the type on the flyer with its settings: the style, the output folder, the
+    // name pattern, whole document (0) or page by page (1).
+    void QueueExport(int32_t key, int16_t type, const char *style, const char *pattern, int32_t perPage = 0,
+                     int32_t pav = 0) {
+        // The folder as the settings of the system store it: a Windows path.
+        const std::string output = Shown(Output());
+        AddJobSetting({.key = key,
+                       .name = "Flyer output",
+                       .type = type,
+                       .numbers = {0, perPage, 0, 0},
+                       .texts = {style, output.c_str(), "", ""}});
+        Sql("UPDATE jse SET jsefnmc = '" + std::string(pattern) + "' WHERE jsekeyi = " + std::to_string(key));
+        Queue({.key = key + 1, .type = type, .pav = pav, .setting = key});
+    }
+    // Runs the plug-in's automaton on the one job type until its job is done.
+    void RunJobs(const char *types) {
+        WriteProfile({{"Automat Settings", "JobType", types}});
+        Load();
+        ASSERT_TRUE(IdleUntilLogged("jobs executed", 200)) << Log();
+    }
+    // A local path as the plug-in shows it in the log.
+    static std::string Shown(const std::string &path) {
+        std::u16string shown;
+        EXPECT_TRUE(psys::MapToWindowsPath(path, shown)) << path;
+        return psys::Utf16ToUtf8(shown);
+    }
+    static std::vector<std::string> Files(const std::string &in) {
+        std::vector<std::string> names;
+        std::error_code ignored;
+        for (const auto &entry : std::filesystem::directory_iterator(in, ignored))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static std::string Read(const std::string &path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    }
+    void ExpectLogged(const std::vector<std::string> &lines) {
+        const std::vector<size_t> order = InOrder(lines);
+        for (size_t i = 0; i < order.size(); ++i)
+            EXPECT_NE(order[i], std::string::npos) << "\"" << lines[i] << "\" missing or out of order\n" << Log();
+    }
+};
+
+// A type-11 job on the whole flyer writes one PDF into the project's folder under the name the
+// pattern gives, with the four pages each as large as the page and the style's bleed on every
+// side (the variant's name made one file-name part: its blank an underscore); the log names the
+// file and the style, and the row is gone.
+TEST_F(AutomationOutputHostTest, APdfJobWritesTheWholeDocumentWithTheStylesBleedUnderThePatternsName) {
+    QueueExport(11500, 11, kPdfStyle, "$(DocVar)-print");
+    RunJobs("11");
+    const std::string pdf = ProjectFolder() + "/Autumn_main-print.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << Log();
+    EXPECT_EQ(Files(ProjectFolder()), std::vector<std::string>{"Autumn_main-print.pdf"});
+    EXPECT_TRUE(testsupport::QpdfCheck(pdf));
+    EXPECT_EQ(testsupport::QpdfPageCount(pdf), 4);
+    const std::vector<testsupport::PdfBoxValues> boxes = testsupport::PageBoxes(pdf);
+    ASSERT_EQ(boxes.size(), 4u);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        SCOPED_TRACE(i);
+        const testsupport::PdfBoxValues &page = boxes[i];
+        ASSERT_EQ(page.media.size(), 4u);
+        ASSERT_EQ(page.trim.size(), 4u);
+        // The media box is the trimmed page grown by the bleed on each side.
+        EXPECT_NEAR(page.trim[0] - page.media[0], kBleed, 0.01);
+        EXPECT_NEAR(page.trim[1] - page.media[1], kBleed, 0.01);
+        EXPECT_NEAR(page.media[2] - page.trim[2], kBleed, 0.01);
+        EXPECT_NEAR(page.media[3] - page.trim[3], kBleed, 0.01);
+        EXPECT_GT(page.trim[2] - page.trim[0], 100);
+    }
+    ExpectLogged({" Start Job 11501\r\n", " Create PDF file: " + Shown(pdf) + "\r\n",
+                  "  Used PDF setting: " + std::string(kPdfStyle) + "\r\n", " Close document\r\n",
+                  "----- 1 jobs executed\r\n"});
+    EXPECT_EQ(Row(11501, "aqukeyi"), "");
+}
+
+// A type-15 job prints the flyer's four pages into the temporary folder, copies the file into
+// the project's folder and deletes the temporary copy.
+TEST_F(AutomationOutputHostTest, APostScriptJobIsPrintedIntoTheTemporaryFolderAndCopiedIntoTheOutput) {
+    QueueExport(11510, 15, kPrintPreset, "$(DocVar)-print");
+    RunJobs("15");
+    const std::string ps = ProjectFolder() + "/Autumn_main-print.ps";
+    ASSERT_TRUE(std::filesystem::exists(ps)) << Log();
+    const std::string text = Read(ps);
+    EXPECT_EQ(text.rfind("%!PS", 0), 0u);
+    EXPECT_NE(text.find("%%Pages: 4"), std::string::npos);
+    const std::string temp = Temp() + "/Autumn_main-print.ps";
+    EXPECT_FALSE(std::filesystem::exists(temp));
+    EXPECT_EQ(Files(ProjectFolder()), std::vector<std::string>{"Autumn_main-print.ps"});
+    ExpectLogged({" Create Postscript file: " + Shown(temp) + "\r\n",
+                  "  Used Postscript setting: " + std::string(kPrintPreset) + "\r\n",
+                  "Postscript file " + Shown(temp) + " copied to " + Shown(ps) + "\r\n",
+                  "Postscript file " + Shown(temp) + " deleted\r\n", "----- 1 jobs executed\r\n"});
+    EXPECT_EQ(Row(11511, "aqukeyi"), "");
+}
+
+// Page by page, each page of the flyer is one PDF of one page, named by its folio of the job's
+// pagination (21 to 24 with the prefix "A"); no other file is written.
+TEST_F(AutomationOutputHostTest, APdfJobPageByPageWritesOneFileAPageNamedByItsFolio) {
+    QueueExport(11520, 11, kPdfStyle, "", 1, 11500501);
+    RunJobs("11");
+    const std::vector<std::string> names = {"FA21.pdf", "FA22.pdf", "FA23.pdf", "FA24.pdf"};
+    ASSERT_EQ(Files(ProjectFolder()), names) << Log();
+    for (const std::string &name : names) {
+        SCOPED_TRACE(name);
+        const std::string pdf = ProjectFolder() + "/" + name;
+        EXPECT_EQ(testsupport::QpdfPageCount(pdf), 1);
+        EXPECT_NE(Log().find(" Create PDF file: " + Shown(pdf) + "\r\n"), std::string::npos) << Log();
+    }
+    // The pages are the flyer's own: the cover alone on its spread, as wide as the others.
+    EXPECT_EQ(testsupport::PageSizes(ProjectFolder() + "/FA21.pdf"),
+              testsupport::PageSizes(ProjectFolder() + "/FA24.pdf"));
+    EXPECT_EQ(Row(11521, "aqukeyi"), "");
+}
+
+// A type-21 job saves the updated flyer through the documents module, as a user's save would
+// (its save stamps the file's row with the automaton's login), and completes once, on the close's
+// file message: the row is gone, the job ran once, and the file's lock is released.
+TEST_F(AutomationOutputHostTest, ASaveJobSavesTheFlyerThroughTheDocumentsModuleAndCompletesOnce) {
+    AddJobSetting({.key = 11530, .name = "Save flyer", .type = 21});
+    Queue({.key = 11531, .type = 21, .setting = 11530});
+    RunJobs("21");
+    EXPECT_EQ(Text("SELECT COALESCE(dvfnlbc, '') FROM dvf WHERE dvfkeyi = 610"), automationhost::kAutomatUser);
+    EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "");
+    EXPECT_EQ(Row(11531, "aqukeyi"), "");
+    // A few more idle passes: the job is not taken again.
+    for (int i = 0; i < 20; ++i)
+        Idle();
+    const std::string log = Log();
+    const size_t started = log.find(" Start Job 11531\r\n");
+    ASSERT_NE(started, std::string::npos) << log;
+    EXPECT_EQ(log.find(" Start Job 11531\r\n", started + 1), std::string::npos) << log;
+    ExpectLogged({" Start Job 11531\r\n", " Update document\r\n", " Close document\r\n", "----- 1 jobs executed\r\n"});
+}
+
+// A type-12 job writes, for each of the flyer's three spreads, one preview row (spread number,
+// version 1) whose JPEG the file server then holds under the row's key.
+TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread) {
+    AddJobSetting({.key = 11540, .name = "Flyer previews", .type = 12});
+    Queue({.key = 11541, .type = 12, .setting = 11540});
+    RunJobs("12");
+    EXPECT_EQ(Text("SELECT GROUP_CONCAT(dvsspns || ':' || dvsvnrs, ',') FROM (SELECT dvsspns, dvsvnrs FROM dvs WHERE "
+                   "dvsdvakeyi = 63 AND dvskavkeyi = 110 ORDER BY dvsspns)"),
+              "1:1,2:1,3:1");
+    const std::string keys =
+        Text("SELECT GROUP_CONCAT(dvskeyi, ' ') FROM dvs WHERE dvsdvakeyi = 63 AND dvskavkeyi = 110");
+    std::istringstream in(keys);
+    int count = 0;
+    for (std::string key; in >> key; ++count) {
+        SCOPED_TRACE(key);
+        const std::string jpeg = Read(Store() + "/docprv/" + key + "/v1");
+        ASSERT_GT(jpeg.size(), 3u) << Log();
+        EXPECT_EQ(jpeg.substr(0, 3), "\xFF\xD8\xFF");
+    }
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(Row(11541, "aqukeyi"), "");
+}
+
+} // namespace automation_output_host_test
