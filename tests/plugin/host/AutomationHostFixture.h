@@ -244,7 +244,7 @@ protected:
         const time_t t = static_cast<time_t>(at);
         tm parts{};
         localtime_r(&t, &parts);
-        char text[32];
+        char text[80];
         std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d:%02d", parts.tm_mday, parts.tm_mon + 1,
                       parts.tm_year + 1900, parts.tm_hour, parts.tm_min, parts.tm_sec);
         return text;
