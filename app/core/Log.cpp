@@ -16,14 +16,9 @@ Log::Log(DataModelFactory *factory_, const dvfKeyObj &documentFile, const vgbKey
 }
 
 // The texts are copied with the rest, so that a copy reads as its original.
-Log::Log(const Log &other)
-    : ZTUnknown(), factory(other.factory), marker(other.marker), kind(other.kind), pageItem(other.pageItem),
-      documentFileKey(other.documentFileKey), templateKey(other.templateKey), componentKey(other.componentKey),
-      elementKey(other.elementKey), correctionKey(other.correctionKey), articleKey(other.articleKey),
-      value1(other.value1), value2(other.value2), variantName(other.variantName), workingPages(other.workingPages),
-      reservedWord(other.reservedWord), changeState(other.changeState.GetState()),
-      secondState(other.secondState.GetState()), category(other.category), objectText(other.objectText),
-      message(other.message) {}
+Log::Log(const Log &other) : ZTUnknown(), factory(other.factory) {
+    *this = other;
+}
 
 Log &Log::operator=(const Log &other) {
     if (&other == this)
