@@ -61,13 +61,29 @@ bool ParseClassResource(const std::string &text, std::vector<ClassEdit> &edits, 
 
 const ClassDef *ClassTable::Find(ClassID cls) const {
     auto it = fClasses.find(cls);
-    return it == fClasses.end() ? nullptr : &it->second;
+    if (it != fClasses.end())
+        return &it->second;
+    return fBase ? fBase->Find(cls) : nullptr;
+}
+
+void ClassTable::StartFrom(std::shared_ptr<const ClassTable> base) {
+    fClasses.clear();
+    fOrder = base ? base->fOrder : std::vector<ClassID>();
+    fBase = std::move(base);
+}
+
+ClassDef &ClassTable::Own(ClassID cls) {
+    auto it = fClasses.find(cls);
+    if (it != fClasses.end())
+        return it->second;
+    if (const ClassDef *shared = fBase ? fBase->Find(cls) : nullptr)
+        return fClasses.emplace(cls, *shared).first->second;
+    fOrder.push_back(cls);
+    return fClasses[cls];
 }
 
 void ClassTable::Apply(const ClassEdit &edit, PluginID owner) {
-    if (!fClasses.count(edit.cls))
-        fOrder.push_back(edit.cls);
-    ClassDef &def = fClasses[edit.cls];
+    ClassDef &def = Own(edit.cls);
     if (!edit.addIn) {
         def.name = edit.name;
         def.owner = owner;
@@ -80,9 +96,22 @@ void ClassTable::Apply(const ClassEdit &edit, PluginID owner) {
 }
 
 bool ClassTable::DropInterface(ClassID cls, PMIID iid) {
-    auto it = fClasses.find(cls);
-    return it != fClasses.end() &&
-           std::erase_if(it->second.interfaces, [&](const auto &e) { return e.first == iid; }) > 0;
+    const ClassDef *def = Find(cls);
+    auto same = [&](const auto &e) { return e.first == iid; };
+    if (!def || std::none_of(def->interfaces.begin(), def->interfaces.end(), same))
+        return false;
+    return std::erase_if(Own(cls).interfaces, same) > 0;
+}
+
+std::vector<ClassID> ClassTable::ClassesOf(PluginID owner) const {
+    std::vector<ClassID> found;
+    for (ClassID cls : fOrder) {
+        const ClassDef *def = Find(cls);
+        if (owner == 0 ? def->owner != 0 : def->owner == owner)
+            found.push_back(cls);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 } // namespace hostsim

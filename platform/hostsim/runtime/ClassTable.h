@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,31 +33,29 @@ bool ParseClassResource(const std::string &text, std::vector<ClassEdit> &edits, 
 class ClassTable {
 public:
     const ClassDef *Find(ClassID cls) const;
-    bool Contains(ClassID cls) const { return fClasses.count(cls) != 0; }
+    bool Contains(ClassID cls) const { return Find(cls) != nullptr; }
     // Applies an edit checked before; an interface added again keeps its first implementation.
     void Apply(const ClassEdit &edit, PluginID owner);
-    void Clear() {
-        fClasses.clear();
-        fOrder.clear();
-    }
+    void Clear() { StartFrom(nullptr); }
+    // Empties the table, then shares the classes of a table filled before: every start fills the
+    // same host classes, and sharing them spares making them again. A class edited from here on
+    // is copied into this table first, so the shared one never changes.
+    void StartFrom(std::shared_ptr<const ClassTable> base);
     // Objects of the class made from now on lack the interface; false when the class lacks it.
     bool DropInterface(ClassID cls, PMIID iid);
-    size_t Size() const { return fClasses.size(); }
+    size_t Size() const { return fOrder.size(); }
     // The classes a plug-in's resource made (owner 0: every class some plug-in made), in class-id order.
-    std::vector<ClassID> ClassesOf(PluginID owner) const {
-        std::vector<ClassID> found;
-        for (const auto &[cls, def] : fClasses) {
-            if (owner == 0 ? def.owner != 0 : def.owner == owner)
-                found.push_back(cls);
-        }
-        return found;
-    }
+    std::vector<ClassID> ClassesOf(PluginID owner) const;
 
     // Every class in the order it was first made: the host's, then each plug-in's in resource order.
     const std::vector<ClassID> &InOrder() const { return fOrder; }
 
 private:
+    // The class as this table's own, copied from the shared table or made empty.
+    ClassDef &Own(ClassID cls);
+
     std::map<ClassID, ClassDef> fClasses;
+    std::shared_ptr<const ClassTable> fBase;
     std::vector<ClassID> fOrder;
 };
 

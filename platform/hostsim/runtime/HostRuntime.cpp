@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/hostsim/runtime/HostClassRow.h"
 #include "platform/hostsim/runtime/HostFault.h"
@@ -31,6 +32,11 @@ std::vector<HostRuntime::AddImplementations> &Layers() {
 std::vector<HostRuntime::AddClasses> &ClassLayers() {
     static std::vector<HostRuntime::AddClasses> layers;
     return layers;
+}
+
+std::vector<HostRuntime::StartReset> &StartResets() {
+    static std::vector<HostRuntime::StartReset> resets;
+    return resets;
 }
 
 std::vector<HostRuntime::AfterLoad> &AfterLoads() {
@@ -98,6 +104,13 @@ void HostRuntime::AddClassLayer(AddClasses add) {
     }
 }
 
+void HostRuntime::ResetAtEveryStart(StartReset reset) {
+    auto &resets = StartResets();
+    if (std::find(resets.begin(), resets.end(), reset) == resets.end())
+        resets.push_back(reset);
+    reset();
+}
+
 void HostRuntime::AddAfterLoad(AfterLoad after) {
     auto &hooks = AfterLoads();
     if (std::find(hooks.begin(), hooks.end(), after) == hooks.end())
@@ -132,20 +145,37 @@ void HostRuntime::Start() {
         if (end != setting && *end == 0 && id >= 0 && id <= INT16_MAX)
             fLocale = PMLocaleId(static_cast<int16_t>(id));
     }
-    RegisterHostImplementations(fImpls);
-    for (AddImplementations add : Layers())
-        add(fImpls);
-    std::vector<ClassEdit> edits;
-    for (const HostClassRow &row : HostClassRows()) {
-        if (edits.empty() || edits.back().cls != row.cls)
-            edits.push_back({false, row.cls, row.name, {}});
-        if (row.iid != kInvalidInterfaceID)
-            edits.back().interfaces.emplace_back(row.iid, row.impl);
+    // Every start fills the same host tables unless a layer came since: fill them once and share them.
+    struct Filled {
+        size_t layers = 0, classLayers = 0;
+        std::shared_ptr<const ImplementationTable> impls;
+        std::shared_ptr<const ClassTable> classes;
+    };
+    static Filled filled;
+    if (!filled.impls || filled.layers != Layers().size() || filled.classLayers != ClassLayers().size()) {
+        auto impls = std::make_shared<ImplementationTable>();
+        RegisterHostImplementations(*impls);
+        for (AddImplementations add : Layers())
+            add(*impls);
+        auto classes = std::make_shared<ClassTable>();
+        std::vector<ClassEdit> edits;
+        for (const HostClassRow &row : HostClassRows()) {
+            if (edits.empty() || edits.back().cls != row.cls)
+                edits.push_back({false, row.cls, row.name, {}});
+            if (row.iid != kInvalidInterfaceID)
+                edits.back().interfaces.emplace_back(row.iid, row.impl);
+        }
+        for (const ClassEdit &edit : edits)
+            classes->Apply(edit, 0);
+        for (AddClasses add : ClassLayers())
+            add(*classes);
+        filled = {Layers().size(), ClassLayers().size(), std::move(impls), std::move(classes)};
+    } else {
+        for (StartReset reset : StartResets())
+            reset();
     }
-    for (const ClassEdit &edit : edits)
-        fClasses.Apply(edit, 0);
-    for (AddClasses add : ClassLayers())
-        add(fClasses);
+    fImpls.StartFrom(filled.impls);
+    fClasses.StartFrom(filled.classes);
 }
 
 void HostRuntime::Stop() {

@@ -47,6 +47,11 @@ public:
     using AddClasses = void (*)(ClassTable &);
     static void AddClassLayer(AddClasses add);
 
+    // State of a host part that every start clears: cleared now and at each later start. The host's
+    // tables are filled once and shared by later starts, so a clear inside a fill would run once only.
+    using StartReset = void (*)();
+    static void ResetAtEveryStart(StartReset reset);
+
     // A library above the runtime runs this after each plug-in loaded and its start-up services ran.
     using AfterLoad = void (*)();
     static void AddAfterLoad(AfterLoad after);

@@ -12,6 +12,8 @@ namespace {
 } // namespace
 
 bool ImplementationTable::Add(const FactoryRecord &record, PluginID owner) {
+    if (fBase && fBase->Contains(record.id))
+        return false;
     auto [it, added] = fEntries.try_emplace(record.id);
     if (!added)
         return false;
@@ -24,7 +26,9 @@ bool ImplementationTable::Add(const FactoryRecord &record, PluginID owner) {
 
 const ImplementationTable::Entry *ImplementationTable::Find(ImplementationID id) const {
     auto it = fEntries.find(id);
-    return it == fEntries.end() ? nullptr : &it->second;
+    if (it != fEntries.end())
+        return &it->second;
+    return fBase ? fBase->Find(id) : nullptr;
 }
 
 bool IsCataloguedImplementation(ImplementationID id) {

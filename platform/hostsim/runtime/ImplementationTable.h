@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/hostsim/sdk/FactoryRecord.h"
@@ -19,13 +20,20 @@ public:
     // False when the id is taken.
     bool Add(const FactoryRecord &record, PluginID owner);
     const Entry *Find(ImplementationID id) const;
-    bool Contains(ImplementationID id) const { return fEntries.count(id) != 0; }
-    size_t Size() const { return fEntries.size(); }
-    void Clear() { fEntries.clear(); }
+    bool Contains(ImplementationID id) const { return Find(id) != nullptr; }
+    size_t Size() const { return fEntries.size() + (fBase ? fBase->Size() : 0); }
+    // Empties the table, then shares the entries of a table filled before (every start fills the
+    // same host implementations; sharing them spares making thousands of entries again).
+    void StartFrom(std::shared_ptr<const ImplementationTable> base) {
+        fEntries.clear();
+        fBase = std::move(base);
+    }
+    void Clear() { StartFrom(nullptr); }
 
 private:
     // A map keeps entries in place: objects hold pointers to their records.
     std::map<ImplementationID, Entry> fEntries;
+    std::shared_ptr<const ImplementationTable> fBase;
 };
 
 // Whether the catalogue lists the implementation id.

@@ -495,7 +495,7 @@ void RegisterDrawingImplementations(ImplementationTable &table) {
 // The session is also the application: it carries the event-handler stack and the drawing services.
 void AddDrawingClasses(ClassTable &classes) {
     // A new start: no window, log or font of the session before stays.
-    ui::HostDrawing::Reset();
+    HostRuntime::ResetAtEveryStart(&ui::HostDrawing::Reset);
     ClassEdit session;
     session.addIn = true;
     session.cls = kSessionClass;

@@ -72,7 +72,7 @@ void RegisterCursorImplementations(ImplementationTable &table) {
 
 // The session carries the cursor service, the utilities object the cursor utilities.
 void AddCursorClasses(ClassTable &classes) {
-    ui::HostCursor::Reset();
+    HostRuntime::ResetAtEveryStart(&ui::HostCursor::Reset);
     ClassEdit session;
     session.addIn = true;
     session.cls = hostid::kClass_7F0001;

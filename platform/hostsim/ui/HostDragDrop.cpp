@@ -435,7 +435,7 @@ void RegisterDragImplementations(ImplementationTable &table) {
 
 // Spreads snap to the grid a test sets.
 void AddDragClasses(ClassTable &classes) {
-    ui::SetSnapGrid(0);
+    HostRuntime::ResetAtEveryStart([] { ui::SetSnapGrid(0); });
     ClassEdit spread;
     spread.addIn = true;
     spread.cls = hostid::kClass_7F0007;

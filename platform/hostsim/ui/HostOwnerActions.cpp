@@ -79,7 +79,7 @@ void RegisterOwnerActionImplementations(ImplementationTable &table) {
 }
 
 void AddOwnerActionClasses(ClassTable &classes) {
-    ui::HostOwnerActions::Reset();
+    HostRuntime::ResetAtEveryStart(&ui::HostOwnerActions::Reset);
     for (ClassID cls : ui::HostOwnerActions::OwnerClasses())
         classes.Apply({false, cls, "OwnerActionComponent", {{IActionComponent::kDefaultIID, hostid::kImpl_7F12C4}}}, 0);
 }

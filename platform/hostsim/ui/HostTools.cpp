@@ -171,7 +171,7 @@ void RegisterToolImplementations(ImplementationTable &table) {
 }
 
 void AddToolClasses(ClassTable &classes) {
-    ui::HostTools::Reset();
+    HostRuntime::ResetAtEveryStart(&ui::HostTools::Reset);
     ClassEdit session;
     session.addIn = true;
     session.cls = hostid::kClass_7F0001;

@@ -14,6 +14,7 @@
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IPMStream.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
 
 namespace hostsim {
 
@@ -275,7 +276,7 @@ void HostLayers::Reset() {
 }
 
 void RegisterLayerImplementations(ImplementationTable &table) {
-    HostLayers::Reset();
+    HostRuntime::ResetAtEveryStart(&HostLayers::Reset);
     table.Add(MakeFactoryRecord<LayerFlags, ILayerLockState>(hostid::kImpl_7F11C4, "LayerFlags"), 0);
     table.Add(MakeFactoryRecord<NewLayerCmd, ICommand>(hostid::kImpl_7F11C5, "NewLayerCmd"), 0);
     table.Add(MakeFactoryRecord<NewLayerData, INewLayerCmdData>(hostid::kImpl_7F11C6, "NewLayerData"), 0);

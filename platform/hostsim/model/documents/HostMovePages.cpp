@@ -13,6 +13,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/PMString.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
 
 namespace hostsim {
 
@@ -110,7 +111,7 @@ int32_t &HostMovePages::Runs() {
 
 void HostMovePages::Register(ImplementationTable &table) {
     using namespace host_move_pages;
-    Now() = MoveState();
+    HostRuntime::ResetAtEveryStart([] { Now() = MoveState(); });
     table.Add(MakeFactoryRecord<PageSetupValue, IPageSetupValueSource>(hostid::kImpl_7F3006, "PageSetupValue"), 0);
     table.Add(MakeFactoryRecord<MovePagesData, IMovePagesCmdData>(hostid::kImpl_7F3007, "MovePagesData"), 0);
     table.Add(MakeFactoryRecord<MovePagesCommand, ICommand>(hostid::kImpl_7F3008, "MovePagesCommand"), 0);

@@ -18,6 +18,7 @@
 #include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
 
 namespace hostsim {
 
@@ -625,7 +626,7 @@ void HostViews::Reset() {
 }
 
 void RegisterViewImplementations(ImplementationTable &table) {
-    HostViews::Reset();
+    HostRuntime::ResetAtEveryStart(&HostViews::Reset);
     table.Add(MakeFactoryRecord<ViewData, ILayoutViewState>(hostid::kImpl_7F073A, "ViewData"), 0);
     table.Add(MakeFactoryRecord<ViewSpreadUtils, IViewSpreadRoutines>(hostid::kImpl_7F073B, "ViewSpreadUtils"), 0);
     table.Add(MakeFactoryRecord<LayerUtils, ILayerRoutines>(hostid::kImpl_7F073C, "LayerUtils"), 0);

@@ -17,6 +17,7 @@
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
 
 namespace hostsim {
 
@@ -478,7 +479,7 @@ bool16 PageItemPlacement::LastSecondFlag() {
 }
 
 void RegisterPageItemImplementations(ImplementationTable &table) {
-    LastCreation() = CreationRecord{};
+    HostRuntime::ResetAtEveryStart([] { LastCreation() = CreationRecord{}; });
     table.Add(MakeFactoryRecord<PathGeometry, IItemPathPoints>(hostid::kImpl_7F1100, "PathGeometry"), 0);
     table.Add(MakeFactoryRecord<PageItemCommand, ICommand>(hostid::kImpl_7F1101, "PageItemCommand"), 0);
     table.Add(MakeFactoryRecord<CreatePageItemData, INewItemCmdFlags>(hostid::kImpl_7F1102, "CreatePageItemData"), 0);

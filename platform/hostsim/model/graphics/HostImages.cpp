@@ -29,6 +29,7 @@
 #include "platform/hostsim/sdk/PMPathPoint.h"
 #include "platform/hostsim/sdk/PSEmbeddedPaths.h"
 #include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
 
 namespace hostsim {
 
@@ -1217,7 +1218,7 @@ void HostImages::Reset() {
 }
 
 void RegisterImageImplementations(ImplementationTable &table) {
-    HostImages::Reset();
+    HostRuntime::ResetAtEveryStart(&HostImages::Reset);
     Magick::InitializeMagick(nullptr);
     table.Add(MakeFactoryRecord<ImageAttributes, IImageTagStore>(hostid::kImpl_7F1140, "ImageAttributes"), 0);
     table.Add(MakeFactoryRecord<ContentBounds, IContentBoundsSource>(hostid::kImpl_7F1141, "ContentBounds"), 0);
