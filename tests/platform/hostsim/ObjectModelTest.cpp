@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/hostsim/runtime/ClassTable.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
@@ -121,6 +124,38 @@ TEST(HostClassTable, ParsedEditsKeepOrderAndKind) {
     EXPECT_EQ(edits[1].name, "Thing");
     ASSERT_EQ(edits[1].interfaces.size(), 2u);
     EXPECT_EQ(edits[1].interfaces[1], std::make_pair(PMIID{0xAD008}, ImplementationID{0xAD043}));
+}
+
+// Later starts share the classes the first start made: what one session adds to or drops from a
+// host class is its own, and the next start sees the class as the host made it.
+TEST(HostClassTable, EditsOverASharedTableLeaveItAndTheNextStartAsTheyWere) {
+    auto shared = std::make_shared<hostsim::ClassTable>();
+    shared->Apply({false, 0xAD00F, "Thing", {{0xAD021, 0xAD059}}}, 0);
+    shared->Apply({false, 0xAD010, "Other", {{0xAD021, 0xAD059}}}, 0);
+    hostsim::ClassTable table;
+    table.StartFrom(shared);
+    table.Apply({true, 0xAD00F, "", {{0xAD008, 0xAD043}}}, 0);
+    EXPECT_TRUE(table.DropInterface(0xAD010, 0xAD021));
+    EXPECT_FALSE(table.DropInterface(0xAD010, 0xAD021));
+    table.Apply({false, 0xAD011, "Mine", {}}, 7);
+    EXPECT_EQ(table.Find(0xAD00F)->interfaces.size(), 2u);
+    EXPECT_TRUE(table.Find(0xAD010)->interfaces.empty());
+    EXPECT_EQ(table.InOrder(), (std::vector<ClassID>{0xAD00F, 0xAD010, 0xAD011}));
+    EXPECT_EQ(table.ClassesOf(7), std::vector<ClassID>{0xAD011});
+    EXPECT_EQ(shared->Find(0xAD00F)->interfaces.size(), 1u);
+    EXPECT_EQ(shared->Find(0xAD010)->interfaces.size(), 1u);
+    EXPECT_FALSE(shared->Contains(0xAD011));
+
+    {
+        HostDriver host;
+        hostsim::ClassTable &classes = hostsim::HostRuntime::Get().Classes();
+        ASSERT_TRUE(classes.DropInterface(hostsim::kSessionClass, hostid::kInterface_7514));
+        classes.Apply({true, hostsim::kSessionClass, "", {{0xAD008, 0xAD043}}}, 0);
+    }
+    HostDriver again;
+    IObjectModel *model = GetObjectModelInstance();
+    EXPECT_TRUE(model->ClassHasInterface(hostsim::kSessionClass, hostid::kInterface_7514));
+    EXPECT_FALSE(model->ClassHasInterface(hostsim::kSessionClass, 0xAD008));
 }
 
 } // namespace ObjectModelTest
