@@ -384,6 +384,7 @@ bool HostActions::Perform(ActionID id, IControlView *widget) {
 void HostActions::UpdateActionStates() {
     // Each action's states come from the component the filters hand it to, as when it is performed.
     std::vector<std::pair<ActionID, ClassID>> handlers;
+    const std::vector<ClassID> filters = ClassesAnswering(IActionFilter::kDefaultIID);
     for (const HostAction &a : fActions) {
         if (a.panel != kInvalidWidgetID)
             continue;
@@ -392,7 +393,7 @@ void HostActions::UpdateActionStates() {
         PMString name = a.name;
         PMString area = a.area;
         int32_t enabling = a.enablingType;
-        for (ClassID filterClass : ClassesAnswering(IActionFilter::kDefaultIID)) {
+        for (ClassID filterClass : filters) {
             InterfacePtr<IActionFilter> filter(
                 static_cast<IActionFilter *>(CreateObject(filterClass, IActionFilter::kDefaultIID)));
             if (filter)
