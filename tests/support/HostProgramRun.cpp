@@ -1,5 +1,7 @@
 #include "tests/support/HostProgramRun.h"
 
+#include "tests/support/SpawnProgram.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -37,19 +39,10 @@ bool HostProgramRun::Start(const std::vector<std::string> &args, const Environme
     }
     std::vector<std::string> all = {m_program};
     all.insert(all.end(), args.begin(), args.end());
-    const pid_t pid = fork();
-    if (pid == 0) {
-        for (const auto &[name, value] : env)
-            setenv(name.c_str(), value.c_str(), 1);
-        dup2(errPipe[1], STDERR_FILENO);
-        dup2(outPipe[1], STDOUT_FILENO);
-        std::vector<char *> argv;
-        for (std::string &a : all)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
+    SpawnStreams streams;
+    streams.stdoutFd = outPipe[1];
+    streams.stderrFd = errPipe[1];
+    const pid_t pid = SpawnProgram(all, env, streams);
     close(errPipe[1]);
     close(outPipe[1]);
     if (pid < 0) {

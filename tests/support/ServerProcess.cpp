@@ -1,5 +1,7 @@
 #include "tests/support/ServerProcess.h"
 
+#include "tests/support/SpawnProgram.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -20,20 +22,9 @@ pid_t ServerProcess::Spawn(const std::vector<std::string> &args, const std::stri
                            const Environment &env) const {
     std::vector<std::string> all = {m_program};
     all.insert(all.end(), args.begin(), args.end());
-    const pid_t pid = fork();
-    if (pid == 0) {
-        for (const auto &[name, value] : env)
-            setenv(name.c_str(), value.c_str(), 1);
-        std::vector<char *> argv;
-        for (std::string &a : all)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        FILE *out = std::freopen(output.c_str(), "w", stdout);
-        (void)out;
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
+    SpawnStreams streams;
+    streams.stdoutPath = output;
+    return SpawnProgram(all, env, streams);
 }
 
 bool ServerProcess::RunToEnd(const std::vector<std::string> &args) const {

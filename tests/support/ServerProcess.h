@@ -8,9 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/SpawnProgram.h"
+
 namespace testsupport {
 
-using Environment = std::vector<std::pair<std::string, std::string>>;
 
 class ServerProcess {
 public:
