@@ -38,21 +38,25 @@ using tagtest::StreamMode;
 std::string ByPrintf(double value) {
     char raw[64];
     std::snprintf(raw, sizeof(raw), "%.17e", value);
-    std::string text(raw);
-    const size_t e = text.find('e');
-    std::string mantissa = text.substr(0, e);
-    while (!mantissa.empty() && mantissa.back() == '0')
-        mantissa.pop_back();
-    std::string exponent = text.substr(e + 1);
+    const char *e = std::strchr(raw, 'e');
+    if (!e)
+        return raw;
+    // In place, not with string pieces: it runs for a million values.
+    size_t mantissa = static_cast<size_t>(e - raw);
+    while (mantissa > 0 && raw[mantissa - 1] == '0')
+        --mantissa;
+    const char *exponent = e + 1;
     bool negative = false;
-    if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) {
-        negative = exponent[0] == '-';
-        exponent.erase(0, 1);
-    }
-    exponent.erase(0, exponent.find_first_not_of('0'));
-    if (exponent.empty() || exponent.find_first_not_of('0') == std::string::npos)
-        return mantissa;
-    return mantissa + "e" + (negative ? "-" : "") + exponent;
+    if (*exponent == '+' || *exponent == '-')
+        negative = *exponent++ == '-';
+    while (*exponent == '0')
+        ++exponent;
+    std::string text(raw, mantissa);
+    if (*exponent == 0)
+        return text;
+    text += negative ? "e-" : "e";
+    text += exponent;
+    return text;
 }
 
 std::string Fast(double value) {
