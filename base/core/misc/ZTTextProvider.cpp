@@ -37,7 +37,10 @@ int32_t ZTTextProvider::SetText(int32_t language, int32_t key, const ZTWString &
     ZTTextLanguageProvider *entry = FindLanguage(language);
     if (!entry)
         return ZTErr::MS_NOTFOUND;
-    return entry->SetText(key, text, name);
+    const int32_t err = entry->SetText(key, text, name);
+    if (!err && m_record)
+        m_record->push_back({language, key, text, name});
+    return err;
 }
 
 int32_t ZTTextProvider::GetCurrentLanguage() const {

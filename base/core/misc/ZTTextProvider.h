@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <vector>
 
 class ZTTextProvider {
 public:
@@ -29,6 +30,16 @@ public:
     int32_t GetText(int32_t language, int32_t key, ZTWString &out);
     // 0x7001E for an unknown language.
     int32_t SetText(int32_t language, int32_t key, const ZTWString &text, const ZTWString &name);
+    // One text as it was set, for a reader that keeps what a document gave and sets it again later.
+    struct SetRecord {
+        int32_t language;
+        int32_t key;
+        ZTWString text;
+        ZTWString name;
+    };
+    // Every text set from now on is also appended to `record` (not owned); null stops it.
+    void RecordSetTexts(std::vector<SetRecord> *record) { m_record = record; }
+
     // The id of the current language, 0 when there is none.
     int32_t GetCurrentLanguage() const;
     // 0 when the language exists (it becomes current), else 0x7001E.
@@ -37,4 +48,5 @@ public:
 private:
     ZTHashTable m_languages;
     ZTTextLanguageProvider *m_current = nullptr;
+    std::vector<SetRecord> *m_record = nullptr;
 };

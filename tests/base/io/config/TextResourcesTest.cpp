@@ -119,4 +119,41 @@ TEST_F(TextResourcesTest, MissingResource) {
     EXPECT_EQ(m_provider.GetCurrentLanguage(), 0);
 }
 
+// Each start reads the same documents again; the texts a second provider gets are the first one's,
+// also where it lacks the languages or has them already, and a document registered anew under the
+// id is read for what it says now.
+TEST_F(TextResourcesTest, ADocumentReadAgainGivesTheSameTextsAndANewOneUnderItsIdIsReadAnew) {
+    const std::string first = R"(<text-resource><block id="9"><text id="2" name="TWO"><en>two</en><fr>deux</fr>
+        </text><text id="3"><de>drei</de></text></block></text-resource>)";
+    psys::RegisterModuleResource(30052, first.data(), first.size());
+    ASSERT_EQ(ZTLoadTextResource(m_provider, m_languages, 30052), 0);
+    EXPECT_EQ(m_provider.GetCurrentLanguage(), 2);
+    for (const bool hasLanguages : {false, true}) {
+        SCOPED_TRACE(hasLanguages);
+        ZTTextProvider again;
+        if (hasLanguages)
+            ASSERT_EQ(again.AddLanguage(4, ZTWString(u"fr"), ZTWString(u"fr")), 0);
+        ASSERT_EQ(ZTLoadTextResource(again, m_languages, 30052), 0);
+        EXPECT_EQ(again.GetCurrentLanguage(), 2);
+        EXPECT_EQ(Text(again, 3, 0x90002), u"two");
+        EXPECT_EQ(Text(again, 4, 0x90002), u"deux");
+        EXPECT_EQ(Text(again, 2, 0x90003), u"drei");
+        EXPECT_EQ(Text(again, 3, 0x90003), u"<missing>");
+    }
+    LBArray2 englishOnly;
+    ASSERT_EQ(englishOnly.Add(u"en", 3), 0);
+    ZTTextProvider english;
+    ASSERT_EQ(ZTLoadTextResource(english, englishOnly, 30052), 0);
+    EXPECT_EQ(Text(english, 3, 0x90002), u"two");
+    EXPECT_EQ(english.HasLanguage(4), ZTErr::MS_NOTFOUND);
+
+    const std::string second = R"(<text-resource><block id="9"><text id="2"><en>zwei</en></text></block>
+        </text-resource>)";
+    psys::RegisterModuleResource(30052, second.data(), second.size());
+    ZTTextProvider later;
+    ASSERT_EQ(ZTLoadTextResource(later, m_languages, 30052), 0);
+    EXPECT_EQ(Text(later, 3, 0x90002), u"zwei");
+    EXPECT_EQ(Text(later, 2, 0x90003), u"<missing>");
+}
+
 } // namespace text_resources_test
