@@ -18,6 +18,7 @@
 #include "datamodel/dvfData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxPallete.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/DataBaseMgr.h"
 
@@ -404,11 +405,13 @@ void AppMenuEventReceiver::BuildAutomatMenus() {
         PlaceToggle(m_debug, m_root, debug, 108, 107);
 }
 
-void AppMenuEventReceiver::OnUpdateMenuStates() {}
-
 void AppMenuEventReceiver::OnMenuAction(int32_t actionId) {
     if (actionId == 0 || (m_app && m_app->IsBusy()))
         return;
+    if (m_login.GetActionId() == actionId) {
+        OnLoginLogout();
+        return;
+    }
     if (m_automatStartStop.GetActionId() == actionId) {
         // Stops the running automat, else starts it; the item's text follows at the next build.
         if (ModAutomatOldPtr automat; automat) {
