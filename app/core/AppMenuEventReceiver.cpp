@@ -225,8 +225,8 @@ void AppMenuEventReceiver::BuildStandardMenus() {
     PlaceToggle(m_documents, m_root, DocumentPalette(), 173, 174);
     m_documents.SetShortcut(ZTWString(u"Ctrl+Alt+O"));
     Govern(m_documents, PalDocumentPtr::kPaletteNumber, {});
-    // The recent menu is built only with entries in the recent list, which comes with the recent
-    // documents' own work; until then the list is empty and the menu stays out.
+    if (loggedIn)
+        BuildRecentItems();
     PlaceToggle(m_jobs, m_root, JobsPalette(), 102, 101);
     Govern(m_jobs, jobsPalette, {jobsAction});
     Place(m_documentStatus, m_root, 17);
@@ -431,4 +431,10 @@ void AppMenuEventReceiver::OnMenuAction(int32_t actionId) {
             return;
         }
     }
+    if (IsRecentDocumentAction(actionId)) {
+        OnOpenRecentDocument(actionId);
+        return;
+    }
+    if (m_recentFilled > 0 && m_clearRecent.GetActionId() == actionId)
+        OnClearRecentDocuments();
 }

@@ -13,7 +13,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
+class DocParam;
 class IxPallete;
 class VeskLayoutApp;
 
@@ -69,6 +71,19 @@ public:
     // Logs out when logged in, else asks for the login.
     void OnLoginLogout();
 
+    // The recent-documents list of the current database configuration: at most this many items.
+    static constexpr int32_t kRecentItemCount = 10;
+    // The INI section's prefix before the database configuration's name.
+    static constexpr const char *kRecentFilesPrefix = "CS1";
+    // 1 when the action id is one of the filled recent items.
+    int32_t IsRecentDocumentAction(int32_t actionId) const;
+    // Opens the document of the chosen recent item; an entry that does not open leaves the list.
+    void OnOpenRecentDocument(int32_t actionId);
+    // Empties every entry of the list.
+    void OnClearRecentDocuments();
+    // Puts the job's document at the front of the list, once.
+    void AddRecentDocument(const DocParam &job);
+
     // Hides a shown palette and shows a hidden one; nothing without a palette.
     static void TogglePalette(IxPallete *palette);
 
@@ -81,6 +96,10 @@ private:
 
     void BuildStandardMenus();
     void BuildAutomatMenus();
+    // The recent submenu with its items, when logged in and the list has entries.
+    void BuildRecentItems();
+    // The current database configuration's name as the INI section names it.
+    std::string RecentFilesDatabase() const;
     // The item in the menu with the same text as name and title.
     static void Place(IxMenuItem &item, IxMenu &menu, int32_t textId);
     // A show/hide item: its Hide text while the palette exists and is shown, else its Show text.
@@ -222,6 +241,11 @@ private:
     IxMenuItem m_elementSearchAssignedAssets;
     IxMenuItem m_separator2;
     IxMenuItem m_about;
+    // The recent submenu's items: made after every other item, they come in the submenu's order.
+    IxMenuItem m_recentItems[kRecentItemCount];
+    int32_t m_recentFilled = 0;
+    IxMenuItem m_recentSeparator;
+    IxMenuItem m_clearRecent;
 
     static const Toggle kToggles[];
 };

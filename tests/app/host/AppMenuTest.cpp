@@ -2,10 +2,16 @@
 // interactive menu with its palette submenus filtered by the palette set (a hidden palette and
 // the features the set enables), the automation-mode menu, and show/hide items whose texts follow
 // their palettes' panels and whose choice shows or hides the panel.
+#include "app/contracts/DocParam.h"
+#include "app/contracts/IModDoku.h"
+#include "app/contracts/IModDokuUI.h"
 #include "app/core/AppMenuEventReceiver.h"
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/PaletteHandles.h"
+#include "app/core/RecentFiles.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ConfigW.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/registry/DataModelFactory.h"
 #include "host/ui/menus/IxMenuImplRoutines.h"
@@ -491,6 +497,96 @@ TEST_F(AppMenuLoginTest, LoggedInWithNothingLoadedTheLogoutAndBatchPrintAreEnabl
     EXPECT_EQ(StateOf(Rebuild(), "Logout"), "off");
     (void)app->SetBusy(0);
     EXPECT_EQ(StateOf(Rebuild(), "Logout"), "on");
+}
+
+// The documents module's core: records the locks it is asked for.
+class RecentDoku : public ModVeskLayoutBase, public IModDoku {
+public:
+    RecentDoku() : ModVeskLayoutBase(IModDoku::kModuleId) {}
+    int32_t LockDocumentVariant(const dvfKeyObj &file, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
+        locks.push_back(file.dvfkeyi);
+        noLock = alreadyLoaded = 0;
+        return 0;
+    }
+    int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 1; }
+    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
+    const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
+    int32_t IsSingleVariantOpen() const override { return 0; }
+    std::vector<int32_t> locks;
+
+private:
+    IxUIDRefList m_open;
+};
+
+// The documents module's interactive side: records the jobs it is to open.
+class RecentDokuUI : public ModVeskLayoutBase, public IModDokuUI {
+public:
+    RecentDokuUI() : ModVeskLayoutBase(IModDokuUI::kModuleId) {}
+    int32_t QueueDocumentToOpen(const DocParam &) override { return 1; }
+    void AddRecentDocument(const DocParam &) override {}
+    int32_t OpenDocument(const DocParam &param) override {
+        opened.push_back({param._nDvfKey, param._nPavKey, param._nKavKey, param._nContentKavKey});
+        return 0;
+    }
+    int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 1; }
+    int32_t CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) override { return 1; }
+    int32_t ChangeDocumentStatus(const dvfKeyObj &, int32_t *) override { return 1; }
+    int32_t ApplyDocumentSettings(const IxUIDRef &, const dokData &, const vgbKeyObj &, int32_t, int32_t, int32_t,
+                                  const ZTWString &, const int32_t (&)[9]) override {
+        return 1;
+    }
+    int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 1; }
+    int32_t GenerateIndex(const IxUIDRef &) override { return 1; }
+    int32_t AutoPlaceComponents(const IxUIDRef &) override { return 1; }
+    int32_t GetCheckBeforeClose() const override { return 0; }
+    std::vector<std::vector<int32_t>> opened;
+};
+
+TEST_F(AppMenuLoginTest, TheRecentDocumentsOfTheDatabaseOpenFromTheMenuAndClearListEmptiesTheSection) {
+    testsupport::TempFolder folder("vesk-menu-recent");
+    ASSERT_TRUE(folder.Ok());
+    ConfigW ini((folder.Path() + "/VeskCS.ini").c_str());
+    app->SetConfig(&ini);
+    // One entry that does not parse and twelve that do, under keys that sort as numbered; the
+    // section is the configuration's.
+    ini.m_section = "RecentFilesCS1account";
+    ASSERT_NE(ini.SetString("RecentFile00", "$(1)$(Broken)"), 0);
+    for (int i = 1; i <= 12; ++i) {
+        const std::string key = std::string("RecentFile") + (i < 10 ? "0" : "") + std::to_string(i);
+        const std::string entry = "$(" + std::to_string(600 + i) + ")$(" + std::to_string(i) +
+                                  ")$(110)$(0)$(Document " + std::to_string(i) + ")";
+        ASSERT_NE(ini.SetString(key.c_str(), entry.c_str()), 0);
+    }
+    std::string menuText = Rebuild();
+    const size_t at = menuText.find("  > Recent documents...\n");
+    ASSERT_NE(at, std::string::npos) << menuText;
+    std::string expected = "  > Recent documents...\n";
+    for (int i = 1; i <= 10; ++i)
+        expected += "    &" + std::to_string(i) + " Document " + std::to_string(i) + "\n";
+    expected += "    -\n    Clear list...\n";
+    EXPECT_EQ(menuText.substr(at, expected.size()), expected);
+
+    // Choosing an item locks and opens its document; without the documents modules nothing happens.
+    const std::u16string recent = kRoot + u":Recent documents...";
+    ASSERT_TRUE(host.ChooseMenuItem(recent + u":&3 Document 3"));
+    {
+        RecentDoku doku;
+        RecentDokuUI dokuUI;
+        Rebuild();
+        ASSERT_TRUE(host.ChooseMenuItem(recent + u":&3 Document 3"));
+        EXPECT_EQ(doku.locks, (std::vector<int32_t>{603}));
+        EXPECT_EQ(dokuUI.opened, (std::vector<std::vector<int32_t>>{{603, 3, 110, 0}}));
+    }
+    // A rebuild reuses the items: the list's length does not grow the menu.
+    EXPECT_EQ(Rebuild(), Rebuild());
+
+    ASSERT_TRUE(host.ChooseMenuItem(recent + u":Clear list..."));
+    std::vector<std::string> read;
+    ASSERT_EQ(ReadRecentFiles(&ini, "CS1", "account", read), 0);
+    EXPECT_TRUE(read.empty());
+    menuText = Rebuild();
+    EXPECT_EQ(menuText.find("Recent documents"), std::string::npos) << menuText;
+    app->SetConfig(nullptr);
 }
 
 TEST_F(AppMenuLoginTest, TheDunkaEditionsJobsItemsUseItsJobListAndItsMenuHasNeitherLayoutNorSearchPalettes) {
