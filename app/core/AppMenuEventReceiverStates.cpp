@@ -16,6 +16,7 @@
 #include "app/core/ModSectionUIPtr.h"
 #include "app/core/ModZerederPtr.h"
 #include "app/core/VeskLayoutApp.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
@@ -42,7 +43,7 @@ int32_t ReadZivExport(DataModelFactory *factory) {
         return 0;
     central->SetSectionA("Admin", 0);
     int32_t value = 0;
-    (void)central->GetLong("ActivateZIV", value, 0);
+    ZTDiscard(central->GetLong("ActivateZIV", value, 0), "an absent key leaves the export off");
     return value != 0 ? 1 : 0;
 }
 

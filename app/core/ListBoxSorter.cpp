@@ -1,5 +1,6 @@
 #include "app/core/ListBoxSorter.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/list/MCDataBas2.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
@@ -64,9 +65,8 @@ int32_t _ListBoxSorter::CompareTexts(int32_t columnId, const ZTWString &a, const
     if (m_dates.Find(columnId) >= 0) {
         ZTDatum first;
         ZTDatum second;
-        // An unreadable text compares as the date type keeps an invalid date.
-        (void)first.SetText(ZTWideToString(a, 0).GetText());
-        (void)second.SetText(ZTWideToString(b, 0).GetText());
+        ZTDiscard(first.SetText(ZTWideToString(a, 0).GetText()), "an unreadable date compares as the invalid date");
+        ZTDiscard(second.SetText(ZTWideToString(b, 0).GetText()), "an unreadable date compares as the invalid date");
         return list_box_sorter::Sign(first.Compare(second));
     }
     return list_box_sorter::Sign(a.CompareNoCase(b));

@@ -34,7 +34,7 @@ public:
     int32_t GetSecondaryColumn() const { return m_secondary; }
 
     // Two digit strings by the numbers they spell, of any length.
-    static int32_t CompareDigits(const ZTWString &a, const ZTWString &b);
+    [[nodiscard]] static int32_t CompareDigits(const ZTWString &a, const ZTWString &b);
 
 private:
     MCDataBas2 *m_model;

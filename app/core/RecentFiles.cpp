@@ -1,6 +1,7 @@
 #include "app/core/RecentFiles.h"
 
 #include "app/contracts/DocParam.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
@@ -17,7 +18,7 @@ std::string SectionName(const char *prefix, const char *database) {
 // The key names of the current section, trimmed, blanks left out.
 std::vector<std::string> KeyNames(ZTConfig &ini) {
     ZTString all;
-    (void)ini.GetString(nullptr, all, "");
+    ZTDiscard(ini.GetString(nullptr, all, ""), "the length of the key list; an empty section has none");
     std::vector<std::string> names;
     const std::string text(all.GetText(), all.GetLength());
     size_t start = 0;
@@ -53,7 +54,7 @@ int32_t ReadRecentFiles(ZTConfig *ini, const char *prefix, const char *database,
     std::sort(names.begin(), names.end());
     for (const std::string &name : names) {
         ZTString value;
-        (void)ini->GetString(name.c_str(), value, "");
+        ZTDiscard(ini->GetString(name.c_str(), value, ""), "the length; a missing value reads empty");
         entries.emplace_back(value.GetText(), value.GetLength());
     }
     return 0;
@@ -66,7 +67,7 @@ int32_t WriteRecentFiles(ZTConfig *ini, const char *prefix, const char *database
     ini->m_section = recent_files::SectionName(prefix, database).c_str();
     // Keys from an earlier, longer list go first, so that the list reads back as written.
     for (const std::string &name : recent_files::KeyNames(*ini))
-        (void)ini->SetString(name.c_str(), "");
+        ZTDiscard(ini->SetString(name.c_str(), ""), "a key that stays is written over below or read as empty");
     for (size_t i = 0; i < entries.size(); ++i) {
         const std::string key = "RecentFile" + std::to_string(i);
         if (!entries[i].empty() && !ini->SetString(key.c_str(), entries[i].c_str()))
@@ -80,7 +81,8 @@ int32_t ClearRecentFiles(ZTConfig *ini, const char *prefix, const char *database
         return ZTErr::ALLOCERR;
     ini->m_section = recent_files::SectionName(prefix, database).c_str();
     for (const std::string &name : recent_files::KeyNames(*ini))
-        (void)ini->SetString(name.c_str(), "");
+        if (!ini->SetString(name.c_str(), ""))
+            return ZTErr::ERR_SUBSYS;
     return 0;
 }
 

@@ -21,4 +21,4 @@ class ZTConfig;
 // The entry of the job's file, pagination and two variant keys and the document's name.
 std::string FormatRecentFileEntry(const std::string &name, const DocParam &job);
 // 1 and the job's keys and the name for an entry of three to five parts with no empty one; else 0.
-int32_t ParseRecentFileEntry(const std::string &entry, std::string &name, DocParam &job);
+[[nodiscard]] int32_t ParseRecentFileEntry(const std::string &entry, std::string &name, DocParam &job);
