@@ -18,6 +18,7 @@
 #include "datamodel/dvfData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxPallete.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/DataBaseMgr.h"
 
@@ -224,8 +225,8 @@ void AppMenuEventReceiver::BuildStandardMenus() {
     PlaceToggle(m_documents, m_root, DocumentPalette(), 173, 174);
     m_documents.SetShortcut(ZTWString(u"Ctrl+Alt+O"));
     Govern(m_documents, PalDocumentPtr::kPaletteNumber, {});
-    // The recent menu is built only with entries in the recent list, which comes with the recent
-    // documents' own work; until then the list is empty and the menu stays out.
+    if (loggedIn)
+        BuildRecentItems();
     PlaceToggle(m_jobs, m_root, JobsPalette(), 102, 101);
     Govern(m_jobs, jobsPalette, {jobsAction});
     Place(m_documentStatus, m_root, 17);
@@ -404,11 +405,13 @@ void AppMenuEventReceiver::BuildAutomatMenus() {
         PlaceToggle(m_debug, m_root, debug, 108, 107);
 }
 
-void AppMenuEventReceiver::OnUpdateMenuStates() {}
-
 void AppMenuEventReceiver::OnMenuAction(int32_t actionId) {
     if (actionId == 0 || (m_app && m_app->IsBusy()))
         return;
+    if (m_login.GetActionId() == actionId) {
+        OnLoginLogout();
+        return;
+    }
     if (m_automatStartStop.GetActionId() == actionId) {
         // Stops the running automat, else starts it; the item's text follows at the next build.
         if (ModAutomatOldPtr automat; automat) {
@@ -428,4 +431,10 @@ void AppMenuEventReceiver::OnMenuAction(int32_t actionId) {
             return;
         }
     }
+    if (IsRecentDocumentAction(actionId)) {
+        OnOpenRecentDocument(actionId);
+        return;
+    }
+    if (m_recentFilled > 0 && m_clearRecent.GetActionId() == actionId)
+        OnClearRecentDocuments();
 }

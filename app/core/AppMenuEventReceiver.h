@@ -13,7 +13,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
+class DocParam;
 class IxPallete;
 class VeskLayoutApp;
 
@@ -28,12 +30,59 @@ public:
     explicit AppMenuEventReceiver(VeskLayoutApp *app);
     ~AppMenuEventReceiver() override;
 
+    // What the enabled states of the interactive menu depend on, gathered once per update.
+    struct Conditions {
+        int32_t busy = 0;               // B
+        int32_t loggedIn = 0;           // L: a manager factory
+        int32_t front = 0;              // F: a front document
+        int32_t database = 0;           // D: it is a database document
+        int32_t temporary = 0;          // T: a temporary document
+        int32_t docTemplate = 0;        // V: a template document
+        int32_t loaded = 0;             // O: documents or templates loaded
+        int32_t section = 0;            // S: a section document
+        int32_t dunka = 0;              // K: the Dunka edition
+        int32_t maySaveLocal = 0;       // R1 (with D)
+        int32_t mayModifyLayout = 0;    // R2 (with D)
+        int32_t ownVariant = 0;         // M (with D): the document shows its catalogue's variant
+        int32_t frameSelected = 0;      // X: one page item with a frame content kind
+        int32_t zereder = 0;            // Q (with L and D)
+        int32_t scaleUsingVfs = 0;      // P1
+        int32_t replaceNonVesk = 0;     // P2
+        int32_t mayOpenTemplates = 0;   // G
+        int32_t catalogTypeAllowed = 0; // C
+        int32_t zivExport = 0;          // N
+        int32_t limitText = 0;          // U
+        int32_t mayChangeDocStatus = 0; // W
+    };
+
     // The whole menu, for the mode the application runs in.
     void OnBuildMenus() override;
-    // The items' states between rebuilds belong to the menu's actions; nothing changes here yet.
+    // The enabled flag of every item, from the login, the front document, the rights and the
+    // edition; after every build and every action.
     void OnUpdateMenuStates() override;
-    // A show/hide item toggles its palette; ignored while the application is busy.
+    void UpdateMenus();
+    // The interactive items' flags for these conditions, and those of the automation mode.
+    void UpdateStandardMenus(const Conditions &c);
+    void UpdateAutomatMenus(int32_t loggedIn, int32_t automatActive);
+    // The conditions as they are now.
+    Conditions GatherConditions();
+    // The action of the chosen item; ignored while the application is busy.
     void OnMenuAction(int32_t actionId) override;
+    // Logs out when logged in, else asks for the login.
+    void OnLoginLogout();
+
+    // The recent-documents list of the current database configuration: at most this many items.
+    static constexpr int32_t kRecentItemCount = 10;
+    // The INI section's prefix before the database configuration's name.
+    static constexpr const char *kRecentFilesPrefix = "CS1";
+    // 1 when the action id is one of the filled recent items.
+    int32_t IsRecentDocumentAction(int32_t actionId) const;
+    // Opens the document of the chosen recent item; an entry that does not open leaves the list.
+    void OnOpenRecentDocument(int32_t actionId);
+    // Empties every entry of the list.
+    void OnClearRecentDocuments();
+    // Puts the job's document at the front of the list, once.
+    void AddRecentDocument(const DocParam &job);
 
     // Hides a shown palette and shows a hidden one; nothing without a palette.
     static void TogglePalette(IxPallete *palette);
@@ -47,6 +96,10 @@ private:
 
     void BuildStandardMenus();
     void BuildAutomatMenus();
+    // The recent submenu with its items, when logged in and the list has entries.
+    void BuildRecentItems();
+    // The current database configuration's name as the INI section names it.
+    std::string RecentFilesDatabase() const;
     // The item in the menu with the same text as name and title.
     static void Place(IxMenuItem &item, IxMenu &menu, int32_t textId);
     // A show/hide item: its Hide text while the palette exists and is shown, else its Show text.
@@ -188,6 +241,11 @@ private:
     IxMenuItem m_elementSearchAssignedAssets;
     IxMenuItem m_separator2;
     IxMenuItem m_about;
+    // The recent submenu's items: made after every other item, they come in the submenu's order.
+    IxMenuItem m_recentItems[kRecentItemCount];
+    int32_t m_recentFilled = 0;
+    IxMenuItem m_recentSeparator;
+    IxMenuItem m_clearRecent;
 
     static const Toggle kToggles[];
 };

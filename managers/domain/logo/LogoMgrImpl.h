@@ -41,7 +41,7 @@ public:
     int32_t FillClusterTopLogoNames(const ktyKeyObj &catalogType, const cltKeyObj &cluster, LBArray2 &names) override;
     int32_t FillTopLogoNames(const ktyKeyObj &catalogType, LBArray2 &names) override;
     // Answers from the table when the folder's variants are not read yet, without reading them.
-    int32_t HasLogoVariants(const lgoKeyObj &logo) override;
+    int32_t HasVariants(const lgoKeyObj &logo) override;
     int32_t FillLogoVariantObjListOfType(const lgoKeyObj &logo, const kvtKeyObj &variantType, LBObjArr &list) override;
     int32_t FillLogoVariantObjList(const lgoKeyObj &logo, LBObjArr &list) override;
     int32_t FillLogoVariantNamesOfType(const lgoKeyObj &logo, const kvtKeyObj &variantType, LBArray2 &names) override;
@@ -94,7 +94,27 @@ public:
     // repairs them.
     int32_t LoadLogoVariants(const lgoKeyObj &logo);
     // Brings the variant rows of the folders in line with the variant types that exist now.
-    int32_t RepairLogoVariants(const ZTKeyArr &logos);
+    int32_t SyncVariantsWithVariantTypes(const ZTKeyArr &logos);
+
+    // The statements of the variant rows, compiled for lva rows (%T), sent as they stand apart
+    // from their marks. Every variant type of the clusters of the variant's (:1) rows:
+    static constexpr char kSqlClusterVariantTypesOfLogoVariant[] =
+        "SELECT K1.kvtkeyi FROM kvt K1 WHERE K1.kvtcltkeyi IN ( SELECT DISTINCT K2.kvtcltkeyi FROM "
+        "kvt K2, %T  WHERE lvakvtkeyi = K2.kvtkeyi AND lvakeyi = :1 )";
+    // The rows of the listed folders whose variant type is gone; type 0 stays.
+    static constexpr char kSqlDeleteOrphanLogoVariants[] =
+        "DELETE FROM %T WHERE lvalgokeyi IN <LVALGOKEYI_CLAUSE> AND lvakvtkeyi != 0 AND NOT EXISTS "
+        "(SELECT 1 FROM kvt WHERE kvtkeyi = lvakvtkeyi )";
+    // The variant rows for which a variant type of the folder's catalogue type, in the row's
+    // cluster or in none, has no row of the same variant.
+    static constexpr char kSqlIncompleteLogoVariants[] =
+        "SELECT L1.lvakeyi, L1.lvakvtkeyi, lgoktykeyi FROM %T L1, lgo, kvt K1 WHERE L1.lvalgokeyi "
+        "= lgokeyi AND lgokeyi IN <LGOKEYI_CLAUSE> AND  L1.lvakvtkeyi = K1.kvtkeyi AND EXISTS (SELECT "
+        "K2.kvtkeyi FROM kvt K2 WHERE K2.kvtktykeyi = lgoktykeyi AND ( K2.kvtcltkeyi = 0 OR K2.kvtcltkeyi "
+        "= K1.kvtcltkeyi )AND NOT EXISTS (SELECT 1 FROM %T L2 WHERE L2.lvakeyi = L1.lvakeyi AND L2.lvakvtkeyi "
+        "= K2.kvtkeyi))";
+    // The variant rows of the folder :1.
+    static constexpr char kSqlCountLogoVariants[] = "SELECT COUNT(*) FROM %T WHERE lvalgokeyi = :1";
 
 private:
     using Path = std::vector<int32_t>;

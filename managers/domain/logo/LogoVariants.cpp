@@ -49,23 +49,9 @@ namespace logo_variants {
 
 constexpr char kUpdateShared[] = "UPDATE %T SET lvabezc = :2, lvarakkeyi = :3, lvaspes = :4 WHERE lvakeyi = :1";
 constexpr char kMoveVariant[] = "UPDATE %T SET lvalgokeyi = :2 WHERE lvakeyi = :1";
-constexpr char kCountVariants[] = "SELECT COUNT(*) FROM %T WHERE lvalgokeyi = :1";
 // The rows of variant types that no longer exist.
 constexpr char kLostTypes[] = "SELECT lvakeyi, lvakvtkeyi FROM %T WHERE lvalgokeyi IN <LVALGOKEYI_CLAUSE> AND "
                               "lvakvtkeyi != 0 AND NOT EXISTS (SELECT 1 FROM kvt WHERE kvtkeyi = lvakvtkeyi )";
-constexpr char kDeleteLostTypes[] =
-    "DELETE FROM %T WHERE lvalgokeyi IN <LVALGOKEYI_CLAUSE> AND lvakvtkeyi != 0 AND NOT "
-    "EXISTS (SELECT 1 FROM kvt WHERE kvtkeyi = lvakvtkeyi )";
-// The variant rows for which a variant type of the folder's catalogue type, in the row's
-// cluster or in none, has no row of the same variant.
-constexpr char kLackingTypes[] =
-    "SELECT L1.lvakeyi, L1.lvakvtkeyi, lgoktykeyi FROM %T L1, lgo, kvt K1 WHERE L1.lvalgokeyi = lgokeyi AND lgokeyi "
-    "IN <LGOKEYI_CLAUSE> AND  L1.lvakvtkeyi = K1.kvtkeyi AND EXISTS (SELECT K2.kvtkeyi FROM kvt K2 WHERE "
-    "K2.kvtktykeyi = lgoktykeyi AND ( K2.kvtcltkeyi = 0 OR K2.kvtcltkeyi = K1.kvtcltkeyi )AND NOT EXISTS (SELECT 1 "
-    "FROM %T L2 WHERE L2.lvakeyi = L1.lvakeyi AND L2.lvakvtkeyi = K2.kvtkeyi))";
-// Every variant type of the clusters that the variant's rows belong to.
-constexpr char kClusterTypes[] = "SELECT K1.kvtkeyi FROM kvt K1 WHERE K1.kvtcltkeyi IN ( SELECT DISTINCT "
-                                 "K2.kvtcltkeyi FROM kvt K2, %T  WHERE lvakvtkeyi = K2.kvtkeyi AND lvakeyi = :1 )";
 
 const lvaKeyObj &VariantAt(const ZTObjArr &keys, int32_t i) {
     return *static_cast<const lvaKeyObj *>(keys.GetAt(i));
@@ -198,14 +184,15 @@ int32_t LogoMgrImpl::FillLogoVariantNames(const lgoKeyObj &logo, LBArray2 &names
     return rc;
 }
 
-int32_t LogoMgrImpl::HasLogoVariants(const lgoKeyObj &logo) {
+int32_t LogoMgrImpl::HasVariants(const lgoKeyObj &logo) {
     if (m_variantsLoaded.Find(logo.lgokeyi) >= 0) {
         ZTObjArr keys;
         return GetLogoVariants(logo, keys) == 0 && keys.GetCount() > 0 ? 1 : 0;
     }
     GenericDBMgr statements(GetSessionSQLAccess(), nullptr);
     int32_t count = 0;
-    const int32_t rc = SqlCount(statements, lvaKeyObj(), kCountVariants, {SqlBind::Int(1, logo.lgokeyi)}, count);
+    const int32_t rc =
+        SqlCount(statements, lvaKeyObj(), LogoMgrImpl::kSqlCountLogoVariants, {SqlBind::Int(1, logo.lgokeyi)}, count);
     return rc == 0 && count > 0 ? 1 : 0;
 }
 
@@ -230,10 +217,10 @@ int32_t LogoMgrImpl::LoadLogoVariants(const lgoKeyObj &logo) {
         return rc;
     ZTKeyArr one;
     rc = one.Add(logo.lgokeyi);
-    return rc ? rc : RepairLogoVariants(one);
+    return rc ? rc : SyncVariantsWithVariantTypes(one);
 }
 
-int32_t LogoMgrImpl::RepairLogoVariants(const ZTKeyArr &logos) {
+int32_t LogoMgrImpl::SyncVariantsWithVariantTypes(const ZTKeyArr &logos) {
     if (logos.GetCount() == 0)
         return 0;
     SQLAccess *access = GetSessionSQLAccess();
@@ -250,10 +237,11 @@ int32_t LogoMgrImpl::RepairLogoVariants(const ZTKeyArr &logos) {
         return rc;
     });
     if (rc == 0)
-        rc = ForEachInList(logos, kDeleteLostTypes, "<LVALGOKEYI_CLAUSE>", [&](const ZTString &sql) {
-            int32_t rc = CompileForDataSet(model, access, sql);
-            return rc ? rc : access->Execute(0);
-        });
+        rc = ForEachInList(logos, LogoMgrImpl::kSqlDeleteOrphanLogoVariants, "<LVALGOKEYI_CLAUSE>",
+                           [&](const ZTString &sql) {
+                               int32_t rc = CompileForDataSet(model, access, sql);
+                               return rc ? rc : access->Execute(0);
+                           });
     // The deleted rows must not be found again by a read by key.
     DropCachedTables(Registry(), {"lva"});
     if (rc == 0)
@@ -262,17 +250,18 @@ int32_t LogoMgrImpl::RepairLogoVariants(const ZTKeyArr &logos) {
     ZTObjArr found;  // lvaKeyObj of the rows that lack a variant type
     ZTKeyArr owners; // the catalogue type of each, at the same position
     if (rc == 0)
-        rc = ForEachInList(logos, kLackingTypes, "<LGOKEYI_CLAUSE>", [&](const ZTString &sql) {
-            return SqlEachRowFor(access, model, sql, {}, [&](SQLAccess *c) {
-                int32_t variant = 0, variantType = 0, catalogType = 0;
-                int32_t rc = SqlReadColumns(c, variant, variantType, catalogType);
-                if (rc == 0)
-                    rc = found.Add(lvaKeyObj(variant, variantType));
-                if (rc == 0)
-                    rc = owners.Add(catalogType);
-                return rc;
+        rc =
+            ForEachInList(logos, LogoMgrImpl::kSqlIncompleteLogoVariants, "<LGOKEYI_CLAUSE>", [&](const ZTString &sql) {
+                return SqlEachRowFor(access, model, sql, {}, [&](SQLAccess *c) {
+                    int32_t variant = 0, variantType = 0, catalogType = 0;
+                    int32_t rc = SqlReadColumns(c, variant, variantType, catalogType);
+                    if (rc == 0)
+                        rc = found.Add(lvaKeyObj(variant, variantType));
+                    if (rc == 0)
+                        rc = owners.Add(catalogType);
+                    return rc;
+                });
             });
-        });
     if (rc != 0 || found.GetCount() == 0 || found.GetCount() != owners.GetCount())
         return rc;
 
@@ -302,7 +291,7 @@ int32_t LogoMgrImpl::RepairLogoVariants(const ZTKeyArr &logos) {
         if (clusters > 0) {
             // The variant types of the clusters the variant's rows belong to.
             candidates.Reset(0);
-            rc = CompileForDataSet(model, access, ZTString(kClusterTypes));
+            rc = CompileForDataSet(model, access, ZTString(LogoMgrImpl::kSqlClusterVariantTypesOfLogoVariant));
             if (rc == 0)
                 rc = access->BindInt(0, entry.lvakeyi);
             if (rc == 0)

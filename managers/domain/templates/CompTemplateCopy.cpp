@@ -42,13 +42,6 @@ constexpr int16_t kSecondBlob = 6;
 constexpr int16_t kThumbnail = 4;
 constexpr int16_t kTemplateUsage = 1;
 
-// The variant rows of the document template's variant-specific templates that lack a row for a
-// variant type of the document template's catalogue type.
-constexpr char kLackingVariantTypes[] =
-    "SELECT /*+ INDEX(K1 kyp_i2) */ K1.kypkeyi, K1.kypkvtkeyi FROM vgb, %T K1 WHERE vgbkeyi = :1 AND "
-    "K1.kypvgbkeyi = vgbkeyi AND  K1.kypkvtkeyi != 0 AND EXISTS (SELECT kvtkeyi FROM kvt WHERE kvtktykeyi = "
-    "vgbktykeyi AND NOT EXISTS (SELECT 1 FROM %T K2 WHERE K2.kypkeyi = K1.kypkeyi AND K2.kypkvtkeyi = kvtkeyi))";
-
 const kypKeyObj &KeyAt(const ZTObjArr &keys, int32_t i) {
     return *static_cast<const kypKeyObj *>(keys.GetAt(i));
 }
@@ -223,8 +216,8 @@ int32_t CompTemplateMgrImpl::CompleteVariantTypes(const vgbKeyObj &docTemplate, 
     if (!access)
         return ZTErr::SQL_DISCON;
     ZTObjArr found;
-    int32_t rc =
-        SqlFetchAll(access, kypKeyObj(), ZTString(kLackingVariantTypes), {SqlBind::Int(1, docTemplate.vgbkeyi)}, found);
+    int32_t rc = SqlFetchAll(access, kypKeyObj(), ZTString(CompTemplateMgrImpl::kSqlIncompleteComponentTemplates),
+                             {SqlBind::Int(1, docTemplate.vgbkeyi)}, found);
     // The statement gives one row per variant row of a template: each template is completed once.
     ZTKeyArr handled;
     for (int32_t i = 0; rc == 0 && i < found.GetCount(); ++i) {

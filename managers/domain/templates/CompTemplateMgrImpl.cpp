@@ -383,11 +383,8 @@ int32_t CompTemplateMgrImpl::FindSameNamedTemplate(int32_t komkeyi, int32_t vgbk
     if (!access)
         return 0;
     ZTObjArr rows;
-    const int32_t rc =
-        SqlFetchAll(access, kypKeyObj(),
-                    ZTString("SELECT K2.kypkeyi, K2.kypkvtkeyi FROM kyp K1, kyp K2, kom WHERE komkeyi = :1 AND "
-                             "K1.kypbezc = K2.kypbezc AND komkypkeyi = K1.kypkeyi AND K2.kypvgbkeyi = :2"),
-                    {SqlBind::Int(1, komkeyi), SqlBind::Int(2, vgbkeyi)}, rows);
+    const int32_t rc = SqlFetchAll(access, kypKeyObj(), ZTString(kSqlSameNamedComponentTemplate),
+                                   {SqlBind::Int(1, komkeyi), SqlBind::Int(2, vgbkeyi)}, rows);
     if (rc != 0 || rows.GetCount() == 0)
         return 0;
     // The last row fetched wins when the name is taken more than once.

@@ -88,6 +88,19 @@ public:
     // preferred variant type when the template has it, else from its smallest one.
     int32_t AddMissingVariantRows(const kypKeyObj &key, const ZTObjArr &variantTypes, const kvtKeyObj &preferred);
 
+    // The statements of the component templates, compiled for kyp rows (%T), sent as they stand
+    // apart from their marks. The variant rows of the document template :1 that lack a row for a
+    // variant type of its catalogue type:
+    static constexpr char kSqlIncompleteComponentTemplates[] =
+        "SELECT /*+ INDEX(K1 kyp_i2) */ K1.kypkeyi, K1.kypkvtkeyi FROM vgb, %T K1 WHERE vgbkeyi = "
+        ":1 AND K1.kypvgbkeyi = vgbkeyi AND  K1.kypkvtkeyi != 0 AND EXISTS (SELECT kvtkeyi FROM kvt "
+        "WHERE kvtktykeyi = vgbktykeyi AND NOT EXISTS (SELECT 1 FROM %T K2 WHERE K2.kypkeyi = K1.kypkeyi "
+        "AND K2.kypkvtkeyi = kvtkeyi))";
+    // The templates of the document template :2 named as the component :1's own.
+    static constexpr char kSqlSameNamedComponentTemplate[] =
+        "SELECT K2.kypkeyi, K2.kypkvtkeyi FROM kyp K1, kyp K2, kom WHERE komkeyi = :1 AND K1.kypbezc "
+        "= K2.kypbezc AND komkypkeyi = K1.kypkeyi AND K2.kypvgbkeyi = :2";
+
 private:
     // The stored row of a new key read back and cached in the editing store; without memory for
     // the object 0x70019, or 0 when asked to skip the key.

@@ -2,10 +2,16 @@
 // interactive menu with its palette submenus filtered by the palette set (a hidden palette and
 // the features the set enables), the automation-mode menu, and show/hide items whose texts follow
 // their palettes' panels and whose choice shows or hides the panel.
+#include "app/contracts/DocParam.h"
+#include "app/contracts/IModDoku.h"
+#include "app/contracts/IModDokuUI.h"
 #include "app/core/AppMenuEventReceiver.h"
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/PaletteHandles.h"
+#include "app/core/RecentFiles.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ConfigW.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/registry/DataModelFactory.h"
 #include "host/ui/menus/IxMenuImplRoutines.h"
@@ -28,33 +34,34 @@ const std::u16string kRoot = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey";
 
 // The interactive menu before login, with no palette made and no feature enabled: the items that
 // need a feature (jobs, perspectives, layouts, element search) and the empty automat-jobs and
-// search menus are left out by the host.
+// search menus are left out by the host; without a session only the login, the palettes' items
+// and the about are enabled.
 constexpr const char kInteractive[] = "Main:0xAD200kVeskLayoutCatalogMenuItemKey\n"
                                       "  Login...\n"
                                       "  -\n"
-                                      "  Show documents [Ctrl+Alt+O]\n"
-                                      "  Document status...\n"
-                                      "  Batch print...\n"
+                                      "  Show documents [Ctrl+Alt+O] (disabled)\n"
+                                      "  Document status... (disabled)\n"
+                                      "  Batch print... (disabled)\n"
                                       "  > Asset functions\n"
-                                      "    Update assets\n"
-                                      "    Adjust asset size\n"
-                                      "    Replace local assets with VESK assets\n"
-                                      "  Export...\n"
-                                      "  Position numbering...\n"
-                                      "  Document settings...\n"
-                                      "  Save variant as...\n"
-                                      "  Automatic placement\n"
-                                      "  Document check\n"
-                                      "  Document schedule...\n"
-                                      "  Generate index...\n"
-                                      "  Calculate component areas\n"
-                                      "  Resolve overflow and underflow\n"
+                                      "    Update assets (disabled)\n"
+                                      "    Adjust asset size (disabled)\n"
+                                      "    Replace local assets with VESK assets (disabled)\n"
+                                      "  Export... (disabled)\n"
+                                      "  Position numbering... (disabled)\n"
+                                      "  Document settings... (disabled)\n"
+                                      "  Save variant as... (disabled)\n"
+                                      "  Automatic placement (disabled)\n"
+                                      "  Document check (disabled)\n"
+                                      "  Document schedule... (disabled)\n"
+                                      "  Generate index... (disabled)\n"
+                                      "  Calculate component areas (disabled)\n"
+                                      "  Resolve overflow and underflow (disabled)\n"
                                       "  -\n"
-                                      "  Open document template...\n"
-                                      "  Template settings...\n"
-                                      "  Copy from another template...\n"
+                                      "  Open document template... (disabled)\n"
+                                      "  Template settings... (disabled)\n"
+                                      "  Copy from another template... (disabled)\n"
                                       "  -\n"
-                                      "  Configuration...\n"
+                                      "  Configuration... (disabled)\n"
                                       "  -\n"
                                       "  > VESK &Palettes\n"
                                       "    Show placeholders\n"
@@ -188,12 +195,13 @@ TEST_F(AppMenuTest, ThePaletteSetHidesAPaletteNumberAndOffersItemsOnlyForItsFeat
         const char *absent;    // a line it then lacks
     } cases[] = {
         {"strikes hidden", 44, 0, "    Show tables\n", "    Show strikes\n"},
-        {"documents hidden: the item and its shortcut", 81, 0, "  Document status...\n",
-         "  Show documents [Ctrl+Alt+O]\n"},
-        {"job list enabled", 0, kFeatureJobList, "  Show documents [Ctrl+Alt+O]\n  Show jobs\n",
+        {"documents hidden: the item and its shortcut", 81, 0, "  Document status... (disabled)\n",
+         "  Show documents [Ctrl+Alt+O]"},
+        {"job list enabled", 0, kFeatureJobList, "  Show documents [Ctrl+Alt+O] (disabled)\n  Show jobs (disabled)\n",
          "Configuration of perspectives..."},
         {"configuring palette sets enabled", 0, kFeatureConfigurePaletteSets,
-         "  Configuration...\n  Configuration of perspectives...\n", "  Show documents [Ctrl+Alt+O]\n  Show jobs\n"},
+         "  Configuration... (disabled)\n  Configuration of perspectives... (disabled)\n",
+         "  Show documents [Ctrl+Alt+O] (disabled)\n  Show jobs"},
         {"layouts enabled", 0, kFeatureRasterLayout,
          "    > Layouts and &Grids palettes\n      Show element layouts\n      Show page layouts\n"
          "      Show grid list\n    Show logos\n",
@@ -228,9 +236,9 @@ TEST_F(AppMenuTest, InAutomationModeTheMenuHoldsOnlyTheLoginTheAutomatItemsAndTh
     EXPECT_EQ(Rebuild(), "Main:0xAD200kVeskLayoutCatalogMenuItemKey\n"
                          "  Login...\n"
                          "  -\n"
-                         "  Start automat\n"
-                         "  Automat settings...\n"
-                         "  Show automat jobs\n"
+                         "  Start automat (disabled)\n"
+                         "  Automat settings... (disabled)\n"
+                         "  Show automat jobs (disabled)\n"
                          "  -\n"
                          "  About VESK CS...\n");
     // With the report palette made, its item comes in; the automat-jobs palette is number 67, so a
@@ -238,13 +246,15 @@ TEST_F(AppMenuTest, InAutomationModeTheMenuHoldsOnlyTheLoginTheAutomatItemsAndTh
     MakePalette<PalAutomatLogPtr>(20401);
     ASSERT_EQ(Set().SetPaletteVisible(27, 0), 0);
     std::string menuText = Rebuild();
-    EXPECT_NE(menuText.find("  Automat settings...\n  Show report\n  Show automat jobs\n"), std::string::npos)
+    EXPECT_NE(menuText.find("  Automat settings... (disabled)\n  Show report\n  Show automat jobs (disabled)\n"),
+              std::string::npos)
         << menuText;
     // With the debug palette, its two items come in too (after the automat's own: the host keeps
     // the items' order, and they are the interactive menu's members).
     MakePalette<PalDebugPtr>(20406);
     menuText = Rebuild();
-    EXPECT_NE(menuText.find("  Show automat jobs\n  Debug batch process...\n  Show Debug\n  -\n  About VESK CS...\n"),
+    EXPECT_NE(menuText.find("  Show automat jobs (disabled)\n  Debug batch process... (disabled)\n  Show Debug\n  -\n  "
+                            "About VESK CS...\n"),
               std::string::npos)
         << menuText;
     ASSERT_EQ(Set().SetPaletteVisible(PalEditAutomatJobsPtr::kPaletteNumber, 0), 0);
@@ -281,7 +291,8 @@ TEST_F(AppMenuTest, AShowHideItemFollowsItsPaletteAndChoosingItTogglesThePanel) 
     ASSERT_NE(host.PressShortcut(u"Ctrl+Alt+O"), kInvalidActionID);
     EXPECT_NE(documents->IsShown(), 0);
     menuText = Rebuild();
-    EXPECT_NE(menuText.find("  Hide documents [Ctrl+Alt+O]\n"), std::string::npos) << menuText;
+    // Without a session the root menu's documents item is disabled; its text follows all the same.
+    EXPECT_NE(menuText.find("  Hide documents [Ctrl+Alt+O] (disabled)\n"), std::string::npos) << menuText;
     EXPECT_NE(menuText.find("      Hide documents\n"), std::string::npos) << menuText;
     ASSERT_TRUE(host.ChooseMenuItem(palettesMenu + u":&Document palettes:Hide documents"));
     EXPECT_EQ(documents->IsShown(), 0);
@@ -310,6 +321,154 @@ TEST_F(AppMenuTest, ChoosingIsIgnoredWhileTheApplicationIsBusyAndAMissingPalette
     EXPECT_TRUE(host.IsPanelShown(PalTablePtr::kWindowIdBase));
 }
 
+// "on" or "off" for an item of the menu listing, "absent" when the listing has no such item.
+std::string StateOf(const std::string &menuText, const std::string &caption) {
+    if (menuText.find(" " + caption + "\n") != std::string::npos)
+        return "on";
+    if (menuText.find(" " + caption + " (disabled)\n") != std::string::npos)
+        return "off";
+    return "absent";
+}
+
+TEST_F(AppMenuTest, TheItemsAreEnabledByTheLoginTheFrontDocumentTheRightsAndTheEdition) {
+    using C = AppMenuEventReceiver::Conditions;
+    const auto with = [](std::initializer_list<int32_t C::*> flags) {
+        C c;
+        for (int32_t C::*flag : flags)
+            c.*flag = 1;
+        return c;
+    };
+    const struct {
+        const char *name;
+        C conditions;
+        std::vector<std::pair<std::string, std::string>> states; // caption, "on" or "off"
+    } cases[] = {
+        {"logged out",
+         with({}),
+         {{"Login...", "on"},
+          {"Batch print...", "off"},
+          {"Export...", "off"},
+          {"Configuration...", "off"},
+          {"Document schedule...", "off"},
+          {"Show strikes", "on"},
+          {"About VESK CS...", "on"}}},
+        {"busy: every item that needs not busy",
+         with({&C::busy, &C::loggedIn, &C::front, &C::database}),
+         {{"Login...", "off"},
+          {"Batch print...", "off"},
+          {"Export...", "off"},
+          {"Position numbering...", "off"},
+          {"Configuration...", "off"},
+          {"Show strikes", "on"}}},
+        {"logged in, nothing loaded: the logout, batch print, no document check",
+         with({&C::loggedIn}),
+         {{"Login...", "on"},
+          {"Batch print...", "on"},
+          {"Document check", "off"},
+          {"Export...", "on"},
+          {"Position numbering...", "off"},
+          {"Configuration...", "on"}}},
+        {"a database document: no logout, no batch print, the document check",
+         with({&C::loggedIn, &C::front, &C::database, &C::loaded}),
+         {{"Login...", "off"},
+          {"Batch print...", "off"},
+          {"Document check", "on"},
+          {"Position numbering...", "on"},
+          {"Document settings...", "on"},
+          {"Update assets", "on"},
+          {"Save variant as...", "off"}}},
+        {"a section document in front",
+         with({&C::loggedIn, &C::front, &C::loaded, &C::section}),
+         {{"Login...", "off"},
+          {"Batch print...", "off"},
+          {"Export...", "off"},
+          {"Update assets", "off"},
+          {"Adjust asset size", "off"},
+          {"Document check", "off"}}},
+        {"save variant: the right, the own variant, not the Dunka edition",
+         with({&C::loggedIn, &C::front, &C::database, &C::loaded, &C::maySaveLocal, &C::ownVariant}),
+         {{"Save variant as...", "on"}, {"Automatic placement", "off"}, {"Resolve overflow and underflow", "off"}}},
+        {"save variant in the Dunka edition",
+         with({&C::loggedIn, &C::front, &C::database, &C::loaded, &C::maySaveLocal, &C::ownVariant, &C::dunka}),
+         {{"Save variant as...", "off"}}},
+        {"save variant of another variant than the catalogue's",
+         with({&C::loggedIn, &C::front, &C::database, &C::loaded, &C::maySaveLocal}),
+         {{"Save variant as...", "off"}}},
+        {"the layout rights",
+         with({&C::loggedIn, &C::front, &C::database, &C::loaded, &C::maySaveLocal, &C::mayModifyLayout}),
+         {{"Automatic placement", "on"}, {"Resolve overflow and underflow", "on"}}},
+        {"a temporary document is not exported",
+         with({&C::loggedIn, &C::front, &C::temporary}),
+         {{"Export...", "off"}, {"Update assets", "on"}}},
+        {"a template document",
+         with({&C::loggedIn, &C::front, &C::docTemplate, &C::loaded}),
+         {{"Template settings...", "on"}, {"Copy from another template...", "on"}, {"Batch print...", "off"}}},
+        {"no template document",
+         with({&C::loggedIn, &C::front}),
+         {{"Template settings...", "off"}, {"Copy from another template...", "off"}}},
+        {"component areas need the module's switch",
+         with({&C::loggedIn, &C::front, &C::database, &C::zereder}),
+         {{"Calculate component areas", "on"}}},
+        {"component areas without the switch",
+         with({&C::loggedIn, &C::front, &C::database}),
+         {{"Calculate component areas", "off"}, {"Generate index...", "off"}}},
+        {"the index needs one framed page item",
+         with({&C::loggedIn, &C::front, &C::database, &C::frameSelected}),
+         {{"Generate index...", "on"}}},
+        {"the asset light table in the Dunka edition", with({&C::dunka}), {{"Show asset light table", "off"}}},
+        {"the asset light table in the Dunka edition with a template",
+         with({&C::dunka, &C::docTemplate}),
+         {{"Show asset light table", "on"}}},
+    };
+    Rebuild();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        menu->UpdateStandardMenus(c.conditions);
+        const std::string menuText = host.ListMenuBar();
+        for (const auto &[caption, state] : c.states)
+            EXPECT_EQ(StateOf(menuText, caption), state) << caption;
+    }
+}
+
+TEST_F(AppMenuTest, LoggedOutOnlyTheItemsThatNeedNoSessionAreEnabled) {
+    const std::string menuText = Rebuild();
+    for (const char *caption : {"Login...", "Show placeholders", "Show strikes", "Show tables", "About VESK CS..."})
+        EXPECT_EQ(StateOf(menuText, caption), "on") << caption << "\n" << menuText;
+    for (const char *caption : {"Document status...", "Batch print...", "Update assets", "Export...", "Document check",
+                                "Document schedule...", "Open document template...", "Configuration..."})
+        EXPECT_EQ(StateOf(menuText, caption), "off") << caption << "\n" << menuText;
+    // A disabled item is not chosen, and the busy application disables the login.
+    EXPECT_FALSE(host.ChooseMenuItem(kRoot + u":Batch print..."));
+    (void)app->SetBusy(1);
+    EXPECT_EQ(StateOf(Rebuild(), "Login..."), "off");
+    (void)app->SetBusy(0);
+}
+
+TEST_F(AppMenuTest, InAutomationModeTheItemsFollowTheLoginAndTheRunningAutomat) {
+    (void)app->SetAutomationMode(1);
+    Rebuild();
+    const struct {
+        int32_t loggedIn;
+        int32_t active;
+        const char *login;
+        const char *startStop;
+        const char *settings;
+    } cases[] = {
+        {0, 0, "on", "off", "off"},
+        {1, 0, "on", "on", "on"},
+        {1, 1, "off", "on", "off"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.loggedIn * 2 + c.active);
+        menu->UpdateAutomatMenus(c.loggedIn, c.active);
+        const std::string menuText = host.ListMenuBar();
+        EXPECT_EQ(StateOf(menuText, "Login..."), c.login) << menuText;
+        EXPECT_EQ(StateOf(menuText, "Start automat"), c.startStop) << menuText;
+        EXPECT_EQ(StateOf(menuText, "Automat settings..."), c.settings) << menuText;
+    }
+    (void)app->SetAutomationMode(0);
+}
+
 TEST_F(AppMenuLoginTest, LoggedInTheLoginItemOffersTheLogoutAndTheAutomatJobsMenuItsRequests) {
     std::string menuText = Rebuild();
     EXPECT_EQ(menuText.rfind("Main:0xAD200kVeskLayoutCatalogMenuItemKey\n  Logout\n  -\n", 0), 0u) << menuText;
@@ -324,6 +483,110 @@ TEST_F(AppMenuLoginTest, LoggedInTheLoginItemOffersTheLogoutAndTheAutomatJobsMen
     menuText = Rebuild();
     EXPECT_EQ(menuText.rfind("Main:0xAD200kVeskLayoutCatalogMenuItemKey\n  Logout : account : EDITOR\n  -\n", 0), 0u)
         << menuText;
+}
+
+TEST_F(AppMenuLoginTest, LoggedInWithNothingLoadedTheLogoutAndBatchPrintAreEnabled) {
+    std::string menuText = Rebuild();
+    for (const char *caption : {"Logout", "Batch print...", "Export...", "Configuration...", "Document schedule..."})
+        EXPECT_EQ(StateOf(menuText, caption), "on") << caption << "\n" << menuText;
+    // No document is loaded: nothing to check, no document's settings.
+    for (const char *caption : {"Document check", "Document settings...", "Save variant as...", "Update assets"})
+        EXPECT_EQ(StateOf(menuText, caption), "off") << caption << "\n" << menuText;
+    // Busy, the logout is disabled at the next update.
+    (void)app->SetBusy(1);
+    EXPECT_EQ(StateOf(Rebuild(), "Logout"), "off");
+    (void)app->SetBusy(0);
+    EXPECT_EQ(StateOf(Rebuild(), "Logout"), "on");
+}
+
+// The documents module's core: records the locks it is asked for.
+class RecentDoku : public ModVeskLayoutBase, public IModDoku {
+public:
+    RecentDoku() : ModVeskLayoutBase(IModDoku::kModuleId) {}
+    int32_t LockDocumentVariant(const dvfKeyObj &file, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
+        locks.push_back(file.dvfkeyi);
+        noLock = alreadyLoaded = 0;
+        return 0;
+    }
+    int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 1; }
+    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
+    const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
+    int32_t IsSingleVariantOpen() const override { return 0; }
+    std::vector<int32_t> locks;
+
+private:
+    IxUIDRefList m_open;
+};
+
+// The documents module's interactive side: records the jobs it is to open.
+class RecentDokuUI : public ModVeskLayoutBase, public IModDokuUI {
+public:
+    RecentDokuUI() : ModVeskLayoutBase(IModDokuUI::kModuleId) {}
+    int32_t QueueDocumentToOpen(const DocParam &) override { return 1; }
+    void AddRecentDocument(const DocParam &) override {}
+    int32_t OpenDocument(const DocParam &param) override {
+        opened.push_back({param._nDvfKey, param._nPavKey, param._nKavKey, param._nContentKavKey});
+        return 0;
+    }
+    int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 1; }
+    int32_t CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) override { return 1; }
+    int32_t ChangeDocumentStatus(const dvfKeyObj &, int32_t *) override { return 1; }
+    int32_t ApplyDocumentSettings(const IxUIDRef &, const dokData &, const vgbKeyObj &, int32_t, int32_t, int32_t,
+                                  const ZTWString &, const int32_t (&)[9]) override {
+        return 1;
+    }
+    int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 1; }
+    int32_t GenerateIndex(const IxUIDRef &) override { return 1; }
+    int32_t AutoPlaceComponents(const IxUIDRef &) override { return 1; }
+    int32_t GetCheckBeforeClose() const override { return 0; }
+    std::vector<std::vector<int32_t>> opened;
+};
+
+TEST_F(AppMenuLoginTest, TheRecentDocumentsOfTheDatabaseOpenFromTheMenuAndClearListEmptiesTheSection) {
+    testsupport::TempFolder folder("vesk-menu-recent");
+    ASSERT_TRUE(folder.Ok());
+    ConfigW ini((folder.Path() + "/VeskCS.ini").c_str());
+    app->SetConfig(&ini);
+    // One entry that does not parse and twelve that do, under keys that sort as numbered; the
+    // section is the configuration's.
+    ini.m_section = "RecentFilesCS1account";
+    ASSERT_NE(ini.SetString("RecentFile00", "$(1)$(Broken)"), 0);
+    for (int i = 1; i <= 12; ++i) {
+        const std::string key = std::string("RecentFile") + (i < 10 ? "0" : "") + std::to_string(i);
+        const std::string entry = "$(" + std::to_string(600 + i) + ")$(" + std::to_string(i) +
+                                  ")$(110)$(0)$(Document " + std::to_string(i) + ")";
+        ASSERT_NE(ini.SetString(key.c_str(), entry.c_str()), 0);
+    }
+    std::string menuText = Rebuild();
+    const size_t at = menuText.find("  > Recent documents...\n");
+    ASSERT_NE(at, std::string::npos) << menuText;
+    std::string expected = "  > Recent documents...\n";
+    for (int i = 1; i <= 10; ++i)
+        expected += "    &" + std::to_string(i) + " Document " + std::to_string(i) + "\n";
+    expected += "    -\n    Clear list...\n";
+    EXPECT_EQ(menuText.substr(at, expected.size()), expected);
+
+    // Choosing an item locks and opens its document; without the documents modules nothing happens.
+    const std::u16string recent = kRoot + u":Recent documents...";
+    ASSERT_TRUE(host.ChooseMenuItem(recent + u":&3 Document 3"));
+    {
+        RecentDoku doku;
+        RecentDokuUI dokuUI;
+        Rebuild();
+        ASSERT_TRUE(host.ChooseMenuItem(recent + u":&3 Document 3"));
+        EXPECT_EQ(doku.locks, (std::vector<int32_t>{603}));
+        EXPECT_EQ(dokuUI.opened, (std::vector<std::vector<int32_t>>{{603, 3, 110, 0}}));
+    }
+    // A rebuild reuses the items: the list's length does not grow the menu.
+    EXPECT_EQ(Rebuild(), Rebuild());
+
+    ASSERT_TRUE(host.ChooseMenuItem(recent + u":Clear list..."));
+    std::vector<std::string> read;
+    ASSERT_EQ(ReadRecentFiles(&ini, "CS1", "account", read), 0);
+    EXPECT_TRUE(read.empty());
+    menuText = Rebuild();
+    EXPECT_EQ(menuText.find("Recent documents"), std::string::npos) << menuText;
+    app->SetConfig(nullptr);
 }
 
 TEST_F(AppMenuLoginTest, TheDunkaEditionsJobsItemsUseItsJobListAndItsMenuHasNeitherLayoutNorSearchPalettes) {

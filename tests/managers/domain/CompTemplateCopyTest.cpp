@@ -6,6 +6,8 @@
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/bvwData.h"
 #include "datamodel/kypData.h"
+#include "db/ZTDb.h"
+#include "managers/domain/templates/CompTemplateMgrImpl.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/objects/LImageUse.h"
 #include "managers/proxies/ObjectMgr.h"
@@ -13,6 +15,8 @@
 #include "tests/managers/domain/CompTemplateVariantsSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -138,9 +142,25 @@ class CompTemplateCompletion : public CompTemplateCopy, public ::testing::WithPa
 
 TEST_P(CompTemplateCompletion, MissingVariantTypesAreCopiedFromThePreferredOrTheSmallest) {
     const Completion &c = GetParam();
-    ASSERT_EQ(ClientCompTemplateMgr(factory).CompleteVariantTypes(vgbKeyObj(kFlyer),
-                                                                  VariantTypes({kFive, kSeven, kNine}), c.preferred),
-              0)
+    log.ClearLines();
+    ZTDb::SetTraceLevel(ZTDb::kTraceSql);
+    const int32_t rc = ClientCompTemplateMgr(factory).CompleteVariantTypes(
+        vgbKeyObj(kFlyer), VariantTypes({kFive, kSeven, kNine}), c.preferred);
+    ZTDb::SetTraceLevel(0);
+    ASSERT_EQ(rc, 0) << log.All();
+    // The statement that finds them reaches the database as written, its hint and doubled blank
+    // kept, the table mark replaced.
+    std::string sent = CompTemplateMgrImpl::kSqlIncompleteComponentTemplates;
+    EXPECT_EQ(sent.rfind("SELECT /*+ INDEX(K1 kyp_i2) */ K1.kypkeyi, K1.kypkvtkeyi FROM vgb, %T K1 WHERE", 0), 0u);
+    EXPECT_NE(sent.find("K1.kypvgbkeyi = vgbkeyi AND  K1.kypkvtkeyi != 0 AND EXISTS"), std::string::npos);
+    for (size_t at = sent.find("%T"); at != std::string::npos; at = sent.find("%T"))
+        sent.replace(at, 2, "kyp");
+    EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(),
+                            [&](const std::string &line) {
+                                return line.size() >= sent.size() &&
+                                       line.compare(line.size() - sent.size(), sent.size(), sent) == 0;
+                            }))
+        << sent << "\n"
         << log.All();
     // The teaser (5 and 7) gains 9 once although the statement names it twice.
     EXPECT_EQ(Variants(kTeaser), V({kFive, kSeven, kNine}));

@@ -10,6 +10,7 @@
 #include "datamodel/tczData.h"
 #include "datamodel/thiData.h"
 #include "datamodel/vgbData.h"
+#include "db/ZTDb.h"
 #include "managers/domain/templates/CompTemplateMgrImpl.h"
 #include "managers/objects/CompTemplateSelector.h"
 #include "managers/objects/ComponentAssignmentSelector.h"
@@ -605,7 +606,22 @@ TEST_F(CompTemplateMgrTest, SameNamedTemplate) {
                        "K1.kypbezc = K2.kypbezc AND komkypkeyi = K1.kypkeyi AND K2.kypvgbkeyi = 10200011");
     // Two same-named templates, each met once per variant row of the component's template.
     ASSERT_EQ(order.size(), 4u);
-    EXPECT_EQ(templates->FindSameNamedTemplate(kTwinComponent, kSecondWorkshop), order.back());
+    log.ClearLines();
+    ZTDb::SetTraceLevel(ZTDb::kTraceSql);
+    const int32_t found = templates->FindSameNamedTemplate(kTwinComponent, kSecondWorkshop);
+    ZTDb::SetTraceLevel(0);
+    EXPECT_EQ(found, order.back());
+    // The statement reaches the database as written.
+    const std::string sent = CompTemplateMgrImpl::kSqlSameNamedComponentTemplate;
+    EXPECT_EQ(sent, "SELECT K2.kypkeyi, K2.kypkvtkeyi FROM kyp K1, kyp K2, kom WHERE komkeyi = :1 AND K1.kypbezc = "
+                    "K2.kypbezc AND komkypkeyi = K1.kypkeyi AND K2.kypvgbkeyi = :2");
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [&](const std::string &line) {
+                                return line.size() >= sent.size() &&
+                                       line.compare(line.size() - sent.size(), sent.size(), sent) == 0;
+                            }),
+              1)
+        << log.All();
 
     const int32_t other = order.back() == 10200301 ? 10200302 : 10200301;
     Sql("DELETE FROM kyp WHERE kypkeyi = " + std::to_string(order.back()));

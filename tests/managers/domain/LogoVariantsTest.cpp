@@ -2,6 +2,8 @@
 // variants, the repair of their variant-type rows when they are read, and creating, updating,
 // moving and deleting variants with their blobs, thumbnails and image usages.
 #include "base/geometry/bitmap/ZTBitMap.h"
+#include "db/ZTDb.h"
+#include "managers/domain/logo/LogoMgrImpl.h"
 #include "datamodel/thnData.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/session/DBTransaction.h"
@@ -10,6 +12,8 @@
 #include "tests/managers/domain/TestPictures.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace logo_variants_test {
 
@@ -79,15 +83,15 @@ TEST_F(LogoVariantsTest, ListsShowEachVariantRowOrEachVariantOnce) {
 }
 
 TEST_F(LogoVariantsTest, WhetherAFolderHasVariantsIsAnsweredFromTheTableUntilTheyAreRead) {
-    EXPECT_EQ(logos->HasLogoVariants(lgoKeyObj(kCore)), 1);
+    EXPECT_EQ(logos->HasVariants(lgoKeyObj(kCore)), 1);
     EXPECT_FALSE(HeldVariant(kSeedMark, 0));
-    EXPECT_EQ(logos->HasLogoVariants(lgoKeyObj(kSpare)), 0);
+    EXPECT_EQ(logos->HasVariants(lgoKeyObj(kSpare)), 0);
     // Once read, the store answers.
     ASSERT_EQ(Variants(kCore), (Pairs{{kSeedMark, 0}}));
     Sql("DELETE FROM lva WHERE lvalgokeyi = 14800104");
-    EXPECT_EQ(logos->HasLogoVariants(lgoKeyObj(kCore)), 1);
+    EXPECT_EQ(logos->HasVariants(lgoKeyObj(kCore)), 1);
     ASSERT_EQ(logos->DeleteLogoVariant(lvaKeyObj(kSeedMark, 0)), 0);
-    EXPECT_EQ(logos->HasLogoVariants(lgoKeyObj(kCore)), 0);
+    EXPECT_EQ(logos->HasVariants(lgoKeyObj(kCore)), 0);
 }
 
 TEST_F(LogoVariantsTest, ReadingVariantsDropsRowsOfLostTypesAndCopiesTheMissingOnes) {
@@ -110,6 +114,56 @@ TEST_F(LogoVariantsTest, InAClusteredTypeTheVariantTypesOfTheRowsClustersAreComp
     EXPECT_EQ(Variants(kHarbour), (Pairs{{kHarbourBlue, kCoastNorth}, {kHarbourBlue, kCoastSouth}}));
     EXPECT_EQ(BlobHex(kHarbourBlue, 3, kCoastSouth), "48617262");
     EXPECT_EQ(Variants(kSummit), (Pairs{{kSummitWhite, kHillsType}}));
+}
+
+// Replaces every occurrence of a mark.
+std::string Replaced(std::string text, const std::string &mark, const std::string &by) {
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size()))
+        text.replace(at, mark.size(), by);
+    return text;
+}
+
+TEST_F(LogoVariantsTest, TheVariantStatementsReachTheDatabaseAsTheyAreWrittenWithTheirMarksReplaced) {
+    const std::string seals = "( " + std::to_string(kSeals) + " )";
+    const std::string harbour = "( " + std::to_string(kHarbour) + " )";
+    const struct {
+        const char *name;
+        std::string sent; // as the database receives it
+    } cases[] = {
+        {"the cluster's variant types", Replaced(LogoMgrImpl::kSqlClusterVariantTypesOfLogoVariant, "%T", "lva")},
+        {"orphans deleted",
+         Replaced(Replaced(LogoMgrImpl::kSqlDeleteOrphanLogoVariants, "%T", "lva"), "<LVALGOKEYI_CLAUSE>", seals)},
+        {"incomplete variants",
+         Replaced(Replaced(LogoMgrImpl::kSqlIncompleteLogoVariants, "%T", "lva"), "<LGOKEYI_CLAUSE>", seals)},
+        {"incomplete variants of the clustered folder",
+         Replaced(Replaced(LogoMgrImpl::kSqlIncompleteLogoVariants, "%T", "lva"), "<LGOKEYI_CLAUSE>", harbour)},
+        {"the count", Replaced(LogoMgrImpl::kSqlCountLogoVariants, "%T", "lva")},
+    };
+    // The texts themselves, blanks and all.
+    EXPECT_EQ(std::string(LogoMgrImpl::kSqlClusterVariantTypesOfLogoVariant),
+              "SELECT K1.kvtkeyi FROM kvt K1 WHERE K1.kvtcltkeyi IN ( SELECT DISTINCT K2.kvtcltkeyi FROM kvt K2, %T  "
+              "WHERE lvakvtkeyi = K2.kvtkeyi AND lvakeyi = :1 )");
+    EXPECT_NE(std::string(LogoMgrImpl::kSqlIncompleteLogoVariants).find(" AND  L1.lvakvtkeyi = K1.kvtkeyi AND "),
+              std::string::npos);
+    EXPECT_NE(std::string(LogoMgrImpl::kSqlIncompleteLogoVariants).find("K1.kvtcltkeyi )AND NOT EXISTS"),
+              std::string::npos);
+
+    ZTDb::SetTraceLevel(ZTDb::kTraceSql);
+    const Pairs sealVariants = Variants(kSeals);
+    const Pairs harbourVariants = Variants(kHarbour);
+    const int32_t spare = logos->HasVariants(lgoKeyObj(kSpare));
+    ZTDb::SetTraceLevel(0);
+    EXPECT_EQ(sealVariants, (Pairs{{kSealGold, kPrint}, {kSealGold, kWeb}}));
+    EXPECT_EQ(harbourVariants, (Pairs{{kHarbourBlue, kCoastNorth}, {kHarbourBlue, kCoastSouth}}));
+    EXPECT_EQ(spare, 0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        bool seen = false;
+        for (const std::string &line : log.lines)
+            seen = seen || (line.size() >= c.sent.size() &&
+                            line.compare(line.size() - c.sent.size(), c.sent.size(), c.sent) == 0);
+        EXPECT_TRUE(seen) << c.sent << "\n" << log.All();
+    }
 }
 
 TEST_F(LogoVariantsTest, CompletingTakesThePreferredRowAsSourceAndLeavesTypeZeroAlone) {

@@ -503,7 +503,7 @@ TEST(CatalogueProxiesTest, UnboundResultsOfEachKind) {
     ClientLogoMgr logos(nullptr);
     EXPECT_EQ(logos.GetLogo(lgoKeyObj(1)), nullptr);
     EXPECT_EQ(logos.GetLoadedCatalogTypeAt(0), nullptr);
-    EXPECT_EQ(logos.HasLogoVariants(lgoKeyObj(1)), 0);
+    EXPECT_EQ(logos.HasVariants(lgoKeyObj(1)), 0);
     EXPECT_EQ(logos.GetLoadedCatalogTypeCount(), 0);
     LBArray2 names;
     EXPECT_EQ(logos.FillTopLogoNames(ktyKeyObj(1), names), VESKNGERR_MGR_NOT_AVAILABLE);

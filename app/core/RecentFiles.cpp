@@ -1,0 +1,127 @@
+#include "app/core/RecentFiles.h"
+
+#include "app/contracts/DocParam.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTConfig.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTString.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace recent_files {
+
+std::string SectionName(const char *prefix, const char *database) {
+    return std::string("RecentFiles") + (prefix ? prefix : "") + (database ? database : "");
+}
+
+// The key names of the current section, trimmed, blanks left out.
+std::vector<std::string> KeyNames(ZTConfig &ini) {
+    ZTString all;
+    ZTDiscard(ini.GetString(nullptr, all, ""), "the length of the key list; an empty section has none");
+    std::vector<std::string> names;
+    const std::string text(all.GetText(), all.GetLength());
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\t', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string name = text.substr(start, end - start);
+        const size_t first = name.find_first_not_of(' ');
+        if (first != std::string::npos)
+            names.push_back(name.substr(first, name.find_last_not_of(' ') - first + 1));
+        start = end + 1;
+    }
+    return names;
+}
+
+// A key: decimal digits only, at most nine of them.
+bool ReadKey(const std::string &text, int32_t &key) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    key = static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
+    return true;
+}
+
+} // namespace recent_files
+
+int32_t ReadRecentFiles(ZTConfig *ini, const char *prefix, const char *database, std::vector<std::string> &entries) {
+    entries.clear();
+    if (!ini)
+        return ZTErr::ALLOCERR;
+    ini->m_section = recent_files::SectionName(prefix, database).c_str();
+    std::vector<std::string> names = recent_files::KeyNames(*ini);
+    std::sort(names.begin(), names.end());
+    for (const std::string &name : names) {
+        ZTString value;
+        ZTDiscard(ini->GetString(name.c_str(), value, ""), "the length; a missing value reads empty");
+        entries.emplace_back(value.GetText(), value.GetLength());
+    }
+    return 0;
+}
+
+int32_t WriteRecentFiles(ZTConfig *ini, const char *prefix, const char *database,
+                         const std::vector<std::string> &entries) {
+    if (!ini)
+        return ZTErr::ALLOCERR;
+    ini->m_section = recent_files::SectionName(prefix, database).c_str();
+    // Keys from an earlier, longer list go first, so that the list reads back as written.
+    for (const std::string &name : recent_files::KeyNames(*ini))
+        ZTDiscard(ini->SetString(name.c_str(), ""), "a key that stays is written over below or read as empty");
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string key = "RecentFile" + std::to_string(i);
+        if (!entries[i].empty() && !ini->SetString(key.c_str(), entries[i].c_str()))
+            return ZTErr::ERR_SUBSYS;
+    }
+    return 0;
+}
+
+int32_t ClearRecentFiles(ZTConfig *ini, const char *prefix, const char *database) {
+    if (!ini)
+        return ZTErr::ALLOCERR;
+    ini->m_section = recent_files::SectionName(prefix, database).c_str();
+    for (const std::string &name : recent_files::KeyNames(*ini))
+        if (!ini->SetString(name.c_str(), ""))
+            return ZTErr::ERR_SUBSYS;
+    return 0;
+}
+
+std::string FormatRecentFileEntry(const std::string &name, const DocParam &job) {
+    return "$(" + std::to_string(job._nDvfKey) + ")$(" + std::to_string(job._nPavKey) + ")$(" +
+           std::to_string(job._nKavKey) + ")$(" + std::to_string(job._nContentKavKey) + ")$(" + name + ")";
+}
+
+int32_t ParseRecentFileEntry(const std::string &entry, std::string &name, DocParam &job) {
+    // Up to four keys, each "$(digits)" followed by the next part; then the name, which runs to
+    // the entry's closing parenthesis and may hold parentheses and dollars itself.
+    int32_t keys[4] = {0, 0, 0, 0};
+    size_t count = 0;
+    size_t at = 0;
+    while (true) {
+        if (entry.compare(at, 2, "$(") != 0)
+            return 0;
+        const size_t close = entry.find(')', at + 2);
+        if (close == std::string::npos)
+            return 0;
+        const bool more = entry.compare(close + 1, 2, "$(") == 0;
+        if (count < 4 && more) {
+            if (!recent_files::ReadKey(entry.substr(at + 2, close - at - 2), keys[count]))
+                return 0;
+            ++count;
+            at = close + 1;
+            continue;
+        }
+        break;
+    }
+    if (count < 2 || entry.size() < at + 3 || entry.back() != ')')
+        return 0;
+    const std::string last = entry.substr(at + 2, entry.size() - at - 3);
+    if (last.empty())
+        return 0;
+    job._nDvfKey = keys[0];
+    job._nPavKey = keys[1];
+    job._nKavKey = keys[2];
+    job._nContentKavKey = keys[3];
+    name = last;
+    return 1;
+}

@@ -1,0 +1,24 @@
+// The user's recent-documents list in the INI file, one section per database configuration
+// ("RecentFiles" + prefix + database name), one key "RecentFile<n>" per entry; an entry names a
+// document job as "$(file)$(pagination)$(variant)$(content variant)$(name)".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class DocParam;
+class ZTConfig;
+
+// The entries in the order of their sorted key names; 0, or 0x70019 without an INI.
+[[nodiscard]] int32_t ReadRecentFiles(ZTConfig *ini, const char *prefix, const char *database,
+                                      std::vector<std::string> &entries);
+// The entries as "RecentFile0", "RecentFile1", ...; an empty entry leaves its key out.
+[[nodiscard]] int32_t WriteRecentFiles(ZTConfig *ini, const char *prefix, const char *database,
+                                       const std::vector<std::string> &entries);
+// Every key of the section emptied.
+[[nodiscard]] int32_t ClearRecentFiles(ZTConfig *ini, const char *prefix, const char *database);
+// The entry of the job's file, pagination and two variant keys and the document's name.
+std::string FormatRecentFileEntry(const std::string &name, const DocParam &job);
+// 1 and the job's keys and the name for an entry of three to five parts with no empty one; else 0.
+[[nodiscard]] int32_t ParseRecentFileEntry(const std::string &entry, std::string &name, DocParam &job);

@@ -1,0 +1,83 @@
+// The recent-documents list in the INI file: entries written and read back in order, the parse of
+// entries written by hand, and the clear that empties the section.
+#include "app/core/RecentFiles.h"
+
+#include "app/contracts/DocParam.h"
+#include "base/core/misc/ConfigW.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace recent_files_test {
+
+TEST(RecentFilesTest, EntriesAreParsedBackIntoTheFieldsTheyWereWrittenFrom) {
+    DocParam job;
+    job._nDvfKey = 610;
+    job._nPavKey = 7;
+    job._nKavKey = 110;
+    job._nContentKavKey = 111;
+    const std::string entry = FormatRecentFileEntry("Autumn (flyer) $(1)", job);
+    EXPECT_EQ(entry, "$(610)$(7)$(110)$(111)$(Autumn (flyer) $(1))");
+    const struct {
+        std::string entry;
+        int32_t accepted;
+        std::string name;
+        int32_t dvf, pav, kav, content;
+    } cases[] = {
+        {entry, 1, "Autumn (flyer) $(1)", 610, 7, 110, 111},
+        {"$(610)$(7)$(Flyer)", 1, "Flyer", 610, 7, 0, 0},
+        {"$(610)$(7)$(110)$(Flyer)", 1, "Flyer", 610, 7, 110, 0},
+        {"$(610)$(Flyer)", 0, "", 0, 0, 0, 0},
+        {"$(610)$()$(110)$(111)$(Flyer)", 0, "", 0, 0, 0, 0},
+        {"$(610)$(7)$(110)$(111)$()", 0, "", 0, 0, 0, 0},
+        {"$(6a0)$(7)$(110)$(111)$(Flyer)", 0, "", 0, 0, 0, 0},
+        {"$(610)$(7)$(110)$(111)$(Flyer", 0, "", 0, 0, 0, 0},
+        {"", 0, "", 0, 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        DocParam read;
+        std::string name;
+        ASSERT_EQ(ParseRecentFileEntry(c.entry, name, read), c.accepted);
+        if (!c.accepted)
+            continue;
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(read._nDvfKey, c.dvf);
+        EXPECT_EQ(read._nPavKey, c.pav);
+        EXPECT_EQ(read._nKavKey, c.kav);
+        EXPECT_EQ(read._nContentKavKey, c.content);
+    }
+}
+
+TEST(RecentFilesTest, TheListOfADatabaseIsWrittenReadBackAndCleared) {
+    testsupport::TempFolder folder("vesk-recent-files");
+    ASSERT_TRUE(folder.Ok());
+    ConfigW ini((folder.Path() + "/VeskCS.ini").c_str());
+    std::vector<std::string> entries;
+    for (int i = 0; i < 10; ++i)
+        entries.push_back("$(" + std::to_string(600 + i) + ")$(0)$(0)$(0)$(Document " + std::to_string(i) + ")");
+    ASSERT_EQ(WriteRecentFiles(&ini, "CS1", "demo", entries), 0);
+    std::vector<std::string> read;
+    ASSERT_EQ(ReadRecentFiles(&ini, "CS1", "demo", read), 0);
+    EXPECT_EQ(read, entries);
+    // Another database has a list of its own.
+    ASSERT_EQ(ReadRecentFiles(&ini, "CS1", "other", read), 0);
+    EXPECT_TRUE(read.empty());
+    // A shorter list replaces the longer one whole.
+    ASSERT_EQ(WriteRecentFiles(&ini, "CS1", "demo", {entries[3], entries[1]}), 0);
+    ASSERT_EQ(ReadRecentFiles(&ini, "CS1", "demo", read), 0);
+    EXPECT_EQ(read, (std::vector<std::string>{entries[3], entries[1]}));
+    ASSERT_EQ(ClearRecentFiles(&ini, "CS1", "demo"), 0);
+    ASSERT_EQ(ReadRecentFiles(&ini, "CS1", "demo", read), 0);
+    EXPECT_TRUE(read.empty());
+    ini.m_section = "RecentFilesCS1demo";
+    ZTString keys;
+    (void)ini.GetString(nullptr, keys, "");
+    EXPECT_EQ(keys.GetLength(), 0);
+    EXPECT_NE(ReadRecentFiles(nullptr, "CS1", "demo", read), 0);
+}
+
+} // namespace recent_files_test
