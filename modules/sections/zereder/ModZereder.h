@@ -1,0 +1,58 @@
+// The component-area module ("zereder", module id 1035): the settings of the component-area
+// calculation and of the element placement order, read from the central configuration at every
+// login ("VESK", groups "Zereder" and "Elements").
+#pragma once
+
+#include "app/core/ModVeskLayoutBase.h"
+
+#include <cstdint>
+
+class ZTWConfig;
+
+class ModZereder : public ModVeskLayoutBase {
+public:
+    static constexpr int32_t kModuleId = 1035;
+
+    ModZereder();
+    ~ModZereder() override;
+
+    // Makes the module's receiver; 0x70019 when it cannot be made.
+    [[nodiscard]] int32_t Init() override;
+    // Reads the settings of the section "VESK"; a section that cannot be read is reported and
+    // leaves the settings as they were. Always 0.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    // The menu command is off until the next login reads the switch again.
+    void Logout() override;
+
+    // The rules of the settings on the central configuration's section "VESK".
+    void ReadSettings(ZTWConfig &central);
+
+    int32_t IsZerederEnabled() const { return m_zerederEnabled; }
+    int32_t GetClipToMargins() const { return m_clipToMargins; }
+    double GetPrecision() const { return m_precision; }
+    int32_t GetElementAreaCalculationMode() const { return m_calculationMode; }
+    int32_t GetGroupElementHandling() const { return m_groupHandling; }
+    int32_t GetPageBasedRelativeElementArea() const { return m_pageBased; }
+    int32_t GetPlacementOrderCalculation() const { return m_placementOrder; }
+    int16_t GetPercentThresholdComponentWidth() const { return m_percentThreshold; }
+    int32_t GetPageElementPlacementOrderNo() const { return m_pageElementNumber; }
+    // The first page's size (or its margin area's) of the last run.
+    double GetReferenceWidth() const { return m_referenceWidth; }
+    double GetReferenceHeight() const { return m_referenceHeight; }
+
+private:
+    int32_t m_zerederEnabled = 0;
+    int32_t m_clipToMargins = 0;
+    double m_precision = 0.0;
+    int32_t m_calculationMode = 0;
+    int32_t m_groupHandling = -1;
+    int32_t m_pageBased = 0;
+    int32_t m_placementOrder = 0;
+    int16_t m_percentThreshold = 0;
+    int32_t m_pageElementNumber = 0;
+    double m_referenceWidth = 0.0;
+    double m_referenceHeight = 0.0;
+};
+
+// The start-up's maker: a new module, or null when memory is short.
+ModVeskLayoutBase *MakeModZereder();
