@@ -9,6 +9,14 @@
 #include "base/io/config/ZTWConfig.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientComponentAreaMgr.h"
+#include "managers/domain/components/AreaPageRange.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/dokData.h"
+#include "datamodel/kavData.h"
+#include "ix/core/IxMsgUtils.h"
+#include "modules/sections/zereder/ZerederCalc.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/sections/zereder/ModZerederMsgEventReceiver.h"
 
@@ -89,6 +97,36 @@ void ModZereder::ReadSettings(ZTWConfig &central) {
     ZTDiscard(central.GetBool("PlacementOrderCalculation", m_placementOrder, 0), "a missing key is off");
     ZTDiscard(central.GetShort("PercentThresholdComponentWidth", m_percentThreshold, 25), "a missing key gives 25");
     ZTDiscard(central.GetLong("PageElementPlacementOrderNo", m_pageElementNumber, 0), "a missing key gives 0");
+}
+
+int32_t ModZereder::CalculateAndStore(ZerederCalc &calc, const std::vector<int32_t> &pageCounts,
+                                      const kavKeyObj &variant, const AreaPageRange &range, const dokKeyObj &document,
+                                      const std::function<int32_t(int32_t, int32_t)> &calcSpread) {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    if (!factory)
+        return ZTErr::ALLOCERR;
+    int32_t page = range.firstPage;
+    for (size_t spread = 0; spread < pageCounts.size(); ++spread) {
+        if (const int32_t rc = calcSpread(static_cast<int32_t>(spread), page); rc != 0)
+            return rc;
+        page += pageCounts[spread];
+    }
+    ClientComponentAreaMgr areas(factory);
+    if (const int32_t rc = areas.DeleteComponentAreas(variant, range.firstPage, range.lastPage); rc != 0)
+        return rc;
+    ZTObjArr areaList, shareList;
+    if (const int32_t rc = areaList.CopyFrom(calc.GetAreas()); rc != 0)
+        return rc;
+    if (const int32_t rc = shareList.CopyFrom(calc.GetShares()); rc != 0)
+        return rc;
+    if (const int32_t rc = areas.SaveComponentAreas(variant, areaList, shareList, range, nullptr); rc != 0)
+        return rc;
+    if (const int32_t rc = areas.UpdateElementRatings(document); rc != 0)
+        return rc;
+    if (!app->GetAutomationMode())
+        return IxMsgUtils::PostMessage(kElementDataChanged, 1, ZTWString());
+    return 0;
 }
 
 void ModZereder::Logout() {

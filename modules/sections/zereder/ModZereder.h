@@ -6,12 +6,20 @@
 #include "app/core/ModVeskLayoutBase.h"
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
+class AreaPageRange;
 class ZTWConfig;
+class ZerederCalc;
+class dokKeyObj;
+class kavKeyObj;
 
 class ModZereder : public ModVeskLayoutBase {
 public:
     static constexpr int32_t kModuleId = 1035;
+    // Posted after a run outside automation mode: element data changed.
+    static constexpr int32_t kElementDataChanged = 1026;
 
     ModZereder();
     ~ModZereder() override;
@@ -26,6 +34,17 @@ public:
 
     // The rules of the settings on the central configuration's section "VESK".
     void ReadSettings(ZTWConfig &central);
+
+    // The spreads of one document, given by their page counts, each calculated by calcSpread
+    // (spread index, number of its first page) while no error occurred, the page numbers running
+    // on from the range's first page; then, when every spread succeeded, the old areas and
+    // shares of the variant's page range replaced by the calculated ones and the document's
+    // element ratings updated. Nothing is deleted or written after an error in a spread; the
+    // first error is returned. Outside automation mode message 1026 tells the palettes.
+    [[nodiscard]] int32_t CalculateAndStore(ZerederCalc &calc, const std::vector<int32_t> &pageCounts,
+                                            const kavKeyObj &variant, const AreaPageRange &range,
+                                            const dokKeyObj &document,
+                                            const std::function<int32_t(int32_t, int32_t)> &calcSpread);
 
     int32_t IsZerederEnabled() const { return m_zerederEnabled; }
     int32_t GetClipToMargins() const { return m_clipToMargins; }
