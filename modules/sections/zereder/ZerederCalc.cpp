@@ -15,6 +15,8 @@
 #include "modules/sections/zereder/ZerederElements.h"
 #include "modules/sections/zereder/ZerederErrors.h"
 #include "modules/sections/zereder/ZerederSpreadPages.h"
+#include "modules/sections/zereder/ZerederTextLine.h"
+#include "base/core/string/ZTWString.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,6 +134,51 @@ int32_t ZerederCalc::AddBoxPolygon(const ZTRealPolygon &outline, int32_t komkeyi
         return rc;
     }
     return m_polygons.AddPolygon(polygon);
+}
+
+int32_t ZerederCalc::MarkedRangeEnd(const ZTWString &text, int32_t start, int32_t length) {
+    int32_t end = start + length - 1;
+    auto at = [&](int32_t i) { return i >= 0 && i < text.GetLength() ? text.GetAt(i) : u'\0'; };
+    while (end > start && (at(end) == u' ' || at(end) == u'\t'))
+        --end;
+    if (at(end) == u'\n' || at(end) == u'\r')
+        --end;
+    return end;
+}
+
+int32_t ZerederCalc::AddTextLinesPolygon(const std::vector<ZerederTextLine> &lines, int32_t komkeyi, int32_t prokeyi,
+                                         int32_t kavkeyi, int32_t firstPageNumber, double pageWidth) {
+    ZTRealPolygon mark;
+    const ZTRealPolygon *frame = nullptr;
+    int32_t page = 0;
+    double offset = 0.0;
+    for (const ZerederTextLine &line : lines) {
+        if (line.frameOutline != frame || !frame) {
+            frame = line.frameOutline;
+            page = firstPageNumber + line.pageInSpread;
+            offset = line.pageInSpread * pageWidth;
+            if (!frame || frame->GetCount() == 0)
+                break;
+        }
+        ZTRealPolygon part;
+        int32_t rc = 0;
+        // The found flag is not asked: a line wholly inside an outline that is no rectangle
+        // crosses nothing but counts, and a line beside a rectangle gets an empty rectangle.
+        IntersectRectWithPolygon(line.rect, *frame, &rc, &part, nullptr);
+        if (rc != 0)
+            return rc;
+        if (part.GetCount() == 0 || part.aBoundRect.Width() <= 0.0 || part.aBoundRect.Height() <= 0.0)
+            continue;
+        part.Translate(ZTRealPoint(offset, 0.0));
+        if (mark.GetCount() == 0)
+            rc = mark.Assign(part);
+        else
+            for (int32_t c = 0; rc == 0 && c < part.GetCount(); ++c)
+                rc = mark.AddContour(part.GetAt(c));
+        if (rc != 0)
+            return rc;
+    }
+    return AddBoxPolygon(mark, komkeyi, prokeyi, kavkeyi, page);
 }
 
 void ZerederCalc::UpdatePageRange(CompPolygon &polygon, const ZTRealRectArr &rects, int32_t firstPageNumber,

@@ -9,8 +9,11 @@
 #include "modules/sections/zereder/CompPolygonArr.h"
 
 #include <cstdint>
+#include <vector>
 
 class CompPolygon;
+class ZTWString;
+struct ZerederTextLine;
 class ZTUnknown;
 class ZerederElements;
 class ZerederSpreadPages;
@@ -47,6 +50,16 @@ public:
     [[nodiscard]] int32_t AddBoxPolygon(const ZTRealPolygon &outline, int32_t komkeyi, int32_t prokeyi, int32_t kavkeyi,
                                         int32_t page);
     CompPolygonArr &GetPolygons() { return m_polygons; }
+
+    // The last character of a marked text range that counts: trailing blanks and tabs, and then
+    // one line feed or carriage return, add no line.
+    static int32_t MarkedRangeEnd(const ZTWString &text, int32_t start, int32_t length);
+    // The polygon of one component mark from its lines, appended behind the boxes before it: each
+    // line cut to its frame's outline and moved onto the spread; its pages are those of the last
+    // frame. A frame without an outline ends the mark's lines. page width: the document's.
+    [[nodiscard]] int32_t AddTextLinesPolygon(const std::vector<ZerederTextLine> &lines, int32_t komkeyi,
+                                              int32_t prokeyi, int32_t kavkeyi, int32_t firstPageNumber,
+                                              double pageWidth);
 
     // The polygon steps of a spread whose boxes were added: reduced and clipped to the pages,
     // merged, cut by what lies in front, merged per component and stored. The polygons are

@@ -10,6 +10,10 @@
 #include "modules/sections/zereder/CompPolygon.h"
 #include "modules/sections/zereder/ZerederElements.h"
 #include "modules/sections/zereder/ZerederSpreadPages.h"
+#include "modules/sections/zereder/ZerederTextLine.h"
+#include "base/core/string/ZTWString.h"
+#include "base/geometry/ZTRealContour.h"
+#include "base/geometry/ZTRealPointArr.h"
 
 #include <gtest/gtest.h>
 
@@ -313,6 +317,55 @@ TEST_F(ZerederCalcTest, AnElementManagerErrorEndsTheSpreadAndTheAreasSoFarStay) 
     EXPECT_EQ(calc.CalcSpreadPolygons(2), 0xE0001);
     EXPECT_EQ(calc.GetPolygons().GetCount(), 0);
     EXPECT_EQ(calc.GetShares().GetCount(), 1);
+}
+
+TEST(ZerederMarkedRangeTest, TrailingBlanksTabsAndOneLineBreakAddNoLine) {
+    struct Case {
+        const char16_t *text;
+        int32_t start, length, end;
+    } cases[] = {
+        {u"abc def", 0, 7, 6}, {u"abc  \t ", 0, 7, 2}, {u"abc\r", 0, 4, 2},   {u"abc \r", 0, 5, 3},
+        {u"abc\r\r", 0, 5, 3}, {u"  ", 0, 2, 0},       {u"xx ab\n", 3, 3, 4}, {u"a", 0, 1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::u16string(c.text)));
+        EXPECT_EQ(ZerederCalc::MarkedRangeEnd(ZTWString(c.text), c.start, c.length), c.end);
+    }
+}
+
+TEST_F(ZerederCalcTest, MarkedTextsGetTheirOwnLinesCutToTheirFrames) {
+    Spread(0);
+    // Frame A a rectangle on page 1, frame B a pentagon on page 2 (in its page's coordinates).
+    ZTRealPolygon frameA = Box(100, 100, 300, 148);
+    ZTRealPointArr corners;
+    for (const ZTRealPoint &p : {ZTRealPoint(100, 100), ZTRealPoint(100, 200), ZTRealPoint(300, 200),
+                                 ZTRealPoint(300, 150), ZTRealPoint(250, 100)})
+        ASSERT_EQ(corners.Add(p), 0);
+    ZTRealPolygon frameB(ZTRealContour(nullptr, corners));
+    ASSERT_EQ(frameB.MakeSimple(nullptr), 0);
+    const ZTRealPolygon none;
+    const std::vector<ZerederTextLine> first = {{{100, 100, 300, 112}, &frameA, 0}, {{100, 112, 200, 124}, &frameA, 0}};
+    // Its first line reaches beyond the frame; its second lies inside the pentagon, touching nothing.
+    const std::vector<ZerederTextLine> second = {{{100, 124, 350, 136}, &frameA, 0},
+                                                 {{110, 110, 200, 122}, &frameB, 1}};
+    // A frame without an outline ends the lines of its mark.
+    const std::vector<ZerederTextLine> third = {
+        {{10, 300, 50, 312}, &frameA, 0}, {{10, 10, 50, 22}, &none, 1}, {{120, 120, 130, 130}, &frameB, 1}};
+    ASSERT_EQ(calc.AddTextLinesPolygon(first, 81, 501, 110, 1, 500), 0);
+    ASSERT_EQ(calc.AddTextLinesPolygon(second, 82, 502, 110, 1, 500), 0);
+    ASSERT_EQ(calc.AddTextLinesPolygon(third, 83, 503, 110, 1, 500), 0);
+    ASSERT_EQ(calc.GetPolygons().GetCount(), 2) << "the third mark cuts no line of frame A";
+    ASSERT_EQ(calc.CalcSpreadPolygons(1), 0);
+    const std::vector<Area> areas = Areas(calc);
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_EQ(areas[0].komkeyi, 81);
+    EXPECT_DOUBLE_EQ(areas[0].area, 200 * 12 + 100 * 12);
+    EXPECT_EQ(areas[0].first, 1);
+    EXPECT_EQ(areas[0].last, 1);
+    EXPECT_EQ(areas[1].komkeyi, 82);
+    EXPECT_DOUBLE_EQ(areas[1].area, 200 * 12 + 90 * 12);
+    EXPECT_EQ(areas[1].first, 1);
+    EXPECT_EQ(areas[1].last, 2);
 }
 
 } // namespace zereder_calc_test
