@@ -136,7 +136,7 @@ int32_t ZerederCalc::AddBoxPolygon(const ZTRealPolygon &outline, int32_t komkeyi
     return m_polygons.AddPolygon(polygon);
 }
 
-int32_t ZerederCalc::MarkedRangeEnd(const ZTWString &text, int32_t start, int32_t length) {
+int32_t ZerederCalc::GetMarkedRangeEnd(const ZTWString &text, int32_t start, int32_t length) {
     int32_t end = start + length - 1;
     auto at = [&](int32_t i) { return i >= 0 && i < text.GetLength() ? text.GetAt(i) : u'\0'; };
     while (end > start && (at(end) == u' ' || at(end) == u'\t'))

@@ -53,7 +53,7 @@ public:
 
     // The last character of a marked text range that counts: trailing blanks and tabs, and then
     // one line feed or carriage return, add no line.
-    static int32_t MarkedRangeEnd(const ZTWString &text, int32_t start, int32_t length);
+    static int32_t GetMarkedRangeEnd(const ZTWString &text, int32_t start, int32_t length);
     // The polygon of one component mark from its lines, appended behind the boxes before it: each
     // line cut to its frame's outline and moved onto the spread; its pages are those of the last
     // frame. A frame without an outline ends the mark's lines. page width: the document's.

@@ -329,7 +329,7 @@ TEST(ZerederMarkedRangeTest, TrailingBlanksTabsAndOneLineBreakAddNoLine) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(c.text)));
-        EXPECT_EQ(ZerederCalc::MarkedRangeEnd(ZTWString(c.text), c.start, c.length), c.end);
+        EXPECT_EQ(ZerederCalc::GetMarkedRangeEnd(ZTWString(c.text), c.start, c.length), c.end);
     }
 }
 
