@@ -106,12 +106,19 @@ int32_t ModZereder::CalculateAndStore(ZerederCalc &calc, const std::vector<int32
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return ZTErr::ALLOCERR;
+    // The reference size is the first spread's first page (or its margin area).
+    m_referenceWidth = m_referenceHeight = 0.0;
     int32_t page = range.firstPage;
     for (size_t spread = 0; spread < pageCounts.size(); ++spread) {
         if (const int32_t rc = calcSpread(static_cast<int32_t>(spread), page); rc != 0)
             return rc;
+        if (spread == 0)
+            calc.GetReferenceSize(m_referenceWidth, m_referenceHeight);
         page += pageCounts[spread];
     }
+    AreaPageRange saved = range;
+    saved.referenceFactor1 = m_referenceWidth;
+    saved.referenceFactor2 = m_referenceHeight;
     ClientComponentAreaMgr areas(factory);
     if (const int32_t rc = areas.DeleteComponentAreas(variant, range.firstPage, range.lastPage); rc != 0)
         return rc;
@@ -120,7 +127,7 @@ int32_t ModZereder::CalculateAndStore(ZerederCalc &calc, const std::vector<int32
         return rc;
     if (const int32_t rc = shareList.CopyFrom(calc.GetShares()); rc != 0)
         return rc;
-    if (const int32_t rc = areas.SaveComponentAreas(variant, areaList, shareList, range, nullptr); rc != 0)
+    if (const int32_t rc = areas.SaveComponentAreas(variant, areaList, shareList, saved, nullptr); rc != 0)
         return rc;
     if (const int32_t rc = areas.UpdateElementRatings(document); rc != 0)
         return rc;

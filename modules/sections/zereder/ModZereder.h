@@ -40,7 +40,9 @@ public:
     // on from the range's first page; then, when every spread succeeded, the old areas and
     // shares of the variant's page range replaced by the calculated ones and the document's
     // element ratings updated. Nothing is deleted or written after an error in a spread; the
-    // first error is returned. Outside automation mode message 1026 tells the palettes.
+    // first error is returned. The save takes the range's page numbers, mode and flags, and as
+    // reference size the first spread's first page (or its margin area), which the module keeps.
+    // Outside automation mode message 1026 tells the palettes.
     [[nodiscard]] int32_t CalculateAndStore(ZerederCalc &calc, const std::vector<int32_t> &pageCounts,
                                             const kavKeyObj &variant, const AreaPageRange &range,
                                             const dokKeyObj &document,

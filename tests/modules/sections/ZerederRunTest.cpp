@@ -53,8 +53,6 @@ protected:
         range.firstPage = 1;
         range.lastPage = 4;
         range.mode = 2;
-        range.referenceFactor1 = 500;
-        range.referenceFactor2 = 700;
     }
     void TearDown() override {
         g_messages = nullptr;
@@ -126,6 +124,12 @@ TEST_F(ZerederRunTest, TheCalculatedAreasReplaceThoseOfThePageRange) {
     EXPECT_EQ(Text("SELECT proaraf FROM pro WHERE prokeyi = " + N(kToaster) + " AND prokavkeyi = " + N(kBase)),
               "1000.0");
     EXPECT_EQ(Text("SELECT count(*) FROM srf WHERE srfkeyi = " + N(kKettleNorthArea)), "1") << "another variant";
+    // Mode 2 relates the areas to the first page's 500 x 700.
+    EXPECT_DOUBLE_EQ(module.GetReferenceWidth(), 500);
+    EXPECT_DOUBLE_EQ(module.GetReferenceHeight(), 700);
+    EXPECT_EQ(Text("SELECT abs(proarrf - 10000.0 / 350000.0) < 1e-9 FROM pro WHERE prokeyi = " + N(kKettle) +
+                   " AND prokavkeyi = " + N(kBase)),
+              "1");
     EXPECT_EQ(Queued1026(), 1);
 
     ASSERT_EQ(app->SetAutomationMode(1), 0);
