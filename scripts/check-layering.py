@@ -75,6 +75,8 @@ LAYERS = [
     "modules/docpalette",
     "app/modules",
     "modules",
+    # The sections subsystem over the feature modules it calls: one library, its subjects below.
+    "modules/sections",
     # The plug-in's library and module, over every library.
     "plugin",
 ]
@@ -141,6 +143,8 @@ SUBJECTS = {
         "dragdrop",
     ],
     "app": ["contracts", "core", "ui"],
+    # The component areas lowest; temporary documents, then the section documents that open them.
+    "modules/sections": ["zereder", "tempdoc", "sections"],
     # The headless host's sub-libraries, lowest first.
     "platform/hostsim": ["sdk", "runtime", "cmd", "model", "io", "ui", "app"],
     "interchange/ztxp": ["drivers", "frame", "story", "colors", "boxes", "objects"],

@@ -10,6 +10,7 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/objects/IxComposedLine.h"
+#include "ix/objects/IxTextLineRect.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "platform/hostsim/sdk/PMString.h"
@@ -88,6 +89,12 @@ public:
     // The pasteboard rectangle of the composed text of the range; zeros when nothing of it is
     // composed. 0.
     static int32_t GetTextBounds(const IxUIDRef &story, int32_t start, int32_t count, ZTRealRect &bounds);
+
+    // One rectangle per composed line of the range, with the frame that holds the line, in that
+    // frame's inner coordinates (InTextUtilsLineRects.cpp); lines that show nothing of a non-empty
+    // range, overset text and skipped lines give none. 0; the list is emptied first.
+    static int32_t GetTextLineRects(const IxUIDRef &story, int32_t start, int32_t count,
+                                    std::vector<IxTextLineRect> &lines);
 
     // The page items that show the story, each once, in the order of its frame list; frames nested
     // in other page items are left out.

@@ -1,0 +1,24 @@
+// The component-area calculation's element answers from the element manager of the login: the
+// elements cached for the open documents, deleted ones included, and their sub-elements.
+#pragma once
+
+#include "modules/sections/zereder/ZerederElements.h"
+
+#include <cstdint>
+
+class ZTUnknown;
+
+class ZerederElementMgrSource : public ZerederElements {
+public:
+    // factory: the data-model factory of the login; not owned.
+    explicit ZerederElementMgrSource(ZTUnknown *factory) : m_factory(factory) {}
+
+    [[nodiscard]] int32_t GetElement(int32_t prokeyi, int32_t kavkeyi, proData &row, int32_t &found) override;
+    [[nodiscard]] int32_t GetSubElements(int32_t prokeyi, int32_t kavkeyi, ZTKeyArr &keys) override;
+    // The element manager keeps no assignments of elements to elements: none are found, and an
+    // element of handling 2 keeps its own area.
+    [[nodiscard]] int32_t GetAssignedElements(int32_t prokeyi, int32_t kavkeyi, ZTKeyArr &keys) override;
+
+private:
+    ZTUnknown *m_factory;
+};

@@ -1,0 +1,64 @@
+// The temporary documents module without a host: the file of an element's temporary document in
+// the root of the file cache, and the list of the open temporary documents.
+#include "base/io/file/ZTWFileCache.h"
+#include "base/io/file/ZTWPath.h"
+#include "datamodel/proData.h"
+#include "ix/objects/IxUIDRef.h"
+#include "modules/sections/tempdoc/ModTempDoc.h"
+#include "tests/support/TempFolder.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace mod_temp_doc_test {
+
+ZTWPath PathOf(const std::string &text) {
+    return ZTWPath(testsupport::Widen(text.c_str()), 4);
+}
+
+TEST(ModTempDocTest, TheFileIsNamedAfterTheElementAndItsVariantInTheCacheRoot) {
+    testsupport::TempFolder folder;
+    ZTWFileCache cache;
+    ASSERT_EQ(cache.Setup(PathOf(folder.Path()), 100, 300), 0);
+    ZTWPath path;
+    ASSERT_EQ(ModTempDoc::MakeTempDocPath(&cache, proKeyObj(16500101, 16500011), path), 0);
+    EXPECT_EQ(testsupport::Narrow(path.GetPathText(4)), folder.Path() + "/ele16500101_16500011.dku");
+    ASSERT_EQ(ModTempDoc::MakeTempDocPath(&cache, proKeyObj(7, -1), path), 0);
+    EXPECT_EQ(testsupport::Narrow(path.GetName()), "ele7_-1.dku");
+}
+
+TEST(ModTempDocTest, ACacheRootThatIsNoFolderGivesDirectoryNotFoundAndLeavesThePath) {
+    testsupport::TempFolder folder;
+    const std::string file = folder.Path() + "/root";
+    std::ofstream(file) << "not a folder";
+    ZTWFileCache cache;
+    ZTDiscard(cache.Setup(PathOf(file), 100, 300), "a file for a root cannot be set up");
+    ZTWPath path = PathOf(folder.Path());
+    EXPECT_EQ(ModTempDoc::MakeTempDocPath(&cache, proKeyObj(1, 2), path), 0x70015);
+    EXPECT_EQ(testsupport::Narrow(path.GetPathText(4)), folder.Path());
+    EXPECT_EQ(ModTempDoc::MakeTempDocPath(nullptr, proKeyObj(1, 2), path), 0x70015);
+    ModTempDoc module;
+    EXPECT_EQ(module.MakeTempDocPath(proKeyObj(1, 2), path), 0x70015) << "without an application";
+}
+
+TEST(ModTempDocTest, OpenDocumentsAreListedOnceInTheOrderOfOpening) {
+    ModTempDoc module;
+    const IxUIDRef first(7, 1), second(7, 2), other(8, 1);
+    ASSERT_EQ(module.AddDocument(first), 0);
+    ASSERT_EQ(module.AddDocument(second), 0);
+    ASSERT_EQ(module.AddDocument(first), 0);
+    EXPECT_EQ(module.GetOpenDocuments().GetCount(), 2);
+    EXPECT_EQ(module.FindDocument(second), 1);
+    EXPECT_EQ(module.FindDocument(other), -1);
+    module.RemoveDocumentAt(5);
+    module.RemoveDocumentAt(0);
+    EXPECT_EQ(module.FindDocument(first), -1);
+    EXPECT_EQ(module.FindDocument(second), 0);
+}
+
+} // namespace mod_temp_doc_test

@@ -1,0 +1,158 @@
+// The component-area run on a copy of the demo database: the calculated areas and shares of a
+// document's spreads replace the stored ones of the variant's page range, the page numbers run
+// on over the spreads, an error in a spread writes nothing, and message 1026 is posted outside
+// automation mode only.
+#include "base/geometry/ZTRealPolygon.h"
+#include "datamodel/dokData.h"
+#include "datamodel/kavData.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxSessionData.h"
+#include "managers/domain/components/AreaPageRange.h"
+#include "modules/sections/zereder/ModZereder.h"
+#include "modules/sections/zereder/ZerederCalc.h"
+#include "modules/sections/zereder/ZerederElementMgrSource.h"
+#include "modules/sections/zereder/ZerederSpreadPages.h"
+#include "tests/managers/domain/ComponentAreaSession.h"
+#include "tests/modules/support/FactoryApp.h"
+#include "tests/support/ModuleMessageRecorder.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zereder_run_test {
+
+using namespace componentareasession;
+
+IxMsgEventManager *g_messages = nullptr;
+IxSessionData Session() {
+    IxSessionData data;
+    data.msgEventManager = [] { return g_messages; };
+    return data;
+}
+
+class ZerederRunTest : public ComponentAreaSession {
+protected:
+    void SetUp() override {
+        ComponentAreaSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (int32_t element : {kKettle, kToaster, kMixer})
+            CacheElement(element, kBase);
+        g_messages = &messages;
+        app = std::make_unique<modtest::FactoryApp>(factory);
+        module.SetApp(app.get());
+        source = std::make_unique<ZerederElementMgrSource>(factory);
+        calc.SetContext(factory);
+        calc.SetElements(source.get());
+        calc.SetPrecision(1);
+        calc.SetSpreadKeys(kBase, 0);
+        range.firstPage = 1;
+        range.lastPage = 4;
+        range.mode = 2;
+    }
+    void TearDown() override {
+        g_messages = nullptr;
+        ComponentAreaSession::TearDown();
+    }
+    // One spread of n pages of 500 x 700 with the boxes given for it.
+    int32_t Spread(int32_t pages, int32_t firstPage, const std::vector<std::pair<ZTRealRect, int32_t>> &boxes) {
+        ZerederSpreadPages geometry;
+        geometry.width = 500;
+        geometry.height = 700;
+        geometry.rightHand.assign(static_cast<size_t>(pages), 1);
+        if (const int32_t rc = calc.CollectPageRects(geometry); rc != 0)
+            return rc;
+        for (const auto &[rect, component] : boxes) {
+            const int32_t element = component == kKettlePicture ? kKettle : kToaster;
+            const int32_t page = firstPage + static_cast<int32_t>(rect.left / 500);
+            if (const int32_t rc = calc.AddBoxPolygon(ZTRealPolygon(rect), component, element, kBase, page); rc != 0)
+                return rc;
+        }
+        return calc.CalcSpreadPolygons(firstPage);
+    }
+    // "component:first-last:area" of the stored areas of the base variant, by component.
+    std::string StoredAreas() {
+        return Text("SELECT group_concat(srfkomkeyi || ':' || srfsnei || '-' || srfsnli || ':' || srfaref, ' ') FROM "
+                    "(SELECT * FROM srf WHERE srfkavkeyi = " +
+                    N(kBase) + " ORDER BY srfkomkeyi, srfsnei)");
+    }
+    int32_t Queued1026() {
+        int32_t count = 0;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(messages))
+            count += m.id == ModZereder::kElementDataChanged ? 1 : 0;
+        messages.RemoveQueued(ModZereder::kElementDataChanged);
+        return count;
+    }
+
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    IxMsgEventManager messages;
+    std::unique_ptr<modtest::FactoryApp> app;
+    std::unique_ptr<ZerederElementMgrSource> source;
+    ModZereder module;
+    ZerederCalc calc;
+    AreaPageRange range;
+};
+
+TEST_F(ZerederRunTest, TheCalculatedAreasReplaceThoseOfThePageRange) {
+    const std::string before = StoredAreas();
+    ASSERT_EQ(before, N(kKettlePicture) + ":1-1:300.0 " + N(kToasterPicture) + ":2-2:400.0 " + N(kMixerText) +
+                          ":2-3:600.0 14100305:9-9:50.0");
+    std::vector<int32_t> firstPages;
+    const std::vector<int32_t> pageCounts = {1, 2, 2, 1};
+    const int32_t rc = module.CalculateAndStore(
+        calc, pageCounts, kavKeyObj(kBase), range, dokKeyObj(), [&](int32_t spread, int32_t firstPage) {
+            firstPages.push_back(firstPage);
+            if (spread == 0)
+                return Spread(1, firstPage, {{{100, 100, 200, 200}, kKettlePicture}});
+            if (spread == 1)
+                return Spread(2, firstPage, {{{600, 10, 650, 30}, kToasterPicture}});
+            return Spread(pageCounts[static_cast<size_t>(spread)], firstPage, {});
+        });
+    ASSERT_EQ(rc, 0) << log.All();
+    EXPECT_EQ(firstPages, (std::vector<int32_t>{1, 2, 4, 6}));
+    // Kettle 100 x 100 on page 1, Toaster 50 x 20 on page 3; the mixer's old area is gone, the area
+    // on page 9 stays.
+    EXPECT_EQ(StoredAreas(),
+              N(kKettlePicture) + ":1-1:10000.0 " + N(kToasterPicture) + ":3-3:1000.0 14100305:9-9:50.0");
+    EXPECT_EQ(Text("SELECT count(*) FROM spz WHERE spzkavkeyi = " + N(kBase) + " AND spzprokeyi = " + N(kKettle) +
+                   " AND spzwgtf = 1"),
+              "1");
+    EXPECT_EQ(Text("SELECT proaraf FROM pro WHERE prokeyi = " + N(kToaster) + " AND prokavkeyi = " + N(kBase)),
+              "1000.0");
+    EXPECT_EQ(Text("SELECT count(*) FROM srf WHERE srfkeyi = " + N(kKettleNorthArea)), "1") << "another variant";
+    // Mode 2 relates the areas to the first page's 500 x 700.
+    EXPECT_DOUBLE_EQ(module.GetReferenceWidth(), 500);
+    EXPECT_DOUBLE_EQ(module.GetReferenceHeight(), 700);
+    EXPECT_EQ(Text("SELECT abs(proarrf - 10000.0 / 350000.0) < 1e-9 FROM pro WHERE prokeyi = " + N(kKettle) +
+                   " AND prokavkeyi = " + N(kBase)),
+              "1");
+    EXPECT_EQ(Queued1026(), 1);
+
+    ASSERT_EQ(app->SetAutomationMode(1), 0);
+    ASSERT_EQ(module.CalculateAndStore(calc, {1}, kavKeyObj(kBase), range, dokKeyObj(),
+                                       [&](int32_t, int32_t firstPage) { return Spread(1, firstPage, {}); }),
+              0);
+    EXPECT_EQ(Queued1026(), 0) << "no message in automation mode";
+}
+
+TEST_F(ZerederRunTest, AnErrorInALaterSpreadWritesNothingAndLeavesTheOldRows) {
+    const std::string before = StoredAreas();
+    const int32_t rc = module.CalculateAndStore(calc, {1, 1, 1}, kavKeyObj(kBase), range, dokKeyObj(),
+                                                [&](int32_t spread, int32_t firstPage) {
+                                                    if (spread == 2) {
+                                                        ZerederSpreadPages unreadable;
+                                                        unreadable.marginsResult = 0x90002;
+                                                        return calc.CollectPageRects(unreadable);
+                                                    }
+                                                    return Spread(1, firstPage, {{{10, 10, 20, 20}, kKettlePicture}});
+                                                });
+    EXPECT_EQ(rc, 0x90002);
+    EXPECT_EQ(StoredAreas(), before);
+    EXPECT_EQ(Queued1026(), 0);
+}
+
+} // namespace zereder_run_test
