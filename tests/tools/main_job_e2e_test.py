@@ -50,6 +50,15 @@ def file_name(text):
     return text.replace(" ", "_")
 
 
+def automation_texts(script):
+    """The automation's texts of its job cycle (block 16 of the text resources) by text id."""
+    import xml.etree.ElementTree as ET
+    root = os.path.dirname(os.path.dirname(os.path.abspath(script)))
+    tree = ET.parse(os.path.join(root, "data", "text", "30015-veskng-notices.xml"))
+    return {int(t.get("id")): t.findtext("en") for b in tree.iter("block") if b.get("id") == "16"
+            for t in b.iter("text")}
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--script", required=True)
@@ -108,7 +117,9 @@ def main():
             check(rc == 0, f"qpdf --check {path}: {text}")
             rc, text = tool("qpdf", "--show-npages", path)
             check(rc == 0 and text.strip() == str(count), f"{path} has {text.strip()} pages, not {count}")
-            for page, box in sorted(boxes(path).items()):
+            found = boxes(path)
+            check(sorted(found) == list(range(1, count + 1)), f"pdfinfo -box {path} gives pages {sorted(found)}")
+            for page, box in sorted(found.items()):
                 bleed = (-BLEED, -BLEED, A4[0] + BLEED, A4[1] + BLEED)
                 trim = box.get("TrimBox", ())
                 # The boxes are in the media box's coordinates, whose origin may be the bleed's corner.
@@ -137,9 +148,9 @@ def main():
         locked, error = db.execute("SELECT aquspes, aquerrc FROM aqu WHERE aqukeyi = ?",
                                    (ROWS["unknown"],)).fetchone() or (None, None)
         check(locked == 1, f"the unknown style's row has aquspes {locked}")
-        error = error or ""
-        check(re.search(r'setting.*\n?.*"No such style"', error, re.S | re.I) is not None,
-              f"the unknown style's row says {error!r}")
+        texts = automation_texts(args.script)
+        wanted = f'{texts[9]} {texts[81]} "No such style"'
+        check(error == wanted, f"the unknown style's row says {error!r}, not {wanted!r}")
 
         # The layout file stored back as the next version.
         version = one("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = ?", FLYER_FILE)
@@ -160,6 +171,8 @@ def main():
             check("  Used PDF setting: Demo print" in log, "the log has no '  Used PDF setting: Demo print'")
             check(" Create Postscript file: " in log, "the log has no ' Create Postscript file: '")
             check("----- 4 jobs executed" in log, "the log has no '----- 4 jobs executed'")
+            # Each job that worked counts once; the failed one does not count.
+            check("----- 5 jobs executed" not in log, "the log counts a fifth job")
 
     for text in failures:
         print("FAIL:", text)
