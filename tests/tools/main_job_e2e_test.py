@@ -59,6 +59,18 @@ def automation_texts(script):
             for t in b.iter("text")}
 
 
+def document_families(script):
+    """The font families the main job's document sets, as PDF font names (no blanks)."""
+    root = os.path.dirname(os.path.dirname(os.path.abspath(script)))
+    families = set()
+    with open(os.path.join(root, "data", "demo", "documents", "main_job_flyer.txt")) as f:
+        for line in f:
+            words = line.split("#")[0].split()
+            if len(words) >= 3 and words[0] == "text":
+                families.add(words[2].replace("_", ""))
+    return families
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--script", required=True)
@@ -128,10 +140,15 @@ def main():
                 check(trim and near(shifted(trim), (0, 0) + A4), f"{path} page {page}: TrimBox {trim}")
                 check(near(shifted(box.get("BleedBox", ())), bleed), f"{path} page {page}: BleedBox {box}")
                 check(near(shifted(box.get("MediaBox", ())), bleed), f"{path} page {page}: MediaBox {box}")
+            # Every font of the file embedded; the whole document carries each family it sets.
             rc, text = tool("pdffonts", path)
-            fonts = text.splitlines()[2:]
-            check(rc == 0 and all(line.split()[-5] == "yes" for line in fonts if len(line.split()) >= 5),
+            fonts = [line.split() for line in text.splitlines()[2:] if line.strip()]
+            check(rc == 0 and all(len(f) >= 7 and f[-5] == "yes" for f in fonts),
                   f"{path}: a font is not embedded:\n{text}")
+            if path == whole:
+                names = {f[0].split("+")[-1] for f in fonts}
+                wanted = document_families(args.script)
+                check(wanted and names == wanted, f"{path} has the fonts {sorted(names)}, not {sorted(wanted)}")
         if os.path.isfile(whole):
             rc, text = tool("pdftoppm", "-f", "1", "-l", "1", "-r", "36", "-png", "-singlefile", whole,
                             os.path.join(out, "first-page"))
