@@ -3,7 +3,7 @@
 //   automation_bench [--jobs N] [--repetitions R]
 //
 // Automation: a fresh demo database and its file store, the stand-in server on
-// loopback, N whole-document PDF jobs on the autumn flyer (the demo tool's main-job mode), and
+// loopback, N whole-document PDF jobs on the winter flyer (the demo tool's main-job mode), and
 // the host program with the plug-in in automation mode. The time runs from the first claim (a row
 // of the queue with its worker set, or one gone) to the last row gone, the database polled every
 // 10 ms; start-up and login stay outside. Bare export: the host program without the plug-in opens
@@ -193,7 +193,7 @@ double BareRun(int jobs) {
     std::ofstream(root + "/pdf-export-styles.tsv")
         << "style\tDemo print\t8.5039370078740157\t8.5039370078740157\t8.5039370078740157\t8.5039370078740157\t"
            "00000\t18\t6\n";
-    const std::string document = std::string(VESK_DEMO_STORE) + "/doc/610/v1";
+    const std::string document = std::string(VESK_DEMO_STORE) + "/doc/88030301/v1";
     const int rc = WaitFor(Spawn({LAYOUT_HOST, "--bench-export", document, "--pdf-style", "Demo print", "--bench-runs",
                                   std::to_string(jobs), "--bench-output", root, "--host-profile", root},
                                  {}, root + "/bench.out", root + "/bench.err"));

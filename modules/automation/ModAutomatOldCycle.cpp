@@ -4,6 +4,7 @@
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/contracts/IModAutomatOldUI.h"
+#include "app/core/FileMessage.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModAutomatOldUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -450,10 +451,16 @@ void ModAutomatOld::HandleMessage(int32_t id, IxStorageReader &reader, uint32_t 
         break;
     }
     case 1105:
-    case 1106:
-        if (IsSavingJob() && _nJobResult == 0)
+    case 1106: {
+        // An upload brings both: 1105 as the file goes and 1106 once it is stored. The job is
+        // complete at the first report of its own file; a later one finds it completed already.
+        FileMessage file(id);
+        const bool otherFile = reader.Read(file) == 0 && file.m_key != 0 && _aCurrDocParam._nDvfKey != 0 &&
+                               file.m_key != _aCurrDocParam._nDvfKey;
+        if (IsSavingJob() && _nJobResult == 0 && !otherFile && _aJobKeys.Find(_aCurrJob.aqukeyi) >= 0)
             CompleteJob();
         break;
+    }
     default:
         break;
     }

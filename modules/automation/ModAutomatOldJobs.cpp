@@ -16,6 +16,7 @@
 #include "datamodel/jseData.h"
 #include "host/values/records/DokSlug.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxExportUtils.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxSaveDirty.h"
@@ -322,8 +323,8 @@ int32_t ModAutomatOld::CheckJobSettings() {
         explanation.Append("\"");
     } else if (type == 11 || type == 15) {
         const ZTWString style = setting->GetFreeText(0);
-        // The host's list of PDF presets is the export module's; here only an empty name is refused.
-        if (style.IsEmpty()) {
+        // A PDF job's style must be one the host knows, or every export of the job would fail.
+        if (style.IsEmpty() || (type == 11 && !IxExportUtils::HasPdfStyle(style))) {
             if (errors)
                 ZTDiscard(errors->LookupText(kErrInvalidOutputStyle, explanation),
                           "a code without text explains nothing");

@@ -27,6 +27,8 @@
 #include "managers/proxies/ClientThnMgr.h"
 #include "managers/proxies/ThumbnailMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/search/LThumbnail.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "services/vfs/FileManager.h"
 
 #include <algorithm>
@@ -42,6 +44,22 @@ constexpr int32_t kJpegFormat = 3;
 
 int32_t PointsOfMillimetres(int32_t millimetres) {
     return static_cast<int32_t>(std::floor(millimetres * kPointsPerMillimetre + 0.5));
+}
+
+// The thumbnail manager only records a new picture for the data model's next save, which a preview
+// run never makes: the row is written here, and the kept picture counts as stored from then on.
+int32_t StoreThumbnailRow(DataModelFactory *factory, const thnKeyObj &key) {
+    constexpr int32_t kStored = 1;
+    LThumbnail *kept = nullptr;
+    int32_t rc = ThumbnailMgr(factory).LoadThumbnail(key, 1, &kept);
+    if (rc != 0)
+        return rc;
+    if (!kept || kept->GetRow().thnthnb.IsEmpty())
+        return VESKNGERR_THN_NOTFOUND; // the picture could not be encoded
+    rc = ClientThnMgr(factory).InsertOrUpdate(kept->GetRow());
+    if (rc == 0)
+        kept->GetState().SetState(kStored);
+    return rc;
 }
 
 } // namespace automat_preview
@@ -115,6 +133,8 @@ int32_t ModAutomatOld::WriteSpreadPreviews(const IxUIDRef &document, int32_t dva
             rc = ThumbnailMgr(factory).SetThumbnail(key, 1, thumbnail, exists);
             // The manager counts what it keeps.
             thumbnail.Release();
+            if (rc == 0)
+                rc = StoreThumbnailRow(factory, key);
             if (rc != 0)
                 break;
         }

@@ -63,9 +63,9 @@ def main():
             empty = c.execute("SELECT COUNT(*) FROM jse WHERE jsekeyi BETWEEN 8801001 AND 8801099 AND "
                               "(jsewrkc = '' OR jsetf1c = '' OR jsefnmc = '')").fetchone()[0]
         check(empty == 0, "an empty text was stored as ''")
-        # One due row per setting on document variant 63 and project variant 110; the last one
-        # without retries.
-        check(jobs == [(k, t, tries, 0, 63, 110, None, 1) for k, t, tries in
+        # One due row per setting on the main job's winter flyer (document variant 88030201, project
+        # variant 88030011); the last one without retries.
+        check(jobs == [(k, t, tries, 0, 88030201, 88030011, None, 1) for k, t, tries in
                        [(8801001, 11, 3), (8801002, 11, 3), (8801003, 15, 3), (8801004, 21, 3), (8801005, 11, 0)]],
               f"queue rows: {jobs}")
         check(files[-1:] == [(server + "/servlet/vfs",)], f"file store address: {files}")

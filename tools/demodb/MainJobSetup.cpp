@@ -21,9 +21,9 @@
 
 namespace main_job_setup {
 
-// The autumn flyer as the demo data keeps it: document variant, project variant.
-constexpr int32_t kDocVariant = 63;
-constexpr int32_t kProjectVariant = 110;
+// The main job's winter flyer (data/demo/D1_main_job.sql): document variant, project variant.
+constexpr int32_t kDocVariant = 88030201;
+constexpr int32_t kProjectVariant = 88030011;
 // Keys of this set-up's job settings and queue rows; no demo file uses them.
 constexpr int32_t kFirstSetting = 8801001;
 constexpr int32_t kFirstJob = 8801101;
@@ -191,7 +191,7 @@ bool WriteRows(const std::string &database, const std::string &server, const std
                  "jsetyps, jself1i, jself2i, jself3i, jself4i, jsepris) "
                  "VALUES (?1, ?2, ?3, ?4, NULL, NULL, NULL, NULL, ?5, ?6, 0, ?7, 0, 0, 0)",
                  {name, s.style, s.folder, s.pattern}, {key, s.type, s.pageByPage}, error);
-        // Due since long ago, not stopped, on the autumn flyer.
+        // Due since long ago, not stopped, on the winter flyer.
         ok = ok &&
              Run(db,
                  "INSERT INTO aqu (aquwrkc, aqunxtd, aquerrc, aqutf1c, aqutf2c, aqutf3c, aqukeyi, aqujsekeyi, "

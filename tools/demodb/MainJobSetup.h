@@ -1,5 +1,5 @@
 // The main job's set-up: on a fresh demo database that a stand-in server serves, the job settings
-// and queue rows of one unattended run on the autumn flyer, and the folders and profiles the host
+// and queue rows of one unattended run on the main job's winter flyer, and the folders and profiles the host
 // program and the plug-in read for it, all inside one output folder:
 //
 //   <out>/profile/CS/VeskCS.ini         the automaton's settings, its credentials scrambled

@@ -14,6 +14,17 @@
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/runtime/ClassTable.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/model/common/HostText.h"
+#include "platform/hostsim/model/text/HostFonts.h"
+#include "platform/hostsim/sdk/AttributeBossList.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/sdk/TextAttributeTypes.h"
+#include "platform/hostsim/sdk/TextTypes.h"
+#include "platform/sys/Utf8.h"
 
 #include <filesystem>
 #include <map>
@@ -63,6 +74,48 @@ bool MakeLayout(IDataBase *db, const DemoDocumentDescription &d, std::vector<Pag
                 return Fail(error, "cannot apply the master " + s.master);
             pages.push_back({page, layers.front()});
         }
+    }
+    return true;
+}
+
+// The runs as the frame's story, a paragraph each, every run in its family and size as the host's
+// text command applies them.
+bool SetText(IDataBase *db, UID frame, const std::vector<DemoDocumentDescription::TextRun> &runs, std::string &error) {
+    // The host's attribute classes: the font family by its UID, the point size.
+    constexpr ClassID kFontFamily = 0x1B2B, kPointSize = 0x1B03;
+    const UID story = hostsim::HostText::StoryOfFrame(db, frame);
+    std::u16string text;
+    std::vector<std::pair<int32_t, int32_t>> ranges;
+    for (const DemoDocumentDescription::TextRun &run : runs) {
+        if (!text.empty())
+            text += u'\r';
+        const int32_t start = static_cast<int32_t>(text.size());
+        text += psys::Utf8ToUtf16(run.text);
+        ranges.emplace_back(start, static_cast<int32_t>(text.size()));
+    }
+    if (story == kInvalidUID || !hostsim::HostText::SetPrimaryText(db, story, text))
+        return Fail(error, "cannot set the text of a frame");
+    InterfacePtr<ITextCommandMaker> commands(
+        static_cast<ITextCommandMaker *>(db->Instantiate(story, ITextCommandMaker::kDefaultIID)));
+    if (!commands)
+        return Fail(error, "the story takes no text commands");
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const UID family = hostsim::HostFonts::AddFamily(db, psys::Utf8ToUtf16(runs[i].family));
+        InterfacePtr<IAttrResourceUIDValue> font(static_cast<IAttrResourceUIDValue *>(
+            GetObjectModelInstance()->CreateObject(kFontFamily, IAttrResourceUIDValue::kDefaultIID)));
+        InterfacePtr<IAttrRealValue> size(static_cast<IAttrRealValue *>(
+            GetObjectModelInstance()->CreateObject(kPointSize, IAttrRealValue::kDefaultIID)));
+        if (family == kInvalidUID || !font || !size)
+            return Fail(error, "no font " + runs[i].family);
+        font->SetUIDValue(family);
+        size->SetRealValue(runs[i].size);
+        AttributeBossList list;
+        list.ApplyAttribute(font.get(), kFontFamily);
+        list.ApplyAttribute(size.get(), kPointSize);
+        InterfacePtr<ICommand> apply(commands->CreateApplyAttributesCommand(
+            RangeData(ranges[i].first, ranges[i].second), list, hostid::kClass_235));
+        if (!apply || CmdUtils::ProcessCommand(apply.get()) != kSuccess)
+            return Fail(error, "cannot set the font of \"" + runs[i].text + "\"");
     }
     return true;
 }
@@ -119,6 +172,8 @@ IDataBase *DemoDocumentBuilder::Build(const DemoDocumentDescription &d, std::str
                 if (InSlugUtils::WriteSlug(UIDRefToIxUIDRef(UIDRef(db, frame)), slug) != 0)
                     return Fail(error, "cannot write the component slug of " + std::to_string(c.kom));
             }
+            if (!f.runs.empty() && !SetText(db, frame, f.runs, error))
+                return false;
         }
         return true;
     }();

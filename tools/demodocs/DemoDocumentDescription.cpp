@@ -132,6 +132,19 @@ bool DemoDocumentDescription::Read(const std::string &text, std::string &error) 
             frame.hasComponent = true;
             frame.component = {static_cast<int32_t>(v[1]), static_cast<int32_t>(v[2]), static_cast<int32_t>(v[3]),
                                static_cast<int32_t>(v[4]), static_cast<int16_t>(v[5]), static_cast<int16_t>(v[6])};
+        } else if (what == "text") {
+            TextRun run;
+            if (w.size() < 4 || !Number(w[1], run.size) || run.size < 1 || run.size > 500)
+                return fail("text <size 1 to 500> <family> <words...>");
+            if (read.frames.empty() || !read.frames.back().text)
+                return fail("a text without a text frame above");
+            run.family = w[2];
+            for (char &c : run.family)
+                if (c == '_')
+                    c = ' ';
+            for (size_t i = 3; i < w.size(); ++i)
+                run.text += (i > 3 ? " " : "") + w[i];
+            read.frames.back().runs.push_back(run);
         } else {
             return fail("unknown statement " + what);
         }

@@ -9,6 +9,9 @@
 //   document-slug <dok> <dva> <dvf> <kav> <version>
 //   template-slug <vgb> <version> <generation>
 //   component-slug <kom> <pro> <kav> <kyp> <type> <version>      on the frame just above
+//   text <size> <family> <words...>                a run of the text frame just above, set in that
+//                                                  font family ("_" for a blank) and size in points;
+//                                                  each run of a frame is a paragraph of its own
 //
 // Pages are numbered from 1 through the spreads in their order.
 #pragma once
@@ -31,12 +34,18 @@ public:
         int32_t kom = 0, pro = 0, kav = 0, kyp = 0;
         int16_t type = 0, version = 0;
     };
+    struct TextRun {
+        double size = 0;
+        std::string family;
+        std::string text;
+    };
     struct Frame {
         int32_t page = 0;
         bool text = false;
         double left = 0, top = 0, right = 0, bottom = 0;
         bool hasComponent = false;
         ComponentSlug component;
+        std::vector<TextRun> runs;
     };
 
     // False with the line number and what is wrong in error; nothing half read is kept.

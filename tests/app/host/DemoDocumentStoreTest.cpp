@@ -3,6 +3,8 @@
 // and the autumn flyer the build stored fetched from the stand-in's file server and opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowsPath.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "tools/demodocs/DemoDocumentBuilder.h"
 #include "tools/demodocs/DemoDocumentDescription.h"
 
@@ -152,6 +155,35 @@ TEST(DemoDocumentDescriptionTest, AFaultyDescriptionIsRefusedWithItsLineAndLeave
     }
 }
 
+TEST(DemoDocumentDescriptionTest, ATextFrameTakesRunsInAFamilyAndSizeOfTheirOwn) {
+    DemoDocumentDescription d;
+    std::string error;
+    ASSERT_TRUE(d.Read("file doc 610 1\nspread 1\nframe 1 text 0 0 90 90\n"
+                       "text 28 DejaVu_Serif Winter   market\ntext 9.5 DejaVu_Sans Open daily\n",
+                       error))
+        << error;
+    ASSERT_EQ(d.frames.size(), 1u);
+    ASSERT_EQ(d.frames[0].runs.size(), 2u);
+    EXPECT_DOUBLE_EQ(d.frames[0].runs[0].size, 28);
+    EXPECT_EQ(d.frames[0].runs[0].family, "DejaVu Serif");
+    EXPECT_EQ(d.frames[0].runs[0].text, "Winter market") << "words joined by one blank";
+    EXPECT_DOUBLE_EQ(d.frames[0].runs[1].size, 9.5);
+    EXPECT_EQ(d.frames[0].runs[1].family, "DejaVu Sans");
+    const std::vector<std::pair<const char *, const char *>> refused = {
+        {"file doc 610 1\nspread 1\ntext 10 DejaVu_Sans no frame\n", "line 3: a text without a text frame"},
+        {"file doc 610 1\nspread 1\nframe 1 graphic 0 0 9 9\ntext 10 DejaVu_Sans x\n",
+         "line 4: a text without a text frame"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\ntext 0 DejaVu_Sans x\n", "line 4: text <size"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\ntext 10 DejaVu_Sans\n", "line 4: text <size"},
+    };
+    for (const auto &[text, said] : refused) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(d.Read(text, error));
+        EXPECT_EQ(error.rfind(said, 0), 0u) << error;
+        EXPECT_EQ(d.frames[0].runs.size(), 2u) << "the description read before stays";
+    }
+}
+
 TEST(DemoDocumentBuilderTest, ABuiltDocumentReopensFromItsFileWithItsMastersFramesAndSlugs) {
     testsupport::HostDriver host;
     testsupport::TempFolder folder("vesk-demodocs-build");
@@ -164,6 +196,7 @@ TEST(DemoDocumentBuilderTest, ABuiltDocumentReopensFromItsFileWithItsMastersFram
                        "spread 2 B-Main\nspread 1 A-Master\nspread 3\n"
                        "template-slug 55 4 2\n"
                        "frame 1 text 10 10 100 100\n"
+                       "frame 2 text 10 10 200 200\ntext 18 DejaVu_Serif Winter market\ntext 9 DejaVu_Sans Open\n"
                        "frame 3 graphic 10 10 100 100\ncomponent-slug 3000 2000 100 0 1 7\n"
                        "frame 6 graphic 20 20 80 80\ncomponent-slug 3001 2001 100 9 0 2\n",
                        error))
@@ -180,7 +213,14 @@ TEST(DemoDocumentBuilderTest, ABuiltDocumentReopensFromItsFileWithItsMastersFram
     const Shown shown = Show(db);
     EXPECT_EQ(shown.pagesPerSpread, (std::vector<int32_t>{2, 1, 3}));
     EXPECT_EQ(shown.pageMasters, (std::vector<std::string>{"B-Main", "B-Main", "A-Master", "", "", ""}));
-    EXPECT_EQ(shown.framesPerSpread, (std::vector<int32_t>{1, 1, 1}));
+    EXPECT_EQ(shown.framesPerSpread, (std::vector<int32_t>{2, 1, 1}));
+    // The text frame's runs, a paragraph each.
+    std::vector<std::u16string> texts;
+    for (const UID story : hostsim::HostText::GetStories(db))
+        texts.push_back(hostsim::HostText::GetText(db, story));
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [](const std::u16string &t) { return t.rfind(u"Winter market\rOpen", 0) == 0; }),
+              texts.end());
     EXPECT_EQ(shown.hasDocumentSlug, 0);
     ASSERT_EQ(shown.hasTemplateSlug, 1);
     EXPECT_TRUE(shown.templateSlug == VgbSlug(55, 4, 2));

@@ -7,6 +7,7 @@
 #include "app/contracts/IModAutomatOldUI.h"
 #include "app/contracts/IModDoku.h"
 #include "app/contracts/IModZereder.h"
+#include "app/core/FileMessage.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -15,6 +16,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/string/ZTCodePage.h"
+#include "ix/core/IxExportUtils.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxSessionData.h"
@@ -455,6 +457,39 @@ TEST_F(ModAutomatOldJobsTest, TheLaterStepsFollowTheirMessages) {
     EXPECT_EQ(receiver->OnMessage(1105, none), 0);
     EXPECT_EQ(Column(9974, "COUNT(*)"), "1");
 
+    // An upload reports the saved file twice, 1105 as it goes and 1106 once it is stored: the job
+    // is complete, counted and logged at the first report, and a report of another file leaves it.
+    auto fileReport = [](int32_t id, int32_t file) {
+        auto buffer = std::make_unique<ZTBuffer>();
+        IxStorageWriter writer(buffer.get());
+        FileMessage message(id, file, ZTWString(u"/tmp/flyer.indd"), 2);
+        EXPECT_EQ(writer.Write(message), 0);
+        return buffer;
+    };
+    SetKeys({9975, 9976, 9999});
+    Queue({9976, 21});
+    MakeCurrent({9975, 21});
+    automat->_nJobResult = 0;
+    automat->_aCurrDocParam._nDvfKey = 610;
+    const int32_t executed = automat->_nJobsExecuted;
+    auto other = fileReport(1105, 611);
+    IxStorageReader otherReader(other.get());
+    EXPECT_EQ(receiver->OnMessage(1105, otherReader), 0);
+    EXPECT_EQ(Column(9975, "COUNT(*)"), "1") << "another file's report";
+    for (int32_t id : {1105, 1106}) {
+        auto own = fileReport(id, 610);
+        IxStorageReader ownReader(own.get());
+        EXPECT_EQ(receiver->OnMessage(id, ownReader), 0);
+    }
+    EXPECT_EQ(Column(9975, "COUNT(*)"), "0");
+    EXPECT_EQ(Column(9976, "COUNT(*)"), "1") << "the next row is not taken for the second report";
+    EXPECT_EQ(automat->_nJobsExecuted, executed + 1);
+    const std::string line = "----- " + std::to_string(executed + 1) + " jobs executed";
+    const std::string logged = Logged();
+    EXPECT_NE(logged.find(line), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("----- " + std::to_string(executed + 2) + " jobs executed"), std::string::npos) << logged;
+    DropQueued();
+
     // The close pauses for the setting's seconds, counted here instead of slept.
     automat->GetSettings().SleepBetweenJobs = 5;
     EXPECT_EQ(receiver->OnMessage(1094, none), 0);
@@ -679,21 +714,35 @@ TEST_F(ModAutomatOldJobsTest, OpeningTheDocumentClearsTheRepeatBitAndWithoutDocu
 
 namespace mod_automat_old_jobs_test {
 
+// The host knows one PDF style.
+IxExportHost OnePdfStyle() {
+    IxExportHost host;
+    host.hasPdfStyle = [](const ZTWString &name) { return name == ZTWString(u"Press quality") ? 1 : 0; };
+    return host;
+}
+
 TEST_F(ModAutomatOldJobsTest, AnOutputSettingNeedsItsFolderAndItsStyle) {
+    testsupport::ScopedSlot<IxExportHost> styles(IxExportHostSlot, OnePdfStyle);
     fs::create_directories(folder.Local("out"));
     const std::string existing = folder.Local("out") + "/pdf";
     struct Case {
         const char *name;
         int32_t settings;
+        int16_t type;
         std::string folderText, style;
         int32_t rc;
-        std::string detail; // the end of the explanation behind 0x100009
+        int32_t explained;  // the code whose text begins the explanation behind 0x100009
+        std::string detail; // the end of that explanation
     } cases[] = {
-        {"a folder that is missing", 1, "/vesk-missing-root/out/pdf", "Press quality", 0x100009,
+        {"a folder that is missing", 1, 11, "/vesk-missing-root/out/pdf", "Press quality", 0x100009, 0x70015,
          " \"/vesk-missing-root/out/pdf\""},
-        {"the folder's parent exists", 1, existing, "Press quality", 0, ""},
-        {"no output style", 1, existing, "", 0x100009, " \"\""},
-        {"settings of a type without output folder", 2, "", "", 0, ""},
+        {"the folder's parent exists", 1, 11, existing, "Press quality", 0, 0, ""},
+        {"no output style", 1, 11, existing, "", 0x100009, 0x100051, " \"\""},
+        {"a PDF style the host does not know", 1, 11, existing, "No such style", 0x100009, 0x100051,
+         " \"No such style\""},
+        {"a print preset is only checked for a name", 1, 15, existing, "No such style", 0, 0, ""},
+        {"no print preset", 1, 15, existing, "", 0x100009, 0x100051, " \"\""},
+        {"settings of a type without output folder", 2, 11, "", "", 0, 0, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -703,22 +752,22 @@ TEST_F(ModAutomatOldJobsTest, AnOutputSettingNeedsItsFolderAndItsStyle) {
             key = 9040 + static_cast<int32_t>(&c - cases);
             Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, "
                 "jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (" +
-                std::to_string(key) + ", 'PDF " + std::to_string(key) + "', 11, '', 0, 0, 0, 0, '" + c.style + "', '" +
-                c.folderText + "', '', '', 0, '', '')");
+                std::to_string(key) + ", 'Output " + std::to_string(key) + "', " + std::to_string(c.type) +
+                ", '', 0, 0, 0, 0, '" + c.style + "', '" + c.folderText + "', '', '', 0, '', '')");
         }
         ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
         automat->_aCurrJob.Clear();
         automat->_aCurrJob.aqukeyi = 1;
-        automat->_aCurrJob.aqujobs = 11;
+        automat->_aCurrJob.aqujobs = c.type;
         automat->_aCurrJob.aqujsekeyi = key;
         EXPECT_EQ(automat->CheckJobSettings(), c.rc);
         if (c.rc == 0)
             continue;
-        ZTString message, detail;
+        ZTString message, detail, explained;
         ASSERT_EQ(errors->GetMessage(c.rc, message, &detail), 0);
+        ASSERT_EQ(errors->LookupText(c.explained, explained), 0);
         const std::string text = detail.GetText();
-        ASSERT_GE(text.size(), c.detail.size()) << text;
-        EXPECT_EQ(text.substr(text.size() - c.detail.size()), c.detail) << text;
+        EXPECT_EQ(text, std::string(explained.GetText()) + c.detail);
     }
 }
 

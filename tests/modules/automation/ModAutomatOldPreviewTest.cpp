@@ -18,6 +18,7 @@
 #include "datamodel/thnData.h"
 #include "managers/proxies/AutomatMgr.h"
 #include "managers/proxies/ThumbnailMgr.h"
+#include "managers/search/LThumbnail.h"
 #include "modules/automation/ModAutomatOld.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/FileServerSession.h"
@@ -27,6 +28,7 @@
 #include "tests/support/TestPng.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -137,6 +139,42 @@ protected:
         return Text("SELECT group_concat(dvsspns || ':' || dvsvnrs, ',') FROM (SELECT * FROM dvs WHERE dvsdvakeyi = " +
                     std::to_string(dva) + " AND dvskavkeyi = " + std::to_string(kav) + " ORDER BY dvsspns)");
     }
+    std::string Thumbnails(int32_t dva, int32_t kav) {
+        const std::string where = " FROM thn WHERE thntyps = 8 AND thnobjkeyi = " + std::to_string(dva) +
+                                  " AND thnkavkeyi = " + std::to_string(kav);
+        const std::string rows = Text("SELECT COUNT(*)" + where);
+        const std::string pictures = Text("SELECT COUNT(*)" + where + " AND length(thnthnb) > 0");
+        return rows + " row" + (rows == "1" ? "" : "s") + (pictures == rows ? " with a picture" : " without");
+    }
+    // The picture decoded from the table's bytes: the run's thumbnail manager still holds what it
+    // was given, so it cannot tell whether the row was written.
+    std::pair<int32_t, int32_t> ThumbnailSizeInTheDatabase(int32_t dva, int32_t kav) {
+        sqlite3 *db = nullptr;
+        sqlite3_stmt *st = nullptr;
+        thnData row;
+        EXPECT_EQ(sqlite3_open_v2(m_file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        if (sqlite3_prepare_v2(db, "SELECT thnthnb FROM thn WHERE thntyps = 8 AND thnobjkeyi = ?1 AND thnkavkeyi = ?2",
+                               -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_int(st, 1, dva);
+            sqlite3_bind_int(st, 2, kav);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                EXPECT_EQ(
+                    row.thnthnb.SetData(sqlite3_column_blob(st, 0), static_cast<uint32_t>(sqlite3_column_bytes(st, 0))),
+                    0);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        row.thnobjkeyi = dva;
+        row.thntyps = 8;
+        row.thnkavkeyi = kav;
+        LThumbnail stored(factory, row, 0);
+        ZTBitMapRef picture;
+        stored.GetBitmap(picture);
+        int32_t width = 0, height = 0;
+        EXPECT_EQ(BitmapGetSize(&picture, width, height), 0) << "the row's bytes decode to a picture";
+        picture.Release();
+        return {width, height};
+    }
     int32_t KeyOf(int32_t dva, int32_t kav, int32_t spread) {
         return std::stoi(Text("SELECT dvskeyi FROM dvs WHERE dvsdvakeyi = " + std::to_string(dva) +
                               " AND dvskavkeyi = " + std::to_string(kav) + " AND dvsspns = " + std::to_string(spread)));
@@ -167,14 +205,10 @@ TEST_F(ModAutomatOldPreviewTest, EverySpreadGetsItsRowAndJpegAndASecondRunTheNex
     EXPECT_EQ(g_renders[2].longSide, 800);
     EXPECT_EQ(g_renders[2].bleed, 0);
     EXPECT_EQ(g_renders[2].resolution, 150u);
-    // The thumbnail waits in the thumbnail manager for the document's next save.
-    ZTBitMapRef thumbnail;
-    ASSERT_EQ(ThumbnailMgr(factory).GetThumbnailBitmap(thnKeyObj(61, 8, 100), 1, thumbnail, 0), 0);
-    int32_t width = 0, height = 0;
-    ASSERT_EQ(BitmapGetSize(&thumbnail, width, height), 0);
-    EXPECT_EQ(width, 85);
-    EXPECT_EQ(height, 120) << "the first spread's A4 page upright, 120 points high";
-    thumbnail.Release();
+    // The run leaves the thumbnail row itself: nothing saves the data model after a preview job.
+    EXPECT_EQ(Thumbnails(61, 100), "1 row with a picture");
+    EXPECT_EQ(ThumbnailSizeInTheDatabase(61, 100), std::make_pair(85, 120))
+        << "the first spread's A4 page upright, 120 points high";
     EXPECT_EQ(Versions(61, 100), "1:1,2:1");
     const int32_t first = KeyOf(61, 100, 1), second = KeyOf(61, 100, 2);
     for (int32_t key : {first, second}) {
@@ -182,7 +216,11 @@ TEST_F(ModAutomatOldPreviewTest, EverySpreadGetsItsRowAndJpegAndASecondRunTheNex
         EXPECT_EQ(files.Exist(key, 10, &code, 0), 1) << "the JPEG of row " << key << " is on the file server";
         EXPECT_TRUE(files.GetCachePath(key, 10, 1).Exists());
     }
+    // A second run at another size replaces the row's picture; the row stays one.
+    automat->ThumbnailSize = 60;
     ASSERT_EQ(automat->WriteSpreadPreviews(IxUIDRef(9, 1), 61, 100), 0) << log.All();
+    EXPECT_EQ(Thumbnails(61, 100), "1 row with a picture");
+    EXPECT_EQ(ThumbnailSizeInTheDatabase(61, 100), std::make_pair(42, 60));
     EXPECT_EQ(Versions(61, 100), "1:2,2:2");
     EXPECT_EQ(KeyOf(61, 100, 1), first);
     EXPECT_EQ(KeyOf(61, 100, 2), second);

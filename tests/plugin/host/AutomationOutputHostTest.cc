@@ -157,12 +157,22 @@ TEST_F(AutomationOutputHostTest, APdfJobPageByPageWritesOneFileAPageNamedByItsFo
 }
 
 // A type-21 job saves the updated flyer through the documents module, as a user's save would
-// (its save stamps the file's row with the automaton's login), and completes once, on the close's
-// file message: the row is gone, the job ran once, and the file's lock is released.
+// (its save stamps the file's row with the automaton's login), stores the layout file on the file
+// server as the next version, and completes once, on the close's file message: the row is gone,
+// the job ran once, and the file's lock is released.
 TEST_F(AutomationOutputHostTest, ASaveJobSavesTheFlyerThroughTheDocumentsModuleAndCompletesOnce) {
     AddJobSetting({.key = 11530, .name = "Save flyer", .type = 21});
     Queue({.key = 11531, .type = 21, .setting = 11530});
+    // The rights of a document ask for its variant's type, which the flyer's variant lacks: here
+    // it takes the flyer type's region type, so that the automaton may store the file.
+    Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = 110");
+    const std::string stored = Text("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 610");
+    ASSERT_FALSE(stored.empty());
+    const std::string next = std::to_string(std::stoi(stored) + 1);
     RunJobs("21");
+    EXPECT_EQ(Text("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 610"), next) << Log();
+    const std::string saved = Read(Store() + "/doc/610/v" + next);
+    EXPECT_FALSE(saved.empty()) << "the file server holds version " << next;
     EXPECT_EQ(Text("SELECT COALESCE(dvfnlbc, '') FROM dvf WHERE dvfkeyi = 610"), automationhost::kAutomatUser);
     EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "");
     EXPECT_EQ(Row(11531, "aqukeyi"), "");
@@ -176,8 +186,9 @@ TEST_F(AutomationOutputHostTest, ASaveJobSavesTheFlyerThroughTheDocumentsModuleA
     ExpectLogged({" Start Job 11531\r\n", " Update document\r\n", " Close document\r\n", "----- 1 jobs executed\r\n"});
 }
 
-// A type-12 job writes, for each of the flyer's three spreads, one preview row (spread number,
-// version 1) whose JPEG the file server then holds under the row's key.
+// A type-12 job writes the thumbnail row of the flyer's variant and, for each of its three
+// spreads, one preview row (spread number, version 1) whose JPEG the file server then holds under
+// the row's key.
 TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread) {
     AddJobSetting({.key = 11540, .name = "Flyer previews", .type = 12});
     Queue({.key = 11541, .type = 12, .setting = 11540});
@@ -196,6 +207,9 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
         EXPECT_EQ(jpeg.substr(0, 3), "\xFF\xD8\xFF");
     }
     EXPECT_EQ(count, 3);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM thn WHERE thntyps = 8 AND thnobjkeyi = 63 AND thnkavkeyi = 110 AND "
+                   "length(thnthnb) > 0"),
+              "1");
     EXPECT_EQ(Row(11541, "aqukeyi"), "");
 }
 

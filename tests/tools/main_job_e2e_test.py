@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""The main job end to end: the script runs the automation in the host program on the built tree.
+
+One run of scripts/main-job.sh with --build-dir into a fresh folder, then its outputs read with the
+print shop's tools: the PDF files where the job settings and their patterns put them, their page
+counts, boxes and fonts (qpdf, pdfinfo, pdffonts), the PostScript file's pages, the queue after the
+run, the layout file stored back as the next version, the automation log's lines, and the failed
+job's row. The first page is rendered (pdftoppm) beside the output for a person to look at.
+"""
+import argparse
+import glob
+import os
+import re
+import sqlite3
+import subprocess
+import sys
+import tempfile
+
+# A4 in points, and the style's 3 mm bleed.
+A4 = (595.276, 841.89)
+BLEED = 3 * 72 / 25.4
+# The automation's keys of the main job's rows (tools/demodb/MainJobSetup.cpp): whole document,
+# page by page, PostScript, update and save, unknown style.
+ROWS = {"pdf": 8801101, "pages": 8801102, "ps": 8801103, "save": 8801104, "unknown": 8801105}
+# The main job's winter flyer (data/demo/D1_main_job.sql): document, variant file.
+FLYER_DOCUMENT = 88030101
+FLYER_FILE = 88030301
+
+
+def tool(*command):
+    r = subprocess.run(command, capture_output=True, text=True, timeout=60)
+    return r.returncode, r.stdout + r.stderr
+
+
+def boxes(path):
+    """Every page's boxes as pdfinfo gives them: {page: {"MediaBox": (x0, y0, x1, y1), ...}}."""
+    _, text = tool("pdfinfo", "-box", "-f", "1", "-l", "9999", path)
+    pages = {}
+    for m in re.finditer(r"Page\s+(\d+)\s+(\w+Box):\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)", text):
+        pages.setdefault(int(m.group(1)), {})[m.group(2)] = tuple(float(m.group(i)) for i in range(3, 7))
+    return pages
+
+
+def near(a, b, tolerance=0.6):
+    return all(abs(x - y) <= tolerance for x, y in zip(a, b))
+
+
+def file_name(text):
+    """A pattern value as the output file names carry it: a blank becomes '_'."""
+    return text.replace(" ", "_")
+
+
+def automation_texts(script):
+    """The automation's texts of its job cycle (block 16 of the text resources) by text id."""
+    import xml.etree.ElementTree as ET
+    root = os.path.dirname(os.path.dirname(os.path.abspath(script)))
+    tree = ET.parse(os.path.join(root, "data", "text", "30015-veskng-notices.xml"))
+    return {int(t.get("id")): t.findtext("en") for b in tree.iter("block") if b.get("id") == "16"
+            for t in b.iter("text")}
+
+
+def document_families(script):
+    """The font families the main job's document sets, as PDF font names (no blanks)."""
+    root = os.path.dirname(os.path.dirname(os.path.abspath(script)))
+    families = set()
+    with open(os.path.join(root, "data", "demo", "documents", "main_job_flyer.txt")) as f:
+        for line in f:
+            words = line.split("#")[0].split()
+            if len(words) >= 3 and words[0] == "text":
+                families.add(words[2].replace("_", ""))
+    return families
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--script", required=True)
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--keep", help="a folder to keep the output in, for a look")
+    args = parser.parse_args()
+    failures = []
+
+    def check(condition, text):
+        if not condition:
+            failures.append(text)
+        return condition
+
+    with tempfile.TemporaryDirectory(prefix="vesk-main-job-e2e-") as folder:
+        out = args.keep or os.path.join(folder, "out")
+        env = dict(os.environ, RUN_SECONDS=os.environ.get("RUN_SECONDS", "90"))
+        r = subprocess.run(["bash", args.script, "--build-dir", args.build, out], capture_output=True, text=True,
+                           timeout=170, env=env)
+        if not check(r.returncode == 0, f"the script ended with {r.returncode}:\n{r.stdout}\n{r.stderr}"):
+            for name in ("host.err", "host.out"):
+                path = os.path.join(out, name)
+                if os.path.exists(path):
+                    with open(path, errors="replace") as f:
+                        print(f"--- {name} (end)\n" + f.read()[-4000:])
+            for text in failures:
+                print("FAIL:", text)
+            return 1
+
+        db = sqlite3.connect(f"file:{os.path.join(out, 'server', 'demo.db')}?mode=ro", uri=True)
+        one = lambda sql, *values: (db.execute(sql, values).fetchone() or (None,))[0]
+
+        # The names: the project folder and the patterns' values from the rows.
+        project = one("SELECT katbezc FROM kat, kav WHERE kavkatkeyi = katkeyi AND kavkeyi = "
+                      "(SELECT aqulf2i FROM aqu WHERE aqukeyi = ?)", ROWS["unknown"])
+        check(project, "the flyer's project has a name")
+        project = project or "?"
+        whole = os.path.join(out, "pdf", project, file_name(project) + ".pdf")
+        check(os.path.isfile(whole), f"no {whole}; the script said:\n{r.stdout}")
+        # One file a page, named by the working page ($(WPFrom)) from the document's first to its last.
+        first, last = db.execute("SELECT doksnei, doksnli FROM dok WHERE dokkeyi = ?", (FLYER_DOCUMENT,)).fetchone()
+        pages = [os.path.join(out, "pdf-pages", project, f"{file_name(project)}_{page}.pdf")
+                 for page in range(first, last + 1)]
+        check(len(pages) == 4, f"the flyer has pages {first} to {last}")
+        made = sorted(glob.glob(os.path.join(out, "pdf-pages", "**", "*.pdf"), recursive=True))
+        check(made == sorted(pages), f"the page files are {made}, not {sorted(pages)}")
+        ps = sorted(glob.glob(os.path.join(out, "ps", "**", "*.ps"), recursive=True))
+        check(len(ps) == 1, f"one PostScript file, not {ps}")
+        check(not glob.glob(os.path.join(out, "pdf-unknown-style", "**", "*.pdf"), recursive=True),
+              "the job with the unknown style wrote a PDF")
+
+        # Page counts, boxes and fonts.
+        for path, count in [(whole, 4)] + [(p, 1) for p in pages]:
+            if not os.path.isfile(path):
+                continue
+            rc, text = tool("qpdf", "--check", path)
+            check(rc == 0, f"qpdf --check {path}: {text}")
+            rc, text = tool("qpdf", "--show-npages", path)
+            check(rc == 0 and text.strip() == str(count), f"{path} has {text.strip()} pages, not {count}")
+            found = boxes(path)
+            check(sorted(found) == list(range(1, count + 1)), f"pdfinfo -box {path} gives pages {sorted(found)}")
+            for page, box in sorted(found.items()):
+                bleed = (-BLEED, -BLEED, A4[0] + BLEED, A4[1] + BLEED)
+                trim = box.get("TrimBox", ())
+                # The boxes are in the media box's coordinates, whose origin may be the bleed's corner.
+                origin = trim[:2] if trim else (0, 0)
+                shifted = lambda b: tuple(v - origin[i % 2] for i, v in enumerate(b))
+                check(trim and near(shifted(trim), (0, 0) + A4), f"{path} page {page}: TrimBox {trim}")
+                check(near(shifted(box.get("BleedBox", ())), bleed), f"{path} page {page}: BleedBox {box}")
+                check(near(shifted(box.get("MediaBox", ())), bleed), f"{path} page {page}: MediaBox {box}")
+            # Every font of the file embedded; the whole document carries each family it sets.
+            rc, text = tool("pdffonts", path)
+            fonts = [line.split() for line in text.splitlines()[2:] if line.strip()]
+            check(rc == 0 and all(len(f) >= 7 and f[-5] == "yes" for f in fonts),
+                  f"{path}: a font is not embedded:\n{text}")
+            if path == whole:
+                names = {f[0].split("+")[-1] for f in fonts}
+                wanted = document_families(args.script)
+                check(wanted and names == wanted, f"{path} has the fonts {sorted(names)}, not {sorted(wanted)}")
+        if os.path.isfile(whole):
+            rc, text = tool("pdftoppm", "-f", "1", "-l", "1", "-r", "36", "-png", "-singlefile", whole,
+                            os.path.join(out, "first-page"))
+            check(rc == 0 and os.path.getsize(os.path.join(out, "first-page.png")) > 0, f"pdftoppm: {text}")
+        for path in ps:
+            with open(path, errors="replace") as f:
+                text = f.read()
+            check("%%Pages: 4" in text, f"{path} does not hold %%Pages: 4")
+
+        # The queue: the four jobs that worked are gone; the unknown style's row is locked with the
+        # invalid setting's text and then the style's.
+        left = {key for (key,) in db.execute("SELECT aqukeyi FROM aqu WHERE aqukeyi BETWEEN 8801101 AND 8801105")}
+        check(left == {ROWS["unknown"]}, f"rows left in the queue: {sorted(left)}")
+        locked, error = db.execute("SELECT aquspes, aquerrc FROM aqu WHERE aqukeyi = ?",
+                                   (ROWS["unknown"],)).fetchone() or (None, None)
+        check(locked == 1, f"the unknown style's row has aquspes {locked}")
+        texts = automation_texts(args.script)
+        wanted = f'{texts[9]} {texts[81]} "No such style"'
+        check(error == wanted, f"the unknown style's row says {error!r}, not {wanted!r}")
+
+        # The layout file stored back as the next version.
+        version = one("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = ?", FLYER_FILE)
+        check(version == 2, f"dvfvnrs is {version}, not 2")
+        stored = os.path.join(out, "server", "store", "doc", str(FLYER_FILE), "v2")
+        check(os.path.isfile(stored) and os.path.getsize(stored) > 0, f"the file server has no {stored}")
+
+        # The automation log.
+        logs = glob.glob(os.path.join(out, "appdata", "local", "**", "ZI6_Automat_*.log"), recursive=True)
+        check(len(logs) == 1, f"one automation log, not {logs}")
+        if logs:
+            with open(logs[0], "rb") as f:
+                log = f.read().decode("utf-8", errors="replace")
+            # The log names a file as the application keeps paths, in the Windows form.
+            for path in [whole] + pages:
+                logged = path.replace("/", "\\")
+                check(f" Create PDF file: {logged}\r\n" in log, f"the log has no ' Create PDF file: {logged}'")
+            check("  Used PDF setting: Demo print" in log, "the log has no '  Used PDF setting: Demo print'")
+            check(" Create Postscript file: " in log, "the log has no ' Create Postscript file: '")
+            check("----- 4 jobs executed" in log, "the log has no '----- 4 jobs executed'")
+            # Each job that worked counts once; the failed one does not count.
+            check("----- 5 jobs executed" not in log, "the log counts a fifth job")
+
+    for text in failures:
+        print("FAIL:", text)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
