@@ -16,6 +16,7 @@
 #include "modules/sections/zereder/ZerederErrors.h"
 #include "modules/sections/zereder/ZerederSpreadPages.h"
 #include "modules/sections/zereder/ZerederTextLine.h"
+#include "modules/sections/zereder/ZerederBoxLook.h"
 #include "base/core/string/ZTWString.h"
 
 #include <algorithm>
@@ -134,6 +135,20 @@ int32_t ZerederCalc::AddBoxPolygon(const ZTRealPolygon &outline, int32_t komkeyi
         return rc;
     }
     return m_polygons.AddPolygon(polygon);
+}
+
+bool ZerederCalc::IsVisibleLook(const ZerederBoxLook &look) {
+    if (!look.layerName.IsEmpty() && !look.layerShown)
+        return false;
+    if (look.textFrame ? look.characters > 0 : look.graphicFrame && look.hasGraphic)
+        return true;
+    if (!look.fillColor.IsEmpty() && look.fillNone == 0 && look.fillTint != 0.0)
+        return true;
+    return look.strokeWeight > 0.0;
+}
+
+bool ZerederCalc::BoundsOverlap(const ZTRealRect &a, const ZTRealRect &b) {
+    return !(a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top);
 }
 
 int32_t ZerederCalc::GetMarkedRangeEnd(const ZTWString &text, int32_t start, int32_t length) {

@@ -13,6 +13,7 @@
 
 class CompPolygon;
 class ZTWString;
+struct ZerederBoxLook;
 struct ZerederTextLine;
 class ZTUnknown;
 class ZerederElements;
@@ -50,6 +51,13 @@ public:
     [[nodiscard]] int32_t AddBoxPolygon(const ZTRealPolygon &outline, int32_t komkeyi, int32_t prokeyi, int32_t kavkeyi,
                                         int32_t page);
     CompPolygonArr &GetPolygons() { return m_polygons; }
+
+    // Whether a page item covers anything: not on a layer that is named but not shown; a text
+    // frame with a character, a graphic frame with a graphic, a visible fill or a stroke.
+    static bool IsVisibleLook(const ZerederBoxLook &look);
+    // Two bounding rectangles overlap unless one lies wholly beside, above or below the other;
+    // touching edges overlap.
+    static bool BoundsOverlap(const ZTRealRect &a, const ZTRealRect &b);
 
     // The last character of a marked text range that counts: trailing blanks and tabs, and then
     // one line feed or carriage return, add no line.

@@ -11,6 +11,7 @@
 #include "modules/sections/zereder/ZerederElements.h"
 #include "modules/sections/zereder/ZerederSpreadPages.h"
 #include "modules/sections/zereder/ZerederTextLine.h"
+#include "modules/sections/zereder/ZerederBoxLook.h"
 #include "base/core/string/ZTWString.h"
 #include "base/geometry/ZTRealContour.h"
 #include "base/geometry/ZTRealPointArr.h"
@@ -317,6 +318,57 @@ TEST_F(ZerederCalcTest, AnElementManagerErrorEndsTheSpreadAndTheAreasSoFarStay) 
     EXPECT_EQ(calc.CalcSpreadPolygons(2), 0xE0001);
     EXPECT_EQ(calc.GetPolygons().GetCount(), 0);
     EXPECT_EQ(calc.GetShares().GetCount(), 1);
+}
+
+TEST(ZerederBoxLookTest, ABoxCoversWhatItsLayerContentFillOrStrokeShows) {
+    auto look = [](const char16_t *layer, int32_t shown) {
+        ZerederBoxLook l;
+        l.layerName = ZTWString(layer);
+        l.layerShown = shown;
+        return l;
+    };
+    ZerederBoxLook emptyFrame = look(u"Text", 1);
+    emptyFrame.textFrame = 1;
+    ZerederBoxLook stroked = emptyFrame;
+    stroked.strokeWeight = 0.5;
+    ZerederBoxLook text = emptyFrame;
+    text.characters = 3;
+    ZerederBoxLook hidden = text;
+    hidden.layerShown = 0;
+    ZerederBoxLook unnamed = look(u"", 0);
+    unnamed.graphicFrame = 1;
+    unnamed.hasGraphic = 1;
+    ZerederBoxLook emptyGraphic = unnamed;
+    emptyGraphic.hasGraphic = 0;
+    ZerederBoxLook filled = look(u"Text", 1);
+    filled.fillColor = ZTWString(u"Paper");
+    filled.fillTint = 100;
+    ZerederBoxLook none = filled;
+    none.fillNone = 1;
+    ZerederBoxLook noTint = filled;
+    noTint.fillTint = 0;
+    struct Case {
+        const char *name;
+        ZerederBoxLook look;
+        bool visible;
+    } cases[] = {
+        {"a text frame without characters, fill or stroke", emptyFrame, false},
+        {"the same with a 0.5 pt stroke", stroked, true},
+        {"a text frame with characters", text, true},
+        {"on a layer that is not shown", hidden, false},
+        {"a layer without a name: judged by its content", unnamed, true},
+        {"a graphic frame without a graphic", emptyGraphic, false},
+        {"a fill", filled, true},
+        {"the fill None", none, false},
+        {"a fill of tint 0", noTint, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ZerederCalc::IsVisibleLook(c.look), c.visible);
+    }
+    EXPECT_TRUE(ZerederCalc::BoundsOverlap({0, 0, 10, 10}, {10, 10, 20, 20})) << "touching edges overlap";
+    EXPECT_FALSE(ZerederCalc::BoundsOverlap({0, 0, 10, 10}, {10.5, 0, 20, 10}));
+    EXPECT_FALSE(ZerederCalc::BoundsOverlap({0, 20, 10, 30}, {0, 0, 10, 10}));
 }
 
 TEST(ZerederMarkedRangeTest, TrailingBlanksTabsAndOneLineBreakAddNoLine) {
