@@ -268,6 +268,44 @@ TEST_F(LoginDialogHostTest, TheLoginLogsTheEditorInAndConfirmsAChangedPerspectiv
 
 // "Password..." logs in, runs the password dialog and logs out; a password with an apostrophe
 // changes the editor's password and nothing else, and the next OK logs in with it.
+// The user logs in through the menu's login item: the login dialog asks for the account, and the
+// menu then offers the logout and the commands that need a session; its logout logs out again.
+TEST_F(LoginDialogHostTest, LoginThroughTheMenuAsksForTheAccountAndTheMenuFollowsTheSession) {
+    WriteProfile({{7300605, "Editor palettes, May"}}, 7300605);
+    Load(1);
+    // The start-up's last step, the version, runs on the first idle.
+    host->RunIdle(kIdleStep);
+    const std::u16string root = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:";
+    std::string menu = host->ListMenuBar();
+    ASSERT_NE(menu.find("  Login...\n"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("  Batch print... (disabled)\n"), std::string::npos) << menu;
+    const int before = Sessions();
+    host->ScriptDo([&](IWindow *window) {
+        Choose(window, kConfigurations, "direct");
+        hostsim::user::Type(window, kUserName, u"EDITOR");
+        hostsim::user::Type(window, kPasswordEdit, u"Editor-Pass2");
+        hostsim::user::Click(window, kOk);
+        // The server has made the editor's perspective the June one: the second OK takes it.
+        Choose(window, kPerspectives, "Editor palettes, June");
+        hostsim::user::Click(window, kOk);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(root + u"Login..."));
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the login dialog was not shown";
+    EXPECT_TRUE(HostErrors().empty());
+    EXPECT_GT(Sessions(), before);
+    host->RebuildMenus();
+    menu = host->ListMenuBar();
+    for (const char *line : {"  Logout\n", "  Batch print...\n", "  Export...\n", "  Configuration...\n"})
+        EXPECT_NE(menu.find(line), std::string::npos) << line << "\n" << menu;
+    // No document is loaded: there is nothing to check.
+    EXPECT_NE(menu.find("  Document check (disabled)\n"), std::string::npos) << menu;
+    ASSERT_TRUE(host->ChooseMenuItem(root + u"Logout"));
+    host->RebuildMenus();
+    menu = host->ListMenuBar();
+    EXPECT_NE(menu.find("  Login...\n"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("  Batch print... (disabled)\n"), std::string::npos) << menu;
+}
+
 TEST_F(LoginDialogHostTest, ThePasswordDialogChangesThePasswordOfTheOwnServerAccountAndNothingElse) {
     WriteProfile({{7300604, "Editor palettes"}}, 7300604);
     Load(1);

@@ -230,13 +230,14 @@ TEST_F(VeskPlugInHostTest, TheHeartbeatWritesTheSessionRecordAfterFiveMinutesAnd
 
 TEST_F(VeskPlugInHostTest, TheMenuBarHoldsTheSystemsMenuForTheModeTheApplicationRunsIn) {
     const std::string root = "Main:0xAD200kVeskLayoutCatalogMenuItemKey\n";
-    const std::string automat = "  Start automat\n"
-                                "  Automat settings...\n"
-                                "  Show automat jobs\n"
+    // Logged out, the automat's items wait for the login.
+    const std::string automat = "  Start automat (disabled)\n"
+                                "  Automat settings... (disabled)\n"
+                                "  Show automat jobs (disabled)\n"
                                 "  -\n"
                                 "  About VESK CS...\n";
     // In automation mode only the login, the automat's items and the about item; logged in, the
-    // login item offers the logout.
+    // login item offers the logout, which waits, as the settings do, while the automat runs.
     WriteProfile("demo");
     Load();
     ASSERT_GT(host->RebuildMenus(), 0);
@@ -245,22 +246,27 @@ TEST_F(VeskPlugInHostTest, TheMenuBarHoldsTheSystemsMenuForTheModeTheApplication
     ASSERT_EQ(Sessions(), 1) << ::testing::PrintToString(Alerts());
     host->RebuildMenus();
     // The login started the automat (the INI's automatic start is on unless it says otherwise).
-    std::string running = automat;
-    running.replace(running.find("Start automat"), 5, "Stop");
-    EXPECT_EQ(host->ListMenuBar(), root + "  Logout\n  -\n" + running);
+    const std::string running = "  Stop automat\n"
+                                "  Automat settings... (disabled)\n"
+                                "  Show automat jobs\n"
+                                "  -\n"
+                                "  About VESK CS...\n";
+    EXPECT_EQ(host->ListMenuBar(), root + "  Logout (disabled)\n  -\n" + running);
     host.reset();
 
     // Interactively: the login item, the documents item on its shortcut, the commands and the
-    // palette submenus, and none of the automat's items.
+    // palette submenus, and none of the automat's items; logged out, the commands wait for the
+    // login.
     setenv("VESK_AUTOMATION", "0", 1);
     std::filesystem::remove(Profile() + "/vesk-db-config.xml");
     Load(kEnglishHost, 1);
     host->RebuildMenus();
     const std::string menu = host->ListMenuBar();
-    EXPECT_EQ(menu.rfind(root + "  Login...\n  -\n  Show documents [Ctrl+Alt+O]\n", 0), 0u) << menu;
-    for (const char *line : {"  Document status...\n", "  > Asset functions\n", "  Configuration...\n",
-                             "  > VESK &Palettes\n    Show placeholders\n", "    > &Element palettes\n",
-                             "    > &Document palettes\n      Show documents\n", "  -\n  About VESK CS...\n"})
+    EXPECT_EQ(menu.rfind(root + "  Login...\n  -\n  Show documents [Ctrl+Alt+O] (disabled)\n", 0), 0u) << menu;
+    for (const char *line :
+         {"  Document status... (disabled)\n", "  > Asset functions\n", "  Configuration... (disabled)\n",
+          "  > VESK &Palettes\n    Show placeholders\n", "    > &Element palettes\n",
+          "    > &Document palettes\n      Show documents\n", "  -\n  About VESK CS...\n"})
         EXPECT_NE(menu.find(line), std::string::npos) << line << "\n" << menu;
     EXPECT_EQ(menu.find("automat"), std::string::npos) << menu;
 }
