@@ -29,6 +29,8 @@
 #include "host/values/text/IxTabObjInImpl.h"
 #include "interchange/aic/objects/InXMLInterchange.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxStorageReader.h"
+#include "base/core/stream/ZTBuffer.h"
 #include "ix/core/IxUtils.h"
 #include "ix/objects/InErrors.h"
 #include "ix/objects/IxHostKind.h"
@@ -57,6 +59,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/tables/ModTable.h"
 #include "modules/tables/ModTableUI.h"
+#include "modules/tables/ModTableUIMsgEventReceiver.h"
 #include "modules/tables/PalTable.h"
 #include "modules/tables/TableParams.h"
 #include "platform/hostsim/ui/HostSelection.h"
@@ -539,6 +542,79 @@ TEST_F(ModTableUITest, ThePaletteListsGroupsAndMatricesAndTheFrontTemplatesForma
     palette.ChooseObjectTable(1);
     EXPECT_EQ(palette.GetFormats().GetCount(), 1);
     EXPECT_EQ(palette.GetFormatKey(), 0);
+}
+
+// A direct table is drawn up in the matrix dialog (a double here) and keeps its matrix in its
+// mark; a cancelled matrix dialog puts nothing into the story.
+TEST_F(ModTableUITest, ADirectTableKeepsItsMatrixInItsMarkAndACancelledMatrixDialogPutsNothing) {
+    ComponentText(u"Dinner set with six pieces\r");
+    const std::u16string before = Text();
+    int32_t matrixDialogs = 0;
+    ui->GetDialogs().tableMatrix = [&](LayProTableData *data, TableMatrix3 &matrix, int32_t, int32_t, const ZTWString &,
+                                       ZTWString *name, LBObjArr *others, int32_t) -> int32_t {
+        ++matrixDialogs;
+        EXPECT_NE(data, nullptr);
+        EXPECT_EQ(name, nullptr);
+        EXPECT_EQ(others, nullptr);
+        EXPECT_FALSE(matrix.IsEmpty()) << "the chosen matrix is the start";
+        return matrixDialogs == 1 ? ZTErr::CMDCANC : 0;
+    };
+    ui->GetDialogs().insertTable = [](ModTableUI::InsertLayout &layout) -> int32_t {
+        layout.arrangement = 1;
+        layout.delimiter = ZTWString(u" | ");
+        return 0;
+    };
+    TableParams params;
+    params.matrixKey = kPriceMatrix;
+    params.formatLayout = 1;
+    Select(11, 11);
+    EXPECT_EQ(ui->InsertAtCursor(Document(), params, 1), 0);
+    EXPECT_EQ(matrixDialogs, 1);
+    EXPECT_TRUE(TableMarks().empty());
+    EXPECT_EQ(Text(), before);
+
+    Select(11, 11);
+    ASSERT_EQ(ui->InsertAtCursor(Document(), params, 1), 0) << log.All();
+    EXPECT_EQ(matrixDialogs, 2);
+    ASSERT_EQ(TableMarks().size(), 1u);
+    const Range table = TableMarks()[0];
+    Select(table.start + 1, table.start + 1);
+    TableContext context;
+    ASSERT_EQ(ui->GetTableContext(Document(), context), 0);
+    EXPECT_EQ(context.IsPlacedTable, 1);
+    EXPECT_EQ(context.MatrixKey, -1);
+    EXPECT_EQ(context.FormatKey, -1);
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_EQ(Text(), before);
+}
+
+// The receiver hands the current-context module's table context to the palette; a payload that
+// does not read is shown and leaves the palette as it was.
+TEST_F(ModTableUITest, TheReceiverGivesTheContextToThePaletteAndShowsAPayloadThatDoesNotRead) {
+    ASSERT_EQ(ui->CreatePalettes(), 0);
+    PalTable *palette = ui->GetPalette();
+    ASSERT_NE(palette, nullptr);
+    TableContext sent;
+    sent.ProductKey = proKeyObj(kDinnerSet, kBase);
+    sent.SelText = ZTWString(u"Ab");
+    sent.IsTextInsertPoint = 1;
+    ASSERT_EQ(sent.Write(), 0);
+    ModTableUIMsgEventReceiver receiver(*ui);
+    IxStorageReader whole(&sent.GetBuffer());
+    EXPECT_EQ(receiver.OnMessage(ModTableUIMsgEventReceiver::kTableContext, whole), 0);
+    EXPECT_TRUE(palette->GetContext() == sent);
+    EXPECT_TRUE(g_alerts.empty());
+
+    ZTBuffer cut;
+    ASSERT_EQ(cut.SetData(sent.GetBuffer().GetData(), sent.GetBuffer().GetSize() - 3), 0);
+    IxStorageReader broken(&cut);
+    EXPECT_EQ(receiver.OnMessage(ModTableUIMsgEventReceiver::kTableContext, broken), 0);
+    EXPECT_EQ(g_alerts.size(), 1u);
+    EXPECT_TRUE(palette->GetContext() == sent);
+    // The text compares case by case.
+    TableContext lower(sent);
+    lower.SelText = ZTWString(u"ab");
+    EXPECT_TRUE(lower != sent);
 }
 
 // The palette's enabled controls, one case per row of its rules.
