@@ -18,7 +18,10 @@
 #include "datamodel/vgbData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "managers/impl/ITableFormatMgr.h"
 #include "managers/impl/ITableMatrixMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -448,10 +451,17 @@ int32_t ModTableUI::EditFormat(const IxUIDRef &document, const tbfKeyObj &format
     if (!m_table || !formats || !mod_table_ui_actions::TemplateOf(factory, document, templ))
         return 0;
     const kvtKeyObj variantType = mod_table_ui_actions::VariantTypeOf(factory, document);
+    // The component at the text selection, else of the selected page item, gives the fields.
     proKeyObj product;
     komKeyObj component;
-    if (const auto find = FrontDocumentRoutinesSlot.Get().getSelectionComponent)
-        ZTDiscard(find(factory, document, product, component), "without a component the field names stay empty");
+    IxUIDRef frame, story;
+    int32_t start = 0, end = 0, length = 0;
+    IxUIDRefList items;
+    if (IxTextUtils::GetTextSelection(frame, story, start, end, length) == 1 && story.IsValid())
+        ZTDiscard(GetComponentOfSelection(factory, document, frame, product, component, story, start, end),
+                  "without a component the field names stay empty");
+    else if (IxLayoutUtils::GetSelection(&items, 0) == 1 && items.GetCount() > 0)
+        ZTDiscard(GetComponentOfItem(factory, document, *items.GetAt(0), product, component), "as above");
     ZTWString name;
     int16_t type = 0;
     int32_t rc = formats->GetFormatName(templ, format, name);

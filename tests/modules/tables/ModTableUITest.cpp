@@ -65,6 +65,7 @@
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "plugin/VeskStartup.h"
+#include "tables/format/TableTxtFormat3.h"
 #include "tables/matrix/TableMatrix3.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/storage/StorageHost.h"
@@ -87,6 +88,8 @@ namespace mod_table_ui_test {
 // The tableware rows and the flyer placed tables go into.
 constexpr int32_t kBase = 16500011, kTemplate = 16500050, kCatalogType = 16500001, kDinnerSet = 16500101;
 constexpr int32_t kPriceMatrix = 16500081, kDocument = 16501000, kComponent = 16500300;
+// The matrix kept current and its text format "Price lines" of the tableware template.
+constexpr int32_t kCurrentPrices = 16570081, kPriceLines = 16570011;
 
 // The front document's template; a test switches it to the shop's.
 int32_t g_template = kTemplate;
@@ -542,6 +545,68 @@ TEST_F(ModTableUITest, ThePaletteListsGroupsAndMatricesAndTheFrontTemplatesForma
     palette.ChooseObjectTable(1);
     EXPECT_EQ(palette.GetFormats().GetCount(), 1);
     EXPECT_EQ(palette.GetFormatKey(), 0);
+}
+
+// With a stored format the table goes in without a dialog; with the caret on it the update
+// replaces it under the same keys, and each of the two is one undo step.
+TEST_F(ModTableUITest, AStoredFormatPlacesWithoutADialogAndTheCaretOnTheTableUpdatesIt) {
+    ComponentText(u"Dinner set with six pieces\r");
+    const std::u16string before = Text();
+    int32_t asked = 0;
+    ui->GetDialogs().insertTable = [&](ModTableUI::InsertLayout &) -> int32_t {
+        ++asked;
+        return ZTErr::CMDCANC;
+    };
+    TableParams params;
+    params.matrixKey = kCurrentPrices;
+    params.formatKey = kPriceLines;
+    params.formatLayout = 1;
+    Select(11, 11);
+    ASSERT_EQ(ui->InsertAtCursor(Document(), params, 0), 0) << log.All();
+    EXPECT_EQ(asked, 0);
+    ASSERT_EQ(TableMarks().size(), 1u);
+    const std::u16string placed = Text();
+    const Range table = TableMarks()[0];
+    Select(table.start + 1, table.start + 1);
+    ASSERT_EQ(ui->UpdatePlacedTable(Document(), 1), 0) << log.All();
+    EXPECT_EQ(asked, 0);
+    ASSERT_EQ(TableMarks().size(), 1u);
+    TableMark mark;
+    int32_t start = 0, end = 0;
+    ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), TableMarks()[0].start, start, end, mark), 1);
+    EXPECT_EQ(mark.tbmkeyi, kCurrentPrices);
+    EXPECT_EQ(mark.tbfkeyi, kPriceLines);
+    EXPECT_EQ(Text(), placed) << "the same data gives the same table";
+    EXPECT_TRUE(g_alerts.empty());
+    while (host.driver.Undo(doc) && Text() != before) {
+    }
+    EXPECT_EQ(Text(), before);
+}
+
+// Edit on a text format opens the characteristics dialog (a double here) on a copy: OK stores
+// the edited copy under the dialog's name, Cancel stores nothing.
+TEST_F(ModTableUITest, EditingATextFormatStoresTheDialogsCopyOnOkAndNothingOnCancel) {
+    ComponentText(u"Dinner set\r");
+    Select(3, 3);
+    const std::string stored = Text("SELECT hex(tbftbfb) FROM tbf WHERE tbfkeyi = 16570011");
+    int32_t answer = ZTErr::CMDCANC;
+    int32_t fieldsTold = -1;
+    ui->GetDialogs().textFormat = [&](TableTxtFormat3 &format, ZTWString &name, LBObjArr &others,
+                                      LBArray2 &fields) -> int32_t {
+        EXPECT_FALSE(format.IsEmpty());
+        EXPECT_EQ(std::u16string(name.GetText(), size_t(name.GetLength())), u"Price lines");
+        EXPECT_LT(others.FindName(name), 0) << "the format's own name is not refused";
+        fieldsTold = fields.GetCount();
+        name = ZTWString(u"Price lines, edited");
+        return answer;
+    };
+    ASSERT_EQ(ui->EditFormat(Document(), tbfKeyObj(kPriceLines, 0)), 0) << log.All();
+    EXPECT_EQ(Text("SELECT tbfbezc FROM tbf WHERE tbfkeyi = 16570011"), "Price lines");
+    EXPECT_EQ(Text("SELECT hex(tbftbfb) FROM tbf WHERE tbfkeyi = 16570011"), stored);
+    answer = 0;
+    ASSERT_EQ(ui->EditFormat(Document(), tbfKeyObj(kPriceLines, 0)), 0) << log.All();
+    EXPECT_EQ(Text("SELECT tbfbezc FROM tbf WHERE tbfkeyi = 16570011"), "Price lines, edited");
+    EXPECT_GT(fieldsTold, 0) << "the element's fields are offered";
 }
 
 // A direct table is drawn up in the matrix dialog (a double here) and keeps its matrix in its
