@@ -18,7 +18,9 @@
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "ix/window/IxImageButton.h"
+#include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxRadioGroup.h"
 #include "modules/tables/ModTable.h"
@@ -123,7 +125,17 @@ void PalTable::GetSizeLimits() {}
 
 void PalTable::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
     (void)height;
-    (void)config;
+    // The buttons in their pairs, then the merge button.
+    ZTKeyArr row;
+    for (int32_t id : {kInsertUpdate, kSelectInDocument, kCreateDirect, kNew, kDuplicate, kDelete, kReadFromDocument,
+                       kEdit, kMergeCells})
+        if (row.Add(id) != 0)
+            return;
+    int32_t controlsTop = 0;
+    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, row, config, width, controlsTop); rc != 0) {
+        IxErrorAlert(rc);
+        return;
+    }
     for (IxPopup *popup : {m_groupPopup, m_selectPopup, m_matrixPopup, m_formatPopup}) {
         if (!popup)
             continue;
@@ -131,6 +143,8 @@ void PalTable::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig
         popup->GetFrame(left, top, right, bottom);
         popup->SetFrame(left, top, width - 5, bottom);
     }
+    // The palette entry enables what it shows; the table context decides beyond that.
+    UpdateControls();
 }
 
 int32_t PalTable::IndexOf(const LBArray2 &list, int32_t key) {
