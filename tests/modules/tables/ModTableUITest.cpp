@@ -493,6 +493,20 @@ TEST_F(ModTableUITest, WithoutTheMaintenanceRightEveryMatrixAndFormatOperationIs
     EXPECT_TRUE(g_alerts.empty());
     EXPECT_EQ(Count("tbm"), matrices);
     EXPECT_EQ(Count("tbf"), formats);
+
+    // The palette offers such a user every format of the template instead of the matrices' own.
+    host.driver.FrontDocument(doc);
+    PalTable palette(*app, *ui);
+    palette.FetchRight();
+    EXPECT_EQ(palette.HasRight(), 0);
+    ASSERT_EQ(palette.FillMatrices(0), 0) << log.All();
+    ASSERT_GE(palette.GetMatrices().GetCount(), 2);
+    EXPECT_EQ(palette.GetMatrices().GetKeyAt(1), PalTable::kAllFormats);
+    EXPECT_EQ(palette.GetMatrixKey(), PalTable::kAllFormats);
+    ASSERT_EQ(palette.FillFormats(0), 0) << log.All();
+    EXPECT_GE(palette.GetFormats().FindKey(kPriceLines), 1);
+    palette.ChooseFormat(kPriceLines);
+    EXPECT_EQ(palette.GetEffectiveMatrixKey(), kCurrentPrices) << "the matrix of the chosen format";
 }
 
 // The palette lists the element's grouping fields and the matrices of the catalogue type; the
@@ -607,6 +621,19 @@ TEST_F(ModTableUITest, EditingATextFormatStoresTheDialogsCopyOnOkAndNothingOnCan
     ASSERT_EQ(ui->EditFormat(Document(), tbfKeyObj(kPriceLines, 0)), 0) << log.All();
     EXPECT_EQ(Text("SELECT tbfbezc FROM tbf WHERE tbfkeyi = 16570011"), "Price lines, edited");
     EXPECT_GT(fieldsTold, 0) << "the element's fields are offered";
+}
+
+// A format is deleted only when the question is answered with OK.
+TEST_F(ModTableUITest, AFormatIsDeletedOnlyAfterTheQuestionIsAnsweredWithOk) {
+    const std::string where = " FROM tbf WHERE tbfkeyi = " + std::to_string(kPriceLines);
+    g_answer = IxAlertCancel;
+    ASSERT_EQ(ui->DeleteFormat(tbfKeyObj(kPriceLines, 0)), 0);
+    ASSERT_EQ(g_alerts.size(), 1u);
+    EXPECT_EQ(Text("SELECT count(*)" + where), "1");
+    g_answer = IxAlertOk;
+    ASSERT_EQ(ui->DeleteFormat(tbfKeyObj(kPriceLines, 0)), 0) << log.All();
+    EXPECT_EQ(g_alerts.size(), 2u);
+    EXPECT_EQ(Text("SELECT count(*)" + where), "0");
 }
 
 // A direct table is drawn up in the matrix dialog (a double here) and keeps its matrix in its
