@@ -11,6 +11,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/ModTableUIPtr.h"
 #include "app/core/SelectionContextSeam.h"
 #include "app/core/TextRangeMessage.h"
 #include "app/core/UIDListMessage.h"
@@ -135,6 +136,19 @@ DataModelFactory *SessionOf(VeskLayoutAppImpl *application) {
     return application ? application->GetDataModelFactory() : nullptr;
 }
 
+// The table user interface's context of the front document's selection, for the tables
+// palette; the context module posts it only when it changed.
+void UpdateTableContext() {
+    ModTableUIPtr tables;
+    ModContextPtr context;
+    IxUIDRef document;
+    if (!tables || !context || IxDocUtils::GetFrontDocument(document) == 0 || document.IsNull())
+        return;
+    TableContext table;
+    ZTDiscard(tables->GetTableContext(document, table), "the selection analysis reports no error");
+    context->SetTableContext(table);
+}
+
 } // namespace app_msg_event_receiver_ui
 
 using namespace app_msg_event_receiver_ui;
@@ -159,6 +173,7 @@ int32_t AppMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader) {
         if (reader.Read(message) != 0)
             EmptyList(message.m_handles);
         OnLayoutSelection(message.m_handles);
+        UpdateTableContext();
         break;
     }
     case kTextSelection: {
@@ -169,6 +184,7 @@ int32_t AppMsgEventReceiverUI::OnMessage(int32_t id, IxStorageReader &reader) {
             break;
         }
         OnTextSelection(message.m_frame, message.m_story, message.m_start, message.m_end);
+        UpdateTableContext();
         break;
     }
     default:

@@ -49,6 +49,11 @@ public:
                                                     int32_t rightLimit, int32_t bottomLimit, int32_t &outLeft,
                                                     int32_t &outTop, int32_t &outRight, int32_t &outBottom);
     [[nodiscard]] static int32_t InstallWorkspace(const ZTWString &name);
+    // A palette's button row laid out from its palette entry, from the palette's top left corner
+    // within the width (rows broken there); where the controls below the row start goes to
+    // controlsTop (0 when no button shows). Without the host nothing moves and it is 0.
+    [[nodiscard]] static int32_t CreatePaletteMenu(IxWindow *palette, const ZTKeyArr &buttonIds,
+                                                   const IxPaletteConfig &config, int32_t width, int32_t &controlsTop);
     // Host palettes and tab groups for the palettes that have none yet, as the set allows; 0, also
     // without the host.
     [[nodiscard]] static int32_t CreatePalettes(const IxPaletteSetConfig &set);

@@ -2,6 +2,8 @@
 #include "base/core/object/ZTErrors.h"
 #include "ix/window/IxPalleteUtils.h"
 
+#include <cstdint>
+
 constinit ZTHookSlot<IxPalleteUtilsHost> IxPalleteUtilsHostSlot("IxPalleteUtilsHostSlot");
 
 int32_t IxPalleteUtils::ApplyPaletteSet(const IxPaletteSetConfig &set) {
@@ -19,6 +21,17 @@ int32_t IxPalleteUtils::ApplyPaletteConfig(IxWindow *palette, const ZTKeyArr &co
     outLeft = outRight = left;
     outTop = outBottom = top;
     return 0;
+}
+
+int32_t IxPalleteUtils::CreatePaletteMenu(IxWindow *palette, const ZTKeyArr &buttonIds, const IxPaletteConfig &config,
+                                          int32_t width, int32_t &controlsTop) {
+    controlsTop = 0;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    // No bottom limit: every button gets its place, the rows as many as the width needs.
+    const int32_t rc = ApplyPaletteConfig(palette, buttonIds, config, 0, 0, width, INT32_MAX, left, top, right, bottom);
+    if (rc == 0)
+        controlsTop = bottom;
+    return rc;
 }
 
 int32_t IxPalleteUtils::InstallWorkspace(const ZTWString &name) {

@@ -164,6 +164,11 @@ TableObjFormat *ModTable::MakeObjectFormat() {
     return m_objectFormat.get();
 }
 
+void ModTable::DeleteFormats() {
+    m_textFormat.reset();
+    m_objectFormat.reset();
+}
+
 ModVeskLayoutBase *MakeModTable() {
     return new (std::nothrow) ModTable;
 }

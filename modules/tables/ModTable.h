@@ -210,6 +210,8 @@ public:
     TableTxtFormat3 *MakeTextFormat();
     TableObjFormat *MakeObjectFormat();
     LayTabPlhHandler &GetPlaceholderFilter() { return m_placeholderFilter; }
+    // The current text and object formats dropped: the next build starts without them.
+    void DeleteFormats();
 
 private:
     DataModelFactory *GetFactory() const;

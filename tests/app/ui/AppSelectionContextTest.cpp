@@ -7,12 +7,15 @@
 #include "app/contracts/ElementLayoutContext.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/contracts/RasterPageContext.h"
+#include "app/contracts/IModTableUI.h"
 #include "app/contracts/TableContext.h"
 #include "app/core/AppMsgEventReceiverUI.h"
 #include "app/core/AppSelEventReceiver.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModVeskLayoutAppUI.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "app/core/ModuleIds.h"
 #include "app/core/SelectionContextSeam.h"
 #include "app/core/TextRangeMessage.h"
 #include "app/core/UIDListMessage.h"
@@ -83,6 +86,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -138,6 +143,19 @@ public:
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
 
     std::vector<std::string> calls;
+};
+
+// The table user interface as its contract: it answers a context that names the document.
+class AnsweringTableUI : public ModVeskLayoutBase, public IModTableUI {
+public:
+    AnsweringTableUI() : ModVeskLayoutBase(ModuleIds::kModTableUI) {}
+    int32_t GetUpdateOnPlace() const override { return 0; }
+    int32_t GetTableContext(const IxUIDRef &document, TableContext &context) override {
+        asked.push_back(document);
+        context.SelField = 7;
+        return 0;
+    }
+    std::vector<IxUIDRef> asked;
 };
 
 // The application object with the test's session.
@@ -464,6 +482,24 @@ TEST_F(AppSelectionContextTest, ATextRangeGivesTheComponentAtItsStartTheComponen
     EXPECT_EQ(Elements(), (std::multiset<std::string>{"pro 2002/101"}));
     EXPECT_EQ(Components(), (std::multiset<std::string>{"kom 3003/100"}));
     EXPECT_EQ(Corrections(), std::multiset<std::string>{});
+}
+
+// Every change of the layout or text selection asks the table user interface for the front
+// document's table context and hands it to the context module.
+TEST_F(AppSelectionContextTest, EachSelectionChangeHandsTheTableUserInterfacesContextToTheContext) {
+    AnsweringTableUI tables;
+    const IxUIDRef document = FrontDatabaseDocument();
+    IDataBase *db = Db(document);
+    const UID frame = driver.Frame(db, driver.LayerOf(db), PMRect(300, 10, 500, 200), hostsim::kTextContent);
+    const UID storyUid = driver.StoryOf(db, frame);
+    ASSERT_TRUE(driver.SetStoryText(db, storyUid, u"first second third"));
+    tables.asked.clear();
+    selection->OnTextSelectionChanged(H(db, frame), H(db, storyUid), 2, 2, 18);
+    ASSERT_FALSE(tables.asked.empty());
+    for (const IxUIDRef &asked : tables.asked)
+        EXPECT_EQ(asked, document);
+    const std::vector<std::string> calls = context->Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "table"), static_cast<std::ptrdiff_t>(tables.asked.size()));
 }
 
 TEST_F(AppSelectionContextTest, TheUserInterfaceModulesStartMakesTheReceiversThatKeepTheContextInStep) {

@@ -7,11 +7,14 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "host/core/InPaletteUtils.h"
 #include "host/ui/dialogs/InPaletteUIUtils.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxControlConfig.h"
 #include "ix/core/IxPaletteConfig.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxButton.h"
+#include "ix/window/IxPalleteUtils.h"
 #include "tests/host/ui/controls/ControlsHost.h"
+#include "tests/support/ScopedSlot.h"
 
 namespace in_palette_utils_layout_test {
 
@@ -79,6 +82,24 @@ TEST(InPaletteUtilsLayoutTest, ButtonsFillARowAndTheNextStartsBelowIt) {
     EXPECT_EQ(p.Layout(0, 0, 200, 15), (std::vector<Placed>{{0, 0, true}, {80, 0, true}, {160, 0, true}}));
     EXPECT_EQ(p.extent[2], 240);
     EXPECT_EQ(p.extent[3], 20);
+}
+
+// A palette's button row through the framework: its rows within the width, and the controls
+// below it start under the last row; hidden buttons take no place.
+TEST(InPaletteUtilsLayoutTest, ThePaletteMenuSaysWhereTheControlsBelowItStart) {
+    testsupport::ScopedSlot<IxPalleteUtilsHost> routines{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines};
+    Palette p;
+    for (int32_t w : {0x100, 0x101, 0x102})
+        p.Button(w, 80, 20, w);
+    int32_t controlsTop = -1;
+    ASSERT_EQ(IxPalleteUtils::CreatePaletteMenu(p.ui.dialog, p.ids, *p.config, 200, controlsTop), 0);
+    EXPECT_EQ(controlsTop, 40);
+    ASSERT_EQ(IxPalleteUtils::CreatePaletteMenu(p.ui.dialog, p.ids, *p.config, 300, controlsTop), 0);
+    EXPECT_EQ(controlsTop, 20);
+    for (int32_t w : {0x100, 0x101, 0x102})
+        p.Hide(w);
+    ASSERT_EQ(IxPalleteUtils::CreatePaletteMenu(p.ui.dialog, p.ids, *p.config, 300, controlsTop), 0);
+    EXPECT_EQ(controlsTop, 0);
 }
 
 TEST(InPaletteUtilsLayoutTest, SpacingIndentHiddenControlsAndFeatures) {

@@ -1,0 +1,47 @@
+#include "modules/tables/ModTableUIMsgEventReceiver.h"
+
+#include "app/contracts/TableContext.h"
+#include "app/core/ModContextPtr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "modules/tables/ModTableUI.h"
+#include "modules/tables/PalTable.h"
+
+int32_t ModTableUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
+    PalTable *palette = m_module.GetPalette();
+    switch (id) {
+    case kFrontDocument:
+        if (palette)
+            palette->ApplyOwnContext();
+        return 0;
+    case kItemChanged:
+        if (palette)
+            palette->UpdateControls();
+        return 0;
+    case kComponentMade: {
+        TableContext context;
+        IxUIDRef document;
+        if (IxDocUtils::GetFrontDocument(document) == 1 && document.IsValid())
+            ZTDiscard(m_module.GetTableContext(document, context), "the selection analysis reports no error");
+        ModContextPtr current;
+        if (current)
+            current->SetTableContext(context);
+        return 0;
+    }
+    case kTableContext: {
+        TableContext context;
+        if (const int32_t rc = reader.Read(context); rc != 0) {
+            IxErrorAlert(rc);
+            return 0;
+        }
+        if (palette)
+            palette->SetContext(context);
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,28 @@
+// The table user interface's receiver: a new front document, a changed page item, a component
+// made or read back, and the current-context module's new table context.
+#pragma once
+
+#include "ix/core/IxMsgEventReceiver.h"
+
+#include <cstdint>
+
+class ModTableUI;
+
+class ModTableUIMsgEventReceiver : public IxMsgEventReceiver {
+public:
+    static constexpr int32_t kPriority = 0;
+    static constexpr int32_t kFrontDocument = 9;
+    static constexpr int32_t kTableContext = 1074;
+    static constexpr int32_t kItemChanged = 1024;
+    static constexpr int32_t kComponentMade = 1031;
+    static constexpr int32_t kMessageIds[] = {kFrontDocument, kTableContext, kItemChanged, kComponentMade};
+
+    explicit ModTableUIMsgEventReceiver(ModTableUI &module) : IxMsgEventReceiver(kPriority), m_module(module) {}
+    ~ModTableUIMsgEventReceiver() override = default;
+
+    // Always 0, so that the delivery goes on; a context that does not read is shown.
+    [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
+
+private:
+    ModTableUI &m_module;
+};
