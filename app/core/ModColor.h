@@ -1,0 +1,34 @@
+// The black-part colours: the user's list of process colours (swatch names), kept in the INI
+// between sessions.
+#pragma once
+
+#include "app/contracts/IModColor.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "base/core/container/LBArray2.h"
+
+#include <cstdint>
+
+class ConfigW;
+
+class ModColor : public ModVeskLayoutBase, public IModColor {
+public:
+    static constexpr int32_t kModuleId = 1044;
+
+    ModColor();
+    ~ModColor() override;
+
+    // Section "ModColor", key "ProcColors": the names joined by ",". A repeated name is taken
+    // once, and the keys follow the positions in the value, so a repeat leaves a gap.
+    void LoadState(ConfigW &ini) override;
+    // Each name once, in list order, with nothing between the names but the commas.
+    void SaveState(ConfigW &ini) override;
+
+    const LBArray2 &GetProcessColors() const override { return m_processColors; }
+    LBArray2 &GetProcessColors() { return m_processColors; }
+
+private:
+    LBArray2 m_processColors;
+};
+
+// Null when memory is short.
+ModVeskLayoutBase *MakeModColor();
