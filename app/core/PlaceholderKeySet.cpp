@@ -43,17 +43,17 @@ int32_t PlaceholderKeySet::Assign(const PlaceholderKeySet &other) {
     return 0;
 }
 
-int32_t PlaceholderKeySet::IsTestedKeyedMark(const PlhMark &mark) const {
+bool PlaceholderKeySet::IsTestedKeyedMark(const PlhMark &mark) const {
     switch (mark.plhtype) {
     case '3':
     case '9':
     case 'B':
     case 'l':
-        return articleKey != 0 ? 1 : 0;
+        return articleKey != 0;
     case '4':
-        return articleKey != 0 && priceNumber != 0 ? 1 : 0;
+        return articleKey != 0 && priceNumber != 0;
     default:
-        return 0;
+        return false;
     }
 }
 
@@ -66,7 +66,7 @@ int32_t PlaceholderKeySet::CheckArticles(const IxStory &story) const {
     });
 }
 
-int32_t PlaceholderKeySet::Rewrite(PlhMark &mark) {
+bool PlaceholderKeySet::Rewrite(PlhMark &mark) {
     switch (mark.plhtype) {
     case '1':
     case 'A':
@@ -74,42 +74,42 @@ int32_t PlaceholderKeySet::Rewrite(PlhMark &mark) {
     case '8':
         if (articleKey == 0) {
             articleMissing = 1;
-            return 0;
+            return false;
         }
         mark.plhtype = mark.plhtype == '1' ? '3' : mark.plhtype == 'A' ? 'B' : mark.plhtype == 'L' ? 'l' : '4';
         mark.artkeyi = articleKey;
-        return 1;
+        return true;
     case '2':
         if (articleKey == 0 || priceNumber <= 0) {
             articleMissing = 1;
             priceMissing = 1;
-            return 0;
+            return false;
         }
         mark.plhtype = '4';
         mark.artkeyi = articleKey;
         mark.prsnums = priceNumber;
-        return 1;
+        return true;
     case 'I':
         if (assetKey == 0) {
             assetMissing = 1;
-            return 0;
+            return false;
         }
         mark.plhtype = 'i';
         mark.ikey = assetKey;
-        return 1;
+        return true;
     default:
         break;
     }
     if (!IsTestedKeyedMark(mark))
-        return 0;
-    int32_t changed = 0;
+        return false;
+    bool changed = false;
     if (mark.artkeyi != articleKey) {
         mark.artkeyi = articleKey;
-        changed = 1;
+        changed = true;
     }
     if (mark.plhtype == '4' && mark.prsnums != priceNumber) {
         mark.prsnums = priceNumber;
-        changed = 1;
+        changed = true;
     }
     return changed;
 }

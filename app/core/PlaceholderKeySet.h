@@ -33,10 +33,10 @@ public:
     int32_t assetMissing;
 
 private:
-    // 1 when the mark is one of those the article test looks at with the keys set.
-    int32_t IsTestedKeyedMark(const PlhMark &mark) const;
+    // The mark is one of those the article test looks at with the keys set.
+    bool IsTestedKeyedMark(const PlhMark &mark) const;
     // MANY_ARTICLES when a keyed mark of the story names an article other than the key's.
     [[nodiscard]] int32_t CheckArticles(const IxStory &story) const;
-    // 1 when the mark was changed.
-    int32_t Rewrite(PlhMark &mark);
+    // True when the mark was changed.
+    bool Rewrite(PlhMark &mark);
 };
