@@ -42,6 +42,7 @@
 #include "ix/storage/IxStorageType.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/objects/ComponentAssignmentSelector.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"

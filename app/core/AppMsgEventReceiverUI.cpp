@@ -52,6 +52,7 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/objects/CatalogType.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/DocTemplate.h"

@@ -5,6 +5,7 @@
 #include "base/core/string/ZTWString.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/dokData.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 
 #include <string>

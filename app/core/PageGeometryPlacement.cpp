@@ -18,6 +18,7 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxPageUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"

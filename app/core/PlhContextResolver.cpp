@@ -18,6 +18,7 @@
 #include "ix/objects/IxStory.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/config/FieldParam.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"

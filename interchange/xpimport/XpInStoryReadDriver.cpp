@@ -293,7 +293,7 @@ int32_t XpInStoryReadDriver::ReadRuns(const XpStoryThread &thread) {
                     return rc;
             while (nextB < paraAttrs.GetCount() && paraAttrs.GetItem(nextB)->GetStart() <= p) {
                 if (int32_t rc =
-                        SetParaAttributes(thread, nextB, RunAt(charAttrs, paraAttrs.GetItem(nextB)->GetStart())))
+                        ConvertParagraphAttributes(thread, nextB, RunAt(charAttrs, paraAttrs.GetItem(nextB)->GetStart())))
                     return rc;
                 openB.push_back(nextB++);
             }
@@ -414,7 +414,7 @@ int32_t XpInStoryReadDriver::ClearCharStyleRun(const XpTextRunAttributeArr &runs
 
 double XpInStoryReadDriver::RelativeBase(const XpTextRunAttribute *charRun, const char16_t *line) {
     const IxAttribute *size = charRun ? Find(charRun->GetList(), 3) : nullptr;
-    const double base = size ? Num(size) : 8.5;
+    const double base = size ? Num(size) : kXpDefaultTypeSize;
     if (m_context.report) {
         ZTWString text(line);
         text.Append(ZTWString(base == 0.0 ? u"lost" : size ? u"converted" : u"estimated"));
@@ -456,7 +456,7 @@ int32_t XpInStoryReadDriver::SetRule(const IxAttributeArr &list, bool below, con
         const double k = RelativeBase(charRun, below ? u"XPress text relative rule below offset: "
                                                      : u"XPress text relative rule above offset: ");
         if (k != 0.0) {
-            const double offset = k * 0.2 * Num(a[7]) + k * (1 - 0.82);
+            const double offset = k * (1 - kXpRelativeOffsetBase) + k * Num(a[7]) * kXpRelativeOffsetScale;
             if (int32_t rc = below ? SetPrboff(offset) : SetPraoff(offset))
                 return rc;
         }
@@ -494,7 +494,7 @@ int32_t XpInStoryReadDriver::SetTabs(const IxAttribute &attribute) {
     return SetPtabr(tabs);
 }
 
-int32_t XpInStoryReadDriver::SetParaAttributes(const XpStoryThread &thread, int32_t i,
+int32_t XpInStoryReadDriver::ConvertParagraphAttributes(const XpStoryThread &thread, int32_t i,
                                                const XpTextRunAttribute *charRun) {
     const XpTextRunAttributeArr &runs = thread.GetParaAttrRuns();
     const XpTextRunAttribute &run = *runs.GetItem(i);

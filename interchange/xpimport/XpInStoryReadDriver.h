@@ -43,11 +43,17 @@ public:
     [[nodiscard]] int32_t ReadCellPictureStory(const XpTableCell &cell, double width, double height);
     [[nodiscard]] int32_t ReadRuns(const XpStoryThread &thread);
 
+    // The type size in points of a paragraph whose character attributes name none.
+    static constexpr double kXpDefaultTypeSize = 8.5;
+    // A relative rule offset O at type size S is S * (1 - base) + S * O * scale points.
+    static constexpr double kXpRelativeOffsetBase = 0.82;
+    static constexpr double kXpRelativeOffsetScale = 0.2;
+
 private:
     int32_t SetParaStyleRun(const XpTextRunAttributeArr &runs, int32_t i);
     int32_t SetCharStyleRun(const XpTextRunAttributeArr &runs, int32_t i);
     int32_t ClearCharStyleRun(const XpTextRunAttributeArr &runs, int32_t i);
-    int32_t SetParaAttributes(const XpStoryThread &thread, int32_t i, const XpTextRunAttribute *charRun);
+    int32_t ConvertParagraphAttributes(const XpStoryThread &thread, int32_t i, const XpTextRunAttribute *charRun);
     int32_t ClearParaAttributes(const XpTextRunAttributeArr &runs, int32_t i);
     int32_t SetCharAttributes(const XpStoryThread &thread, int32_t i);
     int32_t ClearCharAttributes(const XpTextRunAttributeArr &runs, int32_t i);
@@ -57,8 +63,8 @@ private:
     int32_t AddRunText(const IxTextRunString &run, int32_t p, int32_t q, bool noBreak);
     int32_t BeginRunMarks(const IxTextRunMark &run);
     int32_t EndRunMarks(const IxTextRunMark &run);
-    // A relative value's base: the font size of the character run, else 8.5; the statistics
-    // line goes to the report sink.
+    // A relative value's base: the type size of the character run, else kXpDefaultTypeSize; the
+    // statistics line goes to the report sink.
     double RelativeBase(const XpTextRunAttribute *charRun, const char16_t *line);
 
     XpInTableReadDriver *m_table = nullptr;

@@ -23,8 +23,6 @@
 
 namespace variant_counter {
 
-const char16_t *const kCounterField = u"variant_counter";
-
 bool RowOf(ZTPictCon2 *connector, int32_t key, bldData &row) {
     auto *standard = dynamic_cast<ZentPictCon2 *>(connector);
     return standard && standard->GetRecordRow(key, row);
@@ -63,7 +61,7 @@ int32_t VariantCounter::Apply(const bldData &row) {
 }
 
 int32_t VariantCounter::Number(const bldData &rowIn) {
-    const int32_t number = FindUserFieldNumber(m_factory, rowIn.bldbtykeyi, ZTWString(variant_counter::kCounterField));
+    const int32_t number = FindUserFieldNumber(m_factory, rowIn.bldbtykeyi, ZTWString(kCounterField));
     if (number < 0)
         return 0;
     int32_t highest = 0;

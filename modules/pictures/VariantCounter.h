@@ -12,6 +12,9 @@ class bldData;
 
 class VariantCounter {
 public:
+    // The asset type's user field that takes the number, found by this exact name.
+    static constexpr const char16_t kCounterField[] = u"variant_counter";
+
     // Reads the switch; without a factory the counter stays off.
     VariantCounter(DataModelFactory *factory, ZTPictCon2 *connector);
 

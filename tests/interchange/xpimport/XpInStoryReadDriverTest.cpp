@@ -167,6 +167,67 @@ TEST(XpInStoryReadDriver, RelativeLeadingIsMadeAbsoluteAndReported) {
     }
 }
 
+// The value a call passed, read from the recorded calls; -1 when the call is not there.
+double Value(const std::string &calls, const std::string &call) {
+    const size_t at = calls.find(call + " ");
+    return at == std::string::npos ? -1.0 : std::stod(calls.substr(at + call.size() + 1));
+}
+
+TEST(XpInStoryReadDriver, RelativeRuleOffsetsAndLeadingFollowTheTypeSize) {
+    const struct {
+        const char *name;
+        int32_t below;
+        double typeSize; // < 0: the character attributes carry none
+        double offset;   // relative to the type size
+        double expected; // < 0: no offset is passed
+        const char *word;
+    } cases[] = {
+        {"offset 0 at size 10", 0, 10.0, 0.0, 1.8, "converted"},
+        {"offset 1 at size 10", 0, 10.0, 1.0, 3.8, "converted"},
+        {"offset 1 at size 10, rule below", 1, 10.0, 1.0, 3.8, "converted"},
+        {"no size: the default type size", 0, -1.0, 1.0, 8.5 * 0.18 + 8.5 * 0.2, "estimated"},
+        {"size 0: no offset", 1, 0.0, 1.0, -1.0, "lost"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t base = c.below ? 7 : 6;
+        const int32_t ids[] = {39, 40, 41, 42, 9, 11, 45, 43, 44};
+        const int32_t above[] = {32, 33, 34, 35, 8, 10, 38, 36, 37};
+        const int32_t *id = c.below ? ids : above;
+        XpStoryThread t;
+        Text(t, u"ab");
+        AddRun(t.GetParaAttrRuns(), 0, 1,
+               {C(base, 1), D(id[0], 1.0), S(id[1], 1), N(id[2], u"Rot"), D(id[3], 1.0), C(id[4], 0), C(id[5], 0),
+                D(id[6], c.offset), D(id[7], 0.0), D(id[8], 0.0)});
+        if (c.typeSize >= 0)
+            AddRun(t.GetCharAttrRuns(), 0, 1, {D(3, c.typeSize)});
+        Report report;
+        XpImportContext context;
+        context.report = &report;
+        const std::string text = Walk(t, context);
+        const std::string call = c.below ? "SetPrboff" : "SetPraoff";
+        if (c.expected < 0)
+            EXPECT_EQ(text.find(call), std::string::npos) << text;
+        else
+            EXPECT_NEAR(Value(text, call), c.expected, 1e-9) << text;
+        const std::string line = std::string("conversion XPress text relative rule ") + (c.below ? "below" : "above") +
+                                 " offset: " + c.word;
+        EXPECT_EQ(report.lines, std::vector<std::string>{line});
+        // Without a report the values are the same and nothing is written.
+        EXPECT_EQ(Walk(t), text);
+    }
+    // Relative leading at type size 0 is the leading alone, reported lost.
+    XpStoryThread t;
+    Text(t, u"ab");
+    AddRun(t.GetParaAttrRuns(), 0, 1, {C(3, 1), D(29, 2.0)});
+    AddRun(t.GetCharAttrRuns(), 0, 1, {D(3, 0.0)});
+    Report report;
+    XpImportContext context;
+    context.report = &report;
+    EXPECT_NE(Walk(t, context).find("SetClead 2\n"), std::string::npos);
+    EXPECT_EQ(report.lines, std::vector<std::string>{"conversion XPress text relative leading: lost"});
+}
+
 TEST(XpInStoryReadDriver, SpecialCharactersSplitThePieces) {
     XpStoryThread t;
     Text(t, u"ab\u000Ccd\u0002e");
