@@ -489,7 +489,7 @@ int32_t ModChangeNotification::PriceColumns(const ZTObject &key, ZTWString &text
         return 0;
     if (Price *found = ClientArticleMgr(factory).FindPrice(price)) {
         ZTWString own;
-        found->GetPriceText(own, 1);
+        found->GetPriceText(own, 0);
         text += u" PRS (";
         text += own;
         text += u") ";

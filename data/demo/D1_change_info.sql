@@ -17,3 +17,6 @@ INSERT INTO proh (prohaccs, prohatsd, prohainc, prohkeyi, prohkavkeyi, prohbezc)
 INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aeznums) VALUES (17100101, 17100001, 17100201, 1);
 INSERT INTO aezh (aezhaccs, aezhatsd, aezhainc, aezhprokeyi, aezhkavkeyi, aezhartkeyi) VALUES (0, '2025-01-02 12:00:00', 'assigned', 17100101, 17100001, 17100201);
 INSERT INTO prsh (prshaccs, prshatsd, prshainc, prshartkeyi, prshkavkeyi, prshnums, prshprsc) VALUES (2, '2025-01-02 12:00:00', 'removed', 17100201, 17100001, 3, '7.00');
+-- The article's name and the value of its price 1 changed after the stand's mark.
+INSERT INTO arth (arthaccs, arthatsd, arthainc, arthkeyi, arthkavkeyi, arthbezc) VALUES (1, '2025-01-02 12:00:00', 'renamed', 17100201, 17100001, 'Old apples');
+INSERT INTO prsh (prshaccs, prshatsd, prshainc, prshartkeyi, prshkavkeyi, prshnums, prshprsc) VALUES (1, '2025-01-02 12:00:00', 'repriced', 17100201, 17100001, 1, '1.99');

@@ -1,6 +1,6 @@
 // Change notification on a copy of the demo database: the watched columns of the central
 // configuration, the change descriptions of an element whose name changed and which gained an
-// article whose price was deleted, and the acknowledged elements marked as seen when their
+// article that was renamed, repriced and lost a price, and the acknowledged elements marked as seen when their
 // document is saved, the missing mark inserted, a failed write keeping the element pending.
 #include "app/contracts/ChangeNotificationSettings.h"
 #include "app/core/AppTxtHand.h"
@@ -130,7 +130,15 @@ TEST_F(ModChangeNotificationTest, TheElementListsRowsReadWhatChangedInTheWatched
     LoadStand();
     const proKeyObj stand(kStand, kVariant);
     EXPECT_EQ(Text(3, stand), u"Art. add./Price del.");
-    EXPECT_EQ(Text(4, stand), u"Name");
+    // The element's own columns, then those of its article and of the prices it uses.
+    EXPECT_EQ(Text(4, stand), u"Name/Article/Price");
+    ZTWString own;
+    ASSERT_EQ(notes->GetChangeText(4, stand, 0, own), 0);
+    EXPECT_EQ(U(own), u"Name");
+    // The article list: the article's column, then its prices' columns after one blank.
+    EXPECT_EQ(Text(6, artKeyObj(kArticle, kVariant)), u"Article Price");
+    // The price list: the price named by its own text, then its columns.
+    EXPECT_EQ(Text(8, prsKeyObj(kArticle, kVariant, 1)), u" PRS (2.49) Price");
     ZTWString without;
     ASSERT_EQ(notes->GetChangeText(3, stand, 0, without), 0);
     EXPECT_EQ(U(without), u"-") << "the dependent objects only with dependents";
@@ -144,7 +152,7 @@ TEST_F(ModChangeNotificationTest, TheElementListsRowsReadWhatChangedInTheWatched
 
     // Appended to what the caller's text holds.
     ZTWString text(u"Row: ");
-    ASSERT_EQ(notes->GetChangeText(4, stand, 1, text), 0);
+    ASSERT_EQ(notes->GetChangeText(4, stand, 0, text), 0);
     EXPECT_EQ(U(text), u"Row: Name");
 }
 
