@@ -9,12 +9,14 @@
 #include <cstdint>
 
 class ConfigW;
+class DataModelFactory;
 
 class ModColor : public ModVeskLayoutBase, public IModColor {
 public:
     static constexpr int32_t kModuleId = 1044;
 
-    ModColor();
+    // Without a factory the module reaches the database through the application's session.
+    explicit ModColor(DataModelFactory *factory = nullptr);
     ~ModColor() override;
 
     // Section "ModColor", key "ProcColors": the names joined by ",". A repeated name is taken
@@ -23,10 +25,17 @@ public:
     // Each name once, in list order, with nothing between the names but the commas.
     void SaveState(ConfigW &ini) override;
 
+    // Rule 600: each local component of the document's own catalogue variant with a page item
+    // whose colours are not black-only is reported once, through the components module.
+    [[nodiscard]] int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override;
+
     const LBArray2 &GetProcessColors() const override { return m_processColors; }
     LBArray2 &GetProcessColors() { return m_processColors; }
 
 private:
+    DataModelFactory *Factory() const;
+
+    DataModelFactory *m_factory = nullptr;
     LBArray2 m_processColors;
 };
 
