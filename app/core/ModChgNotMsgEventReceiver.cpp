@@ -8,7 +8,13 @@
 #include "ix/core/IxStorageReader.h"
 
 int32_t ModChgNotMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
-    if (id != kMessageBeforeSaveDbDocument || !m_module)
+    if (!m_module)
+        return 0;
+    if (id == kMessageSettingsChanged) {
+        m_module->ApplyLocalSelection();
+        return 0;
+    }
+    if (id != kMessageBeforeSaveDbDocument)
         return 0;
     UIDMessage message(id);
     if (reader.Read(message) != 0)

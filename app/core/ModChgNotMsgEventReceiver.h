@@ -1,5 +1,6 @@
-// The change-notification module's receiver: before a database document is saved, the elements
-// acknowledged in it are marked as seen.
+// The change-notification module's receiver: after the settings were saved the user's local
+// selection is applied again; before a database document is saved, the elements acknowledged in
+// it are marked as seen.
 #pragma once
 
 #include "ix/core/IxMsgEventReceiver.h"

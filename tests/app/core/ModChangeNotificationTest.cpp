@@ -4,14 +4,23 @@
 // document is saved, the missing mark inserted, a failed write keeping the element pending.
 #include "app/contracts/ChangeNotificationSettings.h"
 #include "app/core/AppTxtHand.h"
+#include "app/contracts/ConfigData.h"
 #include "app/core/ModChangeNotification.h"
+#include "app/core/ModChgNotMsgEventReceiver.h"
 #include "base/core/misc/ConfigW.h"
 #include "datamodel/crpData.h"
 #include "managers/impl/ICrpMgr.h"
 #include "managers/impl/IElementMgr.h"
 #include "managers/proxies/ClientChangeInfoMgr.h"
 #include "managers/values/ElementChangeInfo.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/core/IxStorageReader.h"
+#include "modules/settings/ModConfig.h"
+#include "tests/app/AppTestSession.h"
+#include "tests/managers/domain/CentralValues.h"
 #include "tests/managers/domain/ChangeInfoSupport.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/TempFolder.h"
 
@@ -184,6 +193,44 @@ TEST_F(ModChangeNotificationTest, AMarkThatCannotBeWrittenKeepsTheElementPending
     ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICrpMgr::kInterfaceId, new FailingMarks(model)), 0);
     EXPECT_EQ(notes->MarkSavedElements(kSavedFile), 0x7002A);
     EXPECT_EQ(notes->GetPendingElements().GetCount(), 1) << "kept for the next save";
+}
+
+TEST_F(ModChangeNotificationTest, TheUsersLocalSelectionReplacesTheCentralSettingsOnlyWhereAllowed) {
+    const int32_t name = changeinfosupport::Column<proData>("probezc");
+    const LBArray2 &active = notes->GetActiveSettings().Get(ChangeNotificationSettings::kElements);
+    IxModuleManager modules;
+    apptest::g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, apptest::TestSessionData};
+    auto *config = new ModConfig; // it registers itself with the session's modules
+    ASSERT_EQ(config->Init(), 0);
+    ConfigData *data = config->GetConfigData();
+    ASSERT_NE(data, nullptr);
+    data->AllowLocalConfig = 1;
+    ASSERT_EQ(data->ChangeNotification.Get(ChangeNotificationSettings::kElements).Add(ZTWString(u"Own name"), name), 0);
+
+    // The central configuration does not allow it: ignored at login and after the settings.
+    ASSERT_EQ(notes->ReadConfiguration(), 0);
+    EXPECT_EQ(TextOf(active, name), u"Name");
+    ModChgNotMsgEventReceiver receiver(notes.get());
+    IxStorageReader none(nullptr);
+    EXPECT_EQ(receiver.OnMessage(ModChgNotMsgEventReceiver::kMessageSettingsChanged, none), 0);
+    EXPECT_EQ(TextOf(active, name), u"Name");
+
+    ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", "ChangeNotification", "AllowLocalConfig", "1"), 0);
+    ASSERT_EQ(notes->ReadConfiguration(), 0);
+    EXPECT_EQ(notes->GetAllowLocalConfig(), 1);
+    EXPECT_EQ(TextOf(active, name), u"Own name") << "the local selection in use";
+    EXPECT_EQ(TextOf(notes->GetCentralSettings().Get(ChangeNotificationSettings::kElements), name), u"Name");
+
+    // The user stops using it: the active settings stay until the next login.
+    data->AllowLocalConfig = 0;
+    EXPECT_EQ(receiver.OnMessage(ModChgNotMsgEventReceiver::kMessageSettingsChanged, none), 0);
+    EXPECT_EQ(TextOf(active, name), u"Own name");
+    ASSERT_EQ(notes->ReadConfiguration(), 0);
+    EXPECT_EQ(TextOf(active, name), u"Name");
+
+    delete config;
+    apptest::g_modules = nullptr;
 }
 
 TEST(ChangeNotificationSettingsTest, TheIniKeepsTheWatchedColumnsAndTheAttributeTypesWithAName) {
