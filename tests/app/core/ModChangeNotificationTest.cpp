@@ -233,6 +233,24 @@ TEST_F(ModChangeNotificationTest, TheUsersLocalSelectionReplacesTheCentralSettin
     apptest::g_modules = nullptr;
 }
 
+TEST(ChangeNotificationTexts, TheWordsOfTheChangeDescriptionsAreTheModulesOwnTexts) {
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
+    const struct {
+        int32_t id;
+        const char16_t *text;
+    } cases[] = {
+        {0x6035C, u"Art. add."}, {0x6035D, u"Attr add."},  {0x6035E, u"Price add."},
+        {0x60360, u"Art. del."}, {0x60361, u"Attr. del."}, {0x60362, u"Price del."},
+    };
+    for (const auto &c : cases) {
+        ZTWString out;
+        EXPECT_EQ(texts.GetText(c.id, out), 0) << c.id;
+        EXPECT_EQ(U(out), c.text) << c.id;
+    }
+}
+
 TEST(ChangeNotificationSettingsTest, TheIniKeepsTheWatchedColumnsAndTheAttributeTypesWithAName) {
     testsupport::TempFolder folder("changenotification");
     ASSERT_TRUE(folder.Ok());
