@@ -27,7 +27,6 @@
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
-#include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 
 namespace plh_context_resolver {
