@@ -8,6 +8,11 @@
 
 #include <cstdint>
 
+// The reads and the write of the settings: the change-notification module.
+class ConfigW;
+class VeskLayoutAppImpl;
+class ZTWConfig;
+
 class ChangeNotificationSettings {
 public:
     static constexpr int32_t kListCount = 6;
@@ -40,6 +45,20 @@ public:
                 return rc;
         return 0;
     }
+    // The reads and the write of the settings, in the change-notification module. The section
+    // of the central configuration and of the INI.
+    static constexpr const char *kSection = "ChangeNotification";
+    // From the central section the caller has positioned on the root "VESK". The attribute types
+    // are read only while logged in; the result is that of their load, else 0.
+    [[nodiscard]] int32_t ReadCentral(ZTWConfig &section, VeskLayoutAppImpl *app);
+    // Asks the central configuration for the root "VESK" and reads it; the first error.
+    [[nodiscard]] int32_t ReadFromCentralConfig(VeskLayoutAppImpl *app);
+    // The same from the INI's 8-bit texts; nothing with a null INI.
+    [[nodiscard]] int32_t ReadIni(ConfigW *ini, VeskLayoutAppImpl *app);
+    // Every column key of the four tables (an unwatched one written empty, which the INI drops),
+    // then the attribute types whose name is known; nothing with a null INI.
+    [[nodiscard]] int32_t WriteIni(ConfigW *ini) const;
+
     LBArray2 &Get(List list) { return m_lists[list]; }
     const LBArray2 &Get(List list) const { return m_lists[list]; }
 

@@ -4,7 +4,13 @@
 
 #include <cstdint>
 
+// The black-part colours: the colour commands and the batch printing read them.
+class LBArray2;
+
 class IModColor {
 public:
     virtual ~IModColor() = default;
+    // The process colours, the swatch names that form the black part, keyed 1, 2, 3 ... by their
+    // position in the stored list.
+    virtual const LBArray2 &GetProcessColors() const = 0;
 };

@@ -63,7 +63,7 @@ TEST_P(DemoAcceptanceTest, LogInReadTheConfigurationFindManagersAndLoadRows) {
     // Every configuration row, the cnf rows and the ccn rows behind them.
     ASSERT_EQ(std::to_string(rows.GetCount()), Text("SELECT (SELECT COUNT(*) FROM cnf) + (SELECT COUNT(*) FROM ccn)"));
     EXPECT_EQ(rows.GetAt(0)->GetClassId(), cnfData::kClassId);
-    EXPECT_EQ(S(static_cast<const cnfData *>(rows.GetAt(0))->cnfnamc), "PRINT");
+    EXPECT_EQ(S(static_cast<const cnfData *>(rows.GetAt(0))->cnfnamc), "DTS");
     proData element;
     ClientProMgr elements(factory);
     EXPECT_EQ(elements.LoadByKey(proKeyObj(2001, 101), element), 0);

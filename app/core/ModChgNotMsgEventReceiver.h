@@ -1,0 +1,30 @@
+// The change-notification module's receiver: after the settings were saved the user's local
+// selection is applied again; before a database document is saved, the elements acknowledged in
+// it are marked as seen.
+#pragma once
+
+#include "ix/core/IxMsgEventReceiver.h"
+
+#include <cstdint>
+
+class ModChangeNotification;
+
+class ModChgNotMsgEventReceiver : public IxMsgEventReceiver {
+public:
+    static constexpr int32_t kPriority = 0;
+    // The settings were changed, a database document is about to be saved.
+    static constexpr int32_t kMessageSettingsChanged = 1051;
+    static constexpr int32_t kMessageBeforeSaveDbDocument = 1004;
+    static constexpr int32_t kMessageIds[] = {kMessageSettingsChanged, kMessageBeforeSaveDbDocument};
+
+    // The module outlives its receiver: the message manager drops receivers before modules go.
+    explicit ModChgNotMsgEventReceiver(ModChangeNotification *module)
+        : IxMsgEventReceiver(kPriority), m_module(module) {}
+    ~ModChgNotMsgEventReceiver() override = default;
+
+    // An error is shown; always 0, so that the delivery goes on.
+    [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
+
+private:
+    ModChangeNotification *m_module;
+};

@@ -1,0 +1,292 @@
+// Change notification on a copy of the demo database: the watched columns of the central
+// configuration, the change descriptions of an element whose name changed and which gained an
+// article that was renamed, repriced and lost a price, and the acknowledged elements marked as seen when their
+// document is saved, the missing mark inserted, a failed write keeping the element pending.
+#include "app/contracts/ChangeNotificationSettings.h"
+#include "app/core/AppTxtHand.h"
+#include "app/contracts/ConfigData.h"
+#include "app/core/ModChangeNotification.h"
+#include "app/core/ModChgNotMsgEventReceiver.h"
+#include "base/core/misc/ConfigW.h"
+#include "datamodel/crpData.h"
+#include "managers/impl/ICrpMgr.h"
+#include "managers/impl/IElementMgr.h"
+#include "managers/proxies/ClientChangeInfoMgr.h"
+#include "managers/values/ElementChangeInfo.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/core/IxStorageReader.h"
+#include "modules/settings/ModConfig.h"
+#include "tests/app/AppTestSession.h"
+#include "tests/managers/domain/CentralValues.h"
+#include "tests/managers/domain/ChangeInfoSupport.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace mod_change_notification_test {
+
+constexpr int32_t kVariant = 17100001;
+constexpr int32_t kStand = 17100101;    // renamed, article assigned, a price of it deleted
+constexpr int32_t kUnmarked = 17100102; // no seen mark yet
+constexpr int32_t kArticle = 17100201;
+constexpr int32_t kSavedFile = 610;
+
+std::u16string U(const ZTWString &text) {
+    return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
+}
+
+std::u16string TextOf(const LBArray2 &list, int32_t key) {
+    const int32_t at = list.FindKey(key);
+    const ZTWString *text = at >= 0 ? list.GetTextAt(at) : nullptr;
+    return text ? U(*text) : u"<none>";
+}
+
+// The elements of the saved document; any other document has none.
+class DocumentElements : public domaindoubles::Double<IElementMgr> {
+public:
+    using Double::Double;
+    int32_t SelectDocumentElements(const dvfKeyObj &document, ZTObjArr &keys) override {
+        keys.Reset(0);
+        if (document.dvfkeyi == kSavedFile)
+            for (int32_t element : {kStand, kUnmarked})
+                keys.Add(proKeyObj(element, kVariant));
+        return 0;
+    }
+};
+
+// Marks that cannot be written.
+class FailingMarks : public domaindoubles::Double<ICrpMgr> {
+public:
+    using Double::Double;
+    int32_t LoadByObjects(const ZTObjArr &, ZTObjArr &rows) override {
+        rows.Reset(0);
+        return 0;
+    }
+    int32_t UpdateMark(const crpData &) override { return ZTErr::SQL_NOUPD; }
+    int32_t Insert(const crpData &) override { return 0x7002A; }
+};
+
+class ModChangeNotificationTest : public changeinfosupport::ChangeInfoSession {
+protected:
+    void SetUp() override {
+        ChangeInfoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
+        notes = std::make_unique<ModChangeNotification>(factory);
+        ASSERT_EQ(notes->ReadConfiguration(), 0);
+    }
+    void TearDown() override {
+        notes.reset();
+        ChangeInfoSession::TearDown();
+    }
+    std::u16string Text(int32_t kind, const ZTObject &key) {
+        ZTWString text;
+        EXPECT_EQ(notes->GetChangeText(kind, key, 1, text), 0) << kind;
+        return U(text);
+    }
+    // (user, date) of the element's seen marks.
+    std::vector<std::vector<std::string>> Marks(int32_t element) {
+        return demosession::QueryRows(m_file, "SELECT COALESCE(crpbnunamc, ''), crprtsd FROM crp WHERE crptyps = 1 "
+                                              "AND crpvarkeyi = " +
+                                                  std::to_string(kVariant) +
+                                                  " AND crpobjkeyi = " + std::to_string(element));
+    }
+    ZTObjArr Keys(std::initializer_list<int32_t> elements) {
+        ZTObjArr out;
+        for (int32_t element : elements)
+            EXPECT_EQ(out.Add(proKeyObj(element, kVariant)), 0);
+        return out;
+    }
+    // The stand as a document showing it leaves the caches, its change information loaded.
+    void LoadStand() {
+        Article *article = CacheArticle(kArticle, u"Apples", kVariant);
+        CachePrice(article, 1, u"2.49");
+        Show(CacheElement(kStand, u"Stand", kVariant), article);
+        ASSERT_EQ(ClientChangeInfoMgr(model).LoadElementChangeInfo(Keys({kStand})), 0) << log.All();
+    }
+
+    AppTxtHand texts;
+    std::unique_ptr<ModChangeNotification> notes;
+};
+
+TEST_F(ModChangeNotificationTest, TheCentralSettingsWatchTheColumnsWithATextLoggedOutWithoutAttributeTypes) {
+    const ChangeNotificationSettings &active = notes->GetActiveSettings();
+    EXPECT_EQ(notes->GetAllowLocalConfig(), 0);
+    const LBArray2 &elements = active.Get(ChangeNotificationSettings::kElements);
+    EXPECT_EQ(TextOf(elements, changeinfosupport::Column<proData>("probezc")), u"Name");
+    EXPECT_EQ(TextOf(elements, changeinfosupport::Column<proData>("provnrs")), u"<none>") << "an empty text";
+    EXPECT_EQ(elements.GetCount(), 1);
+    EXPECT_EQ(TextOf(active.Get(ChangeNotificationSettings::kArticles), changeinfosupport::Column<artData>("artbezc")),
+              u"Article");
+    EXPECT_EQ(TextOf(active.Get(ChangeNotificationSettings::kPrices), changeinfosupport::Column<prsData>("prsprsc")),
+              u"Price");
+    EXPECT_EQ(TextOf(active.Get(ChangeNotificationSettings::kElementArticles),
+                     changeinfosupport::Column<aezData>("aezartkeyi")),
+              u"Assigned");
+    EXPECT_EQ(active.Get(ChangeNotificationSettings::kAttributeTexts).GetCount(), 0);
+    EXPECT_EQ(active.Get(ChangeNotificationSettings::kAttributeNames).GetCount(), 0);
+}
+
+TEST_F(ModChangeNotificationTest, TheElementListsRowsReadWhatChangedInTheWatchedWords) {
+    LoadStand();
+    const proKeyObj stand(kStand, kVariant);
+    EXPECT_EQ(Text(3, stand), u"Art. add./Price del.");
+    // The element's own columns, then those of its article and of the prices it uses.
+    EXPECT_EQ(Text(4, stand), u"Name/Article/Price");
+    ZTWString own;
+    ASSERT_EQ(notes->GetChangeText(4, stand, 0, own), 0);
+    EXPECT_EQ(U(own), u"Name");
+    // The article list: the article's column, then its prices' columns after one blank.
+    EXPECT_EQ(Text(6, artKeyObj(kArticle, kVariant)), u"Article Price");
+    // The price list: the price named by its own text, then its columns.
+    EXPECT_EQ(Text(8, prsKeyObj(kArticle, kVariant, 1)), u" PRS (2.49) Price");
+    ZTWString without;
+    ASSERT_EQ(notes->GetChangeText(3, stand, 0, without), 0);
+    EXPECT_EQ(U(without), u"-") << "the dependent objects only with dependents";
+    // The article list: its deleted price since the element's reference date.
+    EXPECT_EQ(Text(5, artKeyObj(kArticle, kVariant)), u"Price del.");
+    for (const int32_t kind : {7, 2, 9})
+        EXPECT_EQ(Text(kind, stand), u"-") << kind;
+    EXPECT_EQ(Text(3, proKeyObj(0, kVariant)), u"-") << "no element key";
+    EXPECT_EQ(Text(4, proKeyObj(kUnmarked, kVariant)), u"-") << "no change information";
+    EXPECT_EQ(Text(8, prsKeyObj(kArticle, kVariant, -1)), u"-") << "a negative price number";
+
+    // Appended to what the caller's text holds.
+    ZTWString text(u"Row: ");
+    ASSERT_EQ(notes->GetChangeText(4, stand, 0, text), 0);
+    EXPECT_EQ(U(text), u"Row: Name");
+}
+
+TEST_F(ModChangeNotificationTest, AcknowledgedElementsAreMarkedWhenTheirDocumentIsSavedAMissingMarkInserted) {
+    LoadStand();
+    ASSERT_EQ(notes->AcknowledgeChanges(Keys({kStand, kUnmarked, kStand})), 0);
+    ASSERT_EQ(notes->AcknowledgeChanges(Keys({kStand})), 0);
+    EXPECT_EQ(notes->GetPendingElements().GetCount(), 2) << "each element pending once";
+    EXPECT_EQ(Text(4, proKeyObj(kStand, kVariant)), u"-") << "the list shows no changes any more";
+    ASSERT_TRUE(Marks(kUnmarked).empty());
+
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementMgr::kInterfaceId, new DocumentElements(model)), 0);
+    ASSERT_EQ(notes->MarkSavedElements(999), 0);
+    EXPECT_EQ(notes->GetPendingElements().GetCount(), 2) << "another document leaves them pending";
+
+    ASSERT_EQ(notes->MarkSavedElements(kSavedFile), 0) << log.All();
+    EXPECT_EQ(notes->GetPendingElements().GetCount(), 0);
+    for (const int32_t element : {kStand, kUnmarked}) {
+        const auto marks = Marks(element);
+        ASSERT_EQ(marks.size(), 1u) << element << ": the existing mark renewed, the missing one inserted";
+        EXPECT_EQ(marks[0][0], "") << element;
+        EXPECT_GE(marks[0][1], std::string("2026")) << element << ": the server's time";
+    }
+}
+
+TEST_F(ModChangeNotificationTest, AMarkThatCannotBeWrittenKeepsTheElementPending) {
+    ASSERT_EQ(notes->AcknowledgeChanges(Keys({kUnmarked})), 0);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementMgr::kInterfaceId, new DocumentElements(model)), 0);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICrpMgr::kInterfaceId, new FailingMarks(model)), 0);
+    EXPECT_EQ(notes->MarkSavedElements(kSavedFile), 0x7002A);
+    EXPECT_EQ(notes->GetPendingElements().GetCount(), 1) << "kept for the next save";
+}
+
+TEST_F(ModChangeNotificationTest, TheUsersLocalSelectionReplacesTheCentralSettingsOnlyWhereAllowed) {
+    const int32_t name = changeinfosupport::Column<proData>("probezc");
+    const LBArray2 &active = notes->GetActiveSettings().Get(ChangeNotificationSettings::kElements);
+    IxModuleManager modules;
+    apptest::g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, apptest::TestSessionData};
+    auto *config = new ModConfig; // it registers itself with the session's modules
+    ASSERT_EQ(config->Init(), 0);
+    ConfigData *data = config->GetConfigData();
+    ASSERT_NE(data, nullptr);
+    data->AllowLocalConfig = 1;
+    ASSERT_EQ(data->ChangeNotification.Get(ChangeNotificationSettings::kElements).Add(ZTWString(u"Own name"), name), 0);
+
+    // The central configuration does not allow it: ignored at login and after the settings.
+    ASSERT_EQ(notes->ReadConfiguration(), 0);
+    EXPECT_EQ(TextOf(active, name), u"Name");
+    ModChgNotMsgEventReceiver receiver(notes.get());
+    IxStorageReader none(nullptr);
+    EXPECT_EQ(receiver.OnMessage(ModChgNotMsgEventReceiver::kMessageSettingsChanged, none), 0);
+    EXPECT_EQ(TextOf(active, name), u"Name");
+
+    ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", "ChangeNotification", "AllowLocalConfig", "1"), 0);
+    ASSERT_EQ(notes->ReadConfiguration(), 0);
+    EXPECT_EQ(notes->GetAllowLocalConfig(), 1);
+    EXPECT_EQ(TextOf(active, name), u"Own name") << "the local selection in use";
+    EXPECT_EQ(TextOf(notes->GetCentralSettings().Get(ChangeNotificationSettings::kElements), name), u"Name");
+
+    // The user stops using it: the active settings stay until the next login.
+    data->AllowLocalConfig = 0;
+    EXPECT_EQ(receiver.OnMessage(ModChgNotMsgEventReceiver::kMessageSettingsChanged, none), 0);
+    EXPECT_EQ(TextOf(active, name), u"Own name");
+    ASSERT_EQ(notes->ReadConfiguration(), 0);
+    EXPECT_EQ(TextOf(active, name), u"Name");
+
+    delete config;
+    apptest::g_modules = nullptr;
+}
+
+TEST(ChangeNotificationTexts, TheWordsOfTheChangeDescriptionsAreTheModulesOwnTexts) {
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
+    const struct {
+        int32_t id;
+        const char16_t *text;
+    } cases[] = {
+        {0x6035C, u"Art. add."}, {0x6035D, u"Attr add."},  {0x6035E, u"Price add."},
+        {0x60360, u"Art. del."}, {0x60361, u"Attr. del."}, {0x60362, u"Price del."},
+    };
+    for (const auto &c : cases) {
+        ZTWString out;
+        EXPECT_EQ(texts.GetText(c.id, out), 0) << c.id;
+        EXPECT_EQ(U(out), c.text) << c.id;
+    }
+}
+
+TEST(ChangeNotificationSettingsTest, TheIniKeepsTheWatchedColumnsAndTheAttributeTypesWithAName) {
+    testsupport::TempFolder folder("changenotification");
+    ASSERT_TRUE(folder.Ok());
+    {
+        // A column watched before: writing the settings leaves it unwatched.
+        ConfigW before(folder.Local("VeskCS.ini").c_str());
+        before.m_section = "ChangeNotification";
+        ASSERT_NE(before.SetString("artbezc", "Old"), 0);
+    }
+    ChangeNotificationSettings settings;
+    const int32_t name = changeinfosupport::Column<proData>("probezc");
+    ASSERT_EQ(settings.Get(ChangeNotificationSettings::kElements).Add(ZTWString(u"Name"), name), 0);
+    ASSERT_EQ(settings.Get(ChangeNotificationSettings::kAttributeTexts).Add(ZTWString(u"Col."), 77), 0);
+    ASSERT_EQ(settings.Get(ChangeNotificationSettings::kAttributeNames).Add(ZTWString(u"Colour"), 77), 0);
+    // A text without the type's name is not written.
+    ASSERT_EQ(settings.Get(ChangeNotificationSettings::kAttributeTexts).Add(ZTWString(u"Orig."), 78), 0);
+    ConfigW ini(folder.Local("VeskCS.ini").c_str());
+    ASSERT_EQ(settings.WriteIni(&ini), 0);
+
+    const std::string written = folder.Read("VeskCS.ini");
+    ASSERT_NE(written.find("[ChangeNotification]"), std::string::npos) << written;
+    for (const char *key : {"probezc=Name", "Colour=Col."})
+        EXPECT_NE(written.find(key), std::string::npos) << key << "\n" << written;
+    // The INI drops a key written empty: an unwatched column has no value there.
+    for (const char *gone : {"Orig.", "artbezc", "Old"})
+        EXPECT_EQ(written.find(gone), std::string::npos) << gone << "\n" << written;
+
+    // Read back logged out: the columns, not the attribute types.
+    ChangeNotificationSettings read;
+    ASSERT_EQ(read.ReadIni(&ini, nullptr), 0);
+    EXPECT_EQ(TextOf(read.Get(ChangeNotificationSettings::kElements), name), u"Name");
+    EXPECT_EQ(read.Get(ChangeNotificationSettings::kElements).GetCount(), 1);
+    EXPECT_EQ(read.Get(ChangeNotificationSettings::kArticles).GetCount(), 0);
+    EXPECT_EQ(read.Get(ChangeNotificationSettings::kAttributeTexts).GetCount(), 0);
+    EXPECT_EQ(read.ReadIni(nullptr, nullptr), 0);
+    EXPECT_EQ(read.WriteIni(nullptr), 0);
+}
+
+} // namespace mod_change_notification_test
