@@ -1,0 +1,288 @@
+// The matrix tree controller on an in-memory tree box, without a host: the tree it shows of the
+// working matrix, the choices it offers, and each edit fitted to the element's data.
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "modules/tables/TabMatController3.h"
+#include "tables/builder/TableBuilder3.h"
+#include "tables/data/TableErrors.h"
+#include "tables/matrix/_FieldEntry3.h"
+#include "tests/base/io/file/MemoryTree.h"
+#include "tests/tables/MemTableData.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tab_mat_controller3_test {
+
+using memorytree::MemoryTree;
+using memtable::MemTableData;
+using testsupport::Narrow;
+
+constexpr uint32_t V = _FieldEntry3::Vertical;
+constexpr uint32_t E = _FieldEntry3::ExtraRows;
+constexpr uint32_t Show = _FieldEntry3::Show;
+
+// The sample data with the two labels of the tree.
+class LabelledData : public MemTableData {
+public:
+    using MemTableData::MemTableData;
+    // The records of the sample data: three groups of sizes with their prices and names.
+    LabelledData()
+        : MemTableData({{1, u"group"}, {2, u"size"}, {3, u"price"}, {4, u"name"}},
+                       {{1, {{1, u"A"}, {2, u"S"}, {3, u"10"}, {4, u"nA"}}},
+                        {2, {{1, u"A"}, {2, u"M"}, {3, u"11"}, {4, u"nA"}}},
+                        {3, {{1, u"B"}, {2, u"S"}, {3, u"20"}, {4, u"nB"}}},
+                        {4, {{1, u"B"}, {2, u"M"}, {3, u"21"}, {4, u"nB"}}},
+                        {5, {{1, u"B"}, {2, u"L"}, {3, u"22"}, {4, u"nB"}}},
+                        {6, {{1, u"C"}, {2, u"S"}, {3, u"30"}, {4, u"nC"}}}}) {}
+    int32_t GetText(int32_t textId, ZTWString &text) override {
+        if (textId == TableText::CriterionLabel || textId == TableText::BodyLabel) {
+            text = ZTWString(textId == TableText::CriterionLabel ? u"Criterion %d" : u"dependent fields");
+            return 0;
+        }
+        return MemTableData::GetText(textId, text);
+    }
+};
+
+ZTKeyArr Keys(std::initializer_list<int32_t> ids) {
+    ZTKeyArr keys;
+    for (int32_t id : ids)
+        EXPECT_EQ(keys.Add(id), 0);
+    return keys;
+}
+
+void AddCriterion(TableMatrix3 &m, _FieldEntry3 entry, std::initializer_list<int32_t> fields) {
+    const uint16_t i = m.GetCriterionCount();
+    ASSERT_EQ(m.SetCriterion(i, entry), 0);
+    if (fields.size() > 0) {
+        ASSERT_EQ(m.SetCriterionFieldIds(i, Keys(fields)), 0);
+    }
+}
+
+// Grouped by group, its name in a group row; then by size, shown; the price in the body.
+void TwoCriteria(TableMatrix3 &m) {
+    AddCriterion(m, {1, 0, V | E}, {4});
+    AddCriterion(m, {2, 0, V | Show}, {2, -1});
+    EXPECT_EQ(m.SetBodyFieldIds(Keys({3})), 0);
+}
+
+// Each root node with its value and kind, and its children's texts.
+struct Shown {
+    std::string text;
+    int64_t value;
+    int32_t kind;
+    std::vector<std::string> children;
+    std::vector<int64_t> childValues;
+    bool operator==(const Shown &) const = default;
+};
+
+std::vector<Shown> Tree(MemoryTree &tree) {
+    std::vector<Shown> out;
+    for (int32_t i = 0; i < tree.GetChildCount(0); ++i) {
+        const int32_t node = tree.GetChild(0, i);
+        Shown s{Narrow(tree.GetNodeText(node)), tree.GetNodeValue(node), tree.GetNodeKind(node), {}, {}};
+        for (int32_t c = 0; c < tree.GetChildCount(node); ++c) {
+            s.children.push_back(Narrow(tree.GetNodeText(tree.GetChild(node, c))));
+            s.childValues.push_back(tree.GetNodeValue(tree.GetChild(node, c)));
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+struct TabMatController3Tree : ::testing::Test {
+    void Start(const TableMatrix3 *matrix, int32_t expected = 0) {
+        tree.SetController(&controller);
+        ASSERT_EQ(controller.Init(&data, matrix, 0, 0, ZTWString()), expected);
+    }
+    std::pair<int32_t, int32_t> Selection() {
+        int32_t g = -1, p = -1;
+        const int32_t one = controller.GetSelection(g, p);
+        return one ? std::make_pair(g, p) : std::make_pair(-1, -1);
+    }
+    LabelledData data;
+    MemoryTree tree;
+    TabMatController3 controller;
+};
+
+TEST_F(TabMatController3Tree, TwoCriteriaShowFourRootNodesWithTheirFieldsAndValues) {
+    TableMatrix3 matrix;
+    TwoCriteria(matrix);
+    Start(&matrix);
+    EXPECT_EQ(tree.GetMultiSelect(), 0);
+    const std::vector<Shown> expected{
+        {"Criterion 1(group)", 1 << 16, 1, {"name"}, {(1 << 16) | 1}},
+        {"Criterion 2(size)", 2 << 16, 2, {"size", "table body"}, {(2 << 16) | 1, (2 << 16) | 2}},
+        {"Criterion 3(<none>)", 3 << 16, 0, {}, {}},
+        {"dependent fields", 0, 0, {"price"}, {1}},
+    };
+    EXPECT_EQ(Tree(tree), expected);
+    // The node switch: on for a set criterion and the body, off for the new one.
+    EXPECT_EQ(tree.IsExpandable(tree.GetChild(0, 0)), 1);
+    EXPECT_EQ(tree.IsExpandable(tree.GetChild(0, 2)), 0);
+    EXPECT_EQ(tree.IsExpandable(tree.GetChild(0, 3)), 1);
+
+    controller.SelectNode(2, 2);
+    EXPECT_EQ(Selection(), std::make_pair(2, 2));
+    EXPECT_EQ(controller.GetSelectedFieldId(), -1);
+    EXPECT_EQ(controller.CanRemoveField(), 0); // the table-body marker
+    controller.SelectNode(2, 1);
+    EXPECT_EQ(controller.CanRemoveField(), 0); // the grouping field
+    EXPECT_EQ(controller.CanMoveFieldDown(), 1);
+    EXPECT_EQ(controller.CanMoveFieldUp(), 0);
+    controller.SelectNode(2, 3); // no third field
+    EXPECT_EQ(Selection(), std::make_pair(-1, -1));
+    EXPECT_EQ(controller.GetSelectedFieldId(), -2);
+    // Several selected nodes count as none.
+    tree.SetNodeSelected(tree.GetChild(0, 0), 1);
+    tree.SetNodeSelected(tree.GetChild(0, 1), 1);
+    EXPECT_EQ(controller.GetSelectedFieldId(), -2);
+    int32_t g = 7, p = 7;
+    EXPECT_EQ(controller.GetSelection(g, p), 0);
+    EXPECT_EQ(g, 0);
+    EXPECT_EQ(p, 0);
+}
+
+TEST_F(TabMatController3Tree, TheNewCriterionNodeOffersNothingAndAnEmptyEntryRemovesTheCriteriaFromThere) {
+    TableMatrix3 matrix;
+    TwoCriteria(matrix);
+    Start(&matrix);
+    controller.SelectNode(3, 0);
+    LBArray2 list;
+    ASSERT_EQ(controller.GetAddableFields(list), 0);
+    EXPECT_EQ(list.GetCount(), 0);
+    ASSERT_EQ(controller.GetSortChoices(list), 0);
+    EXPECT_EQ(list.GetCount(), 0);
+    EXPECT_EQ(controller.GetSelectedCriterion(), nullptr);
+    // The second criterion is offered "<none>", the first is not.
+    controller.SelectNode(2, 0);
+    ASSERT_EQ(controller.GetGroupFieldChoices(list), 0);
+    EXPECT_GE(list.FindKey(0), 0);
+    controller.SelectNode(1, 0);
+    ASSERT_EQ(controller.GetGroupFieldChoices(list), 0);
+    EXPECT_LT(list.FindKey(0), 0);
+    EXPECT_GE(list.FindKey(1), 0);
+    ASSERT_NE(controller.GetSelectedCriterion(), nullptr);
+    EXPECT_EQ(controller.GetSelectedCriterion()->FieldId, 1);
+
+    ASSERT_EQ(controller.SetSelectedCriterion(_FieldEntry3{0, 0, 0}), 0);
+    EXPECT_EQ(controller.GetMatrix().GetCriterionCount(), 0);
+    ASSERT_EQ(tree.GetChildCount(0), 2);
+    EXPECT_EQ(Narrow(tree.GetNodeText(tree.GetChild(0, 0))), "Criterion 1(<none>)");
+    EXPECT_EQ(Narrow(tree.GetNodeText(tree.GetChild(0, 1))), "dependent fields");
+    EXPECT_EQ(Selection(), std::make_pair(1, 0));
+    // Without a criterion the body offers nothing to add.
+    controller.SelectNode(0, 0);
+    ASSERT_EQ(controller.GetAddableFields(list), 0);
+    EXPECT_EQ(list.GetCount(), 0);
+}
+
+TEST_F(TabMatController3Tree, FieldsAreAddedMovedAndRemovedWithTheSelectionFollowing) {
+    TableMatrix3 matrix;
+    TwoCriteria(matrix);
+    Start(&matrix);
+    // The body offers what it lacks, never a field it holds already.
+    controller.SelectNode(0, 0);
+    LBArray2 addable;
+    ASSERT_EQ(controller.GetAddableFields(addable), 0);
+    EXPECT_EQ(addable.FindKey(3), -1);
+    ASSERT_GE(addable.FindKey(0), 0) << "the empty field";
+    // An empty field goes first when the group node is selected.
+    ASSERT_EQ(controller.InsertField(0), 0);
+    EXPECT_EQ(Selection(), std::make_pair(0, 1));
+    ASSERT_EQ(controller.GetMatrix().GetBodyFieldCount(), 2);
+    EXPECT_EQ(controller.GetMatrix().GetBodyField(0), 0);
+    EXPECT_EQ(controller.GetMatrix().GetBodyField(1), 3);
+    EXPECT_EQ(controller.CanMoveFieldUp(), 0);
+    ASSERT_EQ(controller.MoveFieldDown(), 0);
+    EXPECT_EQ(Selection(), std::make_pair(0, 2));
+    EXPECT_EQ(controller.GetMatrix().GetBodyField(0), 3);
+    EXPECT_EQ(controller.CanMoveFieldDown(), 0);
+    ASSERT_EQ(controller.MoveFieldUp(), 0);
+    EXPECT_EQ(controller.GetMatrix().GetBodyField(0), 0);
+    EXPECT_EQ(Selection(), std::make_pair(0, 1));
+    // Removing the last field leaves the one before it selected ...
+    controller.SelectNode(0, 2);
+    ASSERT_EQ(controller.RemoveField(), 0);
+    EXPECT_EQ(Selection(), std::make_pair(0, 1));
+    // ... and removing the only one the group node.
+    ASSERT_EQ(controller.RemoveField(), 0);
+    EXPECT_EQ(controller.GetMatrix().GetBodyFieldCount(), 0);
+    EXPECT_EQ(Selection(), std::make_pair(0, 0));
+    EXPECT_EQ(Tree(tree).back().children.size(), 0u);
+}
+
+TEST_F(TabMatController3Tree, ExpandedGroupsStayExpandedAndWhatTheDataCannotCarryDisappears) {
+    TableMatrix3 matrix;
+    TwoCriteria(matrix);
+    Start(&matrix);
+    tree.ExpandNode(tree.GetChild(0, 1));
+    tree.ExpandNode(tree.GetChild(0, 3));
+    // Size varies inside a group of the first criterion: it cannot stand beside the group.
+    controller.SelectNode(1, 1);
+    ASSERT_EQ(controller.InsertField(2), 0);
+    EXPECT_EQ(controller.GetMatrix().FindCriterionField(0, 2), -1);
+    EXPECT_EQ(Tree(tree)[0].children, (std::vector<std::string>{"name"}));
+    EXPECT_EQ(tree.IsExpanded(tree.GetChild(0, 0)), 0);
+    EXPECT_EQ(tree.IsExpanded(tree.GetChild(0, 1)), 1);
+    EXPECT_EQ(tree.IsExpanded(tree.GetChild(0, 3)), 1);
+    // The preview follows the fitted matrix.
+    EXPECT_EQ(controller.GetPreviewRowCount(), 9);
+    EXPECT_GT(controller.GetPreviewColumnCount(), 0);
+    MCTableMatrix3 *model = nullptr;
+    ASSERT_EQ(controller.GetPreviewList(model), 0);
+    EXPECT_NE(model, nullptr);
+}
+
+TEST(TabMatController3, AnEditThatMakesTheSubTablesInhomogeneousIsUndone) {
+    LabelledData data({{1, u"column"}, {2, u"row"}, {3, u"detail"}}, {{1, {{1, u"A"}, {2, u"X"}, {3, u"p"}}},
+                                                                      {2, {{1, u"A"}, {2, u"X"}, {3, u"q"}}},
+                                                                      {3, {{1, u"A"}, {2, u"Y"}, {3, u"r"}}},
+                                                                      {4, {{1, u"B"}, {2, u"X"}, {3, u"s"}}},
+                                                                      {5, {{1, u"B"}, {2, u"Y"}, {3, u"t"}}}});
+    TableMatrix3 matrix;
+    AddCriterion(matrix, {1, 0, 0}, {});
+    AddCriterion(matrix, {2, 0, V | E | _FieldEntry3::SubTable}, {});
+    ASSERT_EQ(matrix.SetBodyFieldIds(Keys({0})), 0);
+    MemoryTree tree;
+    TabMatController3 controller;
+    tree.SetController(&controller);
+    ASSERT_EQ(controller.Init(&data, &matrix, 0, 0, ZTWString()), 0);
+    const uint16_t before = controller.GetMatrix().GetCriterionCount();
+    ASSERT_EQ(before, 2);
+    controller.SelectNode(3, 0);
+    EXPECT_EQ(controller.SetSelectedCriterion(_FieldEntry3{3, 0, V | Show}), TableErr::INHOMOGENEOUS);
+    EXPECT_EQ(controller.GetMatrix().GetCriterionCount(), before);
+    EXPECT_EQ(tree.GetChildCount(0), 4);
+    // The same matrix given whole is fitted as far as it goes, and said so.
+    TableMatrix3 whole;
+    ASSERT_EQ(whole.Assign(matrix), 0);
+    AddCriterion(whole, {3, 0, V | Show}, {});
+    TabMatController3 second;
+    EXPECT_EQ(second.Init(&data, &whole, 0, 0, ZTWString()), TableErr::INHOMOGENEOUS);
+}
+
+TEST(TabMatController3, TheSelectTextNamesTheRecordsAndTheDestructorLeavesTheTree) {
+    LabelledData data;
+    MemoryTree tree;
+    {
+        TabMatController3 controller;
+        tree.SetController(&controller);
+        TableMatrix3 matrix;
+        TwoCriteria(matrix);
+        // Only the records of group B.
+        ASSERT_EQ(controller.Init(&data, &matrix, 1, -1, ZTWString(u"B")), 0);
+        EXPECT_EQ(controller.GetPreviewRowCount(), 4);
+        EXPECT_EQ(controller.CheckSorts(), 0);
+    }
+    EXPECT_EQ(tree.GetController(), nullptr);
+    TabMatController3 unknown;
+    TableMatrix3 matrix;
+    TwoCriteria(matrix);
+    EXPECT_EQ(unknown.Init(&data, &matrix, 1, -1, ZTWString(u"Z")), TableErr::VALUE_NOTFOUND);
+}
+
+} // namespace tab_mat_controller3_test
