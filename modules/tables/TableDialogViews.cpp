@@ -23,7 +23,25 @@ constexpr const char kViews[] =
     "  statictext 709921 frame 15 160 110 180 text \"Headline\"\n"
     "  popup 709922 frame 115 160 405 180\n"
     "  button 0x603 frame 235 215 315 235 text \"Cancel\"\n"
-    "  button 0x602 frame 325 215 405 235 text \"OK\"\n";
+    "  button 0x602 frame 325 215 405 235 text \"OK\"\n"
+    // Table characteristics: the name, the minimum free space with its unit, the format's fields
+    // and the fitting settings of the selected one.
+    "view 20030\n"
+    "dialog 709406 class 0xAD0F0 frame 0 0 420 305 text \"Table characteristics\"\n"
+    "  statictext 709909 frame 15 15 130 35 text \"Name\"\n"
+    "  edit 709910 frame 140 15 405 35\n"
+    "  statictext 709911 frame 15 45 130 65 text \"Min. free space\"\n"
+    "  edit 709912 frame 140 45 230 65\n"
+    "  popup 709913 frame 240 45 405 65\n"
+    "  panel 709915 class 0xAD001 frame 15 80 405 200\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n"
+    "  checkbox 709916 frame 15 210 200 230 text \"Flexible width\"\n"
+    "  checkbox 709917 frame 15 240 130 260 text \"Font scale\"\n"
+    "  statictext 709918 frame 140 240 175 260 text \"min.\"\n"
+    "  edit 709919 frame 180 240 230 260\n"
+    "  statictext 709920 frame 235 240 255 260 text \"%\"\n"
+    "  button 0x603 frame 235 270 315 290 text \"Cancel\"\n"
+    "  button 0x602 frame 325 270 405 290 text \"OK\"\n";
 
 } // namespace
 

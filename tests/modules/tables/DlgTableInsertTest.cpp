@@ -103,7 +103,7 @@ TEST(DlgTableInsert, AFlatListWrappedWithADelimiterAndAHeadline) {
         Choose(window, D::kCount, 2);
         Choose(window, D::kHeadline, 1);
         Type(window, D::kDelimiter, u"R&D");
-        Click(window, tabledialoghost::kOk);
+        Click(window, kOkButton);
     });
     ASSERT_EQ(dialog.DoModal(), 0);
 
@@ -154,11 +154,11 @@ TEST(DlgTableInsert, JoiningThreeInTheSecondDirectionWithVerticalLines) {
         thicknessOn = Enabled(window, D::kThickness);
         // A thickness that is no number keeps the dialog open.
         Type(window, D::kThickness, u"0,5x");
-        Click(window, tabledialoghost::kOk);
+        Click(window, kOkButton);
         alertsAfterBadNumber = uitesthooks::Alerts().size();
         stillOpen = dialoghost::Widget(window, D::kThickness) != nullptr && dialog.ok == 0;
         Type(window, D::kThickness, u"0,5");
-        Click(window, tabledialoghost::kOk);
+        Click(window, kOkButton);
     });
     ASSERT_EQ(dialog.DoModal(), 0);
     EXPECT_FALSE(directionAtOne);
@@ -182,7 +182,7 @@ TEST(DlgTableInsert, TableObjectsAndEmptyDelimitersGiveOneBlankAndCancelTouchesN
         host.Step([&](IWindow *window) {
             anyEnabled = Enabled(window, D::kDelimiter) || Enabled(window, D::kTabStops) ||
                          Enabled(window, D::kVerticalLines) || Enabled(window, D::kThickness);
-            Click(window, tabledialoghost::kOk);
+            Click(window, kOkButton);
         });
         ASSERT_EQ(dialog.DoModal(), 0);
         EXPECT_FALSE(anyEnabled);
@@ -195,7 +195,7 @@ TEST(DlgTableInsert, TableObjectsAndEmptyDelimitersGiveOneBlankAndCancelTouchesN
         D dialog(0, 2, 3, 0, 1, 0, 0);
         host.Step([&](IWindow *window) {
             Click(window, D::kTabStops); // off: the delimiter edit, left empty
-            Click(window, tabledialoghost::kOk);
+            Click(window, kOkButton);
         });
         ASSERT_EQ(dialog.DoModal(), 0);
         EXPECT_EQ(testsupport::Narrow(dialog.delimiter), " ");
@@ -207,7 +207,7 @@ TEST(DlgTableInsert, TableObjectsAndEmptyDelimitersGiveOneBlankAndCancelTouchesN
         dialog.delimiter = ZTWString(u"keep");
         host.Step([&](IWindow *window) {
             Choose(window, D::kCount, 2);
-            Click(window, tabledialoghost::kCancel);
+            Click(window, kCancelButton);
         });
         ASSERT_EQ(dialog.DoModal(), 0);
         EXPECT_EQ(dialog.ok, 0);

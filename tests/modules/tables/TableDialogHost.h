@@ -16,8 +16,9 @@
 
 namespace tabledialoghost {
 
-using uitesthooks::kCancel;
-using uitesthooks::kOk;
+// The framework's OK and Cancel buttons.
+constexpr WidgetID kOkButton = uitesthooks::kOk;
+constexpr WidgetID kCancelButton = uitesthooks::kCancel;
 
 struct TableDialogHost : dialoghost::DialogHost {
     TableDialogHost() {
