@@ -33,6 +33,7 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/LogMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/tables/ModTable.h"
 #include "modules/tables/TableLogEntry.h"
 #include "modules/tables/TableParams.h"
