@@ -230,4 +230,90 @@ TEST_F(TableMatrixDialogTest, TheSplitPositionIsKeptFromItsLowestLimitOn) {
     }
 }
 
+TEST_F(TableMatrixDialogTest, ReadOnlyKeepsTheTreeAndCriteriaButOkStillCopies) {
+    TableMatrix3 matrix;
+    TwoCriteria(matrix);
+    int32_t result = -1;
+    D dialog(&data, &matrix, &result, 0, 0, ZTWString(), nullptr, 1);
+    std::vector<bool> locked, usable;
+    host.Step([&](IWindow *window) {
+        for (WidgetID id : {D::kAdd, D::kRemove, D::kUp, D::kDown, D::kAvailable, D::kCriterion, D::kVertical,
+                            D::kRepeat, D::kBehind, D::kShow, D::kApply})
+            locked.push_back(Enabled(window, id));
+        for (WidgetID id : {D::kAutoUpdate, kOkButton})
+            usable.push_back(Enabled(window, id));
+        Click(window, D::kAutoUpdate);
+        Click(window, kOkButton);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_EQ(locked, std::vector<bool>(11, false));
+    EXPECT_EQ(usable, (std::vector<bool>{true, true}));
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(matrix.AutoUpdate, 1);
+    EXPECT_EQ(matrix.GetCriterionCount(), 2);
+}
+
+TEST_F(TableMatrixDialogTest, ACriterionThatMakesTheSubTablesInhomogeneousIsUndoneAndSaidSo) {
+    LabelledData bands({{1, u"column"}, {2, u"row"}, {3, u"detail"}}, {{1, {{1, u"A"}, {2, u"X"}, {3, u"p"}}},
+                                                                       {2, {{1, u"A"}, {2, u"X"}, {3, u"q"}}},
+                                                                       {3, {{1, u"A"}, {2, u"Y"}, {3, u"r"}}},
+                                                                       {4, {{1, u"B"}, {2, u"X"}, {3, u"s"}}},
+                                                                       {5, {{1, u"B"}, {2, u"Y"}, {3, u"t"}}}});
+    TableMatrix3 matrix;
+    AddCriterion(matrix, {1, 0, 0}, {});
+    AddCriterion(matrix, {2, 0, V | E | _FieldEntry3::SubTable}, {});
+    ASSERT_EQ(matrix.SetBodyFieldIds(Keys({0})), 0);
+    int32_t result = -1;
+    D dialog(&bands, &matrix, &result, 0, 0, ZTWString(), nullptr, 0);
+    size_t alerts = 0;
+    uint16_t criteria = 0;
+    bool applied = false;
+    host.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kTree, D::kAvailable, D::kPreview});
+        screen.ClickNode(D::kTree, 2); // the new criterion
+        const std::vector<std::u16string> choices = Entries(window, D::kCriterion);
+        for (size_t i = 0; i < choices.size(); ++i)
+            if (choices[i] == u"detail")
+                Choose(window, D::kCriterion, static_cast<int32_t>(i));
+        Click(window, D::kVertical);
+        applied = Click(window, D::kApply);
+        alerts = uitesthooks::Alerts().size();
+        criteria = dialog.GetController()->GetMatrix().GetCriterionCount();
+        Click(window, kCancelButton);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_TRUE(applied);
+    EXPECT_EQ(alerts, 1u);
+    EXPECT_EQ(criteria, 2);
+}
+
+TEST_F(TableMatrixDialogTest, ResizingSharesTheWidthBetweenTreeAndListAndGivesThePreviewTheRest) {
+    TableMatrix3 matrix;
+    TwoCriteria(matrix);
+    int32_t result = 0;
+    D dialog(&data, &matrix, &result, 0, 0, ZTWString(), nullptr, 0);
+    PMRect tree, list, preview, button, panel;
+    host.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::Resize(window, 900, 600));
+        panel = window->GetDialogPanel()->GetFrame();
+        tree = dialoghost::Widget(window, D::kTree)->GetFrame();
+        list = dialoghost::Widget(window, D::kAvailable)->GetFrame();
+        preview = dialoghost::Widget(window, D::kPreview)->GetFrame();
+        button = dialoghost::Widget(window, D::kAdd)->GetFrame();
+        Click(window, kCancelButton);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    // The width the dialog was given is the list's right edge and margin; it is the panel's.
+    const int32_t w = static_cast<int32_t>(list.Right()) + 15;
+    const int32_t h = static_cast<int32_t>(preview.Bottom()) + 45;
+    EXPECT_NEAR(w, panel.Width(), 1.0);
+    EXPECT_NEAR(h, panel.Height(), 1.0);
+    EXPECT_EQ(static_cast<int32_t>(tree.Width()), w / 2 - 45);
+    EXPECT_EQ(static_cast<int32_t>(button.Left()), w / 2 - 20);
+    EXPECT_EQ(static_cast<int32_t>(list.Left()), w / 2 + 30);
+    EXPECT_EQ(static_cast<int32_t>(preview.Width()), w - 30);
+    EXPECT_EQ(static_cast<int32_t>(preview.Top()), 328);
+    EXPECT_EQ(static_cast<int32_t>(tree.Height()), 150);
+}
+
 } // namespace dlg_table_matrix_test
