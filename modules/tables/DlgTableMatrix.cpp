@@ -111,8 +111,6 @@ void DlgTableMatrix::CreateControls() {
     m_split->SetRange(kMinSplitY, kSplitLowerLimit);
     auto *ok = new IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
-    ok->SetIndent(10);
-    cancel->SetIndent(10);
     if (AttachControls({m_name,
                         new IxStaticText(this, kNameLabel, 0x800002),
                         m_rows,

@@ -163,11 +163,15 @@ int32_t TabMatController3::WriteGroupIds(int32_t group, const ZTKeyArr &ids) {
 }
 
 void TabMatController3::GroupLabel(int32_t group, ZTWString &label) const {
-    label.Empty();
-    ZTWString format = CriterionLabel;
-    // The label is a text of its own: only its one number is put in.
-    format.Replace(u"%ld", u"%d", 1);
-    label.Format(format.GetText(), static_cast<int>(group));
+    // The label is a text, not a format: its number goes in by replacement, so that any other
+    // '%' of a translation stays as it is.
+    ZTWString number;
+    number.Format(u"%d", static_cast<int>(group));
+    label = CriterionLabel;
+    if (label.Find(u"%ld") >= 0)
+        label.Replace(u"%ld", number.GetText(), 0);
+    else
+        label.Replace(u"%d", number.GetText(), 0);
     ZTWString name;
     if (Builder)
         Builder->GetFieldName(

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 
 namespace matrixtestdata {
 
@@ -35,11 +36,12 @@ public:
                         {6, {{1, u"C"}, {2, u"S"}, {3, u"30"}, {4, u"nC"}}}}) {}
     int32_t GetText(int32_t textId, ZTWString &text) override {
         if (textId == TableText::CriterionLabel || textId == TableText::BodyLabel) {
-            text = ZTWString(textId == TableText::CriterionLabel ? u"Criterion %d" : u"dependent fields");
+            text = ZTWString(textId == TableText::CriterionLabel ? criterionLabel.c_str() : u"dependent fields");
             return 0;
         }
         return MemTableData::GetText(textId, text);
     }
+    std::u16string criterionLabel = u"Criterion %d";
 };
 
 inline ZTKeyArr Keys(std::initializer_list<int32_t> ids) {

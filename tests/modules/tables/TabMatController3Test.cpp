@@ -239,4 +239,22 @@ TEST(TabMatController3, TheSelectTextNamesTheRecordsAndTheDestructorLeavesTheTre
     EXPECT_EQ(unknown.Init(&data, &matrix, 1, -1, ZTWString(u"Z")), TableErr::VALUE_NOTFOUND);
 }
 
+TEST(TabMatController3, TheCriterionLabelTakesItsNumberAndKeepsAnyOtherPercentSign) {
+    struct Case {
+        std::u16string label;
+        std::string first;
+    } cases[] = {{u"Krit. %ld", "Krit. 1(group)"}, {u"%s: %d%%", "%s: 1%%(group)"}, {u"Criterion", "Criterion(group)"}};
+    for (const Case &c : cases) {
+        LabelledData data;
+        data.criterionLabel = c.label;
+        TableMatrix3 matrix;
+        TwoCriteria(matrix);
+        MemoryTree tree;
+        TabMatController3 controller;
+        tree.SetController(&controller);
+        ASSERT_EQ(controller.Init(&data, &matrix, 0, 0, ZTWString()), 0);
+        EXPECT_EQ(Narrow(tree.GetNodeText(tree.GetChild(0, 0))), c.first);
+    }
+}
+
 } // namespace tab_mat_controller3_test
