@@ -41,10 +41,12 @@ TEST(DlgEditTableParaNumbers, AScaleEndsAtACommaWhileALengthReadsItAsAPoint) {
         const char16_t *text;
         double value;
     } lengths[] = {{u"3,5", 3.5}, {u"3.5", 3.5}, {u" 2", 2}, {u"x", 0}, {u"+1,25 mm", 1.25}};
-    // The process locale has no say: a German one would read "3.5" as 35 or 3.
+    // Where a German locale is installed it is the process's while the texts are read: it has no
+    // say, though the standard readers would take "3.5" there as 3.
     const char *before = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = before ? before : "C";
     const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    SCOPED_TRACE(german ? "under de_DE" : "in the C locale only");
     for (const Scale &s : scales)
         EXPECT_DOUBLE_EQ(D::ParseMinScale(ZTWString(s.text)), s.fraction) << testsupport::Narrow(ZTWString(s.text));
     for (const Length &l : lengths)
@@ -52,7 +54,6 @@ TEST(DlgEditTableParaNumbers, AScaleEndsAtACommaWhileALengthReadsItAsAPoint) {
     EXPECT_EQ(testsupport::Narrow(D::FormatLength(3.5)), "3.50");
     EXPECT_EQ(testsupport::Narrow(D::FormatLength(9.921259)), "9.92");
     std::setlocale(LC_NUMERIC, saved.c_str());
-    (void)german;
 }
 
 TabTxtFldFormat3 *Field(int32_t fieldId, int32_t lineId, double scale) {

@@ -239,6 +239,31 @@ TEST(TabMatController3, TheSelectTextNamesTheRecordsAndTheDestructorLeavesTheTre
     EXPECT_EQ(unknown.Init(&data, &matrix, 1, -1, ZTWString(u"Z")), TableErr::VALUE_NOTFOUND);
 }
 
+TEST_F(TabMatController3Tree, AListedBodyFieldTakesItsSortAndNewLineWhileAPlainCriterionFieldHasNone) {
+    TableMatrix3 matrix;
+    AddCriterion(matrix, {1, 0, V | Show}, {1, 4, -1});
+    ASSERT_EQ(matrix.SetBodyFieldIds(Keys({ListFieldOf(3)})), 0);
+    Start(&matrix);
+    ASSERT_EQ(controller.GetMatrix().GetBodyFieldCount(), 1);
+    controller.SelectNode(0, 1);
+    LBArray2 sorts;
+    ASSERT_EQ(controller.GetSortChoices(sorts), 0);
+    EXPECT_GE(sorts.FindKey(-3), 0);
+    ASSERT_EQ(controller.SetSelectedFieldSort(-3, _FieldEntry3::NewLine), 0);
+    EXPECT_EQ(Selection(), std::make_pair(0, 1));
+    int32_t sortKey = 0;
+    uint32_t flags = 0;
+    ASSERT_EQ(controller.GetSelectedFieldSort(sortKey, flags), 1);
+    EXPECT_EQ(sortKey, -3);
+    EXPECT_EQ(flags, _FieldEntry3::NewLine);
+    // The criterion's name beside its value is no list: it has no sort of its own.
+    controller.SelectNode(1, 2);
+    EXPECT_EQ(controller.GetSelectedFieldId(), 4);
+    EXPECT_EQ(controller.GetSelectedFieldSort(sortKey, flags), 0);
+    EXPECT_EQ(sortKey, 0);
+    EXPECT_EQ(controller.CanRemoveField(), 1);
+}
+
 TEST(TabMatController3, TheCriterionLabelTakesItsNumberAndKeepsAnyOtherPercentSign) {
     struct Case {
         std::u16string label;
