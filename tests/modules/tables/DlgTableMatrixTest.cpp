@@ -157,7 +157,7 @@ TEST_F(TableMatrixDialogTest, PropertiesFollowTheSelectionAndNoneRemovesTheCrite
     int32_t result = -1;
     D dialog(&data, &matrix, &result, 0, 0, ZTWString(), nullptr, 0);
     bool nameShown = true, behindAfterRepeat = true, repeatAfterBehind = true, subTableAtTwo = false;
-    bool newLineAtBody = false, newLineAtCriterionField = true, sortShownAtBody = false;
+    bool newLineAtBody = false, newLineAtCriterionField = true, sortShownAtBody = false, newLineStored = false;
     uint32_t flagsAfterBoth = 0;
     uint16_t criteriaAfterNone = 0;
     host.Step([&](IWindow *window) {
@@ -176,6 +176,11 @@ TEST_F(TableMatrixDialogTest, PropertiesFollowTheSelectionAndNoneRemovesTheCrite
         screen.ClickExpander(D::kTree, 5); // the body node below the new criterion
         screen.ClickNode(D::kTree, 6);     // price
         newLineAtBody = Shown(window, D::kNewLine);
+        Click(window, D::kNewLine);
+        int32_t sortKey = 0;
+        uint32_t flags = 0;
+        newLineStored =
+            dialog.GetController()->GetSelectedFieldSort(sortKey, flags) == 1 && (flags & _FieldEntry3::NewLine) != 0;
         sortShownAtBody = Shown(window, D::kSort);
         // "<none>" at criterion 2 removes it.
         screen.ClickNode(D::kTree, 1);
@@ -195,6 +200,7 @@ TEST_F(TableMatrixDialogTest, PropertiesFollowTheSelectionAndNoneRemovesTheCrite
     EXPECT_TRUE(subTableAtTwo);
     EXPECT_FALSE(newLineAtCriterionField);
     EXPECT_TRUE(newLineAtBody);
+    EXPECT_TRUE(newLineStored);
     // A plain body field has no sort of its own to offer: the sort label and popup go.
     EXPECT_FALSE(sortShownAtBody);
     EXPECT_EQ(criteriaAfterNone, 1);
@@ -208,7 +214,7 @@ TEST_F(TableMatrixDialogTest, TheSplitPositionIsKeptFromItsLowestLimitOn) {
         const char *stored;
         int32_t previewTop;
         const char *saved;
-    } cases[] = {{"", 328, "320"}, {"314", 328, "320"}, {"315", 323, "315"}};
+    } cases[] = {{"", 328, "320"}, {"314", 328, "320"}, {"315", 323, "315"}, {"400", 408, "400"}};
     for (const Case &c : cases) {
         if (*c.stored)
             Remember(c.stored);
