@@ -159,15 +159,34 @@ TEST_F(TableMatrixDialogTest, PropertiesFollowTheSelectionAndNoneRemovesTheCrite
     bool nameShown = true, behindAfterRepeat = true, repeatAfterBehind = true, subTableAtTwo = false;
     bool newLineAtBody = false, newLineAtCriterionField = true, sortShownAtBody = false, newLineStored = false;
     uint32_t flagsAfterBoth = 0;
+    int32_t sortOfFirst = 0;
+    std::u16string chosenAtNew;
+    std::vector<bool> checkedAtNew;
+    bool applyAtNew = true;
     uint16_t criteriaAfterNone = 0;
     host.Step([&](IWindow *window) {
         selectionuser::Screen screen(window, {D::kTree, D::kAvailable, D::kPreview});
         nameShown = Shown(window, D::kName);
+        // Criterion 1's sort, chosen in its popup, goes into the criterion.
+        const std::vector<std::u16string> sorts = Entries(window, D::kSort);
+        for (size_t i = 0; i < sorts.size(); ++i)
+            if (sorts[i] == u"group descending")
+                Choose(window, D::kSort, static_cast<int32_t>(i));
+        sortOfFirst = dialog.GetController()->GetMatrix().GetCriterion(0).SortKey;
         Click(window, D::kRepeat);
         behindAfterRepeat = Checked(window, D::kBehind);
         Click(window, D::kBehind);
         repeatAfterBehind = Checked(window, D::kRepeat);
         flagsAfterBoth = dialog.FlagsFromControls();
+        // The new criterion after two: "<none>" chosen, only "Show" checked.
+        screen.ClickNode(D::kTree, 2);
+        const int32_t chosen = ControlOf<IxPopup>(dialog, D::kCriterion)->GetSelectedIndex();
+        const std::vector<std::u16string> offered = Entries(window, D::kCriterion);
+        chosenAtNew = chosen >= 0 && chosen < static_cast<int32_t>(offered.size()) ? offered[size_t(chosen)] : u"";
+        for (WidgetID id : {D::kVertical, D::kExtraRows, D::kSubTable, D::kShow, D::kRepeat, D::kBehind})
+            checkedAtNew.push_back(Checked(window, id));
+        applyAtNew = Enabled(window, D::kApply);
+        screen.ClickNode(D::kTree, 0);
         // Criterion 2 and its fields; then the body's price.
         screen.ClickExpander(D::kTree, 1);
         subTableAtTwo = Enabled(window, D::kSubTable);
@@ -194,6 +213,10 @@ TEST_F(TableMatrixDialogTest, PropertiesFollowTheSelectionAndNoneRemovesTheCrite
     });
     ASSERT_EQ(dialog.DoModal(), 0);
     EXPECT_FALSE(nameShown);
+    EXPECT_EQ(sortOfFirst, -1);
+    EXPECT_EQ(chosenAtNew, u"<none>");
+    EXPECT_EQ(checkedAtNew, (std::vector<bool>{false, false, false, true, false, false}));
+    EXPECT_FALSE(applyAtNew);
     EXPECT_FALSE(behindAfterRepeat);
     EXPECT_FALSE(repeatAfterBehind);
     EXPECT_EQ(flagsAfterBoth & (_FieldEntry3::Repeat | _FieldEntry3::Behind), _FieldEntry3::Behind);
