@@ -1,6 +1,12 @@
 // The table dialogs drawn through the host's recording port and replayed into PNGs at the sizes
 // of their view resources: each control drawn in its place, hidden ones not at all.
+#include "host/core/InUnitsFacadeRoutines.h"
+#include "ix/objects/IxUnitsFacadeSlot.h"
+#include "modules/tables/DlgEditTablePara.h"
 #include "modules/tables/DlgTableInsert.h"
+#include "platform/hostsim/model/documents/HostUnits.h"
+#include "tables/format/TabTxtFldFormat3.h"
+#include "tables/format/TabTxtLineFormat3.h"
 #include "modules/tables/DlgTableMatrix.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "tests/modules/tables/MatrixTestData.h"
@@ -106,6 +112,47 @@ TEST(TableDialogsDrawing, TheMatrixDialogDrawsTreeListsAndPreviewButNotTheHidden
     EXPECT_TRUE(drawn.Shows("\"nA\""));
     // A criterion is selected: "New line" belongs to body fields only.
     EXPECT_FALSE(drawn.At(DlgTableMatrix::kNewLine, "15 255 200 275"));
+    EXPECT_TRUE(drawn.written);
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
+}
+
+TEST(TableDialogsDrawing, TheCharacteristicsDialogDrawsItsFieldListAndSettings) {
+    testsupport::TempFolder folder("vesk-table-para-png");
+    ASSERT_TRUE(folder.Ok());
+    const std::string png = folder.Path() + "/characteristics.png";
+    TableDialogHost host;
+    testsupport::ScopedSlot<IxUnitsFacadeHost> units{IxUnitsFacadeSlot, InUnitsFacadeRoutines};
+    TableTxtFormat3 format;
+    auto *line = new TabTxtLineFormat3;
+    line->LineId = 1;
+    line->BodyLineFlag = 1;
+    auto *field = new TabTxtFldFormat3;
+    field->FieldId = 8;
+    field->LineId = 1;
+    ASSERT_EQ(line->AddField(field), 0);
+    ASSERT_EQ(format.AddLine(line), 0);
+    LBArray2 names, others;
+    ASSERT_EQ(names.Add(ZTWString(u"Price"), 8), 0);
+    DlgEditTablePara dialog(ZTWString(u"Prices"), format, others, names);
+    Drawn drawn;
+    host.Step([&](IWindow *window) {
+        Draw(host, window, 420, 305, png, drawn);
+        hostsim::user::Click(window, kCancelButton);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    hostsim::HostUnits::Reset();
+    const Place places[] = {
+        {DlgEditTablePara::kName, "140 15 405 35"},
+        {DlgEditTablePara::kMinFree, "140 45 230 65"},
+        {DlgEditTablePara::kUnit, "240 45 405 65"},
+        {DlgEditTablePara::kFlexible, "15 210 200 230"},
+        {DlgEditTablePara::kFontScale, "15 240 130 260"},
+        {DlgEditTablePara::kMinScale, "180 240 230 260"},
+        {kOkButton, "325 270 405 290"},
+    };
+    for (const Place &p : places)
+        EXPECT_TRUE(drawn.At(p.id, p.frame)) << p.id << " " << ::testing::PrintToString(drawn.ops);
+    EXPECT_TRUE(drawn.Shows("\"Price\""));
     EXPECT_TRUE(drawn.written);
     EXPECT_GT(std::filesystem::file_size(png), 100u);
 }
