@@ -1,0 +1,348 @@
+// The table matrix dialog in the headless host: a direct table drawn up from nothing, the
+// properties of criteria and fields, the name check, and the split position kept in the INI.
+#include "app/ui/UiIniConfig.h"
+#include "base/core/misc/ConfigW.h"
+#include "host/ui/dialogs/InUIConfig.h"
+#include "base/core/list/MCDataBas2.h"
+#include "ix/window/IxListBox.h"
+#include "ix/window/IxPopup.h"
+#include "modules/tables/DlgTableMatrix.h"
+#include "modules/tables/TabMatController3.h"
+#include "tests/app/ui/SelectionUser.h"
+#include "tests/modules/tables/MatrixTestData.h"
+#include "tests/modules/tables/TableDialogHost.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dlg_table_matrix_test {
+
+using namespace tabledialoghost;
+using namespace matrixtestdata;
+using hostsim::user::Choose;
+using hostsim::user::Click;
+using hostsim::user::ShownText;
+using hostsim::user::Type;
+using D = DlgTableMatrix;
+
+// The first column's texts of a list box, as its model gives them.
+std::vector<std::u16string> Rows(IxWindow &window, int32_t id) {
+    std::vector<std::u16string> texts;
+    MCDataBas2 *model = ControlOf<IxListBox>(window, id)->GetListData();
+    for (int32_t i = 0; model && i < model->GetRowCount(); ++i) {
+        const ZTWString text = model->GetCellText(model->GetColumnIdAt(0), model->GetRowKey(i));
+        texts.emplace_back(text.GetText(), static_cast<size_t>(text.GetLength()));
+    }
+    return texts;
+}
+
+struct TableMatrixDialogTest : ::testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(folder.Ok());
+        ini = std::make_unique<ConfigW>((folder.Path() + "/ZI6.ini").c_str());
+        settings = std::make_unique<UiIniConfig>(*ini);
+        uitesthooks::SettingsInUse() = settings.get();
+        ASSERT_EQ(others.Add(ZTWString(u"Taken"), 17), 0);
+    }
+    void TearDown() override { uitesthooks::SettingsInUse() = nullptr; }
+    void Remember(const char *value) {
+        ini->m_section = ZTString("DlgTableMatrix");
+        ASSERT_NE(ini->SetString("HorSplitterY", value), 0);
+    }
+    std::string Remembered() {
+        ini->m_section = ZTString("DlgTableMatrix");
+        ZTString value;
+        ini->GetString("HorSplitterY", value, "");
+        return value.GetText();
+    }
+    void CopyOthers(D &dialog) {
+        for (int32_t i = 0; i < others.GetCount(); ++i)
+            ASSERT_EQ(dialog.OtherNames.Add(*others.GetTextAt(i), others.GetKeyAt(i)), 0);
+    }
+
+    TableDialogHost host;
+    testsupport::TempFolder folder{"vesk-table-matrix-dialog"};
+    std::unique_ptr<ConfigW> ini;
+    std::unique_ptr<UiIniConfig> settings;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    LabelledData data;
+    LBArray2 others;
+};
+
+// Criterion 1 of an empty matrix is added, the price moved into the body, the switch turned on:
+// each edit refits and the counts follow the builder.
+TEST_F(TableMatrixDialogTest, ADirectTableIsDrawnUpFromNothing) {
+    TableMatrix3 matrix;
+    int32_t result = -1;
+    ZTWString name(u"Direct");
+    D dialog(&data, &matrix, &result, 0, 0, ZTWString(), &name, 0);
+    CopyOthers(dialog);
+    EXPECT_EQ(result, 0);
+    bool verticalAtStart = false, subTableAtStart = true, okAtStart = true, extraRowsAtStart = true,
+         newLineAtStart = true, propertiesAtStart = false;
+    std::u16string rowsAfterCriterion, rowsAfterBody, columnsAfterCriterion, columnsAfterBody, chosenAtStart;
+    std::vector<std::u16string> available;
+    bool okAfterBody = false;
+    size_t previewRows = 0;
+    std::vector<bool> okByName;
+    host.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kTree, D::kAvailable, D::kPreview});
+        verticalAtStart = Checked(window, D::kVertical);
+        subTableAtStart = Enabled(window, D::kSubTable);
+        extraRowsAtStart = Enabled(window, D::kExtraRows);
+        newLineAtStart = Shown(window, D::kNewLine);
+        propertiesAtStart = Shown(window, D::kCriterion) && Shown(window, D::kApply);
+        okAtStart = Enabled(window, kOkButton);
+        const int32_t chosen = ControlOf<IxPopup>(dialog, D::kCriterion)->GetSelectedIndex();
+        const std::vector<std::u16string> choices = Entries(window, D::kCriterion);
+        chosenAtStart = chosen >= 0 && chosen < static_cast<int32_t>(choices.size()) ? choices[size_t(chosen)] : u"";
+        Click(window, D::kApply);
+        rowsAfterCriterion = ShownText(window, D::kRows);
+        columnsAfterCriterion = ShownText(window, D::kColumns);
+        // The body node is the last root node.
+        screen.ClickNode(D::kTree, 2);
+        available = Rows(dialog, D::kAvailable);
+        for (size_t i = 0; i < available.size(); ++i)
+            if (available[i] == u"price list") {
+                screen.ClickRow(D::kAvailable, static_cast<int32_t>(i));
+                Click(window, D::kAdd);
+            }
+        rowsAfterBody = ShownText(window, D::kRows);
+        columnsAfterBody = ShownText(window, D::kColumns);
+        previewRows = Rows(dialog, D::kPreview).size();
+        okAfterBody = Enabled(window, kOkButton);
+        Click(window, D::kAutoUpdate);
+        for (const char16_t *typed : {u"Taken", u"", u"Direct"}) {
+            Type(window, D::kName, typed);
+            okByName.push_back(Enabled(window, kOkButton));
+        }
+        Click(window, kOkButton);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_TRUE(verticalAtStart);
+    EXPECT_FALSE(subTableAtStart);
+    EXPECT_TRUE(extraRowsAtStart);
+    EXPECT_FALSE(newLineAtStart);
+    EXPECT_TRUE(propertiesAtStart);
+    EXPECT_FALSE(okAtStart); // nothing usable yet
+    EXPECT_EQ(chosenAtStart, u"group");
+    EXPECT_EQ(rowsAfterCriterion, u"3");
+    EXPECT_FALSE(available.empty());
+    // One row per group, the group's prices listed beside it.
+    EXPECT_EQ(rowsAfterBody, u"3");
+    // The body's columns: none before the price list came in.
+    EXPECT_EQ(columnsAfterCriterion, u"0");
+    EXPECT_EQ(columnsAfterBody, u"1");
+    EXPECT_EQ(previewRows, 3u);
+    EXPECT_TRUE(okAfterBody);
+    EXPECT_EQ(okByName, (std::vector<bool>{false, false, true}));
+
+    EXPECT_EQ(result, 1);
+    ASSERT_EQ(matrix.GetCriterionCount(), 1);
+    EXPECT_EQ(matrix.GetCriterionField(0), 1);
+    ASSERT_EQ(matrix.GetBodyFieldCount(), 1);
+    EXPECT_EQ(matrix.GetBodyField(0), ListFieldOf(3));
+    EXPECT_EQ(matrix.AutoUpdate, 1);
+    EXPECT_EQ(testsupport::Narrow(name), "Direct");
+}
+
+TEST_F(TableMatrixDialogTest, PropertiesFollowTheSelectionAndNoneRemovesTheCriteriaFromThere) {
+    TableMatrix3 matrix;
+    TwoCriteria(matrix);
+    int32_t result = -1;
+    D dialog(&data, &matrix, &result, 0, 0, ZTWString(), nullptr, 0);
+    bool nameShown = true, behindAfterRepeat = true, repeatAfterBehind = true, subTableAtTwo = false;
+    bool newLineAtBody = false, newLineAtCriterionField = true, sortShownAtBody = false, newLineStored = false;
+    uint32_t flagsAfterBoth = 0;
+    int32_t sortOfFirst = 0;
+    std::u16string chosenAtNew;
+    std::vector<bool> checkedAtNew;
+    bool applyAtNew = true;
+    uint16_t criteriaAfterNone = 0;
+    host.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kTree, D::kAvailable, D::kPreview});
+        nameShown = Shown(window, D::kName);
+        // Criterion 1's sort, chosen in its popup, goes into the criterion.
+        const std::vector<std::u16string> sorts = Entries(window, D::kSort);
+        for (size_t i = 0; i < sorts.size(); ++i)
+            if (sorts[i] == u"group descending")
+                Choose(window, D::kSort, static_cast<int32_t>(i));
+        sortOfFirst = dialog.GetController()->GetMatrix().GetCriterion(0).SortKey;
+        Click(window, D::kRepeat);
+        behindAfterRepeat = Checked(window, D::kBehind);
+        Click(window, D::kBehind);
+        repeatAfterBehind = Checked(window, D::kRepeat);
+        flagsAfterBoth = dialog.FlagsFromControls();
+        // The new criterion after two: "<none>" chosen, only "Show" checked.
+        screen.ClickNode(D::kTree, 2);
+        const int32_t chosen = ControlOf<IxPopup>(dialog, D::kCriterion)->GetSelectedIndex();
+        const std::vector<std::u16string> offered = Entries(window, D::kCriterion);
+        chosenAtNew = chosen >= 0 && chosen < static_cast<int32_t>(offered.size()) ? offered[size_t(chosen)] : u"";
+        for (WidgetID id : {D::kVertical, D::kExtraRows, D::kSubTable, D::kShow, D::kRepeat, D::kBehind})
+            checkedAtNew.push_back(Checked(window, id));
+        applyAtNew = Enabled(window, D::kApply);
+        screen.ClickNode(D::kTree, 0);
+        // Criterion 2 and its fields; then the body's price.
+        screen.ClickExpander(D::kTree, 1);
+        subTableAtTwo = Enabled(window, D::kSubTable);
+        screen.ClickNode(D::kTree, 2); // size, criterion 2's field
+        newLineAtCriterionField = Shown(window, D::kNewLine);
+        screen.ClickExpander(D::kTree, 5); // the body node below the new criterion
+        screen.ClickNode(D::kTree, 6);     // price
+        newLineAtBody = Shown(window, D::kNewLine);
+        Click(window, D::kNewLine);
+        int32_t sortKey = 0;
+        uint32_t flags = 0;
+        newLineStored =
+            dialog.GetController()->GetSelectedFieldSort(sortKey, flags) == 1 && (flags & _FieldEntry3::NewLine) != 0;
+        sortShownAtBody = Shown(window, D::kSort);
+        // "<none>" at criterion 2 removes it.
+        screen.ClickNode(D::kTree, 1);
+        const std::vector<std::u16string> choices = Entries(window, D::kCriterion);
+        for (size_t i = 0; i < choices.size(); ++i)
+            if (choices[i] == u"<none>")
+                Choose(window, D::kCriterion, static_cast<int32_t>(i));
+        Click(window, D::kApply);
+        criteriaAfterNone = dialog.GetController()->GetMatrix().GetCriterionCount();
+        Click(window, kCancelButton);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_FALSE(nameShown);
+    EXPECT_EQ(sortOfFirst, -1);
+    EXPECT_EQ(chosenAtNew, u"<none>");
+    EXPECT_EQ(checkedAtNew, (std::vector<bool>{false, false, false, true, false, false}));
+    EXPECT_FALSE(applyAtNew);
+    EXPECT_FALSE(behindAfterRepeat);
+    EXPECT_FALSE(repeatAfterBehind);
+    EXPECT_EQ(flagsAfterBoth & (_FieldEntry3::Repeat | _FieldEntry3::Behind), _FieldEntry3::Behind);
+    EXPECT_TRUE(subTableAtTwo);
+    EXPECT_FALSE(newLineAtCriterionField);
+    EXPECT_TRUE(newLineAtBody);
+    EXPECT_TRUE(newLineStored);
+    // A plain body field has no sort of its own to offer: the sort label and popup go.
+    EXPECT_FALSE(sortShownAtBody);
+    EXPECT_EQ(criteriaAfterNone, 1);
+    // Cancel leaves the caller's matrix.
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(matrix.GetCriterionCount(), 2);
+}
+
+TEST_F(TableMatrixDialogTest, TheSplitPositionIsKeptFromItsLowestLimitOn) {
+    struct Case {
+        const char *stored;
+        int32_t previewTop;
+        const char *saved;
+    } cases[] = {{"", 328, "320"}, {"314", 328, "320"}, {"315", 323, "315"}, {"400", 408, "400"}};
+    for (const Case &c : cases) {
+        if (*c.stored)
+            Remember(c.stored);
+        TableMatrix3 matrix;
+        TwoCriteria(matrix);
+        int32_t result = 0;
+        D dialog(&data, &matrix, &result, 0, 0, ZTWString(), nullptr, 0);
+        PMRect preview, tree;
+        host.Step([&](IWindow *window) {
+            preview = dialoghost::Widget(window, D::kPreview)->GetFrame();
+            tree = dialoghost::Widget(window, D::kTree)->GetFrame();
+            Click(window, kCancelButton);
+        });
+        ASSERT_EQ(dialog.DoModal(), 0);
+        EXPECT_EQ(static_cast<int32_t>(preview.Top()), c.previewTop) << c.stored;
+        EXPECT_EQ(static_cast<int32_t>(preview.Bottom()), 475) << c.stored;
+        EXPECT_EQ(static_cast<int32_t>(tree.Bottom()), 220 + c.previewTop - 328) << c.stored;
+        EXPECT_EQ(Remembered(), c.saved) << c.stored;
+    }
+}
+
+TEST_F(TableMatrixDialogTest, ReadOnlyKeepsTheTreeAndCriteriaButOkStillCopies) {
+    TableMatrix3 matrix;
+    TwoCriteria(matrix);
+    int32_t result = -1;
+    D dialog(&data, &matrix, &result, 0, 0, ZTWString(), nullptr, 1);
+    std::vector<bool> locked, usable;
+    host.Step([&](IWindow *window) {
+        for (WidgetID id : {D::kAdd, D::kRemove, D::kUp, D::kDown, D::kAvailable, D::kCriterion, D::kVertical,
+                            D::kRepeat, D::kBehind, D::kShow, D::kApply})
+            locked.push_back(Enabled(window, id));
+        for (WidgetID id : {D::kAutoUpdate, kOkButton})
+            usable.push_back(Enabled(window, id));
+        Click(window, D::kAutoUpdate);
+        Click(window, kOkButton);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_EQ(locked, std::vector<bool>(11, false));
+    EXPECT_EQ(usable, (std::vector<bool>{true, true}));
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(matrix.AutoUpdate, 1);
+    EXPECT_EQ(matrix.GetCriterionCount(), 2);
+}
+
+TEST_F(TableMatrixDialogTest, ACriterionThatMakesTheSubTablesInhomogeneousIsUndoneAndSaidSo) {
+    LabelledData bands({{1, u"column"}, {2, u"row"}, {3, u"detail"}}, {{1, {{1, u"A"}, {2, u"X"}, {3, u"p"}}},
+                                                                       {2, {{1, u"A"}, {2, u"X"}, {3, u"q"}}},
+                                                                       {3, {{1, u"A"}, {2, u"Y"}, {3, u"r"}}},
+                                                                       {4, {{1, u"B"}, {2, u"X"}, {3, u"s"}}},
+                                                                       {5, {{1, u"B"}, {2, u"Y"}, {3, u"t"}}}});
+    TableMatrix3 matrix;
+    AddCriterion(matrix, {1, 0, 0}, {});
+    AddCriterion(matrix, {2, 0, V | E | _FieldEntry3::SubTable}, {});
+    ASSERT_EQ(matrix.SetBodyFieldIds(Keys({0})), 0);
+    int32_t result = -1;
+    D dialog(&bands, &matrix, &result, 0, 0, ZTWString(), nullptr, 0);
+    size_t alerts = 0;
+    uint16_t criteria = 0;
+    bool applied = false;
+    host.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kTree, D::kAvailable, D::kPreview});
+        screen.ClickNode(D::kTree, 2); // the new criterion
+        const std::vector<std::u16string> choices = Entries(window, D::kCriterion);
+        for (size_t i = 0; i < choices.size(); ++i)
+            if (choices[i] == u"detail")
+                Choose(window, D::kCriterion, static_cast<int32_t>(i));
+        Click(window, D::kVertical);
+        applied = Click(window, D::kApply);
+        alerts = uitesthooks::Alerts().size();
+        criteria = dialog.GetController()->GetMatrix().GetCriterionCount();
+        Click(window, kCancelButton);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_TRUE(applied);
+    EXPECT_EQ(alerts, 1u);
+    EXPECT_EQ(criteria, 2);
+}
+
+TEST_F(TableMatrixDialogTest, ResizingSharesTheWidthBetweenTreeAndListAndGivesThePreviewTheRest) {
+    TableMatrix3 matrix;
+    TwoCriteria(matrix);
+    int32_t result = 0;
+    D dialog(&data, &matrix, &result, 0, 0, ZTWString(), nullptr, 0);
+    PMRect tree, list, preview, button, panel;
+    host.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::Resize(window, 900, 600));
+        panel = window->GetDialogPanel()->GetFrame();
+        tree = dialoghost::Widget(window, D::kTree)->GetFrame();
+        list = dialoghost::Widget(window, D::kAvailable)->GetFrame();
+        preview = dialoghost::Widget(window, D::kPreview)->GetFrame();
+        button = dialoghost::Widget(window, D::kAdd)->GetFrame();
+        Click(window, kCancelButton);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    // The width the dialog was given is the list's right edge and margin; it is the panel's.
+    const int32_t w = static_cast<int32_t>(list.Right()) + 15;
+    const int32_t h = static_cast<int32_t>(preview.Bottom()) + 45;
+    EXPECT_NEAR(w, panel.Width(), 1.0);
+    EXPECT_NEAR(h, panel.Height(), 1.0);
+    EXPECT_EQ(static_cast<int32_t>(tree.Width()), w / 2 - 45);
+    EXPECT_EQ(static_cast<int32_t>(button.Left()), w / 2 - 20);
+    EXPECT_EQ(static_cast<int32_t>(list.Left()), w / 2 + 30);
+    EXPECT_EQ(static_cast<int32_t>(preview.Width()), w - 30);
+    EXPECT_EQ(static_cast<int32_t>(preview.Top()), 328);
+    EXPECT_EQ(static_cast<int32_t>(tree.Height()), 150);
+}
+
+} // namespace dlg_table_matrix_test

@@ -1,0 +1,160 @@
+// The table dialogs drawn through the host's recording port and replayed into PNGs at the sizes
+// of their view resources: each control drawn in its place, hidden ones not at all.
+#include "host/core/InUnitsFacadeRoutines.h"
+#include "ix/objects/IxUnitsFacadeSlot.h"
+#include "modules/tables/DlgEditTablePara.h"
+#include "modules/tables/DlgTableInsert.h"
+#include "platform/hostsim/model/documents/HostUnits.h"
+#include "tables/format/TabTxtFldFormat3.h"
+#include "tables/format/TabTxtLineFormat3.h"
+#include "modules/tables/DlgTableMatrix.h"
+#include "platform/hostsim/ui/CairoPort.h"
+#include "tests/modules/tables/MatrixTestData.h"
+#include "tests/modules/tables/TableDialogHost.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace table_dialogs_drawing_test {
+
+using namespace tabledialoghost;
+
+struct Drawn {
+    std::vector<std::string> ops;
+    bool written = false;
+    bool Shows(const std::string &text) const {
+        return std::any_of(ops.begin(), ops.end(), [&](const std::string &op) { return op.find(text) != op.npos; });
+    }
+    bool At(WidgetID id, const char *frame) const {
+        return std::find(ops.begin(), ops.end(), "widget " + std::to_string(id) + " " + frame) != ops.end();
+    }
+};
+
+// The open dialog drawn once and written to the PNG.
+void Draw(TableDialogHost &host, IWindow *window, int32_t width, int32_t height, const std::string &png, Drawn &drawn) {
+    IPMUnknown *port = host.host.UseDialogWindow();
+    ASSERT_NE(port, nullptr);
+    window->GetDialogPanel()->Invalidate();
+    host.host.RunUpdatePass();
+    const std::vector<hostsim::ui::DrawOp> ops = host.host.TakeDrawing(port);
+    for (const hostsim::ui::DrawOp &op : ops)
+        drawn.ops.push_back(op.ToString());
+    drawn.written = hostsim::ui::WriteRecordingPNG(ops, width, height, png);
+}
+
+struct Place {
+    WidgetID id;
+    const char *frame;
+};
+
+TEST(TableDialogsDrawing, TheInsertDialogDrawsItsControlsInTheirPlaces) {
+    testsupport::TempFolder folder("vesk-table-insert-png");
+    ASSERT_TRUE(folder.Ok());
+    const std::string png = folder.Path() + "/insert.png";
+    TableDialogHost host;
+    DlgTableInsert dialog(0, 3, 4, 1, 1, 0, 0);
+    Drawn drawn;
+    host.Step([&](IWindow *window) {
+        Draw(host, window, 420, 250, png, drawn);
+        hostsim::user::Click(window, kCancelButton);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    const Place places[] = {
+        {DlgTableInsert::kTabStops, "25 30 185 50"},
+        {DlgTableInsert::kVerticalLines, "200 30 395 50"},
+        {DlgTableInsert::kDelimiter, "115 70 185 90"},
+        {DlgTableInsert::kThickness, "290 70 395 90"},
+        {DlgTableInsert::kArrangement, "115 125 215 145"},
+        {DlgTableInsert::kCount, "225 125 365 145"},
+        {DlgTableInsert::kDirection, "375 125 405 145"},
+        {DlgTableInsert::kHeadline, "115 160 405 180"},
+        {kOkButton, "325 215 405 235"},
+        {kCancelButton, "235 215 315 235"},
+    };
+    for (const Place &p : places)
+        EXPECT_TRUE(drawn.At(p.id, p.frame)) << p.id << " " << ::testing::PrintToString(drawn.ops);
+    EXPECT_TRUE(drawn.written);
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
+}
+
+TEST(TableDialogsDrawing, TheMatrixDialogDrawsTreeListsAndPreviewButNotTheHiddenNewLine) {
+    testsupport::TempFolder folder("vesk-table-matrix-png");
+    ASSERT_TRUE(folder.Ok());
+    const std::string png = folder.Path() + "/matrix.png";
+    TableDialogHost host;
+    matrixtestdata::LabelledData data;
+    TableMatrix3 matrix;
+    matrixtestdata::TwoCriteria(matrix);
+    int32_t result = 0;
+    ZTWString name(u"Sizes");
+    DlgTableMatrix dialog(&data, &matrix, &result, 0, 0, ZTWString(), &name, 0);
+    Drawn drawn;
+    host.Step([&](IWindow *window) {
+        Draw(host, window, 700, 520, png, drawn);
+        hostsim::user::Click(window, kCancelButton);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    const Place places[] = {
+        {DlgTableMatrix::kName, "65 15 330 35"},         {DlgTableMatrix::kRemove, "330 80 370 100"},
+        {DlgTableMatrix::kVertical, "390 245 520 262"},  {DlgTableMatrix::kCriterion, "85 285 260 305"},
+        {DlgTableMatrix::kAutoUpdate, "15 485 300 505"}, {kOkButton, "595 485 675 505"},
+    };
+    for (const Place &p : places)
+        EXPECT_TRUE(drawn.At(p.id, p.frame)) << p.id << " " << ::testing::PrintToString(drawn.ops);
+    // The tree, the available fields and the preview draw their rows themselves.
+    EXPECT_TRUE(drawn.Shows("\"Criterion 1(group)\"") && drawn.Shows("\"dependent fields\""));
+    EXPECT_TRUE(drawn.Shows("\"price list\""));
+    EXPECT_TRUE(drawn.Shows("\"nA\""));
+    // A criterion is selected: "New line" belongs to body fields only.
+    EXPECT_FALSE(drawn.At(DlgTableMatrix::kNewLine, "15 255 200 275"));
+    EXPECT_TRUE(drawn.written);
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
+}
+
+TEST(TableDialogsDrawing, TheCharacteristicsDialogDrawsItsFieldListAndSettings) {
+    testsupport::TempFolder folder("vesk-table-para-png");
+    ASSERT_TRUE(folder.Ok());
+    const std::string png = folder.Path() + "/characteristics.png";
+    TableDialogHost host;
+    testsupport::ScopedSlot<IxUnitsFacadeHost> units{IxUnitsFacadeSlot, InUnitsFacadeRoutines};
+    TableTxtFormat3 format;
+    auto *line = new TabTxtLineFormat3;
+    line->LineId = 1;
+    line->BodyLineFlag = 1;
+    auto *field = new TabTxtFldFormat3;
+    field->FieldId = 8;
+    field->LineId = 1;
+    ASSERT_EQ(line->AddField(field), 0);
+    ASSERT_EQ(format.AddLine(line), 0);
+    LBArray2 names, others;
+    ASSERT_EQ(names.Add(ZTWString(u"Price"), 8), 0);
+    DlgEditTablePara dialog(ZTWString(u"Prices"), format, others, names);
+    Drawn drawn;
+    host.Step([&](IWindow *window) {
+        Draw(host, window, 420, 305, png, drawn);
+        hostsim::user::Click(window, kCancelButton);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    hostsim::HostUnits::Reset();
+    const Place places[] = {
+        {DlgEditTablePara::kName, "140 15 405 35"},
+        {DlgEditTablePara::kMinFree, "140 45 230 65"},
+        {DlgEditTablePara::kUnit, "240 45 405 65"},
+        {DlgEditTablePara::kFlexible, "15 210 200 230"},
+        {DlgEditTablePara::kFontScale, "15 240 130 260"},
+        {DlgEditTablePara::kMinScale, "180 240 230 260"},
+        {kOkButton, "325 270 405 290"},
+    };
+    for (const Place &p : places)
+        EXPECT_TRUE(drawn.At(p.id, p.frame)) << p.id << " " << ::testing::PrintToString(drawn.ops);
+    EXPECT_TRUE(drawn.Shows("\"Price\""));
+    EXPECT_TRUE(drawn.written);
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
+}
+
+} // namespace table_dialogs_drawing_test
