@@ -70,6 +70,10 @@ LAYERS = [
     "interchange/ztxp",
     "tables",
     "app",
+    # The document chooser lies below the application's modules, whose batch-print chooser derives
+    # from it; the application's modules lie above the common UI, below the feature modules.
+    "modules/docpalette",
+    "app/modules",
     "modules",
     # The plug-in's library and module, over every library.
     "plugin",
