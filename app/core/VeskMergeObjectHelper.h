@@ -16,5 +16,5 @@ public:
 
     // Asks with Yes, No and Cancel, Cancel preselected: Yes overwrites the database object (1),
     // No keeps it (2), Cancel or a closed alert stops the save (0). The second row is not asked.
-    int32_t AskOverwrite(const ZTDataSet2 &mine, const ZTDataSet2 &database) override;
+    [[nodiscard]] int32_t AskOverwrite(const ZTDataSet2 &mine, const ZTDataSet2 &database) override;
 };
