@@ -27,14 +27,15 @@ using namespace vesk_merge_object_helper;
 int32_t VeskMergeObjectHelper::AskOverwrite(const ZTDataSet2 &mine, const ZTDataSet2 &database) {
     (void)database;
     ZTWString text;
-    if (const auto *component = dynamic_cast<const komData *>(&mine); component && mine.GetClassId() == komData::kClassId)
+    if (const auto *component = dynamic_cast<const komData *>(&mine);
+        component && mine.GetClassId() == komData::kClassId)
         text = Question(kTextComponent, component->kombezc);
-    else if (const auto *element = dynamic_cast<const proData *>(&mine); element && mine.GetClassId() == proData::kClassId)
+    else if (const auto *element = dynamic_cast<const proData *>(&mine);
+             element && mine.GetClassId() == proData::kClassId)
         text = Question(kTextElement, element->probezc);
     else
         text = Question(kTextObject, ZTWString());
-    const int32_t answer =
-        IxModalAlert(text, IxAlertYes | IxAlertNo | IxAlertCancel, kQuestionIcon, IxAlertCancel);
+    const int32_t answer = IxModalAlert(text, IxAlertYes | IxAlertNo | IxAlertCancel, kQuestionIcon, IxAlertCancel);
     if (answer == IxAlertYes)
         return kOverwrite;
     if (answer == IxAlertNo)
