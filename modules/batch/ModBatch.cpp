@@ -191,7 +191,8 @@ int32_t ModBatch::AddAllLayoutVariants() {
             rc = ClientDvfMgr(factory).LoadByDocuments(documents, kAllFilesOfDocuments, files);
         for (int32_t f = 0; rc == 0 && f < files.GetCount(); ++f) {
             const auto *other = dynamic_cast<const dvfData *>(files.GetAt(f));
-            if (!other || other->dvfkeyi == param._nDvfKey)
+            // The other layout variants in the chosen document's own project variant.
+            if (!other || other->dvfkeyi == param._nDvfKey || other->dvfkavkeyi != file.dvfkavkeyi)
                 continue;
             auto *job = new (std::nothrow) DocParam(param);
             if (!job)

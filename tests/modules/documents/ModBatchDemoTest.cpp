@@ -1,10 +1,12 @@
-// The batch printing module's print-job names on a copy of the demo database: the settings of
-// "BatchPrinting", the pattern expanded for the document printed (not the one in front), the
-// title when the pattern is empty, and no name without the title switch.
+// The batch printing module on a copy of the demo database: the settings of "BatchPrinting", the
+// pattern expanded for the document printed (not the one in front), the title when the pattern is
+// empty, no name without the title switch; and every layout variant of a chosen document.
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/Document.h"
+#include "ix/utils/IxDocUtils.h"
+#include "modules/batch/BatchDocChooser.h"
 #include "modules/batch/ModBatch.h"
 #include "tests/managers/domain/CentralValues.h"
 #include "tests/managers/domain/OpenDocuments.h"
@@ -13,9 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 #include <string>
 
-namespace mod_batch_job_name_test {
+namespace mod_batch_demo_test {
 
 using demosession::S;
 
@@ -45,7 +48,7 @@ private:
     DataModelFactory *m_factory;
 };
 
-class ModBatchJobNameTest : public opendocuments::OpenDocumentSession {
+class ModBatchDemoTest : public opendocuments::OpenDocumentSession {
 protected:
     void SetUp() override {
         OpenDocumentSession::SetUp();
@@ -74,7 +77,7 @@ protected:
     testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, Routines};
 };
 
-TEST_F(ModBatchJobNameTest, ThePatternNamesTheJobOfTheDocumentPrinted) {
+TEST_F(ModBatchDemoTest, ThePatternNamesTheJobOfTheDocumentPrinted) {
     ASSERT_EQ(batch.ReadSettings(), 0) << log.All();
     EXPECT_EQ(S(batch.GetJobNamePattern()), "Batch_$(Catalog)_$(DocVar)");
     EXPECT_EQ(batch.IsTitleJobName(), 1);
@@ -85,7 +88,7 @@ TEST_F(ModBatchJobNameTest, ThePatternNamesTheJobOfTheDocumentPrinted) {
     EXPECT_EQ(Name(999), "") << "a document without database context has no name";
 }
 
-TEST_F(ModBatchJobNameTest, WithoutAPatternTheTitleNamesTheJobOnlyWhenTheSwitchIsOn) {
+TEST_F(ModBatchDemoTest, WithoutAPatternTheTitleNamesTheJobOnlyWhenTheSwitchIsOn) {
     ASSERT_EQ(centralvalues::Set(m_file, factory, "VESK", "BatchPrinting", "PlaceholderString", ""), 0);
     ASSERT_EQ(batch.ReadSettings(), 0) << log.All();
     EXPECT_EQ(S(batch.GetJobNamePattern()), "");
@@ -99,4 +102,35 @@ TEST_F(ModBatchJobNameTest, WithoutAPatternTheTitleNamesTheJobOnlyWhenTheSwitchI
     EXPECT_EQ(Name(kFlyer), "") << "the host's own name stays";
 }
 
-} // namespace mod_batch_job_name_test
+// The spring flyer's document 1000 has the layout variants 60 (file 600 in project variant 101,
+// 601 in 100) and 62 (603 in 101).
+int32_t ChooseNorthCover(VeskLayoutAppImpl *, BatchProp &options, DocParamArr &chosen, int32_t &cancelled) {
+    cancelled = 0;
+    options._nPrintAllLayoutVariants = 1;
+    auto *param = new DocParam;
+    param->_nDvfKey = kNorthCover;
+    param->_nKavKey = 101;
+    param->_nPavKey = 101;
+    if (chosen.Add(param) != 0)
+        delete param;
+    return 0;
+}
+
+TEST_F(ModBatchDemoTest, PrintingAllLayoutVariantsAddsTheOthersOfTheSameProjectVariantAfterTheChosen) {
+    testsupport::ScopedSlot<BatchDocChooser> chooser{BatchDocChooserSlot, ChooseNorthCover};
+    ASSERT_EQ(batch.StartBatchPrint(), 0) << log.All();
+    std::vector<int32_t> files, variants, layouts;
+    for (int32_t i = 0; i < batch.GetJobList().GetCount(); ++i) {
+        files.push_back(batch.GetJobList().At(i)->_nDvfKey);
+        variants.push_back(batch.GetJobList().At(i)->_nKavKey);
+        layouts.push_back(batch.GetJobList().At(i)->_nDvaKey);
+    }
+    EXPECT_EQ(files, (std::vector<int32_t>{kNorthCover, 603}));
+    EXPECT_EQ(variants, (std::vector<int32_t>{101, 101}));
+    EXPECT_EQ(layouts[1], 62);
+    EXPECT_EQ(IxDocUtils::IsBatchPrinting(), 1);
+    batch.CancelBatch();
+    EXPECT_EQ(IxDocUtils::IsBatchPrinting(), 0);
+}
+
+} // namespace mod_batch_demo_test
