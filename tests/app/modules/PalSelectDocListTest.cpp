@@ -2,7 +2,15 @@
 // a document listed once, the question for a layout variant in several project variants, removal
 // keeping the order, and the rows mapped to their entries after sorting, numbers as numbers.
 #include "app/modules/PalSelectDocList.h"
+#include "app/core/DlgSelectDocumentMessage.h"
 #include "app/modules/SelectDocListData.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "host/core/IxWindowImpl.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/window/IxControl.h"
+#include "ix/window/IxControlManager.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "ix/core/IxAlert.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -208,6 +216,54 @@ TEST(SelectDocListDataTest, PageColumnsSortAsNumbersAndTheRestAsText) {
     SelectDocListData data;
     ASSERT_EQ(data.DefineColumns(), 0);
     EXPECT_EQ(data.GetColumnCount(), SelectDocListData::kColumnCount);
+}
+
+// Documents dragged from a chooser over the list box are appended; anything else, or a point
+// beside the list, is refused.
+TEST_F(PalSelectDocListTest, ADropOfTheChoosersDocumentsOnTheListAppendsThem) {
+    ui.host.AddViewResource(IxPlugin::PluginId, "view 30019\ndialog 1 frame 0 0 400 300\n"
+                                                "  panel 0xAD515 class 0xAD001 frame 10 10 210 210\n");
+    IWindow *window = ui.host.OpenDialog(IxPlugin::PluginId, 30019);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(list->GetImpl(), nullptr);
+    list->GetImpl()->SetHostObject(window->GetDialogPanel());
+    list->CreateControls();
+    IxControl *box = list->GetControlManager().FindControl(PalSelectDocList::kListBoxId);
+    ASSERT_NE(box, nullptr);
+    box->GetImpl()->Init();
+    box->GetImpl()->SetAttached(1);
+
+    DlgSelectDocumentMessage offered(PalSelectDocList::kDragFromChooser, Keys({kInside, kSecondLayout}),
+                                     Keys({kBase, kNorth}), Keys({kPagination, kPagination}));
+    ZTBuffer chooserData;
+    ASSERT_EQ(IxStorageWriter(&chooserData).Write(offered), 0);
+    DlgSelectDocumentMessage leaving(PalSelectDocList::kDragFromList, Keys({kInside}), Keys({kBase}),
+                                     Keys({kPagination}));
+    ZTBuffer listData;
+    ASSERT_EQ(IxStorageWriter(&listData).Write(leaving), 0);
+    IxStorageReader fromChooser(&chooserData), fromList(&listData);
+    const ZTRealPoint inside{50, 50}, beside{300, 250};
+
+    EXPECT_EQ(list->CanAcceptDrag(inside, fromChooser), 1);
+    EXPECT_EQ(list->CanAcceptDrag(beside, fromChooser), 0);
+    EXPECT_EQ(list->CanAcceptDrag(inside, fromList), 0);
+    int32_t cursor = -1;
+    EXPECT_EQ(list->DragOver(inside, fromChooser, cursor), 1);
+    EXPECT_EQ(cursor, 3) << "no modifier keys: a plain drop";
+    list->Drop(beside, fromChooser);
+    EXPECT_EQ(list->GetItemCount(), 0);
+    list->Drop(inside, fromChooser);
+    ASSERT_EQ(list->GetItemCount(), 2) << log.All();
+    EXPECT_EQ(list->GetEntries().GetAt(0).dvfkeyi, kInside);
+    EXPECT_EQ(list->GetEntries().GetAt(1).dvfkeyi, kSecondLayout);
+    // Nothing selected: nothing to drag out.
+    ZTBuffer out;
+    IxStorageWriter writer(&out);
+    EXPECT_EQ(list->GetDragData(PalSelectDocList::kListBoxId, writer), 0);
+
+    list->GetImpl()->SetHostObject(nullptr);
+    if (window->IsOpen())
+        window->Close();
 }
 
 } // namespace pal_select_doc_list_test
