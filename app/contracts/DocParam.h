@@ -57,6 +57,9 @@ public:
         _nSinglePages = other._nSinglePages;
         // The automation's save job.
         _nDocStatusToSet = other._nDocStatusToSet;
+        // The batch print's font switches.
+        _nIgnoreMissingFonts = other._nIgnoreMissingFonts;
+        _nMissingFontsShown = other._nMissingFontsShown;
         // A failed copy of a list leaves it empty: the keys are then missing, never wrong.
         if (_aDokKeys.AssignKeys(other._aDokKeys) != 0)
             _aDokKeys.FreeBlock();
@@ -83,6 +86,8 @@ public:
         _nFileKind = _nOpenFileKind = _nSaiKey = _nSinglePages = 0;
         // The automation's save job.
         _nDocStatusToSet = 0;
+        // The batch print's font switches.
+        _nIgnoreMissingFonts = _nMissingFontsShown = 0;
         _aDokKeys.FreeBlock();
         _aFieldValues.SetSize(0);
         _aDocInfo = ZTWString();
@@ -123,6 +128,10 @@ public:
     int32_t _nSinglePages = 0;
     // The automation's save job: the workflow status the document gets once saved, 0 none.
     int32_t _nDocStatusToSet = 0;
+    // The batch print: 1 opens the document without asking about missing fonts; the second is
+    // set once the missing fonts were reported for the job.
+    int32_t _nIgnoreMissingFonts = 0;
+    int32_t _nMissingFontsShown = 0;
     ZTKeyArr _aDokKeys;      // the documents of a request over several documents
     ZTWStrArr _aFieldValues; // the ten free document field texts of a new document
     ZTWString _aDocInfo;

@@ -23,6 +23,9 @@ public:
     static int16_t GetModifierKeys();
     // Set while a batch-document run's dialog loop is active; the document-open and print hooks
     // skip their per-document work meanwhile.
+    // 1 while the host's active context is not a layout context, so that a step that needs
+    // the front layout waits; 0 without the host.
+    static int32_t IsNonLayoutContext();
     static int32_t IsBatchRun();
     static void SetBatchRun(int32_t on);
 

@@ -21,4 +21,6 @@ struct IxUtilsHost {
     void (*notifyDocumentChanged)(const IxUIDRef &document) = nullptr;
     // 1 when the host's plug-in manager reports the plug-in id loaded.
     int32_t (*isHostPlugInLoaded)(uint32_t plugInId) = nullptr;
+    // The batch print's steps: 1 while the host's active context is no layout (a dialog, say).
+    int32_t (*isNonLayoutContext)() = nullptr;
 };

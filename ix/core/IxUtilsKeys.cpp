@@ -29,6 +29,11 @@ int32_t IxUtils::IsHostPlugInLoaded(uint32_t plugInId) {
     return host.isHostPlugInLoaded ? host.isHostPlugInLoaded(plugInId) : 0;
 }
 
+int32_t IxUtils::IsNonLayoutContext() {
+    const IxUtilsHost &host = IxUtilsHostSlot.Get();
+    return host.isNonLayoutContext ? host.isNonLayoutContext() : 0;
+}
+
 int32_t IxUtils::IsBatchRun() {
     return IxSettings().batchRun;
 }

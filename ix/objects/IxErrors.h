@@ -56,5 +56,7 @@ constexpr int32_t PAGE_MOVE = 0xA002C;
 constexpr int32_t LOCKED_LAYER = 0xA002D;
 constexpr int32_t SWF_CREATE = 0xA002E;
 constexpr int32_t PUTINTODOC_CONTINUE = 0xA002F;
+// A step that needs the front layout found none, however often it waited.
+constexpr int32_t NO_LAYOUT_CONTEXT = 0xA0030;
 
 } // namespace IxErr

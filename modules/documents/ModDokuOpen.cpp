@@ -407,7 +407,9 @@ int32_t ModDoku::RunOpen(DocParam &param, IxUIDRef &document, ZTWPath *localPath
         else if (exporting && exporting->IsRunning())
             batch = exporting->GetExportProperties();
         if (batch)
-            loaded->SetOutputOptions(batch->_nValue2 == 0 ? (batch->_nOptions | 4) : (batch->_nOptions & ~4));
+            loaded->SetOutputOptions(batch->_nHideNonComponents == 0
+                                         ? (batch->_nVisibleBoxes | BatchProp::kNoComponents)
+                                         : (batch->_nVisibleBoxes & ~BatchProp::kNoComponents));
     }
 
     progress.Show(step = 4);

@@ -35,7 +35,7 @@ TEST_F(IxTextsTest, BothBlocksHaveEveryTextInEveryLanguage) {
     const struct {
         int32_t first, last, count;
     } blocks[] = {{IxMsg::INVALID, IxMsg::ASK_OPENINDESIGNFILECC2015, 70},
-                  {IxErr::INVALID, IxErr::PUTINTODOC_CONTINUE, 47}};
+                  {IxErr::INVALID, IxErr::NO_LAYOUT_CONTEXT, 48}};
     for (const auto &block : blocks) {
         EXPECT_EQ(block.last - block.first + 1, block.count);
         for (int32_t language : {2, 3, 4})

@@ -1,0 +1,57 @@
+// The batch print's settings tab: which boxes stay visible, whether boxes without component are
+// hidden, whether each document prints with its own settings, whether missing fonts are ignored
+// and whether every layout variant is printed. It edits a copy of the batch options; nothing of it
+// is kept in the INI file.
+#pragma once
+
+#include "app/contracts/BatchProp.h"
+#include "base/core/container/LBArray2.h"
+#include "ix/window/IxPallete.h"
+
+#include <cstdint>
+
+class IxButton;
+class IxCheckBox;
+class IxPopup;
+class IxStaticText;
+
+class PalBatchProp : public IxPallete {
+public:
+    static constexpr int32_t kWindowId = 709836;
+    static constexpr int32_t kResourceId = 30004;
+    static constexpr int32_t kChooserWindowId = 709378;
+    static constexpr int32_t kKind = 3;
+    static constexpr int32_t kTitleTextId = 0xC00001;
+    static constexpr int32_t kBoxesLabel = 709919;
+    static constexpr int32_t kBoxesPopup = 709920;
+    static constexpr int32_t kColorsLabel = 709921;
+    static constexpr int32_t kColorsButton = 709922;
+    static constexpr int32_t kHideNonComponents = 709923;
+    static constexpr int32_t kIndividualSettings = 709924;
+    static constexpr int32_t kIgnoreMissingFonts = 709925;
+    static constexpr int32_t kAllLayoutVariants = 709926;
+
+    PalBatchProp();
+    ~PalBatchProp() override = default;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    // "Colors..." only while the visible boxes leave the coloured boxes out.
+    void UpdateControls() override;
+
+    BatchProp &GetOptions() { return m_options; }
+    const LBArray2 &GetBoxEntries() const { return m_entries; }
+
+private:
+    IxCheckBox *m_hideNonComponents = nullptr;
+    IxCheckBox *m_individualSettings = nullptr;
+    IxCheckBox *m_ignoreMissingFonts = nullptr;
+    IxPopup *m_boxes = nullptr;
+    IxButton *m_colors = nullptr;
+    IxStaticText *m_boxesLabel = nullptr;
+    IxStaticText *m_colorsLabel = nullptr;
+    IxCheckBox *m_allLayoutVariants = nullptr;
+    LBArray2 m_entries;
+    BatchProp m_options;
+};

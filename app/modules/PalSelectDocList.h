@@ -1,0 +1,88 @@
+// The list of chosen documents in the document choosers (the batch print's first tab, the
+// automation's and the export's choosers): one row per document with its pages, folios, project
+// and variants, in the order the user sorts them; the choosers take the documents in that order.
+#pragma once
+
+#include "app/modules/SelDocDataArr.h"
+#include "app/ui/PalBasePanel.h"
+#include "datamodel/lanData.h"
+
+#include <cstdint>
+
+class DataModelFactory;
+class IxListBox;
+class SelectDocListData;
+class ZTKeyArr;
+
+class PalSelectDocList : public PalBasePanel {
+public:
+    static constexpr int32_t kWindowId = 709850;
+    static constexpr int32_t kResourceId = 30018;
+    static constexpr int32_t kChooserWindowId = 709378;
+    static constexpr int32_t kTitleTextId = 0xD70001;
+    static constexpr int32_t kListBoxId = 709909;
+    static constexpr int32_t kCountSingular = 0x6029B;
+    static constexpr int32_t kCountPlural = 0x6029C;
+    // The question when a dropped layout variant is in more than one project variant.
+    static constexpr int32_t kAskAllVariants = 0x602D5;
+    static constexpr int32_t kAskAllVariantsBatch = 0x602D6;
+    // Drag data: documents from the chooser, documents out of this list.
+    static constexpr int32_t kDragFromChooser = 9;
+    static constexpr int32_t kDragFromList = 10;
+    // The project type's name kind for its translation.
+    static constexpr int32_t kProjectTypeNameKind = 5;
+
+    PalSelectDocList(VeskLayoutApp &app, const lanKeyObj &language);
+    ~PalSelectDocList() override;
+
+    void CreateControls() override;
+    void InitControls() override;
+    ZTWString GetClassName() override { return ZTWString(u"PalSelectDocList"); }
+
+    // Drag and drop, on the list box only: documents offered by a chooser (type 9) are appended,
+    // the selected rows leave as type 10 for the chooser to take back.
+    [[nodiscard]] int32_t CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) override;
+    // Feedback 0 while the variant chooser applies (its modifier keys), else 3.
+    [[nodiscard]] int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) override;
+    void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
+    [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
+    // The modifier keys that ask for the layout-variant chooser on a batch drop.
+    static constexpr int16_t kVariantChooserKeys = 0x24;
+
+    // Appends the documents not listed yet (three parallel key arrays); in batch mode asks
+    // whether every project variant of a layout variant found in several is meant. 0 or the
+    // first error.
+    [[nodiscard]] int32_t AddDocuments(const ZTKeyArr &files, const ZTKeyArr &variants, const ZTKeyArr &paginations);
+    // Removes the listed documents among the triples; the rest keep their order.
+    [[nodiscard]] int32_t RemoveDocuments(const ZTKeyArr &files, const ZTKeyArr &variants, const ZTKeyArr &paginations);
+    // Replaces the whole list.
+    [[nodiscard]] int32_t SetDocuments(const ZTKeyArr &files, const ZTKeyArr &variants, const ZTKeyArr &paginations);
+    // The entry shown at a displayed row, or null when row or entry is out of range.
+    const SelDocData *GetItemAtRow(int32_t row) const;
+    int32_t GetItemCount() const { return m_entries.GetCount(); }
+    const SelDocDataArr &GetEntries() const { return m_entries; }
+    SelectDocListData *GetListData() const { return m_listData; }
+    // The batch print's chooser sets it: its question speaks of printing.
+    void SetBatchMode(int32_t batch) { m_batchMode = batch; }
+    // 1 after a drop that went through the layout-variant chooser.
+    int32_t IsVariantChooserUsed() const { return m_variantChooserUsed; }
+
+    // Rebuilds the entries and rows from the given entries, in their order; the rows read before
+    // an error stay. 0 or the first error.
+    [[nodiscard]] int32_t LoadRows(const SelDocDataArr &entries);
+    static bool FindItem(const SelDocDataArr &entries, const SelDocData &entry, int32_t &index);
+
+private:
+    DataModelFactory *Factory() const;
+    // The eleven column texts of one entry; 0 or the read error.
+    [[nodiscard]] int32_t FillRow(DataModelFactory *factory, const SelDocData &entry, int32_t rowKey);
+    void Refresh();
+    bool IsOverList(const ZTRealPoint &point) const;
+
+    IxListBox *m_listBox = nullptr;
+    SelectDocListData *m_listData = nullptr;
+    SelDocDataArr m_entries;
+    int32_t m_variantChooserUsed = 0;
+    int32_t m_batchMode = 0;
+    lanKeyObj m_language;
+};

@@ -1,0 +1,3 @@
+#include "modules/batch/BatchDocChooser.h"
+
+constinit ZTHookSlot<BatchDocChooser> BatchDocChooserSlot("BatchDocChooserSlot");

@@ -1,0 +1,38 @@
+#include "modules/batch/ModBatchMsgEventReceiver.h"
+
+#include "app/core/ModBatchPtr.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxMsgUtils.h"
+#include "modules/batch/ModBatch.h"
+
+int32_t ModBatchMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
+    (void)reader;
+    ModBatchPtr handle;
+    auto *batch = dynamic_cast<ModBatch *>(handle.Get());
+    if (!batch)
+        return 0;
+    int32_t rc = 0;
+    switch (id) {
+    case ModBatch::kMsgDbDocOpened:
+        if (batch->GetJobCount() > 0) {
+            rc = IxMsgUtils::PostMessage(ModBatch::kMsgPrintFront, 0, ZTWString());
+            if (rc != 0)
+                batch->CancelBatch();
+        }
+        break;
+    case ModBatch::kMsgOpenNext:
+        rc = batch->OpenNextDocument();
+        break;
+    case ModBatch::kMsgPrintFront:
+        rc = batch->PrintFrontDocument();
+        break;
+    case ModBatch::kMsgCloseFront:
+        rc = batch->CloseFrontDocument();
+        break;
+    default:
+        break;
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+    return 0;
+}

@@ -1,0 +1,27 @@
+// The batch print's message receiver: runs the steps the batch module posts to itself and starts
+// the print once the application reports the opened database document.
+#pragma once
+
+#include "ix/core/IxMsgEventReceiver.h"
+
+#include <cstdint>
+
+class VeskLayoutAppImpl;
+
+class ModBatchMsgEventReceiver : public IxMsgEventReceiver {
+public:
+    static constexpr int32_t kPriority = 0;
+    // The subscribed ids, in the order they are subscribed.
+    static constexpr int32_t kIds[] = {1085, 1086, 1087, 1003};
+
+    explicit ModBatchMsgEventReceiver(VeskLayoutAppImpl *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    ~ModBatchMsgEventReceiver() override = default;
+
+    // Shows the error of a step and answers 0 for every id, so that the delivery goes on.
+    [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
+
+    VeskLayoutAppImpl *GetApp() const { return m_app; }
+
+private:
+    VeskLayoutAppImpl *m_app;
+};

@@ -1,0 +1,269 @@
+// The selected-documents list on a copy of the demo database: the eleven columns of a document,
+// a document listed once, the question for a layout variant in several project variants, removal
+// keeping the order, and the rows mapped to their entries after sorting, numbers as numbers.
+#include "app/modules/PalSelectDocList.h"
+#include "app/core/DlgSelectDocumentMessage.h"
+#include "app/modules/SelectDocListData.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "host/core/IxWindowImpl.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/window/IxControl.h"
+#include "ix/window/IxControlManager.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "ix/core/IxAlert.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace pal_select_doc_list_test {
+
+using demosession::S;
+
+// The spring flyer's document 1000: its north cover (file 600 in project variant 101, pagination
+// 101 with its folio row) whose layout variant has a second file in variant 100 (601), and a cover
+// of a second layout variant (603); the inside pages of document 1001 (602 in 100, no folio row).
+// The autumn flyer (610 in 110) has no working plan.
+constexpr int32_t kNorthCover = 600, kBaseCover = 601, kInside = 602, kSecondLayout = 603, kFlyer = 610;
+constexpr int32_t kNorth = 101, kBase = 100, kAutumn = 110, kPagination = 101;
+
+inline std::vector<std::string> g_questions;
+inline int32_t g_answer = IxAlertNo;
+int32_t Answer(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_questions.push_back(S(text));
+    return g_answer;
+}
+
+ZTKeyArr Keys(std::initializer_list<int32_t> keys) {
+    ZTKeyArr out;
+    for (int32_t key : keys)
+        EXPECT_EQ(out.Add(key), 0);
+    return out;
+}
+
+class PalSelectDocListTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ui.app.factory = &factory;
+        ui.app.texts[PalSelectDocList::kAskAllVariants] = u"All project variants?";
+        ui.app.texts[PalSelectDocList::kAskAllVariantsBatch] = u"Print in all project variants?";
+        g_questions.clear();
+        g_answer = IxAlertNo;
+        list = std::make_unique<PalSelectDocList>(ui.app, lanKeyObj(1));
+        list->InitControls();
+        ASSERT_NE(list->GetListData(), nullptr);
+    }
+    void TearDown() override {
+        list.reset();
+        EditorSession::TearDown();
+    }
+    std::vector<std::string> Row(int32_t row) {
+        std::vector<std::string> cells;
+        SelectDocListData &data = *list->GetListData();
+        for (int32_t p = 0; p < data.GetColumnCount(); ++p)
+            cells.push_back(S(data.GetCellText(data.GetColumnIdAt(p), data.GetRowKey(row))));
+        return cells;
+    }
+    std::vector<int32_t> Files() {
+        std::vector<int32_t> files;
+        for (int32_t row = 0; row < list->GetListData()->GetRowCount(); ++row)
+            files.push_back(list->GetItemAtRow(row) ? list->GetItemAtRow(row)->dvfkeyi : -1);
+        return files;
+    }
+
+    uidialoghost::AppDialogHost ui;
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, Answer};
+    std::unique_ptr<PalSelectDocList> list;
+};
+
+TEST_F(PalSelectDocListTest, ADocumentShowsItsElevenColumnsAndIsListedOnce) {
+    ASSERT_EQ(
+        list->SetDocuments(Keys({kSecondLayout, kInside}), Keys({kNorth, kBase}), Keys({kPagination, kPagination})), 0)
+        << log.All();
+    ASSERT_EQ(list->GetItemCount(), 2);
+    // WP from and to, both folios, project type, section, project, project variant, campaign,
+    // layout variant, working plan; no folio row shows "-".
+    EXPECT_EQ(Row(0), (std::vector<std::string>{"1", "2", "21", "22", "Flyer", "-", "Spring flyer", "North", "-",
+                                                "Cover second layout", "Flyer proofing"}));
+    EXPECT_EQ(Row(1), (std::vector<std::string>{"3", "6", "-", "-", "Flyer", "-", "Spring flyer", "Base", "-",
+                                                "Inside base", "Flyer proofing"}));
+    EXPECT_TRUE(g_questions.empty());
+
+    // Already listed: nothing is added, nothing asked.
+    ASSERT_EQ(list->AddDocuments(Keys({kInside}), Keys({kBase}), Keys({kPagination})), 0);
+    EXPECT_EQ(list->GetItemCount(), 2);
+    EXPECT_TRUE(g_questions.empty());
+    EXPECT_EQ(list->GetItemAtRow(2), nullptr);
+    EXPECT_EQ(list->GetItemAtRow(-1), nullptr);
+}
+
+// A document without working plan stops the loading; the rows read before it stay.
+TEST_F(PalSelectDocListTest, AReadErrorStopsTheLoadingAndKeepsTheRowsBeforeIt) {
+    EXPECT_EQ(list->SetDocuments(Keys({kInside, kFlyer, kSecondLayout}), Keys({kBase, kAutumn, kNorth}),
+                                 Keys({kPagination, kPagination, kPagination})),
+              VESKNGERR_ABP_NOT_IN_DB);
+    EXPECT_EQ(Files(), std::vector<int32_t>{kInside});
+    EXPECT_EQ(list->GetListData()->GetRowCount(), 1);
+}
+
+TEST_F(PalSelectDocListTest, ALayoutVariantInTwoProjectVariantsAsksAndYesAddsBoth) {
+    const struct {
+        int32_t batch;
+        int32_t answer;
+        const char *question;
+        std::vector<int32_t> files;
+    } cases[] = {
+        {0, IxAlertNo, "All project variants?", {kNorthCover}},
+        {1, IxAlertYes, "Print in all project variants?", {kNorthCover, kBaseCover}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.question);
+        ASSERT_EQ(list->SetDocuments(ZTKeyArr(), ZTKeyArr(), ZTKeyArr()), 0);
+        g_questions.clear();
+        g_answer = c.answer;
+        list->SetBatchMode(c.batch);
+        ASSERT_EQ(list->AddDocuments(Keys({kNorthCover}), Keys({kNorth}), Keys({kPagination})), 0) << log.All();
+        EXPECT_EQ(g_questions, std::vector<std::string>{c.question});
+        std::vector<int32_t> files = Files();
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, c.files);
+    }
+    // The variant of each file is its own.
+    for (int32_t row = 0; row < list->GetItemCount(); ++row) {
+        const SelDocData *item = list->GetItemAtRow(row);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->kavkeyi, item->dvfkeyi == kNorthCover ? kNorth : kBase);
+        EXPECT_EQ(item->pavkeyi, kPagination);
+    }
+}
+
+TEST_F(PalSelectDocListTest, RemovingSomeKeepsTheOrderOfTheRest) {
+    ASSERT_EQ(list->SetDocuments(Keys({kInside, kSecondLayout, kNorthCover}), Keys({kBase, kNorth, kNorth}),
+                                 Keys({kPagination, kPagination, kPagination})),
+              0)
+        << log.All();
+    ASSERT_EQ(list->RemoveDocuments(Keys({kSecondLayout}), Keys({kNorth}), Keys({kPagination})), 0);
+    ASSERT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(list->GetEntries().GetAt(0).dvfkeyi, kInside);
+    EXPECT_EQ(list->GetEntries().GetAt(1).dvfkeyi, kNorthCover);
+    // Arrays of different lengths remove nothing.
+    ASSERT_EQ(list->RemoveDocuments(Keys({kInside}), Keys({}), Keys({kPagination})), 0);
+    EXPECT_EQ(list->GetItemCount(), 2);
+}
+
+// The documents go to the batch in the displayed order: by layout variant the inside pages come
+// first, by "WP to" the cover (2) before the inside pages (6); the rows map to their entries.
+TEST_F(PalSelectDocListTest, RowsFollowTheSortAndMapToTheirEntries) {
+    ASSERT_EQ(list->SetDocuments(Keys({kInside, kNorthCover}), Keys({kBase, kNorth}), Keys({kPagination, kPagination})),
+              0)
+        << log.All();
+    SelectDocListData &data = *list->GetListData();
+    for (int32_t p = 0; p < data.GetColumnCount(); ++p)
+        if (data.GetColumnIdAt(p) == SelectDocListData::kLayoutVariant)
+            data.SetSortColumn(p);
+    data.Resort();
+    EXPECT_EQ(Files(), (std::vector<int32_t>{kInside, kNorthCover}));
+    list->GetListData()->SetSortColumn(1);
+    list->GetListData()->Resort();
+    EXPECT_EQ(Files(), (std::vector<int32_t>{kNorthCover, kInside}));
+    EXPECT_EQ(list->GetEntries().GetAt(0).dvfkeyi, kInside) << "the entries keep the order they were added in";
+}
+
+TEST(SelectDocListDataTest, PageColumnsSortAsNumbersAndTheRestAsText) {
+    const struct {
+        int32_t column;
+        std::vector<const char16_t *> texts;
+        std::vector<int32_t> order;
+    } cases[] = {
+        {SelectDocListData::kWpFrom, {u"9", u"10", u"2"}, {2, 0, 1}},
+        {SelectDocListData::kFolioLast, {u"12", u"-", u"3"}, {1, 2, 0}},
+        // Not whole numbers: as text.
+        {SelectDocListData::kFolioFirst, {u"A9", u"A21", u"A10"}, {2, 1, 0}},
+        // A text column sorts "10" before "9".
+        {SelectDocListData::kProject, {u"9", u"10"}, {1, 0}},
+        // Numbers longer than an int32_t still compare by value.
+        {SelectDocListData::kWpTo, {u"99999999999", u"100000000000", u"5"}, {2, 0, 1}},
+    };
+    for (const auto &c : cases) {
+        SelectDocListData data;
+        ASSERT_EQ(data.DefineColumns(), 0);
+        for (int32_t key = 0; key < static_cast<int32_t>(c.texts.size()); ++key) {
+            ASSERT_EQ(data.AddRow(key), 0);
+            ASSERT_EQ(data.StoreCellText(c.column, key, ZTWString(c.texts[key])), 0);
+        }
+        int32_t position = -1;
+        for (int32_t p = 0; p < data.GetColumnCount(); ++p)
+            if (data.GetColumnIdAt(p) == c.column)
+                position = p;
+        data.SetSortColumn(position);
+        data.Resort();
+        std::vector<int32_t> order;
+        for (int32_t row = 0; row < data.GetRowCount(); ++row)
+            order.push_back(data.GetRowKey(row));
+        EXPECT_EQ(order, c.order) << c.column;
+    }
+    SelectDocListData data;
+    ASSERT_EQ(data.DefineColumns(), 0);
+    EXPECT_EQ(data.GetColumnCount(), SelectDocListData::kColumnCount);
+}
+
+// Documents dragged from a chooser over the list box are appended; anything else, or a point
+// beside the list, is refused.
+TEST_F(PalSelectDocListTest, ADropOfTheChoosersDocumentsOnTheListAppendsThem) {
+    ui.host.AddViewResource(IxPlugin::PluginId, "view 30019\ndialog 1 frame 0 0 400 300\n"
+                                                "  panel 0xAD515 class 0xAD001 frame 10 10 210 210\n");
+    IWindow *window = ui.host.OpenDialog(IxPlugin::PluginId, 30019);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(list->GetImpl(), nullptr);
+    list->GetImpl()->SetHostObject(window->GetDialogPanel());
+    list->CreateControls();
+    IxControl *box = list->GetControlManager().FindControl(PalSelectDocList::kListBoxId);
+    ASSERT_NE(box, nullptr);
+    box->GetImpl()->Init();
+    box->GetImpl()->SetAttached(1);
+
+    DlgSelectDocumentMessage offered(PalSelectDocList::kDragFromChooser, Keys({kInside, kSecondLayout}),
+                                     Keys({kBase, kNorth}), Keys({kPagination, kPagination}));
+    ZTBuffer chooserData;
+    ASSERT_EQ(IxStorageWriter(&chooserData).Write(offered), 0);
+    DlgSelectDocumentMessage leaving(PalSelectDocList::kDragFromList, Keys({kInside}), Keys({kBase}),
+                                     Keys({kPagination}));
+    ZTBuffer listData;
+    ASSERT_EQ(IxStorageWriter(&listData).Write(leaving), 0);
+    IxStorageReader fromChooser(&chooserData), fromList(&listData);
+    const ZTRealPoint inside{50, 50}, beside{300, 250};
+
+    EXPECT_EQ(list->CanAcceptDrag(inside, fromChooser), 1);
+    EXPECT_EQ(list->CanAcceptDrag(beside, fromChooser), 0);
+    EXPECT_EQ(list->CanAcceptDrag(inside, fromList), 0);
+    int32_t cursor = -1;
+    EXPECT_EQ(list->DragOver(inside, fromChooser, cursor), 1);
+    EXPECT_EQ(cursor, 3) << "no modifier keys: a plain drop";
+    list->Drop(beside, fromChooser);
+    EXPECT_EQ(list->GetItemCount(), 0);
+    list->Drop(inside, fromChooser);
+    ASSERT_EQ(list->GetItemCount(), 2) << log.All();
+    EXPECT_EQ(list->GetEntries().GetAt(0).dvfkeyi, kInside);
+    EXPECT_EQ(list->GetEntries().GetAt(1).dvfkeyi, kSecondLayout);
+    // Nothing selected: nothing to drag out.
+    ZTBuffer out;
+    IxStorageWriter writer(&out);
+    EXPECT_EQ(list->GetDragData(PalSelectDocList::kListBoxId, writer), 0);
+
+    list->GetImpl()->SetHostObject(nullptr);
+    if (window->IsOpen())
+        window->Close();
+}
+
+} // namespace pal_select_doc_list_test
