@@ -33,6 +33,7 @@
 #include "modules/tables/ModTableUIMsgEventReceiver.h"
 #include "modules/tables/PalTable.h"
 #include "modules/tables/TableParams.h"
+#include "modules/tables/TableUIDialogs.h"
 #include "tables/tabtext/TabHostCharSource.h"
 #include "tables/tabtext/VeskIxTabLineCalc.h"
 
@@ -66,7 +67,8 @@ int32_t ReadsDocumentKey(const IxUIDRef &document, dokKeyObj &key) {
 
 } // namespace mod_table_ui
 
-ModTableUI::ModTableUI(ModTable *table) : ModVeskLayoutBase(kModuleId), m_table(table) {}
+ModTableUI::ModTableUI(ModTable *table)
+    : ModVeskLayoutBase(kModuleId), m_table(table), m_dialogs(MakeTableUIDialogs()) {}
 
 ModTableUI::~ModTableUI() = default;
 

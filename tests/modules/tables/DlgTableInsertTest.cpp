@@ -4,6 +4,7 @@
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxPopup.h"
 #include "modules/tables/DlgTableInsert.h"
+#include "modules/tables/TableUIDialogs.h"
 #include "tables/creator/TabTxtPlainParams.h"
 #include "tests/modules/tables/TableDialogHost.h"
 #include "tests/support/TestText.h"
@@ -213,6 +214,49 @@ TEST(DlgTableInsert, TableObjectsAndEmptyDelimitersGiveOneBlankAndCancelTouchesN
         EXPECT_EQ(dialog.ok, 0);
         EXPECT_EQ(dialog.arrangement, 99);
         EXPECT_EQ(testsupport::Narrow(dialog.delimiter), "keep");
+    }
+}
+
+// The table user interface's insert action reaches the dialog through its hook: the layout it is
+// told becomes the dialog's, the answers come back into it, and Cancel is the cancel code.
+TEST(DlgTableInsert, TheUserInterfacesHookRunsTheDialogAndHandsBackItsAnswers) {
+    ModTableUI::Dialogs dialogs = MakeTableUIDialogs();
+    LBArray2 headlines;
+    ASSERT_EQ(headlines.Add(ZTWString(u"no headline"), 0), 0);
+    ASSERT_EQ(headlines.Add(ZTWString(u"Field names"), 7), 0);
+    {
+        TableDialogHost host;
+        ModTableUI::InsertLayout layout;
+        layout.rowRun = 3;
+        layout.columnGroups = 4;
+        layout.tabStops = 1;
+        layout.headlineOffered = 1;
+        layout.flatList = 1;
+        layout.headlines = &headlines;
+        std::vector<std::u16string> offered;
+        host.Step([&](IWindow *window) {
+            offered = Entries(window, D::kHeadline);
+            Choose(window, D::kCount, 1);
+            Choose(window, D::kArrangement, 0);
+            Choose(window, D::kCount, 2);
+            Choose(window, D::kHeadline, 1);
+            Type(window, D::kDelimiter, u"R&D");
+            Click(window, kOkButton);
+        });
+        ASSERT_EQ(dialogs.insertTable(layout), 0);
+        EXPECT_EQ(offered, (std::vector<std::u16string>{u"no headline", u"Field names"}));
+        EXPECT_EQ(layout.arrangement, -2);
+        EXPECT_EQ(layout.headline, 7);
+        EXPECT_EQ(testsupport::Narrow(layout.delimiter), "R&D");
+    }
+    {
+        TableDialogHost host;
+        ModTableUI::InsertLayout layout;
+        layout.headlines = &headlines;
+        layout.arrangement = 99;
+        host.Step([&](IWindow *window) { Click(window, kCancelButton); });
+        EXPECT_EQ(dialogs.insertTable(layout), ZTErr::CMDCANC);
+        EXPECT_EQ(layout.arrangement, 99);
     }
 }
 
