@@ -412,6 +412,8 @@ void AppMenuEventReceiver::OnMenuAction(int32_t actionId) {
         OnLoginLogout();
         return;
     }
+    if (!(m_app && m_app->GetAutomationMode()) && DispatchDocumentAction(actionId))
+        return;
     if (m_automatStartStop.GetActionId() == actionId) {
         // Stops the running automat, else starts it; the item's text follows at the next build.
         if (ModAutomatOldPtr automat; automat) {

@@ -70,6 +70,8 @@ public:
     void OnMenuAction(int32_t actionId) override;
     // Logs out when logged in, else asks for the login.
     void OnLoginLogout();
+    // The asset commands, the export and the document check: 1 when the id was one of theirs.
+    [[nodiscard]] int32_t DispatchDocumentAction(int32_t actionId);
 
     // The recent-documents list of the current database configuration: at most this many items.
     static constexpr int32_t kRecentItemCount = 10;

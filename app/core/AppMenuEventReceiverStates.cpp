@@ -1,6 +1,7 @@
 // The enabled states of the application menu's items and the login item's action.
 #include "app/contracts/IModAutomatOld.h"
 #include "app/contracts/IModConfig.h"
+#include "app/contracts/IModExportUI.h"
 #include "app/contracts/IModLimit.h"
 #include "app/contracts/IModPict.h"
 #include "app/contracts/IModPictUI.h"
@@ -10,6 +11,8 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/ModConfigPtr.h"
+#include "app/core/ModExportUIPtr.h"
+#include "app/core/PaletteHandles.h"
 #include "app/core/ModLimitPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/ModPictUIPtr.h"
@@ -26,6 +29,7 @@
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/window/IxPallete.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/objects/Catalog.h"
 #include "managers/objects/Document.h"
@@ -203,4 +207,35 @@ void AppMenuEventReceiver::OnLoginLogout() {
     // A login the user cancelled is no error to show.
     if (rc != 0 && rc != ZTErr::CMDCANC)
         IxErrorAlert(rc);
+}
+
+int32_t AppMenuEventReceiver::DispatchDocumentAction(int32_t actionId) {
+    IxUIDRef front;
+    const int32_t hasFront = IxDocUtils::GetFrontDocument(front);
+    int32_t rc = 0;
+    if (m_updateAssets.GetActionId() == actionId || m_adjustAssetSize.GetActionId() == actionId ||
+        m_replaceLocalAssets.GetActionId() == actionId) {
+        if (ModPictUIPtr pictures; pictures)
+            rc = m_updateAssets.GetActionId() == actionId      ? pictures->UpdateAssets()
+                 : m_adjustAssetSize.GetActionId() == actionId ? pictures->CreateScalingJobs()
+                                                               : pictures->ReplaceLocalAssets();
+    } else if (m_export.GetActionId() == actionId) {
+        // An empty handle without a front document.
+        if (ModExportUIPtr exports; exports)
+            rc = exports->ExportDocuments(hasFront ? front : IxUIDRef());
+    } else if (m_documentCheck.GetActionId() == actionId) {
+        if (!hasFront || !m_app)
+            return 1;
+        rc = m_app->CheckDocument(front, 0);
+        if (rc == 0) {
+            // The findings are shown in the report palette.
+            if (IxPallete *report = PalLogListPtr().Get(); report && !report->IsShown())
+                report->ShowPanel();
+        }
+    } else {
+        return 0;
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+    return 1;
 }

@@ -5,6 +5,9 @@
 #include "app/contracts/DocParam.h"
 #include "app/contracts/IModDoku.h"
 #include "app/contracts/IModDokuUI.h"
+#include "app/contracts/IModExportUI.h"
+#include "app/contracts/IModPictUI.h"
+#include "app/core/ModuleIds.h"
 #include "app/core/AppMenuEventReceiver.h"
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/PaletteHandles.h"
@@ -14,7 +17,9 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/registry/DataModelFactory.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/ui/menus/IxMenuImplRoutines.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxPallete.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
@@ -587,6 +592,58 @@ TEST_F(AppMenuLoginTest, TheRecentDocumentsOfTheDatabaseOpenFromTheMenuAndClearL
     menuText = Rebuild();
     EXPECT_EQ(menuText.find("Recent documents"), std::string::npos) << menuText;
     app->SetConfig(nullptr);
+}
+
+// The pictures module's interactive side and the export module: record what the menu asks.
+class MenuPictUI : public ModVeskLayoutBase, public IModPictUI {
+public:
+    MenuPictUI() : ModVeskLayoutBase(ModuleIds::kModPictUI) {}
+    int32_t GetReplaceNonVeskImages() const override { return 1; }
+    int32_t IsHierarchyEnabled() const override { return 0; }
+    int32_t IsHierarchyManagementEnabled() const override { return 0; }
+    int32_t UpdateAssets() override { return Called("update"); }
+    int32_t CreateScalingJobs() override { return Called("scale"); }
+    int32_t ReplaceLocalAssets() override { return Called("replace"); }
+    int32_t Called(const char *what) {
+        calls.push_back(what);
+        return 0;
+    }
+    std::vector<std::string> calls;
+};
+
+class MenuExportUI : public ModVeskLayoutBase, public IModExportUI {
+public:
+    MenuExportUI() : ModVeskLayoutBase(ModuleIds::kModExportUI) {}
+    int32_t ExportDocuments(const IxUIDRef &document) override {
+        exported.push_back(document.IsValid() ? 1 : 0);
+        return 0;
+    }
+    std::vector<int32_t> exported;
+};
+
+TEST_F(AppMenuLoginTest, TheAssetCommandsAndTheExportGoToTheirModulesWithTheFrontDocument) {
+    const std::u16string assets = kRoot + u":Asset functions";
+    // Without the modules the commands do nothing.
+    Rebuild();
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Export..."));
+    MenuPictUI pictures;
+    MenuExportUI exports;
+    Rebuild();
+    // Without a front document: the export with an empty handle; the asset commands wait for one.
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Export..."));
+    EXPECT_FALSE(host.ChooseMenuItem(assets + u":Update assets"));
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    IDataBase *document = host.NewDocument("flyer");
+    ASSERT_NE(document, nullptr);
+    host.FrontDocument(document);
+    Rebuild();
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Export..."));
+    for (const char16_t *item : {u":Update assets", u":Adjust asset size", u":Replace local assets with VESK assets"})
+        EXPECT_TRUE(host.ChooseMenuItem(assets + item));
+    EXPECT_EQ(exports.exported, (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(pictures.calls, (std::vector<std::string>{"update", "scale", "replace"}));
+    // Nothing is loaded, so there is nothing to check.
+    EXPECT_FALSE(host.ChooseMenuItem(kRoot + u":Document check"));
 }
 
 TEST_F(AppMenuLoginTest, TheDunkaEditionsJobsItemsUseItsJobListAndItsMenuHasNeitherLayoutNorSearchPalettes) {
