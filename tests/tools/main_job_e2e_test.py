@@ -71,6 +71,32 @@ def document_families(script):
     return families
 
 
+def saved_placeholders(script):
+    """The placeholders the flyer's description marks: [(kind and field, the text saved under it)]."""
+    root = os.path.dirname(os.path.dirname(os.path.abspath(script)))
+    found, text = [], None
+    with open(os.path.join(root, "data", "demo", "documents", "main_job_flyer.txt")) as f:
+        for line in f:
+            words = line.split("#")[0].split()
+            if len(words) >= 4 and words[0] == "text":
+                text = " ".join(words[3:])
+            elif len(words) == 3 and words[0] == "placeholder":
+                found.append((words[1] + words[2], text))
+    return found
+
+
+def placeholders(build, path):
+    """A stored document's placeholders as the headless host reads them: [(kind and field, text)]."""
+    if not os.path.isfile(path):
+        return None
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0:intercept_tls_get_addr=0")
+    r = subprocess.run([os.path.join(build, "tools", "demodocs", "vesk_make_demodocs"), "--placeholders", path],
+                       capture_output=True, text=True, timeout=60, env=env)
+    if r.returncode != 0:
+        return f"exit {r.returncode}: {r.stderr}"
+    return [tuple(line.split(" ", 1)) for line in r.stdout.splitlines()]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--script", required=True)
@@ -174,6 +200,20 @@ def main():
         check(version == 2, f"dvfvnrs is {version}, not 2")
         stored = os.path.join(out, "server", "store", "doc", str(FLYER_FILE), "v2")
         check(os.path.isfile(stored) and os.path.getsize(stored) > 0, f"the file server has no {stored}")
+        # Opened in the host, the new version's placeholder of the project variant's name shows the
+        # database value; the first version still has the text it was saved with, and so has the
+        # description it was made from.
+        variant = one("SELECT kavbezc FROM kav, dok WHERE kavkeyi = dokkavkeyi AND dokkeyi = ?", FLYER_DOCUMENT)
+        saved = saved_placeholders(args.script)
+        check(saved == [("7C", "Last year's region")], f"the flyer's description has the placeholders {saved}")
+        for version, wanted in ((1, saved), (2, [("7C", variant)])):
+            path = os.path.join(out, "server", "store", "doc", str(FLYER_FILE), f"v{version}")
+            found = placeholders(args.build, path)
+            check(found == wanted, f"version {version}'s placeholders are {found}, not {wanted}")
+        if os.path.isfile(whole):
+            _, text = tool("pdftotext", "-f", "1", "-l", "1", whole, "-")
+            check(variant and variant in text and saved and saved[0][1] not in text,
+                  f"the PDF's first page does not show {variant!r} in place of the saved text:\n{text}")
 
         # The automation log.
         logs = glob.glob(os.path.join(out, "appdata", "local", "**", "ZI6_Automat_*.log"), recursive=True)

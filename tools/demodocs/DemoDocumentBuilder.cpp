@@ -2,8 +2,10 @@
 
 #include "host/core/InSlugUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/document/marks/InMarkTextUtils.h"
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/KomSlug.h"
+#include "host/values/records/PlhMark.h"
 #include "host/ui/registry/InFactoryRecord.h"
 #include "host/ui/registry/InPlugInRegistry.h"
 #include "host/values/records/VgbSlug.h"
@@ -26,6 +28,7 @@
 #include "platform/hostsim/sdk/TextTypes.h"
 #include "platform/sys/Utf8.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -117,6 +120,16 @@ bool SetText(IDataBase *db, UID frame, const std::vector<DemoDocumentDescription
         if (!apply || CmdUtils::ProcessCommand(apply.get()) != kSuccess)
             return Fail(error, "cannot set the font of \"" + runs[i].text + "\"");
     }
+    // The placeholders over their runs as the fields module marks them; the text stays what the
+    // description gives, so that an update shows.
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (!runs[i].placeholderKind)
+            continue;
+        PlhMark mark(runs[i].placeholderKind, runs[i].placeholderField);
+        if (InMarkTextUtils::SetMark(UIDRefToIxUIDRef(UIDRef(db, story)), ranges[i].first,
+                                     ranges[i].second - ranges[i].first, mark) != 0)
+            return Fail(error, "cannot mark \"" + runs[i].text + "\" as a placeholder");
+    }
     return true;
 }
 
@@ -196,6 +209,24 @@ bool DemoDocumentBuilder::Save(IDataBase *document, const std::string &path, std
     if (ec)
         return Fail(error, "cannot put " + path + " in place: " + ec.message());
     return true;
+}
+
+std::vector<DemoDocumentBuilder::Placeholder> DemoDocumentBuilder::Placeholders(IDataBase *document) {
+    std::vector<Placeholder> found;
+    for (const UID story : hostsim::HostText::GetStories(document)) {
+        const IxUIDRef ref = UIDRefToIxUIDRef(UIDRef(document, story));
+        const std::u16string text = hostsim::HostText::GetText(document, story);
+        int32_t start = 0, length = 0, error = 0;
+        PlhMark mark;
+        for (int32_t at = 0;
+             InMarkTextUtils::GetNextMark(ref, at, start, length, mark, &error) == 1 && error == 0 && length > 0;
+             at = start + length) {
+            const size_t from = std::min(static_cast<size_t>(start), text.size());
+            const size_t to = std::min(static_cast<size_t>(start + length), text.size());
+            found.push_back({mark.plhtype, mark.plhfield, psys::Utf16ToUtf8(text.substr(from, to - from))});
+        }
+    }
+    return found;
 }
 
 std::string DemoDocumentBuilder::StorePath(const std::string &store, const DemoDocumentDescription &d) {

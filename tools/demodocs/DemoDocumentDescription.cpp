@@ -145,6 +145,16 @@ bool DemoDocumentDescription::Read(const std::string &text, std::string &error) 
             for (size_t i = 3; i < w.size(); ++i)
                 run.text += (i > 3 ? " " : "") + w[i];
             read.frames.back().runs.push_back(run);
+        } else if (what == "placeholder") {
+            if (w.size() != 3 || w[1].size() != 1 || w[2].size() != 1)
+                return fail("placeholder <kind> <field>");
+            if (read.frames.empty() || read.frames.back().runs.empty())
+                return fail("a placeholder without a text above");
+            TextRun &run = read.frames.back().runs.back();
+            if (run.placeholderKind)
+                return fail("a second placeholder on one text");
+            run.placeholderKind = w[1][0];
+            run.placeholderField = w[2][0];
         } else {
             return fail("unknown statement " + what);
         }

@@ -12,6 +12,9 @@
 //   text <size> <family> <words...>                a run of the text frame just above, set in that
 //                                                  font family ("_" for a blank) and size in points;
 //                                                  each run of a frame is a paragraph of its own
+//   placeholder <kind> <field>                     the run just above marked as the placeholder of
+//                                                  that field kind and field (one character each),
+//                                                  its text what the document was saved with
 //
 // Pages are numbered from 1 through the spreads in their order.
 #pragma once
@@ -38,6 +41,7 @@ public:
         double size = 0;
         std::string family;
         std::string text;
+        char placeholderKind = 0, placeholderField = 0; // 0: plain text
     };
     struct Frame {
         int32_t page = 0;

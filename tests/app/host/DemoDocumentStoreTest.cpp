@@ -184,6 +184,64 @@ TEST(DemoDocumentDescriptionTest, ATextFrameTakesRunsInAFamilyAndSizeOfTheirOwn)
     }
 }
 
+TEST(DemoDocumentDescriptionTest, APlaceholderMarksTheTextRunJustAboveIt) {
+    DemoDocumentDescription d;
+    std::string error;
+    ASSERT_TRUE(d.Read("file doc 610 1\nspread 1\nframe 1 text 0 0 90 90\n"
+                       "text 12 DejaVu_Sans Plain\ntext 12 DejaVu_Sans Old name\nplaceholder 7 C\n",
+                       error))
+        << error;
+    ASSERT_EQ(d.frames[0].runs.size(), 2u);
+    EXPECT_EQ(d.frames[0].runs[0].placeholderKind, 0);
+    EXPECT_EQ(d.frames[0].runs[1].placeholderKind, '7');
+    EXPECT_EQ(d.frames[0].runs[1].placeholderField, 'C');
+    const std::vector<std::pair<const char *, const char *>> refused = {
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\nplaceholder 7 C\n", "line 4: a placeholder without a text"},
+        {"file doc 610 1\nspread 1\nplaceholder 7 C\n", "line 3: a placeholder without a text"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\ntext 9 DejaVu_Sans x\nplaceholder 7 C\nplaceholder 0 C\n",
+         "line 6: a second placeholder on one text"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\ntext 9 DejaVu_Sans x\nplaceholder 7C\n",
+         "line 5: placeholder <kind> <field>"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\ntext 9 DejaVu_Sans x\nplaceholder 7 CD\n",
+         "line 5: placeholder <kind> <field>"},
+    };
+    for (const auto &[text, said] : refused) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(d.Read(text, error));
+        EXPECT_EQ(error.rfind(said, 0), 0u) << error;
+        EXPECT_EQ(d.frames[0].runs[1].placeholderKind, '7') << "the description read before stays";
+    }
+}
+
+TEST(DemoDocumentBuilderTest, APlaceholderCoversItsRunOnlyAndIsReadBackFromTheSavedFile) {
+    testsupport::HostDriver host;
+    testsupport::TempFolder folder("vesk-demodocs-placeholders");
+    ASSERT_TRUE(folder.Ok());
+    std::string error;
+    ASSERT_TRUE(DemoDocumentBuilder::PrepareHost(error)) << error;
+    DemoDocumentDescription d;
+    ASSERT_TRUE(d.Read("file doc 611 1\nspread 2\n"
+                       "frame 1 text 10 10 300 300\ntext 18 DejaVu_Serif Headline\n"
+                       "text 10 DejaVu_Sans Old variant\nplaceholder 7 C\ntext 10 DejaVu_Sans Tail\n"
+                       "frame 2 text 10 10 300 300\ntext 10 DejaVu_Sans Grüße\nplaceholder 0 K\n",
+                       error))
+        << error;
+    IDataBase *built = DemoDocumentBuilder::Build(d, error);
+    ASSERT_NE(built, nullptr) << error;
+    const std::string path = DemoDocumentBuilder::StorePath(folder.Path() + "/store", d);
+    ASSERT_TRUE(DemoDocumentBuilder::Save(built, path, error)) << error;
+    host.CloseDocument(built);
+
+    IDataBase *db = host.Open(path, &error);
+    ASSERT_NE(db, nullptr) << error;
+    std::vector<std::string> found;
+    for (const DemoDocumentBuilder::Placeholder &p : DemoDocumentBuilder::Placeholders(db))
+        found.push_back(std::string{p.kind, p.field, ' '} + p.text);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::string>{"0K Grüße", "7C Old variant"}));
+    host.CloseDocument(db);
+}
+
 TEST(DemoDocumentBuilderTest, ABuiltDocumentReopensFromItsFileWithItsMastersFramesAndSlugs) {
     testsupport::HostDriver host;
     testsupport::TempFolder folder("vesk-demodocs-build");
