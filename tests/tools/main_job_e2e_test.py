@@ -25,6 +25,8 @@ ROWS = {"pdf": 8801101, "pages": 8801102, "ps": 8801103, "save": 8801104, "unkno
 # The main job's winter flyer (data/demo/D1_main_job.sql): document, variant file.
 FLYER_DOCUMENT = 88030101
 FLYER_FILE = 88030301
+# The asset on the flyer's page 2 (data/demo/documents/main_job_flyer.txt): the red kettle.
+FLYER_IMAGE = 16100001
 
 
 def tool(*command):
@@ -179,6 +181,15 @@ def main():
             rc, text = tool("pdftoppm", "-f", "1", "-l", "1", "-r", "36", "-png", "-singlefile", whole,
                             os.path.join(out, "first-page"))
             check(rc == 0 and os.path.getsize(os.path.join(out, "first-page.png")) > 0, f"pdftoppm: {text}")
+        # Page 2's image frame carries the asset its slug names, loaded by the job at the asset's size.
+        asset = db.execute("SELECT bldbrei, bldhoei FROM bld WHERE bldkeyi = ?", (FLYER_IMAGE,)).fetchone()
+        for path, page in [(whole, 2), (pages[1], 1)]:
+            if os.path.isfile(path):
+                _, text = tool("pdfimages", "-list", path)
+                images = [line.split() for line in text.splitlines()[2:] if line.strip()]
+                found = [(int(i[0]), int(i[3]), int(i[4])) for i in images if len(i) > 4 and i[2] == "image"]
+                check(asset and found == [(page, asset[0], asset[1])],
+                      f"{path}: the images are {found}, not the asset {asset} on page {page}")
         for path in ps:
             with open(path, errors="replace") as f:
                 text = f.read()

@@ -10,6 +10,7 @@
 #include "host/ui/registry/InPlugInRegistry.h"
 #include "host/values/records/VgbSlug.h"
 #include "ix/core/IxPlugin.h"
+#include "ix/storage/IxBldSlug.h"
 #include "platform/hostsim/io/DocumentLife.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
@@ -184,6 +185,11 @@ IDataBase *DemoDocumentBuilder::Build(const DemoDocumentDescription &d, std::str
                 KomSlug slug(c.kom, c.pro, c.kav, c.kyp, c.type, c.version);
                 if (InSlugUtils::WriteSlug(UIDRefToIxUIDRef(UIDRef(db, frame)), slug) != 0)
                     return Fail(error, "cannot write the component slug of " + std::to_string(c.kom));
+            }
+            if (f.hasImage) {
+                IxBldSlug slug(f.image.bld, f.image.type, f.image.version);
+                if (InSlugUtils::WriteSlug(UIDRefToIxUIDRef(UIDRef(db, frame)), slug) != 0)
+                    return Fail(error, "cannot write the image slug of " + std::to_string(f.image.bld));
             }
             if (!f.runs.empty() && !SetText(db, frame, f.runs, error))
                 return false;

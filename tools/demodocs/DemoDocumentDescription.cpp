@@ -132,6 +132,16 @@ bool DemoDocumentDescription::Read(const std::string &text, std::string &error) 
             frame.hasComponent = true;
             frame.component = {static_cast<int32_t>(v[1]), static_cast<int32_t>(v[2]), static_cast<int32_t>(v[3]),
                                static_cast<int32_t>(v[4]), static_cast<int16_t>(v[5]), static_cast<int16_t>(v[6])};
+        } else if (what == "image-slug") {
+            if (w.size() != 4 || !ints(1, 2, 1, kMaxKey) || !ints(2, 4, 0, kMaxShort))
+                return fail("image-slug <bld> <image type> <version>");
+            if (read.frames.empty() || read.frames.back().text)
+                return fail("an image slug without a graphic frame above");
+            Frame &frame = read.frames.back();
+            if (frame.hasImage)
+                return fail("a second image slug on one frame");
+            frame.hasImage = true;
+            frame.image = {static_cast<int32_t>(v[1]), static_cast<int16_t>(v[2]), static_cast<int16_t>(v[3])};
         } else if (what == "text") {
             TextRun run;
             if (w.size() < 4 || !Number(w[1], run.size) || run.size < 1 || run.size > 500)

@@ -16,6 +16,7 @@
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/records/VgbSlug.h"
+#include "ix/storage/IxBldSlug.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "services/vfs/FileManager.h"
@@ -38,6 +39,7 @@ struct Shown {
     std::vector<std::string> pageMasters;
     std::vector<int32_t> framesPerSpread;
     std::vector<KomSlug> componentSlugs;
+    std::vector<IxBldSlug> imageSlugs;
     DokSlug document;
     VgbSlug templateSlug;
     int32_t hasDocumentSlug = 0, hasTemplateSlug = 0;
@@ -67,6 +69,9 @@ Shown Show(IDataBase *db) {
                 KomSlug slug;
                 if (InSlugUtils::ReadSlug(UIDRefToIxUIDRef(UIDRef(db, item)), slug) == 1)
                     shown.componentSlugs.push_back(slug);
+                IxBldSlug image;
+                if (InSlugUtils::ReadSlug(UIDRefToIxUIDRef(UIDRef(db, item)), image) == 1)
+                    shown.imageSlugs.push_back(image);
             }
         shown.framesPerSpread.push_back(frames);
     }
@@ -138,6 +143,13 @@ TEST(DemoDocumentDescriptionTest, AFaultyDescriptionIsRefusedWithItsLineAndLeave
         {"file doc 610 1\nspread 1\ncomponent-slug 1 2 3 0 1 1\n", "line 3: a component slug without a frame"},
         {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\ncomponent-slug 1 2 3 0 1 1\ncomponent-slug 1 2 3 0 1 1\n",
          "line 5: a second component slug"},
+        {"file doc 610 1\nspread 1\nimage-slug 5 0 1\n", "line 3: an image slug without a graphic frame"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\nimage-slug 5 0 1\n",
+         "line 4: an image slug without a graphic frame"},
+        {"file doc 610 1\nspread 1\nframe 1 graphic 0 0 9 9\nimage-slug 5 0 1\nimage-slug 6 0 1\n",
+         "line 5: a second image slug"},
+        {"file doc 610 1\nspread 1\nframe 1 graphic 0 0 9 9\nimage-slug 0 0 1\n", "line 4: image-slug <bld>"},
+        {"file doc 610 1\nspread 1\nframe 1 graphic 0 0 9 9\nimage-slug 5 0\n", "line 4: image-slug <bld>"},
         {"file doc 610 1\nspread 1\ndocument-slug 1100 63 610 110\n", "line 3: document-slug"},
         {"file doc 610 1\nspread 1\ndocument-slug 1100 63 610 110 1\ntemplate-slug 5 1 0\n",
          "line 4: a document slug and a template slug"},
@@ -256,7 +268,8 @@ TEST(DemoDocumentBuilderTest, ABuiltDocumentReopensFromItsFileWithItsMastersFram
                        "frame 1 text 10 10 100 100\n"
                        "frame 2 text 10 10 200 200\ntext 18 DejaVu_Serif Winter market\ntext 9 DejaVu_Sans Open\n"
                        "frame 3 graphic 10 10 100 100\ncomponent-slug 3000 2000 100 0 1 7\n"
-                       "frame 6 graphic 20 20 80 80\ncomponent-slug 3001 2001 100 9 0 2\n",
+                       "frame 6 graphic 20 20 80 80\ncomponent-slug 3001 2001 100 9 0 2\n"
+                       "frame 4 graphic 20 20 80 80\nimage-slug 16100001 3 2\n",
                        error))
         << error;
     IDataBase *built = DemoDocumentBuilder::Build(d, error);
@@ -271,7 +284,11 @@ TEST(DemoDocumentBuilderTest, ABuiltDocumentReopensFromItsFileWithItsMastersFram
     const Shown shown = Show(db);
     EXPECT_EQ(shown.pagesPerSpread, (std::vector<int32_t>{2, 1, 3}));
     EXPECT_EQ(shown.pageMasters, (std::vector<std::string>{"B-Main", "B-Main", "A-Master", "", "", ""}));
-    EXPECT_EQ(shown.framesPerSpread, (std::vector<int32_t>{2, 1, 1}));
+    EXPECT_EQ(shown.framesPerSpread, (std::vector<int32_t>{2, 1, 2}));
+    ASSERT_EQ(shown.imageSlugs.size(), 1u);
+    EXPECT_EQ(shown.imageSlugs[0].GetImageKey(), 16100001);
+    EXPECT_EQ(shown.imageSlugs[0].GetImageType(), 3);
+    EXPECT_EQ(shown.imageSlugs[0].GetVersion(), 2);
     // The text frame's runs, a paragraph each.
     std::vector<std::u16string> texts;
     for (const UID story : hostsim::HostText::GetStories(db))
@@ -336,6 +353,7 @@ TEST_F(DemoDocumentStoreTest, TheAutumnFlyerComesFromTheFileServerAndOpensWithIt
     EXPECT_EQ(shown.pageMasters, (std::vector<std::string>{"A-Master", "B-Main", "B-Main", "A-Master"}));
     EXPECT_EQ(shown.framesPerSpread, (std::vector<int32_t>{2, 2, 1}));
     EXPECT_TRUE(shown.componentSlugs.empty());
+    EXPECT_TRUE(shown.imageSlugs.empty());
     host.CloseDocument(db);
 
     // Byte for byte the file the build stored.
