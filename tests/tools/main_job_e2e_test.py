@@ -73,30 +73,41 @@ def document_families(script):
     return families
 
 
-def saved_placeholders(script):
-    """The placeholders the flyer's description marks: [(kind and field, the text saved under it)]."""
+def saved_marks(script):
+    """The marks of the flyer's description: ([(kind and field, the text saved under it)],
+    [(kom, pro, kav, version) of each component mark])."""
     root = os.path.dirname(os.path.dirname(os.path.abspath(script)))
-    found, text = [], None
+    placeholders, components, text = [], [], None
     with open(os.path.join(root, "data", "demo", "documents", "main_job_flyer.txt")) as f:
         for line in f:
             words = line.split("#")[0].split()
             if len(words) >= 4 and words[0] == "text":
                 text = " ".join(words[3:])
             elif len(words) == 3 and words[0] == "placeholder":
-                found.append((words[1] + words[2], text))
-    return found
+                placeholders.append((words[1] + words[2], text))
+            elif len(words) == 5 and words[0] == "component-mark":
+                components.append(tuple(int(w) for w in words[1:]))
+    return placeholders, components
 
 
-def placeholders(build, path):
-    """A stored document's placeholders as the headless host reads them: [(kind and field, text)]."""
+def stored_marks(build, path):
+    """A stored document's marks as the headless host reads them: ([(kind and field, text)],
+    [((kom, pro, kav, version), text)]), or the failure's text."""
     if not os.path.isfile(path):
-        return None
+        return f"no {path}"
     env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0:intercept_tls_get_addr=0")
-    r = subprocess.run([os.path.join(build, "tools", "demodocs", "vesk_make_demodocs"), "--placeholders", path],
+    r = subprocess.run([os.path.join(build, "tools", "demodocs", "vesk_make_demodocs"), "--marks", path],
                        capture_output=True, text=True, timeout=60, env=env)
     if r.returncode != 0:
         return f"exit {r.returncode}: {r.stderr}"
-    return [tuple(line.split(" ", 1)) for line in r.stdout.splitlines()]
+    placeholders, components = [], []
+    for line in r.stdout.splitlines():
+        words = line.split(" ")
+        if words[0] == "component":
+            components.append((tuple(int(w) for w in words[1:5]), " ".join(words[5:])))
+        else:
+            placeholders.append((words[0], " ".join(words[1:])))
+    return placeholders, components
 
 
 def main():
@@ -211,20 +222,27 @@ def main():
         check(version == 2, f"dvfvnrs is {version}, not 2")
         stored = os.path.join(out, "server", "store", "doc", str(FLYER_FILE), "v2")
         check(os.path.isfile(stored) and os.path.getsize(stored) > 0, f"the file server has no {stored}")
-        # Opened in the host, the new version's placeholder of the project variant's name shows the
-        # database value; the first version still has the text it was saved with, and so has the
-        # description it was made from.
+        # Opened in the host, the new version's placeholders show the database values: the project
+        # variant's name on page 1 and, inside the orchard stall's component on page 2, the element's
+        # name. The first version still has the texts it was saved with, those of its description.
         variant = one("SELECT kavbezc FROM kav, dok WHERE kavkeyi = dokkavkeyi AND dokkeyi = ?", FLYER_DOCUMENT)
-        saved = saved_placeholders(args.script)
-        check(saved == [("7C", "Last year's region")], f"the flyer's description has the placeholders {saved}")
-        for version, wanted in ((1, saved), (2, [("7C", variant)])):
+        saved, components = saved_marks(args.script)
+        described = check(len(saved) == 2 and len(components) == 1,
+                          f"the flyer's description has the marks {saved} {components}")
+        element = one("SELECT probezc FROM pro WHERE prokeyi = ?", components[0][1]) if described else None
+        current = [("7C", variant), ("0C", element)]
+        for version, wanted in ((1, saved), (2, current)) if described else ():
             path = os.path.join(out, "server", "store", "doc", str(FLYER_FILE), f"v{version}")
-            found = placeholders(args.build, path)
-            check(found == wanted, f"version {version}'s placeholders are {found}, not {wanted}")
-        if os.path.isfile(whole):
-            _, text = tool("pdftotext", "-f", "1", "-l", "1", whole, "-")
-            check(variant and variant in text and saved and saved[0][1] not in text,
-                  f"the PDF's first page does not show {variant!r} in place of the saved text:\n{text}")
+            found = stored_marks(args.build, path)
+            ok = isinstance(found, tuple) and found[0] == wanted
+            # The component mark keeps its keys and still holds its placeholder's text.
+            ok = ok and [keys for keys, _ in found[1]] == components and found[1][0][1].endswith(wanted[1][1])
+            check(ok, f"version {version}'s marks are {found}, not {wanted} inside the component {components}")
+        if described and os.path.isfile(whole):
+            for page, (_, value), (_, old) in zip((1, 2), current, saved):
+                _, text = tool("pdftotext", "-f", str(page), "-l", str(page), whole, "-")
+                check(value and value in text and old not in text,
+                      f"the PDF's page {page} does not show {value!r} in place of {old!r}:\n{text}")
 
         # The automation log.
         logs = glob.glob(os.path.join(out, "appdata", "local", "**", "ZI6_Automat_*.log"), recursive=True)

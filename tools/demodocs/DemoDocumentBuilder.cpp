@@ -4,6 +4,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/marks/InMarkTextUtils.h"
 #include "host/values/records/DokSlug.h"
+#include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/records/PlhMark.h"
 #include "host/ui/registry/InFactoryRecord.h"
@@ -193,6 +194,18 @@ IDataBase *DemoDocumentBuilder::Build(const DemoDocumentDescription &d, std::str
             }
             if (!f.runs.empty() && !SetText(db, frame, f.runs, error))
                 return false;
+            if (f.hasComponentMark) {
+                // Over the whole text but its end character.
+                const UID story = hostsim::HostText::StoryOfFrame(db, frame);
+                std::u16string text = hostsim::HostText::GetText(db, story);
+                if (!text.empty() && text.back() == u'\r')
+                    text.pop_back();
+                const int32_t length = static_cast<int32_t>(text.size());
+                const DemoDocumentDescription::ComponentMark &c = f.componentMark;
+                KomMark mark(c.kom, c.pro, c.kav, c.version);
+                if (length <= 0 || InMarkTextUtils::SetMark(UIDRefToIxUIDRef(UIDRef(db, story)), 0, length, mark) != 0)
+                    return Fail(error, "cannot mark the component " + std::to_string(c.kom));
+            }
         }
         return true;
     }();
@@ -230,6 +243,25 @@ std::vector<DemoDocumentBuilder::Placeholder> DemoDocumentBuilder::Placeholders(
             const size_t from = std::min(static_cast<size_t>(start), text.size());
             const size_t to = std::min(static_cast<size_t>(start + length), text.size());
             found.push_back({mark.plhtype, mark.plhfield, psys::Utf16ToUtf8(text.substr(from, to - from))});
+        }
+    }
+    return found;
+}
+
+std::vector<DemoDocumentBuilder::Component> DemoDocumentBuilder::ComponentMarks(IDataBase *document) {
+    std::vector<Component> found;
+    for (const UID story : hostsim::HostText::GetStories(document)) {
+        const IxUIDRef ref = UIDRefToIxUIDRef(UIDRef(document, story));
+        const std::u16string text = hostsim::HostText::GetText(document, story);
+        int32_t start = 0, length = 0, error = 0;
+        KomMark mark;
+        for (int32_t at = 0;
+             InMarkTextUtils::GetNextMark(ref, at, start, length, mark, &error) == 1 && error == 0 && length > 0;
+             at = start + length) {
+            const size_t from = std::min(static_cast<size_t>(start), text.size());
+            const size_t to = std::min(static_cast<size_t>(start + length), text.size());
+            found.push_back({{mark.komkey, mark.prokey, mark.kavkey, mark.version},
+                             psys::Utf16ToUtf8(text.substr(from, to - from))});
         }
     }
     return found;

@@ -31,4 +31,11 @@ public:
     // Every placeholder of the document's stories with the text under its mark, story by story in
     // the host's order and in text order within a story.
     static std::vector<Placeholder> Placeholders(IDataBase *document);
+
+    struct Component {
+        DemoDocumentDescription::ComponentMark keys;
+        std::string text; // UTF-8
+    };
+    // Every component mark of the document's stories with the text under it, in the same order.
+    static std::vector<Component> ComponentMarks(IDataBase *document);
 };

@@ -225,6 +225,38 @@ TEST(DemoDocumentDescriptionTest, APlaceholderMarksTheTextRunJustAboveIt) {
     }
 }
 
+TEST(DemoDocumentDescriptionTest, AComponentMarkGoesOnATextFrameThatHasText) {
+    DemoDocumentDescription d;
+    std::string error;
+    ASSERT_TRUE(d.Read("file doc 610 1\nspread 1\nframe 1 text 0 0 90 90\ncomponent-mark 5 6 7 2\n"
+                       "text 12 DejaVu_Sans Stall\n",
+                       error))
+        << error;
+    ASSERT_TRUE(d.frames[0].hasComponentMark);
+    EXPECT_EQ(d.frames[0].componentMark.kom, 5);
+    EXPECT_EQ(d.frames[0].componentMark.pro, 6);
+    EXPECT_EQ(d.frames[0].componentMark.kav, 7);
+    EXPECT_EQ(d.frames[0].componentMark.version, 2);
+    const std::vector<std::pair<const char *, const char *>> refused = {
+        {"file doc 610 1\nspread 1\ncomponent-mark 5 6 7 1\n", "line 3: a component mark without a text frame"},
+        {"file doc 610 1\nspread 1\nframe 1 graphic 0 0 9 9\ncomponent-mark 5 6 7 1\n",
+         "line 4: a component mark without a text frame"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\ncomponent-mark 5 6 7 1\ncomponent-mark 5 6 7 1\n",
+         "line 5: a second component mark"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\ncomponent-mark 0 6 7 1\n", "line 4: component-mark <kom>"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\ncomponent-mark 5 6 7\n", "line 4: component-mark <kom>"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\ncomponent-mark 5 6 7 1\nframe 1 text 0 0 9 9\n"
+         "text 9 DejaVu_Sans x\n",
+         "line 6: a component mark over a frame without text"},
+    };
+    for (const auto &[text, said] : refused) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(d.Read(text, error));
+        EXPECT_EQ(error.rfind(said, 0), 0u) << error;
+        EXPECT_EQ(d.frames[0].componentMark.kom, 5) << "the description read before stays";
+    }
+}
+
 TEST(DemoDocumentBuilderTest, APlaceholderCoversItsRunOnlyAndIsReadBackFromTheSavedFile) {
     testsupport::HostDriver host;
     testsupport::TempFolder folder("vesk-demodocs-placeholders");
@@ -235,6 +267,7 @@ TEST(DemoDocumentBuilderTest, APlaceholderCoversItsRunOnlyAndIsReadBackFromTheSa
     ASSERT_TRUE(d.Read("file doc 611 1\nspread 2\n"
                        "frame 1 text 10 10 300 300\ntext 18 DejaVu_Serif Headline\n"
                        "text 10 DejaVu_Sans Old variant\nplaceholder 7 C\ntext 10 DejaVu_Sans Tail\n"
+                       "component-mark 3000 2000 100 4\n"
                        "frame 2 text 10 10 300 300\ntext 10 DejaVu_Sans Grüße\nplaceholder 0 K\n",
                        error))
         << error;
@@ -251,6 +284,14 @@ TEST(DemoDocumentBuilderTest, APlaceholderCoversItsRunOnlyAndIsReadBackFromTheSa
         found.push_back(std::string{p.kind, p.field, ' '} + p.text);
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (std::vector<std::string>{"0K Grüße", "7C Old variant"}));
+    // The component mark spans its frame's whole text, the placeholder inside it.
+    const std::vector<DemoDocumentBuilder::Component> components = DemoDocumentBuilder::ComponentMarks(db);
+    ASSERT_EQ(components.size(), 1u);
+    EXPECT_EQ(components[0].keys.kom, 3000);
+    EXPECT_EQ(components[0].keys.pro, 2000);
+    EXPECT_EQ(components[0].keys.kav, 100);
+    EXPECT_EQ(components[0].keys.version, 4);
+    EXPECT_EQ(components[0].text, "Headline\rOld variant\rTail");
     host.CloseDocument(db);
 }
 
