@@ -92,7 +92,7 @@ def saved_marks(script):
 
 def stored_marks(build, path):
     """A stored document's marks as the headless host reads them: ([(kind and field, text)],
-    [((kom, pro, kav, version), text)]), or the failure's text."""
+    [((kom, pro, kav, version), text)], [(bld, image type, version, placed)]), or the failure's text."""
     if not os.path.isfile(path):
         return f"no {path}"
     env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0:intercept_tls_get_addr=0")
@@ -100,14 +100,16 @@ def stored_marks(build, path):
                        capture_output=True, text=True, timeout=60, env=env)
     if r.returncode != 0:
         return f"exit {r.returncode}: {r.stderr}"
-    placeholders, components = [], []
+    placeholders, components, images = [], [], []
     for line in r.stdout.splitlines():
         words = line.split(" ")
-        if words[0] == "component":
+        if words[0] == "image":
+            images.append(tuple(int(w) for w in words[1:]))
+        elif words[0] == "component":
             components.append((tuple(int(w) for w in words[1:5]), " ".join(words[5:])))
         else:
             placeholders.append((words[0], " ".join(words[1:])))
-    return placeholders, components
+    return placeholders, components, images
 
 
 def main():
@@ -237,6 +239,8 @@ def main():
             ok = isinstance(found, tuple) and found[0] == wanted
             # The component mark keeps its keys and still holds its placeholder's text.
             ok = ok and [keys for keys, _ in found[1]] == components and found[1][0][1].endswith(wanted[1][1])
+            # Page 2's frame keeps the asset's slug (the save job loads no assets).
+            ok = ok and [image[0] for image in found[2]] == [FLYER_IMAGE]
             check(ok, f"version {version}'s marks are {found}, not {wanted} inside the component {components}")
         if described and os.path.isfile(whole):
             for page, (_, value), (_, old) in zip((1, 2), current, saved):

@@ -1,5 +1,6 @@
 #include "tools/demodocs/DemoDocumentBuilder.h"
 
+#include "host/core/InLayObjUtils.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/marks/InMarkTextUtils.h"
@@ -264,6 +265,20 @@ std::vector<DemoDocumentBuilder::Component> DemoDocumentBuilder::ComponentMarks(
                              psys::Utf16ToUtf8(text.substr(from, to - from))});
         }
     }
+    return found;
+}
+
+std::vector<DemoDocumentBuilder::Image> DemoDocumentBuilder::Images(IDataBase *document) {
+    std::vector<Image> found;
+    for (const UID spread : Layout::GetSpreads(document))
+        for (const UID layer : Layout::GetSpreadLayers(document, spread))
+            for (const UID item : Layout::GetChildren(document, layer)) {
+                const IxUIDRef ref = UIDRefToIxUIDRef(UIDRef(document, item));
+                IxBldSlug slug;
+                if (InSlugUtils::ReadSlug(ref, slug) == 1)
+                    found.push_back({{slug.GetImageKey(), slug.GetImageType(), slug.GetVersion()},
+                                     InLayObjUtils::HasGraphicContent(ref) == 1});
+            }
     return found;
 }
 

@@ -38,4 +38,11 @@ public:
     };
     // Every component mark of the document's stories with the text under it, in the same order.
     static std::vector<Component> ComponentMarks(IDataBase *document);
+
+    struct Image {
+        DemoDocumentDescription::ImageSlug slug;
+        bool placed = false; // the frame holds graphic content
+    };
+    // The image slug of every page item that has one, spread by spread.
+    static std::vector<Image> Images(IDataBase *document);
 };

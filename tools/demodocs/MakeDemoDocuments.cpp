@@ -9,7 +9,8 @@
 // The stamp is written last, so that a run stopped half way runs again. The second form opens a
 // stored document in the same host and prints its marks, one a line, for a check from outside
 // (the main job's stored-back version): each placeholder as "<kind><field> <text>", then each
-// component as "component <kom> <pro> <kav> <version> <text>", texts with line ends as "|". Exit code 0 on success;
+// component as "component <kom> <pro> <kav> <version> <text>", texts with line ends as "|", then
+// each image slug as "image <bld> <image type> <version> <1 if its frame holds the image, else 0>". Exit code 0 on success;
 // a message on stderr otherwise.
 #include "platform/hostsim/io/DocumentLife.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
@@ -76,6 +77,8 @@ int PrintMarks(const std::string &path) {
     for (const DemoDocumentBuilder::Component &c : DemoDocumentBuilder::ComponentMarks(document))
         std::printf("component %d %d %d %d %s\n", c.keys.kom, c.keys.pro, c.keys.kav, c.keys.version,
                     line(c.text).c_str());
+    for (const DemoDocumentBuilder::Image &i : DemoDocumentBuilder::Images(document))
+        std::printf("image %d %d %d %d\n", i.slug.bld, i.slug.type, i.slug.version, i.placed ? 1 : 0);
     hostsim::HostDocuments::Get().Close(document);
     hostsim::HostRuntime::Reset();
     return faulted ? 1 : 0;

@@ -330,6 +330,13 @@ TEST(DemoDocumentBuilderTest, ABuiltDocumentReopensFromItsFileWithItsMastersFram
     EXPECT_EQ(shown.imageSlugs[0].GetImageKey(), 16100001);
     EXPECT_EQ(shown.imageSlugs[0].GetImageType(), 3);
     EXPECT_EQ(shown.imageSlugs[0].GetVersion(), 2);
+    // As the demo document tool reports it: the slug, its frame still empty.
+    const std::vector<DemoDocumentBuilder::Image> images = DemoDocumentBuilder::Images(db);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].slug.bld, 16100001);
+    EXPECT_EQ(images[0].slug.type, 3);
+    EXPECT_EQ(images[0].slug.version, 2);
+    EXPECT_FALSE(images[0].placed);
     // The text frame's runs, a paragraph each.
     std::vector<std::u16string> texts;
     for (const UID story : hostsim::HostText::GetStories(db))
