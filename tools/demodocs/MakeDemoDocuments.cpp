@@ -10,8 +10,8 @@
 // stored document in the same host and prints its marks, one a line, for a check from outside
 // (the main job's stored-back version): each placeholder as "<kind><field> <text>", then each
 // component as "component <kom> <pro> <kav> <version> <text>", texts with line ends as "|", then
-// each image slug as "image <bld> <image type> <version> <1 if its frame holds the image, else 0>". Exit code 0 on success;
-// a message on stderr otherwise.
+// each image slug as "image <bld> <image type> <version> <placed>", placed 1 when its frame holds
+// the image, else 0. Exit code 0 on success; a message on stderr otherwise.
 #include "platform/hostsim/io/DocumentLife.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/runtime/HostFault.h"
