@@ -15,3 +15,8 @@ INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VAL
 -- document variant's file to the server asks for.
 INSERT INTO rol (rolkeyi, rolbezc, rolreci, rolrc2i, rolrc3i, rolrc4i) VALUES (88020001, 'Automaton element layout', 16777216, 0, 0, 0);
 INSERT INTO brz (brzbnunamc, brzrolkeyi) VALUES ('AUTOMAT', 88020001);
+-- The component on the flyer's page 2: the orchard stall, an element of the winter project with
+-- an element type of its own, placed on that page as one component.
+INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (88030030, 88030000, 'Winter stall');
+INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, proartkeyi, proprsnums, provf1c) VALUES (88030401, 88030011, 88030001, 'Orchard stall', 2, 2, 1, 88030030, 0, 0, 0, '');
+INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komplas, komsnrs) VALUES (88030501, 88030011, 88030401, 88030101, 'Orchard stall', 1, 0, 1, 2);

@@ -25,6 +25,8 @@ ROWS = {"pdf": 8801101, "pages": 8801102, "ps": 8801103, "save": 8801104, "unkno
 # The main job's winter flyer (data/demo/D1_main_job.sql): document, variant file.
 FLYER_DOCUMENT = 88030101
 FLYER_FILE = 88030301
+# The asset on the flyer's page 2 (data/demo/documents/main_job_flyer.txt): the red kettle.
+FLYER_IMAGE = 16100001
 
 
 def tool(*command):
@@ -69,6 +71,45 @@ def document_families(script):
             if len(words) >= 3 and words[0] == "text":
                 families.add(words[2].replace("_", ""))
     return families
+
+
+def saved_marks(script):
+    """The marks of the flyer's description: ([(kind and field, the text saved under it)],
+    [(kom, pro, kav, version) of each component mark])."""
+    root = os.path.dirname(os.path.dirname(os.path.abspath(script)))
+    placeholders, components, text = [], [], None
+    with open(os.path.join(root, "data", "demo", "documents", "main_job_flyer.txt")) as f:
+        for line in f:
+            words = line.split("#")[0].split()
+            if len(words) >= 4 and words[0] == "text":
+                text = " ".join(words[3:])
+            elif len(words) == 3 and words[0] == "placeholder":
+                placeholders.append((words[1] + words[2], text))
+            elif len(words) == 5 and words[0] == "component-mark":
+                components.append(tuple(int(w) for w in words[1:]))
+    return placeholders, components
+
+
+def stored_marks(build, path):
+    """A stored document's marks as the headless host reads them: ([(kind and field, text)],
+    [((kom, pro, kav, version), text)], [(bld, image type, version, placed)]), or the failure's text."""
+    if not os.path.isfile(path):
+        return f"no {path}"
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0:intercept_tls_get_addr=0")
+    r = subprocess.run([os.path.join(build, "tools", "demodocs", "vesk_make_demodocs"), "--marks", path],
+                       capture_output=True, text=True, timeout=60, env=env)
+    if r.returncode != 0:
+        return f"exit {r.returncode}: {r.stderr}"
+    placeholders, components, images = [], [], []
+    for line in r.stdout.splitlines():
+        words = line.split(" ")
+        if words[0] == "image":
+            images.append(tuple(int(w) for w in words[1:]))
+        elif words[0] == "component":
+            components.append((tuple(int(w) for w in words[1:5]), " ".join(words[5:])))
+        else:
+            placeholders.append((words[0], " ".join(words[1:])))
+    return placeholders, components, images
 
 
 def main():
@@ -153,6 +194,15 @@ def main():
             rc, text = tool("pdftoppm", "-f", "1", "-l", "1", "-r", "36", "-png", "-singlefile", whole,
                             os.path.join(out, "first-page"))
             check(rc == 0 and os.path.getsize(os.path.join(out, "first-page.png")) > 0, f"pdftoppm: {text}")
+        # Page 2's image frame carries the asset its slug names, loaded by the job at the asset's size.
+        asset = db.execute("SELECT bldbrei, bldhoei FROM bld WHERE bldkeyi = ?", (FLYER_IMAGE,)).fetchone()
+        for path, page in [(whole, 2), (pages[1], 1)]:
+            if os.path.isfile(path):
+                _, text = tool("pdfimages", "-list", path)
+                images = [line.split() for line in text.splitlines()[2:] if line.strip()]
+                found = [(int(i[0]), int(i[3]), int(i[4])) for i in images if len(i) > 4 and i[2] == "image"]
+                check(asset and found == [(page, asset[0], asset[1])],
+                      f"{path}: the images are {found}, not the asset {asset} on page {page}")
         for path in ps:
             with open(path, errors="replace") as f:
                 text = f.read()
@@ -174,6 +224,29 @@ def main():
         check(version == 2, f"dvfvnrs is {version}, not 2")
         stored = os.path.join(out, "server", "store", "doc", str(FLYER_FILE), "v2")
         check(os.path.isfile(stored) and os.path.getsize(stored) > 0, f"the file server has no {stored}")
+        # Opened in the host, the new version's placeholders show the database values: the project
+        # variant's name on page 1 and, inside the orchard stall's component on page 2, the element's
+        # name. The first version still has the texts it was saved with, those of its description.
+        variant = one("SELECT kavbezc FROM kav, dok WHERE kavkeyi = dokkavkeyi AND dokkeyi = ?", FLYER_DOCUMENT)
+        saved, components = saved_marks(args.script)
+        described = check(len(saved) == 2 and len(components) == 1,
+                          f"the flyer's description has the marks {saved} {components}")
+        element = one("SELECT probezc FROM pro WHERE prokeyi = ?", components[0][1]) if described else None
+        current = [("7C", variant), ("0C", element)]
+        for version, wanted in ((1, saved), (2, current)) if described else ():
+            path = os.path.join(out, "server", "store", "doc", str(FLYER_FILE), f"v{version}")
+            found = stored_marks(args.build, path)
+            ok = isinstance(found, tuple) and found[0] == wanted
+            # The component mark keeps its keys and still holds its placeholder's text.
+            ok = ok and [keys for keys, _ in found[1]] == components and found[1][0][1].endswith(wanted[1][1])
+            # Page 2's frame keeps the asset's slug (the save job loads no assets).
+            ok = ok and [image[0] for image in found[2]] == [FLYER_IMAGE]
+            check(ok, f"version {version}'s marks are {found}, not {wanted} inside the component {components}")
+        if described and os.path.isfile(whole):
+            for page, (_, value), (_, old) in zip((1, 2), current, saved):
+                _, text = tool("pdftotext", "-f", str(page), "-l", str(page), whole, "-")
+                check(value and value in text and old not in text,
+                      f"the PDF's page {page} does not show {value!r} in place of {old!r}:\n{text}")
 
         # The automation log.
         logs = glob.glob(os.path.join(out, "appdata", "local", "**", "ZI6_Automat_*.log"), recursive=True)

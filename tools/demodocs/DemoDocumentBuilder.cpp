@@ -1,13 +1,18 @@
 #include "tools/demodocs/DemoDocumentBuilder.h"
 
+#include "host/core/InLayObjUtils.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/document/marks/InMarkTextUtils.h"
 #include "host/values/records/DokSlug.h"
+#include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
+#include "host/values/records/PlhMark.h"
 #include "host/ui/registry/InFactoryRecord.h"
 #include "host/ui/registry/InPlugInRegistry.h"
 #include "host/values/records/VgbSlug.h"
 #include "ix/core/IxPlugin.h"
+#include "ix/storage/IxBldSlug.h"
 #include "platform/hostsim/io/DocumentLife.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
@@ -26,6 +31,7 @@
 #include "platform/hostsim/sdk/TextTypes.h"
 #include "platform/sys/Utf8.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -117,6 +123,16 @@ bool SetText(IDataBase *db, UID frame, const std::vector<DemoDocumentDescription
         if (!apply || CmdUtils::ProcessCommand(apply.get()) != kSuccess)
             return Fail(error, "cannot set the font of \"" + runs[i].text + "\"");
     }
+    // The placeholders over their runs as the fields module marks them; the text stays what the
+    // description gives, so that an update shows.
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (!runs[i].placeholderKind)
+            continue;
+        PlhMark mark(runs[i].placeholderKind, runs[i].placeholderField);
+        if (InMarkTextUtils::SetMark(UIDRefToIxUIDRef(UIDRef(db, story)), ranges[i].first,
+                                     ranges[i].second - ranges[i].first, mark) != 0)
+            return Fail(error, "cannot mark \"" + runs[i].text + "\" as a placeholder");
+    }
     return true;
 }
 
@@ -172,8 +188,25 @@ IDataBase *DemoDocumentBuilder::Build(const DemoDocumentDescription &d, std::str
                 if (InSlugUtils::WriteSlug(UIDRefToIxUIDRef(UIDRef(db, frame)), slug) != 0)
                     return Fail(error, "cannot write the component slug of " + std::to_string(c.kom));
             }
+            if (f.hasImage) {
+                IxBldSlug slug(f.image.bld, f.image.type, f.image.version);
+                if (InSlugUtils::WriteSlug(UIDRefToIxUIDRef(UIDRef(db, frame)), slug) != 0)
+                    return Fail(error, "cannot write the image slug of " + std::to_string(f.image.bld));
+            }
             if (!f.runs.empty() && !SetText(db, frame, f.runs, error))
                 return false;
+            if (f.hasComponentMark) {
+                // Over the whole text but its end character.
+                const UID story = hostsim::HostText::StoryOfFrame(db, frame);
+                std::u16string text = hostsim::HostText::GetText(db, story);
+                if (!text.empty() && text.back() == u'\r')
+                    text.pop_back();
+                const int32_t length = static_cast<int32_t>(text.size());
+                const DemoDocumentDescription::ComponentMark &c = f.componentMark;
+                KomMark mark(c.kom, c.pro, c.kav, c.version);
+                if (length <= 0 || InMarkTextUtils::SetMark(UIDRefToIxUIDRef(UIDRef(db, story)), 0, length, mark) != 0)
+                    return Fail(error, "cannot mark the component " + std::to_string(c.kom));
+            }
         }
         return true;
     }();
@@ -196,6 +229,57 @@ bool DemoDocumentBuilder::Save(IDataBase *document, const std::string &path, std
     if (ec)
         return Fail(error, "cannot put " + path + " in place: " + ec.message());
     return true;
+}
+
+std::vector<DemoDocumentBuilder::Placeholder> DemoDocumentBuilder::Placeholders(IDataBase *document) {
+    std::vector<Placeholder> found;
+    for (const UID story : hostsim::HostText::GetStories(document)) {
+        const IxUIDRef ref = UIDRefToIxUIDRef(UIDRef(document, story));
+        const std::u16string text = hostsim::HostText::GetText(document, story);
+        int32_t start = 0, length = 0, error = 0;
+        PlhMark mark;
+        for (int32_t at = 0;
+             InMarkTextUtils::GetNextMark(ref, at, start, length, mark, &error) == 1 && error == 0 && length > 0;
+             at = start + length) {
+            const size_t from = std::min(static_cast<size_t>(start), text.size());
+            const size_t to = std::min(static_cast<size_t>(start + length), text.size());
+            found.push_back({mark.plhtype, mark.plhfield, psys::Utf16ToUtf8(text.substr(from, to - from))});
+        }
+    }
+    return found;
+}
+
+std::vector<DemoDocumentBuilder::Component> DemoDocumentBuilder::ComponentMarks(IDataBase *document) {
+    std::vector<Component> found;
+    for (const UID story : hostsim::HostText::GetStories(document)) {
+        const IxUIDRef ref = UIDRefToIxUIDRef(UIDRef(document, story));
+        const std::u16string text = hostsim::HostText::GetText(document, story);
+        int32_t start = 0, length = 0, error = 0;
+        KomMark mark;
+        for (int32_t at = 0;
+             InMarkTextUtils::GetNextMark(ref, at, start, length, mark, &error) == 1 && error == 0 && length > 0;
+             at = start + length) {
+            const size_t from = std::min(static_cast<size_t>(start), text.size());
+            const size_t to = std::min(static_cast<size_t>(start + length), text.size());
+            found.push_back({{mark.komkey, mark.prokey, mark.kavkey, mark.version},
+                             psys::Utf16ToUtf8(text.substr(from, to - from))});
+        }
+    }
+    return found;
+}
+
+std::vector<DemoDocumentBuilder::Image> DemoDocumentBuilder::Images(IDataBase *document) {
+    std::vector<Image> found;
+    for (const UID spread : Layout::GetSpreads(document))
+        for (const UID layer : Layout::GetSpreadLayers(document, spread))
+            for (const UID item : Layout::GetChildren(document, layer)) {
+                const IxUIDRef ref = UIDRefToIxUIDRef(UIDRef(document, item));
+                IxBldSlug slug;
+                if (InSlugUtils::ReadSlug(ref, slug) == 1)
+                    found.push_back({{slug.GetImageKey(), slug.GetImageType(), slug.GetVersion()},
+                                     InLayObjUtils::HasGraphicContent(ref) == 1});
+            }
+    return found;
 }
 
 std::string DemoDocumentBuilder::StorePath(const std::string &store, const DemoDocumentDescription &d) {

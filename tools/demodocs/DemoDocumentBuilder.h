@@ -6,6 +6,7 @@
 #include "tools/demodocs/DemoDocumentDescription.h"
 
 #include <string>
+#include <vector>
 
 class IDataBase;
 
@@ -22,4 +23,26 @@ public:
     static bool Save(IDataBase *document, const std::string &path, std::string &error);
     // Where the store keeps the described file: <store>/<type folder>/<key>/v<version>.
     static std::string StorePath(const std::string &store, const DemoDocumentDescription &description);
+
+    struct Placeholder {
+        char kind = 0, field = 0;
+        std::string text; // UTF-8
+    };
+    // Every placeholder of the document's stories with the text under its mark, story by story in
+    // the host's order and in text order within a story.
+    static std::vector<Placeholder> Placeholders(IDataBase *document);
+
+    struct Component {
+        DemoDocumentDescription::ComponentMark keys;
+        std::string text; // UTF-8
+    };
+    // Every component mark of the document's stories with the text under it, in the same order.
+    static std::vector<Component> ComponentMarks(IDataBase *document);
+
+    struct Image {
+        DemoDocumentDescription::ImageSlug slug;
+        bool placed = false; // the frame holds graphic content
+    };
+    // The image slug of every page item that has one, spread by spread.
+    static std::vector<Image> Images(IDataBase *document);
 };

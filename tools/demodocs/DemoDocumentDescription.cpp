@@ -132,6 +132,27 @@ bool DemoDocumentDescription::Read(const std::string &text, std::string &error) 
             frame.hasComponent = true;
             frame.component = {static_cast<int32_t>(v[1]), static_cast<int32_t>(v[2]), static_cast<int32_t>(v[3]),
                                static_cast<int32_t>(v[4]), static_cast<int16_t>(v[5]), static_cast<int16_t>(v[6])};
+        } else if (what == "component-mark") {
+            if (w.size() != 5 || !ints(1, 3, 1, kMaxKey) || !ints(3, 4, 0, kMaxKey) || !ints(4, 5, 0, kMaxShort))
+                return fail("component-mark <kom> <pro> <kav> <version>");
+            if (read.frames.empty() || !read.frames.back().text)
+                return fail("a component mark without a text frame above");
+            Frame &frame = read.frames.back();
+            if (frame.hasComponentMark)
+                return fail("a second component mark on one frame");
+            frame.hasComponentMark = true;
+            frame.componentMark = {static_cast<int32_t>(v[1]), static_cast<int32_t>(v[2]), static_cast<int32_t>(v[3]),
+                                   static_cast<int16_t>(v[4])};
+        } else if (what == "image-slug") {
+            if (w.size() != 4 || !ints(1, 2, 1, kMaxKey) || !ints(2, 4, 0, kMaxShort))
+                return fail("image-slug <bld> <image type> <version>");
+            if (read.frames.empty() || read.frames.back().text)
+                return fail("an image slug without a graphic frame above");
+            Frame &frame = read.frames.back();
+            if (frame.hasImage)
+                return fail("a second image slug on one frame");
+            frame.hasImage = true;
+            frame.image = {static_cast<int32_t>(v[1]), static_cast<int16_t>(v[2]), static_cast<int16_t>(v[3])};
         } else if (what == "text") {
             TextRun run;
             if (w.size() < 4 || !Number(w[1], run.size) || run.size < 1 || run.size > 500)
@@ -145,6 +166,16 @@ bool DemoDocumentDescription::Read(const std::string &text, std::string &error) 
             for (size_t i = 3; i < w.size(); ++i)
                 run.text += (i > 3 ? " " : "") + w[i];
             read.frames.back().runs.push_back(run);
+        } else if (what == "placeholder") {
+            if (w.size() != 3 || w[1].size() != 1 || w[2].size() != 1)
+                return fail("placeholder <kind> <field>");
+            if (read.frames.empty() || read.frames.back().runs.empty())
+                return fail("a placeholder without a text above");
+            TextRun &run = read.frames.back().runs.back();
+            if (run.placeholderKind)
+                return fail("a second placeholder on one text");
+            run.placeholderKind = w[1][0];
+            run.placeholderField = w[2][0];
         } else {
             return fail("unknown statement " + what);
         }
@@ -155,6 +186,9 @@ bool DemoDocumentDescription::Read(const std::string &text, std::string &error) 
         return fail("no spread");
     if (read.hasDocumentSlug && read.hasTemplateSlug)
         return fail("a document slug and a template slug");
+    for (const Frame &frame : read.frames)
+        if (frame.hasComponentMark && frame.runs.empty())
+            return fail("a component mark over a frame without text");
     *this = std::move(read);
     return true;
 }

@@ -9,9 +9,16 @@
 //   document-slug <dok> <dva> <dvf> <kav> <version>
 //   template-slug <vgb> <version> <generation>
 //   component-slug <kom> <pro> <kav> <kyp> <type> <version>      on the frame just above
+//   component-mark <kom> <pro> <kav> <version>     over the whole text of the text frame just above:
+//                                                  the component of that element the text shows
+//   image-slug <bld> <image type> <version>        on the graphic frame just above: the asset the
+//                                                  pictures module loads into it
 //   text <size> <family> <words...>                a run of the text frame just above, set in that
 //                                                  font family ("_" for a blank) and size in points;
 //                                                  each run of a frame is a paragraph of its own
+//   placeholder <kind> <field>                     the run just above marked as the placeholder of
+//                                                  that field kind and field (one character each),
+//                                                  its text what the document was saved with
 //
 // Pages are numbered from 1 through the spreads in their order.
 #pragma once
@@ -34,10 +41,19 @@ public:
         int32_t kom = 0, pro = 0, kav = 0, kyp = 0;
         int16_t type = 0, version = 0;
     };
+    struct ComponentMark {
+        int32_t kom = 0, pro = 0, kav = 0;
+        int16_t version = 0;
+    };
+    struct ImageSlug {
+        int32_t bld = 0;
+        int16_t type = 0, version = 0;
+    };
     struct TextRun {
         double size = 0;
         std::string family;
         std::string text;
+        char placeholderKind = 0, placeholderField = 0; // 0: plain text
     };
     struct Frame {
         int32_t page = 0;
@@ -45,6 +61,10 @@ public:
         double left = 0, top = 0, right = 0, bottom = 0;
         bool hasComponent = false;
         ComponentSlug component;
+        bool hasComponentMark = false;
+        ComponentMark componentMark;
+        bool hasImage = false;
+        ImageSlug image;
         std::vector<TextRun> runs;
     };
 

@@ -4,9 +4,15 @@
 // store, where the file server serves it as the file of its type, key and version.
 //
 //   vesk_make_demodocs <store folder> <descriptions folder> <stamp file>
+//   vesk_make_demodocs --marks <document file>
 //
-// The stamp is written last, so that a run stopped half way runs again. Exit code 0 on success;
-// a message on stderr otherwise.
+// The stamp is written last, so that a run stopped half way runs again. The second form opens a
+// stored document in the same host and prints its marks, one a line, for a check from outside
+// (the main job's stored-back version): each placeholder as "<kind><field> <text>", then each
+// component as "component <kom> <pro> <kav> <version> <text>", texts with line ends as "|", then
+// each image slug as "image <bld> <image type> <version> <placed>", placed 1 when its frame holds
+// the image, else 0. Exit code 0 on success; a message on stderr otherwise.
+#include "platform/hostsim/io/DocumentLife.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/runtime/HostFault.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
@@ -44,11 +50,48 @@ bool MakeOne(const std::filesystem::path &file, const std::string &store) {
     return saved;
 }
 
+// In the host as the demo documents are made in: the plug-in's classes, the plug-in not loaded.
+int PrintMarks(const std::string &path) {
+    hostsim::UseHostUI();
+    hostsim::HostRuntime::Reset();
+    bool faulted = false;
+    hostsim::SetFaultHandler([&faulted](const std::string &text) {
+        std::fprintf(stderr, "demo documents: host fault: %s\n", text.c_str());
+        faulted = true;
+    });
+    std::string error;
+    IDataBase *document = DemoDocumentBuilder::PrepareHost(error) ? hostsim::DocumentLife::Open(path, error) : nullptr;
+    if (!document) {
+        std::fprintf(stderr, "demo documents: %s: %s\n", path.c_str(), error.c_str());
+        hostsim::HostRuntime::Reset();
+        return 1;
+    }
+    auto line = [](std::string text) {
+        for (char &c : text)
+            if (c == '\r' || c == '\n')
+                c = '|';
+        return text;
+    };
+    for (const DemoDocumentBuilder::Placeholder &p : DemoDocumentBuilder::Placeholders(document))
+        std::printf("%c%c %s\n", p.kind, p.field, line(p.text).c_str());
+    for (const DemoDocumentBuilder::Component &c : DemoDocumentBuilder::ComponentMarks(document))
+        std::printf("component %d %d %d %d %s\n", c.keys.kom, c.keys.pro, c.keys.kav, c.keys.version,
+                    line(c.text).c_str());
+    for (const DemoDocumentBuilder::Image &i : DemoDocumentBuilder::Images(document))
+        std::printf("image %d %d %d %d\n", i.slug.bld, i.slug.type, i.slug.version, i.placed ? 1 : 0);
+    hostsim::HostDocuments::Get().Close(document);
+    hostsim::HostRuntime::Reset();
+    return faulted ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
+    if (argc == 3 && std::string(argv[1]) == "--marks")
+        return PrintMarks(argv[2]);
     if (argc != 4) {
-        std::fprintf(stderr, "usage: vesk_make_demodocs <store folder> <descriptions folder> <stamp file>\n");
+        std::fprintf(stderr, "usage: vesk_make_demodocs <store folder> <descriptions folder> <stamp file>\n"
+                             "       vesk_make_demodocs --marks <document file>\n");
         return 2;
     }
     const std::string store = argv[1];

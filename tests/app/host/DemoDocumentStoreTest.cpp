@@ -16,6 +16,7 @@
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/records/VgbSlug.h"
+#include "ix/storage/IxBldSlug.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "services/vfs/FileManager.h"
@@ -38,6 +39,7 @@ struct Shown {
     std::vector<std::string> pageMasters;
     std::vector<int32_t> framesPerSpread;
     std::vector<KomSlug> componentSlugs;
+    std::vector<IxBldSlug> imageSlugs;
     DokSlug document;
     VgbSlug templateSlug;
     int32_t hasDocumentSlug = 0, hasTemplateSlug = 0;
@@ -67,6 +69,9 @@ Shown Show(IDataBase *db) {
                 KomSlug slug;
                 if (InSlugUtils::ReadSlug(UIDRefToIxUIDRef(UIDRef(db, item)), slug) == 1)
                     shown.componentSlugs.push_back(slug);
+                IxBldSlug image;
+                if (InSlugUtils::ReadSlug(UIDRefToIxUIDRef(UIDRef(db, item)), image) == 1)
+                    shown.imageSlugs.push_back(image);
             }
         shown.framesPerSpread.push_back(frames);
     }
@@ -138,6 +143,13 @@ TEST(DemoDocumentDescriptionTest, AFaultyDescriptionIsRefusedWithItsLineAndLeave
         {"file doc 610 1\nspread 1\ncomponent-slug 1 2 3 0 1 1\n", "line 3: a component slug without a frame"},
         {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\ncomponent-slug 1 2 3 0 1 1\ncomponent-slug 1 2 3 0 1 1\n",
          "line 5: a second component slug"},
+        {"file doc 610 1\nspread 1\nimage-slug 5 0 1\n", "line 3: an image slug without a graphic frame"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\nimage-slug 5 0 1\n",
+         "line 4: an image slug without a graphic frame"},
+        {"file doc 610 1\nspread 1\nframe 1 graphic 0 0 9 9\nimage-slug 5 0 1\nimage-slug 6 0 1\n",
+         "line 5: a second image slug"},
+        {"file doc 610 1\nspread 1\nframe 1 graphic 0 0 9 9\nimage-slug 0 0 1\n", "line 4: image-slug <bld>"},
+        {"file doc 610 1\nspread 1\nframe 1 graphic 0 0 9 9\nimage-slug 5 0\n", "line 4: image-slug <bld>"},
         {"file doc 610 1\nspread 1\ndocument-slug 1100 63 610 110\n", "line 3: document-slug"},
         {"file doc 610 1\nspread 1\ndocument-slug 1100 63 610 110 1\ntemplate-slug 5 1 0\n",
          "line 4: a document slug and a template slug"},
@@ -184,6 +196,105 @@ TEST(DemoDocumentDescriptionTest, ATextFrameTakesRunsInAFamilyAndSizeOfTheirOwn)
     }
 }
 
+TEST(DemoDocumentDescriptionTest, APlaceholderMarksTheTextRunJustAboveIt) {
+    DemoDocumentDescription d;
+    std::string error;
+    ASSERT_TRUE(d.Read("file doc 610 1\nspread 1\nframe 1 text 0 0 90 90\n"
+                       "text 12 DejaVu_Sans Plain\ntext 12 DejaVu_Sans Old name\nplaceholder 7 C\n",
+                       error))
+        << error;
+    ASSERT_EQ(d.frames[0].runs.size(), 2u);
+    EXPECT_EQ(d.frames[0].runs[0].placeholderKind, 0);
+    EXPECT_EQ(d.frames[0].runs[1].placeholderKind, '7');
+    EXPECT_EQ(d.frames[0].runs[1].placeholderField, 'C');
+    const std::vector<std::pair<const char *, const char *>> refused = {
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\nplaceholder 7 C\n", "line 4: a placeholder without a text"},
+        {"file doc 610 1\nspread 1\nplaceholder 7 C\n", "line 3: a placeholder without a text"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\ntext 9 DejaVu_Sans x\nplaceholder 7 C\nplaceholder 0 C\n",
+         "line 6: a second placeholder on one text"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\ntext 9 DejaVu_Sans x\nplaceholder 7C\n",
+         "line 5: placeholder <kind> <field>"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\ntext 9 DejaVu_Sans x\nplaceholder 7 CD\n",
+         "line 5: placeholder <kind> <field>"},
+    };
+    for (const auto &[text, said] : refused) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(d.Read(text, error));
+        EXPECT_EQ(error.rfind(said, 0), 0u) << error;
+        EXPECT_EQ(d.frames[0].runs[1].placeholderKind, '7') << "the description read before stays";
+    }
+}
+
+TEST(DemoDocumentDescriptionTest, AComponentMarkGoesOnATextFrameThatHasText) {
+    DemoDocumentDescription d;
+    std::string error;
+    ASSERT_TRUE(d.Read("file doc 610 1\nspread 1\nframe 1 text 0 0 90 90\ncomponent-mark 5 6 7 2\n"
+                       "text 12 DejaVu_Sans Stall\n",
+                       error))
+        << error;
+    ASSERT_TRUE(d.frames[0].hasComponentMark);
+    EXPECT_EQ(d.frames[0].componentMark.kom, 5);
+    EXPECT_EQ(d.frames[0].componentMark.pro, 6);
+    EXPECT_EQ(d.frames[0].componentMark.kav, 7);
+    EXPECT_EQ(d.frames[0].componentMark.version, 2);
+    const std::vector<std::pair<const char *, const char *>> refused = {
+        {"file doc 610 1\nspread 1\ncomponent-mark 5 6 7 1\n", "line 3: a component mark without a text frame"},
+        {"file doc 610 1\nspread 1\nframe 1 graphic 0 0 9 9\ncomponent-mark 5 6 7 1\n",
+         "line 4: a component mark without a text frame"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\ncomponent-mark 5 6 7 1\ncomponent-mark 5 6 7 1\n",
+         "line 5: a second component mark"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\ncomponent-mark 0 6 7 1\n", "line 4: component-mark <kom>"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\ncomponent-mark 5 6 7\n", "line 4: component-mark <kom>"},
+        {"file doc 610 1\nspread 1\nframe 1 text 0 0 9 9\ncomponent-mark 5 6 7 1\nframe 1 text 0 0 9 9\n"
+         "text 9 DejaVu_Sans x\n",
+         "line 6: a component mark over a frame without text"},
+    };
+    for (const auto &[text, said] : refused) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(d.Read(text, error));
+        EXPECT_EQ(error.rfind(said, 0), 0u) << error;
+        EXPECT_EQ(d.frames[0].componentMark.kom, 5) << "the description read before stays";
+    }
+}
+
+TEST(DemoDocumentBuilderTest, APlaceholderCoversItsRunOnlyAndIsReadBackFromTheSavedFile) {
+    testsupport::HostDriver host;
+    testsupport::TempFolder folder("vesk-demodocs-placeholders");
+    ASSERT_TRUE(folder.Ok());
+    std::string error;
+    ASSERT_TRUE(DemoDocumentBuilder::PrepareHost(error)) << error;
+    DemoDocumentDescription d;
+    ASSERT_TRUE(d.Read("file doc 611 1\nspread 2\n"
+                       "frame 1 text 10 10 300 300\ntext 18 DejaVu_Serif Headline\n"
+                       "text 10 DejaVu_Sans Old variant\nplaceholder 7 C\ntext 10 DejaVu_Sans Tail\n"
+                       "component-mark 3000 2000 100 4\n"
+                       "frame 2 text 10 10 300 300\ntext 10 DejaVu_Sans Grüße\nplaceholder 0 K\n",
+                       error))
+        << error;
+    IDataBase *built = DemoDocumentBuilder::Build(d, error);
+    ASSERT_NE(built, nullptr) << error;
+    const std::string path = DemoDocumentBuilder::StorePath(folder.Path() + "/store", d);
+    ASSERT_TRUE(DemoDocumentBuilder::Save(built, path, error)) << error;
+    host.CloseDocument(built);
+
+    IDataBase *db = host.Open(path, &error);
+    ASSERT_NE(db, nullptr) << error;
+    std::vector<std::string> found;
+    for (const DemoDocumentBuilder::Placeholder &p : DemoDocumentBuilder::Placeholders(db))
+        found.push_back(std::string{p.kind, p.field, ' '} + p.text);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::string>{"0K Grüße", "7C Old variant"}));
+    // The component mark spans its frame's whole text, the placeholder inside it.
+    const std::vector<DemoDocumentBuilder::Component> components = DemoDocumentBuilder::ComponentMarks(db);
+    ASSERT_EQ(components.size(), 1u);
+    EXPECT_EQ(components[0].keys.kom, 3000);
+    EXPECT_EQ(components[0].keys.pro, 2000);
+    EXPECT_EQ(components[0].keys.kav, 100);
+    EXPECT_EQ(components[0].keys.version, 4);
+    EXPECT_EQ(components[0].text, "Headline\rOld variant\rTail");
+    host.CloseDocument(db);
+}
+
 TEST(DemoDocumentBuilderTest, ABuiltDocumentReopensFromItsFileWithItsMastersFramesAndSlugs) {
     testsupport::HostDriver host;
     testsupport::TempFolder folder("vesk-demodocs-build");
@@ -198,7 +309,8 @@ TEST(DemoDocumentBuilderTest, ABuiltDocumentReopensFromItsFileWithItsMastersFram
                        "frame 1 text 10 10 100 100\n"
                        "frame 2 text 10 10 200 200\ntext 18 DejaVu_Serif Winter market\ntext 9 DejaVu_Sans Open\n"
                        "frame 3 graphic 10 10 100 100\ncomponent-slug 3000 2000 100 0 1 7\n"
-                       "frame 6 graphic 20 20 80 80\ncomponent-slug 3001 2001 100 9 0 2\n",
+                       "frame 6 graphic 20 20 80 80\ncomponent-slug 3001 2001 100 9 0 2\n"
+                       "frame 4 graphic 20 20 80 80\nimage-slug 16100001 3 2\n",
                        error))
         << error;
     IDataBase *built = DemoDocumentBuilder::Build(d, error);
@@ -213,7 +325,18 @@ TEST(DemoDocumentBuilderTest, ABuiltDocumentReopensFromItsFileWithItsMastersFram
     const Shown shown = Show(db);
     EXPECT_EQ(shown.pagesPerSpread, (std::vector<int32_t>{2, 1, 3}));
     EXPECT_EQ(shown.pageMasters, (std::vector<std::string>{"B-Main", "B-Main", "A-Master", "", "", ""}));
-    EXPECT_EQ(shown.framesPerSpread, (std::vector<int32_t>{2, 1, 1}));
+    EXPECT_EQ(shown.framesPerSpread, (std::vector<int32_t>{2, 1, 2}));
+    ASSERT_EQ(shown.imageSlugs.size(), 1u);
+    EXPECT_EQ(shown.imageSlugs[0].GetImageKey(), 16100001);
+    EXPECT_EQ(shown.imageSlugs[0].GetImageType(), 3);
+    EXPECT_EQ(shown.imageSlugs[0].GetVersion(), 2);
+    // As the demo document tool reports it: the slug, its frame still empty.
+    const std::vector<DemoDocumentBuilder::Image> images = DemoDocumentBuilder::Images(db);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].slug.bld, 16100001);
+    EXPECT_EQ(images[0].slug.type, 3);
+    EXPECT_EQ(images[0].slug.version, 2);
+    EXPECT_FALSE(images[0].placed);
     // The text frame's runs, a paragraph each.
     std::vector<std::u16string> texts;
     for (const UID story : hostsim::HostText::GetStories(db))
@@ -278,6 +401,7 @@ TEST_F(DemoDocumentStoreTest, TheAutumnFlyerComesFromTheFileServerAndOpensWithIt
     EXPECT_EQ(shown.pageMasters, (std::vector<std::string>{"A-Master", "B-Main", "B-Main", "A-Master"}));
     EXPECT_EQ(shown.framesPerSpread, (std::vector<int32_t>{2, 2, 1}));
     EXPECT_TRUE(shown.componentSlugs.empty());
+    EXPECT_TRUE(shown.imageSlugs.empty());
     host.CloseDocument(db);
 
     // Byte for byte the file the build stored.
