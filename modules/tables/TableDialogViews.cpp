@@ -79,7 +79,32 @@ constexpr const char kViews[] =
     "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n"
     "  checkbox 0xAD582 frame 15 485 300 505 text \"Automatic update on open\"\n"
     "  button 0x603 frame 505 485 585 505 text \"Cancel\"\n"
-    "  button 0x602 frame 595 485 675 505 text \"OK\"\n";
+    "  button 0x602 frame 595 485 675 505 text \"OK\"\n"
+    // The tables palette: the button row at the top (its entry of the palette set lays it out),
+    // the four popups with their labels below, the table kind last; the palette hides the
+    // box-property button.
+    "view 30053\n"
+    "panel 709885 class 0xAD003 frame 0 0 207 185 text \"Tables\"\n"
+    "  imagebutton 709917 frame 5 5 27 27\n"
+    "  imagebutton 709928 frame 27 5 49 27\n"
+    "  imagebutton 709918 frame 53 5 75 27\n"
+    "  imagebutton 709919 frame 75 5 97 27\n"
+    "  imagebutton 709920 frame 101 5 123 27\n"
+    "  imagebutton 709921 frame 123 5 145 27\n"
+    "  imagebutton 709922 frame 149 5 171 27\n"
+    "  imagebutton 709923 frame 171 5 193 27\n"
+    "  imagebutton 709929 frame 5 29 27 51\n"
+    "  imagebutton 709927 frame 27 29 49 51\n"
+    "  statictext 709909 frame 5 59 55 77 text \"Group\"\n"
+    "  popup 709910 frame 60 59 202 77\n"
+    "  statictext 709911 frame 5 82 55 100 text \"Select\"\n"
+    "  popup 709912 frame 60 82 202 100\n"
+    "  statictext 709913 frame 5 105 55 123 text \"Matrix\"\n"
+    "  popup 709914 frame 60 105 202 123\n"
+    "  statictext 709915 frame 5 128 55 146 text \"Format\"\n"
+    "  popup 709916 frame 60 128 202 146\n"
+    "  radiobutton 709925 frame 5 154 100 172 text \"Text table\"\n"
+    "  radiobutton 709926 frame 105 154 202 172 text \"Object table\"\n";
 
 } // namespace
 

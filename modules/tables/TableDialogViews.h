@@ -1,5 +1,5 @@
-// The view resources of the table dialogs, in the host's view-resource form: one dialog a
-// resource, with the widget ids the dialogs' controls attach to.
+// The view resources of the table dialogs and the tables palette, in the host's view-resource
+// form: one window a resource, with the widget ids the controls attach to.
 #pragma once
 
 const char *TableDialogViewResources();

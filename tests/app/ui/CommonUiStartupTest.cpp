@@ -12,6 +12,7 @@
 #include "host/ui/dialogs/InUIConfig.h"
 #include "host/ui/registry/InPlugInRegistry.h"
 #include "ix/core/IxAlert.h"
+#include "modules/tables/TableDialogViews.h"
 #include "platform/hostsim/ui/ViewResource.h"
 #include "plugin/VeskStartup.h"
 #include "tests/support/TempFolder.h"
@@ -28,7 +29,17 @@ TEST(CommonUiStartupTest, TheStartUpFillsTheAlertHookTheLoginDialogAndThePlugIns
     VeskStartup();
     EXPECT_EQ(IxAlertHookSlot.Get(), &DlgErrorShowAlert);
     EXPECT_EQ(ModVeskLayoutAppUIDialogsSlot.Get().showLogin, &ShowLoginDialog);
-    EXPECT_EQ(InPlugInViewResource(), UiViewResources());
+    // The plug-in's views hold the common dialogs' and the tables' dialogs and palette, each whole.
+    const char *views = InPlugInViewResource();
+    EXPECT_NE(views, nullptr);
+    const std::string all(views ? views : "");
+    EXPECT_NE(all.find(UiViewResources()), std::string::npos);
+    EXPECT_NE(all.find(TableDialogViewResources()), std::string::npos);
+    hostsim::ViewResourceSet parsed;
+    std::string error;
+    EXPECT_TRUE(parsed.Parse(all, error)) << error;
+    EXPECT_NE(parsed.Find(20029, 0), nullptr) << "the insert-table dialog";
+    EXPECT_NE(parsed.Find(30053, 0), nullptr) << "the tables palette";
     VeskShutdown();
     EXPECT_EQ(IxAlertHookSlot.Get(), nullptr);
     EXPECT_EQ(InPlugInViewResource(), nullptr);

@@ -1,6 +1,12 @@
-// The table dialogs drawn through the host's recording port and replayed into PNGs at the sizes
+// The table dialogs and the tables palette drawn through the host's recording port and replayed into PNGs at the sizes
 // of their view resources: each control drawn in its place, hidden ones not at all.
 #include "host/core/InUnitsFacadeRoutines.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "modules/tables/ModTable.h"
+#include "modules/tables/ModTableUI.h"
+#include "modules/tables/PalTable.h"
 #include "ix/objects/IxUnitsFacadeSlot.h"
 #include "modules/tables/DlgEditTablePara.h"
 #include "modules/tables/DlgTableInsert.h"
@@ -10,6 +16,7 @@
 #include "modules/tables/DlgTableMatrix.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "tests/modules/tables/MatrixTestData.h"
+#include "tests/app/ui/UiDialogHost.h"
 #include "tests/modules/tables/TableDialogHost.h"
 #include "tests/support/TempFolder.h"
 
@@ -153,6 +160,57 @@ TEST(TableDialogsDrawing, TheCharacteristicsDialogDrawsItsFieldListAndSettings) 
     for (const Place &p : places)
         EXPECT_TRUE(drawn.At(p.id, p.frame)) << p.id << " " << ::testing::PrintToString(drawn.ops);
     EXPECT_TRUE(drawn.Shows("\"Price\""));
+    EXPECT_TRUE(drawn.written);
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
+}
+
+// The palette's panel made by the host from its view resource, shown and drawn: the button row
+// laid out by its entry, the four popups with their labels and the table kind, the hidden
+// box-property button not.
+TEST(TableDialogsDrawing, ThePaletteDrawsItsButtonRowPopupsAndTableKind) {
+    testsupport::TempFolder folder("vesk-table-palette-png");
+    ASSERT_TRUE(folder.Ok());
+    const std::string png = folder.Path() + "/palette.png";
+    // The application object is the plug-in object here, as in the plug-in.
+    uidialoghost::AppDialogHost host;
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, TableDialogViewResources());
+    for (const auto &[id, text] : std::vector<std::pair<int32_t, std::u16string>>{
+             {0xE40003, u"Group"}, {0xE40004, u"Select"}, {0xE40007, u"Text table"}, {0xE40008, u"Object table"}})
+        host.app.texts[id] = text;
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    ModTable table;
+    ModTableUI module(&table);
+    PalTable palette(host.app, module);
+    // As the plug-in's start does for every palette it made.
+    ASSERT_NE(palette.GetImpl(), nullptr);
+    palette.GetImpl()->CreateControls();
+    palette.GetImpl()->InitControls();
+    IxPaletteSetConfig set;
+    ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+    IControlView *panel = host.host.Panel(PalTable::kWindowId);
+    ASSERT_NE(panel, nullptr) << host.host.DumpPanels();
+    host.host.ShowPanel(PalTable::kWindowId);
+    host.host.Drawing().AddWindow(panel);
+    panel->Invalidate();
+    host.host.RunUpdatePass();
+    const std::vector<hostsim::ui::DrawOp> ops = host.host.TakeDrawing(panel);
+    Drawn drawn;
+    for (const hostsim::ui::DrawOp &op : ops)
+        drawn.ops.push_back(op.ToString());
+    drawn.written = hostsim::ui::WriteRecordingPNG(ops, 207, 185, png);
+    // The row as the palette entry lays it out: the pairs side by side, the merge button on the
+    // next row; the popups stretched to the width less 5.
+    const Place places[] = {
+        {PalTable::kInsertUpdate, "1 0 23 22"},  {PalTable::kSelectInDocument, "24 0 46 22"},
+        {PalTable::kEdit, "162 0 184 22"},       {PalTable::kMergeCells, "1 24 23 46"},
+        {PalTable::kGroup, "60 59 202 77"},      {PalTable::kSelect, "60 82 202 100"},
+        {PalTable::kMatrix, "60 105 202 123"},   {PalTable::kFormat, "60 128 202 146"},
+        {PalTable::kTextTable, "5 154 100 172"}, {PalTable::kObjectTable, "105 154 202 172"},
+    };
+    for (const Place &p : places)
+        EXPECT_TRUE(drawn.At(p.id, p.frame)) << p.id << " " << ::testing::PrintToString(drawn.ops);
+    EXPECT_FALSE(drawn.Shows("widget " + std::to_string(PalTable::kBoxProperty) + " "))
+        << ::testing::PrintToString(drawn.ops);
     EXPECT_TRUE(drawn.written);
     EXPECT_GT(std::filesystem::file_size(png), 100u);
 }

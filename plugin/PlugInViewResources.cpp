@@ -1,0 +1,20 @@
+#include "plugin/PlugInViewResources.h"
+
+#include "app/ui/UiViewResources.h"
+#include "modules/tables/TableDialogViews.h"
+
+#include <string>
+
+const char *PlugInViewResources() {
+    // Joined once; the parts are constant texts.
+    static const std::string joined = [] {
+        std::string text;
+        for (const char *part : {UiViewResources(), TableDialogViewResources()}) {
+            text += part;
+            if (!text.empty() && text.back() != '\n')
+                text += '\n';
+        }
+        return text;
+    }();
+    return joined.c_str();
+}
