@@ -61,6 +61,7 @@ protected:
         paths->EndClosedPath(path);
         ASSERT_EQ(CmdUtils::ProcessCommand(outline.get()), kSuccess);
         ASSERT_TRUE(host->SetStoryText(db, host->StoryOf(db, frame), u"x"));
+        m_last = frame;
         if (component)
             AddRecord(db, frame,
                       Record(kComponentSlug).Int(component).Int(kFruitStand).Int(kVariant).Int(0).Short(1).Short(1));
@@ -68,7 +69,8 @@ protected:
 
     // The flyer on one spread of two pages, stored as version 1 of its file and closed. Stacked
     // from the back: a box, a box of another component over its lower right, a box across both
-    // pages, one beside the pages, and an unslugged box over the first box's top left corner.
+    // pages, one beside the pages, an unslugged box over the first box's top left corner and a
+    // correction.
     void StoreFlyer() {
         IDataBase *db = host->NewDocument("Weekly flyer");
         ASSERT_NE(db, nullptr);
@@ -88,6 +90,11 @@ protected:
         Box(db, PMRect(500, 300, 700, 400), kAcross);
         Box(db, PMRect(-400, 100, -200, 200), kBeside);
         Box(db, PMRect(100, 100, 150, 120), 0);
+        // In front of all, a proof correction over the front box and the back box's right part:
+        // it hides nothing.
+        Box(db, PMRect(150, 140, 450, 260), 0);
+        ASSERT_FALSE(HasFatalFailure());
+        AddRecord(db, m_last, Record(kCorrectionSlug).Short(1).Short(1).Int(77).Int(0).Short(0));
         ASSERT_FALSE(HasFatalFailure());
         const std::string folder = Store() + "/doc/" + std::to_string(kFlyerFile);
         std::filesystem::create_directories(folder);
@@ -100,12 +107,15 @@ protected:
                     std::to_string(kVariant) + where + " ORDER BY srfkomkeyi)");
     }
 
+    static constexpr int32_t kCorrectionSlug = 26;
     PMPoint m_origin;
+    UID m_last = kInvalidUID;
 };
 
 // The job's areas: the back box loses what the front box and the unslugged box cover
 // (20000 - 5000 - 1000), the front box keeps its whole area, the box across both pages is one
-// area of pages 1 and 2, the box beside the pages and the unslugged box get no row. The old row
+// area of pages 1 and 2, the box beside the pages and the unslugged box get no row, the
+// correction in front hides nothing. The old row
 // of the document's page range is replaced; a row outside the range stays.
 TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPlaceOfTheOldRows) {
     WriteProfile({{"Automat Settings", "JobDelay", "0"}});
