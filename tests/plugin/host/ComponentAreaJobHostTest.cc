@@ -5,6 +5,8 @@
 // worked out by hand.
 #include "tests/plugin/host/AutomationHostFixture.h"
 
+#include "host/core/IInSingleStorageData.h"
+#include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -24,6 +26,7 @@ using plugintest::Record;
 constexpr int32_t kFlyer = 18900400, kFlyerVariant = 18900500, kFlyerFile = 18900600, kVariant = 18900200;
 constexpr int32_t kFruitStand = 18901000;
 constexpr int32_t kBack = 18905001, kFront = 18905002, kAcross = 18905003, kBeside = 18905004;
+constexpr int32_t kFlow = 18905005, kFirstMarked = 18905006, kSecondMarked = 18905007;
 constexpr int32_t kMarketNorth = 19100010;
 
 class ComponentAreaJobHostTest : public AutomationHostFixture {
@@ -38,7 +41,8 @@ protected:
     }
     // A text frame that shows one character, at the rectangle relative to the first page's
     // top-left corner, with the component's slug (none for component 0).
-    void Box(IDataBase *db, const PMRect &onPage, int32_t component) {
+    void Box(IDataBase *db, const PMRect &onPage, int32_t component, const std::u16string &text = u"x",
+             int16_t kind = 1) {
         const PMRect at(m_origin.X() + onPage.Left(), m_origin.Y() + onPage.Top(), m_origin.X() + onPage.Right(),
                         m_origin.Y() + onPage.Bottom());
         const UID frame = host->TextFrame(db, host->LayerOf(db), at);
@@ -60,11 +64,11 @@ protected:
         }
         paths->EndClosedPath(path);
         ASSERT_EQ(CmdUtils::ProcessCommand(outline.get()), kSuccess);
-        ASSERT_TRUE(host->SetStoryText(db, host->StoryOf(db, frame), u"x"));
+        ASSERT_TRUE(host->SetStoryText(db, host->StoryOf(db, frame), text));
         m_last = frame;
         if (component)
             AddRecord(db, frame,
-                      Record(kComponentSlug).Int(component).Int(kFruitStand).Int(kVariant).Int(0).Short(1).Short(1));
+                      Record(kComponentSlug).Int(component).Int(kFruitStand).Int(kVariant).Int(0).Short(kind).Short(1));
     }
 
     // The flyer on one spread of two pages, stored as version 1 of its file and closed. Stacked
@@ -95,6 +99,13 @@ protected:
         Box(db, PMRect(150, 140, 450, 260), 0);
         ASSERT_FALSE(HasFatalFailure());
         AddRecord(db, m_last, Record(kCorrectionSlug).Short(1).Short(1).Int(77).Int(0).Short(0));
+        // A text flow of two components, each marked in its text: ten characters of six points
+        // fill the first line of twelve, five and four blanks the second.
+        Box(db, PMRect(100, 400, 160, 448), kFlow, u"aaaaaaaaaabbbbb    ", kTextFlow);
+        ASSERT_FALSE(HasFatalFailure());
+        const UID story = host->StoryOf(db, m_last);
+        Mark(db, story, Record(IxMarkType::KomMark).Int(kFirstMarked).Int(kFruitStand).Int(kVariant).Short(1), 0, 10);
+        Mark(db, story, Record(IxMarkType::KomMark).Int(kSecondMarked).Int(kFruitStand).Int(kVariant).Short(1), 10, 9);
         ASSERT_FALSE(HasFatalFailure());
         const std::string folder = Store() + "/doc/" + std::to_string(kFlyerFile);
         std::filesystem::create_directories(folder);
@@ -107,7 +118,18 @@ protected:
                     std::to_string(kVariant) + where + " ORDER BY srfkomkeyi)");
     }
 
+    // The plug-in's mark command over [start, start + length).
+    static void Mark(IDataBase *db, UID story, const Record &record, int32_t start, int32_t length) {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_AD105));
+        ASSERT_TRUE(command);
+        InterfacePtr<IInt32Value>(command.get(), IInt32Value::kDefaultIID)->Set(IxMarkType::KomMark);
+        InterfacePtr<ITextSpanValue>(command.get(), ITextSpanValue::kDefaultIID)->Set(start, start + length, 0);
+        InterfacePtr<IInSingleStorageData>(command.get(), IInSingleStorageData::kDefaultIID)->Set(record.Buffer());
+        command->SetItemList(UIDList(UIDRef(db, story)));
+        ASSERT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
+    }
     static constexpr int32_t kCorrectionSlug = 26;
+    static constexpr int16_t kTextFlow = 4;
     PMPoint m_origin;
     UID m_last = kInvalidUID;
 };
@@ -115,7 +137,8 @@ protected:
 // The job's areas: the back box loses what the front box and the unslugged box cover
 // (20000 - 5000 - 1000), the front box keeps its whole area, the box across both pages is one
 // area of pages 1 and 2, the box beside the pages and the unslugged box get no row, the
-// correction in front hides nothing. The old row
+// correction in front hides nothing. The flow's frame gets no area itself; each marked component
+// gets its own lines, the second without its trailing blanks (60 x 12 and 30 x 12). The old row
 // of the document's page range is replaced; a row outside the range stays.
 TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPlaceOfTheOldRows) {
     WriteProfile({{"Automat Settings", "JobDelay", "0"}});
@@ -135,7 +158,8 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
     const size_t from = Log().size();
     ASSERT_TRUE(IdleUntilLogged(" jobs executed\r\n", 100, from)) << Log().substr(from);
     EXPECT_NE(Log().find("  Component areas are calculated\r\n", from), std::string::npos) << Log().substr(from);
-    EXPECT_EQ(Areas(" AND srfsnei <= 4"), "18905001 1-1 14000; 18905002 1-1 20000; 18905003 1-2 20000");
+    EXPECT_EQ(Areas(" AND srfsnei <= 4"), "18905001 1-1 14000; 18905002 1-1 20000; 18905003 1-2 20000; "
+                                          "18905006 1-1 720; 18905007 1-1 360");
     EXPECT_EQ(Areas(" AND srfsnei > 4"), "18905008 9-9 888");
 }
 
