@@ -176,6 +176,16 @@ int32_t InLayoutUtils::PasteboardRectToInner(ZTRealRect &rect, const IxUIDRef &i
     return 0;
 }
 
+int32_t InLayoutUtils::InnerRectToPasteboard(ZTRealRect &rect, const IxUIDRef &item) {
+    InterfacePtr<IItemBoundsSpace> geometry(in_layout_utils::Query<IItemBoundsSpace>(item));
+    if (!geometry)
+        return ZTErr::ALLOCERR;
+    PMRect r(rect.left, rect.top, rect.right, rect.bottom);
+    TransformInnerRectToPasteboard(geometry.get(), &r);
+    rect = in_layout_utils::ToReal(r);
+    return 0;
+}
+
 int32_t InLayoutUtils::PasteboardPointToInner(ZTRealPoint &point, const IxUIDRef &item) {
     InterfacePtr<IItemBoundsSpace> geometry(in_layout_utils::Query<IItemBoundsSpace>(item));
     if (!geometry)

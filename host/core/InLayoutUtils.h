@@ -43,6 +43,9 @@ public:
     // Pasteboard to the item's inner coordinates, in place; 0x70019 without geometry (unchanged).
     [[nodiscard]] static int32_t PasteboardRectToInner(ZTRealRect &rect, const IxUIDRef &item);
     [[nodiscard]] static int32_t PasteboardPointToInner(ZTRealPoint &point, const IxUIDRef &item);
+    // The item's inner coordinates to the pasteboard, in place (the bounding box of the moved
+    // rectangle); 0x70019 without geometry (unchanged).
+    [[nodiscard]] static int32_t InnerRectToPasteboard(ZTRealRect &rect, const IxUIDRef &item);
     // The same for the handle of a carrier built on one, or held as the given member.
     template <class Carrier>
     requires(std::is_base_of_v<IxUIDRef, Carrier> && !std::is_same_v<Carrier, IxUIDRef>) [[nodiscard]] static int32_t

@@ -89,9 +89,9 @@ int32_t StatusByPoint(const ZTPolyThread &thread, const ZTClipEdgeIndex &other) 
             return thread[i + 1];
         return ZTRealPoint((thread[i].x + thread[i + 1].x) / 2, (thread[i].y + thread[i + 1].y) / 2);
     };
-    // Length along the candidates up to each one; the buffer is kept from call to call.
-    thread_local std::vector<double> along;
-    along.resize(count);
+    // Length along the candidates up to each one. A buffer kept per thread would outlive a
+    // plug-in that links the clipper and is unloaded before its thread ends.
+    std::vector<double> along(count);
     along[0] = 0.0;
     ZTRealPoint last = candidate(0);
     for (std::size_t c = 1; c < count; ++c) {

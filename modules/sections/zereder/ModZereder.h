@@ -3,6 +3,7 @@
 // login ("VESK", groups "Zereder" and "Elements").
 #pragma once
 
+#include "app/contracts/IModZereder.h"
 #include "app/core/ModVeskLayoutBase.h"
 
 #include <cstdint>
@@ -10,12 +11,14 @@
 #include <vector>
 
 class AreaPageRange;
+class Document;
+class IxUIDRef;
 class ZTWConfig;
 class ZerederCalc;
 class dokKeyObj;
 class kavKeyObj;
 
-class ModZereder : public ModVeskLayoutBase {
+class ModZereder : public ModVeskLayoutBase, public IModZereder {
 public:
     static constexpr int32_t kModuleId = 1035;
     // Posted after a run outside automation mode: element data changed.
@@ -48,7 +51,14 @@ public:
                                             const dokKeyObj &document,
                                             const std::function<int32_t(int32_t, int32_t)> &calcSpread);
 
-    int32_t IsZerederEnabled() const { return m_zerederEnabled; }
+    // The document run on a host document: nothing for a document that is no database document;
+    // the page-range step, the spreads, the stored areas, the ratings and the placement order as
+    // CalculateAndStore and CalcPlacementOrder say. The first error is returned.
+    [[nodiscard]] int32_t ZerederDocument(const IxUIDRef &document) override;
+    // The element placement order of the document's elements, from their extents on the document.
+    [[nodiscard]] int32_t CalcPlacementOrder(const IxUIDRef &document, Document &dbDocument);
+
+    int32_t IsZerederEnabled() const override { return m_zerederEnabled; }
     int32_t GetClipToMargins() const { return m_clipToMargins; }
     double GetPrecision() const { return m_precision; }
     int32_t GetElementAreaCalculationMode() const { return m_calculationMode; }

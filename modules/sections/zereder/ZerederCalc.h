@@ -12,6 +12,8 @@
 #include <vector>
 
 class CompPolygon;
+class IxUIDRef;
+class IxUIDRefList;
 class ZTWString;
 struct ZerederBoxLook;
 struct ZerederTextLine;
@@ -84,6 +86,30 @@ public:
     [[nodiscard]] int32_t ClipByUpperPolygons();
     [[nodiscard]] int32_t StoreSpreadAreas();
     [[nodiscard]] int32_t AddAreaElements(CompPolygon &polygon, int32_t prokeyi, int32_t kavkeyi);
+
+    // The host side (ZerederCalcSpread.cpp). One spread of the document: its pages, its page
+    // items from the front-most on turned into polygons, and then the polygon steps. The
+    // document's variant and own element go into the areas; first page number: the absolute
+    // number of the spread's first page.
+    [[nodiscard]] int32_t CalcSpread(const IxUIDRef &document, const IxUIDRef &spread, int32_t kavkeyi,
+                                     int32_t documentElement, int32_t firstPageNumber);
+    // The spread's page size, margins (with the result of reading them), first page index and
+    // page sides as the host reports them.
+    static void ReadSpreadPages(const IxUIDRef &spread, ZerederSpreadPages &pages);
+    // Whether the page item covers anything (IsVisibleLook on what the host reports of it).
+    [[nodiscard]] static int32_t IsVisibleBox(const IxUIDRef &document, const IxUIDRef &item, bool &visible);
+    // The item's outline (with its image's clipping path) in the spread's coordinates; empty
+    // when it has none.
+    [[nodiscard]] int32_t GetBoxPolygon(const IxUIDRef &document, const IxUIDRef &item, double pageWidth,
+                                        ZTRealPolygon &polygon, int32_t &pageInSpread);
+    // The components marked in the story of a text flow, one polygon each from the lines of its
+    // marked text; the story's frames are added to the handled ones.
+    [[nodiscard]] int32_t AddTextFlowPolygons(const IxUIDRef &document, const IxUIDRef &item, int32_t firstPageNumber,
+                                              double pageWidth, IxUIDRefList &handled);
+    // The elements of a component from the element-number placeholders of the slugged text frames
+    // that follow its box (index in items) under the same parent and overlap it.
+    [[nodiscard]] int32_t FindMarkedElements(const IxUIDRef &document, const IxUIDRefList &items, int32_t index,
+                                             CompPolygon &polygon, double pageWidth);
 
     // Collected over the spreads of the run: ComponentArea and ComponentAreaShare objects.
     const ZTObjArr &GetAreas() const { return m_areas; }

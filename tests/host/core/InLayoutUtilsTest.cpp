@@ -83,6 +83,13 @@ TEST_F(InLayoutUtilsTest, ConversionsFollowARotatedItemOnALowerSpread) {
     ZTRealRect rect(150, top, 200, top + 100);
     ASSERT_EQ(InLayoutUtils::PasteboardRectToInner(rect, item), 0);
     ExpectRect(rect, 0, 0, 100, 50);
+    // And back: the inner rectangle's turned box on the pasteboard; a part of it, 30 to 60 along
+    // the width and the top 10 of the height, lies in the turned item's top right.
+    ASSERT_EQ(InLayoutUtils::InnerRectToPasteboard(rect, item), 0);
+    ExpectRect(rect, 150, top, 200, top + 100);
+    ZTRealRect part(30, 0, 60, 10);
+    ASSERT_EQ(InLayoutUtils::InnerRectToPasteboard(part, item), 0);
+    ExpectRect(part, 190, top + 30, 200, top + 60);
 }
 
 // A carrier built on the handle, and one that holds it among other members.
@@ -134,6 +141,8 @@ TEST_F(InLayoutUtilsTest, ObjectsWithoutGeometryGiveTheErrorAndKeepOrZeroTheOutp
     for (const IxUIDRef &item : {Document(), IxUIDRef(), Handle(999999)}) {
         ZTRealRect rect(1, 2, 3, 4);
         EXPECT_EQ(InLayoutUtils::PasteboardRectToInner(rect, item), 0x70019);
+        EXPECT_EQ(rect, ZTRealRect(1, 2, 3, 4));
+        EXPECT_EQ(InLayoutUtils::InnerRectToPasteboard(rect, item), 0x70019);
         EXPECT_EQ(rect, ZTRealRect(1, 2, 3, 4));
         ZTRealPoint point(5, 6);
         EXPECT_EQ(InLayoutUtils::PasteboardPointToInner(point, item), 0x70019);

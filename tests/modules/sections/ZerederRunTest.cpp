@@ -155,4 +155,15 @@ TEST_F(ZerederRunTest, AnErrorInALaterSpreadWritesNothingAndLeavesTheOldRows) {
     EXPECT_EQ(Queued1026(), 0);
 }
 
+// A host document that is no database document is left alone: the run answers 0, the stored
+// areas stay and the palettes are not told.
+TEST_F(ZerederRunTest, ADocumentWithoutItsDatabaseDocumentIsLeftAlone) {
+    const std::string before = StoredAreas();
+    for (const IxUIDRef &document : {IxUIDRef(), IxUIDRef(7, 1)}) {
+        EXPECT_EQ(module.ZerederDocument(document), 0);
+        EXPECT_EQ(StoredAreas(), before);
+        EXPECT_EQ(Queued1026(), 0);
+    }
+}
+
 } // namespace zereder_run_test

@@ -379,6 +379,35 @@ TEST_F(InLayObjFacadeRoutinesTest, RectanglesGoIntoTheInnerCoordinatesOfABoxsIte
     }
 }
 
+// Pages face from a right-hand first page: the odd page numbers are right-hand. An item's layer
+// and its name are the routine's; a handle without hierarchy has neither.
+TEST_F(InLayObjFacadeRoutinesTest, PageSidesFollowThePageNumbersAndItemsGiveTheirLayer) {
+    const UID first = host.Pages(db, host.Spreads(db)[0])[0];
+    struct Side {
+        const char *page;
+        IxUIDRef handle;
+        int32_t right;
+    };
+    for (const Side &c : {Side{"page 1", H(first), 1}, Side{"page 2", H(left), 0}, Side{"page 3", H(right), 1},
+                          Side{"no page", IxUIDRef(), 0}}) {
+        SCOPED_TRACE(c.page);
+        EXPECT_EQ(IxLayObjUtils::IsRightHandPage(c.handle), c.right);
+    }
+    for (const IxUIDRef &item : {H(a), H(group), IxUIDRef()}) {
+        IxUIDRef viaFacade(7, 7), viaRoutine;
+        ZTWString facadeName(u"stale"), routineName;
+        const int32_t rc = IxLayObjUtils::GetItemLayer(item, viaFacade, facadeName);
+        EXPECT_EQ(rc, InLayObjUtils::GetItemLayer(item, viaRoutine, routineName));
+        EXPECT_EQ(viaFacade, viaRoutine);
+        EXPECT_EQ(facadeName, routineName);
+    }
+    IxUIDRef onLayer;
+    ZTWString name;
+    ASSERT_EQ(IxLayObjUtils::GetItemLayer(H(a), onLayer, name), 0);
+    EXPECT_FALSE(name.IsEmpty());
+    EXPECT_FALSE(onLayer.IsNull());
+}
+
 TEST_F(InLayObjFacadeRoutinesTest, AColourListAppliedThroughTheFacadeIsTheRoutinesChange) {
     // Red is no listed colour: state 0 sets it to None, as the routine does on the other frame.
     ASSERT_EQ(InLayObjUtils::SetFillColor(H(b), ZTWString(u"Red"), 0, 1), 0);

@@ -1,0 +1,166 @@
+// The component areas of a database document, calculated by the automaton's job with the loaded
+// plug-in: the weekly flyer is built in code on a two-page spread with component boxes that
+// overlap, an unslugged box in front, a box beside the pages and one across both pages, stored
+// on the suite's file server and calculated by the job; the rows read back are the visible areas
+// worked out by hand.
+#include "tests/plugin/host/AutomationHostFixture.h"
+
+#include "host/core/IInSingleStorageData.h"
+#include "ix/storage/IxMarkType.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "tests/plugin/host/StoryMarkReader.h"
+
+#include <filesystem>
+
+namespace component_area_job_host_test {
+
+using automationhost::AutomationHostFixture;
+using plugintest::Record;
+
+// The weekly flyer of the placeholder project's rows: document, variant, file, project variant,
+// its element; four component keys of that variant.
+constexpr int32_t kFlyer = 18900400, kFlyerVariant = 18900500, kFlyerFile = 18900600, kVariant = 18900200;
+constexpr int32_t kFruitStand = 18901000;
+constexpr int32_t kBack = 18905001, kFront = 18905002, kAcross = 18905003, kBeside = 18905004;
+constexpr int32_t kFlow = 18905005, kFirstMarked = 18905006, kSecondMarked = 18905007;
+constexpr int32_t kMarketNorth = 19100010;
+
+class ComponentAreaJobHostTest : public AutomationHostFixture {
+protected:
+    static void AddRecord(IDataBase *db, UID uid, const Record &record) {
+        InterfacePtr<IInMultyStorageItem> records(
+            static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
+        ASSERT_TRUE(records);
+        InterfacePtr<ICommand> add(records->CreateAddCmd(record.Buffer()));
+        ASSERT_TRUE(add);
+        ASSERT_EQ(CmdUtils::ProcessCommand(add.get()), kSuccess);
+    }
+    // A text frame that shows one character, at the rectangle relative to the first page's
+    // top-left corner, with the component's slug (none for component 0).
+    void Box(IDataBase *db, const PMRect &onPage, int32_t component, const std::u16string &text = u"x",
+             int16_t kind = 1) {
+        const PMRect at(m_origin.X() + onPage.Left(), m_origin.Y() + onPage.Top(), m_origin.X() + onPage.Right(),
+                        m_origin.Y() + onPage.Bottom());
+        const UID frame = host->TextFrame(db, host->LayerOf(db), at);
+        ASSERT_NE(frame, kInvalidUID);
+        // The frame's outline, in its inner coordinates, as a stored layout gives it.
+        InterfacePtr<ICommand> outline(CmdUtils::CreateCommand(hostid::kClass_621A));
+        ASSERT_TRUE(outline);
+        outline->SetItemList(UIDList(UIDRef(db, frame)));
+        InterfacePtr<IItemPathPoints> paths(outline.get(), IItemPathPoints::kDefaultIID);
+        ASSERT_TRUE(paths);
+        const int32_t path = paths->NewPath(8);
+        const double w = onPage.Width(), h = onPage.Height();
+        for (const PMPoint &corner : {PMPoint(0, 0), PMPoint(w, 0), PMPoint(w, h), PMPoint(0, h)}) {
+            PMPathPoint point;
+            point.SetLeftDirPoint(corner);
+            point.SetAnchorPoint(corner);
+            point.SetRightDirPoint(corner);
+            paths->AddPoint(path, point);
+        }
+        paths->EndClosedPath(path);
+        ASSERT_EQ(CmdUtils::ProcessCommand(outline.get()), kSuccess);
+        ASSERT_TRUE(host->SetStoryText(db, host->StoryOf(db, frame), text));
+        m_last = frame;
+        if (component)
+            AddRecord(db, frame,
+                      Record(kComponentSlug).Int(component).Int(kFruitStand).Int(kVariant).Int(0).Short(kind).Short(1));
+    }
+
+    // The flyer on one spread of two pages, stored as version 1 of its file and closed. Stacked
+    // from the back: a box, a box of another component over its lower right, a box across both
+    // pages, one beside the pages, an unslugged box over the first box's top left corner and a
+    // correction.
+    void StoreFlyer() {
+        IDataBase *db = host->NewDocument("Weekly flyer");
+        ASSERT_NE(db, nullptr);
+        const std::vector<UID> spreads = host->Spreads(db);
+        ASSERT_EQ(spreads.size(), 1u);
+        ASSERT_TRUE(host->AddPages(db, spreads[0], 1, 1));
+        const std::vector<UID> pages = hostsim::HostLayout::GetPages(db, spreads[0]);
+        ASSERT_EQ(pages.size(), 2u);
+        const PMRect first = hostsim::HostLayout::GetPasteboardBounds(db, pages[0]);
+        const PMRect second = hostsim::HostLayout::GetPasteboardBounds(db, pages[1]);
+        ASSERT_EQ(second.Left(), first.Right()) << "the pages lie side by side";
+        m_origin = PMPoint(first.Left(), first.Top());
+        AddRecord(db, db->GetRootUID(),
+                  Record(kDocumentSlug).Int(kFlyer).Int(kFlyerVariant).Int(kFlyerFile).Int(kVariant).Short(1));
+        Box(db, PMRect(100, 100, 300, 200), kBack);
+        Box(db, PMRect(200, 150, 400, 250), kFront);
+        Box(db, PMRect(500, 300, 700, 400), kAcross);
+        Box(db, PMRect(-400, 100, -200, 200), kBeside);
+        Box(db, PMRect(100, 100, 150, 120), 0);
+        // In front of all, a proof correction over the front box and the back box's right part:
+        // it hides nothing.
+        Box(db, PMRect(150, 140, 450, 260), 0);
+        ASSERT_FALSE(HasFatalFailure());
+        AddRecord(db, m_last, Record(kCorrectionSlug).Short(1).Short(1).Int(77).Int(0).Short(0));
+        // A text flow of two components, each marked in its text: ten characters of six points
+        // fill the first line of twelve, five and four blanks the second.
+        Box(db, PMRect(100, 400, 160, 448), kFlow, u"aaaaaaaaaabbbbb    ", kTextFlow);
+        ASSERT_FALSE(HasFatalFailure());
+        const UID story = host->StoryOf(db, m_last);
+        Mark(db, story, Record(IxMarkType::KomMark).Int(kFirstMarked).Int(kFruitStand).Int(kVariant).Short(1), 0, 10);
+        Mark(db, story, Record(IxMarkType::KomMark).Int(kSecondMarked).Int(kFruitStand).Int(kVariant).Short(1), 10, 9);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string folder = Store() + "/doc/" + std::to_string(kFlyerFile);
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(host->SaveACopy(db, folder + "/v1"));
+        host->CloseDocument(db);
+    }
+    std::string Areas(const std::string &where) {
+        return Text("SELECT group_concat(srfkomkeyi || ' ' || srfsnei || '-' || srfsnli || ' ' || "
+                    "CAST(ROUND(srfaref) AS INTEGER), '; ') FROM (SELECT * FROM srf WHERE srfkavkeyi = " +
+                    std::to_string(kVariant) + where + " ORDER BY srfkomkeyi)");
+    }
+
+    // The plug-in's mark command over [start, start + length).
+    static void Mark(IDataBase *db, UID story, const Record &record, int32_t start, int32_t length) {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_AD105));
+        ASSERT_TRUE(command);
+        InterfacePtr<IInt32Value>(command.get(), IInt32Value::kDefaultIID)->Set(IxMarkType::KomMark);
+        InterfacePtr<ITextSpanValue>(command.get(), ITextSpanValue::kDefaultIID)->Set(start, start + length, 0);
+        InterfacePtr<IInSingleStorageData>(command.get(), IInSingleStorageData::kDefaultIID)->Set(record.Buffer());
+        command->SetItemList(UIDList(UIDRef(db, story)));
+        ASSERT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
+    }
+    static constexpr int32_t kCorrectionSlug = 26;
+    static constexpr int16_t kTextFlow = 4;
+    PMPoint m_origin;
+    UID m_last = kInvalidUID;
+};
+
+// The job's areas: the back box loses what the front box and the unslugged box cover
+// (20000 - 5000 - 1000), the front box keeps its whole area, the box across both pages is one
+// area of pages 1 and 2, the box beside the pages and the unslugged box get no row, the
+// correction in front hides nothing. The flow's frame gets no area itself; each marked component
+// gets its own lines, the second without its trailing blanks (60 x 12 and 30 x 12). The old row
+// of the document's page range is replaced; a row outside the range stays.
+TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPlaceOfTheOldRows) {
+    WriteProfile({{"Automat Settings", "JobDelay", "0"}});
+    Sql("UPDATE kav SET kavkvtkeyi = " + std::to_string(kMarketNorth) + " WHERE kavkeyi = " + std::to_string(kVariant));
+    Sql("INSERT INTO srf (srfkeyi, srfkomkeyi, srfkavkeyi, srfsnei, srfsnli, srfinfc, srfaref, srfflgi) VALUES "
+        "(18909001, 18905009, " +
+        std::to_string(kVariant) +
+        ", 2, 2, 'old', 777, 0), "
+        "(18909002, 18905008, " +
+        std::to_string(kVariant) + ", 9, 9, 'outside', 888, 0)");
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
+    StoreFlyer();
+    ASSERT_FALSE(HasFatalFailure());
+
+    Queue({.key = 11951, .dva = kFlyerVariant, .kav = kVariant});
+    const size_t from = Log().size();
+    ASSERT_TRUE(IdleUntilLogged(" jobs executed\r\n", 100, from)) << Log().substr(from);
+    EXPECT_NE(Log().find("  Component areas are calculated\r\n", from), std::string::npos) << Log().substr(from);
+    EXPECT_EQ(Areas(" AND srfsnei <= 4"), "18905001 1-1 14000; 18905002 1-1 20000; 18905003 1-2 20000; "
+                                          "18905006 1-1 720; 18905007 1-1 360");
+    EXPECT_EQ(Areas(" AND srfsnei > 4"), "18905008 9-9 888");
+}
+
+} // namespace component_area_job_host_test
