@@ -8,6 +8,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxRider.h"
+#include "ix/window/IxWindowManager.h"
 
 #include <new>
 
@@ -22,13 +23,26 @@ lanKeyObj CurrentLanguage() {
     return language.m_contentLanguage;
 }
 
+template <class Page> Page *Listed(int32_t windowId) {
+    IxWindowManager *windows = IxWindowManager::Get();
+    return windows ? dynamic_cast<Page *>(windows->FindWindow(windowId)) : nullptr;
+}
+
 } // namespace
 
 DlgBatchDoc::DlgBatchDoc(VeskLayoutApp *app) : DlgSelectDoc(app, kModeBatch, kTitleBatchPrint) {}
 
 DlgBatchDoc::~DlgBatchDoc() {
-    delete m_settings;
-    delete m_documents;
+    delete m_ownSettings;
+    delete m_ownDocuments;
+}
+
+PalSelectDocList *DlgBatchDoc::GetDocumentList() const {
+    return m_ownDocuments ? m_ownDocuments : Listed<PalSelectDocList>(PalSelectDocList::kWindowId);
+}
+
+PalBatchProp *DlgBatchDoc::GetSettings() const {
+    return m_ownSettings ? m_ownSettings : Listed<PalBatchProp>(PalBatchProp::kWindowId);
 }
 
 void DlgBatchDoc::CreateControls() {
@@ -36,37 +50,41 @@ void DlgBatchDoc::CreateControls() {
     IxRider *rider = GetRider();
     if (!rider || !App())
         return;
-    m_documents = new (std::nothrow) PalSelectDocList(*App(), CurrentLanguage());
-    if (m_documents) {
-        m_documents->SetBatchMode(1);
-        m_settings = new (std::nothrow) PalBatchProp();
-    }
-    if (!m_documents || !m_settings) {
+    auto *documents = new (std::nothrow) PalSelectDocList(*App(), CurrentLanguage());
+    auto *settings = documents ? new (std::nothrow) PalBatchProp() : nullptr;
+    if (documents && Listed<PalSelectDocList>(PalSelectDocList::kWindowId) != documents)
+        m_ownDocuments = documents;
+    if (settings && Listed<PalBatchProp>(PalBatchProp::kWindowId) != settings)
+        m_ownSettings = settings;
+    if (!documents || !settings) {
         IxErrorAlert(ZTErr::ALLOCERR);
         EndDialog();
         return;
     }
-    m_settings->GetOptions() = m_options;
+    documents->SetBatchMode(1);
+    settings->GetOptions() = m_options;
     rider->AddTab(PalSelectDocList::kWindowId);
     rider->AddTab(PalBatchProp::kWindowId);
     rider->SelectTab(PalSelectDocList::kWindowId);
 }
 
 void DlgBatchDoc::OnOk() {
-    if (m_settings)
-        m_options = m_settings->GetOptions();
+    if (PalBatchProp *settings = GetSettings())
+        m_options = settings->GetOptions();
     DlgSelectDoc::OnOk();
 }
 
 int32_t DlgBatchDoc::GetSelectedCount() {
-    return m_documents ? m_documents->GetItemCount() : 0;
+    const PalSelectDocList *documents = GetDocumentList();
+    return documents ? documents->GetItemCount() : 0;
 }
 
 int32_t DlgBatchDoc::FillDocParam(int32_t index, DocParam &param, int32_t command) {
     (void)command;
-    if (!m_documents)
+    const PalSelectDocList *documents = GetDocumentList();
+    if (!documents)
         return ZTErr::ALLOCERR;
-    const SelDocData *item = m_documents->GetItemAtRow(index);
+    const SelDocData *item = documents->GetItemAtRow(index);
     if (!item)
         return ZTErr::ALLOCERR;
     param._nDvfKey = item->dvfkeyi;

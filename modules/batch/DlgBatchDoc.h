@@ -28,13 +28,16 @@ public:
     [[nodiscard]] int32_t FillDocParam(int32_t index, DocParam &param, int32_t command) override;
 
     BatchProp &GetOptions() { return m_options; }
-    PalSelectDocList *GetDocumentList() const { return m_documents; }
-    PalBatchProp *GetSettings() const { return m_settings; }
+    // The two pages as the window manager lists them (it deletes them with the dialog's host
+    // side); null once they are gone.
+    PalSelectDocList *GetDocumentList() const;
+    PalBatchProp *GetSettings() const;
 
 private:
     BatchProp m_options;
-    PalSelectDocList *m_documents = nullptr;
-    PalBatchProp *m_settings = nullptr;
+    // Only while no window manager lists the pages: then the dialog deletes them itself.
+    PalSelectDocList *m_ownDocuments = nullptr;
+    PalBatchProp *m_ownSettings = nullptr;
 };
 
 // Runs the chooser modally as the batch module asks: the options back as the user left them, the

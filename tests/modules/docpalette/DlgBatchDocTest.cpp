@@ -93,4 +93,17 @@ TEST_F(DlgBatchDocTest, AnEmptyListCollectsNothing) {
     EXPECT_EQ(results.GetCount(), 0);
 }
 
+// Without the chooser's view the host cannot open it: its error comes back, nothing is chosen, the
+// batch counts as cancelled and the options stay as they were.
+TEST_F(DlgBatchDocTest, AChooserThatCannotOpenReportsItAndChoosesNothing) {
+    BatchProp options;
+    options._nVisibleBoxes = kOnlyLocal;
+    DocParamArr chosen;
+    int32_t cancelled = 0;
+    EXPECT_NE(RunBatchDocChooser(&ui.app, options, chosen, cancelled), 0);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(chosen.GetCount(), 0);
+    EXPECT_EQ(options._nVisibleBoxes, kOnlyLocal);
+}
+
 } // namespace dlg_batch_doc_test
