@@ -42,4 +42,5 @@ private:
 
 // Runs the chooser modally as the batch module asks: the options back as the user left them, the
 // chosen documents appended as new records, cancelled 1 unless OK closed it.
-int32_t RunBatchDocChooser(VeskLayoutAppImpl *app, BatchProp &options, DocParamArr &chosen, int32_t &cancelled);
+[[nodiscard]] int32_t RunBatchDocChooser(VeskLayoutAppImpl *app, BatchProp &options, DocParamArr &chosen,
+                                         int32_t &cancelled);
