@@ -1,0 +1,174 @@
+#include "modules/docpalette/DlgSelectDoc.h"
+
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxAlert.h"
+#include "ix/window/IxRider.h"
+
+#include <new>
+
+namespace {
+
+// Indented entries are the group members of the entry above them.
+bool IsMemberEntry(const ZTWString *text) {
+    return text && text->GetLength() >= 2 && text->GetAt(0) == u' ' && text->GetAt(1) == u' ';
+}
+
+} // namespace
+
+DlgSelectDoc::DlgSelectDoc(VeskLayoutApp *app, int32_t mode, int32_t titleTextId)
+    : DlgBaseDialog(kWindowId, kResourceId, titleTextId, 0), m_app(app), m_titleTextId(titleTextId), m_mode(mode) {}
+
+DlgSelectDoc::~DlgSelectDoc() {
+    DeleteResults();
+}
+
+void DlgSelectDoc::DeleteResults() {
+    for (int32_t i = 0; i < m_results.GetCount(); ++i)
+        delete m_results.At(i);
+    m_results.SetSize(0);
+}
+
+int32_t DlgSelectDoc::GetSelectedCount() {
+    return m_selectedDocuments.GetCount();
+}
+
+bool DlgSelectDoc::IsActionAllowed(int32_t command) {
+    if (command == kCommandOk || command == kCommandApply)
+        return GetSelectedCount() > 0;
+    return false;
+}
+
+int32_t DlgSelectDoc::CollectResults(int32_t command) {
+    if (!IsActionAllowed(command))
+        return 0;
+    const int32_t count = GetSelectedCount();
+    for (int32_t i = 0; i < count; ++i) {
+        auto *param = new (std::nothrow) DocParam();
+        if (!param)
+            return ZTErr::ALLOCERR;
+        const int32_t rc = FillDocParam(i, *param, command);
+        if (rc != 0) {
+            delete param;
+            return rc;
+        }
+        if (m_results.Add(param) != 0) {
+            delete param;
+            return ZTErr::ALLOCERR;
+        }
+    }
+    return 0;
+}
+
+int32_t DlgSelectDoc::FillDocParam(int32_t index, DocParam &param, int32_t command) {
+    (void)command;
+    param._nKtyKey = m_ktyKey;
+    param._nKatKey = m_katKey;
+    param._nKavKey = m_topVariantKey;
+    param._nContentKavKey = m_selectedVariantKey;
+    param._nAquKavKey = m_selectedVariantKey;
+    param._nPavKey = m_selectedPaginationKey;
+    param._nDokKey = m_selectedDocuments.GetAt(index);
+    return 0;
+}
+
+int32_t DlgSelectDoc::OnDropDocuments(int32_t kind, const DlgSelectDocumentMessage &message) {
+    (void)kind;
+    (void)message;
+    return 0;
+}
+
+int32_t DlgSelectDoc::GetResults(DocParamArr &target) const {
+    for (int32_t i = 0; i < target.GetCount(); ++i)
+        delete target.At(i);
+    target.SetSize(0);
+    for (int32_t i = 0; i < m_results.GetCount(); ++i) {
+        auto *copy = new (std::nothrow) DocParam(*m_results.At(i));
+        if (!copy || target.Add(copy) != 0) {
+            delete copy;
+            for (int32_t j = 0; j < target.GetCount(); ++j)
+                delete target.At(j);
+            target.SetSize(0);
+            return ZTErr::ALLOCERR;
+        }
+    }
+    return 0;
+}
+
+void DlgSelectDoc::CreateControls() {
+    m_rider = new (std::nothrow) IxRider(this, kRiderId);
+    if (!m_rider) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        EndDialog();
+    }
+}
+
+void DlgSelectDoc::OnOk() {
+    DeleteResults();
+    const int32_t rc = CollectResults(kCommandOk);
+    if (rc != 0) {
+        // A partial list never leaves the dialog.
+        DeleteResults();
+        if (rc != kDocumentLocked)
+            IxErrorAlert(rc);
+        return;
+    }
+    m_confirmed = 1;
+    EndDialog();
+}
+
+void DlgSelectDoc::OnCancel() {
+    m_confirmed = 0;
+    EndDialog();
+}
+
+void DlgSelectDoc::SetTreeSelection(int32_t ktyKey, int32_t katKey, int32_t strKey, int32_t hirKey, int32_t thrKey) {
+    m_ktyKey = ktyKey;
+    m_katKey = katKey;
+    m_strKey = strKey;
+    m_hirKey = hirKey;
+    m_thrKey = thrKey;
+}
+
+void DlgSelectDoc::SetVariantEntries(const LBArray2 &entries, int32_t selected) {
+    m_variantEntries.CopyFrom(entries);
+    m_variantIndex = selected;
+    ReadVariantSelection();
+}
+
+void DlgSelectDoc::SetPaginationEntries(const LBArray2 &entries, int32_t selected) {
+    m_paginationEntries.CopyFrom(entries);
+    m_selectedPaginationKey =
+        selected >= 0 && selected < m_paginationEntries.GetCount() ? m_paginationEntries.GetKeyAt(selected) : 0;
+}
+
+void DlgSelectDoc::SetSelectedDocuments(const ZTKeyArr &documents) {
+    m_selectedDocuments.CopyFrom(documents);
+}
+
+void DlgSelectDoc::ReadVariantSelection() {
+    m_topVariantKeys.FreeBlock();
+    m_selectedVariantKeys.FreeBlock();
+    m_topVariantKey = 0;
+    m_selectedVariantKey = 0;
+    const int32_t count = m_variantEntries.GetCount();
+    if (m_variantIndex < 0 || m_variantIndex >= count)
+        return;
+    m_selectedVariantKey = m_variantEntries.GetKeyAt(m_variantIndex);
+    if (m_selectedVariantKey != 0) {
+        m_selectedVariantKeys.Add(m_selectedVariantKey);
+    } else {
+        for (int32_t i = 0; i < count; ++i)
+            m_selectedVariantKeys.AddUnique(m_variantEntries.GetKeyAt(i));
+    }
+    int32_t top = m_variantIndex;
+    while (top > 0 && IsMemberEntry(m_variantEntries.GetTextAt(top)))
+        --top;
+    m_topVariantKey = m_variantEntries.GetKeyAt(top);
+    if (m_topVariantKey != 0) {
+        m_topVariantKeys.Add(m_topVariantKey);
+    } else {
+        for (int32_t i = 0; i < count; ++i)
+            if (m_variantEntries.GetKeyAt(i) != 0)
+                m_topVariantKeys.AddUnique(m_variantEntries.GetKeyAt(i));
+    }
+}

@@ -1,0 +1,114 @@
+// The modal dialog in which database documents are picked, and the base of every document
+// chooser. It keeps the tree's catalogue selection, the chosen variant and pagination and the
+// documents selected in the list; on OK it turns them into one job record per document, which
+// derived choosers fill from their own selection lists.
+#pragma once
+
+#include "app/contracts/DocParamArr.h"
+#include "app/ui/DlgBaseDialog.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+
+#include <cstdint>
+
+class DlgSelectDocumentMessage;
+class IxRider;
+class VeskLayoutApp;
+
+class DlgSelectDoc : public DlgBaseDialog {
+public:
+    static constexpr int32_t kWindowId = 709378;
+    static constexpr int32_t kResourceId = 20002;
+    static constexpr int32_t kTreeId = 709999;
+    static constexpr int32_t kListId = 710000;
+    static constexpr int32_t kVariantPopupId = 710002;
+    static constexpr int32_t kVariantLabelId = 710003;
+    static constexpr int32_t kPaginationPopupId = 710004;
+    static constexpr int32_t kPaginationLabelId = 710005;
+    static constexpr int32_t kRiderId = 710006;
+    static constexpr int32_t kSplitBarId = 710007;
+    static constexpr int32_t kTitleSelectDocument = 0x604F7;
+    static constexpr int32_t kOkText = 0x60004;
+    static constexpr int32_t kDocumentLocked = 0x100011;
+    // The chooser kinds.
+    static constexpr int32_t kModePlain = 0;
+    static constexpr int32_t kModeBatch = 2;
+    static constexpr int32_t kModeExport = 3;
+    static constexpr int32_t kModePdfJob = 4;
+    // The commands that collect the documents.
+    static constexpr int32_t kCommandOk = 4;
+    static constexpr int32_t kCommandApply = 13;
+
+    DlgSelectDoc(VeskLayoutApp *app, int32_t mode, int32_t titleTextId);
+    ~DlgSelectDoc() override;
+    DlgSelectDoc(const DlgSelectDoc &) = delete;
+    DlgSelectDoc &operator=(const DlgSelectDoc &) = delete;
+
+    // The tab control; the choosers with tabs add their pages to it.
+    void CreateControls() override;
+    void OnOk() override;
+    void OnCancel() override;
+    ZTWString GetClassName() override { return ZTWString(u"DlgSelectDoc"); }
+
+    // The documents selected in the list.
+    [[nodiscard]] virtual int32_t GetSelectedCount();
+    [[nodiscard]] virtual bool IsActionAllowed(int32_t command);
+    // One record per selected document, in order, through FillDocParam; nothing when the command
+    // is not allowed. 0 or the first error (the records made before it stay).
+    [[nodiscard]] virtual int32_t CollectResults(int32_t command);
+    [[nodiscard]] virtual int32_t FillDocParam(int32_t index, DocParam &param, int32_t command);
+    // Documents dropped back from a selection list; the plain chooser has none.
+    [[nodiscard]] virtual int32_t OnDropDocuments(int32_t kind, const DlgSelectDocumentMessage &message);
+
+    // Empties the target, then appends a copy of every result. 0, or ALLOCERR with the target empty.
+    [[nodiscard]] int32_t GetResults(DocParamArr &target) const;
+    int32_t GetMode() const { return m_mode; }
+    int32_t GetTitleTextId() const { return m_titleTextId; }
+    // 1 once OK closed the dialog with its results.
+    int32_t IsConfirmed() const { return m_confirmed; }
+
+    // The tree's selection as its controller reports it.
+    void SetTreeSelection(int32_t ktyKey, int32_t katKey, int32_t strKey, int32_t hirKey, int32_t thrKey);
+    // The variant popup's entries and the chosen index (-1 for none): the selected and the top
+    // variant follow as the popup reads them.
+    void SetVariantEntries(const LBArray2 &entries, int32_t selected);
+    // The pagination popup's entries and the chosen index (-1 for none).
+    void SetPaginationEntries(const LBArray2 &entries, int32_t selected);
+    // The dokkeyi of the documents selected in the list, in list order.
+    void SetSelectedDocuments(const ZTKeyArr &documents);
+
+    int32_t GetTopVariantKey() const { return m_topVariantKey; }
+    int32_t GetSelectedVariantKey() const { return m_selectedVariantKey; }
+    int32_t GetSelectedPaginationKey() const { return m_selectedPaginationKey; }
+    const ZTKeyArr &GetTopVariantKeys() const { return m_topVariantKeys; }
+    const ZTKeyArr &GetSelectedVariantKeys() const { return m_selectedVariantKeys; }
+
+protected:
+    VeskLayoutApp *App() const { return m_app; }
+    IxRider *GetRider() const { return m_rider; }
+    void DeleteResults();
+
+private:
+    void ReadVariantSelection();
+
+    VeskLayoutApp *m_app = nullptr;
+    IxRider *m_rider = nullptr;
+    DocParamArr m_results;
+    int32_t m_titleTextId = 0;
+    int32_t m_mode = 0;
+    LBArray2 m_variantEntries;
+    LBArray2 m_paginationEntries;
+    int32_t m_variantIndex = -1;
+    int32_t m_ktyKey = 0;
+    int32_t m_katKey = 0;
+    int32_t m_strKey = 0;
+    int32_t m_topVariantKey = 0;
+    int32_t m_selectedVariantKey = 0;
+    int32_t m_selectedPaginationKey = 0;
+    int32_t m_hirKey = 0;
+    int32_t m_thrKey = 0;
+    ZTKeyArr m_topVariantKeys;
+    ZTKeyArr m_selectedVariantKeys;
+    ZTKeyArr m_selectedDocuments;
+    int32_t m_confirmed = 0;
+};

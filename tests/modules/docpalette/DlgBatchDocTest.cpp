@@ -1,0 +1,109 @@
+// The batch print's chooser on a copy of the demo database: the chosen list and the settings as
+// the two pages of its tab control, the records collected in the order the list shows (sorted by
+// pages), the options of the settings page coming back on OK, and nothing collected from an empty
+// list.
+#include "modules/batch/DlgBatchDoc.h"
+#include "app/modules/PalBatchProp.h"
+#include "app/modules/PalSelectDocList.h"
+#include "app/modules/SelectDocListData.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/support/DemoSession.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace dlg_batch_doc_test {
+
+// Files 603 (pages 1-2, project variant 101) and 602 (pages 3-6, variant 100) of the spring flyer.
+constexpr int32_t kOnlyLocal = 49;
+constexpr int32_t kSecondLayout = 603, kInside = 602, kNorth = 101, kBase = 100, kPagination = 101;
+
+ZTKeyArr Keys(std::initializer_list<int32_t> keys) {
+    ZTKeyArr out;
+    for (int32_t key : keys)
+        EXPECT_EQ(out.Add(key), 0);
+    return out;
+}
+
+class DlgBatchDocTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ui.app.factory = &factory;
+        dialog = std::make_unique<DlgBatchDoc>(&ui.app);
+        dialog->GetOptions()._nVisibleBoxes = kOnlyLocal;
+        dialog->CreateControls();
+        ASSERT_NE(dialog->GetDocumentList(), nullptr);
+        ASSERT_NE(dialog->GetSettings(), nullptr);
+        dialog->GetDocumentList()->InitControls();
+    }
+    void TearDown() override {
+        dialog.reset();
+        EditorSession::TearDown();
+    }
+    uidialoghost::AppDialogHost ui;
+    std::unique_ptr<DlgBatchDoc> dialog;
+};
+
+TEST_F(DlgBatchDocTest, OkCollectsTheChosenListInItsShownOrderWithTheSettingsOptions) {
+    EXPECT_EQ(dialog->GetMode(), DlgSelectDoc::kModeBatch);
+    EXPECT_EQ(dialog->GetTitleTextId(), DlgBatchDoc::kTitleBatchPrint);
+    EXPECT_EQ(dialog->GetSettings()->GetOptions()._nVisibleBoxes, kOnlyLocal)
+        << "the settings page edits the dialog's options";
+    PalSelectDocList &list = *dialog->GetDocumentList();
+    ASSERT_EQ(
+        list.SetDocuments(Keys({kInside, kSecondLayout}), Keys({kBase, kNorth}), Keys({kPagination, kPagination})), 0)
+        << log.All();
+    ASSERT_EQ(dialog->GetSelectedCount(), 2);
+    EXPECT_TRUE(dialog->IsActionAllowed(DlgSelectDoc::kCommandOk));
+    // Sorted by the first page: the second layout's cover (page 1) before the inside (page 3).
+    SelectDocListData &data = *list.GetListData();
+    for (int32_t p = 0; p < data.GetColumnCount(); ++p)
+        if (data.GetColumnIdAt(p) == SelectDocListData::kWpFrom)
+            data.SetSortColumn(p);
+    data.Resort();
+
+    dialog->GetSettings()->GetOptions()._nIgnoreMissingFonts = 1;
+    dialog->OnOk();
+    ASSERT_EQ(dialog->IsConfirmed(), 1);
+    EXPECT_EQ(dialog->GetOptions()._nIgnoreMissingFonts, 1);
+    EXPECT_EQ(dialog->GetOptions()._nVisibleBoxes, kOnlyLocal);
+    DocParamArr results;
+    ASSERT_EQ(dialog->GetResults(results), 0);
+    std::vector<std::vector<int32_t>> records;
+    for (int32_t i = 0; i < results.GetCount(); ++i) {
+        const DocParam &p = *results.At(i);
+        records.push_back({p._nDvfKey, p._nKavKey, p._nContentKavKey, p._nPavKey, p._nAction});
+        delete results.At(i);
+    }
+    EXPECT_EQ(records, (std::vector<std::vector<int32_t>>{{kSecondLayout, kNorth, kNorth, kPagination, 12},
+                                                          {kInside, kBase, kBase, kPagination, 12}}));
+}
+
+TEST_F(DlgBatchDocTest, AnEmptyListCollectsNothing) {
+    EXPECT_EQ(dialog->GetSelectedCount(), 0);
+    EXPECT_FALSE(dialog->IsActionAllowed(DlgSelectDoc::kCommandOk));
+    dialog->OnOk();
+    DocParamArr results;
+    ASSERT_EQ(dialog->GetResults(results), 0);
+    EXPECT_EQ(results.GetCount(), 0);
+}
+
+// Without the chooser's view the host cannot open it: its error comes back, nothing is chosen, the
+// batch counts as cancelled and the options stay as they were.
+TEST_F(DlgBatchDocTest, AChooserThatCannotOpenReportsItAndChoosesNothing) {
+    BatchProp options;
+    options._nVisibleBoxes = kOnlyLocal;
+    DocParamArr chosen;
+    int32_t cancelled = 0;
+    EXPECT_NE(RunBatchDocChooser(&ui.app, options, chosen, cancelled), 0);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(chosen.GetCount(), 0);
+    EXPECT_EQ(options._nVisibleBoxes, kOnlyLocal);
+}
+
+} // namespace dlg_batch_doc_test

@@ -1,0 +1,139 @@
+// The document chooser's selection state: the variant popup's top and selected variants (group
+// members indented under their head, a keyless entry standing for every entry), the records OK
+// collects from tree, variant, pagination and list, and a chooser whose record fails leaving no
+// partial list behind.
+#include "modules/docpalette/DlgSelectDoc.h"
+#include "tests/host/ui/controls/ControlsHost.h"
+#include "tests/host/ui/dialogs/DialogHost.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace dlg_select_doc_test {
+
+std::vector<int32_t> KeysOf(const ZTKeyArr &keys) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        out.push_back(keys.GetAt(i));
+    return out;
+}
+
+void Fill(LBArray2 &entries, std::initializer_list<std::pair<const char16_t *, int32_t>> rows) {
+    for (const auto &row : rows)
+        EXPECT_EQ(entries.Add(ZTWString(row.first), row.second), 0);
+}
+
+ZTKeyArr Keys(std::initializer_list<int32_t> keys) {
+    ZTKeyArr out;
+    for (int32_t k : keys)
+        EXPECT_EQ(out.Add(k), 0);
+    return out;
+}
+
+// Fails on the record of the second document, as a chooser whose document is locked does.
+class FailingChooser : public DlgSelectDoc {
+public:
+    FailingChooser() : DlgSelectDoc(nullptr, kModePlain, kTitleSelectDocument) {}
+    int32_t FillDocParam(int32_t index, DocParam &param, int32_t command) override {
+        ++calls;
+        return index == 1 ? kDocumentLocked : DlgSelectDoc::FillDocParam(index, param, command);
+    }
+    int32_t calls = 0;
+};
+
+class DlgSelectDocTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(f.Add(controlshost::kPanel, 0xAD005, PMRect(0, 0, 0, 0)), nullptr); }
+    controlshost::ControlsHost f;
+    dialoghost::TextPlugin plugin;
+};
+
+TEST_F(DlgSelectDocTest, TheVariantSelectionFindsItsHeadAndKeylessEntriesStandForAll) {
+    LBArray2 entries;
+    Fill(entries,
+         {{u"Spring", 10}, {u"  Spring DE", 11}, {u"  Spring FR", 12}, {u":-", 0}, {u"Autumn", 20}, {u"  Autumn", 20}});
+    const struct {
+        int32_t index;
+        int32_t selected;
+        int32_t top;
+        std::vector<int32_t> selectedKeys;
+        std::vector<int32_t> topKeys;
+    } cases[] = {
+        {0, 10, 10, {10}, {10}},
+        {2, 12, 10, {12}, {10}},
+        {1, 11, 10, {11}, {10}},
+        {4, 20, 20, {20}, {20}},
+        {5, 20, 20, {20}, {20}},
+        // The separator has no key: it means every entry, its head is itself.
+        {3, 0, 0, {10, 11, 12, 0, 20}, {10, 11, 12, 20}},
+        {-1, 0, 0, {}, {}},
+        {6, 0, 0, {}, {}},
+    };
+    DlgSelectDoc dialog(nullptr, DlgSelectDoc::kModePlain, DlgSelectDoc::kTitleSelectDocument);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.index);
+        dialog.SetVariantEntries(entries, c.index);
+        EXPECT_EQ(dialog.GetSelectedVariantKey(), c.selected);
+        EXPECT_EQ(dialog.GetTopVariantKey(), c.top);
+        EXPECT_EQ(KeysOf(dialog.GetSelectedVariantKeys()), c.selectedKeys);
+        EXPECT_EQ(KeysOf(dialog.GetTopVariantKeys()), c.topKeys);
+    }
+    // An indented first entry has nothing above it: the walk ends there.
+    LBArray2 members;
+    Fill(members, {{u"  Lone member", 33}, {u"  Next", 34}});
+    dialog.SetVariantEntries(members, 1);
+    EXPECT_EQ(dialog.GetTopVariantKey(), 33);
+}
+
+TEST_F(DlgSelectDocTest, OkCollectsOneRecordPerSelectedDocumentFromTheChoosersState) {
+    DlgSelectDoc dialog(nullptr, DlgSelectDoc::kModePlain, DlgSelectDoc::kTitleSelectDocument);
+    EXPECT_EQ(dialog.GetWindowId(), DlgSelectDoc::kWindowId);
+    EXPECT_EQ(dialog.GetClassName(), ZTWString(u"DlgSelectDoc"));
+    dialog.SetTreeSelection(1, 2, 3, 4, 5);
+    LBArray2 variants, paginations;
+    Fill(variants, {{u"Spring", 10}, {u"  Spring DE", 11}});
+    Fill(paginations, {{u"Main", 7}, {u"Second", 8}});
+    dialog.SetVariantEntries(variants, 1);
+    dialog.SetPaginationEntries(paginations, 1);
+    EXPECT_FALSE(dialog.IsActionAllowed(DlgSelectDoc::kCommandOk));
+    dialog.SetSelectedDocuments(Keys({101, 100}));
+    for (int32_t command : {DlgSelectDoc::kCommandOk, DlgSelectDoc::kCommandApply})
+        EXPECT_TRUE(dialog.IsActionAllowed(command));
+    EXPECT_FALSE(dialog.IsActionAllowed(5));
+
+    // An old list in the target goes; the records come as copies, in list order.
+    DocParamArr results;
+    auto *stale = new DocParam();
+    ASSERT_EQ(results.Add(stale), 0);
+    dialog.OnOk();
+    EXPECT_EQ(dialog.IsConfirmed(), 1);
+    ASSERT_EQ(dialog.GetResults(results), 0);
+    ASSERT_EQ(results.GetCount(), 2);
+    const int32_t documents[] = {101, 100};
+    for (int32_t i = 0; i < 2; ++i) {
+        const DocParam &p = *results.At(i);
+        EXPECT_EQ(p._nDokKey, documents[i]);
+        EXPECT_EQ(p._nKtyKey, 1);
+        EXPECT_EQ(p._nKatKey, 2);
+        EXPECT_EQ(p._nKavKey, 10);
+        EXPECT_EQ(p._nContentKavKey, 11);
+        EXPECT_EQ(p._nAquKavKey, 11);
+        EXPECT_EQ(p._nPavKey, 8);
+    }
+    for (int32_t i = 0; i < results.GetCount(); ++i)
+        delete results.At(i);
+}
+
+TEST_F(DlgSelectDocTest, ARecordThatFailsKeepsTheDialogOpenWithoutResults) {
+    FailingChooser dialog;
+    dialog.SetSelectedDocuments(Keys({100, 101, 102}));
+    dialog.OnOk();
+    EXPECT_EQ(dialog.calls, 2);
+    EXPECT_EQ(dialog.IsConfirmed(), 0);
+    DocParamArr results;
+    ASSERT_EQ(dialog.GetResults(results), 0);
+    EXPECT_EQ(results.GetCount(), 0);
+}
+
+} // namespace dlg_select_doc_test
