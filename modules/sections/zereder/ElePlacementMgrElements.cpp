@@ -8,6 +8,7 @@
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientProMgr.h"
+#include "modules/sections/zereder/ZerederElementMgrSource.h"
 
 #include <utility>
 
@@ -38,15 +39,7 @@ int32_t ElePlacementMgrElements::GetExtent(int32_t prokeyi, ZTRealRect &extent) 
 }
 
 int32_t ElePlacementMgrElements::GetSubElements(int32_t prokeyi, ZTKeyArr &keys) {
-    ZTObjArr subElements;
-    if (const int32_t rc = ClientElementMgr(m_factory).GetSubElements(proKeyObj(prokeyi, m_kavkeyi), 0, subElements);
-        rc != 0)
-        return rc;
-    for (int32_t i = 0; i < subElements.GetCount(); ++i)
-        if (const auto *key = dynamic_cast<const proKeyObj *>(subElements.GetAt(i)))
-            if (const int32_t rc = keys.Add(key->prokeyi); rc != 0)
-                return rc;
-    return 0;
+    return ReadSubElementKeys(m_factory, prokeyi, m_kavkeyi, keys);
 }
 
 int32_t ElePlacementMgrElements::UpdateElementRow(const proData &row, int32_t &changed) {

@@ -16,9 +16,9 @@ int32_t ZerederElementMgrSource::GetElement(int32_t prokeyi, int32_t kavkeyi, pr
     return 0;
 }
 
-int32_t ZerederElementMgrSource::GetSubElements(int32_t prokeyi, int32_t kavkeyi, ZTKeyArr &keys) {
+int32_t ReadSubElementKeys(ZTUnknown *factory, int32_t prokeyi, int32_t kavkeyi, ZTKeyArr &keys) {
     ZTObjArr subElements;
-    if (const int32_t rc = ClientElementMgr(m_factory).GetSubElements(proKeyObj(prokeyi, kavkeyi), 0, subElements);
+    if (const int32_t rc = ClientElementMgr(factory).GetSubElements(proKeyObj(prokeyi, kavkeyi), 0, subElements);
         rc != 0)
         return rc;
     for (int32_t i = 0; i < subElements.GetCount(); ++i)
@@ -26,6 +26,10 @@ int32_t ZerederElementMgrSource::GetSubElements(int32_t prokeyi, int32_t kavkeyi
             if (const int32_t rc = keys.Add(key->prokeyi); rc != 0)
                 return rc;
     return 0;
+}
+
+int32_t ZerederElementMgrSource::GetSubElements(int32_t prokeyi, int32_t kavkeyi, ZTKeyArr &keys) {
+    return ReadSubElementKeys(m_factory, prokeyi, kavkeyi, keys);
 }
 
 int32_t ZerederElementMgrSource::GetAssignedElements(int32_t prokeyi, int32_t kavkeyi, ZTKeyArr &keys) {

@@ -6,7 +6,11 @@
 
 #include <cstdint>
 
+class ZTKeyArr;
 class ZTUnknown;
+
+// The keys of the element's sub-elements as the login's element manager lists them.
+[[nodiscard]] int32_t ReadSubElementKeys(ZTUnknown *factory, int32_t prokeyi, int32_t kavkeyi, ZTKeyArr &keys);
 
 class ZerederElementMgrSource : public ZerederElements {
 public:
