@@ -105,6 +105,21 @@ int32_t Finish(int32_t rc) {
     return rc == ZTErr::CMDCANC ? 0 : rc;
 }
 
+// The placed table built again for its element, and its object format (kind 1) or text format
+// read back from it.
+int32_t DeriveFormat(ModTable &module, const IxUIDRef &document, const IxUIDRef &frame, const IxUIDRef &story,
+                     int32_t start, int32_t end, const proKeyObj &product, TableParams &params, IxUIDRef &table,
+                     int32_t kind, TableTxtFormat3 &textFormat, TableObjFormat &objectFormat) {
+    TableMatrix3 matrix;
+    if (const int32_t rc = module.BuildTableForParams(document, frame, story, start, end, product, params, 0, 0,
+                                                      nullptr, nullptr, nullptr, table, matrix);
+        rc != 0)
+        return rc;
+    return kind ? module.DeriveObjectFormat(table, 0, objectFormat)
+                : module.DeriveTextFormat(document, frame, story, start, end,
+                                          params.formatLayout == kFlatLayout ? 1 : 0, 0, 0, textFormat);
+}
+
 } // namespace mod_table_ui_actions
 
 int32_t ModTableUI::ListPaletteGroupFields(const IxUIDRef &document, const proKeyObj &product, int32_t wanted,
@@ -354,16 +369,10 @@ int32_t ModTableUI::NewFormatFromDocument(const IxUIDRef &document, tbfKeyObj &c
         return 0;
     const int32_t kind = table.IsValid() ? 1 : 0;
     params.formatKey = 0;
-    TableMatrix3 matrix;
-    int32_t rc = m_table->BuildTableForParams(document, frame, story, start, end, product, params, 0, 0, nullptr,
-                                              nullptr, nullptr, table, matrix);
     TableTxtFormat3 textFormat;
     TableObjFormat objectFormat;
-    if (rc == 0)
-        rc = kind ? m_table->DeriveObjectFormat(table, 0, objectFormat)
-                  : m_table->DeriveTextFormat(document, frame, story, start, end,
-                                              params.formatLayout == mod_table_ui_actions::kFlatLayout ? 1 : 0, 0, 0,
-                                              textFormat);
+    int32_t rc = mod_table_ui_actions::DeriveFormat(*m_table, document, frame, story, start, end, product, params,
+                                                    table, kind, textFormat, objectFormat);
     if (rc != 0)
         return rc;
     // Proposed under the matrix's name; the template's names are refused.
@@ -414,17 +423,10 @@ int32_t ModTableUI::UpdateFormatFromDocument(const IxUIDRef &document) {
         return rc;
     int32_t allVariants = 0;
     ZTDiscard(formats->IsFormatForAllVariants(templ, key, allVariants), "unknown reads as one variant");
-    TableMatrix3 matrix;
-    rc = m_table->BuildTableForParams(document, frame, story, start, end, product, params, 0, 0, nullptr, nullptr,
-                                      nullptr, table, matrix);
     TableTxtFormat3 textFormat;
     TableObjFormat objectFormat;
-    if (rc == 0)
-        rc = kind ? m_table->DeriveObjectFormat(table, 0, objectFormat)
-                  : m_table->DeriveTextFormat(document, frame, story, start, end,
-                                              params.formatLayout == mod_table_ui_actions::kFlatLayout ? 1 : 0, 0, 0,
-                                              textFormat);
-    if (rc != 0)
+    if ((rc = mod_table_ui_actions::DeriveFormat(*m_table, document, frame, story, start, end, product, params, table,
+                                                 kind, textFormat, objectFormat)) != 0)
         return rc;
     DlgTwoRadioButtons question(mod_table_ui_actions::kUpdateFormatText);
     question.firstTextId = mod_table_ui_actions::kVariantText;
