@@ -65,8 +65,9 @@ TEST(VeskMergeObjectHelperTest, AsksByTheKindOfRowAndAnswersAsTheSaveExpects) {
         g_answer = c.answer;
         EXPECT_EQ(helper.AskOverwrite(*c.row, *c.row), c.result) << c.answer;
         ASSERT_EQ(g_asked.size(), 1u);
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(g_asked[0].text, c.text);
+        }
         EXPECT_EQ(g_asked[0].buttons, IxAlertYes | IxAlertNo | IxAlertCancel);
         EXPECT_EQ(g_asked[0].icon, 1);
         EXPECT_EQ(g_asked[0].defaultButton, IxAlertCancel);

@@ -157,10 +157,11 @@ protected:
                                -1, &st, nullptr) == SQLITE_OK) {
             sqlite3_bind_int(st, 1, dva);
             sqlite3_bind_int(st, 2, kav);
-            if (sqlite3_step(st) == SQLITE_ROW)
+            if (sqlite3_step(st) == SQLITE_ROW) {
                 EXPECT_EQ(
                     row.thnthnb.SetData(sqlite3_column_blob(st, 0), static_cast<uint32_t>(sqlite3_column_bytes(st, 0))),
                     0);
+            }
         }
         sqlite3_finalize(st);
         sqlite3_close(db);

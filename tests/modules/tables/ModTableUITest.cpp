@@ -352,8 +352,9 @@ TEST_F(ModTableUITest, InsertWithoutAStoredFormatTakesTheDialogsLayoutAndOneUndo
         told.rowRun = layout.rowRun;
         told.columnGroups = layout.columnGroups;
         EXPECT_NE(layout.headlines, nullptr);
-        if (layout.headlines)
+        if (layout.headlines) {
             EXPECT_EQ(layout.headlines->GetKeyAt(0), 0);
+        }
         layout.arrangement = 1;
         layout.delimiter = ZTWString(u"R&D<");
         layout.headline = 0;

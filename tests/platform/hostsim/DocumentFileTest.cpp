@@ -13,7 +13,7 @@
 #if __has_feature(address_sanitizer)
 #define DOCUMENT_FILE_TEST_HOOKS 1
 #endif
-#elif defined(__SANITIZE_ADDRESS__)
+#elif defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/allocator_interface.h>)
 #define DOCUMENT_FILE_TEST_HOOKS 1
 #endif
 #ifdef DOCUMENT_FILE_TEST_HOOKS

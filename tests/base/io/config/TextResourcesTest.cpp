@@ -131,8 +131,9 @@ TEST_F(TextResourcesTest, ADocumentReadAgainGivesTheSameTextsAndANewOneUnderItsI
     for (const bool hasLanguages : {false, true}) {
         SCOPED_TRACE(hasLanguages);
         ZTTextProvider again;
-        if (hasLanguages)
+        if (hasLanguages) {
             ASSERT_EQ(again.AddLanguage(4, ZTWString(u"fr"), ZTWString(u"fr")), 0);
+        }
         ASSERT_EQ(ZTLoadTextResource(again, m_languages, 30052), 0);
         EXPECT_EQ(again.GetCurrentLanguage(), 2);
         EXPECT_EQ(Text(again, 3, 0x90002), u"two");
