@@ -46,13 +46,7 @@ std::vector<Accepted> AcceptedEntries(const std::vector<std::string> &entries) {
 using app_menu_event_receiver_recent::AcceptedEntries;
 
 std::string AppMenuEventReceiver::RecentFilesDatabase() const {
-    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
-    if (!factory)
-        return std::string();
-    ZTWString name;
-    DataBaseMgr(factory).GetConfigurationName(name);
-    const ZTString text = ZTWideToString(name, 0);
-    return std::string(text.GetText(), text.GetLength());
+    return ::RecentFilesDatabase(m_app ? m_app->GetDataModelFactory() : nullptr);
 }
 
 void AppMenuEventReceiver::BuildRecentItems() {
@@ -134,27 +128,8 @@ void AppMenuEventReceiver::OnClearRecentDocuments() {
 }
 
 void AppMenuEventReceiver::AddRecentDocument(const DocParam &job) {
-    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
-    if (!factory)
+    if (!m_app)
         return;
-    ConfigW *ini = m_app->GetConfig();
-    const std::string database = RecentFilesDatabase();
-    std::vector<std::string> entries;
-    if (ReadRecentFiles(ini, kRecentFilesPrefix, database.c_str(), entries) != 0)
-        return;
-    Document *document = DocumentMgr(factory).FindDocument(dvfKeyObj(job._nDvfKey));
-    if (!document)
-        return;
-    ZTWString name;
-    ZTWString second;
-    if (document->GetDisplayTexts(name, second, 0, 255) != 0)
-        return;
-    const ZTString narrow = ZTWideToString(name, 0);
-    const std::string entry = FormatRecentFileEntry(std::string(narrow.GetText(), narrow.GetLength()), job);
-    entries.erase(std::remove(entries.begin(), entries.end(), entry), entries.end());
-    entries.insert(entries.begin(), entry);
-    if (entries.size() > static_cast<size_t>(kRecentItemCount))
-        entries.resize(static_cast<size_t>(kRecentItemCount));
-    if (const int32_t rc = WriteRecentFiles(ini, kRecentFilesPrefix, database.c_str(), entries))
+    if (const int32_t rc = AddRecentFile(m_app->GetConfig(), m_app->GetDataModelFactory(), kRecentFilesPrefix, job))
         IxErrorAlert(rc);
 }

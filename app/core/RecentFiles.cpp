@@ -4,7 +4,14 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/dvfData.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/registry/DataModelFactory.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -124,4 +131,37 @@ int32_t ParseRecentFileEntry(const std::string &entry, std::string &name, DocPar
     job._nContentKavKey = keys[3];
     name = last;
     return 1;
+}
+
+std::string RecentFilesDatabase(DataModelFactory *factory) {
+    if (!factory)
+        return std::string();
+    ZTWString name;
+    DataBaseMgr(factory).GetConfigurationName(name);
+    const ZTString text = ZTWideToString(name, 0);
+    return std::string(text.GetText(), text.GetLength());
+}
+
+int32_t AddRecentFile(ZTConfig *ini, DataModelFactory *factory, const char *prefix, const DocParam &job) {
+    if (!factory)
+        return 0;
+    const std::string database = RecentFilesDatabase(factory);
+    std::vector<std::string> entries;
+    if (ReadRecentFiles(ini, prefix, database.c_str(), entries) != 0)
+        return 0;
+    Document *document = DocumentMgr(factory).FindDocument(dvfKeyObj(job._nDvfKey));
+    if (!document)
+        return 0;
+    ZTWString name;
+    ZTWString second;
+    if (document->GetDisplayTexts(name, second, 0, 255) != 0)
+        return 0;
+    const ZTString narrow = ZTWideToString(name, 0);
+    const std::string entry = FormatRecentFileEntry(std::string(narrow.GetText(), narrow.GetLength()), job);
+    entries.erase(std::remove(entries.begin(), entries.end(), entry), entries.end());
+    entries.insert(entries.begin(), entry);
+    constexpr size_t kKept = 10;
+    if (entries.size() > kKept)
+        entries.resize(kKept);
+    return WriteRecentFiles(ini, prefix, database.c_str(), entries);
 }

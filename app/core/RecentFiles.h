@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class DataModelFactory;
 class DocParam;
 class ZTConfig;
 
@@ -22,3 +23,10 @@ class ZTConfig;
 std::string FormatRecentFileEntry(const std::string &name, const DocParam &job);
 // 1 and the job's keys and the name for an entry of three to five parts with no empty one; else 0.
 [[nodiscard]] int32_t ParseRecentFileEntry(const std::string &entry, std::string &name, DocParam &job);
+
+// The session's database configuration name as the sections name it; empty without a session.
+std::string RecentFilesDatabase(DataModelFactory *factory);
+// The job's document put at the front of the list, once, with at most ten entries kept. Nothing
+// is changed when the list cannot be read or the job's file is no loaded document; the write's
+// error is the result.
+[[nodiscard]] int32_t AddRecentFile(ZTConfig *ini, DataModelFactory *factory, const char *prefix, const DocParam &job);

@@ -2,6 +2,7 @@
 
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/AttachControls.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/value/LBObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -106,6 +107,14 @@ void PalTable::CreateControls() {
         m_kind->AddButton(kTextTable, 0xE40007);
         m_kind->AddButton(kObjectTable, 0xE40008);
     }
+    // Only attached controls hear the user: without it no choice and no click reaches the palette.
+    for (IxImageButton *button : m_buttons)
+        if (!button || AttachControls({button}) != 0)
+            return;
+    for (IxControl *control :
+         std::initializer_list<IxControl *>{m_groupPopup, m_selectPopup, m_matrixPopup, m_formatPopup, m_kind})
+        if (!control || AttachControls({control}) != 0)
+            return;
 }
 
 void PalTable::InitControls() {

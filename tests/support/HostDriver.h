@@ -331,6 +331,15 @@ public:
         const hostsim::HostPanel *panel = Panels().FindPanel(id);
         return panel ? panel->view : nullptr;
     }
+    // A widget of a panel, and the user's clicks and choices in a shown one.
+    IControlView *PanelWidget(WidgetID panel, WidgetID id) {
+        IControlView *view = Panel(panel);
+        return view ? hostsim::ui::FindInTree(view, id) : nullptr;
+    }
+    bool ClickInPanel(WidgetID panel, WidgetID id) { return hostsim::user::Click(Panel(panel), id); }
+    bool ChooseInPanel(WidgetID panel, WidgetID id, int32_t index) {
+        return hostsim::user::Choose(Panel(panel), id, index);
+    }
     void ShowPanel(WidgetID id, bool activate = true) { Panels().Show(id, activate); }
     void HidePanel(WidgetID id) { Panels().Hide(id); }
     // The user drags a panel's size; false when it is not registered or not resizable.

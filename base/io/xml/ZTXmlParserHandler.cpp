@@ -22,30 +22,23 @@ bool IsBlank(const ZTWString &text) {
     return true;
 }
 
-// The same for names and blank runs, which recur all through a document and which the reading
-// layer hands over in shared buffers: their 8-bit forms are kept by buffer. The kept wide copy
-// holds the buffer unchanged (copies share a buffer only until one of them is written to), so
-// the same buffer means the same text.
-ZTString MergedRecurring(const ZTWString &text) {
+} // namespace
+
+ZTXmlParserHandler::~ZTXmlParserHandler() = default;
+
+// The kept wide copy holds the reading layer's shared buffer unchanged (copies share a buffer
+// only until one of them is written to), so the same buffer means the same text.
+ZTString ZTXmlParserHandler::MergedRecurring(const ZTWString &text) {
     const int32_t n = text.GetLength();
     if (n == 0 || n > 32)
         return Merged(text);
-    struct Slot {
-        ZTWString wide;
-        ZTString narrow;
-    };
-    thread_local Slot slots[64];
-    Slot &slot = slots[(reinterpret_cast<uintptr_t>(text.GetText()) >> 4) % 64];
+    RecurringText &slot = m_recurring[(reinterpret_cast<uintptr_t>(text.GetText()) >> 4) % 64];
     if (slot.wide.GetText() != text.GetText() || slot.wide.GetLength() != n) {
         slot.narrow = Merged(text);
         slot.wide = text;
     }
     return slot.narrow;
 }
-
-} // namespace
-
-ZTXmlParserHandler::~ZTXmlParserHandler() = default;
 
 int32_t ZTXmlParserHandler::StartDocument() {
     return 0;

@@ -29,4 +29,14 @@ public:
     virtual int32_t Error(ZTWString message);
     // Leaves the message as the detail text of 0x700B4 and returns that code.
     virtual int32_t FatalError(ZTWString message);
+
+private:
+    // Names and blank runs recur all through a document: their 8-bit forms are kept by buffer for
+    // the handler's parse. Per handler, not per thread, so no thread outlives the module's code.
+    struct RecurringText {
+        ZTWString wide;
+        ZTString narrow;
+    };
+    ZTString MergedRecurring(const ZTWString &text);
+    RecurringText m_recurring[64];
 };

@@ -83,6 +83,21 @@ public:
         if (focusWidget != kInvalidWidgetID)
             ui::SetFocus(GetBoss(), focusWidget);
     }
+    // The non-empty texts of the dialog's widgets, as the user reads them, joined with " | ".
+    std::string ShownTexts() const {
+        std::string out;
+        for (IControlView *widget : ui::TreeOf(GetDialogPanel())) {
+            InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+            if (!data || !widget->IsVisible(0))
+                continue;
+            PMString text = data->GetString();
+            text.Translate();
+            const std::string shown = text.GetUTF8String();
+            if (!shown.empty())
+                out += (out.empty() ? "" : " | ") + shown;
+        }
+        return out;
+    }
     void WaitForDialog(int32_t) override {
         HostUI &ui = HostUI::Get();
         ui.BeginModalRun();
@@ -90,7 +105,7 @@ public:
             if (!ui.HasDialogStep()) {
                 ReportFault("a modal dialog (panel " +
                             ui::HexId(static_cast<uint32_t>(ui::WidgetIdOf(GetDialogPanel()))) +
-                            ") is still open after the test's dialog script");
+                            ") is still open after the test's dialog script; it shows: " + ShownTexts());
                 Close();
                 break;
             }

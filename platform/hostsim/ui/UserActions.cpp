@@ -10,12 +10,12 @@ namespace hostsim::user {
 
 namespace {
 
-// The widget the user can reach, else a fault naming why.
-IControlView *Reach(IWindow *window, WidgetID widget, const char *what) {
-    IControlView *view = Find(window, widget);
+// The widget the user can reach below the root, else a fault naming why.
+IControlView *ReachIn(IControlView *root, const char *closed, WidgetID widget, const char *what) {
+    IControlView *view = root ? ui::FindInTree(root, widget) : nullptr;
     std::string why;
-    if (!window || !window->IsOpen())
-        why = "no dialog is open";
+    if (!root)
+        why = closed;
     else if (!view)
         why = "the dialog has no such widget";
     else if (!view->IsVisible(1))
@@ -29,6 +29,16 @@ IControlView *Reach(IWindow *window, WidgetID widget, const char *what) {
     return nullptr;
 }
 
+IControlView *Reach(IWindow *window, WidgetID widget, const char *what) {
+    return ReachIn(window && window->IsOpen() ? window->GetDialogPanel() : nullptr, "no dialog is open", widget, what);
+}
+IControlView *Reach(IControlView *panel, WidgetID widget, const char *what) {
+    return ReachIn(panel && panel->IsVisible(1) ? panel : nullptr, "the palette is not shown", widget, what);
+}
+
+bool ClickView(IControlView *view, WidgetID widget);
+bool ChooseView(IControlView *view, WidgetID widget, int32_t index);
+
 } // namespace
 
 IControlView *Find(IWindow *window, WidgetID widget) {
@@ -36,7 +46,14 @@ IControlView *Find(IWindow *window, WidgetID widget) {
 }
 
 bool Click(IWindow *window, WidgetID widget) {
-    IControlView *view = Reach(window, widget, "click");
+    return ClickView(Reach(window, widget, "click"), widget);
+}
+bool Click(IControlView *panel, WidgetID widget) {
+    return ClickView(Reach(panel, widget, "click"), widget);
+}
+
+namespace {
+bool ClickView(IControlView *view, WidgetID widget) {
     if (!view)
         return false;
     const std::string kind = ui::KindOf(view);
@@ -56,6 +73,7 @@ bool Click(IWindow *window, WidgetID widget) {
     }
     return true;
 }
+} // namespace
 
 bool PressDefault(IWindow *window) {
     return window && Click(window, window->GetDefaultButton(0x602));
@@ -79,7 +97,14 @@ bool Type(IWindow *window, WidgetID widget, const std::u16string &text) {
 }
 
 bool Choose(IWindow *window, WidgetID widget, int32_t index) {
-    IControlView *view = Reach(window, widget, "choose in");
+    return ChooseView(Reach(window, widget, "choose in"), widget, index);
+}
+bool Choose(IControlView *panel, WidgetID widget, int32_t index) {
+    return ChooseView(Reach(panel, widget, "choose in"), widget, index);
+}
+
+namespace {
+bool ChooseView(IControlView *view, WidgetID widget, int32_t index) {
     InterfacePtr<IListSelection> selection(view, IListSelection::kDefaultIID);
     InterfacePtr<IStringListControlData> list(view, IStringListControlData::kDefaultIID);
     if (!view)
@@ -92,6 +117,7 @@ bool Choose(IWindow *window, WidgetID widget, int32_t index) {
     selection->Select(index, 1, 1);
     return true;
 }
+} // namespace
 
 bool SelectTab(IWindow *window, WidgetID widget, int32_t index) {
     IControlView *view = Reach(window, widget, "click a tab of");

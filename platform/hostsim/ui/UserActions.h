@@ -35,4 +35,8 @@ std::u16string ShownText(IWindow *window, WidgetID widget);
 // The widget in the window (not counted), null when none.
 IControlView *Find(IWindow *window, WidgetID widget);
 
+// The same clicks and choices in a shown palette's panel.
+bool Click(IControlView *panel, WidgetID widget);
+bool Choose(IControlView *panel, WidgetID widget, int32_t index);
+
 } // namespace hostsim::user

@@ -50,6 +50,8 @@ constexpr WidgetID kSettingsButton = 0xAD522;
 constexpr WidgetID kNewPassword = 0xAD516;
 constexpr WidgetID kConfirmation = 0xAD518;
 constexpr WidgetID kServiceUrl = 0xAD502;
+// The text of the error dialog's notice.
+constexpr WidgetID kNoticeText = 0xAD516;
 
 std::string Narrow(const std::u16string &text) {
     return psys::Utf16ToUtf8(text);
@@ -180,12 +182,25 @@ protected:
         return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     }
     // A line of the command file that opens a database document without credentials: the
-    // application's login asks for them with the login dialog, which the test then drives.
+    // application's login asks for them with the login dialog, which the test then drives. The
+    // editor may not change the autumn flyer: once logged in, the open says so and the flyer
+    // opens for reading; the test closes it again.
     void LoginThroughTheCommandFile() {
         std::filesystem::create_directories(folder.Local("home/zentavia"));
         std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt")) << "cmd=OpenDoc&dvakey=63&kavkey=110\r\n";
+        host->ScriptDo([this](IWindow *notice) {
+            m_notices.push_back(Narrow(hostsim::user::ShownText(notice, kNoticeText)));
+            hostsim::user::PressDefault(notice);
+        });
         host->RunIdle(kIdleStep);
         host->RunIdle(kCommandPoll);
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(m_notices,
+                  std::vector<std::string>{"You are not permitted to edit this document. Changes will not be saved."});
+        IDataBase *flyer = host->FrontDocument();
+        ASSERT_NE(flyer, nullptr) << "the flyer did not open";
+        EXPECT_TRUE(host->Close(flyer));
+        host->RunIdle(kIdleStep);
     }
     std::string Text(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
     int Sessions() { return std::stoi(Text("SELECT COUNT(*) FROM epr")); }
@@ -199,6 +214,7 @@ protected:
     testsupport::TempFolder folder{"vesk-login-host"};
     std::string m_database;
     std::string m_editorAccount, m_editorRow;
+    std::vector<std::string> m_notices;
     std::vector<std::unique_ptr<ScopedEnv>> m_env;
     std::unique_ptr<testsupport::HostDriver> host;
     static std::unique_ptr<testsupport::TempFolder> s_folder;

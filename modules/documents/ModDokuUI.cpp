@@ -1,0 +1,309 @@
+#include "modules/documents/ModDokuUI.h"
+
+#include "app/contracts/DocParam.h"
+#include "app/contracts/IModDoku.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/ModDokuPtr.h"
+#include "app/core/RecentFiles.h"
+#include "app/core/SlugMarkInventory.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/SubErrHand.h"
+#include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
+#include "base/io/config/ZTWConfig.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxMsgUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/objects/Catalog.h"
+#include "managers/objects/CatalogDocument.h"
+#include "managers/objects/Document.h"
+#include "datamodel/dvfData.h"
+#include "base/core/container/ZTObjArr.h"
+#include "app/ui/DocDbContext.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/documents/ModDokuUIMsgEventReceiver.h"
+
+#include <new>
+
+namespace mod_doku_ui {
+
+// The recent-documents section's prefix before the database name.
+constexpr const char *kRecentPrefix = "CS1";
+
+struct OptionKey {
+    const char *group;
+    const char *key;
+    int32_t bit;
+};
+constexpr OptionKey kOptionKeys[] = {
+    {"DialogOptions", "DlgOpenShowStatusDetails", ModDokuUI::kShowStatusDetails},
+    {"DialogOptions", "DlgOpenShowCorrectionCounts", ModDokuUI::kShowCorrectionCounts},
+    {"DialogOptions", "DocumentListShowOutOfDate", ModDokuUI::kShowOutOfDate},
+    {"VariantGroups", "VariantGroupInfoEnabled", ModDokuUI::kVariantGroupInfo},
+};
+
+int32_t ReadBool(ZTWConfig &central, const char *group, const char *key, int32_t fallback) {
+    int32_t value = fallback;
+    if (central.SetSectionA(group, 0) == 0)
+        ZTDiscard(central.GetBool(key, value, fallback), "absent: the default");
+    return value;
+}
+
+// The job completed from the database document now in front.
+void CompleteFromFront(DataModelFactory *factory, DocParam &job) {
+    Document *front = factory ? GetFrontDocDbContext(factory) : nullptr;
+    if (!front)
+        return;
+    job._nDokKey = front->GetDokKeyValue();
+    job._nKavKey = front->GetVariantKavKeyValue();
+    job._nContentKavKey = front->GetKavKeyValue();
+    job._nKtyKey = front->GetKtyKey().ktykeyi;
+    job._nCltKey = front->GetCltKey().cltkeyi;
+    job._nKatKey = front->GetKatKeyValue();
+    job._nDvaKey = front->GetDvaKeyValue();
+    if (const Catalog *catalog = front->GetCatalog())
+        job._nSaiKey = catalog->GetData().katsaikeyi;
+    if (const CatalogDocument *row = front->FindCatalogDocumentOfVariantFile(front->GetDvfKey()))
+        job._nStrKey = row->GetData().dokstrkeyi;
+}
+
+// 1 when the variant is among those whose content the document's layout variant serves.
+int32_t ServesContentOf(const Document &document, const kavKeyObj &variant) {
+    ZTObjArr keys;
+    if (document.GetSharedKavKeys(keys) != 0)
+        return 0;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (const auto *key = dynamic_cast<const kavKeyObj *>(keys.GetAt(i)); key && key->kavkeyi == variant.kavkeyi)
+            return 1;
+    return 0;
+}
+
+// The job's layout variant and file: the variant file of the project variant in the document.
+void SetVariantFile(const Document &document, const kavKeyObj &variant, DocParam &job) {
+    job._nKavKey = variant.kavkeyi;
+    const dvfKeyObj file = document.FindVariantFileKey(variant);
+    job._nDvfKey = file.dvfkeyi;
+    dvfData row;
+    if (file.dvfkeyi != 0 && document.GetVariantFileRow(file, row) == 0)
+        job._nDvaKey = row.dvfdvakeyi;
+}
+
+} // namespace mod_doku_ui
+
+using namespace mod_doku_ui;
+
+ModDokuUI::ModDokuUI() : ModVeskLayoutBase(kModuleId) {}
+
+ModDokuUI::~ModDokuUI() {
+    DeleteAll(m_recovered);
+    DeleteAll(m_queue);
+    DeleteAll(m_openedRecovered);
+}
+
+void ModDokuUI::DeleteAll(DocParamArr &list) {
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        delete list.At(i);
+    list.SetSize(0);
+}
+
+int32_t ModDokuUI::Init() {
+    auto *receiver = new (std::nothrow) ModDokuUIMsgEventReceiver(*this);
+    if (!receiver)
+        return ZTErr::ALLOCERR;
+    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
+        return rc;
+    return receiver->SubscribeAll();
+}
+
+int32_t ModDokuUI::CreatePalettes() {
+    // The documents palette, the pages palette and the index palette come with their own
+    // libraries; until then there is nothing to make, interactive or not.
+    return 0;
+}
+
+int32_t ModDokuUI::ReadConfiguration() {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    if (!factory)
+        return 0;
+    if (!app->GetAutomationMode() && m_recovered.GetCount() > 0)
+        ZTDiscard(IxMsgUtils::PostMessage(kMessageLoadRecovered, 0, ZTWString()),
+                  "the recovered documents wait for the next login");
+    ZTWConfig *central = nullptr;
+    if (const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0)) {
+        IxErrorAlert(rc);
+        return 0;
+    }
+    if (!central)
+        return 0;
+    // Only set here: the logout clears them.
+    for (const OptionKey &option : kOptionKeys)
+        if (ReadBool(*central, option.group, option.key, 0))
+            m_options |= option.bit;
+    m_onlyDefaultVariant = ReadBool(*central, "DialogOptions", "ShowLayoutVariantsOnlyForDefaultVariant", 0) ? 1 : 0;
+    m_checkBeforeClose = ReadBool(*central, "DocumentCheck", "CheckBeforeClose", 0) ? 1 : 0;
+    m_refreshOnClose = ReadBool(*central, "Document", "RefreshDocumentPaletteOnClose", 1) ? 1 : 0;
+    return 0;
+}
+
+void ModDokuUI::Logout() {
+    m_options = 0;
+}
+
+int32_t ModDokuUI::AddRecoveredDocument(const DocParam &param) {
+    auto *copy = new (std::nothrow) DocParam(param);
+    if (!copy)
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = m_recovered.Add(copy)) {
+        delete copy;
+        return rc;
+    }
+    return 0;
+}
+
+int32_t ModDokuUI::QueueDocumentToOpen(const DocParam &param) {
+    auto *copy = new (std::nothrow) DocParam(param);
+    if (!copy)
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = m_queue.Add(copy)) {
+        delete copy;
+        return rc;
+    }
+    return 0;
+}
+
+void ModDokuUI::DropFirstQueued() {
+    delete m_queue.At(0);
+    m_queue.RemoveAt(0);
+}
+
+int32_t ModDokuUI::OpenQueuedDocument() {
+    if (m_queue.GetCount() == 0)
+        return 0;
+    ModDokuPtr documents;
+    int32_t rc = ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    if (documents) {
+        IxUIDRef document;
+        rc = documents->OpenDocument(*m_queue.At(0), document, nullptr, 0);
+        if (rc == 0 && !document.IsNull())
+            rc = IxDocUtils::ActivateLayout(document);
+    }
+    DropFirstQueued();
+    // Each failed open is told before the next one starts, so none vanishes behind the post.
+    if (rc != 0) {
+        VeskLayoutAppImpl *app = GetApp();
+        if (app && app->GetAutomationMode()) {
+            if (SubErrHand *log = SubErrHand::GetInstance()) {
+                ZTString line;
+                line.Format("Queued document not opened: 0x%X", static_cast<unsigned>(rc));
+                ZTDiscard(log->WriteLogA(line), "a log line that cannot be written is lost");
+            }
+        } else {
+            IxErrorAlert(rc);
+        }
+    }
+    if (m_queue.GetCount() > 0)
+        return IxMsgUtils::PostMessage(kMessageOpenQueued, 0, ZTWString());
+    return rc;
+}
+
+int32_t ModDokuUI::OpenDocument(const DocParam &param) {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    ModDokuPtr documents;
+    if (!factory || !documents)
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    IxUIDRef alreadyOpen;
+    if (DocumentMgr(factory).FindDocument(dvfKeyObj(param._nDvfKey)))
+        ZTDiscard(SlugMarkInventory::FindOpenDocumentByDvfKey(dvfKeyObj(param._nDvfKey), alreadyOpen),
+                  "none open: nothing to bring forward");
+    DocParam job(param);
+    IxUIDRef document;
+    if (const int32_t rc = documents->OpenDocument(job, document, nullptr, 0))
+        return rc;
+    if (!alreadyOpen.IsNull())
+        ZTDiscard(IxDocUtils::ActivateLayout(alreadyOpen), "the document is open either way");
+    AddRecentDocument(param);
+    DocParam shown(param);
+    CompleteFromFront(factory, shown);
+    // The documents palette and the chooser's preset take the completed record once they exist.
+    return 0;
+}
+
+int32_t ModDokuUI::OpenDocumentInVariant(const IxUIDRef &document, const kavKeyObj &variant) {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    Document *current = factory && !document.IsNull() ? GetDocDbContext(factory, document) : nullptr;
+    if (!current)
+        return 0;
+    const dvfKeyObj file = current->FindVariantFileKey(variant);
+    IxUIDRef open;
+    if (file.dvfkeyi != 0 && SlugMarkInventory::FindOpenDocumentByDvfKey(file, open) == 1 &&
+        current->GetKavKey().kavkeyi == variant.kavkeyi)
+        return IxDocUtils::ActivateLayout(open);
+    DocParam job;
+    job._nAction = 4;
+    job._nDokKey = current->GetDokKeyValue();
+    job._nPavKey = current->GetPaginationKey().pavkeyi;
+    job._nContentKavKey = variant.kavkeyi;
+    job._nSilentOpen = 0;
+    job._nLockVariant = 0;
+    // Served by the document's own layout variant: its layout opened with the chosen content.
+    SetVariantFile(*current, ServesContentOf(*current, variant) ? current->GetVariantKavKey() : variant, job);
+    return OpenDocument(job);
+}
+
+int32_t ModDokuUI::ShowPage(const IxUIDRef &page) {
+    return IxDocUtils::ShowPage(page);
+}
+
+void ModDokuUI::AddRecentDocument(const DocParam &param) {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app)
+        return;
+    // Best effort: a list that cannot be written stays as it was.
+    ZTDiscard(AddRecentFile(app->GetConfig(), app->GetDataModelFactory(), kRecentPrefix, param),
+              "the recent list is best effort");
+}
+
+int32_t ModDokuUI::CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) {
+    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+}
+int32_t ModDokuUI::ChangeDocumentStatus(const dvfKeyObj &, int32_t *changed) {
+    if (changed)
+        *changed = 0;
+    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+}
+int32_t ModDokuUI::ApplyDocumentSettings(const IxUIDRef &, const dokData &, const vgbKeyObj &, int32_t, int32_t,
+                                         int32_t, const ZTWString &, const int32_t (&)[9]) {
+    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+}
+int32_t ModDokuUI::ShowDocumentSchedule(const IxUIDRef &) {
+    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+}
+int32_t ModDokuUI::GenerateIndex(const IxUIDRef &) {
+    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+}
+int32_t ModDokuUI::AutoPlaceComponents(const IxUIDRef &) {
+    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+}
+
+int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
+    return Subscribe(ModDokuUI::kMessageOpenQueued);
+}
+
+int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &) {
+    if (id == ModDokuUI::kMessageOpenQueued)
+        ZTDiscard(m_module.OpenQueuedDocument(), "each failed open was shown");
+    return 0;
+}
+
+ModVeskLayoutBase *MakeModDokuUI() {
+    return new (std::nothrow) ModDokuUI();
+}

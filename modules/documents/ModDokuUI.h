@@ -1,0 +1,81 @@
+// The documents module's interactive side: the dialog options read at login, the queue of
+// documents to open one by one, the recovered documents waiting for the user, and the open of a
+// database document with its entry among the user's recent documents.
+#pragma once
+
+#include "app/contracts/DocParamArr.h"
+#include "app/contracts/IModDokuUI.h"
+#include "app/core/ModVeskLayoutBase.h"
+
+#include <cstdint>
+
+class ModDokuUI : public ModVeskLayoutBase, public IModDokuUI {
+public:
+    static constexpr int32_t kModuleId = 1003;
+    static constexpr int32_t kMessageOpenQueued = 1102;
+    static constexpr int32_t kMessageLoadRecovered = 1103;
+    // The option bits handed to the documents palette.
+    static constexpr int32_t kShowStatusDetails = 0x1, kShowCorrectionCounts = 0x2, kVariantGroupInfo = 0x4,
+                             kShowOutOfDate = 0x10;
+
+    ModDokuUI();
+    ~ModDokuUI() override;
+
+    // The interactive receiver; 0x70019 when it cannot be made.
+    [[nodiscard]] int32_t Init() override;
+    // Outside automation the module's palettes; none is built in this edition yet.
+    [[nodiscard]] int32_t CreatePalettes() override;
+    // The dialog options of the central configuration; errors are shown, the result is 0.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    void Logout() override;
+
+    int32_t AddRecoveredDocument(const DocParam &param);
+    int32_t GetRecoveredDocumentCount() const { return m_recovered.GetCount(); }
+    const DocParam *GetRecoveredDocument(int32_t index) const { return m_recovered.At(index); }
+
+    [[nodiscard]] int32_t QueueDocumentToOpen(const DocParam &param) override;
+    int32_t GetQueuedCount() const { return m_queue.GetCount(); }
+    // Message 1102: the first queued document opened and dropped; the next one waits for the
+    // next delivery. A failed open is shown (logged when unattended) before the next one starts.
+    [[nodiscard]] int32_t OpenQueuedDocument();
+    [[nodiscard]] int32_t OpenDocument(const DocParam &param) override;
+    [[nodiscard]] int32_t OpenDocumentInVariant(const IxUIDRef &document, const kavKeyObj &variant) override;
+    [[nodiscard]] int32_t ShowPage(const IxUIDRef &page);
+    void AddRecentDocument(const DocParam &param) override;
+
+    // What the menu reaches of the later document operations; each answers that it is not
+    // available until its dialog exists.
+    [[nodiscard]] int32_t CreateVariantFromOpenDoc(const IxUIDRef &document, const DocParam &param,
+                                                   int32_t keepUnsaved) override;
+    [[nodiscard]] int32_t ChangeDocumentStatus(const dvfKeyObj &file, int32_t *changed) override;
+    [[nodiscard]] int32_t ApplyDocumentSettings(const IxUIDRef &document, const dokData &row, const vgbKeyObj &templ,
+                                                int32_t visibleComponents, int32_t makeCurrent, int32_t pageLayoutKey,
+                                                const ZTWString &variantName,
+                                                const int32_t (&transferValues)[9]) override;
+    [[nodiscard]] int32_t ShowDocumentSchedule(const IxUIDRef &document) override;
+    [[nodiscard]] int32_t GenerateIndex(const IxUIDRef &document) override;
+    [[nodiscard]] int32_t AutoPlaceComponents(const IxUIDRef &document) override;
+
+    int32_t GetCheckBeforeClose() const override { return m_checkBeforeClose; }
+    int32_t GetOptionBits() const { return m_options; }
+    int32_t GetLayoutVariantsOnlyForDefault() const { return m_onlyDefaultVariant; }
+    int32_t GetRefreshPaletteOnClose() const { return m_refreshOnClose; }
+    int32_t GetDunkaValue() const { return m_dunkaValue; }
+
+private:
+    static void DeleteAll(DocParamArr &list);
+    // The first queued record removed and deleted.
+    void DropFirstQueued();
+
+    DocParamArr m_recovered;
+    DocParamArr m_queue;
+    DocParamArr m_openedRecovered;
+    int32_t m_dunkaValue = 0;
+    int32_t m_options = 0;
+    int32_t m_onlyDefaultVariant = 0;
+    int32_t m_checkBeforeClose = 0;
+    int32_t m_refreshOnClose = 0;
+};
+
+// Null when memory is short.
+ModVeskLayoutBase *MakeModDokuUI();
