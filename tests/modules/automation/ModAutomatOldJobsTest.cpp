@@ -97,8 +97,10 @@ public:
     DataModelFactory *GetDataModelFactory() override { return factory; }
     int32_t GetAutomationMode() override { return 1; }
     AppErrHand *GetErrorHandler() override { return errors; }
+    int32_t GetPlaceholderTrace() override { return placeholderTrace; }
     DataModelFactory *factory = nullptr;
     AppErrHand *errors = nullptr;
+    int32_t placeholderTrace = 0;
 };
 
 // The engine with its pauses counted instead of slept.
@@ -1554,6 +1556,73 @@ TEST_F(ModAutomatOldJobsTest, AnElementJobFindsItsElementAndTheModeOfItsTemporar
     int32_t mode = 0;
     komKeyObj component;
     EXPECT_NE(automat->PrepareElementOpen(mode, component), 0);
+}
+
+} // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+// A save job that keeps the user's lock names the lock's holder before the open and asks the
+// documents module to keep it; with the placeholder trace on, the open writes its trace lines
+// (the mode, the parameters, the database object's variants, the opened document's slug) into
+// the application log, and nothing with the trace off.
+TEST_F(ModAutomatOldJobsTest, TheOpenNamesTheLockHolderAndWritesItsTraceLines) {
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs(IxSlugUtilsHostSlot, DocumentSlugOf610);
+    auto *files = new ReleasingDocuments(factory);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, files), 0);
+    auto *documents = new OpeningDocuments; // the module manager owns it
+    const std::string trace = folder.Local("trace.log");
+    errors->OpenLogFile(ZTWString(std::u16string(trace.begin(), trace.end()).c_str()), 1);
+    const auto traced = [&trace] {
+        std::ifstream in(trace, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    Sql("UPDATE dvf SET dvfbenc = 'EDITOR' WHERE dvfkeyi = 610");
+    struct Case {
+        const char *name;
+        int32_t flags, trace;
+        int32_t keepLock;
+        bool lockLine;
+    } cases[] = {
+        {"the user's lock kept, traced", 0x100, 1, 1, true},
+        {"the lock not kept, not traced", 0, 0, 0, false},
+    };
+    int32_t key = 11800;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        app.placeholderTrace = c.trace;
+        documents->opened.clear();
+        documents->keepLocks.clear();
+        SetKeys({key, 9999});
+        MakeCurrent({key, 21, 3, c.flags});
+        automat->_aCurrJob.aqulf1i = 63;
+        automat->_aCurrJob.aqulf2i = 110;
+        const std::string before = Logged(), tracedBefore = traced();
+        automat->OpenDoc();
+        const std::string added = Logged().substr(before.size()), lines = traced().substr(tracedBefore.size());
+        ASSERT_EQ(documents->keepLocks.size(), 1u);
+        EXPECT_EQ(documents->keepLocks[0], c.keepLock);
+        const size_t lock = added.find(" Document is locked by user EDITOR\r\n");
+        EXPECT_EQ(lock != std::string::npos, c.lockLine) << added;
+        if (c.lockLine)
+            EXPECT_GT(lock, added.find(" Open document\r\n")) << "named after the open's first line";
+        if (!c.trace) {
+            EXPECT_EQ(lines, "");
+            continue;
+        }
+        size_t at = 0;
+        for (const char *line :
+             {"ModAutomatOld::OpenDoc:3\r\n",
+              "_aCurrDocParam._nDokKey: 1100, _aCurrDocParam._nDvfKey: 610, _aCurrDocParam._nKavKey: 110, "
+              "_aCurrDocParam._nContentKavKey: 110, _aCurrDocParam._nAquKavKey: 110\r\n",
+              "aKavKey.kavkeyi: 110, aContentKavKey.kavkeyi: 0\r\n",
+              "aDokSlug._nDokKey: 0, aDokSlug._nDvaKey: 0, aDokSlug._nDvfKey: 610, aDokSlug._nKavKey: 0\r\n"}) {
+            at = lines.find(line, at);
+            EXPECT_NE(at, std::string::npos) << line << "\n" << lines;
+        }
+        Sql("DELETE FROM aqu");
+    }
 }
 
 } // namespace mod_automat_old_jobs_test
