@@ -1,7 +1,8 @@
 // The automation engine's countdown, queue read and failure rules with the built plug-in loaded in
 // the headless host's automation mode, on the virtual clock: the interval between two reads (also
 // after a long pause and across the wrap of the tick counter), the package with its priority
-// line, doubles and key filter, and the rules that release, lock or delete a failed job.
+// line, doubles and key filter, the rules that release, lock or delete a failed job, a released
+// job kept claimed while it runs with its settings' layer list, and a save job's kept lock.
 #include "tests/plugin/host/AutomationHostFixture.h"
 
 namespace automation_queue_host_test {
@@ -188,6 +189,32 @@ TEST_F(AutomationQueueHostTest, AReleasedJobStaysClaimedWhileItRunsAndItsLayerLi
     EXPECT_NE(log.substr(hidden, log.find('\r', hidden) - hidden), "   Hide layers: ") << "names the hidden layers";
     ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 100)) << Log();
     EXPECT_EQ(Row(11651, "aqukeyi"), "");
+}
+
+// A save job that keeps the user's lock (flag 0x100) on the flyer EDITOR holds: the open names the
+// holder and goes on under the kept lock. When the file's lock is the automaton's by the time the
+// job closes the document, the close gives it back to EDITOR, with the line that says so.
+TEST_F(AutomationQueueHostTest, ASaveJobThatKeepsTheUsersLockGivesItBackAtTheClose) {
+    WriteProfile({{"Automat Settings", "JobType", "21"}, {"Automat Settings", "JobDelay", "300"}});
+    AddJobSetting({.key = 11660, .name = "Save for the editor", .type = 21});
+    Queue({.key = 11661, .type = 21, .flags = 0x100, .setting = 11660});
+    // The flyer type's region type, so that the automaton may store the file (as a save job needs).
+    Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = 110");
+    Sql("UPDATE dvf SET dvfbenc = 'EDITOR' WHERE dvfkeyi = 610");
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 100)) << Log();
+    EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "EDITOR") << "the kept lock";
+    // Meanwhile the lock has become the automaton's.
+    Sql("UPDATE dvf SET dvfbenc = 'AUTOMAT' WHERE dvfkeyi = 610");
+    ASSERT_TRUE(IdleUntilLogged(" Close document\r\n", 100)) << Log();
+    for (int i = 0; i < 20; ++i)
+        Idle();
+    const std::vector<size_t> order =
+        InOrder({" Start Job 11661\r\n", " Open document\r\n", " Document is locked by user EDITOR\r\n",
+                 " Close document\r\n", " Restore document lock for user EDITOR\r\n"});
+    for (size_t i = 0; i < order.size(); ++i)
+        EXPECT_NE(order[i], std::string::npos) << "line " << i << " missing or out of order\n" << Log();
+    EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "EDITOR") << Log();
 }
 
 } // namespace automation_queue_host_test
