@@ -12,6 +12,8 @@ constexpr int32_t kErrInvalidSetting = 0x100009; // the job settings are gone or
 constexpr int32_t kErrInvalidOutputStyle = 0x100051;
 constexpr int32_t kErrDocumentLocked = 0x100011;
 constexpr int32_t kErrVariantInUse = 0x10003A;
+// An element job's element is not placed and has no element layout.
+constexpr int32_t kErrElementNotPlaced = 0x100007;
 
 // Output folders and file names.
 constexpr int32_t kErrPdfFolderNotSet = 0x100005;   // the output folder is missing or no folder

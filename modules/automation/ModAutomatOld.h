@@ -48,6 +48,9 @@ class katData;
 class pagData;
 class IxSwfExportParams;
 
+// The smaller document steps: the component of an element job.
+class komKeyObj;
+
 class ModAutomatOld : public ModVeskLayoutBase, public IModAutomatOld {
 public:
     static constexpr int32_t kModuleId = 1022;
@@ -323,6 +326,32 @@ public:
     // logged and mailed, and removed from the check log; 0xF0051 when there are findings.
     [[nodiscard]] int32_t CheckJobDocument(const IxUIDRef &document);
     // --- end of merging PDF files, pdfmarks, transfer jobs and the job's document check ---
+    // --- the smaller document steps: load mode, lock holder, trace, options, layers, lock restore ---
+    // The image load mode of PDF and PostScript settings, logged at the open; 0x100009 when the
+    // job's settings are gone.
+    [[nodiscard]] int32_t LogImageLoadMode();
+    // With the keep-lock flag: the user holding the document file's lock, logged before the open.
+    void LogDocumentLockHolder();
+    // The open's trace lines (mode 1 every document variant, 2 every project variant, 3 one
+    // document) in the application log while placeholders are traced.
+    void TraceOpenedDocument(int32_t mode);
+    // Option 9 on the opened document's database object for marked job types when the central
+    // configuration asks to remove unused master pages.
+    void MarkUnusedMasterPages();
+    // Hides and shows the layers that the layer list of PDF and PostScript settings names:
+    // "-(a, b)" hides a and b, "(a, b)" or "a, b" hides every other visible layer and shows them.
+    // 0x100009 when the settings are gone, else the first failing layer operation's code.
+    [[nodiscard]] int32_t SetLayerVisibility();
+    // A type-21 job that kept the user's lock: option 10 on the database object, and the file's
+    // lock given back to the user who queued the job when another holds it now.
+    [[nodiscard]] int32_t RestoreDocumentLock(int32_t dvfKey);
+    // The cancel's document: released (keeping a user's lock the job keeps) and closed.
+    void CloseCancelledDocument();
+    // The element of an element job (_aJobProKeyObj), the temporary document's opening mode and,
+    // for a text job of one component, that component; for type 9 the placement is logged and an
+    // element neither placed nor with an element layout gives 0x100007.
+    [[nodiscard]] int32_t PrepareElementOpen(int32_t &mode, komKeyObj &component);
+    // --- end of the smaller document steps ---
 
 protected:
     // --- merging PDF files, pdfmarks, transfer jobs and the job's document check ---

@@ -308,6 +308,7 @@ int32_t ModAutomatOld::CancelJobs() {
     _bRunning = 0;
     _bBusy = 0;
     _nLastCycleTicks = static_cast<int32_t>(Now());
+    CloseCancelledDocument();
     RefreshPalettes();
     return requested;
 }

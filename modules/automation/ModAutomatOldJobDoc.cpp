@@ -10,7 +10,9 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvfData.h"
+#include "datamodel/katData.h"
 #include "datamodel/kavData.h"
+#include "datamodel/komData.h"
 #include "managers/objects/AutomatJobSetting.h"
 #include "managers/proxies/AutomatMgr.h"
 #include "managers/proxies/ClientAquMgr.h"
@@ -149,25 +151,40 @@ void ModAutomatOld::OpenDoc() {
     int32_t rc = 0;
     const int16_t type = _aCurrJob.aqujobs;
     if (IsElementJobType(type)) {
+        int32_t mode = 0;
+        komKeyObj component;
+        rc = PrepareElementOpen(mode, component);
+        katData project;
+        if (rc == 0)
+            rc = GetElementProject(project);
         // The temporary documents' opening of an element is not offered by their module here.
-        rc = kErrNoDocument;
+        if (rc == 0)
+            rc = kErrNoDocument;
     } else if (!IsDocumentJobType(type)) {
         rc = kErrUnknownJobType;
     } else if (ModDokuPtr documents; !documents) {
         rc = kErrNoDocument;
     } else {
+        // Gone settings end the open through the parameters' own check of them.
+        ZTDiscard(LogImageLoadMode(), "the parameters report settings that are gone");
+        const int32_t keepLock = type == 21 && (_aCurrJob.aquflgi & kKeepLockFlag) ? 1 : 0;
         rc = BuildDocParams(_aCurrJob);
         if (rc == 0) {
             _nDocCount = _nDocDone = 1;
-            const int32_t keepLock = type == 21 && (_aCurrJob.aquflgi & kKeepLockFlag) ? 1 : 0;
+            if (keepLock)
+                LogDocumentLockHolder();
             rc = documents->OpenDocument(_aCurrDocParam, _aCurrDoc, nullptr, keepLock);
         }
+        if (rc == 0)
+            TraceOpenedDocument(3);
         if (rc == 0 && (_aCurrJob.aquflgi & kRepeatFlag)) {
             _aCurrJob.aquspes = 0;
             _aCurrJob.aquflgi &= ~kRepeatFlag;
             if (DataModelFactory *factory = DocStepFactory(GetApp()))
                 rc = ClientAquMgr(factory).Update(0, _aCurrJob);
         }
+        if (rc == 0)
+            MarkUnusedMasterPages();
     }
     // The documents module reports the opened document with message 1003, which posts 1090.
     FinishJob(rc);
@@ -218,6 +235,8 @@ void ModAutomatOld::UpdateDocument() {
     default:
         break;
     }
+    if (rc == 0)
+        rc = SetLayerVisibility();
     // An update error ends the job; its close brings the next fetch.
     if (rc != 0) {
         FinishJob(rc);

@@ -13,6 +13,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDatum.h"
 #include "base/io/file/ZTWPath.h"
+#include "datamodel/dvfData.h"
 #include "datamodel/jseData.h"
 #include "host/values/records/DokSlug.h"
 #include "ix/core/IxAlert.h"
@@ -188,6 +189,12 @@ void ModAutomatOld::FetchNextJob() {
             row.Clear();
         if (row.aqukeyi != 0)
             claimed = queue.ClaimJob(aquKeyObj(row.aqukeyi), settings.Name, rc);
+        // The job's copy holds what the claim wrote: every later update of the row (the open's
+        // repeat bit, the finish) would otherwise hand the job back as free while it runs.
+        if (claimed) {
+            row.aquwrkc = settings.Name;
+            row.aquerrc = ZTWString();
+        }
     }
     int32_t accepted = 0;
     if (row.aqukeyi == 0) {
@@ -611,9 +618,12 @@ void ModAutomatOld::EndAsyncJob(int32_t code) {
 }
 
 void ModAutomatOld::CloseDocument() {
+    int32_t lockResult = 0;
     IxUIDRef document;
     if (HasDocument(document)) {
         Log(kTextCloseDocument, 2, 1);
+        DokSlug slug;
+        const int32_t dvfKey = IxSlugUtils::GetSlugUnchecked(document, slug) == 1 ? slug.dvfkey : 0;
         if (IsSavingJob()) {
             // The documents module keeps the lock of a document it saves.
             if (const int32_t rc = IxDocUtils::ScheduleCommand(document))
@@ -641,10 +651,15 @@ void ModAutomatOld::CloseDocument() {
         default:
             break;
         }
-        if (complete)
+        // The user's lock the save job kept goes back to the user; a failure there ends the job
+        // with its code after the pause.
+        lockResult = RestoreDocumentLock(dvfKey);
+        if (complete && lockResult == 0)
             CompleteJob();
     }
     Log("Go to sleep...", 4, 1);
     SleepSeconds(settings.SleepBetweenJobs);
     Log("... continue", 4, 1);
+    if (lockResult != 0)
+        FinishJob(lockResult);
 }

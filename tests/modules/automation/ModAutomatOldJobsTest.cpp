@@ -33,10 +33,13 @@
 // The output file name.
 #include "app/contracts/IModField.h"
 #include "datamodel/dokData.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
 #include "datamodel/pagData.h"
 #include "tests/support/TestText.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
 #include "managers/proxies/AutomatMgr.h"
+#include "managers/proxies/CentralConfig.h"
 #include "modules/automation/ModAutomatMsgEventReceiverOld.h"
 #include "modules/automation/ModAutomatOld.h"
 #include "platform/sys/Clock.h"
@@ -48,6 +51,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -93,8 +97,10 @@ public:
     DataModelFactory *GetDataModelFactory() override { return factory; }
     int32_t GetAutomationMode() override { return 1; }
     AppErrHand *GetErrorHandler() override { return errors; }
+    int32_t GetPlaceholderTrace() override { return placeholderTrace; }
     DataModelFactory *factory = nullptr;
     AppErrHand *errors = nullptr;
+    int32_t placeholderTrace = 0;
 };
 
 // The engine with its pauses counted instead of slept.
@@ -1187,6 +1193,435 @@ TEST_F(ModAutomatOldJobsTest, WithoutPatternAnOpenDocumentIsNamedByTheFieldModul
                   std::u16string(c.expected));
         EXPECT_EQ(fields->pages, std::vector<int32_t>{c.page});
         Sql("DELETE FROM aqu WHERE aqukeyi = 9405");
+    }
+}
+
+} // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+// The smaller document steps: the layers of an output setting, the image load mode logged at the
+// open, the user's lock given back after a save that kept it, and the cancel's document.
+
+// A document of four layers whose visibility the layer routines read and set.
+struct FakeLayer {
+    std::u16string name;
+    int16_t visible;
+};
+inline std::vector<FakeLayer> g_layers;
+inline int32_t g_layerFailure = 0;
+IxDocumentsFacadeHost LayeredDocument() {
+    IxDocumentsFacadeHost host = OneOpenDocument();
+    host.IxDocUtils_GetLayerNames = [](const IxUIDRef &, LBArray2 &names) {
+        for (size_t i = 0; i < g_layers.size(); ++i)
+            if (const int32_t rc = names.Add(ZTWString(g_layers[i].name.c_str()), int32_t(i)))
+                return rc;
+        return 0;
+    };
+    host.IxDocUtils_IsLayerVisible = [](const IxUIDRef &, const ZTWString &name) -> int32_t {
+        for (const FakeLayer &layer : g_layers)
+            if (ZTWString(layer.name.c_str()) == name)
+                return layer.visible;
+        return 0;
+    };
+    host.IxDocUtils_SetLayerVisible = [](const IxUIDRef &, const ZTWString &name, int16_t value) -> int32_t {
+        if (g_layerFailure)
+            return g_layerFailure;
+        for (FakeLayer &layer : g_layers)
+            if (ZTWString(layer.name.c_str()) == name)
+                layer.visible = value;
+        return 0;
+    };
+    return host;
+}
+
+class ModAutomatOldDocStepsTest : public ModAutomatOldJobsTest {
+protected:
+    // Job settings of the type with integer 0 and text 2 (the layer list).
+    void AddSetting(int32_t key, int16_t type, int32_t number0, const char *layers) {
+        Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, "
+            "jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (" +
+            std::to_string(key) + ", 'Steps " + std::to_string(key) + "', " + std::to_string(type) + ", NULL, " +
+            std::to_string(number0) + ", 0, 0, 0, 'Style', '/tmp', '" + layers + "', '', 0, '', '')");
+    }
+    std::string Visible() const {
+        std::string out;
+        for (const FakeLayer &layer : g_layers)
+            if (layer.visible)
+                out += std::string(layer.name.begin(), layer.name.end()) + ";";
+        return out;
+    }
+};
+
+TEST_F(ModAutomatOldDocStepsTest, TheLayerListOfAnOutputSettingHidesAndShowsTheNamedLayers) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, LayeredDocument);
+    struct Case {
+        const char *name;
+        int16_t type;
+        const char *list;
+        const char *visibleBefore; // one letter a layer: T(ext), I(mages), B(ackground), N(otes)
+        const char *visibleAfter;
+        const char *hideLine, *showLine; // "" for no such line
+    } cases[] = {
+        {"an exclusive list hides exactly its two layers", 11, " -(Images , Notes) ", "TIBN", "Text;Background;",
+         "   Hide layers: Images, Notes\r\n", ""},
+        {"an inclusive list hides every other visible layer and shows its own", 11, "(Text, Images)", "TBN",
+         "Text;Images;", "   Hide layers: Background, Notes\r\n", "   Show layers: Text, Images\r\n"},
+        {"one name without parentheses is an inclusive list", 15, "Notes", "TI", "Notes;",
+         "   Hide layers: Text, Images\r\n", "   Show layers: Notes\r\n"},
+        {"an empty list changes nothing", 11, "   ", "TB", "Text;Background;", "", ""},
+        {"settings of another type have no layer list", 21, "-(Text)", "TI", "Text;Images;", "", ""},
+    };
+    int32_t key = 11700;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        AddSetting(key, c.type, 3, c.list);
+        ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+        g_layers = {{u"Text", 0}, {u"Images", 0}, {u"Background", 0}, {u"Notes", 0}};
+        for (const char *letter = c.visibleBefore; *letter; ++letter)
+            for (FakeLayer &layer : g_layers)
+                if (layer.name[0] == char16_t(*letter))
+                    layer.visible = 1;
+        MakeCurrent({key, 11, 3, 0, key});
+        automat->_aCurrJob.aqujsekeyi = key;
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        const std::string before = Logged();
+        EXPECT_EQ(automat->SetLayerVisibility(), 0);
+        const std::string added = Logged().substr(before.size());
+        EXPECT_EQ(Visible(), c.visibleAfter);
+        EXPECT_EQ(added.find("Hide layers") != std::string::npos, *c.hideLine != 0) << added;
+        EXPECT_EQ(added.find("Show layers") != std::string::npos, *c.showLine != 0) << added;
+        if (*c.hideLine)
+            EXPECT_NE(added.find(c.hideLine), std::string::npos) << added;
+        if (*c.showLine)
+            EXPECT_NE(added.find(c.showLine), std::string::npos) << added;
+        Sql("DELETE FROM aqu");
+    }
+    // The first failing layer operation is the step's result; settings that are gone give 0x100009.
+    g_layers = {{u"Text", 1}};
+    g_layerFailure = 0x70019;
+    MakeCurrent({11790, 11, 3, 0, 11701});
+    automat->_aCurrJob.aqujsekeyi = 11701;
+    automat->_aCurrDoc = IxUIDRef(7, 1);
+    EXPECT_EQ(automat->SetLayerVisibility(), 0x70019);
+    g_layerFailure = 0;
+    Sql("DELETE FROM aqu");
+    MakeCurrent({11791, 11, 3, 0, 987654});
+    automat->_aCurrJob.aqujsekeyi = 987654;
+    automat->_aCurrDoc = IxUIDRef(7, 1);
+    EXPECT_EQ(automat->SetLayerVisibility(), 0x100009);
+}
+
+TEST_F(ModAutomatOldDocStepsTest, TheUpdateEndsTheJobWhenTheLayersCannotBeSet) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, LayeredDocument);
+    AddSetting(11795, 11, 3, "-(Text)");
+    ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+    g_layers = {{u"Text", 1}};
+    g_layerFailure = 0x70019;
+    SetKeys({11796, 9999});
+    MakeCurrent({11796, 11, 3, 0, 11795});
+    automat->_aCurrJob.aqujsekeyi = 11795;
+    automat->_aCurrDoc = IxUIDRef(7, 1);
+    DropQueued();
+    automat->UpdateDocument();
+    g_layerFailure = 0;
+    EXPECT_EQ(Column(11796, "aquerrc"), MessageOf(0x70019));
+    EXPECT_EQ(Logged().find("Load assets", Logged().find(" Start Job 11796")), std::string::npos)
+        << "no asset is loaded after a failed update step";
+    const std::vector<int32_t> queued = Queued();
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), 1091), 0) << "no flush after a failed update";
+}
+
+TEST_F(ModAutomatOldDocStepsTest, TheOpenLogsTheImageLoadModeOfOutputSettings) {
+    struct Case {
+        const char *name;
+        int16_t type;
+        int32_t mode;
+        const char *label; // "" for no line
+    } cases[] = {
+        {"originals", 11, 0, "Originals"},
+        {"previews", 15, 1, "Previews"},
+        {"assets used for layout", 11, 2, "Assets used for layout"},
+        {"no loading: no line", 11, 3, ""},
+        {"originals with adjusted size read as originals", 15, 4, "Originals"},
+        {"settings of another type", 10, 0, ""},
+    };
+    int32_t key = 11720;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        AddSetting(key, c.type, c.mode, "");
+        ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+        MakeCurrent({key, 11, 3, 0, key});
+        automat->_aCurrJob.aqujsekeyi = key;
+        const std::string before = Logged();
+        EXPECT_EQ(automat->LogImageLoadMode(), 0);
+        const std::string added = Logged().substr(before.size());
+        if (*c.label)
+            EXPECT_NE(added.find(std::string("   ImageLoadMode =  ") + c.label + "\r\n"), std::string::npos) << added;
+        else
+            EXPECT_EQ(added.find("ImageLoadMode"), std::string::npos) << added;
+        Sql("DELETE FROM aqu");
+    }
+    MakeCurrent({11729, 11, 3, 0, 987654});
+    automat->_aCurrJob.aqujsekeyi = 987654;
+    EXPECT_EQ(automat->LogImageLoadMode(), 0x100009);
+}
+
+TEST_F(ModAutomatOldDocStepsTest, ASaveJobThatKeptTheUsersLockGivesItBackAtTheClose) {
+    struct Case {
+        const char *name;
+        int16_t type;
+        int32_t flags;
+        const char *holder, *after;
+        bool logged;
+    } cases[] = {
+        {"kept, now the automaton's: back to the user", 21, 0x100, "AUTOMAT", "EDITOR", true},
+        {"kept, free now: back to the user", 21, 0x100, "", "EDITOR", true},
+        {"kept and still the user's: left alone", 21, 0x100, "EDITOR", "EDITOR", false},
+        {"a save job that did not keep it", 21, 0, "AUTOMAT", "AUTOMAT", false},
+        {"another job type", 10, 0x100, "AUTOMAT", "AUTOMAT", false},
+    };
+    int32_t key = 11740;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        Sql(std::string("UPDATE dvf SET dvfbenc = ") + (*c.holder ? "'" + std::string(c.holder) + "'" : "NULL") +
+            " WHERE dvfkeyi = 610");
+        MakeCurrent({key, c.type, 3, c.flags});
+        const std::string before = Logged();
+        EXPECT_EQ(automat->RestoreDocumentLock(610), 0);
+        const std::string added = Logged().substr(before.size());
+        EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), c.after);
+        EXPECT_EQ(added.find(" Restore document lock for user EDITOR\r\n") != std::string::npos, c.logged) << added;
+        Sql("DELETE FROM aqu");
+    }
+}
+
+// The flyer's database document, loaded; its releases are recorded.
+class ReleasingDocuments : public domaindoubles::Double<IDocumentMgr> {
+public:
+    using Double::Double;
+    Document *GetLoadedDocument(const dvfKeyObj &key) override { return key.dvfkeyi == 610 ? &document : nullptr; }
+    void ReleaseDocument(const dvfKeyObj &file, int32_t unlock) override {
+        releases.emplace_back(file.dvfkeyi, unlock);
+    }
+    Document document{context, dvfKeyObj(610), kavKeyObj(110), kavKeyObj(0)};
+    std::vector<std::pair<int32_t, int32_t>> releases;
+};
+
+// A cancel in the middle of a job releases the open database document (keeping the user's lock
+// when the job keeps it) and closes it by one scheduled close; the finish of the cancelled job
+// then has nothing left to close. A document without document slug is left to the finish.
+TEST_F(ModAutomatOldDocStepsTest, ACancelReleasesTheJobsDatabaseDocumentAndClosesItOnce) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
+    auto *ui = new CancellingUi; // the module manager owns it
+    struct Case {
+        const char *name;
+        bool slug;
+        int32_t flags;
+        std::vector<std::pair<int32_t, int32_t>> releases;
+    } cases[] = {
+        {"a database document: released with its lock", true, 0, {{610, 1}}},
+        {"a database document whose user's lock the job keeps", true, 0x100, {{610, 0}}},
+        {"no document slug: closed by the finish", false, 0, {}},
+    };
+    int32_t key = 11770;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        std::optional<testsupport::ScopedSlot<IxSlugUtilsHost>> slugs;
+        if (c.slug)
+            slugs.emplace(IxSlugUtilsHostSlot, DocumentSlugOf610);
+        auto *files = new ReleasingDocuments(factory);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, files), 0);
+        g_closes = 0;
+        SetKeys({key, 9999});
+        MakeCurrent({key, 10, 3, c.flags});
+        automat->_bRunning = 1;
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        // Without a cancel request nothing is closed.
+        EXPECT_EQ(automat->CancelJobs(), 0);
+        EXPECT_EQ(g_closes, 0);
+        EXPECT_TRUE(files->releases.empty());
+        // The cancel itself releases and closes a database document.
+        ui->cancel = 1;
+        EXPECT_NE(automat->CancelJobs(), 0);
+        EXPECT_EQ(g_closes, c.slug ? 1 : 0);
+        EXPECT_EQ(files->releases, c.releases);
+        EXPECT_EQ(automat->_aCurrDoc.IsNull(), c.slug);
+        EXPECT_EQ(automat->_bRunning, 0);
+        // The finish of the cancelled job closes what is left, and nothing twice.
+        ui->cancel = 1;
+        int32_t code = 0;
+        automat->FinishJob(code);
+        EXPECT_EQ(g_closes, 1) << "closed once";
+        EXPECT_EQ(files->releases, c.releases) << "released once, or not at all without document slug";
+        EXPECT_TRUE(automat->_aCurrDoc.IsNull());
+        EXPECT_EQ(Column(key, "aquerrc"), MessageOf(ZTErr::CMDCANC));
+        Sql("DELETE FROM aqu");
+    }
+}
+
+// The save job's close marks the document's database object so that the documents module's
+// close keeps the file's lock; the open marks it for the removal of unused master pages when the
+// central configuration asks for it, for marked job types only.
+TEST_F(ModAutomatOldDocStepsTest, TheOpenAndTheCloseSetTheDocumentsOptions) {
+    auto *files = new ReleasingDocuments(factory);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, files), 0);
+    MakeCurrent({11775, 21, 3, 0x100});
+    EXPECT_EQ(automat->RestoreDocumentLock(610), 0);
+    EXPECT_EQ(files->document.IsMarked(10), 1);
+
+    Sql("DELETE FROM cnf WHERE cnfsecc = 'Automat' AND cnftagc = 'RemoveUnusedMasterPages'");
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Automat', "
+        "'RemoveUnusedMasterPages', 'Y')");
+    ASSERT_EQ(CentralConfig(factory).Load(), 0);
+    struct Case {
+        const char *name;
+        int16_t type;
+        int32_t marked;
+    } cases[] = {
+        {"a PDF job", 11, 1},
+        {"component areas", 10, 1},
+        {"a save job is not a marked type", 21, 0},
+        {"missing asset jobs are not either", 32, 0},
+    };
+    int32_t key = 11776;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM aqu");
+        MakeCurrent({++key, c.type});
+        files->document.SetMarked(9, 0);
+        automat->_aCurrDocParam._nDvfKey = 610;
+        automat->MarkUnusedMasterPages();
+        EXPECT_EQ(files->document.IsMarked(9), c.marked);
+    }
+}
+
+} // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+// The element of an element job and its temporary document's mode: a text job of one component
+// takes the component's element, a placed element of type 9 is placed as an element, an unplaced
+// one with an element layout gets that layout, and one without layout cannot be output.
+TEST_F(ModAutomatOldJobsTest, AnElementJobFindsItsElementAndTheModeOfItsTemporaryDocument) {
+    Sql("UPDATE pro SET prorafkeyi = 7 WHERE prokeyi = 2003 AND prokavkeyi = 100");
+    struct Case {
+        const char *name;
+        int16_t type;
+        int32_t lf1, lf2, lf3;
+        int32_t rc, mode, element, variant, component;
+        const char *line; // "" for none
+    } cases[] = {
+        {"a text job of one component", 4, 3001, 100, 100, 0, 1, 2001, 100, 3001, ""},
+        {"a text job of the whole element", 4, 0, 101, 2002, 0, 1, 2002, 101, 0, ""},
+        {"an element job", 3, 2001, 101, 0, 0, 4, 2001, 101, 0, ""},
+        {"a placed element", 9, 2000, 100, 0, 0, 4, 2000, 100, 0,
+         " Element was already placed -  Place element in document\r\n"},
+        {"an unplaced element with its layout", 9, 2003, 100, 0, 0, 3, 2003, 100, 0,
+         " Element was not yet placed -  Apply element layout\r\n"},
+        {"an unplaced element without layout", 9, 2002, 101, 0, 0x100007, 4, 2002, 101, 0,
+         " Element was not yet placed -  Place element in document\r\n"},
+    };
+    int32_t key = 11780;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        MakeCurrent({key, c.type});
+        automat->_aCurrJob.aqulf1i = c.lf1;
+        automat->_aCurrJob.aqulf2i = c.lf2;
+        automat->_aCurrJob.aqulf3i = c.lf3;
+        automat->_aJobProKeyObj = proKeyObj();
+        int32_t mode = -1;
+        komKeyObj component(77, 77);
+        const std::string before = Logged();
+        EXPECT_EQ(automat->PrepareElementOpen(mode, component), c.rc);
+        const std::string added = Logged().substr(before.size());
+        EXPECT_EQ(mode, c.mode);
+        EXPECT_EQ(automat->_aJobProKeyObj.prokeyi, c.element);
+        EXPECT_EQ(automat->_aJobProKeyObj.prokavkeyi, c.variant);
+        EXPECT_EQ(component.komkeyi, c.component);
+        if (*c.line)
+            EXPECT_NE(added.find(c.line), std::string::npos) << added;
+        else
+            EXPECT_EQ(added.find("Element was"), std::string::npos) << added;
+        Sql("DELETE FROM aqu");
+    }
+    // A component or element that is not there ends the step with the manager's code.
+    MakeCurrent({11799, 4});
+    automat->_aCurrJob.aqulf1i = 987654;
+    int32_t mode = 0;
+    komKeyObj component;
+    EXPECT_NE(automat->PrepareElementOpen(mode, component), 0);
+}
+
+} // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+// A save job that keeps the user's lock names the lock's holder before the open and asks the
+// documents module to keep it; with the placeholder trace on, the open writes its trace lines
+// (the mode, the parameters, the database object's variants, the opened document's slug) into
+// the application log, and nothing with the trace off.
+TEST_F(ModAutomatOldJobsTest, TheOpenNamesTheLockHolderAndWritesItsTraceLines) {
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs(IxSlugUtilsHostSlot, DocumentSlugOf610);
+    auto *files = new ReleasingDocuments(factory);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, files), 0);
+    auto *documents = new OpeningDocuments; // the module manager owns it
+    const std::string trace = folder.Local("trace.log");
+    errors->OpenLogFile(ZTWString(std::u16string(trace.begin(), trace.end()).c_str()), 1);
+    const auto traced = [&trace] {
+        std::ifstream in(trace, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    Sql("UPDATE dvf SET dvfbenc = 'EDITOR' WHERE dvfkeyi = 610");
+    struct Case {
+        const char *name;
+        int32_t flags, trace;
+        int32_t keepLock;
+        bool lockLine;
+    } cases[] = {
+        {"the user's lock kept, traced", 0x100, 1, 1, true},
+        {"the lock not kept, not traced", 0, 0, 0, false},
+    };
+    int32_t key = 11800;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        app.placeholderTrace = c.trace;
+        documents->opened.clear();
+        documents->keepLocks.clear();
+        SetKeys({key, 9999});
+        MakeCurrent({key, 21, 3, c.flags});
+        automat->_aCurrJob.aqulf1i = 63;
+        automat->_aCurrJob.aqulf2i = 110;
+        const std::string before = Logged(), tracedBefore = traced();
+        automat->OpenDoc();
+        const std::string added = Logged().substr(before.size()), lines = traced().substr(tracedBefore.size());
+        ASSERT_EQ(documents->keepLocks.size(), 1u);
+        EXPECT_EQ(documents->keepLocks[0], c.keepLock);
+        const size_t lock = added.find(" Document is locked by user EDITOR\r\n");
+        EXPECT_EQ(lock != std::string::npos, c.lockLine) << added;
+        if (c.lockLine)
+            EXPECT_GT(lock, added.find(" Open document\r\n")) << "named after the open's first line";
+        if (!c.trace) {
+            EXPECT_EQ(lines, "");
+            continue;
+        }
+        size_t at = 0;
+        for (const char *line :
+             {"ModAutomatOld::OpenDoc:3\r\n",
+              "_aCurrDocParam._nDokKey: 1100, _aCurrDocParam._nDvfKey: 610, _aCurrDocParam._nKavKey: 110, "
+              "_aCurrDocParam._nContentKavKey: 110, _aCurrDocParam._nAquKavKey: 110\r\n",
+              "aKavKey.kavkeyi: 110, aContentKavKey.kavkeyi: 0\r\n",
+              "aDokSlug._nDokKey: 0, aDokSlug._nDvaKey: 0, aDokSlug._nDvfKey: 610, aDokSlug._nKavKey: 0\r\n"}) {
+            at = lines.find(line, at);
+            EXPECT_NE(at, std::string::npos) << line << "\n" << lines;
+        }
+        Sql("DELETE FROM aqu");
     }
 }
 

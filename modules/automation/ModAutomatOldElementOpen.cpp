@@ -1,0 +1,73 @@
+// The element of an element job (types 3, 4 and 9): its key, the opening mode of the temporary
+// document, and for type 9 whether the element is placed already.
+#include "modules/automation/ModAutomatOld.h"
+
+#include "app/core/VeskLayoutAppImpl.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "managers/proxies/ClientKomMgr.h"
+#include "managers/proxies/ClientProMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/automation/AutomatJobCodes.h"
+
+namespace {
+
+constexpr const char *kTextPlaced = " Element was already placed";
+constexpr const char *kTextNotPlaced = " Element was not yet placed";
+constexpr const char *kTextPlace = " Place element in document";
+constexpr const char *kTextApplyLayout = " Apply element layout";
+
+// The temporary document's modes: all texts with boxes, the element layout, the element.
+constexpr int32_t kModeTexts = 1, kModeElementLayout = 3, kModeElement = 4;
+
+} // namespace
+
+int32_t ModAutomatOld::PrepareElementOpen(int32_t &mode, komKeyObj &component) {
+    using namespace AutomatJobCodes;
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    if (!factory)
+        return kErrNoDocument;
+    const aquData &job = _aCurrJob;
+    component = komKeyObj();
+    switch (job.aqujobs) {
+    case 4:
+        mode = kModeTexts;
+        if (job.aqulf1i == 0) {
+            _aJobProKeyObj = proKeyObj(job.aqulf3i, job.aqulf2i);
+        } else {
+            komData row;
+            const komKeyObj key(job.aqulf1i, job.aqulf2i);
+            if (const int32_t rc = ClientKomMgr(factory).LoadByKey(key, row, 0))
+                return rc;
+            _aJobProKeyObj = proKeyObj(row.komprokeyi, job.aqulf3i);
+            component = key;
+        }
+        return 0;
+    case 3:
+        mode = kModeElement;
+        _aJobProKeyObj = proKeyObj(job.aqulf1i, job.aqulf2i);
+        return 0;
+    case 9: {
+        mode = kModeElement;
+        _aJobProKeyObj = proKeyObj(job.aqulf1i, job.aqulf2i);
+        proData element;
+        int32_t rc = ClientProMgr(factory).LoadByKey(_aJobProKeyObj, element);
+        int32_t placements = 0;
+        if (rc == 0)
+            rc = ClientKomMgr(factory).CountPlacedByPro(_aJobProKeyObj, placements);
+        if (rc != 0)
+            return rc;
+        const bool placed = placements > 0;
+        if (!placed && element.prorafkeyi != 0)
+            mode = kModeElementLayout;
+        ZTString line(placed ? kTextPlaced : kTextNotPlaced);
+        line.Append(" - ");
+        line.Append(placed || element.prorafkeyi == 0 ? kTextPlace : kTextApplyLayout);
+        Log(line, 2, 1);
+        return !placed && element.prorafkeyi == 0 ? kErrElementNotPlaced : 0;
+    }
+    default:
+        return kErrUnknownJobType;
+    }
+}
