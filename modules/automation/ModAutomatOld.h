@@ -323,6 +323,15 @@ public:
     // logged and mailed, and removed from the check log; 0xF0051 when there are findings.
     [[nodiscard]] int32_t CheckJobDocument(const IxUIDRef &document);
     // --- end of merging PDF files, pdfmarks, transfer jobs and the job's document check ---
+    // --- the documents of a job over every document or project variant ---
+    // Called with the job's document parameters built: one document, the next document variant of
+    // the document not yet worked (_bAllDocVariants) or the next project variant in which it is
+    // used (_bAllProjectVariants); sets _nDocCount and _nDocDone. 0xE0046 without any project
+    // variant; nothing left (answer 0) once every document variant was worked.
+    [[nodiscard]] int32_t ChooseJobVariant(int32_t &nothingLeft);
+    // The document variants of the job already worked, in their order.
+    ZTKeyArr _aDoneDvaKeys;
+    // --- end of the documents of a job over every document or project variant ---
 
 protected:
     // --- merging PDF files, pdfmarks, transfer jobs and the job's document check ---

@@ -157,8 +157,15 @@ void ModAutomatOld::OpenDoc() {
         rc = kErrNoDocument;
     } else {
         rc = BuildDocParams(_aCurrJob);
+        int32_t nothingLeft = 0;
+        if (rc == 0)
+            rc = ChooseJobVariant(nothingLeft);
+        if (rc == 0 && nothingLeft) {
+            // Every variant has been worked: the job is done without another document.
+            EndAsyncJob(0);
+            return;
+        }
         if (rc == 0) {
-            _nDocCount = _nDocDone = 1;
             const int32_t keepLock = type == 21 && (_aCurrJob.aquflgi & kKeepLockFlag) ? 1 : 0;
             rc = documents->OpenDocument(_aCurrDocParam, _aCurrDoc, nullptr, keepLock);
         }

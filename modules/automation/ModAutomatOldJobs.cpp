@@ -14,6 +14,7 @@
 #include "base/core/value/ZTDatum.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/jseData.h"
+#include "datamodel/dvfData.h"
 #include "host/values/records/DokSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxExportUtils.h"
@@ -581,6 +582,8 @@ void ModAutomatOld::CompleteJob() {
         ShowJobStatusText(job.aqukeyi, ZTStringToWide(message, 0));
     }
     MoveJobToDoneList(job.aqukeyi, rc != 0 ? 1 : 0);
+    // The next job of the package starts at its first document.
+    _nDocCount = _nDocDone = 0;
     if (_aJobKeys.GetCount() > 0) {
         int32_t none = 0;
         FinishJob(none);
