@@ -211,4 +211,37 @@ TEST_F(AutomationVariantOutputHostTest, AnEProofJobGetsTheLabelAndTextFieldsCent
         EXPECT_EQ(annotation.Value("/kavkeyi"), "");
 }
 
+// A PDF job whose settings name a check group ends with 0xF0051 when the check finds something:
+// with the rule "every object is a component" (the test's own), each of the flyer's frames that
+// is no component is a finding; each finding is logged and listed in the report mail, which
+// reaches the mail sink; nothing is exported and the row is locked with the check's text.
+TEST_F(AutomationVariantOutputHostTest, AJobWhoseCheckFindsSomethingEndsWithTheCheckCodeAndMailsTheFindings) {
+    Sql("INSERT INTO crc (crckeyi, crcktykeyi, crcbezc) VALUES (11500301, 1, 'Output rules')");
+    Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (201, 'All objects are components', 0, '')");
+    Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (11500301, 201, 1)");
+    QueueExport(11670, 11, kPdfStyle, "$(DocVar)-checked", 0, 0, 0, 1);
+    Sql("UPDATE jse SET jsechkc = 'Output rules' WHERE jsekeyi = 11670");
+    std::vector<testsupport::ProfileIniValue> values = MailSettings();
+    values.push_back({"Automat Settings", "JobType", "11"});
+    WriteProfile(values);
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done", 300)) << Log();
+    ASSERT_TRUE(IdleUntilLogged(" Mail sent to ops@example.org\r\n", 20)) << Log();
+    const std::string finding = "The object is not a component";
+    EXPECT_EQ(Count(finding), 5) << "one line for each of the flyer's five frames\n" << Log();
+    EXPECT_EQ(Row(11671, "aquspes"), "1");
+    EXPECT_EQ(Row(11671, "aquerrc"), "Document check failed.");
+    EXPECT_FALSE(std::filesystem::exists(ProjectFolder() + "/Autumn_main-checked.pdf"));
+    const std::vector<std::string> mails = Mails();
+    ASSERT_EQ(mails.size(), 1u) << Log();
+    const std::string &mail = mails[0];
+    EXPECT_NE(mail.find("Subject: Document check failed. " + std::string(automationhost::kAutomatName) + " ("),
+              std::string::npos)
+        << mail;
+    size_t listed = 0;
+    for (size_t at = mail.find(finding); at != std::string::npos; at = mail.find(finding, at + 1))
+        ++listed;
+    EXPECT_EQ(listed, 5u) << mail;
+}
+
 } // namespace automation_variant_output_host_test
