@@ -25,6 +25,7 @@
 #include <string>
 
 class ConfigW;
+class FileMessage;
 class IxStorageReader;
 // --- merging PDF files, pdfmarks, transfer jobs and the job's document check ---
 class OfflineSlug;
@@ -331,6 +332,11 @@ public:
     [[nodiscard]] int32_t ChooseJobVariant(int32_t &nothingLeft);
     // The document variants of the job already worked, in their order.
     ZTKeyArr _aDoneDvaKeys;
+    // The close of an image-document export (type 29) posts message 1095 with the exported
+    // file of the document file in the local cache; the store step (1095) puts it on the file
+    // server and completes the job, or ends it with 0x7000D when the file is missing.
+    [[nodiscard]] int32_t PostStoreDocumentFile(int32_t dvfKey);
+    void StoreDocumentFile(const FileMessage &message);
     // --- end of the documents of a job over every document or project variant ---
 
 protected:

@@ -646,6 +646,10 @@ void ModAutomatOld::CloseDocument() {
         }
         if (complete)
             CompleteJob();
+        // An image-document export is complete once its file is stored (message 1095).
+        if (_aCurrJob.aqujobs == 29)
+            if (int32_t rc = PostStoreDocumentFile(_aCurrDocParam._nDvfKey); rc != 0)
+                FinishJob(rc);
     }
     Log("Go to sleep...", 4, 1);
     SleepSeconds(settings.SleepBetweenJobs);

@@ -40,6 +40,7 @@
 #include "modules/automation/ModAutomatMsgEventReceiverOld.h"
 #include "modules/automation/ModAutomatOld.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/FileSystem.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedEnv.h"
@@ -816,6 +817,58 @@ TEST_F(ModAutomatOldJobsTest, AJobOverEveryDocumentVariantOpensEachVariantOnceOn
     automat->OpenDoc();
     EXPECT_EQ(documents->opened.size(), 2u);
     EXPECT_EQ(Column(9997, "aquerrc"), MessageOf(0xE003F));
+}
+
+// The store step of an image-document export (message 1095 naming the exported file): without
+// the file the job ends with 0x7000D, with the file but without the file server with 0xF0024; for
+// a job of another type it does nothing. The close of such a job without the file server ends it
+// with 0xF0024 and posts no store step.
+TEST_F(ModAutomatOldJobsTest, TheStoreStepOfAnImageDocumentExportNeedsItsFileAndTheFileServer) {
+    auto *receiver = new ModAutomatMsgEventReceiverOld(&app); // the manager owns it
+    const std::string exported = folder.Local("exported.indd");
+    std::ofstream(exported) << "layout";
+    const auto shown = [](const std::string &path) {
+        std::u16string text;
+        EXPECT_TRUE(psys::MapToWindowsPath(path, text)) << path;
+        return ZTWString(text.c_str());
+    };
+    struct Case {
+        const char *name;
+        int16_t type;
+        std::string path;
+        int32_t code;
+    } cases[] = {
+        {"the exported file is missing", 29, folder.Local("missing.indd"), 0x7000D},
+        {"no file server", 29, exported, 0xF0024},
+        {"another job type", 10, exported, 0},
+    };
+    int32_t key = 9981;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetKeys({key, 9999});
+        MakeCurrent({key, c.type, 1});
+        ZTBuffer buffer;
+        {
+            IxStorageWriter writer(&buffer);
+            FileMessage message(1095, 610, shown(c.path), 1);
+            ASSERT_EQ(writer.Write(message), 0);
+        }
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(receiver->OnMessage(1095, reader), 0);
+        EXPECT_EQ(Column(key, "COALESCE(aquerrc, '')"), c.code ? MessageOf(c.code) : "");
+        EXPECT_EQ(automat->_nJobsExecuted, 0);
+        DropQueued();
+        ++key;
+    }
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> open(IxDocumentsFacadeSlot, OneOpenDocument);
+    SetKeys({key, 9999});
+    MakeCurrent({key, 29, 1});
+    automat->_aCurrDoc = IxUIDRef(7, 1);
+    automat->_aCurrDocParam._nDvfKey = 610;
+    automat->CloseDocument();
+    EXPECT_EQ(Column(key, "aquerrc"), MessageOf(0xF0024));
+    const std::vector<int32_t> queued = Queued();
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), 1095), 0);
 }
 
 } // namespace mod_automat_old_jobs_test
