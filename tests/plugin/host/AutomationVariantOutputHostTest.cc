@@ -79,6 +79,8 @@ TEST_F(AutomationVariantOutputHostTest, EveryDocumentVariantGoesIntoItsOwnFolder
     EXPECT_EQ(Row(11611, "aqukeyi"), "");
     EXPECT_EQ(Lock(610), "");
     EXPECT_EQ(Lock(11500612), "");
+    // A transfer-server row comes only with project variants merged into one file.
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM tsj WHERE tsjtyps = 18"), "0");
 }
 
 // Over every project variant in which the flyer is used (its own and two that take its layout),
