@@ -19,6 +19,37 @@ using automationhost::kPrintPreset;
 
 class AutomationOutputHostTest : public AutomationOutputHostFixture {};
 
+// The pixel size of a JPEG from its start-of-frame segment; {0, 0} when there is none.
+std::pair<int, int> JpegSize(const std::string &jpeg) {
+    for (size_t at = 2; at + 9 < jpeg.size();) {
+        if (static_cast<unsigned char>(jpeg[at]) != 0xFF)
+            return {0, 0};
+        const unsigned char marker = static_cast<unsigned char>(jpeg[at + 1]);
+        const size_t length =
+            (static_cast<unsigned char>(jpeg[at + 2]) << 8) | static_cast<unsigned char>(jpeg[at + 3]);
+        if (marker >= 0xC0 && marker <= 0xC3) {
+            const auto byte = [&jpeg](size_t i) { return static_cast<unsigned char>(jpeg[i]); };
+            return {(byte(at + 7) << 8) | byte(at + 8), (byte(at + 5) << 8) | byte(at + 6)};
+        }
+        at += 2 + length;
+    }
+    return {0, 0};
+}
+
+// The pixel size of the PNG image in the bytes (from its header chunk); {0, 0} without one.
+std::pair<int, int> PngSize(const std::string &bytes) {
+    const size_t at = bytes.find("\x89PNG\r\n\x1A\n");
+    if (at == std::string::npos || at + 24 > bytes.size())
+        return {0, 0};
+    const auto number = [&bytes](size_t i) {
+        int value = 0;
+        for (size_t k = 0; k < 4; ++k)
+            value = (value << 8) | static_cast<unsigned char>(bytes[i + k]);
+        return value;
+    };
+    return {number(at + 16), number(at + 20)};
+}
+
 // A type-11 job on the whole flyer writes one PDF into the project's folder under the name the
 // pattern gives, with the four pages each as large as the page and the style's bleed on every
 // side (the variant's name made one file-name part: its blank an underscore); the log names the
@@ -139,11 +170,24 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
         const std::string jpeg = Read(Store() + "/docprv/" + key + "/v1");
         ASSERT_GT(jpeg.size(), 3u) << Log();
         EXPECT_EQ(jpeg.substr(0, 3), "\xFF\xD8\xFF");
+        // The default preview: a longer side of 1024 points at 200 dpi, 2844 pixels.
+        const std::pair<int, int> size = JpegSize(jpeg);
+        EXPECT_NEAR(std::max(size.first, size.second), 2844, 1) << size.first << " x " << size.second;
     }
     EXPECT_EQ(count, 3);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM thn WHERE thntyps = 8 AND thnobjkeyi = 63 AND thnkavkeyi = 110 AND "
                    "length(thnthnb) > 0"),
               "1");
+    // The default thumbnail of the first spread, a PNG in the stored picture: a longer side of 100
+    // points at 72 dpi.
+    const std::string thumbnail =
+        Text("SELECT hex(thnthnb) FROM thn WHERE thntyps = 8 AND thnobjkeyi = 63 AND thnkavkeyi = 110");
+    std::string bytes;
+    for (size_t i = 0; i + 1 < thumbnail.size(); i += 2)
+        bytes.push_back(static_cast<char>(std::stoi(thumbnail.substr(i, 2), nullptr, 16)));
+    const std::pair<int, int> thumb = PngSize(bytes);
+    EXPECT_NEAR(std::max(thumb.first, thumb.second), 100, 1)
+        << thumb.first << " x " << thumb.second << " " << thumbnail.substr(0, 16);
     EXPECT_EQ(Row(11541, "aqukeyi"), "");
 }
 
