@@ -191,4 +191,24 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
     EXPECT_EQ(Row(11541, "aqukeyi"), "");
 }
 
+// A missing-asset job (type 32) on the flyer, the only job of its package, completes once: the row
+// is gone, the job is counted once, and the flyer is closed and its lock released.
+TEST_F(AutomationOutputHostTest, AMissingAssetJobCompletesOnceAndClosesTheFlyer) {
+    AddJobSetting({.key = 11550, .name = "Flyer assets", .type = 32});
+    Queue({.key = 11551, .type = 32, .setting = 11550});
+    RunJobs("32");
+    for (int i = 0; i < 20; ++i)
+        Idle();
+    const std::string log = Log();
+    const size_t executed = log.find("----- 1 jobs executed\r\n");
+    ASSERT_NE(executed, std::string::npos) << log;
+    EXPECT_EQ(log.find("jobs executed", executed + std::string("----- 1 jobs executed").size()), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find(" Start Job 11551\r\n"), log.rfind(" Start Job 11551\r\n")) << log;
+    ExpectLogged({" Start Job 11551\r\n", " Close document\r\n", "----- 1 jobs executed\r\n"});
+    EXPECT_EQ(Row(11551, "aqukeyi"), "");
+    EXPECT_EQ(host->FrontDocument(), nullptr) << "the flyer is closed";
+    EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "");
+}
+
 } // namespace automation_output_host_test
