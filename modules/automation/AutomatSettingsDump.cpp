@@ -36,8 +36,9 @@ constexpr int32_t kTextAssignedAssets = 0x50145;
 constexpr int32_t kTextContentVariants = 0x50146;
 // The export modes for assets, 0 to 4.
 constexpr int32_t kAssetModes[] = {0x60269, 0x6026B, 0x6026C, 0x6026D, 0x6026E};
-// The job-settings integer whose bits give the variant options (jself3i).
-constexpr int32_t kVariantOptionsNumber = 2;
+// The job-settings integer whose bits give the variant options, beside the "Local" and "Global"
+// folder bits (integer 3, jself4i).
+constexpr int32_t kVariantOptionsNumber = 3;
 constexpr int32_t kCollectForOutput = 36;
 
 ZTWString Wide(const char *text) {

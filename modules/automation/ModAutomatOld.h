@@ -25,6 +25,7 @@
 #include <string>
 
 class ConfigW;
+class FileMessage;
 class IxStorageReader;
 // --- merging PDF files, pdfmarks, transfer jobs and the job's document check ---
 class OfflineSlug;
@@ -352,6 +353,20 @@ public:
     // element neither placed nor with an element layout gives 0x100007.
     [[nodiscard]] int32_t PrepareElementOpen(int32_t &mode, komKeyObj &component);
     // --- end of the smaller document steps ---
+    // --- the documents of a job over every document or project variant ---
+    // Called with the job's document parameters built: one document, the next document variant of
+    // the document not yet worked (_bAllDocVariants) or the next project variant in which it is
+    // used (_bAllProjectVariants); sets _nDocCount and _nDocDone. 0xE0046 without any project
+    // variant; nothing left (answer 0) once every document variant was worked.
+    [[nodiscard]] int32_t ChooseJobVariant(int32_t &nothingLeft);
+    // The document variants of the job already worked, in their order.
+    ZTKeyArr _aDoneDvaKeys;
+    // The close of an image-document export (type 29) posts message 1095 with the exported
+    // file of the document file in the local cache; the store step (1095) puts it on the file
+    // server and completes the job, or ends it with 0x7000D when the file is missing.
+    [[nodiscard]] int32_t PostStoreDocumentFile(int32_t dvfKey);
+    void StoreDocumentFile(const FileMessage &message);
+    // --- end of the documents of a job over every document or project variant ---
 
 protected:
     // --- merging PDF files, pdfmarks, transfer jobs and the job's document check ---

@@ -9,6 +9,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDatum.h"
+#include "datamodel/crmData.h"
 #include "datamodel/dvfData.h"
 #include "managers/objects/AutomatJobSetting.h"
 #include "managers/objects/AutomatJobTexts.h"
@@ -56,8 +57,18 @@ int32_t ModAutomatOld::CheckJobDocument(const IxUIDRef &document) {
     AutomatJobSetting *setting = AutomatMgr(factory).GetJobSetting(jseKeyObj(_aCurrJob.aqujsekeyi));
     if (!setting || setting->GetAttachedObjects().GetCount() == 0)
         return 0;
+    // The settings hold the rules' rows; the modules look their rules up by key.
+    ZTObjArr rules;
+    const ZTObjArr &attached = setting->GetAttachedObjects();
+    for (int32_t i = 0; i < attached.GetCount(); ++i) {
+        const ZTObject *entry = attached.GetAt(i);
+        const auto *row = dynamic_cast<const crmData *>(entry);
+        const int32_t rc = row ? rules.Add(crmKeyObj(row->crmkeyi)) : entry ? rules.Add(*entry) : 0;
+        if (rc != 0)
+            return rc;
+    }
     ZTObjArr results;
-    app->RunDocumentChecks(document, setting->GetAttachedObjects(), results);
+    app->RunDocumentChecks(document, rules, results);
     if (results.GetCount() == 0)
         return 0;
 

@@ -445,6 +445,13 @@ void ModAutomatOld::HandleMessage(int32_t id, IxStorageReader &reader, uint32_t 
     case 1094:
         CloseDocument();
         break;
+    // The store step of an image-document export.
+    case 1095: {
+        FileMessage file(1095);
+        if (reader.Read(file) == 0)
+            StoreDocumentFile(file);
+        break;
+    }
     case 1098: {
         KeyMessage message(1098);
         int32_t code = reader.Read(message) == 0 ? message.m_key : 0;

@@ -169,14 +169,21 @@ void ModAutomatOld::OpenDoc() {
         ZTDiscard(LogImageLoadMode(), "the parameters report settings that are gone");
         const int32_t keepLock = type == 21 && (_aCurrJob.aquflgi & kKeepLockFlag) ? 1 : 0;
         rc = BuildDocParams(_aCurrJob);
+        int32_t nothingLeft = 0;
+        if (rc == 0)
+            rc = ChooseJobVariant(nothingLeft);
+        if (rc == 0 && nothingLeft) {
+            // Every variant has been worked: the job is done without another document.
+            EndAsyncJob(0);
+            return;
+        }
         if (rc == 0) {
-            _nDocCount = _nDocDone = 1;
             if (keepLock)
                 LogDocumentLockHolder();
             rc = documents->OpenDocument(_aCurrDocParam, _aCurrDoc, nullptr, keepLock);
         }
         if (rc == 0)
-            TraceOpenedDocument(3);
+            TraceOpenedDocument(_bAllDocVariants ? 1 : _bAllProjectVariants ? 2 : 3);
         if (rc == 0 && (_aCurrJob.aquflgi & kRepeatFlag)) {
             _aCurrJob.aquspes = 0;
             _aCurrJob.aquflgi &= ~kRepeatFlag;

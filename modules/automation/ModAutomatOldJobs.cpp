@@ -15,6 +15,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/jseData.h"
+#include "datamodel/dvfData.h"
 #include "host/values/records/DokSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxExportUtils.h"
@@ -588,6 +589,8 @@ void ModAutomatOld::CompleteJob() {
         ShowJobStatusText(job.aqukeyi, ZTStringToWide(message, 0));
     }
     MoveJobToDoneList(job.aqukeyi, rc != 0 ? 1 : 0);
+    // The next job of the package starts at its first document.
+    _nDocCount = _nDocDone = 0;
     if (_aJobKeys.GetCount() > 0) {
         int32_t none = 0;
         FinishJob(none);
@@ -656,6 +659,10 @@ void ModAutomatOld::CloseDocument() {
         lockResult = RestoreDocumentLock(dvfKey);
         if (complete && lockResult == 0)
             CompleteJob();
+        // An image-document export is complete once its file is stored (message 1095).
+        if (_aCurrJob.aqujobs == 29)
+            if (int32_t rc = PostStoreDocumentFile(_aCurrDocParam._nDvfKey); rc != 0)
+                FinishJob(rc);
     }
     Log("Go to sleep...", 4, 1);
     SleepSeconds(settings.SleepBetweenJobs);

@@ -61,8 +61,9 @@ std::string ModAutomatOld::TransferMembers() const {
         int32_t key = KavKeyAt(_aContentKavKeys, i);
         if (key == 0)
             key = KavKeyAt(_aKavKeys, i);
-        // A job of one document variant lists no variants: its own document's are the ones.
-        if (key == 0 && i == 0 && _aKavKeys.GetCount() == 0)
+        // A job that lists no project variants (one document, or every document variant of one
+        // project variant): each document variant is in the job's own project variant.
+        if (key == 0 && _aKavKeys.GetCount() == 0)
             key = _aCurrDocParam._nContentKavKey ? _aCurrDocParam._nContentKavKey : _aCurrDocParam._nKavKey;
         char entry[32];
         std::snprintf(entry, sizeof entry, "%ld,%ld", static_cast<long>(key), 0L);

@@ -316,7 +316,8 @@ TEST_F(AutoSettingsCentralTest, JobSettingsDumpReadsTheSettingsOfTheJobInHand) {
     ASSERT_EQ(texts.LoadTextResources(), 0);
     Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, "
         "jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES "
-        "(9140001, 'All variants PDF', 11, '', 0, 0, 24, 0, '', '', '', '', 0, '', ''), "
+        "(9140001, 'All variants PDF', 11, '', 0, 0, 0, 24, '', '', '', '', 0, '', ''), "
+        "(9140003, 'Variants into one folder', 11, '', 0, 0, 24, 0, '', '', '', '', 0, '', ''), "
         "(9140002, 'Collect', 36, '', 2, 5, 0, 0, '', '/out/collect', '', '', 0, '', '')");
     auto dump = [this](int32_t type, int32_t key, AutomatSettingsDump::JobVariantOptions &options) {
         ZTWStrArr lines;
@@ -335,6 +336,10 @@ TEST_F(AutoSettingsCentralTest, JobSettingsDumpReadsTheSettingsOfTheJobInHand) {
     // The same settings for a job of type 15: no project variants in one file.
     dump(15, 9140001, options);
     EXPECT_EQ(options.allDocVariants, 1);
+    EXPECT_EQ(options.allProjectVariants, 0);
+    // The bits of integer 2 are the output folder's flags, not the variant options.
+    dump(11, 9140003, options);
+    EXPECT_EQ(options.allDocVariants, 0);
     EXPECT_EQ(options.allProjectVariants, 0);
     EXPECT_EQ(dump(36, 9140002, options),
               (std::vector<std::string>{"   Setting: Collect", "     Output path: /out/collect",

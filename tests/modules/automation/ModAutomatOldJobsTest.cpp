@@ -43,6 +43,7 @@
 #include "modules/automation/ModAutomatMsgEventReceiverOld.h"
 #include "modules/automation/ModAutomatOld.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/FileSystem.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedEnv.h"
@@ -714,6 +715,166 @@ TEST_F(ModAutomatOldJobsTest, OpeningTheDocumentClearsTheRepeatBitAndWithoutDocu
     EXPECT_EQ(Column(9992, "aquspes"), "0");
     EXPECT_TRUE(Queued().empty()) << "the documents module's message 1003 brings the update";
     EXPECT_NE(Logged().find(" Open document\r\n"), std::string::npos);
+}
+
+} // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+// The spring flyer's cover in a fourth project variant, "East", with neither a file nor a content
+// variant of its own, on the layout of the base variant; a second document variant of the autumn
+// flyer with its file; and the autumn flyer's file in a project variant of no document variant.
+const char *const kMoreVariants[] = {
+    "INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (11500103, 10, 0, 100, 'East')",
+    "INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (1000, 100, 11500103, 0)",
+    "INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (11500063, 1100, 110, "
+    "'Autumn second', 0)",
+    "INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (11500612, 11500063, 110, "
+    "'', '', 1)",
+    "INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (11500111, 11, 0, 110, 'North')",
+    "INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (11500611, 63, 11500111, "
+    "'', '', 1)",
+};
+
+// Over every project variant, each fetch of the job opens the next variant in which the spring
+// flyer's cover is used: the layout's own ("Base") first, then those taking their layout from it
+// ("North", "South" whose content is North's, "East"), each on the file of its content variant,
+// else its own, else the layout's; the list is made once, at the first document. Once every
+// variant was opened the close completes the job.
+TEST_F(ModAutomatOldJobsTest, AJobOverEveryProjectVariantOpensOneVariantAFetchOnItsContentsFile) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> open(IxDocumentsFacadeSlot, OneOpenDocument);
+    for (const char *sql : kMoreVariants)
+        Sql(sql);
+    auto *documents = new OpeningDocuments; // the module manager owns it
+    SetKeys({9995, 9999});
+    MakeCurrent({9995, 11});
+    automat->_aCurrJob.aqulf1i = 60;
+    automat->_aCurrJob.aqulf2i = 100;
+    automat->_bAllProjectVariants = 1;
+    automat->_nDocCount = 1;
+    automat->_nDocDone = 0;
+    struct Step {
+        int32_t kav, content, dvf;
+    } steps[] = {{100, 0, 601}, {101, 0, 600}, {102, 101, 600}, {11500103, 0, 601}};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        if (i == 1)
+            // Rows added after the first document do not change the job's list.
+            Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (1000, 100, 11500104, 0)");
+        automat->OpenDoc();
+        ASSERT_EQ(documents->opened.size(), i + 1) << Logged();
+        const DocParam &param = documents->opened.back();
+        EXPECT_EQ(param._nKavKey, steps[i].kav);
+        EXPECT_EQ(param._nAquKavKey, steps[i].kav);
+        EXPECT_EQ(param._nContentKavKey, steps[i].content);
+        EXPECT_EQ(param._nDvfKey, steps[i].dvf);
+        EXPECT_EQ(param._nDvaKey, 60);
+        EXPECT_EQ(automat->_nDocCount, 4);
+        EXPECT_EQ(automat->_nDocDone, int32_t(i + 1));
+        const std::string line = " Doc " + std::to_string(i + 1) + "/4: KavKey=" + std::to_string(steps[i].kav) +
+                                 ", ContentKavKey=" + std::to_string(steps[i].content) + "\r\n";
+        EXPECT_NE(Logged().find(line), std::string::npos) << line << Logged();
+        // Every close but the last leaves the job for its next variant.
+        automat->CloseDocument();
+        EXPECT_EQ(Column(9995, "COUNT(*)"), i + 1 < std::size(steps) ? "1" : "0");
+    }
+    EXPECT_EQ(automat->_nJobsExecuted, 1);
+    EXPECT_EQ(automat->_nDocCount, 0) << "the next job starts at its first document";
+    EXPECT_EQ(automat->_nDocDone, 0);
+}
+
+// Over every document variant, each fetch opens the next variant of the document in the job's
+// project variant that was not yet worked, on its own file; a document without any variant in it
+// fails the job with 0xE003F.
+TEST_F(ModAutomatOldJobsTest, AJobOverEveryDocumentVariantOpensEachVariantOnceOnItsFile) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> open(IxDocumentsFacadeSlot, OneOpenDocument);
+    for (const char *sql : kMoreVariants)
+        Sql(sql);
+    auto *documents = new OpeningDocuments; // the module manager owns it
+    SetKeys({9996, 9999});
+    MakeCurrent({9996, 11});
+    automat->_aCurrJob.aqulf1i = 63;
+    automat->_aCurrJob.aqulf2i = 110;
+    automat->_bAllDocVariants = 1;
+    automat->_nDocCount = 1;
+    automat->_nDocDone = 0;
+    const std::pair<int32_t, int32_t> expected[] = {{63, 610}, {11500063, 11500612}};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        automat->OpenDoc();
+        ASSERT_EQ(documents->opened.size(), i + 1) << Logged();
+        EXPECT_EQ(documents->opened.back()._nDvaKey, expected[i].first);
+        EXPECT_EQ(documents->opened.back()._nDvfKey, expected[i].second);
+        EXPECT_EQ(automat->_nDocCount, 2);
+        EXPECT_EQ(automat->_nDocDone, int32_t(i + 1));
+    }
+    // A fetch after the last variant opens nothing more and ends the job as done.
+    automat->OpenDoc();
+    EXPECT_EQ(documents->opened.size(), 2u);
+    EXPECT_EQ(Column(9996, "COUNT(*)"), "0");
+    EXPECT_EQ(automat->_nJobsExecuted, 1);
+
+    // The autumn flyer has a file but no document variant in its project variant "North".
+    SetKeys({9997, 9999});
+    MakeCurrent({9997, 11});
+    automat->_aCurrJob.aqulf1i = 63;
+    automat->_aCurrJob.aqulf2i = 11500111;
+    automat->_bAllDocVariants = 1;
+    automat->OpenDoc();
+    EXPECT_EQ(documents->opened.size(), 2u);
+    EXPECT_EQ(Column(9997, "aquerrc"), MessageOf(0xE003F));
+}
+
+// The store step of an image-document export (message 1095 naming the exported file): without
+// the file the job ends with 0x7000D, with the file but without the file server with 0xF0024; for
+// a job of another type it does nothing. The close of such a job without the file server ends it
+// with 0xF0024 and posts no store step.
+TEST_F(ModAutomatOldJobsTest, TheStoreStepOfAnImageDocumentExportNeedsItsFileAndTheFileServer) {
+    auto *receiver = new ModAutomatMsgEventReceiverOld(&app); // the manager owns it
+    const std::string exported = folder.Local("exported.indd");
+    std::ofstream(exported) << "layout";
+    const auto shown = [](const std::string &path) {
+        std::u16string text;
+        EXPECT_TRUE(psys::MapToWindowsPath(path, text)) << path;
+        return ZTWString(text.c_str());
+    };
+    struct Case {
+        const char *name;
+        int16_t type;
+        std::string path;
+        int32_t code;
+    } cases[] = {
+        {"the exported file is missing", 29, folder.Local("missing.indd"), 0x7000D},
+        {"no file server", 29, exported, 0xF0024},
+        {"another job type", 10, exported, 0},
+    };
+    int32_t key = 9981;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetKeys({key, 9999});
+        MakeCurrent({key, c.type, 1});
+        ZTBuffer buffer;
+        {
+            IxStorageWriter writer(&buffer);
+            FileMessage message(1095, 610, shown(c.path), 1);
+            ASSERT_EQ(writer.Write(message), 0);
+        }
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(receiver->OnMessage(1095, reader), 0);
+        EXPECT_EQ(Column(key, "COALESCE(aquerrc, '')"), c.code ? MessageOf(c.code) : "");
+        EXPECT_EQ(automat->_nJobsExecuted, 0);
+        DropQueued();
+        ++key;
+    }
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> open(IxDocumentsFacadeSlot, OneOpenDocument);
+    SetKeys({key, 9999});
+    MakeCurrent({key, 29, 1});
+    automat->_aCurrDoc = IxUIDRef(7, 1);
+    automat->_aCurrDocParam._nDvfKey = 610;
+    automat->CloseDocument();
+    EXPECT_EQ(Column(key, "aquerrc"), MessageOf(0xF0024));
+    const std::vector<int32_t> queued = Queued();
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), 1095), 0);
 }
 
 } // namespace mod_automat_old_jobs_test

@@ -233,6 +233,9 @@ TEST_F(ModAutomatOldOutputTest, ATransferJobNamesEveryDocumentVariantsContentOrL
     EXPECT_EQ(automat->TransferMembers(), "110,0");
     automat->_aCurrDocParam._nContentKavKey = 120;
     EXPECT_EQ(automat->TransferMembers(), "120,0");
+    // Every document variant of one project variant: each entry names it.
+    automat->_nDocCount = 2;
+    EXPECT_EQ(automat->TransferMembers(), "120,0,120,0");
     for (int32_t i = 0; i < 3; ++i) {
         ASSERT_EQ(automat->_aKavKeys.Add(kavKeyObj(layout[i])), 0);
         ASSERT_EQ(automat->_aContentKavKeys.Add(kavKeyObj(content[i])), 0);

@@ -4,7 +4,7 @@
 // printed into the temporary folder and copied into the output folder.
 #include <sstream>
 
-#include "tests/plugin/host/AutomationHostFixture.h"
+#include "tests/plugin/host/AutomationOutputHostFixture.h"
 #include "tests/support/TestPdf.h"
 
 namespace automation_output_host_test {
@@ -12,78 +12,43 @@ namespace automation_output_host_test {
 using automationhost::AutomationHostFixture;
 using automationhost::QueueRow;
 
-// 3 mm of bleed on each side.
-constexpr double kBleed = 8.5039370078740157;
-constexpr const char *kPdfStyle = "Demo print";
-constexpr const char *kPrintPreset = "Demo PostScript";
+using automationhost::AutomationOutputHostFixture;
+using automationhost::kBleed;
+using automationhost::kPdfStyle;
+using automationhost::kPrintPreset;
 
-class AutomationOutputHostTest : public AutomationHostFixture {
-protected:
-    void SetUp() override {
-        AutomationHostFixture::SetUp();
-        // The host's export style and print preset, read at the session's start.
-        std::filesystem::create_directories(HostProfile());
-        std::ofstream(HostProfile() + "/pdf-export-styles.tsv")
-            << "style\t" << kPdfStyle << "\t8.5039370078740157\t8.5039370078740157\t8.5039370078740157\t"
-            << "8.5039370078740157\t00000\t18\t6\n"
-            << "style\tNo bleed\t0\t0\t0\t0\t00000\t18\t6\n"
-            << "current\tNo bleed\n";
-        std::ofstream(HostProfile() + "/print-presets.tsv") << "preset\t" << kPrintPreset << '\n';
-        Env("VESK_HOSTSIM_PROFILE", HostProfile());
-        std::filesystem::create_directories(Output());
-        std::filesystem::create_directories(Temp());
-        Env("TMPDIR", Temp());
-    }
-    std::string HostProfile() const { return folder.Local("host-profile"); }
-    std::string Output() const { return folder.Local("out"); }
-    std::string Temp() const { return folder.Local("tmp"); }
-    // The project folder of the flyer in the output folder.
-    std::string ProjectFolder() const { return Output() + "/Autumn flyer"; }
+class AutomationOutputHostTest : public AutomationOutputHostFixture {};
 
-    // An export job of the type on the flyer with its settings: the style, the output folder, the
-    // name pattern, whole document (0) or page by page (1).
-    void QueueExport(int32_t key, int16_t type, const char *style, const char *pattern, int32_t perPage = 0,
-                     int32_t pav = 0) {
-        // The folder as the settings of the system store it: a Windows path.
-        const std::string output = Shown(Output());
-        AddJobSetting({.key = key,
-                       .name = "Flyer output",
-                       .type = type,
-                       .numbers = {0, perPage, 0, 0},
-                       .texts = {style, output.c_str(), "", ""}});
-        Sql("UPDATE jse SET jsefnmc = '" + std::string(pattern) + "' WHERE jsekeyi = " + std::to_string(key));
-        Queue({.key = key + 1, .type = type, .pav = pav, .setting = key});
+// The pixel size of a JPEG from its start-of-frame segment; {0, 0} when there is none.
+std::pair<int, int> JpegSize(const std::string &jpeg) {
+    for (size_t at = 2; at + 9 < jpeg.size();) {
+        if (static_cast<unsigned char>(jpeg[at]) != 0xFF)
+            return {0, 0};
+        const unsigned char marker = static_cast<unsigned char>(jpeg[at + 1]);
+        const size_t length =
+            (static_cast<unsigned char>(jpeg[at + 2]) << 8) | static_cast<unsigned char>(jpeg[at + 3]);
+        if (marker >= 0xC0 && marker <= 0xC3) {
+            const auto byte = [&jpeg](size_t i) { return static_cast<unsigned char>(jpeg[i]); };
+            return {(byte(at + 7) << 8) | byte(at + 8), (byte(at + 5) << 8) | byte(at + 6)};
+        }
+        at += 2 + length;
     }
-    // Runs the plug-in's automaton on the one job type until its job is done.
-    void RunJobs(const char *types) {
-        WriteProfile({{"Automat Settings", "JobType", types}});
-        Load();
-        ASSERT_TRUE(IdleUntilLogged("jobs executed", 200)) << Log();
-    }
-    // A local path as the plug-in shows it in the log.
-    static std::string Shown(const std::string &path) {
-        std::u16string shown;
-        EXPECT_TRUE(psys::MapToWindowsPath(path, shown)) << path;
-        return psys::Utf16ToUtf8(shown);
-    }
-    static std::vector<std::string> Files(const std::string &in) {
-        std::vector<std::string> names;
-        std::error_code ignored;
-        for (const auto &entry : std::filesystem::directory_iterator(in, ignored))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    static std::string Read(const std::string &path) {
-        std::ifstream file(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    }
-    void ExpectLogged(const std::vector<std::string> &lines) {
-        const std::vector<size_t> order = InOrder(lines);
-        for (size_t i = 0; i < order.size(); ++i)
-            EXPECT_NE(order[i], std::string::npos) << "\"" << lines[i] << "\" missing or out of order\n" << Log();
-    }
-};
+    return {0, 0};
+}
+
+// The pixel size of the PNG image in the bytes (from its header chunk); {0, 0} without one.
+std::pair<int, int> PngSize(const std::string &bytes) {
+    const size_t at = bytes.find("\x89PNG\r\n\x1A\n");
+    if (at == std::string::npos || at + 24 > bytes.size())
+        return {0, 0};
+    const auto number = [&bytes](size_t i) {
+        int value = 0;
+        for (size_t k = 0; k < 4; ++k)
+            value = (value << 8) | static_cast<unsigned char>(bytes[i + k]);
+        return value;
+    };
+    return {number(at + 16), number(at + 20)};
+}
 
 // A type-11 job on the whole flyer writes one PDF into the project's folder under the name the
 // pattern gives, with the four pages each as large as the page and the style's bleed on every
@@ -205,12 +170,45 @@ TEST_F(AutomationOutputHostTest, APreviewJobWritesOneJpegAndOneRowForEachSpread)
         const std::string jpeg = Read(Store() + "/docprv/" + key + "/v1");
         ASSERT_GT(jpeg.size(), 3u) << Log();
         EXPECT_EQ(jpeg.substr(0, 3), "\xFF\xD8\xFF");
+        // The default preview: a longer side of 1024 points at 200 dpi, 2844 pixels.
+        const std::pair<int, int> size = JpegSize(jpeg);
+        EXPECT_NEAR(std::max(size.first, size.second), 2844, 1) << size.first << " x " << size.second;
     }
     EXPECT_EQ(count, 3);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM thn WHERE thntyps = 8 AND thnobjkeyi = 63 AND thnkavkeyi = 110 AND "
                    "length(thnthnb) > 0"),
               "1");
+    // The default thumbnail of the first spread, a PNG in the stored picture: a longer side of 100
+    // points at 72 dpi.
+    const std::string thumbnail =
+        Text("SELECT hex(thnthnb) FROM thn WHERE thntyps = 8 AND thnobjkeyi = 63 AND thnkavkeyi = 110");
+    std::string bytes;
+    for (size_t i = 0; i + 1 < thumbnail.size(); i += 2)
+        bytes.push_back(static_cast<char>(std::stoi(thumbnail.substr(i, 2), nullptr, 16)));
+    const std::pair<int, int> thumb = PngSize(bytes);
+    EXPECT_NEAR(std::max(thumb.first, thumb.second), 100, 1)
+        << thumb.first << " x " << thumb.second << " " << thumbnail.substr(0, 16);
     EXPECT_EQ(Row(11541, "aqukeyi"), "");
+}
+
+// A missing-asset job (type 32) on the flyer, the only job of its package, completes once: the row
+// is gone, the job is counted once, and the flyer is closed and its lock released.
+TEST_F(AutomationOutputHostTest, AMissingAssetJobCompletesOnceAndClosesTheFlyer) {
+    AddJobSetting({.key = 11550, .name = "Flyer assets", .type = 32});
+    Queue({.key = 11551, .type = 32, .setting = 11550});
+    RunJobs("32");
+    for (int i = 0; i < 20; ++i)
+        Idle();
+    const std::string log = Log();
+    const size_t executed = log.find("----- 1 jobs executed\r\n");
+    ASSERT_NE(executed, std::string::npos) << log;
+    EXPECT_EQ(log.find("jobs executed", executed + std::string("----- 1 jobs executed").size()), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find(" Start Job 11551\r\n"), log.rfind(" Start Job 11551\r\n")) << log;
+    ExpectLogged({" Start Job 11551\r\n", " Close document\r\n", "----- 1 jobs executed\r\n"});
+    EXPECT_EQ(Row(11551, "aqukeyi"), "");
+    EXPECT_EQ(host->FrontDocument(), nullptr) << "the flyer is closed";
+    EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "");
 }
 
 } // namespace automation_output_host_test

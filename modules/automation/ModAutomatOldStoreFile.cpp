@@ -1,0 +1,58 @@
+// The end of an image-document export: the close names the document's exported file in the
+// local cache, and this step stores it on the file server as the document file's next file.
+#include "modules/automation/ModAutomatOld.h"
+
+#include "app/core/FileMessage.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/file/ZTWPath.h"
+#include "datamodel/dvfData.h"
+#include "ix/core/IxMsgUtils.h"
+#include "managers/proxies/ClientDvfMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "services/vfs/FileManager.h"
+
+namespace automat_store_file {
+
+// The file type of an exported image document on the file server.
+constexpr int32_t kImageDocumentFile = 13;
+
+} // namespace automat_store_file
+
+int32_t ModAutomatOld::PostStoreDocumentFile(int32_t dvfKey) {
+    using namespace automat_store_file;
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    FileManager *files = app ? app->GetFileManager() : nullptr;
+    if (!factory || !files)
+        return VESKNGERR_VFS_CACHE_CONFIG;
+    dvfData row;
+    int32_t rc = ClientDvfMgr(factory).LoadByKey(dvfKeyObj(dvfKey), row, 0);
+    if (rc != 0)
+        return rc;
+    const ZTWPath path = files->GetCachePath(row.dvfkeyi, kImageDocumentFile, row.dvfvnrs);
+    FileMessage message(1095, row.dvfkeyi, path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), row.dvfvnrs);
+    return IxMsgUtils::PostDataMessage(1095, message, ZTWString());
+}
+
+void ModAutomatOld::StoreDocumentFile(const FileMessage &message) {
+    using namespace automat_store_file;
+    int32_t rc = 0;
+    if (_aCurrJob.aqujobs == 29) {
+        const ZTWPath path(message.m_path, ZTWPath::PLATFORM_PATH_TYPE);
+        VeskLayoutAppImpl *app = GetApp();
+        FileManager *files = app ? app->GetFileManager() : nullptr;
+        if (!path.Exists())
+            rc = ZTErr::FILE_NOTFOUND;
+        else if (!files)
+            rc = VESKNGERR_VFS_CACHE_CONFIG;
+        else
+            rc = files->Put(message.m_key, kImageDocumentFile, path, message.m_number, 1, 0, 1);
+        if (rc == 0) {
+            CompleteJob();
+            return;
+        }
+    }
+    FinishJob(rc);
+}
