@@ -104,10 +104,12 @@ TEST_F(FieldSaveJobHostTest, ASecondUpdateOfTheSavedFlyerChangesNoTextMarkOrRow)
     EXPECT_EQ(ErrorLog().find("Placeholder check for"), std::string::npos) << ErrorLog();
 }
 
-// With the placeholder log switch on: the mark naming no field becomes plain text; an element
-// field and an article field outside any component have no object, so each goes with its text
-// and its resolver tag is in the error log once. With the variant on type 5, the price, the
-// price user field and the sum over the article's prices take that type's delimiters.
+// With the placeholder log switch on: the mark naming no field becomes plain text; a user field
+// the stand's type does not define has no text and goes, with the element getter's tag; an
+// element field and an article field outside any component have no object, so each goes with
+// its text and its resolver tag. Each tag is in the error log once. With the variant on type 5,
+// the price, the price user field and the sum over the article's prices take that type's
+// delimiters.
 TEST_F(FieldSaveJobHostTest, TheErrorCasesEndInTheirOutcomesWithTheirTagsAndPricesTakeTheVariantTypesForm) {
     WriteProfile({{"Automat Settings", "JobDelay", "600"}, {"LogFile", "Placeholders", "1"}});
     Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = " + std::to_string(kVariant));
@@ -122,12 +124,14 @@ TEST_F(FieldSaveJobHostTest, TheErrorCasesEndInTheirOutcomesWithTheirTagsAndPric
                                            {u"0,00", '1', 'K', u"7.49", u""},
                                            Plain(u"; "),
                                            {u"raw text", '0', 'Z', u"raw text", u"", false},
+                                           Plain(u"; "),
+                                           {u"no field", '0', 'L', u"", u"", false},
                                            Plain(u" | "),
                                            {u"nobody", '0', 'C', u"", u"", false},
                                            Plain(u" | "),
                                            {u"no goods", '1', 'C', u"", u"", false},
                                            Plain(u" end")};
-    StoreStaleFlyer(segments, 9);
+    StoreStaleFlyer(segments, 11);
     ASSERT_FALSE(HasFatalFailure());
 
     IDataBase *flyer = OpenThroughJob(kCasesJob);
@@ -138,6 +142,7 @@ TEST_F(FieldSaveJobHostTest, TheErrorCasesEndInTheirOutcomesWithTheirTagsAndPric
     const std::string errors = ErrorLog();
     EXPECT_EQ(Count("PlhContextResolver::GetFieldParam::VESKNGERR_PZH_EMPTY:1", errors), 1u) << errors;
     EXPECT_EQ(Count("PlhContextResolver::GetFieldParam::VESKNGERR_PZH_EMPTY:2", errors), 1u) << errors;
+    EXPECT_EQ(Count("ModField::GetProField::VESKNGERR_PZH_EMPTY:5", errors), 1u) << errors;
     FinishJob(kCasesJob);
 }
 
