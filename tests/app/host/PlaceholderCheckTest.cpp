@@ -253,6 +253,30 @@ TEST_F(EmptyHoursTest, OnlyTheRulesAskedForRun) {
     EXPECT_TRUE(Check({400, 402, 403}).empty());
 }
 
+// A property type of the catalogue type for elements, which the stand has no value of.
+class EmptyPropertyTest : public PlaceholderCheckTest {
+protected:
+    void BeforeLoad() override {
+        Sql("INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, "
+            "ptyflgi, ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (18900900, 7700001, 0, 0, 0, "
+            "'Origin', 170, 1, 0, 0, 0, '', 0, '', 1)");
+    }
+};
+
+// The empty property field is named by its property type, which the document's catalogue type
+// holds.
+TEST_F(EmptyPropertyTest, AnEmptyPropertyFieldIsNamedByTheCatalogueTypesPropertyType) {
+    PlhMark origin('0', '_');
+    origin.extkey = 18900900;
+    AddFrame({{u"Origin: ", kPlain}, {u"stale", origin}});
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<Finding> found = Check({400});
+    ASSERT_EQ(found.size(), 1u) << log.All();
+    EXPECT_EQ(found[0].category, "Placeholder");
+    EXPECT_NE(found[0].message.find("Origin"), std::string::npos) << found[0].message;
+    EXPECT_EQ(found[0].message.rfind("An empty placeholder (", 0), 0u) << found[0].message;
+}
+
 // The texts the messages embed come from the database and may hold "%": they are values.
 class PercentNamesTest : public PlaceholderCheckTest {
 protected:
