@@ -247,6 +247,10 @@ public:
     [[nodiscard]] int32_t ListAttributeFields(const CatalogType *catalogType, Document *documentObject,
                                               int32_t articleTypeKey, int32_t articleKey, bool fixedArticle,
                                               LBArray64 &list);
+    // Whether any page item of the document carries a placeholder-format slug, and whether the
+    // page item carries one of the master type (1 document template, 3 document).
+    static bool HasFormatSlug(const IxUIDRef &document);
+    static bool HasFormatSlugOfType(const IxUIDRef &pageItem, int16_t masterType);
     // The image fields of kind "I" or "i": field "_" for each image property type that gives
     // placeholder text, keyed by it, over every image type (key order) and its property types
     // in their order. Appended to the list.

@@ -23,6 +23,7 @@
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
+#include "host/values/records/PlhFormatSlug.h"
 #include "host/values/records/PlhMark.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/core/IxUtils.h"
@@ -251,6 +252,26 @@ TEST_F(EmptyHoursTest, OnlyTheRulesAskedForRun) {
     // Without a database document no rule runs.
     g_documentObject = nullptr;
     EXPECT_TRUE(Check({400, 402, 403}).empty());
+}
+
+// The placeholder-format slug: a document has one when any of its items does; an item has one of
+// the master type its slug names, of no other.
+TEST_F(PlaceholderCheckTest, FormatSlugsAreFoundOnTheItemsThatCarryThem) {
+    const IxUIDRef first = AddFrame({{u"stale", PlhMark('0', 'K')}});
+    const IxUIDRef second = AddFrame({{u"stale", PlhMark('0', 'C')}});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(ModField::HasFormatSlug(Doc()));
+    EXPECT_FALSE(ModField::HasFormatSlugOfType(second, 1));
+    PlhFormatSlug templateFormats(1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(second, templateFormats), 0);
+    EXPECT_TRUE(ModField::HasFormatSlug(Doc()));
+    const struct {
+        IxUIDRef item;
+        int16_t type;
+        bool has;
+    } cases[] = {{second, 1, true}, {second, 3, false}, {first, 1, false}, {IxUIDRef(), 1, false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(ModField::HasFormatSlugOfType(c.item, c.type), c.has) << c.type;
 }
 
 // A property type of the catalogue type for elements, which the stand has no value of.
