@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+// The article at a text position (fields).
+#include "app/contracts/ArticleAtPosition.h"
+
 class CatalogType;
 class DocTemplate;
 class Document;
@@ -104,5 +107,19 @@ public:
     [[nodiscard]] virtual int32_t AddTextFrame(const IxUIDRef &pageItem) {
         (void)pageItem;
         return 0;
+    }
+
+    // --- the article at a text position (fields) ---
+    // The article (and for price fields its price number) of the placeholder at the position of
+    // the story in a database document; not found without a document, template, placeholder or
+    // an article field there.
+    virtual bool GetArticleAtPosition(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
+                                      int32_t textPosition, ArticleAtPosition &out) {
+        (void)document;
+        (void)pageItem;
+        (void)story;
+        (void)textPosition;
+        out = ArticleAtPosition();
+        return false;
     }
 };

@@ -43,6 +43,7 @@
 #include "ix/utils/IxMarkTextUtils.h"
 #include "ix/utils/IxPageUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
+#include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
@@ -452,6 +453,13 @@ int32_t ModDoku::OnDocSave(const IxUIDRef &document) {
     ZTObjArr exports;
     if (rc == 0 && CentralConfig(factory).IsCustomer(kCustomerTextExport))
         rc = CollectChangedReferences(elementKeys, exports);
+    // A layout changed in the host alone (placeholders brought up to date, say) changes the
+    // variant file although no row of the database did: its row is written and the file server
+    // gets the next version, instead of keeping the layout as it was before.
+    if (rc == 0 && IxDocUtils::IsModified(document))
+        if (DocVarFile *variantFile = loaded->FindVariantFile(file))
+            if (variantFile->GetState().GetState() <= 1)
+                variantFile->GetState().SetState(2);
     if (rc == 0)
         rc = documents.SaveDocument(file, progress.Get(), nullptr);
     if (rc != 0)

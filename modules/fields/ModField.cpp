@@ -312,6 +312,11 @@ int32_t ModField::ListFields(const IxUIDRef &document, LBArray64 &list, uint32_t
     for (const auto &[bit, fixed] : {std::pair<int32_t, bool>{14, false}, std::pair<int32_t, bool>{15, true}})
         if (rc == 0 && ((flags1 >> bit) & 1u))
             rc = ListAttributeFields(catalogType, documentObject, articleTypeKey, articleKey, fixed, list);
+    // The image fields; the image-type set of an article type or of the catalogue type has no
+    // read here, so every image type counts.
+    for (const auto &[bit, kind] : {std::pair<int32_t, char>{18, 'I'}, std::pair<int32_t, char>{19, 'i'}})
+        if (rc == 0 && ((flags2 >> bit) & 1u))
+            rc = ListImageFields(catalogType, kind, list);
     if (rc != 0)
         list.Clear();
     return rc;

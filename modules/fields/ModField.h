@@ -247,6 +247,14 @@ public:
     [[nodiscard]] int32_t ListAttributeFields(const CatalogType *catalogType, Document *documentObject,
                                               int32_t articleTypeKey, int32_t articleKey, bool fixedArticle,
                                               LBArray64 &list);
+    // Whether any page item of the document carries a placeholder-format slug, and whether the
+    // page item carries one of the master type (1 document template, 3 document).
+    static bool HasFormatSlug(const IxUIDRef &document);
+    static bool HasFormatSlugOfType(const IxUIDRef &pageItem, int16_t masterType);
+    // The image fields of kind "I" or "i": field "_" for each image property type that gives
+    // placeholder text, keyed by it, over every image type (key order) and its property types
+    // in their order. Appended to the list.
+    [[nodiscard]] int32_t ListImageFields(const CatalogType *catalogType, char kind, LBArray64 &list);
     // Kinds "L" and "l" in a database document: each attribute field's text between the list's
     // prefix and postfix, marked with its own mark, into the output story; the first error.
     [[nodiscard]] int32_t GetAttributeList(PlhContextResolver &resolver, const IxUIDRef &document,
@@ -338,6 +346,11 @@ public:
     [[nodiscard]] int32_t RefreshDbTime() override;
     // A text frame joins the frames awaiting an update once; other items are left.
     [[nodiscard]] int32_t AddTextFrame(const IxUIDRef &pageItem) override;
+    // The placeholder at the position resolved in its database document: the article of an
+    // article, price, price-group, attribute or attribute-list field, with the price number for
+    // the price kinds; the request's extra key whenever it resolved.
+    bool GetArticleAtPosition(const IxUIDRef &document, const IxUIDRef &pageItem, const IxUIDRef &story,
+                              int32_t textPosition, ArticleAtPosition &out) override;
     static ZTWString CopyText(const ZTWString &text) { return ZTWString(text); }
 
 private:

@@ -27,6 +27,7 @@
 #include "ix/utils/IxMarkTextUtils.h"
 #include "managers/config/FieldParam.h"
 #include "managers/objects/Article.h"
+#include "managers/objects/Catalog.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
@@ -193,10 +194,12 @@ private:
                 ? ClientArticleMgr(m_factory).FindArticle(artKeyObj(mark.artkeyi, m_documentObject.GetKavKeyValue()), 0)
                 : nullptr;
         ZTWString name;
+        // The catalogue type names the property types of property fields.
+        const Catalog *catalog = m_documentObject.GetCatalog();
         if (definition)
-            ZTDiscard(definition->GetDescription(name, m_fields.GetLanguage(),
-                                                 element ? element->GetElementType() : nullptr,
-                                                 article ? article->GetArticleType() : nullptr, nullptr),
+            ZTDiscard(definition->GetDescription(
+                          name, m_fields.GetLanguage(), element ? element->GetElementType() : nullptr,
+                          article ? article->GetArticleType() : nullptr, catalog ? catalog->GetCatalogType() : nullptr),
                       "the description is always made");
         PlaceholderCheckEntry *entry =
             NewEntry(PlaceholderCheckEntry::kPlaceholderFinding, u"Placeholder",

@@ -219,11 +219,19 @@ def main():
         wanted = f'{texts[9]} {texts[81]} "No such style"'
         check(error == wanted, f"the unknown style's row says {error!r}, not {wanted!r}")
 
-        # The layout file stored back as the next version.
+        # The layout file stored back as the next version, once a run of the save job: each run
+        # saves the layout it brought up to date (fields: a save stores the layout also when no
+        # row changed).
+        runs = 0
+        for path in glob.glob(os.path.join(out, "appdata", "local", "**", "ZI6_Automat_*.log"), recursive=True):
+            with open(path, "rb") as f:
+                runs += f.read().decode("utf-8", errors="replace").count(f" Start Job {ROWS['save']}\r\n")
+        check(runs >= 1, "the save job never started")
         version = one("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = ?", FLYER_FILE)
-        check(version == 2, f"dvfvnrs is {version}, not 2")
-        stored = os.path.join(out, "server", "store", "doc", str(FLYER_FILE), "v2")
-        check(os.path.isfile(stored) and os.path.getsize(stored) > 0, f"the file server has no {stored}")
+        check(version == 1 + runs, f"dvfvnrs is {version}, not {1 + runs} after {runs} runs of the save job")
+        for stored_version in range(2, 2 + runs):
+            stored = os.path.join(out, "server", "store", "doc", str(FLYER_FILE), f"v{stored_version}")
+            check(os.path.isfile(stored) and os.path.getsize(stored) > 0, f"the file server has no {stored}")
         # Opened in the host, the new version's placeholders show the database values: the project
         # variant's name on page 1 and, inside the orchard stall's component on page 2, the element's
         # name. The first version still has the texts it was saved with, those of its description.
@@ -233,7 +241,7 @@ def main():
                           f"the flyer's description has the marks {saved} {components}")
         element = one("SELECT probezc FROM pro WHERE prokeyi = ?", components[0][1]) if described else None
         current = [("7C", variant), ("0C", element)]
-        for version, wanted in ((1, saved), (2, current)) if described else ():
+        for version, wanted in ((1, saved), *((v, current) for v in range(2, 2 + runs))) if described else ():
             path = os.path.join(out, "server", "store", "doc", str(FLYER_FILE), f"v{version}")
             found = stored_marks(args.build, path)
             ok = isinstance(found, tuple) and found[0] == wanted

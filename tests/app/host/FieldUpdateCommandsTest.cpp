@@ -474,6 +474,58 @@ TEST_F(FieldUpdateCommandsTest, OnePlaceholderAtATextPosition) {
     }
 }
 
+// The article behind a placeholder: the flash-price article of the stand for its article and
+// price fields (with the price number for the price), the mark's own article and price number
+// for a fixed article's price; nothing for an element or document field, plain text, an article
+// field outside any component, or a document without its database document.
+TEST_F(FieldUpdateCommandsTest, TheArticleAtATextPositionFollowsTheKindOfItsPlaceholder) {
+    constexpr int32_t kPears = 18902002, kCoxApples = 18902001;
+    PlhMark fixedPrice('4', 'A');
+    fixedPrice.artkeyi = kCoxApples;
+    fixedPrice.prsnums = 2;
+    MakeStory({{u"Name ", kPlain},
+               {u"old stand", PlhMark('0', 'C')},
+               {u"; ", kPlain},
+               {u"old goods", PlhMark('1', 'C')},
+               {u"; ", kPlain},
+               {u"0,00", PlhMark('2', 'A')},
+               {u"; ", kPlain},
+               {u"9,99", fixedPrice},
+               {u"; ", kPlain},
+               {u"(9)", PlhMark('7', 'A')},
+               {u" | ", kPlain},
+               {u"nobody", PlhMark('1', 'C')}},
+              11);
+    ASSERT_FALSE(HasFatalFailure());
+    g_documentObject = flyer;
+    const struct {
+        int32_t position;
+        bool found;
+        int32_t article, variant, price;
+    } cases[] = {
+        {6, false, 0, 0, 0},                 // the stand's name
+        {17, true, kPears, kVariant, 0},     // the article's name
+        {28, true, kPears, kVariant, 1},     // the flash price
+        {34, true, kCoxApples, kVariant, 2}, // a fixed article's price
+        {41, false, 0, 0, 0},                // the folio
+        {2, false, 0, 0, 0},                 // plain text
+        {47, false, 0, 0, 0},                // an article field outside the component
+    };
+    for (const auto &c : cases) {
+        ArticleAtPosition at;
+        at.articleKey = at.priceNumber = -1;
+        EXPECT_EQ(fields->GetArticleAtPosition(Doc(), Frame(), Story(), c.position, at), c.found) << c.position;
+        EXPECT_EQ(at.found, c.found) << c.position;
+        EXPECT_EQ(at.articleKey, c.article) << c.position;
+        EXPECT_EQ(at.variantKey, c.variant) << c.position;
+        EXPECT_EQ(at.priceNumber, c.price) << c.position;
+    }
+    g_documentObject = nullptr;
+    ArticleAtPosition at;
+    EXPECT_FALSE(fields->GetArticleAtPosition(Doc(), Frame(), Story(), 17, at));
+    EXPECT_EQ(at.articleKey, 0);
+}
+
 // Blank marks keep the text and name no field: a later update leaves them alone.
 TEST_F(FieldUpdateCommandsTest, BlankMarksNameNoField) {
     MakeStory(StaleFlyer(), kStaleComponentEnd);

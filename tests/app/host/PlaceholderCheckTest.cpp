@@ -23,6 +23,7 @@
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
+#include "host/values/records/PlhFormatSlug.h"
 #include "host/values/records/PlhMark.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/core/IxUtils.h"
@@ -251,6 +252,50 @@ TEST_F(EmptyHoursTest, OnlyTheRulesAskedForRun) {
     // Without a database document no rule runs.
     g_documentObject = nullptr;
     EXPECT_TRUE(Check({400, 402, 403}).empty());
+}
+
+// The placeholder-format slug: a document has one when any of its items does; an item has one of
+// the master type its slug names, of no other.
+TEST_F(PlaceholderCheckTest, FormatSlugsAreFoundOnTheItemsThatCarryThem) {
+    const IxUIDRef first = AddFrame({{u"stale", PlhMark('0', 'K')}});
+    const IxUIDRef second = AddFrame({{u"stale", PlhMark('0', 'C')}});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(ModField::HasFormatSlug(Doc()));
+    EXPECT_FALSE(ModField::HasFormatSlugOfType(second, 1));
+    PlhFormatSlug templateFormats(1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(second, templateFormats), 0);
+    EXPECT_TRUE(ModField::HasFormatSlug(Doc()));
+    const struct {
+        IxUIDRef item;
+        int16_t type;
+        bool has;
+    } cases[] = {{second, 1, true}, {second, 3, false}, {first, 1, false}, {IxUIDRef(), 1, false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(ModField::HasFormatSlugOfType(c.item, c.type), c.has) << c.type;
+}
+
+// A property type of the catalogue type for elements, which the stand has no value of.
+class EmptyPropertyTest : public PlaceholderCheckTest {
+protected:
+    void BeforeLoad() override {
+        Sql("INSERT INTO pty (ptykeyi, ptyktykeyi, ptymnukeys, ptyucakeyi, ptyptykeyi, ptybezc, ptyotys, ptytyps, "
+            "ptyflgi, ptylens, ptyscos, ptyppdc, ptyhiss, ptyinac, ptynums) VALUES (18900900, 7700001, 0, 0, 0, "
+            "'Origin', 170, 1, 0, 0, 0, '', 0, '', 1)");
+    }
+};
+
+// The empty property field is named by its property type, which the document's catalogue type
+// holds.
+TEST_F(EmptyPropertyTest, AnEmptyPropertyFieldIsNamedByTheCatalogueTypesPropertyType) {
+    PlhMark origin('0', '_');
+    origin.extkey = 18900900;
+    AddFrame({{u"Origin: ", kPlain}, {u"stale", origin}});
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<Finding> found = Check({400});
+    ASSERT_EQ(found.size(), 1u) << log.All();
+    EXPECT_EQ(found[0].category, "Placeholder");
+    EXPECT_NE(found[0].message.find("Origin"), std::string::npos) << found[0].message;
+    EXPECT_EQ(found[0].message.rfind("An empty placeholder (", 0), 0u) << found[0].message;
 }
 
 // The texts the messages embed come from the database and may hold "%": they are values.

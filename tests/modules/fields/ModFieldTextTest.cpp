@@ -455,6 +455,35 @@ TEST_F(ModFieldTextTest, TheAttributeFieldsOfAnArticle) {
     EXPECT_EQ(text, "Attribute list");
 }
 
+// The image fields are the image property types that give placeholder text, over the image
+// types in key order and each type's property types in their order: the photographer of the
+// style demo photo, then the photo's credit and hidden note; its usage is flagged as giving no
+// text, and a link to a property type that does not exist gives nothing. A property type two
+// image types share is listed once.
+TEST_F(ModFieldTextTest, TheImageFieldsAreThePropertyTypesThatGivePlaceholderText) {
+    Sql("INSERT INTO bfz (bfzbtykeyi, bfzbftkeyi, bfznums) VALUES (7800801, 7800900, 1)");
+    Document *stand = OpenStand();
+    ASSERT_NE(stand, nullptr);
+    const CatalogType *catalogType = stand->GetCatalog() ? stand->GetCatalog()->GetCatalogType() : nullptr;
+    ASSERT_NE(catalogType, nullptr);
+    const std::vector<int32_t> expected = {7200301, 7800900, 7800902};
+    for (const char kind : {'I', 'i'}) {
+        LBArray64 list;
+        ASSERT_EQ(fields->ListImageFields(catalogType, kind, list), 0) << log.All();
+        std::vector<uint64_t> keys, wanted;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            keys.push_back(static_cast<uint64_t>(list.GetKeyAt(i)));
+        for (int32_t property : expected)
+            wanted.push_back(MakePlhFieldId(kind, '_', property));
+        EXPECT_EQ(keys, wanted) << kind;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            EXPECT_NE(list.GetTextAt(i), nullptr) << kind << i;
+    }
+    LBArray64 none;
+    EXPECT_EQ(fields->ListImageFields(nullptr, 'I', none), 0);
+    EXPECT_EQ(none.GetCount(), 0);
+}
+
 // The palette's lists hold the property fields whose types are in use, with their names where
 // asked, among the element and the price fields.
 TEST_F(ModFieldTextTest, TheListedFieldsHoldThePropertyFieldsInUse) {
