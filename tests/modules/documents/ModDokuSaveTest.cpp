@@ -44,7 +44,12 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdUpdateAllComps.h"
 #include "modules/documents/CmdUpdateVgbSettings.h"
+#include "modules/documents/ModDokuMsgEventReceiver.h"
+#include "modules/tables/CmdUpdateTables.h"
+#include "app/contracts/IModDebug.h"
+#include "app/core/AppTxtHand.h"
 #include "modules/documents/DokuResults.h"
 #include "modules/documents/ModDoku.h"
 #include "plugin/VeskStartup.h"
@@ -58,6 +63,7 @@
 #include "tests/services/VfsFixture.h"
 #include "services/soap/WebServiceRegistration.h"
 #include "platform/sys/Settings.h"
+#include "platform/sys/Utf8.h"
 #include "tests/support/CompModuleDouble.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/FileText.h"
@@ -69,6 +75,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -618,6 +625,177 @@ TEST_F(ModDokuSaveTest, TheSaveMarksTheElementsWhoseComponentsTheFileHolds) {
         EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
         host.driver.CloseDocument(opened.back());
     }
+}
+
+// The components module's switches as a change of project variant asks them.
+class SwitchedComponents : public IxModule, public testsupport::CompModuleDouble {
+public:
+    SwitchedComponents(int32_t ruleBased, int32_t priceLabels)
+        : IxModule(1004), m_ruleBased(ruleBased), m_priceLabels(priceLabels) {}
+    int32_t IsRuleBasedPlacement() const override { return m_ruleBased; }
+    int32_t IsPriceLabelExchange() const override { return m_priceLabels; }
+
+private:
+    int32_t m_ruleBased, m_priceLabels;
+};
+// A debug module whose batch holds queued documents.
+class QueuedDebug : public IxModule, public IModDebug {
+public:
+    QueuedDebug() : IxModule(1038) {}
+    int32_t ShowDebugBatchDialog() override { return 0; }
+    int32_t IsActive() const override { return 1; }
+    int32_t HasQueuedDocuments() const override { return 1; }
+};
+
+// The commands the document's handlers hand to the command path, by name; none of them runs.
+std::vector<std::string> g_commands;
+int32_t RecordCommand(const IxUIDRef &, IxCommand *command, int16_t) {
+    g_commands.push_back(dynamic_cast<CmdUpdateAllComps *>(command) ? "CmdUpdateAllComps"
+                         : dynamic_cast<CmdUpdateTables *>(command) ? "CmdUpdateTables"
+                                                                    : "other");
+    delete command;
+    return 0;
+}
+
+// A change of the open flyer's project variant (message 1001): after its name, the placement
+// rules (rule-based placement on, the right granted, the variant the document's own) and the
+// price-label exchange each bring in the update of every placed component, before the tables;
+// queued debug documents hold that update back; without any of them only the tables run. The
+// placement-rule service's error ends the handler: it is shown and nothing after it runs.
+TEST_F(ModDokuSaveTest, AChangedProjectVariantUpdatesTheComponentsOnlyWhenAStepAsksForIt) {
+    struct Case {
+        const char *name;
+        int32_t ruleBased, priceLabels;
+        bool debugQueued;
+        std::vector<std::string> commands;
+        std::vector<int16_t> shown;
+        bool rulesAsked;
+    } cases[] = {
+        {"nothing asks", 0, 0, false, {"CmdUpdateTables"}, {}, false},
+        {"price labels", 0, 1, false, {"CmdUpdateAllComps", "CmdUpdateTables"}, {}, false},
+        {"price labels, debug queue", 0, 1, true, {"CmdUpdateTables"}, {}, false},
+        {"placement rules fail", 1, 1, false, {}, {2}, true},
+    };
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    auto *receiver = new ModDokuMsgEventReceiver(app.get()); // the message manager owns it
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SwitchedComponents components(c.ruleBased, c.priceLabels);
+        std::unique_ptr<QueuedDebug> debug(c.debugQueued ? new QueuedDebug : nullptr);
+        g_commands.clear();
+        g_shown.clear();
+        s_standin->TakeSoapCalls();
+        {
+            testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordCommand};
+            receiver->OnCatalogVariantChanged(kFlyer);
+        }
+        EXPECT_EQ(g_commands, c.commands);
+        EXPECT_EQ(g_shown, c.shown);
+        bool asked = false;
+        for (const std::string &call : s_standin->TakeSoapCalls())
+            asked = asked || call.find("applyPlacementRules") != std::string::npos;
+        EXPECT_EQ(asked, c.rulesAsked);
+    }
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+}
+
+// What the message boxes showed: text, details and icon kind.
+struct ShownBox {
+    std::string text, details;
+    int16_t icon = 0;
+    bool operator==(const ShownBox &other) const {
+        return text == other.text && details == other.details && icon == other.icon;
+    }
+};
+void PrintTo(const ShownBox &box, std::ostream *out) {
+    *out << "{\"" << box.text << "\", \"" << box.details << "\", " << box.icon << "}";
+}
+std::vector<ShownBox> g_boxes;
+int32_t RecordBox(const ZTWString &text, const ZTWString &details, int16_t, int16_t icon, int16_t) {
+    g_boxes.push_back({psys::Utf16ToUtf8(std::u16string(text.GetText(), size_t(text.GetLength()))),
+                       psys::Utf16ToUtf8(std::u16string(details.GetText(), size_t(details.GetLength()))), icon});
+    return IxAlertOk;
+}
+
+// A save of a flyer with a pending linked-offer synchronisation asks the document service once
+// for its document and tells the user what followed: the documents synchronised, a line each
+// with their working pages and project variant; that none was; or, for the service's fault of
+// locked document variants, the fault's own text, as handled. Any other fault is the save's
+// error. The pending mark is gone after every save; a save without one asks nothing.
+TEST_F(ModDokuSaveTest, ASaveWithAPendingLinkedOfferSyncTellsWhichDocumentsFollowed) {
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
+    const std::string none = "Linked offers: no document was synchronized.";
+    struct Case {
+        const char *name;
+        std::string script;
+        std::vector<ShownBox> shown;
+    } cases[] = {
+        {"two documents",
+         "soap linked-offers=1002,1100",
+         {{"Linked offers: documents were synchronized.", "WP 12-12 Base\nWP 1-4 Autumn base", 3}}},
+        {"none", "soap linked-offers=", {{none, "", 3}}},
+        {"locked variants",
+         "soap linked-offers-locked=Autumn north is in use by LAYOUT",
+         {{none, "Autumn north is in use by LAYOUT", 0}}},
+    };
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
+    ASSERT_NE(loaded, nullptr);
+    const auto asked = [&] {
+        int32_t count = 0;
+        for (const std::string &call : s_standin->TakeSoapCalls())
+            if (call.find("syncLinkedOffers") != std::string::npos) {
+                EXPECT_NE(call.find("1100"), std::string::npos) << call;
+                ++count;
+            }
+        return count;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(s_standin->Control(c.script), "ok\n");
+        loaded->SetLinkedOfferSyncPending(1);
+        g_boxes.clear();
+        s_standin->TakeSoapCalls();
+        {
+            testsupport::ScopedSlot<IxAlertHook> boxes{IxAlertHookSlot, &RecordBox};
+            EXPECT_EQ(module->OnDocSave(document), 0) << log.All();
+        }
+        EXPECT_EQ(g_boxes, c.shown);
+        EXPECT_EQ(asked(), 1);
+        EXPECT_EQ(loaded->IsLinkedOfferSyncPending(), 0);
+    }
+
+    // Another fault of the service stays the save's error, shown as an error.
+    ASSERT_EQ(s_standin->Control("soap fail=DocumentServiceNG.syncLinkedOffers:1"), "ok\n");
+    loaded->SetLinkedOfferSyncPending(1);
+    g_boxes.clear();
+    {
+        testsupport::ScopedSlot<IxAlertHook> boxes{IxAlertHookSlot, &RecordBox};
+        EXPECT_NE(module->OnDocSave(document), 0);
+    }
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0].icon, 2);
+    EXPECT_EQ(loaded->IsLinkedOfferSyncPending(), 0);
+    s_standin->TakeSoapCalls();
+
+    // Nothing pending: the service is not asked, nothing is shown.
+    g_boxes.clear();
+    {
+        testsupport::ScopedSlot<IxAlertHook> boxes{IxAlertHookSlot, &RecordBox};
+        EXPECT_EQ(module->OnDocSave(document), 0) << log.All();
+    }
+    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_EQ(asked(), 0);
+    ASSERT_EQ(s_standin->Control("soap linked-offers="), "ok\n");
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
 }
 
 } // namespace mod_doku_save_test
