@@ -264,4 +264,18 @@ TEST_F(DocumentSaveCloseHostTest, ARefusedUploadAtTheCloseKeepsTheLockOfTheSaved
     EXPECT_EQ(Holder(), automationhost::kAutomatUser);
 }
 
+// The flyer's second layout variant has its file held by the demo layouter: the save job's open
+// ends with the lock error before anything is fetched, and the file keeps its holder and version.
+TEST_F(DocumentSaveCloseHostTest, AFileTheLayouterHoldsIsNeitherFetchedNorChanged) {
+    AddJobSetting({.key = 11360, .name = "Save flyer", .type = 21});
+    Queue({.key = 11361, .type = 21, .dva = 22600064, .setting = 11360});
+    Load();
+    Control("clear");
+    ASSERT_TRUE(IdleUntilLogged(" Error: The document is locked.\r\n", 40)) << Log();
+    EXPECT_EQ(Control("vfs plain").find("id=22600613"), std::string::npos) << Control("vfs plain");
+    EXPECT_EQ(host->FrontDocument(), nullptr);
+    EXPECT_EQ(Text("SELECT dvfbenc || ':' || dvfvnrs FROM dvf WHERE dvfkeyi = 22600613"), "LAYOUT:1");
+    EXPECT_EQ(Holder(), "");
+}
+
 } // namespace document_save_close_host_test
