@@ -45,6 +45,8 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdUpdateAllComps.h"
+#include "modules/documents/CmdAlignDoc.h"
+#include "modules/documents/CmdOpenPrepDoc.h"
 #include "modules/documents/CmdUpdateVgbSettings.h"
 #include "modules/documents/ModDokuMsgEventReceiver.h"
 #include "modules/tables/CmdUpdateTables.h"
@@ -652,6 +654,8 @@ std::vector<std::string> g_commands;
 int32_t RecordCommand(const IxUIDRef &, IxCommand *command, int16_t) {
     g_commands.push_back(dynamic_cast<CmdUpdateAllComps *>(command) ? "CmdUpdateAllComps"
                          : dynamic_cast<CmdUpdateTables *>(command) ? "CmdUpdateTables"
+                         : dynamic_cast<CmdAlignDoc *>(command)     ? "CmdAlignDoc"
+                         : dynamic_cast<CmdOpenPrepDoc *>(command)  ? "CmdOpenPrepDoc"
                                                                     : "other");
     delete command;
     return 0;
@@ -700,6 +704,71 @@ TEST_F(ModDokuSaveTest, AChangedProjectVariantUpdatesTheComponentsOnlyWhenAStepA
     }
     ZTKeyArr recent;
     EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+}
+
+// Two files of the flyer's layout variant open, the one of a second project variant first: when
+// the main variant's file then opens and is prepared, it is aligned with the other one (the
+// source the file of the same layout variant that is open and prepared), and its fields and
+// tables follow.
+TEST_F(ModDokuSaveTest, TheMainVariantsFileOpenedAfterAnotherFileOfItsLayoutVariantIsAlignedWithIt) {
+    constexpr int32_t kEastFile = 22600699;
+    Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (22600199, 11, 0, 110, "
+        "'Autumn east')");
+    Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi) "
+        "VALUES (1100, 22600199, 11, 'Autumn cover', 1, 4, 1, 'Autumn pages east', 21300001)");
+    Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (22600699, 63, 22600199, "
+        "NULL, '', 1)");
+    // The stand-in's services read the document's pages from the server's own database.
+    struct ServerRow {
+        std::string database;
+        ServerRow(std::string file) : database(std::move(file)) {
+            testsupport::RunSql(database, "INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, "
+                                          "doksnli, dokvnrs, dokinfc, dokvgbkeyi) VALUES (1100, 22600199, 11, "
+                                          "'Autumn cover', 1, 4, 1, 'Autumn pages east', 21300001)");
+        }
+        ~ServerRow() {
+            testsupport::RunSql(database, "DELETE FROM dok WHERE dokkeyi = 1100 AND dokkavkeyi = 22600199");
+        }
+    } serverRow{s_standin.Folder() + "/users.db"};
+    // Its stored file is the flyer's; it goes again with the test.
+    struct StoredCopy {
+        std::filesystem::path folder;
+        ~StoredCopy() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } east{Store() / "doc" / std::to_string(kEastFile)};
+    std::filesystem::create_directories(east.folder);
+    std::filesystem::copy_file(Store() / "doc/610/v1", east.folder / "v1");
+
+    auto *receiver = new ModDokuMsgEventReceiver(app.get()); // the message manager owns it
+    IxUIDRef eastDocument, flyer;
+    ZTWPath local;
+    DocParam param;
+    param._nDvfKey = kEastFile;
+    ASSERT_EQ(module->OpenDocument(param, eastDocument, &local, 0), 0) << log.All();
+    opened.push_back(IxUIDRefToUIDRef(eastDocument).GetDataBase());
+    g_commands.clear();
+    {
+        testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordCommand};
+        receiver->OnDocOpened(eastDocument);
+    }
+    EXPECT_EQ(g_commands, std::vector<std::string>{"CmdOpenPrepDoc"}) << log.All();
+    DocParam main;
+    main._nDvfKey = kFlyer;
+    ASSERT_EQ(module->OpenDocument(main, flyer, &local, 0), 0) << log.All();
+    opened.push_back(IxUIDRefToUIDRef(flyer).GetDataBase());
+    g_commands.clear();
+    {
+        testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordCommand};
+        receiver->OnDocOpened(flyer);
+    }
+    EXPECT_EQ(g_commands, (std::vector<std::string>{"CmdOpenPrepDoc", "CmdAlignDoc", "CmdUpdateTables"})) << log.All();
+    EXPECT_EQ(receiver->GetRecentFiles().GetCount(), 2);
+    EXPECT_EQ(receiver->GetRecentFiles().GetAt(1), kFlyer);
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(flyer, recent), 0) << log.All();
+    EXPECT_EQ(module->OnDocClosing(eastDocument, recent), 0) << log.All();
 }
 
 // What the message boxes showed: text, details and icon kind.
