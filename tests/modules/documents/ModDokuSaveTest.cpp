@@ -33,6 +33,7 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/utils/IxDocUtils.h"
+#include "managers/impl/ICentralConfig.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
@@ -151,7 +152,16 @@ public:
             *out = 1;
         return 1;
     }
+    // The placeholder right as scripted; -1 asks the rights manager.
+    int32_t MayUpdatePlaceHolders(const dokKeyObj &document, int32_t *out) override {
+        if (g_placeholders < 0)
+            return DocumentRightsMgrImpl::MayUpdatePlaceHolders(document, out);
+        if (out)
+            *out = 0;
+        return g_placeholders;
+    }
     static inline int32_t g_server = 1;
+    static inline int32_t g_placeholders = -1;
 };
 
 // The icon kinds of the alerts shown (2: an error).
@@ -217,6 +227,7 @@ protected:
             domaindoubles::ReplaceManager(factory, IWebServiceConnectMgr::kInterfaceId, new LiveSession(ObjectModel())),
             0);
         ScriptedFileRights::g_server = 1;
+        ScriptedFileRights::g_placeholders = -1;
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId,
                                                 new ScriptedFileRights(ObjectModel())),
                   0);
@@ -640,6 +651,13 @@ public:
 private:
     int32_t m_ruleBased, m_priceLabels;
 };
+// The edition of the reduced prices.
+class ReducedPriceEdition : public domaindoubles::Double<ICentralConfig> {
+public:
+    using Double::Double;
+    int16_t GetCustomer() override { return 12; }
+    int32_t IsCustomer(int16_t number) override { return number == 12 ? 1 : 0; }
+};
 // A debug module whose batch holds queued documents.
 class QueuedDebug : public IxModule, public IModDebug {
 public:
@@ -664,6 +682,7 @@ int32_t RecordCommand(const IxUIDRef &, IxCommand *command, int16_t) {
 // A change of the open flyer's project variant (message 1001): after its name, the placement
 // rules (rule-based placement on, the right granted, the variant the document's own) and the
 // price-label exchange each bring in the update of every placed component, before the tables;
+// so does the reduced-price edition when the user may update the document's placeholders;
 // queued debug documents hold that update back; without any of them only the tables run. The
 // placement-rule service's error ends the handler: it is shown and nothing after it runs.
 TEST_F(ModDokuSaveTest, AChangedProjectVariantUpdatesTheComponentsOnlyWhenAStepAsksForIt) {
@@ -674,11 +693,16 @@ TEST_F(ModDokuSaveTest, AChangedProjectVariantUpdatesTheComponentsOnlyWhenAStepA
         std::vector<std::string> commands;
         std::vector<int16_t> shown;
         bool rulesAsked;
+        // The reduced-price edition, and the placeholder right its update asks for; the edition
+        // stays for the cases after it.
+        int32_t reducedPrices = 0, placeholderRight = 0;
     } cases[] = {
         {"nothing asks", 0, 0, false, {"CmdUpdateTables"}, {}, false},
         {"price labels", 0, 1, false, {"CmdUpdateAllComps", "CmdUpdateTables"}, {}, false},
         {"price labels, debug queue", 0, 1, true, {"CmdUpdateTables"}, {}, false},
         {"placement rules fail", 1, 1, false, {}, {2}, true},
+        {"reduced prices without the placeholder right", 0, 0, false, {"CmdUpdateTables"}, {}, false, 1, 0},
+        {"reduced prices", 0, 0, false, {"CmdUpdateAllComps", "CmdUpdateTables"}, {}, false, 1, 1},
     };
     IxUIDRef document;
     ZTWPath local;
@@ -686,6 +710,12 @@ TEST_F(ModDokuSaveTest, AChangedProjectVariantUpdatesTheComponentsOnlyWhenAStepA
     auto *receiver = new ModDokuMsgEventReceiver(app.get()); // the message manager owns it
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.reducedPrices) {
+            ASSERT_EQ(
+                domaindoubles::ReplaceManager(factory, ICentralConfig::kInterfaceId, new ReducedPriceEdition(factory)),
+                0);
+        }
+        ScriptedFileRights::g_placeholders = c.placeholderRight;
         SwitchedComponents components(c.ruleBased, c.priceLabels);
         std::unique_ptr<QueuedDebug> debug(c.debugQueued ? new QueuedDebug : nullptr);
         g_commands.clear();
