@@ -60,8 +60,8 @@ protected:
         // The rights of a document ask for its variant's type, which the flyer's variant lacks:
         // the flyer type's region type lets the automaton store the file.
         Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = 110");
-        // The job waits ten seconds (600 ticks) between the update and its save: the test's turn.
-        WriteProfile({{"Automat Settings", "JobType", "21"}, {"Automat Settings", "JobDelay", "600"}});
+        // The job waits two seconds (120 ticks) between the update and its save: the test's turn.
+        WriteProfile({{"Automat Settings", "JobType", "21"}, {"Automat Settings", "JobDelay", "120"}});
     }
 
     // The suite's other tests fetch the flyer's stored version 1: the versions a save stored go
