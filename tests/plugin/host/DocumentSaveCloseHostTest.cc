@@ -278,4 +278,45 @@ TEST_F(DocumentSaveCloseHostTest, AFileTheLayouterHoldsIsNeitherFetchedNorChange
     EXPECT_EQ(Holder(), "");
 }
 
+// A variant file whose row is a version ahead of every stored file (none is stored) is made from
+// the flyer's template: the job asks the file server for the file, then takes the template, opens
+// the made file with the file's document slug and without the template's, and its close stores
+// the saved file as the version the save gave the row; the lock goes.
+TEST_F(DocumentSaveCloseHostTest, AFileAheadOfEveryStoredVersionIsMadeFromTheTemplateAndStored) {
+    constexpr int32_t kThirdLayout = 22600065, kThirdFile = 22600615;
+    Sql("INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (22600065, 1100, 110, "
+        "'Autumn third layout', 21300001)");
+    Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (22600615, 22600065, 110, "
+        "NULL, '', 2)");
+    struct StoredFile {
+        std::filesystem::path folder;
+        ~StoredFile() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } made{std::filesystem::path(Store()) / "doc" / std::to_string(kThirdFile)};
+    AddJobSetting({.key = 11370, .name = "Save flyer", .type = 21});
+    Queue({.key = 11371, .type = 21, .dva = kThirdLayout, .setting = 11370});
+    Load();
+    Control("clear");
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 40)) << Log();
+    IDataBase *document = host->FrontDocument();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(DocumentSlugs(document), (std::vector<std::vector<int32_t>>{{1100, kThirdLayout, kThirdFile, 110, 2}}));
+    EXPECT_EQ(TemplateSlugs(document), 0u);
+    EXPECT_EQ(PageRange(document).second, 4);
+    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 60)) << Log();
+    EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') || ':' || dvfvnrs FROM dvf WHERE dvfkeyi = 22600615"), ":3");
+    // The file first, then the template, then the made file stored.
+    const std::string requests = Control("vfs plain");
+    const size_t file = requests.find("cmd=Get&type=doc&id=22600615&");
+    const size_t layout = requests.find("cmd=Get&type=templ&id=21300001&");
+    const size_t stored = requests.find("cmd=Put&info=II&type=doc&id=22600615&");
+    EXPECT_LT(file, layout) << requests;
+    EXPECT_LT(layout, stored) << requests;
+    EXPECT_NE(stored, std::string::npos) << requests;
+    std::error_code ignored;
+    EXPECT_FALSE(std::filesystem::is_empty(made.folder, ignored));
+}
+
 } // namespace document_save_close_host_test
