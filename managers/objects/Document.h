@@ -226,6 +226,10 @@ public:
     // to 2 say which component boxes stay as they are, bits 4 and 5 the colours.
     int32_t GetOutputOptions() const { return m_outputOptions; }
     void SetOutputOptions(int32_t options) { m_outputOptions = options; }
+    // A synchronisation of the documents linked through the same articles waits for the next
+    // save; the save asks for it and clears it.
+    int32_t IsLinkedOfferSyncPending() const { return m_linkedOfferSyncPending; }
+    void SetLinkedOfferSyncPending(int32_t pending) { m_linkedOfferSyncPending = pending ? 1 : 0; }
     int32_t AddCreatedComponentKeys(const ZTObjArr &keys);
     void RemoveCreatedComponentKeys(const ZTObjArr &keys);
     int32_t IsCreatedComponent(const komKeyObj &key) const;
@@ -276,6 +280,7 @@ private:
     ZTWStrArr m_roles;
     ZTKeyArr m_markedKeys;
     int32_t m_outputOptions = 0x37;
+    int32_t m_linkedOfferSyncPending = 0;
     int32_t m_reserved = 55;
     ZTKeyValueMap m_pageCache;
     LBArray2 m_pageTexts1;

@@ -141,6 +141,9 @@ private:
     // component more than one version ahead on the main variant is laid out again instead.
     [[nodiscard]] int32_t UpdateComponentVersions(const IxUIDRef &document, Document &loaded);
     [[nodiscard]] int32_t UpdateTextMarkVersions(const DocComponent &placed, bool mainVariant, bool &jumped);
+    // The synchronisation of the documents linked with the saved one when the document holds
+    // one pending; the user is told which documents followed. 0 or the error still to show.
+    [[nodiscard]] int32_t SyncLinkedOffers(Document &loaded);
 
     // saving and closing: variant files whose upload failed (dvf key values).
     ZTKeyArr m_pendingUploads;

@@ -5,6 +5,8 @@
 #include "app/contracts/IModField.h"
 #include "app/core/FileMessage.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/ModCompPtr.h"
+#include "app/core/ModDebugPtr.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModFieldPtr.h"
@@ -21,6 +23,7 @@
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxNotify.h"
+#include "ix/core/IxPlugin.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
@@ -28,10 +31,14 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/DocumentRightsMgr.h"
+#include "managers/proxies/RasterLayoutMgr.h"
 #include "managers/proxies/DocumentFileMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdUpdateAllComps.h"
 #include "modules/documents/CmdAlignDoc.h"
 #include "modules/documents/CmdOpenPrepDoc.h"
 #include "modules/documents/DokuResults.h"
@@ -151,7 +158,8 @@ void ModDokuMsgEventReceiver::AlignWithRecentVariant(int32_t file) {
         if (!other || other->GetDvaKeyValue() != target->GetDvaKeyValue())
             continue;
         IxUIDRef open;
-        if (SlugMarkInventory::FindOpenDocumentByDvfKey(dvfKeyObj(candidate), open) == 0 && !open.IsNull()) {
+        // The look-up answers 1 when it found the file's document.
+        if (SlugMarkInventory::FindOpenDocumentByDvfKey(dvfKeyObj(candidate), open) == 1 && !open.IsNull()) {
             source = candidate;
             sourceDocument = open;
         }
@@ -161,7 +169,7 @@ void ModDokuMsgEventReceiver::AlignWithRecentVariant(int32_t file) {
         module->GetOpenDocuments().Find(sourceDocument) < 0)
         return;
     IxUIDRef targetDocument;
-    if (SlugMarkInventory::FindOpenDocumentByDvfKey(dvfKeyObj(file), targetDocument) != 0 || targetDocument.IsNull())
+    if (SlugMarkInventory::FindOpenDocumentByDvfKey(dvfKeyObj(file), targetDocument) != 1 || targetDocument.IsNull())
         return;
     auto *align = new (std::nothrow) CmdAlignDoc(m_app);
     if (align) {
@@ -191,7 +199,7 @@ void ModDokuMsgEventReceiver::OnCatalogVariantChanged(int32_t file) {
     if (!factory)
         return;
     IxUIDRef document;
-    if (SlugMarkInventory::FindOpenDocumentByDvfKey(dvfKeyObj(file), document) != 0 || document.IsNull())
+    if (SlugMarkInventory::FindOpenDocumentByDvfKey(dvfKeyObj(file), document) != 1 || document.IsNull())
         return;
     if (!DocumentMgr(factory).FindDocument(dvfKeyObj(file)))
         return;
@@ -205,6 +213,8 @@ int32_t ModDokuMsgEventReceiver::UpdateContent(const IxUIDRef &document, int32_t
         return 0;
     if (const int32_t rc = NameDocument(*loaded, dvfKeyObj(file), document); rc != 0)
         return rc;
+    if (const int32_t rc = UpdateComponentsForVariant(document, *loaded, file); rc != 0)
+        return rc;
     ModFieldPtr fields;
     if (fields)
         if (const int32_t rc = fields->UpdateAllFields(document, *loaded, loaded->GetTemplate(), 0, 0x7FFFFFFF);
@@ -215,6 +225,38 @@ int32_t ModDokuMsgEventReceiver::UpdateContent(const IxUIDRef &document, int32_t
         return ZTErr::ALLOCERR;
     tables->SetDocument(loaded);
     return IxCmdUtils::ProcessCommand(document, tables, 1);
+}
+
+int32_t ModDokuMsgEventReceiver::UpdateComponentsForVariant(const IxUIDRef &document, Document &loaded, int32_t file) {
+    DataModelFactory *factory = m_app->GetDataModelFactory();
+    ModCompPtr components;
+    int32_t update = 0;
+    if (components && components->IsRuleBasedPlacement() && loaded.IsMainVariant() &&
+        DocumentRightsMgr(factory).MayApplyPlacementRules(dvfKeyObj(file), loaded.GetStatusKey())) {
+        if (const int32_t rc = RasterLayoutMgr(factory).ApplyPlacementRules(loaded.GetDokKey(), loaded.GetKavKey(),
+                                                                            IxPlugin::GetHostType());
+            rc != 0)
+            return rc;
+        update = 1;
+    }
+    // The editions' price reduction and price-label exchange have no update of their own in this
+    // program: what they would change, the component update brings in.
+    if (CentralConfig(factory).IsCustomer(kReducedPriceEdition) &&
+        DocumentRightsMgr(factory).MayUpdatePlaceHolders(loaded.GetDokKey(), nullptr))
+        update = 1;
+    if (components && components->IsPriceLabelExchange())
+        update = 1;
+    if (!update)
+        return 0;
+    ModDebugPtr debug;
+    if (debug && debug->HasQueuedDocuments())
+        return 0;
+    auto *all = new (std::nothrow) CmdUpdateAllComps(m_app);
+    if (!all)
+        return ZTErr::ALLOCERR;
+    all->SetDocument(&loaded);
+    all->SetProgress(m_app->GetProgressNotifier());
+    return IxCmdUtils::ProcessCommand(document, all, 1);
 }
 
 void ModDokuMsgEventReceiver::OnDocOpened(const IxUIDRef &document) {

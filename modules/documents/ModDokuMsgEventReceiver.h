@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class Document;
 class IxUIDRef;
 class ModDoku;
 class VeskLayoutAppImpl;
@@ -44,6 +45,11 @@ private:
     // The steps of OnDocOpened between the slug and the recent files; 0 or the error.
     [[nodiscard]] int32_t PrepareOpened(const IxUIDRef &document, int32_t file);
     [[nodiscard]] int32_t UpdateContent(const IxUIDRef &document, int32_t file);
+    // The placement rules, the editions' price updates and, when any of them asks for it, the
+    // update of every placed component; 0 or the first error.
+    [[nodiscard]] int32_t UpdateComponentsForVariant(const IxUIDRef &document, Document &loaded, int32_t file);
+    // The edition whose reduced prices a variant change brings in.
+    static constexpr int16_t kReducedPriceEdition = 12;
     ModDoku *Module() const;
 
     VeskLayoutAppImpl *m_app;

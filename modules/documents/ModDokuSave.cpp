@@ -485,7 +485,9 @@ int32_t ModDoku::OnDocSave(const IxUIDRef &document) {
 
     progress.Next();
     rc = UpdateComponentVersions(document, *loaded);
-    return DokuHandlerScope::Shown(rc);
+    if (rc != 0)
+        return DokuHandlerScope::Shown(rc);
+    return DokuHandlerScope::Shown(SyncLinkedOffers(*loaded));
 }
 
 int32_t ModDoku::CollectChangedReferences(const ZTObjArr &elementKeys, ZTObjArr &exports) {

@@ -279,6 +279,9 @@ public:
     int32_t SetReferenceRole(const proKeyObj &element, int16_t role, int32_t allVariants) override;
     // Asks the document text service to export the texts of the elements (proKeyObj).
     int32_t ExportTexts(const ZTObjArr &elements) override;
+    // Asks the document service to synchronise the documents linked with the document
+    // (ElementLinkedOfferSync.cpp).
+    int32_t SyncLinkedOffers(const dokKeyObj &document, ZTKeyArr &documents) override;
     int IsPinboardElement(const proData &row) override;
     // The elements (proKeyObj) on the pinboard of a shop entry, or of a catalogue outside any
     // entry, in the variants (kavKeyObj); unsaved changes of cached elements count.

@@ -180,6 +180,13 @@ int32_t DocumentRightsMgrImpl::MayMarkPlacedElements(const dvfKeyObj &file) {
     return MaySaveLocalDoc(file, nullptr);
 }
 
+// The rules rearrange the file's components, which is a change of the file; no permission of the
+// status says more about it.
+int32_t DocumentRightsMgrImpl::MayApplyPlacementRules(const dvfKeyObj &file, const staKeyObj &status) {
+    (void)status;
+    return MaySaveLocalDoc(file, nullptr);
+}
+
 int32_t DocumentRightsMgrImpl::HasStatusPerm1(const dvfKeyObj &file, staKeyObj *status) {
     return ClientRightsMgr(Registry()).CheckDocumentFileStatusRight(file, PermDocumentOp40, status, nullptr);
 }

@@ -75,6 +75,7 @@ public:
     // documents module: the placed flags go with the document's save, so whoever may save the
     // file locally may record them.
     int32_t MayMarkPlacedElements(const dvfKeyObj &file) override;
+    int32_t MayApplyPlacementRules(const dvfKeyObj &file, const staKeyObj &status) override;
     int32_t MayRestrictedUpdatePlaceHolders3(const dokKeyObj &document, int32_t *out) override;
 
 private:

@@ -524,6 +524,15 @@ Response SoapServices::Handle(const Request &r) {
         answer = Evaluate(params, attached, attachment, attachmentId, record);
     } else if (service == "AdvertisingCircleService" && operation == "getBestFitText" && circles_) {
         answer = BestFitText(params, attached, attachment, attachmentId);
+    } else if (service == "DocumentServiceNG" && operation == "syncLinkedOffers") {
+        int32_t document = 0;
+        if (params.size() != 1 || params[0].first != "documentKey" || !Number(params[0].second, document))
+            answer = Fault("SOAP-ENV:Client", "syncLinkedOffers takes the 32-bit documentKey");
+        else if (linkedOffersLocked_)
+            answer = Fault("ns1:LOCKED_DOCUMENT_VARIANTS", *linkedOffersLocked_);
+        else
+            answer = Answer(operation, linkedOffers_);
+        linkedOffersLocked_.reset();
     } else if (service == "DocumentServiceNG" && operation == "saveDocument" && documents_) {
         answer = SaveDocument(params, attached, attachment, attachmentId);
     } else if (service == "VerificationService" && verification_ &&
@@ -647,6 +656,25 @@ std::string SoapServices::Control(const std::string &command) {
             !ParseBoundedNumber(spec.substr(colon + 1), 1000000, n) || n == 0)
             return "bad\n";
         failCalls_[spec.substr(0, colon)] = static_cast<int32_t>(n);
+        return "ok\n";
+    }
+    if (command.rfind("soap linked-offers=", 0) == 0) {
+        linkedOffers_.clear();
+        const std::string keys = command.substr(19);
+        for (size_t from = 0; from < keys.size();) {
+            const size_t comma = std::min(keys.find(',', from), keys.size());
+            int32_t key = 0;
+            if (!Number(keys.substr(from, comma - from), key)) {
+                linkedOffers_.clear();
+                return "bad\n";
+            }
+            linkedOffers_.push_back(std::to_string(key));
+            from = comma + 1;
+        }
+        return "ok\n";
+    }
+    if (command.rfind("soap linked-offers-locked=", 0) == 0) {
+        linkedOffersLocked_ = command.substr(26);
         return "ok\n";
     }
     if (command.rfind("soap delay=", 0) == 0) {

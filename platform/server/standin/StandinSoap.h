@@ -94,6 +94,10 @@ public:
     // operation and parameters; the page key of an evaluation in braces), "soap ready-after=N" (a
     // compression process started from now on answers "isReady" with 0 N times before it is ready),
     // "soap down" (every session ends and every call fails) and "soap up" (calls answer again).
+    // The document service's linked-offer synchronisation answers what the test scripts: "soap
+    // linked-offers=K1,K2" (the document keys it answers from now on; nothing after the "=": none)
+    // and "soap linked-offers-locked=TEXT" (the next call faults with the locked-variants code and
+    // the text).
     std::string Control(const std::string &command);
 
 private:
@@ -182,6 +186,8 @@ private:
     // "soap down" until "soap up": every call answers a fault.
     bool down_ = false;
     std::string faultCode_; // the next answer is a fault with this code when not empty
+    std::vector<std::string> linkedOffers_;         // the documents "syncLinkedOffers" answers
+    std::optional<std::string> linkedOffersLocked_; // the next "syncLinkedOffers" faults with it
     psrv::RequestLog calls_; // "soap calls": the latest thousand, long values cut
 };
 

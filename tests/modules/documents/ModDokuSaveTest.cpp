@@ -33,6 +33,7 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/utils/IxDocUtils.h"
+#include "managers/impl/ICentralConfig.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
@@ -44,7 +45,14 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdUpdateAllComps.h"
+#include "modules/documents/CmdAlignDoc.h"
+#include "modules/documents/CmdOpenPrepDoc.h"
 #include "modules/documents/CmdUpdateVgbSettings.h"
+#include "modules/documents/ModDokuMsgEventReceiver.h"
+#include "modules/tables/CmdUpdateTables.h"
+#include "app/contracts/IModDebug.h"
+#include "app/core/AppTxtHand.h"
 #include "modules/documents/DokuResults.h"
 #include "modules/documents/ModDoku.h"
 #include "plugin/VeskStartup.h"
@@ -58,6 +66,7 @@
 #include "tests/services/VfsFixture.h"
 #include "services/soap/WebServiceRegistration.h"
 #include "platform/sys/Settings.h"
+#include "platform/sys/Utf8.h"
 #include "tests/support/CompModuleDouble.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/FileText.h"
@@ -69,6 +78,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -142,7 +152,16 @@ public:
             *out = 1;
         return 1;
     }
+    // The placeholder right as scripted; -1 asks the rights manager.
+    int32_t MayUpdatePlaceHolders(const dokKeyObj &document, int32_t *out) override {
+        if (g_placeholders < 0)
+            return DocumentRightsMgrImpl::MayUpdatePlaceHolders(document, out);
+        if (out)
+            *out = 0;
+        return g_placeholders;
+    }
     static inline int32_t g_server = 1;
+    static inline int32_t g_placeholders = -1;
 };
 
 // The icon kinds of the alerts shown (2: an error).
@@ -208,6 +227,7 @@ protected:
             domaindoubles::ReplaceManager(factory, IWebServiceConnectMgr::kInterfaceId, new LiveSession(ObjectModel())),
             0);
         ScriptedFileRights::g_server = 1;
+        ScriptedFileRights::g_placeholders = -1;
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId,
                                                 new ScriptedFileRights(ObjectModel())),
                   0);
@@ -618,6 +638,263 @@ TEST_F(ModDokuSaveTest, TheSaveMarksTheElementsWhoseComponentsTheFileHolds) {
         EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
         host.driver.CloseDocument(opened.back());
     }
+}
+
+// The components module's switches as a change of project variant asks them.
+class SwitchedComponents : public IxModule, public testsupport::CompModuleDouble {
+public:
+    SwitchedComponents(int32_t ruleBased, int32_t priceLabels)
+        : IxModule(1004), m_ruleBased(ruleBased), m_priceLabels(priceLabels) {}
+    int32_t IsRuleBasedPlacement() const override { return m_ruleBased; }
+    int32_t IsPriceLabelExchange() const override { return m_priceLabels; }
+
+private:
+    int32_t m_ruleBased, m_priceLabels;
+};
+// The edition of the reduced prices.
+class ReducedPriceEdition : public domaindoubles::Double<ICentralConfig> {
+public:
+    using Double::Double;
+    int16_t GetCustomer() override { return 12; }
+    int32_t IsCustomer(int16_t number) override { return number == 12 ? 1 : 0; }
+};
+// A debug module whose batch holds queued documents.
+class QueuedDebug : public IxModule, public IModDebug {
+public:
+    QueuedDebug() : IxModule(1038) {}
+    int32_t ShowDebugBatchDialog() override { return 0; }
+    int32_t IsActive() const override { return 1; }
+    int32_t HasQueuedDocuments() const override { return 1; }
+};
+
+// The commands the document's handlers hand to the command path, by name; none of them runs.
+std::vector<std::string> g_commands;
+int32_t RecordCommand(const IxUIDRef &, IxCommand *command, int16_t) {
+    g_commands.push_back(dynamic_cast<CmdUpdateAllComps *>(command) ? "CmdUpdateAllComps"
+                         : dynamic_cast<CmdUpdateTables *>(command) ? "CmdUpdateTables"
+                         : dynamic_cast<CmdAlignDoc *>(command)     ? "CmdAlignDoc"
+                         : dynamic_cast<CmdOpenPrepDoc *>(command)  ? "CmdOpenPrepDoc"
+                                                                    : "other");
+    delete command;
+    return 0;
+}
+
+// A change of the open flyer's project variant (message 1001): after its name, the placement
+// rules (rule-based placement on, the right granted, the variant the document's own) and the
+// price-label exchange each bring in the update of every placed component, before the tables;
+// so does the reduced-price edition when the user may update the document's placeholders;
+// queued debug documents hold that update back; without any of them only the tables run. The
+// placement-rule service's error ends the handler: it is shown and nothing after it runs.
+TEST_F(ModDokuSaveTest, AChangedProjectVariantUpdatesTheComponentsOnlyWhenAStepAsksForIt) {
+    struct Case {
+        const char *name;
+        int32_t ruleBased, priceLabels;
+        bool debugQueued;
+        std::vector<std::string> commands;
+        std::vector<int16_t> shown;
+        bool rulesAsked;
+        // The reduced-price edition, and the placeholder right its update asks for; the edition
+        // stays for the cases after it.
+        int32_t reducedPrices = 0, placeholderRight = 0;
+    } cases[] = {
+        {"nothing asks", 0, 0, false, {"CmdUpdateTables"}, {}, false},
+        {"price labels", 0, 1, false, {"CmdUpdateAllComps", "CmdUpdateTables"}, {}, false},
+        {"price labels, debug queue", 0, 1, true, {"CmdUpdateTables"}, {}, false},
+        {"placement rules fail", 1, 1, false, {}, {2}, true},
+        {"reduced prices without the placeholder right", 0, 0, false, {"CmdUpdateTables"}, {}, false, 1, 0},
+        {"reduced prices", 0, 0, false, {"CmdUpdateAllComps", "CmdUpdateTables"}, {}, false, 1, 1},
+    };
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    auto *receiver = new ModDokuMsgEventReceiver(app.get()); // the message manager owns it
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.reducedPrices) {
+            ASSERT_EQ(
+                domaindoubles::ReplaceManager(factory, ICentralConfig::kInterfaceId, new ReducedPriceEdition(factory)),
+                0);
+        }
+        ScriptedFileRights::g_placeholders = c.placeholderRight;
+        SwitchedComponents components(c.ruleBased, c.priceLabels);
+        std::unique_ptr<QueuedDebug> debug(c.debugQueued ? new QueuedDebug : nullptr);
+        g_commands.clear();
+        g_shown.clear();
+        s_standin->TakeSoapCalls();
+        {
+            testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordCommand};
+            receiver->OnCatalogVariantChanged(kFlyer);
+        }
+        EXPECT_EQ(g_commands, c.commands);
+        EXPECT_EQ(g_shown, c.shown);
+        bool asked = false;
+        for (const std::string &call : s_standin->TakeSoapCalls())
+            asked = asked || call.find("applyPlacementRules") != std::string::npos;
+        EXPECT_EQ(asked, c.rulesAsked);
+    }
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+}
+
+// Two files of the flyer's layout variant open, the one of a second project variant first: when
+// the main variant's file then opens and is prepared, it is aligned with the other one (the
+// source the file of the same layout variant that is open and prepared), and its fields and
+// tables follow.
+TEST_F(ModDokuSaveTest, TheMainVariantsFileOpenedAfterAnotherFileOfItsLayoutVariantIsAlignedWithIt) {
+    constexpr int32_t kEastFile = 22600699;
+    Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (22600199, 11, 0, 110, "
+        "'Autumn east')");
+    Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi) "
+        "VALUES (1100, 22600199, 11, 'Autumn cover', 1, 4, 1, 'Autumn pages east', 21300001)");
+    Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (22600699, 63, 22600199, "
+        "NULL, '', 1)");
+    // The stand-in's services read the document's pages from the server's own database.
+    struct ServerRow {
+        std::string database;
+        ServerRow(std::string file) : database(std::move(file)) {
+            testsupport::RunSql(database, "INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, "
+                                          "doksnli, dokvnrs, dokinfc, dokvgbkeyi) VALUES (1100, 22600199, 11, "
+                                          "'Autumn cover', 1, 4, 1, 'Autumn pages east', 21300001)");
+        }
+        ~ServerRow() {
+            testsupport::RunSql(database, "DELETE FROM dok WHERE dokkeyi = 1100 AND dokkavkeyi = 22600199");
+        }
+    } serverRow{s_standin.Folder() + "/users.db"};
+    // Its stored file is the flyer's; it goes again with the test.
+    struct StoredCopy {
+        std::filesystem::path folder;
+        ~StoredCopy() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } east{Store() / "doc" / std::to_string(kEastFile)};
+    std::filesystem::create_directories(east.folder);
+    std::filesystem::copy_file(Store() / "doc/610/v1", east.folder / "v1");
+
+    auto *receiver = new ModDokuMsgEventReceiver(app.get()); // the message manager owns it
+    IxUIDRef eastDocument, flyer;
+    ZTWPath local;
+    DocParam param;
+    param._nDvfKey = kEastFile;
+    ASSERT_EQ(module->OpenDocument(param, eastDocument, &local, 0), 0) << log.All();
+    opened.push_back(IxUIDRefToUIDRef(eastDocument).GetDataBase());
+    g_commands.clear();
+    {
+        testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordCommand};
+        receiver->OnDocOpened(eastDocument);
+    }
+    EXPECT_EQ(g_commands, std::vector<std::string>{"CmdOpenPrepDoc"}) << log.All();
+    DocParam main;
+    main._nDvfKey = kFlyer;
+    ASSERT_EQ(module->OpenDocument(main, flyer, &local, 0), 0) << log.All();
+    opened.push_back(IxUIDRefToUIDRef(flyer).GetDataBase());
+    g_commands.clear();
+    {
+        testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordCommand};
+        receiver->OnDocOpened(flyer);
+    }
+    EXPECT_EQ(g_commands, (std::vector<std::string>{"CmdOpenPrepDoc", "CmdAlignDoc", "CmdUpdateTables"})) << log.All();
+    EXPECT_EQ(receiver->GetRecentFiles().GetCount(), 2);
+    EXPECT_EQ(receiver->GetRecentFiles().GetAt(1), kFlyer);
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(flyer, recent), 0) << log.All();
+    EXPECT_EQ(module->OnDocClosing(eastDocument, recent), 0) << log.All();
+}
+
+// What the message boxes showed: text, details and icon kind.
+struct ShownBox {
+    std::string text, details;
+    int16_t icon = 0;
+    bool operator==(const ShownBox &other) const {
+        return text == other.text && details == other.details && icon == other.icon;
+    }
+};
+void PrintTo(const ShownBox &box, std::ostream *out) {
+    *out << "{\"" << box.text << "\", \"" << box.details << "\", " << box.icon << "}";
+}
+std::vector<ShownBox> g_boxes;
+int32_t RecordBox(const ZTWString &text, const ZTWString &details, int16_t, int16_t icon, int16_t) {
+    g_boxes.push_back({psys::Utf16ToUtf8(std::u16string(text.GetText(), size_t(text.GetLength()))),
+                       psys::Utf16ToUtf8(std::u16string(details.GetText(), size_t(details.GetLength()))), icon});
+    return IxAlertOk;
+}
+
+// A save of a flyer with a pending linked-offer synchronisation asks the document service once
+// for its document and tells the user what followed: the documents synchronised, a line each
+// with their working pages and project variant; that none was; or, for the service's fault of
+// locked document variants, the fault's own text, as handled. Any other fault is the save's
+// error. The pending mark is gone after every save; a save without one asks nothing.
+TEST_F(ModDokuSaveTest, ASaveWithAPendingLinkedOfferSyncTellsWhichDocumentsFollowed) {
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
+    const std::string none = "Linked offers: no document was synchronized.";
+    struct Case {
+        const char *name;
+        std::string script;
+        std::vector<ShownBox> shown;
+    } cases[] = {
+        {"two documents",
+         "soap linked-offers=1002,1100",
+         {{"Linked offers: documents were synchronized.", "WP 12-12 Base\nWP 1-4 Autumn base", 3}}},
+        {"none", "soap linked-offers=", {{none, "", 3}}},
+        {"locked variants",
+         "soap linked-offers-locked=Autumn north is in use by LAYOUT",
+         {{none, "Autumn north is in use by LAYOUT", 0}}},
+    };
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
+    ASSERT_NE(loaded, nullptr);
+    const auto asked = [&] {
+        int32_t count = 0;
+        for (const std::string &call : s_standin->TakeSoapCalls())
+            if (call.find("syncLinkedOffers") != std::string::npos) {
+                EXPECT_NE(call.find("1100"), std::string::npos) << call;
+                ++count;
+            }
+        return count;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(s_standin->Control(c.script), "ok\n");
+        loaded->SetLinkedOfferSyncPending(1);
+        g_boxes.clear();
+        s_standin->TakeSoapCalls();
+        {
+            testsupport::ScopedSlot<IxAlertHook> boxes{IxAlertHookSlot, &RecordBox};
+            EXPECT_EQ(module->OnDocSave(document), 0) << log.All();
+        }
+        EXPECT_EQ(g_boxes, c.shown);
+        EXPECT_EQ(asked(), 1);
+        EXPECT_EQ(loaded->IsLinkedOfferSyncPending(), 0);
+    }
+
+    // Another fault of the service stays the save's error, shown as an error.
+    ASSERT_EQ(s_standin->Control("soap fail=DocumentServiceNG.syncLinkedOffers:1"), "ok\n");
+    loaded->SetLinkedOfferSyncPending(1);
+    g_boxes.clear();
+    {
+        testsupport::ScopedSlot<IxAlertHook> boxes{IxAlertHookSlot, &RecordBox};
+        EXPECT_NE(module->OnDocSave(document), 0);
+    }
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0].icon, 2);
+    EXPECT_EQ(loaded->IsLinkedOfferSyncPending(), 0);
+    s_standin->TakeSoapCalls();
+
+    // Nothing pending: the service is not asked, nothing is shown.
+    g_boxes.clear();
+    {
+        testsupport::ScopedSlot<IxAlertHook> boxes{IxAlertHookSlot, &RecordBox};
+        EXPECT_EQ(module->OnDocSave(document), 0) << log.All();
+    }
+    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_EQ(asked(), 0);
+    ASSERT_EQ(s_standin->Control("soap linked-offers="), "ok\n");
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
 }
 
 } // namespace mod_doku_save_test

@@ -372,7 +372,8 @@ TEST_F(ModDokuTest, AnyLockedVariantFileOfTheDocumentsIsFound) {
         std::vector<std::pair<int32_t, int32_t>> documents;
         int32_t want;
     } cases[] = {
-        {"the flyer alone", {{1100, 110}}, 0},
+        {"the cover alone", {{1000, 100}}, 0},
+        {"the flyer, whose second layout variant's file the layouter holds", {{1100, 110}}, 1},
         {"the inside pages, held by the editor", {{1001, 100}}, 1},
         {"the flyer, then the inside pages", {{1100, 110}, {1001, 100}}, 1},
         {"nothing", {}, 0},

@@ -1,0 +1,322 @@
+// The documents module's save and close of a database document with the built plug-in loaded in
+// the headless host: the automaton's save job opens the autumn flyer from the suite's file
+// server; while the job waits out its delay the test moves a component on the flyer's first page
+// (its page items carrying component slugs a version or two behind the database); the job then
+// saves through the host and closes through the host's close command. The database, the file
+// server's store and the next open of the file show what the save and the close did.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/core/IInMultyStorageData.h"
+#include "host/core/IInMultyStorageItem.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostTransforms.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "tests/plugin/host/AutomationHostFixture.h"
+#include "tests/plugin/host/StoryMarkReader.h"
+#include "tests/services/StandinServer.h"
+
+namespace document_save_close_host_test {
+
+using automationhost::kFlyerDvf;
+using hostsim::HostLayout;
+
+// The pumpkins' components the database holds for the flyer: the text at version 2, the picture
+// at version 3 (C9_document_save_close.sql); the layout file's items carry them at version 1.
+constexpr int32_t kPumpkins = 21300010;
+constexpr int32_t kPumpkinText = 21300101, kPumpkinPicture = 21300102;
+constexpr int32_t kFlyerKav = automationhost::kFlyerKav;
+// How far the test moves the pumpkin text down, in points.
+constexpr double kMoveDown = 24;
+
+// A component slug on an item: component, element, project variant and version.
+struct ComponentSlug {
+    int32_t component = 0, element = 0, kav = 0;
+    int16_t version = 0;
+    bool operator==(const ComponentSlug &other) const {
+        return component == other.component && element == other.element && kav == other.kav && version == other.version;
+    }
+};
+void PrintTo(const ComponentSlug &slug, std::ostream *out) {
+    *out << "{" << slug.component << ", " << slug.element << ", " << slug.kav << ", v" << slug.version << "}";
+}
+
+class DocumentSaveCloseHostTest : public automationhost::AutomationHostFixture {
+protected:
+    void SetUp() override {
+        AutomationHostFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(RestoreStore());
+        // The rights of a document ask for its variant's type, which the flyer's variant lacks:
+        // the flyer type's region type lets the automaton store the file.
+        Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = 110");
+        // The job waits two seconds (120 ticks) between the update and its save: the test's turn.
+        WriteProfile({{"Automat Settings", "JobType", "21"}, {"Automat Settings", "JobDelay", "120"}});
+    }
+
+    // The suite's other tests fetch the flyer's stored version 1: the versions a save stored go
+    // again.
+    void TearDown() override {
+        AutomationHostFixture::TearDown();
+        EXPECT_TRUE(RestoreStore());
+    }
+    static bool RestoreStore() {
+        std::error_code ignored;
+        std::filesystem::remove_all(std::filesystem::path(Store()) / "doc" / std::to_string(kFlyerDvf), ignored);
+        return servicestest::StandinServer::CopyDemoStore(Store());
+    }
+
+    // Queues a save job of the flyer and runs the host until the flyer is open and updated; the
+    // flyer then waits for the job's save.
+    IDataBase *OpenFlyerInASaveJob(int32_t key) {
+        AddJobSetting({.key = key, .name = "Save flyer", .type = 21});
+        Queue({.key = key + 1, .type = 21, .setting = key});
+        const size_t from = Log().size();
+        if (!host)
+            Load();
+        if (!IdleUntilLogged(" Update document\r\n", 60, from)) {
+            ADD_FAILURE() << Log();
+            return nullptr;
+        }
+        return host->FrontDocument();
+    }
+    // Idle until the job in hand has ended.
+    void RunJobToItsEnd(const std::string &ended = "----- 1 jobs executed\r\n") {
+        ASSERT_TRUE(IdleUntilLogged(ended, 120, m_jobsEnded)) << Log();
+        m_jobsEnded = Log().find(ended, m_jobsEnded) + 1;
+    }
+
+    // The frames of the first spread, in the order the layout file made them: the text frame and
+    // the picture frame of page 1.
+    static std::vector<UID> FirstSpreadFrames(IDataBase *db) {
+        std::vector<UID> frames;
+        const std::vector<UID> spreads = HostLayout::GetSpreads(db);
+        if (spreads.empty())
+            return frames;
+        for (UID layer : HostLayout::GetSpreadLayers(db, spreads[0]))
+            for (UID item : HostLayout::GetChildren(db, layer))
+                frames.push_back(item);
+        return frames;
+    }
+    // The plug-in's add-record command on the item.
+    static void AddRecord(IDataBase *db, UID item, const plugintest::Record &record) {
+        InterfacePtr<IInMultyStorageItem> records(
+            static_cast<IInMultyStorageItem *>(db->Instantiate(item, IInMultyStorageItem::kDefaultIID)));
+        ASSERT_TRUE(records);
+        InterfacePtr<ICommand> add(records->CreateAddCmd(record.Buffer()));
+        ASSERT_TRUE(add);
+        ASSERT_EQ(CmdUtils::ProcessCommand(add.get()), kSuccess);
+    }
+    static void PutComponentSlug(IDataBase *db, UID item, const ComponentSlug &slug) {
+        AddRecord(db, item,
+                  plugintest::Record(kComponentSlug)
+                      .Int(slug.component)
+                      .Int(slug.element)
+                      .Int(slug.kav)
+                      .Int(0)
+                      .Short(1)
+                      .Short(slug.version));
+    }
+    // The component slugs on the item.
+    static std::vector<ComponentSlug> ComponentSlugs(IDataBase *db, UID item) {
+        std::vector<ComponentSlug> out;
+        InterfacePtr<IInMultyStorageItem> records(
+            static_cast<IInMultyStorageItem *>(db->Instantiate(item, IInMultyStorageItem::kDefaultIID)));
+        InterfacePtr<IInMultyStorageData> data(records ? records->QueryStorageData() : nullptr);
+        for (int32_t i = 0; data && i < data->GetCount(); ++i) {
+            const ZTBuffer *buffer = data->GetAt(i);
+            const uint8_t *bytes = buffer ? buffer->GetData() : nullptr;
+            const auto read = [bytes](int32_t at, int32_t width) {
+                uint32_t value = 0;
+                for (int32_t k = 0; k < width; ++k)
+                    value = (value << 8) | bytes[at + k];
+                return value;
+            };
+            if (!bytes || buffer->GetSize() < 24 || int32_t(read(0, 4)) != kComponentSlug)
+                continue;
+            out.push_back({int32_t(read(4, 4)), int32_t(read(8, 4)), int32_t(read(12, 4)), int16_t(read(22, 2))});
+        }
+        return out;
+    }
+
+    // The file server's requests for the flyer's file, in order: "cmd=Get" or "cmd=Put".
+    std::vector<std::string> FlyerRequests() {
+        std::vector<std::string> out;
+        std::istringstream in(Control("vfs plain"));
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("type=doc&id=" + std::to_string(kFlyerDvf) + "&") == std::string::npos)
+                continue;
+            for (const char *command : {"cmd=Get", "cmd=Put"})
+                if (line.find(command) != std::string::npos)
+                    out.push_back(command);
+        }
+        return out;
+    }
+    // The page records of the flyer's document in the project variant: page:spread:position.
+    std::string PageRecords(int32_t kav) {
+        return Text("SELECT group_concat(dpgsnrs || ':' || dpgspns || ':' || dpgspos, ' ') FROM (SELECT * FROM dpg "
+                    "WHERE dpgdokkeyi = 1100 AND dpgkavkeyi = " +
+                    std::to_string(kav) + " ORDER BY dpgsnrs)");
+    }
+    // The application's own log, where unattended alerts are written.
+    std::string ApplicationLog() const {
+        std::ifstream in(folder.Local("profile") + "/CS/ZI6.log", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::string Holder() { return Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"); }
+    std::string Version() { return Text("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 610"); }
+    static bool Stored(int32_t version) {
+        return std::filesystem::exists(std::filesystem::path(Store()) / "doc" / std::to_string(kFlyerDvf) /
+                                       ("v" + std::to_string(version)));
+    }
+
+    // In the job's turn: the pumpkin text and picture of page 1 carry their components at version
+    // 1, and the text moves down.
+    void MovePumpkinText(IDataBase *flyer, UID &text, UID &picture, PMRect &moved) {
+        const std::vector<UID> frames = FirstSpreadFrames(flyer);
+        ASSERT_EQ(frames.size(), 2u);
+        text = frames[0];
+        picture = frames[1];
+        ASSERT_NO_FATAL_FAILURE(PutComponentSlug(flyer, text, {kPumpkinText, kPumpkins, kFlyerKav, 1}));
+        ASSERT_NO_FATAL_FAILURE(PutComponentSlug(flyer, picture, {kPumpkinPicture, kPumpkins, kFlyerKav, 1}));
+        const PMRect bounds = HostLayout::GetPasteboardBounds(flyer, text);
+        moved = PMRect(bounds.Left(), bounds.Top() + kMoveDown, bounds.Right(), bounds.Bottom() + kMoveDown);
+        UIDList items(flyer);
+        items.Append(text);
+        ASSERT_EQ(hostsim::ResizeItemsToBounds(items, moved, PMMatrix()), kSuccess);
+    }
+
+    size_t m_jobsEnded = 0;
+};
+
+// Save and close with the plug-in loaded: the variant file's version goes one up in the database,
+// the page records are written, the slugs follow
+// (a component one version behind gets its version, one two behind goes to the component
+// update), the file server holds the new version and the lock is gone; the next open takes that
+// version, with the component where the test moved it.
+TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVersionWhichTheNextOpenTakes) {
+    ASSERT_EQ(Version(), "1");
+    IDataBase *flyer = OpenFlyerInASaveJob(11330);
+    ASSERT_NE(flyer, nullptr);
+    EXPECT_EQ(Holder(), automationhost::kAutomatUser);
+    UID text = kInvalidUID, picture = kInvalidUID;
+    PMRect moved;
+    ASSERT_NO_FATAL_FAILURE(MovePumpkinText(flyer, text, picture, moved));
+    ASSERT_NO_FATAL_FAILURE(RunJobToItsEnd());
+    EXPECT_EQ(Version(), "2") << Log();
+    EXPECT_EQ(Holder(), "");
+    EXPECT_EQ(FlyerRequests(), (std::vector<std::string>{"cmd=Get", "cmd=Put"}));
+    EXPECT_TRUE(Stored(2));
+    // The picture, two versions behind on the main variant, went to the component update, which
+    // asks for its stored layout: the demo holds none, so the update reports the missing blob.
+    EXPECT_NE(ApplicationLog().find("Unattended alert: Blob object could not be found."), std::string::npos)
+        << ApplicationLog();
+    // Four pages in spreads of 1, 2 and 1 in the page records of the flyer's project variant.
+    EXPECT_EQ(PageRecords(kFlyerKav), "0:0:0 1:1:0 2:1:1 3:2:0");
+
+    // The next open takes version 2, the copy the close stored and the automaton's cache keeps
+    // (nothing is fetched again): its slug, the text where it was moved with its component slug at
+    // the component's version, the picture's slug as it was.
+    Control("clear");
+    IDataBase *again = OpenFlyerInASaveJob(11340);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(FlyerRequests(), std::vector<std::string>{});
+    EXPECT_EQ(DocumentSlugs(again), (std::vector<std::vector<int32_t>>{{1100, 63, 610, 110, 2}}));
+    const std::vector<UID> frames = FirstSpreadFrames(again);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(HostLayout::GetPasteboardBounds(again, frames[0]), moved);
+    EXPECT_EQ(ComponentSlugs(again, frames[0]), (std::vector<ComponentSlug>{{kPumpkinText, kPumpkins, kFlyerKav, 2}}));
+    EXPECT_EQ(ComponentSlugs(again, frames[1]),
+              (std::vector<ComponentSlug>{{kPumpkinPicture, kPumpkins, kFlyerKav, 1}}));
+    // The second save changes nothing: the file keeps its version and the job ends.
+    for (int i = 0; i < 120 && !Row(11341, "aqukeyi").empty(); ++i)
+        Idle();
+    EXPECT_EQ(Row(11341, "aqukeyi"), "") << Log();
+    EXPECT_EQ(Version(), "2");
+    EXPECT_FALSE(Stored(3));
+}
+
+// The file server refuses the upload of the saved flyer: the database keeps the version the save
+// gave it, the store lacks it, and the automaton keeps the file's lock, so that nobody opens a
+// file the store does not hold.
+TEST_F(DocumentSaveCloseHostTest, ARefusedUploadAtTheCloseKeepsTheLockOfTheSavedFlyer) {
+    IDataBase *flyer = OpenFlyerInASaveJob(11350);
+    ASSERT_NE(flyer, nullptr);
+    ASSERT_EQ(Control("vfs fault cmd=Put error=5 count=9"), "ok\n");
+    const size_t from = Log().size();
+    ASSERT_TRUE(IdleUntilLogged(" Close document\r\n", 60, from)) << Log();
+    for (int i = 0; i < 10; ++i)
+        Idle();
+    Control("clear");
+    EXPECT_EQ(host->FrontDocument(), nullptr);
+    EXPECT_EQ(Version(), "2") << Log();
+    EXPECT_FALSE(Stored(2));
+    EXPECT_EQ(Holder(), automationhost::kAutomatUser);
+}
+
+// The flyer's second layout variant has its file held by the demo layouter: the save job's open
+// ends with the lock error before anything is fetched, and the file keeps its holder and version.
+TEST_F(DocumentSaveCloseHostTest, AFileTheLayouterHoldsIsNeitherFetchedNorChanged) {
+    AddJobSetting({.key = 11360, .name = "Save flyer", .type = 21});
+    Queue({.key = 11361, .type = 21, .dva = 22600064, .setting = 11360});
+    Load();
+    Control("clear");
+    ASSERT_TRUE(IdleUntilLogged(" Error: The document is locked.\r\n", 40)) << Log();
+    EXPECT_EQ(Control("vfs plain").find("id=22600613"), std::string::npos) << Control("vfs plain");
+    EXPECT_EQ(host->FrontDocument(), nullptr);
+    EXPECT_EQ(Text("SELECT dvfbenc || ':' || dvfvnrs FROM dvf WHERE dvfkeyi = 22600613"), "LAYOUT:1");
+    EXPECT_EQ(Holder(), "");
+}
+
+// A variant file whose row is a version ahead of every stored file (none is stored) is made from
+// the flyer's template: the job asks the file server for the file, then takes the template, opens
+// the made file with the file's document slug and without the template's, and its close stores
+// the saved file as the version the save gave the row; the lock goes.
+TEST_F(DocumentSaveCloseHostTest, AFileAheadOfEveryStoredVersionIsMadeFromTheTemplateAndStored) {
+    constexpr int32_t kThirdLayout = 22600065, kThirdFile = 22600615;
+    Sql("INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (22600065, 1100, 110, "
+        "'Autumn third layout', 21300001)");
+    Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (22600615, 22600065, 110, "
+        "NULL, '', 2)");
+    struct StoredFile {
+        std::filesystem::path folder;
+        ~StoredFile() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } made{std::filesystem::path(Store()) / "doc" / std::to_string(kThirdFile)};
+    AddJobSetting({.key = 11370, .name = "Save flyer", .type = 21});
+    Queue({.key = 11371, .type = 21, .dva = kThirdLayout, .setting = 11370});
+    Load();
+    Control("clear");
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 40)) << Log();
+    IDataBase *document = host->FrontDocument();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(DocumentSlugs(document), (std::vector<std::vector<int32_t>>{{1100, kThirdLayout, kThirdFile, 110, 2}}));
+    EXPECT_EQ(TemplateSlugs(document), 0u);
+    EXPECT_EQ(PageRange(document).second, 4);
+    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 60)) << Log();
+    EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') || ':' || dvfvnrs FROM dvf WHERE dvfkeyi = 22600615"), ":3");
+    // The file first, then the template, then the made file stored.
+    const std::string requests = Control("vfs plain");
+    const size_t file = requests.find("cmd=Get&type=doc&id=22600615&");
+    const size_t layout = requests.find("cmd=Get&type=templ&id=21300001&");
+    const size_t stored = requests.find("cmd=Put&info=II&type=doc&id=22600615&");
+    EXPECT_LT(file, layout) << requests;
+    EXPECT_LT(layout, stored) << requests;
+    EXPECT_NE(stored, std::string::npos) << requests;
+    std::error_code ignored;
+    EXPECT_FALSE(std::filesystem::is_empty(made.folder, ignored));
+}
+
+} // namespace document_save_close_host_test
