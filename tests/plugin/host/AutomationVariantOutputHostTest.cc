@@ -44,6 +44,10 @@ protected:
 // is executed once, after the second variant. Both files' locks are released and both rows are
 // gone.
 TEST_F(AutomationVariantOutputHostTest, EveryDocumentVariantGoesIntoItsOwnFolderBelowLocalAndOneVariantBelowGlobal) {
+    // Only the variants of this run: the demo's other layout variant, whose file the layouter
+    // holds, would hold the job back at its lock.
+    Sql("DELETE FROM dvf WHERE dvfkeyi = 22600613");
+    Sql("DELETE FROM dva WHERE dvakeyi = 22600064");
     // The second layout variant on the template of the first.
     Sql("INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (11500063, 1100, 110, "
         "'Autumn second', 21300001)");

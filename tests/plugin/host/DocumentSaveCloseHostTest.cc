@@ -238,12 +238,13 @@ TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVers
     EXPECT_EQ(ComponentSlugs(again, frames[0]), (std::vector<ComponentSlug>{{kPumpkinText, kPumpkins, kFlyerKav, 2}}));
     EXPECT_EQ(ComponentSlugs(again, frames[1]),
               (std::vector<ComponentSlug>{{kPumpkinPicture, kPumpkins, kFlyerKav, 1}}));
-    // The second save changes nothing: the file keeps its version and the job ends.
+    // The second save stores the document its update touched as the next version, and the job
+    // ends.
     for (int i = 0; i < 120 && !Row(11341, "aqukeyi").empty(); ++i)
         Idle();
     EXPECT_EQ(Row(11341, "aqukeyi"), "") << Log();
-    EXPECT_EQ(Version(), "2");
-    EXPECT_FALSE(Stored(3));
+    EXPECT_EQ(Version(), "3");
+    EXPECT_TRUE(Stored(3));
 }
 
 // The file server refuses the upload of the saved flyer: the database keeps the version the save
