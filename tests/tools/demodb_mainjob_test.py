@@ -88,6 +88,8 @@ def main():
                                ("TimeInterval", "1"), ("SleepBetweenJobs", "0"), ("JobDelay", "0"),
                                ("PDFRootDir", out + "/pdf"), ("DefaultConfiguration", "demo")]:
                 check(ini.get(key) == value, f"INI {key}: {ini.get(key)!r}")
+            # The main job reads the queue in packages of the default size.
+            check("JobsPerPackage" not in ini, f"INI JobsPerPackage: {ini.get('JobsPerPackage')!r}")
             check(ini.get("User", "AUTOMAT") not in ("", "AUTOMAT"), "the automaton's user is not scrambled")
             check(ini.get("Password", "") != "" and b"Automat-Pass8" not in raw, "the password is in the clear")
         if os.path.exists(config_path):
@@ -122,6 +124,11 @@ def main():
         check(kinds == [(8801001 + i, 11, 3) for i in range(4)], f"benchmark queue: {kinds}")
         check(bench_settings == [(8801001 + i, f"Demo PDF {i + 1}", 11, 0, "Demo print", "$(Catalog)") for i in range(4)],
               f"benchmark settings: {bench_settings}")
+        # One read of the queue takes all the benchmark's jobs.
+        bench_ini = open(os.path.join(folder, "bench", "profile", "CS", "VeskCS.ini"), "rb").read().decode()
+        bench_values = dict(line.split("=", 1) for line in bench_ini.split("\r\n") if "=" in line)
+        check(bench_values.get("JobsPerPackage") == "4" and bench_values.get("TimeInterval") == "1",
+              f"benchmark INI: {bench_values}")
         for bad in ["0", "many", "-2"]:
             refused = subprocess.run([args.maker, "--main-job", os.path.join(folder, "bad"), bench_db, server,
                                       args.data, bad], env=env, stderr=subprocess.PIPE, timeout=120)

@@ -247,8 +247,9 @@ def main():
             ok = isinstance(found, tuple) and found[0] == wanted
             # The component mark keeps its keys and still holds its placeholder's text.
             ok = ok and [keys for keys, _ in found[1]] == components and found[1][0][1].endswith(wanted[1][1])
-            # Page 2's frame keeps the asset's slug (the save job loads no assets).
-            ok = ok and [image[0] for image in found[2]] == [FLYER_IMAGE]
+            # Page 2's frame keeps the asset's slug and its picture: version 1 was stored with it, and
+            # the save job, which loads no assets, stores it back as it was.
+            ok = ok and [(image[0], image[3]) for image in found[2]] == [(FLYER_IMAGE, 1)]
             check(ok, f"version {version}'s marks are {found}, not {wanted} inside the component {components}")
         if described and os.path.isfile(whole):
             for page, (_, value), (_, old) in zip((1, 2), current, saved):

@@ -257,12 +257,16 @@ bool MainJobSetup::Run(const std::string &output, const std::string &database, c
         error = "the cache folder has no path the application can keep";
         return false;
     }
-    const std::string ini =
+    std::string ini =
         "[General]\r\nDBUser=\r\nDBPassword=\r\nDefaultConfiguration=demo\r\nCachePath=" + psys::Utf16ToUtf8(cache) +
         "\r\n[Automat Settings]\r\nName=DemoAutomat\r\nUser=" + user + "\r\nPassword=" + secret +
         "\r\nAutoStart=y\r\nJobType=11,15,21\r\nTimeInterval=1\r\nSleepBetweenJobs=0\r\n"
         "JobDelay=0\r\nPDFRootDir=" +
         out + "/pdf\r\n";
+    // The benchmark's jobs in one read of the queue, as a user sets it for a long queue: a new read
+    // after every ten jobs would add its own message step to the figure.
+    if (benchJobs > 0)
+        ini += "JobsPerPackage=" + std::to_string(benchJobs) + "\r\n";
     if (!WriteOwnerOnly(profile + "/CS/VeskCS.ini", ini, error))
         return false;
     const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vesk-db-config version=\"1\">\n"

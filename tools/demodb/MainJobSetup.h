@@ -27,7 +27,8 @@ public:
 
     // Writes the rows into `database` and the files below `output`; `server` is the stand-in's
     // address (http://127.0.0.1:PORT), `data` the demo data folder. With benchJobs above 0 the queue
-    // holds that many whole-document PDF jobs instead, the benchmark's. False with the reason in error.
+    // holds that many whole-document PDF jobs instead, the benchmark's, and the automaton's settings
+    // take them in one read of the queue. False with the reason in error.
     static bool Run(const std::string &output, const std::string &database, const std::string &server,
                     const std::string &data, int32_t benchJobs, std::string &error);
 };

@@ -1,8 +1,11 @@
 #include "tools/demodocs/DemoDocumentBuilder.h"
 
+#include "base/core/string/ZTWString.h"
+#include "base/io/file/ZTWPath.h"
 #include "host/core/InLayObjUtils.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InLayObjDocUtils.h"
 #include "host/document/marks/InMarkTextUtils.h"
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/KomMark.h"
@@ -13,6 +16,7 @@
 #include "host/values/records/VgbSlug.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/storage/IxBldSlug.h"
+#include "ix/utils/IxImageInstallSettings.h"
 #include "platform/hostsim/io/DocumentLife.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
@@ -30,6 +34,7 @@
 #include "platform/hostsim/sdk/TextAttributeTypes.h"
 #include "platform/hostsim/sdk/TextTypes.h"
 #include "platform/sys/Utf8.h"
+#include "platform/sys/FileSystem.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -136,6 +141,20 @@ bool SetText(IDataBase *db, UID frame, const std::vector<DemoDocumentDescription
     return true;
 }
 
+// The file placed into the frame through the host's image installation, the way the pictures
+// module places an asset's file it fetched: the frame links the file.
+bool PlaceImageFile(IDataBase *db, UID frame, const std::string &file, std::string &error) {
+    std::u16string text;
+    if (!psys::MapToWindowsPath(file, text))
+        return Fail(error, "cannot name the image file " + file);
+    const ZTWPath path(ZTWString(text.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
+    const int32_t rc =
+        InLayObjDocUtils::InstallImage(UIDRefToIxUIDRef(UIDRef(db, frame)), path, IxImageInstallSettings(1, 0));
+    if (rc != 0)
+        return Fail(error, "cannot place the image file " + file + " (code " + std::to_string(rc) + ")");
+    return true;
+}
+
 } // namespace
 
 bool DemoDocumentBuilder::PrepareHost(std::string &error) {
@@ -193,6 +212,8 @@ IDataBase *DemoDocumentBuilder::Build(const DemoDocumentDescription &d, std::str
                 if (InSlugUtils::WriteSlug(UIDRefToIxUIDRef(UIDRef(db, frame)), slug) != 0)
                     return Fail(error, "cannot write the image slug of " + std::to_string(f.image.bld));
             }
+            if (!f.imageFile.empty() && !PlaceImageFile(db, frame, f.imageFile, error))
+                return false;
             if (!f.runs.empty() && !SetText(db, frame, f.runs, error))
                 return false;
             if (f.hasComponentMark) {
@@ -275,11 +296,21 @@ std::vector<DemoDocumentBuilder::Image> DemoDocumentBuilder::Images(IDataBase *d
             for (const UID item : Layout::GetChildren(document, layer)) {
                 const IxUIDRef ref = UIDRefToIxUIDRef(UIDRef(document, item));
                 IxBldSlug slug;
-                if (InSlugUtils::ReadSlug(ref, slug) == 1)
+                if (InSlugUtils::ReadSlug(ref, slug) == 1) {
                     found.push_back({{slug.GetImageKey(), slug.GetImageType(), slug.GetVersion()},
-                                     InLayObjUtils::HasGraphicContent(ref) == 1});
+                                     InLayObjUtils::HasGraphicContent(ref) == 1,
+                                     {}});
+                    if (ZTWString link; found.back().placed && InLayObjDocUtils::GetImagePath(ref, link) == 0)
+                        found.back().link = psys::Utf16ToUtf8(std::u16string(link.GetText()));
+                }
             }
     return found;
+}
+
+void DemoDocumentBuilder::PutImageFilesInStore(DemoDocumentDescription &description, const std::string &store) {
+    for (DemoDocumentDescription::Frame &frame : description.frames)
+        if (!frame.imageFile.empty())
+            frame.imageFile = std::filesystem::absolute(store + "/" + frame.imageFile).string();
 }
 
 std::string DemoDocumentBuilder::StorePath(const std::string &store, const DemoDocumentDescription &d) {

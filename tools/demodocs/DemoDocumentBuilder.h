@@ -23,6 +23,9 @@ public:
     static bool Save(IDataBase *document, const std::string &path, std::string &error);
     // Where the store keeps the described file: <store>/<type folder>/<key>/v<version>.
     static std::string StorePath(const std::string &store, const DemoDocumentDescription &description);
+    // The image files the description names inside the store, as the absolute paths of that
+    // store's files: before the build, which places them.
+    static void PutImageFilesInStore(DemoDocumentDescription &description, const std::string &store);
 
     struct Placeholder {
         char kind = 0, field = 0;
@@ -42,6 +45,7 @@ public:
     struct Image {
         DemoDocumentDescription::ImageSlug slug;
         bool placed = false; // the frame holds graphic content
+        std::string link;    // the file its graphic links, as the host names it (UTF-8); empty for none
     };
     // The image slug of every page item that has one, spread by spread.
     static std::vector<Image> Images(IDataBase *document);

@@ -26,6 +26,17 @@ bool Number(const std::string &word, double &out) {
     return true;
 }
 
+// A relative path of plain parts: a description names files of the store it is built for only.
+bool InsideTheStore(const std::string &path) {
+    if (path.empty() || path.front() == '/' || path.back() == '/')
+        return false;
+    std::istringstream parts(path);
+    for (std::string part; std::getline(parts, part, '/');)
+        if (part.empty() || part == "." || part == "..")
+            return false;
+    return true;
+}
+
 constexpr int64_t kMaxKey = std::numeric_limits<int32_t>::max();
 constexpr int64_t kMaxShort = std::numeric_limits<int16_t>::max();
 
@@ -153,6 +164,15 @@ bool DemoDocumentDescription::Read(const std::string &text, std::string &error) 
                 return fail("a second image slug on one frame");
             frame.hasImage = true;
             frame.image = {static_cast<int32_t>(v[1]), static_cast<int16_t>(v[2]), static_cast<int16_t>(v[3])};
+        } else if (what == "image-file") {
+            if (w.size() != 2 || !InsideTheStore(w[1]))
+                return fail("image-file <path inside the store>");
+            if (read.frames.empty() || !read.frames.back().hasImage)
+                return fail("an image file without a graphic frame with an image slug above");
+            Frame &frame = read.frames.back();
+            if (!frame.imageFile.empty())
+                return fail("a second image file on one frame");
+            frame.imageFile = w[1];
         } else if (what == "text") {
             TextRun run;
             if (w.size() < 4 || !Number(w[1], run.size) || run.size < 1 || run.size > 500)

@@ -13,6 +13,10 @@
 //                                                  the component of that element the text shows
 //   image-slug <bld> <image type> <version>        on the graphic frame just above: the asset the
 //                                                  pictures module loads into it
+//   image-file <path>                              the file at that path inside the store (no
+//                                                  ".." part) placed into the graphic frame just
+//                                                  above, which carries an image slug, as the
+//                                                  pictures module places an asset's file
 //   text <size> <family> <words...>                a run of the text frame just above, set in that
 //                                                  font family ("_" for a blank) and size in points;
 //                                                  each run of a frame is a paragraph of its own
@@ -65,6 +69,8 @@ public:
         ComponentMark componentMark;
         bool hasImage = false;
         ImageSlug image;
+        // Inside the store as read; the maker puts the store in front before the build.
+        std::string imageFile;
         std::vector<TextRun> runs;
     };
 

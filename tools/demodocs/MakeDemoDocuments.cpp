@@ -40,6 +40,7 @@ bool MakeOne(const std::filesystem::path &file, const std::string &store) {
         std::fprintf(stderr, "demo documents: %s: %s\n", file.c_str(), in ? error.c_str() : "cannot read");
         return false;
     }
+    DemoDocumentBuilder::PutImageFilesInStore(description, store);
     IDataBase *document = DemoDocumentBuilder::Build(description, error);
     const std::string target = DemoDocumentBuilder::StorePath(store, description);
     const bool saved = document && DemoDocumentBuilder::Save(document, target, error);

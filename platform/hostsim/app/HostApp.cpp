@@ -213,6 +213,7 @@ int32_t HostApp::Run(const HostAppOptions &options, std::ostream &err, const vol
     uint32_t quietPasses = 0;
     std::vector<IDataBase *> documents = HostDocuments::Get().GetDocuments();
     for (;;) {
+        const uint64_t passStart = pump.Now();
         (void)pump.RunIdle();
         const int32_t commands = pump.GetLastScheduledCount();
         // Printed as they came; the record need not grow over a long run.
@@ -239,7 +240,9 @@ int32_t HostApp::Run(const HostAppOptions &options, std::ostream &err, const vol
         if (options.virtualClock)
             pump.Advance(options.idleMilliseconds);
         else
-            Wait(options.idleMilliseconds);
+            // A task runs when it asked to, counted from the start of the pass that ran it, not
+            // an interval after the pass: the work of a pass must not stretch the next wait.
+            Wait(static_cast<uint32_t>(pump.MillisecondsToNextPass(passStart, options.idleMilliseconds)));
     }
 }
 

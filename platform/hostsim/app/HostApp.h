@@ -1,11 +1,11 @@
 // The host program: loads one plug-in through the host's loader (dlopen, GetPlugIn, the
 // registrations, the class resource, the start-up services) and runs the host's loop: idle passes
-// every idle interval, the scheduled commands, and a quit that waits (HostQuit), until the host
-// quits. The profile folder becomes the maker's folder of the roaming application data through the
-// platform layer's roaming map (the rest of the roaming folder is DIR/roaming); the automation
-// mode and the host's clock reach the plug-in's own copy of the platform layer through the
-// environment and the clock's entry point. Every alert is answered with its default button and
-// printed to the error stream.
+// when an idle task is due (at least every idle interval), the scheduled commands, and a quit
+// that waits (HostQuit), until the host quits. The profile folder becomes the maker's folder of
+// the roaming application data through the platform layer's roaming map (the rest of the roaming
+// folder is DIR/roaming); the automation mode and the host's clock reach the plug-in's own copy of
+// the platform layer through the environment and the clock's entry point. Every alert is answered
+// with its default button and printed to the error stream.
 #pragma once
 
 #include <csignal>

@@ -61,6 +61,14 @@ int64_t IdlePump::VirtualWallMilliseconds() const {
     return fWallAtZero + static_cast<int64_t>(fVirtualNow);
 }
 
+uint64_t IdlePump::MillisecondsToNextPass(uint64_t passStart, uint64_t interval) const {
+    uint64_t next = passStart + interval;
+    for (const Task &t : fTasks)
+        next = std::min(next, t.due);
+    const uint64_t now = Now();
+    return next > now ? next - now : 0;
+}
+
 void IdlePump::Advance(uint64_t milliseconds) {
     fVirtualNow += milliseconds;
 }

@@ -29,6 +29,9 @@ public:
     int32_t RunIdle();
     // How many scheduled commands the last idle pass ran.
     int32_t GetLastScheduledCount() const { return fLastScheduled; }
+    // Milliseconds from now until the next pass is due: when the earliest installed task is due, but
+    // no later than interval after passStart (the time the last pass began); 0 when that has passed.
+    uint64_t MillisecondsToNextPass(uint64_t passStart, uint64_t interval) const;
 
     // From here on time is virtual, starting at startMilliseconds; installed tasks keep the time left.
     void UseVirtualClock(uint64_t startMilliseconds);

@@ -18,6 +18,7 @@
 #include "host/values/records/VgbSlug.h"
 #include "ix/storage/IxBldSlug.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "services/vfs/FileManager.h"
 #include "services/vfs/VeskVfsHttpAccess.h"
@@ -150,6 +151,15 @@ TEST(DemoDocumentDescriptionTest, AFaultyDescriptionIsRefusedWithItsLineAndLeave
          "line 5: a second image slug"},
         {"file doc 610 1\nspread 1\nframe 1 graphic 0 0 9 9\nimage-slug 0 0 1\n", "line 4: image-slug <bld>"},
         {"file doc 610 1\nspread 1\nframe 1 graphic 0 0 9 9\nimage-slug 5 0\n", "line 4: image-slug <bld>"},
+        {"file doc 610 1\nspread 1\nimage-file a.jpg\n", "line 3: an image file without a graphic frame with an image"},
+        {"file doc 610 1\nspread 1\nframe 1 graphic 0 0 9 9\nimage-file a.jpg\n",
+         "line 4: an image file without a graphic frame with an image"},
+        {"file doc 610 1\nspread 1\nframe 1 graphic 0 0 9 9\nimage-slug 5 0 1\nimage-file a.jpg\nimage-file b.jpg\n",
+         "line 6: a second image file"},
+        {"file doc 610 1\nspread 1\nframe 1 graphic 0 0 9 9\nimage-slug 5 0 1\nimage-file\n",
+         "line 5: image-file <path inside the store>"},
+        {"file doc 610 1\nspread 1\nframe 1 graphic 0 0 9 9\nimage-slug 5 0 1\nimage-file a b\n",
+         "line 5: image-file <path inside the store>"},
         {"file doc 610 1\nspread 1\ndocument-slug 1100 63 610 110\n", "line 3: document-slug"},
         {"file doc 610 1\nspread 1\ndocument-slug 1100 63 610 110 1\ntemplate-slug 5 1 0\n",
          "line 4: a document slug and a template slug"},
@@ -164,6 +174,30 @@ TEST(DemoDocumentDescriptionTest, AFaultyDescriptionIsRefusedWithItsLineAndLeave
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
         EXPECT_EQ(d.fileKey, 5);
         EXPECT_EQ(d.PageCount(), 3);
+    }
+}
+
+// An image file is named inside the store the description is built for: no path leaves it.
+TEST(DemoDocumentDescriptionTest, AnImageFileOutsideTheStoreIsRefused) {
+    const std::string head = "file doc 610 1\nspread 1\nframe 1 graphic 0 0 9 9\nimage-slug 5 0 1\nimage-file ";
+    for (const char *path :
+         {"/etc/passwd", "../demo.db", "hires/../../demo.db", "hires//5/v1", "hires/./5/v1", "hires/5/", ".", ".."}) {
+        SCOPED_TRACE(path);
+        DemoDocumentDescription d;
+        std::string error;
+        EXPECT_FALSE(d.Read(head + path + "\n", error));
+        EXPECT_EQ(error, "line 5: image-file <path inside the store>");
+    }
+    for (const char *path : {"hires/16100001/v2", "v1", "a..b/c"}) {
+        SCOPED_TRACE(path);
+        DemoDocumentDescription d;
+        std::string error;
+        ASSERT_TRUE(d.Read(head + path + "\n", error)) << error;
+        ASSERT_EQ(d.frames.size(), 1u);
+        EXPECT_EQ(d.frames[0].imageFile, path);
+        // In the store it is built for, the file is that store's, named absolutely.
+        DemoDocumentBuilder::PutImageFilesInStore(d, "/srv/store");
+        EXPECT_EQ(d.frames[0].imageFile, std::string("/srv/store/") + path);
     }
 }
 
@@ -350,6 +384,72 @@ TEST(DemoDocumentBuilderTest, ABuiltDocumentReopensFromItsFileWithItsMastersFram
     ASSERT_EQ(shown.componentSlugs.size(), 2u);
     EXPECT_TRUE(shown.componentSlugs[0] == KomSlug(3000, 2000, 100, 0, 1, 7));
     EXPECT_TRUE(shown.componentSlugs[1] == KomSlug(3001, 2001, 100, 9, 0, 2));
+    host.CloseDocument(db);
+}
+
+// A frame's image file placed as the pictures module places an asset's file: the frame holds the
+// picture and links the store's file, through a save and a reopen; a frame with a slug only stays
+// empty, and a file that is not there fails the build and leaves no document open.
+TEST(DemoDocumentBuilderTest, AnImageFileIsPlacedIntoItsFrameAndLinkedThroughASave) {
+    testsupport::HostDriver host;
+    testsupport::TempFolder folder("vesk-demodocs-image");
+    ASSERT_TRUE(folder.Ok());
+    std::string error;
+    ASSERT_TRUE(DemoDocumentBuilder::PrepareHost(error)) << error;
+    const std::string store = (std::filesystem::path(VESK_DEMO_DB).parent_path() / "store").string();
+    const std::string kettle = store + "/hires/16100001/v2";
+    ASSERT_TRUE(std::filesystem::is_regular_file(kettle)) << "the demo store holds the red kettle";
+    DemoDocumentDescription d;
+    ASSERT_TRUE(d.Read("file doc 9 1\nspread 2\n"
+                       "frame 1 graphic 20 20 300 220\nimage-slug 16100001 0 0\nimage-file hires/16100001/v2\n"
+                       "frame 2 graphic 20 20 300 220\nimage-slug 16100002 0 0\n",
+                       error))
+        << error;
+    DemoDocumentBuilder::PutImageFilesInStore(d, store);
+    IDataBase *built = DemoDocumentBuilder::Build(d, error);
+    ASSERT_NE(built, nullptr) << error;
+    const std::string path = DemoDocumentBuilder::StorePath(folder.Path() + "/store", d);
+    ASSERT_TRUE(DemoDocumentBuilder::Save(built, path, error)) << error;
+    host.CloseDocument(built);
+
+    IDataBase *db = host.Open(path, &error);
+    ASSERT_NE(db, nullptr) << error;
+    const std::vector<DemoDocumentBuilder::Image> images = DemoDocumentBuilder::Images(db);
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[0].slug.bld, 16100001);
+    EXPECT_TRUE(images[0].placed);
+    EXPECT_EQ(std::filesystem::path(images[0].link), std::filesystem::absolute(kettle));
+    EXPECT_EQ(images[1].slug.bld, 16100002);
+    EXPECT_FALSE(images[1].placed);
+    EXPECT_EQ(images[1].link, "");
+    host.CloseDocument(db);
+
+    const size_t open = hostsim::HostDocuments::Get().GetDocuments().size();
+    DemoDocumentDescription missing;
+    ASSERT_TRUE(missing.Read("file doc 9 1\nspread 1\nframe 1 graphic 20 20 300 220\nimage-slug 16100001 0 0\n"
+                             "image-file hires/16100001/v9\n",
+                             error))
+        << error;
+    DemoDocumentBuilder::PutImageFilesInStore(missing, store);
+    EXPECT_EQ(DemoDocumentBuilder::Build(missing, error), nullptr);
+    EXPECT_EQ(error.rfind("cannot place the image file " + store + "/hires/16100001/v9", 0), 0u) << error;
+    EXPECT_EQ(hostsim::HostDocuments::Get().GetDocuments().size(), open);
+}
+
+// The main job's winter flyer as the build stored it: its page 2 frame holds the red kettle's
+// current high-resolution file of the demo store, under the asset's slug.
+TEST(DemoDocumentBuilderTest, TheWinterFlyerIsStoredWithItsPictureInItsImageFrame) {
+    testsupport::HostDriver host;
+    std::string error;
+    ASSERT_TRUE(DemoDocumentBuilder::PrepareHost(error)) << error;
+    const std::filesystem::path store = std::filesystem::path(VESK_DEMO_DB).parent_path() / "store";
+    IDataBase *db = host.Open((store / "doc/88030301/v1").string(), &error);
+    ASSERT_NE(db, nullptr) << error;
+    const std::vector<DemoDocumentBuilder::Image> images = DemoDocumentBuilder::Images(db);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].slug.bld, 16100001);
+    EXPECT_TRUE(images[0].placed);
+    EXPECT_EQ(std::filesystem::path(images[0].link), std::filesystem::absolute(store / "hires/16100001/v2"));
     host.CloseDocument(db);
 }
 
