@@ -8,7 +8,9 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/value/ZTStruct.h"
+#include "db/cnfData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/vgbData.h"
 #include "host/core/InBoxScanerRoutines.h"
@@ -53,7 +55,13 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "app/core/ModBoxName.h"
+#include "managers/impl/ICentralConfigMgr.h"
+#include "managers/impl/IComponentRightsMgr.h"
+#include "managers/impl/IDocumentRightsMgr.h"
+#include "managers/proxies/CentralConfig.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
+#include "tests/managers/objects/DomainDoubles.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
 #include "modules/compcmds/CopyTextAssignments.h"
 #include "modules/components/ModComp.h"
@@ -450,6 +458,163 @@ TEST_F(CopyTextHostTest, ATextComponentGoesIntoAnEmptyFrameUnderItsMarkAndAFrame
     }
     // The element has a "Copy text box" already; the rows of a new box stay after undo.
     EXPECT_EQ(names, (std::vector<std::string>{"Copy text box_1", "Copy text box_2"}));
+}
+
+// The copy-text box flag of the rights as a test sets it.
+class CopyTextBoxRights : public domaindoubles::Double<IComponentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t GetCopyTextBoxGlobalFlag(const dokKeyObj &document, int32_t &out) override {
+        asked.push_back(document.dokkeyi);
+        out = flag;
+        return 0;
+    }
+    int32_t flag = 0;
+    std::vector<int32_t> asked;
+};
+
+// A bare frame becomes a global copy-text box when the rights flag is set and the local option is
+// off; either of them otherwise keeps it local in the element's project variant.
+TEST_F(CopyTextHostTest, ANewCopyTextBoxIsGlobalOnlyWhenTheRightsSaySoAndTheLocalOptionIsOff) {
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    auto *rights = new CopyTextBoxRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, rights), 0);
+    const struct Case {
+        const char *name;
+        int32_t flag, local;
+        int32_t variant;
+    } cases[] = {
+        {"no rights flag", 0, 0, kVariant},
+        {"the rights flag", 1, 0, 0},
+        {"the rights flag and the local option", 1, 1, kVariant},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rights->flag = c.flag;
+        rights->asked.clear();
+        IxUIDRef story;
+        const IxUIDRef frame = BareFrame(u"", story);
+        auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+        command->SetDocument(g_document);
+        command->SetComponent(komKeyObj(kCopy, kVariant));
+        command->SetFrame(frame);
+        command->SetCopyTextBoxOptions(c.local, 0, 0);
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+        EXPECT_EQ(rights->asked, std::vector<int32_t>{kDocument});
+        KomSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlug(frame, slug), 1);
+        EXPECT_EQ(slug.komtype, 4);
+        EXPECT_EQ(slug.kavkey, c.variant);
+        LComponent *made = ClientComponentMgr(factory).FindComponent(komKeyObj(slug.komkey, c.variant), 0);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetData().komkavkeyi, c.variant);
+        EXPECT_EQ(Marks(story),
+                  (std::vector<Marked>{{kCopy, 0, static_cast<int32_t>(std::u16string(kCopyText).size())}}));
+        ASSERT_TRUE(host.driver.Undo(doc));
+    }
+}
+
+// The box-name module names the story's frames before the text goes in, so a bare frame becomes a
+// named copy-text box; without the module it stays unnamed.
+TEST_F(CopyTextHostTest, TheBoxNameModuleNamesABareFrameBeforeItTakesTheText) {
+    for (const bool withModule : {false, true}) {
+        SCOPED_TRACE(withModule ? "with the box-name module" : "without it");
+        std::unique_ptr<ModBoxName> names;
+        if (withModule) {
+            names = std::make_unique<ModBoxName>();
+            ASSERT_EQ(names->Init(), 0);
+        }
+        IxUIDRef story;
+        const IxUIDRef frame = BareFrame(u"", story);
+        IxBoxNameSlug before;
+        ASSERT_TRUE(IxSlugUtils::GetSlug(frame, before) != 1 || before.GetName().IsEmpty());
+        auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+        command->SetDocument(g_document);
+        command->SetComponent(komKeyObj(kCopy, kVariant));
+        command->SetFrame(frame);
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+        IxBoxNameSlug after;
+        const bool named = IxSlugUtils::GetSlug(frame, after) == 1 && !after.GetName().IsEmpty();
+        EXPECT_EQ(named, withModule);
+        if (withModule) {
+            // The first default name of a text frame: the type word of text frames (empty where
+            // the test has no texts) and count 1.
+            EXPECT_EQ(demosession::S(after.GetName()), demosession::S(GetTextById(0x60050)) + "1");
+        }
+        KomSlug slug;
+        EXPECT_EQ(IxSlugUtils::GetSlug(frame, slug), 1) << "the frame became a copy-text box";
+        ASSERT_TRUE(host.driver.Undo(doc));
+    }
+}
+
+// Whether the variant file's status lets the user edit its components, as a test sets it.
+class StatusRights : public domaindoubles::Double<IDocumentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t StatusAllowsComponentEdit(const dvfKeyObj &file) override {
+        asked.push_back(file.dvfkeyi);
+        return allows;
+    }
+    int32_t allows = 1;
+    std::vector<int32_t> asked;
+};
+
+// A bare frame made a local copy-text box marks the document for compression when the central
+// configuration has compression on and the variant file's status allows component edits;
+// compression off, a refusing status or a global box leave the mark off.
+TEST_F(CopyTextHostTest, ANewLocalCopyTextBoxMarksTheDocumentForCompressionWhereThatIsOn) {
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    auto *rights = new CopyTextBoxRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, rights), 0);
+    auto *status = new StatusRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, status), 0);
+    const struct Case {
+        const char *name;
+        const char16_t *compression;
+        int32_t globalFlag;
+        int32_t allows;
+        int32_t marked;
+    } cases[] = {
+        {"compression off", u"0", 0, 1, 0},
+        {"a global box", u"1", 1, 1, 0},
+        {"a status that refuses", u"1", 0, 0, 0},
+        {"a local box with compression on", u"1", 0, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cnfData row;
+        row.cnfnamc = ZTWString(u"VESK");
+        row.cnfsecc = ZTWString(u"Compressor");
+        row.cnftagc = ZTWString(u"CompressionEnabled");
+        row.cnfvalc = c.compression;
+        ZTObjArr rows;
+        ASSERT_EQ(rows.Add(row), 0);
+        ZTUnknown *central = factory->GetManager(ICentralConfigMgr::kInterfaceId);
+        ASSERT_NE(central, nullptr);
+        central->Release();
+        ASSERT_EQ(static_cast<ICentralConfigMgr *>(central)->LoadFromRows(rows), 0);
+        ASSERT_EQ(CentralConfig(factory).Load(), 0);
+        ASSERT_EQ(CentralConfig(factory).GetCompressionEnabled(), c.compression[0] == u'1' ? 1 : 0);
+        g_document->SetMarked(7, 0);
+        rights->flag = c.globalFlag;
+        status->allows = c.allows;
+        IxUIDRef story;
+        const IxUIDRef frame = BareFrame(u"", story);
+        auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+        command->SetDocument(g_document);
+        command->SetComponent(komKeyObj(kCopy, kVariant));
+        command->SetFrame(frame);
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+        KomSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlug(frame, slug), 1);
+        EXPECT_EQ(slug.kavkey, c.globalFlag ? 0 : kVariant);
+        EXPECT_EQ(g_document->IsMarked(7), c.marked);
+        ASSERT_TRUE(host.driver.Undo(doc));
+    }
 }
 
 } // namespace copy_text_host_test
