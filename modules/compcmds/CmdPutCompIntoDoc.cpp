@@ -1,9 +1,11 @@
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 
 #include "app/contracts/ConfigData.h"
+#include "app/core/ModCompPtr.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/ModSectionColorPtr.h"
+#include "app/core/ModTablePtr.h"
 #include "app/core/UnattendedWork.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -11,6 +13,7 @@
 #include "host/values/records/BriefingSlug.h"
 #include "host/values/records/CorrectionMark.h"
 #include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/core/IxLayObjErrHandler.h"
 #include "app/core/PageGeometry.h"
 #include "app/core/VeskLayoutApp.h"
@@ -26,6 +29,7 @@
 #include "ix/storage/IxBldSlug.h"
 #include "modules/compcmds/AssetBoxSizing.h"
 #include "modules/compcmds/ComponentKinds.h"
+#include "modules/compcmds/PlacedFieldsUpdate.h"
 #include "modules/compcmds/QuietLayObjErrors.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "managers/objects/Document.h"
@@ -131,6 +135,7 @@ int32_t CmdPutCompIntoDoc::Do() {
 int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
     created.SetSize(0);
     m_order = -1;
+    m_overflowCount = 0;
     const IxUIDRef target = GetTarget();
     const QuietLayObjErrors quiet(GetLayObjErrHandler(target));
     if (!m_document)
@@ -262,6 +267,48 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
     // A text placed in a box of its own stays a text with box, no longer linked to a raw text.
     if (row.komtyps == CompKind::Text && row.komlf1i != 0)
         component->SetKindOneLink2(0);
+    return FinishPlacedItems(row, target, created);
+}
+
+int32_t CmdPutCompIntoDoc::FinishPlacedItems(const komData &row, const IxUIDRef &target, const IxUIDRefList &created) {
+    IxUIDRefList expanded;
+    IxLayObjUtils::ExpandItems(created, expanded, 0);
+    if (m_updateFields) {
+        if (const int32_t rc = PlacedFieldsUpdate::Run(target, m_document, expanded))
+            return rc;
+    }
+    if (m_updateTables)
+        UpdateTablesInItems(target, expanded);
+    if (m_resolveOverflow && (row.komtyps == CompKind::Text || row.komtyps == CompKind::CopyTextBox))
+        return ResolveTextOverflowInItems(target, expanded);
+    return 0;
+}
+
+void CmdPutCompIntoDoc::UpdateTablesInItems(const IxUIDRef &target, const IxUIDRefList &items) {
+    ModTablePtr tables;
+    if (m_document && tables)
+        tables->PutComponentTablesInItems(target, items);
+}
+
+int32_t CmdPutCompIntoDoc::ResolveTextOverflowInItems(const IxUIDRef &target, const IxUIDRefList &items) {
+    ModCompPtr components;
+    if (!m_document || !components)
+        return 0;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef &item = *items.GetAt(i);
+        if (!IxLayObjUtils::IsTextFrame(item))
+            continue;
+        IxUIDRef first;
+        IxTextUtils::GetFirstFrame(first, item);
+        // A later frame of a thread is resolved with its first one.
+        if (!first.IsNull() && !(first == item))
+            continue;
+        int32_t resolved = 0;
+        if (const int32_t rc = components->ResolveTextOverflow(target, item, &resolved))
+            return rc;
+        if (m_countOverflow)
+            m_overflowCount += resolved;
+    }
     return 0;
 }
 

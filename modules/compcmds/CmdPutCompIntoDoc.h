@@ -49,6 +49,11 @@ public:
     void SetFitToElement(int32_t flag) { m_fitToElement = flag; }
     // A local component is also recorded placed for the document's other project variants.
     void SetAllVariants(int32_t flag) { m_allVariants = flag; }
+    // Text components and copy-text boxes have their text overflow resolved after placing (on
+    // unless switched off); with counting, the number of items resolved is kept.
+    void SetResolveOverflow(int32_t flag) { m_resolveOverflow = flag; }
+    void SetCountOverflow(int32_t flag) { m_countOverflow = flag; }
+    int32_t GetOverflowCount() const { return m_overflowCount; }
     // The fit action the image of a new asset box got; -1 when no box was made.
     int32_t GetAssetFitAction() const { return m_assetFitAction; }
     const IxUIDRefList &GetNewItems() const { return m_newItems; }
@@ -115,6 +120,13 @@ private:
     // and size where it has none of its own, its element placed, and the order for the variant
     // file's variant.
     [[nodiscard]] int32_t RecordInAllVariants(LComponent &component);
+    // The follow-ups of a placement without error: the placeholders of the new text frames, the
+    // tables in the new items, the text overflow of a text component or copy-text box.
+    [[nodiscard]] int32_t FinishPlacedItems(const komData &row, const IxUIDRef &target, const IxUIDRefList &created);
+    // The table module's update of the component tables in the items; nothing without the module.
+    void UpdateTablesInItems(const IxUIDRef &target, const IxUIDRefList &items);
+    // Each text frame that starts its thread, through the components module, until one fails.
+    [[nodiscard]] int32_t ResolveTextOverflowInItems(const IxUIDRef &target, const IxUIDRefList &items);
     // "Component "name" (Element "name")" in the user's language, for the host's reports.
     ZTWString PlacementContext(const LComponent &component, const Element &element);
     // A line of the component-placement trace; nothing with the trace off.
@@ -139,6 +151,9 @@ private:
     int32_t m_skipExpiry = 0;
     int32_t m_fitToElement = 0;
     int32_t m_allVariants = 0;
+    int32_t m_resolveOverflow = 1;
+    int32_t m_countOverflow = 0;
+    int32_t m_overflowCount = 0;
     // The stacking order the write-back stored; -1 without one.
     int32_t m_order = -1;
     // The other project variants' rows recorded placed, with their placement state before.

@@ -46,6 +46,7 @@
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "modules/compcmds/CmdUpdateCompsOrder.h"
 #include "modules/compcmds/ComponentKinds.h"
+#include "modules/compcmds/PlacedFieldsUpdate.h"
 #include "modules/compcmds/QuietLayObjErrors.h"
 
 #include <cstdio>
@@ -360,6 +361,10 @@ int32_t CmdPutTextCompIntoDoc::PutIntoDoc() {
     }
     if (m_updateOrder) {
         if (const int32_t rc = UpdateCompOrder(target))
+            return rc;
+    }
+    if (m_updateFields) {
+        if (const int32_t rc = PlacedFieldsUpdate::Run(target, m_document, IxUIDRefList(m_frame)))
             return rc;
     }
 

@@ -60,6 +60,7 @@
 #include "managers/impl/IComponentRightsMgr.h"
 #include "managers/impl/IDocumentRightsMgr.h"
 #include "managers/proxies/CentralConfig.h"
+#include "app/contracts/IModField.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
@@ -613,6 +614,103 @@ TEST_F(CopyTextHostTest, ANewLocalCopyTextBoxMarksTheDocumentForCompressionWhere
         ASSERT_EQ(IxSlugUtils::GetSlug(frame, slug), 1);
         EXPECT_EQ(slug.kavkey, c.globalFlag ? 0 : kVariant);
         EXPECT_EQ(g_document->IsMarked(7), c.marked);
+        ASSERT_TRUE(host.driver.Undo(doc));
+    }
+}
+
+// The fields module as the place commands ask it: the frames whose placeholders are to be
+// brought up to date, with the document and its template.
+class FieldUpdates : public IxModule, public IModField {
+public:
+    FieldUpdates() : IxModule(1011) {}
+    int32_t GetFieldDef(const IxUIDRef &, uint64_t, plhData *&definition) override {
+        definition = nullptr;
+        return 0;
+    }
+    int32_t GetFieldDefOfType(const CatalogType *, uint64_t, plhData *&definition) override {
+        definition = nullptr;
+        return 0;
+    }
+    int32_t ListFields(const IxUIDRef &, LBArray64 &, uint32_t, uint32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                       int32_t) override {
+        return 0;
+    }
+    void SetLanguage(int32_t) override {}
+    int32_t GetFlashPriceKeys(const proKeyObj &, int32_t &articleKey, int32_t &priceNumber) override {
+        articleKey = priceNumber = 0;
+        return 0;
+    }
+    int32_t GetContextImageKey(const IxUIDRef &, const IxUIDRef &, int32_t) override { return 0; }
+    int32_t ResolveFieldParam(PlhContextResolver &, const IxUIDRef &, Document *, DocTemplate *, const IxUIDRef &,
+                              const IxUIDRef &, int32_t, const PlhMark &, FieldParam &, FieldContext &) override {
+        return 0;
+    }
+    int32_t GetFText(PlhContextResolver &, const IxUIDRef &, Document *, DocTemplate *, const IxUIDRef &,
+                     const IxUIDRef &, const IxUIDRef &, int32_t, int32_t, const PlhMark &, FieldParam &,
+                     IxStory &) override {
+        return 0;
+    }
+    int32_t UpdateAllFields(const IxUIDRef &, Document &, DocTemplate *, int32_t, int32_t) override { return 0; }
+    void GetDocumentRights(const IxUIDRef &, int32_t &mayUpdate, int32_t &restricted1, int32_t &restricted2,
+                           int32_t &fourth) override {
+        mayUpdate = 1;
+        restricted1 = restricted2 = fourth = 0;
+    }
+    int32_t StartUpdateFields(const IxUIDRef &, Document *document, DocTemplate *docTemplate, const IxUIDRefList &items,
+                              int32_t, int32_t) override {
+        Call call{document, docTemplate, {}};
+        for (int32_t i = 0; i < items.GetCount(); ++i)
+            call.frames.push_back(*items.GetAt(i));
+        calls.push_back(call);
+        return 0;
+    }
+    int32_t BlankFrameMarks(const IxUIDRef &) override { return 0; }
+    int32_t BlankDocumentMarks(const IxUIDRef &) override { return 0; }
+    struct Call {
+        Document *document;
+        DocTemplate *docTemplate;
+        std::vector<IxUIDRef> frames;
+    };
+    std::vector<Call> calls;
+};
+
+// The box placed through the components module has its new text frames' placeholders brought up
+// to date once, with the document and its template; the copy text it puts in does not ask again.
+// A text put into a bare frame asks for that frame when asked to, and not otherwise.
+TEST_F(CopyTextHostTest, PlacedTextFramesHaveTheirPlaceholdersUpdatedWithTheDocumentsTemplate) {
+    FieldUpdates fields;
+    PlaceBox();
+    ASSERT_EQ(fields.calls.size(), 1u);
+    EXPECT_EQ(fields.calls[0].document, g_document);
+    EXPECT_NE(fields.calls[0].docTemplate, nullptr);
+    EXPECT_EQ(fields.calls[0].docTemplate, g_document->GetTemplate());
+    IxUIDRef story;
+    const IxUIDRef frame = FrameNamed(Target(), u"Copy", story);
+    ASSERT_FALSE(frame.IsNull());
+    ASSERT_FALSE(fields.calls[0].frames.empty());
+    EXPECT_NE(std::find(fields.calls[0].frames.begin(), fields.calls[0].frames.end(), frame),
+              fields.calls[0].frames.end());
+    for (const IxUIDRef &each : fields.calls[0].frames)
+        EXPECT_EQ(IxLayObjUtils::IsTextFrame(each), 1);
+    ASSERT_TRUE(host.driver.Undo(doc));
+
+    for (const int32_t update : {0, 1}) {
+        SCOPED_TRACE(update);
+        fields.calls.clear();
+        IxUIDRef bareStory;
+        const IxUIDRef bare = BareFrame(u"", bareStory);
+        auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+        command->SetDocument(g_document);
+        command->SetComponent(komKeyObj(kCopy, kVariant));
+        command->SetFrame(bare);
+        command->SetUpdateFields(update);
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+        if (update) {
+            ASSERT_EQ(fields.calls.size(), 1u);
+            EXPECT_EQ(fields.calls[0].frames, std::vector<IxUIDRef>{bare});
+        } else {
+            EXPECT_TRUE(fields.calls.empty());
+        }
         ASSERT_TRUE(host.driver.Undo(doc));
     }
 }

@@ -1149,4 +1149,74 @@ TEST_F(PutCompHostTest, AllVariantsRecordsTheComponentInTheFileOfEveryProjectVar
     EXPECT_EQ(HeldBy(kOtherFile, other), 1);
 }
 
+// The components module as the overflow follow-up asks it: the frames it was given, one item
+// resolved each, or a failure.
+class OverflowComp : public IxModule, public testsupport::CompModuleDouble {
+public:
+    OverflowComp() : IxModule(1004) {}
+    int32_t ResolveTextOverflow(const IxUIDRef &, const IxUIDRef &frame, int32_t *count) override {
+        frames.push_back(frame);
+        if (count)
+            *count = 1;
+        return result;
+    }
+    std::vector<IxUIDRef> frames;
+    int32_t result = 0;
+};
+
+// A text component or a copy-text box has the overflow of its new text frame resolved through the
+// components module, counted when asked; other kinds, or resolving switched off, ask nothing; a
+// failure of the module ends the placement with its code.
+TEST_F(PutCompHostTest, ANewTextFrameOfATextComponentHasItsOverflowResolved) {
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storyFacades{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    IxLayObj withText(1);
+    IxBox box(1);
+    ASSERT_EQ(box.SetShape(ZTRealRect(0, 0, 200, 60), 1, 1), 0);
+    IxStory story(1);
+    ASSERT_EQ(story.AppendText(ZTWString(u"A headline that runs on")), 0);
+    ASSERT_EQ(withText.AddFrame(box, story), 0);
+    const struct Case {
+        const char *name;
+        int16_t kind;
+        int32_t resolve, count, failure;
+        size_t asked;
+        int32_t result, counted;
+    } cases[] = {
+        {"a text component, counted", 1, 1, 1, 0, 1, 0, 1},    {"a copy-text box, not counted", 4, 1, 0, 0, 1, 0, 0},
+        {"a layout component", 2, 1, 1, 0, 0, 0, 0},           {"resolving switched off", 1, 0, 1, 0, 0, 0, 0},
+        {"the module fails", 1, 1, 1, 0x70019, 1, 0x70019, 0},
+    };
+    int32_t key = 3910;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        komData row;
+        row.komkeyi = ++key;
+        row.komkavkeyi = kNorth;
+        row.komprokeyi = 2001;
+        row.komtyps = c.kind;
+        row.komlf1i = c.kind == 1 ? 1 : 0;
+        row.komvnrs = 1;
+        doubles->components->components.emplace(std::make_pair(key, kNorth), new LComponent(model, row));
+        OverflowComp components;
+        components.result = c.failure;
+        auto command = Command();
+        command->SetComponent(komKeyObj(key, kNorth));
+        ASSERT_EQ(command->SetLayout(withText), 0);
+        command->SetResolveOverflow(c.resolve);
+        command->SetCountOverflow(c.count);
+        ASSERT_EQ(command->Do(), c.result);
+        ASSERT_EQ(components.frames.size(), c.asked);
+        EXPECT_EQ(command->GetOverflowCount(), c.counted);
+        if (c.result == 0) {
+            ASSERT_EQ(command->GetNewItems().GetCount(), 1);
+            if (c.asked == 1) {
+                EXPECT_TRUE(components.frames[0] == *command->GetNewItems().GetAt(0)) << "the new frame";
+            }
+            ASSERT_EQ(command->Undo(), 0);
+        }
+        Changed();
+    }
+}
+
 } // namespace put_comp_host_test
