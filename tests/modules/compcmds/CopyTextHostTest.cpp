@@ -60,7 +60,11 @@
 #include "managers/impl/IComponentRightsMgr.h"
 #include "managers/impl/IDocumentRightsMgr.h"
 #include "managers/proxies/CentralConfig.h"
+#include "app/contracts/IModBatch.h"
+#include "app/contracts/IModBoxName.h"
 #include "app/contracts/IModField.h"
+#include "app/core/UnattendedWork.h"
+#include "ix/core/IxLayObjErrHandler.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
@@ -711,6 +715,57 @@ TEST_F(CopyTextHostTest, PlacedTextFramesHaveTheirPlaceholdersUpdatedWithTheDocu
         } else {
             EXPECT_TRUE(fields.calls.empty());
         }
+        ASSERT_TRUE(host.driver.Undo(doc));
+    }
+}
+
+// The box-name module is asked while the text command runs: it notes whether the document's
+// error handler shows its reports then. The batch module's job list says whether unattended work
+// runs.
+class NamesProbe : public IxModule, public IModBoxName {
+public:
+    explicit NamesProbe(const IxUIDRef &document) : IxModule(1033), m_document(document) {}
+    int32_t MakeUniqueBoxNames(const IxUIDRefList &) override {
+        IxLayObjErrHandler *errors = GetLayObjErrHandler(m_document);
+        during.push_back(errors ? errors->IsInteractive() : -1);
+        return 0;
+    }
+    std::vector<int32_t> during;
+
+private:
+    IxUIDRef m_document;
+};
+
+class JobsWaiting : public IxModule, public IModBatch {
+public:
+    JobsWaiting() : IxModule(1028) {}
+    int32_t GetJobCount() const override { return jobs; }
+    int32_t jobs = 0;
+};
+
+// While unattended work runs the text command's layout errors go to the log; the handler shows
+// them again once the command is done.
+TEST_F(CopyTextHostTest, UnattendedWorkSilencesTheErrorHandlerWhileATextIsPut) {
+    testsupport::ScopedSetting<IxPlugin *> keepPlugin{IxSettings().plugin};
+    testsupport::ScopedSetting<int32_t> keepPluginId{IxSettings().pluginId};
+    hosttest::RecordingPlugin plugin;
+    NamesProbe probe(Target());
+    JobsWaiting batch;
+    IxLayObjErrHandler *errors = GetLayObjErrHandler(Target());
+    ASSERT_NE(errors, nullptr);
+    for (const int32_t jobs : {0, 3}) {
+        SCOPED_TRACE(jobs);
+        batch.jobs = jobs;
+        probe.during.clear();
+        IxUIDRef story;
+        const IxUIDRef frame = BareFrame(u"", story);
+        auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+        command->SetDocument(g_document);
+        command->SetComponent(komKeyObj(kCopy, kVariant));
+        command->SetFrame(frame);
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+        EXPECT_EQ(probe.during, std::vector<int32_t>{jobs ? 0 : 1});
+        EXPECT_EQ(errors->IsInteractive(), 1);
         ASSERT_TRUE(host.driver.Undo(doc));
     }
 }
