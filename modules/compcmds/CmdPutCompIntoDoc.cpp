@@ -255,7 +255,8 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
     }
 
     m_otherVariants.clear();
-    if (m_allVariants && row.komkavkeyi != 0) {
+    // Only a document with a variant file records placements per project variant.
+    if (m_allVariants && row.komkavkeyi != 0 && m_document->IsVariantFileDocument()) {
         if (const int32_t rc = RecordInAllVariants(*component))
             return rc;
     }

@@ -746,9 +746,8 @@ public:
 // While unattended work runs the text command's layout errors go to the log; the handler shows
 // them again once the command is done.
 TEST_F(CopyTextHostTest, UnattendedWorkSilencesTheErrorHandlerWhileATextIsPut) {
-    testsupport::ScopedSetting<IxPlugin *> keepPlugin{IxSettings().plugin};
-    testsupport::ScopedSetting<int32_t> keepPluginId{IxSettings().pluginId};
-    hosttest::RecordingPlugin plugin;
+    // The application object is the plug-in object that keeps the document's error handler.
+    ASSERT_EQ(IxPlugin::Get(), app.get());
     NamesProbe probe(Target());
     JobsWaiting batch;
     IxLayObjErrHandler *errors = GetLayObjErrHandler(Target());

@@ -73,8 +73,6 @@
 #include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/support/ModuleMessageRecorder.h"
-#include "tests/support/ScopedSetting.h"
-#include "ix/objects/IxSessionSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -982,10 +980,8 @@ public:
 // While unattended work runs the document's layout-object errors go to the log instead of an
 // alert nobody answers; the handler shows them again afterwards, also after a failed placement.
 TEST_F(PutCompHostTest, UnattendedWorkSilencesTheErrorHandlerForThePlacementOnly) {
-    // The fixture's plug-in object, if any, comes back after the test's own.
-    testsupport::ScopedSetting<IxPlugin *> keepPlugin{IxSettings().plugin};
-    testsupport::ScopedSetting<int32_t> keepPluginId{IxSettings().pluginId};
-    hosttest::RecordingPlugin plugin;
+    // The application object is the plug-in object that keeps the document's error handler.
+    ASSERT_EQ(IxPlugin::Get(), app.get());
     HandlerProbe probe;
     BusyBatch batch;
     IxLayObjErrHandler *errors = GetLayObjErrHandler(Target());
