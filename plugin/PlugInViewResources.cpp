@@ -2,6 +2,8 @@
 
 #include "app/ui/UiViewResources.h"
 #include "modules/tables/TableDialogViews.h"
+// The component commands' dialogs.
+#include "modules/compcmds/CompCommandViews.h"
 
 #include <string>
 
@@ -9,7 +11,7 @@ const char *PlugInViewResources() {
     // Joined once; the parts are constant texts.
     static const std::string joined = [] {
         std::string text;
-        for (const char *part : {UiViewResources(), TableDialogViewResources()}) {
+        for (const char *part : {UiViewResources(), TableDialogViewResources(), CompCommandViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -74,4 +74,13 @@ public:
         (void)key;
         return 0;
     }
+    // --- placing components: the file a new picture is given ---
+    // The version and kind (2 high resolution, 3 FPO) of the file the image is placed from, which
+    // its image slug records; a module that tells none answers 0 with both 0.
+    [[nodiscard]] virtual int32_t GetPlacementFile(int32_t key, int16_t &version, int16_t &kind) {
+        (void)key;
+        version = 0;
+        kind = 0;
+        return 0;
+    }
 };

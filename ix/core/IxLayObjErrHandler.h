@@ -31,6 +31,8 @@ public:
     [[nodiscard]] virtual int32_t AskContinue(int32_t code);
 
     int32_t IsInteractive() const { return m_interactive; }
+    // Unattended work turns the showing off for its duration and gives it back after.
+    void SetInteractive(int32_t interactive) { m_interactive = interactive; }
     // What a missing swatch becomes: -1 made, 0 None, 1 Black; other values none.
     int32_t GetMissingSwatchPolicy() const { return m_missingSwatch; }
     void SetMissingSwatchPolicy(int32_t policy) { m_missingSwatch = policy; }

@@ -1,14 +1,19 @@
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 
 #include "app/contracts/ConfigData.h"
+#include "app/core/ModCompPtr.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/ModSectionColorPtr.h"
+#include "app/core/ModTablePtr.h"
 #include "app/core/UnattendedWork.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "host/values/records/BriefingSlug.h"
 #include "host/values/records/CorrectionMark.h"
 #include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/core/IxLayObjErrHandler.h"
 #include "app/core/PageGeometry.h"
 #include "app/core/VeskLayoutApp.h"
@@ -24,11 +29,14 @@
 #include "ix/storage/IxBldSlug.h"
 #include "modules/compcmds/AssetBoxSizing.h"
 #include "modules/compcmds/ComponentKinds.h"
+#include "modules/compcmds/PlacedFieldsUpdate.h"
+#include "modules/compcmds/QuietLayObjErrors.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "base/io/config/ZTWConfig.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
@@ -36,6 +44,7 @@
 
 #include "base/core/object/ZTErrors.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -48,6 +57,12 @@ constexpr const char *kCopyTextSection = "DlgCreateCopyText";
 // The new picture box of an asset: box type 2, a rectangle.
 constexpr int16_t kPictureBox = 2;
 constexpr int16_t kRectangle = 1;
+// Every page item of a layout object.
+constexpr int32_t kAnyItem = -1;
+// The customer edition whose new asset boxes fit their element.
+constexpr int16_t kFitToElementEdition = 4;
+// An element whose components were placed.
+constexpr int16_t kElementPlaced = 2;
 
 // Names in trace lines: 8-bit, at most 1000 characters.
 ZTString Narrow(const ZTWString &text) {
@@ -119,9 +134,12 @@ int32_t CmdPutCompIntoDoc::Do() {
 
 int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
     created.SetSize(0);
+    m_order = -1;
+    m_overflowCount = 0;
+    const IxUIDRef target = GetTarget();
+    const QuietLayObjErrors quiet(GetLayObjErrHandler(target));
     if (!m_document)
         return 0;
-    const IxUIDRef target = GetTarget();
     DataModelFactory *factory = GetFactory();
     ClientComponentMgr components(factory);
     LComponent *component = components.FindComponent(m_component, 0);
@@ -145,15 +163,25 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
         return rc;
     m_newPicture = 0;
     if (assetImage != 0) {
+        int32_t fitToElement = m_fitToElement;
+        IxBldSlug picture(assetImage);
+        if (const int32_t rc = AssetImageSlug(assetImage, picture))
+            return rc;
         if (component->GetFlagBit3()) {
             m_newPicture = 1;
             Trace("Component was never placed");
         }
         if (layout.IsEmpty()) {
-            if (const int32_t rc = MakeAssetBox(row, layout))
+            if (const int32_t rc = MakeAssetBox(row, picture, layout))
                 return rc;
-        } else if (const int32_t rc = ShowAssetImage(assetImage, layout)) {
+            if (CentralConfig(factory).IsCustomer(cmd_put_comp_into_doc::kFitToElementEdition))
+                fitToElement = 1;
+        } else if (const int32_t rc = ShowAssetImage(picture, layout)) {
             return rc;
+        }
+        if (fitToElement) {
+            if (const int32_t rc = FitImageBoxToElement(layout, *element))
+                return rc;
         }
     }
     if (layout.IsEmpty())
@@ -226,6 +254,12 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
             return rc;
     }
 
+    m_otherVariants.clear();
+    // Only a document with a variant file records placements per project variant.
+    if (m_allVariants && row.komkavkeyi != 0 && m_document->IsVariantFileDocument()) {
+        if (const int32_t rc = RecordInAllVariants(*component))
+            return rc;
+    }
     const kavKeyObj variant = m_document->GetVariantKavKey();
     if (m_document->FindInVariantFiles(m_component, &variant) != 1) {
         if (const int32_t rc = m_document->SetComponentPlaced(m_component, variant, 1, 0, 0, -1))
@@ -234,6 +268,48 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
     // A text placed in a box of its own stays a text with box, no longer linked to a raw text.
     if (row.komtyps == CompKind::Text && row.komlf1i != 0)
         component->SetKindOneLink2(0);
+    return FinishPlacedItems(row, target, created);
+}
+
+int32_t CmdPutCompIntoDoc::FinishPlacedItems(const komData &row, const IxUIDRef &target, const IxUIDRefList &created) {
+    IxUIDRefList expanded;
+    IxLayObjUtils::ExpandItems(created, expanded, 0);
+    if (m_updateFields) {
+        if (const int32_t rc = PlacedFieldsUpdate::Run(target, m_document, expanded))
+            return rc;
+    }
+    if (m_updateTables)
+        UpdateTablesInItems(target, expanded);
+    if (m_resolveOverflow && (row.komtyps == CompKind::Text || row.komtyps == CompKind::CopyTextBox))
+        return ResolveTextOverflowInItems(target, expanded);
+    return 0;
+}
+
+void CmdPutCompIntoDoc::UpdateTablesInItems(const IxUIDRef &target, const IxUIDRefList &items) {
+    ModTablePtr tables;
+    if (m_document && tables)
+        tables->PutComponentTablesInItems(target, items);
+}
+
+int32_t CmdPutCompIntoDoc::ResolveTextOverflowInItems(const IxUIDRef &target, const IxUIDRefList &items) {
+    ModCompPtr components;
+    if (!m_document || !components)
+        return 0;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef &item = *items.GetAt(i);
+        if (!IxLayObjUtils::IsTextFrame(item))
+            continue;
+        IxUIDRef first;
+        IxTextUtils::GetFirstFrame(first, item);
+        // A later frame of a thread is resolved with its first one.
+        if (!first.IsNull() && !(first == item))
+            continue;
+        int32_t resolved = 0;
+        if (const int32_t rc = components->ResolveTextOverflow(target, item, &resolved))
+            return rc;
+        if (m_countOverflow)
+            m_overflowCount += resolved;
+    }
     return 0;
 }
 
@@ -264,7 +340,19 @@ int32_t CmdPutCompIntoDoc::StripForeignCorrections(int32_t component, IxLayObj &
     return 0;
 }
 
-int32_t CmdPutCompIntoDoc::ShowAssetImage(int32_t image, IxLayObj &layout) {
+int32_t CmdPutCompIntoDoc::AssetImageSlug(int32_t image, IxBldSlug &slug) {
+    slug = IxBldSlug(image);
+    ModPictPtr pictures;
+    if (!pictures)
+        return 0;
+    int16_t version = 0, kind = 0;
+    if (const int32_t rc = pictures->GetPlacementFile(image, version, kind))
+        return rc;
+    slug = IxBldSlug(image, kind, version);
+    return 0;
+}
+
+int32_t CmdPutCompIntoDoc::ShowAssetImage(const IxBldSlug &image, IxLayObj &layout) {
     IxUIDRefList pictures;
     if (const int32_t rc = layout.GetPageItemRefs(pictures, cmd_put_comp_into_doc::kPictureBox))
         return rc;
@@ -272,14 +360,53 @@ int32_t CmdPutCompIntoDoc::ShowAssetImage(int32_t image, IxLayObj &layout) {
         return 0;
     const IxUIDRef first = *pictures.GetAt(0);
     IxBldSlug shown;
-    if (layout.GetSlug(first, shown) == 1 && shown.GetImageKey() == image)
+    if (layout.GetSlug(first, shown) == 1 && shown.GetImageKey() == image.GetImageKey())
         return 0;
     m_newPicture = 1;
     IxBldSlug asset(image);
     return layout.SetSlug(first, asset);
 }
 
-int32_t CmdPutCompIntoDoc::MakeAssetBox(const komData &row, IxLayObj &layout) {
+int32_t CmdPutCompIntoDoc::FitImageBoxToElement(IxLayObj &layout, const Element &element) {
+    using namespace cmd_put_comp_into_doc;
+    if (layout.CountPageItems(kAnyItem) != 1 || layout.CountPageItems(kPictureBox) != 1)
+        return 0;
+    IxUIDRefList pictures;
+    if (const int32_t rc = layout.GetPageItemRefs(pictures, kPictureBox))
+        return rc;
+    if (pictures.GetCount() != 1)
+        return 0;
+    const IxUIDRef item = *pictures.GetAt(0);
+    IxBox box(layout.GetLibType());
+    if (const int32_t rc = layout.GetPageItem(item, box))
+        return rc;
+    ZTRealRect frame;
+    box.GetBounds(frame);
+    const double boxWidth = frame.right - frame.left, boxHeight = frame.bottom - frame.top;
+    double width = 0, height = 0;
+    element.GetSize(width, height);
+    if (width > 0 && height > 0 && boxWidth > 0 && boxHeight > 0 && (width < boxWidth || height < boxHeight)) {
+        const double scale = std::min(width / boxWidth, height / boxHeight);
+        IxBldSlug image;
+        double imageWidth = 0, imageHeight = 0;
+        ModPictPtr pictures;
+        if (pictures && box.GetSlug(image) == 1 && image.GetImageKey() != 0) {
+            if (const int32_t rc = pictures->GetImageSize(image.GetImageKey(), imageWidth, imageHeight))
+                return rc;
+        }
+        double scaleX = 1, scaleY = 1;
+        box.GetImageScale(scaleX, scaleY);
+        box.SetSize(boxWidth * scale, boxHeight * scale);
+        box.SetImageScale(scaleX * scale, scaleY * scale, imageWidth, imageHeight);
+        box.GetBounds(frame);
+    }
+    double x = 0, y = 0;
+    element.GetPosition(x, y);
+    box.MoveBy(ZTRealPoint(x - frame.left, y - frame.top), 0);
+    return layout.SetPageItem(item, box);
+}
+
+int32_t CmdPutCompIntoDoc::MakeAssetBox(const komData &row, const IxBldSlug &picture, IxLayObj &layout) {
     ModPictPtr pictures;
     if (!pictures)
         return 0;
@@ -301,7 +428,7 @@ int32_t CmdPutCompIntoDoc::MakeAssetBox(const komData &row, IxLayObj &layout) {
         return rc;
     if (!m_boxName.IsEmpty())
         box.SetName(m_boxName);
-    IxBldSlug image(row.komlf1i);
+    IxBldSlug image(picture);
     if (const int32_t rc = box.SetSlug(image))
         return rc;
     if (sized.fitted) {
@@ -316,11 +443,63 @@ int32_t CmdPutCompIntoDoc::MakeAssetBox(const komData &row, IxLayObj &layout) {
     return layout.AddBox(box);
 }
 
+int32_t CmdPutCompIntoDoc::RecordInAllVariants(LComponent &component) {
+    ZTObjArr variants;
+    if (const int32_t rc = m_document->GetKavKeys(variants))
+        return rc;
+    // The document's database object lists no project variants of its own here, so each of the
+    // document's project variants places its own row of the component.
+    const komData row = component.GetData();
+    double x = 0, y = 0, width = 0, height = 0;
+    int16_t pageOffset = 0;
+    component.GetPosition(x, y, pageOffset);
+    component.GetSize(width, height);
+    const kavKeyObj fileVariant = m_document->GetVariantKavKey();
+    DataModelFactory *factory = GetFactory();
+    ClientComponentMgr components(factory);
+    ClientElementMgr elements(factory);
+    for (int32_t i = 0; i < variants.GetCount(); ++i) {
+        const auto *variant = dynamic_cast<const kavKeyObj *>(variants.GetAt(i));
+        if (!variant)
+            continue;
+        const komKeyObj key(row.komkeyi, variant->kavkeyi);
+        LComponent *other = components.FindComponent(key, 0);
+        if (!other || m_document->FindInVariantFiles(key, variant) == 1)
+            continue;
+        // This row has its place from the write-back; another row takes it when the position was
+        // given or the row was never placed, else it keeps its own.
+        if (m_writeBack && key.komkavkeyi != row.komkavkeyi && (m_positionGiven || other->GetPlacementState() == 0)) {
+            if (const int32_t rc = other->SetPosition(x, y, pageOffset))
+                return rc;
+            if (const int32_t rc = other->SetSize(width, height))
+                return rc;
+        }
+        if (m_writeBack) {
+            if (Element *element = elements.FindElement(proKeyObj(row.komprokeyi, variant->kavkeyi), 0))
+                ZTDiscard(element->SetPfg(cmd_put_comp_into_doc::kElementPlaced),
+                          "the change is recorded on the element itself");
+        }
+        const int16_t before = other->GetPlacementState();
+        if (const int32_t rc = m_document->SetComponentPlaced(key, *variant, 1, 0, 0, -1))
+            return rc;
+        m_otherVariants.push_back({key, *variant, before});
+        if (variant->kavkeyi == fileVariant.kavkeyi && m_order >= 0) {
+            if (const int32_t rc = other->SetOrder(variant->kavkeyi, m_order))
+                return rc;
+        }
+    }
+    return 0;
+}
+
 int32_t CmdPutCompIntoDoc::Undo() {
     if (!m_document)
         return 0;
     // A failed record is not the host's business: the page items are already gone.
-    if (m_document->SetComponentPlaced(m_component, m_document->GetVariantKavKey(), 0, 0, 0, m_oldPlacement) == 0)
+    int32_t failed = 0;
+    for (const VariantPlacement &placed : m_otherVariants)
+        failed |= m_document->SetComponentPlaced(placed.component, placed.variant, 0, 0, 0, placed.before);
+    failed |= m_document->SetComponentPlaced(m_component, m_document->GetVariantKavKey(), 0, 0, 0, m_oldPlacement);
+    if (failed == 0)
         return PostComponentsChanged();
     return 0;
 }
@@ -328,7 +507,11 @@ int32_t CmdPutCompIntoDoc::Undo() {
 int32_t CmdPutCompIntoDoc::Redo() {
     if (!m_document)
         return 0;
-    if (m_document->SetComponentPlaced(m_component, m_document->GetVariantKavKey(), 1, 0, 0, -1) == 0)
+    int32_t failed = 0;
+    for (const VariantPlacement &placed : m_otherVariants)
+        failed |= m_document->SetComponentPlaced(placed.component, placed.variant, 1, 0, 0, -1);
+    failed |= m_document->SetComponentPlaced(m_component, m_document->GetVariantKavKey(), 1, 0, 0, -1);
+    if (failed == 0)
         return PostComponentsChanged();
     return 0;
 }

@@ -5,15 +5,18 @@
 #pragma once
 
 #include "base/core/misc/ZTRealPoint.h"
+#include "datamodel/kavData.h"
 #include "datamodel/komData.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "modules/compcmds/CompCommand.h"
 
 #include <memory>
+#include <vector>
 
 class Document;
 class Element;
+class IxBldSlug;
 class LComponent;
 class ZTKeyArr;
 class ZTConfig;
@@ -42,6 +45,15 @@ public:
     void SetCentreImage(int32_t flag) { m_centreImage = flag; }
     // Places an asset whose use has expired (else 0x80032).
     void SetSkipExpiry(int32_t flag) { m_skipExpiry = flag; }
+    // A single new picture box is scaled down to fit its element and moved to its position.
+    void SetFitToElement(int32_t flag) { m_fitToElement = flag; }
+    // A local component is also recorded placed for the document's other project variants.
+    void SetAllVariants(int32_t flag) { m_allVariants = flag; }
+    // Text components and copy-text boxes have their text overflow resolved after placing (on
+    // unless switched off); with counting, the number of items resolved is kept.
+    void SetResolveOverflow(int32_t flag) { m_resolveOverflow = flag; }
+    void SetCountOverflow(int32_t flag) { m_countOverflow = flag; }
+    int32_t GetOverflowCount() const { return m_overflowCount; }
     // The fit action the image of a new asset box got; -1 when no box was made.
     int32_t GetAssetFitAction() const { return m_assetFitAction; }
     const IxUIDRefList &GetNewItems() const { return m_newItems; }
@@ -71,13 +83,18 @@ private:
     void ReadHighResThumbnail();
     // The picture box of an asset component without stored layout, sized from its image; nothing
     // without the pictures module.
-    [[nodiscard]] int32_t MakeAssetBox(const komData &row, IxLayObj &layout);
+    [[nodiscard]] int32_t MakeAssetBox(const komData &row, const IxBldSlug &picture, IxLayObj &layout);
+    // The asset's image slug with the version and kind of the file it is placed from.
+    [[nodiscard]] static int32_t AssetImageSlug(int32_t image, IxBldSlug &slug);
+    // A layout of exactly one page item that is a picture box: scaled with its image by the
+    // smaller ratio when the element is narrower or lower, then moved to the element's position.
+    [[nodiscard]] static int32_t FitImageBoxToElement(IxLayObj &layout, const Element &element);
     // Correction marks of other objects than this component (object kind 180, its komkeyi) are
     // taken off the layout's stories: their corrections do not travel with the component.
     [[nodiscard]] static int32_t StripForeignCorrections(int32_t component, IxLayObj &layout);
     // A stored layout whose first picture box shows no image or another one shows the asset's
     // image there instead, and the picture counts as new (it is loaded and fitted).
-    [[nodiscard]] int32_t ShowAssetImage(int32_t image, IxLayObj &layout);
+    [[nodiscard]] int32_t ShowAssetImage(const IxBldSlug &image, IxLayObj &layout);
     // 0x80032 for the first image of the list or of the asset whose use has expired.
     [[nodiscard]] int32_t CheckExpiry(const ZTKeyArr &images, int32_t assetImage);
     // The placed component read back from its new page items and stored: layout blob with its
@@ -98,6 +115,18 @@ private:
     // Every text range under a component mark taken out of the layout's stories: a copy-text box
     // is stored without the texts it holds.
     [[nodiscard]] static int32_t StripCopyTexts(IxLayObj &layout);
+    // A local component with all variants: the row of each of the document's project variants
+    // that the variant file of that variant lacks is recorded placed there, with this row's place
+    // and size where it has none of its own, its element placed, and the order for the variant
+    // file's variant.
+    [[nodiscard]] int32_t RecordInAllVariants(LComponent &component);
+    // The follow-ups of a placement without error: the placeholders of the new text frames, the
+    // tables in the new items, the text overflow of a text component or copy-text box.
+    [[nodiscard]] int32_t FinishPlacedItems(const komData &row, const IxUIDRef &target, const IxUIDRefList &created);
+    // The table module's update of the component tables in the items; nothing without the module.
+    void UpdateTablesInItems(const IxUIDRef &target, const IxUIDRefList &items);
+    // Each text frame that starts its thread, through the components module, until one fails.
+    [[nodiscard]] int32_t ResolveTextOverflowInItems(const IxUIDRef &target, const IxUIDRefList &items);
     // "Component "name" (Element "name")" in the user's language, for the host's reports.
     ZTWString PlacementContext(const LComponent &component, const Element &element);
     // A line of the component-placement trace; nothing with the trace off.
@@ -120,6 +149,20 @@ private:
     int32_t m_centreImage = 0;
     int32_t m_assetFitAction = -1;
     int32_t m_skipExpiry = 0;
+    int32_t m_fitToElement = 0;
+    int32_t m_allVariants = 0;
+    int32_t m_resolveOverflow = 1;
+    int32_t m_countOverflow = 0;
+    int32_t m_overflowCount = 0;
+    // The stacking order the write-back stored; -1 without one.
+    int32_t m_order = -1;
+    // The other project variants' rows recorded placed, with their placement state before.
+    struct VariantPlacement {
+        komKeyObj component;
+        kavKeyObj variant;
+        int16_t before;
+    };
+    std::vector<VariantPlacement> m_otherVariants;
     int32_t m_highResThumbnail = 0;
     int32_t m_newPicture = 0;
     int32_t m_copyTextBoxLocal = 0;

@@ -177,7 +177,8 @@ int32_t CmdPutCompIntoDoc::WriteBack(LComponent &component, Element &element, co
         if (order < 0 || position < order)
             order = position;
     }
-    return component.SetOrder(m_document->GetKavKeyValue(), order < 0 ? 0 : order);
+    m_order = order < 0 ? 0 : order;
+    return component.SetOrder(m_document->GetKavKeyValue(), m_order);
 }
 
 void CmdPutCompIntoDoc::ReadHighResThumbnail() {

@@ -1,5 +1,6 @@
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 
+#include "app/core/ModBoxNamePtr.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModTablePtr.h"
 #include "app/core/StoryMarkEdits.h"
@@ -36,12 +37,17 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ComponentRightsMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
 #include "modules/compcmds/CmdUpdateCompsOrder.h"
 #include "modules/compcmds/ComponentKinds.h"
+#include "modules/compcmds/PlacedFieldsUpdate.h"
+#include "modules/compcmds/QuietLayObjErrors.h"
 
 #include <cstdio>
 #include <new>
@@ -61,6 +67,8 @@ constexpr int32_t kCopyTextBoxText = 0x60057;
 constexpr int32_t kLongestName = 80;
 // The element kind of a document's page elements.
 constexpr int16_t kPageElement = 2;
+// The document's change kind that has it compressed.
+constexpr int32_t kCompressionChange = 7;
 // A thread longer than this is taken for a broken one.
 constexpr int32_t kMostFrames = 10000;
 
@@ -243,9 +251,10 @@ int32_t CmdPutTextCompIntoDoc::PutIntoDoc() {
     using namespace cmd_put_text_comp_into_doc;
     m_insertedStart = -1;
     m_insertedLength = 0;
+    const IxUIDRef target = GetTarget();
+    const QuietLayObjErrors quiet(GetLayObjErrHandler(target));
     if (!m_document)
         return 0;
-    const IxUIDRef target = GetTarget();
     DataModelFactory *factory = GetFactory();
     ClientComponentMgr components(factory);
     LComponent *text = components.FindComponent(m_component, 0);
@@ -259,6 +268,17 @@ int32_t CmdPutTextCompIntoDoc::PutIntoDoc() {
         return rc;
     if (story.IsNull())
         return 0;
+    {
+        // The box-name module names the story's frames before their first box name is read.
+        ModBoxNamePtr names;
+        IxUIDRefList frames;
+        if (const int32_t rc = ThreadFrames(m_frame, frames))
+            return rc;
+        if (names) {
+            if (const int32_t rc = names->MakeUniqueBoxNames(frames))
+                return rc;
+        }
+    }
     int32_t boxKey = 0;
     ZTWString boxName;
     if (const int32_t rc = AgreeFrameSlugs(story, boxKey, boxName))
@@ -343,6 +363,10 @@ int32_t CmdPutTextCompIntoDoc::PutIntoDoc() {
         if (const int32_t rc = UpdateCompOrder(target))
             return rc;
     }
+    if (m_updateFields) {
+        if (const int32_t rc = PlacedFieldsUpdate::Run(target, m_document, IxUIDRefList(m_frame)))
+            return rc;
+    }
 
     if (box) {
         ZTObjArr before;
@@ -416,10 +440,18 @@ int32_t CmdPutTextCompIntoDoc::MakeCopyTextBox(const IxUIDRefList &frames, LComp
     if (const int32_t rc = layout.CollectSlugIds(images))
         return rc;
 
-    // Local in the element's project variant, or in every one of the document's.
+    // Global when the rights say so and the local option is off; else local in the element's
+    // project variant, or in every one of the document's.
     const proKeyObj elementKey = element->GetKey();
+    int32_t globalFlag = 0;
+    if (const int32_t rc = ComponentRightsMgr(factory).GetCopyTextBoxGlobalFlag(m_document->GetDokKey(), globalFlag))
+        return rc;
+    const bool global = globalFlag != 0 && !m_copyTextBoxLocal;
     ZTObjArr variants;
-    if (m_copyTextBoxAllVariants) {
+    if (global) {
+        if (const int32_t rc = variants.Add(kavKeyObj(0)))
+            return rc;
+    } else if (m_copyTextBoxAllVariants) {
         if (const int32_t rc = m_document->GetKavKeys(variants))
             return rc;
     }
@@ -429,7 +461,7 @@ int32_t CmdPutTextCompIntoDoc::MakeCopyTextBox(const IxUIDRefList &frames, LComp
     }
     komData row;
     row.komprokeyi = elementKey.prokeyi;
-    row.komkavkeyi = elementKey.prokavkeyi;
+    row.komkavkeyi = global ? 0 : elementKey.prokavkeyi;
     row.komtyps = static_cast<int16_t>(CompKind::CopyTextBox);
     row.komvnrs = 1;
     row.kombezc = UniqueBoxName(factory, *element);
@@ -462,6 +494,13 @@ int32_t CmdPutTextCompIntoDoc::MakeCopyTextBox(const IxUIDRefList &frames, LComp
             return rc;
         if (!box || stored.komkavkeyi == fileVariant.kavkeyi)
             box = created;
+    }
+    // A new local box marks the document for compression, where the central configuration has it
+    // on and the variant file's status lets the user edit its components.
+    if (const auto *first = made.GetCount() > 0 ? dynamic_cast<const komKeyObj *>(made.GetAt(0)) : nullptr) {
+        if (first->komkavkeyi != 0 && CentralConfig(factory).GetCompressionEnabled() &&
+            DocumentRightsMgr(factory).StatusAllowsComponentEdit(m_document->GetDvfKey()))
+            m_document->SetMarked(kCompressionChange, 1);
     }
     if (box) {
         ZTBitMapRef thumbnail;

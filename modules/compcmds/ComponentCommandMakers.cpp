@@ -31,6 +31,8 @@ IxCommand *PutCompIntoDoc(VeskLayoutAppImpl *app, const PutCompFields &fields) {
     command->SetUpdateFields(fields.updateFields);
     command->SetWriteBack(fields.writeBack);
     command->SetUpdateTables(fields.tables);
+    command->SetFitToElement(fields.fitToElement);
+    command->SetAllVariants(fields.allVariants);
     command->SetNewItemsOut(fields.newItems);
     return command;
 }

@@ -28,6 +28,7 @@
 #include "managers/proxies/ClientDunkaLogoMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ModPictDocEventReceiver.h"
+#include "modules/pictures/PictFunctions.h"
 #include "modules/pictures/ModPictLayoutEventReceiver.h"
 #include "modules/pictures/ModPictMsgEventReceiver.h"
 #include "modules/pictures/PictErrors.h"
@@ -390,6 +391,11 @@ int32_t ModPict::GetPixelSizeAndResolution(int32_t key, int32_t &width, int32_t 
 int32_t ModPict::IsImageExpired(int32_t key) {
     ZTPictCon2 *connector = GetPictCon();
     return connector && connector->IsPictureExpired(key) ? 1 : 0;
+}
+
+int32_t ModPict::GetPlacementFile(int32_t key, int16_t &version, int16_t &kind) {
+    ZTWString path;
+    return PictGetPlacementFile(key, version, path, kind);
 }
 
 int32_t ModPict::GetImageSize(int32_t key, double &width, double &height) {

@@ -95,6 +95,8 @@ public:
     [[nodiscard]] int32_t PreloadImages(const IxUIDRef &document, int32_t useDataModel) override;
     // The connector's expiry test.
     int32_t IsImageExpired(int32_t key) override;
+    // The placed file's version and kind, as the placement file function finds them.
+    [[nodiscard]] int32_t GetPlacementFile(int32_t key, int16_t &version, int16_t &kind) override;
 
     // While the export module exports: the text into its list, a non-zero code marking the
     // export as failed; nothing otherwise.

@@ -161,3 +161,11 @@ int32_t ComponentRightsMgrImpl::MayDeleteComponents(int32_t, const ZTObjArr &com
     }
     return deletable.GetCount() > 0 ? 1 : 0;
 }
+
+int32_t ComponentRightsMgrImpl::GetCopyTextBoxGlobalFlag(const dokKeyObj &document, int32_t &flag) {
+    int32_t global = 0;
+    // The local answer is not asked for: only the global one decides.
+    MayCreateComponent(document, &global);
+    flag = global ? 1 : 0;
+    return 0;
+}

@@ -31,4 +31,6 @@ public:
     int32_t MayCreateComponent(const dokKeyObj &document, int32_t *out) override;
     int32_t MayDeleteComponent(const dokKeyObj &document, const komKeyObj &component) override;
     int32_t MayDeleteComponents(int32_t unused, const ZTObjArr &components, ZTObjArr &deletable) override;
+    // 1 when the create right holds for global components of the document, else 0; always 0.
+    int32_t GetCopyTextBoxGlobalFlag(const dokKeyObj &document, int32_t &flag) override;
 };

@@ -295,6 +295,26 @@ TEST_F(KindRightsMgrTest, PlainRightsAskOneCheckWithTheirPredicate) {
     }
 }
 
+// The flag that makes a new copy-text box global is the create right's answer for the document's
+// global components, whatever the local answer; asking always succeeds.
+TEST_F(KindRightsMgrTest, TheCopyTextBoxGlobalFlagIsTheCreateRightForGlobalComponents) {
+    RecordingRights *core = Record();
+    const dokKeyObj document(12900500, 12900900);
+    const struct { int32_t local, whole, flag; } cases[] = {{1, 1, 1}, {1, 0, 0}, {0, 1, 1}, {0, 0, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.local) + " " + std::to_string(c.whole));
+        core->calls.clear();
+        core->answers["Document"] = c.local;
+        core->whole = c.whole;
+        int32_t flag = -1;
+        EXPECT_EQ(components->GetCopyTextBoxGlobalFlag(document, flag), 0);
+        EXPECT_EQ(flag, c.flag);
+        ASSERT_EQ(core->calls.size(), 1u);
+        EXPECT_EQ(core->calls[0].check, "Document");
+        EXPECT_EQ(core->calls[0].pred, PermCreateComponent);
+    }
+}
+
 // 1 means read-only: editable only when the field right and then the document right hold; a
 // refused field right asks no more.
 TEST_F(KindRightsMgrTest, FieldReadOnlyAnswersInvertTheTwoChecks) {

@@ -8,7 +8,9 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/value/ZTStruct.h"
+#include "db/cnfData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/vgbData.h"
 #include "host/core/InBoxScanerRoutines.h"
@@ -53,7 +55,18 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "app/core/ModBoxName.h"
+#include "managers/impl/ICentralConfigMgr.h"
+#include "managers/impl/IComponentRightsMgr.h"
+#include "managers/impl/IDocumentRightsMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "app/contracts/IModBatch.h"
+#include "app/contracts/IModBoxName.h"
+#include "app/contracts/IModField.h"
+#include "app/core/UnattendedWork.h"
+#include "ix/core/IxLayObjErrHandler.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
+#include "tests/managers/objects/DomainDoubles.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
 #include "modules/compcmds/CopyTextAssignments.h"
 #include "modules/components/ModComp.h"
@@ -450,6 +463,310 @@ TEST_F(CopyTextHostTest, ATextComponentGoesIntoAnEmptyFrameUnderItsMarkAndAFrame
     }
     // The element has a "Copy text box" already; the rows of a new box stay after undo.
     EXPECT_EQ(names, (std::vector<std::string>{"Copy text box_1", "Copy text box_2"}));
+}
+
+// The copy-text box flag of the rights as a test sets it.
+class CopyTextBoxRights : public domaindoubles::Double<IComponentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t GetCopyTextBoxGlobalFlag(const dokKeyObj &document, int32_t &out) override {
+        asked.push_back(document.dokkeyi);
+        out = flag;
+        return 0;
+    }
+    int32_t flag = 0;
+    std::vector<int32_t> asked;
+};
+
+// A bare frame becomes a global copy-text box when the rights flag is set and the local option is
+// off; either of them otherwise keeps it local in the element's project variant.
+TEST_F(CopyTextHostTest, ANewCopyTextBoxIsGlobalOnlyWhenTheRightsSaySoAndTheLocalOptionIsOff) {
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    auto *rights = new CopyTextBoxRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, rights), 0);
+    const struct Case {
+        const char *name;
+        int32_t flag, local;
+        int32_t variant;
+    } cases[] = {
+        {"no rights flag", 0, 0, kVariant},
+        {"the rights flag", 1, 0, 0},
+        {"the rights flag and the local option", 1, 1, kVariant},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rights->flag = c.flag;
+        rights->asked.clear();
+        IxUIDRef story;
+        const IxUIDRef frame = BareFrame(u"", story);
+        auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+        command->SetDocument(g_document);
+        command->SetComponent(komKeyObj(kCopy, kVariant));
+        command->SetFrame(frame);
+        command->SetCopyTextBoxOptions(c.local, 0, 0);
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+        EXPECT_EQ(rights->asked, std::vector<int32_t>{kDocument});
+        KomSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlug(frame, slug), 1);
+        EXPECT_EQ(slug.komtype, 4);
+        EXPECT_EQ(slug.kavkey, c.variant);
+        LComponent *made = ClientComponentMgr(factory).FindComponent(komKeyObj(slug.komkey, c.variant), 0);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetData().komkavkeyi, c.variant);
+        EXPECT_EQ(Marks(story),
+                  (std::vector<Marked>{{kCopy, 0, static_cast<int32_t>(std::u16string(kCopyText).size())}}));
+        ASSERT_TRUE(host.driver.Undo(doc));
+    }
+}
+
+// The box-name module names the story's frames before the text goes in, so a bare frame becomes a
+// named copy-text box; without the module it stays unnamed.
+TEST_F(CopyTextHostTest, TheBoxNameModuleNamesABareFrameBeforeItTakesTheText) {
+    for (const bool withModule : {false, true}) {
+        SCOPED_TRACE(withModule ? "with the box-name module" : "without it");
+        std::unique_ptr<ModBoxName> names;
+        if (withModule) {
+            names = std::make_unique<ModBoxName>();
+            ASSERT_EQ(names->Init(), 0);
+        }
+        IxUIDRef story;
+        const IxUIDRef frame = BareFrame(u"", story);
+        IxBoxNameSlug before;
+        ASSERT_TRUE(IxSlugUtils::GetSlug(frame, before) != 1 || before.GetName().IsEmpty());
+        auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+        command->SetDocument(g_document);
+        command->SetComponent(komKeyObj(kCopy, kVariant));
+        command->SetFrame(frame);
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+        IxBoxNameSlug after;
+        const bool named = IxSlugUtils::GetSlug(frame, after) == 1 && !after.GetName().IsEmpty();
+        EXPECT_EQ(named, withModule);
+        if (withModule) {
+            // The first default name of a text frame: the type word of text frames (empty where
+            // the test has no texts) and count 1.
+            EXPECT_EQ(demosession::S(after.GetName()), demosession::S(GetTextById(0x60050)) + "1");
+        }
+        KomSlug slug;
+        EXPECT_EQ(IxSlugUtils::GetSlug(frame, slug), 1) << "the frame became a copy-text box";
+        ASSERT_TRUE(host.driver.Undo(doc));
+    }
+}
+
+// Whether the variant file's status lets the user edit its components, as a test sets it.
+class StatusRights : public domaindoubles::Double<IDocumentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t StatusAllowsComponentEdit(const dvfKeyObj &file) override {
+        asked.push_back(file.dvfkeyi);
+        return allows;
+    }
+    int32_t allows = 1;
+    std::vector<int32_t> asked;
+};
+
+// A bare frame made a local copy-text box marks the document for compression when the central
+// configuration has compression on and the variant file's status allows component edits;
+// compression off, a refusing status or a global box leave the mark off.
+TEST_F(CopyTextHostTest, ANewLocalCopyTextBoxMarksTheDocumentForCompressionWhereThatIsOn) {
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    auto *rights = new CopyTextBoxRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, rights), 0);
+    auto *status = new StatusRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, status), 0);
+    const struct Case {
+        const char *name;
+        const char16_t *compression;
+        int32_t globalFlag;
+        int32_t allows;
+        int32_t marked;
+    } cases[] = {
+        {"compression off", u"0", 0, 1, 0},
+        {"a global box", u"1", 1, 1, 0},
+        {"a status that refuses", u"1", 0, 0, 0},
+        {"a local box with compression on", u"1", 0, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cnfData row;
+        row.cnfnamc = ZTWString(u"VESK");
+        row.cnfsecc = ZTWString(u"Compressor");
+        row.cnftagc = ZTWString(u"CompressionEnabled");
+        row.cnfvalc = c.compression;
+        ZTObjArr rows;
+        ASSERT_EQ(rows.Add(row), 0);
+        ZTUnknown *central = factory->GetManager(ICentralConfigMgr::kInterfaceId);
+        ASSERT_NE(central, nullptr);
+        central->Release();
+        ASSERT_EQ(static_cast<ICentralConfigMgr *>(central)->LoadFromRows(rows), 0);
+        ASSERT_EQ(CentralConfig(factory).Load(), 0);
+        ASSERT_EQ(CentralConfig(factory).GetCompressionEnabled(), c.compression[0] == u'1' ? 1 : 0);
+        g_document->SetMarked(7, 0);
+        rights->flag = c.globalFlag;
+        status->allows = c.allows;
+        IxUIDRef story;
+        const IxUIDRef frame = BareFrame(u"", story);
+        auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+        command->SetDocument(g_document);
+        command->SetComponent(komKeyObj(kCopy, kVariant));
+        command->SetFrame(frame);
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+        KomSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlug(frame, slug), 1);
+        EXPECT_EQ(slug.kavkey, c.globalFlag ? 0 : kVariant);
+        EXPECT_EQ(g_document->IsMarked(7), c.marked);
+        ASSERT_TRUE(host.driver.Undo(doc));
+    }
+}
+
+// The fields module as the place commands ask it: the frames whose placeholders are to be
+// brought up to date, with the document and its template.
+class FieldUpdates : public IxModule, public IModField {
+public:
+    FieldUpdates() : IxModule(1011) {}
+    int32_t GetFieldDef(const IxUIDRef &, uint64_t, plhData *&definition) override {
+        definition = nullptr;
+        return 0;
+    }
+    int32_t GetFieldDefOfType(const CatalogType *, uint64_t, plhData *&definition) override {
+        definition = nullptr;
+        return 0;
+    }
+    int32_t ListFields(const IxUIDRef &, LBArray64 &, uint32_t, uint32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                       int32_t) override {
+        return 0;
+    }
+    void SetLanguage(int32_t) override {}
+    int32_t GetFlashPriceKeys(const proKeyObj &, int32_t &articleKey, int32_t &priceNumber) override {
+        articleKey = priceNumber = 0;
+        return 0;
+    }
+    int32_t GetContextImageKey(const IxUIDRef &, const IxUIDRef &, int32_t) override { return 0; }
+    int32_t ResolveFieldParam(PlhContextResolver &, const IxUIDRef &, Document *, DocTemplate *, const IxUIDRef &,
+                              const IxUIDRef &, int32_t, const PlhMark &, FieldParam &, FieldContext &) override {
+        return 0;
+    }
+    int32_t GetFText(PlhContextResolver &, const IxUIDRef &, Document *, DocTemplate *, const IxUIDRef &,
+                     const IxUIDRef &, const IxUIDRef &, int32_t, int32_t, const PlhMark &, FieldParam &,
+                     IxStory &) override {
+        return 0;
+    }
+    int32_t UpdateAllFields(const IxUIDRef &, Document &, DocTemplate *, int32_t, int32_t) override { return 0; }
+    void GetDocumentRights(const IxUIDRef &, int32_t &mayUpdate, int32_t &restricted1, int32_t &restricted2,
+                           int32_t &fourth) override {
+        mayUpdate = 1;
+        restricted1 = restricted2 = fourth = 0;
+    }
+    int32_t StartUpdateFields(const IxUIDRef &, Document *document, DocTemplate *docTemplate, const IxUIDRefList &items,
+                              int32_t, int32_t) override {
+        Call call{document, docTemplate, {}};
+        for (int32_t i = 0; i < items.GetCount(); ++i)
+            call.frames.push_back(*items.GetAt(i));
+        calls.push_back(call);
+        return 0;
+    }
+    int32_t BlankFrameMarks(const IxUIDRef &) override { return 0; }
+    int32_t BlankDocumentMarks(const IxUIDRef &) override { return 0; }
+    struct Call {
+        Document *document;
+        DocTemplate *docTemplate;
+        std::vector<IxUIDRef> frames;
+    };
+    std::vector<Call> calls;
+};
+
+// The box placed through the components module has its new text frames' placeholders brought up
+// to date once, with the document and its template; the copy text it puts in does not ask again.
+// A text put into a bare frame asks for that frame when asked to, and not otherwise.
+TEST_F(CopyTextHostTest, PlacedTextFramesHaveTheirPlaceholdersUpdatedWithTheDocumentsTemplate) {
+    FieldUpdates fields;
+    PlaceBox();
+    ASSERT_EQ(fields.calls.size(), 1u);
+    EXPECT_EQ(fields.calls[0].document, g_document);
+    EXPECT_NE(fields.calls[0].docTemplate, nullptr);
+    EXPECT_EQ(fields.calls[0].docTemplate, g_document->GetTemplate());
+    IxUIDRef story;
+    const IxUIDRef frame = FrameNamed(Target(), u"Copy", story);
+    ASSERT_FALSE(frame.IsNull());
+    ASSERT_FALSE(fields.calls[0].frames.empty());
+    EXPECT_NE(std::find(fields.calls[0].frames.begin(), fields.calls[0].frames.end(), frame),
+              fields.calls[0].frames.end());
+    for (const IxUIDRef &each : fields.calls[0].frames)
+        EXPECT_EQ(IxLayObjUtils::IsTextFrame(each), 1);
+    ASSERT_TRUE(host.driver.Undo(doc));
+
+    for (const int32_t update : {0, 1}) {
+        SCOPED_TRACE(update);
+        fields.calls.clear();
+        IxUIDRef bareStory;
+        const IxUIDRef bare = BareFrame(u"", bareStory);
+        auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+        command->SetDocument(g_document);
+        command->SetComponent(komKeyObj(kCopy, kVariant));
+        command->SetFrame(bare);
+        command->SetUpdateFields(update);
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+        if (update) {
+            ASSERT_EQ(fields.calls.size(), 1u);
+            EXPECT_EQ(fields.calls[0].frames, std::vector<IxUIDRef>{bare});
+        } else {
+            EXPECT_TRUE(fields.calls.empty());
+        }
+        ASSERT_TRUE(host.driver.Undo(doc));
+    }
+}
+
+// The box-name module is asked while the text command runs: it notes whether the document's
+// error handler shows its reports then. The batch module's job list says whether unattended work
+// runs.
+class NamesProbe : public IxModule, public IModBoxName {
+public:
+    explicit NamesProbe(const IxUIDRef &document) : IxModule(1033), m_document(document) {}
+    int32_t MakeUniqueBoxNames(const IxUIDRefList &) override {
+        IxLayObjErrHandler *errors = GetLayObjErrHandler(m_document);
+        during.push_back(errors ? errors->IsInteractive() : -1);
+        return 0;
+    }
+    std::vector<int32_t> during;
+
+private:
+    IxUIDRef m_document;
+};
+
+class JobsWaiting : public IxModule, public IModBatch {
+public:
+    JobsWaiting() : IxModule(1028) {}
+    int32_t GetJobCount() const override { return jobs; }
+    int32_t jobs = 0;
+};
+
+// While unattended work runs the text command's layout errors go to the log; the handler shows
+// them again once the command is done.
+TEST_F(CopyTextHostTest, UnattendedWorkSilencesTheErrorHandlerWhileATextIsPut) {
+    // The application object is the plug-in object that keeps the document's error handler.
+    ASSERT_EQ(IxPlugin::Get(), app.get());
+    NamesProbe probe(Target());
+    JobsWaiting batch;
+    IxLayObjErrHandler *errors = GetLayObjErrHandler(Target());
+    ASSERT_NE(errors, nullptr);
+    for (const int32_t jobs : {0, 3}) {
+        SCOPED_TRACE(jobs);
+        batch.jobs = jobs;
+        probe.during.clear();
+        IxUIDRef story;
+        const IxUIDRef frame = BareFrame(u"", story);
+        auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+        command->SetDocument(g_document);
+        command->SetComponent(komKeyObj(kCopy, kVariant));
+        command->SetFrame(frame);
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+        EXPECT_EQ(probe.during, std::vector<int32_t>{jobs ? 0 : 1});
+        EXPECT_EQ(errors->IsInteractive(), 1);
+        ASSERT_TRUE(host.driver.Undo(doc));
+    }
 }
 
 } // namespace copy_text_host_test

@@ -32,7 +32,12 @@
 #include "host/values/text/IxStoryInImpl.h"
 #include "app/contracts/ConfigData.h"
 #include "app/contracts/IModConfig.h"
+#include "app/contracts/IModBatch.h"
 #include "app/contracts/IModPict.h"
+#include "app/contracts/IModSectionColor.h"
+#include "app/core/UnattendedWork.h"
+#include "ix/core/IxLayObjErrHandler.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "ix/core/IxModule.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/objects/IxBox.h"
@@ -149,12 +154,19 @@ public:
     int32_t IsImageExpired(int32_t key) override {
         return std::find(expired.begin(), expired.end(), key) != expired.end() ? 1 : 0;
     }
+    int32_t GetPlacementFile(int32_t key, int16_t &version, int16_t &kind) override {
+        version = placedVersion;
+        kind = placedKind;
+        return key == failingPlacementFile ? 0x80004 : 0;
+    }
 
     double width = 100, height = 100;
     std::vector<int32_t> asked;
     std::vector<int32_t> expired;
     std::vector<int32_t> loaded, loadKinds;
     int32_t loadResult = 0;
+    int16_t placedVersion = 0, placedKind = 0;
+    int32_t failingPlacementFile = 0;
 };
 
 // The settings module with the largest side of a new picture box.
@@ -943,6 +955,264 @@ TEST_F(PutCompHostTest, PlacingAnElementThatIsNotThereFindsNoElement) {
         EXPECT_EQ(place.Do(), VESKNGERR_PRO_NOTFOUND);
     }
     EXPECT_EQ(HeldByFile(), 0);
+}
+
+// The section colours are asked for while the placement runs, after the document's error
+// handler was switched; the batch module's job list says whether unattended work runs.
+class HandlerProbe : public IxModule, public IModSectionColor {
+public:
+    HandlerProbe() : IxModule(1049) {}
+    IxLayObjReplaceHandler *GetSectionColorInfo(const IxUIDRef &document, const komKeyObj &, int32_t) override {
+        IxLayObjErrHandler *errors = GetLayObjErrHandler(document);
+        during.push_back(errors ? errors->IsInteractive() : -1);
+        return nullptr;
+    }
+    std::vector<int32_t> during;
+};
+
+class BusyBatch : public IxModule, public IModBatch {
+public:
+    BusyBatch() : IxModule(1028) {}
+    int32_t GetJobCount() const override { return jobs; }
+    int32_t jobs = 0;
+};
+
+// While unattended work runs the document's layout-object errors go to the log instead of an
+// alert nobody answers; the handler shows them again afterwards, also after a failed placement.
+TEST_F(PutCompHostTest, UnattendedWorkSilencesTheErrorHandlerForThePlacementOnly) {
+    // The application object is the plug-in object that keeps the document's error handler.
+    ASSERT_EQ(IxPlugin::Get(), app.get());
+    HandlerProbe probe;
+    BusyBatch batch;
+    IxLayObjErrHandler *errors = GetLayObjErrHandler(Target());
+    ASSERT_NE(errors, nullptr);
+    ASSERT_EQ(errors->IsInteractive(), 1);
+    const struct Case {
+        const char *name;
+        int32_t jobs;
+        bool locked;
+        int32_t result;
+        int32_t during;
+    } cases[] = {
+        {"with a user", 0, false, 0, 1},
+        {"during a batch run", 2, false, 0, 0},
+        {"during a batch run on a locked layer", 2, true, 0xA002D, 0},
+    };
+    ZTWString layerName;
+    InDocUtils::GetActiveLayerName(layerName, Target());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        batch.jobs = c.jobs;
+        probe.during.clear();
+        ASSERT_EQ(InLayerUtils::SetLayerLocked(Target(), layerName, c.locked ? 1 : 0), 0);
+        auto command = Command();
+        ASSERT_EQ(command->Do(), c.result);
+        EXPECT_EQ(probe.during, std::vector<int32_t>{c.during});
+        EXPECT_EQ(errors->IsInteractive(), 1) << "the handler's own switch is back";
+        if (c.result == 0) {
+            ASSERT_EQ(command->Undo(), 0);
+        }
+        Changed();
+    }
+    ASSERT_EQ(InLayerUtils::SetLayerLocked(Target(), layerName, 0), 0);
+}
+
+// The asset's image slug records the version and kind of the file the pictures module places,
+// on a new box and on a stored picture box alike; a file that cannot be found ends the placement
+// before anything is put.
+TEST_F(PutCompHostTest, TheAssetsImageSlugCarriesThePlacedFilesVersionAndKind) {
+    AddAssetComponent();
+    SizingPict pictures;
+    pictures.placedVersion = 4;
+    pictures.placedKind = 3;
+    const struct Case {
+        const char *name;
+        bool stored;
+    } cases[] = {{"a new box", false}, {"a stored picture box", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CmdPutCompIntoDoc command(app.get());
+        AimAtAsset(command);
+        if (c.stored) {
+            ASSERT_EQ(command.SetLayout(layout), 0);
+        }
+        ASSERT_EQ(command.Do(), 0);
+        ASSERT_EQ(command.GetNewItems().GetCount(), 1);
+        IxBldSlug image;
+        ASSERT_EQ(IxSlugUtils::GetSlug(*command.GetNewItems().GetAt(0), image), 1);
+        EXPECT_EQ(image.GetImageKey(), 5);
+        EXPECT_EQ(image.GetVersion(), 4);
+        EXPECT_EQ(image.GetImageType(), 3);
+        ASSERT_EQ(command.Undo(), 0);
+        Changed();
+    }
+    pictures.failingPlacementFile = 5;
+    IxUIDRefList before, after;
+    (void)IxLayObjUtils::GetDocumentItems(Target(), before, 0);
+    CmdPutCompIntoDoc failing(app.get());
+    AimAtAsset(failing);
+    EXPECT_EQ(failing.Do(), 0x80004);
+    (void)IxLayObjUtils::GetDocumentItems(Target(), after, 0);
+    EXPECT_EQ(after.GetCount(), before.GetCount());
+    EXPECT_EQ(doubles->components->FindComponent(komKeyObj(3900, kNorth), 1)->GetData().komdokkeyi, 0);
+}
+
+// Fit to element: a single new picture box larger than its element is scaled down with its image
+// by the smaller ratio; a box that fits, or fitting not asked for, keeps the image's size.
+TEST_F(PutCompHostTest, FitToElementScalesASinglePictureBoxDownToItsElement) {
+    AddAssetComponent();
+    SizingPict pictures;
+    pictures.width = 600;
+    pictures.height = 400;
+    Element *element = ClientElementMgr(factory).FindElement(proKeyObj(2001, kNorth), 0);
+    ASSERT_NE(element, nullptr);
+    const struct Case {
+        const char *name;
+        int32_t fit;
+        double elementWidth, elementHeight;
+        double width, height;
+    } cases[] = {
+        {"narrower and lower element", 1, 200, 100, 150, 100},
+        {"narrower element", 1, 300, 1000, 300, 200},
+        {"an element that holds the box", 1, 800, 500, 600, 400},
+        {"fitting not asked for", 0, 200, 100, 600, 400},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(element->SetSize(c.elementWidth, c.elementHeight), 0);
+        CmdPutCompIntoDoc command(app.get());
+        AimAtAsset(command);
+        command.SetFitToElement(c.fit);
+        ASSERT_EQ(command.Do(), 0);
+        ASSERT_EQ(command.GetNewItems().GetCount(), 1);
+        ZTRealRect bounds;
+        ASSERT_EQ(InLayoutUtils::GetItemBounds(*command.GetNewItems().GetAt(0), bounds), 0);
+        EXPECT_NEAR(bounds.right - bounds.left, c.width, 1e-6);
+        EXPECT_NEAR(bounds.bottom - bounds.top, c.height, 1e-6);
+        EXPECT_NEAR(bounds.left, point.x, 1e-6) << "the box goes where the placement puts it";
+        ASSERT_EQ(command.Undo(), 0);
+        Changed();
+    }
+}
+
+// All variants: the local component's row of the document's other project variant is recorded
+// in that variant's file too and, never placed before, takes the placed row's position and size
+// and marks its element placed; undo and redo take both records back and forth. Without the
+// option the other file is left alone.
+TEST_F(PutCompHostTest, AllVariantsRecordsTheComponentInTheFileOfEveryProjectVariant) {
+    constexpr int32_t kOtherVariant = 100, kOtherFile = 601;
+    const komKeyObj other(kComponent, kOtherVariant);
+    const auto HeldBy = [&](int32_t file, const komKeyObj &key) {
+        return dynamic_cast<DocVarFile *>(documentmodel::StoreOf(model, 4640)->Find(dvfKeyObj(file)))
+            ->HasComponentMark(key);
+    };
+    LComponent *otherRow = doubles->components->FindComponent(other, 1);
+    ASSERT_NE(otherRow, nullptr);
+    ASSERT_EQ(otherRow->GetPlacementState(), 0);
+    Element *otherElement = ClientElementMgr(factory).FindElement(proKeyObj(2001, kOtherVariant), 0);
+    ASSERT_NE(otherElement, nullptr);
+
+    auto alone = Command();
+    ASSERT_EQ(alone->Do(), 0);
+    EXPECT_EQ(HeldByFile(), 1);
+    EXPECT_EQ(HeldBy(kOtherFile, other), 0) << "without the option";
+    ASSERT_EQ(alone->Undo(), 0);
+
+    auto command = Command();
+    command->SetAllVariants(1);
+    ASSERT_EQ(command->Do(), 0);
+    EXPECT_EQ(HeldByFile(), 1);
+    EXPECT_EQ(HeldBy(kOtherFile, other), 1);
+    double x = 0, y = 0, ox = 0, oy = 0, w = 0, h = 0, ow = 0, oh = 0;
+    int16_t page = 0, otherPage = 0;
+    North().GetPosition(x, y, page);
+    North().GetSize(w, h);
+    otherRow->GetPosition(ox, oy, otherPage);
+    otherRow->GetSize(ow, oh);
+    EXPECT_NEAR(ox, x, 1e-3);
+    EXPECT_NEAR(oy, y, 1e-3);
+    EXPECT_EQ(otherPage, page);
+    EXPECT_NEAR(ow, w, 1e-3);
+    EXPECT_NEAR(oh, h, 1e-3);
+    EXPECT_GT(w, 0);
+    EXPECT_EQ(otherElement->GetData().propfgs, 2) << "its element counts as placed";
+
+    ASSERT_EQ(command->Undo(), 0);
+    EXPECT_EQ(HeldByFile(), 0);
+    EXPECT_EQ(HeldBy(kOtherFile, other), 0);
+    ASSERT_EQ(command->Redo(), 0);
+    EXPECT_EQ(HeldByFile(), 1);
+    EXPECT_EQ(HeldBy(kOtherFile, other), 1);
+}
+
+// The components module as the overflow follow-up asks it: the frames it was given, one item
+// resolved each, or a failure.
+class OverflowComp : public IxModule, public testsupport::CompModuleDouble {
+public:
+    OverflowComp() : IxModule(1004) {}
+    int32_t ResolveTextOverflow(const IxUIDRef &, const IxUIDRef &frame, int32_t *count) override {
+        frames.push_back(frame);
+        if (count)
+            *count = 1;
+        return result;
+    }
+    std::vector<IxUIDRef> frames;
+    int32_t result = 0;
+};
+
+// A text component or a copy-text box has the overflow of its new text frame resolved through the
+// components module, counted when asked; other kinds, or resolving switched off, ask nothing; a
+// failure of the module ends the placement with its code.
+TEST_F(PutCompHostTest, ANewTextFrameOfATextComponentHasItsOverflowResolved) {
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storyFacades{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    IxLayObj withText(1);
+    IxBox box(1);
+    ASSERT_EQ(box.SetShape(ZTRealRect(0, 0, 200, 60), 1, 1), 0);
+    IxStory story(1);
+    ASSERT_EQ(story.AppendText(ZTWString(u"A headline that runs on")), 0);
+    ASSERT_EQ(withText.AddFrame(box, story), 0);
+    const struct Case {
+        const char *name;
+        int16_t kind;
+        int32_t resolve, count, failure;
+        size_t asked;
+        int32_t result, counted;
+    } cases[] = {
+        {"a text component, counted", 1, 1, 1, 0, 1, 0, 1},    {"a copy-text box, not counted", 4, 1, 0, 0, 1, 0, 0},
+        {"a layout component", 2, 1, 1, 0, 0, 0, 0},           {"resolving switched off", 1, 0, 1, 0, 0, 0, 0},
+        {"the module fails", 1, 1, 1, 0x70019, 1, 0x70019, 0},
+    };
+    int32_t key = 3910;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        komData row;
+        row.komkeyi = ++key;
+        row.komkavkeyi = kNorth;
+        row.komprokeyi = 2001;
+        row.komtyps = c.kind;
+        row.komlf1i = c.kind == 1 ? 1 : 0;
+        row.komvnrs = 1;
+        doubles->components->components.emplace(std::make_pair(key, kNorth), new LComponent(model, row));
+        OverflowComp components;
+        components.result = c.failure;
+        auto command = Command();
+        command->SetComponent(komKeyObj(key, kNorth));
+        ASSERT_EQ(command->SetLayout(withText), 0);
+        command->SetResolveOverflow(c.resolve);
+        command->SetCountOverflow(c.count);
+        ASSERT_EQ(command->Do(), c.result);
+        ASSERT_EQ(components.frames.size(), c.asked);
+        EXPECT_EQ(command->GetOverflowCount(), c.counted);
+        if (c.result == 0) {
+            ASSERT_EQ(command->GetNewItems().GetCount(), 1);
+            if (c.asked == 1) {
+                EXPECT_TRUE(components.frames[0] == *command->GetNewItems().GetAt(0)) << "the new frame";
+            }
+            ASSERT_EQ(command->Undo(), 0);
+        }
+        Changed();
+    }
 }
 
 } // namespace put_comp_host_test
