@@ -54,6 +54,7 @@
 #include "modules/compcmds/CmdPlaceElem.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdSelectComps.h"
+#include "modules/compcmds/CmdSetElemSize.h"
 #include "modules/compcmds/CmdUnplaceElem.h"
 #include "modules/compcmds/CmdUpdateComp.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
@@ -64,6 +65,9 @@
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "base/core/container/ZTObjArr.h"
 #include "ix/core/IxCmdUtils.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "ix/utils/IxUIDRefUtils.h"
+#include "ix/utils/IxPageUtils.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxTextFacadeSlot.h"
@@ -1123,6 +1127,45 @@ TEST_F(PutCompHostTest, TheAutomaticPlacementPlacesWhatTheFileDoesNotHoldYet) {
     again.SetDocument(cover.get());
     ASSERT_EQ(again.Do(), 0);
     EXPECT_EQ(Items(), placed) << "what the file holds is not placed twice";
+}
+
+// The element's extent is that of its components the file holds, at their stored positions and
+// sizes: nothing (0 x 0) before the roses' component is placed, its rectangle after; one a page
+// further lies a page width to the right. A file or an element that is not there is refused.
+TEST_F(PutCompHostTest, TheElementsSizeIsTheExtentOfItsPlacedComponents) {
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    Element *roses = doubles->elements->FindElement(proKeyObj(2001, kNorth), 0);
+    ASSERT_NE(roses, nullptr);
+    ZTRealRect bounds(1, 1, 2, 2);
+    ASSERT_EQ(CmdSetElemSize::ComputeElementBounds(Target(), *cover, *roses, bounds), 0);
+    EXPECT_EQ(bounds, ZTRealRect()) << "no component placed";
+
+    auto put = Command();
+    ASSERT_EQ(put->Do(), 0);
+    ASSERT_EQ(HeldByFile(), 1);
+    IxUIDRef page;
+    const double width = IxPageUtils::GetPageWidth(IxUIDRefUtils::GetRelatedOne(page, Target(), 0));
+    ASSERT_GT(width, 0);
+    const struct {
+        int16_t offset;
+        double left;
+    } cases[] = {{0, 40}, {1, 40 + width}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.offset);
+        ASSERT_EQ(North().SetPosition(40, 60, c.offset), 0);
+        ASSERT_EQ(North().SetSize(120.5, 30), 0);
+        ASSERT_EQ(CmdSetElemSize::ComputeElementBounds(Target(), *cover, *roses, bounds), 0);
+        EXPECT_DOUBLE_EQ(bounds.left, c.left);
+        EXPECT_DOUBLE_EQ(bounds.top, 60);
+        EXPECT_DOUBLE_EQ(bounds.right - bounds.left, 120.5);
+        EXPECT_DOUBLE_EQ(bounds.bottom - bounds.top, 30);
+    }
+
+    CmdSetElemSize unknownFile(app.get());
+    unknownFile.SetTarget(Target());
+    unknownFile.SetVariantFile(dvfKeyObj(999999));
+    unknownFile.SetElement(proKeyObj(2001, kNorth));
+    EXPECT_EQ(unknownFile.Do(), VESKNGERR_DVF_NOTFOUND);
 }
 
 } // namespace put_comp_host_test
