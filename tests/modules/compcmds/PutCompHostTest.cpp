@@ -56,6 +56,7 @@
 #include "modules/compcmds/CmdSelectComps.h"
 #include "modules/compcmds/CmdSetElemSize.h"
 #include "modules/compcmds/CmdUnplaceElem.h"
+#include "modules/compcmds/CmdUpdateCorrectionLayerComps.h"
 #include "modules/compcmds/CmdUpdateComp.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
 #include "modules/components/ModComp.h"
@@ -65,6 +66,7 @@
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "base/core/container/ZTObjArr.h"
 #include "ix/core/IxCmdUtils.h"
+#include "base/core/string/ZTUtf8.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "ix/utils/IxUIDRefUtils.h"
 #include "ix/utils/IxPageUtils.h"
@@ -1166,6 +1168,52 @@ TEST_F(PutCompHostTest, TheElementsSizeIsTheExtentOfItsPlacedComponents) {
     unknownFile.SetVariantFile(dvfKeyObj(999999));
     unknownFile.SetElement(proKeyObj(2001, kNorth));
     EXPECT_EQ(unknownFile.Do(), VESKNGERR_DVF_NOTFOUND);
+}
+
+// A stored layout counts as on the correction layer when one of its boxes lies on it, whichever;
+// the layer's name comes from the central configuration, and a document whose variant does not
+// match its template is left as it is.
+class CorrectionLayerPutCompHostTest : public PutCompHostTest {
+protected:
+    void BeforeLogin() override {
+        PutCompHostTest::BeforeLogin();
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Components', "
+            "'CorrectionLayerName', 'Corrections')");
+    }
+};
+
+TEST_F(CorrectionLayerPutCompHostTest, TheCorrectionLayerIsFoundAmongTheBoxesOfALayout) {
+    IxLayObj boxes(1);
+    auto *impl = static_cast<IxLayObjInImpl *>(boxes.GetImpl());
+    ASSERT_NE(impl, nullptr);
+    for (const char16_t *name : {u"Layer 1", u"Corrections"}) {
+        InPageItem item = pageitemfixtures::Frame(impl->pageItems.GetCount() + 1, 0, 0, 30, 30);
+        item.layer = ZTWString(name);
+        ASSERT_EQ(impl->pageItems.AddCopy(item), 0);
+    }
+    const struct {
+        const char16_t *layer;
+        int32_t found;
+    } cases[] = {{u"Corrections", 1}, {u"Layer 1", 1}, {u"Layer 2", 0}, {u"corrections", 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(CmdUpdateCorrectionLayerComps::HasBoxOnLayer(boxes, ZTWString(c.layer)), c.found)
+            << ZTWStringToUTF8(ZTWString(c.layer)).GetText();
+    EXPECT_EQ(CmdUpdateCorrectionLayerComps::HasBoxOnLayer(layout, ZTWString(u"Corrections")), 0);
+
+    CmdUpdateCorrectionLayerComps update(app.get());
+    ZTWString name;
+    ASSERT_EQ(update.ReadLayerName(name), 0);
+    EXPECT_EQ(std::string(ZTWStringToUTF8(name).GetText()), "Corrections");
+
+    ASSERT_EQ(HeldByFile(), 0);
+    auto put = Command();
+    ASSERT_EQ(put->Do(), 0);
+    ASSERT_EQ(HeldByFile(), 1);
+    ASSERT_FALSE(cover->VariantMatchesTemplate());
+    update.SetTarget(Target());
+    update.SetDocument(cover.get());
+    EXPECT_EQ(update.Do(), 0);
+    EXPECT_EQ(HeldByFile(), 1);
 }
 
 } // namespace put_comp_host_test
