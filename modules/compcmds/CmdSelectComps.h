@@ -1,9 +1,10 @@
 // Selects the page items of several placed components together: those on the lowest spread any
-// of them reaches. The selection it replaced is kept, and Undo and Redo exchange it with the
-// current one.
+// of them reaches; without such components the first copy text's marked range, with the text
+// tool. The selection it replaced is kept, and Undo and Redo exchange it with the current one.
 #pragma once
 
 #include "base/core/container/ZTObjArr.h"
+#include "datamodel/komData.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "modules/compcmds/CompCommand.h"
@@ -43,6 +44,8 @@ private:
     // frame under the text tool.
     [[nodiscard]] static int32_t ReadSelection(Selection &into);
     [[nodiscard]] int32_t Keep(Selection &current);
+    // The first marked range of the copy text in the document's text frames.
+    [[nodiscard]] int32_t SelectCopyText(const komKeyObj &copyText);
     // The frame components' items on the lowest spread met, to be selected together.
     [[nodiscard]] int32_t CollectItems(const ZTObjArr &frames, IxUIDRefList &items) const;
 
