@@ -84,6 +84,12 @@ public:
     [[nodiscard]] virtual int32_t RemoveComponentFromDoc(const IxUIDRef &target, Document &document,
                                                          const komKeyObj &component, const komKeyObj &placed,
                                                          int32_t unused, int32_t valueA, int32_t valueB) = 0;
+    // --- the update of all placed components, as the component actions run it ---
+    // Every component placed in the document brought in step with the database in one undo step,
+    // under the application's progress; with anyVariant also in a variant that does not match its
+    // template. The update's code.
+    [[nodiscard]] virtual int32_t UpdateAllComponents(const IxUIDRef &target, Document &document,
+                                                      int32_t anyVariant) = 0;
 
     // --- placement; keys are ZTObjArr of komKeyObj, positions in points ---
     // The layout object to place for the component; out is assigned only on success. textPlacement

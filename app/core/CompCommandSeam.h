@@ -71,6 +71,8 @@ struct CompCommandMakers {
     // Stores the component's page items back as its layout, with all three save options on.
     IxCommand *(*saveComp)(VeskLayoutAppImpl *app, const IxUIDRef &document, const komKeyObj &component,
                            const IxUIDRefList &items);
+    // Updates every placed component of the document, any variant examined when asked.
+    IxCommand *(*updateAllComps)(VeskLayoutAppImpl *app, Document &document, int32_t anyVariant);
 };
 
 extern ZTHookSlot<CompCommandMakers> CompCommandMakersSlot;

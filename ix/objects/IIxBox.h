@@ -70,4 +70,6 @@ public:
     virtual int16_t IsFlippedHorizontal() = 0;
     // Slot 32: reserved, no action.
     virtual void Reserved32(int32_t) {}
+    // Slot 33: the name of the layer the item lies on; empty where the model keeps none.
+    virtual ZTWString GetLayerName() const { return ZTWString(); }
 };

@@ -163,6 +163,10 @@ ZTWString IxBox::GetName() const {
     return m_impl ? m_impl->GetName() : ZTWString();
 }
 
+ZTWString IxBox::GetLayerName() const {
+    return m_impl ? m_impl->GetLayerName() : ZTWString();
+}
+
 void IxBox::SetName(const ZTWString &name) {
     if (m_impl)
         m_impl->SetName(name);

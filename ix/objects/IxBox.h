@@ -67,6 +67,8 @@ public:
     double GetSkew() const;
     ZTWString GetName() const;
     void SetName(const ZTWString &name);
+    // The name of the item's layer; empty without one.
+    ZTWString GetLayerName() const;
     int16_t IsFlippedVertical() const;
     int16_t IsFlippedHorizontal() const;
 

@@ -29,6 +29,7 @@
 #include "ix/storage/IxBldSlug.h"
 #include "modules/compcmds/AssetBoxSizing.h"
 #include "modules/compcmds/ComponentKinds.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/compcmds/PlacedFieldsUpdate.h"
 #include "modules/compcmds/QuietLayObjErrors.h"
 #include "ix/objects/IxLayObjUtils.h"
@@ -155,6 +156,10 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
     IxLayObj layout(m_layout ? m_layout->GetLibType() : IxHostKind::Host);
     if (m_layout)
         layout = *m_layout;
+    // Without a layout from the caller the component's stored one is placed.
+    if (layout.IsEmpty())
+        if (const int32_t rc = ComponentLayoutStore::ReadStored(*component, layout))
+            return rc;
     ZTKeyArr images;
     if (const int32_t rc = layout.CollectSlugIds(images))
         return rc;

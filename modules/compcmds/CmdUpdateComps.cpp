@@ -392,6 +392,12 @@ int32_t CmdUpdateComps::PlaceMissing(Run &run) {
                                m_document->GetVariantFile() && row.kompfls == 0 && row.kombfls == 0;
         if (!placeable)
             continue;
+        // A component whose marked text stands in the document is placed there, though no page
+        // item carries its slug: placing it again would double it, and recording it as not placed
+        // would lose its placement at the next save.
+        DocComponent marked;
+        if (run.components->FindDocTextComponent(run.target, key, marked) == 1)
+            continue;
         auto *put = new (std::nothrow) CmdPutCompIntoDoc(GetApp());
         if (!put) {
             error = ZTErr::ALLOCERR;

@@ -9,6 +9,9 @@
 // The component save.
 #include "app/core/FrontDocumentSeam.h"
 #include "modules/compcmds/CmdSaveComp.h"
+// The update of all placed components.
+#include "ix/core/IxNotify.h"
+#include "modules/compcmds/CmdUpdateAllComps.h"
 
 #include <new>
 
@@ -109,6 +112,17 @@ IxCommand *SaveComp(VeskLayoutAppImpl *app, const IxUIDRef &document, const komK
     return command;
 }
 
+// The update of all placed components, under the application's progress.
+IxCommand *UpdateAllComps(VeskLayoutAppImpl *app, Document &document, int32_t anyVariant) {
+    auto *command = new (std::nothrow) CmdUpdateAllComps(app);
+    if (!command)
+        return nullptr;
+    command->SetDocument(&document);
+    command->SetAnyVariant(anyVariant);
+    command->SetProgress(app ? app->GetProgressNotifier() : nullptr);
+    return command;
+}
+
 } // namespace component_command_makers
 
 CompCommandMakers ComponentCommandMakers() {
@@ -119,5 +133,7 @@ CompCommandMakers ComponentCommandMakers() {
     makers.deleteCompFromDoc = component_command_makers::DeleteCompFromDoc;
     // The component save.
     makers.saveComp = component_command_makers::SaveComp;
+    // The update of all placed components.
+    makers.updateAllComps = component_command_makers::UpdateAllComps;
     return makers;
 }

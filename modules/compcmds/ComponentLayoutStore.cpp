@@ -1,6 +1,7 @@
 #include "modules/compcmds/ComponentLayoutStore.h"
 
 #include "app/core/ModCompPtr.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTStruct.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
@@ -19,10 +20,12 @@
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/window/IxSnapShotUtils.h"
+#include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
 
 ReleasedBitmap::~ReleasedBitmap() {
     bitmap.Release();
@@ -99,6 +102,17 @@ int32_t ComponentLayoutStore::StripForeignCorrectionMarks(IxLayObj &layout, int3
                 return rc;
     }
     return 0;
+}
+
+int32_t ComponentLayoutStore::ReadStored(LComponent &component, IxLayObj &layout) {
+    ZTStruct *data = layout.GetData();
+    if (!data)
+        return ZTErr::ALLOCERR;
+    const int32_t rc = component.LoadLayoutBlob(*data);
+    // A component that was never stored has nothing to lay out yet, which is no failure.
+    if (rc == VESKNGERR_BLO_NOTFOUND)
+        return layout.Clear();
+    return rc;
 }
 
 int32_t ComponentLayoutStore::ClearPlacementSlugs(IxLayObj &layout) {

@@ -53,6 +53,9 @@ public:
     // project variant, else the one of the document's own; null when none is loaded.
     static LComponent *FindMarkedComponent(ClientComponentMgr &components, int32_t componentKey,
                                            int32_t fileVariant, int32_t ownVariant);
+    // The component's stored layout (its blob of type 2) read into layout; a component without
+    // one leaves layout empty and answers 0. A layout without model gives 0x70019.
+    [[nodiscard]] static int32_t ReadStored(LComponent &component, IxLayObj &layout);
 
 private:
     DataModelFactory *m_factory; // not owned

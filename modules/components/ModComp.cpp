@@ -253,6 +253,14 @@ int32_t ModComp::UpdateComponentInDoc(const IxUIDRef &target, Document *, const 
     return IxCmdUtils::ProcessCommand(target, command, 1);
 }
 
+int32_t ModComp::UpdateAllComponents(const IxUIDRef &target, Document &document, int32_t anyVariant) {
+    const CompCommandMakers &makers = CompCommandMakersSlot.Get();
+    IxCommand *command = makers.updateAllComps ? makers.updateAllComps(GetApp(), document, anyVariant) : nullptr;
+    if (!command)
+        return ZTErr::ALLOCERR;
+    return IxCmdUtils::ProcessCommand(target, command, 1);
+}
+
 int32_t ModComp::RemoveComponentFromDoc(const IxUIDRef &target, Document &document, const komKeyObj &component,
                                         const komKeyObj &placed, int32_t, int32_t valueA, int32_t valueB) {
     const CompCommandMakers &makers = CompCommandMakersSlot.Get();

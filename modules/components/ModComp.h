@@ -64,6 +64,8 @@ public:
 
     [[nodiscard]] int32_t UpdateComponentInDoc(const IxUIDRef &target, Document *document,
                                                const komKeyObj &component) override;
+    // 0x70019 while the update command cannot be made.
+    [[nodiscard]] int32_t UpdateAllComponents(const IxUIDRef &target, Document &document, int32_t anyVariant) override;
     [[nodiscard]] int32_t RemoveComponentFromDoc(const IxUIDRef &target, Document &document, const komKeyObj &component,
                                                  const komKeyObj &placed, int32_t unused, int32_t valueA,
                                                  int32_t valueB) override;

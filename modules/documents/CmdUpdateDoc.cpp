@@ -25,6 +25,7 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/compcmds/CmdUpdateAllComps.h"
 #include "modules/compcmds/CmdUpdateAllCompsOrder.h"
 #include "modules/documents/CmdSetAutoHyphenation.h"
 #include "modules/tables/CmdUpdateTables.h"
@@ -294,6 +295,17 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
             files->SwitchKeepFiles(off);
         }
         return 0;
+    case Step::UpdateAllComps: {
+        // The stacking repair may be switched off for the open; the save of the components is
+        // a step of its own at the end.
+        auto *command = new (std::nothrow) CmdUpdateAllComps(m_application);
+        if (command) {
+            command->SetDocument(m_document);
+            command->SetProgress(m_progress);
+            command->SetNoOrderCheck(m_suppressZOrderRepair);
+        }
+        return RunNested(command);
+    }
     case Step::UpdateAllCompsOrder: {
         auto *command = new (std::nothrow) CmdUpdateAllCompsOrder(m_application);
         if (command)

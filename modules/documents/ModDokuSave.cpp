@@ -1,6 +1,7 @@
 // The save of a database document: the element boxes and image usages the save writes, and the
 // handlers of the host's save, of the saved file and of the user's save-as.
 #include "modules/documents/ModDoku.h"
+#include "ix/core/IxNotify.h"
 
 #include "app/contracts/DocComponent.h"
 #include "app/contracts/IModComp.h"

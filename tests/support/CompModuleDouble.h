@@ -47,6 +47,7 @@ public:
     CopyTextBoxConverter *GetCopyTextBoxConverter() const override { return nullptr; }
 
     int32_t UpdateComponentInDoc(const IxUIDRef &, Document *, const komKeyObj &) override { return 0; }
+    int32_t UpdateAllComponents(const IxUIDRef &, Document &, int32_t) override { return 0; }
     int32_t RemoveComponentFromDoc(const IxUIDRef &, Document &, const komKeyObj &, const komKeyObj &, int32_t, int32_t,
                                    int32_t) override {
         return 0;

@@ -251,6 +251,14 @@ def main():
             # the save job, which loads no assets, stores it back as it was.
             ok = ok and [(image[0], image[3]) for image in found[2]] == [(FLYER_IMAGE, 1)]
             check(ok, f"version {version}'s marks are {found}, not {wanted} inside the component {components}")
+        # The component step of the document update keeps the orchard stall's component in step:
+        # after the saving job it is still recorded placed in the flyer, at the version its mark
+        # carries, and the stored version 2 still holds its mark (above).
+        if described:
+            placed = one("SELECT komplas || ',' || COALESCE(komdokkeyi, 0) || ',' || komvnrs FROM kom "
+                         "WHERE komkeyi = ? AND komkavkeyi = ?", components[0][0], components[0][2])
+            wanted = f"1,{FLYER_DOCUMENT},{components[0][3]}"
+            check(placed == wanted, f"the orchard stall's component row says {placed!r}, not {wanted!r}")
         if described and os.path.isfile(whole):
             for page, (_, value), (_, old) in zip((1, 2), current, saved):
                 _, text = tool("pdftotext", "-f", str(page), "-l", str(page), whole, "-")

@@ -20,6 +20,7 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "host/core/InLayerUtils.h"
+#include "host/core/InLayoutFacadeRoutines.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/document/documents/InDocUtils.h"
@@ -44,6 +45,8 @@
 #include "ix/storage/IxBldSlug.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
@@ -51,9 +54,14 @@
 #include "managers/objects/Element.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
+#include "modules/compcmds/CmdAutoPlace.h"
 #include "modules/compcmds/CmdDeleteAllFromDoc.h"
 #include "modules/compcmds/CmdPlaceElem.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
+#include "modules/compcmds/CmdSelectComps.h"
+#include "modules/compcmds/CmdSetElemSize.h"
+#include "modules/compcmds/CmdUnplaceElem.h"
+#include "modules/compcmds/CmdUpdateCorrectionLayerComps.h"
 #include "modules/compcmds/CmdUpdateComp.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
 #include "modules/components/ModComp.h"
@@ -61,7 +69,13 @@
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
+#include "base/core/container/ZTObjArr.h"
 #include "ix/core/IxCmdUtils.h"
+#include "base/core/string/ZTUtf8.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "ix/utils/IxUIDRefUtils.h"
+#include "ix/utils/IxPageUtils.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
@@ -1213,6 +1227,263 @@ TEST_F(PutCompHostTest, ANewTextFrameOfATextComponentHasItsOverflowResolved) {
         }
         Changed();
     }
+}
+
+// Unplacing the element takes its placed component out through the removal command and marks
+// the element unplaced, with one message to the palettes; host undo brings the item back and the
+// element's earlier state, redo takes both away again. An element that is not there is no error.
+TEST_F(PutCompHostTest, UnplacingTheElementTakesItsComponentsOutAndMarksItUnplaced) {
+    testsupport::ScopedSlot<CompCommandMakers> makers{CompCommandMakersSlot, ComponentCommandMakers};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storyFacades{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    ModComp components;
+    auto put = Command();
+    ASSERT_EQ(put->Do(), 0);
+    ASSERT_EQ(put->GetNewItems().GetCount(), 1);
+    const IxUIDRef item = *put->GetNewItems().GetAt(0);
+    ASSERT_EQ(HeldByFile(), 1);
+    const auto Shown = [&] {
+        IxUIDRefList items;
+        (void)IxLayObjUtils::GetDocumentItems(Target(), items, 0);
+        return items.Find(item) >= 0;
+    };
+    ASSERT_TRUE(Shown());
+    Element *element = doubles->elements->FindElement(proKeyObj(2001, kNorth), 0);
+    ASSERT_NE(element, nullptr);
+    element->SetPfg(CmdPlaceElem::kElementPlaced);
+    IxMsgEventManager::Get()->RemoveQueued(CmdUnplaceElem::kElementsChangedMessage);
+    const auto Posted = [] {
+        int32_t posted = 0;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*IxMsgEventManager::Get()))
+            posted += m.id == CmdUnplaceElem::kElementsChangedMessage ? 1 : 0;
+        IxMsgEventManager::Get()->RemoveQueued(CmdUnplaceElem::kElementsChangedMessage);
+        return posted;
+    };
+
+    auto *unplace = new CmdUnplaceElem(app.get());
+    unplace->SetDocument(cover.get());
+    unplace->SetElement(proKeyObj(2001, kNorth));
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), unplace, 1), 0);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(HeldByFile(), 0);
+    EXPECT_EQ(North().GetPlacementState(), 2);
+    EXPECT_EQ(element->GetData().propfgs, CmdUnplaceElem::kElementUnplaced);
+    EXPECT_EQ(Posted(), 1);
+
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(HeldByFile(), 1);
+    EXPECT_EQ(element->GetData().propfgs, CmdPlaceElem::kElementPlaced);
+    EXPECT_EQ(Posted(), 1);
+    ASSERT_TRUE(marks.host.driver.Redo(db));
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(HeldByFile(), 0);
+    EXPECT_EQ(element->GetData().propfgs, CmdUnplaceElem::kElementUnplaced);
+    EXPECT_EQ(Posted(), 1);
+
+    CmdUnplaceElem missing(app.get());
+    missing.SetTarget(Target());
+    missing.SetDocument(cover.get());
+    missing.SetElement(proKeyObj(999999, kNorth));
+    EXPECT_EQ(missing.Do(), 0);
+    EXPECT_EQ(missing.GetSavedState(), -1);
+    EXPECT_EQ(Posted(), 0);
+}
+
+// Selecting components selects their items on the lowest spread met, with the layout tool; the
+// selection before is kept, host undo brings it back and redo the components' again. A component
+// the variant file does not hold leaves the selection alone.
+TEST_F(PutCompHostTest, SelectingComponentsSelectsTheirItemsOnTheFirstSpreadAndUndoRestoresTheSelection) {
+    // The host's tool box and its text tool.
+    constexpr ClassID kToolBox = 0x1D010, kTextToolClass = 0x1D303;
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> tools{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    IxUIDRefList before;
+    (void)IxLayObjUtils::GetDocumentItems(Target(), before, 0);
+    ASSERT_EQ(before.GetCount(), 1);
+    const IxUIDRef storyFrame = *before.GetAt(0);
+    auto put = Command();
+    ASSERT_EQ(put->Do(), 0);
+    ASSERT_EQ(put->GetNewItems().GetCount(), 1);
+    const IxUIDRef item = *put->GetNewItems().GetAt(0);
+    auto &driver = marks.host.driver;
+    ASSERT_NE(driver.AddSpread(db, 1), kInvalidUID);
+    const IxUIDRef later = UIDRefToIxUIDRef(UIDRef(db, driver.Frame(db, driver.LayerOf(db, 1), PMRect(0, 0, 40, 40))));
+    PlacedComp components;
+    // The second spread's item comes first: the first spread's, met later, replaces it.
+    components.items = {later, item};
+    const auto Selected = [] {
+        IxUIDRefList list;
+        (void)IxLayoutUtils::GetSelection(&list, 0);
+        std::vector<IxUIDRef> out;
+        for (int32_t i = 0; i < list.GetCount(); ++i)
+            out.push_back(*list.GetAt(i));
+        return out;
+    };
+    // The story's frame selected, then the text tool taken.
+    const IxUIDRefList earlier(storyFrame);
+    ASSERT_EQ(IxLayoutUtils::SetSelection(earlier), 0);
+    ASSERT_TRUE(hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, kTextToolClass));
+    ASSERT_EQ(Selected(), std::vector<IxUIDRef>{storyFrame});
+    ASSERT_EQ(IxLayoutUtils::GetActiveToolKinds(), CmdSelectComps::kTextTool);
+
+    ZTObjArr unheld;
+    ASSERT_EQ(unheld.Add(komKeyObj(kComponent + 1, kNorth)), 0);
+    CmdSelectComps nothing(app.get());
+    nothing.SetTarget(Target());
+    nothing.SetDocument(cover.get());
+    ASSERT_EQ(nothing.SetComponents(unheld), 0);
+    EXPECT_EQ(nothing.Do(), 0);
+    EXPECT_EQ(Selected(), std::vector<IxUIDRef>{storyFrame});
+    EXPECT_EQ(nothing.GetSavedTool(), CmdSelectComps::kNoTool);
+
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(komKeyObj(kComponent, kNorth)), 0);
+    auto *select = new CmdSelectComps(app.get());
+    select->SetDocument(cover.get());
+    ASSERT_EQ(select->SetComponents(keys), 0);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), select, 1), 0);
+    EXPECT_EQ(Selected(), std::vector<IxUIDRef>{item});
+    EXPECT_TRUE(IxLayoutUtils::IsToolActive(CmdSelectComps::kLayoutTool));
+
+    ASSERT_TRUE(driver.Undo(db));
+    EXPECT_EQ(Selected(), std::vector<IxUIDRef>{storyFrame});
+    ASSERT_TRUE(driver.Redo(db));
+    EXPECT_EQ(Selected(), std::vector<IxUIDRef>{item});
+    EXPECT_TRUE(IxLayoutUtils::IsToolActive(CmdSelectComps::kLayoutTool));
+    const IxUIDRefList none;
+    EXPECT_EQ(IxLayoutUtils::SetSelection(none), 0);
+}
+
+// The automatic placement places the components of the elements on the document's pages that its
+// file does not hold yet, and leaves an automatic component out; run again it places nothing more.
+TEST_F(PutCompHostTest, TheAutomaticPlacementPlacesWhatTheFileDoesNotHoldYet) {
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storyFacades{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    SizingPict pictures;
+    AddAssetComponent();
+    komData automatic = doubles->components->FindComponent(komKeyObj(3900, kNorth), 0)->GetData();
+    automatic.komkeyi = 3901;
+    automatic.komspes = 4;
+    doubles->components->components.emplace(std::make_pair(3901, kNorth), new LComponent(model, automatic));
+    const auto Items = [&] {
+        IxUIDRefList items;
+        (void)IxLayObjUtils::GetDocumentItems(Target(), items, 0);
+        return items.GetCount();
+    };
+    const auto Held = [&](int32_t component) {
+        return dynamic_cast<DocVarFile *>(documentmodel::StoreOf(model, 4640)->Find(dvfKeyObj(kFile)))
+            ->HasComponentMark(komKeyObj(component, kNorth));
+    };
+    const int32_t before = Items();
+    ASSERT_EQ(Held(3900), 0);
+    // The roses stand on the cover's first page.
+    Element *roses = doubles->elements->FindElement(proKeyObj(2001, kNorth), 0);
+    ASSERT_NE(roses, nullptr);
+    roses->SetPageRange(1, 1);
+
+    auto *place = new CmdAutoPlace(app.get());
+    place->SetDocument(cover.get());
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), place, 1), 0);
+    EXPECT_EQ(Held(3900), 1);
+    EXPECT_EQ(Held(3901), 0) << "an automatic component is left out";
+    const int32_t placed = Items();
+    EXPECT_GT(placed, before);
+
+    CmdAutoPlace again(app.get());
+    again.SetTarget(Target());
+    again.SetDocument(cover.get());
+    ASSERT_EQ(again.Do(), 0);
+    EXPECT_EQ(Items(), placed) << "what the file holds is not placed twice";
+}
+
+// The element's extent is that of its components the file holds, at their stored positions and
+// sizes: nothing (0 x 0) before the roses' component is placed, its rectangle after; one a page
+// further lies a page width to the right. A file or an element that is not there is refused.
+TEST_F(PutCompHostTest, TheElementsSizeIsTheExtentOfItsPlacedComponents) {
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    Element *roses = doubles->elements->FindElement(proKeyObj(2001, kNorth), 0);
+    ASSERT_NE(roses, nullptr);
+    ZTRealRect bounds(1, 1, 2, 2);
+    ASSERT_EQ(CmdSetElemSize::ComputeElementBounds(Target(), *cover, *roses, bounds), 0);
+    EXPECT_EQ(bounds, ZTRealRect()) << "no component placed";
+
+    auto put = Command();
+    ASSERT_EQ(put->Do(), 0);
+    ASSERT_EQ(HeldByFile(), 1);
+    IxUIDRef page;
+    const double width = IxPageUtils::GetPageWidth(IxUIDRefUtils::GetRelatedOne(page, Target(), 0));
+    ASSERT_GT(width, 0);
+    const struct {
+        int16_t offset;
+        double left;
+    } cases[] = {{0, 40}, {1, 40 + width}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.offset);
+        ASSERT_EQ(North().SetPosition(40, 60, c.offset), 0);
+        ASSERT_EQ(North().SetSize(120.5, 30), 0);
+        ASSERT_EQ(CmdSetElemSize::ComputeElementBounds(Target(), *cover, *roses, bounds), 0);
+        EXPECT_DOUBLE_EQ(bounds.left, c.left);
+        EXPECT_DOUBLE_EQ(bounds.top, 60);
+        EXPECT_DOUBLE_EQ(bounds.right - bounds.left, 120.5);
+        EXPECT_DOUBLE_EQ(bounds.bottom - bounds.top, 30);
+    }
+
+    CmdSetElemSize unknownFile(app.get());
+    unknownFile.SetTarget(Target());
+    unknownFile.SetVariantFile(dvfKeyObj(999999));
+    unknownFile.SetElement(proKeyObj(2001, kNorth));
+    EXPECT_EQ(unknownFile.Do(), VESKNGERR_DVF_NOTFOUND);
+}
+
+// A stored layout counts as on the correction layer when one of its boxes lies on it, whichever;
+// the layer's name comes from the central configuration, and a document whose variant does not
+// match its template is left as it is.
+class CorrectionLayerPutCompHostTest : public PutCompHostTest {
+protected:
+    void BeforeLogin() override {
+        PutCompHostTest::BeforeLogin();
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Components', "
+            "'CorrectionLayerName', 'Corrections')");
+    }
+};
+
+TEST_F(CorrectionLayerPutCompHostTest, TheCorrectionLayerIsFoundAmongTheBoxesOfALayout) {
+    IxLayObj boxes(1);
+    auto *impl = static_cast<IxLayObjInImpl *>(boxes.GetImpl());
+    ASSERT_NE(impl, nullptr);
+    for (const char16_t *name : {u"Layer 1", u"Corrections"}) {
+        InPageItem item = pageitemfixtures::Frame(impl->pageItems.GetCount() + 1, 0, 0, 30, 30);
+        item.layer = ZTWString(name);
+        ASSERT_EQ(impl->pageItems.AddCopy(item), 0);
+    }
+    const struct {
+        const char16_t *layer;
+        int32_t found;
+    } cases[] = {{u"Corrections", 1}, {u"Layer 1", 1}, {u"Layer 2", 0}, {u"corrections", 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(CmdUpdateCorrectionLayerComps::HasBoxOnLayer(boxes, ZTWString(c.layer)), c.found)
+            << ZTWStringToUTF8(ZTWString(c.layer)).GetText();
+    EXPECT_EQ(CmdUpdateCorrectionLayerComps::HasBoxOnLayer(layout, ZTWString(u"Corrections")), 0);
+
+    CmdUpdateCorrectionLayerComps update(app.get());
+    ZTWString name;
+    ASSERT_EQ(update.ReadLayerName(name), 0);
+    EXPECT_EQ(std::string(ZTWStringToUTF8(name).GetText()), "Corrections");
+
+    ASSERT_EQ(HeldByFile(), 0);
+    auto put = Command();
+    ASSERT_EQ(put->Do(), 0);
+    ASSERT_EQ(HeldByFile(), 1);
+    ASSERT_FALSE(cover->VariantMatchesTemplate());
+    update.SetTarget(Target());
+    update.SetDocument(cover.get());
+    EXPECT_EQ(update.Do(), 0);
+    EXPECT_EQ(HeldByFile(), 1);
 }
 
 } // namespace put_comp_host_test

@@ -6,6 +6,7 @@
 #include "app/core/AppLayoutEventReceiver.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/value/ZTStruct.h"
@@ -13,6 +14,7 @@
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InLayoutUtils.h"
+#include "host/core/InLayoutFacadeRoutines.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/document/documents/InLayObjUtilsRoutines.h"
 #include "host/document/documents/InStoryReaderRoutines.h"
@@ -28,12 +30,15 @@
 #include "host/values/records/KomSlug.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/objects/IxTextUtils.h"
@@ -53,6 +58,9 @@
 #include "modules/compcmds/CmdSaveComp.h"
 #include "modules/compcmds/CmdSavePrepComp.h"
 #include "modules/compcmds/CmdSaveTextComp.h"
+#include "modules/compcmds/CmdSelectComps.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/components/ModComp.h"
 #include "tests/host/HostTestPlugin.h"
@@ -622,6 +630,49 @@ TEST_F(SaveCompHostTest, OnlyLocalTextRightsSaveTheLocalCopyTextsOfAGlobalCopyTe
     EXPECT_EQ(doubles->blobs->writes, writes + 1) << "the copy text only";
     EXPECT_NE(Row(kCopyText, kNorth).GetData().komchki, 0);
     EXPECT_EQ(Row(kCopyBox, 0).GetData().komchki, 0) << "the box is not saved";
+}
+
+// Selecting a copy text the file holds selects its marked range with the text tool; host undo
+// brings back the page item selected before.
+TEST_F(SaveCompHostTest, SelectingACopyTextSelectsItsMarkedRangeAndUndoRestoresTheSelection) {
+    testsupport::ScopedSlot<IxLayoutFacadeHost> tools{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> selecting{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    AddComponent(kCopyText, kNorth, 1);
+    ASSERT_EQ(cover->SetComponentPlaced(komKeyObj(kCopyText, kNorth), kavKeyObj(kNorth), 1, 0, 0, -1), 0);
+    const UID layer = marks.host.driver.LayerOf(db);
+    const UID other = marks.host.driver.Frame(db, layer, PMRect(origin.x, origin.y, origin.x + 20, origin.y + 20));
+    const UID frameUid =
+        marks.host.driver.TextFrame(db, layer, PMRect(origin.x + 50, origin.y + 100, origin.x + 400, origin.y + 200));
+    const UID frameStory = marks.host.driver.StoryOf(db, frameUid);
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, frameStory, u"Tulips and roses in bloom"));
+    const IxUIDRef textStory = UIDRefToIxUIDRef(UIDRef(db, frameStory));
+    KomMark mark(kCopyText, kElement, kNorth, 2);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(textStory, 11, 5, mark), 0);
+    // The frame selected with the host's selection tool.
+    constexpr ClassID kToolBox = 0x1D010, kSelectionTool = 0x1D010;
+    ASSERT_TRUE(hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, kSelectionTool));
+    const IxUIDRef earlier = UIDRefToIxUIDRef(UIDRef(db, other));
+    ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList(earlier)), 0);
+
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(komKeyObj(kCopyText, kNorth)), 0);
+    auto *select = new CmdSelectComps(app.get());
+    select->SetDocument(cover.get());
+    ASSERT_EQ(select->SetComponents(keys), 0);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), select, 1), 0);
+    EXPECT_TRUE(IxLayoutUtils::IsToolActive(CmdSelectComps::kTextTool));
+    IxUIDRef frame, story;
+    int32_t start = 0, end = 0, length = 0;
+    ASSERT_EQ(IxTextUtils::GetTextSelection(frame, story, start, end, length), 1);
+    EXPECT_EQ(story, textStory);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(11, 16)) << "the marked roses";
+
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    IxUIDRefList selected;
+    ASSERT_EQ(IxLayoutUtils::GetSelection(&selected, 0), 1);
+    ASSERT_EQ(selected.GetCount(), 1);
+    EXPECT_EQ(*selected.GetAt(0), earlier);
+    ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
 }
 
 } // namespace save_comp_host_test

@@ -71,6 +71,15 @@ public:
         removals.push_back({component.komkeyi, component.komkavkeyi, at.komkeyi, at.komkavkeyi, flags, copyText});
         return 0;
     }
+    // The components whose marked text the document shows.
+    int32_t FindDocTextComponent(const IxUIDRef &, const komKeyObj &component, DocComponent &out) override {
+        for (const komKeyObj &key : marked)
+            if (key.komkeyi == component.komkeyi && key.komkavkeyi == component.komkavkeyi) {
+                out = DocComponent(IxUIDRef(1, 1), component, 1);
+                return 1;
+            }
+        return 0;
+    }
     // The placing reads its new placement back.
     int32_t FindDocComponent(const IxUIDRef &, const komKeyObj &component, DocComponent &, int32_t) override {
         readBack.emplace_back(component.komkeyi, component.komkavkeyi);
@@ -84,6 +93,7 @@ public:
         placed.push_back(entry);
     }
     std::vector<DocComponent> placed;
+    std::vector<komKeyObj> marked;
     std::vector<Removal> removals;
     std::vector<std::pair<int32_t, int32_t>> readBack;
     int32_t scanResult = 0;
@@ -200,6 +210,30 @@ TEST_F(UpdateCompsModelTest, ForcedEveryListedComponentIsChangedAndAFailedPlacin
     EXPECT_EQ(HeldByFile(), 0);
     EXPECT_EQ(North().GetData().komdokkeyi, 0);
     EXPECT_EQ(North().GetPlacementState(), 2);
+}
+
+// A listed component no page item carries is placed, and recorded as not placed when that fails;
+// one whose marked text the document shows is placed already and keeps its placement.
+TEST_F(UpdateCompsModelTest, AComponentShownAsMarkedTextIsNeitherPlacedAgainNorRecordedNotPlaced) {
+    const struct {
+        bool marked;
+        int32_t held;
+        int16_t state;
+    } cases[] = {{true, 1, 1}, {false, 0, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.marked);
+        PlaceNorth();
+        ASSERT_EQ(North().GetPlacementState(), 1);
+        UpdatingComp module;
+        if (c.marked)
+            module.marked.push_back(komKeyObj(kComponent, kNorth));
+        Options options;
+        options.force = 1;
+        EXPECT_EQ(Update({komKeyObj(kComponent, kNorth)}, options), 0) << Trace();
+        EXPECT_TRUE(module.removals.empty()) << Trace();
+        EXPECT_EQ(HeldByFile(), c.held);
+        EXPECT_EQ(North().GetPlacementState(), c.state);
+    }
 }
 
 TEST_F(UpdateCompsModelTest, WhenTheVariantDoesNotMatchItsTemplatePlacedComponentsAreLeftAlone) {

@@ -54,6 +54,12 @@ IxCommand *MakeDelete(VeskLayoutAppImpl *, Document &document, const komKeyObj &
     return new DeleteRecorder;
 }
 
+IxCommand *MakeUpdateAll(VeskLayoutAppImpl *, Document &document, int32_t anyVariant) {
+    g_made.document = &document;
+    g_made.valueA = anyVariant;
+    return new DeleteRecorder;
+}
+
 class CompCommandRunTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -74,6 +80,7 @@ TEST_F(CompCommandRunTest, WithoutTheCommandsTheOperationsAnswerThatNoCommandCou
     EXPECT_EQ(components.RemoveComponentFromDoc(Doc(), document, komKeyObj(5, 6), komKeyObj(5, 6), 0, 0, 0),
               ZTErr::ALLOCERR);
     EXPECT_EQ(components.UpdateComponentInDoc(Doc(), &document, komKeyObj(5, 6)), ZTErr::ALLOCERR);
+    EXPECT_EQ(components.UpdateAllComponents(Doc(), document, 1), ZTErr::ALLOCERR);
 }
 
 TEST_F(CompCommandRunTest, RemovingRunsTheDeleteCommandWithTheCallersKeysAndValuesAndAnswersItsResult) {
@@ -91,6 +98,21 @@ TEST_F(CompCommandRunTest, RemovingRunsTheDeleteCommandWithTheCallersKeysAndValu
         EXPECT_EQ(g_made.placed, 7);
         EXPECT_EQ(g_made.valueA, 1);
         EXPECT_EQ(g_made.valueB, 2);
+    }
+}
+
+TEST_F(CompCommandRunTest, UpdatingAllRunsTheUpdateCommandForTheDocumentAndAnswersItsResult) {
+    CompCommandMakers makers{};
+    makers.updateAllComps = &MakeUpdateAll;
+    testsupport::ScopedSlot<CompCommandMakers> filled{CompCommandMakersSlot, makers};
+    const struct { int32_t anyVariant, result; } cases[] = {{1, 0}, {0, static_cast<int32_t>(ZTErr::CMDCANC)}};
+    for (const auto &c : cases) {
+        g_made = Made();
+        g_made.result = c.result;
+        EXPECT_EQ(components.UpdateAllComponents(Doc(), document, c.anyVariant), c.result);
+        EXPECT_EQ(g_made.runs, 1);
+        EXPECT_EQ(g_made.document, &document);
+        EXPECT_EQ(g_made.valueA, c.anyVariant);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "tests/plugin/host/StoryMarkReader.h"
 
 #include <filesystem>
+#include <tuple>
 
 namespace component_area_job_host_test {
 
@@ -149,6 +150,20 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
         ", 2, 2, 'old', 777, 0), "
         "(18909002, 18905008, " +
         std::to_string(kVariant) + ", 9, 9, 'outside', 888, 0)");
+    // The components the flyer shows, as the database holds them placed in it: the document
+    // update's component step keeps what the database has and takes out what it does not.
+    for (const auto &[component, kind, box] : {std::tuple{kBack, 1, 1},
+                                               {kFront, 1, 1},
+                                               {kAcross, 1, 1},
+                                               {kBeside, 1, 1},
+                                               {kFlow, 4, 0},
+                                               {kFirstMarked, 1, 0},
+                                               {kSecondMarked, 1, 0}})
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komplas) VALUES (" +
+            std::to_string(component) + ", " + std::to_string(kVariant) + ", " + std::to_string(kFruitStand) + ", " +
+            std::to_string(kFlyer) + ", 'Stand part', 1, " + std::to_string(kind) + ", " + std::to_string(box) +
+            ", 1)");
     Load();
     ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
     StoreFlyer();

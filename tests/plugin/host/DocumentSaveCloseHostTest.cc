@@ -206,6 +206,9 @@ protected:
 // version, with the component where the test moved it.
 TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVersionWhichTheNextOpenTakes) {
     ASSERT_EQ(Version(), "1");
+    // The pumpkin components are placed by the test in the job's turn, not laid out by the
+    // update from their stored layouts: they start as not placed.
+    Sql("UPDATE kom SET komplas = 0 WHERE komkeyi IN (21300101, 21300102)");
     IDataBase *flyer = OpenFlyerInASaveJob(11330);
     ASSERT_NE(flyer, nullptr);
     EXPECT_EQ(Holder(), automationhost::kAutomatUser);

@@ -1,0 +1,74 @@
+#include "modules/compcmds/CmdAutoPlace.h"
+
+#include "app/core/UnattendedWork.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/komData.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/objects/CompLayerSelector.h"
+#include "managers/objects/ComponentSelector.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/compcmds/CmdPutCompIntoDoc.h"
+#include "modules/compcmds/ComponentKinds.h"
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+namespace cmd_auto_place {
+
+constexpr int32_t kTextId = 0x4A;
+constexpr int32_t kNumber = 10;
+
+} // namespace cmd_auto_place
+
+CmdAutoPlace::CmdAutoPlace(VeskLayoutApp *app) : CompCommand(app, cmd_auto_place::kTextId, cmd_auto_place::kNumber) {}
+
+bool CmdAutoPlace::IsWanted(const LComponent &component) const {
+    const komData &row = component.GetData();
+    if (component.IsKindOneUnlinked() || !component.IsPflsClear() || component.GetSpesBit2())
+        return false;
+    if (m_document->FindInVariantFiles(component.GetKey(), nullptr))
+        return false;
+    return !(row.komtyps == CompKind::Text && row.komdokkeyi != 0 && m_document->VariantMatchesTemplate());
+}
+
+int32_t CmdAutoPlace::Do() {
+    if (!m_document)
+        return 0;
+    DataModelFactory *factory = GetFactory();
+    ClientComponentMgr manager(factory);
+    ZTObjArr candidates;
+    if (const int32_t rc =
+            manager.SelectComponents(ComponentSelector(factory, m_document, ZTObjArr()), candidates, 0, 0))
+        return rc;
+    // The components of the elements on the document's pages, in the stacking order of its variant.
+    const CompLayerSelector layers(factory, m_document, 0);
+    std::vector<LComponent *> wanted;
+    for (int32_t i = 0; i < candidates.GetCount(); ++i) {
+        LComponent *component = manager.FindComponent(static_cast<const komKeyObj &>(*candidates.GetAt(i)), 0);
+        if (component && layers.Match(component) && IsWanted(*component))
+            wanted.push_back(component);
+    }
+    std::stable_sort(wanted.begin(), wanted.end(),
+                     [&layers](const LComponent *a, const LComponent *b) { return layers.Compare(a, b) < 0; });
+    std::vector<komKeyObj> keys;
+    for (const LComponent *component : wanted)
+        keys.push_back(component->GetKey());
+    const IxUIDRef target = GetTarget();
+    int32_t rc = 0;
+    for (size_t i = 0; rc == 0 && i < keys.size(); ++i) {
+        auto *put = new (std::nothrow) CmdPutCompIntoDoc(GetApp());
+        if (put) {
+            put->SetDocument(m_document);
+            put->SetComponent(keys[i]);
+        }
+        if (const int32_t placed = RunNested(target, put))
+            rc = AskWantContinue(placed, kTextPlaceComponent, 0);
+    }
+    IxDocUtils::RefreshDocumentB(target);
+    return rc;
+}

@@ -1,0 +1,191 @@
+#include "modules/compcmds/CmdSelectComps.h"
+
+#include "app/contracts/DocComponent.h"
+#include "app/core/ModCompPtr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "datamodel/kavData.h"
+#include "datamodel/komData.h"
+#include "host/values/records/KomMark.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/registry/DataModelFactory.h"
+
+namespace cmd_select_comps {
+
+constexpr int32_t kTextId = 28;
+constexpr int32_t kNumber = 30;
+// The page items of a spread with groups opened.
+constexpr int32_t kExpanded = 1;
+
+// The tool kind of the active tool: text before layout selection.
+int16_t ActiveTool() {
+    const int16_t kinds = IxLayoutUtils::GetActiveToolKinds();
+    if (kinds & CmdSelectComps::kTextTool)
+        return CmdSelectComps::kTextTool;
+    return kinds & CmdSelectComps::kLayoutTool ? CmdSelectComps::kLayoutTool : CmdSelectComps::kNoTool;
+}
+
+} // namespace cmd_select_comps
+
+CmdSelectComps::CmdSelectComps(VeskLayoutApp *app)
+    : CompCommand(app, cmd_select_comps::kTextId, cmd_select_comps::kNumber) {}
+
+int32_t CmdSelectComps::ReadSelection(Selection &into) {
+    into.items.SetSize(0);
+    into.story.Clear();
+    into.start = into.length = 0;
+    into.tool = kNoTool;
+    if (IxLayoutUtils::GetSelection(&into.items, 0) != 1)
+        return 0;
+    into.tool = cmd_select_comps::ActiveTool();
+    if (into.items.GetCount() == 1 && into.tool == kTextTool && IxLayObjUtils::IsTextFrame(*into.items.GetAt(0))) {
+        IxUIDRef frame;
+        int32_t start = 0, end = 0, length = 0;
+        if (IxTextUtils::GetTextSelection(frame, into.story, start, end, length) == 1) {
+            into.start = start;
+            into.length = end - start;
+        }
+    }
+    return 0;
+}
+
+int32_t CmdSelectComps::Keep(Selection &current) {
+    m_savedItems.SetSize(0);
+    if (const int32_t rc = m_savedItems.Append(current.items))
+        return rc;
+    m_savedStory = current.story;
+    m_savedStart = current.start;
+    m_savedLength = current.length;
+    m_savedTool = current.tool;
+    return 0;
+}
+
+int32_t CmdSelectComps::CollectItems(const ZTObjArr &frames, IxUIDRefList &items) const {
+    items.SetSize(0);
+    ModCompPtr module;
+    if (!module)
+        return 0;
+    const IxUIDRef target = GetTarget();
+    int32_t lowest = -1;
+    for (int32_t i = 0; i < frames.GetCount(); ++i) {
+        DocComponent placed;
+        if (module->FindDocComponent(target, static_cast<const komKeyObj &>(*frames.GetAt(i)), placed, 0) != 1)
+            continue;
+        for (int32_t k = 0; k < placed.PageItems.GetCount(); ++k) {
+            const IxUIDRef &item = *placed.PageItems.GetAt(k);
+            const int32_t spread = IxUIDRefUtils::GetSpreadIndex(item);
+            if (spread < 0)
+                continue;
+            // A lower spread met later discards what the higher one gave.
+            if (lowest < 0 || spread < lowest) {
+                lowest = spread;
+                items.SetSize(0);
+            }
+            if (spread == lowest)
+                if (const int32_t rc = items.Add(item))
+                    return rc;
+        }
+    }
+    return 0;
+}
+
+int32_t CmdSelectComps::Do() {
+    if (!m_document)
+        return 0;
+    ClientComponentMgr components(GetFactory());
+    const kavKeyObj variant = m_document->GetVariantKavKey();
+    ZTObjArr frames, copyTexts;
+    for (int32_t i = 0; i < m_components.GetCount(); ++i) {
+        const komKeyObj &key = static_cast<const komKeyObj &>(*m_components.GetAt(i));
+        const LComponent *component = components.FindComponent(key, 0);
+        if (!component || !m_document->FindInVariantFiles(key, &variant))
+            continue;
+        if (const int32_t rc = (component->IsKindOneUnlinked() ? copyTexts : frames).Add(key))
+            return rc;
+    }
+    if (frames.GetCount() == 0)
+        return copyTexts.GetCount() > 0 ? SelectCopyText(static_cast<const komKeyObj &>(*copyTexts.GetAt(0))) : 0;
+    Selection current;
+    if (const int32_t rc = ReadSelection(current))
+        return rc;
+    if (const int32_t rc = Keep(current))
+        return rc;
+    IxUIDRefList items;
+    if (const int32_t rc = CollectItems(frames, items))
+        return rc;
+    if (items.GetCount() == 0)
+        return 0;
+    // The host selects a grouped item through its outermost group.
+    IxUIDRefList selectable;
+    IxLayObjUtils::GetOutermostItems(items, selectable);
+    if (!IxLayoutUtils::IsToolActive(kLayoutTool))
+        ZTDiscard(IxLayoutUtils::SwitchTool(kLayoutTool), "the tools before the switch are not needed");
+    return IxLayoutUtils::SetSelection(selectable);
+}
+
+int32_t CmdSelectComps::SelectCopyText(const komKeyObj &copyText) {
+    Selection current;
+    if (const int32_t rc = ReadSelection(current))
+        return rc;
+    if (const int32_t rc = Keep(current))
+        return rc;
+    IxUIDRefList spreads;
+    if (const int32_t rc = IxUIDRefUtils::GetSpreads(GetTarget(), spreads))
+        return rc;
+    for (int32_t s = 0; s < spreads.GetCount(); ++s) {
+        IxUIDRefList items;
+        if (IxLayObjUtils::GetSpreadItems(*spreads.GetAt(s), items, cmd_select_comps::kExpanded) == 0)
+            continue;
+        for (int32_t i = 0; i < items.GetCount(); ++i) {
+            const IxUIDRef &frame = *items.GetAt(i);
+            if (!IxLayObjUtils::IsTextFrame(frame))
+                continue;
+            IxUIDRef story;
+            int32_t start = 0, end = 0, length = 0;
+            ZTDiscard(IxTextUtils::GetStoryOfFrame(frame, story, start, end, length),
+                      "a frame without story gives none");
+            if (story.IsNull())
+                continue;
+            for (int32_t position = 0;;) {
+                KomMark mark;
+                int32_t markStart = 0, markEnd = 0;
+                if (IxMarkTextUtils::GetNextMark(story, position, markStart, markEnd, mark) != 1 ||
+                    markEnd <= markStart)
+                    break;
+                position = markEnd;
+                if (mark.komkey != copyText.komkeyi)
+                    continue;
+                // The marked range is selected with the text tool.
+                if (!IxLayoutUtils::IsToolActive(kTextTool))
+                    ZTDiscard(IxLayoutUtils::SwitchTool(kTextTool), "the tools before the switch are not needed");
+                if (!IxLayoutUtils::IsToolActive(kTextTool))
+                    return 0;
+                return IxTextUtils::SetTextSelection(story, markStart, markEnd);
+            }
+        }
+    }
+    return 0;
+}
+
+int32_t CmdSelectComps::Undo() {
+    Selection current;
+    if (const int32_t rc = ReadSelection(current))
+        return rc;
+    if (m_savedTool == kNoTool)
+        return 0;
+    if (!IxLayoutUtils::IsToolActive(m_savedTool))
+        ZTDiscard(IxLayoutUtils::SwitchTool(m_savedTool), "the tools before the switch are not needed");
+    if (IxLayoutUtils::IsToolActive(m_savedTool)) {
+        const int32_t rc = IxLayoutUtils::SetSelection(m_savedItems);
+        if (rc == 0 && m_savedItems.GetCount() == 1 && m_savedTool == kTextTool && m_savedStory.IsValid())
+            ZTDiscard(IxTextUtils::SetTextSelection(m_savedStory, m_savedStart, m_savedStart + m_savedLength),
+                      "the items are selected; the range inside them is a nicety");
+    }
+    return Keep(current);
+}
