@@ -12,6 +12,7 @@
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/StoryMarkReader.h"
 
 #include <filesystem>
@@ -32,14 +33,7 @@ constexpr int32_t kMarketNorth = 19100010;
 
 class ComponentAreaJobHostTest : public AutomationHostFixture {
 protected:
-    static void AddRecord(IDataBase *db, UID uid, const Record &record) {
-        InterfacePtr<IInMultyStorageItem> records(
-            static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
-        ASSERT_TRUE(records);
-        InterfacePtr<ICommand> add(records->CreateAddCmd(record.Buffer()));
-        ASSERT_TRUE(add);
-        ASSERT_EQ(CmdUtils::ProcessCommand(add.get()), kSuccess);
-    }
+    static void AddRecord(IDataBase *db, UID uid, const Record &record) { plugintest::AddRecord(db, uid, record); }
     // A text frame that shows one character, at the rectangle relative to the first page's
     // top-left corner, with the component's slug (none for component 0).
     void Box(IDataBase *db, const PMRect &onPage, int32_t component, const std::u16string &text = u"x",
@@ -119,15 +113,9 @@ protected:
                     std::to_string(kVariant) + where + " ORDER BY srfkomkeyi)");
     }
 
-    // The plug-in's mark command over [start, start + length).
+    // The plug-in's component mark over [start, start + length).
     static void Mark(IDataBase *db, UID story, const Record &record, int32_t start, int32_t length) {
-        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_AD105));
-        ASSERT_TRUE(command);
-        InterfacePtr<IInt32Value>(command.get(), IInt32Value::kDefaultIID)->Set(IxMarkType::KomMark);
-        InterfacePtr<ITextSpanValue>(command.get(), ITextSpanValue::kDefaultIID)->Set(start, start + length, 0);
-        InterfacePtr<IInSingleStorageData>(command.get(), IInSingleStorageData::kDefaultIID)->Set(record.Buffer());
-        command->SetItemList(UIDList(UIDRef(db, story)));
-        ASSERT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
+        plugintest::MarkStory(db, story, record, IxMarkType::KomMark, start, length);
     }
     static constexpr int32_t kCorrectionSlug = 26;
     static constexpr int16_t kTextFlow = 4;

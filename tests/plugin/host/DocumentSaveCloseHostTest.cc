@@ -22,6 +22,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "tests/plugin/host/AutomationHostFixture.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/StoryMarkReader.h"
 #include "tests/services/StandinServer.h"
 
@@ -108,14 +109,8 @@ protected:
                 frames.push_back(item);
         return frames;
     }
-    // The plug-in's add-record command on the item.
     static void AddRecord(IDataBase *db, UID item, const plugintest::Record &record) {
-        InterfacePtr<IInMultyStorageItem> records(
-            static_cast<IInMultyStorageItem *>(db->Instantiate(item, IInMultyStorageItem::kDefaultIID)));
-        ASSERT_TRUE(records);
-        InterfacePtr<ICommand> add(records->CreateAddCmd(record.Buffer()));
-        ASSERT_TRUE(add);
-        ASSERT_EQ(CmdUtils::ProcessCommand(add.get()), kSuccess);
+        plugintest::AddRecord(db, item, record);
     }
     static void PutComponentSlug(IDataBase *db, UID item, const ComponentSlug &slug) {
         AddRecord(db, item,

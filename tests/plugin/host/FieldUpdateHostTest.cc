@@ -24,6 +24,7 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/StoryMarkReader.h"
 #include "tests/plugin/host/UnattendedHostEnv.h"
 #include "tests/services/StandinServer.h"
@@ -125,24 +126,9 @@ protected:
         ASSERT_TRUE(profile.WriteDatabaseConfig({entry}, error)) << error;
     }
 
-    // The plug-in's add-record command on the document itself.
-    void AddDocumentRecord(const Record &record) {
-        InterfacePtr<IInMultyStorageItem> records(
-            static_cast<IInMultyStorageItem *>(db->Instantiate(db->GetRootUID(), IInMultyStorageItem::kDefaultIID)));
-        ASSERT_TRUE(records);
-        InterfacePtr<ICommand> add(records->CreateAddCmd(record.Buffer()));
-        ASSERT_TRUE(add);
-        ASSERT_EQ(CmdUtils::ProcessCommand(add.get()), kSuccess);
-    }
-    // The plug-in's mark command over [start, start + length).
+    void AddDocumentRecord(const Record &record) { plugintest::AddDocumentRecord(db, record); }
     void Mark(const Record &record, int32_t kind, int32_t start, int32_t length) {
-        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_AD105));
-        ASSERT_TRUE(command);
-        InterfacePtr<IInt32Value>(command.get(), IInt32Value::kDefaultIID)->Set(kind);
-        InterfacePtr<ITextSpanValue>(command.get(), ITextSpanValue::kDefaultIID)->Set(start, start + length, 0);
-        InterfacePtr<IInSingleStorageData>(command.get(), IInSingleStorageData::kDefaultIID)->Set(record.Buffer());
-        command->SetItemList(UIDList(UIDRef(db, story)));
-        ASSERT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
+        plugintest::MarkStory(db, story, record, kind, start, length);
     }
 
     // "Weekly flyer" of four pages with its document slug, and on page 1 a text frame whose story

@@ -16,13 +16,17 @@
 
 namespace plugintest {
 
-inline void AddDocumentRecord(IDataBase *db, const Record &record) {
+// The plug-in's add-record command on an item, or on the document itself.
+inline void AddRecord(IDataBase *db, UID item, const Record &record) {
     InterfacePtr<IInMultyStorageItem> records(
-        static_cast<IInMultyStorageItem *>(db->Instantiate(db->GetRootUID(), IInMultyStorageItem::kDefaultIID)));
+        static_cast<IInMultyStorageItem *>(db->Instantiate(item, IInMultyStorageItem::kDefaultIID)));
     ASSERT_TRUE(records);
     InterfacePtr<ICommand> add(records->CreateAddCmd(record.Buffer()));
     ASSERT_TRUE(add);
     ASSERT_EQ(CmdUtils::ProcessCommand(add.get()), kSuccess);
+}
+inline void AddDocumentRecord(IDataBase *db, const Record &record) {
+    AddRecord(db, db->GetRootUID(), record);
 }
 
 // The plug-in's mark command over [start, start + length) of the story.

@@ -14,6 +14,7 @@
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/StoryMarkReader.h"
 
 namespace weeklyflyerhost {
@@ -73,26 +74,6 @@ inline std::pair<std::u16string, std::vector<Range>> Updated(const std::vector<S
 
 class WeeklyFlyerHostFixture : public automationhost::AutomationHostFixture {
 protected:
-    // The plug-in's add-record command on the document itself.
-    static void AddDocumentRecord(IDataBase *db, const Record &record) {
-        InterfacePtr<IInMultyStorageItem> records(
-            static_cast<IInMultyStorageItem *>(db->Instantiate(db->GetRootUID(), IInMultyStorageItem::kDefaultIID)));
-        ASSERT_TRUE(records);
-        InterfacePtr<ICommand> add(records->CreateAddCmd(record.Buffer()));
-        ASSERT_TRUE(add);
-        ASSERT_EQ(CmdUtils::ProcessCommand(add.get()), kSuccess);
-    }
-    // The plug-in's mark command over [start, start + length).
-    static void Mark(IDataBase *db, UID story, const Record &record, int32_t kind, int32_t start, int32_t length) {
-        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_AD105));
-        ASSERT_TRUE(command);
-        InterfacePtr<IInt32Value>(command.get(), IInt32Value::kDefaultIID)->Set(kind);
-        InterfacePtr<ITextSpanValue>(command.get(), ITextSpanValue::kDefaultIID)->Set(start, start + length, 0);
-        InterfacePtr<IInSingleStorageData>(command.get(), IInSingleStorageData::kDefaultIID)->Set(record.Buffer());
-        command->SetItemList(UIDList(UIDRef(db, story)));
-        ASSERT_EQ(CmdUtils::ProcessCommand(command.get()), kSuccess);
-    }
-
     // "Weekly flyer" of four pages with its document slug and the stale story of the segments on
     // page 1, the first `componentEnd` segments inside the stand's component mark; stored as
     // version 1 of its variant file on the file server and closed.
@@ -102,8 +83,8 @@ protected:
         const std::vector<UID> spreads = host->Spreads(db);
         ASSERT_FALSE(spreads.empty());
         ASSERT_TRUE(host->AddPages(db, spreads[0], 1, 3));
-        AddDocumentRecord(db,
-                          Record(kDocumentSlug).Int(kFlyer).Int(kFlyerVariant).Int(kFlyerFile).Int(kVariant).Short(1));
+        plugintest::AddDocumentRecord(
+            db, Record(kDocumentSlug).Int(kFlyer).Int(kFlyerVariant).Int(kFlyerFile).Int(kVariant).Short(1));
         const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(0, 0, 600, 600));
         m_story = host->StoryOf(db, frame);
         std::u16string text;
@@ -117,12 +98,14 @@ protected:
                 componentLength = int32_t(text.size());
         }
         ASSERT_TRUE(host->SetStoryText(db, m_story, text));
-        Mark(db, m_story, Record(IxMarkType::KomMark).Int(kComponent).Int(kFruitStand).Int(kVariant).Short(1),
-             IxMarkType::KomMark, 0, componentLength);
+        plugintest::MarkStory(db, m_story,
+                              Record(IxMarkType::KomMark).Int(kComponent).Int(kFruitStand).Int(kVariant).Short(1),
+                              IxMarkType::KomMark, 0, componentLength);
         for (size_t i = 0; i < segments.size(); ++i)
             if (segments[i].type)
-                Mark(db, m_story, Record(IxMarkType::PlhMark).Char(segments[i].type).Char(segments[i].field),
-                     IxMarkType::PlhMark, ranges[i].start, ranges[i].end - ranges[i].start);
+                plugintest::MarkStory(db, m_story,
+                                      Record(IxMarkType::PlhMark).Char(segments[i].type).Char(segments[i].field),
+                                      IxMarkType::PlhMark, ranges[i].start, ranges[i].end - ranges[i].start);
         ASSERT_FALSE(HasFatalFailure());
         // The suite's file server is shared: versions an earlier test stored are not this one's.
         std::error_code ignored;
