@@ -9,6 +9,7 @@
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/objects/ComponentAssignmentSelector.h"
+#include "tests/support/FieldModuleDouble.h"
 #include "tests/managers/domain/OpenDocuments.h"
 #include "tests/managers/domain/RightsSupport.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -735,52 +736,14 @@ TEST_F(AppLayoutRightsTest, InsideAPlaceholderOfADatabaseDocumentNoTextPositionI
 namespace app_layout_event_receiver_test {
 
 // The modules the receiver calls, as test doubles: each records what reached it.
-class TestField : public IxModule, public IModField {
+class TestField : public IxModule, public testsupport::FieldModuleDouble {
 public:
     TestField() : IxModule(1011) {}
-    int32_t GetFieldDef(const IxUIDRef &, uint64_t, plhData *&definition) override {
-        definition = nullptr;
-        return 0;
-    }
-    int32_t GetFieldDefOfType(const CatalogType *, uint64_t, plhData *&definition) override {
-        definition = nullptr;
-        return 0;
-    }
-    int32_t ListFields(const IxUIDRef &, LBArray64 &, uint32_t, uint32_t, int32_t, int32_t, int32_t, int32_t,
-                       int32_t, int32_t) override {
-        return 0;
-    }
-    void SetLanguage(int32_t) override {}
-    int32_t GetFlashPriceKeys(const proKeyObj &, int32_t &articleKey, int32_t &priceNumber) override {
-        articleKey = priceNumber = 0;
-        return 0;
-    }
-    int32_t GetContextImageKey(const IxUIDRef &, const IxUIDRef &, int32_t) override { return 0; }
-    int32_t ResolveFieldParam(PlhContextResolver &, const IxUIDRef &, Document *, DocTemplate *, const IxUIDRef &,
-                              const IxUIDRef &, int32_t, const PlhMark &, FieldParam &, FieldContext &) override {
-        return 0;
-    }
-    int32_t GetFText(PlhContextResolver &, const IxUIDRef &, Document *, DocTemplate *, const IxUIDRef &,
-                     const IxUIDRef &, const IxUIDRef &, int32_t, int32_t, const PlhMark &, FieldParam &,
-                     IxStory &) override {
-        return 0;
-    }
     int32_t UpdateAllFields(const IxUIDRef &document, Document &dbDocument, DocTemplate *, int32_t first,
                             int32_t last) override {
         calls.push_back({document, &dbDocument, first, last});
         return answer;
     }
-    // The placeholder updates are not the layout receiver's.
-    void GetDocumentRights(const IxUIDRef &, int32_t &mayUpdate, int32_t &restricted1, int32_t &restricted2,
-                           int32_t &fourth) override {
-        mayUpdate = restricted1 = restricted2 = fourth = 0;
-    }
-    int32_t StartUpdateFields(const IxUIDRef &, Document *, DocTemplate *, const IxUIDRefList &, int32_t,
-                              int32_t) override {
-        return 0;
-    }
-    int32_t BlankFrameMarks(const IxUIDRef &) override { return 0; }
-    int32_t BlankDocumentMarks(const IxUIDRef &) override { return 0; }
     struct Call {
         IxUIDRef document;
         Document *dbDocument;

@@ -36,6 +36,7 @@
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/pagData.h"
+#include "tests/support/FieldModuleDouble.h"
 #include "tests/support/TestText.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
 #include "managers/proxies/AutomatMgr.h"
@@ -1278,47 +1279,9 @@ TEST_F(ModAutomatOldJobsTest, ASaveJobSavesTheDatabaseDocumentAndThenMovesItsSta
 namespace mod_automat_old_jobs_test {
 
 // The fields module as far as the export name goes: it records the page it was given.
-class ExportNameFields : public ModVeskLayoutBase, public IModField {
+class ExportNameFields : public ModVeskLayoutBase, public testsupport::FieldModuleDouble {
 public:
     ExportNameFields() : ModVeskLayoutBase(1011) {}
-    int32_t GetFieldDef(const IxUIDRef &, uint64_t, plhData *&definition) override {
-        definition = nullptr;
-        return 0;
-    }
-    int32_t GetFieldDefOfType(const CatalogType *, uint64_t, plhData *&definition) override {
-        definition = nullptr;
-        return 0;
-    }
-    int32_t ListFields(const IxUIDRef &, LBArray64 &, uint32_t, uint32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                       int32_t) override {
-        return 0;
-    }
-    void SetLanguage(int32_t) override {}
-    int32_t GetFlashPriceKeys(const proKeyObj &, int32_t &articleKey, int32_t &priceNumber) override {
-        articleKey = priceNumber = 0;
-        return 0;
-    }
-    int32_t GetContextImageKey(const IxUIDRef &, const IxUIDRef &, int32_t) override { return 0; }
-    int32_t ResolveFieldParam(PlhContextResolver &, const IxUIDRef &, Document *, DocTemplate *, const IxUIDRef &,
-                              const IxUIDRef &, int32_t, const PlhMark &, FieldParam &, FieldContext &) override {
-        return 0;
-    }
-    int32_t GetFText(PlhContextResolver &, const IxUIDRef &, Document *, DocTemplate *, const IxUIDRef &,
-                     const IxUIDRef &, const IxUIDRef &, int32_t, int32_t, const PlhMark &, FieldParam &,
-                     IxStory &) override {
-        return 0;
-    }
-    int32_t UpdateAllFields(const IxUIDRef &, Document &, DocTemplate *, int32_t, int32_t) override { return 0; }
-    void GetDocumentRights(const IxUIDRef &, int32_t &mayUpdate, int32_t &restricted1, int32_t &restricted2,
-                           int32_t &fourth) override {
-        mayUpdate = restricted1 = restricted2 = fourth = 0;
-    }
-    int32_t StartUpdateFields(const IxUIDRef &, Document *, DocTemplate *, const IxUIDRefList &, int32_t,
-                              int32_t) override {
-        return 0;
-    }
-    int32_t BlankFrameMarks(const IxUIDRef &) override { return 0; }
-    int32_t BlankDocumentMarks(const IxUIDRef &) override { return 0; }
     ZTWString ExpandExportFileName(const IxUIDRef &, const IxUIDRef &, int32_t pageNumber) override {
         pages.push_back(pageNumber);
         return name;

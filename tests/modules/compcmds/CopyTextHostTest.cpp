@@ -66,6 +66,7 @@
 #include "app/core/UnattendedWork.h"
 #include "ix/core/IxLayObjErrHandler.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
+#include "tests/support/FieldModuleDouble.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
 #include "modules/compcmds/CopyTextAssignments.h"
@@ -624,37 +625,9 @@ TEST_F(CopyTextHostTest, ANewLocalCopyTextBoxMarksTheDocumentForCompressionWhere
 
 // The fields module as the place commands ask it: the frames whose placeholders are to be
 // brought up to date, with the document and its template.
-class FieldUpdates : public IxModule, public IModField {
+class FieldUpdates : public IxModule, public testsupport::FieldModuleDouble {
 public:
     FieldUpdates() : IxModule(1011) {}
-    int32_t GetFieldDef(const IxUIDRef &, uint64_t, plhData *&definition) override {
-        definition = nullptr;
-        return 0;
-    }
-    int32_t GetFieldDefOfType(const CatalogType *, uint64_t, plhData *&definition) override {
-        definition = nullptr;
-        return 0;
-    }
-    int32_t ListFields(const IxUIDRef &, LBArray64 &, uint32_t, uint32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                       int32_t) override {
-        return 0;
-    }
-    void SetLanguage(int32_t) override {}
-    int32_t GetFlashPriceKeys(const proKeyObj &, int32_t &articleKey, int32_t &priceNumber) override {
-        articleKey = priceNumber = 0;
-        return 0;
-    }
-    int32_t GetContextImageKey(const IxUIDRef &, const IxUIDRef &, int32_t) override { return 0; }
-    int32_t ResolveFieldParam(PlhContextResolver &, const IxUIDRef &, Document *, DocTemplate *, const IxUIDRef &,
-                              const IxUIDRef &, int32_t, const PlhMark &, FieldParam &, FieldContext &) override {
-        return 0;
-    }
-    int32_t GetFText(PlhContextResolver &, const IxUIDRef &, Document *, DocTemplate *, const IxUIDRef &,
-                     const IxUIDRef &, const IxUIDRef &, int32_t, int32_t, const PlhMark &, FieldParam &,
-                     IxStory &) override {
-        return 0;
-    }
-    int32_t UpdateAllFields(const IxUIDRef &, Document &, DocTemplate *, int32_t, int32_t) override { return 0; }
     void GetDocumentRights(const IxUIDRef &, int32_t &mayUpdate, int32_t &restricted1, int32_t &restricted2,
                            int32_t &fourth) override {
         mayUpdate = 1;
@@ -668,8 +641,6 @@ public:
         calls.push_back(call);
         return 0;
     }
-    int32_t BlankFrameMarks(const IxUIDRef &) override { return 0; }
-    int32_t BlankDocumentMarks(const IxUIDRef &) override { return 0; }
     struct Call {
         Document *document;
         DocTemplate *docTemplate;
