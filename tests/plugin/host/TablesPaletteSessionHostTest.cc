@@ -704,6 +704,57 @@ TEST_F(TablesPaletteSessionHostTest, AnotherFrontDocumentWithAnotherTemplateRefi
     db = priceList;
 }
 
+// "Create direct table" opens the matrix dialog fitted to the element's data: with the switch
+// "Automatic update on open" turned on, OK asks the layout and places the table in the
+// story under one mark; the placed direct table offers no format to read, and one undo takes it
+// away.
+TEST_F(TablesPaletteSessionHostTest, CreateDirectTablePlacesWhatTheMatrixDialogDrewUp) {
+    OpenPriceList(u"Dinner set with six pieces");
+    ASSERT_FALSE(HasFatalFailure());
+    Caret(11);
+    const std::u16string before = Text();
+    Choose(kMatrix, kPaletteMatrix);
+    ASSERT_TRUE(Enabled(kCreateDirect));
+    WidgetID shown = 0;
+    std::string rowsAtStart, rowsSwitched;
+    bool okEnabled = false, applyAtStart = true;
+    host->ScriptDo([&](IWindow *window) {
+        shown = window && window->GetDialogPanel() ? window->GetDialogPanel()->GetWidgetID() : 0;
+        rowsAtStart = psys::Utf16ToUtf8(hostsim::user::ShownText(window, DlgTableMatrix::kRows));
+        IControlView *apply = hostsim::user::Find(window, DlgTableMatrix::kApply);
+        applyAtStart = apply && apply->IsEnabled();
+        hostsim::user::Click(window, DlgTableMatrix::kAutoUpdate);
+        rowsSwitched = psys::Utf16ToUtf8(hostsim::user::ShownText(window, DlgTableMatrix::kRows));
+        IControlView *ok = hostsim::user::Find(window, kOkButton);
+        okEnabled = ok && ok->IsEnabled();
+        hostsim::user::Click(window, kOkButton);
+    });
+    // A direct table has no stored format: the insert dialog asks for its layout.
+    WidgetID layoutShown = 0;
+    host->ScriptDo([&](IWindow *window) {
+        layoutShown = window && window->GetDialogPanel() ? window->GetDialogPanel()->GetWidgetID() : 0;
+        hostsim::user::Click(window, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kCreateDirect));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the matrix dialog or the insert dialog was not shown";
+    EXPECT_EQ(shown, WidgetID(DlgTableMatrix::kWindowId));
+    EXPECT_EQ(layoutShown, kInsertDialog);
+    // A row per article of the dinner set, as the builder fits the matrix to the data.
+    EXPECT_EQ(rowsAtStart, "3");
+    EXPECT_EQ(rowsSwitched, "3") << "the switch changes no row";
+    EXPECT_FALSE(applyAtStart) << "nothing to apply before a criterion is edited";
+    EXPECT_TRUE(okEnabled);
+    ASSERT_EQ(TableMarks().size(), 1u) << psys::Utf16ToUtf8(Text());
+    Caret(TableMarks()[0].start + 1);
+    // On a direct table the matrix is the table's own: neither a stored matrix to delete nor a
+    // format to read back.
+    EXPECT_EQ(EnabledButtons(), (std::vector<WidgetID>{kInsertUpdate, kSelectInDocument, kNew, kDuplicate, kEdit}));
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(TableMarks().empty());
+    EXPECT_EQ(Text(), before);
+}
+
 // Without the maintenance right the palette offers no New, Duplicate, Delete, Edit or Read, in
 // every situation where the administrator has them; placing and updating stay offered.
 TEST_F(TablesPaletteReadOnlySessionHostTest, WithoutTheMaintenanceRightNoMaintenanceButtonIsEnabled) {
