@@ -19,6 +19,7 @@
 #include "modules/tables/DlgEditTablePara.h"
 #include "modules/tables/DlgTableMatrix.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostTables.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "platform/sys/FileSystem.h"
@@ -64,7 +65,7 @@ constexpr DocumentKeys kShopListKeys{16910100, 16910200, 16910300};
 constexpr WidgetID kPalette = 709885;
 constexpr WidgetID kInsertUpdate = 709917, kCreateDirect = 709918, kNew = 709919, kDuplicate = 709920, kDelete = 709921,
                    kReadFromDocument = 709922, kEdit = 709923, kMergeCells = 709929;
-constexpr WidgetID kSelectInDocument = 709928;
+constexpr WidgetID kSelectInDocument = 709928, kObjectTable = 709926;
 // The Insert/Update button's two pictures.
 constexpr int32_t kInsertPicture = 20010, kUpdatePicture = 23310;
 // A text format the test adds for the palette's matrix.
@@ -753,6 +754,36 @@ TEST_F(TablesPaletteSessionHostTest, CreateDirectTablePlacesWhatTheMatrixDialogD
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(TableMarks().empty());
     EXPECT_EQ(Text(), before);
+}
+
+// With a range of a placed table object's cells selected, "Merge table cells" merges it into one
+// cell in one undo step.
+TEST_F(TablesPaletteSessionHostTest, MergeTableCellsMergesTheSelectedRangeInOneUndoStep) {
+    OpenPriceList(u"Dinner set with six pieces");
+    ASSERT_FALSE(HasFatalFailure());
+    Caret(11);
+    Choose(kMatrix, kPaletteMatrix);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kObjectTable));
+    host->RunIdle(kIdleStep);
+    host->ScriptDo([](IWindow *window) { hostsim::user::Click(window, kOkButton); });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kInsertUpdate));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the insert dialog was not shown";
+    const std::vector<UID> tables = hostsim::HostTables::GetTables(db, story);
+    ASSERT_EQ(tables.size(), 1u) << "no table object placed";
+    const UID table = tables[0];
+    EXPECT_FALSE(Enabled(kMergeCells));
+    auto spanAtTopLeft = [&] { return hostsim::HostTables::GetCellArea(db, table, GridAddress(0, 0)); };
+    ASSERT_EQ(spanAtTopLeft(), GridArea(0, 0, 1, 1));
+    hostsim::ui::SelectTableCells(UIDRef(db, table), 0, 0, 1, 2);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kMergeCells));
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kMergeCells));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(spanAtTopLeft(), GridArea(0, 0, 1, 2));
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(spanAtTopLeft(), GridArea(0, 0, 1, 1));
+    EXPECT_EQ(hostsim::HostTables::GetTables(db, story).size(), 1u) << "the undo took only the merge back";
 }
 
 // Without the maintenance right the palette offers no New, Duplicate, Delete, Edit or Read, in
