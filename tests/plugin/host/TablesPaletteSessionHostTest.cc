@@ -4,15 +4,22 @@
 // it. Only what the host holds is looked at: the palette's widgets, the story, the database.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/ui/DlgEditText.h"
+#include "app/ui/DlgTwoRadioButtons.h"
 #include "ix/storage/IxMarkType.h"
+#include "modules/tables/DlgEditTablePara.h"
+#include "modules/tables/DlgTableMatrix.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostTables.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "platform/sys/FileSystem.h"
@@ -36,6 +43,8 @@ using testsupport::ScopedEnv;
 // The administrator may change the price list, which has no workflow object.
 const char *const kUser = "ADMIN";
 const char *const kPassword = "Admin-Pass1";
+const char *const kReadOnlyUser = "TABLES_RO";
+const char *const kReadOnlyPassword = "Tables-Pass9";
 constexpr int16_t kEnglishHost = 5;
 constexpr uint64_t kIdleStep = 500;
 // The command file is read five seconds after the first idle.
@@ -45,27 +54,38 @@ constexpr uint64_t kCommandPoll = 5000;
 // set and its text component.
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300;
 constexpr int32_t kBase = 16500011, kDinnerSet = 16500101, kComponent = 16500300;
+struct DocumentKeys {
+    int32_t document, layout, file;
+};
+constexpr DocumentKeys kPriceListKeys{kPriceList, kPriceListLayout, kPriceListFile};
+// A price list of the shop's template, which has a text format of its own.
+constexpr DocumentKeys kShopListKeys{16910100, 16910200, 16910300};
 
 // The palette and its controls.
 constexpr WidgetID kPalette = 709885;
 constexpr WidgetID kInsertUpdate = 709917, kCreateDirect = 709918, kNew = 709919, kDuplicate = 709920, kDelete = 709921,
                    kReadFromDocument = 709922, kEdit = 709923, kMergeCells = 709929;
-constexpr WidgetID kSelectInDocument = 709928;
+constexpr WidgetID kSelectInDocument = 709928, kObjectTable = 709926;
+// The Insert/Update button's two pictures.
+constexpr int32_t kInsertPicture = 20010, kUpdatePicture = 23310;
+// A text format the test adds for the palette's matrix.
+constexpr int32_t kPaletteFormat = 16910011;
 constexpr WidgetID kGroup = 709910, kSelect = 709912, kMatrix = 709914, kFormat = 709916;
 // The project type's matrix for the element's data.
 const char *const kPaletteMatrix = "Prices of the palette";
 // The insert dialog: arrangement, count, headline and delimiter; the arrangement's wrap entry.
 constexpr WidgetID kTabStops = 709911;
 constexpr WidgetID kInsertDialog = 709405, kArrangement = 709918, kCount = 709919, kHeadline = 709922,
-                   kDelimiter = 709913, kOkButton = 0x602;
+                   kDelimiter = 709913, kOkButton = 0x602, kCancelButton = 0x603;
 constexpr int32_t kWrap = 0;
 
 constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
 
-class TablesPaletteSessionHostTest : public ::testing::Test {
+// The desk session of one user, on the stand-in its suite started for that user.
+class TablesPaletteSession : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(s_standin.Start("vesk-tables-session-standin", kUser, kPassword)); }
-    static void TearDownTestSuite() { s_standin.Stop(); }
+    TablesPaletteSession(servicestest::SuiteStandin &standin, const char *user, const char *password, bool mayEdit)
+        : s_standin(standin), m_user(user), m_password(password), m_mayEdit(mayEdit) {}
 
     void SetUp() override {
         ASSERT_TRUE(s_standin.Running());
@@ -81,8 +101,12 @@ protected:
         // The start installs the plug-in's workspaces under the host's own folder.
         std::filesystem::create_directories(folder.Local("app"));
         host->SetAppFolder(folder.Local("app"));
+        // One who may not edit documents is told so at the login.
+        if (!m_mayEdit)
+            host->ScriptDo([](IWindow *window) { hostsim::user::PressDefault(window); });
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "the user was not told at the login that documents stay unsaved";
 
         ASSERT_EQ(Query("SELECT COUNT(*) FROM epr"), "1") << "nobody logged in";
     }
@@ -103,12 +127,13 @@ protected:
         entry.authUrl = s_standin->Here() + "/auth/AuthService";
         entry.sso = true;
         testsupport::TestProfile profile(folder.Local("profile"));
+        m_iniFile = profile.IniFile();
         std::filesystem::create_directories(folder.Local("cache"));
         std::u16string cache;
         ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("cache"), cache));
         std::string error;
         ASSERT_TRUE(profile.WriteIni(
-            kUser, kPassword,
+            m_user, m_password,
             {{"General", "DefaultConfiguration", "demo"}, {"General", "CachePath", psys::Utf16ToUtf8(cache)}}, error))
             << error;
         ASSERT_TRUE(profile.WriteDatabaseConfig({entry}, error)) << error;
@@ -116,36 +141,39 @@ protected:
 
     // The price list with its document slug and one text frame holding the dinner set's text
     // component, stored as version 1 of its variant file on the file server.
-    void StorePriceList(const std::u16string &text) {
+    void StorePriceList(const std::u16string &text, const DocumentKeys &keys = kPriceListKeys) {
         IDataBase *built = host->NewDocument("Tableware prices");
         ASSERT_NE(built, nullptr);
         plugintest::AddDocumentRecord(
-            built, Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
+            built, Record(20).Int(keys.document).Int(keys.layout).Int(keys.file).Int(kBase).Short(1));
         const UID frame = host->TextFrame(built, host->LayerOf(built), PMRect(0, 0, 400, 400));
         const UID text_story = host->StoryOf(built, frame);
         ASSERT_TRUE(host->SetStoryText(built, text_story, text));
         plugintest::MarkStory(built, text_story,
                               Record(IxMarkType::KomMark).Int(kComponent).Int(kDinnerSet).Int(kBase).Short(1),
                               IxMarkType::KomMark, 0, int32_t(text.size()));
-        const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(kPriceListFile);
+        const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(keys.file);
         std::filesystem::create_directories(files);
         ASSERT_TRUE(host->SaveACopy(built, files + "/v1"));
         host->CloseDocument(built);
     }
     // The user's open of the price list, as the desktop hands it over in the command file; the
     // documents module opens it on its queue's message.
-    void OpenPriceList(const std::u16string &text) {
-        StorePriceList(text);
+    void OpenPriceList(const std::u16string &text, const DocumentKeys &keys = kPriceListKeys) {
+        StorePriceList(text, keys);
         ASSERT_FALSE(HasFatalFailure());
         std::filesystem::create_directories(folder.Local("home/zentavia"));
         std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
-            << "cmd=OpenDoc&dvakey=" << kPriceListLayout << "&kavkey=" << kBase << "\r\n";
+            << "cmd=OpenDoc&dvakey=" << keys.layout << "&kavkey=" << kBase << "\r\n";
+        if (!m_mayEdit)
+            host->ScriptDo([](IWindow *window) { hostsim::user::PressDefault(window); });
         host->RunIdle(kIdleStep);
         host->RunIdle(kCommandPoll);
         host->RunIdle(kIdleStep);
         db = host->FrontDocument();
         ASSERT_NE(db, nullptr) << "the price list did not open";
-        ASSERT_EQ(Query("SELECT dvfbenc FROM dvf WHERE dvfkeyi = " + std::to_string(kPriceListFile)), kUser);
+        ASSERT_EQ(Query("SELECT dvfbenc FROM dvf WHERE dvfkeyi = " + std::to_string(keys.file)),
+                  m_mayEdit ? m_user : "");
         const std::vector<UID> spreads = host->Spreads(db);
         ASSERT_FALSE(spreads.empty());
         story = FirstStory();
@@ -154,6 +182,7 @@ protected:
         // The opened document's preparation, queued for it, takes the selection tool.
         for (int i = 0; i < 6; ++i)
             host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "the user was not told this document stays unsaved";
         host->ShowPanel(kPalette);
         ASSERT_TRUE(host->IsPanelShown(kPalette));
     }
@@ -184,6 +213,42 @@ protected:
         return names;
     }
     std::u16string Text() { return plugintest::StoryText(db, story); }
+    // A text format of the price list's template for the palette's matrix, in this test's copy:
+    // the learned price lines of the tableware template.
+    void AddPaletteFormat() {
+        RunSql("INSERT INTO tbf (tbfkeyi, tbfkvtkeyi, tbfvgbkeyi, tbftbmkeyi, tbfbezc, tbftyps, tbftbfb) SELECT " +
+               std::to_string(kPaletteFormat) +
+               ", 0, 16500050, 16900081, 'Palette price lines', 0, tbftbfb FROM tbf "
+               "WHERE tbfkeyi = 16570011");
+    }
+    static size_t Count(const std::u16string &text, const std::u16string &part) {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::u16string::npos; at = text.find(part, at + part.size()))
+            ++n;
+        return n;
+    }
+    void RunSql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
+    // The user's INI with the matrix dialog's section holding only this splitter place.
+    void SetMatrixDialogSplit(const std::string &y) {
+        std::ifstream in(m_iniFile);
+        std::string line, kept;
+        bool inSection = false;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (!line.empty() && line.front() == '[')
+                inSection = line == "[DlgTableMatrix]";
+            if (!inSection)
+                kept += line + "\r\n";
+        }
+        in.close();
+        std::ofstream(m_iniFile, std::ios::trunc) << kept << "[DlgTableMatrix]\r\nHorSplitterY=" << y << "\r\n";
+    }
+    // The picture a button of the palette shows.
+    int32_t Picture(WidgetID id) {
+        IControlView *view = host->PanelWidget(kPalette, id);
+        return view ? int32_t(view->GetRsrcID()) : 0;
+    }
 
     // The popup's entry of that name chosen as the user chooses it.
     void Choose(WidgetID popup, const std::string &entry) {
@@ -229,6 +294,7 @@ protected:
 
     testsupport::TempFolder folder{"vesk-tables-session-host"};
     std::string m_database;
+    std::string m_iniFile;
     std::vector<std::unique_ptr<ScopedEnv>> m_env;
     std::unique_ptr<testsupport::HostDriver> host;
     IDataBase *db = nullptr;
@@ -236,10 +302,36 @@ protected:
     std::vector<WidgetID> m_dialogs;
     std::vector<std::string> m_counts;
     bool m_headlineEnabled = true;
-    static servicestest::SuiteStandin s_standin;
+    servicestest::SuiteStandin &s_standin;
+    const char *m_user;
+    const char *m_password;
+    // Whether the user may edit documents: one who may not is told so at the login and on the
+    // open, and the document is not checked out.
+    bool m_mayEdit;
 };
 
-servicestest::SuiteStandin TablesPaletteSessionHostTest::s_standin;
+class TablesPaletteSessionHostTest : public TablesPaletteSession {
+protected:
+    TablesPaletteSessionHostTest() : TablesPaletteSession(s_admin, kUser, kPassword, true) {}
+    static void SetUpTestSuite() { ASSERT_TRUE(s_admin.Start("vesk-tables-session-standin", kUser, kPassword)); }
+    static void TearDownTestSuite() { s_admin.Stop(); }
+    static servicestest::SuiteStandin s_admin;
+};
+
+servicestest::SuiteStandin TablesPaletteSessionHostTest::s_admin;
+
+// The editor whose role lacks the right to maintain table matrices and formats.
+class TablesPaletteReadOnlySessionHostTest : public TablesPaletteSession {
+protected:
+    TablesPaletteReadOnlySessionHostTest() : TablesPaletteSession(s_editor, kReadOnlyUser, kReadOnlyPassword, false) {}
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(s_editor.Start("vesk-tables-readonly-standin", kReadOnlyUser, kReadOnlyPassword));
+    }
+    static void TearDownTestSuite() { s_editor.Stop(); }
+    static servicestest::SuiteStandin s_editor;
+};
+
+servicestest::SuiteStandin TablesPaletteReadOnlySessionHostTest::s_editor;
 
 // With the caret in the dinner set's text the palette lists the element's grouping fields, the
 // project type's matrices for the element's data and the template's formats of the chosen
@@ -290,6 +382,445 @@ TEST_F(TablesPaletteSessionHostTest, InsertAsksTheDialogForTheLayoutAndOneUndoTa
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(TableMarks().empty());
     EXPECT_EQ(Text(), before);
+}
+
+// Insert with a stored format places the table without asking for its layout; with the caret on
+// the placed table the button shows its update picture, and pressing it builds the table again
+// under the same single mark, as an undoable step of its own.
+TEST_F(TablesPaletteSessionHostTest, AStoredFormatPlacesWithoutADialogAndThePlacedTableIsUpdatedFromTheButton) {
+    AddPaletteFormat();
+    OpenPriceList(u"Dinner set with six pieces");
+    ASSERT_FALSE(HasFatalFailure());
+    Caret(11);
+    const std::u16string before = Text();
+    EXPECT_EQ(Picture(kInsertUpdate), kInsertPicture);
+    Choose(kMatrix, kPaletteMatrix);
+    EXPECT_EQ(Entries(kFormat), (std::vector<std::string>{"", "Palette price lines"}));
+    Choose(kFormat, "Palette price lines");
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kInsertUpdate));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(TableMarks().size(), 1u) << "nothing placed";
+    // A line per article of the dinner set, its name's placeholder between the template's marks.
+    EXPECT_EQ(Count(Text(), u"<.>"), 3u) << psys::Utf16ToUtf8(Text());
+
+    Caret(TableMarks()[0].start + 1);
+    EXPECT_EQ(Picture(kInsertUpdate), kUpdatePicture);
+    ASSERT_TRUE(Enabled(kInsertUpdate));
+    // The update, asked for no layout, puts the same data's same table in place as one step of
+    // its own: its undo leaves the table that was inserted, the next undo removes that.
+    const std::u16string placed = Text();
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kInsertUpdate));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Text(), placed);
+    Caret(TableMarks()[0].start + 1);
+    EXPECT_EQ(Picture(kInsertUpdate), kUpdatePicture);
+    ASSERT_TRUE(host->Undo(db));
+    ASSERT_EQ(TableMarks().size(), 1u) << "the update was no step of its own";
+    EXPECT_EQ(Text(), placed);
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(TableMarks().empty());
+    EXPECT_EQ(Text(), before);
+}
+
+// "Read from doc." on a table placed without a stored format learns its format: the name dialog
+// proposes the matrix's name, the typed name is stored as a text format of the document's
+// template for the table's matrix, and the palette lists and chooses it.
+TEST_F(TablesPaletteSessionHostTest, ReadFromTheDocumentStoresTheFormatOfATablePlacedWithoutOne) {
+    OpenPriceList(u"Dinner set with six pieces");
+    ASSERT_FALSE(HasFatalFailure());
+    Caret(11);
+    InsertThroughTheDialog();
+    ASSERT_EQ(TableMarks().size(), 1u);
+    Caret(TableMarks()[0].start + 1);
+    ASSERT_TRUE(Enabled(kReadFromDocument));
+    std::u16string proposed;
+    host->ScriptDo([&proposed](IWindow *window) {
+        proposed = hostsim::user::ShownText(window, DlgEditText::kEdit);
+        hostsim::user::Type(window, DlgEditText::kEdit, u"Learned price lines");
+        hostsim::user::Click(window, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kReadFromDocument));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "no name was asked";
+    EXPECT_EQ(psys::Utf16ToUtf8(proposed), kPaletteMatrix);
+    EXPECT_EQ(testsupport::QueryRows(m_database, "SELECT tbfvgbkeyi, tbftbmkeyi, tbftyps, tbfkvtkeyi, "
+                                                 "length(tbftbfb) > 0 FROM tbf WHERE tbfbezc = 'Learned price lines'"),
+              (std::vector<std::vector<std::string>>{{"16500050", "16900081", "0", "0", "1"}}));
+    const std::vector<std::string> formats = Entries(kFormat);
+    EXPECT_NE(std::find(formats.begin(), formats.end(), "Learned price lines"), formats.end())
+        << ::testing::PrintToString(formats);
+}
+
+// "Read from doc." on a table placed with its stored format updates that format after the
+// variant question: kept for all variants it stays one row, for this variant type only it is
+// split into a row per variant type of the catalogue type, and Cancel leaves it as it was.
+TEST_F(TablesPaletteSessionHostTest, ReadFromTheDocumentUpdatesTheStoredFormatAsTheVariantQuestionIsAnswered) {
+    AddPaletteFormat();
+    OpenPriceList(u"Dinner set with six pieces");
+    ASSERT_FALSE(HasFatalFailure());
+    Caret(11);
+    Choose(kMatrix, kPaletteMatrix);
+    Choose(kFormat, "Palette price lines");
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kInsertUpdate));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(TableMarks().size(), 1u);
+    const std::string rowsOf = "SELECT tbfkvtkeyi, tbfbezc FROM tbf WHERE tbfkeyi = " + std::to_string(kPaletteFormat) +
+                               " ORDER BY tbfkvtkeyi";
+    const std::vector<std::vector<std::string>> before = testsupport::QueryRows(m_database, rowsOf);
+    ASSERT_EQ(before, (std::vector<std::vector<std::string>>{{"0", "Palette price lines"}}));
+    struct Case {
+        const char *answer;
+        WidgetID choice; // 0: Cancel
+        std::vector<std::vector<std::string>> rows;
+    };
+    const Case cases[] = {
+        {"Cancel", 0, before},
+        {"all variants", DlgTwoRadioButtons::kSecond, before},
+        {"this variant type",
+         DlgTwoRadioButtons::kFirst,
+         {{"16500031", "Palette price lines"}, {"16570031", "Palette price lines"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        Caret(TableMarks()[0].start + 1);
+        ASSERT_TRUE(Enabled(kReadFromDocument));
+        bool asked = false;
+        host->ScriptDo([&](IWindow *window) {
+            asked = window && window->GetDialogPanel() &&
+                    window->GetDialogPanel()->GetWidgetID() == WidgetID(DlgTwoRadioButtons::kWindowId);
+            if (c.choice == 0) {
+                hostsim::user::Click(window, kCancelButton);
+                return;
+            }
+            hostsim::user::Click(window, c.choice);
+            hostsim::user::Click(window, kOkButton);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kPalette, kReadFromDocument));
+        host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "the variant question was not asked";
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(testsupport::QueryRows(m_database, rowsOf), c.rows);
+        EXPECT_EQ(TableMarks().size(), 1u) << "reading a format changes no text";
+    }
+}
+
+// Duplicate opens the matrix dialog on a copy of the chosen matrix: a name another matrix has keeps
+// OK disabled, a new one stores the copy as a matrix of the catalogue type with the data's kind,
+// and the palette chooses it. Delete, confirmed, removes the chosen matrix's row.
+TEST_F(TablesPaletteSessionHostTest, DuplicateStoresACopyUnderANewNameAndDeleteRemovesTheChosenMatrix) {
+    OpenPriceList(u"Dinner set with six pieces");
+    ASSERT_FALSE(HasFatalFailure());
+    Caret(11);
+    Choose(kMatrix, kPaletteMatrix);
+    ASSERT_TRUE(Enabled(kDuplicate));
+    struct Naming {
+        const char16_t *name;
+        bool okEnabled;
+    };
+    const Naming namings[] = {{u"", false}, {u"Prices of the palette", false}, {u"Palette prices, copy", true}};
+    std::vector<bool> okEnabled;
+    WidgetID shown = 0;
+    host->ScriptDo([&](IWindow *window) {
+        shown = window && window->GetDialogPanel() ? window->GetDialogPanel()->GetWidgetID() : 0;
+        for (const Naming &naming : namings) {
+            hostsim::user::Type(window, DlgTableMatrix::kName, naming.name);
+            IControlView *ok = hostsim::user::Find(window, kOkButton);
+            okEnabled.push_back(ok && ok->IsEnabled());
+        }
+        hostsim::user::Click(window, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kDuplicate));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the matrix dialog was not shown";
+    EXPECT_EQ(shown, WidgetID(DlgTableMatrix::kWindowId));
+    ASSERT_EQ(okEnabled.size(), std::size(namings));
+    for (size_t i = 0; i < okEnabled.size(); ++i)
+        EXPECT_EQ(okEnabled[i], namings[i].okEnabled) << psys::Utf16ToUtf8(namings[i].name);
+    EXPECT_EQ(testsupport::QueryRows(m_database, "SELECT tbmktykeyi, tbmtdis, length(tbmtbmb) > 0 FROM tbm WHERE "
+                                                 "tbmbezc = 'Palette prices, copy'"),
+              (std::vector<std::vector<std::string>>{{"16500001", "2", "1"}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tbm WHERE tbmbezc = 'Prices of the palette'"), "1");
+    std::vector<std::string> matrices = Entries(kMatrix);
+    ASSERT_NE(std::find(matrices.begin(), matrices.end(), "Palette prices, copy"), matrices.end())
+        << ::testing::PrintToString(matrices);
+
+    Choose(kMatrix, "Palette prices, copy");
+    ASSERT_TRUE(Enabled(kDelete));
+    host->ScriptDo([](IWindow *window) { hostsim::user::PressDefault(window); });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kDelete));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the deletion was not asked";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tbm WHERE tbmbezc = 'Palette prices, copy'"), "0");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tbm WHERE tbmbezc = 'Prices of the palette'"), "1");
+    matrices = Entries(kMatrix);
+    EXPECT_EQ(std::find(matrices.begin(), matrices.end(), "Palette prices, copy"), matrices.end())
+        << ::testing::PrintToString(matrices);
+}
+
+// Edit on a text format opens the characteristics dialog: the minimum free space typed in
+// millimetres and the first field's minimum scale are written back on OK and shown again on the
+// next Edit; Cancel leaves the stored format as it was.
+TEST_F(TablesPaletteSessionHostTest, EditOnATextFormatWritesTheCharacteristicsOnOkAndCancelLeavesThem) {
+    AddPaletteFormat();
+    OpenPriceList(u"Dinner set with six pieces");
+    ASSERT_FALSE(HasFatalFailure());
+    Caret(11);
+    Choose(kMatrix, kPaletteMatrix);
+    Choose(kFormat, "Palette price lines");
+    ASSERT_TRUE(Enabled(kEdit));
+    const std::string blobOf = "SELECT hex(tbftbfb) FROM tbf WHERE tbfkeyi = " + std::to_string(kPaletteFormat);
+    const std::string stored = Query(blobOf);
+    ASSERT_FALSE(stored.empty());
+
+    // The dialog's unit popup set to millimetres.
+    auto toMillimetres = [](IWindow *window) {
+        InterfacePtr<IStringListControlData> units(hostsim::user::Find(window, DlgEditTablePara::kUnit),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; units && i < units->Length(); ++i)
+            if (psys::Utf16ToUtf8(units->GetString(i).GetUTF16()).rfind("Mill", 0) == 0)
+                return hostsim::user::Choose(window, DlgEditTablePara::kUnit, i);
+        return false;
+    };
+    struct Run {
+        const char *how;
+        WidgetID button;
+        bool changed;
+    };
+    const Run runs[] = {{"Cancel", kCancelButton, false}, {"OK", kOkButton, true}};
+    for (const Run &run : runs) {
+        SCOPED_TRACE(run.how);
+        WidgetID shown = 0;
+        bool inMillimetres = false;
+        host->ScriptDo([&](IWindow *window) {
+            shown = window && window->GetDialogPanel() ? window->GetDialogPanel()->GetWidgetID() : 0;
+            inMillimetres = toMillimetres(window);
+            hostsim::user::Type(window, DlgEditTablePara::kMinFree, u"5");
+            IControlView *scale = hostsim::user::Find(window, DlgEditTablePara::kMinScale);
+            if (scale && !scale->IsEnabled())
+                hostsim::user::Click(window, DlgEditTablePara::kFontScale);
+            hostsim::user::Type(window, DlgEditTablePara::kMinScale, u"80");
+            hostsim::user::Click(window, run.button);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kPalette, kEdit));
+        host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "the characteristics dialog was not shown";
+        EXPECT_EQ(shown, WidgetID(DlgEditTablePara::kWindowId));
+        EXPECT_TRUE(inMillimetres);
+        EXPECT_EQ(Query(blobOf) != stored, run.changed);
+    }
+    // Shown again as written.
+    std::string minFree, minScale;
+    host->ScriptDo([&](IWindow *window) {
+        toMillimetres(window);
+        minFree = psys::Utf16ToUtf8(hostsim::user::ShownText(window, DlgEditTablePara::kMinFree));
+        minScale = psys::Utf16ToUtf8(hostsim::user::ShownText(window, DlgEditTablePara::kMinScale));
+        hostsim::user::Click(window, kCancelButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kEdit));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_NEAR(std::strtod(minFree.c_str(), nullptr), 5.0, 0.01) << minFree;
+    EXPECT_EQ(minScale, "80");
+}
+
+// The matrix dialog puts its splitter where "HorSplitterY" says when that is at least its lowest
+// place, keeps the drawn place for a smaller one, and keeps where the user dragged it for the
+// next run.
+TEST_F(TablesPaletteSessionHostTest, TheMatrixDialogKeepsItsSplitterAcrossRuns) {
+    OpenPriceList(u"Dinner set with six pieces");
+    ASSERT_FALSE(HasFatalFailure());
+    Caret(11);
+    Choose(kMatrix, kPaletteMatrix);
+    // One run of the dialog, cancelled: where its splitter stood when it opened, after the
+    // optional drag to dragTo.
+    auto runDialog = [this](double dragTo) {
+        double shownAt = -1;
+        host->ScriptDo([&shownAt, dragTo](IWindow *window) {
+            IControlView *split = hostsim::user::Find(window, DlgTableMatrix::kSplit);
+            if (split) {
+                shownAt = split->GetFrame().Top();
+                if (dragTo > 0) {
+                    split->MoveTo(PMPoint(split->GetFrame().Left(), dragTo), 1);
+                    hostsim::user::MoveSplitBar(window, DlgTableMatrix::kSplit);
+                }
+            }
+            hostsim::user::Click(window, kCancelButton);
+        });
+        EXPECT_TRUE(host->ClickInPanel(kPalette, kDuplicate));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "the matrix dialog was not shown";
+        return shownAt;
+    };
+    const double drawn = runDialog(0);
+    ASSERT_GT(drawn, 0);
+    struct Case {
+        const char *stored;
+        double expected; // < 0: as drawn
+    };
+    const Case cases[] = {{"314", -1}, {"315", 315}, {"402", 402}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        // What the run before kept is replaced by the value stored here.
+        SetMatrixDialogSplit(c.stored);
+        EXPECT_EQ(runDialog(0), c.expected < 0 ? drawn : c.expected);
+    }
+    runDialog(430);
+    EXPECT_EQ(runDialog(0), 430);
+}
+
+// The format list follows the front document's template: the shop's price list offers the shop's
+// format for the palette's matrix, and the price list brought to the front again offers none.
+TEST_F(TablesPaletteSessionHostTest, AnotherFrontDocumentWithAnotherTemplateRefillsTheFormats) {
+    OpenPriceList(u"Dinner set with six pieces");
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *priceList = db;
+    const UID priceStory = story;
+    OpenPriceList(u"Dinner set for the shop", kShopListKeys);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(db, priceList);
+    IDataBase *shopList = db;
+    struct Case {
+        const char *front;
+        IDataBase *document;
+        UID text;
+        std::vector<std::string> formats;
+    };
+    const Case cases[] = {
+        {"the shop's list", shopList, story, {"", "Shop price lines"}},
+        {"the price list", priceList, priceStory, {""}},
+        {"the shop's list again", shopList, story, {"", "Shop price lines"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.front);
+        host->FrontDocument(c.document);
+        host->RunIdle(kIdleStep);
+        db = c.document;
+        story = c.text;
+        Caret(11);
+        Choose(kMatrix, kPaletteMatrix);
+        EXPECT_EQ(Entries(kFormat), c.formats);
+    }
+    host->CloseDocument(shopList);
+    db = priceList;
+}
+
+// "Create direct table" opens the matrix dialog fitted to the element's data: with the switch
+// "Automatic update on open" turned on, OK asks the layout and places the table in the
+// story under one mark; the placed direct table offers no format to read, and one undo takes it
+// away.
+TEST_F(TablesPaletteSessionHostTest, CreateDirectTablePlacesWhatTheMatrixDialogDrewUp) {
+    OpenPriceList(u"Dinner set with six pieces");
+    ASSERT_FALSE(HasFatalFailure());
+    Caret(11);
+    const std::u16string before = Text();
+    Choose(kMatrix, kPaletteMatrix);
+    ASSERT_TRUE(Enabled(kCreateDirect));
+    WidgetID shown = 0;
+    std::string rowsAtStart, rowsSwitched;
+    bool okEnabled = false, applyAtStart = true;
+    host->ScriptDo([&](IWindow *window) {
+        shown = window && window->GetDialogPanel() ? window->GetDialogPanel()->GetWidgetID() : 0;
+        rowsAtStart = psys::Utf16ToUtf8(hostsim::user::ShownText(window, DlgTableMatrix::kRows));
+        IControlView *apply = hostsim::user::Find(window, DlgTableMatrix::kApply);
+        applyAtStart = apply && apply->IsEnabled();
+        hostsim::user::Click(window, DlgTableMatrix::kAutoUpdate);
+        rowsSwitched = psys::Utf16ToUtf8(hostsim::user::ShownText(window, DlgTableMatrix::kRows));
+        IControlView *ok = hostsim::user::Find(window, kOkButton);
+        okEnabled = ok && ok->IsEnabled();
+        hostsim::user::Click(window, kOkButton);
+    });
+    // A direct table has no stored format: the insert dialog asks for its layout.
+    WidgetID layoutShown = 0;
+    host->ScriptDo([&](IWindow *window) {
+        layoutShown = window && window->GetDialogPanel() ? window->GetDialogPanel()->GetWidgetID() : 0;
+        hostsim::user::Click(window, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kCreateDirect));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the matrix dialog or the insert dialog was not shown";
+    EXPECT_EQ(shown, WidgetID(DlgTableMatrix::kWindowId));
+    EXPECT_EQ(layoutShown, kInsertDialog);
+    // A row per article of the dinner set, as the builder fits the matrix to the data.
+    EXPECT_EQ(rowsAtStart, "3");
+    EXPECT_EQ(rowsSwitched, "3") << "the switch changes no row";
+    EXPECT_FALSE(applyAtStart) << "nothing to apply before a criterion is edited";
+    EXPECT_TRUE(okEnabled);
+    ASSERT_EQ(TableMarks().size(), 1u) << psys::Utf16ToUtf8(Text());
+    Caret(TableMarks()[0].start + 1);
+    // On a direct table the matrix is the table's own: neither a stored matrix to delete nor a
+    // format to read back.
+    EXPECT_EQ(EnabledButtons(), (std::vector<WidgetID>{kInsertUpdate, kSelectInDocument, kNew, kDuplicate, kEdit}));
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(TableMarks().empty());
+    EXPECT_EQ(Text(), before);
+}
+
+// With a range of a placed table object's cells selected, "Merge table cells" merges it into one
+// cell in one undo step.
+TEST_F(TablesPaletteSessionHostTest, MergeTableCellsMergesTheSelectedRangeInOneUndoStep) {
+    OpenPriceList(u"Dinner set with six pieces");
+    ASSERT_FALSE(HasFatalFailure());
+    Caret(11);
+    Choose(kMatrix, kPaletteMatrix);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kObjectTable));
+    host->RunIdle(kIdleStep);
+    host->ScriptDo([](IWindow *window) { hostsim::user::Click(window, kOkButton); });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kInsertUpdate));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the insert dialog was not shown";
+    const std::vector<UID> tables = hostsim::HostTables::GetTables(db, story);
+    ASSERT_EQ(tables.size(), 1u) << "no table object placed";
+    const UID table = tables[0];
+    EXPECT_FALSE(Enabled(kMergeCells));
+    auto spanAtTopLeft = [&] { return hostsim::HostTables::GetCellArea(db, table, GridAddress(0, 0)); };
+    ASSERT_EQ(spanAtTopLeft(), GridArea(0, 0, 1, 1));
+    hostsim::ui::SelectTableCells(UIDRef(db, table), 0, 0, 1, 2);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kMergeCells));
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kMergeCells));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(spanAtTopLeft(), GridArea(0, 0, 1, 2));
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(spanAtTopLeft(), GridArea(0, 0, 1, 1));
+    EXPECT_EQ(hostsim::HostTables::GetTables(db, story).size(), 1u) << "the undo took only the merge back";
+}
+
+// Without the maintenance right the palette offers no New, Duplicate, Delete, Edit or Read, in
+// every situation where the administrator has them; placing and updating stay offered.
+TEST_F(TablesPaletteReadOnlySessionHostTest, WithoutTheMaintenanceRightNoMaintenanceButtonIsEnabled) {
+    AddPaletteFormat();
+    OpenPriceList(u"Dinner set with six pieces");
+    ASSERT_FALSE(HasFatalFailure());
+    Caret(11);
+    const std::string matrices = Query("SELECT COUNT(*) FROM tbm"), formats = Query("SELECT COUNT(*) FROM tbf");
+    struct Case {
+        const char *situation;
+        std::vector<WidgetID> enabled;
+    };
+    // Without the right a table is inserted only with a stored format.
+    const Case cases[] = {
+        {"caret, nothing chosen", {kCreateDirect}},
+        {"caret, matrix chosen", {kCreateDirect}},
+        {"caret, matrix and format chosen", {kInsertUpdate, kCreateDirect}},
+        {"caret on the placed table", {kInsertUpdate, kSelectInDocument}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.situation);
+        if (c.situation == cases[1].situation)
+            Choose(kMatrix, kPaletteMatrix);
+        if (c.situation == cases[2].situation)
+            Choose(kFormat, "Palette price lines");
+        if (c.situation == cases[3].situation) {
+            ASSERT_TRUE(host->ClickInPanel(kPalette, kInsertUpdate));
+            host->RunIdle(kIdleStep);
+            ASSERT_EQ(TableMarks().size(), 1u);
+            Caret(TableMarks()[0].start + 1);
+        }
+        EXPECT_EQ(EnabledButtons(), c.enabled);
+    }
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tbm"), matrices);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tbf"), formats);
 }
 
 } // namespace tables_palette_session_host_test
