@@ -219,14 +219,14 @@ def main():
         wanted = f'{texts[9]} {texts[81]} "No such style"'
         check(error == wanted, f"the unknown style's row says {error!r}, not {wanted!r}")
 
-        # The layout file stored back as the next version, once a run of the save job: each run
-        # saves the layout it brought up to date (fields: a save stores the layout also when no
-        # row changed).
+        # The layout file stored back as the next version by the save job, which runs once: a job
+        # that ran again would store a version more (each run saves the layout it brought up to
+        # date, also when no row changed).
         runs = 0
         for path in glob.glob(os.path.join(out, "appdata", "local", "**", "ZI6_Automat_*.log"), recursive=True):
             with open(path, "rb") as f:
                 runs += f.read().decode("utf-8", errors="replace").count(f" Start Job {ROWS['save']}\r\n")
-        check(runs >= 1, "the save job never started")
+        check(runs == 1, f"the save job started {runs} times, not once")
         version = one("SELECT dvfvnrs FROM dvf WHERE dvfkeyi = ?", FLYER_FILE)
         check(version == 1 + runs, f"dvfvnrs is {version}, not {1 + runs} after {runs} runs of the save job")
         for stored_version in range(2, 2 + runs):
