@@ -231,10 +231,13 @@ void AppMenuEventReceiver::BuildStandardMenus() {
     Govern(m_jobs, jobsPalette, {jobsAction});
     Place(m_documentStatus, m_root, 17);
     Place(m_batchPrint, m_root, 20);
-    if (databaseDocument && !IsSingleVariantOpen()) {
+    const int32_t variantMenus = databaseDocument && !IsSingleVariantOpen() ? 1 : 0;
+    if (variantMenus) {
         m_projectVariantMenu.SetParent(Text(18), &m_root);
         m_contentVariantMenu.SetParent(Text(19), &m_root);
     }
+    BuildProjectVariantItems(variantMenus);
+    BuildContentVariantItems(variantMenus);
 
     m_assetMenu.SetParent(Text(23), &m_root);
     Place(m_updateAssets, m_assetMenu, 24);
@@ -275,6 +278,7 @@ void AppMenuEventReceiver::BuildStandardMenus() {
         m_eproofMenu.SetParent(Text(41), &m_automatJobsMenu);
         Place(m_requestCertified, m_automatJobsMenu, 42);
     }
+    BuildEproofItems(databaseDocument);
     if (loggedIn) {
         Place(m_requestPdf, m_automatJobsMenu, 43);
         Place(m_requestPostscript, m_automatJobsMenu, 44);
@@ -432,6 +436,18 @@ void AppMenuEventReceiver::OnMenuAction(int32_t actionId) {
             TogglePalette((this->*toggle.palette)());
             return;
         }
+    }
+    if (IsProjectVariantAction(actionId)) {
+        OnSwitchProjectVariant(actionId);
+        return;
+    }
+    if (IsContentVariantAction(actionId)) {
+        OnSwitchContentVariant(actionId);
+        return;
+    }
+    if (IsEproofAction(actionId)) {
+        OnRequestEproof(actionId);
+        return;
     }
     if (IsRecentDocumentAction(actionId)) {
         OnOpenRecentDocument(actionId);

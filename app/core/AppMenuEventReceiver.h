@@ -13,7 +13,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 class DocParam;
 class IxPallete;
@@ -86,6 +88,32 @@ public:
     // Puts the job's document at the front of the list, once.
     void AddRecentDocument(const DocParam &job);
 
+    // The project-variant, content-variant and e-proof lists of the front database document: at
+    // most this many items each.
+    static constexpr int32_t kVariantItemCount = 256;
+    // An entry of such a list; the e-proof list's separator has the text ":-" and key -1.
+    struct VariantEntry {
+        ZTWString text;
+        int32_t key = 0;
+    };
+    // A list with the document key it was built for (0: none).
+    struct VariantList {
+        int32_t cacheKey = 0;
+        std::vector<VariantEntry> entries;
+    };
+    const VariantList &GetProjectVariants() const { return m_projectVariants.list; }
+    const VariantList &GetContentVariants() const { return m_contentVariants.list; }
+    const VariantList &GetEproofVariants() const { return m_eproofVariants.list; }
+    int32_t IsProjectVariantAction(int32_t actionId) const;
+    int32_t IsContentVariantAction(int32_t actionId) const;
+    int32_t IsEproofAction(int32_t actionId) const;
+    // Brings the front document's chosen project variant (or content variant) to the front;
+    // a failure is shown.
+    void OnSwitchProjectVariant(int32_t actionId);
+    void OnSwitchContentVariant(int32_t actionId);
+    // Asks for the e-proof jobs of the chosen document variant of the front document.
+    void OnRequestEproof(int32_t actionId);
+
     // Hides a shown palette and shows a hidden one; nothing without a palette.
     static void TogglePalette(IxPallete *palette);
 
@@ -96,8 +124,27 @@ private:
         IxPallete *(AppMenuEventReceiver::*palette)() const;
     };
 
+    // A variant list with its submenu's items, made when first needed and kept for reuse.
+    struct VariantItems {
+        VariantList list;
+        std::vector<std::unique_ptr<IxMenuItem>> items;
+        int32_t filled = 0;
+    };
+
     void BuildStandardMenus();
     void BuildAutomatMenus();
+    // The list follows the front document; its items go into the submenu only where it is placed.
+    void BuildProjectVariantItems(int32_t placed);
+    void BuildContentVariantItems(int32_t placed);
+    void BuildEproofItems(int32_t placed);
+    void UpdateProjectVariantItems(int32_t busy);
+    void UpdateContentVariantItems(int32_t busy);
+    void UpdateEproofItems(int32_t busy);
+    // Items 0.. of the list into the menu; at most kVariantItemCount.
+    static void FillVariantItems(VariantItems &variants, IxMenu &menu);
+    // The index of the filled item with the action id, or -1.
+    static int32_t FindVariantItem(const VariantItems &variants, int32_t actionId);
+    void SwitchToVariant(const VariantItems &variants, int32_t actionId);
     // The recent submenu with its items, when logged in and the list has entries.
     void BuildRecentItems();
     // The current database configuration's name as the INI section names it.
@@ -248,6 +295,10 @@ private:
     int32_t m_recentFilled = 0;
     IxMenuItem m_recentSeparator;
     IxMenuItem m_clearRecent;
+    // The variant submenus' items, made after the others as the lists need them.
+    VariantItems m_projectVariants;
+    VariantItems m_contentVariants;
+    VariantItems m_eproofVariants;
 
     static const Toggle kToggles[];
 };

@@ -174,6 +174,11 @@ void AppMenuEventReceiver::UpdateStandardMenus(const Conditions &c) {
     Enable(m_componentTemplates, !(K && D));
     Enable(m_logos, !(K && D && !C));
     Enable(m_limitText, U);
+    if (D) {
+        UpdateProjectVariantItems(B);
+        UpdateContentVariantItems(B);
+        UpdateEproofItems(B);
+    }
 }
 
 void AppMenuEventReceiver::UpdateAutomatMenus(int32_t loggedIn, int32_t automatActive) {

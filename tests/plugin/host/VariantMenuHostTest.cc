@@ -1,0 +1,242 @@
+// The application menu's lists that follow the front database document, with the built plug-in
+// in the headless host and the administrator logged in to a copy of the demo database: the
+// tableware leaflet, stored in its two project variants on the file server, opened through the
+// command file, and switched to its other variant from the menu as the user does it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/sys/FileSystem.h"
+#include "platform/sys/Utf8.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/plugin/host/StoryMarkReader.h"
+#include "tests/plugin/host/UnattendedHostEnv.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestProfile.h"
+
+namespace variant_menu_host_test {
+
+using plugintest::Record;
+using testsupport::ScopedEnv;
+
+const char *const kUser = "ADMIN";
+const char *const kPassword = "Admin-Pass1";
+constexpr int16_t kEnglishHost = 5;
+constexpr uint64_t kIdleStep = 500;
+// The command file is read five seconds after the first idle.
+constexpr uint64_t kCommandPoll = 5000;
+
+// The leaflet: document and layout variant, its files in the project variants "Coast" and
+// "alpine" with their current versions.
+constexpr int32_t kCover = 22700100, kCoverLayout = 22700200;
+struct CoverFile {
+    int32_t dvf;
+    int32_t kav;
+    int32_t version;
+};
+constexpr CoverFile kBaseFile{22700300, 22700011, 1}, kNorthFile{22700301, 22700012, 1};
+
+// The user's list of recent documents holds the leaflet's main file.
+const std::string kRecentEntry =
+    "$(" + std::to_string(kBaseFile.dvf) + ")$(0)$(" + std::to_string(kBaseFile.kav) + ")$(0)$(Leaflet)";
+
+const std::u16string kRoot = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey";
+const std::u16string kSwitch = kRoot + u":Switch project variant";
+
+class VariantMenuHostTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(s_standin.Start("vesk-variant-menu-standin", kUser, kPassword)); }
+    static void TearDownTestSuite() { s_standin.Stop(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        m_database = folder.Local("demo.db");
+        s_standin->CopyDemoDatabase(m_database);
+        plugintest::SetUnattendedHostEnv(folder, 1800000000, m_env);
+        m_env.push_back(std::make_unique<ScopedEnv>("VESK_AUTOMATION", "0"));
+        WriteProfile();
+        host = std::make_unique<testsupport::HostDriver>();
+        host->SetUserInterfaceLocale(kEnglishHost);
+        std::filesystem::create_directories(folder.Local("app"));
+        host->SetAppFolder(folder.Local("app"));
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        host->RunIdle(kIdleStep);
+    }
+    void TearDown() override {
+        for (IDataBase *open : m_opened)
+            if (host && host->IsOpen(open))
+                host->CloseDocument(open);
+        host.reset();
+        m_env.clear();
+        testsupport::CloseSqlFile();
+    }
+
+    std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
+    void WriteProfile() {
+        testsupport::ProfileDatabase entry;
+        entry.name = "demo";
+        entry.driver = m_database;
+        entry.serviceUrl = s_standin->Here() + "/VeskWebServices/services";
+        entry.authUrl = s_standin->Here() + "/auth/AuthService";
+        entry.sso = true;
+        testsupport::TestProfile profile(folder.Local("profile"));
+        std::filesystem::create_directories(folder.Local("cache"));
+        std::u16string cache;
+        ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("cache"), cache));
+        std::string error;
+        ASSERT_TRUE(profile.WriteIni(kUser, kPassword,
+                                     {{"General", "DefaultConfiguration", "demo"},
+                                      {"General", "CachePath", psys::Utf16ToUtf8(cache)},
+                                      {"RecentFilesCS1demo", "RecentFile0", kRecentEntry}},
+                                     error))
+            << error;
+        ASSERT_TRUE(profile.WriteDatabaseConfig({entry}, error)) << error;
+    }
+
+    // The leaflet's file of one project variant with its document slug, stored at its current
+    // version on the file server; one frame tells the files apart.
+    void StoreCover(const CoverFile &file, const std::u16string &text) {
+        IDataBase *built = host->NewDocument("Leaflet");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(
+            built, Record(20).Int(kCover).Int(kCoverLayout).Int(file.dvf).Int(file.kav).Short(int16_t(file.version)));
+        const UID frame = host->TextFrame(built, host->LayerOf(built), PMRect(0, 0, 300, 300));
+        ASSERT_TRUE(host->SetStoryText(built, host->StoryOf(built, frame), text));
+        const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(file.dvf);
+        std::filesystem::create_directories(files);
+        ASSERT_TRUE(host->SaveACopy(built, files + "/v" + std::to_string(file.version)));
+        host->CloseDocument(built);
+    }
+    // The user's open of the leaflet in its main variant, through the command file.
+    void OpenCover() {
+        StoreCover(kBaseFile, u"Coast leaflet");
+        StoreCover(kNorthFile, u"Alpine leaflet");
+        ASSERT_FALSE(HasFatalFailure());
+        std::filesystem::create_directories(folder.Local("home/zentavia"));
+        std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
+            << "cmd=OpenDoc&dvakey=" << kCoverLayout << "&kavkey=" << kBaseFile.kav << "\r\n";
+        host->RunIdle(kIdleStep);
+        host->RunIdle(kCommandPoll);
+        for (int i = 0; i < 4; ++i)
+            host->RunIdle(kIdleStep);
+        ASSERT_NE(host->FrontDocument(), nullptr) << "the leaflet did not open";
+        ASSERT_EQ(Locker(kBaseFile), kUser);
+    }
+    // The text of the document's first frame, which tells the two files apart.
+    std::string FrameText(IDataBase *document) {
+        for (UID spread : host->Spreads(document))
+            for (UID layer : hostsim::HostLayout::GetSpreadLayers(document, spread))
+                for (UID item : hostsim::HostLayout::GetChildren(document, layer))
+                    if (UID story = host->StoryOf(document, item); story != kInvalidUID)
+                        return psys::Utf16ToUtf8(plugintest::StoryText(document, story));
+        return std::string();
+    }
+    std::string IniText() {
+        std::ifstream in(testsupport::TestProfile(folder.Local("profile")).IniFile());
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::string Locker(const CoverFile &file) {
+        return Query("SELECT dvfbenc FROM dvf WHERE dvfkeyi = " + std::to_string(file.dvf));
+    }
+    // The lines of a submenu as ListMenuBar shows them, without the indent.
+    std::vector<std::string> SubmenuLines(const std::string &submenu) {
+        host->RebuildMenus();
+        const std::string bar = host->ListMenuBar();
+        std::vector<std::string> lines;
+        const size_t head = bar.find("> " + submenu + "\n");
+        if (head == std::string::npos)
+            return lines;
+        const size_t lineStart = bar.rfind('\n', head);
+        const size_t indent = head - (lineStart == std::string::npos ? 0 : lineStart + 1) + 2;
+        for (size_t at = bar.find('\n', head) + 1; at < bar.size();) {
+            const size_t end = bar.find('\n', at);
+            const std::string line = bar.substr(at, end - at);
+            if (line.size() <= indent || line.compare(0, indent, std::string(indent, ' ')) != 0)
+                break;
+            lines.push_back(line.substr(indent));
+            at = end + 1;
+        }
+        return lines;
+    }
+
+    testsupport::TempFolder folder{"vesk-variant-menu-host"};
+    std::string m_database;
+    std::vector<std::unique_ptr<ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    std::vector<IDataBase *> m_opened;
+    static servicestest::SuiteStandin s_standin;
+};
+
+servicestest::SuiteStandin VariantMenuHostTest::s_standin;
+
+// The list names the leaflet's project variants sorted by name regardless of case, the shown one
+// disabled; choosing the other opens the leaflet's file of that variant in front, and the list
+// follows it.
+TEST_F(VariantMenuHostTest, TheProjectVariantListOfTheFrontDocumentSwitchesToTheChosenVariant) {
+    EXPECT_TRUE(SubmenuLines("Switch project variant").empty()) << "no document in front";
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    EXPECT_EQ(SubmenuLines("Switch project variant"), (std::vector<std::string>{"alpine", "Coast (disabled)"}))
+        << host->ListMenuBar();
+    // The leaflet's layout variant serves only its own project variant: no content variant to switch to.
+    EXPECT_TRUE(SubmenuLines("Switch content project variant").empty()) << host->ListMenuBar();
+    // The e-proof list: the file's own layout variant, a separator, then the document's other
+    // layout variants in the shown content variant.
+    EXPECT_EQ(SubmenuLines("Request e-proof"), (std::vector<std::string>{"Leaflet main", "-", "leaflet B"}))
+        << host->ListMenuBar();
+
+    EXPECT_FALSE(host->ChooseMenuItem(kSwitch + u":Coast")) << "the shown variant is no choice";
+    ASSERT_TRUE(host->ChooseMenuItem(kSwitch + u":alpine")) << host->ListMenuBar();
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *north = host->FrontDocument();
+    ASSERT_NE(north, nullptr);
+    m_opened.push_back(north);
+    EXPECT_NE(north, base);
+    EXPECT_EQ(FrameText(north), "Alpine leaflet");
+    EXPECT_EQ(FrameText(base), "Coast leaflet");
+    EXPECT_EQ(SubmenuLines("Switch project variant"), (std::vector<std::string>{"alpine (disabled)", "Coast"}))
+        << host->ListMenuBar();
+}
+
+// The leaflet on the user's recent list opens when chosen there, locked for the user, and comes
+// first on the list; "Clear list..." empties the list, so the submenu goes.
+TEST_F(VariantMenuHostTest, ARecentDocumentChosenInTheMenuOpensAndClearingEmptiesTheList) {
+    StoreCover(kBaseFile, u"Coast leaflet");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::string> listed{"&1 Leaflet", "-", "Clear list..."};
+    ASSERT_EQ(SubmenuLines("Recent documents..."), listed) << host->ListMenuBar();
+
+    const std::u16string recentMenu = kRoot + u":Recent documents...";
+    ASSERT_TRUE(host->ChooseMenuItem(recentMenu + u":&1 Leaflet")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << "the recent document did not open";
+    m_opened.push_back(opened);
+    EXPECT_EQ(FrameText(opened), "Coast leaflet");
+    EXPECT_EQ(Locker(kBaseFile), kUser);
+    // The open puts the document first under its display name; the entry written by hand has
+    // another text, so it stays behind it.
+    EXPECT_EQ(SubmenuLines("Recent documents..."),
+              (std::vector<std::string>{"&1 Tableware leaflets-Coast WP 1", "&2 Leaflet", "-", "Clear list..."}))
+        << IniText();
+
+    ASSERT_TRUE(host->ChooseMenuItem(recentMenu + u":Clear list..."));
+    EXPECT_TRUE(SubmenuLines("Recent documents...").empty()) << host->ListMenuBar();
+    EXPECT_EQ(IniText().find(std::to_string(kBaseFile.dvf)), std::string::npos) << IniText();
+}
+
+} // namespace variant_menu_host_test
