@@ -1,6 +1,7 @@
 #include "plugin/PlugInViewResources.h"
 
 #include "app/ui/UiViewResources.h"
+#include "modules/batch/BatchChooserViews.h"
 #include "modules/tables/TableDialogViews.h"
 
 #include <string>
@@ -9,7 +10,7 @@ const char *PlugInViewResources() {
     // Joined once; the parts are constant texts.
     static const std::string joined = [] {
         std::string text;
-        for (const char *part : {UiViewResources(), TableDialogViewResources()}) {
+        for (const char *part : {UiViewResources(), TableDialogViewResources(), BatchChooserViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';
