@@ -94,7 +94,8 @@ protected:
 
     static std::vector<std::string> Entries(IWindow *window, WidgetID id) {
         std::vector<std::string> names;
-        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, id), IStringListControlData::kDefaultIID);
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, id),
+                                                   IStringListControlData::kDefaultIID);
         for (int32_t i = 0; items && i < items->Length(); ++i)
             names.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
         return names;
