@@ -798,19 +798,20 @@ TEST_F(ModAutomatOldJobsTest, AJobOverEveryDocumentVariantOpensEachVariantOnceOn
     automat->_bAllDocVariants = 1;
     automat->_nDocCount = 1;
     automat->_nDocDone = 0;
-    const std::pair<int32_t, int32_t> expected[] = {{63, 610}, {11500063, 11500612}};
+    // The flyer's second layout in "Autumn" comes between its first and the variant layout.
+    const std::pair<int32_t, int32_t> expected[] = {{63, 610}, {22600064, 22600613}, {11500063, 11500612}};
     for (size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(i);
         automat->OpenDoc();
         ASSERT_EQ(documents->opened.size(), i + 1) << Logged();
         EXPECT_EQ(documents->opened.back()._nDvaKey, expected[i].first);
         EXPECT_EQ(documents->opened.back()._nDvfKey, expected[i].second);
-        EXPECT_EQ(automat->_nDocCount, 2);
+        EXPECT_EQ(automat->_nDocCount, int32_t(std::size(expected)));
         EXPECT_EQ(automat->_nDocDone, int32_t(i + 1));
     }
     // A fetch after the last variant opens nothing more and ends the job as done.
     automat->OpenDoc();
-    EXPECT_EQ(documents->opened.size(), 2u);
+    EXPECT_EQ(documents->opened.size(), std::size(expected));
     EXPECT_EQ(Column(9996, "COUNT(*)"), "0");
     EXPECT_EQ(automat->_nJobsExecuted, 1);
 
@@ -821,7 +822,7 @@ TEST_F(ModAutomatOldJobsTest, AJobOverEveryDocumentVariantOpensEachVariantOnceOn
     automat->_aCurrJob.aqulf2i = 11500111;
     automat->_bAllDocVariants = 1;
     automat->OpenDoc();
-    EXPECT_EQ(documents->opened.size(), 2u);
+    EXPECT_EQ(documents->opened.size(), std::size(expected));
     EXPECT_EQ(Column(9997, "aquerrc"), MessageOf(0xE003F));
 }
 
