@@ -44,6 +44,10 @@ protected:
 // is executed once, after the second variant. Both files' locks are released and both rows are
 // gone.
 TEST_F(AutomationVariantOutputHostTest, EveryDocumentVariantGoesIntoItsOwnFolderBelowLocalAndOneVariantBelowGlobal) {
+    // The flyer's two variants here are its first and this one: the demo's second layout in
+    // "Autumn", whose file a layouter holds, is taken out of this copy.
+    Sql("DELETE FROM dvf WHERE dvfkeyi = 22600613");
+    Sql("DELETE FROM dva WHERE dvakeyi = 22600064");
     // The second layout variant on the template of the first.
     Sql("INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (11500063, 1100, 110, "
         "'Autumn second', 21300001)");
