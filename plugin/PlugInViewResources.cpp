@@ -1,6 +1,7 @@
 #include "plugin/PlugInViewResources.h"
 
 #include "app/ui/UiViewResources.h"
+#include "modules/batch/BatchChooserViews.h"
 #include "modules/tables/TableDialogViews.h"
 // The component commands' dialogs.
 #include "modules/compcmds/CompCommandViews.h"
@@ -11,7 +12,8 @@ const char *PlugInViewResources() {
     // Joined once; the parts are constant texts.
     static const std::string joined = [] {
         std::string text;
-        for (const char *part : {UiViewResources(), TableDialogViewResources(), CompCommandViewResources()}) {
+        for (const char *part :
+             {UiViewResources(), TableDialogViewResources(), CompCommandViewResources(), BatchChooserViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

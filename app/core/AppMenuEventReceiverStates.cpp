@@ -10,6 +10,7 @@
 #include "app/core/AppMenuEventReceiver.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModAutomatOldPtr.h"
+#include "app/core/ModBatchPtr.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModExportUIPtr.h"
 #include "app/core/PaletteHandles.h"
@@ -224,6 +225,10 @@ int32_t AppMenuEventReceiver::DispatchDocumentAction(int32_t actionId) {
             rc = m_updateAssets.GetActionId() == actionId      ? pictures->UpdateAssets()
                  : m_adjustAssetSize.GetActionId() == actionId ? pictures->CreateScalingJobs()
                                                                : pictures->ReplaceLocalAssets();
+    } else if (m_batchPrint.GetActionId() == actionId) {
+        // Batch print: the batch module's chooser; without the module the item does nothing.
+        if (ModBatchPtr batch; batch)
+            rc = batch->StartBatchPrint();
     } else if (m_export.GetActionId() == actionId) {
         // An empty handle without a front document.
         if (ModExportUIPtr exports; exports)

@@ -1,5 +1,6 @@
 #include "modules/docpalette/DlgSelectDoc.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxRider.h"
@@ -99,7 +100,11 @@ void DlgSelectDoc::CreateControls() {
     if (!m_rider) {
         IxErrorAlert(ZTErr::ALLOCERR);
         EndDialog();
+        return;
     }
+    // Attached, the tab control hears the user switch the pages; a window not yet on the host
+    // has no widget to attach to and keeps the pages as added.
+    ZTDiscard(m_rider->Attach(), "without its widget the tab control only keeps its pages");
 }
 
 void DlgSelectDoc::OnOk() {

@@ -7,7 +7,11 @@
 #include "app/modules/PalSelectDocList.h"
 #include "app/modules/SelectDocListData.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "ix/window/IxWindowManager.h"
+#include "modules/batch/BatchChooserViews.h"
+#include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
 #include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +107,97 @@ TEST_F(DlgBatchDocTest, AChooserThatCannotOpenReportsItAndChoosesNothing) {
     EXPECT_NE(RunBatchDocChooser(&ui.app, options, chosen, cancelled), 0);
     EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(chosen.GetCount(), 0);
+    EXPECT_EQ(options._nVisibleBoxes, kOnlyLocal);
+}
+
+// With its views the chooser opens in the host: the chosen list and the settings are the two
+// pages of its tab control, the user's settings and the list's order come back on OK.
+class DlgBatchDocOpenTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ui.app.factory = &factory;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, BatchChooserViewResources());
+    }
+    uidialoghost::AppDialogHost ui;
+};
+
+TEST_F(DlgBatchDocOpenTest, TheChooserOpensWithBothPagesAndOkReturnsTheSortedListAndTheSettings) {
+    int32_t pages = -1, listed = -1;
+    bool listShown = false, settingsHidden = false, settingsShownAfterSwitch = false;
+    ui.Step([&](IWindow *window) {
+        InterfacePtr<IPanelSwitcher> switcher(window->GetDialogPanel(), IPanelSwitcher::kDefaultIID);
+        ASSERT_TRUE(switcher);
+        pages = switcher->CountPages();
+        IxWindowManager *windows = IxWindowManager::Get();
+        auto *dialog = windows ? dynamic_cast<DlgBatchDoc *>(windows->FindWindow(DlgSelectDoc::kWindowId)) : nullptr;
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->GetDocumentList(), nullptr);
+        // What a drop from the chooser adds: the inside first, then the second layout's cover.
+        ASSERT_EQ(dialog->GetDocumentList()->SetDocuments(Keys({kInside, kSecondLayout}), Keys({kBase, kNorth}),
+                                                          Keys({kPagination, kPagination})),
+                  0);
+        listed = dialog->GetSelectedCount();
+        SelectDocListData &data = *dialog->GetDocumentList()->GetListData();
+        for (int32_t p = 0; p < data.GetColumnCount(); ++p)
+            if (data.GetColumnIdAt(p) == SelectDocListData::kWpFrom)
+                data.SetSortColumn(p);
+        data.Resort();
+        // The pages' panels carry their windows' ids.
+        IControlView *list = hostsim::user::Find(window, PalSelectDocList::kWindowId);
+        IControlView *settings = hostsim::user::Find(window, PalBatchProp::kWindowId);
+        listShown = list && list->IsVisible(0);
+        settingsHidden = settings && !settings->IsVisible(0);
+        // The user turns to the settings, ignores missing fonts and prints only local components.
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSelectDoc::kRiderId, 1));
+        settingsShownAfterSwitch = settings && settings->IsVisible(0) && !list->IsVisible(0);
+        ASSERT_TRUE(hostsim::user::Click(window, PalBatchProp::kIgnoreMissingFonts));
+        ASSERT_TRUE(hostsim::user::Choose(window, PalBatchProp::kBoxesPopup, 1));
+        ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kOk));
+    });
+    BatchProp options;
+    DocParamArr chosen;
+    int32_t cancelled = 1;
+    ASSERT_EQ(RunBatchDocChooser(&ui.app, options, chosen, cancelled), 0) << log.All();
+    EXPECT_EQ(pages, 2);
+    EXPECT_EQ(listed, 2);
+    EXPECT_TRUE(listShown) << "the chosen list is the first page";
+    EXPECT_TRUE(settingsHidden);
+    EXPECT_TRUE(settingsShownAfterSwitch);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(options._nIgnoreMissingFonts, 1);
+    EXPECT_EQ(options._nVisibleBoxes, kOnlyLocal);
+    std::vector<std::vector<int32_t>> records;
+    for (int32_t i = 0; i < chosen.GetCount(); ++i) {
+        const DocParam &p = *chosen.At(i);
+        records.push_back({p._nDvfKey, p._nKavKey, p._nPavKey, p._nAction});
+        delete chosen.At(i);
+    }
+    EXPECT_EQ(records, (std::vector<std::vector<int32_t>>{{kSecondLayout, kNorth, kPagination, 12},
+                                                          {kInside, kBase, kPagination, 12}}));
+    // The host side deleted the pages with the dialog.
+    IxWindowManager *windows = IxWindowManager::Get();
+    EXPECT_EQ(windows ? windows->FindWindow(PalSelectDocList::kWindowId) : nullptr, nullptr);
+    EXPECT_EQ(windows ? windows->FindWindow(PalBatchProp::kWindowId) : nullptr, nullptr);
+}
+
+// Cancel chooses nothing and leaves the options as they were, whatever the settings page shows.
+TEST_F(DlgBatchDocOpenTest, CancelChoosesNothingAndKeepsTheOptions) {
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSelectDoc::kRiderId, 1));
+        ASSERT_TRUE(hostsim::user::Click(window, PalBatchProp::kIgnoreMissingFonts));
+        ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kCancel));
+    });
+    BatchProp options;
+    options._nVisibleBoxes = kOnlyLocal;
+    DocParamArr chosen;
+    int32_t cancelled = 0;
+    EXPECT_EQ(RunBatchDocChooser(&ui.app, options, chosen, cancelled), 0);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(chosen.GetCount(), 0);
+    EXPECT_EQ(options._nIgnoreMissingFonts, 0);
     EXPECT_EQ(options._nVisibleBoxes, kOnlyLocal);
 }
 
