@@ -152,7 +152,8 @@ public:
     IPMUnknown *fWindow = nullptr;
 };
 
-// Opens one more layout window on the document of its item list.
+// Opens one more layout window on the document of its item list; the new window comes to the
+// front, and its document with it.
 class OpenLayoutWindowCommand final : public Command {
 public:
     explicit OpenLayoutWindowCommand(IPMUnknown *boss) : Command(boss) {}
@@ -166,6 +167,7 @@ public:
         if (!data->fWindow)
             return DocumentFail("the window could not be opened");
         data->fWindow->AddRef();
+        HostDocuments::Get().SetFront(db);
     }
 };
 

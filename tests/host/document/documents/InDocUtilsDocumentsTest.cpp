@@ -219,11 +219,15 @@ TEST_F(InDocUtilsDocumentsTest, ASaveWithoutFileHandlerOrThatTheHostRefusesIsAnE
 
 namespace in_doc_utils_documents_test {
 
-TEST_F(InDocUtilsDocumentsTest, ALayoutWindowOpensOnAnOpenDocumentOnly) {
+TEST_F(InDocUtilsDocumentsTest, ALayoutWindowOpensOnAnOpenDocumentOnlyAndBringsItToTheFront) {
     IDataBase *db = host.NewDocument("windows");
+    IDataBase *other = host.NewDocument("other");
+    ASSERT_EQ(hostsim::HostDocuments::Get().GetFront(), other);
     const int32_t before = hostsim::HostDocuments::Get().CountWindows(db);
     EXPECT_EQ(InDocUtils::ActivateLayout(Root(db)), 0);
     EXPECT_EQ(hostsim::HostDocuments::Get().CountWindows(db), before + 1);
+    EXPECT_EQ(hostsim::HostDocuments::Get().GetFront(), db);
+    host.CloseDocument(other);
     EXPECT_EQ(InDocUtils::ActivateLayout(IxUIDRef()), 0xA0003);
     host.CloseDocument(db);
     EXPECT_EQ(InDocUtils::ActivateLayout(IxUIDRef(0x40, 1)), 0xA0003);
