@@ -160,6 +160,7 @@ public:
     TraceDoku() : ModVeskLayoutBase(IModDoku::kModuleId) {}
     static constexpr int32_t kOpenFailed = 0x70003;
     std::set<int32_t> failing;
+    IxUIDRef opened; // the host document a successful open answers
 
     int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
         noLock = alreadyLoaded = 0;
@@ -168,8 +169,12 @@ public:
     int32_t OpenDocument(DocParam &param, IxUIDRef &document, ZTWPath *, int32_t) override {
         g_trace.push_back("open " + std::to_string(param._nDvfKey));
         g_jobs.push_back(param);
-        document = IxUIDRef();
-        return failing.count(param._nDvfKey) ? kOpenFailed : 0;
+        if (failing.count(param._nDvfKey)) {
+            document = IxUIDRef();
+            return kOpenFailed;
+        }
+        document = opened;
+        return 0;
     }
     int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
     const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
@@ -317,6 +322,29 @@ TEST_F(ModDokuUIOpenTest, UnattendedAFailedQueuedOpenIsLoggedWithoutAnAlert) {
     EXPECT_EQ(Queued1102(), 1) << "only the first open posted the next";
 }
 
+TEST_F(ModDokuUIOpenTest, ALoginWithRecoveredDocumentsWaitingStartsTheirSequenceOnlyWhenAttended) {
+    struct Case {
+        int32_t recovered, automation, posted;
+    } cases[] = {{0, 0, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.recovered << " recovered, automation " << c.automation);
+        messages.RemoveQueued(ModDokuUI::kMessageLoadRecovered);
+        ModDokuUI fresh;
+        fresh.SetApp(app.get());
+        ZTDiscard(app->SetAutomationMode(c.automation), "set for this case");
+        for (int32_t i = 0; i < c.recovered; ++i)
+            ASSERT_EQ(fresh.AddRecoveredDocument(Job(kFlyer, i)), 0);
+        EXPECT_EQ(fresh.GetRecoveredDocumentCount(), c.recovered);
+        ASSERT_EQ(fresh.ReadConfiguration(), 0) << log.All();
+        int32_t posted = 0;
+        for (int32_t i = 0; i < messages.GetQueuedCount(); ++i)
+            posted += messages.GetQueuedId(i) == ModDokuUI::kMessageLoadRecovered ? 1 : 0;
+        EXPECT_EQ(posted, c.posted);
+        if (c.recovered)
+            EXPECT_EQ(fresh.GetRecoveredDocument(1)->_nPavKey, 1) << "kept as copies, in order";
+    }
+}
+
 TEST_F(ModDokuUIOpenTest, TheRecentListKeepsTenDocumentsNewestFirstEachOnce) {
     // Eleven opens of the flyer in as many paginations: the first falls off the end.
     for (int32_t pagination = 1; pagination <= 11; ++pagination)
@@ -416,6 +444,18 @@ TEST_F(ModDokuUIHostTest, AnAlreadyOpenDocumentIsBroughtForwardAndStillRecordedA
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(PaginationOf(entries[0]), "610/3");
     EXPECT_EQ(PaginationOf(entries[1]), "610/0");
+}
+
+TEST_F(ModDokuUIHostTest, AQueuedDocumentOpenedGetsItsLayoutWindow) {
+    IDataBase *shown = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    ASSERT_FALSE(HasFatalFailure());
+    doku->opened = Doc(shown);
+    ASSERT_EQ(ui->QueueDocumentToOpen(Job(kFlyer, 0)), 0);
+    ASSERT_EQ(messages.Deliver(ModDokuUI::kMessageOpenQueued, ZTBuffer(), nullptr, ZTWString()), 0);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"open 610", "activate"}));
+    EXPECT_EQ(g_activated, shown);
+    EXPECT_EQ(ui->GetQueuedCount(), 0);
+    EXPECT_EQ(Queued1102(), 0);
 }
 
 TEST_F(ModDokuUIHostTest, ChoosingTheShownProjectVariantBringsItsDocumentForward) {
