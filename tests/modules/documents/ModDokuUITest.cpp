@@ -24,6 +24,8 @@
 #include "host/values/records/DokSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "datamodel/dveData.h"
+#include "managers/objects/CatalogDocument.h"
 #include "modules/documents/ModDokuUI.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/managers/domain/OpenDocuments.h"
@@ -394,9 +396,9 @@ IxDocumentsFacadeHost TracedDocuments() {
 }
 
 // The spring cover's layout variant 60 holds the variant files 601 (project variant 100) and 600
-// (project variant 101) of document 1000.
+// (project variant 101) of document 1000; project variant 102 is mapped onto 100's content.
 constexpr int32_t kCover = 1000, kCoverVariant = 60, kCoverFile = 601, kCoverKav = 100, kOtherFile = 600,
-                  kOtherKav = 101;
+                  kOtherKav = 101, kSouthKav = 102;
 
 class ModDokuUIHostTest : public ModDokuUIOpenTest {
 protected:
@@ -464,6 +466,17 @@ TEST_F(ModDokuUIHostTest, ChoosingTheShownProjectVariantBringsItsDocumentForward
     IDataBase *shown = OpenAs(kCover, kCoverVariant, kCoverFile, kCoverKav);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(cover->GetKavKey().kavkeyi, kCoverKav);
+    // The variants that take the cover, as the document load adds them from its equivalence rows.
+    CatalogDocument *taken = cover->GetCatalogDocument();
+    ASSERT_NE(taken, nullptr);
+    for (int32_t variant : {kOtherKav, kSouthKav}) {
+        dveData row;
+        row.dvedokkeyi = kCover;
+        row.dvekavkeyi = kCoverKav;
+        row.dvekvekeyi = variant;
+        row.dvelvls = 0;
+        ASSERT_EQ(taken->AddEquivalent(row), 0);
+    }
 
     EXPECT_EQ(ui->OpenDocumentInVariant(Doc(shown), kavKeyObj(kCoverKav)), 0) << log.All();
     EXPECT_EQ(g_trace, (std::vector<std::string>{"activate"})) << "nothing is opened again";
@@ -490,6 +503,19 @@ TEST_F(ModDokuUIHostTest, ChoosingTheShownProjectVariantBringsItsDocumentForward
     EXPECT_EQ(job._nDvfKey, kOtherFile);
     EXPECT_EQ(g_trace, (std::vector<std::string>{"open 600"})) << "its own variant differs: not just brought forward";
     (void)other;
+
+    // South has no file of its own: the cover's layout serves its content, so its own file opens
+    // with South as the content, and the shown document comes forward.
+    g_trace.clear();
+    g_jobs.clear();
+    EXPECT_EQ(ui->OpenDocumentInVariant(Doc(shown), kavKeyObj(kSouthKav)), 0) << log.All();
+    ASSERT_EQ(g_jobs.size(), 1u);
+    EXPECT_EQ(g_jobs[0]._nKavKey, kCoverKav);
+    EXPECT_EQ(g_jobs[0]._nDvfKey, kCoverFile);
+    EXPECT_EQ(g_jobs[0]._nDvaKey, kCoverVariant);
+    EXPECT_EQ(g_jobs[0]._nContentKavKey, kSouthKav);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"open 601", "activate"}));
+    EXPECT_EQ(g_activated, shown);
 
     // A handle without a database document does nothing.
     g_trace.clear();
