@@ -29,7 +29,7 @@ public:
     [[nodiscard]] int32_t ReadConfiguration() override;
     void Logout() override;
 
-    int32_t AddRecoveredDocument(const DocParam &param);
+    [[nodiscard]] int32_t AddRecoveredDocument(const DocParam &param);
     int32_t GetRecoveredDocumentCount() const { return m_recovered.GetCount(); }
     const DocParam *GetRecoveredDocument(int32_t index) const { return m_recovered.At(index); }
 
