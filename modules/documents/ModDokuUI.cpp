@@ -22,6 +22,7 @@
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/Document.h"
 #include "datamodel/dvfData.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "app/ui/DocDbContext.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
@@ -73,15 +74,24 @@ void CompleteFromFront(DataModelFactory *factory, DocParam &job) {
         job._nStrKey = row->GetData().dokstrkeyi;
 }
 
-// 1 when the variant is among those whose content the document's layout variant serves.
-int32_t ServesContentOf(const Document &document, const kavKeyObj &variant) {
+// 1 when the variant is among those whose content the document's layout variant serves. A
+// variant without a file of its own in the document variant is served when it takes the document:
+// its own file would be none, and an open of no file helps nobody.
+int32_t ServesContentOf(const Document &document, const kavKeyObj &variant, const dvfKeyObj &variantFile) {
     ZTObjArr keys;
     if (document.GetSharedKavKeys(keys) != 0)
         return 0;
     for (int32_t i = 0; i < keys.GetCount(); ++i)
         if (const auto *key = dynamic_cast<const kavKeyObj *>(keys.GetAt(i)); key && key->kavkeyi == variant.kavkeyi)
             return 1;
-    return 0;
+    if (variantFile.dvfkeyi != 0)
+        return 0;
+    const CatalogDocument *catalogDocument = document.GetCatalogDocument();
+    ZTKeyArr taking;
+    return catalogDocument && catalogDocument->GetEquivalentVariantKeys(taking) == 0 &&
+                   taking.Find(variant.kavkeyi) >= 0
+               ? 1
+               : 0;
 }
 
 // The job's layout variant and file: the variant file of the project variant in the document.
@@ -255,7 +265,7 @@ int32_t ModDokuUI::OpenDocumentInVariant(const IxUIDRef &document, const kavKeyO
     job._nSilentOpen = 0;
     job._nLockVariant = 0;
     // Served by the document's own layout variant: its layout opened with the chosen content.
-    SetVariantFile(*current, ServesContentOf(*current, variant) ? current->GetVariantKavKey() : variant, job);
+    SetVariantFile(*current, ServesContentOf(*current, variant, file) ? current->GetVariantKavKey() : variant, job);
     return OpenDocument(job);
 }
 

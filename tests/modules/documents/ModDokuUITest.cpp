@@ -1,0 +1,529 @@
+// The documents module's interactive side: the dialog options read at login from the central
+// configuration "VESK" (set only, cleared by the logout), the queue of documents opened one per
+// message 1102 with each failed open told before the next, the recent documents recorded by the
+// open, at most ten, newest first, each once, and, on documents of the headless host, an already
+// open document brought forward by the open and by the choice of its own project variant.
+#include "app/contracts/DocParam.h"
+#include "app/contracts/IModDoku.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "app/core/RecentFiles.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxSessionData.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/ZTString.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/values/records/DokSlug.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "datamodel/dveData.h"
+#include "managers/objects/CatalogDocument.h"
+#include "modules/documents/ModDokuUI.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/managers/domain/OpenDocuments.h"
+#include "tests/modules/support/CentralConfigFixture.h"
+#include "tests/modules/support/FactoryApp.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace mod_doku_ui_test {
+
+// --- the dialog options ---
+
+std::string Narrow(const char16_t *text) {
+    std::string out;
+    for (; *text; ++text)
+        out += static_cast<char>(*text);
+    return out;
+}
+
+class ModDokuUIOptionsTest : public modtest::CentralConfigFixture {
+protected:
+    void SetUp() override {
+        CentralConfigFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        app = std::make_unique<modtest::FactoryApp>(&factory);
+        module.SetApp(app.get());
+    }
+    std::unique_ptr<modtest::FactoryApp> app;
+    ModDokuUI module;
+};
+
+TEST_F(ModDokuUIOptionsTest, WithoutRowsEveryOptionHasItsDefault) {
+    Configure({});
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(module.GetOptionBits(), 0);
+    EXPECT_EQ(module.GetLayoutVariantsOnlyForDefault(), 0);
+    EXPECT_EQ(module.GetCheckBeforeClose(), 0);
+    EXPECT_EQ(module.GetRefreshPaletteOnClose(), 1);
+}
+
+// Which setting a key governs: an option bit, or one of the three stored switches.
+enum class Setting { Bit, OnlyDefault, CheckBeforeClose, Refresh };
+struct OptionKeyCase {
+    const char16_t *group;
+    const char16_t *key;
+    Setting setting;
+    int32_t bit;
+    int32_t fallback;
+};
+const OptionKeyCase kKeys[] = {
+    {u"DialogOptions", u"DlgOpenShowStatusDetails", Setting::Bit, 0x1, 0},
+    {u"DialogOptions", u"DlgOpenShowCorrectionCounts", Setting::Bit, 0x2, 0},
+    {u"VariantGroups", u"VariantGroupInfoEnabled", Setting::Bit, 0x4, 0},
+    {u"DialogOptions", u"DocumentListShowOutOfDate", Setting::Bit, 0x10, 0},
+    {u"DialogOptions", u"ShowLayoutVariantsOnlyForDefaultVariant", Setting::OnlyDefault, 0, 0},
+    {u"DocumentCheck", u"CheckBeforeClose", Setting::CheckBeforeClose, 0, 0},
+    {u"Document", u"RefreshDocumentPaletteOnClose", Setting::Refresh, 0, 1},
+};
+
+// The value written for a key and what it reads as: -1 for the key's default.
+struct ValueCase {
+    const char16_t *value; // null: the key is missing
+    int32_t reads;
+};
+const ValueCase kValues[] = {{u"Y", 1},  {u"yes", 1}, {u"J", 1},  {u"j", 1}, {u"1", 1},      {u"N", 0},
+                             {u"no", 0}, {u"0", 0},   {u"2", -1}, {u"", -1}, {u"maybe", -1}, {nullptr, -1}};
+
+TEST_F(ModDokuUIOptionsTest, EachKeyReadsYesNoAndItsDefaultForAnythingElse) {
+    for (const OptionKeyCase &key : kKeys) {
+        for (const ValueCase &value : kValues) {
+            SCOPED_TRACE(Narrow(key.key) + "=" + (value.value ? Narrow(value.value) : "<missing>"));
+            if (value.value)
+                Configure({{key.group, key.key, value.value}});
+            else
+                Configure({});
+            ModDokuUI fresh;
+            fresh.SetApp(app.get());
+            ASSERT_EQ(fresh.ReadConfiguration(), 0);
+            const int32_t on = value.reads < 0 ? key.fallback : value.reads;
+            const int32_t bits = key.setting == Setting::Bit && on ? key.bit : 0;
+            EXPECT_EQ(fresh.GetOptionBits(), bits);
+            EXPECT_EQ(fresh.GetLayoutVariantsOnlyForDefault(), key.setting == Setting::OnlyDefault ? on : 0);
+            EXPECT_EQ(fresh.GetCheckBeforeClose(), key.setting == Setting::CheckBeforeClose ? on : 0);
+            EXPECT_EQ(fresh.GetRefreshPaletteOnClose(), key.setting == Setting::Refresh ? on : 1);
+        }
+    }
+}
+
+TEST_F(ModDokuUIOptionsTest, TheOptionBitsAreOnlySetByALoginAndClearedByTheLogout) {
+    Configure({{u"DialogOptions", u"DlgOpenShowStatusDetails", u"Y"},
+               {u"VariantGroups", u"VariantGroupInfoEnabled", u"J"},
+               {u"DocumentCheck", u"CheckBeforeClose", u"Y"},
+               {u"Document", u"RefreshDocumentPaletteOnClose", u"N"}});
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(module.GetOptionBits(), 0x1 | 0x4);
+
+    // A second login whose configuration turned them off keeps the bits, adds the new one, and
+    // stores the switches as they now read.
+    Configure({{u"DialogOptions", u"DlgOpenShowStatusDetails", u"N"},
+               {u"VariantGroups", u"VariantGroupInfoEnabled", u"0"},
+               {u"DialogOptions", u"DocumentListShowOutOfDate", u"Y"},
+               {u"DocumentCheck", u"CheckBeforeClose", u"N"}});
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(module.GetOptionBits(), 0x1 | 0x4 | 0x10);
+    EXPECT_EQ(module.GetCheckBeforeClose(), 0);
+    EXPECT_EQ(module.GetRefreshPaletteOnClose(), 1);
+
+    // Logged out the bits are gone and the switches keep their last values; the next login reads
+    // the bits afresh.
+    module.Logout();
+    EXPECT_EQ(module.GetOptionBits(), 0);
+    EXPECT_EQ(module.GetRefreshPaletteOnClose(), 1);
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(module.GetOptionBits(), 0x10);
+}
+
+// --- the queue and the recent documents ---
+
+// The documents core as the interactive side needs it: it opens every file but the failing ones,
+// and writes each attempt into the shared trace.
+std::vector<std::string> g_trace;
+std::vector<DocParam> g_jobs;
+class TraceDoku : public ModVeskLayoutBase, public IModDoku {
+public:
+    TraceDoku() : ModVeskLayoutBase(IModDoku::kModuleId) {}
+    static constexpr int32_t kOpenFailed = 0x70003;
+    std::set<int32_t> failing;
+    IxUIDRef opened; // the host document a successful open answers
+
+    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &noLock, int32_t &alreadyLoaded, int32_t) override {
+        noLock = alreadyLoaded = 0;
+        return 0;
+    }
+    int32_t OpenDocument(DocParam &param, IxUIDRef &document, ZTWPath *, int32_t) override {
+        g_trace.push_back("open " + std::to_string(param._nDvfKey));
+        g_jobs.push_back(param);
+        if (failing.count(param._nDvfKey)) {
+            document = IxUIDRef();
+            return kOpenFailed;
+        }
+        document = opened;
+        return 0;
+    }
+    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
+    const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
+    int32_t IsSingleVariantOpen() const override { return 0; }
+
+private:
+    IxUIDRefList m_open;
+};
+
+int32_t TraceAlert(const ZTWString &, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_trace.push_back("alert");
+    return IxAlertOk;
+}
+
+IxModuleManager *g_modules = nullptr;
+IxMsgEventManager *g_messages = nullptr;
+IxSessionData Session() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    data.msgEventManager = [] { return g_messages; };
+    return data;
+}
+
+// The autumn flyer's variant file, its pagination and project variant in the demo database.
+constexpr int32_t kFlyer = 610, kFlyerVariant = 110;
+
+class ModDokuUIOpenTest : public opendocuments::OpenDocumentSession {
+protected:
+    void SetUp() override {
+        OpenDocumentSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        g_trace.clear();
+        g_jobs.clear();
+        g_messages = &messages;
+        g_modules = &modules;
+        iniPath = (std::filesystem::temp_directory_path() /
+                   ("vesk-doku-ui-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini"))
+                      .string();
+        std::filesystem::remove(iniPath);
+        ini = std::make_unique<ConfigW>(iniPath.c_str());
+        app = std::make_unique<modtest::FactoryApp>(factory);
+        app->SetConfig(ini.get());
+        doku = new TraceDoku; // the module manager owns both modules
+        doku->SetApp(app.get());
+        ui = new ModDokuUI;
+        ui->SetApp(app.get());
+        ASSERT_EQ(ui->Init(), 0);
+        flyer = Open(kFlyer);
+        ASSERT_NE(flyer, nullptr);
+    }
+    void TearDown() override {
+        if (flyer)
+            flyer->Release();
+        ini.reset();
+        std::filesystem::remove(iniPath);
+        OpenDocumentSession::TearDown();
+    }
+    // The 1102 messages waiting in the queue.
+    int32_t Queued1102() const {
+        int32_t count = 0;
+        for (int32_t i = 0; i < messages.GetQueuedCount(); ++i)
+            count += messages.GetQueuedId(i) == ModDokuUI::kMessageOpenQueued ? 1 : 0;
+        return count;
+    }
+    static DocParam Job(int32_t file, int32_t pagination) {
+        DocParam job;
+        job._nDvfKey = file;
+        job._nPavKey = pagination;
+        job._nKavKey = kFlyerVariant;
+        job._nContentKavKey = kFlyerVariant;
+        return job;
+    }
+    std::vector<std::string> Recent() {
+        std::vector<std::string> entries;
+        EXPECT_EQ(ReadRecentFiles(ini.get(), "CS1", RecentFilesDatabase(factory).c_str(), entries), 0);
+        return entries;
+    }
+    static std::string PaginationOf(const std::string &entry) {
+        std::string name;
+        DocParam job;
+        EXPECT_EQ(ParseRecentFileEntry(entry, name, job), 1) << entry;
+        return std::to_string(job._nDvfKey) + "/" + std::to_string(job._nPavKey);
+    }
+
+    testsupport::ScopedSlot<IxSessionData> sessionSlot{IxSessionDataSlot, Session};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, TraceAlert};
+    IxMsgEventManager messages;
+    IxModuleManager modules;
+    std::string iniPath;
+    std::unique_ptr<ConfigW> ini;
+    std::unique_ptr<modtest::FactoryApp> app;
+    TraceDoku *doku = nullptr;
+    ModDokuUI *ui = nullptr;
+    Document *flyer = nullptr;
+};
+
+TEST_F(ModDokuUIOpenTest, AFailedQueuedOpenIsShownAndDroppedBeforeTheNextOpensOnTheNextMessage) {
+    doku->failing = {9901};
+    for (int32_t file : {9901, kFlyer, 9903}) {
+        DocParam job = Job(file, 0);
+        ASSERT_EQ(ui->QueueDocumentToOpen(job), 0);
+    }
+    doku->failing.insert(9903);
+
+    // Each delivery opens one document; the failed one is told at once and leaves the queue.
+    ASSERT_EQ(messages.Deliver(ModDokuUI::kMessageOpenQueued, ZTBuffer(), nullptr, ZTWString()), 0);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"open 9901", "alert"}));
+    EXPECT_EQ(ui->GetQueuedCount(), 2);
+    EXPECT_EQ(Queued1102(), 1) << "the next document waits for the next message";
+
+    ASSERT_EQ(messages.DeliverQueued(nullptr), 0);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"open 9901", "alert", "open 610"}));
+    EXPECT_EQ(ui->GetQueuedCount(), 1);
+    EXPECT_EQ(Queued1102(), 1);
+
+    ASSERT_EQ(messages.DeliverQueued(nullptr), 0);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"open 9901", "alert", "open 610", "open 9903", "alert"}));
+    EXPECT_EQ(ui->GetQueuedCount(), 0);
+    EXPECT_EQ(Queued1102(), 0) << "an empty queue posts nothing";
+
+    // A message with nothing queued opens nothing.
+    ASSERT_EQ(messages.Deliver(ModDokuUI::kMessageOpenQueued, ZTBuffer(), nullptr, ZTWString()), 0);
+    EXPECT_EQ(g_trace.size(), 5u);
+}
+
+TEST_F(ModDokuUIOpenTest, UnattendedAFailedQueuedOpenIsLoggedWithoutAnAlert) {
+    ASSERT_EQ(app->SetAutomationMode(1), 0);
+    doku->failing = {9901};
+    for (int32_t file : {9901, kFlyer}) {
+        DocParam job = Job(file, 0);
+        ASSERT_EQ(ui->QueueDocumentToOpen(job), 0);
+    }
+    log.ClearLines();
+    EXPECT_EQ(ui->OpenQueuedDocument(), 0) << "the post of the next document is the result";
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"open 9901"}));
+    EXPECT_EQ(log.LinesWith("Queued document not opened: 0x70003").size(), 1u) << log.All();
+    EXPECT_EQ(ui->GetQueuedCount(), 1);
+    // The last one failing is the result, and it is logged as well.
+    doku->failing.insert(kFlyer);
+    EXPECT_EQ(ui->OpenQueuedDocument(), TraceDoku::kOpenFailed);
+    EXPECT_EQ(log.LinesWith("Queued document not opened: 0x70003").size(), 2u) << log.All();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"open 9901", "open 610"}));
+    EXPECT_EQ(Queued1102(), 1) << "only the first open posted the next";
+}
+
+TEST_F(ModDokuUIOpenTest, ALoginWithRecoveredDocumentsWaitingStartsTheirSequenceOnlyWhenAttended) {
+    struct Case {
+        int32_t recovered, automation, posted;
+    } cases[] = {{0, 0, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.recovered << " recovered, automation " << c.automation);
+        messages.RemoveQueued(ModDokuUI::kMessageLoadRecovered);
+        ModDokuUI fresh;
+        fresh.SetApp(app.get());
+        ZTDiscard(app->SetAutomationMode(c.automation), "set for this case");
+        for (int32_t i = 0; i < c.recovered; ++i)
+            ASSERT_EQ(fresh.AddRecoveredDocument(Job(kFlyer, i)), 0);
+        EXPECT_EQ(fresh.GetRecoveredDocumentCount(), c.recovered);
+        ASSERT_EQ(fresh.ReadConfiguration(), 0) << log.All();
+        int32_t posted = 0;
+        for (int32_t i = 0; i < messages.GetQueuedCount(); ++i)
+            posted += messages.GetQueuedId(i) == ModDokuUI::kMessageLoadRecovered ? 1 : 0;
+        EXPECT_EQ(posted, c.posted);
+        if (c.recovered)
+            EXPECT_EQ(fresh.GetRecoveredDocument(1)->_nPavKey, 1) << "kept as copies, in order";
+    }
+}
+
+TEST_F(ModDokuUIOpenTest, TheRecentListKeepsTenDocumentsNewestFirstEachOnce) {
+    // Eleven opens of the flyer in as many paginations: the first falls off the end.
+    for (int32_t pagination = 1; pagination <= 11; ++pagination)
+        ASSERT_EQ(ui->OpenDocument(Job(kFlyer, pagination)), 0);
+    std::vector<std::string> entries = Recent();
+    ASSERT_EQ(entries.size(), 10u);
+    for (size_t i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(PaginationOf(entries[i]), "610/" + std::to_string(11 - i)) << i;
+    EXPECT_NE(entries[0].find("Autumn flyer"), std::string::npos) << entries[0];
+
+    // Opened again, an entry moves to the front without a second copy; the keys run from 0.
+    ASSERT_EQ(ui->OpenDocument(Job(kFlyer, 5)), 0);
+    entries = Recent();
+    ASSERT_EQ(entries.size(), 10u);
+    EXPECT_EQ(PaginationOf(entries[0]), "610/5");
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), entries[0]), 1);
+    EXPECT_EQ(PaginationOf(entries[1]), "610/11");
+    EXPECT_EQ(PaginationOf(entries[9]), "610/2");
+    ini->m_section = ("RecentFilesCS1" + RecentFilesDatabase(factory)).c_str();
+    ZTString first;
+    ZTDiscard(ini->GetString("RecentFile0", first, ""), "read below");
+    EXPECT_EQ(std::string(first.GetText(), first.GetLength()), entries[0]);
+
+    // A failed open is returned and leaves the list as it was.
+    doku->failing = {kFlyer};
+    EXPECT_EQ(ui->OpenDocument(Job(kFlyer, 77)), TraceDoku::kOpenFailed);
+    EXPECT_EQ(Recent(), entries);
+    // A file whose document is not loaded records nothing.
+    doku->failing.clear();
+    EXPECT_EQ(ui->OpenDocument(Job(9902, 1)), 0);
+    EXPECT_EQ(Recent(), entries);
+}
+
+// --- documents of the headless host ---
+
+// The layout window brought forward, as the trace sees it.
+IDataBase *g_activated = nullptr;
+int32_t TraceActivate(const IxUIDRef &document) {
+    g_trace.push_back("activate");
+    g_activated = IxUIDRefToUIDRef(document).GetDataBase();
+    return 0;
+}
+IxDocumentsFacadeHost TracedDocuments() {
+    IxDocumentsFacadeHost routines = InDocumentsFacadeRoutines();
+    routines.IxDocUtils_ActivateLayout = &TraceActivate;
+    return routines;
+}
+
+// The spring cover's layout variant 60 holds the variant files 601 (project variant 100) and 600
+// (project variant 101) of document 1000; project variant 102 is mapped onto 100's content.
+constexpr int32_t kCover = 1000, kCoverVariant = 60, kCoverFile = 601, kCoverKav = 100, kOtherFile = 600,
+                  kOtherKav = 101, kSouthKav = 102;
+
+class ModDokuUIHostTest : public ModDokuUIOpenTest {
+protected:
+    void SetUp() override {
+        ModDokuUIOpenTest::SetUp();
+        g_activated = nullptr;
+    }
+    void TearDown() override {
+        for (IDataBase *db : made)
+            if (host.driver.IsOpen(db))
+                host.driver.CloseDocument(db);
+        ModDokuUIOpenTest::TearDown();
+    }
+    // A host document carrying the variant file in its document slug.
+    IDataBase *OpenAs(int32_t document, int32_t variant, int32_t file, int32_t kav) {
+        IDataBase *db = host.driver.NewDocument("doc-" + std::to_string(file));
+        EXPECT_NE(db, nullptr);
+        made.push_back(db);
+        DokSlug slug(document, variant, file, kav, 1);
+        EXPECT_EQ(InSlugUtils::WriteSlug(Doc(db), slug), 0);
+        return db;
+    }
+    static IxUIDRef Doc(IDataBase *db) { return UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())); }
+
+    storagetest::StorageHost host;
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, TracedDocuments};
+    std::vector<IDataBase *> made;
+};
+
+TEST_F(ModDokuUIHostTest, AnAlreadyOpenDocumentIsBroughtForwardAndStillRecordedAsRecent) {
+    // Not open in the host: opened, nothing brought forward.
+    ASSERT_EQ(ui->OpenDocument(Job(kFlyer, 0)), 0) << log.All();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"open 610"}));
+    ASSERT_EQ(Recent().size(), 1u);
+
+    IDataBase *shown = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    OpenAs(kCover, kCoverVariant, kCoverFile, kCoverKav);
+    ASSERT_FALSE(HasFatalFailure());
+    g_trace.clear();
+    ASSERT_EQ(ui->OpenDocument(Job(kFlyer, 3)), 0) << log.All();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"open 610", "activate"}));
+    EXPECT_EQ(g_activated, shown);
+    const std::vector<std::string> entries = Recent();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(PaginationOf(entries[0]), "610/3");
+    EXPECT_EQ(PaginationOf(entries[1]), "610/0");
+}
+
+TEST_F(ModDokuUIHostTest, AQueuedDocumentOpenedGetsItsLayoutWindow) {
+    IDataBase *shown = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    ASSERT_FALSE(HasFatalFailure());
+    doku->opened = Doc(shown);
+    ASSERT_EQ(ui->QueueDocumentToOpen(Job(kFlyer, 0)), 0);
+    ASSERT_EQ(messages.Deliver(ModDokuUI::kMessageOpenQueued, ZTBuffer(), nullptr, ZTWString()), 0);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"open 610", "activate"}));
+    EXPECT_EQ(g_activated, shown);
+    EXPECT_EQ(ui->GetQueuedCount(), 0);
+    EXPECT_EQ(Queued1102(), 0);
+}
+
+TEST_F(ModDokuUIHostTest, ChoosingTheShownProjectVariantBringsItsDocumentForward) {
+    Document *cover = Open(kCoverFile);
+    ASSERT_NE(cover, nullptr);
+    IDataBase *shown = OpenAs(kCover, kCoverVariant, kCoverFile, kCoverKav);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(cover->GetKavKey().kavkeyi, kCoverKav);
+    // The variants that take the cover, as the document load adds them from its equivalence rows.
+    CatalogDocument *taken = cover->GetCatalogDocument();
+    ASSERT_NE(taken, nullptr);
+    for (int32_t variant : {kOtherKav, kSouthKav}) {
+        dveData row;
+        row.dvedokkeyi = kCover;
+        row.dvekavkeyi = kCoverKav;
+        row.dvekvekeyi = variant;
+        row.dvelvls = 0;
+        ASSERT_EQ(taken->AddEquivalent(row), 0);
+    }
+
+    EXPECT_EQ(ui->OpenDocumentInVariant(Doc(shown), kavKeyObj(kCoverKav)), 0) << log.All();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"activate"})) << "nothing is opened again";
+    EXPECT_EQ(g_activated, shown);
+    EXPECT_TRUE(Recent().empty());
+
+    // Another project variant opens a job for the document in it, even with its file open.
+    IDataBase *other = OpenAs(kCover, kCoverVariant, kOtherFile, kOtherKav);
+    ASSERT_FALSE(HasFatalFailure());
+    g_trace.clear();
+    EXPECT_EQ(ui->OpenDocumentInVariant(Doc(shown), kavKeyObj(kOtherKav)), 0) << log.All();
+    ASSERT_EQ(g_jobs.size(), 1u);
+    const DocParam &job = g_jobs[0];
+    EXPECT_EQ(job._nAction, 4);
+    EXPECT_EQ(job._nDokKey, kCover);
+    EXPECT_EQ(job._nContentKavKey, kOtherKav);
+    EXPECT_EQ(job._nAquKavKey, 0);
+    EXPECT_EQ(job._nSilentOpen, 0);
+    EXPECT_EQ(job._nLockVariant, 0);
+    EXPECT_EQ(job._nDvaKey, kCoverVariant);
+    // Project variant 101 has a variant file of its own, so the cover's own layout does not serve
+    // its content: the job opens that file.
+    EXPECT_EQ(job._nKavKey, kOtherKav);
+    EXPECT_EQ(job._nDvfKey, kOtherFile);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"open 600"})) << "its own variant differs: not just brought forward";
+    (void)other;
+
+    // South has no file of its own: the cover's layout serves its content, so its own file opens
+    // with South as the content, and the shown document comes forward.
+    g_trace.clear();
+    g_jobs.clear();
+    EXPECT_EQ(ui->OpenDocumentInVariant(Doc(shown), kavKeyObj(kSouthKav)), 0) << log.All();
+    ASSERT_EQ(g_jobs.size(), 1u);
+    EXPECT_EQ(g_jobs[0]._nKavKey, kCoverKav);
+    EXPECT_EQ(g_jobs[0]._nDvfKey, kCoverFile);
+    EXPECT_EQ(g_jobs[0]._nDvaKey, kCoverVariant);
+    EXPECT_EQ(g_jobs[0]._nContentKavKey, kSouthKav);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"open 601", "activate"}));
+    EXPECT_EQ(g_activated, shown);
+
+    // A handle without a database document does nothing.
+    g_trace.clear();
+    IDataBase *plain = host.driver.NewDocument("plain");
+    made.push_back(plain);
+    EXPECT_EQ(ui->OpenDocumentInVariant(Doc(plain), kavKeyObj(kOtherKav)), 0);
+    EXPECT_TRUE(g_trace.empty());
+    cover->Release();
+}
+
+} // namespace mod_doku_ui_test
