@@ -11,6 +11,7 @@
 #include "ix/core/IxMenuEventReceiver.h"
 #include "ix/core/IxMenuItem.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -18,6 +19,8 @@
 #include <vector>
 
 class DocParam;
+class Document;
+class ZTObjArr;
 class IxPallete;
 class VeskLayoutApp;
 
@@ -134,6 +137,8 @@ private:
     void BuildStandardMenus();
     void BuildAutomatMenus();
     // The list follows the front document; its items go into the submenu only where it is placed.
+    void BuildVariantItems(VariantItems &variants, IxMenu &menu, int32_t placed,
+                           int32_t (Document::*keysOf)(ZTObjArr &) const, size_t minimum);
     void BuildProjectVariantItems(int32_t placed);
     void BuildContentVariantItems(int32_t placed);
     void BuildEproofItems(int32_t placed);

@@ -73,10 +73,13 @@ int32_t AppMenuEventReceiver::FindVariantItem(const VariantItems &variants, int3
     return -1;
 }
 
-void AppMenuEventReceiver::BuildProjectVariantItems(int32_t placed) {
+// The variants of the front database document that the getter lists, named, read again only for
+// another variant file; shown as items when placed and at least `minimum` are listed.
+void AppMenuEventReceiver::BuildVariantItems(VariantItems &variants, IxMenu &menu, int32_t placed,
+                                             int32_t (Document::*keysOf)(ZTObjArr &) const, size_t minimum) {
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
-    VariantList &list = m_projectVariants.list;
-    m_projectVariants.filled = 0;
+    VariantList &list = variants.list;
+    variants.filled = 0;
     const Document *document = factory ? GetFrontDocDbContextByDokSlug(factory) : nullptr;
     if (!document) {
         list = VariantList();
@@ -86,35 +89,22 @@ void AppMenuEventReceiver::BuildProjectVariantItems(int32_t placed) {
     if (file != list.cacheKey) {
         list.entries.clear();
         ZTObjArr keys;
-        if (document->GetKavKeys(keys) == 0)
+        if ((document->*keysOf)(keys) == 0)
             list.entries = NamedVariants(factory, keys);
         list.cacheKey = file;
     }
-    if (placed)
-        FillVariantItems(m_projectVariants, m_projectVariantMenu);
+    if (placed && list.entries.size() >= minimum)
+        FillVariantItems(variants, menu);
+}
+
+void AppMenuEventReceiver::BuildProjectVariantItems(int32_t placed) {
+    BuildVariantItems(m_projectVariants, m_projectVariantMenu, placed, &Document::GetKavKeys, 1);
 }
 
 void AppMenuEventReceiver::BuildContentVariantItems(int32_t placed) {
-    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
-    VariantList &list = m_contentVariants.list;
-    m_contentVariants.filled = 0;
-    const Document *document = factory ? GetFrontDocDbContextByDokSlug(factory) : nullptr;
-    if (!document) {
-        list = VariantList();
-        return;
-    }
-    const int32_t file = document->GetDvfKey().dvfkeyi;
-    if (file != list.cacheKey) {
-        list.entries.clear();
-        // The variants whose content the document's variant file serves, its own among them.
-        ZTObjArr keys;
-        if (document->GetSharedKavKeys(keys) == 0)
-            list.entries = NamedVariants(factory, keys);
-        list.cacheKey = file;
-    }
-    // A single content variant is nothing to switch to.
-    if (placed && list.entries.size() >= 2)
-        FillVariantItems(m_contentVariants, m_contentVariantMenu);
+    // The variants whose content the document's variant file serves, its own among them; a single
+    // one is nothing to switch to.
+    BuildVariantItems(m_contentVariants, m_contentVariantMenu, placed, &Document::GetSharedKavKeys, 2);
 }
 
 void AppMenuEventReceiver::BuildEproofItems(int32_t placed) {
