@@ -12,6 +12,7 @@
 
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
+#include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/UnattendedHostEnv.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
@@ -26,7 +27,6 @@ using testsupport::ScopedEnv;
 
 const char *const kUser = "ADMIN";
 const char *const kPassword = "Admin-Pass1";
-constexpr int16_t kEnglishHost = 5;
 constexpr uint64_t kIdleStep = 500;
 
 const std::u16string kMenuRoot = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:";
@@ -46,22 +46,13 @@ struct Seen {
 
 class BatchPrintHostTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(s_standin.Start("vesk-batch-print-standin", kUser, kPassword)); }
-    static void TearDownTestSuite() { s_standin.Stop(); }
-
     void SetUp() override {
         ASSERT_TRUE(s_standin.Running());
         ASSERT_TRUE(folder.Ok());
         m_database = folder.Local("demo.db");
         s_standin->CopyDemoDatabase(m_database);
-        plugintest::SetUnattendedHostEnv(folder, 1800000000, m_env);
-        // The user at the desk: the stored login logs in at the start.
-        m_env.push_back(std::make_unique<ScopedEnv>("VESK_AUTOMATION", "0"));
-        WriteProfile();
-        host = std::make_unique<testsupport::HostDriver>();
-        host->SetUserInterfaceLocale(kEnglishHost);
-        std::filesystem::create_directories(folder.Local("app"));
-        host->SetAppFolder(folder.Local("app"));
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
         host->RebuildMenus();
@@ -71,25 +62,6 @@ protected:
         host.reset();
         m_env.clear();
         testsupport::CloseSqlFile();
-    }
-
-    void WriteProfile() {
-        testsupport::ProfileDatabase entry;
-        entry.name = "demo";
-        entry.driver = m_database;
-        entry.serviceUrl = s_standin->Here() + "/VeskWebServices/services";
-        entry.authUrl = s_standin->Here() + "/auth/AuthService";
-        entry.sso = true;
-        testsupport::TestProfile profile(folder.Local("profile"));
-        std::filesystem::create_directories(folder.Local("cache"));
-        std::u16string cache;
-        ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("cache"), cache));
-        std::string error;
-        ASSERT_TRUE(profile.WriteIni(
-            kUser, kPassword,
-            {{"General", "DefaultConfiguration", "demo"}, {"General", "CachePath", psys::Utf16ToUtf8(cache)}}, error))
-            << error;
-        ASSERT_TRUE(profile.WriteDatabaseConfig({entry}, error)) << error;
     }
 
     static std::vector<std::string> Entries(IWindow *window, WidgetID id) {
@@ -151,10 +123,8 @@ protected:
     std::string m_database;
     std::vector<std::unique_ptr<ScopedEnv>> m_env;
     std::unique_ptr<testsupport::HostDriver> host;
-    static servicestest::SuiteStandin s_standin;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
 };
-
-servicestest::SuiteStandin BatchPrintHostTest::s_standin;
 
 // OK on an empty list ends the batch at once: nothing is opened or printed, and the menu shows no
 // batch running.

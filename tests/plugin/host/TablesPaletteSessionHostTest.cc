@@ -24,6 +24,7 @@
 #include "platform/hostsim/ui/HostTools.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
+#include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/StoryMarkReader.h"
 #include "tests/plugin/host/UnattendedHostEnv.h"
@@ -45,7 +46,6 @@ const char *const kUser = "ADMIN";
 const char *const kPassword = "Admin-Pass1";
 const char *const kReadOnlyUser = "TABLES_RO";
 const char *const kReadOnlyPassword = "Tables-Pass9";
-constexpr int16_t kEnglishHost = 5;
 constexpr uint64_t kIdleStep = 500;
 // The command file is read five seconds after the first idle.
 constexpr uint64_t kCommandPoll = 5000;
@@ -92,15 +92,8 @@ protected:
         ASSERT_TRUE(folder.Ok());
         m_database = folder.Local("demo.db");
         s_standin->CopyDemoDatabase(m_database);
-        plugintest::SetUnattendedHostEnv(folder, 1800000000, m_env);
-        // The user at the desk: palettes are made, the stored login logs in at the start.
-        m_env.push_back(std::make_unique<ScopedEnv>("VESK_AUTOMATION", "0"));
+        host = plugintest::StartDeskHost(folder, m_env);
         WriteProfile();
-        host = std::make_unique<testsupport::HostDriver>();
-        host->SetUserInterfaceLocale(kEnglishHost);
-        // The start installs the plug-in's workspaces under the host's own folder.
-        std::filesystem::create_directories(folder.Local("app"));
-        host->SetAppFolder(folder.Local("app"));
         // One who may not edit documents is told so at the login.
         if (!m_mayEdit)
             host->ScriptDo([](IWindow *window) { hostsim::user::PressDefault(window); });
@@ -120,23 +113,8 @@ protected:
 
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
     void WriteProfile() {
-        testsupport::ProfileDatabase entry;
-        entry.name = "demo";
-        entry.driver = m_database;
-        entry.serviceUrl = s_standin->Here() + "/VeskWebServices/services";
-        entry.authUrl = s_standin->Here() + "/auth/AuthService";
-        entry.sso = true;
-        testsupport::TestProfile profile(folder.Local("profile"));
-        m_iniFile = profile.IniFile();
-        std::filesystem::create_directories(folder.Local("cache"));
-        std::u16string cache;
-        ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("cache"), cache));
-        std::string error;
-        ASSERT_TRUE(profile.WriteIni(
-            m_user, m_password,
-            {{"General", "DefaultConfiguration", "demo"}, {"General", "CachePath", psys::Utf16ToUtf8(cache)}}, error))
-            << error;
-        ASSERT_TRUE(profile.WriteDatabaseConfig({entry}, error)) << error;
+        m_iniFile = testsupport::TestProfile(folder.Local("profile")).IniFile();
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, m_user, m_password);
     }
 
     // The price list with its document slug and one text frame holding the dinner set's text
@@ -312,26 +290,17 @@ protected:
 
 class TablesPaletteSessionHostTest : public TablesPaletteSession {
 protected:
-    TablesPaletteSessionHostTest() : TablesPaletteSession(s_admin, kUser, kPassword, true) {}
-    static void SetUpTestSuite() { ASSERT_TRUE(s_admin.Start("vesk-tables-session-standin", kUser, kPassword)); }
-    static void TearDownTestSuite() { s_admin.Stop(); }
-    static servicestest::SuiteStandin s_admin;
+    TablesPaletteSessionHostTest()
+        : TablesPaletteSession(plugintest::DeskStandin(kUser, kPassword), kUser, kPassword, true) {}
 };
-
-servicestest::SuiteStandin TablesPaletteSessionHostTest::s_admin;
 
 // The editor whose role lacks the right to maintain table matrices and formats.
 class TablesPaletteReadOnlySessionHostTest : public TablesPaletteSession {
 protected:
-    TablesPaletteReadOnlySessionHostTest() : TablesPaletteSession(s_editor, kReadOnlyUser, kReadOnlyPassword, false) {}
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(s_editor.Start("vesk-tables-readonly-standin", kReadOnlyUser, kReadOnlyPassword));
-    }
-    static void TearDownTestSuite() { s_editor.Stop(); }
-    static servicestest::SuiteStandin s_editor;
+    TablesPaletteReadOnlySessionHostTest()
+        : TablesPaletteSession(plugintest::DeskStandin(kReadOnlyUser, kReadOnlyPassword), kReadOnlyUser,
+                               kReadOnlyPassword, false) {}
 };
-
-servicestest::SuiteStandin TablesPaletteReadOnlySessionHostTest::s_editor;
 
 // With the caret in the dinner set's text the palette lists the element's grouping fields, the
 // project type's matrices for the element's data and the template's formats of the chosen

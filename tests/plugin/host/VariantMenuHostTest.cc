@@ -14,6 +14,7 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
+#include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/StoryMarkReader.h"
 #include "tests/plugin/host/UnattendedHostEnv.h"
@@ -31,7 +32,6 @@ using testsupport::ScopedEnv;
 
 const char *const kUser = "ADMIN";
 const char *const kPassword = "Admin-Pass1";
-constexpr int16_t kEnglishHost = 5;
 constexpr uint64_t kIdleStep = 500;
 // The command file is read five seconds after the first idle.
 constexpr uint64_t kCommandPoll = 5000;
@@ -55,21 +55,14 @@ const std::u16string kSwitch = kRoot + u":Switch project variant";
 
 class VariantMenuHostTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(s_standin.Start("vesk-variant-menu-standin", kUser, kPassword)); }
-    static void TearDownTestSuite() { s_standin.Stop(); }
-
     void SetUp() override {
         ASSERT_TRUE(s_standin.Running());
         ASSERT_TRUE(folder.Ok());
         m_database = folder.Local("demo.db");
         s_standin->CopyDemoDatabase(m_database);
-        plugintest::SetUnattendedHostEnv(folder, 1800000000, m_env);
-        m_env.push_back(std::make_unique<ScopedEnv>("VESK_AUTOMATION", "0"));
-        WriteProfile();
-        host = std::make_unique<testsupport::HostDriver>();
-        host->SetUserInterfaceLocale(kEnglishHost);
-        std::filesystem::create_directories(folder.Local("app"));
-        host->SetAppFolder(folder.Local("app"));
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword,
+                                     {{"RecentFilesCS1demo", "RecentFile0", kRecentEntry}});
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
@@ -83,26 +76,6 @@ protected:
     }
 
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
-    void WriteProfile() {
-        testsupport::ProfileDatabase entry;
-        entry.name = "demo";
-        entry.driver = m_database;
-        entry.serviceUrl = s_standin->Here() + "/VeskWebServices/services";
-        entry.authUrl = s_standin->Here() + "/auth/AuthService";
-        entry.sso = true;
-        testsupport::TestProfile profile(folder.Local("profile"));
-        std::filesystem::create_directories(folder.Local("cache"));
-        std::u16string cache;
-        ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("cache"), cache));
-        std::string error;
-        ASSERT_TRUE(profile.WriteIni(kUser, kPassword,
-                                     {{"General", "DefaultConfiguration", "demo"},
-                                      {"General", "CachePath", psys::Utf16ToUtf8(cache)},
-                                      {"RecentFilesCS1demo", "RecentFile0", kRecentEntry}},
-                                     error))
-            << error;
-        ASSERT_TRUE(profile.WriteDatabaseConfig({entry}, error)) << error;
-    }
 
     // The leaflet's file of one project variant with its document slug, stored at its current
     // version on the file server; one frame tells the files apart.
@@ -175,10 +148,8 @@ protected:
     std::vector<std::unique_ptr<ScopedEnv>> m_env;
     std::unique_ptr<testsupport::HostDriver> host;
     std::vector<IDataBase *> m_opened;
-    static servicestest::SuiteStandin s_standin;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
 };
-
-servicestest::SuiteStandin VariantMenuHostTest::s_standin;
 
 // The list names the leaflet's project variants sorted by name regardless of case, the shown one
 // disabled; choosing the other opens the leaflet's file of that variant in front, and the list
