@@ -2,7 +2,6 @@
 
 #include "app/contracts/DocParam.h"
 #include "app/contracts/IModDoku.h"
-#include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/RecentFiles.h"
 #include "app/core/SlugMarkInventory.h"
@@ -18,7 +17,6 @@
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
-#include "managers/objects/Catalog.h"
 #include "managers/objects/CatalogDocument.h"
 #include "managers/objects/Document.h"
 #include "datamodel/dvfData.h"
@@ -54,24 +52,6 @@ int32_t ReadBool(ZTWConfig &central, const char *group, const char *key, int32_t
     if (central.SetSectionA(group, 0) == 0)
         ZTDiscard(central.GetBool(key, value, fallback), "absent: the default");
     return value;
-}
-
-// The job completed from the database document now in front.
-void CompleteFromFront(DataModelFactory *factory, DocParam &job) {
-    Document *front = factory ? GetFrontDocDbContext(factory) : nullptr;
-    if (!front)
-        return;
-    job._nDokKey = front->GetDokKeyValue();
-    job._nKavKey = front->GetVariantKavKeyValue();
-    job._nContentKavKey = front->GetKavKeyValue();
-    job._nKtyKey = front->GetKtyKey().ktykeyi;
-    job._nCltKey = front->GetCltKey().cltkeyi;
-    job._nKatKey = front->GetKatKeyValue();
-    job._nDvaKey = front->GetDvaKeyValue();
-    if (const Catalog *catalog = front->GetCatalog())
-        job._nSaiKey = catalog->GetData().katsaikeyi;
-    if (const CatalogDocument *row = front->FindCatalogDocumentOfVariantFile(front->GetDvfKey()))
-        job._nStrKey = row->GetData().dokstrkeyi;
 }
 
 // 1 when the variant is among those whose content the document's layout variant serves. A
@@ -240,9 +220,8 @@ int32_t ModDokuUI::OpenDocument(const DocParam &param) {
     if (!alreadyOpen.IsNull())
         ZTDiscard(IxDocUtils::ActivateLayout(alreadyOpen), "the document is open either way");
     AddRecentDocument(param);
-    DocParam shown(param);
-    CompleteFromFront(factory, shown);
-    // The documents palette and the chooser's preset take the completed record once they exist.
+    // The documents palette and the chooser's preset, which take the record completed from the
+    // front document, come with their own libraries.
     return 0;
 }
 
