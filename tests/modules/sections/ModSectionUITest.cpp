@@ -2,6 +2,7 @@
 // root, the save that keeps the file at the chosen path until the new one is there, the receiver
 // registering opened and closed section documents on item and slug tables, and, on a copy of the
 // demo database, the section document's variant type and the section module's switch.
+#include "app/contracts/DocParam.h"
 #include "app/core/UIDMessage.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -333,6 +334,49 @@ TEST_F(ModSectionDemoTest, TheVariantTypeOfTheSectionsProjectVariantAndTheSwitch
     ClientCentralConfigMgr(factory).Clear();
     EXPECT_NE(module.ReadConfiguration(), 0) << "an unreadable section is returned";
     EXPECT_EQ(module.IsEnabled(), 1) << "and keeps the switch";
+}
+
+// The application with a file cache of its own.
+class CacheApp : public modtest::FactoryApp {
+public:
+    CacheApp(DataModelFactory *factory, ZTWFileCache *cache) : FactoryApp(factory), m_cache(cache) {}
+    ZTWFileCache *GetFileCache() override { return m_cache; }
+
+private:
+    ZTWFileCache *m_cache;
+};
+
+TEST_F(ModSectionDemoTest, NothingIsCreatedWhileSectionDocumentsAreOffAndAnUnreadableTemplateStopsBeforeAnyFile) {
+    testsupport::TempFolder folder;
+    ZTWFileCache cache;
+    ASSERT_EQ(cache.Setup(PathOf(folder.Path()), 100, 300), 0);
+    CacheApp withCache(factory, &cache), loggedOut(nullptr, &cache);
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    auto *sections = new ModSection; // the module manager owns it
+    auto *ui = new ModSectionUI;
+    sections->SetApp(&withCache);
+    DocParam param;
+    param._nKatKey = 15100010;
+    param._nKavKey = 15100011;
+    param._nVgbKey = 15100099;
+    ASSERT_EQ(param._aDokKeys.Add(15100101), 0);
+
+    ui->SetApp(&withCache);
+    EXPECT_EQ(ui->CreateSectionDocument(param), 0) << "off until the configuration is read";
+    ASSERT_EQ(sections->ReadConfiguration(), 0);
+    ASSERT_EQ(sections->IsEnabled(), 1);
+    ui->SetApp(&loggedOut);
+    EXPECT_EQ(ui->CreateSectionDocument(param), 0) << "nobody logged in";
+    ui->SetApp(&withCache);
+    const int32_t rc = ui->CreateSectionDocument(param);
+    EXPECT_NE(rc, 0) << "a template that cannot be read";
+    EXPECT_NE(rc, 0x70015);
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{}) << "no file was made";
+    EXPECT_EQ(sections->GetOpenDocuments().GetCount(), 0);
+    EXPECT_EQ(withCache.IsBusy(), 0) << "the busy flag is put back";
+    g_modules = nullptr;
 }
 
 } // namespace mod_section_ui_test
