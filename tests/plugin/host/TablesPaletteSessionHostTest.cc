@@ -299,6 +299,10 @@ protected:
                 texts.push_back(psys::Utf16ToUtf8(text));
         return texts;
     }
+    static bool OkEnabled(IWindow *window) {
+        IControlView *ok = hostsim::user::Find(window, kOkButton);
+        return ok && ok->IsEnabled();
+    }
     // The entry of that text chosen in a popup of the dialog.
     static void ChooseEntry(IWindow *window, WidgetID popup, const std::u16string &entry) {
         InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, popup),
@@ -566,7 +570,7 @@ TEST_F(TablesPaletteSessionHostTest, NewAndDuplicateStoreMatricesUnderNewNamesAn
     std::u16string unevenMessage;
     host->ScriptDo([&](IWindow *window) {
         empty = MatrixView::Of(window);
-        okByName.push_back(hostsim::user::Find(window, kOkButton)->IsEnabled());
+        okByName.push_back(OkEnabled(window));
         // The articles side by side: criterion 1 across.
         ChooseEntry(window, DlgTableMatrix::kCriterion, u"Article name");
         hostsim::user::Click(window, DlgTableMatrix::kVertical);
@@ -591,7 +595,7 @@ TEST_F(TablesPaletteSessionHostTest, NewAndDuplicateStoreMatricesUnderNewNamesAn
         withBody = MatrixView::Of(window);
         for (const char16_t *name : {u"", u"Prices of the palette", u"Prices by article"}) {
             hostsim::user::Type(window, DlgTableMatrix::kName, name);
-            okByName.push_back(hostsim::user::Find(window, kOkButton)->IsEnabled());
+            okByName.push_back(OkEnabled(window));
         }
         hostsim::user::Click(window, kOkButton);
     });
