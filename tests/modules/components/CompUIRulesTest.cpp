@@ -1,0 +1,159 @@
+// The interactive components' rules without a host: which arrange moves keep every component's
+// page items together, where dropped components and templates go, and the settings read at login.
+#include "app/contracts/IModCompUI.h"
+#include "app/core/ModuleMakerSlots.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/config/ZTWConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "modules/compui/CompDropPoints.h"
+#include "modules/compui/CompZOrderCheck.h"
+#include "modules/compui/ModCompUI.h"
+#include "plugin/VeskStartup.h"
+#include "tests/modules/support/CentralConfigFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace comp_ui_rules_test {
+
+using Key = CompZOrderCheck::Key;
+
+// Siblings from the back written as letters: '.' an item without slug, 'a'..'z' the component
+// with that key; upper case marks a moved item.
+struct Stack {
+    std::vector<Key> keys;
+    std::vector<bool> moved;
+};
+
+Stack Parse(const std::string &text) {
+    Stack stack;
+    for (char c : text) {
+        const bool moved = c >= 'A' && c <= 'Z';
+        const char lower = moved ? static_cast<char>(c - 'A' + 'a') : c;
+        stack.keys.push_back(lower == '.' || lower == ',' ? Key{} : Key{lower - 'a' + 1, 7});
+        stack.moved.push_back(moved || c == ',');
+    }
+    return stack;
+}
+
+struct ZCase {
+    const char *name;
+    const char *stack; // ',' is a moved item without slug
+    int32_t code;
+    int32_t allowed;
+    int32_t offending;
+};
+
+TEST(CompZOrderCheckTest, OnlyMovesThatKeepAComponentsRunWholeAreAllowed) {
+    const std::vector<ZCase> cases = {
+        {"one frame of a three-frame component to the front, another component above", "aAabb", 1, 0, 1},
+        {"the same frame to the front while its component is the top run", "bbaAa", 1, 1, -1},
+        {"the whole component to the front", "AAAbb", 1, 1, -1},
+        {"a plain item to the front over a component", ",aab", 1, 1, -1},
+        {"a plain item forward across a one-item component", ",a.", 2, 1, -1},
+        {"a plain item forward across a two-item component", ",aa.", 2, 0, 0},
+        {"forward inside its own component", "Aab", 2, 1, -1},
+        {"the top frame of a component forward, out of it", "aAb", 2, 0, 1},
+        {"the whole component forward over a plain item", "AA.", 2, 1, -1},
+        {"the whole component forward into another component", "AAbb", 2, 0, 1},
+        {"backward inside its own component", "baA", 4, 1, -1},
+        {"the bottom frame of a component backward, out of it", "bAa", 4, 0, 1},
+        {"a plain item backward across a two-item component", "aa,", 4, 0, 2},
+        {"a plain item backward across a one-item component", ".a,", 4, 1, -1},
+        {"one frame of a component to the back above another", "bbAa", 3, 0, 2},
+        {"one frame of the bottom component to the back", "aAbb", 3, 1, -1},
+        {"plain items that form one run count as one", "..,a", 1, 1, -1},
+    };
+    for (const ZCase &c : cases) {
+        const Stack stack = Parse(c.stack);
+        int32_t offending = 99;
+        EXPECT_EQ(CompZOrderCheck::CheckComponentZOrder(stack.keys, stack.moved, c.code, offending), c.allowed)
+            << c.name;
+        EXPECT_EQ(offending, c.offending) << c.name;
+    }
+}
+
+TEST(CompZOrderCheckTest, RunsSplitAtEveryChangeOfKeyAndVariant) {
+    const std::vector<Key> keys = {{}, {}, {3, 1}, {3, 1}, {3, 2}, {}, {3, 1}};
+    const std::vector<CompZOrderCheck::Run> runs = CompZOrderCheck::SplitRuns(keys);
+    ASSERT_EQ(runs.size(), 5u);
+    const int32_t bounds[5][2] = {{0, 1}, {2, 3}, {4, 4}, {5, 5}, {6, 6}};
+    for (size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].first, bounds[i][0]) << i;
+        EXPECT_EQ(runs[i].last, bounds[i][1]) << i;
+    }
+    EXPECT_FALSE(runs[0].key.IsSet());
+    EXPECT_EQ(runs[2].key.kavkey, 2);
+}
+
+TEST(CompDropPointsTest, DropsAreCentredOnThePointAndTemplatesStaggered) {
+    // A stored layout of 200 x 100 and none at all, dropped at (300, 400).
+    const ZTRealPoint stored = CompDropPoints::Centred(ZTRealPoint(300, 400), ZTRealRect(40, 60, 240, 160));
+    EXPECT_DOUBLE_EQ(stored.x, 200.0);
+    EXPECT_DOUBLE_EQ(stored.y, 350.0);
+    const ZTRealPoint none = CompDropPoints::Centred(ZTRealPoint(300, 400), ZTRealRect());
+    EXPECT_DOUBLE_EQ(none.x, 250.0);
+    EXPECT_DOUBLE_EQ(none.y, 350.0);
+
+    // Three templates with an offset of 25: the outline grows by the offset of the last one.
+    const std::vector<ZTRealPoint> sizes = {ZTRealPoint(100, 40), ZTRealPoint(60, 80), ZTRealPoint(50, 30)};
+    const ZTRealPoint size = CompDropPoints::StaggeredSize(sizes, 25);
+    EXPECT_DOUBLE_EQ(size.x, 100.0);
+    EXPECT_DOUBLE_EQ(size.y, 105.0);
+    for (int32_t i = 0; i < 3; ++i) {
+        const ZTRealPoint at = CompDropPoints::StaggeredPoint(ZTRealPoint(300, 400), size, 25, i);
+        EXPECT_DOUBLE_EQ(at.x, 250.0 + 25 * i) << i;
+        EXPECT_DOUBLE_EQ(at.y, 347.5 + 25 * i) << i;
+    }
+}
+
+TEST(ModCompUIStartupTest, StartUpMakesTheModuleWithItsContract) {
+    VeskStartup();
+    ModuleMaker maker = ModCompUIMakerSlot.Get();
+    VeskShutdown();
+    ASSERT_NE(maker, nullptr);
+    std::unique_ptr<ModVeskLayoutBase> made(maker());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetModuleId(), 1005);
+    EXPECT_NE(dynamic_cast<IModCompUI *>(made.get()), nullptr);
+}
+
+using ModCompUISettingsTest = modtest::CentralConfigFixture;
+
+TEST_F(ModCompUISettingsTest, WithoutTheKeysTheStackingIsCheckedAndNothingSelected) {
+    Configure({{u"Other", u"x", u"1"}});
+    ModCompUI module(&factory);
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(module.IsSelectAfterPlacement(), 0);
+    EXPECT_EQ(module.IsZOrderChecking(), 1);
+    EXPECT_EQ(module.GetStickerCategories().GetCount(), 0);
+}
+
+TEST_F(ModCompUISettingsTest, SelectingAfterPlacementAndTheStackingCheckAreSwitchedByTheirKeys) {
+    Configure({{u"Components", u"SelectInDocumentAfterPlacement", u"1"},
+               {u"Components", u"EnableZOrderChecking", u"0"}});
+    ModCompUI configured(&factory);
+    ASSERT_EQ(configured.ReadConfiguration(), 0);
+    EXPECT_EQ(configured.IsSelectAfterPlacement(), 1);
+    EXPECT_EQ(configured.IsZOrderChecking(), 0);
+}
+
+} // namespace comp_ui_rules_test
+
+namespace comp_ui_rules_test {
+
+TEST_F(ModCompUISettingsTest, AConfigurationThatCannotBeReadGivesTheManagersOwnCode) {
+    // No rows: the central configuration is read from the session, which has none.
+    ModCompUI module(&factory);
+    const int32_t rc = module.ReadConfiguration();
+    ZTWConfig *central = nullptr;
+    const int32_t direct = ClientCentralConfigMgr(&factory).GetSection("VESK", central, 0);
+    ASSERT_NE(direct, 0);
+    EXPECT_EQ(rc, direct);
+    EXPECT_NE(rc, ZTErr::ALLOCERR);
+}
+
+} // namespace comp_ui_rules_test
