@@ -25,7 +25,7 @@ public:
     int32_t CanArrangeItemsNow(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind) override;
 
     // The text of the direction of an arrange code; empty for another code.
-    static int32_t DirectionText(int32_t arrangeCode);
+    [[nodiscard]] static int32_t DirectionText(int32_t arrangeCode);
     // The component key of an item's slug; cleared without one.
     static CompZOrderCheck::Key ItemKey(const IxUIDRef &item);
 

@@ -51,7 +51,7 @@ private:
     DataModelFactory *Factory() const;
     int32_t IsDunkaEdition() const;
     // The table generator's switch of its interactive module, 0 without it.
-    static int32_t TableFlag();
+    [[nodiscard]] static int32_t TableFlag();
     // 1 outside the customer edition 4 when a listed component has copies in more than one
     // project variant.
     int32_t HasVariantCopies(const ZTObjArr &components) const;
