@@ -1,11 +1,13 @@
 // The interactive components' rules without a host: which arrange moves keep every component's
-// page items together, where dropped components and templates go, and the settings read at login.
+// page items together, where dropped components and templates go, the settings read at login, and
+// the enable and OK rules of the edit dialog's general page.
 #include "app/contracts/IModCompUI.h"
 #include "app/core/ModuleMakerSlots.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/compui/CompDropPoints.h"
+#include "modules/compui/CompGeneralRules.h"
 #include "modules/compui/CompZOrderCheck.h"
 #include "modules/compui/ModCompUI.h"
 #include "plugin/VeskStartup.h"
@@ -154,6 +156,118 @@ TEST_F(ModCompUISettingsTest, AConfigurationThatCannotBeReadGivesTheManagersOwnC
     ASSERT_NE(direct, 0);
     EXPECT_EQ(rc, direct);
     EXPECT_NE(rc, ZTErr::ALLOCERR);
+}
+
+} // namespace comp_ui_rules_test
+
+namespace comp_ui_rules_test {
+
+using Rules = CompGeneralRules;
+
+// A new asset component showing image 5, named and with a category.
+Rules::State NewAsset() {
+    Rules::State state;
+    state.mode = Rules::ModeCreate;
+    state.komtyps = 3;
+    state.komlf1i = 5;
+    state.komrakkeyi = 12;
+    state.name = ZTWString(u"Roses");
+    state.existingNames = {ZTWString(u"Tulips")};
+    state.typeButton = Rules::Asset;
+    return state;
+}
+
+TEST(CompGeneralRulesTest, OkNeedsANameOfOneTo80CharactersASourceAFreeNameAndACategory) {
+    struct Case {
+        const char *name;
+        void (*change)(Rules::State &);
+        int32_t ok;
+    };
+    const std::vector<Case> cases = {
+        {"as made", [](Rules::State &) {}, 1},
+        {"empty name", [](Rules::State &s) { s.name = ZTWString(u""); }, 0},
+        {"80 characters", [](Rules::State &s) { s.name = ZTWString(std::u16string(80, u'x').c_str()); }, 1},
+        {"81 characters", [](Rules::State &s) { s.name = ZTWString(std::u16string(81, u'x').c_str()); }, 0},
+        {"category <all>", [](Rules::State &s) { s.komrakkeyi = -1; }, 0},
+        {"category <none>", [](Rules::State &s) { s.komrakkeyi = 0; }, 1},
+        {"an asset without image or template", [](Rules::State &s) { s.komlf1i = 0; }, 0},
+        {"a layout object with a template", [](Rules::State &s) { s.komtyps = 2, s.komlf1i = 0, s.komkypkeyi = 34; }, 1},
+        {"the name of another component", [](Rules::State &s) { s.name = ZTWString(u"Tulips"); }, 0},
+        {"editing keeps its own name",
+         [](Rules::State &s) { s.mode = Rules::ModeEdit, s.name = s.openedName = ZTWString(u"Tulips"); }, 1},
+        {"the asset button locked away", [](Rules::State &s) { s.locked = {Rules::LockType}; }, 0},
+        {"limit texts without an asset template", [](Rules::State &s) { s.useLimitText = 1; }, 0},
+        {"limit texts with an asset template",
+         [](Rules::State &s) { s.useLimitText = 1, s.templateCounts[Rules::Asset] = 1; }, 1},
+        {"read from the document onto the assigned component's own name",
+         [](Rules::State &s) {
+             s.mode = Rules::ModeReadFromDocument, s.komkeyi = 9, s.name = ZTWString(u"Tulips");
+             s.assignList = {{0, ZTWString(u"<New component>")}, {9, ZTWString(u"Tulips")}};
+         },
+         1},
+    };
+    for (const Case &c : cases) {
+        Rules::State state = NewAsset();
+        c.change(state);
+        EXPECT_EQ(Rules::IsOkEnabled(state), c.ok) << c.name;
+        EXPECT_EQ(Rules::IsControlEnabled(state, Rules::Ok), c.ok) << c.name;
+    }
+}
+
+TEST(CompGeneralRulesTest, ControlsFollowTheLockedFieldsTheModeAndTheElement) {
+    struct Case {
+        const char *name;
+        void (*change)(Rules::State &);
+        int32_t widget;
+        int32_t enabled;
+    };
+    const std::vector<Case> cases = {
+        {"copy text on an element of kind 2", [](Rules::State &s) { s.elementKindTwo = 1; }, Rules::CopyText, 0},
+        {"copy text box elsewhere", [](Rules::State &) {}, Rules::CopyTextBox, 0},
+        {"copy text box at every element", [](Rules::State &s) { s.copytextBoxesAtEveryElement = 1; },
+         Rules::CopyTextBox, 1},
+        {"logo not allowed", [](Rules::State &s) { s.allowedTypes = {1, 2, 3}; }, Rules::Logo, 0},
+        {"name locked", [](Rules::State &s) { s.locked = {Rules::LockName}; }, Rules::Name, 0},
+        {"template while editing", [](Rules::State &s) { s.mode = Rules::ModeEdit; }, Rules::Template, 0},
+        {"template while editing with limit texts",
+         [](Rules::State &s) { s.mode = Rules::ModeEdit, s.useLimitText = 1; }, Rules::Template, 1},
+        {"template of a logo while editing",
+         [](Rules::State &s) { s.mode = Rules::ModeEdit, s.allowChangeTemplate = 1, s.komtyps = 5; }, Rules::Template,
+         0},
+        {"template read onto an existing component",
+         [](Rules::State &s) { s.mode = Rules::ModeReadFromDocument, s.komkeyi = 9; }, Rules::Template, 0},
+        {"local read onto an existing component",
+         [](Rules::State &s) { s.mode = Rules::ModeReadFromDocument, s.komkeyi = 9; }, Rules::Local, 0},
+        {"create in all variants without local", [](Rules::State &) {}, Rules::CreateInAllVariants, 0},
+        {"create in all variants when local", [](Rules::State &s) { s.localChecked = 1; },
+         Rules::CreateInAllVariants, 1},
+        {"place in all variants from a template", [](Rules::State &s) { s.mode = Rules::ModeNewFromTemplate; },
+         Rules::PlaceInAllVariants, 0},
+        {"place in all variants of a copy text, its own lock",
+         [](Rules::State &s) { s.komtyps = 1, s.komlf1i = 0, s.locked = {Rules::LockPlaceInAllVariants}; },
+         Rules::PlaceInAllVariants, 1},
+        {"place in all variants without the layout right",
+         [](Rules::State &s) { s.mayModifyLayout = 0, s.layoutRightResult = 1; }, Rules::PlaceInAllVariants, 0},
+        {"assign with one entry", [](Rules::State &s) { s.mode = Rules::ModeReadFromDocument; }, Rules::Assign, 0},
+        {"an unknown control", [](Rules::State &) {}, 0xAD600, 0},
+    };
+    for (const Case &c : cases) {
+        Rules::State state = NewAsset();
+        c.change(state);
+        EXPECT_EQ(Rules::IsControlEnabled(state, c.widget), c.enabled) << c.name;
+    }
+}
+
+TEST(CompGeneralRulesTest, ARememberedKindOutOfRangeFallsBackToTheAssetAndFiltersTurnAroundTheSpecialKeys) {
+    const std::vector<std::pair<int32_t, int32_t>> kinds = {{0, 0}, {5, 5}, {2, 2}, {6, 3}, {-1, 3}, {1000, 3}};
+    for (const auto &[value, kind] : kinds)
+        EXPECT_EQ(Rules::KindOfRemembered(value), kind) << value;
+    EXPECT_EQ(Rules::CategoryFilter(-1), 0);
+    EXPECT_EQ(Rules::CategoryFilter(0), -1);
+    EXPECT_EQ(Rules::CategoryFilter(12), 12);
+    EXPECT_EQ(Rules::KindOfButton(Rules::CopyText), 0);
+    EXPECT_EQ(Rules::KindOfButton(Rules::Logo), 5);
+    EXPECT_EQ(Rules::KindOfButton(Rules::Name), -1);
 }
 
 } // namespace comp_ui_rules_test
