@@ -5,7 +5,6 @@
 #include "app/core/KeyMessage.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModContextPtr.h"
-#include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -56,8 +55,7 @@ bool IsTakenKind(int32_t kind) {
 using namespace mod_comp_doc_drag_receiver;
 
 Document *ModCompDocDragReceiver::FrontDocument(IxUIDRef &target) const {
-    VeskLayoutAppImpl *app = m_module.GetApp();
-    DataModelFactory *factory = app && app->IsLoggedIn() ? app->GetDataModelFactory() : nullptr;
+    DataModelFactory *factory = m_module.Factory();
     if (!factory || !IxDocUtils::GetFrontDocument(target))
         return nullptr;
     return GetFrontDocDbContext(factory);
@@ -75,7 +73,7 @@ int32_t ModCompDocDragReceiver::CanAccept(const ZTRealPoint &, IxStorageReader &
     context->GetSingleProduct(element);
     if (element.prokeyi == 0)
         return 0;
-    ComponentRightsMgr rights(m_module.GetApp()->GetDataModelFactory());
+    ComponentRightsMgr rights(m_module.Factory());
     const dokKeyObj key = document->GetDokKey();
     if (reader.GetType() == kComponent)
         return rights.MayModifyCompLayout(key, nullptr) ? 1 : 0;
@@ -87,7 +85,7 @@ int32_t ModCompDocDragReceiver::ReadBoxComponents(IxStorageReader &reader, const
     ZTObjArr keys;
     if (const int32_t rc = ReadKeys(reader, keys); rc != 0)
         return rc;
-    ClientComponentMgr components(m_module.GetApp()->GetDataModelFactory());
+    ClientComponentMgr components(m_module.Factory());
     const int32_t here = document.GetDokKey().dokkeyi;
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         const auto &key = static_cast<const komKeyObj &>(*keys.GetAt(i));

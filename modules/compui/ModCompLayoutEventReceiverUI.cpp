@@ -1,6 +1,5 @@
 #include "modules/compui/ModCompLayoutEventReceiverUI.h"
 
-#include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -23,8 +22,7 @@ namespace mod_comp_layout_event_receiver_ui {
 constexpr int16_t kCopyTextBox = 4;
 
 DataModelFactory *SessionOf(const ModCompUI &module) {
-    VeskLayoutAppImpl *app = module.GetApp();
-    return app && app->IsLoggedIn() ? app->GetDataModelFactory() : nullptr;
+    return module.Factory();
 }
 
 } // namespace mod_comp_layout_event_receiver_ui

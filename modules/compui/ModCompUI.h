@@ -47,8 +47,10 @@ public:
     // 1 when the active layer of the document is locked.
     static int32_t IsActiveLayerLocked(const IxUIDRef &document);
 
-private:
+    // The session: the one given, else the application's once logged in; null without one.
     DataModelFactory *Factory() const;
+
+private:
     int32_t IsDunkaEdition() const;
     // The table generator's switch of its interactive module, 0 without it.
     [[nodiscard]] static int32_t TableFlag();

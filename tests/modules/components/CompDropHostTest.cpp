@@ -1,0 +1,262 @@
+// Components dragged onto the front database document: the drag receiver takes one or several
+// components of the current element, hands them to the components module centred on the drop
+// point, keeps out what is not for print, and stops at a locked layer before anything is placed.
+#include "app/contracts/IModComp.h"
+#include "app/core/DataSetArrMessage.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/KeyMessage.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "datamodel/vgbData.h"
+#include "host/core/InLayerUtils.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/objects/IxErrors.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "managers/impl/IComponentRightsMgr.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "modules/compui/ModCompDocDragReceiver.h"
+#include "modules/compui/ModCompUI.h"
+#include "modules/context/ModContext.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/CachedWeeklyFlyer.h"
+#include "tests/support/CompModuleDouble.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace comp_drop_host_test {
+
+using Flyer = demosession::WeeklyFlyerKeys;
+using storagetest::StorageHost;
+
+constexpr int32_t kFruitStand = 18901000;
+constexpr int32_t kShelf = 17108001, kSign = 17108002, kWebOnly = 17108003, kElsewhere = 17108004;
+
+Document *g_flyer = nullptr;
+Document *TheFlyer(DataModelFactory *, const IxUIDRef &) {
+    return g_flyer;
+}
+FrontDocumentRoutines Routines() {
+    FrontDocumentRoutines routines{};
+    routines.getDocDbContext = TheFlyer;
+    return routines;
+}
+IxModuleManager *g_modules = nullptr;
+IxSessionData Session() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+// A component of the fruit stand: placed in the flyer, placed in another document (0 for none),
+// and for print (kompfls 0) or the internet.
+std::string Component(int32_t key, int32_t document, int32_t internet) {
+    return "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+           "komordi, kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
+           std::to_string(key) + ", " + std::to_string(Flyer::kVariant) + ", " + std::to_string(kFruitStand) + ", " +
+           std::to_string(document) + ", 'Part " + std::to_string(key) + "', 2, 2, 0, 1, 0, 0, 3276800, 3276800, 0, " +
+           std::to_string(internet) + ", 0);";
+}
+
+// The component rights the test grants on the document.
+class GrantedRights : public domaindoubles::Double<IComponentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(layout, out); }
+    int32_t MayModifyTextContent(const dokKeyObj &, int32_t *out) override { return Answer(text, out); }
+    static int32_t Answer(int32_t granted, int32_t *out) {
+        if (out)
+            *out = granted;
+        return granted;
+    }
+    int32_t layout = 1;
+    int32_t text = 1;
+};
+
+// The components module as the drop sees it: the stored union it is told, and what it was asked
+// to place.
+class Placing : public IxModule, public testsupport::CompModuleDouble {
+public:
+    Placing() : IxModule(1004) {}
+    int32_t GetComponentsBounds(const IxUIDRef &, const ZTObjArr &, ZTRealRect &out) override {
+        out = bounds;
+        return 0;
+    }
+    int32_t PutComponentsIntoDoc(const IxUIDRef &, Document &, const ZTObjArr &components, int32_t allVariants,
+                                 const ZTRealPoint *drop, IxUIDRefList *, int32_t) override {
+        placed.clear();
+        for (int32_t i = 0; i < components.GetCount(); ++i)
+            placed.push_back(static_cast<const komKeyObj &>(*components.GetAt(i)).komkeyi);
+        at = drop ? *drop : ZTRealPoint(-1, -1);
+        variants = allVariants;
+        ++calls;
+        return 0;
+    }
+    ZTRealRect bounds;
+    std::vector<int32_t> placed;
+    ZTRealPoint at;
+    int32_t variants = -1;
+    int32_t calls = 0;
+};
+
+class CompDropHostTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql(Component(kShelf, Flyer::kDok, 0));
+        Sql(Component(kSign, 0, 0));
+        Sql(Component(kWebOnly, 0, 1));
+        Sql(Component(kElsewhere, Flyer::kDok + 1, 0));
+        // The element's document reads its components, as the element list palette has them.
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(Flyer::kTemplate),
+                                                           proKeyObj(kFruitStand, Flyer::kVariant), nullptr, &stand, 2,
+                                                           63),
+                  0)
+            << log.All();
+        ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
+        g_flyer = flyer;
+        rights = new GrantedRights(ObjectModel());
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, rights), 0);
+        doc = host.driver.NewDocument("flyer");
+        ASSERT_NE(doc, nullptr);
+        g_modules = &modules;
+        // The session exists once logged in.
+        module = std::make_unique<ModCompUI>(factory);
+        receiver = std::make_unique<ModCompDocDragReceiver>(*module);
+        // Modules register themselves with the session's module manager, which then owns them.
+        placing = new Placing;
+        context = new ModContext;
+        ZTObjArr element;
+        ASSERT_EQ(element.Add(proKeyObj(kFruitStand, Flyer::kVariant)), 0);
+        context->SetProducts(element);
+    }
+    void TearDown() override {
+        receiver.reset();
+        module.reset();
+        delete placing;
+        delete context;
+        g_modules = nullptr;
+        g_flyer = nullptr;
+        if (stand)
+            ZTDiscard(DocumentMgr(factory).UnloadElementDocument(proKeyObj(kFruitStand, Flyer::kVariant)),
+                      "the session ends next");
+        EditorSession::TearDown();
+    }
+    // A payload of several components (storage type 2) or of one (type 3).
+    static ZTBuffer Payload(const std::vector<int32_t> &keys) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        if (keys.size() == 1) {
+            KeyMessage one(ModCompDocDragReceiver::kComponent, keys[0], Flyer::kVariant);
+            EXPECT_EQ(writer.Write(one), 0);
+            return buffer;
+        }
+        ZTObjArr list;
+        for (int32_t key : keys)
+            EXPECT_EQ(list.Add(komKeyObj(key, Flyer::kVariant)), 0);
+        DataSetArrMessage many(ModCompDocDragReceiver::kComponents, list);
+        EXPECT_EQ(writer.Write(many), 0);
+        return buffer;
+    }
+    int32_t Accepts(const std::vector<int32_t> &keys) {
+        const ZTBuffer buffer = Payload(keys);
+        IxStorageReader reader(&buffer);
+        int32_t cursor = 0;
+        return receiver->CanAccept(ZTRealPoint(), reader) && receiver->CanDropAt(ZTRealPoint(), reader, cursor);
+    }
+    void Drop(const std::vector<int32_t> &keys, const ZTRealPoint &at) {
+        const ZTBuffer buffer = Payload(keys);
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(receiver->OnDrop(at, reader), 0);
+    }
+
+    StorageHost host;
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, Routines()};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    IxModuleManager modules;
+    std::unique_ptr<ModCompUI> module;
+    std::unique_ptr<ModCompDocDragReceiver> receiver;
+    Placing *placing = nullptr;
+    GrantedRights *rights = nullptr;
+    ModContext *context = nullptr;
+    Document *flyer = nullptr;
+    Document *stand = nullptr;
+    IDataBase *doc = nullptr;
+};
+
+TEST_F(CompDropHostTest, DroppedComponentsAreCentredOnThePointAndWhatIsNotForPrintHereStaysOut) {
+    IxUIDRef front;
+    ASSERT_TRUE(IxDocUtils::GetFrontDocument(front)) << "the host's document is in front";
+
+    // Two components with a stored union of 200 x 100 dropped at (300, 400).
+    placing->bounds = ZTRealRect(40, 60, 240, 160);
+    EXPECT_TRUE(Accepts({kShelf, kSign}));
+    Drop({kShelf, kSign}, ZTRealPoint(300, 400));
+    ASSERT_EQ(placing->calls, 1) << log.All();
+    EXPECT_EQ(placing->placed, (std::vector<int32_t>{kShelf, kSign}));
+    EXPECT_DOUBLE_EQ(placing->at.x, 200.0);
+    EXPECT_DOUBLE_EQ(placing->at.y, 350.0);
+    EXPECT_EQ(placing->variants, 0) << "no copies in other variants: nothing asked";
+
+    // One component without stored layout: a 100 x 100 outline.
+    placing->bounds = ZTRealRect();
+    Drop({kSign}, ZTRealPoint(300, 400));
+    ASSERT_EQ(placing->calls, 2);
+    EXPECT_DOUBLE_EQ(placing->at.x, 250.0);
+    EXPECT_DOUBLE_EQ(placing->at.y, 350.0);
+
+    // Internet-only components and those placed in another document are left out of a drop.
+    EXPECT_FALSE(Accepts({kWebOnly}));
+    EXPECT_FALSE(Accepts({kElsewhere, kWebOnly}));
+    Drop({kWebOnly, kSign, kElsewhere}, ZTRealPoint(300, 400));
+    ASSERT_EQ(placing->calls, 3);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{kSign});
+    EXPECT_FALSE(Accepts({kShelf + 100})) << "a component that does not exist";
+
+    // On a locked layer nothing reaches the components module.
+    ZTWString layer;
+    IxDocUtils::GetActiveLayerName(layer, front);
+    ASSERT_EQ(InLayerUtils::SetLayerLocked(front, layer, 1), 0);
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(komKeyObj(kSign, Flyer::kVariant)), 0);
+    EXPECT_EQ(module->PlaceComponents(front, *flyer, keys, nullptr), IxErr::LOCKED_LAYER);
+    Drop({kSign}, ZTRealPoint(300, 400));
+    EXPECT_EQ(placing->calls, 3);
+}
+
+TEST_F(CompDropHostTest, TheDragNeedsACurrentElementAndTheRightsOfItsKind) {
+    rights->layout = 0;
+    EXPECT_FALSE(Accepts({kShelf})) << "one component needs the layout right";
+    EXPECT_TRUE(Accepts({kShelf, kSign})) << "several take the text right too";
+    rights->text = 0;
+    EXPECT_FALSE(Accepts({kShelf, kSign}));
+    rights->layout = rights->text = 1;
+    context->SetProducts(ZTObjArr());
+    EXPECT_FALSE(Accepts({kShelf, kSign}));
+    EXPECT_FALSE(Accepts({kShelf}));
+}
+
+} // namespace comp_drop_host_test
