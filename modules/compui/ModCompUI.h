@@ -18,6 +18,9 @@ public:
     static constexpr int32_t kModuleId = 1005;
     // Question texts.
     static constexpr int32_t kTextPlaceInOtherVariants = 0x602DF;
+    static constexpr int32_t kTextUnplaceInOtherVariants = 0x60784;
+    // Placed components changed in a document.
+    static constexpr int32_t kMessagePlacedChanged = 1030;
 
     // factory: the session to use (null: the application's once logged in).
     explicit ModCompUI(DataModelFactory *factory = nullptr) : ModVeskLayoutBase(kModuleId), m_factory(factory) {}
@@ -43,6 +46,20 @@ public:
     int32_t IsSelectAfterPlacement() const override { return m_selectAfterPlacement; }
     int32_t IsZOrderChecking() const override { return m_zOrderChecking; }
     const ZTKeyArr &GetStickerCategories() const override { return m_stickerCategories; }
+
+    // The component actions: each runs its component command on the host document as one undo
+    // step; 0x70019 when the command cannot be made.
+    [[nodiscard]] int32_t UnplaceComponent(const IxUIDRef &target, Document &document, const komKeyObj &component);
+    [[nodiscard]] int32_t UnplaceTextComponent(const IxUIDRef &target, Document &document,
+                                               const komKeyObj &component);
+    [[nodiscard]] int32_t SelectComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components);
+    // Unplaces the components the front document's variant files hold, asking once per component
+    // with copies in other project variants whether those go too.
+    [[nodiscard]] int32_t UnplaceComponents(const ZTObjArr &components);
+    // The translation status (0 to 3, the two lowest bits of komflgi) of local text and layout
+    // components; status 2 is kept unless Components / TranslationStatusNoRestriction is on.
+    // 0xE0047 for a component that is not there.
+    [[nodiscard]] int32_t SetTranslationStatus(const ZTObjArr &components, int32_t status);
 
     // 1 when the active layer of the document is locked.
     static int32_t IsActiveLayerLocked(const IxUIDRef &document);

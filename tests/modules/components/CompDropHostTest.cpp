@@ -1,6 +1,7 @@
 // Components dragged onto the front database document: the drag receiver takes one or several
 // components of the current element, hands them to the components module centred on the drop
 // point, keeps out what is not for print, and stops at a locked layer before anything is placed.
+// Beside it, the component actions on the same document: unplacing and the translation status.
 #include "app/contracts/IModComp.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
@@ -16,6 +17,7 @@
 #include "datamodel/vgbData.h"
 #include "host/core/InLayerUtils.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxModule.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
@@ -27,7 +29,14 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "managers/impl/IComponentRightsMgr.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "datamodel/kavData.h"
+#include "modules/compcmds/CmdDeleteCompFromDoc.h"
+#include "modules/compcmds/CmdDeleteTextCompFromDoc.h"
+#include "modules/compcmds/CmdSelectComps.h"
 #include "modules/compui/ModCompDocDragReceiver.h"
 #include "modules/compui/ModCompUI.h"
 #include "modules/context/ModContext.h"
@@ -76,6 +85,17 @@ std::string Component(int32_t key, int32_t document, int32_t internet) {
            std::to_string(key) + ", " + std::to_string(Flyer::kVariant) + ", " + std::to_string(kFruitStand) + ", " +
            std::to_string(document) + ", 'Part " + std::to_string(key) + "', 2, 2, 0, 1, 0, 0, 3276800, 3276800, 0, " +
            std::to_string(internet) + ", 0);";
+}
+
+// The commands the actions hand to the command path, by kind; none of them runs.
+std::vector<std::string> g_commands;
+int32_t RecordCommand(const IxUIDRef &, IxCommand *command, int16_t) {
+    g_commands.push_back(dynamic_cast<CmdDeleteTextCompFromDoc *>(command) ? "unplace text"
+                         : dynamic_cast<CmdDeleteCompFromDoc *>(command)   ? "unplace"
+                         : dynamic_cast<CmdSelectComps *>(command)         ? "select"
+                                                                           : "other");
+    delete command;
+    return 0;
 }
 
 // The component rights the test grants on the document.
@@ -257,6 +277,37 @@ TEST_F(CompDropHostTest, TheDragNeedsACurrentElementAndTheRightsOfItsKind) {
     context->SetProducts(ZTObjArr());
     EXPECT_FALSE(Accepts({kShelf, kSign}));
     EXPECT_FALSE(Accepts({kShelf}));
+}
+
+TEST_F(CompDropHostTest, ActionsUnplaceWhatTheFileHoldsAndChangeTheTranslationStatusOfLocalComponents) {
+    // Only what the flyer's variant file holds is unplaced, each by its own command.
+    ASSERT_EQ(flyer->SetComponentPlaced(komKeyObj(kShelf, Flyer::kVariant), kavKeyObj(Flyer::kVariant), 1, 1, 0, 0),
+              0);
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(komKeyObj(kShelf, Flyer::kVariant)), 0);
+    ASSERT_EQ(keys.Add(komKeyObj(kSign, Flyer::kVariant)), 0);
+    g_commands.clear();
+    {
+        testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordCommand};
+        EXPECT_EQ(module->UnplaceComponents(keys), 0);
+        EXPECT_EQ(module->SelectComponents(IxUIDRef(), *flyer, keys), 0);
+    }
+    EXPECT_EQ(g_commands, (std::vector<std::string>{"unplace", "select"}));
+
+    // Status 1 on the local layout component; 2 then stays without the central switch.
+    ClientComponentMgr components(factory);
+    LComponent *shelf = components.FindComponent(komKeyObj(kShelf, Flyer::kVariant), 0);
+    ASSERT_NE(shelf, nullptr);
+    EXPECT_EQ(module->SetTranslationStatus(keys, 1), 0);
+    EXPECT_EQ(shelf->GetData().komflgi & 3, 1);
+    EXPECT_EQ(module->SetTranslationStatus(keys, 2), 0);
+    EXPECT_EQ(shelf->GetData().komflgi & 3, 2);
+    EXPECT_EQ(module->SetTranslationStatus(keys, 0), 0);
+    EXPECT_EQ(shelf->GetData().komflgi & 3, 2) << "status 2 is kept";
+
+    ZTObjArr missing;
+    ASSERT_EQ(missing.Add(komKeyObj(kShelf + 100, Flyer::kVariant)), 0);
+    EXPECT_EQ(module->SetTranslationStatus(missing, 1), VESKNGERR_KOM_NOTFOUND);
 }
 
 } // namespace comp_drop_host_test
