@@ -61,6 +61,14 @@ public:
     // 0xE0047 for a component that is not there.
     [[nodiscard]] int32_t SetTranslationStatus(const ZTObjArr &components, int32_t status);
 
+    // The image frames of the placed asset components sized from the current template article's
+    // diameter field (Components / TamsirowArtFieldDiameter) and fitted; 0 and nothing done
+    // without field, article or document.
+    [[nodiscard]] int32_t FitAssetComponentsToArticleSize(const IxUIDRef &target, const ZTObjArr &components);
+    // The frame size in points for a diameter in millimetres at the start of the text, widened by
+    // the tolerance on both sides; 0x100037 when the text gives no diameter.
+    [[nodiscard]] static int32_t ArticleFrameSize(const ZTWString &value, int32_t tolerancePercent, double &size);
+
     // 1 when the active layer of the document is locked.
     static int32_t IsActiveLayerLocked(const IxUIDRef &document);
 

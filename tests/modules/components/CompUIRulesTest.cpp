@@ -112,6 +112,31 @@ TEST(CompDropPointsTest, DropsAreCentredOnThePointAndTemplatesStaggered) {
     }
 }
 
+TEST(ModCompUIRulesTest, AnArticlesDiameterGivesTheFrameSizeWithTheToleranceOnBothSides) {
+    struct Case {
+        const char16_t *value;
+        int32_t tolerance;
+        int32_t rc;
+        double size;
+    };
+    const std::vector<Case> cases = {
+        {u"4", 50, 0, 8 * 72 / 25.4},         // (4 + 4) mm, about 22.677 points
+        {u"4", 0, 0, 4 * 72 / 25.4},          // no tolerance
+        {u"12.5 mm", 10, 0, 15 * 72 / 25.4},  // the number at the start of the text
+        {u"0", 50, 0x100037, 0.0},            // no size
+        {u"", 50, 0x100037, 0.0},             // an empty field
+        {u"about 4", 50, 0x100037, 0.0},      // no number at the start
+    };
+    for (const Case &c : cases) {
+        double size = -1;
+        EXPECT_EQ(ModCompUI::ArticleFrameSize(ZTWString(c.value), c.tolerance, size), c.rc) << c.tolerance;
+        EXPECT_NEAR(size, c.size, 1e-9);
+    }
+    double size = 0;
+    ASSERT_EQ(ModCompUI::ArticleFrameSize(ZTWString(u"4"), 50, size), 0);
+    EXPECT_NEAR(size, 22.677, 0.001);
+}
+
 TEST(ModCompUIStartupTest, StartUpMakesTheModuleWithItsContract) {
     VeskStartup();
     ModuleMaker maker = ModCompUIMakerSlot.Get();
