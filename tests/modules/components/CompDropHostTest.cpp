@@ -10,12 +10,14 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
 #include "host/core/InLayerUtils.h"
+#include "host/core/InLayoutFacadeRoutines.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxModule.h"
@@ -24,9 +26,13 @@
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
 #include "ix/objects/IxErrors.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "db/cnfData.h"
+#include "managers/impl/ICentralConfigMgr.h"
 #include "managers/impl/IComponentRightsMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
@@ -123,7 +129,9 @@ public:
         return 0;
     }
     int32_t PutComponentsIntoDoc(const IxUIDRef &, Document &, const ZTObjArr &components, int32_t allVariants,
-                                 const ZTRealPoint *drop, IxUIDRefList *, int32_t) override {
+                                 const ZTRealPoint *drop, IxUIDRefList *newItems, int32_t) override {
+        if (newItems && !made.IsNull() && newItems->Add(made) != 0)
+            return ZTErr::ALLOCERR;
         placed.clear();
         for (int32_t i = 0; i < components.GetCount(); ++i)
             placed.push_back(static_cast<const komKeyObj &>(*components.GetAt(i)).komkeyi);
@@ -133,6 +141,8 @@ public:
         return 0;
     }
     ZTRealRect bounds;
+    // The page item the placement makes, when the test gives one.
+    IxUIDRef made;
     std::vector<int32_t> placed;
     ZTRealPoint at;
     int32_t variants = -1;
@@ -216,6 +226,7 @@ protected:
     testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, Routines()};
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
     IxModuleManager modules;
     std::unique_ptr<ModCompUI> module;
     std::unique_ptr<ModCompDocDragReceiver> receiver;
@@ -265,6 +276,30 @@ TEST_F(CompDropHostTest, DroppedComponentsAreCentredOnThePointAndWhatIsNotForPri
     EXPECT_EQ(module->PlaceComponents(front, *flyer, keys, nullptr), IxErr::LOCKED_LAYER);
     Drop({kSign}, ZTRealPoint(300, 400));
     EXPECT_EQ(placing->calls, 3);
+}
+
+TEST_F(CompDropHostTest, WithSelectingAfterPlacementTheNewItemsAreSelected) {
+    // The session's central configuration "VESK" with the switch on.
+    auto *central = MadeManager<ICentralConfigMgr>(ICentralConfigMgr::kInterfaceId);
+    ASSERT_NE(central, nullptr);
+    cnfData row;
+    row.cnfnamc = ZTWString(u"VESK");
+    row.cnfsecc = ZTWString(u"Components");
+    row.cnftagc = ZTWString(u"SelectInDocumentAfterPlacement");
+    row.cnfvalc = ZTWString(u"1");
+    ZTObjArr rows;
+    ASSERT_EQ(rows.Add(row), 0);
+    ASSERT_EQ(central->LoadFromRows(rows), 0);
+    ASSERT_EQ(module->ReadConfiguration(), 0);
+    ASSERT_EQ(module->IsSelectAfterPlacement(), 1);
+    const UID frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(0, 0, 40, 40));
+    placing->made = StorageHost::Handle(doc, frame);
+    Drop({kShelf, kSign}, ZTRealPoint(300, 400));
+    ASSERT_EQ(placing->calls, 1);
+    IxUIDRefList selected;
+    ASSERT_EQ(IxLayoutUtils::GetSelection(&selected, 0), 1);
+    ASSERT_EQ(selected.GetCount(), 1);
+    EXPECT_EQ(*selected.GetAt(0), placing->made);
 }
 
 TEST_F(CompDropHostTest, TheDragNeedsACurrentElementAndTheRightsOfItsKind) {
