@@ -1,11 +1,13 @@
 // Components dragged onto the front database document: the drag receiver takes one or several
 // components of the current element, hands them to the components module centred on the drop
 // point, keeps out what is not for print, and stops at a locked layer before anything is placed.
-// Beside it, the component actions on the same document: unplacing and the translation status.
+// Beside it, on the same session: the component actions (unplacing, the translation status) and
+// the sticker categories the module resolves by name.
 #include "app/contracts/IModComp.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -300,6 +302,19 @@ TEST_F(CompDropHostTest, WithSelectingAfterPlacementTheNewItemsAreSelected) {
     ASSERT_EQ(IxLayoutUtils::GetSelection(&selected, 0), 1);
     ASSERT_EQ(selected.GetCount(), 1);
     EXPECT_EQ(*selected.GetAt(0), placing->made);
+}
+
+TEST_F(CompDropHostTest, TheStickerCategoryNameGivesEveryCategoryOfThatNameOnce) {
+    Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
+        "(17108101, 1, 'Sticker', 1, 2, 40, 40, 0), (17108102, 1, 'Sticker', 1, 3, 40, 40, 0), "
+        "(17108103, 1, 'Sticker 2', 1, 2, 40, 40, 0)");
+    ASSERT_EQ(module->ResolveStickerCategories(ZTWString(u"Sticker")), 0) << log.All();
+    const ZTKeyArr &keys = module->GetStickerCategories();
+    ASSERT_EQ(keys.GetCount(), 2);
+    EXPECT_NE(keys.Find(17108101), -1);
+    EXPECT_NE(keys.Find(17108102), -1);
+    ASSERT_EQ(module->ResolveStickerCategories(ZTWString()), 0);
+    EXPECT_EQ(module->GetStickerCategories().GetCount(), 0);
 }
 
 TEST_F(CompDropHostTest, TheDragNeedsACurrentElementAndTheRightsOfItsKind) {
