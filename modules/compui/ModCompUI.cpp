@@ -221,8 +221,9 @@ int32_t ModCompUI::PlaceTextComponents(const IxUIDRef &target, Document &documen
         ZTConfig &ini = *app->GetConfig();
         SectionScope scope(ini, kCopyTextSection);
         for (int32_t i = 1; i < kCopyTextChoices; ++i) {
+            // The dialog keeps its boxes as flags.
             int32_t value = 0;
-            if (ini.GetLong(kCopyTextKeys[i], value, 0))
+            if (ini.GetBool(kCopyTextKeys[i], value, 0))
                 choices[i] = value != 0 ? 1 : 0;
         }
     }
