@@ -25,9 +25,8 @@ public:
     [[nodiscard]] virtual int32_t PlaceComponents(const IxUIDRef &target, Document &document,
                                                   const ZTObjArr &components, const ZTRealPoint *point) = 0;
     // allVariants is in and out: -1 asks (Yes preselected) and keeps the answer for a series.
-    [[nodiscard]] virtual int32_t PlaceComponent(const IxUIDRef &target, Document &document,
-                                                 const komKeyObj &component, int32_t &allVariants,
-                                                 const ZTRealPoint *position) = 0;
+    [[nodiscard]] virtual int32_t PlaceComponent(const IxUIDRef &target, Document &document, const komKeyObj &component,
+                                                 int32_t &allVariants, const ZTRealPoint *position) = 0;
     [[nodiscard]] virtual int32_t PlaceTextComponents(const IxUIDRef &target, Document &document,
                                                       const ZTObjArr &components, const IxUIDRef &textFrame,
                                                       int32_t (&choices)[kCopyTextChoices], int32_t textPosition) = 0;

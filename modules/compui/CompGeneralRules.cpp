@@ -123,9 +123,10 @@ int32_t CompGeneralRules::IsOkEnabled(const State &state) {
                                    [&state](const ZTWString &n) { return SameName(n, state.name); });
     if (taken) {
         if (state.mode == ModeReadFromDocument && state.komkeyi != 0) {
-            const bool assigned = std::any_of(state.assignList.begin(), state.assignList.end(), [&state](const auto &e) {
-                return e.first == state.komkeyi && SameName(e.second, state.name);
-            });
+            const bool assigned =
+                std::any_of(state.assignList.begin(), state.assignList.end(), [&state](const auto &e) {
+                    return e.first == state.komkeyi && SameName(e.second, state.name);
+                });
             if (!assigned)
                 return 0;
         } else if (state.mode != ModeEdit || !SameName(state.name, state.openedName)) {

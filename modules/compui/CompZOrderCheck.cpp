@@ -18,7 +18,9 @@ int32_t CompZOrderCheck::CheckComponentZOrder(const std::vector<Key> &siblings, 
                                               int32_t arrangeCode, int32_t &offending) {
     offending = -1;
     const std::vector<Run> runs = SplitRuns(siblings);
-    auto isMoved = [&moved](int32_t i) { return static_cast<size_t>(i) < moved.size() && moved[static_cast<size_t>(i)]; };
+    auto isMoved = [&moved](int32_t i) {
+        return static_cast<size_t>(i) < moved.size() && moved[static_cast<size_t>(i)];
+    };
     for (size_t i = 0; i < siblings.size(); ++i) {
         const auto b = static_cast<int32_t>(i);
         if (!isMoved(b))

@@ -37,9 +37,9 @@ constexpr int16_t kDunkaEdition = 4;
 
 // The copy-text keys of the dialog's INI section, in the order of the choices.
 constexpr const char *kCopyTextSection = "DlgCreateCopyText";
-constexpr const char *kCopyTextKeys[IModCompUI::kCopyTextChoices] = {
-    "CopyInAllVariants", "PlaceInAllVariants", "CopyTextBox_Local", "CopyTextBox_CopyAllVar",
-    "CopyTextBox_PlaceAllVar"};
+constexpr const char *kCopyTextKeys[IModCompUI::kCopyTextChoices] = {"CopyInAllVariants", "PlaceInAllVariants",
+                                                                     "CopyTextBox_Local", "CopyTextBox_CopyAllVar",
+                                                                     "CopyTextBox_PlaceAllVar"};
 
 // The INI's section as it was, given back when the reader is done.
 class SectionScope {
@@ -162,10 +162,10 @@ int32_t ModCompUI::PlaceComponents(const IxUIDRef &target, Document &document, c
         return 0;
     int32_t allVariants = 0;
     if (HasVariantCopies(components))
-        allVariants = IxModalAlert(GetTextById(kTextPlaceInOtherVariants), IxAlertYes | IxAlertNo, 1, IxAlertNo) ==
-                              IxAlertYes
-                          ? 1
-                          : 0;
+        allVariants =
+            IxModalAlert(GetTextById(kTextPlaceInOtherVariants), IxAlertYes | IxAlertNo, 1, IxAlertNo) == IxAlertYes
+                ? 1
+                : 0;
     IxUIDRefList newItems;
     int32_t rc = comp->PutComponentsIntoDoc(target, document, components, allVariants, point, &newItems, tables);
     if (rc == 0 && m_selectAfterPlacement && newItems.GetCount() > 0)

@@ -39,9 +39,9 @@ public:
                                           const ZTRealPoint *point) override;
     [[nodiscard]] int32_t PlaceComponent(const IxUIDRef &target, Document &document, const komKeyObj &component,
                                          int32_t &allVariants, const ZTRealPoint *position) override;
-    [[nodiscard]] int32_t PlaceTextComponents(const IxUIDRef &target, Document &document,
-                                              const ZTObjArr &components, const IxUIDRef &textFrame,
-                                              int32_t (&choices)[kCopyTextChoices], int32_t textPosition) override;
+    [[nodiscard]] int32_t PlaceTextComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components,
+                                              const IxUIDRef &textFrame, int32_t (&choices)[kCopyTextChoices],
+                                              int32_t textPosition) override;
 
     int32_t IsSelectAfterPlacement() const override { return m_selectAfterPlacement; }
     int32_t IsZOrderChecking() const override { return m_zOrderChecking; }
@@ -50,8 +50,7 @@ public:
     // The component actions: each runs its component command on the host document as one undo
     // step; 0x70019 when the command cannot be made.
     [[nodiscard]] int32_t UnplaceComponent(const IxUIDRef &target, Document &document, const komKeyObj &component);
-    [[nodiscard]] int32_t UnplaceTextComponent(const IxUIDRef &target, Document &document,
-                                               const komKeyObj &component);
+    [[nodiscard]] int32_t UnplaceTextComponent(const IxUIDRef &target, Document &document, const komKeyObj &component);
     [[nodiscard]] int32_t SelectComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components);
     // Unplaces the components the front document's variant files hold, asking once per component
     // with copies in other project variants whether those go too.

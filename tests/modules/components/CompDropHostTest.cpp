@@ -162,9 +162,8 @@ protected:
         Sql(Component(kWebOnly, 0, 1));
         Sql(Component(kElsewhere, Flyer::kDok + 1, 0));
         // The element's document reads its components, as the element list palette has them.
-        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(Flyer::kTemplate),
-                                                           proKeyObj(kFruitStand, Flyer::kVariant), nullptr, &stand, 2,
-                                                           63),
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(
+                      vgbKeyObj(Flyer::kTemplate), proKeyObj(kFruitStand, Flyer::kVariant), nullptr, &stand, 2, 63),
                   0)
             << log.All();
         ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
@@ -331,8 +330,7 @@ TEST_F(CompDropHostTest, TheDragNeedsACurrentElementAndTheRightsOfItsKind) {
 
 TEST_F(CompDropHostTest, ActionsUnplaceWhatTheFileHoldsAndChangeTheTranslationStatusOfLocalComponents) {
     // Only what the flyer's variant file holds is unplaced, each by its own command.
-    ASSERT_EQ(flyer->SetComponentPlaced(komKeyObj(kShelf, Flyer::kVariant), kavKeyObj(Flyer::kVariant), 1, 1, 0, 0),
-              0);
+    ASSERT_EQ(flyer->SetComponentPlaced(komKeyObj(kShelf, Flyer::kVariant), kavKeyObj(Flyer::kVariant), 1, 1, 0, 0), 0);
     ZTObjArr keys;
     ASSERT_EQ(keys.Add(komKeyObj(kShelf, Flyer::kVariant)), 0);
     ASSERT_EQ(keys.Add(komKeyObj(kSign, Flyer::kVariant)), 0);

@@ -120,12 +120,12 @@ TEST(ModCompUIRulesTest, AnArticlesDiameterGivesTheFrameSizeWithTheToleranceOnBo
         double size;
     };
     const std::vector<Case> cases = {
-        {u"4", 50, 0, 8 * 72 / 25.4},         // (4 + 4) mm, about 22.677 points
-        {u"4", 0, 0, 4 * 72 / 25.4},          // no tolerance
-        {u"12.5 mm", 10, 0, 15 * 72 / 25.4},  // the number at the start of the text
-        {u"0", 50, 0x100037, 0.0},            // no size
-        {u"", 50, 0x100037, 0.0},             // an empty field
-        {u"about 4", 50, 0x100037, 0.0},      // no number at the start
+        {u"4", 50, 0, 8 * 72 / 25.4},        // (4 + 4) mm, about 22.677 points
+        {u"4", 0, 0, 4 * 72 / 25.4},         // no tolerance
+        {u"12.5 mm", 10, 0, 15 * 72 / 25.4}, // the number at the start of the text
+        {u"0", 50, 0x100037, 0.0},           // no size
+        {u"", 50, 0x100037, 0.0},            // an empty field
+        {u"about 4", 50, 0x100037, 0.0},     // no number at the start
     };
     for (const Case &c : cases) {
         double size = -1;
@@ -160,8 +160,8 @@ TEST_F(ModCompUISettingsTest, WithoutTheKeysTheStackingIsCheckedAndNothingSelect
 }
 
 TEST_F(ModCompUISettingsTest, SelectingAfterPlacementAndTheStackingCheckAreSwitchedByTheirKeys) {
-    Configure({{u"Components", u"SelectInDocumentAfterPlacement", u"1"},
-               {u"Components", u"EnableZOrderChecking", u"0"}});
+    Configure(
+        {{u"Components", u"SelectInDocumentAfterPlacement", u"1"}, {u"Components", u"EnableZOrderChecking", u"0"}});
     ModCompUI configured(&factory);
     ASSERT_EQ(configured.ReadConfiguration(), 0);
     EXPECT_EQ(configured.IsSelectAfterPlacement(), 1);
@@ -216,7 +216,8 @@ TEST(CompGeneralRulesTest, OkNeedsANameOfOneTo80CharactersASourceAFreeNameAndACa
         {"category <all>", [](Rules::State &s) { s.komrakkeyi = -1; }, 0},
         {"category <none>", [](Rules::State &s) { s.komrakkeyi = 0; }, 1},
         {"an asset without image or template", [](Rules::State &s) { s.komlf1i = 0; }, 0},
-        {"a layout object with a template", [](Rules::State &s) { s.komtyps = 2, s.komlf1i = 0, s.komkypkeyi = 34; }, 1},
+        {"a layout object with a template", [](Rules::State &s) { s.komtyps = 2, s.komlf1i = 0, s.komkypkeyi = 34; },
+         1},
         {"the name of another component", [](Rules::State &s) { s.name = ZTWString(u"Tulips"); }, 0},
         {"editing keeps its own name",
          [](Rules::State &s) { s.mode = Rules::ModeEdit, s.name = s.openedName = ZTWString(u"Tulips"); }, 1},
@@ -251,7 +252,11 @@ TEST(CompGeneralRulesTest, ControlsFollowTheLockedFieldsTheModeAndTheElement) {
         {"copy text box elsewhere", [](Rules::State &) {}, Rules::CopyTextBox, 0},
         {"copy text box at every element", [](Rules::State &s) { s.copytextBoxesAtEveryElement = 1; },
          Rules::CopyTextBox, 1},
-        {"logo not allowed", [](Rules::State &s) { s.allowedTypes = {1, 2, 3}; }, Rules::Logo, 0},
+        {"logo not allowed",
+         [](Rules::State &s) {
+             s.allowedTypes = {1, 2, 3};
+         },
+         Rules::Logo, 0},
         {"name locked", [](Rules::State &s) { s.locked = {Rules::LockName}; }, Rules::Name, 0},
         {"template while editing", [](Rules::State &s) { s.mode = Rules::ModeEdit; }, Rules::Template, 0},
         {"template while editing with limit texts",
@@ -264,8 +269,8 @@ TEST(CompGeneralRulesTest, ControlsFollowTheLockedFieldsTheModeAndTheElement) {
         {"local read onto an existing component",
          [](Rules::State &s) { s.mode = Rules::ModeReadFromDocument, s.komkeyi = 9; }, Rules::Local, 0},
         {"create in all variants without local", [](Rules::State &) {}, Rules::CreateInAllVariants, 0},
-        {"create in all variants when local", [](Rules::State &s) { s.localChecked = 1; },
-         Rules::CreateInAllVariants, 1},
+        {"create in all variants when local", [](Rules::State &s) { s.localChecked = 1; }, Rules::CreateInAllVariants,
+         1},
         {"place in all variants from a template", [](Rules::State &s) { s.mode = Rules::ModeNewFromTemplate; },
          Rules::PlaceInAllVariants, 0},
         {"place in all variants of a copy text, its own lock",
