@@ -4,6 +4,7 @@
 // Beside it, on the same session: the component actions (unplacing, the translation status) and
 // the sticker categories the module resolves by name.
 #include "app/contracts/IModComp.h"
+#include "app/contracts/IModCompUI.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
@@ -142,7 +143,26 @@ public:
         ++calls;
         return 0;
     }
+    int32_t PutComponentIntoDoc(const IxUIDRef &, Document &, const komKeyObj &component, int32_t allVariants,
+                                const ZTRealPoint *position, IxUIDRefList *, int32_t) override {
+        placed = {component.komkeyi};
+        at = position ? *position : ZTRealPoint(-1, -1);
+        variants = allVariants;
+        ++calls;
+        return 0;
+    }
+    int32_t PutTextComponentsIntoDoc(const IxUIDRef &, Document &, const ZTObjArr &components, const IxUIDRef &,
+                                     int32_t allVariants, int32_t local, int32_t copyAll, int32_t placeAll,
+                                     int32_t position, int32_t) override {
+        placed.clear();
+        for (int32_t i = 0; i < components.GetCount(); ++i)
+            placed.push_back(static_cast<const komKeyObj &>(*components.GetAt(i)).komkeyi);
+        textChoices = {allVariants, local, copyAll, placeAll, position};
+        ++calls;
+        return 0;
+    }
     ZTRealRect bounds;
+    std::vector<int32_t> textChoices;
     // The page item the placement makes, when the test gives one.
     IxUIDRef made;
     std::vector<int32_t> placed;
@@ -303,7 +323,18 @@ TEST_F(CompDropHostTest, WithSelectingAfterPlacementTheNewItemsAreSelected) {
     EXPECT_EQ(*selected.GetAt(0), placing->made);
 }
 
-TEST_F(CompDropHostTest, TheStickerCategoryNameGivesEveryCategoryOfThatNameOnce) {
+TEST_F(CompDropHostTest, TheDragNeedsACurrentElementAndTheRightsOfItsKindAndStickersAreResolvedByName) {
+    rights->layout = 0;
+    EXPECT_FALSE(Accepts({kShelf})) << "one component needs the layout right";
+    EXPECT_TRUE(Accepts({kShelf, kSign})) << "several take the text right too";
+    rights->text = 0;
+    EXPECT_FALSE(Accepts({kShelf, kSign}));
+    rights->layout = rights->text = 1;
+    context->SetProducts(ZTObjArr());
+    EXPECT_FALSE(Accepts({kShelf, kSign}));
+    EXPECT_FALSE(Accepts({kShelf}));
+
+    // The sticker categories are every category of the configured name, each once.
     Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
         "(17108101, 1, 'Sticker', 1, 2, 40, 40, 0), (17108102, 1, 'Sticker', 1, 3, 40, 40, 0), "
         "(17108103, 1, 'Sticker 2', 1, 2, 40, 40, 0)");
@@ -316,19 +347,7 @@ TEST_F(CompDropHostTest, TheStickerCategoryNameGivesEveryCategoryOfThatNameOnce)
     EXPECT_EQ(module->GetStickerCategories().GetCount(), 0);
 }
 
-TEST_F(CompDropHostTest, TheDragNeedsACurrentElementAndTheRightsOfItsKind) {
-    rights->layout = 0;
-    EXPECT_FALSE(Accepts({kShelf})) << "one component needs the layout right";
-    EXPECT_TRUE(Accepts({kShelf, kSign})) << "several take the text right too";
-    rights->text = 0;
-    EXPECT_FALSE(Accepts({kShelf, kSign}));
-    rights->layout = rights->text = 1;
-    context->SetProducts(ZTObjArr());
-    EXPECT_FALSE(Accepts({kShelf, kSign}));
-    EXPECT_FALSE(Accepts({kShelf}));
-}
-
-TEST_F(CompDropHostTest, ActionsUnplaceWhatTheFileHoldsAndChangeTheTranslationStatusOfLocalComponents) {
+TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingleComponentsArePlacedWithoutAsking) {
     // Only what the flyer's variant file holds is unplaced, each by its own command.
     ASSERT_EQ(flyer->SetComponentPlaced(komKeyObj(kShelf, Flyer::kVariant), kavKeyObj(Flyer::kVariant), 1, 1, 0, 0), 0);
     ZTObjArr keys;
@@ -356,6 +375,28 @@ TEST_F(CompDropHostTest, ActionsUnplaceWhatTheFileHoldsAndChangeTheTranslationSt
     ZTObjArr missing;
     ASSERT_EQ(missing.Add(komKeyObj(kShelf + 100, Flyer::kVariant)), 0);
     EXPECT_EQ(module->SetTranslationStatus(missing, 1), VESKNGERR_KOM_NOTFOUND);
+
+    IxUIDRef front;
+    ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
+    placing->calls = 0;
+    // One component without copies in other variants is placed in all without asking.
+    int32_t answer = -1;
+    const ZTRealPoint at(12, 34);
+    ASSERT_EQ(module->PlaceComponent(front, *flyer, komKeyObj(kShelf, Flyer::kVariant), answer, &at), 0);
+    ASSERT_EQ(placing->calls, 1);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{kShelf});
+    EXPECT_EQ(placing->variants, 1);
+    EXPECT_EQ(answer, -1) << "nothing was asked";
+    EXPECT_DOUBLE_EQ(placing->at.x, 12.0);
+
+    // Text components without copies: no choice is read, the text goes into this variant alone.
+    int32_t choices[IModCompUI::kCopyTextChoices] = {-1, -1, -1, -1, -1};
+    ZTObjArr signs;
+    ASSERT_EQ(signs.Add(komKeyObj(kSign, Flyer::kVariant)), 0);
+    ASSERT_EQ(module->PlaceTextComponents(front, *flyer, signs, IxUIDRef(), choices, 7), 0);
+    ASSERT_EQ(placing->calls, 2);
+    EXPECT_EQ(placing->textChoices, (std::vector<int32_t>{0, 0, 0, 0, 7}));
+    EXPECT_EQ(choices[1], -1);
 }
 
 } // namespace comp_drop_host_test
