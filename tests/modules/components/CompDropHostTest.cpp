@@ -1,7 +1,8 @@
 // Components dragged onto the front database document: the drag receiver takes one or several
 // components of the current element, hands them to the components module centred on the drop
 // point, keeps out what is not for print, and stops at a locked layer before anything is placed.
-// Beside it, on the same session: the component actions (unplacing, the translation status) and
+// Beside it, on the same session: the component actions (unplacing, the translation status), the
+// copy-text box frame that keeps its content, and
 // the sticker categories the module resolves by name.
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModCompUI.h"
@@ -20,6 +21,11 @@
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
 #include "host/core/InLayerUtils.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/values/records/DokSlug.h"
+#include "host/values/records/KomSlug.h"
 #include "host/core/InLayoutFacadeRoutines.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "ix/core/IxCmdUtils.h"
@@ -30,7 +36,9 @@
 #include "ix/core/IxStorageWriter.h"
 #include "ix/objects/IxErrors.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
@@ -47,6 +55,7 @@
 #include "modules/compcmds/CmdDeleteTextCompFromDoc.h"
 #include "modules/compcmds/CmdSelectComps.h"
 #include "modules/compui/ModCompDocDragReceiver.h"
+#include "modules/compui/ModCompLayoutEventReceiverUI.h"
 #include "modules/compui/ModCompUI.h"
 #include "modules/context/ModContext.h"
 #include "tests/host/document/storage/StorageHost.h"
@@ -371,6 +380,24 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
     EXPECT_EQ(shelf->GetData().komflgi & 3, 2);
     EXPECT_EQ(module->SetTranslationStatus(keys, 0), 0);
     EXPECT_EQ(shelf->GetData().komflgi & 3, 2) << "status 2 is kept";
+
+    // The frame of a copy-text box keeps its text content; other frames and plain documents may change.
+    {
+        testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+        testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+        const IxUIDRef root = StorageHost::Handle(doc, doc->GetRootUID());
+        const UID box = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(0, 0, 80, 40));
+        const UID picture = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(0, 50, 80, 90));
+        KomSlug copyTextBox(kSign, kFruitStand, Flyer::kVariant, 0, 4, 1);
+        ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(doc, box), copyTextBox), 0);
+        ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(doc, picture), copyTextBox), 0);
+        ModCompLayoutEventReceiverUI layout(*module);
+        EXPECT_EQ(layout.CanChangeItemContent(root, StorageHost::Handle(doc, box)), 1) << "no database document";
+        DokSlug dok(Flyer::kDok, Flyer::kDva, Flyer::kDvf, Flyer::kVariant, 1);
+        ASSERT_EQ(InSlugUtils::WriteSlug(root, dok), 0);
+        EXPECT_EQ(layout.CanChangeItemContent(root, StorageHost::Handle(doc, box)), 0);
+        EXPECT_EQ(layout.CanChangeItemContent(root, StorageHost::Handle(doc, picture)), 1);
+    }
 
     ZTObjArr missing;
     ASSERT_EQ(missing.Add(komKeyObj(kShelf + 100, Flyer::kVariant)), 0);
