@@ -2,8 +2,7 @@
 // components of the current element, hands them to the components module centred on the drop
 // point, keeps out what is not for print, and stops at a locked layer before anything is placed.
 // Beside it, on the same session: the component actions (unplacing, the translation status), the
-// copy-text box frame that keeps its content, and
-// the sticker categories the module resolves by name.
+// copy-text box frame that keeps its content, and the sticker categories resolved by name.
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModCompUI.h"
 #include "app/core/DataSetArrMessage.h"
