@@ -23,7 +23,9 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "app/ui/DocDbContext.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientDunkaVLMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/documents/ModDokuUIMsgEventReceiver.h"
@@ -34,6 +36,8 @@ namespace mod_doku_ui {
 
 // The recent-documents section's prefix before the database name.
 constexpr const char *kRecentPrefix = "CS1";
+// The customer number of the edition with its own catalogue structure.
+constexpr int16_t kDunkaEdition = 4;
 
 struct OptionKey {
     const char *group;
@@ -125,24 +129,37 @@ int32_t ModDokuUI::ReadConfiguration() {
     if (!app->GetAutomationMode() && m_recovered.GetCount() > 0)
         ZTDiscard(IxMsgUtils::PostMessage(kMessageLoadRecovered, 0, ZTWString()),
                   "the recovered documents wait for the next login");
+    const bool dunka = CentralConfig(factory).IsCustomer(kDunkaEdition) != 0;
     ZTWConfig *central = nullptr;
     if (const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0)) {
         IxErrorAlert(rc);
         return 0;
     }
-    if (!central)
-        return 0;
-    // Only set here: the logout clears them.
-    for (const OptionKey &option : kOptionKeys)
-        if (ReadBool(*central, option.group, option.key, 0))
-            m_options |= option.bit;
-    m_onlyDefaultVariant = ReadBool(*central, "DialogOptions", "ShowLayoutVariantsOnlyForDefaultVariant", 0) ? 1 : 0;
-    m_checkBeforeClose = ReadBool(*central, "DocumentCheck", "CheckBeforeClose", 0) ? 1 : 0;
-    m_refreshOnClose = ReadBool(*central, "Document", "RefreshDocumentPaletteOnClose", 1) ? 1 : 0;
+    if (central) {
+        // Only set here: the logout clears them.
+        for (const OptionKey &option : kOptionKeys)
+            if (ReadBool(*central, option.group, option.key, 0))
+                m_options |= option.bit;
+        m_onlyDefaultVariant =
+            ReadBool(*central, "DialogOptions", "ShowLayoutVariantsOnlyForDefaultVariant", 0) ? 1 : 0;
+        m_checkBeforeClose = ReadBool(*central, "DocumentCheck", "CheckBeforeClose", 0) ? 1 : 0;
+        m_refreshOnClose = ReadBool(*central, "Document", "RefreshDocumentPaletteOnClose", 1) ? 1 : 0;
+    }
+    // The edition's catalogue structure is loaded as far as the user may see it; the document
+    // choosers' trees read the restriction.
+    if (dunka) {
+        ClientDunkaVLMgr structure(factory);
+        m_dunkaValue = structure.IsUserRestricted();
+        if (const int32_t rc = structure.LoadAll(m_dunkaValue))
+            IxErrorAlert(rc);
+    }
     return 0;
 }
 
 void ModDokuUI::Logout() {
+    if (VeskLayoutAppImpl *app = GetApp())
+        if (DataModelFactory *factory = app->GetDataModelFactory())
+            ClientDunkaVLMgr(factory).ClearAll();
     m_options = 0;
 }
 

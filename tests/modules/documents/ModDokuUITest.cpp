@@ -32,6 +32,10 @@
 #include "tests/modules/support/CentralConfigFixture.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "managers/impl/ICentralConfig.h"
+#include "managers/impl/IDunkaVLMgr.h"
+#include "base/core/object/ZTErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +153,57 @@ TEST_F(ModDokuUIOptionsTest, TheOptionBitsAreOnlySetByALoginAndClearedByTheLogou
     EXPECT_EQ(module.GetRefreshPaletteOnClose(), 1);
     ASSERT_EQ(module.ReadConfiguration(), 0);
     EXPECT_EQ(module.GetOptionBits(), 0x10);
+}
+
+// The edition with its own catalogue structure, and that structure's loader recording what the
+// login and the logout ask of it.
+class DunkaEdition : public domaindoubles::Double<ICentralConfig> {
+public:
+    using Double::Double;
+    int16_t GetCustomer() override { return 4; }
+    int32_t IsCustomer(int16_t number) override { return number == 4 ? 1 : 0; }
+};
+class RecordingStructure : public domaindoubles::Double<IDunkaVLMgr> {
+public:
+    using Double::Double;
+    int32_t IsUserRestricted() override { return restricted; }
+    int32_t LoadAll(int32_t restrict) override {
+        calls.push_back("load " + std::to_string(restrict));
+        return loadError;
+    }
+    void ClearAll() override { calls.push_back("clear"); }
+    static inline int32_t restricted = 0, loadError = 0, alerts = 0;
+    static inline std::vector<std::string> calls;
+};
+
+// In that edition a login loads the structure as far as the user is restricted, a failed load is
+// shown and the login goes on, and the logout empties it; other editions leave it alone.
+TEST_F(ModDokuUIOptionsTest, TheEditionsStructureIsLoadedWithTheUsersRestrictionAndClearedByTheLogout) {
+    Configure({{u"DialogOptions", u"DlgOpenShowStatusDetails", u"Y"}});
+    RecordingStructure::calls.clear();
+    ASSERT_EQ(domaindoubles::ReplaceManager(&factory, IDunkaVLMgr::kInterfaceId, new RecordingStructure(&factory)),
+              0);
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_TRUE(RecordingStructure::calls.empty()) << "not this edition";
+
+    ASSERT_EQ(domaindoubles::ReplaceManager(&factory, ICentralConfig::kInterfaceId, new DunkaEdition(&factory)), 0);
+    RecordingStructure::restricted = 1;
+    RecordingStructure::loadError = 0;
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(module.GetDunkaValue(), 1);
+    EXPECT_EQ(module.GetOptionBits(), 0x1);
+    RecordingStructure::alerts = 0;
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, [](const ZTWString &, const ZTWString &, int16_t,
+                                                                    int16_t, int16_t) -> int32_t {
+                                                    ++RecordingStructure::alerts;
+                                                    return 0;
+                                                }};
+    RecordingStructure::loadError = ZTErr::SQL_DISCON;
+    EXPECT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(RecordingStructure::alerts, 1);
+    module.Logout();
+    EXPECT_EQ(RecordingStructure::calls, (std::vector<std::string>{"load 1", "load 1", "clear"}));
+    EXPECT_EQ(module.GetOptionBits(), 0);
 }
 
 // --- the queue and the recent documents ---
