@@ -1,0 +1,122 @@
+// The new-document dialog on the demo database in the headless host: the spring flyer's free
+// page ranges, its template, work plans and variants, the page edits that keep OK disabled (an
+// empty or non-numeric page, a page beyond the host's limit, which is told), a mandatory document
+// field, and the record OK writes.
+#include "modules/docpalette/dialogs/DlgNewDocument.h"
+#include "modules/docpalette/dialogs/DocDialogViews.h"
+#include "ix/window/IxWindowManager.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace dlg_new_document_test {
+
+int32_t g_alerts = 0;
+int32_t CountAlert(const ZTWString &, const ZTWString &, int16_t, int16_t, int16_t) {
+    ++g_alerts;
+    return 0;
+}
+
+class DlgNewDocumentTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ui.app.factory = &factory;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocDialogViewResources());
+        // The spring flyer's own template, and three document fields of its catalogue type: a
+        // mandatory text, an optional one, and one of no type.
+        Sql("UPDATE kat SET katvgbkeyi = 20 WHERE katkeyi = 10");
+        Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens) VALUES "
+            "(1, 0, 'dokvf1c', 0, 'Campaign', 1, 0, 40), (1, 0, 'dokvf2c', 0, 'Note', 1, 8, 40), "
+            "(1, 0, 'dokvf3c', 0, 'Unused', 0, 8, 40)");
+        g_alerts = 0;
+    }
+    uidialoghost::AppDialogHost ui;
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &CountAlert};
+};
+
+TEST_F(DlgNewDocumentTest, OnlyAValidPageRangeAndTheMandatoryFieldEnableOkAndOkWritesTheRecord) {
+    std::vector<std::string> ranges, labels;
+    std::u16string shownTemplate, firstShown, lastShown;
+    std::vector<std::pair<std::string, bool>> ok;
+    int32_t alertsAtLimit = -1;
+    ui.Step([&](IWindow *window) {
+        auto *dialog =
+            dynamic_cast<DlgNewDocument *>(IxWindowManager::Get()->FindWindow(DlgNewDocument::kWindowId));
+        ASSERT_NE(dialog, nullptr);
+        PalNewDocumentGeneral *general = dialog->GetGeneral();
+        ASSERT_NE(general, nullptr);
+        for (int32_t i = 0; i < general->GetRangeFirsts().GetCount(); ++i)
+            ranges.push_back(std::to_string(general->GetRangeFirsts().GetAt(i)) + "-" +
+                             std::to_string(general->GetRangeLasts().GetAt(i)));
+        shownTemplate = uidialoghost::TextOf(window, PalNewDocumentGeneral::kTemplate);
+        firstShown = uidialoghost::TextOf(window, PalNewDocumentGeneral::kFirstPage);
+        lastShown = uidialoghost::TextOf(window, PalNewDocumentGeneral::kLastPage);
+        for (int32_t i = 0; i < 3; ++i)
+            labels.push_back(testsupport::Narrow(
+                ZTWString(uidialoghost::TextOf(window, PalNewDocumentUserFields::kFirstLabel + i).c_str())));
+        auto state = [&](const std::string &what) {
+            ok.emplace_back(what, uidialoghost::Enabled(window, uitesthooks::kOk));
+        };
+        state("mandatory field empty");
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgNewDocument::kRiderId, 1));
+        hostsim::user::Type(window, PalNewDocumentUserFields::kFirstEdit, u"Spring sale");
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgNewDocument::kRiderId, 0));
+        state("as opened");
+        hostsim::user::Type(window, PalNewDocumentGeneral::kFirstPage, u"");
+        state("empty first page");
+        hostsim::user::Type(window, PalNewDocumentGeneral::kFirstPage, u"7x");
+        state("letters");
+        g_alerts = 0;
+        hostsim::user::Type(window, PalNewDocumentGeneral::kFirstPage, u"1000000");
+        alertsAtLimit = g_alerts;
+        state("beyond the limit");
+        hostsim::user::Type(window, PalNewDocumentGeneral::kFirstPage, u"8");
+        hostsim::user::Type(window, PalNewDocumentGeneral::kLastPage, u"11");
+        state("8 to 11");
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    DlgNewDocument dialog(&ui.app);
+    DocParam &params = dialog.GetParams();
+    params._nKtyKey = 1;
+    params._nKatKey = 10;
+    params._nStrKey = 2481;
+    ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+    EXPECT_EQ(ranges, (std::vector<std::string>{"7-11", "13-999999"}));
+    EXPECT_EQ(shownTemplate, u"Flyer A4");
+    EXPECT_EQ(firstShown, u"7");
+    EXPECT_EQ(lastShown, u"7");
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[0], "Campaign(*)") << "not optional";
+    EXPECT_EQ(labels[1], "Note");
+    EXPECT_NE(labels[2], "Unused") << "a field of no type is not defined";
+    EXPECT_EQ(ok, (std::vector<std::pair<std::string, bool>>{{"mandatory field empty", false},
+                                                              {"as opened", true},
+                                                              {"empty first page", false},
+                                                              {"letters", false},
+                                                              {"beyond the limit", false},
+                                                              {"8 to 11", true}}));
+    EXPECT_GT(alertsAtLimit, 0) << "the limit is told";
+    ASSERT_EQ(dialog.IsConfirmed(), 1);
+    EXPECT_EQ(params._nFirstPage, 8);
+    EXPECT_EQ(params._nLastPage, 11);
+    EXPECT_EQ(params._nVgbKey, 20);
+    EXPECT_EQ(params._nAbpKey, 12900001) << "the first of the work plans by name";
+    EXPECT_EQ(params._nKavKey, 100) << "the first of the variants by name";
+    EXPECT_EQ(params._nStrKey, 2481) << "the section the caller brought";
+    ASSERT_EQ(params._aFieldValues.GetCount(), 10);
+    EXPECT_EQ(testsupport::Narrow(params._aFieldValues.GetAt(0)), "Spring sale");
+    EXPECT_EQ(testsupport::Narrow(params._aFieldValues.GetAt(2)), "");
+}
+
+} // namespace dlg_new_document_test
