@@ -4,6 +4,7 @@
 #include "app/ui/AttachControls.h"
 #include "app/ui/DlgEditMultyText.h"
 #include "app/ui/DlgEditText.h"
+#include "app/ui/DlgSelect.h"
 #include "base/core/list/MCVarData2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -57,6 +58,8 @@ constexpr int16_t kRangeWidth = 300;
 constexpr int32_t kWorkingPages = 0x60049;
 constexpr int32_t kNotDefined = 0x60009, kCustomEntry = 0x6072A, kMultipleEntry = 0x6072B;
 constexpr int32_t kInfoLength = 2000;
+// The choice of several menu values.
+constexpr int32_t kMultipleTitle = 0x6072C, kMultipleIntro = 0x6072D, kValueColumn = 0x60022, kSeveralChoice = 12;
 // The labels of the General page, with their ids.
 constexpr std::pair<int32_t, int32_t> kGeneralLabels[] = {
     {709909, 0x690002}, {709912, 0x690005}, {709914, 0x690007}, {709916, 0x690008},
@@ -529,11 +532,10 @@ void PalNewDocumentUserFields::OnControlEvent(int32_t widgetId, int32_t event) {
             dialog.minLength = 0;
             const bool typed = dialog.DoModal() == 0 && dialog.GetResult() == dialog.GetOkButtonId();
             m_edits[popup]->SetText(typed ? dialog.text : ZTWString());
+        } else if ((definition->fdfflgi & kMultipleValues) && last) {
+            ChooseValues(popup);
         } else if (definition->fdfflgi & (kCustomValue | kMultipleValues)) {
-            // The choice of several values is not part of this edition: another entry empties the
-            // edit, the last one leaves it as it is.
-            if (!last)
-                m_edits[popup]->SetText(ZTWString());
+            m_edits[popup]->SetText(ZTWString());
         }
     }
     const int32_t button = widgetId - kFirstButton;
@@ -549,6 +551,31 @@ void PalNewDocumentUserFields::OnControlEvent(int32_t widgetId, int32_t event) {
         }
     }
     m_owner->UpdateControls();
+}
+
+void PalNewDocumentUserFields::ChooseValues(int32_t field) {
+    LBArray2 shown, inserted;
+    if (const int32_t rc = ReadMenu(field, shown, &inserted, nullptr)) {
+        IxErrorAlert(rc);
+        return;
+    }
+    ZTKeyArr chosen;
+    DlgSelect dialog(dnd::kMultipleTitle);
+    if (const int32_t rc = dialog.Init(shown, &chosen, dnd::kValueColumn, dnd::kSeveralChoice,
+                                       GetTextById(dnd::kMultipleIntro))) {
+        IxErrorAlert(rc);
+        return;
+    }
+    if (dialog.DoModal() != 0 || dialog.GetResult() != dialog.GetOkButtonId())
+        return;
+    ZTWString joined;
+    for (int32_t i = 0; i < chosen.GetCount(); ++i)
+        if (const int32_t at = inserted.FindKey(chosen.GetAt(i)); at >= 0) {
+            if (joined.GetLength() > 0)
+                joined += u", ";
+            joined += *inserted.GetTextAt(at);
+        }
+    m_edits[field]->SetText(joined);
 }
 
 bool PalNewDocumentUserFields::Check() {

@@ -103,6 +103,8 @@ private:
     [[nodiscard]] int32_t ReadMenu(int32_t field, LBArray2 &shown, LBArray2 *inserted, int32_t *defaultKey);
     const fdfData *Definition(int32_t field) const;
     void CheckEdit(int32_t field);
+    // The several values of a menu chosen in the selection dialog, joined into the field's edit.
+    void ChooseValues(int32_t field);
 
     VeskLayoutApp *m_app;
     DlgNewDocument *m_owner;

@@ -6,6 +6,8 @@
 #include "modules/docpalette/dialogs/DocDialogViews.h"
 #include "ix/window/IxWindowManager.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "app/ui/DlgSelect.h"
+#include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/support/DemoSession.h"
@@ -117,6 +119,47 @@ TEST_F(DlgNewDocumentTest, OnlyAValidPageRangeAndTheMandatoryFieldEnableOkAndOkW
     ASSERT_EQ(params._aFieldValues.GetCount(), 10);
     EXPECT_EQ(testsupport::Narrow(params._aFieldValues.GetAt(0)), "Spring sale");
     EXPECT_EQ(testsupport::Narrow(params._aFieldValues.GetAt(2)), "");
+}
+
+// Menu fields: one of several values, chosen in the selection dialog and written with the texts
+// their items insert; one of a single value, which writes its default item's text.
+TEST_F(DlgNewDocumentTest, MenuFieldsWriteTheTextsTheirChosenItemsInsert) {
+    Sql("INSERT INTO mni (mnikeyi, mnikvtkeyi, mnimnukeys, mninums, mnibezc, mniinhc, mnidfgs) VALUES "
+        "(990001, 0, 990, 1, 'Alpha', 'a', 0), (990002, 0, 990, 2, 'Beta', 'b', 1), "
+        "(990003, 0, 990, 3, 'Gamma', 'c', 0)");
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens) VALUES "
+        "(1, 0, 'dokvf4c', 990, 'Regions', 1, 520, 40), (1, 0, 'dokvf5c', 990, 'Region', 1, 8, 40)");
+    std::u16string joined;
+    bool regionEditShown = true;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgNewDocument::kRiderId, 1));
+        hostsim::user::Type(window, PalNewDocumentUserFields::kFirstEdit, u"Spring sale");
+        regionEditShown = uidialoghost::Shown(window, PalNewDocumentUserFields::kFirstEdit + 4);
+        // Alpha, Beta, Gamma and the entry that opens the choice of several.
+        ASSERT_TRUE(hostsim::user::Choose(window, PalNewDocumentUserFields::kFirstPopup + 3, 3));
+        joined = uidialoghost::TextOf(window, PalNewDocumentUserFields::kFirstEdit + 3);
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgNewDocument::kRiderId, 0));
+        hostsim::user::Type(window, PalNewDocumentGeneral::kLastPage, u"11");
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    ui.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {DlgSelect::kList});
+        screen.ClickRow(DlgSelect::kList, 0);
+        screen.CtrlClickRow(DlgSelect::kList, 2);
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    DlgNewDocument dialog(&ui.app);
+    DocParam &params = dialog.GetParams();
+    params._nKtyKey = 1;
+    params._nKatKey = 10;
+    ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+    EXPECT_EQ(joined, u"a, c");
+    EXPECT_FALSE(regionEditShown) << "a menu of one value has no edit";
+    ASSERT_EQ(dialog.IsConfirmed(), 1);
+    ASSERT_EQ(params._aFieldValues.GetCount(), 10);
+    EXPECT_EQ(testsupport::Narrow(params._aFieldValues.GetAt(3)), "a, c");
+    EXPECT_EQ(testsupport::Narrow(params._aFieldValues.GetAt(4)), "b");
+    EXPECT_EQ(params._nStrKey, 0) << "no section brought, none chosen";
 }
 
 } // namespace dlg_new_document_test
