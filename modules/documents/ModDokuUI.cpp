@@ -28,7 +28,18 @@
 #include "managers/proxies/ClientDunkaVLMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/documents/ModDokuUIHooks.h"
 #include "modules/documents/ModDokuUIMsgEventReceiver.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "datamodel/cltData.h"
+#include "datamodel/dokData.h"
+#include "datamodel/katData.h"
+#include "datamodel/ktyData.h"
+#include "ix/window/IxPallete.h"
+#include "ix/window/IxWindowManager.h"
+#include "managers/objects/Catalog.h"
+
+#include <iterator>
 
 #include <new>
 
@@ -92,6 +103,8 @@ void SetVariantFile(const Document &document, const kavKeyObj &variant, DocParam
 
 using namespace mod_doku_ui;
 
+constinit ZTHookSlot<ModDokuUIPalettes> ModDokuUIPalettesSlot("ModDokuUIPalettesSlot");
+
 ModDokuUI::ModDokuUI() : ModVeskLayoutBase(kModuleId) {}
 
 ModDokuUI::~ModDokuUI() {
@@ -116,9 +129,33 @@ int32_t ModDokuUI::Init() {
 }
 
 int32_t ModDokuUI::CreatePalettes() {
-    // The documents palette, the pages palette and the index palette come with their own
-    // libraries; until then there is nothing to make, interactive or not.
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || app->GetAutomationMode())
+        return 0;
+    const ModDokuUIPalettes &palettes = ModDokuUIPalettesSlot.Get();
+    const ModDokuUIPalettes::Maker makers[] = {palettes.makeDocumentPalette, palettes.makePagePalette,
+                                               palettes.makeIndexPalette};
+    IxPallete **made[] = {&m_documentPalette, &m_pagePalette, &m_indexPalette};
+    for (size_t i = 0; i < std::size(makers); ++i) {
+        // A palette whose library is not part of the program is not made.
+        if (!makers[i] || *made[i])
+            continue;
+        *made[i] = makers[i](*app);
+        if (!*made[i])
+            return ZTErr::ALLOCERR;
+    }
     return 0;
+}
+
+IxPallete *ModDokuUI::GetDocumentPalette() const {
+    if (!m_documentPalette)
+        return nullptr;
+    // Compared by address only: a palette the window manager deleted is not touched.
+    if (IxWindowManager *windows = IxWindowManager::Get())
+        for (int32_t i = 0; i < windows->GetCount(); ++i)
+            if (static_cast<void *>(windows->GetAt(i)) == static_cast<void *>(m_documentPalette))
+                return m_documentPalette;
+    return nullptr;
 }
 
 int32_t ModDokuUI::ReadConfiguration() {
@@ -147,12 +184,16 @@ int32_t ModDokuUI::ReadConfiguration() {
     }
     // The edition's catalogue structure is loaded as far as the user may see it; the document
     // choosers' trees read the restriction.
+    int32_t rc = 0;
     if (dunka) {
         ClientDunkaVLMgr structure(factory);
         m_dunkaValue = structure.IsUserRestricted();
-        if (const int32_t rc = structure.LoadAll(m_dunkaValue))
+        if ((rc = structure.LoadAll(m_dunkaValue)) != 0)
             IxErrorAlert(rc);
     }
+    IxPallete *palette = GetDocumentPalette();
+    if (rc == 0 && palette && ModDokuUIPalettesSlot.Get().applyConfiguration)
+        ModDokuUIPalettesSlot.Get().applyConfiguration(*palette, dunka ? 1 : 0, m_dunkaValue, m_options);
     return 0;
 }
 
@@ -161,6 +202,8 @@ void ModDokuUI::Logout() {
         if (DataModelFactory *factory = app->GetDataModelFactory())
             ClientDunkaVLMgr(factory).ClearAll();
     m_options = 0;
+    if (IxPallete *palette = GetDocumentPalette(); palette && ModDokuUIPalettesSlot.Get().clearForLogout)
+        ModDokuUIPalettesSlot.Get().clearForLogout(*palette);
 }
 
 int32_t ModDokuUI::AddRecoveredDocument(const DocParam &param) {
@@ -237,9 +280,36 @@ int32_t ModDokuUI::OpenDocument(const DocParam &param) {
     if (!alreadyOpen.IsNull())
         ZTDiscard(IxDocUtils::ActivateLayout(alreadyOpen), "the document is open either way");
     AddRecentDocument(param);
-    // The documents palette and the chooser's preset, which take the record completed from the
-    // front document, come with their own libraries.
+    // The palette and the chooser take the record as the front document completes it.
+    DocParam shown(param);
+    if (Document *front = GetFrontDocDbContext(factory))
+        CompleteFromDocument(*front, shown);
+    const ModDokuUIPalettes &palettes = ModDokuUIPalettesSlot.Get();
+    if (IxPallete *palette = GetDocumentPalette(); palette && palettes.showDocument)
+        palettes.showDocument(*palette, app->GetConfig(), shown);
+    if (palettes.presetChooser)
+        if (const int32_t rc = palettes.presetChooser(app->GetConfig(), shown))
+            IxErrorAlert(rc);
     return 0;
+}
+
+void ModDokuUI::CompleteFromDocument(const Document &document, DocParam &param) {
+    param._nDokKey = document.GetDokKeyValue();
+    param._nKavKey = document.GetVariantKavKeyValue();
+    param._nContentKavKey = document.GetKavKeyValue();
+    param._nKtyKey = document.GetKtyKey().ktykeyi;
+    param._nKatKey = document.GetKatKeyValue();
+    if (const Catalog *catalog = document.GetCatalog()) {
+        param._nCltKey = catalog->GetClusterKey().cltkeyi;
+        param._nSaiKey = catalog->GetData().katsaikeyi;
+    }
+    const dvfKeyObj file = document.GetDvfKey();
+    dvfData fileRow;
+    if (document.GetVariantFileRow(file, fileRow) == 0)
+        param._nDvaKey = fileRow.dvfdvakeyi;
+    dokData row;
+    if (document.GetCatalogDocumentRow(file, row) == 0)
+        param._nStrKey = row.dokstrkeyi;
 }
 
 int32_t ModDokuUI::OpenDocumentInVariant(const IxUIDRef &document, const kavKeyObj &variant) {
