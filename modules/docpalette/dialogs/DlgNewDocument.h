@@ -58,7 +58,7 @@ public:
 private:
     [[nodiscard]] int32_t ReadEntries();
     void ShowRange(int32_t row);
-    static int32_t SelectedKey(const IxPopup *popup, const LBArray2 &entries);
+    [[nodiscard]] static int32_t SelectedKey(const IxPopup *popup, const LBArray2 &entries);
 
     VeskLayoutApp *m_app;
     DlgNewDocument *m_owner;
