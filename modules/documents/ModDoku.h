@@ -20,6 +20,7 @@ class IxUIDRef;
 class ZTObjArr;
 class dokKeyObj;
 class dvaKeyObj;
+class dvfData;
 class proKeyObj;
 // the module's receiver and the preparation of an opened document
 class IxCommand;
@@ -64,6 +65,30 @@ public:
     // placed components; threshold: the width share in percent (1 to 100, else 25).
     [[nodiscard]] int32_t SetPageRangeFromComponents(const IxUIDRef &document, Document *loaded,
                                                      int16_t threshold) override;
+
+    // --- the out-of-date report (ModDokuOutOfDate.cpp) ---
+    // The documents (dokKeyObj) whose pages show a database object changed after their variant
+    // file was stored, in the database's order; with log, one line per document names the
+    // changed object. 0 or the first error (lines written before it stay).
+    [[nodiscard]] int32_t DescribeOutOfDate(const ZTObjArr &documents, ZTObjArr &outdated, int32_t log);
+
+    // --- creating, recovering and deleting documents (ModDokuDocuments.cpp) ---
+    // A new document, a new layout variant, or a variant's layout file made anew from its
+    // template, opened with its document slug. Each shows its own error and answers 0; a
+    // creation writes the new variant file's key into _nDvfKey.
+    [[nodiscard]] int32_t CreateDocument(DocParam &param);
+    [[nodiscard]] int32_t CreateDocumentVariant(DocParam &param);
+    // Only when the lock test gives the user the file with its lock: a file another user holds is
+    // never remade under him.
+    [[nodiscard]] int32_t RecoverDocumentVariant(DocParam &param);
+    // The stored files, previews and rows of the document (all its layout variants) or of one
+    // layout variant. Refused without the delete right (0xF0002) and while any variant file of
+    // the document is locked (0x100011); nothing is shown.
+    [[nodiscard]] int32_t DeleteDocument(const DocParam &param);
+    [[nodiscard]] int32_t DeleteDocumentVariant(const DocParam &param);
+    // The layout variant's stored previews, cached and on the file server; nothing without a
+    // file manager. 0 or the first error.
+    [[nodiscard]] int32_t DeletePreviewFiles(const dvaKeyObj &variant);
 
     // --- the module's receiver and the preparation of an opened document (ModDokuInit.cpp,
     // ModDokuPrepare.cpp) ---
@@ -120,6 +145,17 @@ private:
                   const ZTWString *name = nullptr) const;
     // The master spread search; withDefault: the first master spread when none matches.
     [[nodiscard]] int32_t SearchMasterSpread(const IxUIDRef &document, IxUIDRef &master, bool withDefault);
+    // The refusals every delete passes first: the right, then any locked variant file.
+    [[nodiscard]] int32_t CheckMayDelete(const dokKeyObj &document);
+    // The stored layout file of each variant file of the layout variant (a failure is ignored),
+    // then its previews and its rows; kavs collects the files' project variants once each.
+    [[nodiscard]] int32_t DeleteVariantFilesAndRows(const dvaKeyObj &variant, ZTKeyArr *kavs);
+    // The creations' and the recovery's last steps: the template (or import) file copied over
+    // the variant file's local copy, which is then opened with the document slug and no
+    // template slug, and brought forward.
+    [[nodiscard]] int32_t CopyToLocalFile(const ZTWPath &source, int32_t document, const dvfData &file,
+                                          ZTWPath &target);
+    [[nodiscard]] static int32_t OpenWithSlug(const ZTWPath &path, int32_t document, const dvfData &file);
     // Step 4 of the lock test: another variant file of the document variant locked by another user.
     [[nodiscard]] int32_t CheckConcurrentOpen(const dvfKeyObj &file, int32_t &noLock);
     // The open's steps from the rights to the host open; fetched tells the end of the open

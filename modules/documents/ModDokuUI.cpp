@@ -23,10 +23,23 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "app/ui/DocDbContext.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientDunkaVLMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/documents/ModDokuUIHooks.h"
 #include "modules/documents/ModDokuUIMsgEventReceiver.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "datamodel/cltData.h"
+#include "datamodel/dokData.h"
+#include "datamodel/katData.h"
+#include "datamodel/ktyData.h"
+#include "ix/window/IxPallete.h"
+#include "ix/window/IxWindowManager.h"
+#include "managers/objects/Catalog.h"
+
+#include <iterator>
 
 #include <new>
 
@@ -34,6 +47,8 @@ namespace mod_doku_ui {
 
 // The recent-documents section's prefix before the database name.
 constexpr const char *kRecentPrefix = "CS1";
+// The customer number of the edition with its own catalogue structure.
+constexpr int16_t kDunkaEdition = 4;
 
 struct OptionKey {
     const char *group;
@@ -88,6 +103,8 @@ void SetVariantFile(const Document &document, const kavKeyObj &variant, DocParam
 
 using namespace mod_doku_ui;
 
+constinit ZTHookSlot<ModDokuUIPalettes> ModDokuUIPalettesSlot("ModDokuUIPalettesSlot");
+
 ModDokuUI::ModDokuUI() : ModVeskLayoutBase(kModuleId) {}
 
 ModDokuUI::~ModDokuUI() {
@@ -112,9 +129,33 @@ int32_t ModDokuUI::Init() {
 }
 
 int32_t ModDokuUI::CreatePalettes() {
-    // The documents palette, the pages palette and the index palette come with their own
-    // libraries; until then there is nothing to make, interactive or not.
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || app->GetAutomationMode())
+        return 0;
+    const ModDokuUIPalettes &palettes = ModDokuUIPalettesSlot.Get();
+    const ModDokuUIPalettes::Maker makers[] = {palettes.makeDocumentPalette, palettes.makePagePalette,
+                                               palettes.makeIndexPalette};
+    IxPallete **made[] = {&m_documentPalette, &m_pagePalette, &m_indexPalette};
+    for (size_t i = 0; i < std::size(makers); ++i) {
+        // A palette whose library is not part of the program is not made.
+        if (!makers[i] || *made[i])
+            continue;
+        *made[i] = makers[i](*app);
+        if (!*made[i])
+            return ZTErr::ALLOCERR;
+    }
     return 0;
+}
+
+IxPallete *ModDokuUI::GetDocumentPalette() const {
+    if (!m_documentPalette)
+        return nullptr;
+    // Compared by address only: a palette the window manager deleted is not touched.
+    if (IxWindowManager *windows = IxWindowManager::Get())
+        for (int32_t i = 0; i < windows->GetCount(); ++i)
+            if (static_cast<void *>(windows->GetAt(i)) == static_cast<void *>(m_documentPalette))
+                return m_documentPalette;
+    return nullptr;
 }
 
 int32_t ModDokuUI::ReadConfiguration() {
@@ -125,25 +166,44 @@ int32_t ModDokuUI::ReadConfiguration() {
     if (!app->GetAutomationMode() && m_recovered.GetCount() > 0)
         ZTDiscard(IxMsgUtils::PostMessage(kMessageLoadRecovered, 0, ZTWString()),
                   "the recovered documents wait for the next login");
+    const bool dunka = CentralConfig(factory).IsCustomer(kDunkaEdition) != 0;
     ZTWConfig *central = nullptr;
     if (const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0)) {
         IxErrorAlert(rc);
         return 0;
     }
-    if (!central)
-        return 0;
-    // Only set here: the logout clears them.
-    for (const OptionKey &option : kOptionKeys)
-        if (ReadBool(*central, option.group, option.key, 0))
-            m_options |= option.bit;
-    m_onlyDefaultVariant = ReadBool(*central, "DialogOptions", "ShowLayoutVariantsOnlyForDefaultVariant", 0) ? 1 : 0;
-    m_checkBeforeClose = ReadBool(*central, "DocumentCheck", "CheckBeforeClose", 0) ? 1 : 0;
-    m_refreshOnClose = ReadBool(*central, "Document", "RefreshDocumentPaletteOnClose", 1) ? 1 : 0;
+    if (central) {
+        // Only set here: the logout clears them.
+        for (const OptionKey &option : kOptionKeys)
+            if (ReadBool(*central, option.group, option.key, 0))
+                m_options |= option.bit;
+        m_onlyDefaultVariant =
+            ReadBool(*central, "DialogOptions", "ShowLayoutVariantsOnlyForDefaultVariant", 0) ? 1 : 0;
+        m_checkBeforeClose = ReadBool(*central, "DocumentCheck", "CheckBeforeClose", 0) ? 1 : 0;
+        m_refreshOnClose = ReadBool(*central, "Document", "RefreshDocumentPaletteOnClose", 1) ? 1 : 0;
+    }
+    // The edition's catalogue structure is loaded as far as the user may see it; the document
+    // choosers' trees read the restriction.
+    int32_t rc = 0;
+    if (dunka) {
+        ClientDunkaVLMgr structure(factory);
+        m_dunkaValue = structure.IsUserRestricted();
+        if ((rc = structure.LoadAll(m_dunkaValue)) != 0)
+            IxErrorAlert(rc);
+    }
+    IxPallete *palette = GetDocumentPalette();
+    if (rc == 0 && palette && ModDokuUIPalettesSlot.Get().applyConfiguration)
+        ModDokuUIPalettesSlot.Get().applyConfiguration(*palette, dunka ? 1 : 0, m_dunkaValue, m_options);
     return 0;
 }
 
 void ModDokuUI::Logout() {
+    if (VeskLayoutAppImpl *app = GetApp())
+        if (DataModelFactory *factory = app->GetDataModelFactory())
+            ClientDunkaVLMgr(factory).ClearAll();
     m_options = 0;
+    if (IxPallete *palette = GetDocumentPalette(); palette && ModDokuUIPalettesSlot.Get().clearForLogout)
+        ModDokuUIPalettesSlot.Get().clearForLogout(*palette);
 }
 
 int32_t ModDokuUI::AddRecoveredDocument(const DocParam &param) {
@@ -220,9 +280,36 @@ int32_t ModDokuUI::OpenDocument(const DocParam &param) {
     if (!alreadyOpen.IsNull())
         ZTDiscard(IxDocUtils::ActivateLayout(alreadyOpen), "the document is open either way");
     AddRecentDocument(param);
-    // The documents palette and the chooser's preset, which take the record completed from the
-    // front document, come with their own libraries.
+    // The palette and the chooser take the record as the front document completes it.
+    DocParam shown(param);
+    if (Document *front = GetFrontDocDbContext(factory))
+        CompleteFromDocument(*front, shown);
+    const ModDokuUIPalettes &palettes = ModDokuUIPalettesSlot.Get();
+    if (IxPallete *palette = GetDocumentPalette(); palette && palettes.showDocument)
+        palettes.showDocument(*palette, app->GetConfig(), shown);
+    if (palettes.presetChooser)
+        if (const int32_t rc = palettes.presetChooser(app->GetConfig(), shown))
+            IxErrorAlert(rc);
     return 0;
+}
+
+void ModDokuUI::CompleteFromDocument(const Document &document, DocParam &param) {
+    param._nDokKey = document.GetDokKeyValue();
+    param._nKavKey = document.GetVariantKavKeyValue();
+    param._nContentKavKey = document.GetKavKeyValue();
+    param._nKtyKey = document.GetKtyKey().ktykeyi;
+    param._nKatKey = document.GetKatKeyValue();
+    if (const Catalog *catalog = document.GetCatalog()) {
+        param._nCltKey = catalog->GetClusterKey().cltkeyi;
+        param._nSaiKey = catalog->GetData().katsaikeyi;
+    }
+    const dvfKeyObj file = document.GetDvfKey();
+    dvfData fileRow;
+    if (document.GetVariantFileRow(file, fileRow) == 0)
+        param._nDvaKey = fileRow.dvfdvakeyi;
+    dokData row;
+    if (document.GetCatalogDocumentRow(file, row) == 0)
+        param._nStrKey = row.dokstrkeyi;
 }
 
 int32_t ModDokuUI::OpenDocumentInVariant(const IxUIDRef &document, const kavKeyObj &variant) {

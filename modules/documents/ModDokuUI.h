@@ -9,6 +9,9 @@
 
 #include <cstdint>
 
+class Document;
+class IxPallete;
+
 class ModDokuUI : public ModVeskLayoutBase, public IModDokuUI {
 public:
     static constexpr int32_t kModuleId = 1003;
@@ -23,8 +26,14 @@ public:
 
     // The interactive receiver; 0x70019 when it cannot be made.
     [[nodiscard]] int32_t Init() override;
-    // Outside automation the module's palettes; none is built in this edition yet.
+    // Outside automation the module's palettes whose makers start-up gave it; 0x70019 when one
+    // cannot be made (the rest are then not made).
     [[nodiscard]] int32_t CreatePalettes() override;
+    // The documents palette while the window manager holds it, else null.
+    IxPallete *GetDocumentPalette() const;
+    // The record's keys from the database document: document, project and content variant,
+    // catalogue type, cluster, catalogue, its named entry, layout variant and section.
+    static void CompleteFromDocument(const Document &document, DocParam &param);
     // The dialog options of the central configuration; errors are shown, the result is 0.
     [[nodiscard]] int32_t ReadConfiguration() override;
     void Logout() override;
@@ -75,6 +84,10 @@ private:
     int32_t m_onlyDefaultVariant = 0;
     int32_t m_checkBeforeClose = 0;
     int32_t m_refreshOnClose = 0;
+    // Made by the makers of the palettes' libraries; the window manager owns them.
+    IxPallete *m_documentPalette = nullptr;
+    IxPallete *m_pagePalette = nullptr;
+    IxPallete *m_indexPalette = nullptr;
 };
 
 // Null when memory is short.

@@ -32,6 +32,10 @@
 #include "ix/storage/IxImageBoxScan.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "host/values/records/KomSlug.h"
+#include "host/values/records/VgbSlug.h"
+#include "app/core/SlugMarkInventory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/documents/DokuResults.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/impl/ICentralConfig.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
@@ -73,6 +77,7 @@
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SqliteFile.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -160,8 +165,14 @@ public:
             *out = 0;
         return g_placeholders;
     }
+    int32_t MayDeleteDocument(const dokKeyObj &, int32_t *out) override {
+        if (out)
+            *out = 0;
+        return g_delete;
+    }
     static inline int32_t g_server = 1;
     static inline int32_t g_placeholders = -1;
+    static inline int32_t g_delete = 1;
 };
 
 // The icon kinds of the alerts shown (2: an error).
@@ -228,6 +239,7 @@ protected:
             0);
         ScriptedFileRights::g_server = 1;
         ScriptedFileRights::g_placeholders = -1;
+        ScriptedFileRights::g_delete = 1;
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId,
                                                 new ScriptedFileRights(ObjectModel())),
                   0);
@@ -262,6 +274,29 @@ protected:
                 (line.find("cmd=Get") != std::string::npos || line.find("cmd=Put") != std::string::npos))
                 out.push_back(line.substr(line.find("cmd="), line.find('&', line.find("cmd=")) - line.find("cmd=")));
         return out;
+    }
+    // "Get templ 21300001" per request of the command the file server received.
+    std::vector<std::string> Requests(const std::string &command) {
+        std::vector<std::string> out;
+        auto field = [](const std::string &line, const std::string &name) {
+            const size_t at = line.find("&" + name + "=");
+            if (at == std::string::npos)
+                return std::string();
+            const size_t from = at + name.size() + 2;
+            return line.substr(from, line.find('&', from) - from);
+        };
+        for (const std::string &line : testsupport::SplitLines(s_standin->Control("vfs plain")))
+            if (line.find("cmd=" + command + "&") != std::string::npos)
+                out.push_back(command + " " + field(line, "type") + " " + field(line, "id"));
+        return out;
+    }
+    // The host documents open now, closed by the tear-down.
+    void KeepOpenDocuments() {
+        for (int32_t i = 0; i < IxDocUtils::GetDocCount(); ++i) {
+            IxUIDRef open;
+            if (IxDocUtils::GetDocAt(i, open))
+                opened.push_back(IxUIDRefToUIDRef(open).GetDataBase());
+        }
     }
     int32_t Stored(int32_t code) {
         int32_t count = 0;
@@ -895,6 +930,141 @@ TEST_F(ModDokuSaveTest, ASaveWithAPendingLinkedOfferSyncTellsWhichDocumentsFollo
     ASSERT_EQ(s_standin->Control("soap linked-offers="), "ok\n");
     ZTKeyArr recent;
     EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+}
+
+// Deleting the flyer: refused without the right and while the layouter holds the file of its
+// second layout variant; once that file is free, the file server is asked to delete each
+// variant file and each stored preview, and the rows go.
+TEST_F(ModDokuSaveTest, DeletingADocumentRefusesALockedOneAndDeletesTheStoredFilesOfAFreeOne) {
+    Sql("INSERT INTO dvs (dvskeyi, dvsdvakeyi, dvskavkeyi, dvsspns, dvsvnrs) VALUES (990001, 63, 110, 0, 1)");
+    Sql("INSERT INTO dvs (dvskeyi, dvsdvakeyi, dvskavkeyi, dvsspns, dvsvnrs) VALUES (990002, 63, 110, 1, 1)");
+    for (const char *preview : {"docprv/990001", "docprv/990002"}) {
+        std::filesystem::create_directories(Store() / preview);
+        std::ofstream(Store() / preview / "v1") << "preview";
+    }
+    auto rows = [this] {
+        return Text("SELECT (SELECT count(*) FROM dok WHERE dokkeyi = 1100) || ' ' || (SELECT count(*) FROM dva "
+                    "WHERE dvadokkeyi = 1100) || ' ' || (SELECT count(*) FROM dvf WHERE dvfkeyi IN (610, 22600613)) "
+                    "|| ' ' || (SELECT count(*) FROM dvs WHERE dvsdvakeyi = 63) || ' ' || (SELECT count(*) FROM pag "
+                    "WHERE pagdokkeyi = 1100)");
+    };
+    const std::string before = rows();
+    ASSERT_EQ(before, "1 2 2 2 1");
+    DocParam param;
+    param._nDokKey = 1100;
+    param._nKavKey = 110;
+
+    ScriptedFileRights::g_delete = 0;
+    EXPECT_EQ(module->DeleteDocument(param), VESKNGERR_NO_PERMISSION);
+    ScriptedFileRights::g_delete = 1;
+    ASSERT_EQ(Text("SELECT dvfbenc FROM dvf WHERE dvfkeyi = 22600613"), "LAYOUT");
+    EXPECT_EQ(module->DeleteDocument(param), doku::kErrLocked);
+    param._nDvaKey = 63;
+    EXPECT_EQ(module->DeleteDocumentVariant(param), doku::kErrLocked);
+    EXPECT_EQ(rows(), before);
+    EXPECT_TRUE(Requests("Del").empty());
+    EXPECT_TRUE(std::filesystem::exists(Store() / "doc/610/v1"));
+
+    Sql("UPDATE dvf SET dvfbenc = '' WHERE dvfkeyi = 22600613");
+    ClientDvfMgr(factory).DropCached(nullptr);
+    EXPECT_EQ(module->DeleteDocument(param), 0) << log.All();
+    // The second variant's file was never stored: its failed delete does not keep the rows.
+    EXPECT_EQ(Requests("Del"), (std::vector<std::string>{"Del doc 610", "Del docprv 990001", "Del docprv 990002",
+                                                          "Del doc 22600613"}));
+    EXPECT_EQ(rows(), "0 0 0 0 0");
+    EXPECT_FALSE(std::filesystem::exists(Store() / "doc/610"));
+    EXPECT_FALSE(std::filesystem::exists(Store() / "docprv/990001"));
+    EXPECT_TRUE(g_shown.empty());
+}
+
+// A new document on the flyer's free pages 5 to 8 and a new layout variant of it: their rows, the
+// template fetched from the file server, and each new file open in the host with its document
+// slug. Then the flyer's own file remade from the template. A document without pages is not made.
+TEST_F(ModDokuSaveTest, NewDocumentsAndLayoutVariantsAreMadeFromTheTemplateAndOpenWithTheirSlug) {
+    DocParam param;
+    param._nKatKey = 11;
+    param._nKavKey = param._nContentKavKey = 110;
+    param._nVgbKey = 21300001;
+    param._nAbpKey = 5;
+    param._nFirstPage = 0;
+    param._nLastPage = 8;
+    const std::string documents = Text("SELECT count(*) FROM dok");
+    EXPECT_EQ(module->CreateDocument(param), 0);
+    EXPECT_EQ(Text("SELECT count(*) FROM dok"), documents);
+    EXPECT_EQ(param._nDvfKey, 0);
+    EXPECT_TRUE(g_shown.empty());
+
+    // The page placeholders of the new document are evaluated by the server, which reads the
+    // document from its own copy of the database: the row the creation writes is put there too.
+    const std::string next = Text("SELECT svwmkyi + 1 FROM svw WHERE svwtabc = 'dok'");
+    const std::string serverDatabase = s_standin.Folder() + "/users.db";
+    testsupport::RunSql(serverDatabase, "INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, doksnei, doksnli, "
+                                        "dokvnrs, dokvgbkeyi) VALUES (" + next + ", 110, 11, 5, 8, 1, 21300001)");
+    struct Forget {
+        std::string database, key;
+        ~Forget() { testsupport::RunSql(database, "DELETE FROM dok WHERE dokkeyi = " + key); }
+    } forget{serverDatabase, next};
+    param._nFirstPage = 5;
+    ASSERT_EQ(param._aFieldValues.Add(ZTWString(u"first field")), 0);
+    EXPECT_EQ(module->CreateDocument(param), 0);
+    KeepOpenDocuments();
+    EXPECT_TRUE(g_shown.empty()) << log.All();
+    ASSERT_NE(param._nDvfKey, 0);
+    const std::string file = std::to_string(param._nDvfKey);
+    const int32_t dok = std::stoi(Text("SELECT dvadokkeyi FROM dva, dvf WHERE dvakeyi = dvfdvakeyi AND dvfkeyi = " + file));
+    const int32_t dva = std::stoi(Text("SELECT dvfdvakeyi FROM dvf WHERE dvfkeyi = " + file));
+    EXPECT_EQ(Text("SELECT doksnei || '-' || doksnli || ' ' || dokvgbkeyi || ' ' || dokvf1c FROM dok WHERE dokkeyi = " +
+                   std::to_string(dok) + " AND dokkavkeyi = 110"),
+              "5-8 21300001 first field");
+    EXPECT_EQ(Requests("Get"), std::vector<std::string>{"Get templ 21300001"});
+    IxUIDRef front;
+    ASSERT_EQ(IxDocUtils::GetDocCount(), 1);
+    ASSERT_TRUE(IxDocUtils::GetDocAt(0, front));
+    DokSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(front, slug), 1);
+    EXPECT_TRUE(slug == DokSlug(dok, dva, param._nDvfKey, 110, slug.version)) << slug.dokkey << " " << slug.dvfkey;
+    VgbSlug templateSlug;
+    EXPECT_NE(IxSlugUtils::GetSlugUnchecked(front, templateSlug), 1);
+    Document *made = DocumentMgr(factory).FindDocument(dvfKeyObj(param._nDvfKey));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->IsMarked(1), 1);
+    EXPECT_EQ(made->IsMarked(5), 1);
+
+    // A second layout variant of the new document.
+    DocParam variant;
+    variant._nDokKey = dok;
+    variant._nKavKey = 110;
+    variant._nVgbKey = 21300001;
+    variant._aName = u"Narrow";
+    EXPECT_EQ(module->CreateDocumentVariant(variant), 0);
+    KeepOpenDocuments();
+    EXPECT_TRUE(g_shown.empty()) << log.All();
+    ASSERT_NE(variant._nDvfKey, 0);
+    EXPECT_NE(variant._nDvfKey, param._nDvfKey);
+    EXPECT_EQ(Text("SELECT dvabezc FROM dva, dvf WHERE dvakeyi = dvfdvakeyi AND dvfkeyi = " +
+                   std::to_string(variant._nDvfKey)),
+              "Narrow");
+    EXPECT_EQ(IxDocUtils::GetDocCount(), 2);
+
+    // The flyer's file remade from the template: opened with its own slug and held by the editor.
+    DocParam recover;
+    recover._nDokKey = 1100;
+    recover._nKavKey = recover._nContentKavKey = 110;
+    recover._nDvaKey = 63;
+    recover._nDvfKey = kFlyer;
+    s_standin->Control("clear");
+    EXPECT_EQ(module->RecoverDocumentVariant(recover), 0);
+    KeepOpenDocuments();
+    EXPECT_TRUE(g_shown.empty()) << log.All();
+    // The template came with the first creation and is still in the cache; the stored file is
+    // not fetched at all.
+    EXPECT_TRUE(Requests("Get").empty());
+    EXPECT_EQ(Holder(), "EDITOR");
+    ASSERT_EQ(IxDocUtils::GetDocCount(), 3);
+    IxUIDRef remade;
+    ASSERT_EQ(SlugMarkInventory::FindOpenDocumentByDvfKey(dvfKeyObj(kFlyer), remade), 1);
+    ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(remade, slug), 1);
+    EXPECT_TRUE(slug == DokSlug(1100, 63, kFlyer, 110, 1));
 }
 
 } // namespace mod_doku_save_test

@@ -395,3 +395,103 @@ TEST_F(ModDokuTest, AnyLockedVariantFileOfTheDocumentsIsFound) {
 }
 
 } // namespace mod_doku_test
+
+namespace mod_doku_test {
+
+// The documents module's out-of-date report over the demo rows: the flyer's element and a price
+// of an article on the spring inside pages changed after their files were stored; the spring
+// cover did not change.
+TEST_F(ModDokuTest, TheOutOfDateReportNamesEachChangedDocumentAndItsObject) {
+    Sql("UPDATE dvf SET dvfdlad = '2026-01-01 00:00:00' WHERE dvfkeyi IN (601, 602, 610)");
+    Sql("UPDATE pro SET prodlad = '2026-02-01 00:00:00' WHERE prokeyi = 21300010 AND prokavkeyi = 110");
+    Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi) VALUES (2001, 100, 990001)");
+    Sql("INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsdlad) VALUES (990001, 100, 2, '2026-02-01 00:00:00')");
+    ZTObjArr documents;
+    for (const auto &[key, variant] : {std::pair{1000, 100}, {1100, 110}, {1001, 100}})
+        ASSERT_EQ(documents.Add(dokKeyObj(key, variant)), 0);
+    auto keys = [](const ZTObjArr &found) {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < found.GetCount(); ++i) {
+            const auto *key = static_cast<const dokKeyObj *>(found.GetAt(i));
+            out.push_back(std::to_string(key->dokkeyi) + "/" + std::to_string(key->dokkavkeyi));
+        }
+        return out;
+    };
+    const std::vector<std::string> want{"1100/110", "1001/100"};
+
+    ZTObjArr outdated;
+    log.ClearLines();
+    ASSERT_EQ(module->DescribeOutOfDate(documents, outdated, 0), 0) << log.All();
+    EXPECT_EQ(keys(outdated), want);
+    EXPECT_TRUE(log.LinesWith("out of date").empty());
+
+    ASSERT_EQ(module->DescribeOutOfDate(documents, outdated, 1), 0) << log.All();
+    EXPECT_EQ(keys(outdated), want);
+    EXPECT_EQ(log.LinesWith("out of date"),
+              (std::vector<std::string>{
+                  "Document (1100,110) \"Autumn flyer\", WP 1 - 4 is out of date because element (21300010,110) has "
+                  "been modified.",
+                  "Document (1001,100) \"Spring flyer\", WP 3 - 6 is out of date because price (990001,100,2) has "
+                  "been modified."}));
+
+    // No documents: the out array is emptied and nothing is asked or written.
+    log.ClearLines();
+    EXPECT_EQ(module->DescribeOutOfDate(ZTObjArr(), outdated, 1), 0);
+    EXPECT_EQ(outdated.GetCount(), 0);
+    EXPECT_TRUE(log.LinesWith("out of date").empty());
+}
+
+// The document manager's loads recorded; none succeeds.
+class RecordingLoadDocumentMgr : public DocumentMgrImpl {
+public:
+    using DocumentMgrImpl::DocumentMgrImpl;
+    ZTObject *Clone() const override { return new RecordingLoadDocumentMgr(Registry()); }
+    int32_t LoadDocument(const dvfKeyObj &file, const kavKeyObj &, const kavKeyObj &, const pavKeyObj &, ZTNotify *,
+                         Document **loaded, int32_t, int32_t) override {
+        g_loads.push_back(file.dvfkeyi);
+        if (loaded)
+            *loaded = nullptr;
+        return VESKNGERR_DVF_NOTFOUND;
+    }
+    int32_t LoadDocumentDefaultPagination(const dvfKeyObj &file, const kavKeyObj &, const kavKeyObj &, ZTNotify *,
+                                          Document **loaded, int32_t, int32_t) override {
+        g_loads.push_back(file.dvfkeyi);
+        if (loaded)
+            *loaded = nullptr;
+        return VESKNGERR_DVF_NOTFOUND;
+    }
+    static inline std::vector<int32_t> g_loads;
+};
+
+// A layout variant's file that another user holds is never remade from its template: without
+// layout rights the lock test hands it out without the lock, and the recovery stops there; with
+// them the lock test refuses it. Either way nothing is loaded and the lock stays his.
+TEST_F(ModDokuTest, RecoveringAVariantAnotherUserHoldsLoadsNothing) {
+    RecordingLoadDocumentMgr::g_loads.clear();
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId,
+                                            new RecordingLoadDocumentMgr(ObjectModel())),
+              0);
+    ASSERT_EQ(Holder(22600613), "LAYOUT");
+    DocParam param;
+    param._nDokKey = 1100;
+    param._nKavKey = param._nContentKavKey = 110;
+    param._nDvaKey = 22600064;
+    param._nDvfKey = 22600613;
+    for (int32_t layout : {0, 1}) {
+        ScriptedComponentRights::g_layout = layout;
+        g_alerts.clear();
+        EXPECT_EQ(module->RecoverDocumentVariant(param), 0);
+        EXPECT_TRUE(RecordingLoadDocumentMgr::g_loads.empty()) << "layout right " << layout;
+        EXPECT_EQ(Holder(22600613), "LAYOUT");
+        ASSERT_FALSE(g_alerts.empty());
+        EXPECT_EQ(g_alerts[0].text, "#" + std::to_string(doku::kTextOtherLock) + " held by LAYOUT");
+    }
+    // A free file is loaded for its recovery (the recording manager then refuses it).
+    Lock(22600613, "");
+    ScriptedComponentRights::g_layout = 0;
+    EXPECT_EQ(module->RecoverDocumentVariant(param), 0);
+    EXPECT_EQ(RecordingLoadDocumentMgr::g_loads, std::vector<int32_t>{22600613});
+    EXPECT_EQ(app->IsBusy(), 0);
+}
+
+} // namespace mod_doku_test

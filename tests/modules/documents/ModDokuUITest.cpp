@@ -27,11 +27,17 @@
 #include "datamodel/dveData.h"
 #include "managers/objects/CatalogDocument.h"
 #include "modules/documents/ModDokuUI.h"
+#include "modules/documents/ModDokuUIHooks.h"
+#include "app/core/FrontDocumentSeam.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/managers/domain/OpenDocuments.h"
 #include "tests/modules/support/CentralConfigFixture.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "managers/impl/ICentralConfig.h"
+#include "managers/impl/IDunkaVLMgr.h"
+#include "base/core/object/ZTErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +155,57 @@ TEST_F(ModDokuUIOptionsTest, TheOptionBitsAreOnlySetByALoginAndClearedByTheLogou
     EXPECT_EQ(module.GetRefreshPaletteOnClose(), 1);
     ASSERT_EQ(module.ReadConfiguration(), 0);
     EXPECT_EQ(module.GetOptionBits(), 0x10);
+}
+
+// The edition with its own catalogue structure, and that structure's loader recording what the
+// login and the logout ask of it.
+class DunkaEdition : public domaindoubles::Double<ICentralConfig> {
+public:
+    using Double::Double;
+    int16_t GetCustomer() override { return 4; }
+    int32_t IsCustomer(int16_t number) override { return number == 4 ? 1 : 0; }
+};
+class RecordingStructure : public domaindoubles::Double<IDunkaVLMgr> {
+public:
+    using Double::Double;
+    int32_t IsUserRestricted() override { return restricted; }
+    int32_t LoadAll(int32_t restrict) override {
+        calls.push_back("load " + std::to_string(restrict));
+        return loadError;
+    }
+    void ClearAll() override { calls.push_back("clear"); }
+    static inline int32_t restricted = 0, loadError = 0, alerts = 0;
+    static inline std::vector<std::string> calls;
+};
+
+// In that edition a login loads the structure as far as the user is restricted, a failed load is
+// shown and the login goes on, and the logout empties it; other editions leave it alone.
+TEST_F(ModDokuUIOptionsTest, TheEditionsStructureIsLoadedWithTheUsersRestrictionAndClearedByTheLogout) {
+    Configure({{u"DialogOptions", u"DlgOpenShowStatusDetails", u"Y"}});
+    RecordingStructure::calls.clear();
+    ASSERT_EQ(domaindoubles::ReplaceManager(&factory, IDunkaVLMgr::kInterfaceId, new RecordingStructure(&factory)),
+              0);
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_TRUE(RecordingStructure::calls.empty()) << "not this edition";
+
+    ASSERT_EQ(domaindoubles::ReplaceManager(&factory, ICentralConfig::kInterfaceId, new DunkaEdition(&factory)), 0);
+    RecordingStructure::restricted = 1;
+    RecordingStructure::loadError = 0;
+    ASSERT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(module.GetDunkaValue(), 1);
+    EXPECT_EQ(module.GetOptionBits(), 0x1);
+    RecordingStructure::alerts = 0;
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, [](const ZTWString &, const ZTWString &, int16_t,
+                                                                    int16_t, int16_t) -> int32_t {
+                                                    ++RecordingStructure::alerts;
+                                                    return 0;
+                                                }};
+    RecordingStructure::loadError = ZTErr::SQL_DISCON;
+    EXPECT_EQ(module.ReadConfiguration(), 0);
+    EXPECT_EQ(RecordingStructure::alerts, 1);
+    module.Logout();
+    EXPECT_EQ(RecordingStructure::calls, (std::vector<std::string>{"load 1", "load 1", "clear"}));
+    EXPECT_EQ(module.GetOptionBits(), 0);
 }
 
 // --- the queue and the recent documents ---
@@ -524,6 +581,80 @@ TEST_F(ModDokuUIHostTest, ChoosingTheShownProjectVariantBringsItsDocumentForward
     EXPECT_EQ(ui->OpenDocumentInVariant(Doc(plain), kavKeyObj(kOtherKav)), 0);
     EXPECT_TRUE(g_trace.empty());
     cover->Release();
+}
+
+// --- the palettes and the chooser the libraries above give the module ---
+
+// The records the chooser was preset with: file, document, project variant, content variant,
+// catalogue type, catalogue, layout variant, section.
+std::vector<std::vector<int32_t>> g_presets;
+int32_t g_presetError = 0;
+int32_t RecordPreset(ConfigW *, const DocParam &p) {
+    g_presets.push_back(
+        {p._nDvfKey, p._nDokKey, p._nKavKey, p._nContentKavKey, p._nKtyKey, p._nKatKey, p._nDvaKey, p._nStrKey});
+    return g_presetError;
+}
+Document *g_front = nullptr;
+Document *FrontDocument(DataModelFactory *, const IxUIDRef &) {
+    return g_front;
+}
+FrontDocumentRoutines FrontIsCover() {
+    FrontDocumentRoutines routines{};
+    routines.getDocDbContext = &FrontDocument;
+    return routines;
+}
+ModDokuUIPalettes PresetOnly() {
+    ModDokuUIPalettes routines;
+    routines.presetChooser = &RecordPreset;
+    return routines;
+}
+
+// The open hands the chooser the record completed from the front database document; a preset
+// that fails is shown and the open stands.
+TEST_F(ModDokuUIHostTest, TheChooserIsPresetWithTheRecordTheFrontDatabaseDocumentCompletes) {
+    testsupport::ScopedSlot<ModDokuUIPalettes> palettes{ModDokuUIPalettesSlot, PresetOnly};
+    g_presets.clear();
+    g_presetError = 0;
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, FrontIsCover};
+    Document *cover = Open(kCoverFile);
+    ASSERT_NE(cover, nullptr);
+    g_front = cover;
+    OpenAs(kCover, kCoverVariant, kCoverFile, kCoverKav);
+    ASSERT_FALSE(HasFatalFailure());
+    DocParam job = Job(kCoverFile, 0);
+    job._nKavKey = job._nContentKavKey = kCoverKav;
+    ASSERT_EQ(ui->OpenDocument(job), 0) << log.All();
+    ASSERT_EQ(g_presets.size(), 1u);
+    EXPECT_EQ(g_presets[0], (std::vector<int32_t>{kCoverFile, kCover, kCoverKav, kCoverKav, 1, 10, kCoverVariant, 0}));
+
+    g_presetError = ZTErr::SQL_DISCON;
+    g_trace.clear();
+    EXPECT_EQ(ui->OpenDocument(job), 0) << log.All();
+    EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "alert"), 1);
+    EXPECT_EQ(g_presets.size(), 2u);
+}
+
+int32_t g_made = 0;
+IxPallete *NoMemory(VeskLayoutAppImpl &) {
+    ++g_made;
+    return nullptr;
+}
+
+// The palettes are made only outside automation, in their order; one that cannot be made ends
+// the making with 0x70019.
+TEST_F(ModDokuUIOptionsTest, PalettesAreMadeOnlyOutsideAutomationAndAFailedOneStopsTheRest) {
+    ModDokuUIPalettes makers;
+    makers.makeDocumentPalette = &NoMemory;
+    makers.makePagePalette = &NoMemory;
+    testsupport::ScopedSlot<ModDokuUIPalettes> slot{ModDokuUIPalettesSlot, makers};
+    g_made = 0;
+    ZTDiscard(app->SetAutomationMode(1), "the test's mode");
+    EXPECT_EQ(module.CreatePalettes(), 0);
+    EXPECT_EQ(g_made, 0);
+    ZTDiscard(app->SetAutomationMode(0), "the test's mode");
+    EXPECT_EQ(module.CreatePalettes(), ZTErr::ALLOCERR);
+    EXPECT_EQ(g_made, 1) << "the pages palette is not made after the documents palette failed";
+    EXPECT_EQ(module.GetDocumentPalette(), nullptr);
 }
 
 } // namespace mod_doku_ui_test

@@ -1,0 +1,154 @@
+// The new database document: its template, project variant, work plan, position numbers,
+// section, page range and import file on the "General" page, its free document fields and info
+// on the "Document fields" page. The caller fills the job record with the place of the new
+// document and reads it back after OK; the documents module then creates the document.
+#pragma once
+
+#include "app/contracts/DocParam.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/string/ZTWString.h"
+#include "ix/window/IxDialog.h"
+#include "ix/window/IxPallete.h"
+
+#include <cstdint>
+
+class IxButton;
+class IxCheckBox;
+class IxEdit;
+class IxListBox;
+class IxPopup;
+class IxRider;
+class IxStaticText;
+class MCVarData2;
+class VeskLayoutApp;
+class DlgNewDocument;
+class fdfData;
+
+class PalNewDocumentGeneral : public IxPallete {
+public:
+    static constexpr int32_t kWindowId = 709963;
+    static constexpr int32_t kResourceId = 30131;
+    static constexpr int32_t kTitleText = 0x69000C;
+    static constexpr int32_t kTemplate = 709910, kChooseTemplate = 709911, kVariants = 709913, kWorkPlans = 709915,
+                             kPositionNumbers = 709917, kFirstPage = 709919, kLastPage = 709921, kRanges = 709922,
+                             kSectionBox = 709923, kSections = 709924, kImportFile = 709926, kChooseImport = 709927;
+    static constexpr int32_t kTextPageLimit = 0x60347;
+
+    PalNewDocumentGeneral(VeskLayoutApp *app, DlgNewDocument *owner);
+    ~PalNewDocumentGeneral() override;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    // Part of the dialog's OK state: a template, two page numbers the document can take, a
+    // template not open as a template document, and a work plan to choose.
+    bool Check();
+    // The page's choices into the record; 0x70016 for an import path that is no path.
+    [[nodiscard]] int32_t WriteParams(DocParam &params);
+
+    const LBArray2 &GetTemplates() const { return m_templates; }
+    const LBArray2 &GetSections() const { return m_sections; }
+    const LBArray2 &GetWorkPlans() const { return m_workPlans; }
+    const ZTKeyArr &GetRangeFirsts() const { return m_firsts; }
+    const ZTKeyArr &GetRangeLasts() const { return m_lasts; }
+    int32_t GetChosenTemplate() const { return m_template; }
+
+private:
+    [[nodiscard]] int32_t ReadEntries();
+    void ShowRange(int32_t row);
+    [[nodiscard]] static int32_t SelectedKey(const IxPopup *popup, const LBArray2 &entries);
+
+    VeskLayoutApp *m_app;
+    DlgNewDocument *m_owner;
+    IxEdit *m_templateEdit = nullptr, *m_firstEdit = nullptr, *m_lastEdit = nullptr, *m_importEdit = nullptr;
+    IxPopup *m_variantPopup = nullptr, *m_planPopup = nullptr, *m_positionPopup = nullptr, *m_sectionPopup = nullptr;
+    IxCheckBox *m_sectionBox = nullptr;
+    IxListBox *m_rangeList = nullptr;
+    MCVarData2 *m_rangeData = nullptr;
+    LBArray2 m_templates, m_sections, m_variants, m_workPlans, m_positions;
+    ZTKeyArr m_firsts, m_lasts;
+    int32_t m_template = 0;
+};
+
+class PalNewDocumentUserFields : public IxPallete {
+public:
+    static constexpr int32_t kWindowId = 709964;
+    static constexpr int32_t kResourceId = 30132;
+    static constexpr int32_t kTitleText = 0x69000D;
+    static constexpr int32_t kFieldCount = 10;
+    static constexpr int32_t kFirstLabel = 709988, kFirstEdit = 709998, kFirstPopup = 710008, kFirstButton = 710018;
+    static constexpr int32_t kInfoLabel = 710028, kInfo = 710029;
+    // The field definition's flags: optional, a menu with multiple values, with a custom value.
+    static constexpr int32_t kOptional = 0x8, kMultipleValues = 0x200, kCustomValue = 0x400;
+
+    PalNewDocumentUserFields(VeskLayoutApp *app, DlgNewDocument *owner);
+    ~PalNewDocumentUserFields() override = default;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    // Part of the dialog's OK state: no mandatory field without a menu left empty.
+    bool Check();
+    // The info and the ten field texts into the record; a menu read error is the result.
+    [[nodiscard]] int32_t WriteParams(DocParam &params);
+
+    // The field definitions (fdfData) by field index, and the mandatory fields' indices.
+    const ZTObjArr &GetDefinitions() const { return m_definitions; }
+    const ZTKeyArr &GetMandatory() const { return m_mandatory; }
+
+private:
+    [[nodiscard]] int32_t LoadDefinitions();
+    [[nodiscard]] int32_t ReadMenu(int32_t field, LBArray2 &shown, LBArray2 *inserted, int32_t *defaultKey);
+    const fdfData *Definition(int32_t field) const;
+    void CheckEdit(int32_t field);
+    // The several values of a menu chosen in the selection dialog, joined into the field's edit.
+    void ChooseValues(int32_t field);
+
+    VeskLayoutApp *m_app;
+    DlgNewDocument *m_owner;
+    IxStaticText *m_labels[kFieldCount] = {};
+    IxEdit *m_edits[kFieldCount] = {};
+    IxPopup *m_popups[kFieldCount] = {};
+    IxButton *m_buttons[kFieldCount] = {};
+    IxEdit *m_info = nullptr;
+    ZTKeyArr m_mandatory;
+    LBArray2 m_entries[kFieldCount];
+    int32_t m_selected[kFieldCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    ZTWString m_accepted[kFieldCount];
+    ZTObjArr m_definitions;
+};
+
+class DlgNewDocument : public IxDialog {
+public:
+    static constexpr int32_t kWindowId = 709380;
+    static constexpr int32_t kResourceId = 20004;
+    static constexpr int32_t kTitleText = 0x690001;
+    static constexpr int32_t kRiderId = 709889;
+
+    explicit DlgNewDocument(VeskLayoutApp *app);
+    ~DlgNewDocument() override;
+    DlgNewDocument(const DlgNewDocument &) = delete;
+    DlgNewDocument &operator=(const DlgNewDocument &) = delete;
+
+    DocParam &GetParams() { return m_params; }
+    PalNewDocumentGeneral *GetGeneral() const;
+    PalNewDocumentUserFields *GetFields() const;
+    // 1 once OK closed the dialog with the pages' values in the record.
+    int32_t IsConfirmed() const { return m_confirmed; }
+
+    void CreateControls() override;
+    void UpdateControls() override;
+    void OnOk() override;
+    ZTWString GetClassName() override { return ZTWString(u"DlgNewDocument"); }
+
+private:
+    VeskLayoutApp *m_app;
+    IxRider *m_rider = nullptr;
+    // The pages the window manager does not hold, deleted with the dialog.
+    PalNewDocumentGeneral *m_ownGeneral = nullptr;
+    PalNewDocumentUserFields *m_ownFields = nullptr;
+    DocParam m_params;
+    int32_t m_confirmed = 0;
+};

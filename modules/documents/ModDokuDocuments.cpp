@@ -1,0 +1,415 @@
+// Creating documents and layout variants from their templates, remaking a layout variant's
+// file from its template, and deleting documents and layout variants with their stored files.
+#include "modules/documents/ModDoku.h"
+
+#include "app/contracts/DocParam.h"
+#include "app/core/ConfirmDocumentConversion.h"
+#include "app/core/UnattendedWork.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/object/ZTNotify.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/io/file/ZTWPath.h"
+#include "datamodel/abpData.h"
+#include "datamodel/bnuData.h"
+#include "datamodel/dokData.h"
+#include "datamodel/dvaData.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/dvsData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/pavData.h"
+#include "datamodel/vgbData.h"
+#include "host/values/records/DokSlug.h"
+#include "host/values/records/VgbSlug.h"
+#include "ix/core/IxAlert.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/ClientDvaMgr.h"
+#include "managers/proxies/ClientDvfMgr.h"
+#include "managers/proxies/ClientDvsMgr.h"
+#include "managers/proxies/ClientPagMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/proxies/DocumentFileMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/documents/DokuResults.h"
+#include "services/vfs/FileManager.h"
+
+namespace mod_doku_documents {
+
+constexpr int32_t kTextCodePage = 1000;
+constexpr int32_t kLayoutKind = 0, kTemplateKind = 1, kPreviewKind = 10;
+constexpr int32_t kProgressSteps = 7;
+// Step n shows text n - 1; a failure shows the next one, at most the last.
+constexpr int32_t kCreateTexts[] = {0x50109, 0x50111, 0x5010B, 0x5010C, 0x60017, 0x5010F};
+constexpr int32_t kRecoverTexts[] = {0x50109, 0x5010D, 0x5010B, 0x5010C, 0x60017, 0x5010F};
+
+// The making operations' frame: the busy flag and the progress from start to end, and at the
+// end, after a failure, the made or loaded Document released with its lock and the error shown.
+class MakingRun {
+public:
+    MakingRun(VeskLayoutAppImpl *app, const int32_t (&texts)[6])
+        : m_app(app), m_texts(texts), m_notifier(app ? app->GetProgressNotifier() : nullptr) {
+        if (m_app)
+            m_wasBusy = m_app->SetBusy(1);
+        if (m_notifier)
+            m_notifier->Begin(1);
+    }
+    ~MakingRun() {
+        if (m_notifier)
+            m_notifier->End();
+        if (m_app)
+            ZTDiscard(m_app->SetBusy(m_wasBusy), "the previous value is put back");
+    }
+    void Show(int32_t step) {
+        m_step = step;
+        if (!m_notifier || step < 1 || step > 6)
+            return;
+        ZTWString text;
+        ZTDiscard(m_app->GetText(m_texts[step - 1], text), "a missing text shows an empty line");
+        ZTDiscard(m_notifier->Update(ZTWideToString(text, kTextCodePage).GetText(),
+                                     static_cast<int16_t>(step * 100 / kProgressSteps)),
+                  "the making cannot be cancelled");
+    }
+    // rc 0: nothing to do. Otherwise the next step is shown, the file's Document goes with its
+    // lock and the user sees the error.
+    void Fail(int32_t rc, DataModelFactory *factory, const dvfKeyObj &file) {
+        if (rc == 0)
+            return;
+        Show(m_step + 1 > 6 ? 6 : m_step + 1);
+        if (factory && file.dvfkeyi != 0 && DocumentMgr(factory).FindDocument(file))
+            DocumentMgr(factory).ReleaseDocument(file, 1);
+        IxErrorAlert(rc);
+    }
+    ZTNotify *Notifier() const { return m_notifier; }
+
+private:
+    VeskLayoutAppImpl *m_app;
+    const int32_t (&m_texts)[6];
+    ZTNotify *m_notifier;
+    int32_t m_wasBusy = 0;
+    int32_t m_step = 0;
+};
+
+// The common start after the login test: the cache trimmed when nothing is open, the rights
+// loaded when no Document is, then step 2.
+int32_t StartMaking(VeskLayoutAppImpl *app, DataModelFactory *factory, MakingRun &run) {
+    run.Show(1);
+    if (NoBatchWorkRunning(0) && IxDocUtils::GetDocCount() == 0)
+        if (FileManager *files = app->GetFileManager())
+            ZTDiscard(files->TrimCache(), "a cache that stays large is no failure");
+    if (DocumentMgr(factory).GetLoadedDocumentCount() == 0 && NoBatchWorkRunning(0)) {
+        ZTWString user;
+        DataBaseMgr(factory).GetUserName(user);
+        if (const int32_t rc = ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(user)))
+            return rc;
+    }
+    run.Show(2);
+    return 0;
+}
+
+// The template's file from the file store; one already in the cache counts as fetched.
+int32_t FetchTemplate(DataModelFactory *factory, const Document &loaded, ZTWPath &path) {
+    const DocTemplate *docTemplate = loaded.GetTemplate();
+    const int32_t key = loaded.GetVgbKey().vgbkeyi;
+    if (!docTemplate || key == 0)
+        return VESKNGERR_VGB_NOT_IN_DB;
+    int32_t madeFromOther = 0;
+    const int32_t rc = DocumentFileMgr(factory).Get(key, kTemplateKind, path, madeFromOther,
+                                                    docTemplate->GetLoadedVersion(), 0, 0, 0, nullptr);
+    return rc == ZTErr::FILE_EXISTS ? 0 : rc;
+}
+
+} // namespace mod_doku_documents
+
+namespace mdd = mod_doku_documents;
+
+int32_t ModDoku::CopyToLocalFile(const ZTWPath &source, int32_t document, const dvfData &file, ZTWPath &target) {
+    target = DocumentFileMgr(GetFactory()).GetPath(file.dvfkeyi, mdd::kLayoutKind, file.dvfvnrs, document, file.dvfkavkeyi);
+    if (target.GetPartCount() == 0)
+        return ZTErr::FILE_NOTFOUND;
+    // Only a file goes: a path that names a folder is never emptied.
+    if (target.GetKind() == 2)
+        if (const int32_t rc = target.Remove())
+            return rc;
+    return source.CopyFile(target, 1);
+}
+
+int32_t ModDoku::OpenWithSlug(const ZTWPath &path, int32_t document, const dvfData &file) {
+    IxUIDRef opened;
+    int32_t rc = IxDocUtils::OpenDocument(path, opened, 0);
+    if (rc != 0)
+        return rc;
+    VgbSlug templateSlug;
+    if (IxSlugUtils::GetSlugUnchecked(opened, templateSlug) == 1) {
+        VgbSlug none;
+        if ((rc = IxSlugUtils::SetSlug(opened, none)) != 0)
+            return rc;
+    }
+    DokSlug slug(document, file.dvfdvakeyi, file.dvfkeyi, file.dvfkavkeyi, static_cast<int16_t>(file.dvfvnrs));
+    if ((rc = IxSlugUtils::SetSlug(opened, slug)) != 0)
+        return rc;
+    return IxDocUtils::ActivateLayout(opened);
+}
+
+int32_t ModDoku::CreateDocument(DocParam &param) {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = GetFactory();
+    mdd::MakingRun run(app, mdd::kCreateTexts);
+    if (!app || !factory)
+        return 0;
+    dvfKeyObj file;
+    int32_t rc = mdd::StartMaking(app, factory, run);
+    dokData row;
+    row.Clear();
+    row.dokkatkeyi = param._nKatKey;
+    row.dokstrkeyi = param._nStrKey;
+    row.dokvgbkeyi = param._nVgbKey;
+    row.doksnei = param._nFirstPage;
+    row.doksnli = param._nLastPage;
+    row.dokpods = param._nPosNrContext;
+    row.dokinfc = param._aDocInfo;
+    ZTWString *fields[] = {&row.dokvf1c, &row.dokvf2c, &row.dokvf3c, &row.dokvf4c, &row.dokvf5c,
+                           &row.dokvf6c, &row.dokvf7c, &row.dokvf8c, &row.dokvf9c, &row.dokvf10c};
+    for (int32_t i = 0; i < 10 && i < param._aFieldValues.GetCount(); ++i)
+        *fields[i] = param._aFieldValues.GetAt(i);
+    if (rc == 0 &&
+        (param._nFirstPage == 0 || param._nLastPage == 0 || param._nVgbKey == 0 || param._nAbpKey == 0))
+        return 0;
+    Document *loaded = nullptr;
+    if (rc == 0)
+        rc = DocumentMgr(factory).CreateDocumentAndLoad(row, abpKeyObj(param._nAbpKey), pavKeyObj(param._nPavKey),
+                                                        kavKeyObj(param._nKavKey), run.Notifier(), &loaded);
+    if (rc == 0 && !loaded)
+        rc = VESKNGERR_DOK_NOTFOUND;
+    ZTWPath import(param._aPath);
+    const bool importing = rc == 0 && import.GetPartCount() > 0 && import.GetKind() == 2;
+    dvfData fileRow;
+    if (rc == 0) {
+        file = loaded->GetDvfKey();
+        if (importing)
+            loaded->SetMarked(6, 1);
+        loaded->SetMarked(1, 1);
+        loaded->SetMarked(5, 1);
+        rc = loaded->GetVariantFileRow(file, fileRow);
+    }
+    // The jobs of a new document are the jobs module's, which this edition does not have.
+    ZTWPath source(ZTWPath::PLATFORM_PATH_TYPE);
+    if (rc == 0) {
+        run.Show(3);
+        if (importing)
+            source = import;
+        else
+            rc = mdd::FetchTemplate(factory, *loaded, source);
+    }
+    ZTWPath local(ZTWPath::PLATFORM_PATH_TYPE);
+    if (rc == 0) {
+        run.Show(4);
+        rc = CopyToLocalFile(source, loaded->GetDokKey().dokkeyi, fileRow, local);
+    }
+    if (rc == 0) {
+        run.Show(5);
+        rc = OpenWithSlug(local, loaded->GetDokKey().dokkeyi, fileRow);
+    }
+    if (rc == 0)
+        param._nDvfKey = file.dvfkeyi;
+    run.Fail(rc, factory, file);
+    return 0;
+}
+
+int32_t ModDoku::CreateDocumentVariant(DocParam &param) {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = GetFactory();
+    mdd::MakingRun run(app, mdd::kCreateTexts);
+    if (!app || !factory)
+        return 0;
+    dvfKeyObj file;
+    int32_t rc = mdd::StartMaking(app, factory, run);
+    if (rc == 0 && param._nVgbKey == 0)
+        return 0;
+    Document *loaded = nullptr;
+    if (rc == 0)
+        rc = DocumentMgr(factory).CreateDocumentVariantAndLoad(dokKeyObj(param._nDokKey, param._nKavKey),
+                                                               vgbKeyObj(param._nVgbKey), param._aName,
+                                                               kavKeyObj(param._nKavKey), run.Notifier(), &loaded);
+    if (rc == 0 && !loaded)
+        rc = VESKNGERR_DOK_NOTFOUND;
+    dvfData fileRow;
+    if (rc == 0) {
+        file = loaded->GetDvfKey();
+        loaded->SetMarked(1, 1);
+        loaded->SetMarked(5, 1);
+        rc = loaded->GetVariantFileRow(file, fileRow);
+    }
+    ZTWPath source(ZTWPath::PLATFORM_PATH_TYPE);
+    if (rc == 0) {
+        run.Show(3);
+        rc = mdd::FetchTemplate(factory, *loaded, source);
+    }
+    ZTWPath local(ZTWPath::PLATFORM_PATH_TYPE);
+    if (rc == 0) {
+        run.Show(4);
+        rc = CopyToLocalFile(source, loaded->GetDokKey().dokkeyi, fileRow, local);
+    }
+    if (rc == 0) {
+        run.Show(5);
+        rc = OpenWithSlug(local, loaded->GetDokKey().dokkeyi, fileRow);
+    }
+    if (rc == 0)
+        param._nDvfKey = file.dvfkeyi;
+    run.Fail(rc, factory, file);
+    return 0;
+}
+
+int32_t ModDoku::RecoverDocumentVariant(DocParam &param) {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = GetFactory();
+    mdd::MakingRun run(app, mdd::kRecoverTexts);
+    if (!app || !factory)
+        return 0;
+    const dvfKeyObj file(param._nDvfKey);
+    // A user without layout rights is given another user's file without its lock; remaking it
+    // from the template would overwrite that user's work at his next close.
+    int32_t noLock = 0, alreadyLoaded = 0;
+    int32_t rc = LockDocumentVariant(file, noLock, alreadyLoaded, 0);
+    if (rc == 0 && noLock)
+        return 0;
+    if (rc == 0)
+        rc = mdd::StartMaking(app, factory, run);
+    Document *loaded = nullptr;
+    if (rc == 0) {
+        DocumentMgr documents(factory);
+        rc = param._nPavKey
+                 ? documents.LoadDocument(file, kavKeyObj(param._nContentKavKey), kavKeyObj(param._nAquKavKey),
+                                          pavKeyObj(param._nPavKey), run.Notifier(), &loaded, 1, 1)
+                 : documents.LoadDocumentDefaultPagination(file, kavKeyObj(param._nContentKavKey),
+                                                           kavKeyObj(param._nAquKavKey), run.Notifier(), &loaded, 1,
+                                                           1);
+        if (rc == VESKNGERR_DVF_LOCKED)
+            rc = doku::kErrLocked;
+    }
+    if (rc == 0 && !loaded)
+        rc = VESKNGERR_DVF_NOTFOUND;
+    dvfData fileRow;
+    if (rc == 0)
+        rc = loaded->GetVariantFileRow(file, fileRow);
+    // The template documents module's open copy of the template is not consulted: this edition
+    // has no such module, so the stored template is fetched.
+    ZTWPath source(ZTWPath::PLATFORM_PATH_TYPE);
+    if (rc == 0) {
+        run.Show(3);
+        rc = mdd::FetchTemplate(factory, *loaded, source);
+    }
+    if (rc == 0) {
+        const int32_t format = IxDocUtils::GetFileFormatVersion(source);
+        if (ConfirmDocumentConversion(factory, format, 0) != 0) {
+            // Declined: the user knows why nothing was made.
+            DocumentMgr(factory).ReleaseDocument(file, 1);
+            return 0;
+        }
+        if (format == 13)
+            loaded->SetMarked(3, 1);
+        loaded->SetMarked(1, 1);
+        loaded->SetMarked(5, 1);
+    }
+    ZTWPath local(ZTWPath::PLATFORM_PATH_TYPE);
+    if (rc == 0) {
+        run.Show(4);
+        rc = CopyToLocalFile(source, param._nDokKey, fileRow, local);
+    }
+    if (rc == 0) {
+        run.Show(5);
+        fileRow.dvfdvakeyi = param._nDvaKey;
+        rc = OpenWithSlug(local, param._nDokKey, fileRow);
+    }
+    run.Fail(rc, factory, file);
+    return 0;
+}
+
+int32_t ModDoku::CheckMayDelete(const dokKeyObj &document) {
+    DataModelFactory *factory = GetFactory();
+    if (!DocumentRightsMgr(factory).MayDeleteDocument(document, nullptr))
+        return VESKNGERR_NO_PERMISSION;
+    ZTObjArr documents;
+    if (const int32_t rc = documents.Add(document))
+        return rc;
+    int32_t error = 0;
+    // Whoever holds a file, this user too, has it open: its stored versions stay.
+    if (AnyVariantFileLocked(documents, &error))
+        return doku::kErrLocked;
+    return error;
+}
+
+int32_t ModDoku::DeleteVariantFilesAndRows(const dvaKeyObj &variant, ZTKeyArr *kavs) {
+    DataModelFactory *factory = GetFactory();
+    ZTObjArr files;
+    int32_t rc = ClientDvfMgr(factory).LoadByDocVariant(variant, 0, files);
+    for (int32_t f = 0; rc == 0 && f < files.GetCount(); ++f) {
+        const auto *row = static_cast<const dvfData *>(files.GetAt(f));
+        // A stored file that cannot be deleted is left behind; the rows go all the same.
+        ZTDiscard(DocumentFileMgr(factory).Del(row->dvfkeyi, mdd::kLayoutKind, row->dvfvnrs, 1),
+                  "a stored file left behind keeps no row alive");
+        if (kavs && kavs->Find(row->dvfkavkeyi) < 0)
+            rc = kavs->Add(row->dvfkavkeyi);
+    }
+    if (rc == 0)
+        rc = DeletePreviewFiles(variant);
+    if (rc == 0)
+        rc = DocumentMgr(factory).DeleteDocumentVariant(variant);
+    return rc;
+}
+
+int32_t ModDoku::DeleteDocument(const DocParam &param) {
+    DataModelFactory *factory = GetFactory();
+    if (!factory)
+        return 0;
+    const dokKeyObj document(param._nDokKey, param._nKavKey);
+    int32_t rc = CheckMayDelete(document);
+    dvaData pattern;
+    pattern.Clear();
+    pattern.dvadokkeyi = param._nDokKey;
+    pattern.dvakavkeyi = param._nKavKey;
+    ZTObjArr variants;
+    if (rc == 0)
+        rc = ClientDvaMgr(factory).LoadMatching(pattern, variants);
+    // The project variants of the deleted files, for the jobs module, which this edition lacks.
+    ZTKeyArr kavs;
+    for (int32_t v = 0; rc == 0 && v < variants.GetCount(); ++v)
+        rc = DeleteVariantFilesAndRows(dvaKeyObj(static_cast<const dvaData *>(variants.GetAt(v))->dvakeyi), &kavs);
+    if (rc == 0)
+        rc = ClientPagMgr(factory).DeleteByDok(dokKeyObj(param._nDokKey, 0));
+    return rc;
+}
+
+int32_t ModDoku::DeleteDocumentVariant(const DocParam &param) {
+    DataModelFactory *factory = GetFactory();
+    if (!factory)
+        return 0;
+    if (const int32_t rc = CheckMayDelete(dokKeyObj(param._nDokKey, param._nKavKey)))
+        return rc;
+    return DeleteVariantFilesAndRows(dvaKeyObj(param._nDvaKey), nullptr);
+}
+
+int32_t ModDoku::DeletePreviewFiles(const dvaKeyObj &variant) {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = GetFactory();
+    FileManager *files = app ? app->GetFileManager() : nullptr;
+    if (!files || !factory)
+        return 0;
+    ZTObjArr rows;
+    int32_t rc = ClientDvsMgr(factory).LoadByDocVariant(variant, rows);
+    for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i) {
+        const auto *row = static_cast<const dvsData *>(rows.GetAt(i));
+        rc = files->Del(row->dvskeyi, mdd::kPreviewKind, row->dvsvnrs, 1);
+    }
+    return rc;
+}

@@ -1,0 +1,30 @@
+// What the documents palette, the pages palette, the index palette and the document chooser,
+// which live in libraries above the documents module, give its interactive side at start-up. A
+// maker or routine left empty does nothing: its palette is not made and not reached.
+#pragma once
+
+#include "base/core/misc/ZTHookSlot.h"
+
+#include <cstdint>
+
+class ConfigW;
+class DocParam;
+class IxPallete;
+class VeskLayoutAppImpl;
+
+struct ModDokuUIPalettes {
+    // A new palette with the application object, or null when memory is short.
+    using Maker = IxPallete *(*)(VeskLayoutAppImpl &app);
+    Maker makeDocumentPalette = nullptr;
+    Maker makePagePalette = nullptr;
+    Maker makeIndexPalette = nullptr;
+    // The documents palette: the opened document shown (with the INI configuration), emptied
+    // at logout, and given the login's edition switch, its restriction and the option bits.
+    void (*showDocument)(IxPallete &palette, ConfigW *ini, const DocParam &param) = nullptr;
+    void (*clearForLogout)(IxPallete &palette) = nullptr;
+    void (*applyConfiguration)(IxPallete &palette, int32_t dunka, int32_t dunkaValue, int32_t options) = nullptr;
+    // The next document chooser opens at the document; 0 or the error the module shows.
+    int32_t (*presetChooser)(ConfigW *ini, const DocParam &param) = nullptr;
+};
+
+extern ZTHookSlot<ModDokuUIPalettes> ModDokuUIPalettesSlot;
