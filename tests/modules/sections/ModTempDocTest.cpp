@@ -61,4 +61,23 @@ TEST(ModTempDocTest, OpenDocumentsAreListedOnceInTheOrderOfOpening) {
     EXPECT_EQ(module.FindDocument(second), 0);
 }
 
+// The element modes show the element's pages (a missing first page is 1, a last page before the
+// first is the first); every other mode shows page 1 alone.
+TEST(ModTempDocTest, OnlyTheElementModesShowTheElementsPages) {
+    struct Case {
+        int32_t mode, elementFirst, elementLast, first, last;
+    } cases[] = {
+        {ModTempDoc::kModeElement, 3, 5, 3, 5},        {ModTempDoc::kModeElement, 3, 0, 3, 3},
+        {ModTempDoc::kModeElementLayout, 0, 0, 1, 1},  {ModTempDoc::kModeElementLayout, 0, 4, 1, 4},
+        {ModTempDoc::kModeAllTexts, 3, 5, 1, 1},       {ModTempDoc::kModeOneText, 3, 5, 1, 1},
+        {ModTempDoc::kModeEmpty, 3, 5, 1, 1},          {ModTempDoc::kModeComponent, 3, 5, 1, 1},
+    };
+    for (const Case &c : cases) {
+        int32_t first = -1, last = -1;
+        ModTempDoc::ChoosePageRange(c.mode, c.elementFirst, c.elementLast, first, last);
+        EXPECT_EQ(first, c.first) << "mode " << c.mode << " pages " << c.elementFirst << "-" << c.elementLast;
+        EXPECT_EQ(last, c.last) << "mode " << c.mode << " pages " << c.elementFirst << "-" << c.elementLast;
+    }
+}
+
 } // namespace mod_temp_doc_test
