@@ -91,6 +91,8 @@ private:
     void ReleaseElementDocument(const proKeyObj &element);
 
     IxUIDRefList m_documents;
+    // The index among the document's pages of the page the filling places on.
+    int32_t m_fillPage = -1;
 };
 
 // The start-up table's maker of the module.

@@ -36,10 +36,8 @@ constexpr double kGap = 10;
 // An element of linked elements.
 constexpr int16_t kGroupElement = 1;
 
-// The margin box of the spread's first page on the pasteboard; 0 or the host's code.
-int32_t MarginBox(const IxUIDRef &spread, ZTRealRect &box) {
-    IxUIDRef page;
-    IxUIDRefUtils::GetGeometryChild(page, spread, 0);
+// The page's margin box on the pasteboard; 0 or the host's code.
+int32_t MarginBox(const IxUIDRef &page, ZTRealRect &box) {
     if (page.IsNull())
         return InErr::UNKNOWN_ERROR;
     ZTRealRect bounds, margins;
@@ -52,12 +50,13 @@ int32_t MarginBox(const IxUIDRef &spread, ZTRealRect &box) {
     return 0;
 }
 
-// The document's last spread; null without spreads.
-IxUIDRef LastSpread(const IxUIDRef &document) {
+// The first page of the document's last spread; null without pages.
+IxUIDRef LastSpreadPage(const IxUIDRef &document) {
     IxUIDRefList spreads;
-    if (IxUIDRefUtils::GetSpreads(document, spreads) != 0 || spreads.GetCount() == 0)
-        return IxUIDRef();
-    return *spreads.GetAt(spreads.GetCount() - 1);
+    IxUIDRef page;
+    if (IxUIDRefUtils::GetSpreads(document, spreads) == 0 && spreads.GetCount() > 0)
+        IxUIDRefUtils::GetGeometryChild(page, *spreads.GetAt(spreads.GetCount() - 1), 0);
+    return page;
 }
 
 } // namespace mod_temp_doc_fill
@@ -73,8 +72,17 @@ int32_t ModTempDoc::PlaceComponent(const IxUIDRef &document, Document &loaded, c
     const LComponent *found = ClientComponentMgr(factory).FindComponent(component, 0);
     if (!found)
         return VESKNGERR_KOM_NOTFOUND;
+    // A new filling starts on the last spread's first page, a later component on the page of the
+    // one before.
+    IxUIDRef page;
+    if (y == 0 || m_fillPage < 0) {
+        page = LastSpreadPage(document);
+        m_fillPage = IxPageUtils::GetPageIndex(page, document);
+    } else {
+        IxUIDRefUtils::GetRelatedOne(page, document, m_fillPage);
+    }
     ZTRealRect box;
-    if (const int32_t rc = MarginBox(LastSpread(document), box); rc != 0)
+    if (const int32_t rc = MarginBox(page, box); rc != 0)
         return rc;
     const komData &row = found->GetData();
     const double height = FixedToDouble(row.komheii);
@@ -82,7 +90,8 @@ int32_t ModTempDoc::PlaceComponent(const IxUIDRef &document, Document &loaded, c
         y = box.top;
     } else if (y + height > box.bottom) {
         // One page more at the end, two in a document of facing pages; the component starts at
-        // the top margin of the new last spread.
+        // the top margin of the first new page, also where the host adds the pages to the last
+        // spread.
         int32_t first = 0, last = 0;
         if (const int32_t rc = IxPageUtils::GetPageNumbers(document, first, last); rc != 0)
             return rc;
@@ -92,10 +101,13 @@ int32_t ModTempDoc::PlaceComponent(const IxUIDRef &document, Document &loaded, c
         if (ModDokuPtr documents; documents)
             if (const int32_t rc = documents->FindMasterSpread(document, master); rc != 0)
                 return rc;
+        const int32_t pages = IxPageUtils::GetPageCount(document);
         if (const int32_t rc = IxPageUtils::SetPageRange(document, first, last + added, master); rc != 0)
             return rc;
-        if (const int32_t rc = MarginBox(LastSpread(document), box); rc != 0)
+        IxUIDRefUtils::GetRelatedOne(page, document, pages);
+        if (const int32_t rc = MarginBox(page, box); rc != 0)
             return rc;
+        m_fillPage = pages;
         y = box.top;
     }
     const ZTRealPoint origin(box.left, y);

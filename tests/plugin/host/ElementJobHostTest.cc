@@ -117,16 +117,17 @@ protected:
 // the file "ele21300010_110.dku" in the cache root, the temporary-document record and no
 // template record, the template's component gone and the element's components placed, page 1
 // alone. A save writes it back. The job's output step is not there for element jobs, so the job
-// fails, and its end closes the temporary document.
+// fails, and its end closes the temporary document. Job type 4 of the element alone opens it in
+// mode 1, its texts with boxes one below the other.
 TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFromTheProjectsTemplate) {
-    WriteProfile({{"Automat Settings", "JobType", "3"}, {"Automat Settings", "JobDelay", "300"}});
+    WriteProfile({{"Automat Settings", "JobType", "3,4"}, {"Automat Settings", "JobDelay", "300"}});
     Sql("UPDATE kat SET katvgbkeyi = " + std::to_string(kTemplate) + " WHERE katkeyi = 11");
     Load();
     ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
     StoreTemplate();
     ASSERT_FALSE(HasFatalFailure());
 
-    Queue({.key = 11961, .type = 3, .dva = kPumpkins, .kav = kVariant});
+    Queue({.key = 11961, .type = 3, .dva = kPumpkins, .kav = kVariant, .tries = 1});
     const size_t from = Log().size();
     ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 60, from)) << Log().substr(from);
     IDataBase *temporary = host->FrontDocument();
@@ -165,6 +166,30 @@ TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFr
     ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 100, from)) << Log().substr(from);
     EXPECT_NE(Log().find("Error: Unknown job type.", from), std::string::npos) << Log().substr(from);
     EXPECT_FALSE(host->IsOpen(temporary)) << Log().substr(from);
+
+    // Job type 4 of the element alone opens it in mode 1: its texts with boxes one below the
+    // other from the top margin, 10 points apart.
+    Queue({.key = 11962, .type = 4, .dva = 0, .kav = kVariant, .pav = kPumpkins, .tries = 1});
+    const size_t texts = Log().size();
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 60, texts)) << Log().substr(texts);
+    temporary = host->FrontDocument();
+    ASSERT_NE(temporary, nullptr);
+    EXPECT_EQ(TempDocSlugs(temporary), (std::vector<std::vector<int32_t>>{{1, kPumpkins, kVariant, 0}}));
+    // The stored heights are 200, 536 and 50 points, the pages 595 x 842 with margins of 36: the
+    // text at the top margin, the picture 10 points below it (246 + 536 still fits above 806),
+    // the price on a page added for it, at its top margin.
+    struct Expected {
+        int32_t component;
+        double left, top;
+    } expected[] = {{kPumpkinText, 36, 36}, {kPumpkinPicture, 36, 246}, {kPumpkinPrice, 595 + 36, 36}};
+    for (const Expected &e : expected) {
+        const SlugPlace at = SlugOf(temporary, e.component);
+        ASSERT_GE(at.index, 0) << e.component;
+        const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(temporary, at.item);
+        EXPECT_NEAR(bounds.Left(), e.left, 0.01) << e.component;
+        EXPECT_NEAR(bounds.Top(), e.top, 0.01) << e.component;
+    }
+    EXPECT_EQ(PageRange(temporary), (std::pair<int32_t, int32_t>{1, 2}));
 }
 
 } // namespace element_job_host_test
