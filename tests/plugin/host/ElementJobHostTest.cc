@@ -27,6 +27,8 @@ using plugintest::Record;
 constexpr int32_t kPumpkins = 21300010, kPumpkinText = 21300101, kPumpkinPicture = 21300102, kPumpkinPrice = 21300103;
 constexpr int32_t kVariant = 110;
 constexpr int32_t kTemplate = 20, kTemplateVersion = 3;
+// The project's other template ("Flyer A5", version 1).
+constexpr int32_t kOtherTemplate = 21;
 // A component the template's page carries, which a temporary document must not keep.
 constexpr int32_t kLeftOver = 21399999;
 constexpr int32_t kTempDocSlug = 35;
@@ -34,10 +36,10 @@ constexpr int32_t kTempDocSlug = 35;
 class ElementJobHostTest : public AutomationHostFixture {
 protected:
     // The template's layout file: one page with a component's frame and the template slug.
-    void StoreTemplate() {
-        IDataBase *db = host->NewDocument("Flyer A4");
+    void StoreTemplate(int32_t key, int16_t version) {
+        IDataBase *db = host->NewDocument("Flyer");
         ASSERT_NE(db, nullptr);
-        plugintest::AddDocumentRecord(db, Record(kTemplateSlug).Int(kTemplate).Short(kTemplateVersion).Short(0));
+        plugintest::AddDocumentRecord(db, Record(kTemplateSlug).Int(key).Short(version).Short(0));
         const std::vector<UID> pages = hostsim::HostLayout::GetPages(db, host->Spreads(db)[0]);
         const PMRect page = hostsim::HostLayout::GetPasteboardBounds(db, pages[0]);
         const UID frame = host->TextFrame(
@@ -45,9 +47,9 @@ protected:
         ASSERT_NE(frame, kInvalidUID);
         plugintest::AddRecord(db, frame,
                               Record(kComponentSlug).Int(kLeftOver).Int(kPumpkins).Int(kVariant).Int(0).Short(1).Short(1));
-        const std::string folder = Store() + "/templ/" + std::to_string(kTemplate);
+        const std::string folder = Store() + "/templ/" + std::to_string(key);
         std::filesystem::create_directories(folder);
-        ASSERT_TRUE(host->SaveACopy(db, folder + "/v" + std::to_string(kTemplateVersion)));
+        ASSERT_TRUE(host->SaveACopy(db, folder + "/v" + std::to_string(version)));
         host->CloseDocument(db);
     }
     // The temporary-document records on the document's root: mode, element, variant, component.
@@ -124,7 +126,7 @@ TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFr
     Sql("UPDATE kat SET katvgbkeyi = " + std::to_string(kTemplate) + " WHERE katkeyi = 11");
     Load();
     ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
-    StoreTemplate();
+    StoreTemplate(kTemplate, kTemplateVersion);
     ASSERT_FALSE(HasFatalFailure());
 
     Queue({.key = 11961, .type = 3, .dva = kPumpkins, .kav = kVariant, .tries = 1});
@@ -168,7 +170,11 @@ TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFr
     EXPECT_FALSE(host->IsOpen(temporary)) << Log().substr(from);
 
     // Job type 4 of the element alone opens it in mode 1: its texts with boxes one below the
-    // other from the top margin, 10 points apart.
+    // other from the top margin, 10 points apart. The project now names its other template: its
+    // element document can only be made when the first job's end gave back the one it made.
+    Sql("UPDATE kat SET katvgbkeyi = " + std::to_string(kOtherTemplate) + " WHERE katkeyi = 11");
+    StoreTemplate(kOtherTemplate, 1);
+    ASSERT_FALSE(HasFatalFailure());
     Queue({.key = 11962, .type = 4, .dva = 0, .kav = kVariant, .pav = kPumpkins, .tries = 1});
     const size_t texts = Log().size();
     ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 60, texts)) << Log().substr(texts);
