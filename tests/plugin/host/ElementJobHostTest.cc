@@ -139,6 +139,13 @@ TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFr
     EXPECT_EQ(file, folder.Local("cache") + "/Vesk/VeskTemp/ele21300010_110.dku");
     EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
     EXPECT_EQ(TempDocSlugs(temporary), (std::vector<std::vector<int32_t>>{{4, kPumpkins, kVariant, 0}}));
+    {
+        // Named after its element document when it was opened.
+        InterfacePtr<IDocumentState> state(static_cast<IDocumentState *>(
+            temporary->Instantiate(temporary->GetRootUID(), IDocumentState::kDefaultIID)));
+        ASSERT_TRUE(state);
+        EXPECT_EQ(state->GetName().GetUTF8String(), "Element_Pumpkins");
+    }
     EXPECT_EQ(TemplateSlugs(temporary), 0u);
     std::vector<int32_t> placed = ComponentsOn(temporary);
     std::sort(placed.begin(), placed.end());
