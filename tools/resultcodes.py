@@ -19,7 +19,7 @@ TABLES = [
     (9, "ix/objects/InErrors.h", "InErr", "data/text/30008-inlib-errors.xml"),
     (10, "ix/objects/IxErrors.h", "IxErr", "data/text/30009-ix-errors.xml"),
     (11, "interchange/xp/texts/XpTexts.h", "XpErr", "data/text/30010-zavar-errors.xml"),
-    (12, "ix/objects/TableErrors.h", "TableErr", None),
+    (12, "ix/objects/TableErrors.h", "TableErr", "data/text/30012-table-generator-errors.xml"),
     (14, "managers/sql/VeskNGErrors.h", "", None),
     (15, "managers/sql/VeskNGErrors.h", "", None),
 ]

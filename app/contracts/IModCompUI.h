@@ -1,10 +1,39 @@
-// The contract of ModCompUI: what other subsystems call on it. Nothing is listed yet; its
-// callers' operations come with the module.
+// The contract of ModCompUI: the interactive placing of components that palettes, the drag
+// receiver and other subsystems call. Keys are ZTObjArr of komKeyObj, points in points.
 #pragma once
 
 #include <cstdint>
 
+class Document;
+class IxUIDRef;
+class ZTKeyArr;
+class ZTObjArr;
+class ZTRealPoint;
+class komKeyObj;
+
 class IModCompUI {
 public:
+    // The copy-text choices as callers keep them: copy in all variants, place in all variants,
+    // copy text box locally, copy text box to all variants, place text box in all variants; -1
+    // is not chosen yet.
+    static constexpr int32_t kCopyTextChoices = 5;
+
     virtual ~IModCompUI() = default;
+
+    // Asks once whether to place in the other project variants too when a component has copies
+    // there; 0xA002D on a locked active layer, before anything changes.
+    [[nodiscard]] virtual int32_t PlaceComponents(const IxUIDRef &target, Document &document,
+                                                  const ZTObjArr &components, const ZTRealPoint *point) = 0;
+    // allVariants is in and out: -1 asks (Yes preselected) and keeps the answer for a series.
+    [[nodiscard]] virtual int32_t PlaceComponent(const IxUIDRef &target, Document &document, const komKeyObj &component,
+                                                 int32_t &allVariants, const ZTRealPoint *position) = 0;
+    [[nodiscard]] virtual int32_t PlaceTextComponents(const IxUIDRef &target, Document &document,
+                                                      const ZTObjArr &components, const IxUIDRef &textFrame,
+                                                      int32_t (&choices)[kCopyTextChoices], int32_t textPosition) = 0;
+
+    // Components / SelectInDocumentAfterPlacement and EnableZOrderChecking, read at login.
+    virtual int32_t IsSelectAfterPlacement() const = 0;
+    virtual int32_t IsZOrderChecking() const = 0;
+    // The keys of the component categories that Prelayout / StickerCategory names.
+    virtual const ZTKeyArr &GetStickerCategories() const = 0;
 };

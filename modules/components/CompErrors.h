@@ -8,6 +8,7 @@ namespace CompErr {
 
 constexpr int32_t BLOCK = 16;
 
+constexpr int32_t NO_IMAGE_SIZE_VALUE = 0x100037;   // "No valid value for the image size."
 constexpr int32_t TEMPLATE_WITHOUT_TEXT = 0x10000B; // "The component template does not contain any text."
 constexpr int32_t TEMPLATE_WITHOUT_RAW_TEXT =
     0x10000C; // "The component template does not contain a raw text placeholder."

@@ -263,6 +263,12 @@ public:
     bool SelectTab(WidgetID id, int32_t index) { return hostsim::user::SelectTab(FrontDialog(), id, index); }
     bool MoveSplitBar(WidgetID id) { return hostsim::user::MoveSplitBar(FrontDialog(), id); }
     bool ResizeDialog(double width, double height) { return hostsim::user::Resize(FrontDialog(), width, height); }
+    // The texts a control of the front dialog shows (a tree's nodes, a list's cells), and the user's
+    // click on one of them, as one clicks a node or a row one sees.
+    std::vector<std::u16string> DrawnTexts(WidgetID id) { return hostsim::user::DrawnTexts(FrontDialog(), id); }
+    bool ClickDrawnText(WidgetID id, const std::u16string &text) {
+        return hostsim::user::ClickDrawnText(FrontDialog(), id, text);
+    }
     bool PressCloseBox() { return hostsim::user::PressCloseBox(FrontDialog()); }
     bool PressDefault() { return hostsim::user::PressDefault(FrontDialog()); }
     // Whether the front dialog's window answers that it may close.

@@ -266,8 +266,10 @@ int32_t UpdateComponent(SaveRun &run, ZTDataSet2 &r) {
 
 // A layout blob written for a component whose row is gone needs the component's own check:
 // gone, it joins the missing components; still there, the blob row is stored anew.
-int32_t WriteLayoutBlobOfExistingComponent(SaveRun &run, bloData &row) {
-    const komKeyObj component(row.bloobjkeyi, row.blokavkeyi);
+// A layout blob or thumbnail whose update found no row: written when its component is in the
+// database (one placed before it had either), skipped with the component marked missing otherwise.
+template <class Write>
+int32_t WriteForExistingComponent(SaveRun &run, const komKeyObj &component, Write write) {
     int32_t rc = DropFromRowCache(run, component);
     komData stored;
     if (rc == 0)
@@ -276,7 +278,7 @@ int32_t WriteLayoutBlobOfExistingComponent(SaveRun &run, bloData &row) {
         return MarkMissing(run, component);
     if (rc)
         return rc;
-    return ClientBloMgr(run.context).InsertOrUpdate(row);
+    return write();
 }
 
 int32_t UpdateBlob(SaveRun &run, ZTDataSet2 &r) {
@@ -296,7 +298,9 @@ int32_t UpdateBlob(SaveRun &run, ZTDataSet2 &r) {
         return ClientBloMgr(run.context).LoadByKey(key, row);
     }
     const int32_t rc = generic.Update(row);
-    return rc == ZTErr::SQL_NOUPD ? WriteLayoutBlobOfExistingComponent(run, row) : rc;
+    if (rc != ZTErr::SQL_NOUPD)
+        return rc;
+    return WriteForExistingComponent(run, component, [&] { return ClientBloMgr(run.context).InsertOrUpdate(row); });
 }
 
 int32_t UpdateThumbnail(SaveRun &run, ZTDataSet2 &r) {
@@ -307,6 +311,11 @@ int32_t UpdateThumbnail(SaveRun &run, ZTDataSet2 &r) {
             return 0;
         if (Holds(run.handled, component))
             return DropFromRowCache(run, thnKeyObj(row.thnobjkeyi, row.thntyps, row.thnkavkeyi));
+        const int32_t rc = GenericDBMgr(run.access, run.rowCache).Update(row);
+        if (rc != ZTErr::SQL_NOUPD)
+            return rc;
+        return WriteForExistingComponent(run, component,
+                                         [&] { return ClientThnMgr(run.context).InsertOrUpdate(row); });
     }
     return GenericDBMgr(run.access, run.rowCache).Update(row);
 }

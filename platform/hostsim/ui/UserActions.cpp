@@ -1,8 +1,11 @@
 #include "platform/hostsim/ui/UserActions.h"
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 #include "platform/hostsim/runtime/HostFault.h"
+#include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/HostUI.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 
@@ -179,6 +182,99 @@ std::u16string ShownText(IWindow *window, WidgetID widget) {
     PMString text = data->GetString();
     text.Translate();
     return text.GetUTF16();
+}
+
+namespace {
+
+// Where a shown text starts, in window coordinates.
+struct DrawnText {
+    std::u16string text;
+    double x, y;
+};
+void CollectTexts(const std::vector<ui::DrawOp> &ops, std::vector<DrawnText> &out) {
+    for (const ui::DrawOp &op : ops) {
+        if (op.name == "show" && op.values.size() >= 2)
+            out.push_back({op.text, op.values[0], op.values[1]});
+        CollectTexts(op.nested, out);
+    }
+}
+
+// Draws the reachable control into its window's recording and hands the texts it showed, with
+// the window's screen origin, to the step; the window is known to the drawing and the events
+// while the step runs, and the recording holds afterwards what it held before.
+bool WithDrawnTexts(IWindow *window, WidgetID widget, const char *what,
+                    const std::function<bool(const std::vector<DrawnText> &, const PMPoint &)> &step) {
+    IControlView *view = Reach(window, widget, what);
+    if (!view)
+        return false;
+    // The window object is the top of the widget's tree, as the drawing knows windows.
+    IPMUnknown *top = view;
+    while (IPMUnknown *parent = ui::ParentOf(top))
+        top = parent;
+    InterfacePtr<IControlView> windowView(top, IControlView::kDefaultIID);
+    if (!windowView) {
+        ReportFault("the test cannot look at a dialog without a window view");
+        return false;
+    }
+    ui::HostDrawing &drawing = ui::HostDrawing::Get();
+    const bool known = drawing.GetWindowPort(top) != nullptr;
+    const PMRect frame = windowView->GetFrame();
+    if (!known)
+        drawing.AddWindow(top);
+    ui::RecordingPort *port = drawing.GetWindowPort(top);
+    std::vector<ui::DrawOp> before = port ? port->TakeOps() : std::vector<ui::DrawOp>{};
+    drawing.DrawWidget(view, SysRect{});
+    std::vector<DrawnText> texts;
+    if (port)
+        CollectTexts(port->GetOps(), texts);
+    const PMRect at = windowView->GetFrame();
+    const bool done = step(texts, PMPoint(at.Left(), at.Top()));
+    if (port) {
+        port->Clear();
+        for (ui::DrawOp &op : before)
+            port->Add(std::move(op));
+    }
+    if (!known) {
+        drawing.RemoveWindow(top);
+        // Known only for the click: the dialog stays where it was.
+        if (window->IsOpen())
+            windowView->SetFrame(frame, 0);
+    }
+    return done;
+}
+
+} // namespace
+
+std::vector<std::u16string> DrawnTexts(IWindow *window, WidgetID widget) {
+    std::vector<std::u16string> out;
+    WithDrawnTexts(window, widget, "look at", [&out](const std::vector<DrawnText> &texts, const PMPoint &) {
+        for (const DrawnText &t : texts)
+            out.push_back(t.text);
+        return true;
+    });
+    return out;
+}
+
+bool ClickDrawnText(IWindow *window, WidgetID widget, const std::u16string &text) {
+    return WithDrawnTexts(window, widget, "click into", [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
+        for (const DrawnText &t : texts) {
+            if (t.text != text)
+                continue;
+            // Inside the text's line box: a little right of its start, a little above its baseline.
+            const SysPoint at{int32_t(origin.X() + t.x + 2), int32_t(origin.Y() + t.y - 3)};
+            IEvent down(IEvent::kLButtonDn, at, 0);
+            ui::HostDrawing::Get().SendEvent(down);
+            IEvent up(IEvent::kLButtonUp, at, 0);
+            ui::HostDrawing::Get().SendEvent(up);
+            return true;
+        }
+        std::string shown;
+        for (const DrawnText &t : texts)
+            shown += (shown.empty() ? "" : " | ") + PMString(t.text).GetUTF8String();
+        ReportFault("the test cannot click \"" + PMString(text).GetUTF8String() + "\" in widget " +
+                    ui::HexId(static_cast<uint32_t>(widget)) + ": it shows " + (shown.empty() ? "no text" : shown));
+        return false;
+    });
 }
 
 } // namespace hostsim::user

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/hostsim/sdk/HostInterfaces.h"
 
@@ -34,6 +35,14 @@ bool PressCloseBox(IWindow *window);
 std::u16string ShownText(IWindow *window, WidgetID widget);
 // The widget in the window (not counted), null when none.
 IControlView *Find(IWindow *window, WidgetID widget);
+
+// What a control shows as text (a tree's node labels, a list's cells), in drawing order: the
+// control is drawn into its window's recording, which keeps what it held before.
+std::vector<std::u16string> DrawnTexts(IWindow *window, WidgetID widget);
+// The user clicks where the control shows the text, as one clicks a tree's node or a list's row
+// one sees: the mouse is pressed and released there through the host's event driver. A text the
+// control does not show is a fault of the test and clicks nothing.
+bool ClickDrawnText(IWindow *window, WidgetID widget, const std::u16string &text);
 
 // The same clicks and choices in a shown palette's panel.
 bool Click(IControlView *panel, WidgetID widget);

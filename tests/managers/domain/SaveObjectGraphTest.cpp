@@ -513,9 +513,9 @@ TEST_F(SaveObjectGraphTest, RowsAreStampedAsTheirTableAsks) {
         EXPECT_EQ(Text(query), stored) << query;
 }
 
-// A layout blob whose row is not stored: kept for a component that exists, while a component
-// that is gone is handed back in the removals.
-TEST_F(SaveObjectGraphTest, ALayoutBlobWithoutItsRowIsStoredOnlyForAnExistingComponent) {
+// A layout blob or a thumbnail whose row is not stored: kept for a component that exists (one
+// placed before it had either), while a component that is gone is handed back in the removals.
+TEST_F(SaveObjectGraphTest, ALayoutBlobOrThumbnailWithoutItsRowIsStoredOnlyForAnExistingComponent) {
     ZTObjArr added, changed, removals;
     for (const int32_t component : {kChairText, 10600299}) {
         bloData blob;
@@ -524,10 +524,19 @@ TEST_F(SaveObjectGraphTest, ALayoutBlobWithoutItsRowIsStoredOnlyForAnExistingCom
         blob.blokavkeyi = kBase;
         ASSERT_EQ(blob.bloblob.SetData("\x05\x06", 2), 0);
         ASSERT_EQ(changed.Add(blob), 0);
+        thnData thumbnail;
+        thumbnail.thnobjkeyi = component;
+        thumbnail.thntyps = 5;
+        thumbnail.thnkavkeyi = kBase;
+        ASSERT_EQ(thumbnail.thnthnb.SetData("\x07", 1), 0);
+        ASSERT_EQ(changed.Add(thumbnail), 0);
     }
+    ASSERT_EQ(Stored("count(*)", "thn", "thnobjkeyi = 10600203 AND thntyps = 5"), "0");
     ASSERT_EQ(SaveObjectMgr(factory, kSaveObjects).SaveObjects(added, changed, removals), 0) << log.All();
     EXPECT_EQ(Stored("hex(bloblob)", "blo", "bloobjkeyi = 10600203 AND blotyps = 2"), "0506");
+    EXPECT_EQ(Stored("hex(thnthnb)", "thn", "thnobjkeyi = 10600203 AND thntyps = 5"), "07");
     EXPECT_EQ(Stored("count(*)", "blo", "bloobjkeyi = 10600299"), "0");
+    EXPECT_EQ(Stored("count(*)", "thn", "thnobjkeyi = 10600299"), "0");
     ASSERT_EQ(removals.GetCount(), 1);
     EXPECT_EQ(static_cast<const komKeyObj *>(removals.GetAt(0))->komkeyi, 10600299);
 }

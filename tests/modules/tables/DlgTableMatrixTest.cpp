@@ -4,6 +4,7 @@
 #include "base/core/misc/ConfigW.h"
 #include "host/ui/dialogs/InUIConfig.h"
 #include "base/core/list/MCDataBas2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPopup.h"
 #include "modules/tables/DlgTableMatrix.h"
@@ -230,6 +231,52 @@ TEST_F(TableMatrixDialogTest, PropertiesFollowTheSelectionAndNoneRemovesTheCrite
     // Cancel leaves the caller's matrix.
     EXPECT_EQ(result, 0);
     EXPECT_EQ(matrix.GetCriterionCount(), 2);
+}
+
+// The user clicks a node of the tree and a row of the available fields where the dialog draws
+// them; a label the tree does not show is the test's fault and changes no selection.
+TEST_F(TableMatrixDialogTest, NodesAndRowsAreClickedWhereTheyAreDrawn) {
+    TableMatrix3 matrix;
+    TwoCriteria(matrix);
+    int32_t result = 0;
+    D dialog(&data, &matrix, &result, 0, 0, ZTWString(), nullptr, 0);
+    std::vector<std::u16string> tree, available;
+    int32_t group = -1, position = -1, groupAfterMiss = -1, positionAfterMiss = -1;
+    bool missed = true;
+    std::vector<std::string> faults;
+    std::vector<int32_t> body;
+    host.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kTree, D::kAvailable, D::kPreview});
+        tree = hostsim::user::DrawnTexts(window, D::kTree);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, D::kTree, u"dependent fields"));
+        ZTDiscard(dialog.GetController()->GetSelection(group, position), "read below");
+        available = hostsim::user::DrawnTexts(window, D::kAvailable);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, D::kAvailable, u"group"));
+        Click(window, D::kAdd);
+        const TableMatrix3 &edited = dialog.GetController()->GetMatrix();
+        for (uint16_t i = 0; i < edited.GetBodyFieldCount(); ++i)
+            body.push_back(edited.GetBodyField(i));
+        host.host.ExpectFaults();
+        missed = hostsim::user::ClickDrawnText(window, D::kTree, u"Criterion 9");
+        faults = host.host.TakeFaults();
+        ZTDiscard(dialog.GetController()->GetSelection(groupAfterMiss, positionAfterMiss), "read below");
+        Click(window, kCancelButton);
+    });
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_EQ(tree, (std::vector<std::u16string>{u"Criterion 1(group)", u"Criterion 2(size)", u"Criterion 3(<none>)",
+                                                  u"dependent fields"}));
+    EXPECT_EQ(group, 0);
+    EXPECT_EQ(position, 0);
+    // The rows, then the column's title.
+    EXPECT_EQ(available, (std::vector<std::u16string>{u"empty field", u"group", u"Available fields"}));
+    // The clicked field goes first into the body, before the price.
+    EXPECT_EQ(body, (std::vector<int32_t>{1, 3}));
+    EXPECT_FALSE(missed);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("it shows Criterion 1(group) | Criterion 2(size)"), std::string::npos) << faults[0];
+    // Still the group's new field, which the add selected.
+    EXPECT_EQ(groupAfterMiss, 0);
+    EXPECT_EQ(positionAfterMiss, 1);
 }
 
 TEST_F(TableMatrixDialogTest, TheSplitPositionIsKeptFromItsLowestLimitOn) {

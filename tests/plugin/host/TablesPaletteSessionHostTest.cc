@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/ui/DlgEditText.h"
+#include "app/ui/DlgError.h"
 #include "app/ui/DlgTwoRadioButtons.h"
 #include "ix/storage/IxMarkType.h"
 #include "modules/tables/DlgEditTablePara.h"
@@ -190,6 +191,13 @@ protected:
             names.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
         return names;
     }
+    // The text of the popup's chosen entry ("" without one).
+    std::string ChosenEntry(WidgetID id) {
+        InterfacePtr<IListSelection> chosen(host->PanelWidget(kPalette, id), IListSelection::kDefaultIID);
+        const std::vector<std::string> names = Entries(id);
+        const int32_t index = chosen ? chosen->GetSelected() : -1;
+        return index >= 0 && index < int32_t(names.size()) ? names[size_t(index)] : std::string();
+    }
     std::u16string Text() { return plugintest::StoryText(db, story); }
     // A text format of the price list's template for the palette's matrix, in this test's copy:
     // the learned price lines of the tableware template.
@@ -268,6 +276,43 @@ protected:
         ASSERT_TRUE(host->ClickInPanel(kPalette, kInsertUpdate));
         host->RunIdle(kIdleStep);
         ASSERT_EQ(host->CountScriptSteps(), 0u) << "the insert dialog was not shown";
+    }
+
+    // What the matrix dialog shows: its tree's labels from the top, the preview's cells and column
+    // numbers as drawn, and the rows and columns it counts.
+    struct MatrixView {
+        std::vector<std::string> tree, preview;
+        std::string rows, columns;
+        static MatrixView Of(IWindow *window) {
+            MatrixView view;
+            view.tree = Drawn(window, DlgTableMatrix::kTree);
+            view.preview = Drawn(window, DlgTableMatrix::kPreview);
+            view.rows = psys::Utf16ToUtf8(hostsim::user::ShownText(window, DlgTableMatrix::kRows));
+            view.columns = psys::Utf16ToUtf8(hostsim::user::ShownText(window, DlgTableMatrix::kColumns));
+            return view;
+        }
+    };
+    static std::vector<std::string> Drawn(IWindow *window, WidgetID id) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(window, id))
+            if (!text.empty())
+                texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    }
+    static bool OkEnabled(IWindow *window) {
+        IControlView *ok = hostsim::user::Find(window, kOkButton);
+        return ok && ok->IsEnabled();
+    }
+    // The entry of that text chosen in a popup of the dialog.
+    static void ChooseEntry(IWindow *window, WidgetID popup, const std::u16string &entry) {
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, popup),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            if (items->GetString(i).GetUTF16() == entry) {
+                hostsim::user::Choose(window, popup, i);
+                return;
+            }
+        ADD_FAILURE() << "no entry " << psys::Utf16ToUtf8(entry) << " in popup " << popup;
     }
 
     testsupport::TempFolder folder{"vesk-tables-session-host"};
@@ -355,7 +400,8 @@ TEST_F(TablesPaletteSessionHostTest, InsertAsksTheDialogForTheLayoutAndOneUndoTa
 
 // Insert with a stored format places the table without asking for its layout; with the caret on
 // the placed table the button shows its update picture, and pressing it builds the table again
-// under the same single mark, as an undoable step of its own.
+// under the same single mark, as an undoable step of its own, from the element as the session
+// last read it from the database.
 TEST_F(TablesPaletteSessionHostTest, AStoredFormatPlacesWithoutADialogAndThePlacedTableIsUpdatedFromTheButton) {
     AddPaletteFormat();
     OpenPriceList(u"Dinner set with six pieces");
@@ -384,6 +430,40 @@ TEST_F(TablesPaletteSessionHostTest, AStoredFormatPlacesWithoutADialogAndThePlac
     EXPECT_EQ(Text(), placed);
     Caret(TableMarks()[0].start + 1);
     EXPECT_EQ(Picture(kInsertUpdate), kUpdatePicture);
+
+    // Meanwhile a ladle joins the dinner set in the database. The update builds from the element
+    // as the open of the price list read it, so it shows no ladle yet; once a document of the
+    // element is opened, which reads the element again and tells the table module, the next
+    // update adds the ladle's line.
+    RunSql("INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artbezc, artanrc, artbnrc, artvnrs) "
+           "VALUES (16500290, 16500011, 16500001, 0, 'Ladle', 'L-1', '1004', 1)");
+    RunSql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums, aezbprc, aezbpoc, aezimpc) "
+           "VALUES (16500101, 16500011, 16500290, 0, 4, '', '', '')");
+    RunSql("INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc) VALUES "
+           "(16500290, 16500011, 1, 0, '1999'), (16500290, 16500011, 2, 0, '2099')");
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kInsertUpdate));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Text(), placed);
+    IDataBase *priceList = db;
+    const UID priceStory = story;
+    OpenPriceList(u"Dinner set for the shop", kShopListKeys);
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *shopList = db;
+    host->FrontDocument(priceList);
+    host->RunIdle(kIdleStep);
+    db = priceList;
+    story = priceStory;
+    Caret(TableMarks()[0].start + 1);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kInsertUpdate));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(TableMarks().size(), 1u);
+    EXPECT_EQ(Count(Text(), u"<.>"), 4u) << psys::Utf16ToUtf8(Text());
+    host->CloseDocument(shopList);
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(Text(), placed) << "the update of the changed data was no step of its own";
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(Text(), placed);
+
     ASSERT_TRUE(host->Undo(db));
     ASSERT_EQ(TableMarks().size(), 1u) << "the update was no step of its own";
     EXPECT_EQ(Text(), placed);
@@ -474,13 +554,79 @@ TEST_F(TablesPaletteSessionHostTest, ReadFromTheDocumentUpdatesTheStoredFormatAs
     }
 }
 
-// Duplicate opens the matrix dialog on a copy of the chosen matrix: a name another matrix has keeps
-// OK disabled, a new one stores the copy as a matrix of the catalogue type with the data's kind,
-// and the palette chooses it. Delete, confirmed, removes the chosen matrix's row.
-TEST_F(TablesPaletteSessionHostTest, DuplicateStoresACopyUnderANewNameAndDeleteRemovesTheChosenMatrix) {
+// New opens the matrix dialog on an empty matrix: the user draws it up criterion by criterion, an
+// edit that would make the sub tables uneven is taken back with its message, and OK under a new
+// name stores the matrix, which the palette then chooses. Duplicate opens the dialog on a copy of
+// the chosen matrix: a name another matrix has keeps OK disabled, a new one stores the copy as a
+// matrix of the catalogue type with the data's kind, and the palette chooses it. Delete,
+// confirmed, removes the chosen matrix's row.
+TEST_F(TablesPaletteSessionHostTest, NewAndDuplicateStoreMatricesUnderNewNamesAndDeleteRemovesTheChosenMatrix) {
     OpenPriceList(u"Dinner set with six pieces");
     ASSERT_FALSE(HasFatalFailure());
     Caret(11);
+    ASSERT_TRUE(Enabled(kNew));
+    MatrixView empty, byArticle, withPacking, afterUneven, withBody;
+    std::vector<bool> okByName;
+    std::u16string unevenMessage;
+    host->ScriptDo([&](IWindow *window) {
+        empty = MatrixView::Of(window);
+        okByName.push_back(OkEnabled(window));
+        // The articles side by side: criterion 1 across.
+        ChooseEntry(window, DlgTableMatrix::kCriterion, u"Article name");
+        hostsim::user::Click(window, DlgTableMatrix::kVertical);
+        hostsim::user::Click(window, DlgTableMatrix::kApply);
+        byArticle = MatrixView::Of(window);
+        // Below each, a sub table by the prices' packing.
+        hostsim::user::ClickDrawnText(window, DlgTableMatrix::kTree, u"Criterion 2(<none>)");
+        ChooseEntry(window, DlgTableMatrix::kCriterion, u"Packing");
+        hostsim::user::Click(window, DlgTableMatrix::kVertical);
+        hostsim::user::Click(window, DlgTableMatrix::kSubTable);
+        hostsim::user::Click(window, DlgTableMatrix::kApply);
+        withPacking = MatrixView::Of(window);
+        // The price numbers down each sub table would not line up: the edit is taken back.
+        hostsim::user::ClickDrawnText(window, DlgTableMatrix::kTree, u"Criterion 3(<none>)");
+        ChooseEntry(window, DlgTableMatrix::kCriterion, u"Price number");
+        hostsim::user::Click(window, DlgTableMatrix::kVertical);
+        hostsim::user::Click(window, DlgTableMatrix::kApply);
+        afterUneven = MatrixView::Of(window);
+        hostsim::user::ClickDrawnText(window, DlgTableMatrix::kTree, u"dependent fields");
+        hostsim::user::ClickDrawnText(window, DlgTableMatrix::kAvailable, u"Element name");
+        hostsim::user::Click(window, DlgTableMatrix::kAdd);
+        withBody = MatrixView::Of(window);
+        for (const char16_t *name : {u"", u"Prices of the palette", u"Prices by article"}) {
+            hostsim::user::Type(window, DlgTableMatrix::kName, name);
+            okByName.push_back(OkEnabled(window));
+        }
+        hostsim::user::Click(window, kOkButton);
+    });
+    // The message of the edit taken back, answered.
+    host->ScriptDo([&](IWindow *window) {
+        unevenMessage = hostsim::user::ShownText(window, DlgError::kMessageText);
+        hostsim::user::PressDefault(window);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kNew));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the matrix dialog or its message was not shown";
+    EXPECT_EQ(empty.tree, (std::vector<std::string>{"Criterion 1(<none>)", "dependent fields"}));
+    EXPECT_EQ(empty.rows + "x" + empty.columns, "0x0");
+    EXPECT_EQ(byArticle.tree,
+              (std::vector<std::string>{"Criterion 1(Article name)", "Criterion 2(<none>)", "dependent fields"}));
+    EXPECT_EQ(byArticle.preview, (std::vector<std::string>{"<Fork>", "<Knife>", "<Spoon>", "1", "2", "3"}));
+    EXPECT_EQ(withPacking.tree, (std::vector<std::string>{"Criterion 1(Article name)", "Criterion 2(Packing)",
+                                                          "Criterion 3(<none>)", "dependent fields"}));
+    EXPECT_EQ(withPacking.rows, "3");
+    EXPECT_EQ(unevenMessage, u"The table has inhomogeneous sub tables.");
+    EXPECT_EQ(afterUneven.tree, withPacking.tree) << "the uneven criterion was not taken back";
+    EXPECT_EQ(afterUneven.preview, withPacking.preview);
+    ASSERT_GE(withBody.tree.size(), 1u);
+    EXPECT_EQ(withBody.tree.back(), "Element name");
+    EXPECT_EQ(okByName, (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(testsupport::QueryRows(m_database, "SELECT tbmktykeyi, tbmtdis, length(tbmtbmb) > 0 FROM tbm WHERE "
+                                                 "tbmbezc = 'Prices by article'"),
+              (std::vector<std::vector<std::string>>{{"16500001", "2", "1"}}));
+    EXPECT_EQ(Entries(kMatrix), (std::vector<std::string>{"", "Prices by article", kPaletteMatrix}));
+    EXPECT_EQ(ChosenEntry(kMatrix), "Prices by article");
+
     Choose(kMatrix, kPaletteMatrix);
     ASSERT_TRUE(Enabled(kDuplicate));
     struct Naming {
@@ -674,10 +820,12 @@ TEST_F(TablesPaletteSessionHostTest, AnotherFrontDocumentWithAnotherTemplateRefi
     db = priceList;
 }
 
-// "Create direct table" opens the matrix dialog fitted to the element's data: with the switch
-// "Automatic update on open" turned on, OK asks the layout and places the table in the
-// story under one mark; the placed direct table offers no format to read, and one undo takes it
-// away.
+// "Create direct table" opens the matrix dialog fitted to the element's data. A third criterion
+// (the steel) and the element's name moved into the body each refit the matrix, and the preview
+// shows the builder's rows; with "Automatic update on open" turned on, OK asks the layout and
+// places the table in the story under one mark. The mark carries the matrix: Edit on the placed
+// table shows it again with the same preview. The placed direct table offers no format to read,
+// and one undo takes it away.
 TEST_F(TablesPaletteSessionHostTest, CreateDirectTablePlacesWhatTheMatrixDialogDrewUp) {
     OpenPriceList(u"Dinner set with six pieces");
     ASSERT_FALSE(HasFatalFailure());
@@ -688,6 +836,7 @@ TEST_F(TablesPaletteSessionHostTest, CreateDirectTablePlacesWhatTheMatrixDialogD
     WidgetID shown = 0;
     std::string rowsAtStart, rowsSwitched;
     bool okEnabled = false, applyAtStart = true;
+    MatrixView atStart, withSteel, withBody;
     host->ScriptDo([&](IWindow *window) {
         shown = window && window->GetDialogPanel() ? window->GetDialogPanel()->GetWidgetID() : 0;
         rowsAtStart = psys::Utf16ToUtf8(hostsim::user::ShownText(window, DlgTableMatrix::kRows));
@@ -695,6 +844,15 @@ TEST_F(TablesPaletteSessionHostTest, CreateDirectTablePlacesWhatTheMatrixDialogD
         applyAtStart = apply && apply->IsEnabled();
         hostsim::user::Click(window, DlgTableMatrix::kAutoUpdate);
         rowsSwitched = psys::Utf16ToUtf8(hostsim::user::ShownText(window, DlgTableMatrix::kRows));
+        atStart = MatrixView::Of(window);
+        hostsim::user::ClickDrawnText(window, DlgTableMatrix::kTree, u"Criterion 3(<none>)");
+        ChooseEntry(window, DlgTableMatrix::kCriterion, u"Steel");
+        hostsim::user::Click(window, DlgTableMatrix::kApply);
+        withSteel = MatrixView::Of(window);
+        hostsim::user::ClickDrawnText(window, DlgTableMatrix::kTree, u"dependent fields");
+        hostsim::user::ClickDrawnText(window, DlgTableMatrix::kAvailable, u"Element name");
+        hostsim::user::Click(window, DlgTableMatrix::kAdd);
+        withBody = MatrixView::Of(window);
         IControlView *ok = hostsim::user::Find(window, kOkButton);
         okEnabled = ok && ok->IsEnabled();
         hostsim::user::Click(window, kOkButton);
@@ -714,12 +872,60 @@ TEST_F(TablesPaletteSessionHostTest, CreateDirectTablePlacesWhatTheMatrixDialogD
     EXPECT_EQ(rowsAtStart, "3");
     EXPECT_EQ(rowsSwitched, "3") << "the switch changes no row";
     EXPECT_FALSE(applyAtStart) << "nothing to apply before a criterion is edited";
+    const std::vector<std::string> columnTitles{"1", "2", "3"};
+    EXPECT_EQ(atStart.tree, (std::vector<std::string>{"Criterion 1(Price number)", "Criterion 2(Article name)",
+                                                      "Criterion 3(<none>)", "dependent fields"}));
+    // The article rows, each with its two prices; then the columns' numbers.
+    EXPECT_EQ(atStart.preview, (std::vector<std::string>{"<Fork>", "EUR ...", "EUR 12,99 net", "<Knife>", "EUR ...",
+                                                         "EUR 14,99 net", "<Spoon>", "EUR ...", "EUR 8,99 net", "1",
+                                                         "2", "3"}));
+    // Only the knife is of steel: its prices go below a heading row of their own.
+    EXPECT_EQ(withSteel.tree, (std::vector<std::string>{"Criterion 1(Price number)", "Criterion 2(Article name)",
+                                                        "Criterion 3(Steel)", "Criterion 4(<none>)",
+                                                        "dependent fields"}));
+    EXPECT_EQ(withSteel.rows + "x" + withSteel.columns, "4x5");
+    EXPECT_EQ(withSteel.preview, (std::vector<std::string>{"Inox", "Inox", "<Fork>", "EUR ...", "EUR ...", "<Knife>",
+                                                           "EUR ...", "EUR 14,99 net", "<Spoon>", "EUR ...", "EUR ...",
+                                                           "1", "2", "3", "4", "5"}));
+    // The element's name stands in the body before the price, a column beside each price.
+    ASSERT_GE(withBody.tree.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(withBody.tree.end() - 2, withBody.tree.end()),
+              (std::vector<std::string>{"Element name", "Retail price"}));
+    EXPECT_EQ(withBody.rows + "x" + withBody.columns, "4x9");
+    EXPECT_EQ(std::count_if(withBody.preview.begin(), withBody.preview.end(),
+                            [](const std::string &cell) { return cell.rfind("#Din", 0) == 0; }),
+              6)
+        << ::testing::PrintToString(withBody.preview);
     EXPECT_TRUE(okEnabled);
     ASSERT_EQ(TableMarks().size(), 1u) << psys::Utf16ToUtf8(Text());
+    // The element's name beside each of the six prices, its placeholder between the template's marks.
+    EXPECT_EQ(Count(Text(), u"#.\tEUR . net"), 6u) << psys::Utf16ToUtf8(Text());
     Caret(TableMarks()[0].start + 1);
     // On a direct table the matrix is the table's own: neither a stored matrix to delete nor a
     // format to read back.
     EXPECT_EQ(EnabledButtons(), (std::vector<WidgetID>{kInsertUpdate, kSelectInDocument, kNew, kDuplicate, kEdit}));
+
+    // Edit reads the matrix back out of the table's mark.
+    MatrixView readBack;
+    bool autoUpdate = false;
+    host->ScriptDo([&](IWindow *window) {
+        readBack = MatrixView::Of(window);
+        InterfacePtr<ITriStateControlData> state(hostsim::user::Find(window, DlgTableMatrix::kAutoUpdate),
+                                                 ITriStateControlData::kDefaultIID);
+        autoUpdate = state && state->IsSelected();
+        hostsim::user::Click(window, kCancelButton);
+    });
+    const std::u16string placed = Text();
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kEdit));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the matrix dialog was not shown";
+    ASSERT_GE(readBack.tree.size(), 3u);
+    EXPECT_EQ(readBack.tree[2], "Criterion 3(Steel)");
+    EXPECT_EQ(readBack.rows + "x" + readBack.columns, "4x9");
+    EXPECT_EQ(readBack.preview, withBody.preview);
+    EXPECT_TRUE(autoUpdate);
+    EXPECT_EQ(Text(), placed) << "a cancelled edit changes nothing";
+
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(TableMarks().empty());
     EXPECT_EQ(Text(), before);

@@ -1,0 +1,36 @@
+// Keeps placed components intact while the user works on their page items with the host's own
+// tools: arranging may not break a component's stacking, and the frame of a copy-text box keeps
+// its text content.
+#pragma once
+
+#include "ix/core/IxLayoutEventReceiver.h"
+#include "modules/compui/CompZOrderCheck.h"
+
+#include <cstdint>
+
+class ModCompUI;
+
+class ModCompLayoutEventReceiverUI : public IxLayoutEventReceiver {
+public:
+    // The customer edition whose users arrange freely.
+    static constexpr int16_t kFreeArrangeEdition = 8;
+    static constexpr int32_t kTextRefused = 0x607AC;
+
+    explicit ModCompLayoutEventReceiverUI(ModCompUI &module) : m_module(module) {}
+    ~ModCompLayoutEventReceiverUI() override = default;
+
+    // 0 for the text frame of a copy-text box of a database document.
+    int32_t CanChangeItemContent(const IxUIDRef &doc, const IxUIDRef &item) override;
+    // The stacking check, with its message on a refusal.
+    int32_t CanArrangeItemsNow(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind) override;
+
+    // The text of the direction of an arrange code; empty for another code.
+    [[nodiscard]] static int32_t DirectionText(int32_t arrangeCode);
+    // The component key of an item's slug; cleared without one.
+    static CompZOrderCheck::Key ItemKey(const IxUIDRef &item);
+
+private:
+    int32_t IsFreeArrangeEdition() const;
+
+    ModCompUI &m_module;
+};

@@ -1,0 +1,92 @@
+// The interactive side of the components module: its receivers, the interactive component
+// settings and the placing entry points that palettes and the drag receiver use.
+#pragma once
+
+#include "app/contracts/IModCompUI.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "base/core/container/ZTKeyArr.h"
+
+#include <cstdint>
+
+class DataModelFactory;
+class IxUIDRefList;
+class ZTWConfig;
+class ZTWString;
+
+class ModCompUI : public ModVeskLayoutBase, public IModCompUI {
+public:
+    static constexpr int32_t kModuleId = 1005;
+    // Question texts.
+    static constexpr int32_t kTextPlaceInOtherVariants = 0x602DF;
+    static constexpr int32_t kTextUnplaceInOtherVariants = 0x60784;
+    // Placed components changed in a document.
+    static constexpr int32_t kMessagePlacedChanged = 1030;
+
+    // factory: the session to use (null: the application's once logged in).
+    explicit ModCompUI(DataModelFactory *factory = nullptr) : ModVeskLayoutBase(kModuleId), m_factory(factory) {}
+    ~ModCompUI() override = default;
+
+    // Makes the drag and layout-event receivers; 0x70019 when one cannot be made.
+    [[nodiscard]] int32_t Init() override;
+    // The settings of sections Components and Prelayout; the code of reading them.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    // The settings from the central configuration's "VESK" section (null reads the defaults).
+    [[nodiscard]] int32_t ApplyConfiguration(ZTWConfig *central);
+    // Every category of exactly this name, each key once; emptied again on an error.
+    [[nodiscard]] int32_t ResolveStickerCategories(const ZTWString &name);
+
+    [[nodiscard]] int32_t PlaceComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components,
+                                          const ZTRealPoint *point) override;
+    [[nodiscard]] int32_t PlaceComponent(const IxUIDRef &target, Document &document, const komKeyObj &component,
+                                         int32_t &allVariants, const ZTRealPoint *position) override;
+    [[nodiscard]] int32_t PlaceTextComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components,
+                                              const IxUIDRef &textFrame, int32_t (&choices)[kCopyTextChoices],
+                                              int32_t textPosition) override;
+
+    int32_t IsSelectAfterPlacement() const override { return m_selectAfterPlacement; }
+    int32_t IsZOrderChecking() const override { return m_zOrderChecking; }
+    const ZTKeyArr &GetStickerCategories() const override { return m_stickerCategories; }
+
+    // The component actions: each runs its component command on the host document as one undo
+    // step; 0x70019 when the command cannot be made.
+    [[nodiscard]] int32_t UnplaceComponent(const IxUIDRef &target, Document &document, const komKeyObj &component);
+    [[nodiscard]] int32_t UnplaceTextComponent(const IxUIDRef &target, Document &document, const komKeyObj &component);
+    [[nodiscard]] int32_t SelectComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components);
+    // Unplaces the components the front document's variant files hold, asking once per component
+    // with copies in other project variants whether those go too.
+    [[nodiscard]] int32_t UnplaceComponents(const ZTObjArr &components);
+    // The translation status (0 to 3, the two lowest bits of komflgi) of local text and layout
+    // components; status 2 is kept unless Components / TranslationStatusNoRestriction is on.
+    // 0xE0047 for a component that is not there.
+    [[nodiscard]] int32_t SetTranslationStatus(const ZTObjArr &components, int32_t status);
+
+    // The image frames of the placed asset components sized from the current template article's
+    // diameter field (Components / TamsirowArtFieldDiameter) and fitted; 0 and nothing done
+    // without field, article or document.
+    [[nodiscard]] int32_t FitAssetComponentsToArticleSize(const IxUIDRef &target, const ZTObjArr &components);
+    // The frame size in points for a diameter in millimetres at the start of the text, widened by
+    // the tolerance on both sides; 0x100037 when the text gives no diameter.
+    [[nodiscard]] static int32_t ArticleFrameSize(const ZTWString &value, int32_t tolerancePercent, double &size);
+
+    // 1 when the active layer of the document is locked.
+    static int32_t IsActiveLayerLocked(const IxUIDRef &document);
+
+    // The session: the one given, else the application's once logged in; null without one.
+    DataModelFactory *Factory() const;
+
+private:
+    int32_t IsDunkaEdition() const;
+    // The table generator's switch of its interactive module, 0 without it.
+    [[nodiscard]] static int32_t TableFlag();
+    // 1 outside the customer edition 4 when a listed component has copies in more than one
+    // project variant.
+    int32_t HasVariantCopies(const ZTObjArr &components) const;
+
+    DataModelFactory *m_factory; // not owned
+    int32_t m_selectAfterPlacement = 0;
+    int32_t m_zOrderChecking = 1;
+    ZTKeyArr m_stickerCategories;
+};
+
+// The module factory table's maker: a new module, or null when memory is short.
+ModVeskLayoutBase *MakeModCompUI();

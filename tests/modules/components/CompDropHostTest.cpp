@@ -1,0 +1,428 @@
+// Components dragged onto the front database document: the drag receiver takes one or several
+// components of the current element, hands them to the components module centred on the drop
+// point, keeps out what is not for print, and stops at a locked layer before anything is placed.
+// Beside it, on the same session: the component actions (unplacing, the translation status), the
+// copy-text box frame that keeps its content, and the sticker categories resolved by name.
+#include "app/contracts/IModComp.h"
+#include "app/contracts/IModCompUI.h"
+#include "app/core/DataSetArrMessage.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/KeyMessage.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "datamodel/vgbData.h"
+#include "host/core/InLayerUtils.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/values/records/DokSlug.h"
+#include "host/values/records/KomSlug.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/objects/IxErrors.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "db/cnfData.h"
+#include "managers/impl/ICentralConfigMgr.h"
+#include "managers/impl/IComponentRightsMgr.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "datamodel/kavData.h"
+#include "modules/compcmds/CmdDeleteCompFromDoc.h"
+#include "modules/compcmds/CmdDeleteTextCompFromDoc.h"
+#include "modules/compcmds/CmdSelectComps.h"
+#include "modules/compui/ModCompDocDragReceiver.h"
+#include "modules/compui/ModCompLayoutEventReceiverUI.h"
+#include "modules/compui/ModCompUI.h"
+#include "modules/context/ModContext.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/CachedWeeklyFlyer.h"
+#include "tests/support/CompModuleDouble.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace comp_drop_host_test {
+
+using Flyer = demosession::WeeklyFlyerKeys;
+using storagetest::StorageHost;
+
+constexpr int32_t kFruitStand = 18901000;
+constexpr int32_t kShelf = 17108001, kSign = 17108002, kWebOnly = 17108003, kElsewhere = 17108004;
+
+Document *g_flyer = nullptr;
+Document *TheFlyer(DataModelFactory *, const IxUIDRef &) {
+    return g_flyer;
+}
+FrontDocumentRoutines Routines() {
+    FrontDocumentRoutines routines{};
+    routines.getDocDbContext = TheFlyer;
+    return routines;
+}
+IxModuleManager *g_modules = nullptr;
+IxSessionData Session() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+// A component of the fruit stand: placed in the flyer, placed in another document (0 for none),
+// and for print (kompfls 0) or the internet.
+std::string Component(int32_t key, int32_t document, int32_t internet) {
+    return "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+           "komordi, kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
+           std::to_string(key) + ", " + std::to_string(Flyer::kVariant) + ", " + std::to_string(kFruitStand) + ", " +
+           std::to_string(document) + ", 'Part " + std::to_string(key) + "', 2, 2, 0, 1, 0, 0, 3276800, 3276800, 0, " +
+           std::to_string(internet) + ", 0);";
+}
+
+// The commands the actions hand to the command path, by kind; none of them runs.
+std::vector<std::string> g_commands;
+int32_t RecordCommand(const IxUIDRef &, IxCommand *command, int16_t) {
+    g_commands.push_back(dynamic_cast<CmdDeleteTextCompFromDoc *>(command) ? "unplace text"
+                         : dynamic_cast<CmdDeleteCompFromDoc *>(command)   ? "unplace"
+                         : dynamic_cast<CmdSelectComps *>(command)         ? "select"
+                                                                           : "other");
+    delete command;
+    return 0;
+}
+
+// The component rights the test grants on the document.
+class GrantedRights : public domaindoubles::Double<IComponentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(layout, out); }
+    int32_t MayModifyTextContent(const dokKeyObj &, int32_t *out) override { return Answer(text, out); }
+    static int32_t Answer(int32_t granted, int32_t *out) {
+        if (out)
+            *out = granted;
+        return granted;
+    }
+    int32_t layout = 1;
+    int32_t text = 1;
+};
+
+// The components module as the drop sees it: the stored union it is told, and what it was asked
+// to place.
+class Placing : public IxModule, public testsupport::CompModuleDouble {
+public:
+    Placing() : IxModule(1004) {}
+    int32_t GetComponentsBounds(const IxUIDRef &, const ZTObjArr &, ZTRealRect &out) override {
+        out = bounds;
+        return 0;
+    }
+    int32_t PutComponentsIntoDoc(const IxUIDRef &, Document &, const ZTObjArr &components, int32_t allVariants,
+                                 const ZTRealPoint *drop, IxUIDRefList *newItems, int32_t) override {
+        if (newItems && !made.IsNull() && newItems->Add(made) != 0)
+            return ZTErr::ALLOCERR;
+        placed.clear();
+        for (int32_t i = 0; i < components.GetCount(); ++i)
+            placed.push_back(static_cast<const komKeyObj &>(*components.GetAt(i)).komkeyi);
+        at = drop ? *drop : ZTRealPoint(-1, -1);
+        variants = allVariants;
+        ++calls;
+        return 0;
+    }
+    int32_t PutComponentIntoDoc(const IxUIDRef &, Document &, const komKeyObj &component, int32_t allVariants,
+                                const ZTRealPoint *position, IxUIDRefList *, int32_t) override {
+        placed = {component.komkeyi};
+        at = position ? *position : ZTRealPoint(-1, -1);
+        variants = allVariants;
+        ++calls;
+        return 0;
+    }
+    int32_t PutTextComponentsIntoDoc(const IxUIDRef &, Document &, const ZTObjArr &components, const IxUIDRef &,
+                                     int32_t allVariants, int32_t local, int32_t copyAll, int32_t placeAll,
+                                     int32_t position, int32_t) override {
+        placed.clear();
+        for (int32_t i = 0; i < components.GetCount(); ++i)
+            placed.push_back(static_cast<const komKeyObj &>(*components.GetAt(i)).komkeyi);
+        textChoices = {allVariants, local, copyAll, placeAll, position};
+        ++calls;
+        return 0;
+    }
+    ZTRealRect bounds;
+    std::vector<int32_t> textChoices;
+    // The page item the placement makes, when the test gives one.
+    IxUIDRef made;
+    std::vector<int32_t> placed;
+    ZTRealPoint at;
+    int32_t variants = -1;
+    int32_t calls = 0;
+};
+
+class CompDropHostTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql(Component(kShelf, Flyer::kDok, 0));
+        Sql(Component(kSign, 0, 0));
+        Sql(Component(kWebOnly, 0, 1));
+        Sql(Component(kElsewhere, Flyer::kDok + 1, 0));
+        // The element's document reads its components, as the element list palette has them.
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(
+                      vgbKeyObj(Flyer::kTemplate), proKeyObj(kFruitStand, Flyer::kVariant), nullptr, &stand, 2, 63),
+                  0)
+            << log.All();
+        ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
+        g_flyer = flyer;
+        rights = new GrantedRights(ObjectModel());
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, rights), 0);
+        doc = host.driver.NewDocument("flyer");
+        ASSERT_NE(doc, nullptr);
+        g_modules = &modules;
+        // The session exists once logged in.
+        module = std::make_unique<ModCompUI>(factory);
+        receiver = std::make_unique<ModCompDocDragReceiver>(*module);
+        // Modules register themselves with the session's module manager, which then owns them.
+        placing = new Placing;
+        context = new ModContext;
+        ZTObjArr element;
+        ASSERT_EQ(element.Add(proKeyObj(kFruitStand, Flyer::kVariant)), 0);
+        context->SetProducts(element);
+    }
+    void TearDown() override {
+        receiver.reset();
+        module.reset();
+        delete placing;
+        delete context;
+        g_modules = nullptr;
+        g_flyer = nullptr;
+        if (stand)
+            ZTDiscard(DocumentMgr(factory).UnloadElementDocument(proKeyObj(kFruitStand, Flyer::kVariant)),
+                      "the session ends next");
+        EditorSession::TearDown();
+    }
+    // A payload of several components (storage type 2) or of one (type 3).
+    static ZTBuffer Payload(const std::vector<int32_t> &keys) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        if (keys.size() == 1) {
+            KeyMessage one(ModCompDocDragReceiver::kComponent, keys[0], Flyer::kVariant);
+            EXPECT_EQ(writer.Write(one), 0);
+            return buffer;
+        }
+        ZTObjArr list;
+        for (int32_t key : keys)
+            EXPECT_EQ(list.Add(komKeyObj(key, Flyer::kVariant)), 0);
+        DataSetArrMessage many(ModCompDocDragReceiver::kComponents, list);
+        EXPECT_EQ(writer.Write(many), 0);
+        return buffer;
+    }
+    int32_t Accepts(const std::vector<int32_t> &keys) {
+        const ZTBuffer buffer = Payload(keys);
+        IxStorageReader reader(&buffer);
+        int32_t cursor = 0;
+        return receiver->CanAccept(ZTRealPoint(), reader) && receiver->CanDropAt(ZTRealPoint(), reader, cursor);
+    }
+    void Drop(const std::vector<int32_t> &keys, const ZTRealPoint &at) {
+        const ZTBuffer buffer = Payload(keys);
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(receiver->OnDrop(at, reader), 0);
+    }
+
+    StorageHost host;
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, Routines()};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    IxModuleManager modules;
+    std::unique_ptr<ModCompUI> module;
+    std::unique_ptr<ModCompDocDragReceiver> receiver;
+    Placing *placing = nullptr;
+    GrantedRights *rights = nullptr;
+    ModContext *context = nullptr;
+    Document *flyer = nullptr;
+    Document *stand = nullptr;
+    IDataBase *doc = nullptr;
+};
+
+TEST_F(CompDropHostTest, DroppedComponentsAreCentredOnThePointAndWhatIsNotForPrintHereStaysOut) {
+    IxUIDRef front;
+    ASSERT_TRUE(IxDocUtils::GetFrontDocument(front)) << "the host's document is in front";
+
+    // Two components with a stored union of 200 x 100 dropped at (300, 400).
+    placing->bounds = ZTRealRect(40, 60, 240, 160);
+    EXPECT_TRUE(Accepts({kShelf, kSign}));
+    Drop({kShelf, kSign}, ZTRealPoint(300, 400));
+    ASSERT_EQ(placing->calls, 1) << log.All();
+    EXPECT_EQ(placing->placed, (std::vector<int32_t>{kShelf, kSign}));
+    EXPECT_DOUBLE_EQ(placing->at.x, 200.0);
+    EXPECT_DOUBLE_EQ(placing->at.y, 350.0);
+    EXPECT_EQ(placing->variants, 0) << "no copies in other variants: nothing asked";
+
+    // One component without stored layout: a 100 x 100 outline.
+    placing->bounds = ZTRealRect();
+    Drop({kSign}, ZTRealPoint(300, 400));
+    ASSERT_EQ(placing->calls, 2);
+    EXPECT_DOUBLE_EQ(placing->at.x, 250.0);
+    EXPECT_DOUBLE_EQ(placing->at.y, 350.0);
+
+    // Internet-only components and those placed in another document are left out of a drop.
+    EXPECT_FALSE(Accepts({kWebOnly}));
+    EXPECT_FALSE(Accepts({kElsewhere, kWebOnly}));
+    Drop({kWebOnly, kSign, kElsewhere}, ZTRealPoint(300, 400));
+    ASSERT_EQ(placing->calls, 3);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{kSign});
+    EXPECT_FALSE(Accepts({kShelf + 100})) << "a component that does not exist";
+
+    // On a locked layer nothing reaches the components module.
+    ZTWString layer;
+    IxDocUtils::GetActiveLayerName(layer, front);
+    ASSERT_EQ(InLayerUtils::SetLayerLocked(front, layer, 1), 0);
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(komKeyObj(kSign, Flyer::kVariant)), 0);
+    EXPECT_EQ(module->PlaceComponents(front, *flyer, keys, nullptr), IxErr::LOCKED_LAYER);
+    Drop({kSign}, ZTRealPoint(300, 400));
+    EXPECT_EQ(placing->calls, 3);
+}
+
+TEST_F(CompDropHostTest, WithSelectingAfterPlacementTheNewItemsAreSelected) {
+    // The session's central configuration "VESK" with the switch on.
+    auto *central = MadeManager<ICentralConfigMgr>(ICentralConfigMgr::kInterfaceId);
+    ASSERT_NE(central, nullptr);
+    cnfData row;
+    row.cnfnamc = ZTWString(u"VESK");
+    row.cnfsecc = ZTWString(u"Components");
+    row.cnftagc = ZTWString(u"SelectInDocumentAfterPlacement");
+    row.cnfvalc = ZTWString(u"1");
+    ZTObjArr rows;
+    ASSERT_EQ(rows.Add(row), 0);
+    ASSERT_EQ(central->LoadFromRows(rows), 0);
+    ASSERT_EQ(module->ReadConfiguration(), 0);
+    ASSERT_EQ(module->IsSelectAfterPlacement(), 1);
+    const UID frame = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(0, 0, 40, 40));
+    placing->made = StorageHost::Handle(doc, frame);
+    Drop({kShelf, kSign}, ZTRealPoint(300, 400));
+    ASSERT_EQ(placing->calls, 1);
+    IxUIDRefList selected;
+    ASSERT_EQ(IxLayoutUtils::GetSelection(&selected, 0), 1);
+    ASSERT_EQ(selected.GetCount(), 1);
+    EXPECT_EQ(*selected.GetAt(0), placing->made);
+}
+
+TEST_F(CompDropHostTest, TheDragNeedsACurrentElementAndTheRightsOfItsKindAndStickersAreResolvedByName) {
+    rights->layout = 0;
+    EXPECT_FALSE(Accepts({kShelf})) << "one component needs the layout right";
+    EXPECT_TRUE(Accepts({kShelf, kSign})) << "several take the text right too";
+    rights->text = 0;
+    EXPECT_FALSE(Accepts({kShelf, kSign}));
+    rights->layout = rights->text = 1;
+    context->SetProducts(ZTObjArr());
+    EXPECT_FALSE(Accepts({kShelf, kSign}));
+    EXPECT_FALSE(Accepts({kShelf}));
+
+    // The sticker categories are every category of the configured name, each once.
+    Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
+        "(17108101, 1, 'Sticker', 1, 2, 40, 40, 0), (17108102, 1, 'Sticker', 1, 3, 40, 40, 0), "
+        "(17108103, 1, 'Sticker 2', 1, 2, 40, 40, 0)");
+    ASSERT_EQ(module->ResolveStickerCategories(ZTWString(u"Sticker")), 0) << log.All();
+    const ZTKeyArr &keys = module->GetStickerCategories();
+    ASSERT_EQ(keys.GetCount(), 2);
+    EXPECT_NE(keys.Find(17108101), -1);
+    EXPECT_NE(keys.Find(17108102), -1);
+    ASSERT_EQ(module->ResolveStickerCategories(ZTWString()), 0);
+    EXPECT_EQ(module->GetStickerCategories().GetCount(), 0);
+}
+
+TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingleComponentsArePlacedWithoutAsking) {
+    // Only what the flyer's variant file holds is unplaced, each by its own command.
+    ASSERT_EQ(flyer->SetComponentPlaced(komKeyObj(kShelf, Flyer::kVariant), kavKeyObj(Flyer::kVariant), 1, 1, 0, 0), 0);
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(komKeyObj(kShelf, Flyer::kVariant)), 0);
+    ASSERT_EQ(keys.Add(komKeyObj(kSign, Flyer::kVariant)), 0);
+    g_commands.clear();
+    {
+        testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordCommand};
+        EXPECT_EQ(module->UnplaceComponents(keys), 0);
+        EXPECT_EQ(module->SelectComponents(IxUIDRef(), *flyer, keys), 0);
+    }
+    EXPECT_EQ(g_commands, (std::vector<std::string>{"unplace", "select"}));
+
+    // Status 1 on the local layout component; 2 then stays without the central switch.
+    ClientComponentMgr components(factory);
+    LComponent *shelf = components.FindComponent(komKeyObj(kShelf, Flyer::kVariant), 0);
+    ASSERT_NE(shelf, nullptr);
+    EXPECT_EQ(module->SetTranslationStatus(keys, 1), 0);
+    EXPECT_EQ(shelf->GetData().komflgi & 3, 1);
+    EXPECT_EQ(module->SetTranslationStatus(keys, 2), 0);
+    EXPECT_EQ(shelf->GetData().komflgi & 3, 2);
+    EXPECT_EQ(module->SetTranslationStatus(keys, 0), 0);
+    EXPECT_EQ(shelf->GetData().komflgi & 3, 2) << "status 2 is kept";
+
+    // The frame of a copy-text box keeps its text content; other frames and plain documents may change.
+    {
+        testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+        testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+        const IxUIDRef root = StorageHost::Handle(doc, doc->GetRootUID());
+        const UID box = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(0, 0, 80, 40));
+        const UID picture = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(0, 50, 80, 90));
+        KomSlug copyTextBox(kSign, kFruitStand, Flyer::kVariant, 0, 4, 1);
+        ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(doc, box), copyTextBox), 0);
+        ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(doc, picture), copyTextBox), 0);
+        ModCompLayoutEventReceiverUI layout(*module);
+        EXPECT_EQ(layout.CanChangeItemContent(root, StorageHost::Handle(doc, box)), 1) << "no database document";
+        DokSlug dok(Flyer::kDok, Flyer::kDva, Flyer::kDvf, Flyer::kVariant, 1);
+        ASSERT_EQ(InSlugUtils::WriteSlug(root, dok), 0);
+        EXPECT_EQ(layout.CanChangeItemContent(root, StorageHost::Handle(doc, box)), 0);
+        EXPECT_EQ(layout.CanChangeItemContent(root, StorageHost::Handle(doc, picture)), 1);
+    }
+
+    ZTObjArr missing;
+    ASSERT_EQ(missing.Add(komKeyObj(kShelf + 100, Flyer::kVariant)), 0);
+    EXPECT_EQ(module->SetTranslationStatus(missing, 1), VESKNGERR_KOM_NOTFOUND);
+
+    IxUIDRef front;
+    ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
+    placing->calls = 0;
+    // One component without copies in other variants is placed in all without asking.
+    int32_t answer = -1;
+    const ZTRealPoint at(12, 34);
+    ASSERT_EQ(module->PlaceComponent(front, *flyer, komKeyObj(kShelf, Flyer::kVariant), answer, &at), 0);
+    ASSERT_EQ(placing->calls, 1);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{kShelf});
+    EXPECT_EQ(placing->variants, 1);
+    EXPECT_EQ(answer, -1) << "nothing was asked";
+    EXPECT_DOUBLE_EQ(placing->at.x, 12.0);
+
+    // Text components without copies: no choice is read, the text goes into this variant alone.
+    int32_t choices[IModCompUI::kCopyTextChoices] = {-1, -1, -1, -1, -1};
+    ZTObjArr signs;
+    ASSERT_EQ(signs.Add(komKeyObj(kSign, Flyer::kVariant)), 0);
+    ASSERT_EQ(module->PlaceTextComponents(front, *flyer, signs, IxUIDRef(), choices, 7), 0);
+    ASSERT_EQ(placing->calls, 2);
+    EXPECT_EQ(placing->textChoices, (std::vector<int32_t>{0, 0, 0, 0, 7}));
+    EXPECT_EQ(choices[1], -1);
+}
+
+} // namespace comp_drop_host_test
