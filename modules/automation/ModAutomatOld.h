@@ -352,6 +352,10 @@ public:
     // for a text job of one component, that component; for type 9 the placement is logged and an
     // element neither placed nor with an element layout gives 0x100007.
     [[nodiscard]] int32_t PrepareElementOpen(int32_t &mode, komKeyObj &component);
+    // The element of an element job opened into _aCurrDoc in a temporary document on its
+    // project's template, target project 2 and every component type; 0x100002 without the
+    // temporary documents module.
+    [[nodiscard]] int32_t OpenElementJobDocument();
     // --- end of the smaller document steps ---
     // --- the documents of a job over every document or project variant ---
     // Called with the job's document parameters built: one document, the next document variant of

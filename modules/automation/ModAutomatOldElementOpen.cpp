@@ -2,9 +2,13 @@
 // document, and for type 9 whether the element is placed already.
 #include "modules/automation/ModAutomatOld.h"
 
+#include "app/contracts/IModTempDoc.h"
+#include "app/core/ModTempDocPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "datamodel/katData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "datamodel/vgbData.h"
 #include "managers/proxies/ClientKomMgr.h"
 #include "managers/proxies/ClientProMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -19,6 +23,8 @@ constexpr const char *kTextApplyLayout = " Apply element layout";
 
 // The temporary document's modes: all texts with boxes, the element layout, the element.
 constexpr int32_t kModeTexts = 1, kModeElementLayout = 3, kModeElement = 4;
+// Without a user the element opens for print and internet with every component type.
+constexpr int32_t kPrintAndInternet = 2, kAllComponentTypes = 0x3F;
 
 } // namespace
 
@@ -70,4 +76,21 @@ int32_t ModAutomatOld::PrepareElementOpen(int32_t &mode, komKeyObj &component) {
     default:
         return kErrUnknownJobType;
     }
+}
+
+int32_t ModAutomatOld::OpenElementJobDocument() {
+    using namespace AutomatJobCodes;
+    int32_t mode = 0;
+    komKeyObj component;
+    if (const int32_t rc = PrepareElementOpen(mode, component); rc != 0)
+        return rc;
+    katData project;
+    if (const int32_t rc = GetElementProject(project); rc != 0)
+        return rc;
+    ModTempDocPtr temporary;
+    if (!temporary)
+        return kErrNoDocument;
+    return temporary->OpenInTempDoc(_aJobProKeyObj, vgbKeyObj(project.katvgbkeyi), mode, _aCurrDoc,
+                                    component.komkeyi != 0 ? &component : nullptr, kPrintAndInternet,
+                                    kAllComponentTypes);
 }

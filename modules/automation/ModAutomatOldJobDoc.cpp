@@ -151,15 +151,8 @@ void ModAutomatOld::OpenDoc() {
     int32_t rc = 0;
     const int16_t type = _aCurrJob.aqujobs;
     if (IsElementJobType(type)) {
-        int32_t mode = 0;
-        komKeyObj component;
-        rc = PrepareElementOpen(mode, component);
-        katData project;
-        if (rc == 0)
-            rc = GetElementProject(project);
-        // The temporary documents' opening of an element is not offered by their module here.
-        if (rc == 0)
-            rc = kErrNoDocument;
+        // The opened temporary document reports itself with message 1018, which posts 1090.
+        rc = OpenElementJobDocument();
     } else if (!IsDocumentJobType(type)) {
         rc = kErrUnknownJobType;
     } else if (ModDokuPtr documents; !documents) {

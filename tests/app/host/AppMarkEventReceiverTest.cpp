@@ -11,6 +11,7 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/records/CorrectionMark.h"
 #include "ix/core/IxModule.h"
@@ -60,6 +61,11 @@ class TestTempDoc : public IxModule, public IModTempDoc {
 public:
     TestTempDoc() : IxModule(1031) {}
     const IxUIDRefList &GetOpenDocuments() const override { return documents; }
+    [[nodiscard]] int32_t OpenInTempDoc(const proKeyObj &, const vgbKeyObj &, int32_t, IxUIDRef &, const komKeyObj *,
+                                        int32_t, int32_t) override {
+        return ZTErr::ALLOCERR;
+    }
+    [[nodiscard]] int32_t FindTempDocument(const proKeyObj &, IxUIDRef &) const override { return 0; }
     IxUIDRefList documents;
 };
 

@@ -3,8 +3,13 @@
 #include "base/io/file/ZTWFileCache.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/proData.h"
+#include "datamodel/vgbData.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "ix/objects/IxUIDRef.h"
 #include "modules/sections/tempdoc/ModTempDoc.h"
+#include "tests/modules/support/FactoryApp.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/TempFolder.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "tests/support/TestText.h"
@@ -13,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace mod_temp_doc_test {
@@ -59,6 +65,84 @@ TEST(ModTempDocTest, OpenDocumentsAreListedOnceInTheOrderOfOpening) {
     module.RemoveDocumentAt(0);
     EXPECT_EQ(module.FindDocument(first), -1);
     EXPECT_EQ(module.FindDocument(second), 0);
+}
+
+// The element modes show the element's pages (a missing first page is 1, a last page before the
+// first is the first); every other mode shows page 1 alone.
+TEST(ModTempDocTest, OnlyTheElementModesShowTheElementsPages) {
+    struct Case {
+        int32_t mode, elementFirst, elementLast, first, last;
+    } cases[] = {
+        {ModTempDoc::kModeElement, 3, 5, 3, 5},        {ModTempDoc::kModeElement, 3, 0, 3, 3},
+        {ModTempDoc::kModeElementLayout, 0, 0, 1, 1},  {ModTempDoc::kModeElementLayout, 0, 4, 1, 4},
+        {ModTempDoc::kModeAllTexts, 3, 5, 1, 1},       {ModTempDoc::kModeOneText, 3, 5, 1, 1},
+        {ModTempDoc::kModeEmpty, 3, 5, 1, 1},          {ModTempDoc::kModeComponent, 3, 5, 1, 1},
+    };
+    for (const Case &c : cases) {
+        int32_t first = -1, last = -1;
+        ModTempDoc::ChoosePageRange(c.mode, c.elementFirst, c.elementLast, first, last);
+        EXPECT_EQ(first, c.first) << "mode " << c.mode << " pages " << c.elementFirst << "-" << c.elementLast;
+        EXPECT_EQ(last, c.last) << "mode " << c.mode << " pages " << c.elementFirst << "-" << c.elementLast;
+    }
+}
+
+// The open on the demo database, with the application's cache in a temporary folder. A second
+// load of an element document under another template is refused while the first is loaded
+// (0xE00ED), so it tells whether the open left the element document loaded.
+class ModTempDocOpenTest : public demosession::EditorSession {
+protected:
+    class CacheApp : public modtest::FactoryApp {
+    public:
+        using FactoryApp::FactoryApp;
+        ZTWFileCache *GetFileCache() override { return &cache; }
+        ZTWFileCache cache;
+    };
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        app = std::make_unique<CacheApp>(factory);
+        module.SetApp(app.get());
+    }
+    void TearDown() override {
+        module.SetApp(nullptr);
+        app.reset();
+        EditorSession::TearDown();
+    }
+    // The pumpkins' element document loaded under the other flyer template, and given back.
+    int32_t LoadUnderOtherTemplate() {
+        ::Document *loaded = nullptr;
+        const int32_t rc = DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kOtherTemplate), kPumpkins, nullptr,
+                                                                    &loaded, 2, 63);
+        if (rc == 0)
+            ZTDiscard(DocumentMgr(factory).UnloadElementDocument(kPumpkins), "the test's own load");
+        return rc;
+    }
+    static constexpr int32_t kTemplate = 20, kOtherTemplate = 21;
+    const proKeyObj kPumpkins = proKeyObj(21300010, 110);
+    testsupport::TempFolder folder;
+    std::unique_ptr<CacheApp> app;
+    ModTempDoc module;
+};
+
+TEST_F(ModTempDocOpenTest, AFailedOpenLeavesNoElementDocumentLoaded) {
+    // A cache root that is no folder: 0x70015 before anything is loaded or opened.
+    const std::string file = folder.Path() + "/root";
+    std::ofstream(file) << "not a folder";
+    ZTDiscard(app->cache.Setup(PathOf(file), 100, 300), "a file for a root cannot be set up");
+    IxUIDRef document;
+    EXPECT_EQ(module.OpenInTempDoc(kPumpkins, vgbKeyObj(kTemplate), ModTempDoc::kModeElement, document, nullptr, 2, 63),
+              0x70015);
+    EXPECT_TRUE(document.IsNull());
+    EXPECT_EQ(LoadUnderOtherTemplate(), 0) << log.All();
+
+    // A root that exists, but no file server to fetch the template's file from: the element
+    // document loaded for the open is given back.
+    ASSERT_EQ(app->cache.Setup(PathOf(folder.Path()), 100, 300), 0);
+    EXPECT_NE(module.OpenInTempDoc(kPumpkins, vgbKeyObj(kTemplate), ModTempDoc::kModeElement, document, nullptr, 2, 63),
+              0);
+    EXPECT_TRUE(document.IsNull());
+    EXPECT_EQ(LoadUnderOtherTemplate(), 0) << log.All();
 }
 
 } // namespace mod_temp_doc_test

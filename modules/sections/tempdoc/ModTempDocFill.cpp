@@ -1,0 +1,191 @@
+// The filling of a temporary document by its mode: text components one below the other from the
+// top margin of the last spread, pages added when one does not fit; the element and its linked
+// elements at their stored places, with mode 3 after their element layouts were applied.
+#include "modules/sections/tempdoc/ModTempDoc.h"
+
+#include "app/contracts/IModComp.h"
+#include "app/core/ModCompPtr.h"
+#include "app/core/ModDokuPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTTagStream.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "ix/objects/InErrors.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxPageUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/RasterLayoutMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+
+namespace mod_temp_doc_fill {
+
+// The gap between two components placed one below the other, in points.
+constexpr double kGap = 10;
+// An element of linked elements.
+constexpr int16_t kGroupElement = 1;
+
+// The page's margin box on the pasteboard; 0 or the host's code.
+int32_t MarginBox(const IxUIDRef &page, ZTRealRect &box) {
+    if (page.IsNull())
+        return InErr::UNKNOWN_ERROR;
+    ZTRealRect bounds, margins;
+    if (const int32_t rc = IxUIDRefUtils::GetBounds(page, bounds); rc != 0)
+        return rc;
+    if (const int32_t rc = IxPageUtils::GetPageMargins(page, margins); rc != 0)
+        return rc;
+    box = ZTRealRect(bounds.left + margins.left, bounds.top + margins.top, bounds.right - margins.right,
+                     bounds.bottom - margins.bottom);
+    return 0;
+}
+
+// The first page of the document's last spread; null without pages.
+IxUIDRef LastSpreadPage(const IxUIDRef &document) {
+    IxUIDRefList spreads;
+    IxUIDRef page;
+    if (IxUIDRefUtils::GetSpreads(document, spreads) == 0 && spreads.GetCount() > 0)
+        IxUIDRefUtils::GetGeometryChild(page, *spreads.GetAt(spreads.GetCount() - 1), 0);
+    return page;
+}
+
+} // namespace mod_temp_doc_fill
+
+using namespace mod_temp_doc_fill;
+
+int32_t ModTempDoc::PlaceComponent(const IxUIDRef &document, Document &loaded, const komKeyObj &component,
+                                   double &y) {
+    ModCompPtr components;
+    if (!components)
+        return 0;
+    DataModelFactory *factory = GetApp()->GetDataModelFactory();
+    const LComponent *found = ClientComponentMgr(factory).FindComponent(component, 0);
+    if (!found)
+        return VESKNGERR_KOM_NOTFOUND;
+    // A new filling starts on the last spread's first page, a later component on the page of the
+    // one before.
+    IxUIDRef page;
+    if (y == 0 || m_fillPage < 0) {
+        page = LastSpreadPage(document);
+        m_fillPage = IxPageUtils::GetPageIndex(page, document);
+    } else {
+        IxUIDRefUtils::GetRelatedOne(page, document, m_fillPage);
+    }
+    ZTRealRect box;
+    if (const int32_t rc = MarginBox(page, box); rc != 0)
+        return rc;
+    const komData &row = found->GetData();
+    const double height = FixedToDouble(row.komheii);
+    if (y == 0) {
+        y = box.top;
+    } else if (y + height > box.bottom) {
+        // One page more at the end, two in a document of facing pages; the component starts at
+        // the top margin of the first new page, also where the host adds the pages to the last
+        // spread.
+        int32_t first = 0, last = 0;
+        if (const int32_t rc = IxPageUtils::GetPageNumbers(document, first, last); rc != 0)
+            return rc;
+        const int32_t spreads = IxDocUtils::GetSpreadCount(document);
+        const int32_t added = spreads > 0 && (last - first + 1) / spreads == 2 ? 2 : 1;
+        IxUIDRef master;
+        if (ModDokuPtr documents; documents)
+            if (const int32_t rc = documents->FindMasterSpread(document, master); rc != 0)
+                return rc;
+        const int32_t pages = IxPageUtils::GetPageCount(document);
+        if (const int32_t rc = IxPageUtils::SetPageRange(document, first, last + added, master); rc != 0)
+            return rc;
+        IxUIDRefUtils::GetRelatedOne(page, document, pages);
+        if (const int32_t rc = MarginBox(page, box); rc != 0)
+            return rc;
+        m_fillPage = pages;
+        y = box.top;
+    }
+    const ZTRealPoint origin(box.left, y);
+    if (const int32_t rc = components->PutComponentIntoDoc(document, loaded, component, 0, &origin, nullptr, 0);
+        rc != 0)
+        return rc;
+    y += static_cast<int32_t>(height + 0.5) + kGap;
+    return 0;
+}
+
+int32_t ModTempDoc::PlaceTextComponents(const IxUIDRef &document, Document &loaded, const proKeyObj &element,
+                                        const komKeyObj *component, double &y) {
+    if (component)
+        return PlaceComponent(document, loaded, *component, y);
+    DataModelFactory *factory = GetApp()->GetDataModelFactory();
+    const Element *found = ClientElementMgr(factory).FindElement(element, 0);
+    if (!found)
+        return VESKNGERR_PRO_NOTFOUND;
+    ZTObjArr keys;
+    if (const int32_t rc = found->LoadComponents(keys); rc != 0)
+        return rc;
+    ClientComponentMgr components(factory);
+    // The texts with their boxes, in the element's order, until one fails.
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const komKeyObj &key = static_cast<const komKeyObj &>(*keys.GetAt(i));
+        const LComponent *text = components.FindComponent(key, 0);
+        if (!text || text->GetData().komtyps != 1 || text->GetData().komlf1i == 0 || text->GetData().komlf2i != 0)
+            continue;
+        if (const int32_t rc = PlaceComponent(document, loaded, key, y); rc != 0)
+            return rc;
+    }
+    return 0;
+}
+
+int32_t ModTempDoc::PlaceElements(const IxUIDRef &document, Document &loaded, const proKeyObj &element,
+                                  int32_t withLayout) {
+    DataModelFactory *factory = GetApp()->GetDataModelFactory();
+    ClientElementMgr elements(factory);
+    const Element *found = elements.FindElement(element, 0);
+    if (!found)
+        return VESKNGERR_PRO_NOTFOUND;
+    ZTObjArr order;
+    if (found->GetData().protyps == kGroupElement)
+        if (const int32_t rc = found->LoadSubElementKeys(order, 0); rc != 0)
+            return rc;
+    if (const int32_t rc = order.Add(element); rc != 0)
+        return rc;
+    ModCompPtr components;
+    ClientComponentMgr componentRows(factory);
+    for (int32_t i = 0; i < order.GetCount(); ++i) {
+        const proKeyObj &key = static_cast<const proKeyObj &>(*order.GetAt(i));
+        const Element *each = elements.FindElement(key, 0);
+        if (!each)
+            return VESKNGERR_PRO_NOTFOUND;
+        if (withLayout) {
+            const int32_t layout = each->GetData().prorafkeyi;
+            if (layout == 0)
+                return VESKNGERR_RAF_NOTFOUND;
+            if (const int32_t rc =
+                    RasterLayoutMgr(factory).ApplyElementLayout(loaded.GetVgbKey(), key, rafKeyObj(layout), 0, 1);
+                rc != 0)
+                return rc;
+        }
+        if (!components)
+            continue;
+        ZTObjArr keys;
+        if (const int32_t rc = each->LoadComponents(keys); rc != 0)
+            return rc;
+        // Every component with a layout of its own, at its stored place; copy texts have none.
+        for (int32_t k = 0; k < keys.GetCount(); ++k) {
+            const komKeyObj &component = static_cast<const komKeyObj &>(*keys.GetAt(k));
+            const LComponent *row = componentRows.FindComponent(component, 0);
+            if (!row || row->IsKindOneUnlinked())
+                continue;
+            if (const int32_t rc = components->PutComponentIntoDoc(document, loaded, component, 0, nullptr, nullptr, 0);
+                rc != 0)
+                return rc;
+        }
+    }
+    return 0;
+}

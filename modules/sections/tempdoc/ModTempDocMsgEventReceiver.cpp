@@ -1,0 +1,30 @@
+#include "modules/sections/tempdoc/ModTempDocMsgEventReceiver.h"
+
+#include "app/core/ModTempDocPtr.h"
+#include "app/core/UIDMessage.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxStorageReader.h"
+#include "modules/sections/tempdoc/ModTempDoc.h"
+
+int32_t ModTempDocMsgEventReceiver::SubscribeAll() {
+    for (int32_t id : kIds)
+        if (const int32_t rc = Subscribe(id); rc != 0)
+            return rc;
+    return 0;
+}
+
+int32_t ModTempDocMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
+    if (id != 1018 && id != 1019 && id != 1021)
+        return 0;
+    UIDMessage message(id);
+    ModTempDocPtr registered;
+    auto *module = dynamic_cast<ModTempDoc *>(registered.Get());
+    if (!module || reader.Read(message) != 0)
+        return 0;
+    const int32_t rc = id == 1018   ? module->OnOpened(message.m_handle)
+                       : id == 1019 ? module->OnSaving(message.m_handle)
+                                    : module->OnClosed(message.m_handle);
+    if (rc != 0)
+        IxErrorAlert(rc);
+    return 0;
+}

@@ -1,0 +1,208 @@
+// An element job of the automaton with the loaded plug-in: the pumpkins of the autumn flyer open
+// in a temporary document made from the project's template, stored on the suite's file server:
+// the copy in the cache root named after the element and its variant, marked as a temporary
+// document and no longer as a template, emptied of the template's components and filled with the
+// element's component at its stored place; it is closed again when the job ends.
+#include "tests/plugin/host/AutomationHostFixture.h"
+
+#include "host/core/IInMultyStorageData.h"
+#include "host/core/IInMultyStorageItem.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+namespace element_job_host_test {
+
+using automationhost::AutomationHostFixture;
+using plugintest::Record;
+
+// The pumpkins of the autumn flyer (project 11, variant 110) and their three texts with boxes;
+// the template the test gives the project, and its stored version.
+constexpr int32_t kPumpkins = 21300010, kPumpkinText = 21300101, kPumpkinPicture = 21300102, kPumpkinPrice = 21300103;
+constexpr int32_t kVariant = 110;
+constexpr int32_t kTemplate = 20, kTemplateVersion = 3;
+// The project's other template ("Flyer A5", version 1).
+constexpr int32_t kOtherTemplate = 21;
+// A component the template's page carries, which a temporary document must not keep.
+constexpr int32_t kLeftOver = 21399999;
+constexpr int32_t kTempDocSlug = 35;
+
+class ElementJobHostTest : public AutomationHostFixture {
+protected:
+    // The template's layout file: one page with a component's frame and the template slug.
+    void StoreTemplate(int32_t key, int16_t version) {
+        IDataBase *db = host->NewDocument("Flyer");
+        ASSERT_NE(db, nullptr);
+        plugintest::AddDocumentRecord(db, Record(kTemplateSlug).Int(key).Short(version).Short(0));
+        const std::vector<UID> pages = hostsim::HostLayout::GetPages(db, host->Spreads(db)[0]);
+        const PMRect page = hostsim::HostLayout::GetPasteboardBounds(db, pages[0]);
+        const UID frame = host->TextFrame(
+            db, host->LayerOf(db), PMRect(page.Left() + 50, page.Top() + 50, page.Left() + 150, page.Top() + 100));
+        ASSERT_NE(frame, kInvalidUID);
+        plugintest::AddRecord(db, frame,
+                              Record(kComponentSlug).Int(kLeftOver).Int(kPumpkins).Int(kVariant).Int(0).Short(1).Short(1));
+        const std::string folder = Store() + "/templ/" + std::to_string(key);
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(host->SaveACopy(db, folder + "/v" + std::to_string(version)));
+        host->CloseDocument(db);
+    }
+    // The temporary-document records on the document's root: mode, element, variant, component.
+    static std::vector<std::vector<int32_t>> TempDocSlugs(IDataBase *db) {
+        std::vector<std::vector<int32_t>> out;
+        InterfacePtr<IInMultyStorageItem> item(
+            static_cast<IInMultyStorageItem *>(db->Instantiate(db->GetRootUID(), IInMultyStorageItem::kDefaultIID)));
+        InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
+        for (int32_t i = 0; data && i < data->GetCount(); ++i) {
+            const ZTBuffer *buffer = data->GetAt(i);
+            const uint8_t *bytes = buffer ? buffer->GetData() : nullptr;
+            const auto read = [bytes](int32_t at) {
+                uint32_t value = 0;
+                for (int32_t k = 0; k < 4; ++k)
+                    value = (value << 8) | bytes[at + k];
+                return int32_t(value);
+            };
+            if (bytes && buffer->GetSize() >= 20 && read(0) == kTempDocSlug)
+                out.push_back({read(4), read(8), read(12), read(16)});
+        }
+        return out;
+    }
+    // The first item with the component's slug, the place of that record among the item's
+    // records, and the version it carries; an invalid item without one.
+    struct SlugPlace {
+        UID item = kInvalidUID;
+        int32_t index = -1;
+        int32_t version = 0;
+    };
+    static SlugPlace SlugOf(IDataBase *db, int32_t component) {
+        SlugPlace found;
+        std::function<void(UID)> walk = [&](UID uid) {
+            InterfacePtr<IInMultyStorageItem> item(
+                static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
+            InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
+            for (int32_t i = 0; found.index < 0 && data && i < data->GetCount(); ++i) {
+                const ZTBuffer *buffer = data->GetAt(i);
+                const uint8_t *b = buffer ? buffer->GetData() : nullptr;
+                // type, component, element, variant, template part (4 bytes each), kind, version
+                if (b && buffer->GetSize() >= 24 && b[3] == kComponentSlug &&
+                    ((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]) == component)
+                    found = {uid, i, int32_t(int16_t((b[22] << 8) | b[23]))};
+            }
+            for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+                walk(child);
+        };
+        for (UID spread : hostsim::HostLayout::GetSpreads(db))
+            walk(spread);
+        return found;
+    }
+    // The component keys of the items with a component slug, front to back on every spread.
+    static std::vector<int32_t> ComponentsOn(IDataBase *db) {
+        std::vector<int32_t> out;
+        std::function<void(UID)> walk = [&](UID uid) {
+            for (const std::vector<int32_t> &slug : Records(db, uid, kComponentSlug))
+                out.push_back(slug[0]);
+            for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+                walk(child);
+        };
+        for (UID spread : hostsim::HostLayout::GetSpreads(db))
+            walk(spread);
+        return out;
+    }
+};
+
+// Job type 3 opens the element in mode 4 on the project's template with every component type:
+// the file "ele21300010_110.dku" in the cache root, the temporary-document record and no
+// template record, the template's component gone and the element's components placed, page 1
+// alone. A save writes it back. The job's output step is not there for element jobs, so the job
+// fails, and its end closes the temporary document. Job type 4 of the element alone opens it in
+// mode 1, its texts with boxes one below the other.
+TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFromTheProjectsTemplate) {
+    WriteProfile({{"Automat Settings", "JobType", "3,4"}, {"Automat Settings", "JobDelay", "300"}});
+    Sql("UPDATE kat SET katvgbkeyi = " + std::to_string(kTemplate) + " WHERE katkeyi = 11");
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
+    StoreTemplate(kTemplate, kTemplateVersion);
+    ASSERT_FALSE(HasFatalFailure());
+
+    Queue({.key = 11961, .type = 3, .dva = kPumpkins, .kav = kVariant, .tries = 1});
+    const size_t from = Log().size();
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 60, from)) << Log().substr(from);
+    IDataBase *temporary = host->FrontDocument();
+    ASSERT_NE(temporary, nullptr);
+    // The cache's root folder holds the copy.
+    const std::string file = host->FileOf(temporary);
+    EXPECT_EQ(file, folder.Local("cache") + "/Vesk/VeskTemp/ele21300010_110.dku");
+    EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+    EXPECT_EQ(TempDocSlugs(temporary), (std::vector<std::vector<int32_t>>{{4, kPumpkins, kVariant, 0}}));
+    {
+        // Named after its element document when it was opened.
+        InterfacePtr<IDocumentState> state(static_cast<IDocumentState *>(
+            temporary->Instantiate(temporary->GetRootUID(), IDocumentState::kDefaultIID)));
+        ASSERT_TRUE(state);
+        EXPECT_EQ(state->GetName().GetUTF8String(), "Element_Pumpkins");
+    }
+    EXPECT_EQ(TemplateSlugs(temporary), 0u);
+    std::vector<int32_t> placed = ComponentsOn(temporary);
+    std::sort(placed.begin(), placed.end());
+    EXPECT_EQ(placed, (std::vector<int32_t>{kPumpkinText, kPumpkinPicture, kPumpkinPrice})) << Log().substr(from);
+    EXPECT_EQ(PageRange(temporary), (std::pair<int32_t, int32_t>{1, 1}));
+
+    // A save writes the temporary document back: the text's slug, set back to version 1 here,
+    // carries the version the database holds again.
+    const SlugPlace text = SlugOf(temporary, kPumpkinText);
+    ASSERT_GE(text.index, 0);
+    {
+        InterfacePtr<IInMultyStorageItem> records(static_cast<IInMultyStorageItem *>(
+            temporary->Instantiate(text.item, IInMultyStorageItem::kDefaultIID)));
+        ASSERT_TRUE(records);
+        InterfacePtr<ICommand> set(records->CreateSetCmd(
+            text.index,
+            Record(kComponentSlug).Int(kPumpkinText).Int(kPumpkins).Int(kVariant).Int(0).Short(1).Short(1).Buffer()));
+        ASSERT_TRUE(set);
+        ASSERT_EQ(CmdUtils::ProcessCommand(set.get()), kSuccess);
+    }
+    ASSERT_EQ(SlugOf(temporary, kPumpkinText).version, 1);
+    ASSERT_TRUE(host->Save(temporary)) << Log().substr(from);
+    const std::string stored = Text("SELECT komvnrs FROM kom WHERE komkeyi = " + std::to_string(kPumpkinText));
+    EXPECT_NE(stored, "1");
+    EXPECT_EQ(std::to_string(SlugOf(temporary, kPumpkinText).version), stored) << Log().substr(from);
+
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 100, from)) << Log().substr(from);
+    EXPECT_NE(Log().find("Error: Unknown job type.", from), std::string::npos) << Log().substr(from);
+    EXPECT_FALSE(host->IsOpen(temporary)) << Log().substr(from);
+
+    // Job type 4 of the element alone opens it in mode 1: its texts with boxes one below the
+    // other from the top margin, 10 points apart. The project now names its other template: its
+    // element document can only be made when the first job's end gave back the one it made.
+    Sql("UPDATE kat SET katvgbkeyi = " + std::to_string(kOtherTemplate) + " WHERE katkeyi = 11");
+    StoreTemplate(kOtherTemplate, 1);
+    ASSERT_FALSE(HasFatalFailure());
+    Queue({.key = 11962, .type = 4, .dva = 0, .kav = kVariant, .pav = kPumpkins, .tries = 1});
+    const size_t texts = Log().size();
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 60, texts)) << Log().substr(texts);
+    temporary = host->FrontDocument();
+    ASSERT_NE(temporary, nullptr);
+    EXPECT_EQ(TempDocSlugs(temporary), (std::vector<std::vector<int32_t>>{{1, kPumpkins, kVariant, 0}}));
+    // The stored heights are 200, 536 and 50 points, the pages 595 x 842 with margins of 36: the
+    // text at the top margin, the picture 10 points below it (246 + 536 still fits above 806),
+    // the price on a page added for it, at its top margin.
+    struct Expected {
+        int32_t component;
+        double left, top;
+    } expected[] = {{kPumpkinText, 36, 36}, {kPumpkinPicture, 36, 246}, {kPumpkinPrice, 595 + 36, 36}};
+    for (const Expected &e : expected) {
+        const SlugPlace at = SlugOf(temporary, e.component);
+        ASSERT_GE(at.index, 0) << e.component;
+        const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(temporary, at.item);
+        EXPECT_NEAR(bounds.Left(), e.left, 0.01) << e.component;
+        EXPECT_NEAR(bounds.Top(), e.top, 0.01) << e.component;
+    }
+    EXPECT_EQ(PageRange(temporary), (std::pair<int32_t, int32_t>{1, 2}));
+}
+
+} // namespace element_job_host_test
