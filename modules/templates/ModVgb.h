@@ -29,6 +29,8 @@ public:
     // Owner kinds of a folder (hirmtys).
     static constexpr int16_t kOwnerCluster = 5;
     static constexpr int16_t kOwnerCatalogType = 3;
+    // Object type of a template's file on the file server and in the local cache.
+    static constexpr int32_t kTemplateFileType = 1;
 
     ModVgb();
     ~ModVgb() override;
@@ -56,9 +58,22 @@ public:
     int32_t GetNextInstance(const vgbKeyObj &key) const override;
     [[nodiscard]] int32_t SetNextInstance(const vgbKeyObj &key, int32_t number) override;
 
-    // Not built in this module yet: 0x700D3.
-    [[nodiscard]] int32_t CreateTemplateDocument(const DocParam &job) override;
+    // Locks the job's template for the user, fetches its file into the local cache and opens
+    // it; a General Template of version 0 or 1 that has no file yet opens as a new letter-size
+    // document saved under its cache path. The document carries the template's slug and no
+    // document slug. A failure after the lock closes the half-made document and releases the
+    // template again. Errors are shown; 0.
     [[nodiscard]] int32_t OpenTemplateDocument(const DocParam &job) override;
+    // The same with the error returned and the opened document given back.
+    [[nodiscard]] int32_t OpenTemplate(const DocParam &job, IxUIDRef &document);
+    // A new template of the job's catalogue type, cluster and name, filed into the job's folder,
+    // from the job's file or a new letter-size document; a document that cannot be made deletes
+    // the template again. Errors are shown; 0. Nothing without catalogue type or name.
+    [[nodiscard]] int32_t CreateTemplateDocument(const DocParam &job) override;
+    // The newest cached file of the template, copied over the current version after the user's
+    // yes, then opened. 0x70001 when the user declines or the cache holds no version.
+    [[nodiscard]] int32_t RecoverTemplateDocument(const DocParam &job);
+    // Not built in this module yet: 0x700D3.
     [[nodiscard]] int32_t DuplicateTemplateDocument(const DocParam &job) override;
     [[nodiscard]] int32_t EditTemplateSettings(const IxUIDRef &document) override;
     [[nodiscard]] int32_t CopyFromOtherTemplate(const IxUIDRef &document) override;

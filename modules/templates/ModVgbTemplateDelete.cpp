@@ -16,8 +16,6 @@
 
 namespace mod_vgb_delete {
 
-// Object type of a template's file on the file server.
-constexpr int32_t kTemplateFile = 1;
 
 int32_t Shown(int32_t rc) {
     if (rc)
@@ -59,5 +57,5 @@ int32_t ModVgb::DeleteTemplateDocument(const DocParam &job) {
         return Shown(rc);
     }
     // The rows are gone; a file left behind on the server is reported, not hidden.
-    return Shown(DocumentFileMgr(factory).Del(key.vgbkeyi, kTemplateFile, row.vgbvnrs, 1));
+    return Shown(DocumentFileMgr(factory).Del(key.vgbkeyi, ModVgb::kTemplateFileType, row.vgbvnrs, 1));
 }

@@ -1,0 +1,244 @@
+// Opening, creating and recovering template documents on the headless host, on a copy of the demo
+// database, the file server's templates and the local cache served from two folders.
+#include "app/contracts/DocParam.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/file/ZTWPath.h"
+#include "datamodel/vgbData.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/values/records/DokSlug.h"
+#include "host/values/records/VgbSlug.h"
+#include "ix/core/IxAlert.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxPageUtils.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "managers/impl/IDocumentFileMgr.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/templates/ModVgb.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/modules/support/FactoryApp.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mod_vgb_open_host_test {
+
+using testsupport::Narrow;
+
+std::vector<std::string> g_asked;
+int32_t g_answer = IxAlertYes;
+int32_t Recording(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_asked.push_back(Narrow(text));
+    return g_answer;
+}
+
+ZTWPath PathOf(const std::string &text) {
+    return ZTWPath(testsupport::Widen(text.c_str()), 4);
+}
+
+// The file server's template files as "<key>_<version>" in one folder, the local cache as
+// "vgb<key>_<version>.ind" in another; a cached file is not fetched again.
+class TemplateFiles : public domaindoubles::Double<IDocumentFileMgr> {
+public:
+    TemplateFiles(ZTUnknown *context, std::string store, std::string cache)
+        : Double(context), store(std::move(store)), cache(std::move(cache)) {}
+    std::string Cached(int32_t key, int32_t version) const {
+        return cache + "/vgb" + std::to_string(key) + "_" + std::to_string(version) + ".ind";
+    }
+    std::string Stored(int32_t key, int32_t version) const {
+        return store + "/" + std::to_string(key) + "_" + std::to_string(version);
+    }
+    ZTWPath GetPath(int32_t key, int32_t, int32_t version, int32_t, int32_t) override {
+        return PathOf(Cached(key, version));
+    }
+    int32_t Get(int32_t key, int32_t type, ZTWPath &path, int32_t &madeFromOther, int32_t version, int32_t, int32_t,
+                int32_t, const ZTKeyArr *) override {
+        madeFromOther = 0;
+        EXPECT_EQ(type, 1) << "a template file";
+        path = PathOf(Cached(key, version));
+        if (std::filesystem::exists(Cached(key, version)))
+            return ZTErr::FILE_EXISTS;
+        if (!std::filesystem::exists(Stored(key, version)))
+            return VESKNGERR_VFS_TEMPLATE_NOTFOUND;
+        std::filesystem::copy_file(Stored(key, version), Cached(key, version));
+        return 0;
+    }
+    std::string store, cache;
+};
+
+class ModVgbOpenHostTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        std::filesystem::create_directories(folder.Local("store"));
+        std::filesystem::create_directories(folder.Local("cache"));
+        files = new TemplateFiles(ObjectModel(), folder.Local("store"), folder.Local("cache"));
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentFileMgr::kInterfaceId, files), 0);
+        app = std::make_unique<modtest::FactoryApp>(factory);
+        module.SetApp(app.get());
+        alerts.Fill(Recording);
+        g_asked.clear();
+        g_answer = IxAlertYes;
+    }
+    void TearDown() override {
+        IxUIDRefList open;
+        IxDocUtils::GetOpenDocuments(open);
+        for (int32_t i = 0; i < open.GetCount(); ++i)
+            EXPECT_EQ(IxDocUtils::CloseDocument(*open.GetAt(i)), 0);
+        EditorSession::TearDown();
+    }
+    // A saved host document with a document slug and a template slug of generation version 2.
+    void StoreFile(const std::string &path) {
+        IDataBase *db = host.driver.NewDocument("stored");
+        ASSERT_NE(db, nullptr);
+        const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+        DokSlug dok(5, 6, 7, 8, 1);
+        VgbSlug vgb(999, 9, 2);
+        ASSERT_EQ(IxSlugUtils::SetSlug(doc, dok), 0);
+        ASSERT_EQ(IxSlugUtils::SetSlug(doc, vgb), 0);
+        ASSERT_EQ(IxDocUtils::SaveDocumentToPath(doc, PathOf(path)), 0);
+        host.driver.CloseDocument(db);
+    }
+    std::string Holder(int32_t key) {
+        return Text("SELECT IFNULL(vgbbenc, '') FROM vgb WHERE vgbkeyi = " + std::to_string(key));
+    }
+    static DocParam Job(int32_t key) {
+        DocParam job;
+        job._nVgbKey = key;
+        return job;
+    }
+    static VgbSlug SlugOf(const IxUIDRef &doc) {
+        VgbSlug slug;
+        EXPECT_EQ(IxSlugUtils::GetSlugUnchecked(doc, slug), 1);
+        return slug;
+    }
+    static bool HasDokSlug(const IxUIDRef &doc) {
+        DokSlug slug;
+        return IxSlugUtils::GetSlugUnchecked(doc, slug) == 1;
+    }
+
+    hosttest::SessionSlots session;
+    storagetest::StorageHost host;
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot};
+    testsupport::TempFolder folder{"vesk-vgb-open"};
+    TemplateFiles *files = nullptr; // the registry owns it
+    std::unique_ptr<modtest::FactoryApp> app;
+    ModVgb module;
+};
+
+TEST_F(ModVgbOpenHostTest, AStoredTemplateOpensFromTheCacheAndOnesWithoutAFileOpenNewOrLeaveTheTemplateFree) {
+    // Flyer A4, version 3, stored on the server.
+    StoreFile(files->Stored(20, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(20), doc), 0) << log.All();
+    ASSERT_TRUE(doc.IsValid());
+    EXPECT_TRUE(std::filesystem::exists(files->Cached(20, 3))) << "fetched into the cache";
+    const VgbSlug slug = SlugOf(doc);
+    EXPECT_EQ(slug.vgbkey, 20);
+    EXPECT_EQ(slug.version, 3);
+    EXPECT_EQ(slug.genversion, 2) << "the generation version stays";
+    EXPECT_FALSE(HasDokSlug(doc));
+    EXPECT_EQ(Holder(20), "EDITOR");
+
+    // A normal template without a file: the server's error, and the template is free again.
+    EXPECT_EQ(module.OpenTemplate(Job(22), doc), VESKNGERR_VFS_TEMPLATE_NOTFOUND);
+    EXPECT_FALSE(doc.IsValid());
+    EXPECT_EQ(Holder(22), "");
+
+    // A General Template of version 1 without a file: a new letter page, saved under its cache
+    // path, marked as made new.
+    Sql("INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES "
+        "(9810101, 1, 0, ' <General Template>', 1, NULL, 0)");
+    ASSERT_EQ(module.OpenTemplate(Job(9810101), doc), 0) << log.All();
+    ASSERT_TRUE(doc.IsValid());
+    EXPECT_EQ(SlugOf(doc).vgbkey, 9810101);
+    EXPECT_EQ(SlugOf(doc).version, 1);
+    EXPECT_TRUE(std::filesystem::exists(files->Cached(9810101, 1))) << "saved so that it has a file";
+    DocTemplate *made = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(9810101), 1);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->IsMarked(4));
+    EXPECT_EQ(Holder(9810101), "EDITOR");
+
+    // The shown form keeps the alert and returns 0.
+    EXPECT_EQ(module.OpenTemplateDocument(Job(22)), 0);
+}
+
+TEST_F(ModVgbOpenHostTest, RecoveryTakesTheNewestCachedVersionAfterTheQuestionAndANewTemplateGetsItsFile) {
+    Sql("INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES "
+        "(9810102, 1, 0, 'Recovered', 7, NULL, 0)");
+    StoreFile(files->Cached(9810102, 5));
+    StoreFile(files->Cached(9810102, 3));
+    g_answer = IxAlertNo;
+    EXPECT_EQ(module.RecoverTemplateDocument(Job(9810102)), ZTErr::CMDCANC);
+    ASSERT_EQ(g_asked.size(), 1u);
+    EXPECT_NE(g_asked[0].find("has the version number 5 (current: 7)"), std::string::npos) << g_asked[0];
+    EXPECT_FALSE(std::filesystem::exists(files->Cached(9810102, 7)));
+
+    g_answer = IxAlertYes;
+    EXPECT_EQ(module.RecoverTemplateDocument(Job(9810102)), 0) << log.All();
+    EXPECT_TRUE(std::filesystem::exists(files->Cached(9810102, 7))) << "version 5 copied over version 7";
+    EXPECT_EQ(Holder(9810102), "EDITOR") << "and opened";
+
+    // Nothing above version 0 in the cache.
+    g_asked.clear();
+    StoreFile(files->Cached(22, 0));
+    EXPECT_EQ(module.RecoverTemplateDocument(Job(22)), ZTErr::CMDCANC);
+    ASSERT_EQ(g_asked.size(), 1u);
+    EXPECT_NE(g_asked[0].find("does not exist in your cache directory"), std::string::npos) << g_asked[0];
+
+    // A new template filed into a folder, from a new letter page.
+    Sql("INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
+        "(9810001, 0, 0, 'Top', 1, 3, 17, 0)");
+    DocParam job;
+    job._nKtyKey = 1;
+    job._nHirKey = 9810001;
+    job._aName = ZTWString(u"Fresh template");
+    EXPECT_EQ(module.CreateTemplateDocument(job), 0);
+    const std::string key = Text("SELECT vgbkeyi FROM vgb WHERE vgbbezc = 'Fresh template'");
+    ASSERT_FALSE(key.empty()) << log.All();
+    const int32_t made = std::stoi(key);
+    const int32_t version = std::stoi(Text("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = " + key));
+    EXPECT_TRUE(std::filesystem::exists(files->Cached(made, version)));
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM ohz WHERE ohzhirkeyi = 9810001 AND ohztyps = 17 AND ohzobjkeyi = " + key), "1");
+    IxUIDRefList open;
+    IxDocUtils::GetOpenDocuments(open);
+    bool found = false;
+    for (int32_t i = 0; i < open.GetCount(); ++i) {
+        VgbSlug slug;
+        if (IxSlugUtils::GetSlugUnchecked(*open.GetAt(i), slug) == 1 && slug.vgbkey == made) {
+            found = true;
+            EXPECT_EQ(slug.genversion, 0);
+            EXPECT_FALSE(HasDokSlug(*open.GetAt(i)));
+        }
+    }
+    EXPECT_TRUE(found) << "the new template's document is open";
+    // Nothing without a name.
+    job._aName = ZTWString();
+    const std::string before = Text("SELECT COUNT(*) FROM vgb");
+    EXPECT_EQ(module.CreateTemplateDocument(job), 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM vgb"), before);
+}
+
+} // namespace mod_vgb_open_host_test
