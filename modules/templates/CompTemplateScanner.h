@@ -54,7 +54,7 @@ public:
     // Every page item of the document, all pages with their masters.
     [[nodiscard]] static int32_t ScanTemplates(const IxUIDRef &document, ZTObjHashTable &table);
     // 1 with the template's page items in items, else 0 (items emptied).
-    static int32_t FindPlacedTemplate(const IxUIDRef &document, int32_t templateKey, IxUIDRefList &items);
+    [[nodiscard]] static int32_t FindPlacedTemplate(const IxUIDRef &document, int32_t templateKey, IxUIDRefList &items);
 
 private:
     ZTObjHashTable &m_table;
