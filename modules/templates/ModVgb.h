@@ -18,6 +18,7 @@ class IxUIDRef;
 class ZTWString;
 class hirKeyObj;
 class ktyKeyObj;
+class kvtKeyObj;
 class cltKeyObj;
 class vgbKeyObj;
 
@@ -73,8 +74,15 @@ public:
     // The newest cached file of the template, copied over the current version after the user's
     // yes, then opened. 0x70001 when the user declines or the cache holds no version.
     [[nodiscard]] int32_t RecoverTemplateDocument(const DocParam &job);
-    // Not built in this module yet: 0x700D3.
+    // The job's template copied under the job's name (into the job's cluster, asking whether
+    // global component templates are to be localised when the copy gets a cluster the source
+    // lacks), its file copied under the new key and version, opened, re-pointed to the copied
+    // component templates and stored. On failure the copy's document, files and rows go again.
+    // Errors are shown; 0. Nothing without template key or name.
     [[nodiscard]] int32_t DuplicateTemplateDocument(const DocParam &job) override;
+    // The variant type a template of the catalogue type is shown with: the configured one, for
+    // the Dunka edition the one named "#default", else the first; empty for an empty key.
+    void GetDefaultVariantType(const ktyKeyObj &catalogType, kvtKeyObj &variantType);
     [[nodiscard]] int32_t EditTemplateSettings(const IxUIDRef &document) override;
     [[nodiscard]] int32_t CopyFromOtherTemplate(const IxUIDRef &document) override;
 

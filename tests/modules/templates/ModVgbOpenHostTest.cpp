@@ -4,6 +4,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/vgbData.h"
+#include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
@@ -11,6 +12,7 @@
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/VgbSlug.h"
 #include "ix/core/IxAlert.h"
+#include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
@@ -80,6 +82,17 @@ public:
         std::filesystem::copy_file(Stored(key, version), Cached(key, version));
         return 0;
     }
+    int32_t Put(int32_t key, int32_t type, const ZTWPath &path, int32_t version, int32_t, int32_t, int32_t, int32_t,
+                int32_t) override {
+        EXPECT_EQ(type, 1);
+        std::filesystem::copy_file(Narrow(path.GetPathText(4)), Stored(key, version),
+                                   std::filesystem::copy_options::overwrite_existing);
+        return 0;
+    }
+    int32_t Del(int32_t key, int32_t, int32_t version, int32_t) override {
+        std::filesystem::remove(Cached(key, version));
+        return std::filesystem::remove(Stored(key, version)) ? 0 : ZTErr::FILE_NOTFOUND;
+    }
     std::string store, cache;
 };
 
@@ -141,6 +154,7 @@ protected:
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot};
     testsupport::TempFolder folder{"vesk-vgb-open"};
     TemplateFiles *files = nullptr; // the registry owns it
@@ -238,6 +252,44 @@ TEST_F(ModVgbOpenHostTest, RecoveryTakesTheNewestCachedVersionAfterTheQuestionAn
     job._aName = ZTWString();
     const std::string before = Text("SELECT COUNT(*) FROM vgb");
     EXPECT_EQ(module.CreateTemplateDocument(job), 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM vgb"), before);
+}
+
+TEST_F(ModVgbOpenHostTest, ADuplicateGetsTheSourcesFileUnderItsOwnKeyAndOneWithoutASourceFileLeavesNothing) {
+    StoreFile(files->Stored(20, 3));
+    DocParam job = Job(20);
+    job._aName = ZTWString(u"Flyer copy");
+    EXPECT_EQ(module.DuplicateTemplateDocument(job), 0);
+    EXPECT_TRUE(g_asked.empty()) << (g_asked.empty() ? "" : g_asked[0]) << log.All();
+    const std::string key = Text("SELECT vgbkeyi FROM vgb WHERE vgbbezc = 'Flyer copy'");
+    ASSERT_FALSE(key.empty());
+    const int32_t made = std::stoi(key);
+    const int32_t version = std::stoi(Text("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = " + key));
+    EXPECT_TRUE(std::filesystem::exists(files->Stored(made, version))) << "stored on the server";
+    EXPECT_EQ(Holder(made), "EDITOR");
+    IxUIDRefList open;
+    IxDocUtils::GetOpenDocuments(open);
+    ASSERT_EQ(open.GetCount(), 1);
+    EXPECT_EQ(SlugOf(*open.GetAt(0)).vgbkey, made);
+    EXPECT_EQ(SlugOf(*open.GetAt(0)).version, version);
+    EXPECT_FALSE(HasDokSlug(*open.GetAt(0)));
+
+    // Into a cluster from a global template: the localisation question.
+    g_answer = IxAlertNo;
+    job._aName = ZTWString(u"Flyer cluster copy");
+    job._nCltKey = 7;
+    EXPECT_EQ(module.DuplicateTemplateDocument(job), 0);
+    ASSERT_FALSE(g_asked.empty());
+    EXPECT_EQ(g_asked[0], "Do you want the copied global component templates to be localized?");
+
+    // A source without a file: no copy stays behind.
+    g_asked.clear();
+    const std::string before = Text("SELECT COUNT(*) FROM vgb");
+    DocParam poster = Job(22);
+    poster._aName = ZTWString(u"Poster copy");
+    EXPECT_EQ(module.DuplicateTemplateDocument(poster), 0);
+    EXPECT_EQ(g_asked.size(), 1u) << "the error is shown";
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM vgb WHERE vgbbezc = 'Poster copy'"), "0");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM vgb"), before);
 }
 
