@@ -17,6 +17,7 @@ class DocParam;
 class IxUIDRef;
 class ZTWString;
 class hirKeyObj;
+class kypKeyObj;
 class ktyKeyObj;
 class kvtKeyObj;
 class cltKeyObj;
@@ -91,6 +92,14 @@ public:
     // update, so nobody can start editing in between. A file that could not be deleted is
     // reported after the rows are gone. Errors are shown; the first one is also returned.
     [[nodiscard]] int32_t DeleteTemplateDocument(const DocParam &job);
+
+    // The component template deleted from the open template document: its variant rows too when
+    // it has a variant type; its placed items stay without their template slug. Refused with a
+    // message, and 0, while an element layout of the template uses it.
+    [[nodiscard]] int32_t DeleteCompTemplates(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                              const kypKeyObj &key);
+    // The element layouts' components of the template that use the component template.
+    [[nodiscard]] int32_t CountElementLayoutUses(const vgbKeyObj &docTemplate, const kypKeyObj &key, int32_t &uses);
 
     // The template folders (hir rows of content kind 17) and the templates' links to them (ohz).
     // Each worker runs in one database transaction: a failure leaves the rows as they were. The

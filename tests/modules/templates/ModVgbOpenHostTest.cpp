@@ -5,11 +5,14 @@
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/vgbData.h"
 #include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InSlugUtils.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/observers/InDocumentObserver.h"
 #include "host/values/records/DokSlug.h"
+#include "host/values/records/KypSlug.h"
 #include "host/values/records/VgbSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxBoxScaner.h"
@@ -20,7 +23,9 @@
 #include "ix/utils/IxPageUtils.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "managers/impl/IDocumentFileMgr.h"
+#include "managers/objects/CompTemplate.h"
 #include "managers/objects/DocTemplate.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/templates/ModVgb.h"
@@ -42,6 +47,7 @@
 
 namespace mod_vgb_open_host_test {
 
+using storagetest::StorageHost;
 using testsupport::Narrow;
 
 std::vector<std::string> g_asked;
@@ -291,6 +297,72 @@ TEST_F(ModVgbOpenHostTest, ADuplicateGetsTheSourcesFileUnderItsOwnKeyAndOneWitho
     EXPECT_EQ(g_asked.size(), 1u) << "the error is shown";
     EXPECT_EQ(Text("SELECT COUNT(*) FROM vgb WHERE vgbbezc = 'Poster copy'"), "0");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM vgb"), before);
+}
+
+TEST_F(ModVgbOpenHostTest, AComponentTemplateThatAnElementLayoutUsesStaysAndAnUnusedOneGoesWithUndoAndRedo) {
+    // The loading flyer, open for editing: template 10000031 is used by an element layout,
+    // template 10000030 has rows of variant types 10000002 and 10000003.
+    // The load completes the generic templates' variant rows from their stored layouts.
+    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (10000030, 1, 0, X'00'), "
+        "(10000031, 1, 0, X'00')");
+    Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+        "rafbfls) VALUES (9810201, 10000010, 0, 'Flyer layout', 1, 40, 30, 0, 0, 0)");
+    Sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi) VALUES "
+        "(9810202, 9810201, 0, 10000031, 1, 0, 0)");
+    StoreFile(files->Stored(10000010, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(10000010), doc), 0) << log.All();
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    // The document observer keeps the commands for undo, as the document responder attaches it.
+    InterfacePtr<IObserver> observer(
+        static_cast<IObserver *>(db->Instantiate(db->GetRootUID(), hostid::kInterface_AD00A)));
+    ASSERT_TRUE(observer);
+    observer->AutoAttach();
+    struct Detach {
+        IObserver *observer;
+        ~Detach() { observer->AutoDetach(); }
+    } detach{observer.get()};
+    const UID layer = host.driver.LayerOf(db);
+    const UID a = host.driver.Frame(db, layer, PMRect(0, 0, 50, 50));
+    const UID b = host.driver.Frame(db, layer, PMRect(60, 0, 110, 50));
+    KypSlug twin(10000030, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(db, a), twin), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(db, b), twin), 0);
+    ClientCompTemplateMgr templates(factory);
+    auto state = [&](int32_t key, int32_t variant) {
+        const CompTemplate *found = templates.GetCompTemplate(kypKeyObj(key, variant), 1, 1);
+        return found ? found->GetState() : -1;
+    };
+    auto slugged = [&](UID item) {
+        KypSlug slug;
+        return IxSlugUtils::GetSlug(StorageHost::Handle(db, item), slug) == 1;
+    };
+    ASSERT_NE(state(10000031, 0), -1) << "loaded for editing";
+    ASSERT_NE(state(10000030, 10000002), -1);
+    ASSERT_NE(state(10000030, 10000003), -1);
+
+    EXPECT_EQ(module.DeleteCompTemplates(doc, vgbKeyObj(10000010), kypKeyObj(10000031, 0)), 0);
+    ASSERT_EQ(g_asked.size(), 1u);
+    EXPECT_EQ(g_asked[0],
+              "The component template cannot be deleted because it is used by at least one element layout.");
+    EXPECT_NE(state(10000031, 0), 4) << "nothing deleted";
+
+    // A template of a variant type goes with all its rows (the load gave it one per variant type
+    // of the catalogue type); its placed items keep no slug.
+    EXPECT_EQ(module.DeleteCompTemplates(doc, vgbKeyObj(10000010), kypKeyObj(10000030, 10000002)), 0) << log.All();
+    EXPECT_EQ(state(10000030, 10000002), 4);
+    EXPECT_EQ(state(10000030, 10000003), 4);
+    EXPECT_EQ(templates.GetCompTemplate(kypKeyObj(10000030, 10000002), 1, 0), nullptr);
+    EXPECT_FALSE(slugged(a));
+    EXPECT_FALSE(slugged(b));
+    EXPECT_TRUE(host.driver.Undo(db));
+    EXPECT_NE(state(10000030, 10000002), 4) << "undo restores them";
+    EXPECT_NE(state(10000030, 10000003), 4);
+    EXPECT_TRUE(slugged(a)) << "and the host undo the slugs";
+    EXPECT_TRUE(host.driver.Redo(db));
+    EXPECT_EQ(state(10000030, 10000002), 4) << "redo deletes them again";
+    EXPECT_EQ(state(10000030, 10000003), 4);
+    EXPECT_NE(state(10000031, 0), 4);
 }
 
 } // namespace mod_vgb_open_host_test
