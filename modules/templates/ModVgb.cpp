@@ -98,7 +98,7 @@ int32_t ModVgb::FindOpenTemplateDocument(const vgbKeyObj &key, IxUIDRef *documen
     for (int32_t i = 0; i < m_documents.GetCount(); ++i) {
         const IxUIDRef *open = m_documents.GetAt(i);
         VgbSlug slug;
-        if (!open || IxSlugUtils::GetSlugUnchecked(*open, slug) != 0 || slug.vgbkey != key.vgbkeyi)
+        if (!open || IxSlugUtils::GetSlugUnchecked(*open, slug) != 1 || slug.vgbkey != key.vgbkeyi)
             continue;
         if (document)
             *document = *open;

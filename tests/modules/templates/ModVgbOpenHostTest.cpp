@@ -181,6 +181,22 @@ TEST_F(ModVgbOpenHostTest, AStoredTemplateOpensFromTheCacheAndOnesWithoutAFileOp
     EXPECT_EQ(slug.genversion, 2) << "the generation version stays";
     EXPECT_FALSE(HasDokSlug(doc));
     EXPECT_EQ(Holder(20), "EDITOR");
+    // Listed as open, it is found by its template; a second document of the template is not
+    // the one found.
+    ASSERT_EQ(module.AddOpenDocument(doc), 0);
+    IDataBase *second = host.driver.NewDocument("second");
+    const IxUIDRef other = UIDRefToIxUIDRef(UIDRef(second, second->GetRootUID()));
+    VgbSlug same(20, 3, 0);
+    ASSERT_EQ(IxSlugUtils::SetSlug(other, same), 0);
+    ASSERT_EQ(module.AddOpenDocument(other), 0);
+    IxUIDRef found;
+    EXPECT_EQ(module.FindOpenTemplateDocument(vgbKeyObj(20), &found), 1);
+    EXPECT_EQ(IxUIDRefToUIDRef(found).GetDataBase(), IxUIDRefToUIDRef(doc).GetDataBase());
+    EXPECT_EQ(module.FindOpenTemplateDocument(vgbKeyObj(21), &found), 0);
+    EXPECT_FALSE(found.IsValid());
+    module.RemoveOpenDocument(doc);
+    EXPECT_EQ(module.FindOpenTemplateDocument(vgbKeyObj(20), &found), 1);
+    EXPECT_EQ(IxUIDRefToUIDRef(found).GetDataBase(), second);
 
     // A normal template without a file: the server's error, and the template is free again.
     EXPECT_EQ(module.OpenTemplate(Job(22), doc), VESKNGERR_VFS_TEMPLATE_NOTFOUND);
