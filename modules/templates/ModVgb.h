@@ -98,6 +98,11 @@ public:
     // message, and 0, while an element layout of the template uses it.
     [[nodiscard]] int32_t DeleteCompTemplates(const IxUIDRef &document, const vgbKeyObj &docTemplate,
                                               const kypKeyObj &key);
+    // The component template placed into its open template document, on the page and at the
+    // place it was drawn; its items carry the template's slug and the template's next instance
+    // number, which is used up whatever the outcome. Nothing while the template is not open.
+    [[nodiscard]] int32_t PlaceCompTemplate(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                            const kypKeyObj &key);
     // The element layouts' components of the template that use the component template.
     [[nodiscard]] int32_t CountElementLayoutUses(const vgbKeyObj &docTemplate, const kypKeyObj &key, int32_t &uses);
 

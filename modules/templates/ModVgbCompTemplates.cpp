@@ -1,5 +1,5 @@
-// The component templates of an open template document: deleting them, refused while an element
-// layout uses them.
+// The component templates of an open template document: placing them, and deleting them, refused
+// while an element layout uses them.
 #include "modules/templates/ModVgb.h"
 
 #include "base/core/container/ZTObjArr.h"
@@ -18,7 +18,9 @@
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/proxies/DocTemplateMgr.h"
 #include "modules/templates/CmdDeleteTemplate.h"
+#include "modules/templates/CmdPutTemplateIntoVgb.h"
 
 #include <new>
 
@@ -73,4 +75,22 @@ int32_t ModVgb::DeleteCompTemplates(const IxUIDRef &document, const vgbKeyObj &d
         return rc;
     }
     return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
+int32_t ModVgb::PlaceCompTemplate(const IxUIDRef &document, const vgbKeyObj &docTemplate, const kypKeyObj &key) {
+    DataModelFactory *factory = GetFactory();
+    if (!factory || !DocTemplateMgr(factory).FindTemplate(docTemplate, 1))
+        return 0;
+    const int32_t instance = GetNextInstance(docTemplate);
+    auto *command = new (std::nothrow) CmdPutTemplateIntoVgb(factory);
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocTemplate(docTemplate);
+    command->SetTemplate(key);
+    command->SetInstance(instance);
+    const int32_t rc = IxCmdUtils::ProcessCommand(document, command, 1);
+    // The number is used up whatever the placement's outcome.
+    if (const int32_t stored = SetNextInstance(docTemplate, instance + 1); rc == 0)
+        return stored;
+    return rc;
 }

@@ -1,6 +1,35 @@
 // Opening, creating and recovering template documents on the headless host, on a copy of the demo
 // database, the file server's templates and the local cache served from two folders.
 #include "app/contracts/DocParam.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTStruct.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "host/core/InLayoutUtils.h"
+#include "host/core/InUtilsRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/values/text/IxStyleInImpl.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxStyle.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/InstSlug.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "modules/templates/CompTemplateScanner.h"
+#include "tests/support/ScopedSetting.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/vgbData.h"
@@ -29,6 +58,7 @@
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/templates/ModVgb.h"
+#include "plugin/VeskStartup.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -41,6 +71,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,12 +186,29 @@ protected:
         return IxSlugUtils::GetSlugUnchecked(doc, slug) == 1;
     }
 
+    // The start-up table's makers (the page items' attributes among them); the slots below are
+    // the test's own.
+    struct Boot {
+        Boot() { VeskStartup(); }
+        ~Boot() { VeskShutdown(); }
+    } boot;
     hosttest::SessionSlots session;
     storagetest::StorageHost host;
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxStyle>> styleValues{IxStyleHostSlot, IxStyleInImplFamily};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storiesFacade{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot};
     testsupport::TempFolder folder{"vesk-vgb-open"};
     TemplateFiles *files = nullptr; // the registry owns it
@@ -379,6 +427,69 @@ TEST_F(ModVgbOpenHostTest, AComponentTemplateThatAnElementLayoutUsesStaysAndAnUn
     EXPECT_EQ(state(10000030, 10000002), 4) << "redo deletes them again";
     EXPECT_EQ(state(10000030, 10000003), 4);
     EXPECT_NE(state(10000031, 0), 4);
+}
+
+TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesTwoSetsOfItemsWithConsecutiveInstancesAndUndoTakesOneAway) {
+    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (10000030, 1, 0, X'00'), "
+        "(10000031, 1, 0, X'00')");
+    StoreFile(files->Stored(10000010, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(10000010), doc), 0) << log.All();
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    InterfacePtr<IObserver> observer(
+        static_cast<IObserver *>(db->Instantiate(db->GetRootUID(), hostid::kInterface_AD00A)));
+    ASSERT_TRUE(observer);
+    observer->AutoAttach();
+    struct Detach {
+        IObserver *observer;
+        ~Detach() { observer->AutoDetach(); }
+    } detach{observer.get()};
+
+    // The template's layout: two frames drawn on the first page of a scratch document, stored
+    // as the template's content.
+    IDataBase *scratch = host.driver.NewDocument("drawn");
+    const UID layer = host.driver.LayerOf(scratch);
+    const UID page = host.driver.Pages(scratch, host.driver.Spreads(scratch)[0])[0];
+    ZTRealPoint origin;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(scratch, page), origin), 0);
+    IxUIDRefList drawn;
+    for (double left : {10.0, 70.0})
+        ASSERT_EQ(drawn.Add(StorageHost::Handle(
+                      scratch, host.driver.TextFrame(scratch, layer,
+                                                 PMRect(origin.x + left, origin.y + 10, origin.x + left + 50,
+                                                        origin.y + 60)))),
+                  0);
+    IxLayObj layout;
+    ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);
+    ZTBinary bytes;
+    ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*layout.GetData(), bytes), 0);
+    const kypKeyObj plain(10000031, 0);
+    CompTemplate *stored = ClientCompTemplateMgr(factory).GetCompTemplate(plain, 1, 0);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(stored->WriteContentAndThumbnail(bytes, ZTBitMapRef()), 0);
+
+    ASSERT_EQ(module.SetNextInstance(vgbKeyObj(10000010), 4), 0);
+    EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(10000010), plain), 0) << log.All();
+    EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(10000010), plain), 0) << log.All();
+    EXPECT_EQ(module.GetNextInstance(vgbKeyObj(10000010)), 6);
+    auto instances = [&]() {
+        std::map<int32_t, int32_t> count;
+        IxUIDRefList placed;
+        if (CompTemplateScanner::FindPlacedTemplate(doc, 10000031, placed))
+            for (int32_t i = 0; i < placed.GetCount(); ++i) {
+                InstSlug slug;
+                EXPECT_EQ(IxSlugUtils::GetSlug(*placed.GetAt(i), slug), 1);
+                ++count[slug.key];
+            }
+        return count;
+    };
+    EXPECT_EQ(instances(), (std::map<int32_t, int32_t>{{4, 2}, {5, 2}}));
+    EXPECT_TRUE(host.driver.Undo(db));
+    EXPECT_EQ(instances(), (std::map<int32_t, int32_t>{{4, 2}})) << "undo takes the second placement away";
+
+    // A template that is not open is not placed and uses no number.
+    EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(20), plain), 0);
+    EXPECT_EQ(module.GetNextInstance(vgbKeyObj(20)), 0);
 }
 
 } // namespace mod_vgb_open_host_test
