@@ -1,6 +1,7 @@
 // Opening, creating and recovering template documents on the headless host, on a copy of the demo
 // database, the file server's templates and the local cache served from two folders.
 #include "app/contracts/DocParam.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTStruct.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
@@ -58,6 +59,8 @@
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/templates/ModVgb.h"
+#include "modules/templates/ModVgbMsgEventReceiver.h"
+#include "ix/core/IxMsgEventManager.h"
 #include "plugin/VeskStartup.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/storage/StorageHost.h"
@@ -490,6 +493,23 @@ TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesTwoSetsOfItemsWithConsecuti
     // A template that is not open is not placed and uses no number.
     EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(20), plain), 0);
     EXPECT_EQ(module.GetNextInstance(vgbKeyObj(20)), 0);
+}
+
+TEST_F(ModVgbOpenHostTest, TheReceiversAreMadeOutsideAutomationModeOnly) {
+    auto receivers = [] {
+        int32_t count = 0;
+        IxMsgEventManager *messages = IxMsgEventManager::Get();
+        for (int32_t i = 0; messages && i < messages->GetCount(); ++i)
+            count += dynamic_cast<ModVgbMsgEventReceiver *>(messages->GetAt(i)) ? 1 : 0;
+        return count;
+    };
+    ASSERT_NE(IxMsgEventManager::Get(), nullptr);
+    ZTDiscard(app->SetAutomationMode(1), "the test's own mode");
+    EXPECT_EQ(module.Init(), 0);
+    EXPECT_EQ(receivers(), 0);
+    ZTDiscard(app->SetAutomationMode(0), "the test's own mode");
+    EXPECT_EQ(module.Init(), 0);
+    EXPECT_EQ(receivers(), 1);
 }
 
 } // namespace mod_vgb_open_host_test
