@@ -347,7 +347,16 @@ TEST_F(ModVgbOpenHostTest, ADuplicateGetsTheSourcesFileUnderItsOwnKeyAndOneWitho
     EXPECT_EQ(SlugOf(*open.GetAt(0)).version, version);
     EXPECT_FALSE(HasDokSlug(*open.GetAt(0)));
 
+    // The copy deleted again by its own holder: its rows first, then its stored file.
+    EXPECT_EQ(module.DeleteTemplateDocument(Job(made)), 0) << log.All();
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM vgb WHERE vgbkeyi = " + key), "0");
+    EXPECT_FALSE(std::filesystem::exists(files->Stored(made, version)));
+    // A second delete finds no row and says so.
+    EXPECT_NE(module.DeleteTemplateDocument(Job(made)), 0);
+    ASSERT_EQ(g_asked.size(), 1u) << "the error is shown";
+
     // Into a cluster from a global template: the localisation question.
+    g_asked.clear();
     g_answer = IxAlertNo;
     job._aName = ZTWString(u"Flyer cluster copy");
     job._nCltKey = 7;
