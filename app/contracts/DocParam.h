@@ -37,6 +37,7 @@ public:
         _nWorkflowState = other._nWorkflowState;
         _nPavKey = other._nPavKey;
         _nCltKey = other._nCltKey;
+        _nHirKey = other._nHirKey;
         _nFirstPage = other._nFirstPage;
         _nLastPage = other._nLastPage;
         _nPosNrContext = other._nPosNrContext;
@@ -74,6 +75,7 @@ public:
         _nAction = _nKtyKey = _nKatKey = _nStrKey = _nDokKey = _nKavKey = 0;
         _nContentKavKey = _nAquKavKey = _nDvaKey = _nDvfKey = _nVgbKey = _nAbpKey = 0;
         _nWorkflowState = _nPavKey = _nCltKey = _nFirstPage = _nLastPage = 0;
+        _nHirKey = 0;
         _nPosNrContext = 0;
         _aName = ZTWString();
         _aPath.Clear();
@@ -108,6 +110,7 @@ public:
     int32_t _nWorkflowState = 0;
     int32_t _nPavKey = 0; // pagination
     int32_t _nCltKey = 0; // cluster
+    int32_t _nHirKey = 0; // the folder a new template is filed into
     int32_t _nFirstPage = 0;
     int32_t _nLastPage = 0;
     int16_t _nPosNrContext = 0; // position numbers per page (0), double page (1), document (2)

@@ -6,6 +6,7 @@
 class DocParam;
 class IxUIDRef;
 class IxUIDRefList;
+class vgbKeyObj;
 
 class IModVgb {
 public:
@@ -20,4 +21,10 @@ public:
     // The template settings dialog, and the copy from another template, for the front document.
     [[nodiscard]] virtual int32_t EditTemplateSettings(const IxUIDRef &document) = 0;
     [[nodiscard]] virtual int32_t CopyFromOtherTemplate(const IxUIDRef &document) = 0;
+    // 1 with the first open document of the template copied into document (when given), else 0.
+    [[nodiscard]] virtual int32_t FindOpenTemplateDocument(const vgbKeyObj &key, IxUIDRef *document) const = 0;
+    // The next layout-instance number of the template, 0 for one never set. A placement tags its
+    // items with n = GetNextInstance and stores n + 1.
+    virtual int32_t GetNextInstance(const vgbKeyObj &key) const = 0;
+    [[nodiscard]] virtual int32_t SetNextInstance(const vgbKeyObj &key, int32_t number) = 0;
 };

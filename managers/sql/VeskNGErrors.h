@@ -78,6 +78,8 @@ constexpr int32_t VESKNGERR_KOR_HASKEY = 0xE00F1;
 constexpr int32_t VESKNGERR_CNF_EMPTY = 0xE00FA;
 // A component template folder cannot move under itself or one of its own sub-folders.
 constexpr int32_t VESKNGERR_THI_MOVE_INTO_ITSELF = 0xE00F5;
+// The stored parents of a folder lead back to a folder already passed: the hierarchy is damaged.
+constexpr int32_t VESKNGERR_HIR_LOOP = 0xE00FF;
 // Another user holds the template's edit lock (vgbbenc): the template cannot be opened for editing.
 constexpr int32_t VESKNGERR_VGB_LOCKED = 0xE00F6;
 // A link cannot lead from an element to itself: no row is written and nothing is cached.

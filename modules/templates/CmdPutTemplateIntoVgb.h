@@ -1,0 +1,39 @@
+// Places one component template into its open template document: its stored layout, marked with
+// the template's slug and the placement's instance number, put on the page it was drawn on.
+#pragma once
+
+#include "datamodel/kypData.h"
+#include "datamodel/vgbData.h"
+#include "ix/core/IxCommand.h"
+#include "ix/objects/IxUIDRefList.h"
+
+#include <cstdint>
+
+class DataModelFactory;
+
+class CmdPutTemplateIntoVgb : public IxCommand {
+public:
+    static constexpr int32_t kNumber = 94;
+    static constexpr int32_t kTextId = 0x160021;
+    // Component templates or groups changed, or a template was placed or unplaced.
+    static constexpr int32_t kMsgPlacementChanged = 1045;
+
+    explicit CmdPutTemplateIntoVgb(DataModelFactory *factory);
+
+    void SetDocTemplate(const vgbKeyObj &key) { m_docTemplate = key; }
+    void SetTemplate(const kypKeyObj &key) { m_template = key; }
+    void SetInstance(int32_t number) { m_instance = number; }
+
+    // 0xE004B without the editable component template, 0xE005F when its template document is
+    // not open; else the first failing step's code.
+    [[nodiscard]] int32_t Do() override;
+    // The host undo takes the items; the palettes hear of it.
+    [[nodiscard]] int32_t Undo() override;
+    [[nodiscard]] int32_t Redo() override;
+
+private:
+    DataModelFactory *m_factory;
+    vgbKeyObj m_docTemplate;
+    kypKeyObj m_template;
+    int32_t m_instance = 0;
+};

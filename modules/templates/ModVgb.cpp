@@ -1,0 +1,136 @@
+#include "modules/templates/ModVgb.h"
+
+#include "app/contracts/DocParam.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/vgbData.h"
+#include "host/values/records/VgbSlug.h"
+#include "ix/core/IxDocDragManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/templates/ModVgbDocDragReceiver.h"
+#include "modules/templates/ModVgbMsgEventReceiver.h"
+
+#include <new>
+
+namespace mod_vgb {
+
+// The edition whose layout artists fill placeholders from the current article selection.
+constexpr int16_t kDunkaEdition = 4;
+
+} // namespace mod_vgb
+
+using namespace mod_vgb;
+
+ModVgb::ModVgb() : ModVeskLayoutBase(kModuleId) {}
+
+ModVgb::~ModVgb() = default;
+
+DataModelFactory *ModVgb::GetFactory() const {
+    VeskLayoutAppImpl *app = GetApp();
+    return app ? app->GetDataModelFactory() : nullptr;
+}
+
+int32_t ModVgb::IsAutomation() const {
+    VeskLayoutAppImpl *app = GetApp();
+    return app ? app->GetAutomationMode() : 0;
+}
+
+int32_t ModVgb::Init() {
+    if (IsAutomation())
+        return 0;
+    auto *receiver = new (std::nothrow) ModVgbMsgEventReceiver(GetApp());
+    if (!receiver)
+        return ZTErr::ALLOCERR;
+    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
+        return rc;
+    // Without the session's manager nobody would own it.
+    if (!IxDocDragManager::Get())
+        return 0;
+    if (!new (std::nothrow) ModVgbDocDragReceiver(GetApp()))
+        return ZTErr::ALLOCERR;
+    return 0;
+}
+
+int32_t ModVgb::ReadConfiguration() {
+    DataModelFactory *factory = GetFactory();
+    if (!factory)
+        return 0;
+    // The component-template palette reloads with its own round; the edition is read here.
+    if (CentralConfig(factory).IsCustomer(kDunkaEdition))
+        m_useCurrentArticleSelection = 1;
+    return 0;
+}
+
+void ModVgb::LoadState(ConfigW &ini) {
+    ini.m_section = "ComponentTemplates";
+    int32_t flag = 0;
+    if (!ini.GetBool("UseCurrentArticleSelectionForPlaceholders", flag, 0))
+        flag = 0;
+    m_useCurrentArticleSelection = flag ? 1 : 0;
+}
+
+void ModVgb::SaveState(ConfigW &ini) {
+    ini.m_section = "ComponentTemplates";
+    ZTDiscard(ini.SetBool("UseCurrentArticleSelectionForPlaceholders", m_useCurrentArticleSelection),
+              "saving the module states has no one to report to");
+}
+
+int32_t ModVgb::AddOpenDocument(const IxUIDRef &document) {
+    if (m_documents.Find(document) >= 0)
+        return 0;
+    return m_documents.Add(document);
+}
+
+void ModVgb::RemoveOpenDocument(const IxUIDRef &document) {
+    if (const int32_t at = m_documents.Find(document); at >= 0)
+        m_documents.RemoveAt(at);
+}
+
+int32_t ModVgb::FindOpenTemplateDocument(const vgbKeyObj &key, IxUIDRef *document) const {
+    if (document)
+        *document = IxUIDRef();
+    for (int32_t i = 0; i < m_documents.GetCount(); ++i) {
+        const IxUIDRef *open = m_documents.GetAt(i);
+        VgbSlug slug;
+        if (!open || IxSlugUtils::GetSlugUnchecked(*open, slug) != 1 || slug.vgbkey != key.vgbkeyi)
+            continue;
+        if (document)
+            *document = *open;
+        return 1;
+    }
+    return 0;
+}
+
+int32_t ModVgb::GetNextInstance(const vgbKeyObj &key) const {
+    const auto found = m_instances.find(key.vgbkeyi);
+    return found == m_instances.end() ? 0 : found->second;
+}
+
+int32_t ModVgb::SetNextInstance(const vgbKeyObj &key, int32_t number) {
+    try {
+        m_instances[key.vgbkeyi] = number;
+    } catch (const std::bad_alloc &) {
+        return ZTErr::ALLOCERR;
+    }
+    return 0;
+}
+
+int32_t ModVgb::EditTemplateSettings(const IxUIDRef &document) {
+    (void)document;
+    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+}
+
+int32_t ModVgb::CopyFromOtherTemplate(const IxUIDRef &document) {
+    (void)document;
+    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+}
+
+ModVeskLayoutBase *MakeModVgb() {
+    return new (std::nothrow) ModVgb;
+}

@@ -1,0 +1,135 @@
+// The template documents module (module id 1008): the host documents in which a template and its
+// component templates are laid out. It makes the module's receivers outside automation mode,
+// keeps the open template documents and each template's next layout-instance number, and offers
+// the workers on templates and their folders.
+#pragma once
+
+#include "app/contracts/IModVgb.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "ix/objects/IxUIDRefList.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+class ConfigW;
+class DataModelFactory;
+class DocParam;
+class IxUIDRef;
+class ZTWString;
+class hirKeyObj;
+class kypKeyObj;
+class ktyKeyObj;
+class kvtKeyObj;
+class cltKeyObj;
+class vgbKeyObj;
+
+class ModVgb : public ModVeskLayoutBase, public IModVgb {
+public:
+    static constexpr int32_t kModuleId = 1008;
+    // Content kind of template-document folders (hirdtys) and of their links (ohztyps).
+    static constexpr int16_t kTemplateContent = 17;
+    // Owner kinds of a folder (hirmtys).
+    static constexpr int16_t kOwnerCluster = 5;
+    static constexpr int16_t kOwnerCatalogType = 3;
+    // Object type of a template's file on the file server and in the local cache.
+    static constexpr int32_t kTemplateFileType = 1;
+
+    ModVgb();
+    ~ModVgb() override;
+
+    // Outside automation mode the message receiver and then the drop receiver; 0x70019 when one
+    // cannot be made (the drop receiver is then not tried).
+    [[nodiscard]] int32_t Init() override;
+    // Nothing when nobody is logged in; the Dunka edition fills placeholders from the current
+    // article selection.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    // The flag under "ComponentTemplates" / "UseCurrentArticleSelectionForPlaceholders", 0 when
+    // missing; also in automation mode.
+    void LoadState(ConfigW &ini) override;
+    void SaveState(ConfigW &ini) override;
+
+    int32_t GetUseCurrentArticleSelection() const { return m_useCurrentArticleSelection; }
+    void SetUseCurrentArticleSelection(int32_t flag) { m_useCurrentArticleSelection = flag ? 1 : 0; }
+
+    const IxUIDRefList &GetOpenDocuments() const override { return m_documents; }
+    // Appended in the order of opening; a document already listed is not listed twice.
+    [[nodiscard]] int32_t AddOpenDocument(const IxUIDRef &document);
+    void RemoveOpenDocument(const IxUIDRef &document);
+    [[nodiscard]] int32_t FindOpenTemplateDocument(const vgbKeyObj &key, IxUIDRef *document) const override;
+
+    int32_t GetNextInstance(const vgbKeyObj &key) const override;
+    [[nodiscard]] int32_t SetNextInstance(const vgbKeyObj &key, int32_t number) override;
+
+    // Locks the job's template for the user, fetches its file into the local cache and opens
+    // it; a General Template of version 0 or 1 that has no file yet opens as a new letter-size
+    // document saved under its cache path. The document carries the template's slug and no
+    // document slug. A failure after the lock closes the half-made document and releases the
+    // template again. Errors are shown; 0.
+    [[nodiscard]] int32_t OpenTemplateDocument(const DocParam &job) override;
+    // The same with the error returned and the opened document given back.
+    [[nodiscard]] int32_t OpenTemplate(const DocParam &job, IxUIDRef &document);
+    // A new template of the job's catalogue type, cluster and name, filed into the job's folder,
+    // from the job's file or a new letter-size document; a document that cannot be made deletes
+    // the template again. Errors are shown; 0. Nothing without catalogue type or name.
+    [[nodiscard]] int32_t CreateTemplateDocument(const DocParam &job) override;
+    // The newest cached file of the template, copied over the current version after the user's
+    // yes, then opened. 0x70001 when the user declines or the cache holds no version.
+    [[nodiscard]] int32_t RecoverTemplateDocument(const DocParam &job);
+    // The job's template copied under the job's name (into the job's cluster, asking whether
+    // global component templates are to be localised when the copy gets a cluster the source
+    // lacks), its file copied under the new key and version, opened, re-pointed to the copied
+    // component templates and stored. On failure the copy's document, files and rows go again.
+    // Errors are shown; 0. Nothing without template key or name.
+    [[nodiscard]] int32_t DuplicateTemplateDocument(const DocParam &job) override;
+    // The variant type a template of the catalogue type is shown with: the configured one, for
+    // the Dunka edition the one named "#default", else the first; empty for an empty key.
+    void GetDefaultVariantType(const ktyKeyObj &catalogType, kvtKeyObj &variantType);
+    [[nodiscard]] int32_t EditTemplateSettings(const IxUIDRef &document) override;
+    [[nodiscard]] int32_t CopyFromOtherTemplate(const IxUIDRef &document) override;
+
+    // Deletes the template of the job with all its rows, then its stored file. Refused with
+    // 0xE00F6 while another user holds the template; the lock is taken in one conditional
+    // update, so nobody can start editing in between. A file that could not be deleted is
+    // reported after the rows are gone. Errors are shown; the first one is also returned.
+    [[nodiscard]] int32_t DeleteTemplateDocument(const DocParam &job);
+
+    // The component template deleted from the open template document: its variant rows too when
+    // it has a variant type; its placed items stay without their template slug. Refused with a
+    // message, and 0, while an element layout of the template uses it.
+    [[nodiscard]] int32_t DeleteCompTemplates(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                              const kypKeyObj &key);
+    // The component template placed into its open template document, on the page and at the
+    // place it was drawn; its items carry the template's slug and the template's next instance
+    // number, which is used up whatever the outcome. Nothing while the template is not open.
+    [[nodiscard]] int32_t PlaceCompTemplate(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                            const kypKeyObj &key);
+    // The element layouts' components of the template that use the component template.
+    [[nodiscard]] int32_t CountElementLayoutUses(const vgbKeyObj &docTemplate, const kypKeyObj &key, int32_t &uses);
+
+    // The template folders (hir rows of content kind 17) and the templates' links to them (ohz).
+    // Each worker runs in one database transaction: a failure leaves the rows as they were. The
+    // refusals of a folder move are shown and are no errors; a loop in the stored hierarchy ends
+    // the walk with 0xE00FF.
+    [[nodiscard]] int32_t MoveTemplateToFolder(const vgbKeyObj &templ, const hirKeyObj &folder,
+                                               const hirKeyObj &previous);
+    [[nodiscard]] int32_t MoveTemplateFolder(const hirKeyObj &folder, const hirKeyObj &parent);
+    // Asks for the name; Cancel gives 0 and writes nothing.
+    [[nodiscard]] int32_t NewTemplateFolder(const ktyKeyObj &catalogType, const cltKeyObj &cluster,
+                                            const hirKeyObj &parent);
+    [[nodiscard]] int32_t RenameTemplateFolder(const hirKeyObj &folder);
+    // Asks first; the sub-folders and the templates move up to the folder's parent (the
+    // templates to no folder at the top level).
+    [[nodiscard]] int32_t DeleteTemplateFolder(const hirKeyObj &folder);
+
+private:
+    DataModelFactory *GetFactory() const;
+    int32_t IsAutomation() const;
+    // The move without its own transaction, for the folder delete.
+    [[nodiscard]] int32_t MoveFolderRow(const hirKeyObj &folder, const hirKeyObj &parent, int32_t &refused);
+
+    int32_t m_useCurrentArticleSelection = 0;
+    IxUIDRefList m_documents;
+    std::unordered_map<int32_t, int32_t> m_instances;
+};
+
+ModVeskLayoutBase *MakeModVgb();

@@ -1,0 +1,524 @@
+// Opening, creating and recovering template documents on the headless host, on a copy of the demo
+// database, the file server's templates and the local cache served from two folders.
+#include "app/contracts/DocParam.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTStruct.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "host/core/InLayoutUtils.h"
+#include "host/core/InUtilsRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/values/text/IxStyleInImpl.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxStyle.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/InstSlug.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "modules/templates/CompTemplateScanner.h"
+#include "tests/support/ScopedSetting.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/file/ZTWPath.h"
+#include "datamodel/vgbData.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/observers/InDocumentObserver.h"
+#include "host/values/records/DokSlug.h"
+#include "host/values/records/KypSlug.h"
+#include "host/values/records/VgbSlug.h"
+#include "ix/core/IxAlert.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxPageUtils.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "managers/impl/IDocumentFileMgr.h"
+#include "managers/objects/CompTemplate.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/templates/ModVgb.h"
+#include "modules/templates/ModVgbMsgEventReceiver.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "plugin/VeskStartup.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/modules/support/FactoryApp.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mod_vgb_open_host_test {
+
+using storagetest::StorageHost;
+using testsupport::Narrow;
+
+std::vector<std::string> g_asked;
+int32_t g_answer = IxAlertYes;
+int32_t Recording(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_asked.push_back(Narrow(text));
+    return g_answer;
+}
+
+ZTWPath PathOf(const std::string &text) {
+    return ZTWPath(testsupport::Widen(text.c_str()), 4);
+}
+
+// The file server's template files as "<key>_<version>" in one folder, the local cache as
+// "vgb<key>_<version>.ind" in another; a cached file is not fetched again.
+class TemplateFiles : public domaindoubles::Double<IDocumentFileMgr> {
+public:
+    TemplateFiles(ZTUnknown *context, std::string store, std::string cache)
+        : Double(context), store(std::move(store)), cache(std::move(cache)) {}
+    std::string Cached(int32_t key, int32_t version) const {
+        return cache + "/vgb" + std::to_string(key) + "_" + std::to_string(version) + ".ind";
+    }
+    std::string Stored(int32_t key, int32_t version) const {
+        return store + "/" + std::to_string(key) + "_" + std::to_string(version);
+    }
+    ZTWPath GetPath(int32_t key, int32_t, int32_t version, int32_t, int32_t) override {
+        return PathOf(Cached(key, version));
+    }
+    int32_t Get(int32_t key, int32_t type, ZTWPath &path, int32_t &madeFromOther, int32_t version, int32_t, int32_t,
+                int32_t, const ZTKeyArr *) override {
+        madeFromOther = 0;
+        EXPECT_EQ(type, 1) << "a template file";
+        path = PathOf(Cached(key, version));
+        if (std::filesystem::exists(Cached(key, version)))
+            return ZTErr::FILE_EXISTS;
+        if (!std::filesystem::exists(Stored(key, version)))
+            return VESKNGERR_VFS_TEMPLATE_NOTFOUND;
+        std::filesystem::copy_file(Stored(key, version), Cached(key, version));
+        return 0;
+    }
+    int32_t Put(int32_t key, int32_t type, const ZTWPath &path, int32_t version, int32_t, int32_t, int32_t, int32_t,
+                int32_t) override {
+        EXPECT_EQ(type, 1);
+        std::filesystem::copy_file(Narrow(path.GetPathText(4)), Stored(key, version),
+                                   std::filesystem::copy_options::overwrite_existing);
+        return 0;
+    }
+    int32_t Del(int32_t key, int32_t, int32_t version, int32_t) override {
+        std::filesystem::remove(Cached(key, version));
+        return std::filesystem::remove(Stored(key, version)) ? 0 : ZTErr::FILE_NOTFOUND;
+    }
+    std::string store, cache;
+};
+
+class ModVgbOpenHostTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        std::filesystem::create_directories(folder.Local("store"));
+        std::filesystem::create_directories(folder.Local("cache"));
+        files = new TemplateFiles(ObjectModel(), folder.Local("store"), folder.Local("cache"));
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentFileMgr::kInterfaceId, files), 0);
+        app = std::make_unique<modtest::FactoryApp>(factory);
+        module.SetApp(app.get());
+        alerts.Fill(Recording);
+        g_asked.clear();
+        g_answer = IxAlertYes;
+    }
+    void TearDown() override {
+        IxUIDRefList open;
+        IxDocUtils::GetOpenDocuments(open);
+        for (int32_t i = 0; i < open.GetCount(); ++i)
+            EXPECT_EQ(IxDocUtils::CloseDocument(*open.GetAt(i)), 0);
+        EditorSession::TearDown();
+    }
+    // A saved host document with a document slug and a template slug of generation version 2.
+    void StoreFile(const std::string &path) {
+        IDataBase *db = host.driver.NewDocument("stored");
+        ASSERT_NE(db, nullptr);
+        const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID()));
+        DokSlug dok(5, 6, 7, 8, 1);
+        VgbSlug vgb(999, 9, 2);
+        ASSERT_EQ(IxSlugUtils::SetSlug(doc, dok), 0);
+        ASSERT_EQ(IxSlugUtils::SetSlug(doc, vgb), 0);
+        ASSERT_EQ(IxDocUtils::SaveDocumentToPath(doc, PathOf(path)), 0);
+        host.driver.CloseDocument(db);
+    }
+    std::string Holder(int32_t key) {
+        return Text("SELECT IFNULL(vgbbenc, '') FROM vgb WHERE vgbkeyi = " + std::to_string(key));
+    }
+    static DocParam Job(int32_t key) {
+        DocParam job;
+        job._nVgbKey = key;
+        return job;
+    }
+    static VgbSlug SlugOf(const IxUIDRef &doc) {
+        VgbSlug slug;
+        EXPECT_EQ(IxSlugUtils::GetSlugUnchecked(doc, slug), 1);
+        return slug;
+    }
+    static bool HasDokSlug(const IxUIDRef &doc) {
+        DokSlug slug;
+        return IxSlugUtils::GetSlugUnchecked(doc, slug) == 1;
+    }
+
+    // The start-up table's makers (the page items' attributes among them); the slots below are
+    // the test's own.
+    struct Boot {
+        Boot() { VeskStartup(); }
+        ~Boot() { VeskShutdown(); }
+    } boot;
+    hosttest::SessionSlots session;
+    storagetest::StorageHost host;
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxStyle>> styleValues{IxStyleHostSlot, IxStyleInImplFamily};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storiesFacade{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot};
+    testsupport::TempFolder folder{"vesk-vgb-open"};
+    TemplateFiles *files = nullptr; // the registry owns it
+    std::unique_ptr<modtest::FactoryApp> app;
+    ModVgb module;
+};
+
+TEST_F(ModVgbOpenHostTest, AStoredTemplateOpensFromTheCacheAndOnesWithoutAFileOpenNewOrLeaveTheTemplateFree) {
+    // Flyer A4, version 3, stored on the server.
+    StoreFile(files->Stored(20, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(20), doc), 0) << log.All();
+    ASSERT_TRUE(doc.IsValid());
+    EXPECT_TRUE(std::filesystem::exists(files->Cached(20, 3))) << "fetched into the cache";
+    const VgbSlug slug = SlugOf(doc);
+    EXPECT_EQ(slug.vgbkey, 20);
+    EXPECT_EQ(slug.version, 3);
+    EXPECT_EQ(slug.genversion, 2) << "the generation version stays";
+    EXPECT_FALSE(HasDokSlug(doc));
+    EXPECT_EQ(Holder(20), "EDITOR");
+    // Listed as open, it is found by its template; a second document of the template is not
+    // the one found.
+    ASSERT_EQ(module.AddOpenDocument(doc), 0);
+    IDataBase *second = host.driver.NewDocument("second");
+    const IxUIDRef other = UIDRefToIxUIDRef(UIDRef(second, second->GetRootUID()));
+    VgbSlug same(20, 3, 0);
+    ASSERT_EQ(IxSlugUtils::SetSlug(other, same), 0);
+    ASSERT_EQ(module.AddOpenDocument(other), 0);
+    IxUIDRef found;
+    EXPECT_EQ(module.FindOpenTemplateDocument(vgbKeyObj(20), &found), 1);
+    EXPECT_EQ(IxUIDRefToUIDRef(found).GetDataBase(), IxUIDRefToUIDRef(doc).GetDataBase());
+    EXPECT_EQ(module.FindOpenTemplateDocument(vgbKeyObj(21), &found), 0);
+    EXPECT_FALSE(found.IsValid());
+    module.RemoveOpenDocument(doc);
+    EXPECT_EQ(module.FindOpenTemplateDocument(vgbKeyObj(20), &found), 1);
+    EXPECT_EQ(IxUIDRefToUIDRef(found).GetDataBase(), second);
+
+    // A normal template without a file: the server's error, and the template is free again.
+    EXPECT_EQ(module.OpenTemplate(Job(22), doc), VESKNGERR_VFS_TEMPLATE_NOTFOUND);
+    EXPECT_FALSE(doc.IsValid());
+    EXPECT_EQ(Holder(22), "");
+
+    // A General Template of version 1 without a file: a new letter page, saved under its cache
+    // path, marked as made new.
+    Sql("INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES "
+        "(9810101, 1, 0, ' <General Template>', 1, NULL, 0)");
+    ASSERT_EQ(module.OpenTemplate(Job(9810101), doc), 0) << log.All();
+    ASSERT_TRUE(doc.IsValid());
+    EXPECT_EQ(SlugOf(doc).vgbkey, 9810101);
+    EXPECT_EQ(SlugOf(doc).version, 1);
+    EXPECT_TRUE(std::filesystem::exists(files->Cached(9810101, 1))) << "saved so that it has a file";
+    DocTemplate *made = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(9810101), 1);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->IsMarked(4));
+    EXPECT_EQ(Holder(9810101), "EDITOR");
+
+    // The shown form keeps the alert and returns 0.
+    EXPECT_EQ(module.OpenTemplateDocument(Job(22)), 0);
+}
+
+TEST_F(ModVgbOpenHostTest, RecoveryTakesTheNewestCachedVersionAfterTheQuestionAndANewTemplateGetsItsFile) {
+    Sql("INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES "
+        "(9810102, 1, 0, 'Recovered', 7, NULL, 0)");
+    StoreFile(files->Cached(9810102, 5));
+    StoreFile(files->Cached(9810102, 3));
+    g_answer = IxAlertNo;
+    EXPECT_EQ(module.RecoverTemplateDocument(Job(9810102)), ZTErr::CMDCANC);
+    ASSERT_EQ(g_asked.size(), 1u);
+    EXPECT_NE(g_asked[0].find("has the version number 5 (current: 7)"), std::string::npos) << g_asked[0];
+    EXPECT_FALSE(std::filesystem::exists(files->Cached(9810102, 7)));
+
+    g_answer = IxAlertYes;
+    EXPECT_EQ(module.RecoverTemplateDocument(Job(9810102)), 0) << log.All();
+    EXPECT_TRUE(std::filesystem::exists(files->Cached(9810102, 7))) << "version 5 copied over version 7";
+    EXPECT_EQ(Holder(9810102), "EDITOR") << "and opened";
+
+    // Nothing above version 0 in the cache.
+    g_asked.clear();
+    StoreFile(files->Cached(22, 0));
+    EXPECT_EQ(module.RecoverTemplateDocument(Job(22)), ZTErr::CMDCANC);
+    ASSERT_EQ(g_asked.size(), 1u);
+    EXPECT_NE(g_asked[0].find("does not exist in your cache directory"), std::string::npos) << g_asked[0];
+
+    // A new template filed into a folder, from a new letter page.
+    Sql("INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
+        "(9810001, 0, 0, 'Top', 1, 3, 17, 0)");
+    DocParam job;
+    job._nKtyKey = 1;
+    job._nHirKey = 9810001;
+    job._aName = ZTWString(u"Fresh template");
+    EXPECT_EQ(module.CreateTemplateDocument(job), 0);
+    const std::string key = Text("SELECT vgbkeyi FROM vgb WHERE vgbbezc = 'Fresh template'");
+    ASSERT_FALSE(key.empty()) << log.All();
+    const int32_t made = std::stoi(key);
+    const int32_t version = std::stoi(Text("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = " + key));
+    EXPECT_TRUE(std::filesystem::exists(files->Cached(made, version)));
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM ohz WHERE ohzhirkeyi = 9810001 AND ohztyps = 17 AND ohzobjkeyi = " + key), "1");
+    IxUIDRefList open;
+    IxDocUtils::GetOpenDocuments(open);
+    bool found = false;
+    for (int32_t i = 0; i < open.GetCount(); ++i) {
+        VgbSlug slug;
+        if (IxSlugUtils::GetSlugUnchecked(*open.GetAt(i), slug) == 1 && slug.vgbkey == made) {
+            found = true;
+            EXPECT_EQ(slug.genversion, 0);
+            EXPECT_FALSE(HasDokSlug(*open.GetAt(i)));
+        }
+    }
+    EXPECT_TRUE(found) << "the new template's document is open";
+    // Nothing without a name.
+    job._aName = ZTWString();
+    const std::string before = Text("SELECT COUNT(*) FROM vgb");
+    EXPECT_EQ(module.CreateTemplateDocument(job), 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM vgb"), before);
+}
+
+TEST_F(ModVgbOpenHostTest, ADuplicateGetsTheSourcesFileUnderItsOwnKeyAndOneWithoutASourceFileLeavesNothing) {
+    StoreFile(files->Stored(20, 3));
+    DocParam job = Job(20);
+    job._aName = ZTWString(u"Flyer copy");
+    EXPECT_EQ(module.DuplicateTemplateDocument(job), 0);
+    EXPECT_TRUE(g_asked.empty()) << (g_asked.empty() ? "" : g_asked[0]) << log.All();
+    const std::string key = Text("SELECT vgbkeyi FROM vgb WHERE vgbbezc = 'Flyer copy'");
+    ASSERT_FALSE(key.empty());
+    const int32_t made = std::stoi(key);
+    const int32_t version = std::stoi(Text("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = " + key));
+    EXPECT_TRUE(std::filesystem::exists(files->Stored(made, version))) << "stored on the server";
+    EXPECT_EQ(Holder(made), "EDITOR");
+    IxUIDRefList open;
+    IxDocUtils::GetOpenDocuments(open);
+    ASSERT_EQ(open.GetCount(), 1);
+    EXPECT_EQ(SlugOf(*open.GetAt(0)).vgbkey, made);
+    EXPECT_EQ(SlugOf(*open.GetAt(0)).version, version);
+    EXPECT_FALSE(HasDokSlug(*open.GetAt(0)));
+
+    // The copy deleted again by its own holder: its rows first, then its stored file.
+    EXPECT_EQ(module.DeleteTemplateDocument(Job(made)), 0) << log.All();
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM vgb WHERE vgbkeyi = " + key), "0");
+    EXPECT_FALSE(std::filesystem::exists(files->Stored(made, version)));
+    // A second delete finds no row and says so.
+    EXPECT_NE(module.DeleteTemplateDocument(Job(made)), 0);
+    ASSERT_EQ(g_asked.size(), 1u) << "the error is shown";
+
+    // Into a cluster from a global template: the localisation question.
+    g_asked.clear();
+    g_answer = IxAlertNo;
+    job._aName = ZTWString(u"Flyer cluster copy");
+    job._nCltKey = 7;
+    EXPECT_EQ(module.DuplicateTemplateDocument(job), 0);
+    ASSERT_FALSE(g_asked.empty());
+    EXPECT_EQ(g_asked[0], "Do you want the copied global component templates to be localized?");
+
+    // A source without a file: no copy stays behind.
+    g_asked.clear();
+    const std::string before = Text("SELECT COUNT(*) FROM vgb");
+    DocParam poster = Job(22);
+    poster._aName = ZTWString(u"Poster copy");
+    EXPECT_EQ(module.DuplicateTemplateDocument(poster), 0);
+    EXPECT_EQ(g_asked.size(), 1u) << "the error is shown";
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM vgb WHERE vgbbezc = 'Poster copy'"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM vgb"), before);
+}
+
+TEST_F(ModVgbOpenHostTest, AComponentTemplateThatAnElementLayoutUsesStaysAndAnUnusedOneGoesWithUndoAndRedo) {
+    // The loading flyer, open for editing: template 10000031 is used by an element layout,
+    // template 10000030 has rows of variant types 10000002 and 10000003.
+    // The load completes the generic templates' variant rows from their stored layouts.
+    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (10000030, 1, 0, X'00'), "
+        "(10000031, 1, 0, X'00')");
+    Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+        "rafbfls) VALUES (9810201, 10000010, 0, 'Flyer layout', 1, 40, 30, 0, 0, 0)");
+    Sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi) VALUES "
+        "(9810202, 9810201, 0, 10000031, 1, 0, 0)");
+    StoreFile(files->Stored(10000010, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(10000010), doc), 0) << log.All();
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    // The document observer keeps the commands for undo, as the document responder attaches it.
+    InterfacePtr<IObserver> observer(
+        static_cast<IObserver *>(db->Instantiate(db->GetRootUID(), hostid::kInterface_AD00A)));
+    ASSERT_TRUE(observer);
+    observer->AutoAttach();
+    struct Detach {
+        IObserver *observer;
+        ~Detach() { observer->AutoDetach(); }
+    } detach{observer.get()};
+    const UID layer = host.driver.LayerOf(db);
+    const UID a = host.driver.Frame(db, layer, PMRect(0, 0, 50, 50));
+    const UID b = host.driver.Frame(db, layer, PMRect(60, 0, 110, 50));
+    KypSlug twin(10000030, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(db, a), twin), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(db, b), twin), 0);
+    ClientCompTemplateMgr templates(factory);
+    auto state = [&](int32_t key, int32_t variant) {
+        const CompTemplate *found = templates.GetCompTemplate(kypKeyObj(key, variant), 1, 1);
+        return found ? found->GetState() : -1;
+    };
+    auto slugged = [&](UID item) {
+        KypSlug slug;
+        return IxSlugUtils::GetSlug(StorageHost::Handle(db, item), slug) == 1;
+    };
+    ASSERT_NE(state(10000031, 0), -1) << "loaded for editing";
+    ASSERT_NE(state(10000030, 10000002), -1);
+    ASSERT_NE(state(10000030, 10000003), -1);
+
+    EXPECT_EQ(module.DeleteCompTemplates(doc, vgbKeyObj(10000010), kypKeyObj(10000031, 0)), 0);
+    ASSERT_EQ(g_asked.size(), 1u);
+    EXPECT_EQ(g_asked[0],
+              "The component template cannot be deleted because it is used by at least one element layout.");
+    EXPECT_NE(state(10000031, 0), 4) << "nothing deleted";
+
+    // A template of a variant type goes with all its rows (the load gave it one per variant type
+    // of the catalogue type); its placed items keep no slug.
+    EXPECT_EQ(module.DeleteCompTemplates(doc, vgbKeyObj(10000010), kypKeyObj(10000030, 10000002)), 0) << log.All();
+    EXPECT_EQ(state(10000030, 10000002), 4);
+    EXPECT_EQ(state(10000030, 10000003), 4);
+    EXPECT_EQ(templates.GetCompTemplate(kypKeyObj(10000030, 10000002), 1, 0), nullptr);
+    EXPECT_FALSE(slugged(a));
+    EXPECT_FALSE(slugged(b));
+    EXPECT_TRUE(host.driver.Undo(db));
+    EXPECT_NE(state(10000030, 10000002), 4) << "undo restores them";
+    EXPECT_NE(state(10000030, 10000003), 4);
+    EXPECT_TRUE(slugged(a)) << "and the host undo the slugs";
+    EXPECT_TRUE(host.driver.Redo(db));
+    EXPECT_EQ(state(10000030, 10000002), 4) << "redo deletes them again";
+    EXPECT_EQ(state(10000030, 10000003), 4);
+    EXPECT_NE(state(10000031, 0), 4);
+}
+
+TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesTwoSetsOfItemsWithConsecutiveInstancesAndUndoTakesOneAway) {
+    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (10000030, 1, 0, X'00'), "
+        "(10000031, 1, 0, X'00')");
+    StoreFile(files->Stored(10000010, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(10000010), doc), 0) << log.All();
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    InterfacePtr<IObserver> observer(
+        static_cast<IObserver *>(db->Instantiate(db->GetRootUID(), hostid::kInterface_AD00A)));
+    ASSERT_TRUE(observer);
+    observer->AutoAttach();
+    struct Detach {
+        IObserver *observer;
+        ~Detach() { observer->AutoDetach(); }
+    } detach{observer.get()};
+
+    // The template's layout: two frames drawn on the first page of a scratch document, stored
+    // as the template's content.
+    IDataBase *scratch = host.driver.NewDocument("drawn");
+    const UID layer = host.driver.LayerOf(scratch);
+    const UID page = host.driver.Pages(scratch, host.driver.Spreads(scratch)[0])[0];
+    ZTRealPoint origin;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(scratch, page), origin), 0);
+    IxUIDRefList drawn;
+    for (double left : {10.0, 70.0})
+        ASSERT_EQ(drawn.Add(StorageHost::Handle(
+                      scratch, host.driver.TextFrame(scratch, layer,
+                                                 PMRect(origin.x + left, origin.y + 10, origin.x + left + 50,
+                                                        origin.y + 60)))),
+                  0);
+    IxLayObj layout;
+    ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);
+    ZTBinary bytes;
+    ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*layout.GetData(), bytes), 0);
+    const kypKeyObj plain(10000031, 0);
+    CompTemplate *stored = ClientCompTemplateMgr(factory).GetCompTemplate(plain, 1, 0);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(stored->WriteContentAndThumbnail(bytes, ZTBitMapRef()), 0);
+
+    ASSERT_EQ(module.SetNextInstance(vgbKeyObj(10000010), 4), 0);
+    EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(10000010), plain), 0) << log.All();
+    EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(10000010), plain), 0) << log.All();
+    EXPECT_EQ(module.GetNextInstance(vgbKeyObj(10000010)), 6);
+    auto instances = [&]() {
+        std::map<int32_t, int32_t> count;
+        IxUIDRefList placed;
+        if (CompTemplateScanner::FindPlacedTemplate(doc, 10000031, placed))
+            for (int32_t i = 0; i < placed.GetCount(); ++i) {
+                InstSlug slug;
+                EXPECT_EQ(IxSlugUtils::GetSlug(*placed.GetAt(i), slug), 1);
+                ++count[slug.key];
+            }
+        return count;
+    };
+    EXPECT_EQ(instances(), (std::map<int32_t, int32_t>{{4, 2}, {5, 2}}));
+    EXPECT_TRUE(host.driver.Undo(db));
+    EXPECT_EQ(instances(), (std::map<int32_t, int32_t>{{4, 2}})) << "undo takes the second placement away";
+
+    // A template that is not open is not placed and uses no number.
+    EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(20), plain), 0);
+    EXPECT_EQ(module.GetNextInstance(vgbKeyObj(20)), 0);
+}
+
+TEST_F(ModVgbOpenHostTest, TheReceiversAreMadeOutsideAutomationModeOnly) {
+    auto receivers = [] {
+        int32_t count = 0;
+        IxMsgEventManager *messages = IxMsgEventManager::Get();
+        for (int32_t i = 0; messages && i < messages->GetCount(); ++i)
+            count += dynamic_cast<ModVgbMsgEventReceiver *>(messages->GetAt(i)) ? 1 : 0;
+        return count;
+    };
+    ASSERT_NE(IxMsgEventManager::Get(), nullptr);
+    ZTDiscard(app->SetAutomationMode(1), "the test's own mode");
+    EXPECT_EQ(module.Init(), 0);
+    EXPECT_EQ(receivers(), 0);
+    ZTDiscard(app->SetAutomationMode(0), "the test's own mode");
+    EXPECT_EQ(module.Init(), 0);
+    EXPECT_EQ(receivers(), 1);
+}
+
+} // namespace mod_vgb_open_host_test
