@@ -2,7 +2,27 @@
 // database: the slugged items of a spread that name another file than its first one, and the
 // page items that carry no component, section-instance or image slug, each one entry with its
 // texts, file key, template key and blocking marker; a spread selection and ordinary documents.
+// The re-import's refusals before anything is written (no module, switched off, no section
+// slug, a blocking finding of its check) and the one section instance of a text chain.
 #include "app/core/Log.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "db/cnfData.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxTextUtils.h"
+#include "managers/impl/ICentralConfigMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/sections/sections/ModSection.h"
+#include "modules/sections/sections/SectionReimport.h"
+#include "tests/modules/support/FactoryApp.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "datamodel/crmData.h"
@@ -56,6 +76,42 @@ std::ostream &operator<<(std::ostream &out, const Finding &f) {
     return out << "{item " << f.item << ", file " << f.file << ", marker " << f.nonBlocking << ", '" << f.message
                << "'}";
 }
+
+IxModuleManager *g_modules = nullptr;
+IxMsgEventManager *g_messages = nullptr;
+IxSessionData ModuleSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    data.msgEventManager = [] { return g_messages; };
+    return data;
+}
+
+std::vector<std::string> g_alerts;
+int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t defaultButton) {
+    std::string narrow;
+    for (int32_t i = 0; i < text.GetLength(); ++i)
+        narrow.push_back(static_cast<char>(text.GetAt(i)));
+    g_alerts.push_back(narrow);
+    return defaultButton;
+}
+
+// Stands in for the section UI module in the document check: rule 700 on the spreads the
+// re-import put into the selection, whose size at each check is kept.
+class CheckingModule : public ModVeskLayoutBase {
+public:
+    CheckingModule(DataModelFactory *factory, IxUIDRefList &selection)
+        : ModVeskLayoutBase(1052), m_factory(factory), m_selection(selection) {}
+    int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override {
+        selectionSizes.push_back(m_selection.GetCount());
+        SectionCheck(m_factory, m_selection).CheckDocument(document, ruleIds, results);
+        return 0;
+    }
+    std::vector<int32_t> selectionSizes;
+
+private:
+    DataModelFactory *m_factory;
+    IxUIDRefList &m_selection;
+};
 
 const std::string kMixed = "Objects on one spread refer to different VESK documents.";
 const std::string kForeign =
@@ -112,7 +168,48 @@ protected:
         return out;
     }
 
+    // The sections module with its switch as the central configuration says.
+    void Sections(const char16_t *enabled) {
+        auto *config = static_cast<ICentralConfigMgr *>(factory->GetManager(ICentralConfigMgr::kInterfaceId));
+        ASSERT_NE(config, nullptr);
+        ZTObjArr rows;
+        cnfData row;
+        row.cnfnamc = ZTWString(u"VESK");
+        row.cnfsecc = ZTWString(u"Document");
+        row.cnftagc = ZTWString(u"EnableSectionDocuments");
+        row.cnfvalc = ZTWString(enabled);
+        ASSERT_EQ(rows.Add(row), 0);
+        EXPECT_EQ(config->LoadFromRows(rows), 0);
+        config->Release();
+        sections.SetApp(&app);
+        ASSERT_EQ(sections.ReadConfiguration(), 0);
+    }
+    int32_t Reimport(const IxUIDRefList &spreads = IxUIDRefList()) {
+        return SectionReimport(app, selection).ReimportSectionDocument(Doc(), spreads);
+    }
+    int32_t Instance(UID item) {
+        SectionInstSlug slug;
+        return IxSlugUtils::GetSlug(H(item), slug) ? slug.dvfkey * 100 + slug.secinst : 0;
+    }
+
     StorageHost host;
+    IxModuleManager modules;
+    IxMsgEventManager messages;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [this] {
+                                                       g_modules = &modules;
+                                                       g_messages = &messages;
+                                                       return ModuleSession;
+                                                   }()};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, [] {
+                                                    g_alerts.clear();
+                                                    return RecordAlert;
+                                                }()};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> threads{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    modtest::FactoryApp app{factory};
+    IxUIDRefList selection;
+    ModSection sections;
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
     testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
@@ -161,6 +258,59 @@ TEST_F(SectionCheckTest, ASpreadOfOneFileWithItsGroupedMembersSlugged) {
     const UID b = Instance(1, 50, kFileB, 4), loose = Frame(1, 100);
     ASSERT_NE(host.driver.Group(doc, {b, loose}), kInvalidUID);
     EXPECT_EQ(Check({700}), (std::vector<Finding>{{b, kFileB, 0, kMixed}, {loose, 0, 1, kForeign}}));
+}
+
+TEST_F(SectionCheckTest, AReimportThatCanImportNothingSaysWhyAndShowsNoSuccess) {
+    // Without the module's switch, then switched on but on an ordinary document.
+    Instance(0, 0, kFileA, 1);
+    Sections(u"0");
+    EXPECT_EQ(Reimport(), VESKNGERR_SECTION_DOCUMENTS_OFF);
+    Sections(u"1");
+    EXPECT_EQ(Reimport(), VESKNGERR_NOT_SECTION_DOCUMENT);
+    EXPECT_TRUE(g_alerts.empty());
+    // A spread of two files blocks; only the selected spreads are checked, and the selection is
+    // empty again afterwards.
+    MakeSection();
+    Instance(0, 50, kFileB, 2);
+    CheckingModule checking(factory, selection);
+    EXPECT_EQ(Reimport(), VESKNGERR_DOC_CHECK_FAILED);
+    IxUIDRefList second;
+    ASSERT_EQ(second.Add(H(spreads[1])), 0);
+    Frame(1, 0);
+    const int32_t rc = Reimport(second);
+    EXPECT_NE(rc, 0) << "the second spread's file is no database document";
+    EXPECT_NE(rc, VESKNGERR_DOC_CHECK_FAILED) << "a foreign frame does not block";
+    EXPECT_EQ(checking.selectionSizes, (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(selection.GetCount(), 0);
+    // The failed open may tell the user; the success message never comes.
+    for (const std::string &alert : g_alerts)
+        EXPECT_EQ(alert.find("imported"), std::string::npos) << alert;
+}
+
+TEST_F(SectionCheckTest, TheFramesOfATextChainShareTheLowestInstanceOfTheFirstFoundFile) {
+    auto Text = [&](int32_t spread, double left) {
+        return host.driver.TextFrame(doc, host.driver.LayerOf(doc, spread), PMRect(left, 0, left + 40, 40));
+    };
+    auto Slug = [&](UID item, int32_t file, int32_t number) {
+        SectionInstSlug slug(file, number);
+        ASSERT_EQ(InSlugUtils::WriteSlug(H(item), slug), 0);
+    };
+    // A chain over both spreads: A5, none, A3 (A3 wins); one starting B7 then A2 (B7 stays); a
+    // frame of its own.
+    const UID a = Text(0, 0), b = Text(0, 50), c = Text(1, 0);
+    const UID d = Text(0, 100), e = Text(1, 50), lone = Text(1, 100);
+    ASSERT_TRUE(host.driver.ThreadFrames(doc, a, b));
+    ASSERT_TRUE(host.driver.ThreadFrames(doc, b, c));
+    ASSERT_TRUE(host.driver.ThreadFrames(doc, d, e));
+    Slug(a, kFileA, 5);
+    Slug(c, kFileA, 3);
+    Slug(d, kFileB, 7);
+    Slug(e, kFileA, 2);
+    Slug(lone, kFileA, 9);
+    ASSERT_EQ(SectionReimport::UnifyTextChainInstances(Doc()), 0);
+    const int32_t a3 = kFileA * 100 + 3, b7 = kFileB * 100 + 7;
+    EXPECT_EQ((std::vector<int32_t>{Instance(a), Instance(b), Instance(c), Instance(d), Instance(e), Instance(lone)}),
+              (std::vector<int32_t>{a3, a3, a3, b7, b7, kFileA * 100 + 9}));
 }
 
 } // namespace section_check_test
