@@ -315,7 +315,8 @@ int32_t SectionReimport::IsCopyTextOnly(const IxUIDRef &document, const IxUIDRef
             ++marks;
             position = markEnd;
         }
-        if (!gap && position < end)
+        // The frame's range takes in the story's closing character, which is no text.
+        if (!gap && position < (end < length ? end : length))
             gap = true;
         if (marks == 0 || gap) {
             flag = 0;

@@ -3,7 +3,8 @@
 // page items that carry no component, section-instance or image slug, each one entry with its
 // texts, file key, template key and blocking marker; a spread selection and ordinary documents.
 // The re-import's refusals before anything is written (no module, switched off, no section
-// slug, a blocking finding of its check) and the one section instance of a text chain.
+// slug, a blocking finding of its check), the one section instance of a text chain, and text
+// frames that hold nothing but component marks.
 #include "app/core/Log.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -30,10 +31,16 @@
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/records/SectionInstSlug.h"
 #include "host/values/records/SectionSlug.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
@@ -207,6 +214,8 @@ protected:
     testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
     testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
     testsupport::ScopedSlot<IxTextUtilsHost> threads{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
     modtest::FactoryApp app{factory};
     IxUIDRefList selection;
     ModSection sections;
@@ -311,6 +320,41 @@ TEST_F(SectionCheckTest, TheFramesOfATextChainShareTheLowestInstanceOfTheFirstFo
     const int32_t a3 = kFileA * 100 + 3, b7 = kFileB * 100 + 7;
     EXPECT_EQ((std::vector<int32_t>{Instance(a), Instance(b), Instance(c), Instance(d), Instance(e), Instance(lone)}),
               (std::vector<int32_t>{a3, a3, a3, b7, b7, kFileA * 100 + 9}));
+}
+
+TEST_F(SectionCheckTest, OnlyTextFramesOfMarksWithoutGapsAreCopyTextOnly) {
+    struct Case {
+        const char *name;
+        std::u16string text;
+        std::vector<std::pair<int32_t, int32_t>> marks; // start, length
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"two marks end to end", u"AppleTea", {{0, 5}, {5, 3}}, 1},
+        {"a gap between", u"Apple Tea", {{0, 5}, {6, 3}}, 0},
+        {"text before", u" AppleTea", {{1, 8}}, 0},
+        {"text after", u"AppleTea.", {{0, 8}}, 0},
+        {"no mark", u"AppleTea", {}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const UID frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc, 0), PMRect(0, 0, 200, 100));
+        const UID story = host.driver.StoryOf(doc, frame);
+        ASSERT_TRUE(host.driver.SetStoryText(doc, story, c.text));
+        int32_t key = 1;
+        for (const auto &[start, length] : c.marks) {
+            KomMark mark(key++, 2, 3);
+            ASSERT_EQ(IxMarkTextUtils::CreateMark(H(story), start, length, mark), 0);
+        }
+        int32_t flag = -1;
+        ASSERT_EQ(SectionReimport::IsCopyTextOnly(Doc(), IxUIDRefList(H(frame)), flag), 0);
+        EXPECT_EQ(flag, c.expected);
+        // Behind a frame of marks only, a frame with other text decides; a graphic frame ends the look.
+        IxUIDRefList items(H(frame));
+        ASSERT_EQ(items.Add(H(Frame(0, 300))), 0);
+        ASSERT_EQ(SectionReimport::IsCopyTextOnly(Doc(), items, flag), 0);
+        EXPECT_EQ(flag, c.expected);
+    }
 }
 
 } // namespace section_check_test
