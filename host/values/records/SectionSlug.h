@@ -1,5 +1,7 @@
-// Section slug: a section document, with the catalogue, template and the documents of the
-// section. The leading version is carried unchanged; no reader looks at it.
+// Section slug: a section document, with the catalogue, its variant, the template and the
+// documents of the section. dokkeys holds one document-variant file key (dvfkeyi) per spread, in
+// spread order: the file whose document the spread shows. The leading version is carried
+// unchanged; no reader looks at it.
 #pragma once
 
 #include "base/core/container/ZTKeyArr.h"

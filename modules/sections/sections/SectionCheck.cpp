@@ -2,6 +2,7 @@
 
 #include "app/core/Log.h"
 #include "app/core/LogKind.h"
+#include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -21,6 +22,7 @@
 #include "ix/utils/IxUIDRefUtils.h"
 #include "managers/proxies/LogMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/sections/sections/ModSectionUI.h"
 
 #include <new>
 
@@ -140,4 +142,10 @@ void SectionCheck::CheckForeignObjects(const IxUIDRef &document, ZTObjArr &logKe
                 return;
         }
     }
+}
+
+int32_t ModSectionUI::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) {
+    if (VeskLayoutAppImpl *app = GetApp())
+        SectionCheck(app->GetDataModelFactory(), ReimportSelection).CheckDocument(document, ruleIds, results);
+    return 0;
 }

@@ -45,6 +45,7 @@
 #include "modules/compcmds/CmdUpdateCorrectionLayerComps.h"
 #include "modules/sections/sections/DocSectionInstance.h"
 #include "modules/sections/sections/ModSection.h"
+#include "modules/sections/sections/ModSectionUI.h"
 #include "modules/sections/sections/SectionCheck.h"
 #include "modules/sections/sections/SectionInstanceScanner.h"
 
@@ -325,4 +326,11 @@ int32_t SectionReimport::IsCopyTextOnly(const IxUIDRef &document, const IxUIDRef
         flag = 1;
     }
     return 0;
+}
+
+int32_t ModSectionUI::ReimportSectionDocument(const IxUIDRef &document, const IxUIDRefList &spreads) {
+    VeskLayoutAppImpl *app = GetApp();
+    // Without the application nobody is logged in: there is nothing to write back into.
+    return app ? SectionReimport(*app, ReimportSelection).ReimportSectionDocument(document, spreads)
+               : VESKNGERR_SECTION_DOCUMENTS_OFF;
 }

@@ -2,11 +2,10 @@
 // database: the slugged items of a spread that name another file than its first one, and the
 // page items that carry no component, section-instance or image slug, each one entry with its
 // texts, file key, template key and blocking marker; a spread selection and ordinary documents.
-// The re-import's refusals before anything is written (no module, switched off, no section
+// The section UI module's re-import: its refusals before anything is written (no module, switched off, no section
 // slug, a blocking finding of its check), the one section instance of a text chain, and text
 // frames that hold nothing but component marks.
 #include "app/core/Log.h"
-#include "app/core/ModVeskLayoutBase.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "db/cnfData.h"
 #include "host/core/InBoxScanerRoutines.h"
@@ -22,6 +21,7 @@
 #include "managers/impl/ICentralConfigMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/sections/sections/ModSection.h"
+#include "modules/sections/sections/ModSectionUI.h"
 #include "modules/sections/sections/SectionReimport.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "base/core/container/ZTObjArr.h"
@@ -102,24 +102,6 @@ int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, 
     return defaultButton;
 }
 
-// Stands in for the section UI module in the document check: rule 700 on the spreads the
-// re-import put into the selection, whose size at each check is kept.
-class CheckingModule : public ModVeskLayoutBase {
-public:
-    CheckingModule(DataModelFactory *factory, IxUIDRefList &selection)
-        : ModVeskLayoutBase(1052), m_factory(factory), m_selection(selection) {}
-    int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override {
-        selectionSizes.push_back(m_selection.GetCount());
-        SectionCheck(m_factory, m_selection).CheckDocument(document, ruleIds, results);
-        return 0;
-    }
-    std::vector<int32_t> selectionSizes;
-
-private:
-    DataModelFactory *m_factory;
-    IxUIDRefList &m_selection;
-};
-
 const std::string kMixed = "Objects on one spread refer to different VESK documents.";
 const std::string kForeign =
     "The object is neither a (copy of a) VESK component nor an asset from the VESK asset database.";
@@ -189,10 +171,11 @@ protected:
         EXPECT_EQ(config->LoadFromRows(rows), 0);
         config->Release();
         sections.SetApp(&app);
+        ui.SetApp(&app);
         ASSERT_EQ(sections.ReadConfiguration(), 0);
     }
     int32_t Reimport(const IxUIDRefList &spreads = IxUIDRefList()) {
-        return SectionReimport(app, selection).ReimportSectionDocument(Doc(), spreads);
+        return ui.ReimportSectionDocument(Doc(), spreads);
     }
     int32_t Instance(UID item) {
         SectionInstSlug slug;
@@ -217,8 +200,9 @@ protected:
     testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
     testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
     modtest::FactoryApp app{factory};
-    IxUIDRefList selection;
     ModSection sections;
+    // Its document check answers rule 700 during the re-import.
+    ModSectionUI ui;
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
     testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
@@ -281,7 +265,6 @@ TEST_F(SectionCheckTest, AReimportThatCanImportNothingSaysWhyAndShowsNoSuccess) 
     // empty again afterwards.
     MakeSection();
     Instance(0, 50, kFileB, 2);
-    CheckingModule checking(factory, selection);
     EXPECT_EQ(Reimport(), VESKNGERR_DOC_CHECK_FAILED);
     IxUIDRefList second;
     ASSERT_EQ(second.Add(H(spreads[1])), 0);
@@ -289,8 +272,7 @@ TEST_F(SectionCheckTest, AReimportThatCanImportNothingSaysWhyAndShowsNoSuccess) 
     const int32_t rc = Reimport(second);
     EXPECT_NE(rc, 0) << "the second spread's file is no database document";
     EXPECT_NE(rc, VESKNGERR_DOC_CHECK_FAILED) << "a foreign frame does not block";
-    EXPECT_EQ(checking.selectionSizes, (std::vector<int32_t>{0, 1}));
-    EXPECT_EQ(selection.GetCount(), 0);
+    EXPECT_EQ(ui.ReimportSelection.GetCount(), 0);
     // The failed open may tell the user; the success message never comes.
     for (const std::string &alert : g_alerts)
         EXPECT_EQ(alert.find("imported"), std::string::npos) << alert;
