@@ -2,9 +2,10 @@
 // database: the slugged items of a spread that name another file than its first one, and the
 // page items that carry no component, section-instance or image slug, each one entry with its
 // texts, file key, template key and blocking marker; a spread selection and ordinary documents.
-// The section UI module's re-import: its refusals before anything is written (no module, switched off, no section
-// slug, a blocking finding of its check), the one section instance of a text chain, and text
-// frames that hold nothing but component marks.
+// The section UI module's re-import: its refusals before anything is written (no module,
+// switched off, no section slug, a blocking finding of its check), the one section instance of a
+// text chain, and text frames that hold nothing but component marks; a spread written back into the database document
+// of its file key (a document manager that holds the weekly flyer open).
 #include "app/core/Log.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "db/cnfData.h"
@@ -19,6 +20,11 @@
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "managers/impl/ICentralConfigMgr.h"
+#include "managers/impl/IDocumentMgr.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/ObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/sections/sections/ModSection.h"
 #include "modules/sections/sections/ModSectionUI.h"
@@ -48,11 +54,14 @@
 #include "managers/proxies/LogMgr.h"
 #include "modules/sections/sections/SectionCheck.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -100,6 +109,22 @@ int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, 
         narrow.push_back(static_cast<char>(text.GetAt(i)));
     g_alerts.push_back(narrow);
     return defaultButton;
+}
+
+// The central configuration's switch of section documents, read by the module.
+void SwitchSections(DataModelFactory *factory, ModSection &sections, const char16_t *enabled) {
+    auto *config = static_cast<ICentralConfigMgr *>(factory->GetManager(ICentralConfigMgr::kInterfaceId));
+    ASSERT_NE(config, nullptr);
+    ZTObjArr rows;
+    cnfData row;
+    row.cnfnamc = ZTWString(u"VESK");
+    row.cnfsecc = ZTWString(u"Document");
+    row.cnftagc = ZTWString(u"EnableSectionDocuments");
+    row.cnfvalc = ZTWString(enabled);
+    ASSERT_EQ(rows.Add(row), 0);
+    EXPECT_EQ(config->LoadFromRows(rows), 0);
+    config->Release();
+    ASSERT_EQ(sections.ReadConfiguration(), 0);
 }
 
 const std::string kMixed = "Objects on one spread refer to different VESK documents.";
@@ -159,20 +184,9 @@ protected:
 
     // The sections module with its switch as the central configuration says.
     void Sections(const char16_t *enabled) {
-        auto *config = static_cast<ICentralConfigMgr *>(factory->GetManager(ICentralConfigMgr::kInterfaceId));
-        ASSERT_NE(config, nullptr);
-        ZTObjArr rows;
-        cnfData row;
-        row.cnfnamc = ZTWString(u"VESK");
-        row.cnfsecc = ZTWString(u"Document");
-        row.cnftagc = ZTWString(u"EnableSectionDocuments");
-        row.cnfvalc = ZTWString(enabled);
-        ASSERT_EQ(rows.Add(row), 0);
-        EXPECT_EQ(config->LoadFromRows(rows), 0);
-        config->Release();
         sections.SetApp(&app);
         ui.SetApp(&app);
-        ASSERT_EQ(sections.ReadConfiguration(), 0);
+        SwitchSections(factory, sections, enabled);
     }
     int32_t Reimport(const IxUIDRefList &spreads = IxUIDRefList()) {
         return ui.ReimportSectionDocument(Doc(), spreads);
@@ -337,6 +351,156 @@ TEST_F(SectionCheckTest, OnlyTextFramesOfMarksWithoutGapsAreCopyTextOnly) {
         ASSERT_EQ(SectionReimport::IsCopyTextOnly(Doc(), items, flag), 0);
         EXPECT_EQ(flag, c.expected);
     }
+}
+
+// The document manager's open, save and release of database documents, as the re-import calls
+// them, on the weekly flyer as the documents module holds it open.
+class FlyerDocuments : public domaindoubles::Double<IDocumentMgr> {
+public:
+    FlyerDocuments(ZTUnknown *context, Document *flyer) : Double(context), m_flyer(flyer) {}
+    Document *FindDocument(const dvfKeyObj &key) override {
+        return key.dvfkeyi == demosession::WeeklyFlyerKeys::kDvf ? m_flyer : nullptr;
+    }
+    Document *GetLoadedDocument(const dvfKeyObj &key) override { return FindDocument(key); }
+    // The flyer's rows as its open cached them.
+    DocVarFile *FindVariantFile(const dvfKeyObj &key) override {
+        return dynamic_cast<DocVarFile *>(ObjectMgr(context, demosession::WeeklyFlyerKeys::kFileStore).Find(key));
+    }
+    CatalogDocument *FindCatalogDocument(const dokKeyObj &key) override {
+        return dynamic_cast<CatalogDocument *>(
+            ObjectMgr(context, demosession::WeeklyFlyerKeys::kCatalogDocumentStore).Find(key));
+    }
+    CatalogDocument *FindCatalogDocumentOfVariantFile(const dvfKeyObj &key) override {
+        const DocVarFile *file = FindVariantFile(key);
+        const DocumentVariant *variant =
+            file ? dynamic_cast<DocumentVariant *>(ObjectMgr(context, demosession::WeeklyFlyerKeys::kVariantStore)
+                                                       .Find(dvaKeyObj(file->GetData().dvfdvakeyi)))
+                 : nullptr;
+        return variant ? FindCatalogDocument(dokKeyObj(variant->GetData().dvadokkeyi, file->GetData().dvfkavkeyi))
+                       : nullptr;
+    }
+    int32_t LoadDocumentDefaultPagination(const dvfKeyObj &file, const kavKeyObj &, const kavKeyObj &, ZTNotify *,
+                                          Document **loaded, int32_t, int32_t) override {
+        calls.push_back("load " + std::to_string(file.dvfkeyi));
+        *loaded = file.dvfkeyi == demosession::WeeklyFlyerKeys::kDvf ? m_flyer : nullptr;
+        return *loaded ? 0 : VESKNGERR_DVF_NOTFOUND;
+    }
+    int32_t SaveDocument(const dvfKeyObj &file, ZTNotify *, IMergeObjectHelper *merge) override {
+        calls.push_back("save " + std::to_string(file.dvfkeyi) + (merge ? " merging" : ""));
+        return 0;
+    }
+    void ReleaseDocument(const dvfKeyObj &file, int32_t unlock) override {
+        calls.push_back("release " + std::to_string(file.dvfkeyi) + " " + std::to_string(unlock));
+    }
+    std::vector<std::string> calls;
+
+private:
+    Document *m_flyer;
+};
+
+// A login of its own: the flyer's components change.
+class SectionReimportTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        using K = demosession::WeeklyFlyerKeys;
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps) VALUES (" +
+            std::to_string(kLeftOut) + ", " + std::to_string(K::kVariant) + ", 18901000, " + std::to_string(K::kDok) +
+            ", 'Pear headline', 1, 2);");
+        // The fruit stand's components come with it, as the flyer's open loads its elements.
+        Document *stand = nullptr;
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(K::kTemplate), proKeyObj(18901000, K::kVariant),
+                                                           nullptr, &stand, 2, 63),
+                  0)
+            << log.All();
+        ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
+        documents = new FlyerDocuments(ObjectModel(), flyer);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, documents), 0);
+        doc = host.driver.NewDocument("section");
+        ASSERT_NE(doc, nullptr);
+        ASSERT_NE(host.driver.AddSpread(doc, 2), kInvalidUID);
+        spreads = host.driver.Spreads(doc);
+        ASSERT_EQ(spreads.size(), 2u);
+        // The login's factory exists from here on.
+        app = std::make_unique<modtest::FactoryApp>(factory);
+        sections.SetApp(app.get());
+        ui.SetApp(app.get());
+        ASSERT_NO_FATAL_FAILURE(SwitchSections(factory, sections, u"1"));
+    }
+    IxUIDRef H(UID uid) const { return StorageHost::Handle(doc, uid); }
+    IxUIDRef Doc() const { return H(doc->GetRootUID()); }
+
+    static constexpr int32_t kLeftOut = 18907101;
+    StorageHost host;
+    IxModuleManager modules;
+    IxMsgEventManager messages;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [this] {
+                                                       g_modules = &modules;
+                                                       g_messages = &messages;
+                                                       return ModuleSession;
+                                                   }()};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, [] {
+                                                    g_alerts.clear();
+                                                    return RecordAlert;
+                                                }()};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> threads{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    std::unique_ptr<modtest::FactoryApp> app;
+    ModSection sections;
+    ModSectionUI ui;
+    Document *flyer = nullptr;
+    FlyerDocuments *documents = nullptr;
+    IDataBase *doc = nullptr;
+    std::vector<UID> spreads;
+};
+
+TEST_F(SectionReimportTest, ASpreadIsWrittenBackIntoItsDocumentAndAGoneComponentsItemsBecomeNew) {
+    using K = demosession::WeeklyFlyerKeys;
+    // The flyer on the first spread, another document on the second; the first spread holds an
+    // instance of a component that is no longer in the database.
+    ZTKeyArr files;
+    ASSERT_EQ(files.Add(K::kDvf), 0);
+    ASSERT_EQ(files.Add(kFileB), 0);
+    SectionSlug section(0, K::kCatalog, K::kVariant, K::kTemplate, &files);
+    ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), section), 0);
+    const UID gone = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(0, 0, 40, 40));
+    KomSlug component(18907999, 18901000, K::kVariant, 0, 2, 1);
+    SectionInstSlug instance(K::kDvf, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(gone), component), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(gone), instance), 0);
+    ZTObjArr flyerComponents;
+    ASSERT_EQ(ClientComponentMgr(factory).SelectDocumentComponents(flyer->GetDvfKey(), flyerComponents), 0);
+    LComponent *leftOut = ClientComponentMgr(factory).FindComponent(komKeyObj(kLeftOut, K::kVariant), 0);
+    ASSERT_NE(leftOut, nullptr);
+    ASSERT_EQ(leftOut->GetData().komdokkeyi, K::kDok);
+
+    IxUIDRefList first;
+    ASSERT_EQ(first.Add(H(spreads[0])), 0);
+    ASSERT_EQ(ui.ReimportSectionDocument(Doc(), first), 0) << log.All() << testing::PrintToString(documents->calls);
+    const std::string file = std::to_string(K::kDvf);
+    EXPECT_EQ(documents->calls,
+              (std::vector<std::string>{"load " + file, "save " + file + " merging", "release " + file + " 1"}))
+        << "only the selected spread's document";
+    KomSlug noComponent;
+    SectionInstSlug noInstance;
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(gone), noComponent), 0);
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(gone), noInstance), 0);
+    EXPECT_EQ(leftOut->GetData().komdokkeyi, 0) << "not on its spread: no longer placed in the flyer";
+    EXPECT_EQ(g_alerts, std::vector<std::string>{"The changes in section document were imported"});
+
+    // All spreads: the second one's document cannot be opened; the flyer was written first.
+    documents->calls.clear();
+    g_alerts.clear();
+    EXPECT_EQ(ui.ReimportSectionDocument(Doc(), IxUIDRefList()), VESKNGERR_DVF_NOTFOUND);
+    EXPECT_EQ(documents->calls, (std::vector<std::string>{"load " + file, "save " + file + " merging",
+                                                          "release " + file + " 1", "load " + std::to_string(kFileB)}));
+    EXPECT_TRUE(g_alerts.empty());
 }
 
 } // namespace section_check_test
