@@ -10,6 +10,18 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "db/cnfData.h"
 #include "host/core/InBoxScanerRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/ui/snapshots/InSnapShotRoutines.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxStory.h"
+#include "ix/window/IxSnapShotUtils.h"
+#include "modules/components/ModComp.h"
 #include "host/document/documents/InLayObjUtilsRoutines.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "ix/core/IxAlert.h"
@@ -409,6 +421,12 @@ protected:
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps) VALUES (" +
             std::to_string(kLeftOut) + ", " + std::to_string(K::kVariant) + ", 18901000, " + std::to_string(K::kDok) +
             ", 'Pear headline', 1, 2);");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, kompoxi, "
+            "kompoyi) VALUES (" +
+            std::to_string(kKept) + ", " + std::to_string(K::kVariant) + ", 18901000, " + std::to_string(K::kDok) +
+            ", 'Crate picture', 1, 2, 0, 0);");
+        // As the application's start-up sets it: new layout objects are the host's.
+        IxSettings().hostKind = IxHostKind::Host;
         // The fruit stand's components come with it, as the flyer's open loads its elements.
         Document *stand = nullptr;
         ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(K::kTemplate), proKeyObj(18901000, K::kVariant),
@@ -428,11 +446,16 @@ protected:
         sections.SetApp(app.get());
         ui.SetApp(app.get());
         ASSERT_NO_FATAL_FAILURE(SwitchSections(factory, sections, u"1"));
+        components = std::make_unique<ModComp>(factory);
+    }
+    void TearDown() override {
+        components.reset();
+        EditorSession::TearDown();
     }
     IxUIDRef H(UID uid) const { return StorageHost::Handle(doc, uid); }
     IxUIDRef Doc() const { return H(doc->GetRootUID()); }
 
-    static constexpr int32_t kLeftOut = 18907101;
+    static constexpr int32_t kLeftOut = 18907101, kKept = 18907102;
     StorageHost host;
     IxModuleManager modules;
     IxMsgEventManager messages;
@@ -451,7 +474,15 @@ protected:
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
     testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSlot<IxSnapShotHost> snapshots{IxSnapShotHostSlot, InSnapShotUtilsRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
     std::unique_ptr<modtest::FactoryApp> app;
+    std::unique_ptr<ModComp> components;
     ModSection sections;
     ModSectionUI ui;
     Document *flyer = nullptr;
@@ -479,6 +510,14 @@ TEST_F(SectionReimportTest, ASpreadIsWrittenBackIntoItsDocumentAndAGoneComponent
     LComponent *leftOut = ClientComponentMgr(factory).FindComponent(komKeyObj(kLeftOut, K::kVariant), 0);
     ASSERT_NE(leftOut, nullptr);
     ASSERT_EQ(leftOut->GetData().komdokkeyi, K::kDok);
+    // A component of the flyer on its spread, moved there by the user.
+    const UID kept = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(100, 50, 160, 90));
+    KomSlug keptSlug(kKept, 18901000, K::kVariant, 0, 2, 1);
+    SectionInstSlug keptInstance(K::kDvf, 2);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(kept), keptSlug), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(kept), keptInstance), 0);
+    LComponent *keptRow = ClientComponentMgr(factory).FindComponent(komKeyObj(kKept, K::kVariant), 0);
+    ASSERT_NE(keptRow, nullptr);
 
     IxUIDRefList first;
     ASSERT_EQ(first.Add(H(spreads[0])), 0);
@@ -492,6 +531,10 @@ TEST_F(SectionReimportTest, ASpreadIsWrittenBackIntoItsDocumentAndAGoneComponent
     EXPECT_EQ(IxSlugUtils::GetSlug(H(gone), noComponent), 0);
     EXPECT_EQ(IxSlugUtils::GetSlug(H(gone), noInstance), 0);
     EXPECT_EQ(leftOut->GetData().komdokkeyi, 0) << "not on its spread: no longer placed in the flyer";
+    EXPECT_EQ(keptRow->GetData().komdokkeyi, K::kDok) << "on its spread: still placed";
+    SectionInstSlug after;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(kept), after), 1);
+    EXPECT_EQ(after, keptInstance) << "the instance keeps its number";
     EXPECT_EQ(g_alerts, std::vector<std::string>{"The changes in section document were imported"});
 
     // All spreads: the second one's document cannot be opened; the flyer was written first.
