@@ -11,6 +11,7 @@
 #include "ix/core/IxStorageReader.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace ix_msg_event_manager {
 
@@ -174,6 +175,7 @@ int32_t IxMsgEventManager::DeliverTaken(const IxUIDRef *doc, ZTNotify *progress)
     const IxEventHostRoutines &host = IxEventHostRoutinesSlot.Get();
     BeginProgress(progress);
     int32_t result = 0;
+    ZTKeyArr waiting;
     for (int32_t i = 0; i < n; ++i) {
         const int32_t id = taken.ids.GetAt(i);
         const IxUIDRef &target = *taken.targets.GetAt(i);
@@ -189,6 +191,9 @@ int32_t IxMsgEventManager::DeliverTaken(const IxUIDRef *doc, ZTNotify *progress)
             if (open) {
                 UpdateProgress(progress, text, i, n);
                 deliver = target == *doc || (id == 2 && host.isDocRecovered && host.isDocRecovered(target) != 0);
+                // Another open document's message waits for that document's turn in front.
+                if (!deliver && waiting.Add(i) != 0)
+                    LogDropped(id, text, ZTErr::ALLOCERR);
             }
         } else if (deliver) {
             UpdateProgress(progress, text, i, n);
@@ -204,5 +209,28 @@ int32_t IxMsgEventManager::DeliverTaken(const IxUIDRef *doc, ZTNotify *progress)
         });
     }
     EndProgress(progress);
+    if (waiting.GetCount() == 0)
+        return result;
+    // The waiting messages are older than what receivers posted during the delivery: they go first.
+    std::vector<ZTBuffer *> payloads(waiting.GetCount());
+    for (int32_t k = waiting.GetCount() - 1; k >= 0; --k)
+        payloads[k] = static_cast<ZTBuffer *>(taken.buffers.RemoveAt(waiting.GetAt(k)));
+    const int32_t posted = m_ids.GetCount();
+    for (int32_t k = 0; k < waiting.GetCount(); ++k) {
+        const int32_t i = waiting.GetAt(k);
+        if (const int32_t err = Enqueue(taken.ids.GetAt(i), payloads[k], *taken.targets.GetAt(i), taken.texts.GetAt(i)))
+            LogDropped(taken.ids.GetAt(i), taken.texts.GetAt(i), err);
+    }
+    for (int32_t k = 0; k < posted; ++k) {
+        const int32_t id = m_ids.GetAt(0);
+        const IxUIDRef target = *m_targets.GetAt(0);
+        const ZTWString text = m_texts.GetAt(0);
+        auto *payload = static_cast<ZTBuffer *>(m_buffers.RemoveAt(0));
+        m_ids.RemoveAt(0);
+        m_targets.RemoveAt(0);
+        m_texts.RemoveAt(0);
+        if (const int32_t err = Enqueue(id, payload, target, text))
+            LogDropped(id, text, err);
+    }
     return result;
 }

@@ -160,7 +160,7 @@ int32_t ModSectionUI::CreateSectionDocument(const DocParam &param) {
     if (rc == 0)
         rc = MakeSectionFileName(sectionFile);
     if (rc == 0)
-        rc = templateFile.Copy(sectionFile, 1, 0);
+        rc = templateFile.CopyFile(sectionFile, 1);
     IxUIDRef document;
     if (rc == 0)
         rc = IxDocUtils::OpenDocument(sectionFile, document, 1);

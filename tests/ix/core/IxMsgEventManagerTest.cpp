@@ -149,8 +149,14 @@ TEST_F(IxMsgEventManagerTest, PostingWithTheDropFlagKeepsOneMessageOfTheId) {
 }
 
 TEST_F(IxMsgEventManagerTest, QueuedMessagesGoToTheirDocumentAndThoseForAClosedOneAreDropped) {
-    new Receiver("r", 1, {1, 2, 3, 4, 5, 6});
+    // A message for another open document waits for that document's turn in front.
+    auto *receiver = new Receiver("r", 1, {1, 2, 3, 4, 5, 6});
     Payload payload = MakePayload(7, u"x");
+    // Posted during the delivery, for the other document: it queues behind the older waiting one.
+    receiver->onMessage = [&](int32_t id) {
+        if (id == 1)
+            EXPECT_EQ(IxMsgUtils::PostTargetMessage(5, payload, kOther, ZTWString(u"other, later")), 0);
+    };
     ASSERT_EQ(IxMsgUtils::PostMessage(1, 0, ZTWString(u"no target")), 0);
     ASSERT_EQ(IxMsgUtils::PostTargetMessage(2, payload, kFront, ZTWString(u"front")), 0);
     ASSERT_EQ(IxMsgUtils::PostTargetMessage(3, payload, kClosed, ZTWString(u"closed")), 0);
@@ -161,6 +167,17 @@ TEST_F(IxMsgEventManagerTest, QueuedMessagesGoToTheirDocumentAndThoseForAClosedO
 
     EXPECT_EQ(manager.DeliverQueuedFor(kFront, nullptr), 0);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"r:1", "r:2 7 x", "r:2 7 x"}));
+    // The recovered document's message other than 2 waits too.
+    EXPECT_EQ(Queued(manager), (std::vector<int32_t>{4, 5, 5}));
+    receiver->onMessage = nullptr;
+    EXPECT_EQ(manager.DeliverQueuedFor(kFront, nullptr), 0);
+    EXPECT_EQ(Queued(manager), (std::vector<int32_t>{4, 5, 5}));
+    g_calls.clear();
+    EXPECT_EQ(manager.DeliverQueuedFor(kOther, nullptr), 0);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r:4 7 x", "r:5 7 x"}));
+    EXPECT_EQ(Queued(manager), std::vector<int32_t>{5});
+    g_open.erase(kRecovered.GetDatabase());
+    EXPECT_EQ(manager.DeliverQueuedFor(kFront, nullptr), 0);
     EXPECT_EQ(manager.GetQueuedCount(), 0);
 
     // Without a document only the messages without target are delivered.

@@ -13,6 +13,8 @@
 #include "datamodel/kvtData.h"
 #include "host/values/records/SectionInstSlug.h"
 #include "host/values/records/SectionSlug.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxHostAlert.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxSessionData.h"
@@ -269,6 +271,28 @@ TEST_F(ModSectionReceiverTest, OpenedSectionDocumentsAreRegisteredWithTheirNextF
     EXPECT_EQ(sections->GetOpenDocuments().Find(second), 0);
     EXPECT_EQ(sections->GetInstanceCounter(first), 0);
     EXPECT_EQ(sections->GetInstanceCounter(second), 1) << "the other document's counter stays";
+}
+
+std::vector<int32_t> g_alerts;
+IxHostAlert AlertRecorder() {
+    IxHostAlert alert;
+    alert.errorAlert = [](int32_t code) { g_alerts.push_back(code); };
+    return alert;
+}
+
+TEST_F(ModSectionReceiverTest, ASectionDocumentWhoseScanFailsIsShownAndNotRegistered) {
+    const IxUIDRef document(0x1000, 1);
+    g_documents[{0x1000, 1}] = SectionSlug(0, 15100010, 15100011, 15100020);
+    g_alerts.clear();
+    testsupport::ScopedSlot<IxHostAlert> alerts{IxHostAlertSlot, AlertRecorder};
+    IxBoxScanerHost broken = OneSpread();
+    broken.getSpreads = [](const IxUIDRef &, IxUIDRefList &) { return int32_t{0x70019}; };
+    walk.Fill([broken] { return broken; });
+    Deliver(2, document);
+    EXPECT_EQ(g_alerts, std::vector<int32_t>{0x70019});
+    EXPECT_EQ(sections->GetOpenDocuments().GetCount(), 0);
+    EXPECT_EQ(sections->GetInstanceCounter(document), 0);
+    EXPECT_EQ(Queued1111(), 1) << "the palette still hears of it";
 }
 
 class ModSectionDemoTest : public demosession::EditorSession {
