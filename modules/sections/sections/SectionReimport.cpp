@@ -68,6 +68,12 @@ int32_t SectionReimport::ReimportSectionDocument(const IxUIDRef &document, const
         rc = VESKNGERR_SECTION_DOCUMENTS_OFF;
     else if (IxSlugUtils::GetSlugUnchecked(document, slug) == 0)
         rc = VESKNGERR_NOT_SECTION_DOCUMENT;
+    // Where a success message used to stand, the user learns why nothing was imported.
+    if (rc != 0) {
+        ZTDiscard(m_app.SetBusy(busy), "the busy flag only keeps idle work away");
+        IxErrorAlert(rc);
+        return rc;
+    }
     if (rc == 0)
         rc = CheckSpreads(document, spreads);
     IxUIDRefList all;

@@ -26,7 +26,7 @@ public:
 
     // spreads: those to write back, empty for all. Without the sections module or with section
     // documents switched off 0xF0091, for a document without a section slug 0xF0090: nothing is
-    // imported and no success is shown. A blocking check finding gives 0xF0051 and writes nothing.
+    // imported, and that error is shown instead of the success. A blocking check finding gives 0xF0051 and writes nothing.
     // The first error of a spread ends the loop; spreads already written stay written and the
     // section document is not saved. On success the final message is shown.
     [[nodiscard]] int32_t ReimportSectionDocument(const IxUIDRef &document, const IxUIDRefList &spreads);

@@ -286,7 +286,9 @@ TEST_F(SectionCheckTest, AReimportThatCanImportNothingSaysWhyAndShowsNoSuccess) 
     EXPECT_EQ(Reimport(), VESKNGERR_SECTION_DOCUMENTS_OFF);
     Sections(u"1");
     EXPECT_EQ(Reimport(), VESKNGERR_NOT_SECTION_DOCUMENT);
-    EXPECT_TRUE(g_alerts.empty());
+    // The error is shown (the test's error handler names the code) in place of the success.
+    EXPECT_EQ(g_alerts, (std::vector<std::string>{"message F0091", "message F0090"}));
+    g_alerts.clear();
     // A spread of two files blocks; only the selected spreads are checked, and the selection is
     // empty again afterwards.
     MakeSection();
