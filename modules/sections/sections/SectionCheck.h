@@ -30,7 +30,7 @@ public:
     // Both parts, in this order, on a section document; nothing for another document or without a
     // session. The keys of the filed entries are appended to logKeys.
     void CheckDocument(const IxUIDRef &document, const ZTObjArr &ruleKeys, ZTObjArr &logKeys);
-    // A spread list or item list that cannot be read ends the part silently, and so does an entry
+    // A spread list or item list that cannot be read ends that check silently, and so does an entry
     // the log does not take.
     void CheckSpreadFiles(const IxUIDRef &document, ZTObjArr &logKeys);
     void CheckForeignObjects(const IxUIDRef &document, ZTObjArr &logKeys);
