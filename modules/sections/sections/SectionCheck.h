@@ -27,7 +27,7 @@ public:
     // 1 when the rule keys (crmKeyObj) hold rule 700.
     static int32_t IsWanted(const ZTObjArr &ruleKeys);
 
-    // Both parts, in this order, on a section document; nothing for another document or without a
+    // Both checks, in this order, on a section document; nothing for another document or without a
     // session. The keys of the filed entries are appended to logKeys.
     void CheckDocument(const IxUIDRef &document, const ZTObjArr &ruleKeys, ZTObjArr &logKeys);
     // A spread list or item list that cannot be read ends that check silently, and so does an entry
