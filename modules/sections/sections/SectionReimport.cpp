@@ -22,6 +22,7 @@
 #include "host/values/records/SectionSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxNotify.h"
 #include "ix/objects/InErrors.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxLayObjUtils.h"
@@ -74,8 +75,12 @@ int32_t SectionReimport::ReimportSectionDocument(const IxUIDRef &document, const
         IxErrorAlert(rc);
         return rc;
     }
-    if (rc == 0)
-        rc = CheckSpreads(document, spreads);
+    // One nesting level of the application's progress for the whole write-back; the database
+    // documents' loads and saves show theirs inside it.
+    m_progress = m_app.GetProgressNotifier();
+    if (m_progress)
+        m_progress->Begin(0);
+    rc = CheckSpreads(document, spreads);
     IxUIDRefList all;
     if (rc == 0)
         rc = IxUIDRefUtils::GetSpreads(document, all);
@@ -96,6 +101,9 @@ int32_t SectionReimport::ReimportSectionDocument(const IxUIDRef &document, const
         if (IxDocUtils::GetDocFilePath(document, path) == 0 && path.GetPartCount() > 0)
             rc = IxDocUtils::SaveDocumentToPath(document, path);
     }
+    if (m_progress)
+        m_progress->End();
+    m_progress = nullptr;
     ZTDiscard(m_app.SetBusy(busy), "the busy flag only keeps idle work away");
     if (rc == 0) {
         ZTWString text = GetTextById(kImportedText);
@@ -131,7 +139,7 @@ int32_t SectionReimport::ImportSpread(const IxUIDRef &document, const IxUIDRef &
     DocumentMgr documents(m_app.GetDataModelFactory());
     const dvfKeyObj file(fileKey);
     Document *loaded = nullptr;
-    int32_t rc = documents.LoadDocumentDefaultPagination(file, kavKeyObj(variant), kavKeyObj(variant), nullptr,
+    int32_t rc = documents.LoadDocumentDefaultPagination(file, kavKeyObj(variant), kavKeyObj(variant), m_progress,
                                                          &loaded, 1, 1);
     const bool opened = rc == 0 && loaded;
     if (rc == 0 && !loaded)
@@ -156,7 +164,7 @@ int32_t SectionReimport::ImportSpread(const IxUIDRef &document, const IxUIDRef &
     }
     if (rc == 0) {
         VeskMergeObjectHelper merge;
-        rc = documents.SaveDocument(file, nullptr, &merge);
+        rc = documents.SaveDocument(file, m_progress, &merge);
     }
     if (opened)
         documents.ReleaseDocument(file, 1);

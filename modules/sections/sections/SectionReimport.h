@@ -13,6 +13,7 @@ class Document;
 class IxUIDRef;
 class IxUIDRefList;
 class VeskLayoutAppImpl;
+class ZTNotify;
 class ZTObjArr;
 
 class SectionReimport {
@@ -50,4 +51,6 @@ private:
 
     VeskLayoutAppImpl &m_app;
     IxUIDRefList &m_selection;
+    // The application's progress while a write-back runs; null without one.
+    ZTNotify *m_progress = nullptr;
 };

@@ -27,6 +27,7 @@
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxNotify.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxLayObjUtils.h"
@@ -393,18 +394,22 @@ public:
         return variant ? FindCatalogDocument(dokKeyObj(variant->GetData().dvadokkeyi, file->GetData().dvfkavkeyi))
                        : nullptr;
     }
-    int32_t LoadDocumentDefaultPagination(const dvfKeyObj &file, const kavKeyObj &, const kavKeyObj &, ZTNotify *,
-                                          Document **loaded, int32_t, int32_t) override {
-        calls.push_back("load " + std::to_string(file.dvfkeyi));
+    int32_t LoadDocumentDefaultPagination(const dvfKeyObj &file, const kavKeyObj &, const kavKeyObj &,
+                                          ZTNotify *notifier, Document **loaded, int32_t, int32_t) override {
+        calls.push_back("load " + std::to_string(file.dvfkeyi) + Progress(notifier));
         *loaded = file.dvfkeyi == demosession::WeeklyFlyerKeys::kDvf ? m_flyer : nullptr;
         return *loaded ? 0 : VESKNGERR_DVF_NOTFOUND;
     }
-    int32_t SaveDocument(const dvfKeyObj &file, ZTNotify *, IMergeObjectHelper *merge) override {
-        calls.push_back("save " + std::to_string(file.dvfkeyi) + (merge ? " merging" : ""));
+    int32_t SaveDocument(const dvfKeyObj &file, ZTNotify *notifier, IMergeObjectHelper *merge) override {
+        calls.push_back("save " + std::to_string(file.dvfkeyi) + Progress(notifier) + (merge ? " merging" : ""));
         return 0;
     }
     void ReleaseDocument(const dvfKeyObj &file, int32_t unlock) override {
         calls.push_back("release " + std::to_string(file.dvfkeyi) + " " + std::to_string(unlock));
+    }
+    // " at level n" for the application's notifier.
+    static std::string Progress(ZTNotify *notifier) {
+        return notifier ? " at level " + std::to_string(notifier->GetLevel()) : "";
     }
     std::vector<std::string> calls;
 
@@ -445,6 +450,8 @@ protected:
         ASSERT_EQ(spreads.size(), 2u);
         // The login's factory exists from here on.
         app = std::make_unique<modtest::FactoryApp>(factory);
+        // The application owns it.
+        app->SetProgressNotifier(new IxNotify);
         sections.SetApp(app.get());
         ui.SetApp(app.get());
         ASSERT_NO_FATAL_FAILURE(SwitchSections(factory, sections, u"1"));
@@ -525,9 +532,10 @@ TEST_F(SectionReimportTest, ASpreadIsWrittenBackIntoItsDocumentAndAGoneComponent
     ASSERT_EQ(first.Add(H(spreads[0])), 0);
     ASSERT_EQ(ui.ReimportSectionDocument(Doc(), first), 0) << log.All() << testing::PrintToString(documents->calls);
     const std::string file = std::to_string(K::kDvf);
-    EXPECT_EQ(documents->calls,
-              (std::vector<std::string>{"load " + file, "save " + file + " merging", "release " + file + " 1"}))
-        << "only the selected spread's document";
+    EXPECT_EQ(documents->calls, (std::vector<std::string>{"load " + file + " at level 1",
+                                                          "save " + file + " at level 1 merging", "release " + file + " 1"}))
+        << "only the selected spread's document, under one level of the application's progress";
+    EXPECT_EQ(app->GetProgressNotifier()->GetLevel(), 0);
     KomSlug noComponent;
     SectionInstSlug noInstance;
     EXPECT_EQ(IxSlugUtils::GetSlug(H(gone), noComponent), 0);
@@ -543,8 +551,10 @@ TEST_F(SectionReimportTest, ASpreadIsWrittenBackIntoItsDocumentAndAGoneComponent
     documents->calls.clear();
     g_alerts.clear();
     EXPECT_EQ(ui.ReimportSectionDocument(Doc(), IxUIDRefList()), VESKNGERR_DVF_NOTFOUND);
-    EXPECT_EQ(documents->calls, (std::vector<std::string>{"load " + file, "save " + file + " merging",
-                                                          "release " + file + " 1", "load " + std::to_string(kFileB)}));
+    EXPECT_EQ(documents->calls,
+              (std::vector<std::string>{"load " + file + " at level 1", "save " + file + " at level 1 merging",
+                                        "release " + file + " 1", "load " + std::to_string(kFileB) + " at level 1"}));
+    EXPECT_EQ(app->GetProgressNotifier()->GetLevel(), 0) << "also after an error";
     EXPECT_TRUE(g_alerts.empty());
 }
 
