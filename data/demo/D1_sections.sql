@@ -9,6 +9,8 @@ INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (1
 INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (15100010, 15100001, 'Garden catalogue', 'Section documents', 0);
 INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (15100011, 15100010, 15100005, 0, 'Garden spring');
 INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (15100020, 15100001, 0, 'Garden section', 1, NULL, 0);
+-- The template's stored layout, which every load of one of its documents reads.
+INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (15100020, 0, 0, X'56455348');
 INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, dokdvakeyi, doksnei, doksnli, dokvnrs, dokinfc) VALUES (15100101, 15100011, 15100010, 15100020, 15100111, 17, 18, 1, 'Garden tools');
 INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, dokdvakeyi, doksnei, doksnli, dokvnrs, dokinfc) VALUES (15100102, 15100011, 15100010, 15100020, 15100112, 1, 2, 1, 'Garden cover');
 INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, dokdvakeyi, doksnei, doksnli, dokvnrs, dokinfc) VALUES (15100103, 15100011, 15100010, 15100020, 15100113, 9, 10, 1, 'Garden plants');

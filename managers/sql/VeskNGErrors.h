@@ -246,5 +246,8 @@ constexpr int32_t VESKNGERR_VFS_FILE_LOCKED = 0xF001A;  // the file is locked by
 constexpr int32_t VESKNGERR_WS_NOT_LOGGED_IN = 0xF0025; // "Not logged in to VESK Web Services."
 // The automation's document check of a job.
 constexpr int32_t VESKNGERR_DOC_CHECK_FAILED = 0xF0051; // "Document check failed."
+// A section document's re-import that cannot import anything.
+constexpr int32_t VESKNGERR_NOT_SECTION_DOCUMENT = 0xF0090; // "The document is not a section document."
+constexpr int32_t VESKNGERR_SECTION_DOCUMENTS_OFF = 0xF0091; // "Section documents are switched off."
 // The automation's job over every project variant of a document.
 constexpr int32_t VESKNGERR_KAV_NOTFOUND = 0xE0046; // "Project variant could not be found."

@@ -65,6 +65,7 @@ int32_t CmdAutoPlace::Do() {
         if (put) {
             put->SetDocument(m_document);
             put->SetComponent(keys[i]);
+            put->SetPageShift(m_pageShift);
         }
         if (const int32_t placed = RunNested(target, put))
             rc = AskWantContinue(placed, kTextPlaceComponent, 0);

@@ -18,6 +18,9 @@ public:
     explicit CmdAutoPlace(VeskLayoutApp *app);
 
     void SetDocument(Document *document) { m_document = document; }
+    // The pages in front of the document's first page in the host document (a section document
+    // holds several database documents one after the other).
+    void SetPageShift(int32_t shift) { m_pageShift = shift; }
 
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return NothingBody(); }
@@ -29,4 +32,5 @@ private:
     [[nodiscard]] bool IsWanted(const LComponent &component) const;
 
     Document *m_document = nullptr; // not owned
+    int32_t m_pageShift = 0;
 };

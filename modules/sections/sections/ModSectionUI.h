@@ -14,6 +14,7 @@ class DocParam;
 class IxUIDRef;
 class ZTWFileCache;
 class VeskLayoutAppImpl;
+class ZTObjArr;
 class ZTWPath;
 class cltKeyObj;
 class ktyKeyObj;
@@ -55,6 +56,12 @@ public:
     // save's result, or the error of moving the old file.
     [[nodiscard]] static int32_t SaveKeepingOldFile(const ZTWPath &target,
                                                     const std::function<int32_t(const ZTWPath &)> &save);
+
+    // Rule 700 on a section document: the findings of SectionCheck go into results.
+    [[nodiscard]] int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override;
+    // The section document written back into its database documents, as SectionReimport says;
+    // spreads empty for all of them.
+    [[nodiscard]] int32_t ReimportSectionDocument(const IxUIDRef &document, const IxUIDRefList &spreads);
 
     // The spreads of a partial re-import while it runs; empty otherwise.
     IxUIDRefList ReimportSelection;

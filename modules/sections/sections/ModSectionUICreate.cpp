@@ -243,8 +243,10 @@ int32_t ModSectionUI::CreateSectionDocument(const DocParam &param) {
         }
         if (rc == 0) {
             auto *place = new (std::nothrow) CmdAutoPlace(app);
-            if (place)
+            if (place) {
                 place->SetDocument(loaded);
+                place->SetPageShift(pageOffset);
+            }
             rc = Run(document, place);
         }
         if (rc == 0 && loaded) {

@@ -1,0 +1,350 @@
+#include "modules/sections/sections/SectionReimport.h"
+
+#include "app/contracts/DocComponent.h"
+#include "app/core/Log.h"
+#include "app/core/ModCompPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskMergeObjectHelper.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTWString.h"
+#include "base/io/file/ZTWPath.h"
+#include "datamodel/crmData.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/komData.h"
+#include "host/values/records/KomMark.h"
+#include "host/values/records/KomSlug.h"
+#include "host/values/records/SectionInstSlug.h"
+#include "host/values/records/SectionSlug.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxNotify.h"
+#include "ix/objects/InErrors.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxTextBoxScan.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxPageUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/LogMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdSaveComp.h"
+#include "modules/compcmds/CmdUpdateCorrectionLayerComps.h"
+#include "modules/sections/sections/DocSectionInstance.h"
+#include "modules/sections/sections/ModSection.h"
+#include "modules/sections/sections/ModSectionUI.h"
+#include "modules/sections/sections/SectionCheck.h"
+#include "modules/sections/sections/SectionInstanceScanner.h"
+
+#include <new>
+
+namespace section_reimport {
+
+constexpr int32_t kBuckets = 101;
+constexpr int32_t kCopyTextBox = 4;
+
+} // namespace section_reimport
+
+int32_t SectionReimport::ReimportSectionDocument(const IxUIDRef &document, const IxUIDRefList &spreads) {
+    const int32_t busy = m_app.IsBusy();
+    ZTDiscard(m_app.SetBusy(1), "the busy flag only keeps idle work away");
+    int32_t rc = 0;
+    ModSection *sections = FindModSection();
+    SectionSlug slug;
+    if (!sections || !sections->IsEnabled() || !m_app.GetDataModelFactory())
+        rc = VESKNGERR_SECTION_DOCUMENTS_OFF;
+    else if (IxSlugUtils::GetSlugUnchecked(document, slug) == 0)
+        rc = VESKNGERR_NOT_SECTION_DOCUMENT;
+    // Where a success message used to stand, the user learns why nothing was imported.
+    if (rc != 0) {
+        ZTDiscard(m_app.SetBusy(busy), "the busy flag only keeps idle work away");
+        IxErrorAlert(rc);
+        return rc;
+    }
+    // One nesting level of the application's progress for the whole write-back; the database
+    // documents' loads and saves show theirs inside it.
+    m_progress = m_app.GetProgressNotifier();
+    if (m_progress)
+        m_progress->Begin(0);
+    rc = CheckSpreads(document, spreads);
+    IxUIDRefList all;
+    if (rc == 0)
+        rc = IxUIDRefUtils::GetSpreads(document, all);
+    if (rc == 0)
+        rc = UnifyTextChainInstances(document);
+    for (int32_t j = 0; rc == 0 && j < slug.dokkeys.GetCount(); ++j) {
+        // A slug that names more spreads than the document has cannot be written back safely.
+        if (j >= all.GetCount()) {
+            rc = InErr::UNKNOWN_ERROR;
+            break;
+        }
+        if (spreads.GetCount() > 0 && spreads.Find(*all.GetAt(j)) < 0)
+            continue;
+        rc = ImportSpread(document, *all.GetAt(j), j, slug.dokkeys.GetAt(j), slug.kavkey);
+    }
+    if (rc == 0) {
+        ZTWPath path;
+        if (IxDocUtils::GetDocFilePath(document, path) == 0 && path.GetPartCount() > 0)
+            rc = IxDocUtils::SaveDocumentToPath(document, path);
+    }
+    if (m_progress)
+        m_progress->End();
+    m_progress = nullptr;
+    ZTDiscard(m_app.SetBusy(busy), "the busy flag only keeps idle work away");
+    if (rc == 0) {
+        ZTWString text = GetTextById(kImportedText);
+        if (text.IsEmpty())
+            text = ZTWString(u"The changes in section document were imported");
+        ZTDiscard(IxModalAlert(text, IxAlertOk, 1, IxAlertOk), "the message only tells what was done");
+    }
+    return rc;
+}
+
+int32_t SectionReimport::CheckSpreads(const IxUIDRef &document, const IxUIDRefList &spreads) {
+    m_selection.SetSize(0);
+    if (const int32_t rc = m_selection.Append(spreads)) {
+        m_selection.SetSize(0);
+        return rc;
+    }
+    ZTObjArr rules, logKeys;
+    int32_t rc = rules.Add(crmKeyObj(SectionCheck::kRule));
+    if (rc == 0)
+        m_app.RunDocumentChecks(document, rules, logKeys);
+    m_selection.SetSize(0);
+    LogMgr logs(m_app.GetDataModelFactory());
+    for (int32_t i = 0; rc == 0 && i < logKeys.GetCount(); ++i) {
+        const auto *entry = dynamic_cast<const Log *>(logs.FindLogEntry(*logKeys.GetAt(i)));
+        if (!entry || entry->marker != 1)
+            rc = VESKNGERR_DOC_CHECK_FAILED;
+    }
+    return rc;
+}
+
+int32_t SectionReimport::ImportSpread(const IxUIDRef &document, const IxUIDRef &spread, int32_t spreadIndex,
+                                      int32_t fileKey, int32_t variant) {
+    DocumentMgr documents(m_app.GetDataModelFactory());
+    const dvfKeyObj file(fileKey);
+    Document *loaded = nullptr;
+    int32_t rc = documents.LoadDocumentDefaultPagination(file, kavKeyObj(variant), kavKeyObj(variant), m_progress,
+                                                         &loaded, 1, 1);
+    const bool opened = rc == 0 && loaded;
+    if (rc == 0 && !loaded)
+        rc = VESKNGERR_DOK_NOTFOUND;
+    IxUIDRef page;
+    IxUIDRefUtils::GetGeometryChild(page, spread, 0);
+    const int32_t pageIndex = rc == 0 ? IxPageUtils::GetPageIndex(page, document) : -1;
+    if (rc == 0 && pageIndex < 0)
+        rc = InErr::UNKNOWN_ERROR;
+    if (rc == 0)
+        rc = WriteInstances(document, *loaded, fileKey, variant, pageIndex);
+    if (rc == 0)
+        rc = MarkUnplaced(document, *loaded, spreadIndex, fileKey, variant);
+    if (rc == 0) {
+        auto *command = new (std::nothrow) CmdUpdateCorrectionLayerComps(&m_app);
+        if (!command)
+            rc = ZTErr::ALLOCERR;
+        else {
+            command->SetDocument(loaded);
+            rc = IxCmdUtils::ProcessCommand(document, command);
+        }
+    }
+    if (rc == 0) {
+        VeskMergeObjectHelper merge;
+        rc = documents.SaveDocument(file, m_progress, &merge);
+    }
+    if (opened)
+        documents.ReleaseDocument(file, 1);
+    return rc;
+}
+
+int32_t SectionReimport::WriteInstances(const IxUIDRef &document, Document &loaded, int32_t fileKey,
+                                        int32_t variant, int32_t pageOffset) {
+    ZTObjHashTable instances(section_reimport::kBuckets);
+    SectionInstanceScanner scanner(fileKey, instances);
+    if (const int32_t rc = IxBoxScaner::Scan(scanner, document))
+        return rc;
+    ClientComponentMgr components(m_app.GetDataModelFactory());
+    ZTObjArr handled;
+    int32_t rc = 0;
+    for (ZTObject *entry = instances.FirstEntry(); rc == 0 && entry; entry = instances.NextEntry()) {
+        auto *instance = dynamic_cast<DocSectionInstance *>(entry);
+        if (!instance)
+            continue;
+        const komKeyObj key = instance->GetComponentKey();
+        bool seen = false;
+        for (int32_t i = 0; i < handled.GetCount() && !seen; ++i)
+            seen = handled.GetAt(i)->Compare(key) == 0;
+        // A further placement of a handled component (a copy) keeps its items as they are.
+        if (seen)
+            continue;
+        LComponent *component = key.komkeyi ? components.FindComponent(key, 0) : nullptr;
+        if (!component) {
+            // Its slugs go, so that the items count as new objects.
+            KomSlug noComponent;
+            SectionInstSlug noInstance;
+            rc = IxSlugUtils::SetSlugOnList(instance->GetItems(), noComponent);
+            if (rc == 0)
+                rc = IxSlugUtils::SetSlugOnList(instance->GetItems(), noInstance);
+            continue;
+        }
+        rc = loaded.SetComponentPlaced(key, kavKeyObj(variant), 1, 0, 0, -1);
+        auto *command = rc == 0 ? new (std::nothrow) CmdSaveComp(&m_app) : nullptr;
+        if (rc == 0 && !command)
+            rc = ZTErr::ALLOCERR;
+        if (rc == 0) {
+            const bool copyText = component->GetData().komtyps == section_reimport::kCopyTextBox;
+            command->SetDocument(&loaded);
+            command->SetComponent(key);
+            rc = command->SetItems(instance->GetItems());
+            command->SetSwitches(copyText ? 1 : 0, 1, 1);
+            command->SetPageOffset(pageOffset);
+            command->SetSaveTextComponents(0);
+            command->SetAssignTextComponents(0);
+            if (rc != 0)
+                delete command;
+        }
+        if (rc == 0) {
+            // The command path owns it from here.
+            rc = IxCmdUtils::ProcessCommand(document, command);
+            SectionInstSlug mine(fileKey, instance->GetInstance());
+            if (rc == 0)
+                rc = IxSlugUtils::SetSlugOnList(instance->GetItems(), mine);
+        }
+        if (rc == 0)
+            rc = handled.Add(key);
+    }
+    return rc;
+}
+
+int32_t SectionReimport::MarkUnplaced(const IxUIDRef &document, Document &loaded, int32_t spreadIndex,
+                                      int32_t fileKey, int32_t variant) {
+    ModCompPtr module;
+    ZTObjHashTable placed(section_reimport::kBuckets);
+    if (module)
+        if (const int32_t rc = module->CollectDocComponentsInRange(document, spreadIndex, spreadIndex, placed))
+            return rc;
+    ClientComponentMgr components(m_app.GetDataModelFactory());
+    ZTObjArr keys;
+    if (const int32_t rc = components.SelectDocumentComponents(dvfKeyObj(fileKey), keys))
+        return rc;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const komKeyObj *>(keys.GetAt(i));
+        if (!key || !components.FindComponent(*key, 0))
+            continue;
+        bool onSpread = false;
+        for (ZTObject *entry = placed.FirstEntry(); entry && !onSpread; entry = placed.NextEntry())
+            if (const auto *found = dynamic_cast<const DocComponent *>(entry))
+                onSpread = found->ComponentKey.komkeyi == key->komkeyi;
+        if (onSpread)
+            continue;
+        if (const int32_t rc = loaded.SetComponentPlaced(*key, kavKeyObj(variant), 0, 0, 0, -1))
+            return rc;
+    }
+    return 0;
+}
+
+int32_t SectionReimport::UnifyTextChainInstances(const IxUIDRef &document) {
+    IxUIDRefList frames;
+    IxTextBoxScan scan(&frames);
+    if (const int32_t rc = IxBoxScaner::Scan(scan, document))
+        return rc;
+    IxUIDRefList visited;
+    for (int32_t i = 0; i < frames.GetCount(); ++i) {
+        const IxUIDRef frame = *frames.GetAt(i);
+        if (visited.Find(frame) >= 0 || !IxLayObjUtils::IsTextFrame(frame))
+            continue;
+        IxUIDRefList chain;
+        SectionInstSlug chosen;
+        bool found = false;
+        IxUIDRef current;
+        IxTextUtils::GetFirstFrame(current, frame);
+        while (!current.IsNull() && visited.Find(current) < 0) {
+            if (const int32_t rc = chain.Add(current))
+                return rc;
+            if (const int32_t rc = visited.Add(current))
+                return rc;
+            SectionInstSlug slug;
+            if (IxSlugUtils::GetSlug(current, slug)) {
+                if (!found || (slug.dvfkey == chosen.dvfkey && slug.secinst < chosen.secinst))
+                    chosen = slug;
+                found = true;
+            }
+            IxUIDRef next;
+            IxTextUtils::GetNextFrame(next, current);
+            current = next;
+        }
+        if (chain.GetCount() > 1 && found)
+            if (const int32_t rc = IxSlugUtils::SetSlugOnList(chain, chosen))
+                return rc;
+    }
+    return 0;
+}
+
+int32_t SectionReimport::IsCopyTextOnly(const IxUIDRef &document, const IxUIDRefList &items, int32_t &flag) {
+    (void)document;
+    flag = 0;
+    IxUIDRefList stories;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef &frame = *items.GetAt(i);
+        if (!IxLayObjUtils::IsTextFrame(frame))
+            break;
+        IxUIDRef story;
+        int32_t start = 0, end = 0, length = 0;
+        if (IxTextUtils::GetStoryOfFrame(frame, story, start, end, length) != 0) {
+            flag = 0;
+            return 0;
+        }
+        if (story.IsNull() || stories.Find(story) >= 0)
+            continue;
+        if (stories.Add(story) != 0) {
+            flag = 0;
+            return ZTErr::ALLOCERR;
+        }
+        // Marks from the start of the story must follow one another up to the end of the range.
+        int32_t position = 0;
+        int32_t marks = 0;
+        bool gap = false;
+        for (;;) {
+            KomMark mark;
+            int32_t markStart = 0, markEnd = 0;
+            if (IxMarkTextUtils::GetNextMark(story, position, markStart, markEnd, mark) != 1 || markEnd <= markStart)
+                break;
+            if (markStart != position) {
+                gap = true;
+                break;
+            }
+            ++marks;
+            position = markEnd;
+        }
+        // The frame's range takes in the story's closing character, which is no text.
+        if (!gap && position < (end < length ? end : length))
+            gap = true;
+        if (marks == 0 || gap) {
+            flag = 0;
+            return 0;
+        }
+        flag = 1;
+    }
+    return 0;
+}
+
+int32_t ModSectionUI::ReimportSectionDocument(const IxUIDRef &document, const IxUIDRefList &spreads) {
+    VeskLayoutAppImpl *app = GetApp();
+    // Without the application nobody is logged in: there is nothing to write back into.
+    return app ? SectionReimport(*app, ReimportSelection).ReimportSectionDocument(document, spreads)
+               : VESKNGERR_SECTION_DOCUMENTS_OFF;
+}

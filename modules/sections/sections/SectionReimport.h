@@ -1,0 +1,56 @@
+// The re-import of a section document: every spread's work written back into the database
+// document of its file key. The spreads are checked first (rule 700); a blocking finding stops it
+// before anything is written. Per spread the database document is opened, the components of its
+// section instances are stored from their page items and marked placed, instances of components
+// that no longer exist lose their slugs, the document's components not on the spread are marked
+// not placed, the correction layer's components are brought up to date and the document is saved
+// and released. Then the section document itself is saved.
+#pragma once
+
+#include <cstdint>
+
+class Document;
+class IxUIDRef;
+class IxUIDRefList;
+class VeskLayoutAppImpl;
+class ZTNotify;
+class ZTObjArr;
+
+class SectionReimport {
+public:
+    // Shown when everything was written back.
+    static constexpr int32_t kImportedText = 0x606D7;
+
+    // selection: the section UI module's list of the spreads being re-imported, which the check
+    // reads; it holds them only while the check runs.
+    SectionReimport(VeskLayoutAppImpl &app, IxUIDRefList &selection) : m_app(app), m_selection(selection) {}
+
+    // spreads: those to write back, empty for all. Without the sections module or with section
+    // documents switched off 0xF0091, for a document without a section slug 0xF0090: nothing is
+    // imported, and that error is shown instead of the success. A blocking check finding gives 0xF0051 and writes nothing.
+    // The first error of a spread ends the loop; spreads already written stay written and the
+    // section document is not saved. On success the final message is shown.
+    [[nodiscard]] int32_t ReimportSectionDocument(const IxUIDRef &document, const IxUIDRefList &spreads);
+
+    // Every text chain of more than one frame gets one section-instance slug on all its frames:
+    // the first found, replaced by a later one of the same file with a lower number.
+    [[nodiscard]] static int32_t UnifyTextChainInstances(const IxUIDRef &document);
+    // flag 1 when every story of the leading text frames of the items holds nothing but component
+    // marks, without a gap before, between or after them; 0 otherwise and on an error.
+    [[nodiscard]] static int32_t IsCopyTextOnly(const IxUIDRef &document, const IxUIDRefList &items, int32_t &flag);
+
+private:
+    // Rule 700 on the spreads; 0xF0051 for a finding that is not marked non-blocking.
+    [[nodiscard]] int32_t CheckSpreads(const IxUIDRef &document, const IxUIDRefList &spreads);
+    [[nodiscard]] int32_t ImportSpread(const IxUIDRef &document, const IxUIDRef &spread, int32_t spreadIndex,
+                                       int32_t fileKey, int32_t variant);
+    [[nodiscard]] int32_t WriteInstances(const IxUIDRef &document, Document &loaded, int32_t fileKey, int32_t variant,
+                                         int32_t pageOffset);
+    [[nodiscard]] int32_t MarkUnplaced(const IxUIDRef &document, Document &loaded, int32_t spreadIndex,
+                                       int32_t fileKey, int32_t variant);
+
+    VeskLayoutAppImpl &m_app;
+    IxUIDRefList &m_selection;
+    // The application's progress while a write-back runs; null without one.
+    ZTNotify *m_progress = nullptr;
+};

@@ -1,0 +1,561 @@
+// Rule 700 on section documents of the headless host, with the check log of a login on the demo
+// database: the slugged items of a spread that name another file than its first one, and the
+// page items that carry no component, section-instance or image slug, each one entry with its
+// texts, file key, template key and blocking marker; a spread selection and ordinary documents.
+// The section UI module's re-import: its refusals before anything is written (no module,
+// switched off, no section slug, a blocking finding of its check), the one section instance of a
+// text chain, and text frames that hold nothing but component marks; a spread written back into the database document
+// of its file key (a document manager that holds the weekly flyer open).
+#include "app/core/Log.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "db/cnfData.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/ui/snapshots/InSnapShotRoutines.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxStory.h"
+#include "ix/window/IxSnapShotUtils.h"
+#include "modules/components/ModComp.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxNotify.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxTextUtils.h"
+#include "managers/impl/ICentralConfigMgr.h"
+#include "managers/impl/IDocumentMgr.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/sections/sections/ModSection.h"
+#include "modules/sections/sections/ModSectionUI.h"
+#include "modules/sections/sections/SectionReimport.h"
+#include "tests/modules/support/FactoryApp.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "datamodel/crmData.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/records/KomMark.h"
+#include "host/values/records/KomSlug.h"
+#include "host/values/records/SectionInstSlug.h"
+#include "host/values/records/SectionSlug.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "managers/proxies/LogMgr.h"
+#include "modules/sections/sections/SectionCheck.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/CachedWeeklyFlyer.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace section_check_test {
+
+using storagetest::StorageHost;
+
+constexpr int32_t kTemplate = 4711, kFileA = 31001, kFileB = 31002;
+
+std::string Narrow(const ZTWString &text) {
+    std::string out;
+    for (int32_t i = 0; i < text.GetLength(); ++i)
+        out.push_back(static_cast<char>(text.GetAt(i)));
+    return out;
+}
+
+// What a filed entry says; the page item by its uid.
+struct Finding {
+    UID item;
+    int32_t file;
+    int32_t nonBlocking;
+    std::string message;
+    bool operator==(const Finding &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const Finding &f) {
+    return out << "{item " << f.item << ", file " << f.file << ", marker " << f.nonBlocking << ", '" << f.message
+               << "'}";
+}
+
+IxModuleManager *g_modules = nullptr;
+IxMsgEventManager *g_messages = nullptr;
+IxSessionData ModuleSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    data.msgEventManager = [] { return g_messages; };
+    return data;
+}
+
+std::vector<std::string> g_alerts;
+int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t defaultButton) {
+    std::string narrow;
+    for (int32_t i = 0; i < text.GetLength(); ++i)
+        narrow.push_back(static_cast<char>(text.GetAt(i)));
+    g_alerts.push_back(narrow);
+    return defaultButton;
+}
+
+// The central configuration's switch of section documents, read by the module.
+void SwitchSections(DataModelFactory *factory, ModSection &sections, const char16_t *enabled) {
+    auto *config = static_cast<ICentralConfigMgr *>(factory->GetManager(ICentralConfigMgr::kInterfaceId));
+    ASSERT_NE(config, nullptr);
+    ZTObjArr rows;
+    cnfData row;
+    row.cnfnamc = ZTWString(u"VESK");
+    row.cnfsecc = ZTWString(u"Document");
+    row.cnftagc = ZTWString(u"EnableSectionDocuments");
+    row.cnfvalc = ZTWString(enabled);
+    ASSERT_EQ(rows.Add(row), 0);
+    EXPECT_EQ(config->LoadFromRows(rows), 0);
+    config->Release();
+    ASSERT_EQ(sections.ReadConfiguration(), 0);
+}
+
+const std::string kMixed = "Objects on one spread refer to different VESK documents.";
+const std::string kForeign =
+    "The object is neither a (copy of a) VESK component nor an asset from the VESK asset database.";
+
+class SectionCheckTest : public demosession::SharedEditorSession {
+protected:
+    void SetUp() override {
+        demosession::SharedEditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        doc = host.driver.NewDocument("section");
+        ASSERT_NE(doc, nullptr);
+        ASSERT_NE(host.driver.AddSpread(doc, 2), kInvalidUID);
+        spreads = host.driver.Spreads(doc);
+        ASSERT_EQ(spreads.size(), 2u);
+    }
+
+    IxUIDRef H(UID uid) const { return StorageHost::Handle(doc, uid); }
+    IxUIDRef Doc() const { return H(doc->GetRootUID()); }
+    UID Frame(int32_t spread, double left) {
+        return host.driver.Frame(doc, host.driver.LayerOf(doc, spread), PMRect(left, 0, left + 40, 40));
+    }
+    void MakeSection() {
+        ZTKeyArr files;
+        ASSERT_EQ(files.Add(kFileA), 0);
+        ASSERT_EQ(files.Add(kFileB), 0);
+        SectionSlug slug(0, 1, 2, kTemplate, &files);
+        ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), slug), 0);
+    }
+    UID Instance(int32_t spread, double left, int32_t file, int32_t number) {
+        const UID item = Frame(spread, left);
+        SectionInstSlug slug(file, number);
+        EXPECT_EQ(InSlugUtils::WriteSlug(H(item), slug), 0);
+        return item;
+    }
+    std::vector<Finding> Check(const std::vector<int32_t> &rules, const IxUIDRefList &selection = IxUIDRefList()) {
+        ZTObjArr keys, logKeys;
+        for (int32_t rule : rules)
+            EXPECT_EQ(keys.Add(crmKeyObj(rule)), 0);
+        SectionCheck(factory, selection).CheckDocument(Doc(), keys, logKeys);
+        std::vector<Finding> out;
+        for (int32_t i = 0; i < logKeys.GetCount(); ++i) {
+            auto *entry = dynamic_cast<Log *>(LogMgr(factory).FindLogEntry(*logKeys.GetAt(i)));
+            EXPECT_NE(entry, nullptr) << "entry " << i;
+            if (!entry)
+                continue;
+            EXPECT_EQ(entry->GetTemplateKey().vgbkeyi, kTemplate);
+            EXPECT_EQ(entry->kind, 1);
+            EXPECT_EQ(Narrow(entry->GetCategory()), "Section document");
+            out.push_back({IxUIDRefToUIDRef(entry->GetPageItem()).GetUID(), entry->GetDocumentFileKey().dvfkeyi,
+                           entry->marker, Narrow(entry->GetMessage())});
+        }
+        return out;
+    }
+
+    // The sections module with its switch as the central configuration says.
+    void Sections(const char16_t *enabled) {
+        sections.SetApp(&app);
+        ui.SetApp(&app);
+        SwitchSections(factory, sections, enabled);
+    }
+    int32_t Reimport(const IxUIDRefList &spreads = IxUIDRefList()) {
+        return ui.ReimportSectionDocument(Doc(), spreads);
+    }
+    int32_t Instance(UID item) {
+        SectionInstSlug slug;
+        return IxSlugUtils::GetSlug(H(item), slug) ? slug.dvfkey * 100 + slug.secinst : 0;
+    }
+
+    StorageHost host;
+    IxModuleManager modules;
+    IxMsgEventManager messages;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [this] {
+                                                       g_modules = &modules;
+                                                       g_messages = &messages;
+                                                       return ModuleSession;
+                                                   }()};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, [] {
+                                                    g_alerts.clear();
+                                                    return RecordAlert;
+                                                }()};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> threads{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    modtest::FactoryApp app{factory};
+    ModSection sections;
+    // Its document check answers rule 700 during the re-import.
+    ModSectionUI ui;
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    IDataBase *doc = nullptr;
+    std::vector<UID> spreads;
+};
+
+TEST_F(SectionCheckTest, ItemsOfAnotherFileThanTheSpreadsFirstBlockAndUnknownItemsDoNot) {
+    // Spread 1: A, A, B, B with a component item and an image frame; spread 2: B, A, A and a
+    // frame drawn by hand.
+    Instance(0, 0, kFileA, 1);
+    Instance(0, 50, kFileA, 1);
+    const UID b1 = Instance(0, 100, kFileB, 2), b2 = Instance(0, 150, kFileB, 2);
+    KomSlug component(5, 6, 7, 0, 2, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(Frame(0, 200)), component), 0);
+    IxBldSlug image(812);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(Frame(0, 250)), image), 0);
+    Instance(1, 0, kFileB, 3);
+    const UID a3 = Instance(1, 50, kFileA, 4), a4 = Instance(1, 100, kFileA, 4);
+    const UID drawn = Frame(1, 150);
+
+    // Not a section document yet: nothing.
+    EXPECT_TRUE(Check({700}).empty());
+    MakeSection();
+    EXPECT_TRUE(Check({200, 201, 699}).empty());
+    const std::vector<Finding> all = {{b1, kFileB, 0, kMixed},
+                                      {b2, kFileB, 0, kMixed},
+                                      {a3, kFileA, 0, kMixed},
+                                      {a4, kFileA, 0, kMixed},
+                                      {drawn, 0, 1, kForeign}};
+    EXPECT_EQ(Check({201, 700}), all);
+
+    // Only the selected spread is looked at.
+    IxUIDRefList second;
+    ASSERT_EQ(second.Add(H(spreads[1])), 0);
+    EXPECT_EQ(Check({700}, second), (std::vector<Finding>{all[2], all[3], all[4]}));
+}
+
+TEST_F(SectionCheckTest, ASpreadOfOneFileWithItsGroupedMembersSlugged) {
+    MakeSection();
+    const UID a1 = Instance(0, 0, kFileA, 1), a2 = Instance(0, 50, kFileA, 1);
+    ASSERT_NE(host.driver.Group(doc, {a1, a2}), kInvalidUID);
+    Instance(0, 100, kFileA, 2);
+    // An item of B in a group on the second spread, after one of A.
+    Instance(1, 0, kFileA, 3);
+    const UID b = Instance(1, 50, kFileB, 4), loose = Frame(1, 100);
+    ASSERT_NE(host.driver.Group(doc, {b, loose}), kInvalidUID);
+    EXPECT_EQ(Check({700}), (std::vector<Finding>{{b, kFileB, 0, kMixed}, {loose, 0, 1, kForeign}}));
+}
+
+TEST_F(SectionCheckTest, AReimportThatCanImportNothingSaysWhyAndShowsNoSuccess) {
+    // Without the module's switch, then switched on but on an ordinary document.
+    Instance(0, 0, kFileA, 1);
+    Sections(u"0");
+    EXPECT_EQ(Reimport(), VESKNGERR_SECTION_DOCUMENTS_OFF);
+    Sections(u"1");
+    EXPECT_EQ(Reimport(), VESKNGERR_NOT_SECTION_DOCUMENT);
+    // The error is shown (the test's error handler names the code) in place of the success.
+    EXPECT_EQ(g_alerts, (std::vector<std::string>{"message F0091", "message F0090"}));
+    g_alerts.clear();
+    // A spread of two files blocks; only the selected spreads are checked, and the selection is
+    // empty again afterwards.
+    MakeSection();
+    Instance(0, 50, kFileB, 2);
+    EXPECT_EQ(Reimport(), VESKNGERR_DOC_CHECK_FAILED);
+    IxUIDRefList second;
+    ASSERT_EQ(second.Add(H(spreads[1])), 0);
+    Frame(1, 0);
+    const int32_t rc = Reimport(second);
+    EXPECT_NE(rc, 0) << "the second spread's file is no database document";
+    EXPECT_NE(rc, VESKNGERR_DOC_CHECK_FAILED) << "a foreign frame does not block";
+    EXPECT_EQ(ui.ReimportSelection.GetCount(), 0);
+    // The failed open may tell the user; the success message never comes.
+    for (const std::string &alert : g_alerts)
+        EXPECT_EQ(alert.find("imported"), std::string::npos) << alert;
+}
+
+TEST_F(SectionCheckTest, TheFramesOfATextChainShareTheLowestInstanceOfTheFirstFoundFile) {
+    auto Text = [&](int32_t spread, double left) {
+        return host.driver.TextFrame(doc, host.driver.LayerOf(doc, spread), PMRect(left, 0, left + 40, 40));
+    };
+    auto Slug = [&](UID item, int32_t file, int32_t number) {
+        SectionInstSlug slug(file, number);
+        ASSERT_EQ(InSlugUtils::WriteSlug(H(item), slug), 0);
+    };
+    // A chain over both spreads: A5, none, A3 (A3 wins); one starting B7 then A2 (B7 stays); a
+    // frame of its own.
+    const UID a = Text(0, 0), b = Text(0, 50), c = Text(1, 0);
+    const UID d = Text(0, 100), e = Text(1, 50), lone = Text(1, 100);
+    ASSERT_TRUE(host.driver.ThreadFrames(doc, a, b));
+    ASSERT_TRUE(host.driver.ThreadFrames(doc, b, c));
+    ASSERT_TRUE(host.driver.ThreadFrames(doc, d, e));
+    Slug(a, kFileA, 5);
+    Slug(c, kFileA, 3);
+    Slug(d, kFileB, 7);
+    Slug(e, kFileA, 2);
+    Slug(lone, kFileA, 9);
+    ASSERT_EQ(SectionReimport::UnifyTextChainInstances(Doc()), 0);
+    const int32_t a3 = kFileA * 100 + 3, b7 = kFileB * 100 + 7;
+    EXPECT_EQ((std::vector<int32_t>{Instance(a), Instance(b), Instance(c), Instance(d), Instance(e), Instance(lone)}),
+              (std::vector<int32_t>{a3, a3, a3, b7, b7, kFileA * 100 + 9}));
+}
+
+TEST_F(SectionCheckTest, OnlyTextFramesOfMarksWithoutGapsAreCopyTextOnly) {
+    struct Case {
+        const char *name;
+        std::u16string text;
+        std::vector<std::pair<int32_t, int32_t>> marks; // start, length
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"two marks end to end", u"AppleTea", {{0, 5}, {5, 3}}, 1},
+        {"a gap between", u"Apple Tea", {{0, 5}, {6, 3}}, 0},
+        {"text before", u" AppleTea", {{1, 8}}, 0},
+        {"text after", u"AppleTea.", {{0, 8}}, 0},
+        {"no mark", u"AppleTea", {}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const UID frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc, 0), PMRect(0, 0, 200, 100));
+        const UID story = host.driver.StoryOf(doc, frame);
+        ASSERT_TRUE(host.driver.SetStoryText(doc, story, c.text));
+        int32_t key = 1;
+        for (const auto &[start, length] : c.marks) {
+            KomMark mark(key++, 2, 3);
+            ASSERT_EQ(IxMarkTextUtils::CreateMark(H(story), start, length, mark), 0);
+        }
+        int32_t flag = -1;
+        ASSERT_EQ(SectionReimport::IsCopyTextOnly(Doc(), IxUIDRefList(H(frame)), flag), 0);
+        EXPECT_EQ(flag, c.expected);
+        // Behind a frame of marks only, a frame with other text decides; a graphic frame ends the look.
+        IxUIDRefList items(H(frame));
+        ASSERT_EQ(items.Add(H(Frame(0, 300))), 0);
+        ASSERT_EQ(SectionReimport::IsCopyTextOnly(Doc(), items, flag), 0);
+        EXPECT_EQ(flag, c.expected);
+    }
+}
+
+// The document manager's open, save and release of database documents, as the re-import calls
+// them, on the weekly flyer as the documents module holds it open.
+class FlyerDocuments : public domaindoubles::Double<IDocumentMgr> {
+public:
+    FlyerDocuments(ZTUnknown *context, Document *flyer) : Double(context), m_flyer(flyer) {}
+    Document *FindDocument(const dvfKeyObj &key) override {
+        return key.dvfkeyi == demosession::WeeklyFlyerKeys::kDvf ? m_flyer : nullptr;
+    }
+    Document *GetLoadedDocument(const dvfKeyObj &key) override { return FindDocument(key); }
+    // The flyer's rows as its open cached them.
+    DocVarFile *FindVariantFile(const dvfKeyObj &key) override {
+        return dynamic_cast<DocVarFile *>(ObjectMgr(context, demosession::WeeklyFlyerKeys::kFileStore).Find(key));
+    }
+    CatalogDocument *FindCatalogDocument(const dokKeyObj &key) override {
+        return dynamic_cast<CatalogDocument *>(
+            ObjectMgr(context, demosession::WeeklyFlyerKeys::kCatalogDocumentStore).Find(key));
+    }
+    CatalogDocument *FindCatalogDocumentOfVariantFile(const dvfKeyObj &key) override {
+        const DocVarFile *file = FindVariantFile(key);
+        const DocumentVariant *variant =
+            file ? dynamic_cast<DocumentVariant *>(ObjectMgr(context, demosession::WeeklyFlyerKeys::kVariantStore)
+                                                       .Find(dvaKeyObj(file->GetData().dvfdvakeyi)))
+                 : nullptr;
+        return variant ? FindCatalogDocument(dokKeyObj(variant->GetData().dvadokkeyi, file->GetData().dvfkavkeyi))
+                       : nullptr;
+    }
+    int32_t LoadDocumentDefaultPagination(const dvfKeyObj &file, const kavKeyObj &, const kavKeyObj &,
+                                          ZTNotify *notifier, Document **loaded, int32_t, int32_t) override {
+        calls.push_back("load " + std::to_string(file.dvfkeyi) + Progress(notifier));
+        *loaded = file.dvfkeyi == demosession::WeeklyFlyerKeys::kDvf ? m_flyer : nullptr;
+        return *loaded ? 0 : VESKNGERR_DVF_NOTFOUND;
+    }
+    int32_t SaveDocument(const dvfKeyObj &file, ZTNotify *notifier, IMergeObjectHelper *merge) override {
+        calls.push_back("save " + std::to_string(file.dvfkeyi) + Progress(notifier) + (merge ? " merging" : ""));
+        return 0;
+    }
+    void ReleaseDocument(const dvfKeyObj &file, int32_t unlock) override {
+        calls.push_back("release " + std::to_string(file.dvfkeyi) + " " + std::to_string(unlock));
+    }
+    // " at level n" for the application's notifier.
+    static std::string Progress(ZTNotify *notifier) {
+        return notifier ? " at level " + std::to_string(notifier->GetLevel()) : "";
+    }
+    std::vector<std::string> calls;
+
+private:
+    Document *m_flyer;
+};
+
+// A login of its own: the flyer's components change.
+class SectionReimportTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        using K = demosession::WeeklyFlyerKeys;
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps) VALUES (" +
+            std::to_string(kLeftOut) + ", " + std::to_string(K::kVariant) + ", 18901000, " + std::to_string(K::kDok) +
+            ", 'Pear headline', 1, 2);");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, kompoxi, "
+            "kompoyi) VALUES (" +
+            std::to_string(kKept) + ", " + std::to_string(K::kVariant) + ", 18901000, " + std::to_string(K::kDok) +
+            ", 'Crate picture', 1, 2, 0, 0);");
+        // As the application's start-up sets it: new layout objects are the host's.
+        IxSettings().hostKind = IxHostKind::Host;
+        // The fruit stand's components come with it, as the flyer's open loads its elements.
+        Document *stand = nullptr;
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(K::kTemplate), proKeyObj(18901000, K::kVariant),
+                                                           nullptr, &stand, 2, 63),
+                  0)
+            << log.All();
+        ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
+        documents = new FlyerDocuments(ObjectModel(), flyer);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, documents), 0);
+        doc = host.driver.NewDocument("section");
+        ASSERT_NE(doc, nullptr);
+        ASSERT_NE(host.driver.AddSpread(doc, 2), kInvalidUID);
+        spreads = host.driver.Spreads(doc);
+        ASSERT_EQ(spreads.size(), 2u);
+        // The login's factory exists from here on.
+        app = std::make_unique<modtest::FactoryApp>(factory);
+        // The application owns it.
+        app->SetProgressNotifier(new IxNotify);
+        sections.SetApp(app.get());
+        ui.SetApp(app.get());
+        ASSERT_NO_FATAL_FAILURE(SwitchSections(factory, sections, u"1"));
+        components = std::make_unique<ModComp>(factory);
+    }
+    void TearDown() override {
+        components.reset();
+        EditorSession::TearDown();
+    }
+    IxUIDRef H(UID uid) const { return StorageHost::Handle(doc, uid); }
+    IxUIDRef Doc() const { return H(doc->GetRootUID()); }
+
+    static constexpr int32_t kLeftOut = 18907101, kKept = 18907102;
+    StorageHost host;
+    IxModuleManager modules;
+    IxMsgEventManager messages;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [this] {
+                                                       g_modules = &modules;
+                                                       g_messages = &messages;
+                                                       return ModuleSession;
+                                                   }()};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, [] {
+                                                    g_alerts.clear();
+                                                    return RecordAlert;
+                                                }()};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> threads{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSlot<IxSnapShotHost> snapshots{IxSnapShotHostSlot, InSnapShotUtilsRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    std::unique_ptr<modtest::FactoryApp> app;
+    std::unique_ptr<ModComp> components;
+    ModSection sections;
+    ModSectionUI ui;
+    Document *flyer = nullptr;
+    FlyerDocuments *documents = nullptr;
+    IDataBase *doc = nullptr;
+    std::vector<UID> spreads;
+};
+
+TEST_F(SectionReimportTest, ASpreadIsWrittenBackIntoItsDocumentAndAGoneComponentsItemsBecomeNew) {
+    using K = demosession::WeeklyFlyerKeys;
+    // The flyer on the first spread, another document on the second; the first spread holds an
+    // instance of a component that is no longer in the database.
+    ZTKeyArr files;
+    ASSERT_EQ(files.Add(K::kDvf), 0);
+    ASSERT_EQ(files.Add(kFileB), 0);
+    SectionSlug section(0, K::kCatalog, K::kVariant, K::kTemplate, &files);
+    ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), section), 0);
+    const UID gone = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(0, 0, 40, 40));
+    KomSlug component(18907999, 18901000, K::kVariant, 0, 2, 1);
+    SectionInstSlug instance(K::kDvf, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(gone), component), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(gone), instance), 0);
+    ZTObjArr flyerComponents;
+    ASSERT_EQ(ClientComponentMgr(factory).SelectDocumentComponents(flyer->GetDvfKey(), flyerComponents), 0);
+    LComponent *leftOut = ClientComponentMgr(factory).FindComponent(komKeyObj(kLeftOut, K::kVariant), 0);
+    ASSERT_NE(leftOut, nullptr);
+    ASSERT_EQ(leftOut->GetData().komdokkeyi, K::kDok);
+    // A component of the flyer on its spread, moved there by the user.
+    const UID kept = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(100, 50, 160, 90));
+    KomSlug keptSlug(kKept, 18901000, K::kVariant, 0, 2, 1);
+    SectionInstSlug keptInstance(K::kDvf, 2);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(kept), keptSlug), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(kept), keptInstance), 0);
+    LComponent *keptRow = ClientComponentMgr(factory).FindComponent(komKeyObj(kKept, K::kVariant), 0);
+    ASSERT_NE(keptRow, nullptr);
+
+    IxUIDRefList first;
+    ASSERT_EQ(first.Add(H(spreads[0])), 0);
+    ASSERT_EQ(ui.ReimportSectionDocument(Doc(), first), 0) << log.All() << testing::PrintToString(documents->calls);
+    const std::string file = std::to_string(K::kDvf);
+    EXPECT_EQ(documents->calls, (std::vector<std::string>{"load " + file + " at level 1",
+                                                          "save " + file + " at level 1 merging", "release " + file + " 1"}))
+        << "only the selected spread's document, under one level of the application's progress";
+    EXPECT_EQ(app->GetProgressNotifier()->GetLevel(), 0);
+    KomSlug noComponent;
+    SectionInstSlug noInstance;
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(gone), noComponent), 0);
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(gone), noInstance), 0);
+    EXPECT_EQ(leftOut->GetData().komdokkeyi, 0) << "not on its spread: no longer placed in the flyer";
+    EXPECT_EQ(keptRow->GetData().komdokkeyi, K::kDok) << "on its spread: still placed";
+    SectionInstSlug after;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(kept), after), 1);
+    EXPECT_EQ(after, keptInstance) << "the instance keeps its number";
+    EXPECT_EQ(g_alerts, std::vector<std::string>{"The changes in section document were imported"});
+
+    // All spreads: the second one's document cannot be opened; the flyer was written first.
+    documents->calls.clear();
+    g_alerts.clear();
+    EXPECT_EQ(ui.ReimportSectionDocument(Doc(), IxUIDRefList()), VESKNGERR_DVF_NOTFOUND);
+    EXPECT_EQ(documents->calls,
+              (std::vector<std::string>{"load " + file + " at level 1", "save " + file + " at level 1 merging",
+                                        "release " + file + " 1", "load " + std::to_string(kFileB) + " at level 1"}));
+    EXPECT_EQ(app->GetProgressNotifier()->GetLevel(), 0) << "also after an error";
+    EXPECT_TRUE(g_alerts.empty());
+}
+
+} // namespace section_check_test
