@@ -1,0 +1,29 @@
+-- The project of the document list: three documents of one project variant whose folios are
+-- not in page order (9 before 10 before 12, the one at 10 in the flipped range (page 10 alone)), page
+-- fields set only on the middle page of the first, open corrections of several kinds (one of a
+-- kind the list does not know) and one document in a workflow status.
+INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) VALUES (24000001, 0, 0, 0, 0, 'Palette type', '');
+INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes, katkavkeyi) VALUES (24000010, 24000001, 'Palette flyer', 'Document list', 0, 24000011);
+INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (24000011, 24000010, 0, 0, 'Palette base', 0);
+INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (24000012, 24000010, 0, 24000011, 'Palette north', 0);
+INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, doklaic, dokvf1c, dokvgbkeyi, dokdvakeyi) VALUES (24000100, 24000011, 24000010, 'Cover', 1, 3, 1, 'Cover pages', 'A', 'north', 0, 24000200);
+INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, doklaic, dokvf1c, dokvgbkeyi, dokdvakeyi) VALUES (24000100, 24000012, 24000010, 'Cover', 1, 3, 1, 'Cover pages north', 'A', 'north', 0, 24000200);
+INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, doklaic, dokvf1c, dokvgbkeyi, dokdvakeyi) VALUES (24000101, 24000011, 24000010, 'Inside', 4, 9, 1, 'Inside pages', 'B', 'south', 0, 24000201);
+INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, doklaic, dokvf1c, dokvgbkeyi, dokdvakeyi) VALUES (24000102, 24000011, 24000010, 'Back', 10, 12, 1, 'Back pages', 'A', 'northern', 0, 24000202);
+INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (24000200, 24000100, 24000011, 'Cover main', 0);
+INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (24000201, 24000101, 24000011, 'Inside main', 0);
+INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (24000202, 24000102, 24000011, 'Back main', 0);
+INSERT INTO dpg (dpgdokkeyi, dpgkavkeyi, dpgsnrs, dpggrdkeyi, dpgraskeyi, dpgspns, dpgspos, dpgvf1c, dpgvf2c, dpgvf3c) VALUES (24000100, 24000011, 0, 0, 0, 1, 1, '', 'calm', '');
+INSERT INTO dpg (dpgdokkeyi, dpgkavkeyi, dpgsnrs, dpggrdkeyi, dpgraskeyi, dpgspns, dpgspos, dpgvf1c, dpgvf2c, dpgvf3c) VALUES (24000100, 24000011, 1, 0, 0, 2, 0, 'X', '', '');
+INSERT INTO dpg (dpgdokkeyi, dpgkavkeyi, dpgsnrs, dpggrdkeyi, dpgraskeyi, dpgspns, dpgspos, dpgvf1c, dpgvf2c, dpgvf3c) VALUES (24000100, 24000011, 2, 0, 0, 2, 1, '', '', '');
+INSERT INTO pav (pavkeyi, pavkatkeyi, pavbezc, pavflgi, pavmiri, pavnpgi) VALUES (24000400, 24000010, 'Palette folios', 0, 9, 1);
+INSERT INTO pag (pagdokkeyi, pagkavkeyi, pagpavkeyi, pagpags, pagprec, pagposc) VALUES (24000100, 0, 24000400, 12, 'S.', '');
+INSERT INTO pag (pagdokkeyi, pagkavkeyi, pagpavkeyi, pagpags, pagprec, pagposc) VALUES (24000101, 0, 24000400, 9, '', '');
+INSERT INTO pag (pagdokkeyi, pagkavkeyi, pagpavkeyi, pagpags, pagprec, pagposc) VALUES (24000102, 0, 24000400, 10, '', '');
+INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (24000300, 5, 51, 0, 24000101, 150, 24000011);
+INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs) VALUES (24000500, 0, 24000200, 160, 0, 'Cover typo', 1, 0, 0, 1, 0, 0);
+INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs) VALUES (24000501, 0, 24000200, 160, 0, 'Cover price', 2, 0, 0, 1, 0, 0);
+INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs) VALUES (24000502, 0, 24000200, 160, 0, 'Cover mark', 2, 0, 0, 1, 4, 0);
+INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs) VALUES (24000503, 0, 24000200, 160, 0, 'Unknown kind', 3, 0, 0, 1, 9, 0);
+INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs) VALUES (24000504, 0, 24000202, 160, 0, 'Back arrow', 10, 0, 0, 1, 8, 0);
+INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs) VALUES (24000505, 0, 24000202, 160, 0, 'Back done', 11, 0, 0, 1, 1, 1);

@@ -1,0 +1,331 @@
+// The document list on a copy of the demo database: which optional columns exist before and
+// after login, the cells of a project's documents (folios with the flip text, page fields,
+// workflow names, correction symbols), the five filter modes with the filter memory emptied when
+// cells change, the sort of each kind of column keeping the selection, and the saved selection.
+#include "modules/docpalette/OpenDocListBoxData.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "datamodel/ExtendedDokData.h"
+#include "datamodel/dokData.h"
+#include "db/ZTDataSetXmlReader.h"
+#include "db/ZTObjectFactory.h"
+#include "ix/objects/IxRgbColor.h"
+#include "ix/window/IxPrimitiveOval.h"
+#include "ix/window/IxPrimitiveRect.h"
+#include "managers/proxies/ClientDokMgr.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/base/core/list/RecordingListControl.h"
+#include "tests/support/DemoSession.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace open_doc_list_test {
+
+using listtest::Keys;
+using L = OpenDocListBoxData;
+
+constexpr int32_t kType = 24000001, kProject = 24000010, kBase = 24000011, kNorth = 24000012;
+constexpr int32_t kFolios = 24000400;
+constexpr int32_t kCover = 24000100, kInside = 24000101, kBack = 24000102;
+constexpr int32_t kAllOptions = L::kOptionDates | L::kOptionCorrections | L::kOptionVariantGroup |
+                                L::kOptionPageFields | L::kOptionUpToDate;
+
+std::u16string U(const ZTWString &text) {
+    return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
+}
+
+std::vector<int32_t> RowKeys(OpenDocListBoxData &list) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < list.GetRowCount(); ++i)
+        out.push_back(list.GetRowKey(i));
+    return out;
+}
+
+std::vector<int32_t> SelectedKeys(OpenDocListBoxData &list) {
+    ZTKeyArr keys;
+    ZTDiscard(list.GetSelectedRowKeys(keys), "none selected");
+    return Keys(keys);
+}
+
+ZTObjArr DocKeys(std::initializer_list<std::pair<int32_t, int32_t>> keys) {
+    ZTObjArr out;
+    for (const auto &k : keys)
+        EXPECT_EQ(out.Add(dokKeyObj(k.first, k.second)), 0);
+    return out;
+}
+
+class OpenDocListTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ui.app.factory = &factory;
+        list = Make(kAllOptions);
+    }
+    void TearDown() override {
+        list.reset();
+        EditorSession::TearDown();
+    }
+    std::unique_ptr<OpenDocListBoxData> Make(int32_t options) {
+        auto made = std::make_unique<OpenDocListBoxData>(&ui.app, 0);
+        made->SetColumnOptions(options);
+        EXPECT_EQ(made->DefineColumns(), 0);
+        made->SetListControl(&control);
+        return made;
+    }
+    void LoadProject() {
+        ASSERT_EQ(list->Load(kType, kProject, 0, 0, kFolios, 0, 0, 0), 0) << log.All();
+        ASSERT_EQ(RowKeys(*list), (std::vector<int32_t>{kCover, kInside, kBack}));
+    }
+    std::u16string Cell(int32_t column, int32_t row) { return U(list->GetCellText(column, row)); }
+    void SortBy(int32_t column, int32_t descending) {
+        list->SetSortColumn(list->GetColumnPosition(column));
+        list->m_sortDescending = descending;
+        list->Resort();
+    }
+    std::vector<int32_t> Passing() {
+        std::vector<int32_t> out;
+        for (int32_t key : RowKeys(*list))
+            if (list->RowPassesFilter(key))
+                out.push_back(key);
+        return out;
+    }
+
+    uidialoghost::AppDialogHost ui;
+    listtest::RecordingListControl control;
+    listtest::MemConfig config;
+    std::unique_ptr<OpenDocListBoxData> list;
+};
+
+TEST_F(OpenDocListTest, OptionalColumnsAreAllThereBeforeLoginAndOnlyTheChosenOnesAfter) {
+    const std::vector<int32_t> optional = {L::kStatusDate, L::kFinishDate, L::kCorrection0, L::kCorrection0 + 8,
+                                           L::kVariantGroup, L::kPageField1, L::kPageField1 + 4, L::kUpToDate};
+    std::unique_ptr<OpenDocListBoxData> before = Make(0);
+    for (int32_t id : optional) {
+        SCOPED_TRACE(id);
+        EXPECT_GE(before->GetColumnPosition(id), 0) << "before login every optional column is added";
+        EXPECT_FALSE(before->IsColumnVisible(id)) << "but hidden while its option is off";
+    }
+    before->SetColumnOptions(L::kOptionDates);
+    EXPECT_TRUE(before->IsColumnVisible(L::kStatusDate));
+    EXPECT_TRUE(before->IsColumnVisible(L::kFinishDate)) << "both date columns go together";
+    EXPECT_FALSE(before->IsColumnVisible(L::kUpToDate));
+    EXPECT_EQ(before->GetColumnFlags(L::kLayoutType) & 3, 3);
+
+    ui.app.SetLoggedIn(1);
+    std::unique_ptr<OpenDocListBoxData> after = Make(L::kOptionDates);
+    EXPECT_TRUE(after->IsColumnVisible(L::kStatusDate));
+    for (int32_t id : {L::kCorrection0, L::kVariantGroup, L::kPageField1, L::kUpToDate})
+        EXPECT_LT(after->GetColumnPosition(id), 0) << id;
+    after->SetColumnOptions(kAllOptions);
+    EXPECT_LT(after->GetColumnPosition(L::kUpToDate), 0) << "a column not added cannot be shown later";
+    // Fixed columns first, document fields between info and working plan.
+    EXPECT_EQ(after->GetColumnIdAt(0), L::kWpFrom);
+    EXPECT_EQ(after->GetColumnIdAt(6), L::kDocField1);
+    EXPECT_EQ(after->GetColumnIdAt(16), L::kWorkingPlan);
+}
+
+TEST_F(OpenDocListTest, AProjectShowsFoliosPageFieldsWorkflowAndCorrectionSymbols) {
+    LoadProject();
+    const std::u16string flip = U(list->GetFlipText());
+    const struct {
+        int32_t column, row;
+        std::u16string text;
+    } cells[] = {
+        {L::kWpFrom, kInside, u"4"},
+        {L::kWpTo, kInside, u"9"},
+        {L::kFolioFirst, kCover, u"S.12"},
+        {L::kFolioLast, kCover, u"S.14"},
+        {L::kFolioFirst, kInside, u"9"},
+        {L::kFolioLast, kInside, u"14"},
+        // The first page lies in the flipped range: both folios carry the flip text.
+        {L::kFolioFirst, kBack, u"1" + flip},
+        {L::kFolioLast, kBack, u"12" + flip},
+        {L::kInfo, kBack, u"Back pages"},
+        {L::kLayoutType, kInside, u"B"},
+        {L::kDocField1, kInside, u"south"},
+        {L::kStatus, kInside, u"In proof"},
+        {L::kWorkingPlan, kInside, u"Flyer proofing"},
+        {L::kStatus, kCover, u""},
+        // Pages "", "X", "": the separator follows only a page after a non-empty text.
+        {L::kPageField1, kCover, u"X, "},
+        {L::kPageField1 + 1, kCover, u"calm, , "},
+        {L::kPageField1, kInside, u""},
+        {L::kStatusDate, kCover, u"-"},
+        {L::kUpToDate, kCover, u"?"},
+        // No variant-group service in the demo: only logged, every row shows "-".
+        {L::kVariantGroup, kCover, u"-"},
+        {L::kCorrection0, kCover, u"#"},
+        {L::kCorrection0 + 1, kCover, u""},
+        {L::kCorrection0 + 4, kCover, u"#"},
+        {L::kCorrection0 + 8, kBack, u"#"},
+        // The finished correction of kind 1 is not open.
+        {L::kCorrection0 + 1, kBack, u""},
+        {L::kInfo, 99, u""},
+    };
+    for (const auto &c : cells)
+        EXPECT_EQ(Cell(c.column, c.row), c.text) << c.column << " " << c.row;
+    const ExtendedDokData *cover = list->FindRow(kCover);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->openCorrections[0], 2);
+    EXPECT_EQ(cover->openCorrections[4], 1);
+
+    EXPECT_EQ(list->GetCellGraphic(L::kCorrection0 + 1, kCover), nullptr) << "no open correction, no symbol";
+    EXPECT_EQ(list->GetCellGraphic(L::kInfo, kCover), nullptr);
+    ASSERT_NE(list->GetCellGraphic(L::kCorrection0, kCover), nullptr);
+    const auto *oval = dynamic_cast<const IxPrimitiveOval *>(list->GetLastSymbol());
+    ASSERT_NE(oval, nullptr);
+    IxRgbColor fore, back;
+    oval->GetForeColor(fore);
+    oval->GetBackColor(back);
+    const IxRgbColor symbolColour(226, 0, 122);
+    EXPECT_DOUBLE_EQ(fore.GetRed(), symbolColour.GetRed());
+    EXPECT_DOUBLE_EQ(fore.GetGreen(), symbolColour.GetGreen());
+    EXPECT_DOUBLE_EQ(back.GetBlue(), symbolColour.GetBlue());
+    EXPECT_FALSE(oval->IsOutlineOnly());
+    ASSERT_NE(list->GetCellGraphic(L::kCorrection0 + 4, kCover), nullptr);
+    EXPECT_EQ(list->GetLastPictureResource(), L::kMarkTextPicture);
+    ASSERT_NE(list->GetCellGraphic(L::kCorrection0 + 8, kBack), nullptr);
+    EXPECT_EQ(list->GetLastPictureResource(), L::kArrowPicture);
+
+    // The same place again without force changes nothing; a project that is not there fails
+    // and leaves the list empty.
+    EXPECT_EQ(list->Load(kType, kProject, 0, 0, kFolios, 0, 0, 0), 0);
+    EXPECT_EQ(list->GetRows().GetCount(), 3);
+    EXPECT_NE(list->Load(kType, 99999999, 0, 0, kFolios, 0, 0, 0), 0);
+    EXPECT_EQ(list->GetRowCount(), 0);
+    EXPECT_EQ(list->GetRows().GetCount(), 0);
+    EXPECT_EQ(list->GetProject(), 0) << "the next load with the same values reads again";
+}
+
+TEST_F(OpenDocListTest, FilterModesAndAMemoryThatForgetsWhenCellsChange) {
+    LoadProject();
+    // Document field 1: "north", "south", "northern".
+    const struct {
+        int32_t mode;
+        const char16_t *text;
+        std::vector<int32_t> passing;
+    } cases[] = {
+        {1, u"orth", {kCover, kBack}},
+        {1, u"out", {kInside}},
+        {2, u"nor", {kCover, kBack}},
+        {2, u"orth", {}},
+        // Only the first occurrence counts: "th" in "northern" ends before the end.
+        {3, u"th", {kCover, kInside}},
+        {4, u"north", {kCover}},
+        {4, u"North", {}},
+        {4, u"northernmost", {}},
+        {1, u"northernmost", {}},
+        {0, u"zzz", {kCover, kInside, kBack}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + testsupport::Narrow(ZTWString(c.text)));
+        list->SetColumnFilter(L::kDocField1, c.mode, ZTWString(c.text));
+        list->ClearFilterExceptions();
+        EXPECT_EQ(Passing(), c.passing);
+    }
+    list->SetColumnFilter(L::kDocField1, 0, ZTWString());
+
+    // A row keeps its result until the memory is emptied: the model's own changes empty it.
+    list->SetColumnFilter(L::kUpToDate, 1, ZTWString(u"?"));
+    list->ClearFilterExceptions();
+    EXPECT_EQ(Passing(), (std::vector<int32_t>{kCover, kInside, kBack})) << "nothing checked yet";
+    list->SetUpToDateState(DocKeys({{kInside, kBase}}), DocKeys({{kCover, kBase}}));
+    EXPECT_EQ(Cell(L::kUpToDate, kInside), U(GetTextById((6 << 16) | 3)));
+    EXPECT_EQ(Cell(L::kUpToDate, kBack), u"?") << "in neither list: unchanged";
+    EXPECT_EQ(Passing(), (std::vector<int32_t>{kBack})) << "the new states are filtered";
+    list->SetColumnFilter(L::kUpToDate, 0, ZTWString());
+
+    list->SetColumnFilter(L::kInfo, 1, ZTWString(u"renamed"));
+    list->ClearFilterExceptions();
+    EXPECT_EQ(Passing(), (std::vector<int32_t>{}));
+    Sql("UPDATE dok SET dokinfc = 'Back renamed' WHERE dokkeyi = 24000102");
+    ZTDiscard(ClientDokMgr(factory).DropCached(nullptr), "the row is read again either way");
+    list->RefreshRows();
+    EXPECT_EQ(Cell(L::kInfo, kBack), u"Back renamed");
+    EXPECT_EQ(Passing(), (std::vector<int32_t>{kBack})) << "the refreshed row is filtered again";
+    EXPECT_EQ(list->FindRow(kInside)->upToDate, 1) << "a refresh keeps the extra values it does not read";
+}
+
+TEST_F(OpenDocListTest, EachKindOfColumnSortsItsOwnWayAndTheSelectionStays) {
+    LoadProject();
+    list->FindRow(kCover)->statusDate.SetText("2026-03-05");
+    list->FindRow(kInside)->statusDate.SetText("2027-01-20");
+    list->FindRow(kBack)->statusDate.SetText("2025-12-10");
+    control.selection = {2};
+    ASSERT_EQ(SelectedKeys(*list), (std::vector<int32_t>{kBack}));
+    const struct {
+        int32_t column, descending;
+        std::vector<int32_t> order;
+    } cases[] = {
+        // First folios 12, 9 and 10 compare as numbers; the last-page column by the first page.
+        {L::kFolioFirst, 0, {kInside, kBack, kCover}},
+        {L::kFolioLast, 0, {kInside, kBack, kCover}},
+        {L::kFolioFirst, 1, {kCover, kBack, kInside}},
+        // Last working pages 3, 9 and 12.
+        {L::kWpTo, 0, {kCover, kInside, kBack}},
+        {L::kStatusDate, 0, {kBack, kCover, kInside}},
+        {L::kInfo, 0, {kBack, kCover, kInside}},
+        {L::kInfo, 1, {kInside, kCover, kBack}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.column) + (c.descending ? " descending" : ""));
+        SortBy(c.column, c.descending);
+        EXPECT_EQ(RowKeys(*list), c.order);
+        EXPECT_EQ(SelectedKeys(*list), (std::vector<int32_t>{kBack}));
+        EXPECT_EQ(list->GetRows().GetCount(), 3) << "only the keys move";
+    }
+    EXPECT_EQ(Cell(L::kStatusDate, kCover), u"05.03.2026");
+}
+
+TEST_F(OpenDocListTest, TheSelectionIsSavedAndRestoredAndAtMostAHundredDocumentsAreKept) {
+    LoadProject();
+    SortBy(L::kFolioFirst, 0);
+    list->SelectDocuments(DocKeys({{kCover, kNorth}, {kInside, kBase}, {777, kBase}}));
+    EXPECT_EQ(list->FindRow(kCover)->dokkavkeyi, kNorth) << "the document's own row takes the variant";
+    EXPECT_EQ(list->FindRow(kBack)->dokkavkeyi, kBase);
+    // The unlisted document 777 is skipped.
+    EXPECT_EQ(SelectedKeys(*list), (std::vector<int32_t>{kCover, kInside}));
+    EXPECT_EQ(list->GetLastSelection().GetCount(), 2);
+    ASSERT_EQ(list->SaveLayout(config), 0);
+    const std::string saved = config.sections[""][L::kSelectionKey];
+    EXPECT_NE(saved.find("24000100"), std::string::npos) << saved;
+
+    std::unique_ptr<OpenDocListBoxData> again = Make(kAllOptions);
+    list.reset();
+    ASSERT_EQ(again->Load(kType, kProject, 0, 0, kFolios, 0, 0, 0), 0);
+    control.selection.clear();
+    ASSERT_EQ(again->LoadLayout(config), 0);
+    EXPECT_EQ(SelectedKeys(*again), (std::vector<int32_t>{kCover, kInside}));
+    EXPECT_EQ(again->FindRow(kCover)->dokkavkeyi, kNorth);
+
+    again->SelectDocumentOfPage(5);
+    EXPECT_EQ(SelectedKeys(*again), (std::vector<int32_t>{kInside}));
+    again->SelectDocumentOfPage(40);
+    EXPECT_EQ(SelectedKeys(*again), (std::vector<int32_t>{}));
+    EXPECT_EQ(again->GetLastSelection().GetCount(), 0);
+
+    ZTObjArr many;
+    for (int32_t i = 0; i < 150; ++i)
+        ASSERT_EQ(many.Add(dokKeyObj(1000 + i, kBase)), 0);
+    ASSERT_EQ(again->SaveSelection(&config, many), 0);
+    ZTObjectFactory prototypes;
+    ASSERT_EQ(prototypes.Register(new dokKeyObj), 0);
+    ZTObjArr read;
+    ASSERT_EQ(ZTDataSetXmlReader(ZTString(L::kSelectionKey))
+                  .ReadText(ZTString(config.sections[""][L::kSelectionKey].c_str()), &prototypes, &read),
+              0);
+    ASSERT_EQ(read.GetCount(), 100);
+    EXPECT_EQ(static_cast<const dokKeyObj *>(read.GetAt(99))->dokkeyi, 1099);
+    const std::string hundred = config.sections[""][L::kSelectionKey];
+    EXPECT_EQ(again->SaveSelection(&config, ZTObjArr()), 0);
+    EXPECT_EQ(config.sections[""][L::kSelectionKey], hundred) << "an empty list changes nothing";
+}
+
+} // namespace open_doc_list_test
