@@ -3,7 +3,7 @@
 -- fields set only on the middle page of the first, open corrections of several kinds (one of a
 -- kind the list does not know) and one document in a workflow status.
 INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) VALUES (24000001, 0, 0, 0, 0, 'Palette type', '');
-INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes, katkavkeyi) VALUES (24000010, 24000001, 'Palette flyer', 'Document list', 0, 24000011);
+INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes, katkavkeyi, katsaikeyi) VALUES (24000010, 24000001, 'Palette flyer', 'Document list', 0, 24000011, 24000021);
 INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (24000011, 24000010, 0, 0, 'Palette base', 0);
 INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (24000012, 24000010, 0, 24000011, 'Palette north', 0);
 INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, doklaic, dokvf1c, dokvgbkeyi, dokdvakeyi) VALUES (24000100, 24000011, 24000010, 'Cover', 1, 3, 1, 'Cover pages', 'A', 'north', 0, 24000200);
@@ -27,3 +27,21 @@ INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, 
 INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs) VALUES (24000503, 0, 24000200, 160, 0, 'Unknown kind', 3, 0, 0, 1, 9, 0);
 INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs) VALUES (24000504, 0, 24000202, 160, 0, 'Back arrow', 10, 0, 0, 1, 8, 0);
 INSERT INTO kor (korkeyi, korsdskeyi, korobjkeyi, kortyps, korvarkeyi, korbezc, korsnrs, korpoxi, korpoyi, korshas, korsyms, korflfs) VALUES (24000505, 0, 24000202, 160, 0, 'Back done', 11, 0, 0, 1, 1, 1);
+-- The project tree of the type: two campaigns whose names sort only ignoring case, projects in
+-- the states 1 to 4 (the last never shown), sections whose numbers are not in name order and a
+-- project whose only children are its hierarchies.
+INSERT INTO sai (saikeyi, saiktykeyi, saibezc) VALUES (24000020, 24000001, 'winter sale');
+INSERT INTO sai (saikeyi, saiktykeyi, saibezc) VALUES (24000021, 24000001, 'Autumn sale');
+INSERT INTO sai (saikeyi, saiktykeyi, saibezc) VALUES (24000022, 24000001, 'Empty sale');
+INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes, katsaikeyi) VALUES (24000030, 24000001, 'Closed flyer', '', 1, 24000020);
+INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes, katsaikeyi) VALUES (24000031, 24000001, 'Done flyer', '', 2, 24000020);
+INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes, katsaikeyi) VALUES (24000032, 24000001, 'Planned flyer', '', 3, 24000020);
+INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes, katsaikeyi) VALUES (24000033, 24000001, 'Gone flyer', '', 4, 24000020);
+INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes, katsaikeyi) VALUES (24000034, 24000001, 'Bare flyer', '', 0, 24000021);
+INSERT INTO str (strkeyi, strkatkeyi, strbezc, strnums) VALUES (24000040, 24000010, 'Zeta section', 1);
+INSERT INTO str (strkeyi, strkatkeyi, strbezc, strnums) VALUES (24000041, 24000010, 'alpha section', 2);
+INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi, hirbnunamc) VALUES (24000050, 0, 0, 'Regions', 24000031, 1, 3, 1, '');
+INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi, hirbnunamc) VALUES (24000051, 0, 24000050, 'North region', 24000031, 1, 3, 1, '');
+INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi, hirbnunamc) VALUES (24000052, 0, 0, 'Themes', 24000010, 1, 3, 2, '');
+-- The type is in work for the administrator.
+INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (24000001, 0, 0, 0, 'ADMIN', 0, 0);
