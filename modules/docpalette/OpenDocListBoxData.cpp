@@ -83,9 +83,9 @@ struct Column {
     int16_t width;
 };
 const Column kFixedFirst[] = {
-    {OpenDocListBoxData::kWpFrom, 1, Text(6, 74), 30},      {OpenDocListBoxData::kWpTo, 1, Text(6, 75), 30},
-    {OpenDocListBoxData::kStatus, 1, Text(6, 1184), 90},    {OpenDocListBoxData::kFolioFirst, 1, Text(6, 94), 30},
-    {OpenDocListBoxData::kFolioLast, 1, Text(6, 95), 30},   {OpenDocListBoxData::kInfo, 1, Text(6, 1185), 90},
+    {OpenDocListBoxData::kWpFrom, 1, Text(6, 74), 30},    {OpenDocListBoxData::kWpTo, 1, Text(6, 75), 30},
+    {OpenDocListBoxData::kStatus, 1, Text(6, 1184), 90},  {OpenDocListBoxData::kFolioFirst, 1, Text(6, 94), 30},
+    {OpenDocListBoxData::kFolioLast, 1, Text(6, 95), 30}, {OpenDocListBoxData::kInfo, 1, Text(6, 1185), 90},
 };
 const Column kFixedSecond[] = {
     {OpenDocListBoxData::kWorkingPlan, 1, Text(6, 96), 90},
@@ -260,9 +260,8 @@ void OpenDocListBoxData::RetitleColumns(int32_t languageKey) {
         m_listControl->Redraw();
     if (rc != 0 && m_app)
         if (AppErrHand *errors = m_app->GetErrorHandler())
-            ZTDiscard(errors->WriteLogA(ZTString(("OpenDocListBoxData: field titles failed, code " +
-                                                   std::to_string(rc))
-                                                      .c_str())),
+            ZTDiscard(errors->WriteLogA(
+                          ZTString(("OpenDocListBoxData: field titles failed, code " + std::to_string(rc)).c_str())),
                       "the log is a record, not a step");
 }
 
@@ -382,8 +381,7 @@ ZTWString OpenDocListBoxData::PageFieldText(const ExtendedDokData &row, int32_t 
         if (!out.IsEmpty())
             out += u", ";
         dpgData dpg;
-        if (pages.LoadByKey(dpgKeyObj(row.dokkeyi, row.dokkavkeyi, static_cast<int16_t>(page - row.doksnei)), dpg) !=
-            0)
+        if (pages.LoadByKey(dpgKeyObj(row.dokkeyi, row.dokkavkeyi, static_cast<int16_t>(page - row.doksnei)), dpg) != 0)
             break;
         out += PageField(dpg, field);
     }
@@ -574,8 +572,8 @@ int32_t OpenDocListBoxData::LoadDocuments(ZTObjArr &documents) {
     bnuKeyObj user;
     if (!all)
         user = users.GetUserKey();
-    return ClientDokMgr(factory).LoadFiltered(katKeyObj(m_project), strKeyObj(m_section), user,
-                                              pavKeyObj(m_pagination), variant, 1, documents);
+    return ClientDokMgr(factory).LoadFiltered(katKeyObj(m_project), strKeyObj(m_section), user, pavKeyObj(m_pagination),
+                                              variant, 1, documents);
 }
 
 int32_t OpenDocListBoxData::Load(int32_t projectType, int32_t project, int32_t section, int32_t variant,
@@ -676,8 +674,7 @@ int32_t OpenDocListBoxData::LoadExtraValues(const ZTObjArr &documents) {
     if (rc == 0 && m_dates && workflowKeys.GetCount() > 0) {
         ZTDatumArr entered, finished;
         rc = ClientWfsMgr(factory).LoadStatusDates(workflowKeys, entered, finished);
-        for (int32_t i = 0; rc == 0 && i < workflowKeys.GetCount() && i < entered.GetCount() &&
-                            i < finished.GetCount();
+        for (int32_t i = 0; rc == 0 && i < workflowKeys.GetCount() && i < entered.GetCount() && i < finished.GetCount();
              ++i) {
             if (entered.GetAt(i).IsNull() && finished.GetAt(i).IsNull())
                 continue;

@@ -166,9 +166,9 @@ void OpenDocTreeCtrlData::SaveState(ZTConfig &config) {
     int32_t key = 0;
     ZTObjArr path;
     const ZTDataSet2 *selected = SelectedKey();
-    const bool pathKind = selected && (GetSelectedProjectType(key) || GetSelectedProject(key) ||
-                                       GetSelectedSection(key) || GetSelectedHierarchy(key) ||
-                                       GetSelectedThreadingTree(key));
+    const bool pathKind =
+        selected && (GetSelectedProjectType(key) || GetSelectedProject(key) || GetSelectedSection(key) ||
+                     GetSelectedHierarchy(key) || GetSelectedThreadingTree(key));
     if (pathKind && GetPathKeys(*selected, path) == 0 && selected->GetClassId() == K::kThreadingTree) {
         DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
         ZTObjArr named;
@@ -222,9 +222,9 @@ void OpenDocTreeCtrlData::RestorePath() {
 void OpenDocTreeCtrlData::SelectText(const ZTString &text) {
     ZTObjectFactory prototypes;
     int32_t rc = 0;
-    ZTDataSet2 *kinds[] = {new ktyKeyObj,       new saiKeyObj, new LongKeyObj(0, K::kAllProjects),
-                           new cltKeyObj,       new katKeyObj, new strKeyObj,
-                           new hirKeyObj,       new thrKeyObj, new stringData};
+    ZTDataSet2 *kinds[] = {new ktyKeyObj, new saiKeyObj, new LongKeyObj(0, K::kAllProjects),
+                           new cltKeyObj, new katKeyObj, new strKeyObj,
+                           new hirKeyObj, new thrKeyObj, new stringData};
     for (ZTDataSet2 *prototype : kinds)
         if (rc == 0)
             rc = prototype ? prototypes.Register(prototype) : ZTErr::ALLOCERR;

@@ -301,8 +301,9 @@ int32_t OpenDocTreeLoader::LoadAllProjects(int32_t projectType, int32_t cluster,
     ZTObjArr projects;
     ZTKeyArr states, sections;
     ClientKatMgr catalogs(factory);
-    const int32_t rc = cluster != 0 ? catalogs.NamesByCluster(cltKeyObj(cluster), saiKeyObj(0), projects, states, sections)
-                                    : catalogs.VisibleNamesByType(ktyKeyObj(projectType), projects, states, sections);
+    const int32_t rc = cluster != 0
+                           ? catalogs.NamesByCluster(cltKeyObj(cluster), saiKeyObj(0), projects, states, sections)
+                           : catalogs.VisibleNamesByType(ktyKeyObj(projectType), projects, states, sections);
     return rc != 0 ? rc : MakeProjectNodes(projectType, projects, states, sections, children);
 }
 
@@ -463,8 +464,8 @@ int32_t OpenDocTreeLoader::HasChildren(ZTObjGroup &group) {
         HierarchySelector selector(katKeyObj(FirstValue(key)), kProjectHierarchies, 0);
         ZTObjArr hierarchies;
         HierarchyMgr manager(factory);
-        return manager.LoadHierarchiesOfMaster(FirstValue(key), HierarchySelector::kCatalogMaster,
-                                               kProjectHierarchies, 0) == 0 &&
+        return manager.LoadHierarchiesOfMaster(FirstValue(key), HierarchySelector::kCatalogMaster, kProjectHierarchies,
+                                               0) == 0 &&
                        manager.GetHierarchyKeys(selector, 0, hierarchies, 0) == 0 && hierarchies.GetCount() > 0
                    ? 1
                    : 0;

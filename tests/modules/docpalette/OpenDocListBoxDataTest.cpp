@@ -3,6 +3,7 @@
 // workflow names, correction symbols), the five filter modes with the filter memory emptied when
 // cells change, the sort of each kind of column keeping the selection, and the saved selection.
 #include "modules/docpalette/OpenDocListBoxData.h"
+#include "app/contracts/IModDoku.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -10,13 +11,18 @@
 #include "datamodel/dokData.h"
 #include "db/ZTDataSetXmlReader.h"
 #include "db/ZTObjectFactory.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
 #include "ix/objects/IxRgbColor.h"
 #include "ix/window/IxPrimitiveOval.h"
 #include "ix/window/IxPrimitiveRect.h"
 #include "managers/proxies/ClientDokMgr.h"
+#include "modules/docpalette/DocStatisticListData.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/base/core/list/RecordingListControl.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +38,8 @@ using L = OpenDocListBoxData;
 constexpr int32_t kType = 24000001, kProject = 24000010, kBase = 24000011, kNorth = 24000012;
 constexpr int32_t kFolios = 24000400;
 constexpr int32_t kCover = 24000100, kInside = 24000101, kBack = 24000102;
-constexpr int32_t kAllOptions = L::kOptionDates | L::kOptionCorrections | L::kOptionVariantGroup |
-                                L::kOptionPageFields | L::kOptionUpToDate;
+constexpr int32_t kAllOptions =
+    L::kOptionDates | L::kOptionCorrections | L::kOptionVariantGroup | L::kOptionPageFields | L::kOptionUpToDate;
 
 std::u16string U(const ZTWString &text) {
     return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
@@ -104,7 +110,7 @@ protected:
 };
 
 TEST_F(OpenDocListTest, OptionalColumnsAreAllThereBeforeLoginAndOnlyTheChosenOnesAfter) {
-    const std::vector<int32_t> optional = {L::kStatusDate, L::kFinishDate, L::kCorrection0, L::kCorrection0 + 8,
+    const std::vector<int32_t> optional = {L::kStatusDate,   L::kFinishDate, L::kCorrection0,    L::kCorrection0 + 8,
                                            L::kVariantGroup, L::kPageField1, L::kPageField1 + 4, L::kUpToDate};
     std::unique_ptr<OpenDocListBoxData> before = Make(0);
     for (int32_t id : optional) {
@@ -326,6 +332,58 @@ TEST_F(OpenDocListTest, TheSelectionIsSavedAndRestoredAndAtMostAHundredDocuments
     const std::string hundred = config.sections[""][L::kSelectionKey];
     EXPECT_EQ(again->SaveSelection(&config, ZTObjArr()), 0);
     EXPECT_EQ(config.sections[""][L::kSelectionKey], hundred) << "an empty list changes nothing";
+}
+
+// The documents module as far as the statistics list asks for it: that it is installed.
+class InstalledDoku : public IxModule, public IModDoku {
+public:
+    InstalledDoku() : IxModule(1002) {}
+    int32_t LockDocumentVariant(const dvfKeyObj &, int32_t &, int32_t &, int32_t) override { return 0; }
+    int32_t OpenDocument(DocParam &, IxUIDRef &, ZTWPath *, int32_t) override { return 0; }
+    int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
+    const IxUIDRefList &GetOpenDocuments() const override { return documents; }
+    int32_t IsSingleVariantOpen() const override { return 0; }
+    IxUIDRefList documents;
+};
+
+inline IxModuleManager *g_modules = nullptr;
+
+std::vector<std::u16string> Row(DocStatisticListData &list, int32_t row) {
+    std::vector<std::u16string> out;
+    for (int32_t p = 0; p < list.GetColumnCount(); ++p)
+        out.push_back(U(list.GetCellText(list.GetColumnIdAt(p), row)));
+    return out;
+}
+
+TEST_F(OpenDocListTest, TheStatisticsHaveSevenRowsAndAColumnPerDocumentOnlyWithTheDocumentsModule) {
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [] {
+                                                       IxSessionData data;
+                                                       data.moduleManager = [] { return g_modules; };
+                                                       return data;
+                                                   }};
+    IxModuleManager modules;
+    g_modules = &modules;
+    DocStatisticListData absent(&ui.app, "DocStatisticListData");
+    EXPECT_EQ(absent.LoadStatistics(DocKeys({{kCover, kBase}})), 0);
+    EXPECT_EQ(absent.GetColumnCount(), 1);
+    EXPECT_EQ(absent.GetRowCount(), 0) << "no statistics without the documents module";
+
+    // A module registers itself with the session's manager, which deletes it.
+    ASSERT_NE(new InstalledDoku, nullptr);
+    ASSERT_EQ(modules.GetCount(), 1);
+    DocStatisticListData shown(&ui.app, "DocStatisticListData");
+    // The third document is not there: its column and those after it are missing.
+    EXPECT_NE(shown.LoadStatistics(DocKeys({{kCover, kBase}, {kBack, kBase}, {99999, kBase}, {kInside, kBase}})), 0);
+    ASSERT_EQ(shown.GetColumnCount(), 3);
+    EXPECT_EQ(U(shown.GetColumnTitle(1)), u"1-3");
+    EXPECT_EQ(U(shown.GetColumnTitle(2)), u"10-12");
+    ASSERT_EQ(shown.GetRowCount(), DocStatisticListData::kRows) << "the rows come also after a failure";
+    for (int32_t r = 0; r < DocStatisticListData::kRows; ++r) {
+        EXPECT_EQ(Row(shown, r)[0], U(GetTextById((6 << 16) | (1355 + r))));
+        EXPECT_EQ(Row(shown, r)[1], u"0") << "no assets on the cover: " << r;
+    }
+    EXPECT_EQ(Row(shown, 6)[2], u"0") << "the percentage of a document without assets";
+    g_modules = nullptr;
 }
 
 } // namespace open_doc_list_test
