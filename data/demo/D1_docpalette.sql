@@ -45,3 +45,12 @@ INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, 
 INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi, hirbnunamc) VALUES (24000052, 0, 0, 'Themes', 24000010, 1, 3, 2, '');
 -- The type is in work for the administrator.
 INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (24000001, 0, 0, 0, 'ADMIN', 0, 0);
+-- The Dunka edition's tree: a project type with a VL whose WTR group "Flyers" has projects in
+-- the calendar weeks 202405, 202352 and 202401 (stored in that order), in work for the
+-- administrator.
+INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) VALUES (24000002, 0, 0, 0, 0, 'Palette weeks', '');
+INSERT INTO mvl (mvlvlid, mvlktykeyi, mvlabpkeyi, mvlmcokeyi, mvlbezc) VALUES (24000060, 24000002, 0, 0, 'VL weeks');
+INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (24000002, 0, 0, 0, 'ADMIN', 0, 0);
+INSERT INTO kat (katkeyi, katktykeyi, katspes, katbezc, katvf1c, katlf1i, katimpc) VALUES (24000070, 24000002, 0, 'Week five', 'Flyers', 202405, 'Dunka,1,5');
+INSERT INTO kat (katkeyi, katktykeyi, katspes, katbezc, katvf1c, katlf1i, katimpc) VALUES (24000071, 24000002, 0, 'Week fifty-two', 'Flyers', 202352, 'Dunka,1,52');
+INSERT INTO kat (katkeyi, katktykeyi, katspes, katbezc, katvf1c, katlf1i, katimpc) VALUES (24000072, 24000002, 0, 'Week one', 'Flyers', 202401, 'Dunka,1,1');

@@ -7,6 +7,10 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "modules/docpalette/OpenDocTreeLoader.h"
+#include "modules/docpalette/DunkaOpenDocTree.h"
+#include "modules/docpalette/DunkaCalWeekKeyObj.h"
+#include "managers/proxies/ClientDunkaVLMgr.h"
+#include "datamodel/katData.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/base/core/list/RecordingListControl.h"
 #include "tests/base/io/file/MemoryTree.h"
@@ -166,6 +170,55 @@ TEST_F(OpenDocTreeTest, TheSavedPathIsSelectedAgainAfterARestartAndClearEmptiesT
     EXPECT_GT(t.tree.ChildNamed(0, u"Palette type"), 0) << "the next rebuild loads again";
     t.control.RestorePath();
     EXPECT_EQ(t.tree.GetSelectedNodeCount(), 1);
+}
+
+TEST_F(OpenDocTreeTest, TheDunkaTreeShowsTheWeeksOfAGroupInCalendarOrder) {
+    // The Dunka edition's login: its managers, then the VL data.
+    ASSERT_EQ(factory->CreateEditionManagers(ZTWString(u"VESK CS"), 4), 0) << log.All();
+    ASSERT_EQ(ClientDunkaVLMgr(factory).LoadAll(0), 0) << log.All();
+    ZTObjHashTable nodes;
+    DunkaOpenDocTreeLoader loader(&ui.app, &nodes);
+    DunkaOpenDocTreeCtrlData control(&nodes, &loader);
+    memorytree::MemoryTree t;
+    t.SetController(&control);
+    const int32_t type = t.ChildNamed(0, u"Palette weeks");
+    ASSERT_GT(type, 0);
+    t.ExpandNode(type);
+    EXPECT_EQ(t.Texts(type), (Texts{u"Flyers"}));
+    const int32_t group = t.ChildNamed(type, u"Flyers");
+    t.ExpandNode(group);
+    EXPECT_EQ(t.Texts(group), (Texts{u"KW 52/2023", u"KW 1/2024", u"KW 5/2024"}))
+        << "the last week of a year before the first of the next, no leading zeros";
+    const int32_t week = t.ChildNamed(group, u"KW 1/2024");
+    t.ExpandNode(week);
+    ASSERT_EQ(t.GetChildCount(week), 1) << log.All();
+    const int32_t project = t.GetChild(week, 0);
+    EXPECT_FALSE(t.IsExpandable(project)) << "a project node does not open";
+
+    t.SetNodeSelected(project, 1);
+    int32_t projectType = -1, catalog = -1;
+    control.GetSelectionContext(&projectType, &catalog);
+    EXPECT_EQ(projectType, 24000002);
+    EXPECT_EQ(catalog, 24000072);
+    katKeyObj selected;
+    EXPECT_EQ(control.GetSelectedProject(selected), 1);
+    EXPECT_EQ(selected.katkeyi, 24000072);
+    DunkaCalWeekKeyObj weekKey;
+    EXPECT_EQ(control.GetSelectedCalendarWeek(weekKey), 0);
+
+    listtest::MemConfig config;
+    control.SaveState(config);
+    ZTObjHashTable otherNodes;
+    DunkaOpenDocTreeLoader otherLoader(&ui.app, &otherNodes);
+    DunkaOpenDocTreeCtrlData restored(&otherNodes, &otherLoader);
+    memorytree::MemoryTree other;
+    other.SetController(&restored);
+    restored.LoadState(config);
+    katKeyObj again;
+    EXPECT_EQ(restored.GetSelectedProject(again), 1) << config.sections[""][DunkaOpenDocTreeCtrlData::kStateKey];
+    EXPECT_EQ(again.katkeyi, 24000072);
+    other.SetController(nullptr);
+    t.SetController(nullptr);
 }
 
 } // namespace open_doc_tree_test
