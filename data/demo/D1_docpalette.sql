@@ -2,7 +2,7 @@
 -- not in page order (9 before 10 before 12, the one at 10 in the flipped range (page 10 alone)), page
 -- fields set only on the middle page of the first, open corrections of several kinds (one of a
 -- kind the list does not know) and one document in a workflow status.
-INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) VALUES (24000001, 0, 0, 0, 0, 'Palette type', '');
+INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) VALUES (24000001, 24000700, 0, 0, 0, 'Palette type', '');
 INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes, katkavkeyi, katsaikeyi) VALUES (24000010, 24000001, 'Palette flyer', 'Document list', 0, 24000011, 24000021);
 INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (24000011, 24000010, 0, 0, 'Palette base', 0);
 INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (24000012, 24000010, 0, 24000011, 'Palette north', 0);
@@ -10,7 +10,7 @@ INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dok
 INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, doklaic, dokvf1c, dokvgbkeyi, dokdvakeyi) VALUES (24000100, 24000012, 24000010, 'Cover', 1, 3, 1, 'Cover pages north', 'A', 'north', 0, 24000200);
 INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, doklaic, dokvf1c, dokvgbkeyi, dokdvakeyi) VALUES (24000101, 24000011, 24000010, 'Inside', 4, 9, 1, 'Inside pages', 'B', 'south', 0, 24000201);
 INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, doklaic, dokvf1c, dokvgbkeyi, dokdvakeyi) VALUES (24000102, 24000011, 24000010, 'Back', 10, 12, 1, 'Back pages', 'A', 'northern', 0, 24000202);
-INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (24000200, 24000100, 24000011, 'Cover main', 0);
+INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (24000200, 24000100, 24000011, 'Cover main', 24000701);
 INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (24000201, 24000101, 24000011, 'Inside main', 0);
 INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (24000202, 24000102, 24000011, 'Back main', 0);
 INSERT INTO dpg (dpgdokkeyi, dpgkavkeyi, dpgsnrs, dpggrdkeyi, dpgraskeyi, dpgspns, dpgspos, dpgvf1c, dpgvf2c, dpgvf3c) VALUES (24000100, 24000011, 0, 0, 0, 1, 1, '', 'calm', '');
@@ -54,3 +54,11 @@ INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrol
 INSERT INTO kat (katkeyi, katktykeyi, katspes, katbezc, katvf1c, katlf1i, katimpc) VALUES (24000070, 24000002, 0, 'Week five', 'Flyers', 202405, 'Dunka,1,5');
 INSERT INTO kat (katkeyi, katktykeyi, katspes, katbezc, katvf1c, katlf1i, katimpc) VALUES (24000071, 24000002, 0, 'Week fifty-two', 'Flyers', 202352, 'Dunka,1,52');
 INSERT INTO kat (katkeyi, katktykeyi, katspes, katbezc, katvf1c, katlf1i, katimpc) VALUES (24000072, 24000002, 0, 'Week one', 'Flyers', 202401, 'Dunka,1,1');
+-- The layout variants of the cover: its own variant with a file in each project variant, a
+-- second one on the project type's general template whose file has never been changed.
+INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (24000700, 24000001, 0, 'Palette general', 1, NULL, 0);
+INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (24000701, 24000001, 0, 'Palette A4', 1, NULL, 0);
+INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (24000203, 24000100, 24000011, 'Cover B', 24000700);
+INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfdlad, dvfvnrs) VALUES (24000602, 24000203, 24000011, '', '', NULL, 1);
+INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfdlad, dvfvnrs) VALUES (24000600, 24000200, 24000011, 'ADMIN', 'EDITOR', '2026-03-05 00:00:00', 2);
+INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfdlad, dvfvnrs) VALUES (24000601, 24000200, 24000012, '', 'ADMIN', NULL, 1);

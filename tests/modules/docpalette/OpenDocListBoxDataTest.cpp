@@ -19,6 +19,7 @@
 #include "ix/window/IxPrimitiveRect.h"
 #include "managers/proxies/ClientDokMgr.h"
 #include "modules/docpalette/DocStatisticListData.h"
+#include "modules/docpalette/OpenDvaListBoxData.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/base/core/list/RecordingListControl.h"
 #include "tests/support/DemoSession.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +47,7 @@ std::u16string U(const ZTWString &text) {
     return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
 }
 
-std::vector<int32_t> RowKeys(OpenDocListBoxData &list) {
+std::vector<int32_t> RowKeys(MCData2 &list) {
     std::vector<int32_t> out;
     for (int32_t i = 0; i < list.GetRowCount(); ++i)
         out.push_back(list.GetRowKey(i));
@@ -384,6 +386,53 @@ TEST_F(OpenDocListTest, TheStatisticsHaveSevenRowsAndAColumnPerDocumentOnlyWithT
     }
     EXPECT_EQ(Row(shown, 6)[2], u"0") << "the percentage of a document without assets";
     g_modules = nullptr;
+}
+
+TEST_F(OpenDocListTest, TheVariantListShowsTheFilesOfTheViewedProjectVariantAndMarksTheOwnVariant) {
+    using V = OpenDvaListBoxData;
+    V variants(&ui.app);
+    ASSERT_EQ(variants.DefineColumns(), 0);
+    variants.SetListControl(&control);
+    ASSERT_EQ(variants.LoadVariants(dokKeyObj(kCover, kBase), 0), 0) << log.All();
+    // Sorted by the marker column's empty texts; the files of the north variant are not listed.
+    std::vector<int32_t> rows = RowKeys(variants);
+    std::sort(rows.begin(), rows.end());
+    ASSERT_EQ(rows, (std::vector<int32_t>{24000600, 24000602}));
+    EXPECT_EQ(control.selection, (std::vector<int32_t>{variants.GetRowIndex(24000600)})) << "the own variant's file";
+    const struct {
+        int32_t column, row;
+        std::u16string text;
+    } cells[] = {
+        {V::kVariant, 24000600, u"Cover main"},
+        {V::kUser, 24000600, u"ADMIN"},
+        {V::kLastUser, 24000600, u"EDITOR"},
+        {V::kTemplate, 24000600, u"Palette A4"},
+        {V::kTemplate, 24000602, U(GetTextById(V::kGeneralTemplateText))},
+        {V::kLastModified, 24000602, u""},
+        {V::kMarker, 24000600, u""},
+    };
+    for (const auto &c : cells)
+        EXPECT_EQ(U(variants.GetCellText(c.column, c.row)), c.text) << c.column << " " << c.row;
+    EXPECT_FALSE(U(variants.GetCellText(V::kLastModified, 24000600)).empty());
+    EXPECT_NE(variants.GetCellGraphic(V::kMarker, 24000600), nullptr);
+    EXPECT_EQ(variants.GetCellGraphic(V::kMarker, 24000602), nullptr) << "another variant";
+    EXPECT_EQ(variants.GetCellGraphic(V::kVariant, 24000600), nullptr);
+    IxRgbColor fore;
+    variants.GetMarker()->GetForeColor(fore);
+    EXPECT_DOUBLE_EQ(fore.GetRed(), IxRgbColor(0, 0, 0).GetRed());
+
+    variants.SetSortColumn(variants.GetColumnPosition(V::kVariant));
+    variants.m_sortDescending = 1;
+    variants.Resort();
+    EXPECT_EQ(RowKeys(variants), (std::vector<int32_t>{24000600, 24000602})) << "Cover main after Cover B, reversed";
+    control.selection.clear();
+    EXPECT_EQ(variants.LoadVariants(dokKeyObj(kCover, kBase), 0), 0);
+    EXPECT_TRUE(control.selection.empty()) << "the same document again does nothing";
+    ASSERT_EQ(variants.LoadVariants(dokKeyObj(kCover, kNorth), 1), 0);
+    EXPECT_EQ(RowKeys(variants), (std::vector<int32_t>{24000601}));
+    EXPECT_EQ(U(variants.GetCellText(V::kUser, 24000601)), u"");
+    ASSERT_EQ(variants.LoadVariants(dokKeyObj(), 1), 0) << "an empty key empties the list";
+    EXPECT_EQ(variants.GetRowCount(), 0);
 }
 
 } // namespace open_doc_list_test
