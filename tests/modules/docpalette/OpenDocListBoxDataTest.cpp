@@ -20,6 +20,10 @@
 #include "managers/proxies/ClientDokMgr.h"
 #include "modules/docpalette/DocStatisticListData.h"
 #include "modules/docpalette/OpenDvaListBoxData.h"
+#include "modules/docpalette/DpgListData.h"
+#include "managers/proxies/ClientDpgMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "datamodel/dpgData.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/base/core/list/RecordingListControl.h"
 #include "tests/support/DemoSession.h"
@@ -433,6 +437,51 @@ TEST_F(OpenDocListTest, TheVariantListShowsTheFilesOfTheViewedProjectVariantAndM
     EXPECT_EQ(U(variants.GetCellText(V::kUser, 24000601)), u"");
     ASSERT_EQ(variants.LoadVariants(dokKeyObj(), 1), 0) << "an empty key empties the list";
     EXPECT_EQ(variants.GetRowCount(), 0);
+}
+
+TEST_F(OpenDocListTest, ThePageListShowsTheDocumentsPagesAndKeepsTheSelectedPagesThroughSorts) {
+    // The pages of the opened cover, as opening the document puts them into the page store.
+    ZTObjArr rows;
+    ASSERT_EQ(ClientDpgMgr(factory).LoadByDocument(dokKeyObj(kCover, kBase), rows), 0) << log.All();
+    ASSERT_EQ(rows.GetCount(), 3);
+    DocumentMgr documents(factory);
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        dpgData page = *static_cast<const dpgData *>(rows.GetAt(i));
+        // Page numbers 9, 10 and 11, spreads 10, 2 and 2.
+        page.dpgsnrs = static_cast<int16_t>(9 + i);
+        page.dpgspns = static_cast<int16_t>(i == 0 ? 10 : 2);
+        ASSERT_NE(documents.AddDocumentPage(page), nullptr);
+    }
+    using D = DpgListData;
+    D pages(&ui.app);
+    ASSERT_EQ(pages.DefineColumns(), 0);
+    pages.SetListControl(&control);
+    ASSERT_EQ(pages.LoadPages(dokKeyObj(kCover, kBase), 0), 0) << log.All();
+    ASSERT_EQ(pages.GetRowCount(), 3);
+    // Sorted by the first column's text: "10" before "11" before "9".
+    EXPECT_EQ(U(pages.GetCellText(D::kOffset, 0)), u"10  (left)");
+    EXPECT_EQ(U(pages.GetCellText(D::kOffset, 2)), u"9  (right)");
+    EXPECT_EQ(U(pages.GetCellText(D::kPageField1, 0)), u"X");
+    EXPECT_EQ(U(pages.GetCellText(D::kPageField1 + 1, 2)), u"calm");
+    EXPECT_EQ(U(pages.GetCellText(D::kGrid, 0)), u"") << "no grid";
+    EXPECT_EQ(U(pages.GetCellText(D::kRaster, 0)), u"") << "no raster page";
+    EXPECT_EQ(U(pages.GetCellText(D::kOffset, 7)), u"");
+
+    control.selection = {2};
+    ZTObjArr chosen;
+    ASSERT_EQ(pages.GetSelectedPages(&chosen), 1);
+    EXPECT_EQ(static_cast<const dpgKeyObj *>(chosen.GetAt(0))->dpgsnrs, 9);
+    pages.SetSortColumn(pages.GetColumnPosition(D::kSpread));
+    pages.Resort();
+    EXPECT_EQ(U(pages.GetCellText(D::kSpread, 0)), u"2");
+    EXPECT_EQ(U(pages.GetCellText(D::kSpread, 2)), u"10") << "spreads sort as numbers";
+    ASSERT_EQ(control.selection.size(), 1u);
+    EXPECT_EQ(U(pages.GetCellText(D::kOffset, control.selection[0])), u"9  (right)") << "the page stays selected";
+    control.selection.clear();
+    EXPECT_EQ(pages.LoadPages(dokKeyObj(kCover, kBase), 0), 0);
+    EXPECT_TRUE(control.selection.empty()) << "the same document again changes nothing";
+    EXPECT_EQ(pages.LoadPages(dokKeyObj(), 1), 0);
+    EXPECT_EQ(pages.GetRowCount(), 0);
 }
 
 } // namespace open_doc_list_test
