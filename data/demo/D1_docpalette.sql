@@ -62,3 +62,10 @@ INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (2
 INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfdlad, dvfvnrs) VALUES (24000602, 24000203, 24000011, '', '', NULL, 1);
 INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfdlad, dvfvnrs) VALUES (24000600, 24000200, 24000011, 'ADMIN', 'EDITOR', '2026-03-05 00:00:00', 2);
 INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfdlad, dvfvnrs) VALUES (24000601, 24000200, 24000012, '', 'ADMIN', NULL, 1);
+-- Document thumbnails: the cover's is a readable picture (the demo component's), the back's
+-- blob is no picture; the inside has none.
+INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT 24000200, 8, 24000011, thnthnb FROM thn WHERE thnobjkeyi = 7600001 AND thntyps = 5;
+INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT 24000202, 8, 24000011, thnthnb FROM thn WHERE thnobjkeyi = 7600003 AND thntyps = 5;
+-- A status with a colour for the cover's workflow object.
+INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums, stacoli) VALUES (2400, 5, 0, 'Palette check', 9, 14811258);
+INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (24000301, 5, 2400, 0, 24000100, 150, 24000011);

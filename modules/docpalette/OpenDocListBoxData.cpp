@@ -159,6 +159,10 @@ OpenDocListBoxData::~OpenDocListBoxData() {
         if (m_shapes[i] != m_picture)
             delete m_shapes[i];
     delete m_picture;
+    for (ZTBitMapRef &picture : m_pictures) {
+        picture.Release();
+        picture.Detach();
+    }
     ReleasePagination();
     DeleteRows();
 }

@@ -21,6 +21,8 @@
 #include "modules/docpalette/DocStatisticListData.h"
 #include "modules/docpalette/OpenDvaListBoxData.h"
 #include "modules/docpalette/DpgListData.h"
+#include "modules/docpalette/DocPreviewImageListData.h"
+#include "base/core/misc/ZTImageList.h"
 #include "managers/proxies/ClientDpgMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "datamodel/dpgData.h"
@@ -164,7 +166,7 @@ TEST_F(OpenDocListTest, AProjectShowsFoliosPageFieldsWorkflowAndCorrectionSymbol
         {L::kDocField1, kInside, u"south"},
         {L::kStatus, kInside, u"In proof"},
         {L::kWorkingPlan, kInside, u"Flyer proofing"},
-        {L::kStatus, kCover, u""},
+        {L::kStatus, kCover, u"Palette check"},
         // Pages "", "X", "": the separator follows only a page after a non-empty text.
         {L::kPageField1, kCover, u"X, "},
         {L::kPageField1 + 1, kCover, u"calm, , "},
@@ -482,6 +484,60 @@ TEST_F(OpenDocListTest, ThePageListShowsTheDocumentsPagesAndKeepsTheSelectedPage
     EXPECT_TRUE(control.selection.empty()) << "the same document again changes nothing";
     EXPECT_EQ(pages.LoadPages(dokKeyObj(), 1), 0);
     EXPECT_EQ(pages.GetRowCount(), 0);
+}
+
+// An image view that keeps its selection as indexes.
+class PreviewView : public ZTImageList {
+public:
+    int32_t IsSelected(int32_t index) override { return std::count(selection.begin(), selection.end(), index) > 0; }
+    void GetSelection(ZTKeyArr &keys) override {
+        keys.FreeBlock();
+        for (int32_t i : selection)
+            EXPECT_EQ(keys.Add(i), 0);
+    }
+    void SelectOnly(int32_t key) override { selection = {key}; }
+    void SetSelection(const ZTKeyArr &keys) override { selection = listtest::Keys(keys); }
+    void Reserved1(int32_t) override {}
+    void Reserved2(int32_t) override {}
+    void Reserved3(int32_t) override {}
+    void Reserved4(int32_t) override {}
+    void ClearSelection(int32_t) override { selection.clear(); }
+    void Refresh() override { ++refreshed; }
+    std::vector<int32_t> selection;
+    int32_t refreshed = 0;
+};
+
+TEST_F(OpenDocListTest, PreviewsAreInPageOrderWithStatusLabelsAndTheDefaultPictureForUnreadableThumbnails) {
+    DocPreviewImageListData previews(&ui.app);
+    PreviewView view;
+    view.SetData(&previews);
+    ASSERT_EQ(previews.LoadDocuments(DocKeys({{kBack, kBase}, {kCover, kBase}, {kInside, kBase}})), 0) << log.All();
+    EXPECT_EQ(view.refreshed, 1);
+    ASSERT_EQ(previews.GetCount(), 3);
+    EXPECT_EQ(U(previews.GetLabel(0)), u"1 - 3 (Palette check)");
+    EXPECT_EQ(previews.GetColour(0), 0xE2007A);
+    EXPECT_EQ(U(previews.GetLabel(1)), u"4 - 9 (In proof)");
+    EXPECT_EQ(previews.GetColour(1), 0) << "a status without colour";
+    EXPECT_EQ(U(previews.GetLabel(2)), u"10 - 12") << "no workflow object";
+
+    ASSERT_EQ(previews.LoadThumbnails(), 0);
+    EXPECT_TRUE(previews.HasOwnPicture(0)) << "the cover's thumbnail reads";
+    EXPECT_FALSE(previews.HasOwnPicture(1)) << "none stored";
+    EXPECT_FALSE(previews.HasOwnPicture(2)) << "a blob that is no picture";
+    Sql("DELETE FROM thn WHERE thnobjkeyi = 24000200");
+    ASSERT_EQ(previews.LoadThumbnails(), 0);
+    EXPECT_TRUE(previews.HasOwnPicture(0)) << "read once per set of documents";
+
+    previews.SelectDocumentWithPage(5);
+    EXPECT_EQ(view.selection, (std::vector<int32_t>{1}));
+    ZTObjArr chosen;
+    ASSERT_EQ(previews.GetSelectedDocuments(chosen), 1);
+    EXPECT_EQ(static_cast<const dokKeyObj *>(chosen.GetAt(0))->dokkeyi, kInside);
+    previews.SelectDocumentWithPage(40);
+    EXPECT_TRUE(view.selection.empty());
+    previews.SelectDocuments(DocKeys({{kBack, kBase}, {kCover, kNorth}}));
+    EXPECT_EQ(view.selection, (std::vector<int32_t>{2})) << "the cover is listed in the base variant only";
+    view.SetData(nullptr);
 }
 
 } // namespace open_doc_list_test
