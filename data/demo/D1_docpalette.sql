@@ -67,5 +67,9 @@ INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfdlad, dvf
 INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT 24000200, 8, 24000011, thnthnb FROM thn WHERE thnobjkeyi = 7600001 AND thntyps = 5;
 INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT 24000202, 8, 24000011, thnthnb FROM thn WHERE thnobjkeyi = 7600003 AND thntyps = 5;
 -- A status with a colour for the cover's workflow object.
-INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums, stacoli) VALUES (2400, 5, 0, 'Palette check', 9, 14811258);
-INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (24000301, 5, 2400, 0, 24000100, 150, 24000011);
+INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums, stacoli) VALUES (2400, 7100104, 0, 'Palette check', 9, 14811258);
+INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (24000301, 7100104, 2400, 0, 24000100, 150, 24000011);
+-- Nested threading trees of the project's hierarchy "Themes".
+INSERT INTO thr (thrkeyi, thrthrkeyi, thrbezc, thrhirkeyi) VALUES (24000080, 0, 'Sale', 24000052);
+INSERT INTO thr (thrkeyi, thrthrkeyi, thrbezc, thrhirkeyi) VALUES (24000081, 24000080, 'Kitchen', 24000052);
+INSERT INTO thr (thrkeyi, thrthrkeyi, thrbezc, thrhirkeyi) VALUES (24000082, 24000080, 'Garden', 24000052);
