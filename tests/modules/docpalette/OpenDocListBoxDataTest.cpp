@@ -20,6 +20,7 @@
 #include "managers/proxies/ClientDokMgr.h"
 #include "modules/docpalette/DocStatisticListData.h"
 #include "modules/docpalette/OpenDvaListBoxData.h"
+#include "platform/sys/ModuleImageResources.h"
 #include "modules/docpalette/DpgListData.h"
 #include "modules/docpalette/DocPreviewImageListData.h"
 #include "base/core/misc/ZTImageList.h"
@@ -205,6 +206,9 @@ TEST_F(OpenDocListTest, AProjectShowsFoliosPageFieldsWorkflowAndCorrectionSymbol
     EXPECT_FALSE(oval->IsOutlineOnly());
     ASSERT_NE(list->GetCellGraphic(L::kCorrection0 + 4, kCover), nullptr);
     EXPECT_EQ(list->GetLastPictureResource(), L::kMarkTextPicture);
+    for (int32_t picture : {L::kMarkTextPicture, L::kStrikePicture, L::kArrowPicture})
+        EXPECT_NE(psys::FindModuleTypedResource(psys::kResourceTypePng, picture), nullptr)
+            << "the module brings " << picture;
     ASSERT_NE(list->GetCellGraphic(L::kCorrection0 + 8, kBack), nullptr);
     EXPECT_EQ(list->GetLastPictureResource(), L::kArrowPicture);
 
