@@ -137,6 +137,35 @@ TEST_F(OpenDocTreeTest, TheTreeLeadsFromTheProjectTypeToSectionsAndHierarchies) 
     EXPECT_EQ(none, (Context{0, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(OpenDocTreeTest, ClustersShowOnlyWhenTheUserHasSomeOfTheTypeAndSectionsCanSortByName) {
+    Sql("UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'UseCluster'");
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Admin', 'SortSectionsAlphabetically', "
+        "'1')");
+    Tree t(&ui.app);
+    t.tree.SetController(&t.control);
+    const int32_t type = t.Open(0, u"Palette type");
+    EXPECT_EQ(t.loader.GetUseClusters(), 1) << log.All();
+    EXPECT_EQ(t.tree.Texts(type), (Texts{all, u"Autumn sale", u"Empty sale", u"winter sale"}));
+    const int32_t project = t.Open(t.Open(type, u"Autumn sale"), u"Palette flyer");
+    EXPECT_EQ(t.tree.Texts(project), (Texts{u"alpha section", u"Zeta section", u"Themes"}))
+        << "sections by name ignoring case, hierarchies still after them";
+
+    // Given clusters of the type, only those show; a cluster holds "All projects" and the
+    // campaigns of its projects.
+    Sql("INSERT INTO clt (cltkeyi, cltktykeyi, cltkvtkeyi, cltvgbkeyi, cltbezc) VALUES (24000091, 24000001, 0, 0, "
+        "'west'), (24000090, 24000001, 0, 0, 'East');");
+    Sql("INSERT INTO bcz (bczbnunamc, bczcltkeyi) VALUES ('ADMIN', 24000090), ('ADMIN', 24000091);");
+    Sql("UPDATE kat SET katcltkeyi = 24000090 WHERE katkeyi = 24000034");
+    ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"ADMIN"))), 0) << log.All();
+    Tree clustered(&ui.app);
+    clustered.tree.SetController(&clustered.control);
+    const int32_t again = clustered.Open(0, u"Palette type");
+    EXPECT_EQ(clustered.tree.Texts(again), (Texts{u"East", u"west"})) << log.All();
+    const int32_t east = clustered.Open(again, u"East");
+    EXPECT_EQ(clustered.tree.Texts(east), (Texts{all, u"Autumn sale"}));
+    EXPECT_EQ(clustered.tree.Texts(clustered.Open(east, all)), (Texts{u"Bare flyer"}));
+}
+
 TEST_F(OpenDocTreeTest, TheSavedPathIsSelectedAgainAfterARestartAndClearEmptiesTheTree) {
     listtest::MemConfig config;
     {
