@@ -73,3 +73,4 @@ INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyp
 INSERT INTO thr (thrkeyi, thrthrkeyi, thrbezc, thrhirkeyi) VALUES (24000080, 0, 'Sale', 24000052);
 INSERT INTO thr (thrkeyi, thrthrkeyi, thrbezc, thrhirkeyi) VALUES (24000081, 24000080, 'Kitchen', 24000052);
 INSERT INTO thr (thrkeyi, thrthrkeyi, thrbezc, thrhirkeyi) VALUES (24000082, 24000080, 'Garden', 24000052);
+INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfdlad, dvfvnrs) VALUES (24000603, 24000203, 24000012, '', '', NULL, 1);

@@ -4,6 +4,7 @@
 // cells change, the sort of each kind of column keeping the selection, and the saved selection.
 #include "modules/docpalette/OpenDocListBoxData.h"
 #include "app/contracts/IModDoku.h"
+#include "app/contracts/IModDokuUI.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -439,7 +440,9 @@ TEST_F(OpenDocListTest, TheVariantListShowsTheFilesOfTheViewedProjectVariantAndM
     EXPECT_EQ(variants.LoadVariants(dokKeyObj(kCover, kBase), 0), 0);
     EXPECT_TRUE(control.selection.empty()) << "the same document again does nothing";
     ASSERT_EQ(variants.LoadVariants(dokKeyObj(kCover, kNorth), 1), 0);
-    EXPECT_EQ(RowKeys(variants), (std::vector<int32_t>{24000601}));
+    std::vector<int32_t> north = RowKeys(variants);
+    std::sort(north.begin(), north.end());
+    EXPECT_EQ(north, (std::vector<int32_t>{24000601, 24000603}));
     EXPECT_EQ(U(variants.GetCellText(V::kUser, 24000601)), u"");
     ASSERT_EQ(variants.LoadVariants(dokKeyObj(), 1), 0) << "an empty key empties the list";
     EXPECT_EQ(variants.GetRowCount(), 0);
@@ -542,6 +545,45 @@ TEST_F(OpenDocListTest, PreviewsAreInPageOrderWithStatusLabelsAndTheDefaultPictu
     previews.SelectDocuments(DocKeys({{kBack, kBase}, {kCover, kNorth}}));
     EXPECT_EQ(view.selection, (std::vector<int32_t>{2})) << "the cover is listed in the base variant only";
     view.SetData(nullptr);
+}
+
+// The interactive documents module as far as the variant list asks for it: its option.
+class OptionDokuUI : public IxModule, public IModDokuUI {
+public:
+    OptionDokuUI() : IxModule(1003) {}
+    int32_t ShowsLayoutVariantsOnlyForDefaultVariant() const override { return 1; }
+    int32_t QueueDocumentToOpen(const DocParam &) override { return 0; }
+    void AddRecentDocument(const DocParam &) override {}
+    int32_t OpenDocument(const DocParam &) override { return 0; }
+    int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 0; }
+    int32_t CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) override { return 0; }
+    int32_t ChangeDocumentStatus(const dvfKeyObj &, int32_t *) override { return 0; }
+    int32_t ApplyDocumentSettings(const IxUIDRef &, const dokData &, const vgbKeyObj &, int32_t, int32_t, int32_t,
+                                  const ZTWString &, const int32_t (&)[9]) override {
+        return 0;
+    }
+    int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 0; }
+    int32_t GenerateIndex(const IxUIDRef &) override { return 0; }
+    int32_t AutoPlaceComponents(const IxUIDRef &) override { return 0; }
+    int32_t GetCheckBeforeClose() const override { return 0; }
+};
+
+TEST_F(OpenDocListTest, WithOnlyDefaultVariantLayoutsOnAnotherProjectVariantListsTheOwnVariantOnly) {
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [] {
+                                                       IxSessionData data;
+                                                       data.moduleManager = [] { return g_modules; };
+                                                       return data;
+                                                   }};
+    IxModuleManager modules;
+    g_modules = &modules;
+    ASSERT_NE(new OptionDokuUI, nullptr);
+    OpenDvaListBoxData variants(&ui.app);
+    ASSERT_EQ(variants.DefineColumns(), 0);
+    ASSERT_EQ(variants.LoadVariants(dokKeyObj(kCover, kNorth), 0), 0) << log.All();
+    EXPECT_EQ(RowKeys(variants), (std::vector<int32_t>{24000601})) << "north is not the project's default";
+    ASSERT_EQ(variants.LoadVariants(dokKeyObj(kCover, kBase), 0), 0);
+    EXPECT_EQ(variants.GetRowCount(), 2) << "in the default project variant every variant is listed";
+    g_modules = nullptr;
 }
 
 } // namespace open_doc_list_test
