@@ -32,6 +32,7 @@
 #include "db/ZTDataSetXmlReader.h"
 #include "db/ZTDataSetXmlWriter.h"
 #include "db/ZTObjectFactory.h"
+#include "ix/core/IxAlert.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/objects/IxRgbColor.h"
 #include "ix/window/BmpStore.h"
@@ -262,11 +263,8 @@ void OpenDocListBoxData::RetitleColumns(int32_t languageKey) {
     SetOptionalTitles();
     if (m_listControl)
         m_listControl->Redraw();
-    if (rc != 0 && m_app)
-        if (AppErrHand *errors = m_app->GetErrorHandler())
-            ZTDiscard(errors->WriteLogA(
-                          ZTString(("OpenDocListBoxData: field titles failed, code " + std::to_string(rc)).c_str())),
-                      "the log is a record, not a step");
+    if (rc != 0)
+        IxErrorAlert(rc);
 }
 
 int32_t OpenDocListBoxData::DefineFieldColumnTitles(int32_t projectType) {
