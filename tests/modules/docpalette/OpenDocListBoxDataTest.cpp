@@ -22,6 +22,10 @@
 #include "modules/docpalette/DocStatisticListData.h"
 #include "modules/docpalette/OpenDvaListBoxData.h"
 #include "platform/sys/ModuleImageResources.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "datamodel/thnData.h"
+#include "managers/proxies/ClientThnMgr.h"
 #include "modules/docpalette/DpgListData.h"
 #include "modules/docpalette/DocPreviewImageListData.h"
 #include "base/core/misc/ZTImageList.h"
@@ -36,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -515,6 +520,19 @@ public:
 };
 
 TEST_F(OpenDocListTest, PreviewsAreInPageOrderWithStatusLabelsAndTheDefaultPictureForUnreadableThumbnails) {
+    // The inside gets the cover's picture zipped, as a session with blob compression stores it.
+    thnData plain;
+    ASSERT_EQ(ClientThnMgr(factory).LoadByKey(thnKeyObj(24000200, 8, kBase), plain), 0) << log.All();
+    ZTBinary zipped;
+    ASSERT_EQ(CompressBlob(plain.thnthnb, zipped), 0);
+    ASSERT_TRUE(IsCompressedBlob(zipped));
+    std::string hex;
+    for (uint32_t i = 0; i < zipped.GetSize(); ++i) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02X", zipped.GetData()[i]);
+        hex += pair;
+    }
+    Sql("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) VALUES (24000201, 8, 24000011, X'" + hex + "')");
     DocPreviewImageListData previews(&ui.app);
     PreviewView view;
     view.SetData(&previews);
@@ -529,7 +547,7 @@ TEST_F(OpenDocListTest, PreviewsAreInPageOrderWithStatusLabelsAndTheDefaultPictu
 
     ASSERT_EQ(previews.LoadThumbnails(), 0);
     EXPECT_TRUE(previews.HasOwnPicture(0)) << "the cover's thumbnail reads";
-    EXPECT_FALSE(previews.HasOwnPicture(1)) << "none stored";
+    EXPECT_TRUE(previews.HasOwnPicture(1)) << "the zipped picture reads";
     EXPECT_FALSE(previews.HasOwnPicture(2)) << "a blob that is no picture";
     Sql("DELETE FROM thn WHERE thnobjkeyi = 24000200");
     ASSERT_EQ(previews.LoadThumbnails(), 0);
