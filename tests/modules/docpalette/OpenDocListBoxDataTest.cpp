@@ -150,6 +150,14 @@ TEST_F(OpenDocListTest, OptionalColumnsAreAllThereBeforeLoginAndOnlyTheChosenOne
     EXPECT_EQ(after->GetColumnIdAt(0), L::kWpFrom);
     EXPECT_EQ(after->GetColumnIdAt(6), L::kDocField1);
     EXPECT_EQ(after->GetColumnIdAt(16), L::kWorkingPlan);
+
+    // A new interface language re-titles an optional column only while its option is on.
+    before->SetColumnOptions(L::kOptionDates);
+    before->SetColumnTitle(L::kUpToDate, ZTWString(u"stale"), -1);
+    before->SetColumnTitle(L::kStatusDate, ZTWString(u"stale"), -1);
+    before->RetitleColumns(0);
+    EXPECT_EQ(U(before->GetColumnTitle(L::kUpToDate)), u"stale");
+    EXPECT_EQ(U(before->GetColumnTitle(L::kStatusDate)), U(GetTextById((6 << 16) | 1186)));
 }
 
 TEST_F(OpenDocListTest, AProjectShowsFoliosPageFieldsWorkflowAndCorrectionSymbols) {
