@@ -18,6 +18,9 @@ public:
     static constexpr int32_t kModuleId = 1003;
 
     virtual ~IModDokuUI() = default;
+    // The login's "DialogOptions" switch ShowLayoutVariantsOnlyForDefaultVariant: the variant
+    // list shows only the document's own variant unless it is seen in the default project variant.
+    virtual int32_t ShowsLayoutVariantsOnlyForDefaultVariant() const { return 0; }
 
     // Queues a copy; the caller then posts message 1102, on which the module opens the queue.
     [[nodiscard]] virtual int32_t QueueDocumentToOpen(const DocParam &param) = 0;

@@ -13,6 +13,7 @@
 #include "base/core/list/ZTTreeLB2Controller.h"
 
 class ZTBitMapRef;
+class ZTConfig;
 class ZTDataSet2;
 class ZTKeyArr;
 class ZTObjArr;
@@ -71,6 +72,10 @@ public:
     int32_t SelectPath(const ZTObjArr &path, ZTKeyArr *items);
     // The keys from the top level down to the key, through the groups' parent keys.
     int32_t GetPathKeys(const ZTDataSet2 &key, ZTObjArr &path);
+
+    // The tree's state in the owner's settings (the selected path, say); nothing here.
+    virtual void LoadState(ZTConfig &) {}
+    virtual void SaveState(ZTConfig &) {}
 
     ZTTreeLB2 *GetTree() const { return m_tree; }
     // The controller's key of the item; null when it has none.

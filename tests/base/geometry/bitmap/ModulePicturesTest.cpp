@@ -18,9 +18,10 @@ TEST(ModulePicturesTest, TheModulesOwnPicturesLoadAndARegisteredOneStandsInFront
         int32_t id;
         bool png;
         int32_t width, height;
-    } cases[] = {{20000, true, 32, 32},  {23135, true, 24, 16},  {24000, false, 48, 20},
-                 {29991, true, 200, 40}, {29992, true, 120, 60}, {29995, true, 32, 32},
-                 {29996, true, 32, 32},  {29997, true, 32, 32},  {29998, true, 32, 32}};
+    } cases[] = {{20000, true, 32, 32},  {20025, true, 16, 16},  {20040, true, 16, 16},   {23135, true, 24, 16},
+                 {23500, true, 10, 10},  {23510, true, 10, 10},  {24003, true, 200, 150}, {24000, false, 48, 20},
+                 {29991, true, 200, 40}, {29992, true, 120, 60}, {29995, true, 32, 32},   {29996, true, 32, 32},
+                 {29997, true, 32, 32},  {29998, true, 32, 32}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
         const psys::ModuleTypedResource *png = psys::FindModuleTypedResource(psys::kResourceTypePng, c.id);

@@ -1,0 +1,137 @@
+// The threading-tree road of the documents palette against the stand-in server's search-folder
+// service: a hierarchy opens to its threading trees, a threading tree to its children sorted by
+// name, and the document list of a threading tree holds the documents the service files there.
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/list/ZTObjGroup.h"
+#include "datamodel/hirData.h"
+#include "datamodel/thrData.h"
+#include "modules/docpalette/OpenDocListBoxData.h"
+#include "modules/docpalette/OpenDocTreeLoader.h"
+#include "modules/docpalette/OpenDocTreeCtrlData.h"
+#include "datamodel/bnuData.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/ThreadingTreeMgr.h"
+#include "tests/base/core/list/RecordingListControl.h"
+#include "tests/base/io/file/MemoryTree.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/managers/domain/WorkflowSession.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace open_doc_threading_tree_test {
+
+using namespace workflowsession;
+
+std::vector<std::u16string> Names(const LBObjArr &children) {
+    std::vector<std::u16string> out;
+    for (int32_t i = 0; i < children.GetCount(); ++i)
+        out.emplace_back(children.GetName(i).GetText(), size_t(children.GetName(i).GetLength()));
+    return out;
+}
+
+class OpenDocThreadingTree : public WorkflowSession {
+protected:
+    void SetUp() override {
+        WorkflowSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The editor works on the palette's project type in this copy of the database.
+        Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES "
+            "(24000001, 0, 0, 0, 'EDITOR', 0, 0);");
+        StartServer();
+        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"EDITOR"))), 0) << log.All();
+        ui.app.factory = &factory;
+    }
+    uidialoghost::AppDialogHost ui;
+};
+
+TEST_F(OpenDocThreadingTree, HierarchiesOpenToThreadingTreesWhoseDocumentsTheListShows) {
+    ZTObjHashTable nodes;
+    OpenDocTreeLoader loader(&ui.app, &nodes);
+    ZTObjGroup hierarchy{hirKeyObj(kRegions, 0)};
+    ASSERT_EQ(loader.LoadChildren(hierarchy), 0) << log.All();
+    EXPECT_EQ(Names(hierarchy.GetChildren()), (std::vector<std::u16string>{u"Region", u"Archive"}))
+        << "threading trees in the order the service gives them";
+    EXPECT_EQ(loader.HasChildren(hierarchy), 1);
+    ZTObjGroup region{thrKeyObj(kRegion)};
+    EXPECT_EQ(loader.HasChildren(region), 1);
+    ASSERT_EQ(loader.LoadChildren(region), 0) << log.All();
+    EXPECT_EQ(Names(region.GetChildren()), (std::vector<std::u16string>{u"North", u"South"}));
+    EXPECT_NE(nodes.Find(thrKeyObj(kNorth)), nullptr) << "every new node is in the node table";
+    ZTObjGroup north{thrKeyObj(kNorth)};
+    EXPECT_EQ(loader.HasChildren(north), 0);
+
+    OpenDocListBoxData list(&ui.app, 0);
+    list.SetColumnOptions(0);
+    ASSERT_EQ(list.DefineColumns(), 0);
+    ASSERT_EQ(list.Load(0, 0, 0, kOtherVariant, 0, kRegions, kNorth, 0), 0) << log.All();
+    ASSERT_EQ(list.GetRowCount(), 1);
+    EXPECT_EQ(list.GetRowKey(0), kOtherVariantDoc);
+    ASSERT_EQ(list.Load(0, 0, 0, kVariant, 0, kRegions, 0, 0), 0) << log.All();
+    EXPECT_EQ(list.GetRowCount(), 2) << "the whole hierarchy's documents";
+}
+
+TEST_F(OpenDocThreadingTree, ASelectedThreadingTreeIsSavedByNameAndFoundAgainAfterARestart) {
+    listtest::MemConfig config;
+    const auto open = [](memorytree::MemoryTree &tree, int32_t parent, const std::u16string &text) {
+        const int32_t node = tree.ChildNamed(parent, text);
+        EXPECT_GT(node, 0) << std::string(text.begin(), text.end());
+        if (node > 0)
+            tree.ExpandNode(node);
+        return node;
+    };
+    {
+        ZTObjHashTable nodes;
+        OpenDocTreeLoader loader(&ui.app, &nodes);
+        OpenDocTreeCtrlData control(&ui.app, &nodes, &loader);
+        memorytree::MemoryTree tree;
+        tree.SetController(&control);
+        const int32_t type = open(tree, 0, u"Palette type");
+        const int32_t campaign = open(tree, type, u"Autumn sale");
+        const int32_t project = open(tree, campaign, u"Palette flyer");
+        EXPECT_EQ(tree.Texts(project), (std::vector<std::u16string>{u"Zeta section", u"alpha section", u"Themes"}));
+        const int32_t themes = open(tree, project, u"Themes");
+        const int32_t sale = open(tree, themes, u"Sale");
+        EXPECT_EQ(tree.Texts(sale), (std::vector<std::u16string>{u"Garden", u"Kitchen"})) << "sorted by name";
+        tree.SetNodeSelected(tree.ChildNamed(sale, u"Kitchen"), 1);
+        int32_t t = -1, p = -1, s = -1, h = -1, thr = -1, c = -1;
+        control.GetSelectionContext(&t, &p, &s, &h, &thr, &c);
+        EXPECT_EQ(std::vector<int32_t>({t, p, s, h, thr, c}),
+                  (std::vector<int32_t>{24000001, 24000010, 0, 24000052, 24000081, 24000021}));
+        control.SaveState(config);
+        tree.SetController(nullptr);
+    }
+    const std::string saved = config.sections[""][OpenDocTreeCtrlData::kStateKey];
+    EXPECT_NE(saved.find("Kitchen"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("24000081"), std::string::npos) << "threading trees by name, not by key";
+
+    ZTObjHashTable nodes;
+    OpenDocTreeLoader loader(&ui.app, &nodes);
+    OpenDocTreeCtrlData control(&ui.app, &nodes, &loader);
+    memorytree::MemoryTree tree;
+    tree.SetController(&control);
+    control.LoadState(config);
+    int32_t thr = -1, h = -1;
+    control.GetSelectionContext(nullptr, nullptr, nullptr, &h, &thr, nullptr);
+    EXPECT_EQ(thr, 24000081) << log.All();
+    EXPECT_EQ(h, 24000052);
+
+    // A renamed threading tree is not found: the selection stops at its parent.
+    Sql("UPDATE thr SET thrbezc = 'Kitchens' WHERE thrkeyi = 24000081");
+    ZTObjHashTable otherNodes;
+    OpenDocTreeLoader otherLoader(&ui.app, &otherNodes);
+    OpenDocTreeCtrlData other(&ui.app, &otherNodes, &otherLoader);
+    memorytree::MemoryTree otherTree;
+    otherTree.SetController(&other);
+    ThreadingTreeMgr(factory).UnloadAll();
+    other.LoadState(config);
+    other.GetSelectionContext(nullptr, nullptr, nullptr, &h, &thr, nullptr);
+    EXPECT_EQ(thr, 24000080);
+    otherTree.SetController(nullptr);
+    tree.SetController(nullptr);
+}
+
+} // namespace open_doc_threading_tree_test
