@@ -43,14 +43,11 @@ INSERT INTO str (strkeyi, strkatkeyi, strbezc, strnums) VALUES (24000041, 240000
 INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi, hirbnunamc) VALUES (24000050, 0, 0, 'Regions', 24000031, 1, 3, 1, '');
 INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi, hirbnunamc) VALUES (24000051, 0, 24000050, 'North region', 24000031, 1, 3, 1, '');
 INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi, hirbnunamc) VALUES (24000052, 0, 0, 'Themes', 24000010, 1, 3, 2, '');
--- The type is in work for the administrator.
-INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (24000001, 0, 0, 0, 'ADMIN', 0, 0);
 -- The Dunka edition's tree: a project type with a VL whose WTR group "Flyers" has projects in
--- the calendar weeks 202405, 202352 and 202401 (stored in that order), in work for the
--- administrator.
+-- the calendar weeks 202405, 202352 and 202401 (stored in that order). Whose work the
+-- two palette types are is the tests' choice: a user with a type in work sees only those.
 INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) VALUES (24000002, 0, 0, 0, 0, 'Palette weeks', '');
 INSERT INTO mvl (mvlvlid, mvlktykeyi, mvlabpkeyi, mvlmcokeyi, mvlbezc) VALUES (24000060, 24000002, 0, 0, 'VL weeks');
-INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (24000002, 0, 0, 0, 'ADMIN', 0, 0);
 INSERT INTO kat (katkeyi, katktykeyi, katspes, katbezc, katvf1c, katlf1i, katimpc) VALUES (24000070, 24000002, 0, 'Week five', 'Flyers', 202405, 'Dunka,1,5');
 INSERT INTO kat (katkeyi, katktykeyi, katspes, katbezc, katvf1c, katlf1i, katimpc) VALUES (24000071, 24000002, 0, 'Week fifty-two', 'Flyers', 202352, 'Dunka,1,52');
 INSERT INTO kat (katkeyi, katktykeyi, katspes, katbezc, katvf1c, katlf1i, katimpc) VALUES (24000072, 24000002, 0, 'Week one', 'Flyers', 202401, 'Dunka,1,1');

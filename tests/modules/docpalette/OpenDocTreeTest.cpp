@@ -74,6 +74,9 @@ protected:
         if (HasFatalFailure())
             return;
         AddConfiguration("demo", demosession::BackEnd::Oracle);
+        // The two palette types in work for the administrator, in this copy only.
+        Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES "
+            "(24000001, 0, 0, 0, 'ADMIN', 0, 0), (24000002, 0, 0, 0, 'ADMIN', 0, 0);");
         ASSERT_EQ(LoginWith("demo", "ADMIN", "Admin-Pass1"), 0) << log.All();
         ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"ADMIN"))), 0) << log.All();
         ui.app.factory = &factory;
