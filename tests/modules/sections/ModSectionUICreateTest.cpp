@@ -11,6 +11,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTBinary.h"
 #include "db/ZTDb.h"
+#include "host/core/InPageUtils.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/layout/IxLayObjInImpl.h"
@@ -25,11 +26,15 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/components/ModComp.h"
+#include "modules/context/ModContext.h"
+#include "modules/documents/ModDoku.h"
+#include "modules/fields/ModField.h"
 #include "modules/sections/sections/ModSection.h"
 #include "modules/sections/sections/ModSectionUI.h"
 #include "ix/utils/IxDocUtils.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "plugin/VeskStartup.h"
 #include "tests/app/DemoApplication.h"
 #include "tests/host/HostTestPlugin.h"
@@ -109,10 +114,10 @@ protected:
         // The modules the creation asks, as the start-up makes them; the session owns them.
         sections = new ModSection;
         ui = new ModSectionUI;
-        ModVeskLayoutBase *components = MakeModComp();
-        ASSERT_NE(components, nullptr);
         for (ModVeskLayoutBase *module : {static_cast<ModVeskLayoutBase *>(sections),
-                                          static_cast<ModVeskLayoutBase *>(ui), components}) {
+                                          static_cast<ModVeskLayoutBase *>(ui), MakeModComp(), MakeModDoku(),
+                                          MakeModField(), MakeModContext()}) {
+            ASSERT_NE(module, nullptr);
             module->SetApp(app.get());
             ASSERT_EQ(module->Init(), 0);
         }
@@ -232,6 +237,20 @@ TEST_F(ModSectionUICreateTest, TheGardenDocumentsAreLaidOutInPageOrderMarkedName
         if (order.empty() || order.back() != key)
             order.push_back(key);
     EXPECT_EQ(order, (std::vector<int32_t>{kCoverFile, kPlantsFile, kToolsFile}));
+
+    // Every page shows the template's master.
+    std::vector<std::string> masters;
+    for (const UID spread : spreads)
+        for (const UID page : host.Pages(doc, spread)) {
+            IxUIDRef master;
+            InPageUtils::GetMasterOfPage(master, UIDRefToIxUIDRef(UIDRef(doc, page)));
+            InterfacePtr<IMasterSpreadName> named(
+                master.IsValid() ? static_cast<IMasterSpreadName *>(doc->Instantiate(
+                                       IxUIDRefToUIDRef(master).GetUID(), IMasterSpreadName::kDefaultIID))
+                                 : nullptr);
+            masters.push_back(named ? named->GetName().GetUTF8String() : "none");
+        }
+    EXPECT_EQ(masters, std::vector<std::string>(6, "A-Master"));
 
     VgbSlug templ;
     EXPECT_EQ(InSlugUtils::ReadSlug(document, templ), 0) << "the template's mark is dropped";
