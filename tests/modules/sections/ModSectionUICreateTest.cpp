@@ -5,6 +5,7 @@
 // spread, the name, the save where the chooser answers and the registration; a cancelled chooser,
 // and a save that cannot go ahead over an old file.
 #include "app/contracts/DocParam.h"
+#include "app/core/AppDocEventReceiver.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ConfigW.h"
@@ -111,7 +112,9 @@ protected:
         app = std::make_unique<VeskLayoutAppImpl>();
         ASSERT_NE(apptest::ConnectToDemoCopy(*app, "demo", m_file, s_standin->Here(), m_folder->Path(), ini), nullptr);
         ZTDiscard(app->InitVersion(), "setting up; the login checks the version");
-        // The modules the creation asks, as the start-up makes them; the session owns them.
+        // The application's document receiver and the modules the creation asks, as the start-up
+        // makes them; the session owns them.
+        ASSERT_NE(new AppDocEventReceiver(app.get()), nullptr);
         sections = new ModSection;
         ui = new ModSectionUI;
         for (ModVeskLayoutBase *module : {static_cast<ModVeskLayoutBase *>(sections),
@@ -297,7 +300,14 @@ TEST_F(ModSectionUICreateTest, ACancelledChooserLeavesTheDocumentOpenAndAFailedS
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(sections->GetOpenDocuments().Find(Handle(doc)), 0) << "open and registered";
     EXPECT_EQ(Heard(ModSection::kSectionDocumentsChanged), 1);
-    host.CloseDocument(doc);
+    const IxUIDRef cancelled = Handle(doc);
+    ASSERT_TRUE(host.Close(doc, false));
+    // What the application's idle does with the queue: the close, then the refresh it posts.
+    ASSERT_EQ(IxMsgEventManager::Get()->DeliverQueued(nullptr), 0);
+    ASSERT_EQ(IxMsgEventManager::Get()->DeliverQueued(nullptr), 0);
+    EXPECT_EQ(sections->GetOpenDocuments().Find(cancelled), -1) << "closed, it leaves the open section documents";
+    EXPECT_EQ(sections->GetInstanceCounter(cancelled), 0);
+    EXPECT_EQ(Heard(ModSection::kSectionDocumentsChanged), 2) << "the close is heard too";
     heard.clear();
 
     // A name that leaves no room beside it for the old file: the save cannot go ahead.
@@ -311,7 +321,7 @@ TEST_F(ModSectionUICreateTest, ACancelledChooserLeavesTheDocumentOpenAndAFailedS
             EXPECT_EQ(entry.path().string(), target) << "nothing is left beside the old file";
     doc = Created();
     ASSERT_NE(doc, nullptr);
-    EXPECT_NE(sections->GetOpenDocuments().Find(Handle(doc)), -1) << "the work stays open and registered";
+    EXPECT_EQ(sections->GetOpenDocuments().Find(Handle(doc)), 0) << "the work stays open and registered";
     EXPECT_EQ(Heard(ModSection::kSectionDocumentsChanged), 1);
 }
 
