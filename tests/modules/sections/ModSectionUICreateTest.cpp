@@ -2,8 +2,9 @@
 // through the stand-in server: the garden catalogue's three documents laid out one per spread
 // range in the order of their first pages, each document's components placed on its own spreads
 // and marked with their section instances, the document's section slug with one file key per
-// spread, the name, the save where the chooser answers and the registration; a cancelled chooser,
-// and a save that cannot go ahead over an old file.
+// spread, every page on the template's master, the name, the save where the chooser answers and
+// the registration; a cancelled chooser, the close that ends the registration, and a save that
+// cannot go ahead over an old file.
 #include "app/contracts/DocParam.h"
 #include "app/core/AppDocEventReceiver.h"
 #include "app/core/AppTxtHand.h"
