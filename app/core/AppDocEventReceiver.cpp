@@ -242,8 +242,9 @@ void AppDocEventReceiver::OnBeforeCloseDoc(const IxUIDRef &doc) {
     Send(DocMsgBeforeClose, doc);
 }
 
-void AppDocEventReceiver::OnCloseDoc(const IxUIDRef &) {
-    UIDMessage message(DocMsgAfterClose);
+void AppDocEventReceiver::OnCloseDoc(const IxUIDRef &doc) {
+    // Without target, as the document is gone; the handle still tells the receivers which one.
+    UIDMessage message(DocMsgAfterClose, doc);
     ZTDiscard(IxMsgUtils::PostDataMessage(DocMsgAfterClose, message, ZTWString()),
               "a closed document has no one to report a lost message to");
     if (!m_application || m_application->GetAutomationMode() != 0 || IxDocUtils::GetDocCount() != 0)

@@ -128,10 +128,10 @@ TEST_F(AppDocEventReceiverTest, ADocumentsLifeReachesTheModulesAsTheDocumentMess
     delivered.clear();
     ASSERT_TRUE(host.Close(doc));
     EXPECT_EQ(delivered, (std::vector<ModuleMessage>{{7, PayloadOf(7, handle)}}));
-    // The close is posted without target and without document.
+    // The close is posted without target, naming the closed document.
     const std::vector<ModuleMessage> queued = Queued();
     ASSERT_FALSE(queued.empty());
-    EXPECT_EQ(queued.back(), (ModuleMessage{8, PayloadOf(8, IxUIDRef())}));
+    EXPECT_EQ(queued.back(), (ModuleMessage{8, PayloadOf(8, handle)}));
 
     // A payload read back names the document it was written for.
     const std::vector<uint8_t> bytes = PayloadOf(3, handle);

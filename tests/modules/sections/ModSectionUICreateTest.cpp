@@ -2,15 +2,18 @@
 // through the stand-in server: the garden catalogue's three documents laid out one per spread
 // range in the order of their first pages, each document's components placed on its own spreads
 // and marked with their section instances, the document's section slug with one file key per
-// spread, the name, the save where the chooser answers and the registration; a cancelled chooser,
-// and a save that cannot go ahead over an old file.
+// spread, every page on the template's master, the name, the save where the chooser answers and
+// the registration; a cancelled chooser, the close that ends the registration, and a save that
+// cannot go ahead over an old file.
 #include "app/contracts/DocParam.h"
+#include "app/core/AppDocEventReceiver.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTBinary.h"
 #include "db/ZTDb.h"
+#include "host/core/InPageUtils.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/values/layout/IxLayObjInImpl.h"
@@ -25,11 +28,15 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/components/ModComp.h"
+#include "modules/context/ModContext.h"
+#include "modules/documents/ModDoku.h"
+#include "modules/fields/ModField.h"
 #include "modules/sections/sections/ModSection.h"
 #include "modules/sections/sections/ModSectionUI.h"
 #include "ix/utils/IxDocUtils.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "plugin/VeskStartup.h"
 #include "tests/app/DemoApplication.h"
 #include "tests/host/HostTestPlugin.h"
@@ -106,13 +113,15 @@ protected:
         app = std::make_unique<VeskLayoutAppImpl>();
         ASSERT_NE(apptest::ConnectToDemoCopy(*app, "demo", m_file, s_standin->Here(), m_folder->Path(), ini), nullptr);
         ZTDiscard(app->InitVersion(), "setting up; the login checks the version");
-        // The modules the creation asks, as the start-up makes them; the session owns them.
+        // The application's document receiver and the modules the creation asks, as the start-up
+        // makes them; the session owns them.
+        ASSERT_NE(new AppDocEventReceiver(app.get()), nullptr);
         sections = new ModSection;
         ui = new ModSectionUI;
-        ModVeskLayoutBase *components = MakeModComp();
-        ASSERT_NE(components, nullptr);
         for (ModVeskLayoutBase *module : {static_cast<ModVeskLayoutBase *>(sections),
-                                          static_cast<ModVeskLayoutBase *>(ui), components}) {
+                                          static_cast<ModVeskLayoutBase *>(ui), MakeModComp(), MakeModDoku(),
+                                          MakeModField(), MakeModContext()}) {
+            ASSERT_NE(module, nullptr);
             module->SetApp(app.get());
             ASSERT_EQ(module->Init(), 0);
         }
@@ -233,6 +242,20 @@ TEST_F(ModSectionUICreateTest, TheGardenDocumentsAreLaidOutInPageOrderMarkedName
             order.push_back(key);
     EXPECT_EQ(order, (std::vector<int32_t>{kCoverFile, kPlantsFile, kToolsFile}));
 
+    // Every page shows the template's master.
+    std::vector<std::string> masters;
+    for (const UID spread : spreads)
+        for (const UID page : host.Pages(doc, spread)) {
+            IxUIDRef master;
+            InPageUtils::GetMasterOfPage(master, UIDRefToIxUIDRef(UIDRef(doc, page)));
+            InterfacePtr<IMasterSpreadName> named(
+                master.IsValid() ? static_cast<IMasterSpreadName *>(doc->Instantiate(
+                                       IxUIDRefToUIDRef(master).GetUID(), IMasterSpreadName::kDefaultIID))
+                                 : nullptr);
+            masters.push_back(named ? named->GetName().GetUTF8String() : "none");
+        }
+    EXPECT_EQ(masters, std::vector<std::string>(6, "A-Master"));
+
     VgbSlug templ;
     EXPECT_EQ(InSlugUtils::ReadSlug(document, templ), 0) << "the template's mark is dropped";
 
@@ -278,7 +301,14 @@ TEST_F(ModSectionUICreateTest, ACancelledChooserLeavesTheDocumentOpenAndAFailedS
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(sections->GetOpenDocuments().Find(Handle(doc)), 0) << "open and registered";
     EXPECT_EQ(Heard(ModSection::kSectionDocumentsChanged), 1);
-    host.CloseDocument(doc);
+    const IxUIDRef cancelled = Handle(doc);
+    ASSERT_TRUE(host.Close(doc, false));
+    // What the application's idle does with the queue: the close, then the refresh it posts.
+    ASSERT_EQ(IxMsgEventManager::Get()->DeliverQueued(nullptr), 0);
+    ASSERT_EQ(IxMsgEventManager::Get()->DeliverQueued(nullptr), 0);
+    EXPECT_EQ(sections->GetOpenDocuments().Find(cancelled), -1) << "closed, it leaves the open section documents";
+    EXPECT_EQ(sections->GetInstanceCounter(cancelled), 0);
+    EXPECT_EQ(Heard(ModSection::kSectionDocumentsChanged), 2) << "the close is heard too";
     heard.clear();
 
     // A name that leaves no room beside it for the old file: the save cannot go ahead.
@@ -292,7 +322,7 @@ TEST_F(ModSectionUICreateTest, ACancelledChooserLeavesTheDocumentOpenAndAFailedS
             EXPECT_EQ(entry.path().string(), target) << "nothing is left beside the old file";
     doc = Created();
     ASSERT_NE(doc, nullptr);
-    EXPECT_NE(sections->GetOpenDocuments().Find(Handle(doc)), -1) << "the work stays open and registered";
+    EXPECT_EQ(sections->GetOpenDocuments().Find(Handle(doc)), 0) << "the work stays open and registered";
     EXPECT_EQ(Heard(ModSection::kSectionDocumentsChanged), 1);
 }
 

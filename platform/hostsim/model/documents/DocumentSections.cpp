@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/LayoutData.h"
 #include "platform/hostsim/runtime/HostObject.h"
@@ -226,8 +227,9 @@ public:
     int32_t fCount = 0;
 };
 
-// A new spread of the data's page count after the last spread; the spread is its item list
-// afterwards. The headless host adds spreads at the end only.
+// A new spread of the data's page count after the last spread, its pages based on the master of
+// the apply-master data when one is given; the spread is its item list afterwards. The headless
+// host adds spreads at the end only.
 class NewSpreadCommand final : public Command {
 public:
     explicit NewSpreadCommand(IPMUnknown *boss) : Command(boss) {}
@@ -247,6 +249,11 @@ public:
         const UID spread = HostLayout::AddSpread(data->fDB, data->fCount);
         if (spread == kInvalidUID)
             return SectionFail("the spread could not be made");
+        // The master of the command's apply-master data goes behind every new page.
+        if (const UID master = HostViews::MasterToApply(GetBoss(), data->fDB); master != kInvalidUID)
+            for (const UID page : HostLayout::GetPages(data->fDB, spread))
+                if (!HostViews::SetPageMaster(data->fDB, page, master))
+                    return SectionFail("the master could not be applied");
         SetItemList(UIDList(UIDRef(data->fDB, spread)));
     }
 };

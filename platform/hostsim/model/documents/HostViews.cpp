@@ -575,6 +575,12 @@ UID HostViews::AddMasterSpread(IDataBase *document, const std::u16string &name, 
     return master;
 }
 
+UID HostViews::MasterToApply(IPMUnknown *command, IDataBase *document) {
+    InterfacePtr<IMasterApplyCmdData> data(command, IMasterApplyCmdData::kDefaultIID);
+    const auto *apply = static_cast<const ApplyMasterData *>(data.get());
+    return apply && document && apply->fDB == document ? apply->fMaster : kInvalidUID;
+}
+
 bool HostViews::SetPageMaster(IDataBase *document, UID page, UID master) {
     auto *applied = document ? ImplAt<AppliedMaster>(document, page, IAppliedMasterLink::kDefaultIID) : nullptr;
     if (applied)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/hostsim/sdk/IDataBase.h"
+#include "platform/hostsim/sdk/IPMUnknown.h"
 #include "platform/hostsim/sdk/UIDList.h"
 
 namespace hostsim {
@@ -26,6 +27,9 @@ public:
     static UID AddMasterSpread(IDataBase *document, const std::u16string &name, int32_t pages);
     // The object (class 0x1401) that holds the document's master spreads; kInvalidUID before the first.
     static UID MasterSpreadsHolder(IDataBase *document);
+    // The master spread a command's apply-master data (0x533) names for the document's pages;
+    // kInvalidUID when the command has none or it names another document.
+    static UID MasterToApply(IPMUnknown *command, IDataBase *document);
     // The master shown behind a page, a master's page too (kInvalidUID: none); false without one.
     static bool SetPageMaster(IDataBase *document, UID page, UID master);
     // The flag of a document layer the walk of a spread's items reads (shown at first), and the

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "base/io/file/ZTWPath.h"
+#include "host/core/InPageUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/document/documents/InPageRefUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/model/documents/DocumentSetupValues.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/sys/FileSystem.h"
@@ -143,6 +145,18 @@ TEST_F(InPageRefUtilsTest, NumberingNewPagesAndSectionsAndWhatTheSavedFileKeeps)
     const std::vector<std::pair<int32_t, int32_t>> moved = {{0, 5}, {3, 20}};
     EXPECT_EQ(Sections(again), moved);
     EXPECT_EQ(InPageRefUtils::GetPageCount(Root(again)), 6);
+
+    // A section based on a master shows it behind each of its pages.
+    const UID master = hostsim::HostViews::AddMasterSpread(again, u"B-Master", 2);
+    ASSERT_NE(master, kInvalidUID);
+    ASSERT_EQ(InPageRefUtils::AppendSection(Root(again), 30, 31, UIDRef(again, master)), 0);
+    const std::vector<UID> added = host.Pages(again, host.Spreads(again).back());
+    ASSERT_EQ(added.size(), 2u);
+    for (const UID page : added) {
+        IxUIDRef shown;
+        InPageUtils::GetMasterOfPage(shown, UIDRefToIxUIDRef(UIDRef(again, page)));
+        EXPECT_EQ(IxUIDRefToUIDRef(shown).GetUID(), master) << "page " << page;
+    }
 }
 
 TEST_F(InPageRefUtilsTest, APageRangeRenumbersAndSetsThePageCountAndARefusedCountIsReported) {
