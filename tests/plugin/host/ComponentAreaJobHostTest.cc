@@ -1,13 +1,16 @@
 // The component areas of a database document, calculated by the automaton's job with the loaded
 // plug-in: the weekly flyer is built in code on a two-page spread with component boxes that
-// overlap, an unslugged box in front, a box beside the pages and one across both pages, stored
-// on the suite's file server and calculated by the job; the rows read back are the visible areas
-// worked out by hand.
+// overlap, an unslugged box in front, a box beside the pages and one across both pages, a text
+// flow of three marked components and a box on a hidden layer, stored on the suite's file server
+// and calculated by the job; the rows read back are the visible areas worked out by hand, and the
+// element's ratings are those the rating service copies from its measured area.
 #include "tests/plugin/host/AutomationHostFixture.h"
 
 #include "host/core/IInSingleStorageData.h"
 #include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -28,7 +31,8 @@ using plugintest::Record;
 constexpr int32_t kFlyer = 18900400, kFlyerVariant = 18900500, kFlyerFile = 18900600, kVariant = 18900200;
 constexpr int32_t kFruitStand = 18901000;
 constexpr int32_t kBack = 18905001, kFront = 18905002, kAcross = 18905003, kBeside = 18905004;
-constexpr int32_t kFlow = 18905005, kFirstMarked = 18905006, kSecondMarked = 18905007;
+constexpr int32_t kFlow = 18905005, kFirstMarked = 18905006, kSecondMarked = 18905007, kThirdMarked = 18905011;
+constexpr int32_t kHidden = 18905010;
 constexpr int32_t kMarketNorth = 19100010;
 
 class ComponentAreaJobHostTest : public AutomationHostFixture {
@@ -40,7 +44,7 @@ protected:
              int16_t kind = 1) {
         const PMRect at(m_origin.X() + onPage.Left(), m_origin.Y() + onPage.Top(), m_origin.X() + onPage.Right(),
                         m_origin.Y() + onPage.Bottom());
-        const UID frame = host->TextFrame(db, host->LayerOf(db), at);
+        const UID frame = host->TextFrame(db, m_boxLayer != kInvalidUID ? m_boxLayer : host->LayerOf(db), at);
         ASSERT_NE(frame, kInvalidUID);
         // The frame's outline, in its inner coordinates, as a stored layout gives it.
         InterfacePtr<ICommand> outline(CmdUtils::CreateCommand(hostid::kClass_621A));
@@ -94,13 +98,24 @@ protected:
         Box(db, PMRect(150, 140, 450, 260), 0);
         ASSERT_FALSE(HasFatalFailure());
         AddRecord(db, m_last, Record(kCorrectionSlug).Short(1).Short(1).Int(77).Int(0).Short(0));
-        // A text flow of two components, each marked in its text: ten characters of six points
-        // fill the first line of twelve, five and four blanks the second.
-        Box(db, PMRect(100, 400, 160, 448), kFlow, u"aaaaaaaaaabbbbb    ", kTextFlow);
+        // A text flow of three components, each marked in its text: ten characters of six points
+        // fill the first line of twelve, five and four blanks the second, eight after the
+        // paragraph's end the third.
+        Box(db, PMRect(100, 400, 160, 448), kFlow, u"aaaaaaaaaabbbbb    \rcccccccc", kTextFlow);
         ASSERT_FALSE(HasFatalFailure());
         const UID story = host->StoryOf(db, m_last);
         Mark(db, story, Record(IxMarkType::KomMark).Int(kFirstMarked).Int(kFruitStand).Int(kVariant).Short(1), 0, 10);
         Mark(db, story, Record(IxMarkType::KomMark).Int(kSecondMarked).Int(kFruitStand).Int(kVariant).Short(1), 10, 9);
+        Mark(db, story, Record(IxMarkType::KomMark).Int(kThirdMarked).Int(kFruitStand).Int(kVariant).Short(1), 20, 8);
+        ASSERT_FALSE(HasFatalFailure());
+        // On a layer in front that is not shown, a box over the back box's upper right corner: it
+        // neither covers the back box nor gets an area.
+        const UID hidden = hostsim::HostLayers::AddLayer(db, u"Proofs");
+        ASSERT_NE(hidden, kInvalidUID);
+        ASSERT_TRUE(hostsim::HostViews::SetLayerShown(db, hidden, false));
+        m_boxLayer = Layout::GetSpreadLayers(db, spreads[0]).back();
+        Box(db, PMRect(250, 100, 300, 150), kHidden);
+        m_boxLayer = kInvalidUID;
         ASSERT_FALSE(HasFatalFailure());
         const std::string folder = Store() + "/doc/" + std::to_string(kFlyerFile);
         std::filesystem::create_directories(folder);
@@ -119,16 +134,20 @@ protected:
     }
     static constexpr int32_t kCorrectionSlug = 26;
     static constexpr int16_t kTextFlow = 4;
+    using Layout = hostsim::HostLayout;
     PMPoint m_origin;
     UID m_last = kInvalidUID;
+    UID m_boxLayer = kInvalidUID;
 };
 
 // The job's areas: the back box loses what the front box and the unslugged box cover
 // (20000 - 5000 - 1000), the front box keeps its whole area, the box across both pages is one
 // area of pages 1 and 2, the box beside the pages and the unslugged box get no row, the
 // correction in front hides nothing. The flow's frame gets no area itself; each marked component
-// gets its own lines, the second without its trailing blanks (60 x 12 and 30 x 12). The old row
-// of the document's page range is replaced; a row outside the range stays.
+// gets its own lines, the second without its trailing blanks (60 x 12, 30 x 12 and 48 x 12). The
+// box on the hidden layer gets no row and hides nothing. The old row of the document's page range
+// is replaced; a row outside the range stays. The element's ratings, stale before, are the areas
+// the run measured once the rating service has rated it.
 TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPlaceOfTheOldRows) {
     WriteProfile({{"Automat Settings", "JobDelay", "0"}});
     Sql("UPDATE kav SET kavkvtkeyi = " + std::to_string(kMarketNorth) + " WHERE kavkeyi = " + std::to_string(kVariant));
@@ -146,12 +165,23 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
                                                {kBeside, 1, 1},
                                                {kFlow, 4, 0},
                                                {kFirstMarked, 1, 0},
-                                               {kSecondMarked, 1, 0}})
+                                               {kSecondMarked, 1, 0},
+                                               {kThirdMarked, 1, 0},
+                                               {kHidden, 1, 1}})
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
             "komplas) VALUES (" +
             std::to_string(component) + ", " + std::to_string(kVariant) + ", " + std::to_string(kFruitStand) + ", " +
             std::to_string(kFlyer) + ", 'Stand part', 1, " + std::to_string(kind) + ", " + std::to_string(box) +
             ", 1)");
+    const std::string element = " WHERE prokeyi = " + std::to_string(kFruitStand) +
+                                " AND prokavkeyi = " + std::to_string(kVariant);
+    Sql("UPDATE pro SET proraaf = -1, prorarf = -1" + element);
+    // The rating service rates the test's copy, as the server's own database would be, until the
+    // test ends.
+    struct RatingsOfTheCopy {
+        ~RatingsOfTheCopy() { Control("soap ratings-database="); }
+    } const ratingsOfTheCopy;
+    ASSERT_EQ(Control("soap ratings-database=" + m_database), "ok\n");
     Load();
     ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
     StoreFlyer();
@@ -162,8 +192,12 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
     ASSERT_TRUE(IdleUntilLogged(" jobs executed\r\n", 100, from)) << Log().substr(from);
     EXPECT_NE(Log().find("  Component areas are calculated\r\n", from), std::string::npos) << Log().substr(from);
     EXPECT_EQ(Areas(" AND srfsnei <= 4"), "18905001 1-1 14000; 18905002 1-1 20000; 18905003 1-2 20000; "
-                                          "18905006 1-1 720; 18905007 1-1 360");
+                                          "18905006 1-1 720; 18905007 1-1 360; 18905011 1-1 576");
     EXPECT_EQ(Areas(" AND srfsnei > 4"), "18905008 9-9 888");
+    EXPECT_EQ(Text("SELECT CAST(ROUND(proaraf) AS INTEGER) || ' ' || (proraaf = proaraf) || ' ' || "
+                   "(prorarf = proarrf AND prorarf > 0) FROM pro" +
+                   element),
+              "55656 1 1");
 }
 
 } // namespace component_area_job_host_test
