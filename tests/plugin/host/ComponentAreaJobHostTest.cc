@@ -32,7 +32,10 @@ constexpr int32_t kFlyer = 18900400, kFlyerVariant = 18900500, kFlyerFile = 1890
 constexpr int32_t kFruitStand = 18901000;
 constexpr int32_t kBack = 18905001, kFront = 18905002, kAcross = 18905003, kBeside = 18905004;
 constexpr int32_t kFlow = 18905005, kFirstMarked = 18905006, kSecondMarked = 18905007, kThirdMarked = 18905011;
-constexpr int32_t kHidden = 18905010;
+constexpr int32_t kHidden = 18905010, kBreakfastBox = 18905012, kMarketPageBox = 18905013;
+// The breakfast set (a group element, with live sub-elements 18901301 and 18901302 and a deleted
+// one, 18901303) and the market page (a page element).
+constexpr int32_t kBreakfastSet = 18901300, kMarketPage = 18901304;
 constexpr int32_t kMarketNorth = 19100010;
 
 class ComponentAreaJobHostTest : public AutomationHostFixture {
@@ -41,7 +44,7 @@ protected:
     // A text frame that shows one character, at the rectangle relative to the first page's
     // top-left corner, with the component's slug (none for component 0).
     void Box(IDataBase *db, const PMRect &onPage, int32_t component, const std::u16string &text = u"x",
-             int16_t kind = 1) {
+             int16_t kind = 1, int32_t element = kFruitStand) {
         const PMRect at(m_origin.X() + onPage.Left(), m_origin.Y() + onPage.Top(), m_origin.X() + onPage.Right(),
                         m_origin.Y() + onPage.Bottom());
         const UID frame = host->TextFrame(db, m_boxLayer != kInvalidUID ? m_boxLayer : host->LayerOf(db), at);
@@ -67,7 +70,7 @@ protected:
         m_last = frame;
         if (component)
             AddRecord(db, frame,
-                      Record(kComponentSlug).Int(component).Int(kFruitStand).Int(kVariant).Int(0).Short(kind).Short(1));
+                      Record(kComponentSlug).Int(component).Int(element).Int(kVariant).Int(0).Short(kind).Short(1));
     }
 
     // The flyer on one spread of two pages, stored as version 1 of its file and closed. Stacked
@@ -116,6 +119,9 @@ protected:
         m_boxLayer = Layout::GetSpreadLayers(db, spreads[0]).back();
         Box(db, PMRect(250, 100, 300, 150), kHidden);
         m_boxLayer = kInvalidUID;
+        // A box of the group element and one of the page element, apart from all others.
+        Box(db, PMRect(300, 500, 400, 550), kBreakfastBox, u"x", 1, kBreakfastSet);
+        Box(db, PMRect(50, 600, 100, 650), kMarketPageBox, u"x", 1, kMarketPage);
         ASSERT_FALSE(HasFatalFailure());
         const std::string folder = Store() + "/doc/" + std::to_string(kFlyerFile);
         std::filesystem::create_directories(folder);
@@ -159,23 +165,26 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
         std::to_string(kVariant) + ", 9, 9, 'outside', 888, 0)");
     // The components the flyer shows, as the database holds them placed in it: the document
     // update's component step keeps what the database has and takes out what it does not.
-    for (const auto &[component, kind, box] : {std::tuple{kBack, 1, 1},
-                                               {kFront, 1, 1},
-                                               {kAcross, 1, 1},
-                                               {kBeside, 1, 1},
-                                               {kFlow, 4, 0},
-                                               {kFirstMarked, 1, 0},
-                                               {kSecondMarked, 1, 0},
-                                               {kThirdMarked, 1, 0},
-                                               {kHidden, 1, 1}})
+    for (const auto &[component, kind, box, element] : {std::tuple{kBack, 1, 1, kFruitStand},
+                                                        {kFront, 1, 1, kFruitStand},
+                                                        {kAcross, 1, 1, kFruitStand},
+                                                        {kBeside, 1, 1, kFruitStand},
+                                                        {kFlow, 4, 0, kFruitStand},
+                                                        {kFirstMarked, 1, 0, kFruitStand},
+                                                        {kSecondMarked, 1, 0, kFruitStand},
+                                                        {kThirdMarked, 1, 0, kFruitStand},
+                                                        {kHidden, 1, 1, kFruitStand},
+                                                        {kBreakfastBox, 1, 1, kBreakfastSet},
+                                                        {kMarketPageBox, 1, 1, kMarketPage}})
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
             "komplas) VALUES (" +
-            std::to_string(component) + ", " + std::to_string(kVariant) + ", " + std::to_string(kFruitStand) + ", " +
+            std::to_string(component) + ", " + std::to_string(kVariant) + ", " + std::to_string(element) + ", " +
             std::to_string(kFlyer) + ", 'Stand part', 1, " + std::to_string(kind) + ", " + std::to_string(box) +
             ", 1)");
     const std::string element = " WHERE prokeyi = " + std::to_string(kFruitStand) +
                                 " AND prokavkeyi = " + std::to_string(kVariant);
     Sql("UPDATE pro SET proraaf = -1, prorarf = -1" + element);
+    Sql("UPDATE pro SET proapns = 5 WHERE prokeyi = " + std::to_string(kMarketPage));
     // The rating service rates the test's copy, as the server's own database would be, until the
     // test ends.
     struct RatingsOfTheCopy {
@@ -192,12 +201,30 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
     ASSERT_TRUE(IdleUntilLogged(" jobs executed\r\n", 100, from)) << Log().substr(from);
     EXPECT_NE(Log().find("  Component areas are calculated\r\n", from), std::string::npos) << Log().substr(from);
     EXPECT_EQ(Areas(" AND srfsnei <= 4"), "18905001 1-1 14000; 18905002 1-1 20000; 18905003 1-2 20000; "
-                                          "18905006 1-1 720; 18905007 1-1 360; 18905011 1-1 576");
+                                          "18905006 1-1 720; 18905007 1-1 360; 18905011 1-1 576; "
+                                          "18905012 1-1 5000; 18905013 1-1 2500");
     EXPECT_EQ(Areas(" AND srfsnei > 4"), "18905008 9-9 888");
     EXPECT_EQ(Text("SELECT CAST(ROUND(proaraf) AS INTEGER) || ' ' || (proraaf = proaraf) || ' ' || "
                    "(prorarf = proarrf AND prorarf > 0) FROM pro" +
                    element),
               "55656 1 1");
+    // With the demo's group-element handling 1 the group element's area is shared among its live
+    // sub-elements; the page element keeps its own.
+    EXPECT_EQ(Text("SELECT group_concat(spzprokeyi || ' ' || spzwgtf, '; ') FROM (SELECT * FROM spz WHERE "
+                   "spzkavkeyi = " +
+                   std::to_string(kVariant) + " AND spzprokeyi BETWEEN " + std::to_string(kBreakfastSet) + " AND " +
+                   std::to_string(kMarketPage) + " ORDER BY spzprokeyi)"),
+              "18901301 0.5; 18901302 0.5; 18901304 1.0");
+    // The group element's area went to its sub-elements (the deleted one gets nothing); the page
+    // element, numbered 5 before, gets the demo's page-element number from the placement order.
+    EXPECT_EQ(Text("SELECT group_concat(prokeyi || ' ' || CAST(ROUND(proaraf) AS INTEGER), '; ') FROM (SELECT * "
+                   "FROM pro WHERE prokavkeyi = " +
+                   std::to_string(kVariant) + " AND prokeyi BETWEEN " + std::to_string(kBreakfastSet) + " AND " +
+                   std::to_string(kMarketPage) + " ORDER BY prokeyi)"),
+              "18901300 0; 18901301 2500; 18901302 2500; 18901303 0; 18901304 2500");
+    EXPECT_EQ(Text("SELECT proapns FROM pro WHERE prokeyi = " + std::to_string(kMarketPage) +
+                   " AND prokavkeyi = " + std::to_string(kVariant)),
+              "99");
 }
 
 } // namespace component_area_job_host_test
