@@ -277,15 +277,17 @@ int32_t ZerederCalc::CalcSpread(const IxUIDRef &document, const IxUIDRef &spread
     }
     IxUIDRefList handled;
     const int32_t count = items.GetCount();
-    if (m_notifier)
-        m_notifier->Begin(0);
+    // The items' level only when the scan runs: a spread without pages shows nothing.
+    ZTNotify *const itemProgress = rc == 0 ? m_notifier : nullptr;
+    if (itemProgress)
+        itemProgress->Begin(0);
     // The host lists the items back to front: the front-most is taken first.
     for (int32_t i = count - 1; rc == 0 && i >= 0; --i) {
         const IxUIDRef &item = *items.GetAt(i);
-        if (m_notifier) {
+        if (itemProgress) {
             const int32_t taken = count - 1 - i;
             const std::string step = std::to_string(taken) + "/" + std::to_string(count);
-            ZTDiscard(m_notifier->Update(step.c_str(), static_cast<int16_t>(taken * 100 / count)),
+            ZTDiscard(itemProgress->Update(step.c_str(), static_cast<int16_t>(taken * 100 / count)),
                       "the run cannot be cancelled");
         }
         KorSlug correction;
@@ -325,8 +327,8 @@ int32_t ZerederCalc::CalcSpread(const IxUIDRef &document, const IxUIDRef &spread
         }
         rc = m_polygons.AddPolygon(polygon);
     }
-    if (m_notifier)
-        m_notifier->End();
+    if (itemProgress)
+        itemProgress->End();
     if (rc != 0) {
         m_polygons.Clear();
         return rc;
