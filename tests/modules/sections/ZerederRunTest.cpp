@@ -213,17 +213,17 @@ TEST_F(ZerederRunTest, ThePlacementOrderComesBeforeTheMessageAndItsErrorEndsTheR
     };
     ASSERT_EQ(module.CalculateAndStore(calc, {1}, kavKeyObj(kBase), range, dokKeyObj(), spread,
                                        [&]() {
-                                           queuedAtOrder = static_cast<int32_t>(
-                                               testsupport::QueuedMessages(messages).size());
+                                           queuedAtOrder =
+                                               static_cast<int32_t>(testsupport::QueuedMessages(messages).size());
                                            return 0;
                                        }),
               0);
     EXPECT_EQ(queuedAtOrder, 0);
     EXPECT_EQ(Queued1026(), 1);
     // The calculator keeps the areas it collected; the second run adds none.
-    EXPECT_EQ(module.CalculateAndStore(calc, {1}, kavKeyObj(kBase), range, dokKeyObj(),
-                                       [&](int32_t, int32_t firstPage) { return Spread(1, firstPage, {}); },
-                                       [] { return 0x90003; }),
+    EXPECT_EQ(module.CalculateAndStore(
+                  calc, {1}, kavKeyObj(kBase), range, dokKeyObj(),
+                  [&](int32_t, int32_t firstPage) { return Spread(1, firstPage, {}); }, [] { return 0x90003; }),
               0x90003);
     EXPECT_EQ(Queued1026(), 0);
     EXPECT_EQ(StoredAreas(), N(kKettlePicture) + ":1-1:10000.0 14100305:9-9:50.0");

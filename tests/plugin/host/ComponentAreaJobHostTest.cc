@@ -181,8 +181,8 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
             std::to_string(component) + ", " + std::to_string(kVariant) + ", " + std::to_string(element) + ", " +
             std::to_string(kFlyer) + ", 'Stand part', 1, " + std::to_string(kind) + ", " + std::to_string(box) +
             ", 1)");
-    const std::string element = " WHERE prokeyi = " + std::to_string(kFruitStand) +
-                                " AND prokavkeyi = " + std::to_string(kVariant);
+    const std::string element =
+        " WHERE prokeyi = " + std::to_string(kFruitStand) + " AND prokavkeyi = " + std::to_string(kVariant);
     Sql("UPDATE pro SET proraaf = -1, prorarf = -1" + element);
     Sql("UPDATE pro SET proapns = 5 WHERE prokeyi = " + std::to_string(kMarketPage));
     // The rating service rates the test's copy, as the server's own database would be, until the
