@@ -1,5 +1,6 @@
 #include "modules/sections/zereder/ModZereder.h"
 
+#include "app/core/AppTxtHand.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -8,6 +9,7 @@
 #include "base/core/string/ZTString.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxNotify.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientComponentAreaMgr.h"
 #include "managers/domain/components/AreaPageRange.h"
@@ -101,11 +103,38 @@ void ModZereder::ReadSettings(ZTWConfig &central) {
 
 int32_t ModZereder::CalculateAndStore(ZerederCalc &calc, const std::vector<int32_t> &pageCounts,
                                       const kavKeyObj &variant, const AreaPageRange &range, const dokKeyObj &document,
-                                      const std::function<int32_t(int32_t, int32_t)> &calcSpread) {
+                                      const std::function<int32_t(int32_t, int32_t)> &calcSpread,
+                                      const std::function<int32_t()> &afterRatings) {
     VeskLayoutAppImpl *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     if (!factory)
         return ZTErr::ALLOCERR;
+    // The notifier is the run's only while it lasts, and gets its host bar back however it ends.
+    class ProgressScope {
+    public:
+        ProgressScope(IxNotify *notifier, ZerederCalc &calc, AppTxtHand *texts) : m_notifier(notifier), m_calc(calc) {
+            if (m_notifier) {
+                m_notifier->SetHostBarFlag(0);
+                m_notifier->Begin(0);
+            }
+            m_calc.SetNotifier(m_notifier);
+            m_calc.SetTexts(texts);
+        }
+        ~ProgressScope() {
+            m_calc.SetNotifier(nullptr);
+            if (m_notifier) {
+                m_notifier->End();
+                m_notifier->SetHostBarFlag(1);
+            }
+        }
+        ProgressScope(const ProgressScope &) = delete;
+        ProgressScope &operator=(const ProgressScope &) = delete;
+
+    private:
+        IxNotify *m_notifier;
+        ZerederCalc &m_calc;
+    };
+    const ProgressScope progress(app->GetProgressNotifier(), calc, app->GetTextHandler());
     // The reference size is the first spread's first page (or its margin area).
     m_referenceWidth = m_referenceHeight = 0.0;
     int32_t page = range.firstPage;
@@ -116,6 +145,7 @@ int32_t ModZereder::CalculateAndStore(ZerederCalc &calc, const std::vector<int32
             calc.GetReferenceSize(m_referenceWidth, m_referenceHeight);
         page += pageCounts[spread];
     }
+    calc.Progress(ZerederCalc::kTextSaveResults, "Save results to database", 90);
     AreaPageRange saved = range;
     saved.referenceFactor1 = m_referenceWidth;
     saved.referenceFactor2 = m_referenceHeight;
@@ -131,6 +161,9 @@ int32_t ModZereder::CalculateAndStore(ZerederCalc &calc, const std::vector<int32
         return rc;
     if (const int32_t rc = areas.UpdateElementRatings(document); rc != 0)
         return rc;
+    if (afterRatings)
+        if (const int32_t rc = afterRatings(); rc != 0)
+            return rc;
     if (!app->GetAutomationMode())
         return IxMsgUtils::PostMessage(kElementDataChanged, 1, ZTWString());
     return 0;

@@ -45,11 +45,14 @@ public:
     // element ratings updated. Nothing is deleted or written after an error in a spread; the
     // first error is returned. The save takes the range's page numbers, mode and flags, and as
     // reference size the first spread's first page (or its margin area), which the module keeps.
-    // Outside automation mode message 1026 tells the palettes.
+    // afterRatings (the placement order) runs after the ratings; outside automation mode message
+    // 1026 then tells the palettes. The application's progress notifier shows the steps while the
+    // run lasts, without the host's bar.
     [[nodiscard]] int32_t CalculateAndStore(ZerederCalc &calc, const std::vector<int32_t> &pageCounts,
                                             const kavKeyObj &variant, const AreaPageRange &range,
                                             const dokKeyObj &document,
-                                            const std::function<int32_t(int32_t, int32_t)> &calcSpread);
+                                            const std::function<int32_t(int32_t, int32_t)> &calcSpread,
+                                            const std::function<int32_t()> &afterRatings = {});
 
     // The document run on a host document: nothing for a document that is no database document;
     // the page-range step, the spreads, the stored areas, the ratings and the placement order as

@@ -101,13 +101,13 @@ int32_t ModZereder::ZerederDocument(const IxUIDRef &document) {
         pageCounts.push_back(IxUIDRefUtils::GetGeometryValue(*spreads.GetAt(i)));
     const kavKeyObj variant = dbDocument->GetVariantKavKey();
     const int32_t documentElement = dbDocument->GetElementKey().prokeyi;
-    const int32_t rc = CalculateAndStore(
-        *calc, pageCounts, variant, range, dbDocument->GetDokKey(), [&](int32_t spread, int32_t firstPage) {
+    // The placement order comes before message 1026, so that the palettes show its numbers.
+    return CalculateAndStore(
+        *calc, pageCounts, variant, range, dbDocument->GetDokKey(),
+        [&](int32_t spread, int32_t firstPage) {
             return calc->CalcSpread(document, *spreads.GetAt(spread), variant.kavkeyi, documentElement, firstPage);
-        });
-    if (rc != 0 || !m_placementOrder)
-        return rc;
-    return CalcPlacementOrder(document, *dbDocument);
+        },
+        [&]() { return m_placementOrder ? CalcPlacementOrder(document, *dbDocument) : 0; });
 }
 
 int32_t ModZereder::CalcPlacementOrder(const IxUIDRef &document, Document &dbDocument) {

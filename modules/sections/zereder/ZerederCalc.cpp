@@ -1,6 +1,10 @@
 #include "modules/sections/zereder/ZerederCalc.h"
 
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/object/ZTNotify.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTString.h"
 #include "base/geometry/ZTGeoPrimitives.h"
@@ -397,9 +401,23 @@ int32_t ZerederCalc::StoreSpreadAreas() {
     return 0;
 }
 
+void ZerederCalc::Progress(int32_t textId, const char *english, int16_t position) {
+    if (!m_notifier)
+        return;
+    ZTWString text;
+    if (!m_texts || m_texts->GetText(textId, text) != 0 || text.IsEmpty()) {
+        ZTDiscard(m_notifier->Update(english, position), "the run cannot be cancelled");
+        return;
+    }
+    const ZTString shown = ZTWideToString(text, ZTCodePageWestern);
+    ZTDiscard(m_notifier->Update(shown.GetText(), position), "the run cannot be cancelled");
+}
+
 int32_t ZerederCalc::CalcSpreadPolygons(int32_t firstPageNumber) {
     const ZTRealRectArr &rects = m_clipToMargins ? m_marginRects : m_pageRects;
     int32_t rc = m_spreadArea.GetCount() > 0 ? m_spreadArea.MakeSimple(nullptr) : 0;
+    if (rc == 0)
+        Progress(kTextSimplify, "Simplify and clip polygons", 20);
     for (int32_t i = 0; rc == 0 && i < m_polygons.GetCount();) {
         rc = ReduceAndClipToPages(*m_polygons.Get(i), firstPageNumber, rects, m_spreadArea);
         if (rc == ZerederErr::POLYGON_OUTSIDE_PAGES) {
@@ -409,14 +427,22 @@ int32_t ZerederCalc::CalcSpreadPolygons(int32_t firstPageNumber) {
         }
         ++i;
     }
-    if (rc == 0 && m_polygons.GetCount() > 0)
+    if (rc == 0 && m_polygons.GetCount() > 0) {
+        Progress(kTextCombine, "Combine polygons of the same component", 30);
         rc = MergeComponentPolygons(1);
-    if (rc == 0 && m_polygons.GetCount() > 0)
+    }
+    if (rc == 0 && m_polygons.GetCount() > 0) {
+        Progress(kTextOverlaps, "Calculate overlaps", 40);
         rc = ClipByUpperPolygons();
-    if (rc == 0 && m_polygons.GetCount() > 0)
+    }
+    if (rc == 0 && m_polygons.GetCount() > 0) {
+        Progress(kTextCombine, "Combine polygons of the same component", 75);
         rc = MergeComponentPolygons(0);
-    if (rc == 0 && m_polygons.GetCount() > 0)
+    }
+    if (rc == 0 && m_polygons.GetCount() > 0) {
+        Progress(kTextIntermediateSave, "Intermediate save", 85);
         rc = StoreSpreadAreas();
+    }
     m_polygons.Clear();
     return rc;
 }

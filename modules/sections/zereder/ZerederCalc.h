@@ -20,9 +20,15 @@ struct ZerederTextLine;
 class ZTUnknown;
 class ZerederElements;
 class ZerederSpreadPages;
+class ZTNotify;
+class ZTTextHandler;
 
 class ZerederCalc {
 public:
+    // The texts of the progress steps.
+    static constexpr int32_t kTextBoxShapes = 0x60363, kTextSimplify = 0x60364, kTextCombine = 0x60365,
+                             kTextOverlaps = 0x60366, kTextIntermediateSave = 0x60367, kTextSaveResults = 0x60368;
+
     ZerederCalc();
     ZerederCalc(const ZerederCalc &) = delete;
     ZerederCalc &operator=(const ZerederCalc &) = delete;
@@ -35,6 +41,11 @@ public:
     void SetClipToMargins(int32_t flag) { m_clipToMargins = flag; }
     void SetPrecision(double precision) { m_precision = precision; }
     void SetGroupElementHandling(int32_t handling) { m_groupHandling = handling; }
+    // The run's progress display and the texts of its steps; not owned, either may be null.
+    void SetNotifier(ZTNotify *notifier) { m_notifier = notifier; }
+    void SetTexts(ZTTextHandler *texts) { m_texts = texts; }
+    // One step to the notifier, in the texts' words or the English ones; nothing without one.
+    void Progress(int32_t textId, const char *english, int16_t position);
     // The document's variant and own element, written into the areas of the spreads to come.
     void SetSpreadKeys(int32_t kavkeyi, int32_t documentElement);
 
@@ -117,6 +128,8 @@ public:
 
 private:
     ZTUnknown *m_context = nullptr;
+    ZTNotify *m_notifier = nullptr;
+    ZTTextHandler *m_texts = nullptr;
     ZerederElements *m_elements = nullptr;
     int32_t m_clipToMargins = 0;
     double m_precision = 0.0;

@@ -5,6 +5,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/object/ZTNotify.h"
 #include "base/core/string/ZTWString.h"
 #include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
@@ -29,6 +30,7 @@
 
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 namespace zereder_calc_spread {
@@ -269,12 +271,25 @@ int32_t ZerederCalc::CalcSpread(const IxUIDRef &document, const IxUIDRef &spread
     int32_t rc = CollectPageRects(pages);
     m_polygons.Clear();
     IxUIDRefList items;
-    if (rc == 0)
+    if (rc == 0) {
+        Progress(kTextBoxShapes, "Determine box shapes", 1);
         IxLayObjUtils::GetSpreadItems(spread, items, kExpandGroups);
+    }
     IxUIDRefList handled;
+    const int32_t count = items.GetCount();
+    // The items' level only when the scan runs: a spread without pages shows nothing.
+    ZTNotify *const itemProgress = rc == 0 ? m_notifier : nullptr;
+    if (itemProgress)
+        itemProgress->Begin(0);
     // The host lists the items back to front: the front-most is taken first.
-    for (int32_t i = items.GetCount() - 1; rc == 0 && i >= 0; --i) {
+    for (int32_t i = count - 1; rc == 0 && i >= 0; --i) {
         const IxUIDRef &item = *items.GetAt(i);
+        if (itemProgress) {
+            const int32_t taken = count - 1 - i;
+            const std::string step = std::to_string(taken) + "/" + std::to_string(count);
+            ZTDiscard(itemProgress->Update(step.c_str(), static_cast<int16_t>(taken * 100 / count)),
+                      "the run cannot be cancelled");
+        }
         KorSlug correction;
         if (IxSlugUtils::GetSlug(item, correction))
             continue;
@@ -312,6 +327,8 @@ int32_t ZerederCalc::CalcSpread(const IxUIDRef &document, const IxUIDRef &spread
         }
         rc = m_polygons.AddPolygon(polygon);
     }
+    if (itemProgress)
+        itemProgress->End();
     if (rc != 0) {
         m_polygons.Clear();
         return rc;

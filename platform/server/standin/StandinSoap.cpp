@@ -588,7 +588,8 @@ Response SoapServices::Handle(const Request &r) {
             answer = Fault("SOAP-ENV:Client", "updateRatings takes documentKey and variantKey");
         else if (sessions_.empty())
             answer = Fault("ns1:VWSError_1", "session is not valid");
-        else if (!ratings_->UpdateRatings(document, variant, rated, error))
+        else if (!(ratingsDatabase_.empty() ? *ratings_ : RatingService(ratingsDatabase_))
+                      .UpdateRatings(document, variant, rated, error))
             answer = Fault("ns1:VWSError_10", error);
         else
             answer = Answer(operation, {});
@@ -634,6 +635,10 @@ std::string SoapServices::Control(const std::string &command) {
         down_ = command == "soap down";
         if (down_)
             sessions_.clear();
+        return "ok\n";
+    }
+    if (command.rfind("soap ratings-database=", 0) == 0) {
+        ratingsDatabase_ = command.substr(22);
         return "ok\n";
     }
     if (command.rfind("soap fault-length=", 0) == 0) {

@@ -97,7 +97,8 @@ public:
     // The document service's linked-offer synchronisation answers what the test scripts: "soap
     // linked-offers=K1,K2" (the document keys it answers from now on; nothing after the "=": none)
     // and "soap linked-offers-locked=TEXT" (the next call faults with the locked-variants code and
-    // the text).
+    // the text). "soap ratings-database=FILE" has "updateRatings" rate that database file from now
+    // on (nothing after the "=": the server's own).
     std::string Control(const std::string &command);
 
 private:
@@ -165,6 +166,9 @@ private:
     const DocumentTasks *tasks_ = nullptr;
     const ElementServices *elements_ = nullptr;
     const RatingService *ratings_ = nullptr;
+    // Set by "soap ratings-database=FILE": the database "updateRatings" rates instead of the
+    // server's own, so that a test's copy sees its ratings.
+    std::string ratingsDatabase_;
     const TextExports *textExports_ = nullptr;
     const LayoutServices *layouts_ = nullptr;
     JobServices *jobs_ = nullptr;

@@ -6,6 +6,7 @@
 #include "datamodel/dokData.h"
 #include "datamodel/kavData.h"
 #include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxNotify.h"
 #include "ix/core/IxSessionData.h"
 #include "managers/domain/components/AreaPageRange.h"
 #include "modules/sections/zereder/ModZereder.h"
@@ -26,6 +27,17 @@
 namespace zereder_run_test {
 
 using namespace componentareasession;
+
+// The steps the run shows, each let through, with the host-bar flag of the moment.
+class RunSteps : public IxNotify {
+public:
+    int32_t Notify(const char *text, int16_t percentage) override {
+        steps.push_back(std::string(text ? text : "") + " " + std::to_string(percentage));
+        m_lastTick = 0;
+        return 0;
+    }
+    std::vector<std::string> steps;
+};
 
 IxMsgEventManager *g_messages = nullptr;
 IxSessionData Session() {
@@ -153,6 +165,68 @@ TEST_F(ZerederRunTest, AnErrorInALaterSpreadWritesNothingAndLeavesTheOldRows) {
     EXPECT_EQ(rc, 0x90002);
     EXPECT_EQ(StoredAreas(), before);
     EXPECT_EQ(Queued1026(), 0);
+}
+
+// The run's progress: each spread's polygon steps at their positions (an empty spread stops after
+// the first), then the save at 90, inside one level of the application's notifier that has the
+// host's bar off while the run lasts. However the run ends, the level is closed and the bar is on
+// again.
+TEST_F(ZerederRunTest, TheRunShowsItsStepsAndGivesTheNotifierBack) {
+    auto *notifier = new RunSteps;
+    app->SetProgressNotifier(notifier);
+    std::vector<std::string> during;
+    const auto spreads = [&](int32_t spread, int32_t firstPage) {
+        during.push_back(std::to_string(notifier->GetLevel()) + "/" + std::to_string(notifier->GetHostBarFlag()));
+        if (spread == 0)
+            return Spread(1, firstPage, {{{100, 100, 200, 200}, kKettlePicture}});
+        return Spread(1, firstPage, {});
+    };
+    ASSERT_EQ(module.CalculateAndStore(calc, {1, 1}, kavKeyObj(kBase), range, dokKeyObj(), spreads), 0) << log.All();
+    EXPECT_EQ(notifier->steps,
+              (std::vector<std::string>{"Simplify and clip polygons 20", "Combine polygons of the same component 30",
+                                        "Calculate overlaps 40", "Combine polygons of the same component 75",
+                                        "Intermediate save 85", "Simplify and clip polygons 20",
+                                        "Save results to database 90"}));
+    EXPECT_EQ(during, (std::vector<std::string>{"1/0", "1/0"}));
+    EXPECT_EQ(notifier->GetLevel(), 0);
+    EXPECT_EQ(notifier->GetHostBarFlag(), 1);
+
+    notifier->steps.clear();
+    const auto failing = [&](int32_t, int32_t) {
+        ZerederSpreadPages unreadable;
+        unreadable.marginsResult = 0x90002;
+        return calc.CollectPageRects(unreadable);
+    };
+    EXPECT_EQ(module.CalculateAndStore(calc, {1}, kavKeyObj(kBase), range, dokKeyObj(), failing), 0x90002);
+    EXPECT_TRUE(notifier->steps.empty()) << notifier->steps.front();
+    EXPECT_EQ(notifier->GetLevel(), 0);
+    EXPECT_EQ(notifier->GetHostBarFlag(), 1);
+    EXPECT_EQ(Queued1026(), 1) << "only the first run posts";
+}
+
+// The placement order runs after the ratings and before the palettes are told; its error ends the
+// run without message 1026, the new areas stay written.
+TEST_F(ZerederRunTest, ThePlacementOrderComesBeforeTheMessageAndItsErrorEndsTheRun) {
+    int32_t queuedAtOrder = -1;
+    const auto spread = [&](int32_t, int32_t firstPage) {
+        return Spread(1, firstPage, {{{100, 100, 200, 200}, kKettlePicture}});
+    };
+    ASSERT_EQ(module.CalculateAndStore(calc, {1}, kavKeyObj(kBase), range, dokKeyObj(), spread,
+                                       [&]() {
+                                           queuedAtOrder =
+                                               static_cast<int32_t>(testsupport::QueuedMessages(messages).size());
+                                           return 0;
+                                       }),
+              0);
+    EXPECT_EQ(queuedAtOrder, 0);
+    EXPECT_EQ(Queued1026(), 1);
+    // The calculator keeps the areas it collected; the second run adds none.
+    EXPECT_EQ(module.CalculateAndStore(
+                  calc, {1}, kavKeyObj(kBase), range, dokKeyObj(),
+                  [&](int32_t, int32_t firstPage) { return Spread(1, firstPage, {}); }, [] { return 0x90003; }),
+              0x90003);
+    EXPECT_EQ(Queued1026(), 0);
+    EXPECT_EQ(StoredAreas(), N(kKettlePicture) + ":1-1:10000.0 14100305:9-9:50.0");
 }
 
 // A host document that is no database document is left alone: the run answers 0, the stored

@@ -1,13 +1,16 @@
 // The component areas of a database document, calculated by the automaton's job with the loaded
 // plug-in: the weekly flyer is built in code on a two-page spread with component boxes that
-// overlap, an unslugged box in front, a box beside the pages and one across both pages, stored
-// on the suite's file server and calculated by the job; the rows read back are the visible areas
-// worked out by hand.
+// overlap, an unslugged box in front, a box beside the pages and one across both pages, a text
+// flow of three marked components and a box on a hidden layer, stored on the suite's file server
+// and calculated by the job; the rows read back are the visible areas worked out by hand, and the
+// element's ratings are those the rating service copies from its measured area.
 #include "tests/plugin/host/AutomationHostFixture.h"
 
 #include "host/core/IInSingleStorageData.h"
 #include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -28,7 +31,11 @@ using plugintest::Record;
 constexpr int32_t kFlyer = 18900400, kFlyerVariant = 18900500, kFlyerFile = 18900600, kVariant = 18900200;
 constexpr int32_t kFruitStand = 18901000;
 constexpr int32_t kBack = 18905001, kFront = 18905002, kAcross = 18905003, kBeside = 18905004;
-constexpr int32_t kFlow = 18905005, kFirstMarked = 18905006, kSecondMarked = 18905007;
+constexpr int32_t kFlow = 18905005, kFirstMarked = 18905006, kSecondMarked = 18905007, kThirdMarked = 18905011;
+constexpr int32_t kHidden = 18905010, kBreakfastBox = 18905012, kMarketPageBox = 18905013;
+// The breakfast set (a group element, with live sub-elements 18901301 and 18901302 and a deleted
+// one, 18901303) and the market page (a page element).
+constexpr int32_t kBreakfastSet = 18901300, kMarketPage = 18901304;
 constexpr int32_t kMarketNorth = 19100010;
 
 class ComponentAreaJobHostTest : public AutomationHostFixture {
@@ -37,10 +44,10 @@ protected:
     // A text frame that shows one character, at the rectangle relative to the first page's
     // top-left corner, with the component's slug (none for component 0).
     void Box(IDataBase *db, const PMRect &onPage, int32_t component, const std::u16string &text = u"x",
-             int16_t kind = 1) {
+             int16_t kind = 1, int32_t element = kFruitStand) {
         const PMRect at(m_origin.X() + onPage.Left(), m_origin.Y() + onPage.Top(), m_origin.X() + onPage.Right(),
                         m_origin.Y() + onPage.Bottom());
-        const UID frame = host->TextFrame(db, host->LayerOf(db), at);
+        const UID frame = host->TextFrame(db, m_boxLayer != kInvalidUID ? m_boxLayer : host->LayerOf(db), at);
         ASSERT_NE(frame, kInvalidUID);
         // The frame's outline, in its inner coordinates, as a stored layout gives it.
         InterfacePtr<ICommand> outline(CmdUtils::CreateCommand(hostid::kClass_621A));
@@ -63,7 +70,7 @@ protected:
         m_last = frame;
         if (component)
             AddRecord(db, frame,
-                      Record(kComponentSlug).Int(component).Int(kFruitStand).Int(kVariant).Int(0).Short(kind).Short(1));
+                      Record(kComponentSlug).Int(component).Int(element).Int(kVariant).Int(0).Short(kind).Short(1));
     }
 
     // The flyer on one spread of two pages, stored as version 1 of its file and closed. Stacked
@@ -94,13 +101,27 @@ protected:
         Box(db, PMRect(150, 140, 450, 260), 0);
         ASSERT_FALSE(HasFatalFailure());
         AddRecord(db, m_last, Record(kCorrectionSlug).Short(1).Short(1).Int(77).Int(0).Short(0));
-        // A text flow of two components, each marked in its text: ten characters of six points
-        // fill the first line of twelve, five and four blanks the second.
-        Box(db, PMRect(100, 400, 160, 448), kFlow, u"aaaaaaaaaabbbbb    ", kTextFlow);
+        // A text flow of three components, each marked in its text: ten characters of six points
+        // fill the first line of twelve, five and four blanks the second, eight after the
+        // paragraph's end the third.
+        Box(db, PMRect(100, 400, 160, 448), kFlow, u"aaaaaaaaaabbbbb    \rcccccccc", kTextFlow);
         ASSERT_FALSE(HasFatalFailure());
         const UID story = host->StoryOf(db, m_last);
         Mark(db, story, Record(IxMarkType::KomMark).Int(kFirstMarked).Int(kFruitStand).Int(kVariant).Short(1), 0, 10);
         Mark(db, story, Record(IxMarkType::KomMark).Int(kSecondMarked).Int(kFruitStand).Int(kVariant).Short(1), 10, 9);
+        Mark(db, story, Record(IxMarkType::KomMark).Int(kThirdMarked).Int(kFruitStand).Int(kVariant).Short(1), 20, 8);
+        ASSERT_FALSE(HasFatalFailure());
+        // On a layer in front that is not shown, a box over the back box's upper right corner: it
+        // neither covers the back box nor gets an area.
+        const UID hidden = hostsim::HostLayers::AddLayer(db, u"Proofs");
+        ASSERT_NE(hidden, kInvalidUID);
+        ASSERT_TRUE(hostsim::HostViews::SetLayerShown(db, hidden, false));
+        m_boxLayer = Layout::GetSpreadLayers(db, spreads[0]).back();
+        Box(db, PMRect(250, 100, 300, 150), kHidden);
+        m_boxLayer = kInvalidUID;
+        // A box of the group element and one of the page element, apart from all others.
+        Box(db, PMRect(300, 500, 400, 550), kBreakfastBox, u"x", 1, kBreakfastSet);
+        Box(db, PMRect(50, 600, 100, 650), kMarketPageBox, u"x", 1, kMarketPage);
         ASSERT_FALSE(HasFatalFailure());
         const std::string folder = Store() + "/doc/" + std::to_string(kFlyerFile);
         std::filesystem::create_directories(folder);
@@ -119,16 +140,20 @@ protected:
     }
     static constexpr int32_t kCorrectionSlug = 26;
     static constexpr int16_t kTextFlow = 4;
+    using Layout = hostsim::HostLayout;
     PMPoint m_origin;
     UID m_last = kInvalidUID;
+    UID m_boxLayer = kInvalidUID;
 };
 
 // The job's areas: the back box loses what the front box and the unslugged box cover
 // (20000 - 5000 - 1000), the front box keeps its whole area, the box across both pages is one
 // area of pages 1 and 2, the box beside the pages and the unslugged box get no row, the
 // correction in front hides nothing. The flow's frame gets no area itself; each marked component
-// gets its own lines, the second without its trailing blanks (60 x 12 and 30 x 12). The old row
-// of the document's page range is replaced; a row outside the range stays.
+// gets its own lines, the second without its trailing blanks (60 x 12, 30 x 12 and 48 x 12). The
+// box on the hidden layer gets no row and hides nothing. The old row of the document's page range
+// is replaced; a row outside the range stays. The element's ratings, stale before, are the areas
+// the run measured once the rating service has rated it.
 TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPlaceOfTheOldRows) {
     WriteProfile({{"Automat Settings", "JobDelay", "0"}});
     Sql("UPDATE kav SET kavkvtkeyi = " + std::to_string(kMarketNorth) + " WHERE kavkeyi = " + std::to_string(kVariant));
@@ -140,18 +165,32 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
         std::to_string(kVariant) + ", 9, 9, 'outside', 888, 0)");
     // The components the flyer shows, as the database holds them placed in it: the document
     // update's component step keeps what the database has and takes out what it does not.
-    for (const auto &[component, kind, box] : {std::tuple{kBack, 1, 1},
-                                               {kFront, 1, 1},
-                                               {kAcross, 1, 1},
-                                               {kBeside, 1, 1},
-                                               {kFlow, 4, 0},
-                                               {kFirstMarked, 1, 0},
-                                               {kSecondMarked, 1, 0}})
+    for (const auto &[component, kind, box, element] : {std::tuple{kBack, 1, 1, kFruitStand},
+                                                        {kFront, 1, 1, kFruitStand},
+                                                        {kAcross, 1, 1, kFruitStand},
+                                                        {kBeside, 1, 1, kFruitStand},
+                                                        {kFlow, 4, 0, kFruitStand},
+                                                        {kFirstMarked, 1, 0, kFruitStand},
+                                                        {kSecondMarked, 1, 0, kFruitStand},
+                                                        {kThirdMarked, 1, 0, kFruitStand},
+                                                        {kHidden, 1, 1, kFruitStand},
+                                                        {kBreakfastBox, 1, 1, kBreakfastSet},
+                                                        {kMarketPageBox, 1, 1, kMarketPage}})
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
             "komplas) VALUES (" +
-            std::to_string(component) + ", " + std::to_string(kVariant) + ", " + std::to_string(kFruitStand) + ", " +
+            std::to_string(component) + ", " + std::to_string(kVariant) + ", " + std::to_string(element) + ", " +
             std::to_string(kFlyer) + ", 'Stand part', 1, " + std::to_string(kind) + ", " + std::to_string(box) +
             ", 1)");
+    const std::string element =
+        " WHERE prokeyi = " + std::to_string(kFruitStand) + " AND prokavkeyi = " + std::to_string(kVariant);
+    Sql("UPDATE pro SET proraaf = -1, prorarf = -1" + element);
+    Sql("UPDATE pro SET proapns = 5 WHERE prokeyi = " + std::to_string(kMarketPage));
+    // The rating service rates the test's copy, as the server's own database would be, until the
+    // test ends.
+    struct RatingsOfTheCopy {
+        ~RatingsOfTheCopy() { Control("soap ratings-database="); }
+    } const ratingsOfTheCopy;
+    ASSERT_EQ(Control("soap ratings-database=" + m_database), "ok\n");
     Load();
     ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
     StoreFlyer();
@@ -162,8 +201,30 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
     ASSERT_TRUE(IdleUntilLogged(" jobs executed\r\n", 100, from)) << Log().substr(from);
     EXPECT_NE(Log().find("  Component areas are calculated\r\n", from), std::string::npos) << Log().substr(from);
     EXPECT_EQ(Areas(" AND srfsnei <= 4"), "18905001 1-1 14000; 18905002 1-1 20000; 18905003 1-2 20000; "
-                                          "18905006 1-1 720; 18905007 1-1 360");
+                                          "18905006 1-1 720; 18905007 1-1 360; 18905011 1-1 576; "
+                                          "18905012 1-1 5000; 18905013 1-1 2500");
     EXPECT_EQ(Areas(" AND srfsnei > 4"), "18905008 9-9 888");
+    EXPECT_EQ(Text("SELECT CAST(ROUND(proaraf) AS INTEGER) || ' ' || (proraaf = proaraf) || ' ' || "
+                   "(prorarf = proarrf AND prorarf > 0) FROM pro" +
+                   element),
+              "55656 1 1");
+    // With the demo's group-element handling 1 the group element's area is shared among its live
+    // sub-elements; the page element keeps its own.
+    EXPECT_EQ(Text("SELECT group_concat(spzprokeyi || ' ' || spzwgtf, '; ') FROM (SELECT * FROM spz WHERE "
+                   "spzkavkeyi = " +
+                   std::to_string(kVariant) + " AND spzprokeyi BETWEEN " + std::to_string(kBreakfastSet) + " AND " +
+                   std::to_string(kMarketPage) + " ORDER BY spzprokeyi)"),
+              "18901301 0.5; 18901302 0.5; 18901304 1.0");
+    // The group element's area went to its sub-elements (the deleted one gets nothing); the page
+    // element, numbered 5 before, gets the demo's page-element number from the placement order.
+    EXPECT_EQ(Text("SELECT group_concat(prokeyi || ' ' || CAST(ROUND(proaraf) AS INTEGER), '; ') FROM (SELECT * "
+                   "FROM pro WHERE prokavkeyi = " +
+                   std::to_string(kVariant) + " AND prokeyi BETWEEN " + std::to_string(kBreakfastSet) + " AND " +
+                   std::to_string(kMarketPage) + " ORDER BY prokeyi)"),
+              "18901300 0; 18901301 2500; 18901302 2500; 18901303 0; 18901304 2500");
+    EXPECT_EQ(Text("SELECT proapns FROM pro WHERE prokeyi = " + std::to_string(kMarketPage) +
+                   " AND prokavkeyi = " + std::to_string(kVariant)),
+              "99");
 }
 
 } // namespace component_area_job_host_test
