@@ -1,0 +1,224 @@
+// A logo variant made into a logo component of an element: the row the variant gives, the
+// refusals of a locked variant and of one whose images may no longer be used, and the creation
+// on the demo database with the real component, element and logo managers.
+#include "app/contracts/IModPict.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/komData.h"
+#include "datamodel/lvaData.h"
+#include "datamodel/proData.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "managers/objects/Document.h"
+#include "modules/compcmds/CmdPutLogoVariantIntoDoc.h"
+#include "modules/components/CompErrors.h"
+#include "tests/managers/domain/ComponentSession.h"
+#include "tests/managers/domain/LogoSession.h"
+#include "tests/support/ScopedSetting.h"
+#include "tests/support/ScopedSlot.h"
+
+#include "managers/proxies/ClientLogoMgr.h"
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace logo_variant_place_test {
+
+constexpr int32_t kBase = 11100011, kPears = 11100101, kFile = 11100321;
+constexpr int32_t kPrintType = 14800011;
+constexpr int32_t kApple = 14800102, kSeals = 14800105;
+constexpr int32_t kApplePlain = 14800201, kAppleGreen = 14800200, kSealGold = 14800210;
+
+lvaData Variant(int32_t key, int32_t variantType, const char16_t *name, int16_t locked) {
+    lvaData row;
+    row.lvakeyi = key;
+    row.lvakvtkeyi = variantType;
+    row.lvalgokeyi = 77;
+    row.lvarakkeyi = 12;
+    row.lvavnrs = 4;
+    row.lvaspes = locked;
+    row.lvabezc = ZTWString(name);
+    return row;
+}
+
+TEST(LogoVariantRowTest, TheRowTakesTheVariantsKeysSizeAndScope) {
+    const ZTRealRect bounds(10.0, 20.0, 110.0, 70.0);
+    const std::u16string longName(90, u'x');
+    struct Case {
+        const char *name;
+        lvaData variant;
+        int32_t place;
+        int32_t variantKey, document, placed;
+        size_t nameLength;
+    };
+    const Case cases[] = {
+        {"a variant of no type stays global", Variant(5, 0, u"Plain", 0), 1, 0, 900, 1, 5},
+        {"a variant of a project-variant type is the element's variant's",
+         Variant(5, kPrintType, u"Plain", 0), 1, kBase, 900, 1, 5},
+        {"not to be placed", Variant(5, 0, u"Plain", 0), 0, 0, 0, 0, 5},
+        {"a long name is cut", Variant(5, 0, longName.c_str(), 0), 1, 0, 900, 1, 80},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        komData row;
+        row.komkeyi = 1234; // left over from an earlier use
+        CmdPutLogoVariantIntoDoc::MakeComponentRow(c.variant, proKeyObj(kPears, kBase), bounds, 900, c.place, row);
+        EXPECT_EQ(row.komkeyi, 0);
+        EXPECT_EQ(row.komtyps, 5);
+        EXPECT_EQ(row.komlf1i, 5);
+        EXPECT_EQ(row.komlf2i, 77);
+        EXPECT_EQ(row.komlf3i, 4);
+        EXPECT_EQ(row.komrakkeyi, 12);
+        EXPECT_EQ(row.komprokeyi, kPears);
+        EXPECT_EQ(row.komkavkeyi, c.variantKey);
+        EXPECT_EQ(row.komwidi, 100 * 65536);
+        EXPECT_EQ(row.komheii, 50 * 65536);
+        EXPECT_EQ(row.komdokkeyi, c.document);
+        EXPECT_EQ(row.komplas, c.placed);
+        EXPECT_EQ(size_t(row.kombezc.GetLength()), c.nameLength);
+    }
+}
+
+// The pictures module as the check asks it: which images may no longer be used.
+class ExpiringPict : public IModPict {
+public:
+    int32_t GetAssetKeysShown() const override { return 0; }
+    void SetAssetKeysShown(int32_t) override {}
+    int32_t GetScaleUsingVFS() const override { return 0; }
+    int32_t IsDunkaConnector() const override { return 0; }
+    int32_t OpenImage(int32_t, ZTPict2 *&image) override {
+        image = nullptr;
+        return 0x80004;
+    }
+    int32_t NotifyImageRemoved(const IxUIDRef &, int32_t) override { return 0; }
+    ZTPictCon2 *GetPictCon() const override { return nullptr; }
+    bool UseFpoFile(ZTPict2 *) const override { return false; }
+    int32_t GetImageFile(int32_t, int32_t, ZTWPath &) override { return 0x80004; }
+    int32_t GetImageSize(int32_t, double &w, double &h) override {
+        w = h = 0;
+        return 0;
+    }
+    int32_t GetPixelSizeAndResolution(int32_t, int32_t &w, int32_t &h, int32_t &x, int32_t &y) override {
+        w = h = x = y = 0;
+        return 0;
+    }
+    int32_t GetPdfCrop() const override { return 0; }
+    int32_t GetPdfTransparency() const override { return 0; }
+    int32_t GetImageDetailCount() const override { return 0; }
+    ZTWStrArr &GetImageDetails(ZTWStrArr &values, const ZTObject &, const ZTObjArr *) override { return values; }
+    int32_t LoadImages(const IxUIDRef &, LBArray2 &, int32_t, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t LoadImage(const IxUIDRef &, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t UpdateImage(const IxUIDRef &, int32_t, int32_t, const int32_t *, int32_t, int32_t, int32_t *) override {
+        return 0;
+    }
+    int32_t PreloadImages(const IxUIDRef &, int32_t) override { return 0; }
+    int32_t IsImageExpired(int32_t key) override { return key == expired ? 1 : 0; }
+    int32_t expired = 0;
+};
+
+TEST(LogoVariantRowTest, ALockedVariantOrAnUnusableImageIsRefused) {
+    ZTKeyArr images;
+    ASSERT_EQ(images.Add(31), 0);
+    ASSERT_EQ(images.Add(32), 0);
+    ExpiringPict pictures;
+    struct Case {
+        const char *name;
+        int16_t locked;
+        int32_t expired;
+        bool withModule;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {"usable", 0, 0, true, 0},
+        {"locked", 1, 0, true, CompErr::LOGO_VARIANT_LOCKED},
+        {"the second image expired", 0, 32, true, CompErr::LOGO_VARIANT_OUT_OF_DATES},
+        {"locked before expired", 2, 32, true, CompErr::LOGO_VARIANT_LOCKED},
+        {"no pictures module", 0, 32, false, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        pictures.expired = c.expired;
+        EXPECT_EQ(CmdPutLogoVariantIntoDoc::CheckVariant(Variant(5, 0, u"Plain", c.locked), images,
+                                                         c.withModule ? &pictures : nullptr),
+                  c.result);
+    }
+}
+
+// The real component, element and logo managers of the login; blobs in the stand-in that reads
+// the blob table, as the logo tests keep them.
+class LogoVariantPlaceTest : public componentsession::ComponentSession {
+protected:
+    void SetUp() override {
+        ComponentSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NE(Registered(ILogoMgr::kInterfaceId), nullptr);
+        blobs = new logosession::TableBlobMgr(model);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, blobs), 0);
+        CacheElement(kPears, kBase);
+        document = Open(kFile);
+        ASSERT_NE(document, nullptr);
+        // The logos and the variants of two of them are loaded, as the logo palette that shows them
+        // leaves them.
+        for (const int32_t type : {logosession::kBrandsType, logosession::kRegionalType})
+            ASSERT_EQ(ClientLogoMgr(model).LoadLogos(ktyKeyObj(type)), 0) << log.All();
+        for (const int32_t logo : {kApple, kSeals}) {
+            ZTObjArr keys;
+            ASSERT_EQ(ClientLogoMgr(model).GetLogoVariants(lgoKeyObj(logo), keys), 0) << log.All();
+        }
+    }
+    std::string Rows(int32_t variant) {
+        return Text("SELECT group_concat(komkavkeyi || '/' || komtyps || '/' || komlf1i || '/' || komlf2i || '/' || "
+                    "komlf3i || '/' || kombezc || '/' || komplas, ';') FROM kom WHERE komprokeyi = " +
+                    std::to_string(kPears) + " AND komlf1i = " + std::to_string(variant));
+    }
+
+    // Layout objects of the host's kind, as the plug-in's host makes them.
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    logosession::TableBlobMgr *blobs = nullptr;
+    Document *document = nullptr;
+};
+
+TEST_F(LogoVariantPlaceTest, AVariantBecomesOneLogoComponentOfTheElement) {
+    struct Case {
+        const char *name;
+        int32_t variant, variantType;
+        int32_t result;
+        std::string rows;
+    };
+    const Case cases[] = {
+        {"a variant of no type", kApplePlain, 0, 0, "0/5/14800201/14800102/1/Apple plain/0"},
+        {"a variant of a project-variant type", kSealGold, kPrintType, 0,
+         std::to_string(kBase) + "/5/14800210/14800105/2/Seal gold/0"},
+        {"a locked variant", kAppleGreen, kPrintType, CompErr::LOGO_VARIANT_LOCKED, ""},
+    };
+    const int before = Count("kom");
+    int made = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CmdPutLogoVariantIntoDoc command;
+        command.SetDocument(document);
+        command.SetElement(proKeyObj(kPears, kBase));
+        command.SetLogoVariant(lvaKeyObj(c.variant, c.variantType));
+        ASSERT_EQ(command.Do(), c.result) << log.All();
+        EXPECT_EQ(Rows(c.variant), c.rows);
+        if (c.result == 0) {
+            ++made;
+            EXPECT_NE(command.GetNewComponent().komkeyi, 0);
+            EXPECT_EQ(Count("blo WHERE blotyps = 2 AND bloobjkeyi = " +
+                            std::to_string(command.GetNewComponent().komkeyi)),
+                      1);
+        } else {
+            EXPECT_EQ(command.GetNewComponent().komkeyi, 0);
+        }
+    }
+    EXPECT_EQ(Count("kom"), before + made) << "nothing made for the locked variant";
+}
+
+} // namespace logo_variant_place_test
