@@ -2,6 +2,8 @@
 // refusals of a locked variant and of one whose images may no longer be used, and the creation
 // on the demo database with the real component, element and logo managers.
 #include "app/contracts/IModPict.h"
+#include "app/core/AppTxtHand.h"
+#include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -9,12 +11,19 @@
 #include "datamodel/komData.h"
 #include "datamodel/lvaData.h"
 #include "datamodel/proData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "managers/objects/Document.h"
+#include "modules/compcmds/CmdAssignLogoVariant.h"
 #include "modules/compcmds/CmdPutLogoVariantIntoDoc.h"
+#include "modules/compcmds/CmdUpdateComp.h"
 #include "modules/components/CompErrors.h"
 #include "tests/managers/domain/ComponentSession.h"
 #include "tests/managers/domain/LogoSession.h"
@@ -31,7 +40,8 @@ namespace logo_variant_place_test {
 
 constexpr int32_t kBase = 11100011, kPears = 11100101, kFile = 11100321;
 constexpr int32_t kPrintType = 14800011;
-constexpr int32_t kApple = 14800102, kSeals = 14800105;
+constexpr int32_t kApple = 14800102, kCore = 14800104, kSeals = 14800105;
+constexpr int32_t kSeedMark = 14800202;
 constexpr int32_t kApplePlain = 14800201, kAppleGreen = 14800200, kSealGold = 14800210;
 
 lvaData Variant(int32_t key, int32_t variantType, const char16_t *name, int16_t locked) {
@@ -167,7 +177,7 @@ protected:
         // leaves them.
         for (const int32_t type : {logosession::kBrandsType, logosession::kRegionalType})
             ASSERT_EQ(ClientLogoMgr(model).LoadLogos(ktyKeyObj(type)), 0) << log.All();
-        for (const int32_t logo : {kApple, kSeals}) {
+        for (const int32_t logo : {kApple, kCore, kSeals}) {
             ZTObjArr keys;
             ASSERT_EQ(ClientLogoMgr(model).GetLogoVariants(lgoKeyObj(logo), keys), 0) << log.All();
         }
@@ -219,6 +229,116 @@ TEST_F(LogoVariantPlaceTest, AVariantBecomesOneLogoComponentOfTheElement) {
         }
     }
     EXPECT_EQ(Count("kom"), before + made) << "nothing made for the locked variant";
+}
+
+// The questions asked and the answer given to each.
+std::vector<std::string> g_asked;
+int32_t g_answer = IxAlertYes;
+int32_t Answer(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_asked.push_back(demosession::S(text));
+    return g_answer;
+}
+
+// The application as the commands take the session from it.
+class SessionApp : public VeskLayoutAppImpl {
+public:
+    explicit SessionApp(DataModelFactory *factory) : m_factory(factory) {}
+    DataModelFactory *GetDataModelFactory() override { return m_factory; }
+
+private:
+    DataModelFactory *m_factory;
+};
+
+// The host's command path as the nested update meets it: run at once, the update commands
+// counted.
+int32_t g_updates = 0;
+int32_t RunCommand(const IxUIDRef &, IxCommand *command, int16_t) {
+    if (dynamic_cast<CmdUpdateComp *>(command))
+        ++g_updates;
+    const int32_t rc = command->Do();
+    delete command;
+    return rc;
+}
+
+TEST_F(LogoVariantPlaceTest, AnotherVariantIsAssignedWithItsNameOnYesAndUndoRedoExchangeTheRows) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, Answer};
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RunCommand};
+    g_updates = 0;
+    SessionApp app(factory);
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
+    CmdPutLogoVariantIntoDoc put;
+    put.SetDocument(document);
+    put.SetElement(proKeyObj(kPears, kBase));
+    put.SetLogoVariant(lvaKeyObj(kApplePlain, 0));
+    put.SetPlace(0);
+    ASSERT_EQ(put.Do(), 0) << log.All();
+    const komKeyObj made = put.GetNewComponent();
+    LComponent *component = ClientComponentMgr(factory).FindComponent(made, 0);
+    ASSERT_NE(component, nullptr);
+    const auto Row = [&] {
+        const komData &row = component->GetData();
+        return std::to_string(row.komlf1i) + "/" + std::to_string(row.komlf2i) + "/" + std::to_string(row.komlf3i) +
+               "/" + demosession::S(row.kombezc);
+    };
+    const std::string before = "14800201/14800102/1/Apple plain", after = "14800202/14800104/1/Seed mark";
+    ASSERT_EQ(Row(), before);
+
+    g_asked.clear();
+    g_answer = IxAlertYes;
+    CmdAssignLogoVariant assign(&app);
+    assign.SetDocument(document);
+    assign.SetComponent(made);
+    assign.SetLogoVariant(lvaKeyObj(kSeedMark, 0));
+    ASSERT_EQ(assign.Do(), 0) << log.All();
+    EXPECT_EQ(Row(), after);
+    ASSERT_EQ(g_asked.size(), 1u);
+    EXPECT_NE(g_asked[0].find("logo variant name"), std::string::npos) << g_asked[0];
+    EXPECT_EQ(component->GetState(), 2) << "changed, to be saved";
+    EXPECT_EQ(g_updates, 1) << "the placed items are laid out again";
+    ASSERT_EQ(assign.Undo(), 0);
+    EXPECT_EQ(Row(), before);
+    ASSERT_EQ(assign.Redo(), 0);
+    EXPECT_EQ(Row(), after);
+
+    // No: the keys change, the name stays; the same name is not asked about.
+    g_answer = IxAlertNo;
+    CmdAssignLogoVariant keepName(&app);
+    keepName.SetDocument(document);
+    keepName.SetComponent(made);
+    keepName.SetLogoVariant(lvaKeyObj(kApplePlain, 0));
+    ASSERT_EQ(keepName.Do(), 0);
+    EXPECT_EQ(Row(), "14800201/14800102/1/Seed mark");
+    g_asked.clear();
+    CmdAssignLogoVariant sameName(&app);
+    sameName.SetDocument(document);
+    sameName.SetComponent(made);
+    sameName.SetLogoVariant(lvaKeyObj(kSeedMark, 0));
+    ASSERT_EQ(sameName.Do(), 0);
+    EXPECT_TRUE(g_asked.empty());
+
+    struct Case {
+        const char *name;
+        bool withDocument;
+        komKeyObj component;
+        lvaKeyObj variant;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {"no document", false, made, lvaKeyObj(kSeedMark, 0), VESKNGERR_DVF_NOTFOUND},
+        {"no component", true, komKeyObj(made.komkeyi + 1000, 0), lvaKeyObj(kSeedMark, 0), VESKNGERR_KOM_NOTFOUND},
+        {"no logo variant", true, made, lvaKeyObj(14809999, 0), VESKNGERR_LVA_NOTFOUND},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CmdAssignLogoVariant failing(&app);
+        failing.SetDocument(c.withDocument ? document : nullptr);
+        failing.SetComponent(c.component);
+        failing.SetLogoVariant(c.variant);
+        EXPECT_EQ(failing.Do(), c.result);
+        EXPECT_EQ(Row(), after) << "the row stays";
+    }
 }
 
 } // namespace logo_variant_place_test
