@@ -11,17 +11,23 @@
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTStruct.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "datamodel/dokData.h"
 #include "datamodel/kavData.h"
+#include "ix/core/IxAlert.h"
 #include "host/values/records/LvaSlug.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxUIDRef.h"
+#include "managers/objects/CatalogVariant.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LLogoVariant.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientCatalogMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
+#include "managers/proxies/ComponentRightsMgr.h"
 #include "modules/components/CompErrors.h"
 
 #include <cmath>
@@ -80,6 +86,96 @@ int32_t CmdPutLogoVariantIntoDoc::Do() {
     return rc;
 }
 
+int32_t CmdPutLogoVariantIntoDoc::ReadVariant(LLogoVariant &variant, ZTBinary &bytes, ZTRealRect &bounds,
+                                              ZTBinary &thumbnail) const {
+    IxLayObj layout;
+    ZTStruct *data = layout.GetData();
+    if (!data)
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = variant.ReadBlobObject(*data))
+        return rc;
+    layout.GetBounds(bounds);
+    // A placed copy is the component's, not the logo variant's.
+    LvaSlug noVariant;
+    if (const int32_t rc = layout.SetSlugOnAll(noVariant))
+        return rc;
+    ZTBitMapRef image;
+    if (variant.GetThumbnailWithInfo(image, thumbnail) != 0)
+        thumbnail = ZTBinary();
+    return ClientBlobMgr(m_document->GetFactory()).WriteObject(*data, bytes);
+}
+
+int32_t CmdPutLogoVariantIntoDoc::Create(const komData &row, int32_t variant, const ZTBinary &bytes,
+                                         const ZTBinary &thumbnail, const ZTKeyArr &images) {
+    ZTObjArr variants;
+    if (const int32_t rc = variants.Add(kavKeyObj(variant)))
+        return rc;
+    ZTObjArr keys;
+    if (const int32_t rc = ClientComponentMgr(m_document->GetFactory())
+                               .CreateComponent(row, variants, bytes, keys, 0,
+                                                thumbnail.IsEmpty() ? nullptr : &thumbnail, nullptr, &images))
+        return rc;
+    if (keys.GetCount() == 1 && m_created.komkeyi == 0)
+        m_created = static_cast<const komKeyObj &>(*keys.GetAt(0));
+    return 0;
+}
+
+int32_t CmdPutLogoVariantIntoDoc::CreateInOtherVariants(const komData &made, const lvaData &logo, int32_t ownVariant) {
+    ZTUnknown *context = m_document->GetFactory();
+    ZTObjArr variants;
+    if (const int32_t rc = ClientElementMgr(context).GetElementVariants(m_element.prokeyi, variants))
+        return rc;
+    ZTKeyArr kept;
+    for (int32_t i = 0; i < variants.GetCount(); ++i) {
+        const int32_t variant = static_cast<const kavKeyObj &>(*variants.GetAt(i)).kavkeyi;
+        int32_t granted = 0;
+        ComponentRightsMgr(context).MayCreateComponent(dokKeyObj(m_document->GetDokKeyValue(), variant), &granted);
+        if (granted)
+            if (const int32_t rc = kept.Add(variant))
+                return rc;
+    }
+    if (kept.GetCount() <= 1)
+        return 0;
+    const int32_t question = logo.lvakvtkeyi != 0 ? kTextLogoForVariants : kTextCreateForVariants;
+    if (IxModalAlert(GetTextById(question), IxAlertYes | IxAlertNo, 1, IxAlertYes) != IxAlertYes)
+        return 0;
+    ClientLogoMgr logos(context);
+    for (int32_t i = 0; i < kept.GetCount(); ++i) {
+        const int32_t variant = kept.GetAt(i);
+        if (variant == ownVariant)
+            continue;
+        const CatalogVariant *catalogVariant = ClientCatalogMgr(context).FindCatalogVariant(kavKeyObj(variant));
+        if (!catalogVariant)
+            continue;
+        LLogoVariant *other = logos.GetLogoVariant(lvaKeyObj(logo.lvakeyi, catalogVariant->GetData().kavkvtkeyi));
+        if (!other)
+            other = logos.GetLogoVariant(lvaKeyObj(logo.lvakeyi, 0));
+        if (!other)
+            continue;
+        ZTBinary bytes, thumbnail;
+        ZTRealRect bounds;
+        if (const int32_t rc = ReadVariant(*other, bytes, bounds, thumbnail))
+            return rc;
+        ZTKeyArr images;
+        if (const int32_t rc = other->GetImageKeys(images))
+            return rc;
+        komData row = made;
+        komData fresh;
+        MakeComponentRow(other->GetData(), proKeyObj(m_element.prokeyi, variant), bounds, 0, 0, fresh);
+        row.komkeyi = m_created.komkeyi;
+        row.kombezc = fresh.kombezc;
+        row.komlf1i = fresh.komlf1i;
+        row.komlf2i = fresh.komlf2i;
+        row.komlf3i = fresh.komlf3i;
+        row.komrakkeyi = fresh.komrakkeyi;
+        row.komwidi = fresh.komwidi;
+        row.komheii = fresh.komheii;
+        if (const int32_t rc = Create(row, variant, bytes, thumbnail, images))
+            return rc;
+    }
+    return 0;
+}
+
 int32_t CmdPutLogoVariantIntoDoc::PutLogoVariantIntoDoc() {
     m_created = komKeyObj(0, 0);
     if (!m_document)
@@ -97,21 +193,10 @@ int32_t CmdPutLogoVariantIntoDoc::PutLogoVariantIntoDoc() {
     if (const int32_t rc = CheckVariant(variant->GetData(), images, pictures.Get()))
         return rc;
 
-    IxLayObj layout;
-    ZTStruct *data = layout.GetData();
-    if (!data)
-        return ZTErr::ALLOCERR;
-    if (const int32_t rc = variant->ReadBlobObject(*data))
-        return rc;
+    ZTBinary bytes, thumbnail;
     ZTRealRect bounds;
-    layout.GetBounds(bounds);
-    // A placed copy is the component's, not the logo variant's.
-    LvaSlug noVariant;
-    if (const int32_t rc = layout.SetSlugOnAll(noVariant))
+    if (const int32_t rc = ReadVariant(*variant, bytes, bounds, thumbnail))
         return rc;
-    ZTBitMapRef image;
-    ZTBinary thumbnail;
-    const int32_t hasThumbnail = variant->GetThumbnailWithInfo(image, thumbnail) == 0 && !thumbnail.IsEmpty();
 
     komData row;
     MakeComponentRow(variant->GetData(), m_element, bounds, m_document->GetDokKeyValue(), m_place, row);
@@ -123,19 +208,14 @@ int32_t CmdPutLogoVariantIntoDoc::PutLogoVariantIntoDoc() {
     row.komordi = 0;
     row.komsnrs = 0;
 
-    ZTBinary bytes;
-    if (const int32_t rc = ClientBlobMgr(context).WriteObject(*data, bytes))
+    const int32_t ownVariant = row.komkavkeyi != 0 ? m_document->GetVariantKavKeyValue() : 0;
+    if (const int32_t rc = Create(row, ownVariant, bytes, thumbnail, images))
         return rc;
-    ZTObjArr variants;
-    if (const int32_t rc = variants.Add(kavKeyObj(row.komkavkeyi != 0 ? m_document->GetVariantKavKeyValue() : 0)))
-        return rc;
-    ZTObjArr keys;
-    if (const int32_t rc = ClientComponentMgr(context).CreateComponent(
-            row, variants, bytes, keys, 0, hasThumbnail ? &thumbnail : nullptr, nullptr, &images))
-        return rc;
-    if (keys.GetCount() != 1)
+    if (m_created.komkeyi == 0)
         return 0;
-    m_created = static_cast<const komKeyObj &>(*keys.GetAt(0));
+    if (row.komkavkeyi != 0)
+        if (const int32_t rc = CreateInOtherVariants(row, variant->GetData(), ownVariant))
+            return rc;
 
     ModCompUIPtr module;
     if (!module || !placeAfterwards)

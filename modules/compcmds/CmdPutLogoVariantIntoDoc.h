@@ -14,6 +14,8 @@
 
 class Document;
 class IModPict;
+class LLogoVariant;
+class ZTBinary;
 class ZTKeyArr;
 class ZTRealRect;
 
@@ -22,6 +24,11 @@ public:
     static constexpr int16_t kLogoComponent = 5;
     // Names are cut to the length of kombezc.
     static constexpr int32_t kNameLength = 80;
+
+    // "This logo is available for various project variants. Do you want to create components for
+    // the other project variants as well?" and the same question without the logo.
+    static constexpr int32_t kTextLogoForVariants = 0x602DD;
+    static constexpr int32_t kTextCreateForVariants = 0x602D8;
 
     CmdPutLogoVariantIntoDoc();
 
@@ -56,6 +63,17 @@ public:
 
 private:
     [[nodiscard]] int32_t PutLogoVariantIntoDoc();
+    // The variant's layout without its logo variant slugs, serialised, its bounds and the stored
+    // thumbnail (empty without one).
+    [[nodiscard]] int32_t ReadVariant(LLogoVariant &variant, ZTBinary &bytes, ZTRealRect &bounds,
+                                      ZTBinary &thumbnail) const;
+    // One row in one project variant (0: global); the first component made is kept.
+    [[nodiscard]] int32_t Create(const komData &row, int32_t variant, const ZTBinary &bytes,
+                                 const ZTBinary &thumbnail, const ZTKeyArr &images);
+    // For a local component: the same component in the element's other project variants where
+    // components may be made, each with the logo variant of that variant's type (else of none),
+    // when the user says so.
+    [[nodiscard]] int32_t CreateInOtherVariants(const komData &made, const lvaData &logo, int32_t ownVariant);
 
     Document *m_document = nullptr; // not owned
     lvaKeyObj m_variant;

@@ -10,9 +10,13 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/komData.h"
 #include "datamodel/lvaData.h"
+#include "datamodel/dokData.h"
+#include "datamodel/kavData.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
+#include "managers/impl/IComponentRightsMgr.h"
+#include "managers/objects/CatalogVariant.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -33,6 +37,7 @@
 #include "managers/proxies/ClientLogoMgr.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -339,6 +344,69 @@ TEST_F(LogoVariantPlaceTest, AnotherVariantIsAssignedWithItsNameOnYesAndUndoRedo
         EXPECT_EQ(failing.Do(), c.result);
         EXPECT_EQ(Row(), after) << "the row stays";
     }
+}
+
+// The right to make components, granted in the listed project variants of the document.
+class VariantRights : public domaindoubles::Double<IComponentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayCreateComponent(const dokKeyObj &document, int32_t *out) override {
+        const int32_t granted =
+            std::find(variants.begin(), variants.end(), document.dokkavkeyi) != variants.end() ? 1 : 0;
+        if (out)
+            *out = granted;
+        return granted;
+    }
+    std::vector<int32_t> variants;
+};
+
+// A local logo component is made in the element's other project variants on Yes, each with the
+// logo variant of that variant's type; a variant without a fitting logo variant is left out.
+TEST_F(LogoVariantPlaceTest, OnYesTheOtherProjectVariantsGetTheComponentToo) {
+    constexpr int32_t kNorth = 11100012, kWest = 11100013;
+    // The north variant is of the print type, as the catalogue holds its variants.
+    ASSERT_EQ(catalogs->variants.count(kNorth), 1u);
+    kavData north = catalogs->variants[kNorth]->GetData();
+    north.kavkvtkeyi = kPrintType;
+    delete catalogs->variants[kNorth];
+    catalogs->variants[kNorth] = new CatalogVariant(model, north);
+    CacheElement(kPears, kNorth);
+    CacheElement(kPears, kWest);
+    auto *rights = new VariantRights(model);
+    rights->variants = {kBase, kNorth, kWest};
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, rights), 0);
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, Answer};
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
+    for (const int32_t answer : {IxAlertNo, IxAlertYes}) {
+        SCOPED_TRACE(answer == IxAlertYes ? "yes" : "no");
+        g_asked.clear();
+        g_answer = answer;
+        CmdPutLogoVariantIntoDoc command;
+        command.SetDocument(document);
+        command.SetElement(proKeyObj(kPears, kBase));
+        command.SetLogoVariant(lvaKeyObj(kSealGold, kPrintType));
+        ASSERT_EQ(command.Do(), 0) << log.All();
+        ASSERT_EQ(g_asked.size(), 1u);
+        EXPECT_NE(g_asked[0].find("This logo is available for various project variants."), std::string::npos)
+            << g_asked[0];
+        const std::string made = std::to_string(command.GetNewComponent().komkeyi);
+        EXPECT_EQ(Text("SELECT group_concat(komkavkeyi, ',') FROM (SELECT komkavkeyi FROM kom WHERE komkeyi = " + made +
+                       " ORDER BY komkavkeyi)"),
+                  answer == IxAlertYes ? std::to_string(kBase) + "," + std::to_string(kNorth) : std::to_string(kBase));
+    }
+
+    // Where components may be made in one variant only, nothing is asked.
+    rights->variants = {kBase};
+    g_asked.clear();
+    CmdPutLogoVariantIntoDoc alone;
+    alone.SetDocument(document);
+    alone.SetElement(proKeyObj(kPears, kBase));
+    alone.SetLogoVariant(lvaKeyObj(kSealGold, kPrintType));
+    ASSERT_EQ(alone.Do(), 0);
+    EXPECT_TRUE(g_asked.empty());
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM kom WHERE komkeyi = " + std::to_string(alone.GetNewComponent().komkeyi)), "1");
 }
 
 } // namespace logo_variant_place_test
