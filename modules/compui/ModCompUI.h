@@ -80,7 +80,7 @@ public:
 private:
     int32_t IsDunkaEdition() const;
     // The settings module's General / ShowCompSettingDlg; 1 without the module.
-    static int32_t ShowSettingsDialog();
+    static int32_t IsSettingsDialogShown();
     // The table generator's switch of its interactive module, 0 without it.
     [[nodiscard]] static int32_t TableFlag();
     // 1 outside the customer edition 4 when a listed component has copies in more than one

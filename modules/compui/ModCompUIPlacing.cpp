@@ -16,7 +16,7 @@
 
 #include <new>
 
-int32_t ModCompUI::ShowSettingsDialog() {
+int32_t ModCompUI::IsSettingsDialogShown() {
     ModConfigPtr config;
     const ConfigData *data = config ? config->GetConfigData() : nullptr;
     return data ? data->ShowCompSettingDlg : 1;
@@ -35,6 +35,6 @@ int32_t ModCompUI::PutLogoVariantIntoDoc(const IxUIDRef &target, Document &docum
     command->SetPlace(place);
     if (position)
         command->SetPosition(*position);
-    command->SetShowDialog(ShowSettingsDialog());
+    command->SetShowDialog(IsSettingsDialogShown());
     return IxCmdUtils::ProcessCommand(target, command, 1);
 }
