@@ -10,6 +10,8 @@ class ZTKeyArr;
 class ZTObjArr;
 class ZTRealPoint;
 class komKeyObj;
+class lvaKeyObj;
+class proKeyObj;
 
 class IModCompUI {
 public:
@@ -30,6 +32,12 @@ public:
     [[nodiscard]] virtual int32_t PlaceTextComponents(const IxUIDRef &target, Document &document,
                                                       const ZTObjArr &components, const IxUIDRef &textFrame,
                                                       int32_t (&choices)[kCopyTextChoices], int32_t textPosition) = 0;
+
+    // Makes a logo component of the element from the logo variant and places it (place 0: made
+    // only); 0xA002D on a locked active layer, before anything changes.
+    [[nodiscard]] virtual int32_t PutLogoVariantIntoDoc(const IxUIDRef &target, Document &document,
+                                                        const proKeyObj &element, const lvaKeyObj &variant,
+                                                        const ZTRealPoint *position, int32_t place) = 0;
 
     // Components / SelectInDocumentAfterPlacement and EnableZOrderChecking, read at login.
     virtual int32_t IsSelectAfterPlacement() const = 0;

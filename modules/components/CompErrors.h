@@ -12,6 +12,10 @@ constexpr int32_t NO_IMAGE_SIZE_VALUE = 0x100037;   // "No valid value for the i
 constexpr int32_t TEMPLATE_WITHOUT_TEXT = 0x10000B; // "The component template does not contain any text."
 constexpr int32_t TEMPLATE_WITHOUT_RAW_TEXT =
     0x10000C; // "The component template does not contain a raw text placeholder."
+constexpr int32_t LOGO_VARIANT_LOCKED = 0x10001A; // "The logo variant is locked."
+// "The logo variant cannot be used because the current date is outside of the valid range of one
+// or more of the contained assets."
+constexpr int32_t LOGO_VARIANT_OUT_OF_DATES = 0x10004A;
 // "The asset is in a cluster, that is not available to you."
 constexpr int32_t ASSET_NOT_IN_USER_CLUSTER = 0x80085;
 

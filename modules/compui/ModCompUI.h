@@ -42,6 +42,9 @@ public:
     [[nodiscard]] int32_t PlaceTextComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components,
                                               const IxUIDRef &textFrame, int32_t (&choices)[kCopyTextChoices],
                                               int32_t textPosition) override;
+    [[nodiscard]] int32_t PutLogoVariantIntoDoc(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                                const lvaKeyObj &variant, const ZTRealPoint *position,
+                                                int32_t place) override;
 
     int32_t IsSelectAfterPlacement() const override { return m_selectAfterPlacement; }
     int32_t IsZOrderChecking() const override { return m_zOrderChecking; }
@@ -76,6 +79,8 @@ public:
 
 private:
     int32_t IsDunkaEdition() const;
+    // The settings module's General / ShowCompSettingDlg; 1 without the module.
+    static int32_t IsSettingsDialogShown();
     // The table generator's switch of its interactive module, 0 without it.
     [[nodiscard]] static int32_t TableFlag();
     // 1 outside the customer edition 4 when a listed component has copies in more than one

@@ -31,6 +31,7 @@
 #include "managers/objects/ComponentAssignment.h"
 #include "managers/objects/ComponentSelector.h"
 #include "managers/proxies/DataBaseMgr.h"
+#include "managers/domain/common/DocumentStores.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/selectors/DocumentSelector.h"
@@ -217,10 +218,12 @@ int32_t ComponentMgrImpl::PublishComponentRows(const NewComponentRows &rows) {
         rc = entries.AddCopies(rows.entries);
     if (rc == 0)
         rc = RegisterComponentObjects(entries);
-    DocumentMgr documents(Registry());
+    // The open documents are held under their own keys: a variant file's, or an element
+    // document's element key.
+    ObjectMgr open(Registry(), documentstores::kOpenDocuments);
     for (int32_t i = 0; rc == 0 && i < rows.documents.GetCount(); ++i)
-        if (Document *open = documents.FindDocument(static_cast<const dvfKeyObj &>(*rows.documents.GetAt(i))))
-            rc = open->AddCreatedComponentKeys(rows.keys);
+        if (auto *document = dynamic_cast<Document *>(open.Find(*rows.documents.GetAt(i))))
+            rc = document->AddCreatedComponentKeys(rows.keys);
     return rc;
 }
 

@@ -16,10 +16,13 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTStruct.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
 #include "host/core/InLayerUtils.h"
+#include "host/values/layout/IxLayObjInImpl.h"
 #include "host/core/InSlugUtils.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/document/documents/InLayObjUtilsRoutines.h"
@@ -35,7 +38,10 @@
 #include "ix/core/IxStorageWriter.h"
 #include "ix/objects/IxErrors.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -46,10 +52,15 @@
 #include "managers/impl/IComponentRightsMgr.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientLogoMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "datamodel/kavData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/lgoData.h"
+#include "datamodel/lvaData.h"
 #include "modules/compcmds/CmdDeleteCompFromDoc.h"
 #include "modules/compcmds/CmdDeleteTextCompFromDoc.h"
 #include "modules/compcmds/CmdSelectComps.h"
@@ -58,10 +69,12 @@
 #include "modules/compui/ModCompUI.h"
 #include "modules/context/ModContext.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/CompModuleDouble.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +89,8 @@ using Flyer = demosession::WeeklyFlyerKeys;
 using storagetest::StorageHost;
 
 constexpr int32_t kFruitStand = 18901000;
+// The demo logo folders' catalogue types, the apple folder and its variant of every type.
+constexpr int32_t kBrandsType = 14800001, kRegionalType = 14800002, kApple = 14800102, kApplePlain = 14800201;
 constexpr int32_t kShelf = 17108001, kSign = 17108002, kWebOnly = 17108003, kElsewhere = 17108004;
 
 Document *g_flyer = nullptr;
@@ -423,6 +438,61 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
     ASSERT_EQ(placing->calls, 2);
     EXPECT_EQ(placing->textChoices, (std::vector<int32_t>{0, 0, 0, 0, 7}));
     EXPECT_EQ(choices[1], -1);
+
+    // A logo variant of the logo palette's folders becomes a logo component of the element and
+    // is placed at the point; on a locked layer nothing is made. Its layout is read as the host's
+    // layout objects read it.
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    {
+        // The variant's stored layout: one 60 x 40 frame, as the logo editor stores it.
+        IxLayObj stored;
+        ASSERT_NE(stored.GetImpl(), nullptr);
+        ASSERT_EQ(static_cast<IxLayObjInImpl *>(stored.GetImpl())
+                      ->pageItems.AddCopy(pageitemfixtures::Frame(1, 10, 20, 70, 60)),
+                  0);
+        ZTBinary bytes;
+        ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*stored.GetData(), bytes), 0);
+        std::string hex;
+        for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
+            static const char digits[] = "0123456789ABCDEF";
+            hex += digits[bytes.GetData()[i] >> 4];
+            hex += digits[bytes.GetData()[i] & 15];
+        }
+        Sql("UPDATE blo SET bloblob = X'" + hex + "' WHERE bloobjkeyi = " + std::to_string(kApplePlain) +
+            " AND blotyps = 3 AND blokavkeyi = 0");
+    }
+    for (const int32_t type : {kBrandsType, kRegionalType})
+        ASSERT_EQ(ClientLogoMgr(factory).LoadLogos(ktyKeyObj(type)), 0) << log.All();
+    ZTObjArr logoVariants;
+    ASSERT_EQ(ClientLogoMgr(factory).GetLogoVariants(lgoKeyObj(kApple), logoVariants), 0) << log.All();
+    const std::string logoRows = "kom WHERE komtyps = 5 AND komprokeyi = " + std::to_string(kFruitStand) +
+                                 " AND komlf1i = " + std::to_string(kApplePlain);
+    ASSERT_EQ(module->PutLogoVariantIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant),
+                                            lvaKeyObj(kApplePlain, 0), &at, 1),
+              0)
+        << log.All();
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM " + logoRows), "1");
+    EXPECT_EQ(Text("SELECT komwidi || 'x' || komheii || ' ' || komkavkeyi || ' ' || kombezc FROM " + logoRows),
+              std::to_string(60 * 65536) + "x" + std::to_string(40 * 65536) + " 0 Apple plain");
+    const int32_t logoComponent = std::stoi(Text("SELECT komkeyi FROM " + logoRows));
+    // The element's open document, held under the element key, lists the new component.
+    bool listed = false;
+    for (int32_t i = 0; i < stand->GetCreatedComponentKeys().GetCount(); ++i)
+        listed = listed ||
+                 static_cast<const komKeyObj &>(*stand->GetCreatedComponentKeys().GetAt(i)).komkeyi == logoComponent;
+    EXPECT_TRUE(listed);
+    ASSERT_EQ(placing->calls, 3);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{logoComponent});
+    EXPECT_DOUBLE_EQ(placing->at.x, 12.0);
+    ZTWString layer;
+    IxDocUtils::GetActiveLayerName(layer, front);
+    ASSERT_EQ(InLayerUtils::SetLayerLocked(front, layer, 1), 0);
+    EXPECT_EQ(module->PutLogoVariantIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant),
+                                            lvaKeyObj(kApplePlain, 0), &at, 1),
+              IxErr::LOCKED_LAYER);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM " + logoRows), "1");
+    EXPECT_EQ(placing->calls, 3);
 }
 
 } // namespace comp_drop_host_test
