@@ -130,7 +130,8 @@ TEST(HostLayout, FramesGroupsAndGuidesKeepTheirPlaceOnThePasteboard) {
 // The enclosing rectangle on the pasteboard of the item's path anchors; an empty one without a
 // closed path.
 PMRect PathOnPasteboard(IDataBase *db, UID item) {
-    InterfacePtr<IItemPathPoints> path(static_cast<IItemPathPoints *>(db->Instantiate(item, IItemPathPoints::kDefaultIID)));
+    InterfacePtr<IItemPathPoints> path(
+        static_cast<IItemPathPoints *>(db->Instantiate(item, IItemPathPoints::kDefaultIID)));
     InterfacePtr<IItemBoundsSpace> geometry(
         static_cast<IItemBoundsSpace *>(db->Instantiate(item, IItemBoundsSpace::kDefaultIID)));
     if (!path || !geometry || path->GetPathCount() != 1 || path->IsPathOpen(0))
