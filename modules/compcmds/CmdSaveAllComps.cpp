@@ -9,7 +9,9 @@
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxMsgUtils.h"
 #include "host/values/records/KomMark.h"
+#include "host/values/records/KomSlug.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxMarkTextUtils.h"
@@ -133,6 +135,21 @@ CompSaveSwitches CmdSaveAllComps::Decide(const CompSaveRights &rights, const kom
     return out;
 }
 
+int32_t CmdSaveAllComps::IsOvertakenInDatabase(const Document &document, const komData &row,
+                                               const IxUIDRefList &items) {
+    if (!document.IsMainVariant())
+        return 0;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        KomSlug slug;
+        if (IxSlugUtils::GetSlug(*items.GetAt(i), slug) != 1)
+            continue;
+        // 16-bit versions wrap.
+        if (static_cast<int16_t>(row.komvnrs - slug.version) > 1)
+            return 1;
+    }
+    return 0;
+}
+
 int32_t CmdSaveAllComps::SaveComp(const IxUIDRef &target, const komKeyObj &key, const IxUIDRefList &items,
                                   const CompSaveSwitches &switches) {
     auto *command = new (std::nothrow) CmdSaveComp(GetApp());
@@ -193,7 +210,10 @@ int32_t CmdSaveAllComps::Do() {
     m_saved = 0;
     if (!m_document)
         return 0;
-    if (const int32_t rc = SaveAllComps(GetTarget()))
+    const int32_t rc = SaveAllComps(GetTarget());
+    if (m_savedOut)
+        *m_savedOut = m_saved;
+    if (rc != 0)
         return rc;
     ZTDiscard(IxMsgUtils::PostMessage(AppMsgPlacedComponentsChanged, 0, ZTWString()),
               "the message only asks the palettes to refresh; the components are saved");
@@ -252,6 +272,8 @@ int32_t CmdSaveAllComps::SaveAllComps(const IxUIDRef &target) {
         Seen(key);
         Seen(hit->ComponentKey);
         if (!IsTextCompEditable(*m_document, key, force))
+            continue;
+        if (IsOvertakenInDatabase(*m_document, component->GetData(), hit->PageItems))
             continue;
         const CompSaveSwitches switches =
             Decide(rights, component->GetData(), m_options, hasVariantFile, m_document->IsElementDocument());

@@ -57,14 +57,21 @@ public:
     // has one, elementDocument whether it is an element document.
     static CompSaveSwitches Decide(const CompSaveRights &rights, const komData &row, const CompSaveOptions &options,
                                    bool hasVariantFile, bool elementDocument);
+    // 1 when the main variant's document carries the component more than one version behind its
+    // row: the database holds a newer layout, which the document's must not overwrite; the save
+    // handler's version check gives such a component to the component update.
+    static int32_t IsOvertakenInDatabase(const Document &document, const komData &row, const IxUIDRefList &items);
     // The rights of the logged-in user for the document.
     static CompSaveRights ReadRights(DataModelFactory *factory, const Document &document);
 
     // The number of components saved by the last run.
     int32_t GetSavedCount() const { return m_saved; }
+    // Receives that number at the end of Do, for a caller whose command path may delete this.
+    void SetSavedCountOut(int32_t *out) { m_savedOut = out; }
 
 private:
     Document *m_document = nullptr; // not owned
     CompSaveOptions m_options{};
     int32_t m_saved = 0;
+    int32_t *m_savedOut = nullptr; // not owned
 };

@@ -100,12 +100,26 @@ int32_t CmdSaveComp::SelectStored(LComponent &component, IxLayObj &layout, int32
         return 0;
     if (read)
         return read;
-    // Only a whole save may replace what is stored by the page items' geometry or content: the
-    // partial saves keep the stored layout where both have the same structure.
-    if (!stored.IsEmpty() && stored.TakeContentFrom(layout, 7, 0) == 0)
-        layout = stored;
     if (!shape)
         thumbnailByChecksum = 0;
+    if (stored.IsEmpty())
+        return 0;
+    // Texts, image content and frame attributes, where both layouts have the same structure.
+    constexpr int32_t kCopyAll = 7;
+    if (shape) {
+        // The page items' geometry stays; their content is the stored one.
+        if (layout.TakeContentFrom(stored, kCopyAll, 0) == 0)
+            return layout.CopyStoriesFrom(stored, kCopyAll);
+        return 0;
+    }
+    const bool same = stored.TakeContentFrom(layout, kCopyAll, 0) == 0;
+    if (content && same)
+        if (const int32_t rc = stored.CopyStoriesFrom(layout, kCopyAll))
+            return rc;
+    // The content alone never replaces the stored geometry; the placement alone keeps what was
+    // read from the page items when the structures differ.
+    if (content || same)
+        layout = stored;
     return 0;
 }
 

@@ -46,8 +46,9 @@ public:
     static int32_t IsTextCompEditable(const Document &document, const komKeyObj &key);
 
 private:
-    // The stored layout takes the place of the one read from the page items when only the
-    // placement is saved and both have the same structure.
+    // For a partial save: the layout only takes the stored content into the page items' layout;
+    // the content only goes into the stored layout, which is then stored; the placement alone
+    // stores the stored layout when both have the same structure.
     [[nodiscard]] int32_t SelectStored(LComponent &component, IxLayObj &layout, int32_t &thumbnailByChecksum);
     // The overflow state of the first overflowing text frame; for a copy-text box the marked
     // text components saved and assigned.

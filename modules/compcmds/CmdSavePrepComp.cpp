@@ -33,8 +33,13 @@ int32_t CmdSavePrepComp::Do() {
         return ZTErr::ALLOCERR;
     saveAll->SetDocument(m_document);
     saveAll->SetOptions(m_options);
+    // The command path may delete the nested command: its count comes out through this.
+    int32_t saved = 0;
+    saveAll->SetSavedCountOut(&saved);
     if (const int32_t rc = RunNested(GetTarget(), saveAll))
         return rc;
+    if (m_savedOut)
+        *m_savedOut = saved > 0 ? 1 : 0;
     if (!m_document || !AutomaticComponentsApply() || !m_document->VariantMatchesTemplate())
         return 0;
     return DeleteUnplacedAutomaticComponents();

@@ -12,6 +12,8 @@ public:
     void SetDocument(Document *document) { m_document = document; }
     void SetOptions(const CompSaveOptions &options) { m_options = options; }
     void SetWithAutomaticComponents(int32_t flag) { m_withAutomatic = flag; }
+    // Receives 1 when the run saved components.
+    void SetComponentsSavedOut(int32_t *out) { m_savedOut = out; }
     // 1 once an automatic component was deleted.
     int32_t GetAutomaticComponentsDeleted() const { return m_automaticDeleted; }
 
@@ -29,4 +31,5 @@ private:
     CompSaveOptions m_options{};
     int32_t m_withAutomatic = 0;
     int32_t m_automaticDeleted = 0;
+    int32_t *m_savedOut = nullptr; // not owned
 };

@@ -3,16 +3,21 @@
 #include "app/core/ModDokuPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/io/config/ZTWConfig.h"
+#include "ix/core/IxCmdUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/compcmds/CmdSavePrepComp.h"
+#include "modules/compcmds/CmdShowHideCompBoxes.h"
 #include "modules/documents/DocPageRecords.h"
 #include "modules/documents/ModDoku.h"
 
 #include <algorithm>
+#include <new>
 
 namespace cmd_save_prep_doc {
 
@@ -59,17 +64,45 @@ void CmdSavePrepDoc::SetTransferOptions(const int32_t (&options)[kTransferOption
     std::copy(std::begin(options), std::end(options), m_transferOptions);
 }
 
+int32_t CmdSavePrepDoc::SaveComponents(const IxUIDRef &document) {
+    // Hidden component boxes are shown again first, so that what is saved is what was placed.
+    if ((m_document->GetOutputOptions() & CmdShowHideCompBoxes::kShowAll) != CmdShowHideCompBoxes::kShowAll) {
+        auto *boxes = new (std::nothrow) CmdShowHideCompBoxes();
+        if (!boxes)
+            return ZTErr::ALLOCERR;
+        boxes->SetFlags(CmdShowHideCompBoxes::kShowAll);
+        boxes->SetDelete(0);
+        if (const int32_t rc = IxCmdUtils::ProcessCommand(document, boxes, 1))
+            return rc;
+    }
+    auto *save = new (std::nothrow) CmdSavePrepComp(m_app);
+    if (!save)
+        return ZTErr::ALLOCERR;
+    save->SetDocument(m_document);
+    CompSaveOptions options{};
+    std::copy(std::begin(m_transferOptions), std::end(m_transferOptions), options.begin());
+    save->SetOptions(options);
+    // A document this session opened asks for no automatic components.
+    save->SetWithAutomaticComponents(m_document->IsMarked(5) ? 0 : 1);
+    int32_t saved = 0;
+    save->SetComponentsSavedOut(&saved);
+    const int32_t rc = IxCmdUtils::ProcessCommand(document, save, 1);
+    if (rc == 0 && saved)
+        m_componentsSaved = 1;
+    return rc;
+}
+
 int32_t CmdSavePrepDoc::Do() {
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
     if (!factory || !m_document)
         return 0;
     const IxUIDRef &document = GetTarget();
-    // The removals and the component save belong to modules this program does not hold yet.
+    // The removals belong to modules this program does not hold yet.
     for (const char *step : {"CmdHideOverflow", "CmdSaveAllCorr", "CmdDeleteAllCorrFromDoc", "CmdSaveAllOverlay",
-                             "CmdDeleteAllOverlayFromDoc", "CmdHideImageKeys", "CmdSavePrepComp"})
+                             "CmdDeleteAllOverlayFromDoc", "CmdHideImageKeys"})
         Skipped(step);
     const bool ownVariant = m_document->IsVariantFileDocument() && m_document->IsMainVariant();
-    int32_t rc = 0;
+    int32_t rc = SaveComponents(document);
     ModDoku *doku = m_module;
     if (!doku) {
         ModDokuPtr registered;

@@ -40,6 +40,8 @@ public:
     [[nodiscard]] int32_t Redo() override { return 0; }
 
 private:
+    // The component boxes shown again and every placed component saved.
+    [[nodiscard]] int32_t SaveComponents(const IxUIDRef &document);
     VeskLayoutAppImpl *m_app;
     Document *m_document = nullptr;
     ZTNotify *m_progress = nullptr;

@@ -9,6 +9,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
+#include "base/core/value/ZTObjectBlob.h"
 #include "base/core/value/ZTStruct.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
@@ -49,7 +50,10 @@
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "ix/window/IxSnapShotUtils.h"
 #include "managers/impl/IComponentRightsMgr.h"
+#include "managers/objects/CatalogDocument.h"
 #include "managers/objects/ComponentAssignment.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "managers/objects/DocumentVariant.h"
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
@@ -58,6 +62,7 @@
 #include "modules/compcmds/CmdSaveComp.h"
 #include "modules/compcmds/CmdSavePrepComp.h"
 #include "modules/compcmds/CmdSaveTextComp.h"
+#include "platform/hostsim/model/documents/HostTransforms.h"
 #include "modules/compcmds/CmdSelectComps.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "platform/hostsim/ui/HostTools.h"
@@ -108,6 +113,17 @@ public:
     CompSaveRights *rights = nullptr;
 };
 
+// Blobs kept as the serialised layout objects, read back into a layout object from the cache.
+class LayoutBlobMgr : public domaindoubles::BlobMgr {
+public:
+    using BlobMgr::BlobMgr;
+    int32_t WriteObject(ZTBlob &object, ZTBinary &target) override { return WriteObjectToBlobMode(object, 0, target); }
+    int32_t ReadBlobObject(const bloKeyObj &key, int32_t, ZTBlob &target) override {
+        auto found = loaded.find(Of(key));
+        return found == loaded.end() ? VESKNGERR_BLO_NOTFOUND : ReadObjectFromBlob(found->second, target);
+    }
+};
+
 class SaveCompHostTest : public documentmodel::DocumentModel {
 protected:
     void SetUp() override {
@@ -133,6 +149,15 @@ protected:
         return *doubles->components->FindComponent(komKeyObj(key, variant), 1);
     }
     LComponent &North() { return Row(kComponent, kNorth); }
+    // The catalogue document names the cover's variant as its own, or another one.
+    void MainVariant(bool own) {
+        CatalogDocument *document = cover->GetCatalogDocument();
+        ASSERT_NE(document, nullptr);
+        ASSERT_NE(cover->GetVariant(), nullptr);
+        dokData row = document->GetData();
+        row.dokdvakeyi = own ? cover->GetVariant()->GetData().dvakeyi : cover->GetVariant()->GetData().dvakeyi + 1;
+        document->SetDataRaw(row);
+    }
     void SetVersion(LComponent &component, int16_t version) {
         komData row = component.GetData();
         row.komvnrs = version;
@@ -455,6 +480,97 @@ TEST_F(SaveCompHostTest, TheSavePreparationSavesByRightsAndOnlyGlobalRightsSaveG
     }
     EXPECT_EQ(North().GetData().kompoyi, 1327104);
     EXPECT_EQ(Row(kGlobal, 0).GetData().kompoyi, 200 * 65536);
+}
+
+// A partial save takes from the page items only what it was asked for: the layout alone keeps
+// their geometry with the stored content, the content alone and the placement alone keep the
+// stored geometry; only the layout and the placement write the page items' position.
+TEST_F(SaveCompHostTest, APartialSaveTakesTheGeometryOnlyWhenItSavesTheLayout) {
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new LayoutBlobMgr(model)), 0);
+    SetVersion(North(), 2);
+    const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(item.IsNull());
+    UIDList items(IxUIDRefToUIDRef(item).GetDataBase());
+    items.Append(IxUIDRefToUIDRef(item).GetUID());
+    const auto Resize = [&](double left, double top, double width, double height) {
+        return hostsim::ResizeItemsToBounds(
+            items, PMRect(origin.x + left, origin.y + top, origin.x + left + width, origin.y + top + height),
+            PMMatrix());
+    };
+    struct Case {
+        const char *name;
+        int32_t content, layout, placement;
+        int32_t x, y, width, height;
+    };
+    const Case cases[] = {
+        {"content alone", 1, 0, 0, 40, 60, 30, 30},
+        {"placement alone", 0, 0, 1, 12, 16, 30, 30},
+        {"layout alone", 0, 1, 0, 12, 16, 50, 40},
+        {"layout and placement", 0, 1, 1, 12, 16, 50, 40},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Stored whole at 40, 60 in 30 x 30, then moved and resized on the page.
+        ASSERT_EQ(Resize(40, 60, 30, 30), kSuccess);
+        ASSERT_EQ(Save(item), 0);
+        ASSERT_EQ(North().GetData().komwidi, 30 * 65536);
+        ASSERT_EQ(Resize(12, 16, 50, 40), kSuccess);
+        CmdSaveComp save(app.get());
+        save.SetDocument(cover.get());
+        save.SetComponent(komKeyObj(kComponent, kNorth));
+        ASSERT_EQ(save.SetItems(IxUIDRefList(item)), 0);
+        save.SetSwitches(c.content, c.layout, c.placement);
+        save.SetTarget(Target());
+        ASSERT_EQ(save.Do(), 0);
+        const komData &row = North().GetData();
+        EXPECT_EQ(row.kompoxi, c.x * 65536);
+        EXPECT_EQ(row.kompoyi, c.y * 65536);
+        EXPECT_EQ(row.komwidi, c.width * 65536);
+        EXPECT_EQ(row.komheii, c.height * 65536);
+    }
+}
+
+// On the document's own variant the save leaves a component whose page items carry a version
+// more than one behind its row: the database's layout is newer than the document's.
+TEST_F(SaveCompHostTest, TheSaveLeavesAComponentTheDatabaseHoldsInANewerLayout) {
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 1};
+    granted->rights = &rights;
+    const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(item.IsNull());
+    ASSERT_EQ(IxLayObjUtils::MoveTo(item, origin.x + 10.5, origin.y + 20.25), 0);
+    struct Case {
+        const char *name;
+        int16_t slugVersion;
+        bool mainVariant;
+        int32_t x;
+    };
+    const Case cases[] = {
+        {"two behind on another variant", 3, false, 688128},
+        {"two behind", 3, true, 0},
+        {"one behind", 4, true, 688128},
+        {"as stored", 5, true, 688128},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        komData row = North().GetData();
+        row.komvnrs = 5;
+        row.kompoxi = 0;
+        ASSERT_EQ(North().SetData(row, 1), 0);
+        KomSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlug(item, slug), 1);
+        slug.version = c.slugVersion;
+        ASSERT_EQ(IxSlugUtils::SetSlugOnItems(item, slug), 0);
+        MainVariant(c.mainVariant);
+        ASSERT_EQ(cover->IsMainVariant() != 0, c.mainVariant);
+        CmdSaveAllComps save(app.get());
+        save.SetDocument(cover.get());
+        save.SetTarget(Target());
+        ASSERT_EQ(save.Do(), 0);
+        EXPECT_EQ(North().GetData().kompoxi, c.x);
+    }
 }
 
 // The cover's document variant uses the template its catalogue document names.

@@ -183,15 +183,32 @@ TEST_F(CompLayoutHostTest, AnOverflowingFrameGrowsDownToItsLargestHeightAndNoFur
     }
 }
 
+// An oval keeps its size whatever the method; a rectangle keeps it with the methods that do not
+// grow it down.
 TEST_F(CompLayoutHostTest, AFrameOfAnotherShapeOrMethodKeepsItsSize) {
-    const UID frame = host.driver.TextFrame(doc, layer, PMRect(40, 100, 140, 112));
-    ASSERT_TRUE(host.driver.SetStoryText(doc, host.driver.StoryOf(doc, frame), u"A story longer than the frame"));
-    for (int32_t method : {2, 4, 8}) {
-        ZTRealRect before, after;
-        ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(H(frame), before), 0);
-        ASSERT_EQ(components.FitFrameToText(Doc(), H(frame), method, 1, 50), 0) << method;
-        ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(H(frame), after), 0);
-        EXPECT_EQ(after, before) << method;
+    IxBox oval;
+    ASSERT_EQ(oval.SetShape(ZTRealRect(0, 0, 100, 12), 1, 2), 0);
+    IxUIDRef made;
+    ASSERT_EQ(IxLayObjUtils::PutBox(Doc(), oval, 0, 1, ZTRealPoint(40, 100), &made), 0);
+    const UID round = IxUIDRefToUIDRef(made).GetUID();
+    const UID rectangle = host.driver.TextFrame(doc, layer, PMRect(40, 200, 140, 212));
+    struct Case {
+        const char *name;
+        UID frame;
+        std::vector<int32_t> methods;
+    };
+    const Case cases[] = {{"oval", round, {2, 4, 8}}, {"rectangle", rectangle, {4, 8}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(
+            host.driver.SetStoryText(doc, host.driver.StoryOf(doc, c.frame), u"A story longer than the frame"));
+        for (int32_t method : c.methods) {
+            ZTRealRect before, after;
+            ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(H(c.frame), before), 0);
+            ASSERT_EQ(components.FitFrameToText(Doc(), H(c.frame), method, 1, 50), 0) << method;
+            ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(H(c.frame), after), 0);
+            EXPECT_EQ(after, before) << method;
+        }
     }
 }
 

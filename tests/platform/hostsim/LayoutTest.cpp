@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/model/documents/HostTransforms.h"
+#include "platform/hostsim/sdk/TransformUtils.h"
 #include "tests/platform/hostsim/HostDocsSupport.h"
 #include "tests/support/HostDriver.h"
 #include "platform/hostsim/sdk/UIDList.h"
@@ -122,6 +125,48 @@ TEST(HostLayout, FramesGroupsAndGuidesKeepTheirPlaceOnThePasteboard) {
     ASSERT_TRUE(host.Undo(doc)); // the ungroup
     EXPECT_TRUE(doc->IsValidUID(group));
     EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, group), (std::vector<UID>{a, b}));
+}
+
+// The enclosing rectangle on the pasteboard of the item's path anchors; an empty one without a
+// closed path.
+PMRect PathOnPasteboard(IDataBase *db, UID item) {
+    InterfacePtr<IItemPathPoints> path(
+        static_cast<IItemPathPoints *>(db->Instantiate(item, IItemPathPoints::kDefaultIID)));
+    InterfacePtr<IItemBoundsSpace> geometry(
+        static_cast<IItemBoundsSpace *>(db->Instantiate(item, IItemBoundsSpace::kDefaultIID)));
+    if (!path || !geometry || path->GetPathCount() != 1 || path->IsPathOpen(0))
+        return PMRect();
+    const PMMatrix toPasteboard = InnerToPasteboardMatrix(geometry.get());
+    double left = 0, top = 0, right = 0, bottom = 0;
+    for (int32_t i = 0; i < path->GetPointCount(0); ++i) {
+        double x = path->GetPathPoint(0, i).GetAnchorPoint().X(), y = path->GetPathPoint(0, i).GetAnchorPoint().Y();
+        toPasteboard.Transform(x, y);
+        left = i == 0 ? x : std::min(left, x);
+        top = i == 0 ? y : std::min(top, y);
+        right = i == 0 ? x : std::max(right, x);
+        bottom = i == 0 ? y : std::max(bottom, y);
+    }
+    return PMRect(left, top, right, bottom);
+}
+
+// A frame's outline is its path, which the readers of its geometry take: a new frame of either
+// kind has the closed rectangle of its bounds, and the path follows the frame when it is moved
+// and resized.
+TEST(HostLayout, ANewFrameHasTheClosedRectangleOfItsBoundsAsItsPath) {
+    HostDriver host;
+    IDataBase *doc = host.NewDocument();
+    const UID layer = host.LayerOf(doc);
+    const UID graphic = host.Frame(doc, layer, PMRect(10, 20, 110, 220));
+    const UID text = host.TextFrame(doc, layer, PMRect(200, 20, 300, 120));
+    ASSERT_NE(graphic, kInvalidUID);
+    ASSERT_NE(text, kInvalidUID);
+    EXPECT_EQ(PathOnPasteboard(doc, graphic), PMRect(10, 20, 110, 220));
+    EXPECT_EQ(PathOnPasteboard(doc, text), PMRect(200, 20, 300, 120));
+    UIDList items(doc);
+    items.Append(text);
+    ASSERT_EQ(hostsim::ResizeItemsToBounds(items, PMRect(36, 60, 576, 224), PMMatrix()), kSuccess);
+    EXPECT_EQ(Bounds(doc, text), PMRect(36, 60, 576, 224));
+    EXPECT_EQ(PathOnPasteboard(doc, text), PMRect(36, 60, 576, 224));
 }
 
 TEST(HostLayout, AGuideWithoutOwnerFailsAndMakesNothing) {

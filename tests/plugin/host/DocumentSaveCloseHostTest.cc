@@ -195,10 +195,11 @@ protected:
 };
 
 // Save and close with the plug-in loaded: the variant file's version goes one up in the database,
-// the page records are written, the slugs follow
-// (a component one version behind gets its version, one two behind goes to the component
-// update), the file server holds the new version and the lock is gone; the next open takes that
-// version, with the component where the test moved it.
+// the moved component's row takes its place and size and the page records are written, the slugs
+// follow (the component one version behind is saved and carries the version its save gave it; the
+// one two behind is left to the component update, its newer stored layout untouched), the file
+// server holds the new version and the lock is gone; the next open takes that version, with the
+// component where the test moved it.
 TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVersionWhichTheNextOpenTakes) {
     ASSERT_EQ(Version(), "1");
     // The pumpkin components are placed by the test in the job's turn, not laid out by the
@@ -212,6 +213,15 @@ TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVers
     ASSERT_NO_FATAL_FAILURE(MovePumpkinText(flyer, text, picture, moved));
     ASSERT_NO_FATAL_FAILURE(RunJobToItsEnd());
     EXPECT_EQ(Version(), "2") << Log();
+    // Position and size in 16.16 from the first page's corner (the pasteboard's), page 0, the
+    // version one up; the placement state stays, as the flyer's variant does not match its
+    // template. The picture's row is as stored.
+    const auto Fixed = [](double points) { return std::to_string(static_cast<int64_t>(points * 65536)); };
+    EXPECT_EQ(Text("SELECT kompoxi || ',' || kompoyi || ',' || komwidi || ',' || komheii || ',' || komsnrs || ',' || "
+                   "komplas || ',' || komvnrs FROM kom WHERE komkeyi = 21300101"),
+              Fixed(moved.Left()) + "," + Fixed(moved.Top()) + "," + Fixed(moved.Width()) + "," +
+                  Fixed(moved.Height()) + ",0,0,3");
+    EXPECT_EQ(Text("SELECT komvnrs || ',' || komplas FROM kom WHERE komkeyi = 21300102"), "3,0");
     EXPECT_EQ(Holder(), "");
     EXPECT_EQ(FlyerRequests(), (std::vector<std::string>{"cmd=Get", "cmd=Put"}));
     EXPECT_TRUE(Stored(2));
@@ -233,7 +243,7 @@ TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVers
     const std::vector<UID> frames = FirstSpreadFrames(again);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(HostLayout::GetPasteboardBounds(again, frames[0]), moved);
-    EXPECT_EQ(ComponentSlugs(again, frames[0]), (std::vector<ComponentSlug>{{kPumpkinText, kPumpkins, kFlyerKav, 2}}));
+    EXPECT_EQ(ComponentSlugs(again, frames[0]), (std::vector<ComponentSlug>{{kPumpkinText, kPumpkins, kFlyerKav, 3}}));
     EXPECT_EQ(ComponentSlugs(again, frames[1]),
               (std::vector<ComponentSlug>{{kPumpkinPicture, kPumpkins, kFlyerKav, 1}}));
     // The second save stores the document its update touched as the next version, and the job

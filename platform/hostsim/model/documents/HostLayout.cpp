@@ -329,7 +329,9 @@ private:
         Attach(db, fParent, frame);
         const PMMatrix parentMatrix = ToPasteboard(db, fParent);
         const PMMatrix toParent = PMMatrix::Translation(fBounds.Left(), fBounds.Top()).Then(parentMatrix.Inverse());
-        GeometryOf(db, frame)->Set(PMRect(0, 0, fBounds.Width(), fBounds.Height()), toParent);
+        const PMRect inner(0, 0, fBounds.Width(), fBounds.Height());
+        GeometryOf(db, frame)->Set(inner, toParent);
+        PageItemPlacement::SetRectanglePath(db, frame, inner);
         SetContentKind(db, frame, fKind);
         if (fKind == kTextContent) {
             const UID text = db->NewUID(kTextContentClass);

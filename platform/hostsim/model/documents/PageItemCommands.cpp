@@ -470,6 +470,11 @@ PMMatrix PageItemPlacement::GetMatrixToParent(IDataBase *db, UID item) {
     return g ? g->ToParent() : PMMatrix();
 }
 
+void PageItemPlacement::SetRectanglePath(IDataBase *db, UID item, const PMRect &bounds) {
+    if (auto *paths = ImplAt<PathGeometry>(db, item, IItemPathPoints::kDefaultIID))
+        paths->SetPaths(RectanglePath(bounds));
+}
+
 bool16 PageItemPlacement::LastFirstFlag() {
     return LastCreation().first;
 }

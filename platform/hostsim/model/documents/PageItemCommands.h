@@ -10,6 +10,7 @@
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/PMMatrix.h"
 #include "platform/hostsim/sdk/PMPathPoint.h"
+#include "platform/hostsim/sdk/PMRect.h"
 #include "platform/hostsim/sdk/PMString.h"
 
 namespace hostsim {
@@ -24,6 +25,9 @@ public:
     static bool SetLayerLocked(IDataBase *db, UID layer, bool locked);
     // The matrix from the item's coordinates to its parent's; the identity without geometry.
     static PMMatrix GetMatrixToParent(IDataBase *db, UID item);
+    // The closed rectangle of those inner bounds as the item's path: a frame's outline is its
+    // path, which the readers of its geometry take.
+    static void SetRectanglePath(IDataBase *db, UID item, const PMRect &bounds);
     // What the last creation command was given besides its points (its two flags).
     static bool16 LastFirstFlag();
     static bool16 LastSecondFlag();
