@@ -13,6 +13,8 @@
 
 class Document;
 class DataModelFactory;
+class IxStory;
+class IxUIDRef;
 
 // One component mark of a story in text order: its KomKey and KavKey, and its Version.
 struct CopyTextMarkKey {
@@ -38,6 +40,8 @@ public:
     // The copy text of the mark in the document's project variant, else the global one, else a
     // copy of it made for one of the document's elements (first of the mark's variant).
     virtual CopyTextFound Find(const komKeyObj &mark, int32_t documentVariant) = 0;
+    // The first story of the copy text's stored layout into text; hasText 0 for a layout without.
+    [[nodiscard]] virtual int32_t ReadText(const CopyTextFound &copy, IxStory &text, int32_t &hasText) = 0;
 };
 
 // The component and element managers' view of the copy texts of a document.
@@ -46,6 +50,7 @@ public:
     ManagerCopyTextSource(DataModelFactory *factory, const Document &document)
         : m_factory(factory), m_document(document) {}
     CopyTextFound Find(const komKeyObj &mark, int32_t documentVariant) override;
+    [[nodiscard]] int32_t ReadText(const CopyTextFound &copy, IxStory &text, int32_t &hasText) override;
 
 private:
     CopyTextFound Describe(const komData &row, int32_t documentVariant, int32_t asCopy) const;
@@ -81,3 +86,9 @@ public:
                                           CopyTextSource &source, const CopyTextRefreshOptions &options,
                                           std::vector<komKeyObj> &valid);
 };
+
+// The refresh of one host story: its component marks walked in text order, the plan applied last
+// mark first so that the positions of the earlier ones stay right. A copy text whose stored
+// layout holds no story ends the refresh without error.
+[[nodiscard]] int32_t RefreshCopyTextStory(const IxUIDRef &story, int32_t documentVariant, CopyTextSource &source,
+                                           const CopyTextRefreshOptions &options, std::vector<komKeyObj> &valid);

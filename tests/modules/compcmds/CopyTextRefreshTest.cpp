@@ -23,6 +23,12 @@ public:
         const auto found = table.find(mark.komkeyi);
         return found == table.end() ? CopyTextFound() : found->second;
     }
+    // The plan reads no text.
+    int32_t ReadText(const CopyTextFound &, IxStory &, int32_t &hasText) override {
+        hasText = 0;
+        ADD_FAILURE() << "the plan read a text";
+        return 0;
+    }
     void Add(int32_t mark, int32_t version, int32_t valid = 1, int32_t asCopy = 0, int32_t key = 0,
              int32_t variant = kNorth) {
         CopyTextFound copy;
