@@ -39,8 +39,6 @@ const komKeyObj &CreatedAt(const ZTObjArr &keys, int32_t i) {
 
 } // namespace cmd_create_comp
 
-using namespace cmd_create_comp;
-
 // What the run hands to the component manager.
 struct CmdCreateComp::Built {
     ZTBinary layout;
@@ -50,7 +48,8 @@ struct CmdCreateComp::Built {
     ZTKeyArr images;
 };
 
-CmdCreateComp::CmdCreateComp(VeskLayoutApp *app) : CompCommand(app, kTextId, kNumber) {}
+CmdCreateComp::CmdCreateComp(VeskLayoutApp *app)
+    : CompCommand(app, cmd_create_comp::kTextId, cmd_create_comp::kNumber) {}
 
 int32_t CmdCreateComp::Do() {
     m_created.Reset(0);
@@ -154,7 +153,7 @@ int32_t CmdCreateComp::PlaceAndSelect(const IxUIDRef &target, int16_t requestedP
         return 0;
     const int32_t own = m_document->GetVariantKavKeyValue();
     for (int32_t i = 0; i < m_created.GetCount(); ++i) {
-        const komKeyObj key = CreatedAt(m_created, i);
+        const komKeyObj key = cmd_create_comp::CreatedAt(m_created, i);
         if (key.komkavkeyi != 0 && key.komkavkeyi != own)
             continue;
         if (const int32_t rc = PlaceComp(target, *m_document, key))
@@ -195,9 +194,9 @@ int32_t CmdCreateComp::SelectComp(const IxUIDRef &target, Document &document, co
 void CmdCreateComp::PostCreated() const {
     if (m_created.GetCount() == 0)
         return;
-    const komKeyObj first = CreatedAt(m_created, 0);
-    KeyMessage message(kMsgComponentCreated, first.komkeyi, first.komkavkeyi);
-    ZTDiscard(IxMsgUtils::PostDataMessage(kMsgComponentCreated, message, ZTWString()),
+    const komKeyObj first = cmd_create_comp::CreatedAt(m_created, 0);
+    KeyMessage message(cmd_create_comp::kMsgComponentCreated, first.komkeyi, first.komkavkeyi);
+    ZTDiscard(IxMsgUtils::PostDataMessage(cmd_create_comp::kMsgComponentCreated, message, ZTWString()),
               "the message only asks the palettes to show the new component; it is created");
     ModContextPtr context;
     if (context) {

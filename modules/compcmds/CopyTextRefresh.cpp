@@ -53,8 +53,6 @@ struct FoundMark {
 
 } // namespace copy_text_refresh
 
-using namespace copy_text_refresh;
-
 CopyTextFound ManagerCopyTextSource::Describe(const komData &row, int32_t documentVariant, int32_t asCopy) const {
     CopyTextFound out;
     out.found = 1;
@@ -63,7 +61,7 @@ CopyTextFound ManagerCopyTextSource::Describe(const komData &row, int32_t docume
     out.key = komKeyObj(row.komkeyi, row.komkavkeyi);
     out.element = row.komprokeyi;
     const Element *element = ClientElementMgr(m_factory).FindElement(proKeyObj(row.komprokeyi, documentVariant), 0);
-    out.valid = row.kompfls == 0 && row.kombfls == 0 && (row.komspes & kHiddenBit) == 0 && element &&
+    out.valid = row.kompfls == 0 && row.kombfls == 0 && (row.komspes & copy_text_refresh::kHiddenBit) == 0 && element &&
                         element->GetData().prodels == 0
                     ? 1
                     : 0;
@@ -120,7 +118,7 @@ std::vector<CopyTextStep> CopyTextRefresh::Plan(const std::vector<CopyTextMarkKe
             steps.push_back(step);
             continue;
         }
-        const bool wanted = options.requested.empty() || Listed(options.requested, copy.key);
+        const bool wanted = options.requested.empty() || copy_text_refresh::Listed(options.requested, copy.key);
         const bool outdated = !copy.valid || (copy.version != mark.version && !options.ignoreVersion) || copy.asCopy ||
                               rewrite || options.force;
         if (wanted && outdated) {
@@ -129,7 +127,7 @@ std::vector<CopyTextStep> CopyTextRefresh::Plan(const std::vector<CopyTextMarkKe
             else
                 step.action = copy.asCopy || rewrite ? CopyTextAction::ReplaceRewritingKeys : CopyTextAction::Replace;
         }
-        if (copy.valid && !Listed(valid, copy.key))
+        if (copy.valid && !copy_text_refresh::Listed(valid, copy.key))
             valid.push_back(copy.key);
         steps.push_back(step);
     }
@@ -155,7 +153,7 @@ int32_t ManagerCopyTextSource::ReadText(const CopyTextFound &copy, IxStory &text
 int32_t RefreshCopyTextStory(const IxUIDRef &story, int32_t documentVariant, CopyTextSource &source,
                              const CopyTextRefreshOptions &options, std::vector<komKeyObj> &valid) {
     std::vector<CopyTextMarkKey> marks;
-    std::vector<FoundMark> ranges;
+    std::vector<copy_text_refresh::FoundMark> ranges;
     for (int32_t position = 0;;) {
         KomMark record;
         int32_t start = 0, end = 0, error = 0;
@@ -170,7 +168,7 @@ int32_t RefreshCopyTextStory(const IxUIDRef &story, int32_t documentVariant, Cop
     }
     const std::vector<CopyTextStep> steps = CopyTextRefresh::Plan(marks, documentVariant, source, options, valid);
     for (const CopyTextStep &step : steps) {
-        const FoundMark &range = ranges[static_cast<size_t>(step.mark)];
+        const copy_text_refresh::FoundMark &range = ranges[static_cast<size_t>(step.mark)];
         const CopyTextMarkKey &mark = marks[static_cast<size_t>(step.mark)];
         const int32_t length = range.end - range.start;
         switch (step.action) {
@@ -195,7 +193,7 @@ int32_t RefreshCopyTextStory(const IxUIDRef &story, int32_t documentVariant, Cop
                 return rc;
             if (!hasText)
                 return 0;
-            if (const int32_t rc = StripComponentMarks(text))
+            if (const int32_t rc = copy_text_refresh::StripComponentMarks(text))
                 return rc;
             int32_t newLength = 0;
             if (const int32_t rc = ReplaceStoryTextKeepingMarks(story, range.start, length, text, nullptr, &newLength))

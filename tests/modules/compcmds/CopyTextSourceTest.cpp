@@ -4,8 +4,15 @@
 // for the element of a copy text since deleted.
 #include "datamodel/komData.h"
 #include "managers/objects/Document.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "modules/compcmds/CmdUpdateCopytexts.h"
 #include "modules/compcmds/CopyTextRefresh.h"
 #include "tests/managers/domain/ComponentSession.h"
+#include "tests/modules/support/FactoryApp.h"
+#include "tests/support/CompModuleDouble.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +87,50 @@ TEST_F(CopyTextSourceTest, ACopyTextIsValidOnlyAsAShownPrintComponentAndACopySta
             EXPECT_EQ(found.element, kPears);
         }
     }
+}
+
+} // namespace copy_text_source_test
+
+namespace copy_text_source_test {
+
+// The components module with nothing placed: no box shows any copy text.
+class NothingPlaced : public IxModule, public testsupport::CompModuleDouble {
+public:
+    NothingPlaced() : IxModule(1004) {}
+    int32_t CollectDocComponents(const IxUIDRef &, ZTObjHashTable &table) override {
+        ++scans;
+        (void)table;
+        return 0;
+    }
+    int32_t scans = 0;
+};
+
+IxModuleManager *g_modules = nullptr;
+IxSessionData Session() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+// A copy text the document records as placed that no box shows any more is recorded as not
+// placed; a text component with a frame of its own is no copy text and stays.
+TEST_F(CopyTextSourceTest, ACopyTextNoBoxShowsIsRecordedAsNotPlaced) {
+    IxModuleManager modules;
+    g_modules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    NothingPlaced module;
+    constexpr int32_t kFramedText = 11100203;
+    CacheComponent(kFramedText, kBase);
+    for (const int32_t key : {kShown, kFramedText})
+        ASSERT_EQ(document->SetComponentPlaced(komKeyObj(key, kBase), kavKeyObj(kBase), 1, 0, 0, -1), 0);
+    ASSERT_EQ(document->FindInVariantFiles(komKeyObj(kShown, kBase), nullptr), 1);
+    modtest::FactoryApp app(factory);
+    CmdUpdateCopytexts update(&app);
+    update.SetDocument(document);
+    EXPECT_EQ(update.UpdateCopytexts(IxUIDRef(1, 1)), 0);
+    EXPECT_EQ(module.scans, 1);
+    EXPECT_EQ(document->FindInVariantFiles(komKeyObj(kShown, kBase), nullptr), 0);
+    EXPECT_EQ(document->FindInVariantFiles(komKeyObj(kFramedText, kBase), nullptr), 1);
 }
 
 } // namespace copy_text_source_test
