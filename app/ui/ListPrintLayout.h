@@ -20,7 +20,7 @@ struct ListPrintColumns {
 class ListPrintLayout {
 public:
     // The width a column is printed with, from its widest text (title or cell).
-    static int32_t ColumnWidth(int32_t widestText) { return widestText == 0 ? 20 : widestText + 5; }
+    [[nodiscard]] static int32_t ColumnWidth(int32_t widestText) { return widestText == 0 ? 20 : widestText + 5; }
 
     // The columns of column page `page`, of the visible columns' widths in display order.
     static ListPrintColumns LayOutColumnPage(const std::vector<int32_t> &widths, int32_t left, int32_t right,
@@ -31,7 +31,7 @@ public:
 
     // The rows of a page body from bodyTop to bodyBottom, one line height each, of those left;
     // at least one while any is left, even when a line does not fit the body.
-    static int32_t RowsOnPage(int32_t bodyTop, int32_t bodyBottom, int32_t lineHeight, int32_t rowsLeft);
+    [[nodiscard]] static int32_t RowsOnPage(int32_t bodyTop, int32_t bodyBottom, int32_t lineHeight, int32_t rowsLeft);
 
     // The text as printed in `available` width: while wider and not empty, four more of its
     // characters are cut from its end and "..." follows.

@@ -22,14 +22,14 @@ public:
     MCData2Printer &operator=(const MCData2Printer &) = delete;
 
     // The print dialog; non-zero when a printer was chosen (the mode is not used).
-    int32_t Setup(int32_t mode);
+    [[nodiscard]] int32_t Setup(int32_t mode);
     // The whole list; nothing without a printer or when no document can be started.
     void Print();
     // Pages printed by the last run.
     int32_t GetPrintedPages() const { return m_pageNumber - 1; }
 
 private:
-    int32_t TextWidth(const ZTWString &text, bool bold);
+    [[nodiscard]] int32_t TextWidth(const ZTWString &text, bool bold);
     void PrintHeader(int32_t left, int32_t right, int32_t &y);
     void PrintCell(const ZTWString &text, int32_t x, int32_t width, int32_t y, int32_t flags);
 
