@@ -100,3 +100,13 @@ int32_t CompPropertySetting::LoadForComponent(ZTConfig &config, const komData &c
     Load(config);
     return valid;
 }
+
+void CompPropertySetting::ApplyTo(komData &row, int32_t documentVariant) const {
+    // Channels: 0 print, 1 internet only, 2 print and internet.
+    row.kompfls = static_cast<int16_t>(channel == 1 ? 1 : 0);
+    row.komifls = static_cast<int16_t>(channel == 1 || channel == 2 ? 1 : 0);
+    // -1 is remembered for "none"; a row never names key -1.
+    row.komrakkeyi = category > 0 ? category : 0;
+    row.komkypkeyi = docTemplate > 0 ? docTemplate : 0;
+    row.komkavkeyi = local ? documentVariant : 0;
+}

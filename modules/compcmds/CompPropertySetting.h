@@ -33,6 +33,9 @@ public:
     // Chooses the kind index from the row, loads, and answers the valid field.
     [[nodiscard]] int32_t LoadForComponent(ZTConfig &config, const komData &component);
     void SetCreateInAllVariants(int32_t flag) { createInAllVariants = flag; }
+    // A new row takes the remembered channel (print and internet flags), category and template,
+    // and is local to the document's project variant when the remembered scope is local.
+    void ApplyTo(komData &row, int32_t documentVariant) const;
 
     ZTString key;
     int32_t mode;

@@ -226,3 +226,49 @@ TEST(CompPropertySettingTest, LoadForComponentChoosesTheKindFromTheRow) {
 }
 
 } // namespace comp_records_test
+
+namespace comp_records_test_defaults {
+
+// The remembered properties a new row takes: the channel gives both output flags, the scope the
+// project variant; the other columns of the row stay.
+TEST(CompPropertySettingTest, ApplyToGivesTheRowTheRememberedChannelCategoryTemplateAndScope) {
+    struct Case {
+        int32_t channel, local;
+        int16_t print, internet;
+        int32_t variant;
+    };
+    const Case cases[] = {{0, 0, 0, 0, 0}, {1, 1, 1, 1, 101}, {2, 0, 0, 1, 0}, {-1, 1, 0, 0, 101}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.channel);
+        CompPropertySetting setting;
+        setting.channel = c.channel;
+        setting.local = c.local;
+        setting.category = 31;
+        setting.docTemplate = 7;
+        komData row;
+        row.komtyps = 3;
+        row.komlf1i = 900;
+        row.kompfls = 5;
+        row.komkavkeyi = 55;
+        setting.ApplyTo(row, 101);
+        EXPECT_EQ(row.kompfls, c.print);
+        EXPECT_EQ(row.komifls, c.internet);
+        EXPECT_EQ(row.komkavkeyi, c.variant);
+        EXPECT_EQ(row.komrakkeyi, 31);
+        EXPECT_EQ(row.komkypkeyi, 7);
+        EXPECT_EQ(row.komtyps, 3);
+        EXPECT_EQ(row.komlf1i, 900);
+    }
+    // Remembered as none: the row names no category and no template.
+    CompPropertySetting none;
+    none.category = -1;
+    none.docTemplate = -1;
+    komData row;
+    row.komrakkeyi = 4;
+    row.komkypkeyi = 4;
+    none.ApplyTo(row, 101);
+    EXPECT_EQ(row.komrakkeyi, 0);
+    EXPECT_EQ(row.komkypkeyi, 0);
+}
+
+} // namespace comp_records_test_defaults

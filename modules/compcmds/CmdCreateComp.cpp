@@ -1,0 +1,207 @@
+#include "modules/compcmds/CmdCreateComp.h"
+
+#include "app/contracts/IModContext.h"
+#include "app/contracts/IModPict.h"
+#include "app/core/KeyMessage.h"
+#include "app/core/ModContextPtr.h"
+#include "app/core/ModPictPtr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "datamodel/kavData.h"
+#include "ix/core/IxMsgUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "managers/objects/CompTemplate.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdPutCompIntoDoc.h"
+#include "modules/compcmds/CmdSelectComps.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
+
+#include <new>
+
+namespace cmd_create_comp {
+
+constexpr int32_t kTextId = 63;
+constexpr int32_t kNumber = 11;
+constexpr int32_t kMsgComponentCreated = 1031;
+
+const komKeyObj &CreatedAt(const ZTObjArr &keys, int32_t i) {
+    return *static_cast<const komKeyObj *>(keys.GetAt(i));
+}
+
+} // namespace cmd_create_comp
+
+// What the run hands to the component manager.
+struct CmdCreateComp::Built {
+    ZTBinary layout;
+    ZTBitMapRef thumbnail;
+    ZTBinary thumbnailBytes;
+    int32_t withThumbnail = 0;
+    ZTKeyArr images;
+};
+
+CmdCreateComp::CmdCreateComp(VeskLayoutApp *app)
+    : CompCommand(app, cmd_create_comp::kTextId, cmd_create_comp::kNumber) {}
+
+int32_t CmdCreateComp::Do() {
+    m_created.Reset(0);
+    DataModelFactory *factory = GetFactory();
+    ClientElementMgr elements(factory);
+    const Element *element = elements.FindElement(m_element, 0);
+    const int16_t requestedPlacement = m_row.komplas;
+    if (!element)
+        return PostComponentsChanged();
+    if (m_article.artkeyi != 0 && !element->HasArticle(m_article))
+        m_article = artKeyObj();
+
+    Built built;
+    ReleasedBitmap released{built.thumbnail};
+    if (m_template.kypkeyi != 0) {
+        if (const int32_t rc = FromTemplate(built))
+            return rc;
+    } else if (m_row.komtyps == kPictureComponent) {
+        if (const int32_t rc = FromImage(built))
+            return rc;
+    }
+
+    // A document whose variant does not match its template gets no placed rows; the document key
+    // asked for is given after that reset.
+    if (m_document && !m_document->VariantMatchesTemplate()) {
+        m_row.komplas = 0;
+        m_row.komdokkeyi = 0;
+    }
+    if (m_document && m_setDocumentKey)
+        m_row.komdokkeyi = m_document->GetDokKeyValue();
+
+    ClientComponentMgr components(factory);
+    ZTObjArr created;
+    if (const int32_t rc = components.CreateComponent(
+            m_row, m_variants, built.layout, created, 0, built.withThumbnail ? &built.thumbnailBytes : nullptr,
+            m_furtherKeys.GetCount() ? &m_furtherKeys : nullptr, built.images.GetCount() ? &built.images : nullptr))
+        return rc;
+    if (const int32_t rc = m_created.CopyFrom(created))
+        return rc;
+
+    if (m_document) {
+        if (const int32_t rc = PlaceAndSelect(GetTarget(), requestedPlacement))
+            return rc;
+    }
+    if (const int32_t rc = PostComponentsChanged())
+        return rc;
+    PostCreated();
+    return 0;
+}
+
+int32_t CmdCreateComp::FromTemplate(Built &built) {
+    ClientCompTemplateMgr templates(GetFactory());
+    CompTemplate *found = templates.GetCompTemplate(m_template, 0, 0);
+    if (!found)
+        return VESKNGERR_KYP_NOTFOUND;
+    const kypData &kyp = found->GetData();
+    if (const int32_t rc = found->ReadContentBinary(built.layout))
+        return rc;
+    if (const int32_t rc = found->ReadThumbnailBoth(built.thumbnail, built.thumbnailBytes))
+        return rc;
+    built.withThumbnail = built.thumbnailBytes.GetSize() > 0 ? 1 : 0;
+    m_row.komkypkeyi = kyp.kypkeyi;
+    if (m_row.komtyps != kPictureComponent)
+        return 0;
+    // A picture component shows its own image, else the template's.
+    const int32_t image = m_row.komlf1i ? m_row.komlf1i : kyp.kyplf2i;
+    m_row.komlf1i = image;
+    m_row.komlf3i = kyp.kyplf1i;
+    if (image != kyp.kyplf2i)
+        m_row.komflgi |= kNeverPlaced;
+    if (image)
+        return built.images.Add(image);
+    return 0;
+}
+
+int32_t CmdCreateComp::FromImage(Built &built) {
+    const int32_t image = m_row.komlf1i;
+    if (image == 0)
+        return 0;
+    if (const int32_t rc = built.images.Add(image))
+        return rc;
+    int32_t width = 0, height = 0, xResolution = 0, yResolution = 0;
+    ModPictPtr pictures;
+    if (pictures) {
+        if (const int32_t rc = pictures->GetPixelSizeAndResolution(image, width, height, xResolution, yResolution))
+            return rc;
+    }
+    // An image that tells no size or resolution cannot be fitted: the placing sizes its box
+    // when it is first placed.
+    if (width && height && xResolution && yResolution) {
+        m_row.komlf3i = CentralConfig(GetFactory()).GetDefaultImageBoxScaling();
+    } else {
+        m_row.komlf3i = 0;
+        m_row.komflgi |= kNeverPlaced;
+    }
+    return 0;
+}
+
+int32_t CmdCreateComp::PlaceAndSelect(const IxUIDRef &target, int16_t requestedPlacement) {
+    if (!requestedPlacement || m_row.kompfls != 0)
+        return 0;
+    const int32_t own = m_document->GetVariantKavKeyValue();
+    for (int32_t i = 0; i < m_created.GetCount(); ++i) {
+        const komKeyObj key = cmd_create_comp::CreatedAt(m_created, i);
+        if (key.komkavkeyi != 0 && key.komkavkeyi != own)
+            continue;
+        if (const int32_t rc = PlaceComp(target, *m_document, key))
+            return rc;
+        return SelectComp(target, *m_document, key);
+    }
+    return 0;
+}
+
+int32_t CmdCreateComp::PlaceComp(const IxUIDRef &target, Document &document, const komKeyObj &key) {
+    auto *put = new (std::nothrow) CmdPutCompIntoDoc(GetApp());
+    if (put) {
+        put->SetDocument(&document);
+        put->SetComponent(key);
+        if (m_positionGiven)
+            put->SetPosition(m_position);
+    }
+    return RunNested(target, put);
+}
+
+int32_t CmdCreateComp::SelectComp(const IxUIDRef &target, Document &document, const komKeyObj &key) {
+    auto *select = new (std::nothrow) CmdSelectComps(GetApp());
+    if (select) {
+        select->SetDocument(&document);
+        ZTObjArr keys;
+        if (const int32_t rc = keys.Add(key)) {
+            delete select;
+            return rc;
+        }
+        if (const int32_t rc = select->SetComponents(keys)) {
+            delete select;
+            return rc;
+        }
+    }
+    return RunNested(target, select);
+}
+
+void CmdCreateComp::PostCreated() const {
+    if (m_created.GetCount() == 0)
+        return;
+    const komKeyObj first = cmd_create_comp::CreatedAt(m_created, 0);
+    KeyMessage message(cmd_create_comp::kMsgComponentCreated, first.komkeyi, first.komkavkeyi);
+    ZTDiscard(IxMsgUtils::PostDataMessage(cmd_create_comp::kMsgComponentCreated, message, ZTWString()),
+              "the message only asks the palettes to show the new component; it is created");
+    ModContextPtr context;
+    if (context) {
+        ZTObjArr keys;
+        if (keys.Add(first) == 0)
+            context->SetComponents(keys, 0);
+    }
+}

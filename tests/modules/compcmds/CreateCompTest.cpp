@@ -1,0 +1,262 @@
+// Creating components on the demo database's pear catalogue with the real component and element
+// managers: pictures from an image (the pictures module a double telling each image's size and
+// resolution), an unknown template, an unknown element and the document rules of the new row.
+#include "app/contracts/IModPict.h"
+#include "base/core/value/ZTBinary.h"
+#include "datamodel/kavData.h"
+#include "datamodel/komData.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxSessionData.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdCreateComp.h"
+#include "tests/managers/domain/ComponentSession.h"
+#include "tests/modules/support/FactoryApp.h"
+#include "tests/support/ModuleMessageRecorder.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace create_comp_test {
+
+constexpr int32_t kBase = 11100011, kPears = 11100101, kFile = 11100321, kPearDocument = 11100300;
+constexpr int32_t kImage = 11100905;
+constexpr int32_t kCoverFile = 600, kCoverDocument = 1000;
+
+// The pictures module as creating asks it: one image's pixel size and resolution.
+class ResolutionPict : public IxModule, public IModPict {
+public:
+    ResolutionPict() : IxModule(1009) {}
+    int32_t GetAssetKeysShown() const override { return 0; }
+    void SetAssetKeysShown(int32_t) override {}
+    int32_t GetScaleUsingVFS() const override { return 0; }
+    int32_t IsDunkaConnector() const override { return 0; }
+    int32_t OpenImage(int32_t, ZTPict2 *&image) override {
+        image = nullptr;
+        return 0x80004;
+    }
+    int32_t NotifyImageRemoved(const IxUIDRef &, int32_t) override { return 0; }
+    ZTPictCon2 *GetPictCon() const override { return nullptr; }
+    bool UseFpoFile(ZTPict2 *) const override { return false; }
+    int32_t GetImageFile(int32_t, int32_t, ZTWPath &) override { return 0x80004; }
+    int32_t GetImageSize(int32_t, double &w, double &h) override {
+        w = 100;
+        h = 50;
+        return 0;
+    }
+    int32_t GetPixelSizeAndResolution(int32_t key, int32_t &w, int32_t &h, int32_t &x, int32_t &y) override {
+        asked.push_back(key);
+        w = width;
+        h = height;
+        x = y = resolution;
+        return 0;
+    }
+    int32_t GetPdfCrop() const override { return 0; }
+    int32_t GetPdfTransparency() const override { return 0; }
+    int32_t GetImageDetailCount() const override { return 0; }
+    ZTWStrArr &GetImageDetails(ZTWStrArr &values, const ZTObject &, const ZTObjArr *) override { return values; }
+    int32_t LoadImages(const IxUIDRef &, LBArray2 &, int32_t, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t LoadImage(const IxUIDRef &, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t UpdateImage(const IxUIDRef &, int32_t, int32_t, const int32_t *, int32_t, int32_t, int32_t *) override {
+        return 0;
+    }
+    int32_t PreloadImages(const IxUIDRef &, int32_t) override { return 0; }
+
+    int32_t width = 400, height = 300, resolution = 72;
+    std::vector<int32_t> asked;
+};
+
+IxModuleManager *g_modules = nullptr;
+IxMsgEventManager *g_messages = nullptr;
+IxSessionData Session() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    data.msgEventManager = [] { return g_messages; };
+    return data;
+}
+
+struct StoredRow {
+    int32_t lf3 = -1, flags = -1, placed = -1, document = -1;
+};
+
+class CreateCompTest : public componentsession::ComponentSession {
+protected:
+    void SetUp() override {
+        g_modules = &modules;
+        g_messages = &messages;
+        ComponentSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new domaindoubles::BlobMgr(model)), 0);
+        CacheElement(kPears, kBase);
+        app = std::make_unique<modtest::FactoryApp>(factory);
+    }
+    void TearDown() override {
+        ComponentSession::TearDown();
+        g_modules = nullptr;
+        g_messages = nullptr;
+    }
+    // A picture of the pears in the base variant, not asked to be placed.
+    static komData PictureRow(const char16_t *name) {
+        komData row;
+        row.komprokeyi = kPears;
+        row.kombezc = name;
+        row.komtyps = CmdCreateComp::kPictureComponent;
+        row.komlf1i = kImage;
+        return row;
+    }
+    int32_t Create(CmdCreateComp &create, const komData &row, int32_t element = kPears) {
+        create.SetRow(row);
+        create.SetElementKey(proKeyObj(element, kBase));
+        ZTObjArr variants;
+        EXPECT_EQ(variants.Add(kavKeyObj(kBase)), 0);
+        EXPECT_EQ(create.SetVariants(variants), 0);
+        return create.Do();
+    }
+    StoredRow Stored(const std::u16string &name) {
+        const std::string utf8(name.begin(), name.end());
+        const std::string where = " FROM kom WHERE kombezc = '" + utf8 + "'";
+        if (Text("SELECT count(*)" + where) != "1")
+            return {};
+        // A row without document stores no document key (NULL).
+        const auto column = [&](const std::string &name) {
+            const std::string value = Text("SELECT " + name + where);
+            EXPECT_FALSE(value.empty()) << name << " is not written";
+            return value.empty() ? -2 : std::stoi(value);
+        };
+        return {column("komlf3i"), column("komflgi"), column("komplas"), column("ifnull(komdokkeyi, 0)")};
+    }
+    std::vector<int32_t> QueuedIds() const {
+        std::vector<int32_t> ids;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(messages))
+            ids.push_back(m.id);
+        return ids;
+    }
+
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    IxModuleManager modules;
+    IxMsgEventManager messages;
+    std::unique_ptr<modtest::FactoryApp> app;
+};
+
+// An image that tells its size and resolution gets the configured fit; one that tells none
+// cannot be fitted, so the component is marked never placed and sized when first placed.
+TEST_F(CreateCompTest, APictureFromAnImageIsFittedOnlyWhenTheImageHasAResolution) {
+    const int32_t configured = CentralConfig(factory).GetDefaultImageBoxScaling();
+    ASSERT_NE(configured, 0) << "the case with resolution must differ from the one without";
+    struct Case {
+        const char16_t *name;
+        int32_t width, resolution;
+        int32_t lf3, flags;
+    };
+    const Case cases[] = {
+        {u"Pears at 72 dpi", 400, 72, configured, 0},
+        {u"Pears without resolution", 400, 0, 0, CmdCreateComp::kNeverPlaced},
+        {u"Pears without width", 0, 72, 0, CmdCreateComp::kNeverPlaced},
+    };
+    for (const Case &c : cases) {
+        const std::u16string name(c.name);
+        SCOPED_TRACE(std::string(name.begin(), name.end()));
+        ResolutionPict pictures;
+        pictures.width = c.width;
+        pictures.resolution = c.resolution;
+        CmdCreateComp create(app.get());
+        ASSERT_EQ(Create(create, PictureRow(c.name)), 0);
+        EXPECT_EQ(pictures.asked, std::vector<int32_t>{kImage});
+        ASSERT_EQ(create.GetCreated().GetCount(), 1);
+        const StoredRow stored = Stored(name);
+        EXPECT_EQ(stored.lf3, c.lf3);
+        EXPECT_EQ(stored.flags & CmdCreateComp::kNeverPlaced, c.flags);
+        EXPECT_EQ(Text("SELECT count(*) FROM bvw WHERE bvwtyps = 0 AND bvwbldkeyi = " + std::to_string(kImage) +
+                       " AND bvwobjkeyi = (SELECT komkeyi FROM kom WHERE kombezc = '" +
+                       std::string(name.begin(), name.end()) + "')"),
+                  "1")
+            << "the image is recorded as used by the new component";
+    }
+}
+
+// Without a document the component is only created; the palettes hear of it with the new key.
+TEST_F(CreateCompTest, WithoutADocumentTheNewComponentIsAnnouncedWithItsKey) {
+    ResolutionPict pictures;
+    messages.RemoveQueued(1030);
+    messages.RemoveQueued(1031);
+    CmdCreateComp create(app.get());
+    ASSERT_EQ(Create(create, PictureRow(u"Announced pears")), 0);
+    ASSERT_EQ(create.GetCreated().GetCount(), 1);
+    const auto *key = static_cast<const komKeyObj *>(create.GetCreated().GetAt(0));
+    EXPECT_EQ(key->komkavkeyi, kBase);
+    std::vector<uint8_t> created;
+    for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(messages))
+        if (m.id == 1031)
+            created = m.payload;
+    EXPECT_EQ(QueuedIds(), (std::vector<int32_t>{1030, 1031}));
+    EXPECT_EQ(created, testsupport::PayloadBytes().Int(1031).Int(key->komkeyi).Int(kBase).Bytes());
+    const StoredRow stored = Stored(u"Announced pears");
+    EXPECT_EQ(stored.placed, 0);
+    EXPECT_EQ(stored.document, 0);
+}
+
+// An unknown template ends the command before anything is written or announced; an unknown
+// element creates nothing and only refreshes the palettes.
+TEST_F(CreateCompTest, AnUnknownTemplateFailsAndAnUnknownElementCreatesNothing) {
+    ResolutionPict pictures;
+    messages.RemoveQueued(1030);
+    CmdCreateComp unknownTemplate(app.get());
+    unknownTemplate.SetTemplateKey(kypKeyObj(990001, 0));
+    EXPECT_EQ(Create(unknownTemplate, PictureRow(u"Templated pears")), VESKNGERR_KYP_NOTFOUND);
+    EXPECT_EQ(Stored(u"Templated pears").lf3, -1) << "no row";
+    EXPECT_TRUE(QueuedIds().empty());
+
+    CmdCreateComp unknownElement(app.get());
+    EXPECT_EQ(Create(unknownElement, PictureRow(u"Lost pears"), 990002), 0);
+    EXPECT_EQ(unknownElement.GetCreated().GetCount(), 0);
+    EXPECT_EQ(Stored(u"Lost pears").lf3, -1) << "no row";
+    EXPECT_EQ(QueuedIds(), std::vector<int32_t>{1030});
+}
+
+// In a document whose variant does not match its template the new row is unplaced; the document
+// key asked for is given after that reset. A component that is not a print component is not
+// placed, so no host is needed. The pear page matches its template, the cover (file 600 of
+// document 1000) does not.
+TEST_F(CreateCompTest, TheDocumentsTemplateMatchDecidesThePlacementOfTheNewRow) {
+    ResolutionPict pictures;
+    struct Case {
+        const char16_t *name;
+        int32_t file, setDocumentKey;
+        int32_t matches, placed, document;
+    };
+    const Case cases[] = {
+        {u"Pears in the page", kFile, 0, 1, 1, kPearDocument},
+        {u"Pears keyed to the page", kFile, 1, 1, 1, kPearDocument},
+        {u"Pears in the cover", kCoverFile, 0, 0, 0, 0},
+        {u"Pears keyed to the cover", kCoverFile, 1, 0, 0, kCoverDocument},
+    };
+    for (const Case &c : cases) {
+        const std::u16string name(c.name);
+        SCOPED_TRACE(std::string(name.begin(), name.end()));
+        Document *document = Open(c.file);
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(document->VariantMatchesTemplate(), c.matches);
+        komData row = PictureRow(c.name);
+        row.komplas = 1;
+        row.kompfls = 1;
+        row.komdokkeyi = kPearDocument;
+        CmdCreateComp create(app.get());
+        create.SetDocument(document);
+        create.SetSetDocumentKey(c.setDocumentKey);
+        EXPECT_EQ(Create(create, row), 0);
+        document->Release();
+        const StoredRow stored = Stored(name);
+        EXPECT_EQ(stored.placed, c.placed);
+        EXPECT_EQ(stored.document, c.document);
+    }
+}
+
+} // namespace create_comp_test
