@@ -15,11 +15,11 @@ public:
     explicit ListLayoutConfig(ZTWConfig &settings) : m_settings(settings) {}
 
     // The length of the value; 0 with the fallback when the key has none.
-    int32_t GetString(const char *key, ZTString &out, const char *fallback) override;
+    [[nodiscard]] int32_t GetString(const char *key, ZTString &out, const char *fallback) override;
     // Non-zero when the settings took the value.
-    int32_t SetString(const char *key, const char *value) override;
+    [[nodiscard]] int32_t SetString(const char *key, const char *value) override;
     // The window's settings are written by their owner.
-    int32_t Save() override { return 0; }
+    [[nodiscard]] int32_t Save() override { return 0; }
 
 private:
     ZTWConfig &m_settings;
