@@ -1,6 +1,23 @@
 #include "modules/docpalette/DlgSelectDoc.h"
 
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "datamodel/cltData.h"
+#include "datamodel/dokData.h"
+#include "datamodel/katData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/strData.h"
+#include "db/LongKeyObj.h"
+#include "ix/core/IxPlugin.h"
+#include "managers/proxies/ClientDokMgr.h"
+#include "managers/proxies/ClientKatMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/docpalette/OpenDocListBoxData.h"
+#include "modules/docpalette/OpenDocTreeCtrlData.h"
+#include "modules/docpalette/OpenDocTreeLoader.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxRider.h"
@@ -176,4 +193,59 @@ void DlgSelectDoc::ReadVariantSelection() {
             if (m_variantEntries.GetKeyAt(i) != 0)
                 m_topVariantKeys.AddUnique(m_variantEntries.GetKeyAt(i));
     }
+}
+
+int32_t DlgSelectDoc::PresetSettings(ZTConfig *config, const DocParam &param) {
+    auto *app = dynamic_cast<VeskLayoutAppImpl *>(IxPlugin::Get());
+    if (!config || param._nDokKey == 0 || param._nKavKey == 0 || !app)
+        return 0;
+    DataModelFactory *factory = app->GetDataModelFactory();
+    if (!factory)
+        return ZTErr::SQL_NOSRV;
+    int32_t project = param._nKatKey;
+    if (project == 0) {
+        dokData row;
+        if (const int32_t rc = ClientDokMgr(factory).LoadByKey(dokKeyObj(param._nDokKey, param._nKavKey), row, 0))
+            return rc;
+        project = row.dokkatkeyi;
+    }
+    int32_t projectType = param._nKtyKey;
+    if (projectType == 0) {
+        katData row;
+        if (const int32_t rc = ClientKatMgr(factory).LoadByKey(katKeyObj(project), row, 0))
+            return rc;
+        projectType = row.katktykeyi;
+    }
+    config->m_section = ZTString("DlgSelectDoc");
+    using K = OpenDocTreeLoader;
+    ZTObjArr path;
+    int32_t rc = path.Add(ktyKeyObj(projectType));
+    if (rc == 0 && param._nCltKey != 0)
+        rc = path.Add(cltKeyObj(param._nCltKey));
+    if (rc == 0)
+        rc = path.Add(LongKeyObj(projectType, K::kAllProjects));
+    if (rc == 0)
+        rc = path.Add(katKeyObj(project));
+    if (rc == 0 && param._nStrKey != 0)
+        rc = path.Add(strKeyObj(param._nStrKey));
+    ZTObjHashTable nodes;
+    OpenDocTreeLoader loader(app, &nodes);
+    OpenDocTreeCtrlData tree(app, &nodes, &loader);
+    if (rc == 0)
+        rc = tree.SavePath(config, path);
+    ZTObjArr selection;
+    if (rc == 0)
+        rc = selection.Add(dokKeyObj(param._nDokKey, param._nKavKey));
+    OpenDocListBoxData list(app, 0);
+    if (rc == 0)
+        rc = list.SaveSelection(config, selection);
+    if (rc != 0)
+        return rc;
+    ZTDiscard(config->SetLong("catalogvariantkey", param._nKavKey), "an unstored key opens at the default");
+    if (param._nContentKavKey != 0)
+        ZTDiscard(config->SetLong("contentcatalogvariantkey", param._nContentKavKey),
+                  "an unstored key opens at the default");
+    if (param._nPavKey != 0)
+        ZTDiscard(config->SetLong("paginavariantkey", param._nPavKey), "an unstored key opens at the default");
+    return 0;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class DlgSelectDocumentMessage;
+class ZTConfig;
 class IxRider;
 class VeskLayoutApp;
 
@@ -59,6 +60,11 @@ public:
     [[nodiscard]] virtual int32_t FillDocParam(int32_t index, DocParam &param, int32_t command);
     // Documents dropped back from a selection list; the plain chooser has none.
     [[nodiscard]] virtual int32_t OnDropDocuments(int32_t kind, const DlgSelectDocumentMessage &message);
+
+    // Writes into the configuration's section "DlgSelectDoc" the tree path, list selection and
+    // variant keys that make the next chooser open at the parameters' document. Nothing without a
+    // configuration, document, project variant or application object. 0 or a database read's error.
+    [[nodiscard]] static int32_t PresetSettings(ZTConfig *config, const DocParam &param);
 
     // Empties the target, then appends a copy of every result. 0, or ALLOCERR with the target empty.
     [[nodiscard]] int32_t GetResults(DocParamArr &target) const;

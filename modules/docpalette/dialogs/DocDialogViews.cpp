@@ -14,6 +14,13 @@ constexpr const char kViews[] =
     "  edit 0xAD518 frame 110 45 385 65\n"
     "  button 0x603 frame 215 85 295 105 text \"Cancel\"\n"
     "  button 0x602 frame 305 85 385 105 text \"OK\"\n"
+    // The statistics: the list (the plug-in's list panel), the close button and the hidden
+    // print button.
+    "view 20066\n"
+    "dialog 709442 class 0xAD0F0 frame 0 0 520 300 text \"Document statistic\"\n"
+    "  panel 709911 class 0xAD001 frame 15 15 505 250\n"
+    "  button 709912 frame 305 265 395 285 text \"Print\"\n"
+    "  button 0x602 frame 405 265 505 285 text \"Close\"\n"
     // A new document: the tab control with the General and the Document fields pages, which
     // are palette panels (class 0xAD003) embedded by their parent window id.
     "view 20004\n"

@@ -1,7 +1,8 @@
 // The document list on a copy of the demo database: which optional columns exist before and
 // after login, the cells of a project's documents (folios with the flip text, page fields,
 // workflow names, correction symbols), the five filter modes with the filter memory emptied when
-// cells change, the sort of each kind of column keeping the selection, and the saved selection.
+// cells change, the sort of each kind of column keeping the selection, and the saved selection;
+// the statistics list and its dialog.
 #include "modules/docpalette/OpenDocListBoxData.h"
 #include "app/contracts/IModDoku.h"
 #include "app/contracts/IModDokuUI.h"
@@ -20,6 +21,15 @@
 #include "ix/window/IxPrimitiveRect.h"
 #include "managers/proxies/ClientDokMgr.h"
 #include "modules/docpalette/DocStatisticListData.h"
+#include "modules/docpalette/dialogs/DlgDocStatistic.h"
+#include "modules/docpalette/dialogs/DocDialogViews.h"
+#include "app/ui/UiIniConfig.h"
+#include "base/core/misc/ConfigW.h"
+#include "host/ui/dialogs/InUIConfig.h"
+#include "ix/core/IxAlert.h"
+#include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/support/TempFolder.h"
 #include "modules/docpalette/OpenDvaListBoxData.h"
 #include "platform/sys/ModuleImageResources.h"
 #include "base/core/value/ZTBinary.h"
@@ -410,6 +420,80 @@ TEST_F(OpenDocListTest, TheStatisticsHaveSevenRowsAndAColumnPerDocumentOnlyWithT
     }
     EXPECT_EQ(Row(shown, 6)[2], u"0") << "the percentage of a document without assets";
     g_modules = nullptr;
+}
+
+// The dialog on the real host: the seven rows with a column per document, the print button never
+// shown, and the column layout kept in the dialog's own INI section from one opening to the next.
+TEST_F(OpenDocListTest, TheStatisticsDialogListsTheDocumentsAndKeepsItsColumnLayoutBetweenOpenings) {
+    // The host's window managers stay; the documents module is the test's.
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_modules; };
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, withModules};
+    IxModuleManager modules;
+    g_modules = &modules;
+    ASSERT_NE(new InstalledDoku, nullptr);
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocDialogViewResources());
+    testsupport::TempFolder folder{"vesk-doc-statistic"};
+    ASSERT_TRUE(folder.Ok());
+    ConfigW ini((folder.Path() + "/VeskCS.ini").c_str());
+    UiIniConfig settings(ini);
+    uitesthooks::SettingsInUse() = &settings;
+    // Gone with the test also when it stops early.
+    struct Restore {
+        ~Restore() {
+            uitesthooks::SettingsInUse() = nullptr;
+            g_modules = nullptr;
+        }
+    } restore;
+    uitesthooks::Alerts().clear();
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+
+    struct Seen {
+        selectionuser::Texts labels;
+        std::vector<std::u16string> titles;
+        int32_t labelWidth = 0;
+        bool printShown = true, closeShown = false;
+    };
+    auto run = [&](Seen &seen, int16_t newWidth) {
+        ui.Step([&seen, newWidth](IWindow *window) {
+            seen.labels = selectionuser::Rows(window, DlgDocStatistic::kList);
+            InterfacePtr<IInListBoxDataProvider> list = selectionuser::ListOf(window, DlgDocStatistic::kList);
+            if (MCDataBas2 *model = list ? list->GetListData() : nullptr) {
+                for (int32_t p = 1; p < model->GetColumnCount(); ++p)
+                    seen.titles.push_back(U(model->GetColumnTitle(model->GetColumnIdAt(p))));
+                seen.labelWidth = model->GetColumnWidth(DocStatisticListData::kLabelColumn);
+                if (newWidth)
+                    model->SetColumnWidth(DocStatisticListData::kLabelColumn, newWidth);
+            }
+            seen.printShown = uidialoghost::Shown(window, DlgDocStatistic::kPrint);
+            seen.closeShown = uidialoghost::Shown(window, uitesthooks::kOk);
+            EXPECT_TRUE(uidialoghost::Click(window, uitesthooks::kOk));
+        });
+        DlgDocStatistic dialog(&ui.app);
+        ASSERT_EQ(dialog.GetDocuments().Add(dokKeyObj(kCover, kBase)), 0);
+        ASSERT_EQ(dialog.GetDocuments().Add(dokKeyObj(kBack, kBase)), 0);
+        ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+        EXPECT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+    };
+    Seen first, second;
+    run(first, 120);
+    ASSERT_EQ(first.labels.size(), static_cast<size_t>(DocStatisticListData::kRows));
+    EXPECT_EQ(first.labels[0], U(GetTextById((6 << 16) | 1355)));
+    EXPECT_EQ(first.titles, (std::vector<std::u16string>{u"1-3", u"10-12"}));
+    EXPECT_EQ(first.labelWidth, 350);
+    EXPECT_FALSE(first.printShown);
+    EXPECT_TRUE(first.closeShown);
+
+    ini.m_section = ZTString("DlgDocStatistic");
+    ZTString stored;
+    ini.GetString("DocStatisticListDataWidth0", stored, "");
+    EXPECT_STREQ(stored.GetText(), "120");
+    run(second, 0);
+    EXPECT_EQ(second.labelWidth, 120) << "the width the user left";
+    EXPECT_EQ(second.titles, first.titles);
+    EXPECT_FALSE(second.printShown);
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
 }
 
 TEST_F(OpenDocListTest, TheVariantListShowsTheFilesOfTheViewedProjectVariantAndMarksTheOwnVariant) {

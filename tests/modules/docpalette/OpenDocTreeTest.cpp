@@ -7,6 +7,9 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "modules/docpalette/OpenDocTreeLoader.h"
+#include "modules/docpalette/DlgSelectDoc.h"
+#include "modules/docpalette/OpenDocListBoxData.h"
+#include "app/contracts/DocParam.h"
 #include "modules/docpalette/DunkaOpenDocTree.h"
 #include "modules/docpalette/DunkaCalWeekKeyObj.h"
 #include "managers/proxies/ClientDunkaVLMgr.h"
@@ -202,6 +205,35 @@ TEST_F(OpenDocTreeTest, TheSavedPathIsSelectedAgainAfterARestartAndClearEmptiesT
     EXPECT_GT(t.tree.ChildNamed(0, u"Palette type"), 0) << "the next rebuild loads again";
     t.control.RestorePath();
     EXPECT_EQ(t.tree.GetSelectedNodeCount(), 1);
+}
+
+// The documents module presets the chooser at an opened document: the next chooser's tree opens
+// the project's section through "All projects", its list selects the document, and the variant
+// keys are there; project and project type come from the database when the record lacks them.
+TEST_F(OpenDocTreeTest, APresetChooserOpensAtTheDocumentsSectionAndSelectsIt) {
+    listtest::MemConfig config;
+    DocParam param;
+    EXPECT_EQ(DlgSelectDoc::PresetSettings(&config, param), 0);
+    EXPECT_TRUE(config.sections.empty()) << "no document, nothing written";
+    param._nDokKey = 24000100;
+    param._nKavKey = 24000011;
+    param._nStrKey = 24000041;
+    param._nPavKey = 24000400;
+    ASSERT_EQ(DlgSelectDoc::PresetSettings(&config, param), 0) << log.All();
+    auto &section = config.sections["DlgSelectDoc"];
+    EXPECT_EQ(section["catalogvariantkey"], "24000011");
+    EXPECT_EQ(section["paginavariantkey"], "24000400");
+    EXPECT_EQ(section.count("contentcatalogvariantkey"), 0u);
+    EXPECT_NE(section[OpenDocListBoxData::kSelectionKey].find("24000100"), std::string::npos);
+
+    tree->control.LoadState(config);
+    ASSERT_EQ(tree->tree.GetSelectedNodeCount(), 1);
+    Context c;
+    tree->control.GetSelectionContext(&c.type, &c.project, &c.section, &c.hierarchy, &c.tree, &c.campaign);
+    EXPECT_EQ(c, (Context{24000001, 24000010, 24000041, 0, 0, 0}));
+
+    param._nDokKey = 99999;
+    EXPECT_NE(DlgSelectDoc::PresetSettings(&config, param), 0) << "a document not there is an error";
 }
 
 TEST_F(OpenDocTreeTest, TheDunkaTreeShowsTheWeeksOfAGroupInCalendarOrder) {

@@ -76,7 +76,7 @@ TEST_F(ModDokuUIOptionsTest, WithoutRowsEveryOptionHasItsDefault) {
     Configure({});
     ASSERT_EQ(module.ReadConfiguration(), 0);
     EXPECT_EQ(module.GetOptionBits(), 0);
-    EXPECT_EQ(module.GetLayoutVariantsOnlyForDefault(), 0);
+    EXPECT_EQ(static_cast<const IModDokuUI &>(module).ShowsLayoutVariantsOnlyForDefaultVariant(), 0);
     EXPECT_EQ(module.GetCheckBeforeClose(), 0);
     EXPECT_EQ(module.GetRefreshPaletteOnClose(), 1);
 }
@@ -122,7 +122,8 @@ TEST_F(ModDokuUIOptionsTest, EachKeyReadsYesNoAndItsDefaultForAnythingElse) {
             const int32_t on = value.reads < 0 ? key.fallback : value.reads;
             const int32_t bits = key.setting == Setting::Bit && on ? key.bit : 0;
             EXPECT_EQ(fresh.GetOptionBits(), bits);
-            EXPECT_EQ(fresh.GetLayoutVariantsOnlyForDefault(), key.setting == Setting::OnlyDefault ? on : 0);
+            EXPECT_EQ(static_cast<const IModDokuUI &>(fresh).ShowsLayoutVariantsOnlyForDefaultVariant(),
+                      key.setting == Setting::OnlyDefault ? on : 0);
             EXPECT_EQ(fresh.GetCheckBeforeClose(), key.setting == Setting::CheckBeforeClose ? on : 0);
             EXPECT_EQ(fresh.GetRefreshPaletteOnClose(), key.setting == Setting::Refresh ? on : 1);
         }
@@ -183,8 +184,7 @@ public:
 TEST_F(ModDokuUIOptionsTest, TheEditionsStructureIsLoadedWithTheUsersRestrictionAndClearedByTheLogout) {
     Configure({{u"DialogOptions", u"DlgOpenShowStatusDetails", u"Y"}});
     RecordingStructure::calls.clear();
-    ASSERT_EQ(domaindoubles::ReplaceManager(&factory, IDunkaVLMgr::kInterfaceId, new RecordingStructure(&factory)),
-              0);
+    ASSERT_EQ(domaindoubles::ReplaceManager(&factory, IDunkaVLMgr::kInterfaceId, new RecordingStructure(&factory)), 0);
     ASSERT_EQ(module.ReadConfiguration(), 0);
     EXPECT_TRUE(RecordingStructure::calls.empty()) << "not this edition";
 
@@ -195,11 +195,11 @@ TEST_F(ModDokuUIOptionsTest, TheEditionsStructureIsLoadedWithTheUsersRestriction
     EXPECT_EQ(module.GetDunkaValue(), 1);
     EXPECT_EQ(module.GetOptionBits(), 0x1);
     RecordingStructure::alerts = 0;
-    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, [](const ZTWString &, const ZTWString &, int16_t,
-                                                                    int16_t, int16_t) -> int32_t {
-                                                    ++RecordingStructure::alerts;
-                                                    return 0;
-                                                }};
+    testsupport::ScopedSlot<IxAlertHook> alerts{
+        IxAlertHookSlot, [](const ZTWString &, const ZTWString &, int16_t, int16_t, int16_t) -> int32_t {
+            ++RecordingStructure::alerts;
+            return 0;
+        }};
     RecordingStructure::loadError = ZTErr::SQL_DISCON;
     EXPECT_EQ(module.ReadConfiguration(), 0);
     EXPECT_EQ(RecordingStructure::alerts, 1);

@@ -1,0 +1,26 @@
+// A window's settings section seen as the 8-bit configuration a list keeps its column layout
+// in: the keys as they are, the values as UTF-8 text, in the section the window's settings have
+// chosen (the configuration's own section name is not used).
+#pragma once
+
+#include "base/core/misc/ZTConfig.h"
+
+#include <cstdint>
+
+class ZTWConfig;
+
+class ListLayoutConfig : public ZTConfig {
+public:
+    // The settings are not owned.
+    explicit ListLayoutConfig(ZTWConfig &settings) : m_settings(settings) {}
+
+    // The length of the value; 0 with the fallback when the key has none.
+    [[nodiscard]] int32_t GetString(const char *key, ZTString &out, const char *fallback) override;
+    // Non-zero when the settings took the value.
+    [[nodiscard]] int32_t SetString(const char *key, const char *value) override;
+    // The window's settings are written by their owner.
+    [[nodiscard]] int32_t Save() override { return 0; }
+
+private:
+    ZTWConfig &m_settings;
+};
