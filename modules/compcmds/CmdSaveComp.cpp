@@ -24,6 +24,7 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdSaveTextComp.h"
 #include "modules/compcmds/ComponentKinds.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
