@@ -5,6 +5,7 @@
 #include "app/core/ModCompPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/core/VeskMergeObjectHelper.h"
+#include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -36,12 +37,15 @@
 #include "ix/utils/IxPageUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/LogMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdReadCompFromDoc.h"
 #include "modules/compcmds/CmdSaveComp.h"
 #include "modules/compcmds/CmdUpdateCorrectionLayerComps.h"
 #include "modules/sections/sections/DocSectionInstance.h"
@@ -49,13 +53,26 @@
 #include "modules/sections/sections/ModSectionUI.h"
 #include "modules/sections/sections/SectionCheck.h"
 #include "modules/sections/sections/SectionInstanceScanner.h"
+#include "modules/templates/UniqueName.h"
 
 #include <new>
 
 namespace section_reimport {
 
 constexpr int32_t kBuckets = 101;
+constexpr int32_t kText = 1;
 constexpr int32_t kCopyTextBox = 4;
+constexpr int32_t kCopyTextBoxName = 0x60057;
+constexpr int32_t kLongestName = 80;
+
+// The element's component names, for a new name that clashes with none of them.
+int32_t ElementComponentNames(DataModelFactory *factory, const komData &row, int32_t variant, LBArray2 &names) {
+    ClientElementMgr elements(factory);
+    Element *element = elements.FindElement(proKeyObj(row.komprokeyi, row.komkavkeyi ? row.komkavkeyi : variant), 0);
+    if (!element)
+        return VESKNGERR_PRO_NOTFOUND;
+    return element->ListComponentNames(names);
+}
 
 } // namespace section_reimport
 
@@ -188,9 +205,10 @@ int32_t SectionReimport::WriteInstances(const IxUIDRef &document, Document &load
         bool seen = false;
         for (int32_t i = 0; i < handled.GetCount() && !seen; ++i)
             seen = handled.GetAt(i)->Compare(key) == 0;
-        // A further placement of a handled component (a copy) keeps its items as they are.
-        if (seen)
+        if (seen) {
+            rc = CopyAsNewComponent(document, loaded, *instance, fileKey, pageOffset);
             continue;
+        }
         LComponent *component = key.komkeyi ? components.FindComponent(key, 0) : nullptr;
         if (!component) {
             // Its slugs go, so that the items count as new objects.
@@ -202,6 +220,8 @@ int32_t SectionReimport::WriteInstances(const IxUIDRef &document, Document &load
             continue;
         }
         rc = loaded.SetComponentPlaced(key, kavKeyObj(variant), 1, 0, 0, -1);
+        if (rc == 0 && component->GetData().komtyps == section_reimport::kText)
+            rc = ConvertCopyText(document, *component, instance->GetItems());
         auto *command = rc == 0 ? new (std::nothrow) CmdSaveComp(&m_app) : nullptr;
         if (rc == 0 && !command)
             rc = ZTErr::ALLOCERR;
@@ -347,4 +367,58 @@ int32_t ModSectionUI::ReimportSectionDocument(const IxUIDRef &document, const Ix
     // Without the application nobody is logged in: there is nothing to write back into.
     return app ? SectionReimport(*app, ReimportSelection).ReimportSectionDocument(document, spreads)
                : VESKNGERR_SECTION_DOCUMENTS_OFF;
+}
+
+int32_t SectionReimport::ConvertCopyText(const IxUIDRef &document, LComponent &component, const IxUIDRefList &items) {
+    int32_t copyTextOnly = 0;
+    if (const int32_t rc = IsCopyTextOnly(document, items, copyTextOnly))
+        return rc;
+    if (!copyTextOnly)
+        return 0;
+    komData row = component.GetData();
+    LBArray2 names;
+    const int32_t listed =
+        section_reimport::ElementComponentNames(m_app.GetDataModelFactory(), row, row.komkavkeyi, names);
+    if (listed != 0 && listed != VESKNGERR_PRO_NOTFOUND)
+        return listed;
+    ZTWString wished = GetTextById(section_reimport::kCopyTextBoxName);
+    if (wished.IsEmpty())
+        wished = ZTWString(u"Copy text box");
+    row.komtyps = section_reimport::kCopyTextBox;
+    row.komlf1i = 0;
+    MakeUniqueName(row.kombezc, names, wished, section_reimport::kLongestName);
+    // The save that follows writes it.
+    return component.SetData(row, 0);
+}
+
+int32_t SectionReimport::CopyAsNewComponent(const IxUIDRef &document, Document &loaded, DocSectionInstance &instance,
+                                            int32_t fileKey, int32_t pageOffset) {
+    DataModelFactory *factory = m_app.GetDataModelFactory();
+    LComponent *component = ClientComponentMgr(factory).FindComponent(instance.GetComponentKey(), 0);
+    if (!component)
+        return 0;
+    komData row = component->GetData();
+    LBArray2 names;
+    // Without its element the copy stays as it is.
+    if (section_reimport::ElementComponentNames(factory, row, loaded.GetKavKeyValue(), names) != 0)
+        return 0;
+    const ZTWString own = row.kombezc;
+    MakeUniqueName(row.kombezc, names, own, section_reimport::kLongestName);
+    row.komkeyi = 0;
+    auto *command = new (std::nothrow) CmdReadCompFromDoc(&m_app);
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocument(&loaded);
+    command->SetRow(row);
+    command->SetAutomatic(1);
+    command->SetPageOffsetCorrection(pageOffset);
+    if (const int32_t rc = command->SetItems(instance.GetItems())) {
+        delete command;
+        return rc;
+    }
+    // The command path owns it from here.
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(document, command))
+        return rc;
+    SectionInstSlug mine(fileKey, instance.GetInstance());
+    return IxSlugUtils::SetSlugOnList(instance.GetItems(), mine);
 }
