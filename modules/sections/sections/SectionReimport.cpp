@@ -61,6 +61,8 @@ namespace section_reimport {
 
 constexpr int32_t kBuckets = 101;
 constexpr int32_t kText = 1;
+constexpr int32_t kLayout = 2;
+constexpr int32_t kAsset = 3;
 constexpr int32_t kCopyTextBox = 4;
 constexpr int32_t kCopyTextBoxName = 0x60057;
 constexpr int32_t kLongestName = 80;
@@ -170,6 +172,8 @@ int32_t SectionReimport::ImportSpread(const IxUIDRef &document, const IxUIDRef &
         rc = WriteInstances(document, *loaded, fileKey, variant, pageIndex);
     if (rc == 0)
         rc = MarkUnplaced(document, *loaded, spreadIndex, fileKey, variant);
+    if (rc == 0)
+        rc = WriteNewObjects(document, *loaded, spreadIndex, fileKey, pageIndex);
     if (rc == 0) {
         auto *command = new (std::nothrow) CmdUpdateCorrectionLayerComps(&m_app);
         if (!command)
@@ -421,4 +425,94 @@ int32_t SectionReimport::CopyAsNewComponent(const IxUIDRef &document, Document &
         return rc;
     SectionInstSlug mine(fileKey, instance.GetInstance());
     return IxSlugUtils::SetSlugOnList(instance.GetItems(), mine);
+}
+
+int32_t SectionReimport::WriteNewObjects(const IxUIDRef &document, Document &loaded, int32_t spreadIndex,
+                                         int32_t fileKey, int32_t pageOffset) {
+    ModSection *sections = FindModSection();
+    DataModelFactory *factory = m_app.GetDataModelFactory();
+    if (!sections || !factory)
+        return 0;
+    ZTObjHashTable objects(section_reimport::kBuckets);
+    SectionInstanceScanner scanner(objects, 0);
+    if (const int32_t rc = IxBoxScaner::Scan(scanner, document, spreadIndex, spreadIndex))
+        return rc;
+    ZTObjHashTable used(section_reimport::kBuckets);
+    SectionInstanceScanner numbers(used, 1);
+    if (const int32_t rc = IxBoxScaner::Scan(numbers, document))
+        return rc;
+    const int32_t firstFree = numbers.GetCounter();
+    IxUIDRefList handled;
+    for (ZTObject *entry = objects.FirstEntry(); entry; entry = objects.NextEntry()) {
+        auto *object = dynamic_cast<DocSectionInstance *>(entry);
+        if (!object || object->GetItems().GetCount() == 0 || handled.Find(*object->GetItems().GetAt(0)) >= 0)
+            continue;
+        // Items of components are no new objects.
+        IxUIDRefList items;
+        for (int32_t i = 0; i < object->GetItems().GetCount(); ++i) {
+            KomSlug slug;
+            const IxUIDRef &item = *object->GetItems().GetAt(i);
+            if (IxSlugUtils::GetSlug(item, slug) != 1 || slug.komkey == 0)
+                if (const int32_t rc = items.Add(item))
+                    return rc;
+        }
+        if (items.GetCount() == 0)
+            continue;
+        IxUIDRefList expanded;
+        IxLayObjUtils::ExpandItems(items, expanded, 1);
+        if (const int32_t rc = handled.Append(expanded))
+            return rc;
+        komData row;
+        row.komtyps = section_reimport::kLayout;
+        row.komplas = 1;
+        row.komdokkeyi = loaded.GetDokKeyValue();
+        if (items.GetCount() == 1) {
+            const IxUIDRef &item = *items.GetAt(0);
+            if (IxLayObjUtils::IsTextFrame(item)) {
+                row.komtyps = section_reimport::kText;
+                row.komlf1i = 1;
+            } else if (IxLayObjUtils::IsGraphicFrame(item) && IxLayObjUtils::HasGraphicContent(item)) {
+                row.komtyps = section_reimport::kAsset;
+            }
+        }
+        // The document's own element takes the object.
+        const proKeyObj element = loaded.GetOwnElementKey();
+        if (element.prokeyi == 0)
+            continue;
+        row.komprokeyi = element.prokeyi;
+        row.komkavkeyi = loaded.GetKavKeyValue();
+        LBArray2 names;
+        const int32_t listed = section_reimport::ElementComponentNames(factory, row, row.komkavkeyi, names);
+        if (listed == VESKNGERR_PRO_NOTFOUND)
+            continue;
+        if (listed != 0)
+            return listed;
+        ZTWString wished;
+        AutoObjectKindName(wished, row.komtyps);
+        MakeUniqueName(row.kombezc, names, wished, section_reimport::kLongestName);
+        auto *command = new (std::nothrow) CmdReadCompFromDoc(&m_app);
+        if (!command)
+            return ZTErr::ALLOCERR;
+        command->SetDocument(&loaded);
+        command->SetRow(row);
+        command->SetAutomatic(1);
+        command->SetPageOffsetCorrection(pageOffset);
+        if (const int32_t rc = command->SetItems(items)) {
+            delete command;
+            return rc;
+        }
+        // The command path owns it from here.
+        if (const int32_t rc = IxCmdUtils::ProcessCommand(document, command))
+            return rc;
+        // A counter lost with a reopened document must not hand out a number in use.
+        int32_t number = sections->GetInstanceCounter(document);
+        if (number < firstFree)
+            number = firstFree;
+        SectionInstSlug mine(fileKey, number);
+        if (const int32_t rc = IxSlugUtils::SetSlugOnList(items, mine))
+            return rc;
+        if (const int32_t rc = sections->SetInstanceCounter(document, number + 1))
+            return rc;
+    }
+    return 0;
 }

@@ -54,6 +54,11 @@ private:
     // A further placement of a component read back as a new component of the same element.
     [[nodiscard]] int32_t CopyAsNewComponent(const IxUIDRef &document, Document &loaded, DocSectionInstance &instance,
                                              int32_t fileKey, int32_t pageOffset);
+    // The page items of the spread that belong to no section instance and no component become
+    // components of the database document's own element, named by their kind, each a new
+    // instance of the file.
+    [[nodiscard]] int32_t WriteNewObjects(const IxUIDRef &document, Document &loaded, int32_t spreadIndex,
+                                          int32_t fileKey, int32_t pageOffset);
     [[nodiscard]] int32_t MarkUnplaced(const IxUIDRef &document, Document &loaded, int32_t spreadIndex,
                                        int32_t fileKey, int32_t variant);
 

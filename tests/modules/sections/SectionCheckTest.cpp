@@ -405,7 +405,9 @@ public:
     int32_t LoadDocumentDefaultPagination(const dvfKeyObj &file, const kavKeyObj &, const kavKeyObj &,
                                           ZTNotify *notifier, Document **loaded, int32_t, int32_t) override {
         calls.push_back("load " + std::to_string(file.dvfkeyi) + Progress(notifier));
-        *loaded = file.dvfkeyi == demosession::WeeklyFlyerKeys::kDvf ? m_flyer : nullptr;
+        *loaded = file.dvfkeyi == demosession::WeeklyFlyerKeys::kDvf ? m_flyer
+                  : stand && file.dvfkeyi == kStand                 ? stand
+                                                                    : nullptr;
         return *loaded ? 0 : VESKNGERR_DVF_NOTFOUND;
     }
     int32_t SaveDocument(const dvfKeyObj &file, ZTNotify *notifier, IMergeObjectHelper *merge) override {
@@ -420,6 +422,9 @@ public:
         return notifier ? " at level " + std::to_string(notifier->GetLevel()) : "";
     }
     std::vector<std::string> calls;
+    // The fruit stand's element document, opened under its element's number when set.
+    static constexpr int32_t kStand = 18901000;
+    Document *stand = nullptr;
 
 private:
     Document *m_flyer;
@@ -459,7 +464,6 @@ protected:
         // As the application's start-up sets it: new layout objects are the host's.
         IxSettings().hostKind = IxHostKind::Host;
         // The fruit stand's components come with it, as the flyer's open loads its elements.
-        Document *stand = nullptr;
         ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(K::kTemplate), proKeyObj(18901000, K::kVariant),
                                                            nullptr, &stand, 2, 63),
                   0)
@@ -519,6 +523,7 @@ protected:
     ModSection sections;
     ModSectionUI ui;
     Document *flyer = nullptr;
+    Document *stand = nullptr;
     FlyerDocuments *documents = nullptr;
     IDataBase *doc = nullptr;
     std::vector<UID> spreads;
@@ -619,6 +624,44 @@ TEST_F(SectionReimportTest, ASpreadIsWrittenBackIntoItsDocumentAndAGoneComponent
                                         "release " + file + " 1", "load " + std::to_string(kFileB) + " at level 1"}));
     EXPECT_EQ(app->GetProgressNotifier()->GetLevel(), 0) << "also after an error";
     EXPECT_TRUE(g_alerts.empty());
+}
+
+// A frame drawn by hand on the spread of an element document becomes a component of that element
+// named by its kind, made unique, and a new instance of the file; items of components stay theirs.
+TEST_F(SectionReimportTest, AHandDrawnFrameBecomesAComponentOfTheSpreadsElementDocument) {
+    using K = demosession::WeeklyFlyerKeys;
+    ASSERT_NE(stand, nullptr);
+    documents->stand = stand;
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new LayoutRight(ObjectModel())),
+              0);
+    ZTKeyArr files;
+    ASSERT_EQ(files.Add(FlyerDocuments::kStand), 0);
+    SectionSlug section(0, K::kCatalog, K::kVariant, K::kTemplate, &files);
+    ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), section), 0);
+    const UID kept = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(100, 50, 160, 90));
+    KomSlug keptSlug(kKept, 18901000, K::kVariant, 0, 2, 1);
+    SectionInstSlug keptInstance(FlyerDocuments::kStand, 5);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(kept), keptSlug), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(kept), keptInstance), 0);
+    const UID drawn = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(200, 50, 260, 90));
+
+    IxUIDRefList first;
+    ASSERT_EQ(first.Add(H(spreads[0])), 0);
+    ASSERT_EQ(ui.ReimportSectionDocument(Doc(), first), 0) << log.All() << testing::PrintToString(documents->calls);
+    KomSlug made;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(drawn), made), 1);
+    EXPECT_NE(made.komkey, 0);
+    EXPECT_NE(made.komkey, kKept);
+    const LComponent *row = ClientComponentMgr(factory).FindComponent(komKeyObj(made.komkey, made.kavkey), 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetData().komprokeyi, 18901000);
+    EXPECT_EQ(row->GetName(), ZTWString(u"AutoLayoutObject"));
+    SectionInstSlug instance;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(drawn), instance), 1);
+    EXPECT_EQ(instance, SectionInstSlug(FlyerDocuments::kStand, 6)) << "the next number free in the document";
+    KomSlug keptAfter;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(kept), keptAfter), 1);
+    EXPECT_EQ(keptAfter.komkey, kKept);
 }
 
 } // namespace section_check_test
