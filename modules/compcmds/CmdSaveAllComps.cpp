@@ -20,6 +20,7 @@
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/compcmds/CmdSaveComp.h"
 #include "modules/compcmds/CmdSaveTextComp.h"
