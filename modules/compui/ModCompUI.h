@@ -64,6 +64,9 @@ public:
     // chooses (every project-variant copy or the given keys only); only the keys the user may
     // delete go, the others are named to the user. 0 when cancelled or nothing is left.
     [[nodiscard]] int32_t DeleteComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components);
+    // Sorts the copy texts of one copy-text box frame into the database's order, as one undo step
+    // on the document; 0 and nothing done for a document without database document.
+    [[nodiscard]] int32_t UpdateComponentOrder(const IxUIDRef &target, const IxUIDRef &item);
     // The translation status (0 to 3, the two lowest bits of komflgi) of local text and layout
     // components; status 2 is kept unless Components / TranslationStatusNoRestriction is on.
     // 0xE0047 for a component that is not there.

@@ -64,6 +64,7 @@
 #include "modules/compcmds/CmdDeleteCompFromDoc.h"
 #include "modules/compcmds/CmdDeleteTextCompFromDoc.h"
 #include "modules/compcmds/CmdSelectComps.h"
+#include "modules/compcmds/CmdUpdateCompsOrder.h"
 #include "modules/compui/ModCompDocDragReceiver.h"
 #include "modules/compui/ModCompLayoutEventReceiverUI.h"
 #include "modules/compui/ModCompUI.h"
@@ -122,6 +123,11 @@ std::string Component(int32_t key, int32_t document, int32_t internet) {
 // The commands the actions hand to the command path, by kind; none of them runs.
 std::vector<std::string> g_commands;
 int32_t RecordCommand(const IxUIDRef &, IxCommand *command, int16_t) {
+    if (const auto *order = dynamic_cast<CmdUpdateCompsOrder *>(command)) {
+        g_commands.push_back("order of " + std::to_string(order->GetBoxes().GetCount()) + " box");
+        delete command;
+        return 0;
+    }
     g_commands.push_back(dynamic_cast<CmdDeleteTextCompFromDoc *>(command) ? "unplace text"
                          : dynamic_cast<CmdDeleteCompFromDoc *>(command)   ? "unplace"
                          : dynamic_cast<CmdSelectComps *>(command)         ? "select"
@@ -381,8 +387,13 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
         testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordCommand};
         EXPECT_EQ(module->UnplaceComponents(keys), 0);
         EXPECT_EQ(module->SelectComponents(IxUIDRef(), *flyer, keys), 0);
+        // The order of one box's copy texts, on the flyer's document; none without a database document.
+        EXPECT_EQ(module->UpdateComponentOrder(IxUIDRef(), IxUIDRef()), 0);
+        g_flyer = nullptr;
+        EXPECT_EQ(module->UpdateComponentOrder(IxUIDRef(), IxUIDRef()), 0);
+        g_flyer = flyer;
     }
-    EXPECT_EQ(g_commands, (std::vector<std::string>{"unplace", "select"}));
+    EXPECT_EQ(g_commands, (std::vector<std::string>{"unplace", "select", "order of 1 box"}));
 
     // Status 1 on the local layout component; 2 then stays without the central switch.
     ClientComponentMgr components(factory);
