@@ -67,6 +67,11 @@ public:
     // Sorts the copy texts of one copy-text box frame into the database's order, as one undo step
     // on the document; 0 and nothing done for a document without database document.
     [[nodiscard]] int32_t UpdateComponentOrder(const IxUIDRef &target, const IxUIDRef &item);
+    // 1 when a local copy of one of the components lives in a project variant in which the target
+    // element does not exist (moving would delete it there); error receives the failure of
+    // listing the copies, which answers 0.
+    [[nodiscard]] int32_t HasVariantsWithoutElement(const proKeyObj &target, const ZTObjArr &components,
+                                                    int32_t &error);
     // The translation status (0 to 3, the two lowest bits of komflgi) of local text and layout
     // components; status 2 is kept unless Components / TranslationStatusNoRestriction is on.
     // 0xE0047 for a component that is not there.
