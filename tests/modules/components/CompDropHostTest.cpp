@@ -64,6 +64,7 @@
 #include "modules/compcmds/CmdDeleteCompFromDoc.h"
 #include "modules/compcmds/CmdDeleteTextCompFromDoc.h"
 #include "modules/compcmds/CmdSelectComps.h"
+#include "modules/compcmds/CmdUpdateCompsOrder.h"
 #include "modules/compui/ModCompDocDragReceiver.h"
 #include "modules/compui/ModCompLayoutEventReceiverUI.h"
 #include "modules/compui/ModCompUI.h"
@@ -92,6 +93,7 @@ constexpr int32_t kFruitStand = 18901000;
 // The demo logo folders' catalogue types, the apple folder and its variant of every type.
 constexpr int32_t kBrandsType = 14800001, kRegionalType = 14800002, kApple = 14800102, kApplePlain = 14800201;
 constexpr int32_t kShelf = 17108001, kSign = 17108002, kWebOnly = 17108003, kElsewhere = 17108004;
+constexpr int32_t kGlobal = 17108005;
 
 Document *g_flyer = nullptr;
 Document *TheFlyer(DataModelFactory *, const IxUIDRef &) {
@@ -122,6 +124,11 @@ std::string Component(int32_t key, int32_t document, int32_t internet) {
 // The commands the actions hand to the command path, by kind; none of them runs.
 std::vector<std::string> g_commands;
 int32_t RecordCommand(const IxUIDRef &, IxCommand *command, int16_t) {
+    if (const auto *order = dynamic_cast<CmdUpdateCompsOrder *>(command)) {
+        g_commands.push_back("order of " + std::to_string(order->GetBoxes().GetCount()) + " box");
+        delete command;
+        return 0;
+    }
     g_commands.push_back(dynamic_cast<CmdDeleteTextCompFromDoc *>(command) ? "unplace text"
                          : dynamic_cast<CmdDeleteCompFromDoc *>(command)   ? "unplace"
                          : dynamic_cast<CmdSelectComps *>(command)         ? "select"
@@ -204,6 +211,10 @@ protected:
         Sql(Component(kSign, 0, 0));
         Sql(Component(kWebOnly, 0, 1));
         Sql(Component(kElsewhere, Flyer::kDok + 1, 0));
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komordi, kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
+            std::to_string(kGlobal) + ", 0, " + std::to_string(kFruitStand) + ", 0, 'Global part', 2, 2, 0, 1, 0, 0, "
+            "3276800, 3276800, 0, 0, 0);");
         // The element's document reads its components, as the element list palette has them.
         ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(
                       vgbKeyObj(Flyer::kTemplate), proKeyObj(kFruitStand, Flyer::kVariant), nullptr, &stand, 2, 63),
@@ -381,8 +392,35 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
         testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordCommand};
         EXPECT_EQ(module->UnplaceComponents(keys), 0);
         EXPECT_EQ(module->SelectComponents(IxUIDRef(), *flyer, keys), 0);
+        // The order of one box's copy texts, on the flyer's document; none without a database document.
+        EXPECT_EQ(module->UpdateComponentOrder(IxUIDRef(), IxUIDRef()), 0);
+        g_flyer = nullptr;
+        EXPECT_EQ(module->UpdateComponentOrder(IxUIDRef(), IxUIDRef()), 0);
+        g_flyer = flyer;
     }
-    EXPECT_EQ(g_commands, (std::vector<std::string>{"unplace", "select"}));
+    EXPECT_EQ(g_commands, (std::vector<std::string>{"unplace", "select", "order of 1 box"}));
+
+    // Moving to an element: a local copy in a variant without the target element is found; the
+    // global component and an element present in the copy's variant find none.
+    {
+        ZTObjArr local, global;
+        ASSERT_EQ(local.Add(komKeyObj(kShelf, Flyer::kVariant)), 0);
+        ASSERT_EQ(global.Add(komKeyObj(kGlobal, 0)), 0);
+        const struct {
+            const char *name;
+            const ZTObjArr &keys;
+            int32_t element;
+            int32_t found;
+        } moves[] = {{"element in the variant", local, kFruitStand, 0},
+                     {"element missing in the variant", local, kFruitStand + 77, 1},
+                     {"global component", global, kFruitStand + 77, 0}};
+        for (const auto &m : moves) {
+            int32_t error = -1;
+            EXPECT_EQ(module->HasVariantsWithoutElement(proKeyObj(m.element, Flyer::kVariant), m.keys, error), m.found)
+                << m.name;
+            EXPECT_EQ(error, 0) << m.name;
+        }
+    }
 
     // Status 1 on the local layout component; 2 then stays without the central switch.
     ClientComponentMgr components(factory);
