@@ -1,5 +1,9 @@
 #include "modules/docpalette/PalDocumentVariants.h"
 
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
+#include "datamodel/dveData.h"
+
 namespace paldocumentvariants {
 
 namespace {
@@ -111,6 +115,25 @@ int32_t InsertGroupMembers(LBArray2 &entries, int32_t head, const LBArray2 &memb
         if (int32_t rc = entries.InsertAt(head + 1 + i, text, sorted.GetKeyAt(i)); rc != 0)
             return rc;
         ++inserted;
+    }
+    return 0;
+}
+
+void KeepCommonGroupRows(ZTObjArr &rows, const ZTObjArr &further) {
+    const ZTDataSetKeyComparator byKey;
+    for (int32_t i = rows.GetCount() - 1; i >= 0; --i) {
+        if (further.GetCount() == 0 || further.FindWith(*rows.GetAt(i), &byKey) < 0)
+            rows.DeleteAt(i);
+    }
+}
+
+int32_t GroupMemberKeys(const ZTObjArr &rows, int32_t headKey, ZTKeyArr &keys) {
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const auto *row = static_cast<const dveData *>(rows.GetAt(i));
+        if (row->dvekvekeyi == headKey)
+            continue;
+        if (int32_t rc = keys.AddUnique(row->dvekvekeyi); rc != 0)
+            return rc;
     }
     return 0;
 }

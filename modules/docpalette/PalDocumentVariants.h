@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+class ZTObjArr;
+
 namespace paldocumentvariants {
 
 // The index of the group head of entry `index`, walking upwards (index 0 ends the walk); -1 for
@@ -41,6 +43,14 @@ struct VariantSelection {
 // case and indented by two blanks; a member with the head's own key is left out. `inserted`
 // answers how many entries were inserted, so the caller's walk continues after them.
 [[nodiscard]] int32_t InsertGroupMembers(LBArray2 &entries, int32_t head, const LBArray2 &members, int32_t &inserted);
+
+// A variant group's member rows (dveData) shown for the selected documents: those of the first
+// document that one of each further document's rows equals by its whole key. A further document
+// without rows leaves none; rows of two documents differ in their document key, so a selection of
+// several documents shows no members.
+void KeepCommonGroupRows(ZTObjArr &rows, const ZTObjArr &further);
+// The member variants (dvekvekeyi) of the rows, without the group head `headKey`, each once.
+[[nodiscard]] int32_t GroupMemberKeys(const ZTObjArr &rows, int32_t headKey, ZTKeyArr &keys);
 
 // The palette's selection line: every "<NUMDOK>" and "<NUMDVA>" of the pattern replaced.
 ZTWString SelectionText(const ZTWString &pattern, int32_t documents, int32_t layoutVariants);

@@ -3,6 +3,8 @@
 // variants behind the separator, group members under their head, and the selection line.
 #include "modules/docpalette/PalDocumentVariants.h"
 
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/dveData.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +129,51 @@ TEST(PalDocumentVariants, GroupMembersGoIndentedUnderTheirHeadWithoutTheHeadItse
     ASSERT_EQ(paldocumentvariants::InsertGroupMembers(entries, 9, List({{u"Malta", 21}}), inserted), 0);
     EXPECT_EQ(inserted, 0);
     EXPECT_EQ(entries.list.GetCount(), 4);
+}
+
+dveData GroupRow(int32_t document, int32_t head, int32_t member, int16_t level) {
+    dveData row;
+    row.Clear();
+    row.dvedokkeyi = document;
+    row.dvekavkeyi = head;
+    row.dvekvekeyi = member;
+    row.dvelvls = level;
+    return row;
+}
+
+TEST(PalDocumentVariants, GroupMembersAreThoseEveryFurtherDocumentSharesByWholeKey) {
+    auto rowsOf = [](ZTObjArr &rows, std::vector<dveData> list) {
+        for (const dveData &row : list)
+            ASSERT_EQ(rows.Add(row), 0);
+    };
+    // The same document's rows read twice: every row is kept, the head among them is no member.
+    ZTObjArr rows, again;
+    rowsOf(rows, {GroupRow(500, 10, 10, 0), GroupRow(500, 10, 11, 1), GroupRow(500, 10, 12, 1)});
+    rowsOf(again, {GroupRow(500, 10, 12, 1), GroupRow(500, 10, 11, 1), GroupRow(500, 10, 10, 0)});
+    paldocumentvariants::KeepCommonGroupRows(rows, again);
+    ZTKeyArr members;
+    ASSERT_EQ(paldocumentvariants::GroupMemberKeys(rows, 10, members), 0);
+    EXPECT_EQ(Keys(members), (std::vector<int32_t>{11, 12}));
+
+    // A row of another level is another row.
+    ZTObjArr level;
+    rowsOf(level, {GroupRow(500, 10, 11, 2), GroupRow(500, 10, 12, 1)});
+    paldocumentvariants::KeepCommonGroupRows(rows, level);
+    ZTKeyArr kept;
+    ASSERT_EQ(paldocumentvariants::GroupMemberKeys(rows, 10, kept), 0);
+    EXPECT_EQ(Keys(kept), (std::vector<int32_t>{12}));
+
+    // A second document: its rows carry its own key, so nothing is shared.
+    ZTObjArr second;
+    rowsOf(second, {GroupRow(501, 10, 12, 1)});
+    paldocumentvariants::KeepCommonGroupRows(rows, second);
+    EXPECT_EQ(rows.GetCount(), 0);
+
+    // A further document without rows leaves none.
+    ZTObjArr first, none;
+    rowsOf(first, {GroupRow(500, 10, 11, 1)});
+    paldocumentvariants::KeepCommonGroupRows(first, none);
+    EXPECT_EQ(first.GetCount(), 0);
 }
 
 TEST(PalDocumentVariants, SelectionLineReplacesEveryPlaceholder) {
