@@ -2,7 +2,8 @@
 // may itself tell the user that another user holds the file; its no-lock answer then says the file
 // may only be read. Opening goes on read-only; remaking the file from its template would overwrite
 // the other user's work, so the recovery stops there. Templates over the module so that the
-// palette's documents module and a test's stand-in run the same sequence.
+// palette's documents module and a test's stand-in run the same sequence; the document lists the
+// statistics and the out-of-date marks work on.
 #pragma once
 
 #include "app/contracts/DocParam.h"
@@ -10,7 +11,15 @@
 
 #include <cstdint>
 
+class ZTKeyArr;
+class ZTObjArr;
+
 namespace paldocumentactions {
+
+// The listed documents (dokKeyObj) that the out-of-date report did not name, in list order.
+[[nodiscard]] int32_t UpToDateDocuments(const ZTObjArr &listed, const ZTObjArr &outOfDate, ZTObjArr &upToDate);
+// The statistics' documents: each selected document in the first top variant (0 without one).
+[[nodiscard]] int32_t StatisticsDocuments(const ZTObjArr &selected, const ZTKeyArr &topVariantKeys, ZTObjArr &out);
 
 // `mayEdit()` answers whether the user may edit the document; asked only for a file that is
 // locked for this user. 0 or the error of the lock test or of the open.

@@ -3,9 +3,14 @@
 // test ends both before the module is asked.
 #include "modules/docpalette/PalDocumentActions.h"
 
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/dokData.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pal_document_actions_test {
@@ -98,6 +103,36 @@ TEST(PalDocumentActions, OpenLocksOnlyWhatTheUserMayEdit) {
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(ui.opened, c.opened);
     }
+}
+
+std::vector<std::pair<int32_t, int32_t>> Documents(const ZTObjArr &list) {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    for (int32_t i = 0; i < list.GetCount(); ++i) {
+        const auto *key = static_cast<const dokKeyObj *>(list.GetAt(i));
+        out.emplace_back(key->dokkeyi, key->dokkavkeyi);
+    }
+    return out;
+}
+
+TEST(PalDocumentActions, DocumentListsOfTheOutOfDateMarksAndTheStatistics) {
+    ZTObjArr listed, outOfDate, upToDate;
+    for (const auto &[dok, kav] : {std::pair{500, 10}, {501, 10}, {502, 10}})
+        ASSERT_EQ(listed.Add(dokKeyObj(dok, kav)), 0);
+    // The same document in another variant is another record.
+    ASSERT_EQ(outOfDate.Add(dokKeyObj(501, 10)), 0);
+    ASSERT_EQ(outOfDate.Add(dokKeyObj(502, 11)), 0);
+    ASSERT_EQ(paldocumentactions::UpToDateDocuments(listed, outOfDate, upToDate), 0);
+    EXPECT_EQ(Documents(upToDate), (std::vector<std::pair<int32_t, int32_t>>{{500, 10}, {502, 10}}));
+
+    ZTKeyArr topVariants;
+    ZTObjArr none;
+    ASSERT_EQ(paldocumentactions::StatisticsDocuments(listed, topVariants, none), 0);
+    EXPECT_EQ(Documents(none), (std::vector<std::pair<int32_t, int32_t>>{{500, 0}, {501, 0}, {502, 0}}));
+    ASSERT_EQ(topVariants.Add(12), 0);
+    ASSERT_EQ(topVariants.Add(13), 0);
+    ZTObjArr inVariant;
+    ASSERT_EQ(paldocumentactions::StatisticsDocuments(listed, topVariants, inVariant), 0);
+    EXPECT_EQ(Documents(inVariant), (std::vector<std::pair<int32_t, int32_t>>{{500, 12}, {501, 12}, {502, 12}}));
 }
 
 } // namespace pal_document_actions_test
