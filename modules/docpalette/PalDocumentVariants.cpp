@@ -3,6 +3,10 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/dveData.h"
+#include "datamodel/katData.h"
+#include "datamodel/pavData.h"
+#include "managers/proxies/ClientPavMgr.h"
+#include "managers/registry/DataModelFactory.h"
 
 namespace paldocumentvariants {
 
@@ -133,6 +137,21 @@ int32_t GroupMemberKeys(const ZTObjArr &rows, int32_t headKey, ZTKeyArr &keys) {
         if (row->dvekvekeyi == headKey)
             continue;
         if (int32_t rc = keys.AddUnique(row->dvekvekeyi); rc != 0)
+            return rc;
+    }
+    return 0;
+}
+
+int32_t FillPaginationEntries(DataModelFactory *factory, int32_t catalogueKey, LBArray2 &entries) {
+    entries.Clear();
+    if (!factory || catalogueKey == 0)
+        return 0;
+    ZTObjArr rows;
+    if (int32_t rc = ClientPavMgr(factory).LoadByKat(katKeyObj(catalogueKey), rows); rc != 0)
+        return rc;
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const auto *row = static_cast<const pavData *>(rows.GetAt(i));
+        if (int32_t rc = entries.Add(row->pavbezc, row->pavkeyi); rc != 0)
             return rc;
     }
     return 0;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+class DataModelFactory;
 class ZTObjArr;
 
 namespace paldocumentvariants {
@@ -51,6 +52,10 @@ struct VariantSelection {
 void KeepCommonGroupRows(ZTObjArr &rows, const ZTObjArr &further);
 // The member variants (dvekvekeyi) of the rows, without the group head `headKey`, each once.
 [[nodiscard]] int32_t GroupMemberKeys(const ZTObjArr &rows, int32_t headKey, ZTKeyArr &keys);
+
+// The folio-version entries of a catalogue (`pavbezc`, `pavkeyi`) in the order read; none for
+// catalogue 0 or without a login. The first read error ends the list.
+[[nodiscard]] int32_t FillPaginationEntries(DataModelFactory *factory, int32_t catalogueKey, LBArray2 &entries);
 
 // The palette's selection line: every "<NUMDOK>" and "<NUMDVA>" of the pattern replaced.
 ZTWString SelectionText(const ZTWString &pattern, int32_t documents, int32_t layoutVariants);
