@@ -4,7 +4,9 @@
 #include "base/core/value/ZTDataSetKeyComparator.h"
 #include "datamodel/dveData.h"
 #include "datamodel/katData.h"
+#include "datamodel/kavData.h"
 #include "datamodel/pavData.h"
+#include "managers/proxies/ClientKavMgr.h"
 #include "managers/proxies/ClientPavMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
@@ -152,6 +154,21 @@ int32_t FillPaginationEntries(DataModelFactory *factory, int32_t catalogueKey, L
     for (int32_t i = 0; i < rows.GetCount(); ++i) {
         const auto *row = static_cast<const pavData *>(rows.GetAt(i));
         if (int32_t rc = entries.Add(row->pavbezc, row->pavkeyi); rc != 0)
+            return rc;
+    }
+    return 0;
+}
+
+int32_t LoadCatalogueVariants(DataModelFactory *factory, int32_t catalogueKey, LBArray2 &variants) {
+    variants.Clear();
+    if (!factory || catalogueKey == 0)
+        return 0;
+    ZTObjArr rows;
+    if (int32_t rc = ClientKavMgr(factory).LoadByKat(katKeyObj(catalogueKey), rows); rc != 0)
+        return rc;
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const auto *row = static_cast<const kavData *>(rows.GetAt(i));
+        if (int32_t rc = variants.Add(row->kavbezc, row->kavkeyi); rc != 0)
             return rc;
     }
     return 0;

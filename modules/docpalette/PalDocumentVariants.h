@@ -57,6 +57,10 @@ void KeepCommonGroupRows(ZTObjArr &rows, const ZTObjArr &further);
 // catalogue 0 or without a login. The first read error ends the list.
 [[nodiscard]] int32_t FillPaginationEntries(DataModelFactory *factory, int32_t catalogueKey, LBArray2 &entries);
 
+// The catalogue's variants (`kavbezc`, `kavkeyi`) as read, for AppendFurtherVariants; none for
+// catalogue 0 or without a login.
+[[nodiscard]] int32_t LoadCatalogueVariants(DataModelFactory *factory, int32_t catalogueKey, LBArray2 &variants);
+
 // The palette's selection line: every "<NUMDOK>" and "<NUMDVA>" of the pattern replaced.
 ZTWString SelectionText(const ZTWString &pattern, int32_t documents, int32_t layoutVariants);
 

@@ -701,9 +701,9 @@ TEST_F(OpenDocListTest, WithOnlyDefaultVariantLayoutsOnAnotherProjectVariantList
 
 namespace open_doc_list_test {
 
-// The palette's folio-version popup over the demo database: the catalogue's paginations as read,
-// an earlier catalogue's entries gone, none for no catalogue.
-TEST_F(OpenDocListTest, FolioVersionEntriesAreTheCataloguesPaginations) {
+// The palette's folio-version and variant popups over the demo database: the catalogue's paginations
+// and variants as read, an earlier catalogue's entries gone, none for no catalogue.
+TEST_F(OpenDocListTest, FolioVersionAndVariantEntriesAreTheCataloguesOwn) {
     LBArray2 entries;
     ASSERT_EQ(entries.Add(testsupport::W(u"stale"), 1), 0);
     ASSERT_EQ(paldocumentvariants::FillPaginationEntries(factory, 7300010, entries), 0) << log.All();
@@ -721,6 +721,18 @@ TEST_F(OpenDocListTest, FolioVersionEntriesAreTheCataloguesPaginations) {
     EXPECT_EQ(entries.GetKeyAt(0), kFolios);
     ASSERT_EQ(paldocumentvariants::FillPaginationEntries(factory, 0, entries), 0);
     EXPECT_EQ(entries.GetCount(), 0);
+
+    // The variant popup's catalogue variants behind the base variant of the selected documents.
+    LBArray2 variants, popup;
+    ASSERT_EQ(paldocumentvariants::LoadCatalogueVariants(factory, kProject, variants), 0) << log.All();
+    ASSERT_EQ(popup.Add(testsupport::W(u"Palette base"), kBase), 0);
+    ASSERT_EQ(paldocumentvariants::AppendFurtherVariants(popup, variants), 0);
+    ASSERT_EQ(popup.GetCount(), 3);
+    EXPECT_EQ(U(*popup.GetTextAt(1)), u":-");
+    EXPECT_EQ(U(*popup.GetTextAt(2)), u"Palette north");
+    EXPECT_EQ(popup.GetKeyAt(2), kNorth);
+    ASSERT_EQ(paldocumentvariants::LoadCatalogueVariants(factory, 0, variants), 0);
+    EXPECT_EQ(variants.GetCount(), 0);
 }
 
 } // namespace open_doc_list_test
