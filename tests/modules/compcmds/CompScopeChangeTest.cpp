@@ -1,0 +1,238 @@
+// Components made global or local, and carried into the other project variants, with the real
+// component manager of the login on the demo database: the rows the commands leave, an Undo that
+// brings back the replaced rows with their own layouts, the counterpart write with its raised
+// versions, and the error list of single variants.
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/TwoNumbersArr.h"
+#include "base/core/string/SubErrHand.h"
+#include "base/core/value/ZTBinary.h"
+#include "datamodel/komData.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientKomMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdGlobalizeComps.h"
+#include "modules/compcmds/CmdSpreadGlobalComp.h"
+#include "tests/managers/domain/ComponentSession.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace comp_scope_change_test {
+
+constexpr int32_t kBase = 11100011, kNorth = 11100012, kWest = 11100013;
+constexpr int32_t kPears = 11100101;
+constexpr int32_t kGroup = 11100201;  // global, with a member assigned to it
+constexpr int32_t kMember = 11100202; // global
+constexpr int32_t kText = 11100203;   // local, rows in base and north with layouts of their own
+
+class ScopeApp : public VeskLayoutAppImpl {
+public:
+    explicit ScopeApp(DataModelFactory *factory) : m_factory(factory) {}
+    DataModelFactory *GetDataModelFactory() override { return m_factory; }
+
+private:
+    DataModelFactory *m_factory;
+};
+
+ZTBinary Bytes(const std::string &text) {
+    ZTBinary bytes;
+    EXPECT_EQ(bytes.SetData(text.data(), static_cast<uint32_t>(text.size())), 0);
+    return bytes;
+}
+
+std::string Hex(const ZTBinary &bytes) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
+        out += digits[bytes.GetData()[i] >> 4];
+        out += digits[bytes.GetData()[i] & 15];
+    }
+    return out;
+}
+
+// The blob manager on the blo table itself: what the component manager inserts in its
+// transactions and what the components write later are read back from the same rows.
+class DatabaseBlobs : public domaindoubles::BlobMgr {
+public:
+    using Query = std::function<std::string(const std::string &)>;
+    using Run = std::function<void(const std::string &)>;
+    DatabaseBlobs(ZTUnknown *context, Query text, Run sql) : BlobMgr(context), m_text(text), m_sql(sql) {}
+
+    int32_t GetBlob(const bloKeyObj &key, int32_t edit, LBlob **out) override {
+        const std::string bytes = m_text("SELECT CAST(bloblob AS TEXT) FROM blo" + Where(key));
+        if (m_text("SELECT COUNT(*) FROM blo" + Where(key)) == "0")
+            return 0xE003C;
+        loaded[Of(key)] = Bytes(bytes);
+        if (out)
+            *out = GetBlobObject(key, edit);
+        return 0;
+    }
+    int32_t WriteBlob(const bloKeyObj &key, const ZTBinary &bytes, int32_t) override {
+        loaded[Of(key)] = bytes;
+        m_sql("DELETE FROM blo" + Where(key));
+        m_sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" +
+                      std::to_string(key.bloobjkeyi) + ", " + std::to_string(key.blotyps) + ", " +
+                      std::to_string(key.blokavkeyi) + ", X'" + Hex(bytes) + "')");
+        return 0;
+    }
+
+private:
+    static std::string Where(const bloKeyObj &key) {
+        return " WHERE bloobjkeyi = " + std::to_string(key.bloobjkeyi) + " AND blotyps = " + std::to_string(key.blotyps) +
+               " AND blokavkeyi = " + std::to_string(key.blokavkeyi);
+    }
+    Query m_text;
+    Run m_sql;
+};
+
+class CompScopeChangeTest : public componentsession::ComponentSession {
+protected:
+    void SetUp() override {
+        ComponentSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new DatabaseBlobs(
+                      model, [this](const std::string &sql) { return Text(sql); },
+                      [this](const std::string &sql) { Sql(sql); })), 0);
+        for (int32_t variant : {kBase, kNorth, kWest})
+            CacheElement(kPears, variant);
+        for (int32_t component : {kGroup, kMember})
+            CacheComponent(component, 0);
+        CacheComponent(kText, kBase);
+        CacheComponent(kText, kNorth);
+        app = std::make_unique<ScopeApp>(factory);
+    }
+
+    // "variant:name:layout" of every cached row of the component, in variant order.
+    std::string Rows(int32_t component) {
+        ClientComponentMgr proxy(factory);
+        ZTObjArr keys;
+        EXPECT_EQ(proxy.GetComponentVariants(component, keys), 0);
+        std::vector<std::pair<int32_t, std::string>> rows;
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            LComponent *row = proxy.FindComponent(*static_cast<const komKeyObj *>(keys.GetAt(i)), 0);
+            if (!row)
+                continue;
+            // The stored layout, as the next session reads it.
+            const std::string bytes = Text("SELECT CAST(bloblob AS TEXT) FROM blo WHERE blotyps = 2 AND bloobjkeyi = " +
+                                           std::to_string(component) +
+                                           " AND blokavkeyi = " + std::to_string(row->GetData().komkavkeyi));
+            rows.emplace_back(row->GetData().komkavkeyi,
+                              std::to_string(row->GetData().komkavkeyi) + ":" + testsupport::Narrow(row->GetData().kombezc) +
+                                  ":" + bytes);
+        }
+        std::sort(rows.begin(), rows.end());
+        std::string out;
+        for (const auto &[variant, text] : rows)
+            out += (out.empty() ? "" : " ") + text;
+        return out;
+    }
+    int16_t StoredVersion(int32_t component) {
+        komData row;
+        EXPECT_EQ(ClientKomMgr(factory).LoadByKey(komKeyObj(component, 0), row, 1), 0) << log.All();
+        return row.komvnrs;
+    }
+
+    std::unique_ptr<ScopeApp> app;
+};
+
+const std::string kLocalRows = std::to_string(kBase) + ":Pear text:TEXT-BASE " + std::to_string(kNorth) +
+                               ":Pear text north:TEXT-NORTH";
+
+// Globalizing keeps the chosen variant's row; its Undo restores both original rows with their own
+// names and layouts (not copies of the global row) and no row for the variant that had none;
+// Redo makes it global again.
+TEST_F(CompScopeChangeTest, UndoOfGlobalizingRestoresTheReplacedRowsWithTheirLayouts) {
+    ASSERT_EQ(Rows(kText), kLocalRows);
+    CmdGlobalizeComp globalize(app.get());
+    globalize.SetComponent(komKeyObj(kText, kNorth));
+    ASSERT_EQ(globalize.Do(), 0) << log.All();
+    EXPECT_EQ(Rows(kText), "0:Pear text north:TEXT-NORTH");
+    EXPECT_EQ(globalize.GetNewKey().komkavkeyi, 0);
+
+    ASSERT_EQ(globalize.Undo(), 0) << log.All();
+    EXPECT_EQ(Rows(kText), kLocalRows);
+
+    ASSERT_EQ(globalize.Redo(), 0) << log.All();
+    EXPECT_EQ(Rows(kText), "0:Pear text north:TEXT-NORTH");
+    ASSERT_EQ(globalize.Undo(), 0) << log.All();
+    EXPECT_EQ(Rows(kText), kLocalRows);
+}
+
+// Localizing gives every variant of the element a row; its Undo leaves the one global row with
+// its layout again.
+TEST_F(CompScopeChangeTest, UndoOfLocalizingLeavesTheGlobalRowAgain) {
+    const std::string global = Rows(kGroup);
+    ASSERT_EQ(global.rfind("0:", 0), 0u) << global;
+    CmdLocalizeComp localize(app.get());
+    localize.SetComponent(komKeyObj(kGroup, 0));
+    ASSERT_EQ(localize.Do(), 0) << log.All();
+    const std::string local = Rows(kGroup);
+    EXPECT_NE(local.find(std::to_string(kWest) + ":"), std::string::npos) << local;
+    EXPECT_EQ(local.find("0:"), std::string::npos) << local;
+    EXPECT_NE(localize.GetNewKey().komkavkeyi, 0);
+
+    ASSERT_EQ(localize.Undo(), 0) << log.All();
+    EXPECT_EQ(Rows(kGroup), global);
+}
+
+// A component that does not exist is reported and nothing changes.
+TEST_F(CompScopeChangeTest, AMissingComponentIsReportedAndNothingChanges) {
+    CmdGlobalizeComp globalize(app.get());
+    globalize.SetComponent(komKeyObj(kText, kWest));
+    EXPECT_EQ(globalize.Do(), VESKNGERR_KOM_NOTFOUND);
+    EXPECT_EQ(Rows(kText), kLocalRows);
+}
+
+// The counterpart write raises the version of the row; a copy-text box raises those of its
+// assigned copy texts too, each once.
+TEST_F(CompScopeChangeTest, SavingACounterpartRaisesTheVersions) {
+    const int16_t group = StoredVersion(kGroup), member = StoredVersion(kMember);
+    komData row;
+    ASSERT_EQ(ClientKomMgr(factory).LoadByKey(komKeyObj(kGroup, 0), row, 1), 0);
+    ASSERT_EQ(row.komtyps, 4);
+    CmdSpreadGlobalComp spread(factory);
+    ASSERT_EQ(spread.SaveCounterpart(row), 0) << log.All();
+    EXPECT_EQ(StoredVersion(kGroup), group + 1);
+    EXPECT_EQ(StoredVersion(kMember), member + 1);
+
+    // Another kind leaves the copy texts alone.
+    ASSERT_EQ(ClientKomMgr(factory).LoadByKey(komKeyObj(kGroup, 0), row, 1), 0);
+    row.komtyps = 3;
+    ASSERT_EQ(spread.SaveCounterpart(row), 0) << log.All();
+    EXPECT_EQ(StoredVersion(kGroup), group + 2);
+    EXPECT_EQ(StoredVersion(kMember), member + 1);
+}
+
+// Each failing variant is listed with its code; the handler's detail text moves into the list
+// under the variant and is gone from the handler; a code without details adds no text.
+TEST_F(CompScopeChangeTest, VariantErrorsCollectCodesAndDetails) {
+    ASSERT_EQ(SubErrHand::GetInstance(), &log);
+    TwoNumbersArr errors;
+    LBArray2 details;
+    log.SetErrorText("north.indd", 0xE0051);
+    ASSERT_EQ(RecordVariantError(kNorth, 0xE0051, errors, details), 0);
+    EXPECT_EQ(log.Detail(0xE0051), "");
+    ASSERT_EQ(RecordVariantError(kWest, 0xE0047, errors, details), 0);
+
+    ASSERT_EQ(errors.GetCount(), 2);
+    EXPECT_EQ(errors.PairAt(0).first, kNorth);
+    EXPECT_EQ(errors.PairAt(0).second, 0xE0051);
+    EXPECT_EQ(errors.PairAt(1).first, kWest);
+    EXPECT_EQ(errors.PairAt(1).second, 0xE0047);
+    ASSERT_EQ(details.GetCount(), 1);
+    EXPECT_EQ(details.GetKeyAt(0), kNorth);
+    EXPECT_EQ(testsupport::Narrow(*details.GetTextAt(0)), "north.indd");
+}
+
+} // namespace comp_scope_change_test
