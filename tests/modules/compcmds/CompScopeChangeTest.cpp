@@ -12,7 +12,9 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientKomMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdDuplicateComps.h"
 #include "modules/compcmds/CmdGlobalizeComps.h"
+#include "managers/objects/Document.h"
 #include "modules/compcmds/CmdSpreadGlobalComp.h"
 #include "tests/managers/domain/ComponentSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -31,6 +33,8 @@ namespace comp_scope_change_test {
 
 constexpr int32_t kBase = 11100011, kNorth = 11100012, kWest = 11100013;
 constexpr int32_t kPears = 11100101;
+constexpr int32_t kReadFailure = 0x70002; // a back end's error
+constexpr int32_t kFile = 11100321; // the pears' document in the base variant
 constexpr int32_t kGroup = 11100201;  // global, with a member assigned to it
 constexpr int32_t kMember = 11100202; // global
 constexpr int32_t kText = 11100203;   // local, rows in base and north with layouts of their own
@@ -69,6 +73,8 @@ public:
     DatabaseBlobs(ZTUnknown *context, Query text, Run sql) : BlobMgr(context), m_text(text), m_sql(sql) {}
 
     int32_t GetBlob(const bloKeyObj &key, int32_t edit, LBlob **out) override {
+        if (Of(key) == failing)
+            return kReadFailure;
         const std::string bytes = m_text("SELECT CAST(bloblob AS TEXT) FROM blo" + Where(key));
         if (m_text("SELECT COUNT(*) FROM blo" + Where(key)) == "0")
             return 0xE003C;
@@ -86,6 +92,8 @@ public:
         return 0;
     }
 
+    Key failing{0, 0, 0}; // the blob that cannot be read
+
 private:
     static std::string Where(const bloKeyObj &key) {
         return " WHERE bloobjkeyi = " + std::to_string(key.bloobjkeyi) + " AND blotyps = " + std::to_string(key.blotyps) +
@@ -101,9 +109,9 @@ protected:
         ComponentSession::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, new DatabaseBlobs(
-                      model, [this](const std::string &sql) { return Text(sql); },
-                      [this](const std::string &sql) { Sql(sql); })), 0);
+        blobs = new DatabaseBlobs(
+            model, [this](const std::string &sql) { return Text(sql); }, [this](const std::string &sql) { Sql(sql); });
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, blobs), 0);
         for (int32_t variant : {kBase, kNorth, kWest})
             CacheElement(kPears, variant);
         for (int32_t component : {kGroup, kMember})
@@ -143,6 +151,24 @@ protected:
         return row.komvnrs;
     }
 
+    // The new component numbers of a duplicate, its rows "variant:name:layout", and its copy key.
+    int32_t Duplicate(const komKeyObj &source, int32_t allVariants, std::vector<int32_t> &numbers) {
+        Document *document = Open(kFile);
+        EXPECT_NE(document, nullptr) << log.All();
+        CmdDuplicateComps duplicate(app.get());
+        duplicate.SetDocument(document);
+        duplicate.SetAllVariants(allVariants);
+        EXPECT_EQ(duplicate.AddSource(source), 0);
+        const int32_t rc = duplicate.Do();
+        for (int32_t i = 0; i < duplicate.GetNewComponents().GetCount(); ++i) {
+            const int32_t number = static_cast<const komKeyObj *>(duplicate.GetNewComponents().GetAt(i))->komkeyi;
+            if (std::find(numbers.begin(), numbers.end(), number) == numbers.end())
+                numbers.push_back(number);
+        }
+        return rc;
+    }
+
+    DatabaseBlobs *blobs = nullptr;
     std::unique_ptr<ScopeApp> app;
 };
 
@@ -233,6 +259,46 @@ TEST_F(CompScopeChangeTest, VariantErrorsCollectCodesAndDetails) {
     ASSERT_EQ(details.GetCount(), 1);
     EXPECT_EQ(details.GetKeyAt(0), kNorth);
     EXPECT_EQ(testsupport::Narrow(*details.GetTextAt(0)), "north.indd");
+}
+
+// A local source with all variants gives one new number with a row per variant, each with the
+// layout of its own variant's source row; the name takes "_1", then "_2"; the new rows are
+// copies of the source.
+TEST_F(CompScopeChangeTest, DuplicatesPerVariantUnderUniqueNames) {
+    std::vector<int32_t> first, second;
+    ASSERT_EQ(Duplicate(komKeyObj(kText, kBase), 1, first), 0) << log.All();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(Rows(first[0]), std::to_string(kBase) + ":Pear text_1:TEXT-BASE " + std::to_string(kNorth) +
+                                  ":Pear text_1:TEXT-NORTH");
+    EXPECT_EQ(Text("SELECT DISTINCT komkopi FROM kom WHERE komkeyi = " + std::to_string(first[0])),
+              std::to_string(kText));
+
+    ASSERT_EQ(Duplicate(komKeyObj(kText, kBase), 0, second), 0) << log.All();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(Rows(second[0]), std::to_string(kBase) + ":Pear text_2:TEXT-BASE");
+    EXPECT_EQ(Rows(kText), kLocalRows);
+}
+
+// A global source is duplicated once, as a global row.
+TEST_F(CompScopeChangeTest, AGlobalSourceIsDuplicatedAsOneGlobalRow) {
+    std::vector<int32_t> numbers;
+    ASSERT_EQ(Duplicate(komKeyObj(kMember, 0), 1, numbers), 0) << log.All();
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(Text("SELECT group_concat(komkavkeyi || ':' || kombezc) FROM kom WHERE komkeyi = " +
+                   std::to_string(numbers[0])),
+              "0:Pear member_1");
+}
+
+// When another variant's layout cannot be copied, the rows already created are erased: no
+// duplicate is left with the wrong layout, and none is reported.
+TEST_F(CompScopeChangeTest, AFailedLayoutCopyLeavesNoDuplicateRows) {
+    blobs->failing = {kText, 2, kNorth};
+    std::vector<int32_t> numbers;
+    EXPECT_EQ(Duplicate(komKeyObj(kText, kBase), 1, numbers), kReadFailure);
+    EXPECT_TRUE(numbers.empty());
+    EXPECT_EQ(Count("kom WHERE komkopi = " + std::to_string(kText)), 0);
+    EXPECT_EQ(Count("blo WHERE bloobjkeyi IN (SELECT komkeyi FROM kom WHERE komkopi = " + std::to_string(kText) + ")"),
+              0);
 }
 
 } // namespace comp_scope_change_test
