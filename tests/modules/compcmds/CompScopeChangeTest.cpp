@@ -14,6 +14,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdDuplicateComps.h"
 #include "modules/compcmds/CmdGlobalizeComps.h"
+#include "modules/compcmds/CmdMoveComps.h"
 #include "managers/objects/Document.h"
 #include "modules/compcmds/CmdSpreadGlobalComp.h"
 #include "tests/managers/domain/ComponentSession.h"
@@ -33,6 +34,8 @@ namespace comp_scope_change_test {
 
 constexpr int32_t kBase = 11100011, kNorth = 11100012, kWest = 11100013;
 constexpr int32_t kPears = 11100101;
+constexpr int32_t kFigs = 11100102;    // base variant only; components numbered 1 and 2
+constexpr int32_t kQuinces = 11100103; // base variant only; no components
 constexpr int32_t kReadFailure = 0x70002; // a back end's error
 constexpr int32_t kFile = 11100321; // the pears' document in the base variant
 constexpr int32_t kGroup = 11100201;  // global, with a member assigned to it
@@ -114,6 +117,10 @@ protected:
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, blobs), 0);
         for (int32_t variant : {kBase, kNorth, kWest})
             CacheElement(kPears, variant);
+        CacheElement(kFigs, kBase);
+        CacheElement(kQuinces, kBase);
+        for (int32_t component : {11100205, 11100206})
+            CacheComponent(component, 0);
         for (int32_t component : {kGroup, kMember})
             CacheComponent(component, 0);
         CacheComponent(kText, kBase);
@@ -299,6 +306,58 @@ TEST_F(CompScopeChangeTest, AFailedLayoutCopyLeavesNoDuplicateRows) {
     EXPECT_EQ(Count("kom WHERE komkopi = " + std::to_string(kText)), 0);
     EXPECT_EQ(Count("blo WHERE bloobjkeyi IN (SELECT komkeyi FROM kom WHERE komkopi = " + std::to_string(kText) + ")"),
               0);
+}
+
+// "variant:element:number:state" of every row of the component, deleted ones included.
+std::string Moved(ClientComponentMgr &proxy, int32_t component) {
+    std::string out;
+    for (int32_t variant : {kBase, kNorth}) {
+        const LComponent *row = proxy.FindComponent(komKeyObj(component, variant), 1);
+        if (!row)
+            continue;
+        out += (out.empty() ? "" : " ") + std::to_string(variant) + ":" + std::to_string(row->GetData().komprokeyi) +
+               ":" + std::to_string(row->GetData().komnums) + ":" + std::to_string(row->GetState() == 4 ? 4 : 0);
+    }
+    return out;
+}
+
+// Moved to an element that has only the base variant, the north row is marked deleted, not
+// erased, and the base row takes the next number there (0 on an element without components);
+// Undo restores every row with its element and number, Redo moves again with the same numbers.
+TEST_F(CompScopeChangeTest, MovingAndItsUndoKeepEveryRow) {
+    ClientComponentMgr proxy(factory);
+    const std::string base = std::to_string(kBase) + ":", north = " " + std::to_string(kNorth) + ":";
+    const std::string before = base + std::to_string(kPears) + ":3:0" + north + std::to_string(kPears) + ":3:0";
+    ASSERT_EQ(Moved(proxy, kText), before);
+    Document *document = Open(kFile);
+    ASSERT_NE(document, nullptr) << log.All();
+    CmdMoveComp move(app.get());
+    move.SetDocument(document);
+    move.SetElement(proKeyObj(kQuinces, kBase));
+    move.SetComponent(komKeyObj(kText, kBase));
+    ASSERT_EQ(move.Do(), 0) << log.All();
+    const std::string moved = base + std::to_string(kQuinces) + ":0:0" + north + std::to_string(kPears) + ":3:4";
+    EXPECT_EQ(Moved(proxy, kText), moved);
+    EXPECT_EQ(Text("SELECT komprokeyi || ':' || komnums FROM kom WHERE komkeyi = " + std::to_string(kText) +
+                   " AND komkavkeyi = " + std::to_string(kBase)),
+              std::to_string(kQuinces) + ":0");
+    EXPECT_EQ(move.GetElement().prokeyi, kPears);
+
+    ASSERT_EQ(move.Undo(), 0) << log.All();
+    EXPECT_EQ(Moved(proxy, kText), before);
+    ASSERT_EQ(move.Redo(), 0) << log.All();
+    EXPECT_EQ(Moved(proxy, kText), moved);
+    ASSERT_EQ(move.Undo(), 0) << log.All();
+    EXPECT_EQ(Moved(proxy, kText), before);
+
+    // On an element numbered up to 2 the next number is 3.
+    CmdMoveComp toFigs(app.get());
+    toFigs.SetDocument(document);
+    toFigs.SetElement(proKeyObj(kFigs, kBase));
+    toFigs.SetComponent(komKeyObj(kMember, 0));
+    ASSERT_EQ(toFigs.Do(), 0) << log.All();
+    EXPECT_EQ(Text("SELECT komprokeyi || ':' || komnums FROM kom WHERE komkeyi = " + std::to_string(kMember)),
+              std::to_string(kFigs) + ":3");
 }
 
 } // namespace comp_scope_change_test
