@@ -82,8 +82,7 @@ int32_t CmdDuplicateComp::Do() {
         return 0;
     const komData &sourceRow = source->GetData();
     const kavKeyObj own = m_document->GetVariantKavKey();
-    const proKeyObj elementKey =
-        m_target.prokeyi != 0 ? m_target : proKeyObj(sourceRow.komprokeyi, own.kavkeyi);
+    const proKeyObj elementKey = m_target.prokeyi != 0 ? m_target : proKeyObj(sourceRow.komprokeyi, own.kavkeyi);
     if (!ClientElementMgr(factory).FindElement(elementKey, 0))
         return 0;
 
@@ -138,9 +137,8 @@ int32_t CmdDuplicateComp::Do() {
         return rc;
 
     ZTObjArr created;
-    if (const int32_t rc = components.CreateComponent(row, variants, layout, created, 0,
-                                                      thumbnail.GetSize() > 0 ? &thumbnail : nullptr, &articles,
-                                                      &images))
+    if (const int32_t rc = components.CreateComponent(
+            row, variants, layout, created, 0, thumbnail.GetSize() > 0 ? &thumbnail : nullptr, &articles, &images))
         return rc;
     int32_t rc = CopyVariantLayouts(created, sourceRow.komkavkeyi, sourceRow.komtyps);
     if (rc) {

@@ -19,8 +19,12 @@ namespace cmd_globalize_comps {
 constexpr int32_t kGlobalTextId = 57, kLocalTextId = 58;
 constexpr int32_t kGlobalNumber = 20, kLocalNumber = 21;
 
-int32_t TextId(int32_t toGlobal) { return toGlobal ? kGlobalTextId : kLocalTextId; }
-int32_t Number(int32_t toGlobal) { return toGlobal ? kGlobalNumber : kLocalNumber; }
+int32_t TextId(int32_t toGlobal) {
+    return toGlobal ? kGlobalTextId : kLocalTextId;
+}
+int32_t Number(int32_t toGlobal) {
+    return toGlobal ? kGlobalNumber : kLocalNumber;
+}
 
 const komKeyObj &KeyAt(const ZTObjArr &keys, int32_t i) {
     return *static_cast<const komKeyObj *>(keys.GetAt(i));

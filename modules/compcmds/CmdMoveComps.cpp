@@ -73,8 +73,8 @@ int32_t CmdMoveComp::NextNumber(const proKeyObj &element, int16_t &number) {
     return 0;
 }
 
-int32_t CmdMoveComp::MoveComponent(const proKeyObj &oldElement, const proKeyObj &newElement,
-                                   const komKeyObj &component, int32_t &layoutChanged) {
+int32_t CmdMoveComp::MoveComponent(const proKeyObj &oldElement, const proKeyObj &newElement, const komKeyObj &component,
+                                   int32_t &layoutChanged) {
     layoutChanged = 0;
     if (oldElement.prokeyi == 0 || newElement.prokeyi == 0)
         return 0;

@@ -42,8 +42,8 @@ int32_t RecordVariantError(int32_t variant, int32_t code, TwoNumbersArr &errors,
 int32_t CmdSpreadGlobalComp::SaveCounterpart(const komData &row) {
     if (row.komtyps == cmd_spread_global_comp::kCopyTextBox) {
         ZTObjArr assigned;
-        const ComponentAssignmentSelector selector(m_factory, row.komkeyi, 0, cmd_spread_global_comp::kCopyTextAssignment,
-                                                   0);
+        const ComponentAssignmentSelector selector(m_factory, row.komkeyi, 0,
+                                                   cmd_spread_global_comp::kCopyTextAssignment, 0);
         if (const int32_t rc = ClientComponentMgr(m_factory).SelectAssignedComponents(selector, assigned))
             return rc;
         ZTKeyArr numbers;

@@ -14,6 +14,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdDuplicateComps.h"
 #include "modules/compcmds/CmdGlobalizeComps.h"
+#include "modules/compcmds/CmdModifyComp.h"
 #include "modules/compcmds/CmdMoveComps.h"
 #include "managers/objects/Document.h"
 #include "modules/compcmds/CmdSpreadGlobalComp.h"
@@ -34,13 +35,13 @@ namespace comp_scope_change_test {
 
 constexpr int32_t kBase = 11100011, kNorth = 11100012, kWest = 11100013;
 constexpr int32_t kPears = 11100101;
-constexpr int32_t kFigs = 11100102;    // base variant only; components numbered 1 and 2
-constexpr int32_t kQuinces = 11100103; // base variant only; no components
+constexpr int32_t kFigs = 11100102;       // base variant only; components numbered 1 and 2
+constexpr int32_t kQuinces = 11100103;    // base variant only; no components
 constexpr int32_t kReadFailure = 0x70002; // a back end's error
-constexpr int32_t kFile = 11100321; // the pears' document in the base variant
-constexpr int32_t kGroup = 11100201;  // global, with a member assigned to it
-constexpr int32_t kMember = 11100202; // global
-constexpr int32_t kText = 11100203;   // local, rows in base and north with layouts of their own
+constexpr int32_t kFile = 11100321;       // the pears' document in the base variant
+constexpr int32_t kGroup = 11100201;      // global, with a member assigned to it
+constexpr int32_t kMember = 11100202;     // global
+constexpr int32_t kText = 11100203;       // local, rows in base and north with layouts of their own
 
 class ScopeApp : public VeskLayoutAppImpl {
 public:
@@ -89,9 +90,8 @@ public:
     int32_t WriteBlob(const bloKeyObj &key, const ZTBinary &bytes, int32_t) override {
         loaded[Of(key)] = bytes;
         m_sql("DELETE FROM blo" + Where(key));
-        m_sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" +
-                      std::to_string(key.bloobjkeyi) + ", " + std::to_string(key.blotyps) + ", " +
-                      std::to_string(key.blokavkeyi) + ", X'" + Hex(bytes) + "')");
+        m_sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(key.bloobjkeyi) +
+              ", " + std::to_string(key.blotyps) + ", " + std::to_string(key.blokavkeyi) + ", X'" + Hex(bytes) + "')");
         return 0;
     }
 
@@ -99,8 +99,8 @@ public:
 
 private:
     static std::string Where(const bloKeyObj &key) {
-        return " WHERE bloobjkeyi = " + std::to_string(key.bloobjkeyi) + " AND blotyps = " + std::to_string(key.blotyps) +
-               " AND blokavkeyi = " + std::to_string(key.blokavkeyi);
+        return " WHERE bloobjkeyi = " + std::to_string(key.bloobjkeyi) +
+               " AND blotyps = " + std::to_string(key.blotyps) + " AND blokavkeyi = " + std::to_string(key.blokavkeyi);
     }
     Query m_text;
     Run m_sql;
@@ -139,12 +139,11 @@ protected:
             if (!row)
                 continue;
             // The stored layout, as the next session reads it.
-            const std::string bytes = Text("SELECT CAST(bloblob AS TEXT) FROM blo WHERE blotyps = 2 AND bloobjkeyi = " +
-                                           std::to_string(component) +
-                                           " AND blokavkeyi = " + std::to_string(row->GetData().komkavkeyi));
-            rows.emplace_back(row->GetData().komkavkeyi,
-                              std::to_string(row->GetData().komkavkeyi) + ":" + testsupport::Narrow(row->GetData().kombezc) +
-                                  ":" + bytes);
+            const std::string bytes =
+                Text("SELECT CAST(bloblob AS TEXT) FROM blo WHERE blotyps = 2 AND bloobjkeyi = " +
+                     std::to_string(component) + " AND blokavkeyi = " + std::to_string(row->GetData().komkavkeyi));
+            rows.emplace_back(row->GetData().komkavkeyi, std::to_string(row->GetData().komkavkeyi) + ":" +
+                                                             testsupport::Narrow(row->GetData().kombezc) + ":" + bytes);
         }
         std::sort(rows.begin(), rows.end());
         std::string out;
@@ -179,8 +178,8 @@ protected:
     std::unique_ptr<ScopeApp> app;
 };
 
-const std::string kLocalRows = std::to_string(kBase) + ":Pear text:TEXT-BASE " + std::to_string(kNorth) +
-                               ":Pear text north:TEXT-NORTH";
+const std::string kLocalRows =
+    std::to_string(kBase) + ":Pear text:TEXT-BASE " + std::to_string(kNorth) + ":Pear text north:TEXT-NORTH";
 
 // Globalizing keeps the chosen variant's row; its Undo restores both original rows with their own
 // names and layouts (not copies of the global row) and no row for the variant that had none;
@@ -275,8 +274,8 @@ TEST_F(CompScopeChangeTest, DuplicatesPerVariantUnderUniqueNames) {
     std::vector<int32_t> first, second;
     ASSERT_EQ(Duplicate(komKeyObj(kText, kBase), 1, first), 0) << log.All();
     ASSERT_EQ(first.size(), 1u);
-    EXPECT_EQ(Rows(first[0]), std::to_string(kBase) + ":Pear text_1:TEXT-BASE " + std::to_string(kNorth) +
-                                  ":Pear text_1:TEXT-NORTH");
+    EXPECT_EQ(Rows(first[0]),
+              std::to_string(kBase) + ":Pear text_1:TEXT-BASE " + std::to_string(kNorth) + ":Pear text_1:TEXT-NORTH");
     EXPECT_EQ(Text("SELECT DISTINCT komkopi FROM kom WHERE komkeyi = " + std::to_string(first[0])),
               std::to_string(kText));
 
@@ -358,6 +357,42 @@ TEST_F(CompScopeChangeTest, MovingAndItsUndoKeepEveryRow) {
     ASSERT_EQ(toFigs.Do(), 0) << log.All();
     EXPECT_EQ(Text("SELECT komprokeyi || ':' || komnums FROM kom WHERE komkeyi = " + std::to_string(kMember)),
               std::to_string(kFigs) + ":3");
+}
+
+// The edited row replaces the component's; Undo and Redo swap the two rows. A component placed
+// as unlinked text that the document does not hold cannot become placed by an edit.
+TEST_F(CompScopeChangeTest, ModifyingSwapsTheRowsAndKeepsAnUnplacedTextUnplaced) {
+    Document *document = Open(kFile);
+    ASSERT_NE(document, nullptr) << log.All();
+    ClientComponentMgr proxy(factory);
+    const auto name = [&] {
+        return testsupport::Narrow(proxy.FindComponent(komKeyObj(kText, kBase), 0)->GetData().kombezc);
+    };
+    komData edited = proxy.FindComponent(komKeyObj(kText, kBase), 0)->GetData();
+    edited.kombezc = u"Pear text renamed";
+    CmdModifyComp modify(app.get());
+    modify.SetDocument(document);
+    modify.SetComponent(komKeyObj(kText, kBase));
+    modify.SetRow(edited);
+    ASSERT_EQ(modify.Do(), 0) << log.All();
+    EXPECT_EQ(name(), "Pear text renamed");
+    EXPECT_EQ(testsupport::Narrow(modify.GetRow().kombezc), "Pear text");
+    ASSERT_EQ(modify.Undo(), 0) << log.All();
+    EXPECT_EQ(name(), "Pear text");
+    ASSERT_EQ(modify.Redo(), 0) << log.All();
+    EXPECT_EQ(name(), "Pear text renamed");
+
+    komData placed = proxy.FindComponent(komKeyObj(kMember, 0), 0)->GetData();
+    ASSERT_EQ(placed.komplas, 0);
+    placed.komplas = 1;
+    placed.komdokkeyi = 1000;
+    CmdModifyComp unplaced(app.get());
+    unplaced.SetDocument(document);
+    unplaced.SetComponent(komKeyObj(kMember, 0));
+    unplaced.SetRow(placed);
+    ASSERT_EQ(unplaced.Do(), 0) << log.All();
+    EXPECT_EQ(proxy.FindComponent(komKeyObj(kMember, 0), 0)->GetData().komplas, 0);
+    EXPECT_EQ(proxy.FindComponent(komKeyObj(kMember, 0), 0)->GetData().komdokkeyi, 0);
 }
 
 } // namespace comp_scope_change_test
