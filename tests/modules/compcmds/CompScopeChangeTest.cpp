@@ -14,6 +14,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdDuplicateComps.h"
 #include "modules/compcmds/CmdGlobalizeComps.h"
+#include "modules/compcmds/CmdMakeComp.h"
 #include "modules/compcmds/CmdModifyComp.h"
 #include "modules/compcmds/CmdMoveComps.h"
 #include "managers/objects/Document.h"
@@ -393,6 +394,38 @@ TEST_F(CompScopeChangeTest, ModifyingSwapsTheRowsAndKeepsAnUnplacedTextUnplaced)
     ASSERT_EQ(unplaced.Do(), 0) << log.All();
     EXPECT_EQ(proxy.FindComponent(komKeyObj(kMember, 0), 0)->GetData().komplas, 0);
     EXPECT_EQ(proxy.FindComponent(komKeyObj(kMember, 0), 0)->GetData().komdokkeyi, 0);
+}
+
+// A new copy gets a new number, a free name and the source as its original; made from a global
+// row it is one global component whatever all variants says, from a local one with all variants
+// one row per variant of the element.
+TEST_F(CompScopeChangeTest, MakingANewCopyNamesItAndChoosesItsVariants) {
+    Document *document = Open(kFile);
+    ASSERT_NE(document, nullptr) << log.All();
+    ClientComponentMgr proxy(factory);
+    const auto make = [&](const komKeyObj &source) {
+        CmdMakeComp command(app.get());
+        command.SetDocument(document);
+        command.SetElement(proKeyObj(kPears, kBase));
+        command.SetSource(source);
+        command.SetAllVariants(1);
+        command.SetRow(proxy.FindComponent(source, 0)->GetData());
+        EXPECT_EQ(command.Do(), 0) << log.All();
+        std::string out;
+        for (int32_t i = 0; i < command.GetCreated().GetCount(); ++i) {
+            const auto &key = *static_cast<const komKeyObj *>(command.GetCreated().GetAt(i));
+            EXPECT_NE(key.komkeyi, source.komkeyi);
+            out += Text("SELECT komkavkeyi || ':' || kombezc || ':' || komkopi || ':' || komplas FROM kom WHERE "
+                        "komkeyi = " +
+                        std::to_string(key.komkeyi) + " AND komkavkeyi = " + std::to_string(key.komkavkeyi)) +
+                   " ";
+        }
+        return out;
+    };
+    EXPECT_EQ(make(komKeyObj(kMember, 0)), "0:Pear member_1:" + std::to_string(kMember) + ":0 ");
+    const std::string copy = ":Pear text_1:" + std::to_string(kText) + ":0 ";
+    EXPECT_EQ(make(komKeyObj(kText, kBase)),
+              std::to_string(kBase) + copy + std::to_string(kNorth) + copy + std::to_string(kWest) + copy);
 }
 
 } // namespace comp_scope_change_test
