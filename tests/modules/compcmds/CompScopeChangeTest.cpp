@@ -202,6 +202,22 @@ TEST_F(CompScopeChangeTest, UndoOfGlobalizingRestoresTheReplacedRowsWithTheirLay
     EXPECT_EQ(Rows(kText), kLocalRows);
 }
 
+// In a document whose variant file lists the local row, the variant file stops listing it once
+// the component is global.
+TEST_F(CompScopeChangeTest, GlobalizingTakesTheReplacedRowOutOfTheVariantFile) {
+    Document *document = Open(kFile);
+    ASSERT_NE(document, nullptr) << log.All();
+    const kavKeyObj base(kBase);
+    ASSERT_EQ(document->SetComponentPlaced(komKeyObj(kText, kBase), base, 1, 0, 0, -1), 0) << log.All();
+    ASSERT_EQ(document->FindInVariantFiles(komKeyObj(kText, kBase), &base), 1);
+    CmdGlobalizeComp globalize(app.get());
+    globalize.SetDocument(document);
+    globalize.SetComponent(komKeyObj(kText, kBase));
+    ASSERT_EQ(globalize.Do(), 0) << log.All();
+    EXPECT_EQ(document->FindInVariantFiles(komKeyObj(kText, kBase), &base), 0);
+    EXPECT_EQ(Rows(kText), "0:Pear text:TEXT-BASE");
+}
+
 // Localizing gives every variant of the element a row; its Undo leaves the one global row with
 // its layout again.
 TEST_F(CompScopeChangeTest, UndoOfLocalizingLeavesTheGlobalRowAgain) {
