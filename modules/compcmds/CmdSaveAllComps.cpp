@@ -19,6 +19,7 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
