@@ -10,6 +10,7 @@ class ZTKeyArr;
 class ZTObjArr;
 class ZTRealPoint;
 class komKeyObj;
+class kypKeyObj;
 class lvaKeyObj;
 class proKeyObj;
 
@@ -38,6 +39,20 @@ public:
     [[nodiscard]] virtual int32_t PutLogoVariantIntoDoc(const IxUIDRef &target, Document &document,
                                                         const proKeyObj &element, const lvaKeyObj &variant,
                                                         const ZTRealPoint *position, int32_t place) = 0;
+
+    // Makes a new component of the element from the component template and places it at the
+    // position (null: where the component's placing puts it), or, for a text without frame, at
+    // the text position of the story. choices are in and out as for PlaceTextComponents (the
+    // first two: create and place in all variants); created, when given, receives the keys made.
+    // 0xA002D on a locked active layer, before anything changes.
+    [[nodiscard]] virtual int32_t PutTemplateIntoDoc(const IxUIDRef &target, Document &document,
+                                                     const proKeyObj &element, const kypKeyObj &tmpl,
+                                                     const ZTRealPoint *position, int32_t (&choices)[kCopyTextChoices],
+                                                     ZTObjArr *created) = 0;
+    [[nodiscard]] virtual int32_t PutTemplateIntoText(const IxUIDRef &target, Document &document,
+                                                      const proKeyObj &element, const kypKeyObj &tmpl,
+                                                      const IxUIDRef &story, int32_t textIndex,
+                                                      int32_t (&choices)[kCopyTextChoices], ZTObjArr *created) = 0;
 
     // Components / SelectInDocumentAfterPlacement and EnableZOrderChecking, read at login.
     virtual int32_t IsSelectAfterPlacement() const = 0;

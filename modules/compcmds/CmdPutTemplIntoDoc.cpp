@@ -123,6 +123,13 @@ int32_t CmdPutTemplIntoDoc::NeedsPropertyDialog(const kypData &tmpl, ZTConfig *i
 
 int32_t CmdPutTemplIntoDoc::Do() {
     const int32_t rc = PutTemplIntoDoc();
+    if (m_outcome) {
+        m_outcome->createInAllVariants = m_createInAllVariants;
+        m_outcome->placeInAllVariants = m_placeInAllVariants;
+        m_outcome->created.Reset(0);
+        if (const int32_t copied = m_outcome->created.CopyFrom(m_created))
+            return copied;
+    }
     if (rc == 0)
         return PostComponentsChanged();
     return rc;

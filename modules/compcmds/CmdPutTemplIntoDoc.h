@@ -58,6 +58,16 @@ public:
     // Every component key (komKeyObj) the last run made, this variant's first.
     const ZTObjArr &GetCreatedComponents() const { return m_created; }
 
+    // What the creator reads back after the host's command path ran the command, which may have
+    // released it by then: the two variant answers and the components made.
+    struct Outcome {
+        int32_t createInAllVariants = -1;
+        int32_t placeInAllVariants = -1;
+        ZTObjArr created;
+    };
+    // Not owned; filled at the end of every run.
+    void SetOutcome(Outcome *outcome) { m_outcome = outcome; }
+
     // The new component's row from the template's: kind, switches, size of the layout in 16.16
     // fixed point, link values by kind, category, name made unique among the element's component
     // names, local to documentVariant only for a template of a project-variant type, and not
@@ -100,4 +110,5 @@ private:
     int32_t m_copyTextLocal = 0;
     int32_t m_copyTextCopyAll = 0;
     int32_t m_copyTextPlaceAll = 0;
+    Outcome *m_outcome = nullptr;
 };

@@ -46,6 +46,13 @@ public:
                                                 const lvaKeyObj &variant, const ZTRealPoint *position,
                                                 int32_t place) override;
 
+    [[nodiscard]] int32_t PutTemplateIntoDoc(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                             const kypKeyObj &tmpl, const ZTRealPoint *position,
+                                             int32_t (&choices)[kCopyTextChoices], ZTObjArr *created) override;
+    [[nodiscard]] int32_t PutTemplateIntoText(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                              const kypKeyObj &tmpl, const IxUIDRef &story, int32_t textIndex,
+                                              int32_t (&choices)[kCopyTextChoices], ZTObjArr *created) override;
+
     int32_t IsSelectAfterPlacement() const override { return m_selectAfterPlacement; }
     int32_t IsZOrderChecking() const override { return m_zOrderChecking; }
     const ZTKeyArr &GetStickerCategories() const override { return m_stickerCategories; }
@@ -81,6 +88,10 @@ private:
     int32_t IsDunkaEdition() const;
     // The settings module's General / ShowCompSettingDlg; 1 without the module.
     static int32_t IsSettingsDialogShown();
+    // The template command's run for both placing operations (story null: at the position).
+    [[nodiscard]] int32_t PutTemplate(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                      const kypKeyObj &tmpl, const ZTRealPoint *position, const IxUIDRef *story,
+                                      int32_t textIndex, int32_t (&choices)[kCopyTextChoices], ZTObjArr *created);
     // The table generator's switch of its interactive module, 0 without it.
     [[nodiscard]] static int32_t TableFlag();
     // 1 outside the customer edition 4 when a listed component has copies in more than one

@@ -55,6 +55,10 @@
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
+#include "managers/proxies/ClientKypMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/objects/CompTemplate.h"
+#include "datamodel/kypData.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "datamodel/kavData.h"
@@ -493,6 +497,60 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
               IxErr::LOCKED_LAYER);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM " + logoRows), "1");
     EXPECT_EQ(placing->calls, 3);
+
+    // A component template becomes a new component of the element, placed at the point with
+    // the variant answers given; on the locked layer nothing is made.
+    constexpr int32_t kBanner = 8400950;
+    Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, "
+        "kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, kypbfls, kypnlbc, "
+        "kypovrc) VALUES (" +
+        std::to_string(kBanner) + ", 0, 8400010, 0, 0, 'Shelf banner', 2, 0, 0, 0, '', 1, 0, 0, 0, 0, 1, 0, '', '')");
+    {
+        IxLayObj stored;
+        ASSERT_EQ(static_cast<IxLayObjInImpl *>(stored.GetImpl())
+                      ->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 80, 30)),
+                  0);
+        ZTBinary bytes;
+        ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*stored.GetData(), bytes), 0);
+        std::string hex;
+        for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
+            static const char digits[] = "0123456789ABCDEF";
+            hex += digits[bytes.GetData()[i] >> 4];
+            hex += digits[bytes.GetData()[i] & 15];
+        }
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(kBanner) +
+            ", 1, 0, X'" + hex + "')");
+        // Held as the template palette leaves it.
+        kypData row;
+        ASSERT_EQ(ClientKypMgr(factory).LoadByKey(kypKeyObj(kBanner, 0), row), 0) << log.All();
+        ASSERT_EQ(ObjectMgr(ObjectModel(), CompTemplate::kReadOnlyCache)
+                      .Add(kypKeyObj(kBanner, 0), new CompTemplate(ObjectModel(), row, 0)),
+                  0);
+    }
+    const std::string bannerRows = "kom WHERE komkypkeyi = " + std::to_string(kBanner);
+    int32_t answers[IModCompUI::kCopyTextChoices] = {0, 0, 0, 0, 0};
+    ZTObjArr made;
+    EXPECT_EQ(module->PutTemplateIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kypKeyObj(kBanner, 0),
+                                         &at, answers, &made),
+              IxErr::LOCKED_LAYER);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM " + bannerRows), "0");
+    EXPECT_EQ(made.GetCount(), 0);
+    ASSERT_EQ(InLayerUtils::SetLayerLocked(front, layer, 0), 0);
+    ASSERT_EQ(module->PutTemplateIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kypKeyObj(kBanner, 0),
+                                         &at, answers, &made),
+              0)
+        << log.All();
+    EXPECT_EQ(Text("SELECT komtyps || ' ' || komwidi || 'x' || komheii || ' ' || komkavkeyi || ' ' || kombezc FROM " +
+                   bannerRows),
+              "2 " + std::to_string(80 * 65536) + "x" + std::to_string(30 * 65536) + " 0 Shelf banner");
+    ASSERT_EQ(made.GetCount(), 1);
+    const int32_t banner = static_cast<const komKeyObj &>(*made.GetAt(0)).komkeyi;
+    EXPECT_EQ(Text("SELECT komkeyi FROM " + bannerRows), std::to_string(banner));
+    ASSERT_EQ(placing->calls, 4);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{banner});
+    EXPECT_DOUBLE_EQ(placing->at.x, 12.0);
+    EXPECT_EQ(answers[0], 0) << "the answers given come back unchanged";
+    EXPECT_EQ(answers[1], 0);
 }
 
 } // namespace comp_drop_host_test
