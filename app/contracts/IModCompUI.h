@@ -9,6 +9,7 @@ class IxUIDRef;
 class ZTKeyArr;
 class ZTObjArr;
 class ZTRealPoint;
+class komData;
 class komKeyObj;
 class kypKeyObj;
 class lvaKeyObj;
@@ -53,6 +54,16 @@ public:
                                                       const proKeyObj &element, const kypKeyObj &tmpl,
                                                       const IxUIDRef &story, int32_t textIndex,
                                                       int32_t (&choices)[kCopyTextChoices], ZTObjArr *created) = 0;
+
+    // Makes an asset component of the element from the image and places it at the position
+    // (null: made only); 0xA002D on a locked active layer, before anything changes.
+    [[nodiscard]] virtual int32_t PutImageIntoDoc(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                                  int32_t article, int32_t image, const ZTRealPoint *position) = 0;
+    // Creates the component of the row (its project variant in komkavkeyi, the article assigned
+    // when not 0) and places it at the position when the row is marked for placing.
+    [[nodiscard]] virtual int32_t CreateAndPlaceComponent(const IxUIDRef &target, Document &document,
+                                                          const proKeyObj &element, int32_t article, const komData &row,
+                                                          int32_t showDialog, const ZTRealPoint *position) = 0;
 
     // Components / SelectInDocumentAfterPlacement and EnableZOrderChecking, read at login.
     virtual int32_t IsSelectAfterPlacement() const = 0;

@@ -53,6 +53,14 @@ public:
                                               const kypKeyObj &tmpl, const IxUIDRef &story, int32_t textIndex,
                                               int32_t (&choices)[kCopyTextChoices], ZTObjArr *created) override;
 
+    [[nodiscard]] int32_t PutImageIntoDoc(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                          int32_t article, int32_t image, const ZTRealPoint *position) override;
+    // The new-component dialog belongs to the edit helper module, which answers as absent: the
+    // component is made directly.
+    [[nodiscard]] int32_t CreateAndPlaceComponent(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                                  int32_t article, const komData &row, int32_t showDialog,
+                                                  const ZTRealPoint *position) override;
+
     int32_t IsSelectAfterPlacement() const override { return m_selectAfterPlacement; }
     int32_t IsZOrderChecking() const override { return m_zOrderChecking; }
     const ZTKeyArr &GetStickerCategories() const override { return m_stickerCategories; }

@@ -59,6 +59,8 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/objects/CompTemplate.h"
 #include "datamodel/kypData.h"
+#include "base/core/container/LBArray2.h"
+#include "modules/compcmds/CmdPutImageIntoDoc.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "datamodel/kavData.h"
@@ -551,6 +553,38 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
     EXPECT_DOUBLE_EQ(placing->at.x, 12.0);
     EXPECT_EQ(answers[0], 0) << "the answers given come back unchanged";
     EXPECT_EQ(answers[1], 0);
+
+    // A dropped image's asset component is made with the image and the current article and
+    // placed at the point.
+    constexpr int32_t kPhoto = 8400201, kSofa = 7500300;
+    komData asset;
+    CmdPutImageIntoDoc::MakeComponentRow(kPhoto, proKeyObj(kFruitStand, Flyer::kVariant), ZTWString(u"Shelf photo"),
+                                         LBArray2(), 1, asset);
+    ASSERT_EQ(
+        module->CreateAndPlaceComponent(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kSofa, asset, 0, &at),
+        0)
+        << log.All();
+    const std::string assetRows = "kom WHERE komtyps = 3 AND komprokeyi = " + std::to_string(kFruitStand) +
+                                  " AND komlf1i = " + std::to_string(kPhoto);
+    ASSERT_EQ(Text("SELECT COUNT(*) FROM " + assetRows), "1");
+    const std::string photo = Text("SELECT komkeyi FROM " + assetRows);
+    EXPECT_EQ(Text("SELECT kombezc || ' ' || komkavkeyi FROM " + assetRows), "Shelf photo 0");
+    EXPECT_EQ(
+        Text("SELECT COUNT(*) FROM bvw WHERE bvwobjkeyi = " + photo + " AND bvwbldkeyi = " + std::to_string(kPhoto)),
+        "1");
+    EXPECT_EQ(
+        Text("SELECT COUNT(*) FROM kaz WHERE kazkomkeyi = " + photo + " AND kazartkeyi = " + std::to_string(kSofa)),
+        "1");
+    ASSERT_EQ(placing->calls, 5);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{std::stoi(photo)});
+    EXPECT_DOUBLE_EQ(placing->at.y, 34.0);
+    // Without the picture modules a dropped image makes nothing; on a locked layer it is refused.
+    ASSERT_EQ(module->PutImageIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kSofa, kPhoto, &at), 0);
+    ASSERT_EQ(InLayerUtils::SetLayerLocked(front, layer, 1), 0);
+    EXPECT_EQ(module->PutImageIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kSofa, kPhoto, &at),
+              IxErr::LOCKED_LAYER);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM " + assetRows), "1");
+    EXPECT_EQ(placing->calls, 5);
 }
 
 } // namespace comp_drop_host_test
