@@ -40,7 +40,7 @@ public:
                                  const LBArray2 &takenNames, int32_t placed, komData &row);
     // The project variant of the new component: global in a document without project type, and
     // where the layout right is granted and global components may be made; else the document's.
-    static int32_t ComponentVariant(int32_t hasProjectType, int32_t granted, int32_t globalAllowed,
+    [[nodiscard]] static int32_t ComponentVariant(int32_t hasProjectType, int32_t granted, int32_t globalAllowed,
                                     int32_t documentVariant);
 
     [[nodiscard]] int32_t Do() override;

@@ -11,6 +11,7 @@
 #include "base/core/value/ZTStruct.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTConfig.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/dokData.h"
 #include "datamodel/kavData.h"
 #include "host/values/records/KypSlug.h"
@@ -43,12 +44,6 @@ constexpr const char *kPropertySection = "PalEditCompGeneralProp";
 
 int32_t Fixed(double points) {
     return static_cast<int32_t>(std::lround(points * 65536.0));
-}
-
-// The names of an element's components, as the unique name is made against.
-void NamesOf(const Element *element, LBArray2 &names) {
-    if (element)
-        (void)element->ListComponentNames(names);
 }
 
 } // namespace cmd_put_templ_into_doc
@@ -283,7 +278,8 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
         return 0;
 
     LBArray2 names;
-    cmd_put_templ_into_doc::NamesOf(element, names);
+    if (const int32_t rc = element->ListComponentNames(names))
+        return rc;
     ZTBinary layout;
     ZTRealRect bounds;
     ZTKeyArr images;
@@ -293,7 +289,8 @@ int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
     VeskLayoutApp *app = GetApp();
     // The new-component dialog belongs to the edit helper module, which answers as absent here:
     // the remembered variant answers are taken and the component made directly.
-    (void)NeedsPropertyDialog(tmpl->GetData(), app ? app->GetConfig() : nullptr);
+    ZTDiscard(NeedsPropertyDialog(tmpl->GetData(), app ? app->GetConfig() : nullptr),
+              "the dialog's module is absent; the remembered answers are what counts");
 
     const int32_t ownVariant = m_document->GetVariantKavKeyValue();
     komData row;
