@@ -61,6 +61,11 @@
 #include "datamodel/kypData.h"
 #include "base/core/container/LBArray2.h"
 #include "modules/compcmds/CmdPutImageIntoDoc.h"
+#include "modules/pictures/ZTPict2.h"
+#include "app/contracts/IModPict.h"
+#include "app/contracts/IModPictUI.h"
+#include "ix/core/IxUtils.h"
+#include "ix/core/IxUtilsHost.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "datamodel/kavData.h"
@@ -585,6 +590,105 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
               IxErr::LOCKED_LAYER);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM " + assetRows), "1");
     EXPECT_EQ(placing->calls, 5);
+}
+
+// The pictures module as the image placing asks it: which asset may no longer be used, and the
+// image's name.
+class DropPictures : public IxModule, public IModPict {
+public:
+    DropPictures() : IxModule(1009) {}
+    class Named : public ZTPict2 {
+    public:
+        int32_t Hash() const override { return 8400201; }
+        bool IsEps() override { return false; }
+        ZTWString &GetName(ZTWString &out) override {
+            out = ZTWString(u"Shelf photo");
+            return out;
+        }
+    };
+    int32_t GetAssetKeysShown() const override { return 0; }
+    void SetAssetKeysShown(int32_t) override {}
+    int32_t GetScaleUsingVFS() const override { return 0; }
+    int32_t IsDunkaConnector() const override { return 0; }
+    int32_t OpenImage(int32_t, ZTPict2 *&image) override {
+        image = new Named;
+        return 0;
+    }
+    int32_t NotifyImageRemoved(const IxUIDRef &, int32_t) override { return 0; }
+    ZTPictCon2 *GetPictCon() const override { return nullptr; }
+    bool UseFpoFile(ZTPict2 *) const override { return false; }
+    int32_t GetImageFile(int32_t, int32_t, ZTWPath &) override { return 0x80004; }
+    int32_t GetImageSize(int32_t, double &w, double &h) override {
+        w = h = 0;
+        return 0;
+    }
+    int32_t GetPixelSizeAndResolution(int32_t, int32_t &w, int32_t &h, int32_t &x, int32_t &y) override {
+        w = h = x = y = 0;
+        return 0;
+    }
+    int32_t GetPdfCrop() const override { return 0; }
+    int32_t GetPdfTransparency() const override { return 0; }
+    int32_t GetImageDetailCount() const override { return 0; }
+    ZTWStrArr &GetImageDetails(ZTWStrArr &values, const ZTObject &, const ZTObjArr *) override { return values; }
+    int32_t LoadImages(const IxUIDRef &, LBArray2 &, int32_t, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t LoadImage(const IxUIDRef &, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t UpdateImage(const IxUIDRef &, int32_t, int32_t, const int32_t *, int32_t, int32_t, int32_t *) override {
+        return 0;
+    }
+    int32_t PreloadImages(const IxUIDRef &, int32_t) override { return 0; }
+    int32_t IsImageExpired(int32_t key) override { return key == expired ? 1 : 0; }
+    int32_t expired = 0;
+};
+
+class DropPicturesUI : public IxModule, public IModPictUI {
+public:
+    DropPicturesUI() : IxModule(1010) {}
+    int32_t GetReplaceNonVeskImages() const override { return 0; }
+    int32_t IsHierarchyEnabled() const override { return 0; }
+    int32_t IsHierarchyManagementEnabled() const override { return 0; }
+    int32_t UpdateAssets() override { return 0; }
+    int32_t CreateScalingJobs() override { return 0; }
+    int32_t ReplaceLocalAssets() override { return 0; }
+};
+
+// With both picture modules a dropped image becomes an asset component named after the image and
+// is placed at the point; an asset that may no longer be used, or a drop with Control held, makes
+// nothing.
+TEST_F(CompDropHostTest, ADroppedImageBecomesAnAssetComponentUnlessTheAssetMayNoLongerBeUsed) {
+    constexpr int32_t kPhoto = 8400201, kSofa = 7500300;
+    const std::string assetRows = "kom WHERE komtyps = 3 AND komprokeyi = " + std::to_string(kFruitStand) +
+                                  " AND komlf1i = " + std::to_string(kPhoto);
+    IxUIDRef front;
+    ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
+    const ZTRealPoint at(40, 60);
+    auto pictures = std::make_unique<DropPictures>();
+    const auto picturesUI = std::make_unique<DropPicturesUI>();
+    pictures->expired = kPhoto;
+    EXPECT_EQ(module->PutImageIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kSofa, kPhoto, &at),
+              0x80032);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM " + assetRows), "0");
+    pictures->expired = 0;
+    {
+        // Control held, as the host's key state tells.
+        IxUtilsHost keys;
+        keys.getModifierKeys = [] { return int16_t(32); };
+        testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, keys};
+        EXPECT_EQ(module->PutImageIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kSofa, kPhoto, &at),
+                  0);
+        EXPECT_EQ(Text("SELECT COUNT(*) FROM " + assetRows), "0") << "no component with Control held";
+    }
+    placing->calls = 0;
+    ASSERT_EQ(module->PutImageIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kSofa, kPhoto, &at), 0)
+        << log.All();
+    ASSERT_EQ(Text("SELECT COUNT(*) FROM " + assetRows), "1");
+    const std::string photo = Text("SELECT komkeyi FROM " + assetRows);
+    EXPECT_EQ(Text("SELECT kombezc FROM " + assetRows), "Shelf photo");
+    EXPECT_EQ(
+        Text("SELECT COUNT(*) FROM kaz WHERE kazkomkeyi = " + photo + " AND kazartkeyi = " + std::to_string(kSofa)),
+        "1");
+    ASSERT_EQ(placing->calls, 1);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{std::stoi(photo)});
+    EXPECT_DOUBLE_EQ(placing->at.x, 40.0);
 }
 
 } // namespace comp_drop_host_test
