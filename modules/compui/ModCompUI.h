@@ -10,6 +10,7 @@
 
 class DataModelFactory;
 class IxUIDRefList;
+class ZTConfig;
 class ZTWConfig;
 class ZTWString;
 
@@ -85,6 +86,12 @@ public:
     // The frame size in points for a diameter in millimetres at the start of the text, widened by
     // the tolerance on both sides; 0x100037 when the text gives no diameter.
     [[nodiscard]] static int32_t ArticleFrameSize(const ZTWString &value, int32_t tolerancePercent, double &size);
+
+    // The copy-text placement choices asked in the copy-text dialog (mode 0 leaves out its
+    // copy-text box options): each choice whose key the INI's section "DlgCreateCopyText" then
+    // holds is set; the others keep their value. An error of showing the dialog is returned.
+    [[nodiscard]] static int32_t AskCopyTextPlacement(ZTConfig *ini, int32_t mode,
+                                                      int32_t (&choices)[kCopyTextChoices]);
 
     // 1 when the active layer of the document is locked.
     static int32_t IsActiveLayerLocked(const IxUIDRef &document);

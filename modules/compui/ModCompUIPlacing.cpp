@@ -4,6 +4,7 @@
 #include "app/contracts/IModConfig.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/container/ZTObjArr.h"
@@ -91,6 +92,10 @@ int32_t ModCompUI::PutTemplateIntoDoc(const IxUIDRef &target, Document &document
 int32_t ModCompUI::PutTemplateIntoText(const IxUIDRef &target, Document &document, const proKeyObj &element,
                                        const kypKeyObj &tmpl, const IxUIDRef &story, int32_t textIndex,
                                        int32_t (&choices)[kCopyTextChoices], ZTObjArr *created) {
+    // Asked every time a template goes into a text.
+    VeskLayoutAppImpl *app = GetApp();
+    if (const int32_t rc = AskCopyTextPlacement(app ? app->GetConfig() : nullptr, 1, choices))
+        return rc;
     return PutTemplate(target, document, element, tmpl, nullptr, &story, textIndex, choices, created);
 }
 
