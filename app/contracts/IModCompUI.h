@@ -9,7 +9,9 @@ class IxUIDRef;
 class ZTKeyArr;
 class ZTObjArr;
 class ZTRealPoint;
+class komData;
 class komKeyObj;
+class kypKeyObj;
 class lvaKeyObj;
 class proKeyObj;
 
@@ -38,6 +40,30 @@ public:
     [[nodiscard]] virtual int32_t PutLogoVariantIntoDoc(const IxUIDRef &target, Document &document,
                                                         const proKeyObj &element, const lvaKeyObj &variant,
                                                         const ZTRealPoint *position, int32_t place) = 0;
+
+    // Makes a new component of the element from the component template and places it at the
+    // position (null: where the component's placing puts it), or, for a text without frame, at
+    // the text position of the story. choices are in and out as for PlaceTextComponents (the
+    // first two: create and place in all variants); created, when given, receives the keys made.
+    // 0xA002D on a locked active layer, before anything changes.
+    [[nodiscard]] virtual int32_t PutTemplateIntoDoc(const IxUIDRef &target, Document &document,
+                                                     const proKeyObj &element, const kypKeyObj &tmpl,
+                                                     const ZTRealPoint *position, int32_t (&choices)[kCopyTextChoices],
+                                                     ZTObjArr *created) = 0;
+    [[nodiscard]] virtual int32_t PutTemplateIntoText(const IxUIDRef &target, Document &document,
+                                                      const proKeyObj &element, const kypKeyObj &tmpl,
+                                                      const IxUIDRef &story, int32_t textIndex,
+                                                      int32_t (&choices)[kCopyTextChoices], ZTObjArr *created) = 0;
+
+    // Makes an asset component of the element from the image and places it at the position
+    // (null: made only); 0xA002D on a locked active layer, before anything changes.
+    [[nodiscard]] virtual int32_t PutImageIntoDoc(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                                  int32_t article, int32_t image, const ZTRealPoint *position) = 0;
+    // Creates the component of the row (its project variant in komkavkeyi, the article assigned
+    // when not 0) and places it at the position when the row is marked for placing.
+    [[nodiscard]] virtual int32_t CreateAndPlaceComponent(const IxUIDRef &target, Document &document,
+                                                          const proKeyObj &element, int32_t article, const komData &row,
+                                                          int32_t showDialog, const ZTRealPoint *position) = 0;
 
     // Components / SelectInDocumentAfterPlacement and EnableZOrderChecking, read at login.
     virtual int32_t IsSelectAfterPlacement() const = 0;

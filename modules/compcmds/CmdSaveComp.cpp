@@ -19,6 +19,7 @@
 #include "ix/utils/IxMarkTextUtils.h"
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"

@@ -6,6 +6,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 

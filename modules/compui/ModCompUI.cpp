@@ -26,9 +26,11 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientRakMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/compcmds/DlgCreateCopyText.h"
 #include "modules/compui/ModCompDocDragReceiver.h"
 #include "modules/compui/ModCompLayoutEventReceiverUI.h"
 
+#include <memory>
 #include <new>
 
 namespace mod_comp_ui {
@@ -246,4 +248,25 @@ int32_t ModCompUI::PlaceTextComponents(const IxUIDRef &target, Document &documen
 
 ModVeskLayoutBase *MakeModCompUI() {
     return new (std::nothrow) ModCompUI;
+}
+
+int32_t ModCompUI::AskCopyTextPlacement(ZTConfig *ini, int32_t mode, int32_t (&choices)[kCopyTextChoices]) {
+    // The dialog keeps its boxes in the same section and reads and writes them itself; the INI's
+    // section is given back afterwards, whatever the dialog left selected.
+    std::unique_ptr<mod_comp_ui::SectionScope> scope;
+    if (ini)
+        scope = std::make_unique<mod_comp_ui::SectionScope>(*ini, mod_comp_ui::kCopyTextSection);
+    DlgCreateCopyText dialog;
+    dialog.showCopyTextBoxOptions = mode != 0 ? 1 : 0;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (!ini)
+        return 0;
+    ini->m_section = mod_comp_ui::kCopyTextSection;
+    for (int32_t i = 0; i < kCopyTextChoices; ++i) {
+        int32_t value = 0;
+        if (ini->GetBool(mod_comp_ui::kCopyTextKeys[i], value, 0))
+            choices[i] = value != 0 ? 1 : 0;
+    }
+    return 0;
 }

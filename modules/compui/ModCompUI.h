@@ -10,6 +10,7 @@
 
 class DataModelFactory;
 class IxUIDRefList;
+class ZTConfig;
 class ZTWConfig;
 class ZTWString;
 
@@ -48,6 +49,21 @@ public:
                                                 const lvaKeyObj &variant, const ZTRealPoint *position,
                                                 int32_t place) override;
 
+    [[nodiscard]] int32_t PutTemplateIntoDoc(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                             const kypKeyObj &tmpl, const ZTRealPoint *position,
+                                             int32_t (&choices)[kCopyTextChoices], ZTObjArr *created) override;
+    [[nodiscard]] int32_t PutTemplateIntoText(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                              const kypKeyObj &tmpl, const IxUIDRef &story, int32_t textIndex,
+                                              int32_t (&choices)[kCopyTextChoices], ZTObjArr *created) override;
+
+    [[nodiscard]] int32_t PutImageIntoDoc(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                          int32_t article, int32_t image, const ZTRealPoint *position) override;
+    // The new-component dialog belongs to the edit helper module, which answers as absent: the
+    // component is made directly.
+    [[nodiscard]] int32_t CreateAndPlaceComponent(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                                  int32_t article, const komData &row, int32_t showDialog,
+                                                  const ZTRealPoint *position) override;
+
     int32_t IsSelectAfterPlacement() const override { return m_selectAfterPlacement; }
     int32_t IsZOrderChecking() const override { return m_zOrderChecking; }
     const ZTKeyArr &GetStickerCategories() const override { return m_stickerCategories; }
@@ -85,6 +101,12 @@ public:
     // the tolerance on both sides; 0x100037 when the text gives no diameter.
     [[nodiscard]] static int32_t ArticleFrameSize(const ZTWString &value, int32_t tolerancePercent, double &size);
 
+    // The copy-text placement choices asked in the copy-text dialog (mode 0 leaves out its
+    // copy-text box options): each choice whose key the INI's section "DlgCreateCopyText" then
+    // holds is set; the others keep their value. An error of showing the dialog is returned.
+    [[nodiscard]] static int32_t AskCopyTextPlacement(ZTConfig *ini, int32_t mode,
+                                                      int32_t (&choices)[kCopyTextChoices]);
+
     // 1 when the active layer of the document is locked.
     static int32_t IsActiveLayerLocked(const IxUIDRef &document);
 
@@ -95,6 +117,10 @@ private:
     int32_t IsDunkaEdition() const;
     // The settings module's General / ShowCompSettingDlg; 1 without the module.
     static int32_t IsSettingsDialogShown();
+    // The template command's run for both placing operations (story null: at the position).
+    [[nodiscard]] int32_t PutTemplate(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                      const kypKeyObj &tmpl, const ZTRealPoint *position, const IxUIDRef *story,
+                                      int32_t textIndex, int32_t (&choices)[kCopyTextChoices], ZTObjArr *created);
     // The table generator's switch of its interactive module, 0 without it.
     [[nodiscard]] static int32_t TableFlag();
     // 1 outside the customer edition 4 when a listed component has copies in more than one

@@ -55,6 +55,17 @@
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
+#include "managers/proxies/ClientKypMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/objects/CompTemplate.h"
+#include "datamodel/kypData.h"
+#include "base/core/container/LBArray2.h"
+#include "modules/compcmds/CmdPutImageIntoDoc.h"
+#include "modules/pictures/ZTPict2.h"
+#include "app/contracts/IModPict.h"
+#include "app/contracts/IModPictUI.h"
+#include "ix/core/IxUtils.h"
+#include "ix/core/IxUtilsHost.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "datamodel/kavData.h"
@@ -531,6 +542,191 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
               IxErr::LOCKED_LAYER);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM " + logoRows), "1");
     EXPECT_EQ(placing->calls, 3);
+
+    // A component template becomes a new component of the element, placed at the point with
+    // the variant answers given; on the locked layer nothing is made.
+    constexpr int32_t kBanner = 8400950;
+    Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, "
+        "kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, kypbfls, kypnlbc, "
+        "kypovrc) VALUES (" +
+        std::to_string(kBanner) + ", 0, 8400010, 0, 0, 'Shelf banner', 2, 0, 0, 0, '', 1, 0, 0, 0, 0, 1, 0, '', '')");
+    {
+        IxLayObj stored;
+        ASSERT_EQ(static_cast<IxLayObjInImpl *>(stored.GetImpl())
+                      ->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 80, 30)),
+                  0);
+        ZTBinary bytes;
+        ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*stored.GetData(), bytes), 0);
+        std::string hex;
+        for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
+            static const char digits[] = "0123456789ABCDEF";
+            hex += digits[bytes.GetData()[i] >> 4];
+            hex += digits[bytes.GetData()[i] & 15];
+        }
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(kBanner) +
+            ", 1, 0, X'" + hex + "')");
+        // Held as the template palette leaves it.
+        kypData row;
+        ASSERT_EQ(ClientKypMgr(factory).LoadByKey(kypKeyObj(kBanner, 0), row), 0) << log.All();
+        ASSERT_EQ(ObjectMgr(ObjectModel(), CompTemplate::kReadOnlyCache)
+                      .Add(kypKeyObj(kBanner, 0), new CompTemplate(ObjectModel(), row, 0)),
+                  0);
+    }
+    const std::string bannerRows = "kom WHERE komkypkeyi = " + std::to_string(kBanner);
+    int32_t answers[IModCompUI::kCopyTextChoices] = {0, 0, 0, 0, 0};
+    ZTObjArr made;
+    EXPECT_EQ(module->PutTemplateIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kypKeyObj(kBanner, 0),
+                                         &at, answers, &made),
+              IxErr::LOCKED_LAYER);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM " + bannerRows), "0");
+    EXPECT_EQ(made.GetCount(), 0);
+    ASSERT_EQ(InLayerUtils::SetLayerLocked(front, layer, 0), 0);
+    ASSERT_EQ(module->PutTemplateIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kypKeyObj(kBanner, 0),
+                                         &at, answers, &made),
+              0)
+        << log.All();
+    EXPECT_EQ(Text("SELECT komtyps || ' ' || komwidi || 'x' || komheii || ' ' || komkavkeyi || ' ' || kombezc FROM " +
+                   bannerRows),
+              "2 " + std::to_string(80 * 65536) + "x" + std::to_string(30 * 65536) + " 0 Shelf banner");
+    ASSERT_EQ(made.GetCount(), 1);
+    const int32_t banner = static_cast<const komKeyObj &>(*made.GetAt(0)).komkeyi;
+    EXPECT_EQ(Text("SELECT komkeyi FROM " + bannerRows), std::to_string(banner));
+    ASSERT_EQ(placing->calls, 4);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{banner});
+    EXPECT_DOUBLE_EQ(placing->at.x, 12.0);
+    EXPECT_EQ(answers[0], 0) << "the answers given come back unchanged";
+    EXPECT_EQ(answers[1], 0);
+
+    // A dropped image's asset component is made with the image and the current article and
+    // placed at the point.
+    constexpr int32_t kPhoto = 8400201, kSofa = 7500300;
+    komData asset;
+    CmdPutImageIntoDoc::MakeComponentRow(kPhoto, proKeyObj(kFruitStand, Flyer::kVariant), ZTWString(u"Shelf photo"),
+                                         LBArray2(), 1, asset);
+    ASSERT_EQ(
+        module->CreateAndPlaceComponent(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kSofa, asset, 0, &at),
+        0)
+        << log.All();
+    const std::string assetRows = "kom WHERE komtyps = 3 AND komprokeyi = " + std::to_string(kFruitStand) +
+                                  " AND komlf1i = " + std::to_string(kPhoto);
+    ASSERT_EQ(Text("SELECT COUNT(*) FROM " + assetRows), "1");
+    const std::string photo = Text("SELECT komkeyi FROM " + assetRows);
+    EXPECT_EQ(Text("SELECT kombezc || ' ' || komkavkeyi FROM " + assetRows), "Shelf photo 0");
+    EXPECT_EQ(
+        Text("SELECT COUNT(*) FROM bvw WHERE bvwobjkeyi = " + photo + " AND bvwbldkeyi = " + std::to_string(kPhoto)),
+        "1");
+    EXPECT_EQ(
+        Text("SELECT COUNT(*) FROM kaz WHERE kazkomkeyi = " + photo + " AND kazartkeyi = " + std::to_string(kSofa)),
+        "1");
+    ASSERT_EQ(placing->calls, 5);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{std::stoi(photo)});
+    EXPECT_DOUBLE_EQ(placing->at.y, 34.0);
+    // Without the picture modules a dropped image makes nothing; on a locked layer it is refused.
+    ASSERT_EQ(module->PutImageIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kSofa, kPhoto, &at), 0);
+    ASSERT_EQ(InLayerUtils::SetLayerLocked(front, layer, 1), 0);
+    EXPECT_EQ(module->PutImageIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kSofa, kPhoto, &at),
+              IxErr::LOCKED_LAYER);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM " + assetRows), "1");
+    EXPECT_EQ(placing->calls, 5);
+}
+
+// The pictures module as the image placing asks it: which asset may no longer be used, and the
+// image's name.
+class DropPictures : public IxModule, public IModPict {
+public:
+    DropPictures() : IxModule(1009) {}
+    class Named : public ZTPict2 {
+    public:
+        int32_t Hash() const override { return 8400201; }
+        bool IsEps() override { return false; }
+        ZTWString &GetName(ZTWString &out) override {
+            out = ZTWString(u"Shelf photo");
+            return out;
+        }
+    };
+    int32_t GetAssetKeysShown() const override { return 0; }
+    void SetAssetKeysShown(int32_t) override {}
+    int32_t GetScaleUsingVFS() const override { return 0; }
+    int32_t IsDunkaConnector() const override { return 0; }
+    int32_t OpenImage(int32_t, ZTPict2 *&image) override {
+        image = new Named;
+        return 0;
+    }
+    int32_t NotifyImageRemoved(const IxUIDRef &, int32_t) override { return 0; }
+    ZTPictCon2 *GetPictCon() const override { return nullptr; }
+    bool UseFpoFile(ZTPict2 *) const override { return false; }
+    int32_t GetImageFile(int32_t, int32_t, ZTWPath &) override { return 0x80004; }
+    int32_t GetImageSize(int32_t, double &w, double &h) override {
+        w = h = 0;
+        return 0;
+    }
+    int32_t GetPixelSizeAndResolution(int32_t, int32_t &w, int32_t &h, int32_t &x, int32_t &y) override {
+        w = h = x = y = 0;
+        return 0;
+    }
+    int32_t GetPdfCrop() const override { return 0; }
+    int32_t GetPdfTransparency() const override { return 0; }
+    int32_t GetImageDetailCount() const override { return 0; }
+    ZTWStrArr &GetImageDetails(ZTWStrArr &values, const ZTObject &, const ZTObjArr *) override { return values; }
+    int32_t LoadImages(const IxUIDRef &, LBArray2 &, int32_t, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t LoadImage(const IxUIDRef &, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t UpdateImage(const IxUIDRef &, int32_t, int32_t, const int32_t *, int32_t, int32_t, int32_t *) override {
+        return 0;
+    }
+    int32_t PreloadImages(const IxUIDRef &, int32_t) override { return 0; }
+    int32_t IsImageExpired(int32_t key) override { return key == expired ? 1 : 0; }
+    int32_t expired = 0;
+};
+
+class DropPicturesUI : public IxModule, public IModPictUI {
+public:
+    DropPicturesUI() : IxModule(1010) {}
+    int32_t GetReplaceNonVeskImages() const override { return 0; }
+    int32_t IsHierarchyEnabled() const override { return 0; }
+    int32_t IsHierarchyManagementEnabled() const override { return 0; }
+    int32_t UpdateAssets() override { return 0; }
+    int32_t CreateScalingJobs() override { return 0; }
+    int32_t ReplaceLocalAssets() override { return 0; }
+};
+
+// With both picture modules a dropped image becomes an asset component named after the image and
+// is placed at the point; an asset that may no longer be used, or a drop with Control held, makes
+// nothing.
+TEST_F(CompDropHostTest, ADroppedImageBecomesAnAssetComponentUnlessTheAssetMayNoLongerBeUsed) {
+    constexpr int32_t kPhoto = 8400201, kSofa = 7500300;
+    const std::string assetRows = "kom WHERE komtyps = 3 AND komprokeyi = " + std::to_string(kFruitStand) +
+                                  " AND komlf1i = " + std::to_string(kPhoto);
+    IxUIDRef front;
+    ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
+    const ZTRealPoint at(40, 60);
+    auto pictures = std::make_unique<DropPictures>();
+    const auto picturesUI = std::make_unique<DropPicturesUI>();
+    pictures->expired = kPhoto;
+    EXPECT_EQ(module->PutImageIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kSofa, kPhoto, &at),
+              0x80032);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM " + assetRows), "0");
+    pictures->expired = 0;
+    {
+        // Control held, as the host's key state tells.
+        IxUtilsHost keys;
+        keys.getModifierKeys = [] { return int16_t(32); };
+        testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, keys};
+        EXPECT_EQ(module->PutImageIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kSofa, kPhoto, &at),
+                  0);
+        EXPECT_EQ(Text("SELECT COUNT(*) FROM " + assetRows), "0") << "no component with Control held";
+    }
+    placing->calls = 0;
+    ASSERT_EQ(module->PutImageIntoDoc(front, *flyer, proKeyObj(kFruitStand, Flyer::kVariant), kSofa, kPhoto, &at), 0)
+        << log.All();
+    ASSERT_EQ(Text("SELECT COUNT(*) FROM " + assetRows), "1");
+    const std::string photo = Text("SELECT komkeyi FROM " + assetRows);
+    EXPECT_EQ(Text("SELECT kombezc FROM " + assetRows), "Shelf photo");
+    EXPECT_EQ(
+        Text("SELECT COUNT(*) FROM kaz WHERE kazkomkeyi = " + photo + " AND kazartkeyi = " + std::to_string(kSofa)),
+        "1");
+    ASSERT_EQ(placing->calls, 1);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{std::stoi(photo)});
+    EXPECT_DOUBLE_EQ(placing->at.x, 40.0);
 }
 
 } // namespace comp_drop_host_test

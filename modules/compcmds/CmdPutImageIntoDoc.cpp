@@ -1,0 +1,105 @@
+#include "modules/compcmds/CmdPutImageIntoDoc.h"
+
+#include "app/contracts/IModCompUI.h"
+#include "app/contracts/IModPict.h"
+#include "app/core/ModCompUIPtr.h"
+#include "app/core/ModPictPtr.h"
+#include "app/core/ModPictUIPtr.h"
+#include "app/ui/DocDbContext.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/dokData.h"
+#include "datamodel/ktyData.h"
+#include "ix/core/IxUtils.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ComponentRightsMgr.h"
+#include "modules/pictures/ZTPict2.h"
+#include "modules/templates/UniqueName.h"
+
+#include <memory>
+
+namespace cmd_put_image_into_doc {
+
+constexpr int32_t kTextId = 5;
+constexpr int32_t kNumber = 26;
+// Control and Alt/Option place the image alone.
+constexpr int16_t kAlone = 32 | 64;
+
+} // namespace cmd_put_image_into_doc
+
+CmdPutImageIntoDoc::CmdPutImageIntoDoc(VeskLayoutApp *app)
+    : CompCommand(app, cmd_put_image_into_doc::kTextId, cmd_put_image_into_doc::kNumber) {}
+
+void CmdPutImageIntoDoc::MakeComponentRow(int32_t image, const proKeyObj &element, const ZTWString &imageName,
+                                          const LBArray2 &takenNames, int32_t placed, komData &row) {
+    row = komData();
+    row.komtyps = kAssetComponent;
+    row.komprokeyi = element.prokeyi;
+    row.komkavkeyi = 0;
+    row.komlf1i = image;
+    row.komvnrs = 0;
+    row.komplas = placed ? 1 : 0;
+    if (!imageName.IsEmpty()) {
+        ZTWString name;
+        row.kombezc = MakeUniqueName(name, takenNames, imageName, kNameLength);
+    }
+}
+
+int32_t CmdPutImageIntoDoc::ComponentVariant(int32_t hasProjectType, int32_t granted, int32_t globalAllowed,
+                                             int32_t documentVariant) {
+    if (!hasProjectType)
+        return 0;
+    return granted && globalAllowed ? 0 : documentVariant;
+}
+
+int32_t CmdPutImageIntoDoc::Do() {
+    return PutImageIntoDoc();
+}
+
+int32_t CmdPutImageIntoDoc::PutImageIntoDoc() {
+    ModPictPtr pictures;
+    ModPictUIPtr picturesUI;
+    if (!pictures || !picturesUI)
+        return 0;
+    if (pictures->IsImageExpired(m_image))
+        return kAssetExpired;
+    // Placing the image alone, without a component, is the interactive pictures module's, which
+    // offers no such placing yet: nothing is made then.
+    if ((IxUtils::GetModifierKeys() & cmd_put_image_into_doc::kAlone) != 0 || m_element.prokeyi == 0)
+        return 0;
+    ModCompUIPtr module;
+    if (!m_document || !module)
+        return 0;
+    ZTUnknown *context = m_document->GetFactory();
+    Element *element = ClientElementMgr(context).FindElement(m_element, 0);
+    LBArray2 names;
+    if (element)
+        if (const int32_t rc = element->ListComponentNames(names))
+            return rc;
+
+    ZTPict2 *opened = nullptr;
+    if (const int32_t rc = pictures->OpenImage(m_image, opened)) {
+        delete opened;
+        return rc;
+    }
+    std::unique_ptr<ZTPict2> image(opened);
+    ZTWString imageName;
+    if (image)
+        image->GetName(imageName);
+
+    komData row;
+    MakeComponentRow(m_image, m_element, imageName, names, m_hasPosition, row);
+    ktyKeyObj projectType;
+    const int32_t typed = GetDocKtyKey(GetFactory(), GetTarget(), projectType) == 0 && projectType.ktykeyi != 0;
+    int32_t granted = 0, globalAllowed = 0;
+    if (typed) {
+        ComponentRightsMgr rights(context);
+        granted = rights.MayModifyCompLayout(m_document->GetDokKey(), nullptr);
+        globalAllowed = rights.MayModifyCompLayout();
+    }
+    row.komkavkeyi = ComponentVariant(typed, granted, globalAllowed, m_document->GetVariantKavKeyValue());
+    return module->CreateAndPlaceComponent(GetTarget(), *m_document, m_element, m_article, row, m_showDialog,
+                                           m_hasPosition ? &m_position : nullptr);
+}

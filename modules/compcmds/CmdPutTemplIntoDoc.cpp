@@ -1,0 +1,304 @@
+#include "modules/compcmds/CmdPutTemplIntoDoc.h"
+
+#include "app/contracts/IModCompUI.h"
+#include "app/core/ModCompUIPtr.h"
+#include "app/core/VeskLayoutApp.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTStruct.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTConfig.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "datamodel/dokData.h"
+#include "datamodel/kavData.h"
+#include "host/values/records/KypSlug.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxLayObj.h"
+#include "managers/objects/CatalogVariant.h"
+#include "managers/objects/CompTemplate.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/ClientCatalogMgr.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ComponentRightsMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/session/DBTransaction.h"
+#include "modules/compcmds/CompPropertySetting.h"
+#include "modules/templates/UniqueName.h"
+
+#include <cmath>
+
+namespace cmd_put_templ_into_doc {
+
+constexpr int32_t kTextId = 5;
+constexpr int32_t kNumber = 26;
+constexpr int16_t kShift = 16;
+constexpr int16_t kControl = 32;
+constexpr const char *kPropertySection = "PalEditCompGeneralProp";
+
+int32_t Fixed(double points) {
+    return static_cast<int32_t>(std::lround(points * 65536.0));
+}
+
+} // namespace cmd_put_templ_into_doc
+
+CmdPutTemplIntoDoc::CmdPutTemplIntoDoc(VeskLayoutApp *app)
+    : CompCommand(app, cmd_put_templ_into_doc::kTextId, cmd_put_templ_into_doc::kNumber) {}
+
+void CmdPutTemplIntoDoc::MakeComponentRow(const kypData &tmpl, const proKeyObj &element, const ZTRealRect &bounds,
+                                          const LBArray2 &takenNames, int32_t documentVariant, komData &row,
+                                          int32_t &placeAfterwards) {
+    row = komData();
+    row.komtyps = tmpl.kyptyps;
+    row.komifls = tmpl.kypifls;
+    row.kompfls = tmpl.kyppfls;
+    row.kombfls = 0;
+    row.komwidi = cmd_put_templ_into_doc::Fixed(bounds.Width());
+    row.komheii = cmd_put_templ_into_doc::Fixed(bounds.Height());
+    if (tmpl.kyptyps == 1 || tmpl.kyptyps == 4) {
+        row.komlf1i = tmpl.kyplf1i;
+    } else if (tmpl.kyptyps == kAssetTemplate) {
+        // The fitting mode and the template's image.
+        row.komlf3i = tmpl.kyplf1i;
+        row.komlf1i = tmpl.kyplf2i;
+    }
+    row.komtf1c = tmpl.kyptf1c;
+    row.komkypkeyi = tmpl.kypkeyi;
+    row.komrakkeyi = tmpl.kyprakkeyi;
+    row.komovrc = tmpl.kypovrc;
+    row.komkavkeyi = tmpl.kypkvtkeyi != 0 ? documentVariant : 0;
+    row.komprokeyi = element.prokeyi;
+    row.komvnrs = 0;
+    ZTWString name;
+    row.kombezc = MakeUniqueName(name, takenNames, tmpl.kypbezc, kNameLength);
+    // Only a print component is placed; the row goes in unplaced either way.
+    placeAfterwards = row.kompfls == 0 ? 1 : 0;
+    row.komplas = 0;
+    row.komdokkeyi = 0;
+    row.komordi = 0;
+    row.komsnrs = 0;
+}
+
+int32_t CmdPutTemplIntoDoc::NeedsPropertyDialog(const kypData &tmpl, ZTConfig *ini) {
+    if ((IxUtils::GetModifierKeys() & cmd_put_templ_into_doc::kControl) != 0 || m_showDialog != 0)
+        return 1;
+    if (m_createInAllVariants != -1 && m_placeInAllVariants != -1)
+        return 0;
+    if (!ini)
+        return 1;
+    komData kind;
+    kind.komtyps = tmpl.kyptyps;
+    kind.komlf1i = tmpl.kyplf1i;
+    CompPropertySetting remembered(CompPropertySetting::ModeNew);
+    const ZTString saved = ini->m_section;
+    int32_t complete = remembered.LoadForComponent(*ini, kind);
+    if (complete) {
+        // A record short of one of its seven fields is not a remembered answer.
+        ini->m_section = cmd_put_templ_into_doc::kPropertySection;
+        ZTString stored;
+        ini->GetString(remembered.key.GetText(), stored, "");
+        int32_t colons = 0;
+        for (const char *c = stored.GetText(); c && *c; ++c)
+            colons += *c == ':' ? 1 : 0;
+        complete = colons >= 6 ? 1 : 0;
+    }
+    ini->m_section = saved;
+    if (!complete)
+        return 1;
+    m_createInAllVariants = remembered.createInAllVariants;
+    m_placeInAllVariants = remembered.placeInAllVariants;
+    return 0;
+}
+
+int32_t CmdPutTemplIntoDoc::Do() {
+    const int32_t rc = PutTemplIntoDoc();
+    if (m_outcome) {
+        m_outcome->createInAllVariants = m_createInAllVariants;
+        m_outcome->placeInAllVariants = m_placeInAllVariants;
+        m_outcome->created.Reset(0);
+        if (const int32_t copied = m_outcome->created.CopyFrom(m_created))
+            return copied;
+    }
+    if (rc == 0)
+        return PostComponentsChanged();
+    return rc;
+}
+
+int32_t CmdPutTemplIntoDoc::ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZTRealRect &bounds,
+                                         ZTKeyArr &images) const {
+    IxLayObj layout;
+    ZTStruct *data = layout.GetData();
+    if (!data)
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = tmpl.ReadContent(*data))
+        return rc;
+    layout.GetBounds(bounds);
+    // A placed copy belongs to the component, not to the template.
+    KypSlug noTemplate;
+    if (const int32_t rc = layout.SetSlugOnAll(noTemplate))
+        return rc;
+    if (const int32_t rc = tmpl.GetImageKeys(images))
+        return rc;
+    return ClientBlobMgr(m_document->GetFactory()).WriteObject(*data, bytes);
+}
+
+int32_t CmdPutTemplIntoDoc::Create(const komData &row, int32_t variant, const ZTBinary &bytes, const ZTKeyArr &images) {
+    ZTObjArr variants;
+    if (const int32_t rc = variants.Add(kavKeyObj(variant)))
+        return rc;
+    ZTObjArr keys;
+    if (const int32_t rc = ClientComponentMgr(m_document->GetFactory())
+                               .CreateComponent(row, variants, bytes, keys, 0, nullptr, nullptr, &images))
+        return rc;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (const int32_t rc = m_created.Add(*keys.GetAt(i)))
+            return rc;
+    return 0;
+}
+
+int32_t CmdPutTemplIntoDoc::CreateInOtherVariants(const komData &made, int32_t ownVariant) {
+    ZTUnknown *context = m_document->GetFactory();
+    ZTObjArr variants;
+    if (const int32_t rc = ClientElementMgr(context).GetElementVariants(m_element.prokeyi, variants))
+        return rc;
+    ZTKeyArr kept;
+    for (int32_t i = 0; i < variants.GetCount(); ++i) {
+        const int32_t variant = static_cast<const kavKeyObj &>(*variants.GetAt(i)).kavkeyi;
+        int32_t granted = 0;
+        ComponentRightsMgr(context).MayCreateComponent(dokKeyObj(m_document->GetDokKeyValue(), variant), &granted);
+        if (granted)
+            if (const int32_t rc = kept.Add(variant))
+                return rc;
+    }
+    if (kept.GetCount() <= 1 || m_createInAllVariants == 0 || m_created.GetCount() == 0)
+        return 0;
+    const int32_t number = static_cast<const komKeyObj &>(*m_created.GetAt(0)).komkeyi;
+    ClientCompTemplateMgr templates(context);
+    for (int32_t i = 0; i < kept.GetCount(); ++i) {
+        const int32_t variant = kept.GetAt(i);
+        if (variant == ownVariant)
+            continue;
+        const CatalogVariant *catalogVariant = ClientCatalogMgr(context).FindCatalogVariant(kavKeyObj(variant));
+        if (!catalogVariant)
+            continue;
+        // Without the element in that variant there is nowhere to make the component.
+        Element *element = ClientElementMgr(context).FindElement(proKeyObj(m_element.prokeyi, variant), 0);
+        if (!element)
+            continue;
+        CompTemplate *tmpl =
+            templates.GetCompTemplate(kypKeyObj(m_template.kypkeyi, catalogVariant->GetData().kavkvtkeyi), 0, 0);
+        if (!tmpl)
+            tmpl = templates.GetCompTemplate(kypKeyObj(m_template.kypkeyi, 0), 0, 0);
+        if (!tmpl)
+            continue;
+        ZTBinary bytes;
+        ZTRealRect bounds;
+        ZTKeyArr images;
+        if (const int32_t rc = ReadTemplate(*tmpl, bytes, bounds, images))
+            return rc;
+        komData row = made;
+        row.komkeyi = number;
+        row.komkavkeyi = variant;
+        row.komwidi = cmd_put_templ_into_doc::Fixed(bounds.Width());
+        row.komheii = cmd_put_templ_into_doc::Fixed(bounds.Height());
+        const kypData &own = tmpl->GetData();
+        if (own.kyptyps == 1 || own.kyptyps == 4) {
+            row.komlf1i = own.kyplf1i;
+        } else if (own.kyptyps == kAssetTemplate) {
+            row.komlf3i = own.kyplf1i;
+            if (own.kyplf2i != 0)
+                row.komlf1i = own.kyplf2i;
+        }
+        if (const int32_t rc = Create(row, variant, bytes, images))
+            return rc;
+    }
+    return 0;
+}
+
+int32_t CmdPutTemplIntoDoc::CreateRows(const komData &row, const ZTBinary &layout, const ZTKeyArr &images,
+                                       int32_t ownVariant) {
+    ZTUnknown *context = m_document->GetFactory();
+    DataBaseMgr session(context);
+    DBTransaction *guard = session.BeginTransaction();
+    if (!guard)
+        return ZTErr::ALLOCERR;
+    int32_t rc = guard->GetBeginResult();
+    if (rc == 0)
+        rc = Create(row, row.komkavkeyi != 0 ? ownVariant : 0, layout, images);
+    if (rc == 0 && row.komkavkeyi != 0)
+        rc = CreateInOtherVariants(row, ownVariant);
+    const int32_t ended = session.EndTransaction(guard, rc != 0 ? 1 : 0);
+    if (rc == 0)
+        rc = ended;
+    if (rc != 0)
+        m_created.Reset(0);
+    return rc;
+}
+
+int32_t CmdPutTemplIntoDoc::Place(const komData &row, const ZTRealRect &bounds) {
+    ModCompUIPtr module;
+    if (!module || m_created.GetCount() == 0)
+        return 0;
+    if ((IxUtils::GetModifierKeys() & cmd_put_templ_into_doc::kShift) != 0 && !m_hasPosition) {
+        // The template's own place on the page shown.
+        m_position = ZTRealPoint(bounds.left, bounds.top);
+        m_hasPosition = 1;
+    }
+    const komKeyObj &made = static_cast<const komKeyObj &>(*m_created.GetAt(0));
+    if (row.komtyps == 1 && row.komlf1i == 0) {
+        ZTObjArr one;
+        if (const int32_t rc = one.Add(made))
+            return rc;
+        int32_t choices[IModCompUI::kCopyTextChoices] = {m_createInAllVariants, m_placeInAllVariants, m_copyTextLocal,
+                                                         m_copyTextCopyAll, m_copyTextPlaceAll};
+        const int32_t rc =
+            module->PlaceTextComponents(GetTarget(), *m_document, one, m_textTarget, choices, m_textIndex);
+        m_createInAllVariants = choices[0];
+        m_placeInAllVariants = choices[1];
+        return rc;
+    }
+    return module->PlaceComponent(GetTarget(), *m_document, made, m_placeInAllVariants,
+                                  m_hasPosition ? &m_position : nullptr);
+}
+
+int32_t CmdPutTemplIntoDoc::PutTemplIntoDoc() {
+    m_created.Reset(0);
+    if (!m_document)
+        return 0;
+    ZTUnknown *context = m_document->GetFactory();
+    Element *element = ClientElementMgr(context).FindElement(m_element, 0);
+    CompTemplate *tmpl = element ? ClientCompTemplateMgr(context).GetCompTemplate(m_template, 0, 0) : nullptr;
+    if (!tmpl)
+        return 0;
+
+    LBArray2 names;
+    if (const int32_t rc = element->ListComponentNames(names))
+        return rc;
+    ZTBinary layout;
+    ZTRealRect bounds;
+    ZTKeyArr images;
+    if (const int32_t rc = ReadTemplate(*tmpl, layout, bounds, images))
+        return rc;
+
+    VeskLayoutApp *app = GetApp();
+    // The new-component dialog belongs to the edit helper module, which answers as absent here:
+    // the remembered variant answers are taken and the component made directly.
+    ZTDiscard(NeedsPropertyDialog(tmpl->GetData(), app ? app->GetConfig() : nullptr),
+              "the dialog's module is absent; the remembered answers are what counts");
+
+    const int32_t ownVariant = m_document->GetVariantKavKeyValue();
+    komData row;
+    int32_t placeAfterwards = 0;
+    MakeComponentRow(tmpl->GetData(), m_element, bounds, names, ownVariant, row, placeAfterwards);
+    if (const int32_t rc = CreateRows(row, layout, images, ownVariant))
+        return rc;
+    if (!placeAfterwards)
+        return 0;
+    return Place(row, bounds);
+}

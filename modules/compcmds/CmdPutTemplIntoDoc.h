@@ -1,0 +1,114 @@
+// Makes a new component of an element from a component template and hands it to the interactive
+// components module to be placed: at a point, at a text position (a text without frame) or at the
+// template's own place. Every row the command writes, in this and the other project variants,
+// goes into one transaction: a failure half-way leaves no component without its layout.
+#pragma once
+
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "datamodel/komData.h"
+#include "datamodel/kypData.h"
+#include "datamodel/proData.h"
+#include "ix/objects/IxUIDRef.h"
+#include "modules/compcmds/CompCommand.h"
+
+#include <cstdint>
+
+class CompTemplate;
+class Document;
+class LBArray2;
+class ZTBinary;
+class ZTConfig;
+class ZTKeyArr;
+class ZTRealRect;
+
+class CmdPutTemplIntoDoc : public CompCommand {
+public:
+    // Names are cut to the length of kombezc.
+    static constexpr int32_t kNameLength = 80;
+    static constexpr int16_t kAssetTemplate = 3;
+    // The never-placed flag of komflgi.
+    static constexpr int32_t kNeverPlaced = 8;
+
+    explicit CmdPutTemplIntoDoc(VeskLayoutApp *app);
+
+    void SetDocument(Document *document) { m_document = document; }
+    void SetTemplate(const kypKeyObj &key) { m_template = key; }
+    void SetElement(const proKeyObj &key) { m_element = key; }
+    void SetPosition(const ZTRealPoint &position) {
+        m_position = position;
+        m_hasPosition = 1;
+    }
+    void SetTextTarget(const IxUIDRef &story, int32_t index) {
+        m_textTarget = story;
+        m_textIndex = index;
+    }
+    void SetShowDialog(int16_t show) { m_showDialog = show; }
+    // In/out: -1 not decided yet; the creator keeps the answers for the next template.
+    void SetCreateInAllVariants(int32_t value) { m_createInAllVariants = value; }
+    void SetPlaceInAllVariants(int32_t value) { m_placeInAllVariants = value; }
+    int32_t GetCreateInAllVariants() const { return m_createInAllVariants; }
+    int32_t GetPlaceInAllVariants() const { return m_placeInAllVariants; }
+    void SetCopyTextOptions(int32_t local, int32_t copyAll, int32_t placeAll) {
+        m_copyTextLocal = local;
+        m_copyTextCopyAll = copyAll;
+        m_copyTextPlaceAll = placeAll;
+    }
+
+    // Every component key (komKeyObj) the last run made, this variant's first.
+    const ZTObjArr &GetCreatedComponents() const { return m_created; }
+
+    // What the creator reads back after the host's command path ran the command, which may have
+    // released it by then: the two variant answers and the components made.
+    struct Outcome {
+        int32_t createInAllVariants = -1;
+        int32_t placeInAllVariants = -1;
+        ZTObjArr created;
+    };
+    // Not owned; filled at the end of every run.
+    void SetOutcome(Outcome *outcome) { m_outcome = outcome; }
+
+    // The new component's row from the template's: kind, switches, size of the layout in 16.16
+    // fixed point, link values by kind, category, name made unique among the element's component
+    // names, local to documentVariant only for a template of a project-variant type, and not
+    // placed (the placing follows the insert). placeAfterwards: the row is one to place (a print
+    // component).
+    static void MakeComponentRow(const kypData &tmpl, const proKeyObj &element, const ZTRealRect &bounds,
+                                 const LBArray2 &takenNames, int32_t documentVariant, komData &row,
+                                 int32_t &placeAfterwards);
+    // 1 when the new-component dialog is to be shown: Control held, the show-dialog switch, or no
+    // complete remembered properties of the kind while a variant answer is still open; a complete
+    // record gives the two variant answers.
+    [[nodiscard]] int32_t NeedsPropertyDialog(const kypData &tmpl, ZTConfig *ini);
+
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override { return PostComponentsChanged(); }
+    [[nodiscard]] int32_t Redo() override { return PostComponentsChanged(); }
+
+private:
+    [[nodiscard]] int32_t PutTemplIntoDoc();
+    // The rows of the component in this and, when asked, the other project variants.
+    [[nodiscard]] int32_t CreateRows(const komData &row, const ZTBinary &layout, const ZTKeyArr &images,
+                                     int32_t ownVariant);
+    [[nodiscard]] int32_t CreateInOtherVariants(const komData &made, int32_t ownVariant);
+    // The template's layout without template slugs, serialised, and its bounds and images.
+    [[nodiscard]] int32_t ReadTemplate(CompTemplate &tmpl, ZTBinary &bytes, ZTRealRect &bounds, ZTKeyArr &images) const;
+    [[nodiscard]] int32_t Create(const komData &row, int32_t variant, const ZTBinary &bytes, const ZTKeyArr &images);
+    [[nodiscard]] int32_t Place(const komData &row, const ZTRealRect &bounds);
+
+    Document *m_document = nullptr; // not owned
+    kypKeyObj m_template;
+    proKeyObj m_element;
+    ZTRealPoint m_position;
+    int32_t m_hasPosition = 0;
+    IxUIDRef m_textTarget;
+    int32_t m_textIndex = -1;
+    int16_t m_showDialog = 0;
+    ZTObjArr m_created;
+    int32_t m_createInAllVariants = -1;
+    int32_t m_placeInAllVariants = -1;
+    int32_t m_copyTextLocal = 0;
+    int32_t m_copyTextCopyAll = 0;
+    int32_t m_copyTextPlaceAll = 0;
+    Outcome *m_outcome = nullptr;
+};
