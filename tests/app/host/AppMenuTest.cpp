@@ -3,6 +3,7 @@
 // the features the set enables), the automation-mode menu, and show/hide items whose texts follow
 // their palettes' panels and whose choice shows or hides the panel.
 #include "app/contracts/DocParam.h"
+#include "app/contracts/IModAutomatJobs.h"
 #include "app/contracts/IModDoku.h"
 #include "app/contracts/IModDokuUI.h"
 #include "app/contracts/IModExportUI.h"
@@ -644,6 +645,57 @@ TEST_F(AppMenuLoginTest, TheAssetCommandsAndTheExportGoToTheirModulesWithTheFron
     EXPECT_EQ(pictures.calls, (std::vector<std::string>{"update", "scale", "replace"}));
     // Nothing is loaded, so there is nothing to check.
     EXPECT_FALSE(host.ChooseMenuItem(kRoot + u":Document check"));
+}
+
+// The automat-job requests and the document schedule, recorded.
+class MenuAutomatJobs : public ModVeskLayoutBase, public IModAutomatJobs {
+public:
+    MenuAutomatJobs() : ModVeskLayoutBase(ModuleIds::kModAutomatJobs) {}
+    int32_t CreateProofJobs(const IxUIDRef &, int32_t, const ZTKeyArr *) override { return Called("proof"); }
+    int32_t CreateCertifiedDocJob(const IxUIDRef &, int32_t, const ZTKeyArr *) override { return Called("certified"); }
+    int32_t CreateComponentAreaJob(const IxUIDRef &) override { return Called("areas"); }
+    int32_t RequestZivExport(const IxUIDRef &) override { return Called("ziv"); }
+    int32_t RequestElementPdf() override { return Called("element pdf"); }
+    int32_t RequestPdfDocuments() override { return Called("pdf"); }
+    int32_t RequestPostscriptDocuments() override { return Called("postscript"); }
+    int32_t RequestShopExport() override { return Called("shop"); }
+    int32_t Called(const char *what) {
+        calls.push_back(what);
+        return 0;
+    }
+    std::vector<std::string> calls;
+};
+
+class ScheduleDokuUI : public RecentDokuUI {
+public:
+    int32_t ShowDocumentSchedule(const IxUIDRef &document) override {
+        schedules.push_back(document.IsValid() ? 1 : 0);
+        return 0;
+    }
+    std::vector<int32_t> schedules;
+};
+
+TEST_F(AppMenuLoginTest, TheAutomatJobRequestsAndTheDocumentScheduleGoToTheirModules) {
+    const std::u16string requests = kRoot + u":Automat jobs";
+    // Without the modules the items do nothing.
+    Rebuild();
+    ASSERT_TRUE(host.ChooseMenuItem(requests + u":Request PDF documents..."));
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Document schedule..."));
+    MenuAutomatJobs jobs;
+    ScheduleDokuUI documents;
+    Rebuild();
+    ASSERT_TRUE(host.ChooseMenuItem(requests + u":Request PDF documents..."));
+    ASSERT_TRUE(host.ChooseMenuItem(requests + u":Request Postscript documents..."));
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Document schedule..."));
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> facades{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    IDataBase *document = host.NewDocument("flyer");
+    ASSERT_NE(document, nullptr);
+    host.FrontDocument(document);
+    Rebuild();
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Document schedule..."));
+    EXPECT_EQ(jobs.calls, (std::vector<std::string>{"pdf", "postscript"}));
+    EXPECT_EQ(documents.schedules, (std::vector<int32_t>{0, 1}));
+    EXPECT_TRUE(documents.opened.empty());
 }
 
 TEST_F(AppMenuLoginTest, TheDunkaEditionsJobsItemsUseItsJobListAndItsMenuHasNeitherLayoutNorSearchPalettes) {
