@@ -9,6 +9,7 @@
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "host/values/records/ColorSepSlug.h"
+#include "host/values/records/StrikeMark.h"
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxAllBoxScan.h"
 #include "ix/objects/IxBoxScaner.h"
@@ -18,6 +19,7 @@
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
 
 namespace cmd_set_color2white {
 
@@ -113,6 +115,15 @@ int32_t CmdSetColor2White::Treat(const IxUIDRef &item, const LBArray2 &names, in
             return rc;
         if (level != 0)
             contentState = level;
+        // A strike line in a colour outside the black part colours the text, whatever its letters.
+        int32_t position = 0, markStart = 0, markEnd = 0;
+        StrikeMark strike;
+        while (contentState != kOtherColors && IxMarkTextUtils::GetNextMark(story, position, markStart, markEnd, strike) &&
+               markEnd > position) {
+            position = markEnd;
+            if (names.FindText(strike.color) < 0)
+                contentState = kOtherColors;
+        }
         // Every frame of the thread carries the same text, so the thread is treated as one.
         IxTextUtils::GetStoryFrames(story, list);
         if (list.Find(item) < 0)

@@ -9,7 +9,9 @@
 #include "host/document/documents/InLayObjUtilsRoutines.h"
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/values/records/ColorSepSlug.h"
+#include "host/values/records/StrikeMark.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/objects/IxBoxScaner.h"
@@ -17,6 +19,8 @@
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
 #include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "tests/host/document/storage/StorageHost.h"
@@ -93,6 +97,7 @@ protected:
     testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
     testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
     testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
     testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
     IxModuleManager modules;
     IDataBase *doc = nullptr;
@@ -167,6 +172,30 @@ TEST_F(CmdSetColor2WhiteTest, OtherColoursModeAndTheProcessColoursOfTheColourMod
     EXPECT_EQ(States(listed), std::make_pair(1, 1));
     EXPECT_FALSE(Changed(command, listed));
     EXPECT_EQ(Fill(listed), red);
+}
+
+TEST_F(CmdSetColor2WhiteTest, AStrikeLineOutsideTheBlackPartColoursTheTextOfItsFrame) {
+    // The same uncoloured words, struck through in red in one frame and in black in the other.
+    const struct {
+        const char16_t *strike;
+        std::pair<int32_t, int32_t> states;
+        bool changed;
+    } cases[] = {{u"Red", {1, 2}, true}, {u"Black", {1, 1}, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.strike, c.strike + std::char_traits<char16_t>::length(c.strike)));
+        const UID frame = host.driver.TextFrame(doc, layer, PMRect(next, 100, next + 100, 140));
+        next += 150;
+        const UID story = host.driver.StoryOf(doc, frame);
+        ASSERT_TRUE(host.driver.SetStoryText(doc, story, u"crossed out"));
+        StrikeMark strike(0, ZTWString(c.strike), 100.0, 1.0);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(H(story), 0, 7, strike), 0);
+        CmdSetColor2White command(nullptr);
+        ASSERT_EQ(Run(command, 0x10), 0);
+        EXPECT_EQ(States(frame), c.states);
+        EXPECT_EQ(Changed(command, frame), c.changed);
+        // Text of the other plate does not stay in a black-only frame.
+        EXPECT_EQ(host.driver.StoryText(doc, story).size() <= 1, c.changed);
+    }
 }
 
 TEST_F(CmdSetColor2WhiteTest, WithoutAModeNothingIsWritten) {
