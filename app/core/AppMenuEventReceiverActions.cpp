@@ -14,12 +14,15 @@
 #include "app/core/ModVgbPtr.h"
 #include "app/core/ModZerederPtr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "datamodel/dvfData.h"
+#include "host/values/records/DokSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 
 int32_t AppMenuEventReceiver::ResolveSelectedOverflow(const IxUIDRef &document) {
@@ -51,7 +54,13 @@ int32_t AppMenuEventReceiver::DispatchModuleAction(int32_t actionId) {
     const bool hasFront = IxDocUtils::GetFrontDocument(front) != 0;
     const auto is = [actionId](const IxMenuItem &item) { return item.GetActionId() == actionId; };
     int32_t rc = 0;
-    if (is(m_positionNumbering)) {
+    if (is(m_documentStatus)) {
+        // The status belongs to the file the front document was opened from.
+        DokSlug slug;
+        if (ModDokuUIPtr documents; documents && hasFront && IxSlugUtils::GetSlugUnchecked(front, slug) == 1 &&
+                                    slug.dvfkey != 0)
+            rc = documents->ChangeDocumentStatus(dvfKeyObj(slug.dvfkey), nullptr);
+    } else if (is(m_positionNumbering)) {
         if (ModElementPtr elements; elements && hasFront)
             rc = elements->NumberPositions(front);
     } else if (is(m_automaticPlacement) || is(m_documentSchedule) || is(m_generateIndex)) {

@@ -18,7 +18,11 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/registry/DataModelFactory.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/values/records/DokSlug.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "host/ui/menus/IxMenuImplRoutines.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/core/IxPaletteSetConfig.h"
@@ -672,7 +676,12 @@ public:
         schedules.push_back(document.IsValid() ? 1 : 0);
         return 0;
     }
+    int32_t ChangeDocumentStatus(const dvfKeyObj &file, int32_t *) override {
+        statuses.push_back(file.dvfkeyi);
+        return 0;
+    }
     std::vector<int32_t> schedules;
+    std::vector<int32_t> statuses;
 };
 
 TEST_F(AppMenuLoginTest, TheAutomatJobRequestsAndTheDocumentScheduleGoToTheirModules) {
@@ -696,6 +705,20 @@ TEST_F(AppMenuLoginTest, TheAutomatJobRequestsAndTheDocumentScheduleGoToTheirMod
     EXPECT_EQ(jobs.calls, (std::vector<std::string>{"pdf", "postscript"}));
     EXPECT_EQ(documents.schedules, (std::vector<int32_t>{0, 1}));
     EXPECT_TRUE(documents.opened.empty());
+
+    // The status is the file's the front document's slug names; without a slug nothing is asked.
+    ActionID status = kInvalidActionID;
+    for (const hostsim::MenuLine &line : host.Menu(kRoot))
+        if (line.caption == u"Document status...")
+            status = line.action;
+    ASSERT_NE(status, kInvalidActionID);
+    menu->OnMenuAction(static_cast<int32_t>(status));
+    EXPECT_TRUE(documents.statuses.empty());
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    DokSlug file(1000, 100, 600, 101);
+    ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID())), file), 0);
+    menu->OnMenuAction(static_cast<int32_t>(status));
+    EXPECT_EQ(documents.statuses, std::vector<int32_t>{600});
 }
 
 TEST_F(AppMenuLoginTest, TheDunkaEditionsJobsItemsUseItsJobListAndItsMenuHasNeitherLayoutNorSearchPalettes) {
