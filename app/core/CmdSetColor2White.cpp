@@ -4,6 +4,7 @@
 #include "app/core/ModColorPtr.h"
 #include "app/core/UnattendedWork.h"
 #include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTString.h"
@@ -53,8 +54,8 @@ void CmdSetColor2White::Warn(int32_t code) {
     // Nobody may be asked: the caller logs the text after the run.
     ZTString text;
     if (SubErrHand *errors = SubErrHand::GetInstance())
-        (void)errors->GetMessage(code, text, nullptr);
-    (void)m_messages.Add(text, code);
+        ZTDiscard(errors->GetMessage(code, text, nullptr), "a code without its text is still kept");
+    ZTDiscard(m_messages.Add(text, code), "a warning that cannot be kept stops nothing");
 }
 
 int32_t CmdSetColor2White::Do() {
