@@ -1,6 +1,7 @@
 // The set-to-white command on a host document: every page item below the target gets its two
 // colour states recorded, items whose own colours do not fit the mode are recoloured and listed,
 // a thread is handled as one, the process colours count as black, and no mode changes nothing.
+#include "app/core/AppTxtHand.h"
 #include "app/core/CmdSetColor2White.h"
 #include "app/core/ModColor.h"
 #include "base/core/container/LBArray2.h"
@@ -198,9 +199,14 @@ TEST_F(CmdSetColor2WhiteTest, AStrikeLineOutsideTheBlackPartColoursTheTextOfItsF
     }
 }
 
-TEST_F(CmdSetColor2WhiteTest, WithoutAModeNothingIsWritten) {
+TEST_F(CmdSetColor2WhiteTest, WithoutAModeNothingIsWrittenAndTheCommandKeepsItsName) {
     const UID coloured = Filled(red);
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
     CmdSetColor2White command(nullptr);
+    const ZTWString name = command.GetName();
+    EXPECT_EQ(std::u16string(name.GetText(), static_cast<size_t>(name.GetLength())), u"Set boxes color to white");
     ASSERT_EQ(Run(command, 0x40), 0);
     EXPECT_EQ(States(coloured), std::make_pair(0, 0));
     EXPECT_EQ(Fill(coloured), red);
