@@ -5,6 +5,7 @@
 #include "app/contracts/IModDebug.h"
 #include "app/contracts/IModDoku.h"
 #include "app/contracts/IModPict.h"
+#include "app/core/AboutBoxSeam.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/ModAutomatOldUIPtr.h"
@@ -420,6 +421,12 @@ void AppMenuEventReceiver::OnMenuAction(int32_t actionId) {
     }
     if (!(m_app && m_app->GetAutomationMode()) && (DispatchDocumentAction(actionId) || DispatchModuleAction(actionId)))
         return;
+    if (m_about.GetActionId() == actionId) {
+        if (m_app)
+            if (const int32_t rc = RunAboutBox(*m_app))
+                IxErrorAlert(rc);
+        return;
+    }
     if (m_automatSettings.GetActionId() == actionId || m_debugBatch.GetActionId() == actionId) {
         int32_t rc = 0;
         if (m_automatSettings.GetActionId() == actionId) {

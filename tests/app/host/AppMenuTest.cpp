@@ -8,7 +8,10 @@
 #include "app/contracts/IModDokuUI.h"
 #include "app/contracts/IModExportUI.h"
 #include "app/contracts/IModPictUI.h"
+#include "app/core/AboutBoxSeam.h"
 #include "app/core/ModuleIds.h"
+#include "app/ui/DlgAbout.h"
+#include "app/ui/UiViewResources.h"
 #include "app/core/AppMenuEventReceiver.h"
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/PaletteHandles.h"
@@ -438,6 +441,21 @@ TEST_F(AppMenuTest, TheItemsAreEnabledByTheLoginTheFrontDocumentTheRightsAndTheE
         for (const auto &[caption, state] : c.states)
             EXPECT_EQ(StateOf(menuText, caption), state) << caption;
     }
+}
+
+TEST_F(AppMenuTest, TheAboutItemShowsTheAboutBoxWhenTheCommonInterfaceProvidesIt) {
+    Rebuild();
+    // Without the runner the item does nothing.
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":About VESK CS..."));
+    testsupport::ScopedSlot<AboutBoxRunner> about{AboutBoxSlot, ShowAboutBox};
+    host.AddViewResource(IxPlugin::PluginId, UiViewResources());
+    int32_t shown = 0;
+    host.UI().QueueDialogStep([&shown](IWindow *window) {
+        ++shown;
+        hostsim::user::Click(window, 0x602);
+    });
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":About VESK CS..."));
+    EXPECT_EQ(shown, 1) << "the box was shown once and closed with OK";
 }
 
 TEST_F(AppMenuTest, LoggedOutOnlyTheItemsThatNeedNoSessionAreEnabled) {
