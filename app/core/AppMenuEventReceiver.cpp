@@ -2,11 +2,14 @@
 
 #include "app/contracts/IModAutomatOld.h"
 #include "app/contracts/IModAutomatOldUI.h"
+#include "app/contracts/IModDebug.h"
 #include "app/contracts/IModDoku.h"
 #include "app/contracts/IModPict.h"
+#include "app/core/AboutBoxSeam.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/ModAutomatOldUIPtr.h"
+#include "app/core/ModDebugPtr.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/ModVeskLayoutAppUI.h"
@@ -416,8 +419,26 @@ void AppMenuEventReceiver::OnMenuAction(int32_t actionId) {
         OnLoginLogout();
         return;
     }
-    if (!(m_app && m_app->GetAutomationMode()) && DispatchDocumentAction(actionId))
+    if (!(m_app && m_app->GetAutomationMode()) && (DispatchDocumentAction(actionId) || DispatchModuleAction(actionId)))
         return;
+    if (m_about.GetActionId() == actionId) {
+        if (m_app)
+            if (const int32_t rc = RunAboutBox(*m_app))
+                IxErrorAlert(rc);
+        return;
+    }
+    if (m_automatSettings.GetActionId() == actionId || m_debugBatch.GetActionId() == actionId) {
+        int32_t rc = 0;
+        if (m_automatSettings.GetActionId() == actionId) {
+            if (ModAutomatOldUIPtr automat; automat)
+                rc = automat->EditSettings();
+        } else if (ModDebugPtr debug; debug) {
+            rc = debug->ShowDebugBatchDialog();
+        }
+        if (rc != 0)
+            IxErrorAlert(rc);
+        return;
+    }
     if (m_automatStartStop.GetActionId() == actionId) {
         // Stops the running automat, else starts it; the item's text follows at the next build.
         if (ModAutomatOldPtr automat; automat) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 class DocParam;
+class IxUIDRef;
 class Document;
 class ZTObjArr;
 class IxPallete;
@@ -77,6 +78,11 @@ public:
     void OnLoginLogout();
     // The asset commands, the export and the document check: 1 when the id was one of theirs.
     [[nodiscard]] int32_t DispatchDocumentAction(int32_t actionId);
+    // The feature modules' document, template and automat-job request items: 1 when the id was
+    // one of theirs. A missing module or front document makes the item do nothing.
+    [[nodiscard]] int32_t DispatchModuleAction(int32_t actionId);
+    // The last frame of each selected text thread, once, gets its overflow resolved.
+    [[nodiscard]] int32_t ResolveSelectedOverflow(const IxUIDRef &document);
 
     // The recent-documents list of the current database configuration: at most this many items.
     static constexpr int32_t kRecentItemCount = 10;

@@ -19,6 +19,7 @@
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientCatalogMgr.h"
 #include "managers/proxies/ClientDvaMgr.h"
+#include "managers/registry/DataModelFactory.h"
 
 #include <algorithm>
 

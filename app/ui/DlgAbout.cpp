@@ -58,3 +58,11 @@ void DlgAbout::OnResize(int32_t width, int32_t height) {
     picture->GetSize(w, h);
     picture->SetSize(width, h);
 }
+
+int32_t ShowAboutBox(VeskLayoutApp &app) {
+    auto *impl = dynamic_cast<VeskLayoutAppImpl *>(&app);
+    if (!impl)
+        return 0;
+    DlgAbout dialog(*impl);
+    return dialog.DoModal();
+}

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class VeskLayoutApp;
 class VeskLayoutAppImpl;
 
 class DlgAbout : public IxDialog {
@@ -30,3 +31,6 @@ private:
     VeskLayoutAppImpl &m_app;
     int32_t m_made = 0;
 };
+
+// The menu's "About" box for the application, run modally; 0 for an application of another kind.
+[[nodiscard]] int32_t ShowAboutBox(VeskLayoutApp &app);

@@ -3,11 +3,15 @@
 // the features the set enables), the automation-mode menu, and show/hide items whose texts follow
 // their palettes' panels and whose choice shows or hides the panel.
 #include "app/contracts/DocParam.h"
+#include "app/contracts/IModAutomatJobs.h"
 #include "app/contracts/IModDoku.h"
 #include "app/contracts/IModDokuUI.h"
 #include "app/contracts/IModExportUI.h"
 #include "app/contracts/IModPictUI.h"
+#include "app/core/AboutBoxSeam.h"
 #include "app/core/ModuleIds.h"
+#include "app/ui/DlgAbout.h"
+#include "app/ui/UiViewResources.h"
 #include "app/core/AppMenuEventReceiver.h"
 #include "app/core/ModVeskLayoutAppUI.h"
 #include "app/core/PaletteHandles.h"
@@ -17,7 +21,11 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/registry/DataModelFactory.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/values/records/DokSlug.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "host/ui/menus/IxMenuImplRoutines.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/core/IxPaletteSetConfig.h"
@@ -435,6 +443,21 @@ TEST_F(AppMenuTest, TheItemsAreEnabledByTheLoginTheFrontDocumentTheRightsAndTheE
     }
 }
 
+TEST_F(AppMenuTest, TheAboutItemShowsTheAboutBoxWhenTheCommonInterfaceProvidesIt) {
+    Rebuild();
+    // Without the runner the item does nothing.
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":About VESK CS..."));
+    testsupport::ScopedSlot<AboutBoxRunner> about{AboutBoxSlot, ShowAboutBox};
+    host.AddViewResource(IxPlugin::PluginId, UiViewResources());
+    int32_t shown = 0;
+    host.UI().QueueDialogStep([&shown](IWindow *window) {
+        ++shown;
+        hostsim::user::Click(window, 0x602);
+    });
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":About VESK CS..."));
+    EXPECT_EQ(shown, 1) << "the box was shown once and closed with OK";
+}
+
 TEST_F(AppMenuTest, LoggedOutOnlyTheItemsThatNeedNoSessionAreEnabled) {
     const std::string menuText = Rebuild();
     for (const char *caption : {"Login...", "Show placeholders", "Show strikes", "Show tables", "About VESK CS..."})
@@ -644,6 +667,76 @@ TEST_F(AppMenuLoginTest, TheAssetCommandsAndTheExportGoToTheirModulesWithTheFron
     EXPECT_EQ(pictures.calls, (std::vector<std::string>{"update", "scale", "replace"}));
     // Nothing is loaded, so there is nothing to check.
     EXPECT_FALSE(host.ChooseMenuItem(kRoot + u":Document check"));
+}
+
+// The automat-job requests and the document schedule, recorded.
+class MenuAutomatJobs : public ModVeskLayoutBase, public IModAutomatJobs {
+public:
+    MenuAutomatJobs() : ModVeskLayoutBase(ModuleIds::kModAutomatJobs) {}
+    int32_t CreateProofJobs(const IxUIDRef &, int32_t, const ZTKeyArr *) override { return Called("proof"); }
+    int32_t CreateCertifiedDocJob(const IxUIDRef &, int32_t, const ZTKeyArr *) override { return Called("certified"); }
+    int32_t CreateComponentAreaJob(const IxUIDRef &) override { return Called("areas"); }
+    int32_t RequestZivExport(const IxUIDRef &) override { return Called("ziv"); }
+    int32_t RequestElementPdf() override { return Called("element pdf"); }
+    int32_t RequestPdfDocuments() override { return Called("pdf"); }
+    int32_t RequestPostscriptDocuments() override { return Called("postscript"); }
+    int32_t RequestShopExport() override { return Called("shop"); }
+    int32_t Called(const char *what) {
+        calls.push_back(what);
+        return 0;
+    }
+    std::vector<std::string> calls;
+};
+
+class ScheduleDokuUI : public RecentDokuUI {
+public:
+    int32_t ShowDocumentSchedule(const IxUIDRef &document) override {
+        schedules.push_back(document.IsValid() ? 1 : 0);
+        return 0;
+    }
+    int32_t ChangeDocumentStatus(const dvfKeyObj &file, int32_t *) override {
+        statuses.push_back(file.dvfkeyi);
+        return 0;
+    }
+    std::vector<int32_t> schedules;
+    std::vector<int32_t> statuses;
+};
+
+TEST_F(AppMenuLoginTest, TheAutomatJobRequestsAndTheDocumentScheduleGoToTheirModules) {
+    const std::u16string requests = kRoot + u":Automat jobs";
+    // Without the modules the items do nothing.
+    Rebuild();
+    ASSERT_TRUE(host.ChooseMenuItem(requests + u":Request PDF documents..."));
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Document schedule..."));
+    MenuAutomatJobs jobs;
+    ScheduleDokuUI documents;
+    Rebuild();
+    ASSERT_TRUE(host.ChooseMenuItem(requests + u":Request PDF documents..."));
+    ASSERT_TRUE(host.ChooseMenuItem(requests + u":Request Postscript documents..."));
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Document schedule..."));
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> facades{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    IDataBase *document = host.NewDocument("flyer");
+    ASSERT_NE(document, nullptr);
+    host.FrontDocument(document);
+    Rebuild();
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Document schedule..."));
+    EXPECT_EQ(jobs.calls, (std::vector<std::string>{"pdf", "postscript"}));
+    EXPECT_EQ(documents.schedules, (std::vector<int32_t>{0, 1}));
+    EXPECT_TRUE(documents.opened.empty());
+
+    // The status is the file's the front document's slug names; without a slug nothing is asked.
+    ActionID status = kInvalidActionID;
+    for (const hostsim::MenuLine &line : host.Menu(kRoot))
+        if (line.caption == u"Document status...")
+            status = line.action;
+    ASSERT_NE(status, kInvalidActionID);
+    menu->OnMenuAction(static_cast<int32_t>(status));
+    EXPECT_TRUE(documents.statuses.empty());
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    DokSlug file(1000, 100, 600, 101);
+    ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID())), file), 0);
+    menu->OnMenuAction(static_cast<int32_t>(status));
+    EXPECT_EQ(documents.statuses, std::vector<int32_t>{600});
 }
 
 TEST_F(AppMenuLoginTest, TheDunkaEditionsJobsItemsUseItsJobListAndItsMenuHasNeitherLayoutNorSearchPalettes) {

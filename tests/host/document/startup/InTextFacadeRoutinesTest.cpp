@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/string/ZTWString.h"
 #include "host/core/InLayObjUtils.h"
@@ -182,7 +183,17 @@ protected:
             const int32_t rc = call(&found, &c1, &r1, &c2, &r2);
             return Show(rc, found, c1, r1, c2, r2);
         };
+        auto usage = [s](auto call) {
+            LBArray2 names;
+            EXPECT_EQ(names.Add(ZTWString(u"Black"), 1), 0);
+            int32_t level = -5;
+            const int32_t rc = call(s, names, level);
+            return Show(rc, level);
+        };
         return {
+            // The story's text has no colour of its own: the empty answer.
+            {"GetStoryColorUsage", [=] { return usage(F::GetStoryColorUsage); },
+             [=] { return usage(R::GetStoryColorUsage); }, Show(0, 0), false},
             {"GetStoryOfFrame", [=] { return storyOfFrame(F::GetStoryOfFrame, f); },
              [=] { return storyOfFrame(R::GetStoryOfFrame, f); }, Show(0, IxUIDRef(), 0, 0, 0)},
             {"GetStoryOfFrameEx", [=] { return storyOfFrame(F::GetStoryOfFrameEx, f); },

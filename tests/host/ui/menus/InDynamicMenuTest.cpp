@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,53 @@ private:
     std::vector<std::string> &m_log;
     IxMenu m_menu;
     IxMenuItem m_check;
+};
+
+// The lists that follow the front document: recent documents and three variant lists, each item
+// made for this build only.
+class ListMenus : public IxMenuEventReceiver {
+public:
+    static constexpr int32_t kCounts[4] = {10, 256, 256, 256};
+    static constexpr const char16_t *kPaths[4] = {u"Main:Lists:Recent", u"Main:Lists:Project variants",
+                                                  u"Main:Lists:Content variants", u"Main:Lists:E-proofs"};
+
+    ListMenus() {
+        for (int32_t list = 0; list < 4; ++list)
+            for (int32_t n = 0; n < kCounts[list]; ++n)
+                m_items[list].push_back(std::make_unique<IxMenuItem>());
+    }
+    void OnBuildMenus() override {
+        m_top.SetName(u"Lists");
+        const char16_t *names[4] = {u"Recent", u"Project variants", u"Content variants", u"E-proofs"};
+        for (int32_t list = 0; list < 4; ++list) {
+            m_menus[list].SetParent(names[list], &m_top);
+            for (int32_t n = 0; n < shown[list]; ++n) {
+                std::u16string text = u"entry ";
+                text += static_cast<char16_t>(u'a' + list);
+                for (char c : std::to_string(n))
+                    text += static_cast<char16_t>(c);
+                m_items[list][static_cast<size_t>(n)]->SetMenu(&m_menus[list]);
+                m_items[list][static_cast<size_t>(n)]->SetTexts(text.c_str(), text.c_str(), u"");
+            }
+        }
+    }
+    void OnUpdateMenuStates() override {}
+    void OnMenuAction(int32_t) override {}
+
+    std::vector<int32_t> ActionIds() const {
+        std::vector<int32_t> ids;
+        for (const auto &list : m_items)
+            for (const auto &item : list)
+                if (item->GetImpl()->GetActionId() != 0)
+                    ids.push_back(item->GetImpl()->GetActionId());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    int32_t shown[4] = {10, 256, 256, 256};
+
+private:
+    IxMenu m_top, m_menus[4];
+    std::vector<std::unique_ptr<IxMenuItem>> m_items[4];
 };
 
 struct Fixture : ::testing::Test {
@@ -223,6 +271,35 @@ TEST_F(InDynamicMenuTest, AnActionOfNoMenuItemIsDroppedAndStatesFollowTheItemsUn
     EXPECT_EQ(host.ActionState(0x121202), kDisabled_Unselected);
     EXPECT_EQ(host.ActionState(0x121205), kDisabled_Unselected);
     host.SetModal(false);
+}
+
+TEST_F(InDynamicMenuTest, FullListsOfRecentDocumentsAndVariantsReachTheHostAndTheirIdsComeBack) {
+    auto *lists = new ListMenus;
+    InDynamicMenu::Rebuild();
+    for (int32_t list = 0; list < 4; ++list)
+        EXPECT_EQ(host.Menu(ListMenus::kPaths[list]).size(), static_cast<size_t>(ListMenus::kCounts[list])) << list;
+    EXPECT_EQ(host.Menu(u"Main:Lists:E-proofs").back().caption, u"entry d255");
+    const std::vector<int32_t> first = lists->ActionIds();
+    ASSERT_EQ(first.size(), 778u);
+    EXPECT_EQ(std::adjacent_find(first.begin(), first.end()), first.end()) << "each item its own action";
+    for (int32_t id : first)
+        EXPECT_NE(host.Actions().FindAction(static_cast<ActionID>(id)), nullptr) << id;
+
+    // A shorter list on the next build leaves no entry of the longer one behind.
+    lists->shown[0] = 3;
+    lists->shown[3] = 1;
+    InDynamicMenu::Rebuild();
+    EXPECT_EQ(host.Menu(ListMenus::kPaths[0]).size(), 3u);
+    EXPECT_EQ(host.Menu(ListMenus::kPaths[3]).size(), 1u);
+    EXPECT_EQ(host.Menu(ListMenus::kPaths[1]).size(), 256u);
+
+    // Items made anew after the old ones went get the same actions: the ids were given back.
+    delete lists;
+    lists = new ListMenus;
+    InDynamicMenu::Rebuild();
+    EXPECT_EQ(lists->ActionIds(), first);
+    EXPECT_EQ(host.Menu(ListMenus::kPaths[2]).size(), 256u);
+    delete lists;
 }
 
 TEST(InDynamicMenuShortcutTest, OnTheGermanUserInterfaceModifierNamesAreReplacedBeforeParsing) {
