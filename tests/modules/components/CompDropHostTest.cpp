@@ -2,7 +2,8 @@
 // components of the current element, hands them to the components module centred on the drop
 // point, keeps out what is not for print, and stops at a locked layer before anything is placed.
 // Beside it, on the same session: the component actions (unplacing, the translation status), the
-// copy-text box frame that keeps its content, and the sticker categories resolved by name.
+// copy-text box frame that keeps its content, the sticker categories resolved by name, and the
+// element list's component list over the element's components.
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModCompUI.h"
 #include "app/core/DataSetArrMessage.h"
@@ -64,10 +65,13 @@
 #include "modules/compcmds/CmdDeleteCompFromDoc.h"
 #include "modules/compcmds/CmdDeleteTextCompFromDoc.h"
 #include "modules/compcmds/CmdSelectComps.h"
+#include "modules/compcmds/CmdUpdateAllCompsOrder.h"
+#include "modules/compui/CompListBoxData.h"
 #include "modules/compui/ModCompDocDragReceiver.h"
 #include "modules/compui/ModCompLayoutEventReceiverUI.h"
 #include "modules/compui/ModCompUI.h"
 #include "modules/context/ModContext.h"
+#include "tests/base/core/list/RecordingListControl.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -493,6 +497,135 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
               IxErr::LOCKED_LAYER);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM " + logoRows), "1");
     EXPECT_EQ(placing->calls, 3);
+}
+
+// The commands the component list hands to the command path, by whether they put the copy texts
+// into order; none of them runs.
+std::vector<std::string> g_listCommands;
+int32_t RecordListCommand(const IxUIDRef &, IxCommand *command, int16_t) {
+    g_listCommands.push_back(dynamic_cast<CmdUpdateAllCompsOrder *>(command) ? "order copy texts" : "other");
+    delete command;
+    return 0;
+}
+std::vector<std::string> g_questions;
+int32_t AnswerNo(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_questions.push_back(demosession::S(text));
+    return IxAlertNo;
+}
+
+std::u16string U(const ZTWString &text) {
+    return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
+}
+
+std::vector<int32_t> ListRows(MCData2 &list) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < list.GetRowCount(); ++i)
+        out.push_back(list.GetRowKey(i));
+    return out;
+}
+
+TEST_F(CompDropHostTest, TheComponentListShowsTheElementsComponentsSortsThemAndStoresADraggedOrder) {
+    // A sticker and a deleted component of the same element are not listed.
+    Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
+        "(17108101, 1, 'Sticker', 1, 2, 40, 40, 0)");
+    Sql(Component(17108005, 0, 0) + " UPDATE kom SET komrakkeyi = 17108101 WHERE komkeyi = 17108005;");
+    Sql(Component(17108006, 0, 0) + " UPDATE kom SET kombfls = 1 WHERE komkeyi = 17108006;");
+    ClientComponentMgr components(factory);
+    ZTObjArr extra;
+    ASSERT_EQ(extra.Add(komKeyObj(17108005, Flyer::kVariant)), 0);
+    ASSERT_EQ(extra.Add(komKeyObj(17108006, Flyer::kVariant)), 0);
+    ASSERT_EQ(components.RegisterComponentObjects(extra), 0) << log.All();
+    ASSERT_NE(components.FindComponent(komKeyObj(17108005, Flyer::kVariant), 0), nullptr) << "the sticker is cached";
+    ASSERT_EQ(module->ResolveStickerCategories(ZTWString(u"Sticker")), 0) << log.All();
+    ASSERT_EQ(flyer->SetComponentPlaced(komKeyObj(kShelf, Flyer::kVariant), kavKeyObj(Flyer::kVariant), 1, 1, 0, 0), 0);
+
+    CompListBoxData list(*module);
+    listtest::RecordingListControl control;
+    list.SetListControl(&control);
+    ASSERT_EQ(list.InitColumns(), 0);
+    ASSERT_EQ(list.GetColumnCount(), CompListBoxData::kColumns);
+    const std::vector<int32_t> order = {1, 2, 3, 4, 6, 5, 7, 9, 10, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    for (int32_t i = 0; i < CompListBoxData::kColumns; ++i)
+        EXPECT_EQ(list.GetColumnIdAt(i), order[size_t(i)]) << "position " << i;
+
+    const proKeyObj stand(kFruitStand, Flyer::kVariant);
+    ASSERT_EQ(list.SetElement(stand, 0), 0) << log.All();
+    std::vector<int32_t> rows = ListRows(list);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<int32_t>{kShelf, kSign, kWebOnly, kElsewhere}));
+
+    // Placed here: dot and "y"; placed in another document: dash and "n"; placed nowhere: nothing.
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPlaced, kShelf)), u"y");
+    ASSERT_NE(list.GetCellGraphic(CompListBoxData::kPlaced, kShelf), nullptr);
+    EXPECT_EQ(list.GetLastSymbol(), list.GetDot());
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPlaced, kElsewhere)), u"n");
+    ASSERT_NE(list.GetCellGraphic(CompListBoxData::kPlaced, kElsewhere), nullptr);
+    EXPECT_EQ(list.GetLastSymbol(), list.GetDash());
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPlaced, kSign)), u"");
+    EXPECT_EQ(list.GetCellGraphic(CompListBoxData::kPlaced, kSign), nullptr);
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kName, kSign)), u"Part 17108002");
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kId, kSign)), u"17108002");
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kGlobal, kSign)), u"n") << "a component of the variant";
+    ASSERT_NE(list.GetCellGraphic(CompListBoxData::kGlobal, kSign), nullptr);
+    EXPECT_EQ(list.GetLastSymbol(), list.GetDash());
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPrint, kSign)), u"y");
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPrint, kWebOnly)), u"n");
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kInternet, kWebOnly)), u"n") << "komifls is not set";
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPage, kShelf)), u"1") << "the element's first page and page 0";
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPage, kSign)), u"") << "not placed here";
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kId, 99)), u"") << "no such row";
+
+    // Sorted by name, descending: rows cannot be dragged and a drop stores nothing.
+    list.SetSortColumn(list.GetColumnPosition(CompListBoxData::kName));
+    list.m_sortDescending = 1;
+    list.Resort();
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kElsewhere, kWebOnly, kSign, kShelf}));
+    EXPECT_EQ(list.CanMoveRows(), 0);
+    g_listCommands.clear();
+    g_questions.clear();
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordListCommand};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerNo};
+    ZTKeyArr last;
+    ASSERT_EQ(last.InsertAt(0, 3), 0);
+    EXPECT_EQ(list.MoveRows(0, last), 0);
+    EXPECT_TRUE(g_listCommands.empty());
+
+    // The selection names the row's listed key whatever variant the caller gave, and survives a refill.
+    ZTObjArr pick;
+    ASSERT_EQ(pick.Add(komKeyObj(kSign, 0)), 0);
+    list.SelectComponents(pick);
+    ZTObjArr selected;
+    ASSERT_EQ(list.GetSelectedComponents(&selected), 1);
+    ASSERT_EQ(selected.GetCount(), 1);
+    EXPECT_EQ(static_cast<const komKeyObj &>(*selected.GetAt(0)).komkavkeyi, Flyer::kVariant);
+
+    // Sorted by "Pos. No." ascending, the last row dragged to the top numbers all four anew; the
+    // element has one project variant, so nothing is asked, and the front document's copy texts
+    // are put into the new order.
+    list.SetSortColumn(list.GetColumnPosition(CompListBoxData::kPosNo));
+    list.m_sortDescending = 0;
+    list.Resort();
+    ASSERT_EQ(list.CanMoveRows(), 1);
+    std::vector<int32_t> before = ListRows(list);
+    ASSERT_EQ(list.MoveRows(0, last), 0) << log.All();
+    EXPECT_TRUE(g_questions.empty());
+    EXPECT_EQ(g_listCommands, (std::vector<std::string>{"order copy texts"}));
+    const std::vector<int32_t> expected = {before[3], before[0], before[1], before[2]};
+    EXPECT_EQ(ListRows(list), expected) << "refilled and sorted by the stored numbers";
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const LComponent *component = components.FindComponent(komKeyObj(expected[i], Flyer::kVariant), 0);
+        ASSERT_NE(component, nullptr);
+        EXPECT_EQ(component->GetData().komnums, int16_t(i + 1));
+        EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPosNo, expected[i])), std::u16string(1, char16_t(u'1' + i)));
+    }
+    selected.Reset(0);
+    ASSERT_EQ(list.GetSelectedComponents(&selected), 1) << "the selection stays on its component";
+    EXPECT_EQ(static_cast<const komKeyObj &>(*selected.GetAt(0)).komkeyi, kSign);
+
+    // No element: an empty list.
+    ASSERT_EQ(list.SetElement(proKeyObj(0, 0), 1), 0);
+    EXPECT_EQ(list.GetRowCount(), 0);
+    EXPECT_EQ(list.GetSelectedComponents(nullptr), 0);
 }
 
 } // namespace comp_drop_host_test
