@@ -3,7 +3,7 @@
 // point, keeps out what is not for print, and stops at a locked layer before anything is placed.
 // Beside it, on the same session: the component actions (unplacing, the translation status), the
 // copy-text box frame that keeps its content, the sticker categories resolved by name, and the
-// element list's component list over the element's components.
+// element list's component list and thumbnails over the element's components.
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModCompUI.h"
 #include "app/core/DataSetArrMessage.h"
@@ -57,6 +57,9 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientLogoMgr.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/ThumbnailMgr.h"
+#include "base/core/misc/ZTImageList.h"
+#include "datamodel/thnData.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "datamodel/kavData.h"
 #include "datamodel/ktyData.h"
@@ -66,6 +69,7 @@
 #include "modules/compcmds/CmdDeleteTextCompFromDoc.h"
 #include "modules/compcmds/CmdSelectComps.h"
 #include "modules/compcmds/CmdUpdateAllCompsOrder.h"
+#include "modules/compui/CompImageListData.h"
 #include "modules/compui/CompListBoxData.h"
 #include "modules/compui/ModCompDocDragReceiver.h"
 #include "modules/compui/ModCompLayoutEventReceiverUI.h"
@@ -83,6 +87,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -626,6 +632,100 @@ TEST_F(CompDropHostTest, TheComponentListShowsTheElementsComponentsSortsThemAndS
     ASSERT_EQ(list.SetElement(proKeyObj(0, 0), 1), 0);
     EXPECT_EQ(list.GetRowCount(), 0);
     EXPECT_EQ(list.GetSelectedComponents(nullptr), 0);
+}
+
+class ThumbnailView : public ZTImageList {
+public:
+    int32_t IsSelected(int32_t index) override { return std::count(selection.begin(), selection.end(), index) > 0; }
+    void GetSelection(ZTKeyArr &keys) override {
+        keys.FreeBlock();
+        for (int32_t i : selection)
+            EXPECT_EQ(keys.Add(i), 0);
+    }
+    void SelectOnly(int32_t key) override { selection = {key}; }
+    void SetSelection(const ZTKeyArr &keys) override { selection = listtest::Keys(keys); }
+    void Reserved1(int32_t) override {}
+    void Reserved2(int32_t) override {}
+    void Reserved3(int32_t) override {}
+    void Reserved4(int32_t) override {}
+    void ClearSelection(int32_t) override { selection.clear(); }
+    void Refresh() override {}
+    std::vector<int32_t> selection;
+};
+
+TEST_F(CompDropHostTest, TheThumbnailsShowThePlacedStateAndAnAssetWithoutItsOwnTakesItsImagesOnce) {
+    // The shared default picture, and an asset component whose image has a thumbnail of its own
+    // while the component has none; a sticker is left out as in the component list.
+    constexpr int32_t kAsset = 17108007, kImage = 17108050, kStickerComp = 17108005;
+    ThumbnailMgr thumbnails(factory);
+    ZTBitMapRef standIn;
+    ASSERT_EQ(thumbnails.GetThumbnailBitmap(thnKeyObj(7600001, 5, 0), 0, standIn, 0), 0) << log.All();
+    ASSERT_FALSE(standIn.IsEmpty());
+    thumbnails.SetDefaultThumbnail(standIn);
+    Sql("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT " + std::to_string(kImage) +
+        ", 6, 0, thnthnb FROM thn WHERE thnobjkeyi = 7600002 AND thntyps = 5 AND thnkavkeyi = 7600010;");
+    Sql(Component(kAsset, 0, 0) + " UPDATE kom SET komtyps = 3, komlf1i = " + std::to_string(kImage) +
+        " WHERE komkeyi = " + std::to_string(kAsset) + ";");
+    Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
+        "(17108101, 1, 'Sticker', 1, 2, 40, 40, 0)");
+    Sql(Component(kStickerComp, 0, 0) + " UPDATE kom SET komrakkeyi = 17108101 WHERE komkeyi = 17108005;");
+    ZTObjArr extra;
+    ASSERT_EQ(extra.Add(komKeyObj(kAsset, Flyer::kVariant)), 0);
+    ASSERT_EQ(extra.Add(komKeyObj(kStickerComp, Flyer::kVariant)), 0);
+    ASSERT_EQ(ClientComponentMgr(factory).RegisterComponentObjects(extra), 0) << log.All();
+    ASSERT_EQ(module->ResolveStickerCategories(ZTWString(u"Sticker")), 0) << log.All();
+    ASSERT_EQ(flyer->SetComponentPlaced(komKeyObj(kShelf, Flyer::kVariant), kavKeyObj(Flyer::kVariant), 1, 1, 0, 0), 0);
+
+    {
+        CompImageListData list(*module);
+        ThumbnailView view;
+        list.SetView(&view);
+        EXPECT_EQ(list.GetCellWidth(), 100);
+        ASSERT_EQ(list.SetElement(proKeyObj(kFruitStand, Flyer::kVariant), 0), 0) << log.All();
+        std::map<int32_t, int32_t> states;
+        int32_t assetIndex = -1;
+        for (int32_t i = 0; i < list.GetCount(); ++i) {
+            const komKeyObj *key = list.GetComponentKey(i);
+            ASSERT_NE(key, nullptr);
+            states[key->komkeyi] = list.GetState(i);
+            if (key->komkeyi == kAsset)
+                assetIndex = i;
+            else
+                EXPECT_EQ(list.GetBitmap(i).GetBitMap(), standIn.GetBitMap()) << "no thumbnail: the default";
+            EXPECT_EQ(demosession::S(list.GetName(i)), "Part " + std::to_string(key->komkeyi));
+        }
+        EXPECT_EQ(states, (std::map<int32_t, int32_t>{{kShelf, 1}, {kSign, 2}, {kWebOnly, 2}, {kElsewhere, 2}, {kAsset, 2}}));
+        ASSERT_GE(assetIndex, 0);
+        const ZTBitMap *imageThumbnail = list.GetBitmap(assetIndex).GetBitMap();
+        ASSERT_NE(imageThumbnail, nullptr);
+        EXPECT_NE(imageThumbnail, standIn.GetBitMap()) << "the image's own thumbnail";
+        ZTBitMapRef preview;
+        ASSERT_EQ(thumbnails.GetThumbnailBitmap(thnKeyObj(kAsset, 5, Flyer::kVariant), 1, preview, 0), 0) << log.All();
+        EXPECT_EQ(preview.GetBitMap(), imageThumbnail) << "kept as the component's preview";
+        preview.Release();
+        preview.Detach();
+
+        // The selection is by key and survives a refill; the preview is read back, not fetched again.
+        ZTObjArr pick;
+        ASSERT_EQ(pick.Add(komKeyObj(kAsset, Flyer::kVariant)), 0);
+        list.SelectComponents(pick);
+        ASSERT_EQ(list.SetElement(proKeyObj(kFruitStand, Flyer::kVariant), 1), 0) << log.All();
+        ZTObjArr selected;
+        ASSERT_EQ(list.GetSelectedComponents(&selected), 1);
+        ASSERT_EQ(selected.GetCount(), 1);
+        EXPECT_EQ(static_cast<const komKeyObj &>(*selected.GetAt(0)).komkeyi, kAsset);
+        const int32_t again = view.selection.empty() ? -1 : view.selection[0];
+        EXPECT_EQ(list.GetBitmap(again).GetBitMap(), imageThumbnail);
+
+        // No element: nothing shown and nothing selected.
+        ASSERT_EQ(list.SetElement(proKeyObj(0, 0), 1), 0);
+        EXPECT_EQ(list.GetCount(), 0);
+        EXPECT_EQ(list.GetSelectedComponents(nullptr), 0);
+    }
+    ZTBitMapRef none;
+    thumbnails.SetDefaultThumbnail(none);
+    standIn.Release();
+    standIn.Detach();
 }
 
 } // namespace comp_drop_host_test
