@@ -3,7 +3,8 @@
 // point, keeps out what is not for print, and stops at a locked layer before anything is placed.
 // Beside it, on the same session: the component actions (unplacing, the translation status), the
 // copy-text box frame that keeps its content, the sticker categories resolved by name, and the
-// element list's component list and thumbnails over the element's components.
+// element list's component list and thumbnails over the element's components, and where a
+// component was copied from.
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModCompUI.h"
 #include "app/core/DataSetArrMessage.h"
@@ -71,6 +72,10 @@
 #include "modules/compcmds/CmdUpdateAllCompsOrder.h"
 #include "modules/compui/CompImageListData.h"
 #include "modules/compui/CompListBoxData.h"
+#include "modules/compui/DlgComponentHistory.h"
+#include "base/core/list/MCVarData2.h"
+#include "managers/proxies/ClientKomMgr.h"
+#include "managers/sql/KomPredecessorInfoArr.h"
 #include "modules/compui/ModCompDocDragReceiver.h"
 #include "modules/compui/ModCompLayoutEventReceiverUI.h"
 #include "modules/compui/ModCompUI.h"
@@ -726,6 +731,57 @@ TEST_F(CompDropHostTest, TheThumbnailsShowThePlacedStateAndAnAssetWithoutItsOwnT
     thumbnails.SetDefaultThumbnail(none);
     standIn.Release();
     standIn.Detach();
+}
+
+TEST_F(CompDropHostTest, TheHistoryListsWhereAComponentWasCopiedFromAndTheFrontDocumentsCopiesGetTheirOrigins) {
+    // The sign was copied from a label of the apple crate, itself a copy of the shelf.
+    constexpr int32_t kLabel = 17108060, kAppleCrate = 18901001;
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komkopi) VALUES (" +
+        std::to_string(kLabel) + ", " + std::to_string(Flyer::kVariant) + ", " + std::to_string(kAppleCrate) +
+        ", 0, 'Crate label', 1, 2, " + std::to_string(kShelf) + ");");
+    Sql("UPDATE kom SET komkopi = " + std::to_string(kLabel) + " WHERE komkeyi = " + std::to_string(kSign) + ";");
+
+    KomPredecessorInfoArr chain;
+    ASSERT_EQ(ClientKomMgr(factory).LoadPredecessorChain(proKeyObj(kFruitStand, Flyer::kVariant),
+                                                         komKeyObj(kSign, Flyer::kVariant), chain),
+              0)
+        << log.All();
+    ASSERT_EQ(chain.GetCount(), 2);
+    DlgComponentHistory dialog;
+    ASSERT_EQ(dialog.SetHistory(chain), 0);
+    chain.SetSize(0);
+    EXPECT_EQ(dialog.GetHistory().GetCount(), 2) << "the dialog keeps its own copy";
+    MCVarData2 *made = nullptr;
+    ASSERT_EQ(DlgComponentHistory::MakeListData(made), 0);
+    std::unique_ptr<MCVarData2> rows(made);
+    ASSERT_EQ(rows->GetColumnCount(), 4);
+    ASSERT_EQ(DlgComponentHistory::FillRows(*rows, dialog.GetHistory()), 0);
+    ASSERT_EQ(rows->GetRowCount(), 2);
+    auto cell = [&](int32_t column, int32_t row) { return demosession::S(rows->GetCellText(column, row)); };
+    EXPECT_EQ(cell(DlgComponentHistory::kId, 0), std::to_string(kSign));
+    EXPECT_EQ(cell(DlgComponentHistory::kName, 0), "Crate label");
+    EXPECT_EQ(cell(DlgComponentHistory::kElement, 0), "Apple crate");
+    EXPECT_EQ(cell(DlgComponentHistory::kProject, 0), "Market hall flyer");
+    EXPECT_EQ(cell(DlgComponentHistory::kId, 1), std::to_string(kLabel));
+    EXPECT_EQ(cell(DlgComponentHistory::kName, 1), "Part " + std::to_string(kShelf));
+    EXPECT_EQ(cell(DlgComponentHistory::kElement, 1), "Fruit stand");
+    ASSERT_EQ(DlgComponentHistory::FillRows(*rows, KomPredecessorInfoArr()), 0);
+    EXPECT_EQ(rows->GetRowCount(), 0) << "filled again, not added to";
+
+    // The copies among the front document's components get their origin as predecessor texts,
+    // which the component list shows.
+    module->LoadPredecessorInfo();
+    const LComponent *sign = ClientComponentMgr(factory).FindComponent(komKeyObj(kSign, Flyer::kVariant), 0);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(demosession::S(sign->GetPredecessorText()), "Market hall flyer") << log.All();
+    EXPECT_EQ(demosession::S(sign->GetPredecessorText2()), "Crate label");
+    CompListBoxData list(*module);
+    ASSERT_EQ(list.InitColumns(), 0);
+    ASSERT_EQ(list.SetElement(proKeyObj(kFruitStand, Flyer::kVariant), 0), 0);
+    EXPECT_EQ(demosession::S(list.GetCellText(CompListBoxData::kPredecessorElement, kSign)), "Apple crate");
+    EXPECT_EQ(demosession::S(list.GetCellText(CompListBoxData::kPredecessorComponent, kSign)), "Crate label");
+    EXPECT_EQ(demosession::S(list.GetCellText(CompListBoxData::kPredecessorComponent, kShelf)), "")
+        << "not a copy";
 }
 
 } // namespace comp_drop_host_test
