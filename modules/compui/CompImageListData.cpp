@@ -64,7 +64,7 @@ int32_t CompImageListData::SetElement(const proKeyObj &key, int32_t force) {
 int32_t CompImageListData::Fill(const proKeyObj &key, const ZTObjArr &components) {
     const proKeyObj element(key.prokeyi, key.prokavkeyi);
     ZTObjArr selected;
-    (void)GetSelectedComponents(&selected);
+    GetSelectedComponents(&selected);
     Empty();
     DataModelFactory *factory = m_owner.Factory();
     Document *front = factory ? GetFrontDocDbContext(factory) : nullptr;
@@ -151,18 +151,18 @@ ZTDrawPrimitive *CompImageListData::GetItem(int32_t index) {
     return m_item->GetImpl();
 }
 
-int32_t CompImageListData::GetSelectedComponents(ZTObjArr *keys) {
+bool CompImageListData::GetSelectedComponents(ZTObjArr *keys) {
     if (keys)
         keys->Reset(0);
     ZTImageList *view = GetView();
     if (!view)
-        return 0;
+        return false;
     ZTKeyArr indexes;
     view->GetSelection(indexes);
     for (int32_t i = 0; keys && i < indexes.GetCount(); ++i)
         if (const komKeyObj *key = GetComponentKey(indexes.GetAt(i)))
             ZTDiscard(keys->Add(*key), "out of memory the selection is shorter");
-    return indexes.GetCount() > 0 ? 1 : 0;
+    return indexes.GetCount() > 0;
 }
 
 void CompImageListData::SelectComponents(const ZTObjArr &keys) {

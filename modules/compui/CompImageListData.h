@@ -42,8 +42,8 @@ public:
     // components stay selected. On an error the list is empty. 0 or the first error.
     [[nodiscard]] int32_t Fill(const proKeyObj &element, const ZTObjArr &components);
     // The keys of the selected items into the array (emptied first) when given; whether items
-    // are selected. 0 without a view.
-    int32_t GetSelectedComponents(ZTObjArr *keys);
+    // are selected. False without a view.
+    bool GetSelectedComponents(ZTObjArr *keys);
     void SelectComponents(const ZTObjArr &keys);
 
     // What GetItem gives the item at the index.

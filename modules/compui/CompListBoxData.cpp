@@ -166,7 +166,7 @@ int32_t CompListBoxData::SetElement(const proKeyObj &key, int32_t force) {
     if (!force && element.prokeyi == m_element.prokeyi && element.prokavkeyi == m_element.prokavkeyi)
         return 0;
     ZTObjArr selected;
-    (void)GetSelectedComponents(&selected);
+    GetSelectedComponents(&selected);
     m_rows.FreeBlock();
     m_components.Reset(0);
     m_element = proKeyObj(0, 0);
@@ -211,19 +211,19 @@ const komKeyObj *CompListBoxData::FindRowComponent(int32_t rowKey) const {
     return nullptr;
 }
 
-int32_t CompListBoxData::GetSelectedComponents(ZTObjArr *keys) {
+bool CompListBoxData::GetSelectedComponents(ZTObjArr *keys) {
     if (keys)
         keys->Reset(0);
     if (!m_listControl)
-        return 0;
+        return false;
     ZTKeyArr indexes;
-    (void)m_listControl->GetSelection(indexes);
+    ZTDiscard(m_listControl->GetSelection(indexes), "a control that cannot tell has nothing selected");
     if (keys) {
         for (int32_t i = 0; i < indexes.GetCount(); ++i)
             if (const komKeyObj *key = FindRowComponent(GetRowKey(indexes.GetAt(i))))
                 ZTDiscard(keys->Add(*key), "out of memory the selection is shorter");
     }
-    return indexes.GetCount() > 0 ? 1 : 0;
+    return indexes.GetCount() > 0;
 }
 
 void CompListBoxData::SelectComponents(const ZTObjArr &keys) {
@@ -236,7 +236,7 @@ void CompListBoxData::SelectComponents(const ZTObjArr &keys) {
         if (index >= 0 && indexes.Find(index) < 0)
             ZTDiscard(indexes.InsertAt(indexes.GetCount(), index), "out of memory the selection is shorter");
     }
-    (void)m_listControl->SetSelection(indexes);
+    ZTDiscard(m_listControl->SetSelection(indexes), "the rows stay listed without the selection");
 }
 
 LComponent *CompListBoxData::FindComponent(int32_t rowKey) const {

@@ -64,8 +64,8 @@ public:
     const proKeyObj &GetElement() const { return m_element; }
 
     // The keys of the selected rows into the array (emptied first) when given; whether rows are
-    // selected. 0 without a control.
-    int32_t GetSelectedComponents(ZTObjArr *keys);
+    // selected. False without a control.
+    bool GetSelectedComponents(ZTObjArr *keys);
     // Selects the rows of the components by komkeyi, whatever variant a key names.
     void SelectComponents(const ZTObjArr &keys);
     // The listed key of a row, or null.
@@ -79,7 +79,7 @@ public:
     // Stores the order the move gives (asking about the other project variants when the element
     // has some), lists the element again and puts the front document's copy texts into the new
     // order. Errors are shown and returned.
-    int32_t MoveRows(int32_t target, const ZTKeyArr &indexes) override;
+    [[nodiscard]] int32_t MoveRows(int32_t target, const ZTKeyArr &indexes) override;
 
     // The shape GetCellGraphic handed to the renderer last.
     const IxPrimitive *GetLastSymbol() const { return m_lastSymbol; }
@@ -97,7 +97,7 @@ private:
     ZTWString TemplateText(const LComponent &component, Document &document) const;
     ZTWString CategoryText(const LComponent &component) const;
     int32_t IsStickerCategory(int32_t category) const;
-    int32_t StoreOrder(const ZTObjArr &order);
+    [[nodiscard]] int32_t StoreOrder(const ZTObjArr &order);
     DataModelFactory *Factory() const;
 
     ModCompUI &m_owner;

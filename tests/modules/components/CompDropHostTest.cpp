@@ -606,7 +606,7 @@ TEST_F(CompDropHostTest, TheComponentListShowsTheElementsComponentsSortsThemAndS
     ASSERT_EQ(pick.Add(komKeyObj(kSign, 0)), 0);
     list.SelectComponents(pick);
     ZTObjArr selected;
-    ASSERT_EQ(list.GetSelectedComponents(&selected), 1);
+    ASSERT_TRUE(list.GetSelectedComponents(&selected));
     ASSERT_EQ(selected.GetCount(), 1);
     EXPECT_EQ(static_cast<const komKeyObj &>(*selected.GetAt(0)).komkavkeyi, Flyer::kVariant);
 
@@ -630,13 +630,13 @@ TEST_F(CompDropHostTest, TheComponentListShowsTheElementsComponentsSortsThemAndS
         EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPosNo, expected[i])), std::u16string(1, char16_t(u'1' + i)));
     }
     selected.Reset(0);
-    ASSERT_EQ(list.GetSelectedComponents(&selected), 1) << "the selection stays on its component";
+    ASSERT_TRUE(list.GetSelectedComponents(&selected)) << "the selection stays on its component";
     EXPECT_EQ(static_cast<const komKeyObj &>(*selected.GetAt(0)).komkeyi, kSign);
 
     // No element: an empty list.
     ASSERT_EQ(list.SetElement(proKeyObj(0, 0), 1), 0);
     EXPECT_EQ(list.GetRowCount(), 0);
-    EXPECT_EQ(list.GetSelectedComponents(nullptr), 0);
+    EXPECT_FALSE(list.GetSelectedComponents(nullptr));
 }
 
 class ThumbnailView : public ZTImageList {
@@ -716,7 +716,7 @@ TEST_F(CompDropHostTest, TheThumbnailsShowThePlacedStateAndAnAssetWithoutItsOwnT
         list.SelectComponents(pick);
         ASSERT_EQ(list.SetElement(proKeyObj(kFruitStand, Flyer::kVariant), 1), 0) << log.All();
         ZTObjArr selected;
-        ASSERT_EQ(list.GetSelectedComponents(&selected), 1);
+        ASSERT_TRUE(list.GetSelectedComponents(&selected));
         ASSERT_EQ(selected.GetCount(), 1);
         EXPECT_EQ(static_cast<const komKeyObj &>(*selected.GetAt(0)).komkeyi, kAsset);
         const int32_t again = view.selection.empty() ? -1 : view.selection[0];
@@ -725,7 +725,7 @@ TEST_F(CompDropHostTest, TheThumbnailsShowThePlacedStateAndAnAssetWithoutItsOwnT
         // No element: nothing shown and nothing selected.
         ASSERT_EQ(list.SetElement(proKeyObj(0, 0), 1), 0);
         EXPECT_EQ(list.GetCount(), 0);
-        EXPECT_EQ(list.GetSelectedComponents(nullptr), 0);
+        EXPECT_FALSE(list.GetSelectedComponents(nullptr));
     }
     ZTBitMapRef none;
     thumbnails.SetDefaultThumbnail(none);
