@@ -5,6 +5,8 @@
 #include "modules/tables/TableDialogViews.h"
 // The component commands' dialogs.
 #include "modules/compcmds/CompCommandViews.h"
+// The components module's selection dialogs.
+#include "modules/compui/CompSelectDialogViews.h"
 
 #include <string>
 
@@ -13,7 +15,8 @@ const char *PlugInViewResources() {
     static const std::string joined = [] {
         std::string text;
         for (const char *part :
-             {UiViewResources(), TableDialogViewResources(), CompCommandViewResources(), BatchChooserViewResources()}) {
+             {UiViewResources(), TableDialogViewResources(), CompCommandViewResources(), BatchChooserViewResources(),
+              CompSelectDialogViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -19,6 +19,7 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/automation/AutoSettings.h"
 #include "modules/automation/ModAutomatOld.h"
 

@@ -12,6 +12,7 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "modules/compcmds/ComponentKinds.h"
 #include "modules/compcmds/CopyTextAssignments.h"

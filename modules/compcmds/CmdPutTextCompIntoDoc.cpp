@@ -44,6 +44,7 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdUpdateCompsOrder.h"
 #include "modules/compcmds/ComponentKinds.h"
 #include "modules/compcmds/PlacedFieldsUpdate.h"

@@ -11,6 +11,7 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CopyTextRefresh.h"
 
 #include <algorithm>

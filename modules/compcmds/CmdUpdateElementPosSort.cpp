@@ -6,6 +6,7 @@
 #include "ix/core/IxMsgUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/ElementPageUnits.h"
 
 namespace cmd_update_element_pos_sort {

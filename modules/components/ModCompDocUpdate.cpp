@@ -10,6 +10,7 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/components/CompDocUpdateRule.h"
 #include "modules/components/ModComp.h"

@@ -22,6 +22,7 @@
 #include "ix/utils/IxUIDRefUtils.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/components/ComponentTypes.h"
 #include "modules/components/ModComp.h"
 

@@ -27,6 +27,7 @@
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/components/ComponentTypes.h"
 #include "modules/components/ModComp.h"
 #include "modules/components/FrameFitSearch.h"

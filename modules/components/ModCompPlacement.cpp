@@ -23,6 +23,7 @@
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/components/CompErrors.h"
 #include "modules/components/ComponentBounds.h"

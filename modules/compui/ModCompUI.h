@@ -19,6 +19,8 @@ public:
     // Question texts.
     static constexpr int32_t kTextPlaceInOtherVariants = 0x602DF;
     static constexpr int32_t kTextUnplaceInOtherVariants = 0x60784;
+    static constexpr int32_t kTextDeleteQuestion = 0x602E0;
+    static constexpr int32_t kTextDeleteRefused = 0x607C6;
     // Placed components changed in a document.
     static constexpr int32_t kMessagePlacedChanged = 1030;
 
@@ -58,6 +60,18 @@ public:
     // Unplaces the components the front document's variant files hold, asking once per component
     // with copies in other project variants whether those go too.
     [[nodiscard]] int32_t UnplaceComponents(const ZTObjArr &components);
+    // Deletes the components of a variant document as one undo step, in the scope the user
+    // chooses (every project-variant copy or the given keys only); only the keys the user may
+    // delete go, the others are named to the user. 0 when cancelled or nothing is left.
+    [[nodiscard]] int32_t DeleteComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components);
+    // Sorts the copy texts of one copy-text box frame into the database's order, as one undo step
+    // on the document; 0 and nothing done for a document without database document.
+    [[nodiscard]] int32_t UpdateComponentOrder(const IxUIDRef &target, const IxUIDRef &item);
+    // 1 when a local copy of one of the components lives in a project variant in which the target
+    // element does not exist (moving would delete it there); error receives the failure of
+    // listing the copies, which answers 0.
+    [[nodiscard]] int32_t HasVariantsWithoutElement(const proKeyObj &target, const ZTObjArr &components,
+                                                    int32_t &error);
     // The translation status (0 to 3, the two lowest bits of komflgi) of local text and layout
     // components; status 2 is kept unless Components / TranslationStatusNoRestriction is on.
     // 0xE0047 for a component that is not there.

@@ -27,6 +27,7 @@
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdDeleteCompFromDoc.h"
 #include "modules/compcmds/CmdDeleteTextCompFromDoc.h"

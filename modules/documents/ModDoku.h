@@ -156,6 +156,10 @@ private:
     [[nodiscard]] int32_t CopyToLocalFile(const ZTWPath &source, int32_t document, const dvfData &file,
                                           ZTWPath &target);
     [[nodiscard]] static int32_t OpenWithSlug(const ZTWPath &path, int32_t document, const dvfData &file);
+    // The creations' steps 3 to 5: the template fetched (or the import taken), copied and opened;
+    // show(step) tells the progress.
+    template <class Show>
+    [[nodiscard]] int32_t FetchCopyAndOpen(Document &loaded, const dvfData &file, const ZTWPath *import, Show show);
     // Step 4 of the lock test: another variant file of the document variant locked by another user.
     [[nodiscard]] int32_t CheckConcurrentOpen(const dvfKeyObj &file, int32_t &noLock);
     // The open's steps from the rights to the host open; fetched tells the end of the open

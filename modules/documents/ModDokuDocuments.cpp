@@ -161,6 +161,27 @@ int32_t ModDoku::OpenWithSlug(const ZTWPath &path, int32_t document, const dvfDa
     return IxDocUtils::ActivateLayout(opened);
 }
 
+template <class Show>
+int32_t ModDoku::FetchCopyAndOpen(Document &loaded, const dvfData &file, const ZTWPath *import, Show show) {
+    ZTWPath source(ZTWPath::PLATFORM_PATH_TYPE);
+    show(3);
+    int32_t rc = 0;
+    if (import)
+        source = *import;
+    else
+        rc = mdd::FetchTemplate(GetFactory(), loaded, source);
+    ZTWPath local(ZTWPath::PLATFORM_PATH_TYPE);
+    if (rc == 0) {
+        show(4);
+        rc = CopyToLocalFile(source, loaded.GetDokKey().dokkeyi, file, local);
+    }
+    if (rc == 0) {
+        show(5);
+        rc = OpenWithSlug(local, loaded.GetDokKey().dokkeyi, file);
+    }
+    return rc;
+}
+
 int32_t ModDoku::CreateDocument(DocParam &param) {
     VeskLayoutAppImpl *app = GetApp();
     DataModelFactory *factory = GetFactory();
@@ -203,23 +224,8 @@ int32_t ModDoku::CreateDocument(DocParam &param) {
         rc = loaded->GetVariantFileRow(file, fileRow);
     }
     // The jobs of a new document are the jobs module's, which this edition does not have.
-    ZTWPath source(ZTWPath::PLATFORM_PATH_TYPE);
-    if (rc == 0) {
-        run.Show(3);
-        if (importing)
-            source = import;
-        else
-            rc = mdd::FetchTemplate(factory, *loaded, source);
-    }
-    ZTWPath local(ZTWPath::PLATFORM_PATH_TYPE);
-    if (rc == 0) {
-        run.Show(4);
-        rc = CopyToLocalFile(source, loaded->GetDokKey().dokkeyi, fileRow, local);
-    }
-    if (rc == 0) {
-        run.Show(5);
-        rc = OpenWithSlug(local, loaded->GetDokKey().dokkeyi, fileRow);
-    }
+    if (rc == 0)
+        rc = FetchCopyAndOpen(*loaded, fileRow, importing ? &import : nullptr, [&](int32_t step) { run.Show(step); });
     if (rc == 0)
         param._nDvfKey = file.dvfkeyi;
     run.Fail(rc, factory, file);
@@ -250,20 +256,8 @@ int32_t ModDoku::CreateDocumentVariant(DocParam &param) {
         loaded->SetMarked(5, 1);
         rc = loaded->GetVariantFileRow(file, fileRow);
     }
-    ZTWPath source(ZTWPath::PLATFORM_PATH_TYPE);
-    if (rc == 0) {
-        run.Show(3);
-        rc = mdd::FetchTemplate(factory, *loaded, source);
-    }
-    ZTWPath local(ZTWPath::PLATFORM_PATH_TYPE);
-    if (rc == 0) {
-        run.Show(4);
-        rc = CopyToLocalFile(source, loaded->GetDokKey().dokkeyi, fileRow, local);
-    }
-    if (rc == 0) {
-        run.Show(5);
-        rc = OpenWithSlug(local, loaded->GetDokKey().dokkeyi, fileRow);
-    }
+    if (rc == 0)
+        rc = FetchCopyAndOpen(*loaded, fileRow, nullptr, [&](int32_t step) { run.Show(step); });
     if (rc == 0)
         param._nDvfKey = file.dvfkeyi;
     run.Fail(rc, factory, file);

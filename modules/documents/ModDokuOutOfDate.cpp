@@ -15,6 +15,7 @@
 #include "datamodel/prsData.h"
 #include "managers/proxies/ClientDokMgr.h"
 #include "managers/proxies/ClientKatMgr.h"
+#include "managers/registry/DataModelFactory.h"
 
 #include <string>
 

@@ -9,6 +9,7 @@
 #include "managers/objects/ImagePropertyType.h"
 #include "managers/objects/ImageType.h"
 #include "managers/proxies/ImageTypeMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/fields/ModField.h"
 
 int32_t ModField::ListImageFields(const CatalogType *catalogType, char kind, LBArray64 &list) {

@@ -13,6 +13,7 @@
 #include "managers/proxies/ClientBldMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ImageTypeMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/pictures/ImageDetails.h"
 #include "modules/pictures/UserfieldHelper.h"
 #include "modules/pictures/ZTPictCon2.h"

@@ -5,6 +5,7 @@
 #include "app/core/ModCompPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/core/VeskMergeObjectHelper.h"
+#include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -36,12 +37,15 @@
 #include "ix/utils/IxPageUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/LogMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdReadCompFromDoc.h"
 #include "modules/compcmds/CmdSaveComp.h"
 #include "modules/compcmds/CmdUpdateCorrectionLayerComps.h"
 #include "modules/sections/sections/DocSectionInstance.h"
@@ -49,13 +53,28 @@
 #include "modules/sections/sections/ModSectionUI.h"
 #include "modules/sections/sections/SectionCheck.h"
 #include "modules/sections/sections/SectionInstanceScanner.h"
+#include "modules/templates/UniqueName.h"
 
 #include <new>
 
 namespace section_reimport {
 
 constexpr int32_t kBuckets = 101;
+constexpr int32_t kText = 1;
+constexpr int32_t kLayout = 2;
+constexpr int32_t kAsset = 3;
 constexpr int32_t kCopyTextBox = 4;
+constexpr int32_t kCopyTextBoxName = 0x60057;
+constexpr int32_t kLongestName = 80;
+
+// The element's component names, for a new name that clashes with none of them.
+int32_t ElementComponentNames(DataModelFactory *factory, const komData &row, int32_t variant, LBArray2 &names) {
+    ClientElementMgr elements(factory);
+    Element *element = elements.FindElement(proKeyObj(row.komprokeyi, row.komkavkeyi ? row.komkavkeyi : variant), 0);
+    if (!element)
+        return VESKNGERR_PRO_NOTFOUND;
+    return element->ListComponentNames(names);
+}
 
 } // namespace section_reimport
 
@@ -153,6 +172,8 @@ int32_t SectionReimport::ImportSpread(const IxUIDRef &document, const IxUIDRef &
         rc = WriteInstances(document, *loaded, fileKey, variant, pageIndex);
     if (rc == 0)
         rc = MarkUnplaced(document, *loaded, spreadIndex, fileKey, variant);
+    if (rc == 0)
+        rc = WriteNewObjects(document, *loaded, spreadIndex, fileKey, pageIndex);
     if (rc == 0) {
         auto *command = new (std::nothrow) CmdUpdateCorrectionLayerComps(&m_app);
         if (!command)
@@ -188,9 +209,10 @@ int32_t SectionReimport::WriteInstances(const IxUIDRef &document, Document &load
         bool seen = false;
         for (int32_t i = 0; i < handled.GetCount() && !seen; ++i)
             seen = handled.GetAt(i)->Compare(key) == 0;
-        // A further placement of a handled component (a copy) keeps its items as they are.
-        if (seen)
+        if (seen) {
+            rc = CopyAsNewComponent(document, loaded, *instance, fileKey, pageOffset);
             continue;
+        }
         LComponent *component = key.komkeyi ? components.FindComponent(key, 0) : nullptr;
         if (!component) {
             // Its slugs go, so that the items count as new objects.
@@ -202,6 +224,8 @@ int32_t SectionReimport::WriteInstances(const IxUIDRef &document, Document &load
             continue;
         }
         rc = loaded.SetComponentPlaced(key, kavKeyObj(variant), 1, 0, 0, -1);
+        if (rc == 0 && component->GetData().komtyps == section_reimport::kText)
+            rc = ConvertCopyText(document, *component, instance->GetItems());
         auto *command = rc == 0 ? new (std::nothrow) CmdSaveComp(&m_app) : nullptr;
         if (rc == 0 && !command)
             rc = ZTErr::ALLOCERR;
@@ -347,4 +371,148 @@ int32_t ModSectionUI::ReimportSectionDocument(const IxUIDRef &document, const Ix
     // Without the application nobody is logged in: there is nothing to write back into.
     return app ? SectionReimport(*app, ReimportSelection).ReimportSectionDocument(document, spreads)
                : VESKNGERR_SECTION_DOCUMENTS_OFF;
+}
+
+int32_t SectionReimport::ConvertCopyText(const IxUIDRef &document, LComponent &component, const IxUIDRefList &items) {
+    int32_t copyTextOnly = 0;
+    if (const int32_t rc = IsCopyTextOnly(document, items, copyTextOnly))
+        return rc;
+    if (!copyTextOnly)
+        return 0;
+    komData row = component.GetData();
+    LBArray2 names;
+    const int32_t listed =
+        section_reimport::ElementComponentNames(m_app.GetDataModelFactory(), row, row.komkavkeyi, names);
+    if (listed != 0 && listed != VESKNGERR_PRO_NOTFOUND)
+        return listed;
+    ZTWString wished = GetTextById(section_reimport::kCopyTextBoxName);
+    if (wished.IsEmpty())
+        wished = ZTWString(u"Copy text box");
+    row.komtyps = section_reimport::kCopyTextBox;
+    row.komlf1i = 0;
+    MakeUniqueName(row.kombezc, names, wished, section_reimport::kLongestName);
+    // The save that follows writes it.
+    return component.SetData(row, 0);
+}
+
+int32_t SectionReimport::CopyAsNewComponent(const IxUIDRef &document, Document &loaded, DocSectionInstance &instance,
+                                            int32_t fileKey, int32_t pageOffset) {
+    DataModelFactory *factory = m_app.GetDataModelFactory();
+    LComponent *component = ClientComponentMgr(factory).FindComponent(instance.GetComponentKey(), 0);
+    if (!component)
+        return 0;
+    komData row = component->GetData();
+    LBArray2 names;
+    // Without its element the copy stays as it is.
+    if (section_reimport::ElementComponentNames(factory, row, loaded.GetKavKeyValue(), names) != 0)
+        return 0;
+    const ZTWString own = row.kombezc;
+    MakeUniqueName(row.kombezc, names, own, section_reimport::kLongestName);
+    row.komkeyi = 0;
+    auto *command = new (std::nothrow) CmdReadCompFromDoc(&m_app);
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocument(&loaded);
+    command->SetRow(row);
+    command->SetAutomatic(1);
+    command->SetPageOffsetCorrection(pageOffset);
+    if (const int32_t rc = command->SetItems(instance.GetItems())) {
+        delete command;
+        return rc;
+    }
+    // The command path owns it from here.
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(document, command))
+        return rc;
+    SectionInstSlug mine(fileKey, instance.GetInstance());
+    return IxSlugUtils::SetSlugOnList(instance.GetItems(), mine);
+}
+
+int32_t SectionReimport::WriteNewObjects(const IxUIDRef &document, Document &loaded, int32_t spreadIndex,
+                                         int32_t fileKey, int32_t pageOffset) {
+    ModSection *sections = FindModSection();
+    DataModelFactory *factory = m_app.GetDataModelFactory();
+    if (!sections || !factory)
+        return 0;
+    ZTObjHashTable objects(section_reimport::kBuckets);
+    SectionInstanceScanner scanner(objects, 0);
+    if (const int32_t rc = IxBoxScaner::Scan(scanner, document, spreadIndex, spreadIndex))
+        return rc;
+    ZTObjHashTable used(section_reimport::kBuckets);
+    SectionInstanceScanner numbers(used, 1);
+    if (const int32_t rc = IxBoxScaner::Scan(numbers, document))
+        return rc;
+    const int32_t firstFree = numbers.GetCounter();
+    IxUIDRefList handled;
+    for (ZTObject *entry = objects.FirstEntry(); entry; entry = objects.NextEntry()) {
+        auto *object = dynamic_cast<DocSectionInstance *>(entry);
+        if (!object || object->GetItems().GetCount() == 0 || handled.Find(*object->GetItems().GetAt(0)) >= 0)
+            continue;
+        // Items of components are no new objects.
+        IxUIDRefList items;
+        for (int32_t i = 0; i < object->GetItems().GetCount(); ++i) {
+            KomSlug slug;
+            const IxUIDRef &item = *object->GetItems().GetAt(i);
+            if (IxSlugUtils::GetSlug(item, slug) != 1 || slug.komkey == 0)
+                if (const int32_t rc = items.Add(item))
+                    return rc;
+        }
+        if (items.GetCount() == 0)
+            continue;
+        IxUIDRefList expanded;
+        IxLayObjUtils::ExpandItems(items, expanded, 1);
+        if (const int32_t rc = handled.Append(expanded))
+            return rc;
+        komData row;
+        row.komtyps = section_reimport::kLayout;
+        row.komplas = 1;
+        row.komdokkeyi = loaded.GetDokKeyValue();
+        if (items.GetCount() == 1) {
+            const IxUIDRef &item = *items.GetAt(0);
+            if (IxLayObjUtils::IsTextFrame(item)) {
+                row.komtyps = section_reimport::kText;
+                row.komlf1i = 1;
+            } else if (IxLayObjUtils::IsGraphicFrame(item) && IxLayObjUtils::HasGraphicContent(item)) {
+                row.komtyps = section_reimport::kAsset;
+            }
+        }
+        // The document's own element takes the object.
+        const proKeyObj element = loaded.GetOwnElementKey();
+        if (element.prokeyi == 0)
+            continue;
+        row.komprokeyi = element.prokeyi;
+        row.komkavkeyi = loaded.GetKavKeyValue();
+        LBArray2 names;
+        const int32_t listed = section_reimport::ElementComponentNames(factory, row, row.komkavkeyi, names);
+        if (listed == VESKNGERR_PRO_NOTFOUND)
+            continue;
+        if (listed != 0)
+            return listed;
+        ZTWString wished;
+        AutoObjectKindName(wished, row.komtyps);
+        MakeUniqueName(row.kombezc, names, wished, section_reimport::kLongestName);
+        auto *command = new (std::nothrow) CmdReadCompFromDoc(&m_app);
+        if (!command)
+            return ZTErr::ALLOCERR;
+        command->SetDocument(&loaded);
+        command->SetRow(row);
+        command->SetAutomatic(1);
+        command->SetPageOffsetCorrection(pageOffset);
+        if (const int32_t rc = command->SetItems(items)) {
+            delete command;
+            return rc;
+        }
+        // The command path owns it from here.
+        if (const int32_t rc = IxCmdUtils::ProcessCommand(document, command))
+            return rc;
+        // A counter lost with a reopened document must not hand out a number in use.
+        int32_t number = sections->GetInstanceCounter(document);
+        if (number < firstFree)
+            number = firstFree;
+        SectionInstSlug mine(fileKey, number);
+        if (const int32_t rc = IxSlugUtils::SetSlugOnList(items, mine))
+            return rc;
+        if (const int32_t rc = sections->SetInstanceCounter(document, number + 1))
+            return rc;
+    }
+    return 0;
 }

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 
+class DocSectionInstance;
 class Document;
+class LComponent;
 class IxUIDRef;
 class IxUIDRefList;
 class VeskLayoutAppImpl;
@@ -46,6 +48,17 @@ private:
                                        int32_t fileKey, int32_t variant);
     [[nodiscard]] int32_t WriteInstances(const IxUIDRef &document, Document &loaded, int32_t fileKey, int32_t variant,
                                          int32_t pageOffset);
+    // A text component whose items hold nothing but copy texts becomes a copy-text box with a
+    // name of its own; stored by the save that follows.
+    [[nodiscard]] int32_t ConvertCopyText(const IxUIDRef &document, LComponent &component, const IxUIDRefList &items);
+    // A further placement of a component read back as a new component of the same element.
+    [[nodiscard]] int32_t CopyAsNewComponent(const IxUIDRef &document, Document &loaded, DocSectionInstance &instance,
+                                             int32_t fileKey, int32_t pageOffset);
+    // The page items of the spread that belong to no section instance and no component become
+    // components of the database document's own element, named by their kind, each a new
+    // instance of the file.
+    [[nodiscard]] int32_t WriteNewObjects(const IxUIDRef &document, Document &loaded, int32_t spreadIndex,
+                                          int32_t fileKey, int32_t pageOffset);
     [[nodiscard]] int32_t MarkUnplaced(const IxUIDRef &document, Document &loaded, int32_t spreadIndex,
                                        int32_t fileKey, int32_t variant);
 

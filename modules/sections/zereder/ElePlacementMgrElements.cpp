@@ -8,6 +8,7 @@
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientProMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/sections/zereder/ZerederElementMgrSource.h"
 
 #include <utility>

@@ -5,6 +5,7 @@
 #include "datamodel/proData.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/registry/DataModelFactory.h"
 
 int32_t ZerederElementMgrSource::GetElement(int32_t prokeyi, int32_t kavkeyi, proData &row, int32_t &found) {
     found = 0;

@@ -8,6 +8,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/bloData.h"
 #include "datamodel/bozData.h"
 #include "datamodel/dvfData.h"
@@ -37,6 +38,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "managers/sql/SqlIdioms.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
@@ -107,8 +109,41 @@ public:
         return 0;
     }
 
+    // One row per variant under a new number, each with the layout bytes.
+    int32_t CreateComponent(const komData &row, const ZTObjArr &variants, const ZTBinary &blob, ZTObjArr &keys,
+                            int32_t, const ZTBinary *, const ZTKeyArr *, const ZTKeyArr *) override {
+        keys.Reset(0);
+        const int32_t number = nextKey++;
+        for (int32_t i = 0; i < variants.GetCount(); ++i) {
+            komData created = row;
+            created.komkeyi = number;
+            created.komkavkeyi = static_cast<const kavKeyObj *>(variants.GetAt(i))->kavkeyi;
+            auto *component = new LComponent(context, created);
+            components.emplace(std::make_pair(number, created.komkavkeyi), component);
+            if (blob.GetSize() > 0)
+                if (int32_t rc = component->WriteLayoutBlob(blob, row.komchki, 0))
+                    return rc;
+            if (int32_t rc = keys.Add(component->GetKey()))
+                return rc;
+        }
+        return 0;
+    }
+    int32_t ModifyComponent(const komKeyObj &key, const komData &row, const ZTBinary *blob, int32_t checksum,
+                            const ZTBitMapRef &thumbnail, int32_t withThumbnail, const ZTKeyArr *, int32_t) override {
+        LComponent *component = FindComponent(key, 1);
+        if (!component)
+            return VESKNGERR_KOM_NOTFOUND;
+        if (int32_t rc = component->SetData(row, 1))
+            return rc;
+        if (blob && withThumbnail)
+            return component->WriteLayoutAndThumbnail(*blob, thumbnail, 0, checksum, 0);
+        return blob ? component->WriteLayoutBlob(*blob, checksum, 0) : 0;
+    }
+
     std::map<std::pair<int32_t, int32_t>, LComponent *> components;
     std::map<std::pair<int32_t, int32_t>, CompZOrder *> orders;
+    // The number the next created component gets.
+    int32_t nextKey = 90000;
     int32_t registered = 0;
     int32_t registerError = 0;
     int32_t selectError = 0;

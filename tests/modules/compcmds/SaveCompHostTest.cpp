@@ -58,6 +58,7 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
+#include "modules/compcmds/CmdReadCompFromDoc.h"
 #include "modules/compcmds/CmdSaveAllComps.h"
 #include "modules/compcmds/CmdSaveComp.h"
 #include "modules/compcmds/CmdSavePrepComp.h"
@@ -104,6 +105,7 @@ public:
     int32_t MayModifyTextContent(const dokKeyObj &, int32_t *out) override { return Answer(rights->text, out); }
     int32_t MayModifyImageContent(const dokKeyObj &, int32_t *out) override { return Answer(rights->image, out); }
     int32_t MaySaveCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(rights->layout, out); }
+    int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *out) override { return Answer(rights->layout, out); }
     static int32_t Answer(const CompRightPair &pair, int32_t *out) {
         if (out)
             *out = pair.global;
@@ -789,6 +791,188 @@ TEST_F(SaveCompHostTest, SelectingACopyTextSelectsItsMarkedRangeAndUndoRestoresT
     ASSERT_EQ(selected.GetCount(), 1);
     EXPECT_EQ(*selected.GetAt(0), earlier);
     ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
+}
+
+// The kind of a component read from page items: one text frame, picture box, group or anything
+// else, by the tool, the element's kind, the configuration and the image slug.
+TEST(ReadCompKindTest, TheSelectionDecidesTheKind) {
+    struct Case {
+        const char *name;
+        ReadCompKindFacts facts;
+        int16_t rowKind;
+        int32_t kind, link1, link3, variant;
+    };
+    const auto Facts = [](auto change) {
+        ReadCompKindFacts f;
+        f.itemCount = 1;
+        f.defaultScaling = 3;
+        change(f);
+        return f;
+    };
+    const Case cases[] = {
+        {"two items", Facts([](ReadCompKindFacts &f) { f.itemCount = 2; f.textFrame = 1; }), 0, 2, 0, 0, 101},
+        {"a group", Facts([](ReadCompKindFacts &f) { f.groupOrTable = 1; f.textFrame = 1; }), 0, 2, 0, 0, 101},
+        {"items below it", Facts([](ReadCompKindFacts &f) { f.hasChildren = 1; }), 0, 2, 0, 0, 101},
+        {"a logo kept in automatic mode", Facts([](ReadCompKindFacts &f) { f.automatic = 1; f.textFrame = 1; }), 5, 5,
+         0, 0, 101},
+        {"an empty frame of a page element",
+         Facts([](ReadCompKindFacts &f) { f.textFrame = 1; f.elementKind = 2; }), 0, 4, 1, 0, 101},
+        {"an empty frame, copy-text boxes everywhere",
+         Facts([](ReadCompKindFacts &f) { f.textFrame = 1; f.copyTextBoxesEverywhere = 1; }), 0, 4, 1, 0, 101},
+        {"an empty frame read automatically",
+         Facts([](ReadCompKindFacts &f) { f.textFrame = 1; f.automatic = 1; f.copyTextBoxesEverywhere = 1; }), 0, 1, 1,
+         0, 101},
+        {"text with the text tool: a copy text",
+         Facts([](ReadCompKindFacts &f) { f.textFrame = 1; f.storyLength = 12; f.textToolActive = 1; }), 0, 1, 0, 0,
+         101},
+        {"text with the text tool in a page element",
+         Facts([](ReadCompKindFacts &f) { f.textFrame = 1; f.storyLength = 12; f.textToolActive = 1; f.elementKind = 2; }),
+         0, 1, 1, 0, 101},
+        {"text without the text tool", Facts([](ReadCompKindFacts &f) { f.textFrame = 1; f.storyLength = 12; }), 0, 1,
+         1, 0, 101},
+        {"a database image: global asset",
+         Facts([](ReadCompKindFacts &f) { f.graphicFrame = 1; f.graphicContent = 1; f.imageKey = 77; }), 0, 3, 77, 3,
+         0},
+        {"a database image read automatically keeps the variant",
+         Facts([](ReadCompKindFacts &f) { f.graphicFrame = 1; f.graphicContent = 1; f.imageKey = 77; f.automatic = 1; }),
+         0, 3, 77, 3, 101},
+        {"a foreign image while they are checked",
+         Facts([](ReadCompKindFacts &f) { f.graphicFrame = 1; f.graphicContent = 1; f.checkForeignImages = 1; }), 0, 2,
+         0, 0, 101},
+        {"a foreign image unchecked", Facts([](ReadCompKindFacts &f) { f.graphicFrame = 1; f.graphicContent = 1; }), 0,
+         3, 0, 3, 101},
+        {"an empty picture box", Facts([](ReadCompKindFacts &f) { f.graphicFrame = 1; }), 0, 3, 0, 0, 101},
+        {"a line", Facts([](ReadCompKindFacts &) {}), 0, 2, 0, 0, 101},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        komData row;
+        row.komtyps = c.rowKind;
+        row.komkavkeyi = 101;
+        CmdReadCompFromDoc::DecideKind(c.facts, row);
+        EXPECT_EQ(row.komtyps, c.kind);
+        EXPECT_EQ(row.komlf1i, c.link1);
+        EXPECT_EQ(row.komlf3i, c.link3);
+        EXPECT_EQ(row.komkavkeyi, c.variant);
+    }
+}
+
+// A placed component and a drawn frame read back as one layout component of the element: the
+// placed one lying inside is taken over, the items carry the new component's slug, its row the
+// place and extent of both and its blob their layout. Undo gives the placement back to the
+// taken-over one, Redo takes it again. Read once more in update mode the same component gets the
+// new row and its other item is added; Undo and Redo swap the stored rows.
+TEST_F(SaveCompHostTest, ReadingItemsBackMakesAComponentTakesOverThePlacedOneAndUpdatesWithSwapUndo) {
+    SetVersion(North(), 2);
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 0};
+    granted->rights = &rights;
+    const komKeyObj north(kComponent, kNorth);
+    const IxUIDRef placed = Place(north);
+    ASSERT_FALSE(placed.IsNull());
+    const DocVarFile *file = cover->GetVariantFile();
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(file->HasComponentMark(north));
+    IxUIDRefList drawn;
+    ASSERT_EQ(IxLayObjUtils::PutLayObj(Target(), layout, 0, 1, ZTRealPoint(origin.x + 100, origin.y + 200), nullptr,
+                                       drawn),
+              0);
+    ASSERT_EQ(drawn.GetCount(), 1);
+    const IxUIDRef hand = *drawn.GetAt(0);
+    IxUIDRefList selection(placed);
+    ASSERT_EQ(selection.Add(hand), 0);
+
+    CmdReadCompFromDoc read(app.get());
+    read.SetDocument(cover.get());
+    komData row;
+    row.komprokeyi = kElement;
+    row.komkavkeyi = kNorth;
+    read.SetRow(row);
+    ASSERT_EQ(read.SetItems(selection), 0);
+    read.SetTarget(Target());
+    Changed();
+    ASSERT_EQ(read.Do(), 0);
+    EXPECT_EQ(Changed(), 1);
+    ASSERT_EQ(read.GetCreatedKeys().GetCount(), 1);
+    const komKeyObj made = *static_cast<const komKeyObj *>(read.GetCreatedKeys().GetAt(0));
+    EXPECT_NE(made.komkeyi, kComponent);
+    EXPECT_EQ(made.komkavkeyi, kNorth) << "a local component of the document's variant";
+    const komData &stored = Row(made.komkeyi, made.komkavkeyi).GetData();
+    EXPECT_EQ(stored.komtyps, 2);
+    EXPECT_EQ(stored.komprokeyi, kElement);
+    EXPECT_EQ(stored.kompoxi, 40 * 65536);
+    EXPECT_EQ(stored.kompoyi, 60 * 65536);
+    EXPECT_EQ(stored.komwidi, 90 * 65536);
+    EXPECT_EQ(stored.komheii, 170 * 65536);
+    EXPECT_EQ(doubles->blobs->loaded.count({made.komkeyi, 2, kNorth}), 1u) << "the layout is stored";
+    EXPECT_NE(stored.komchki, 0);
+    for (const IxUIDRef &item : {placed, hand}) {
+        KomSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlug(item, slug), 1);
+        EXPECT_EQ(slug.komkey, made.komkeyi);
+        EXPECT_EQ(slug.kavkey, kNorth);
+    }
+    ASSERT_EQ(read.GetAbsorbedKeys().GetCount(), 1);
+    EXPECT_EQ(static_cast<const komKeyObj *>(read.GetAbsorbedKeys().GetAt(0))->komkeyi, kComponent);
+    EXPECT_TRUE(file->HasComponentMark(made));
+    EXPECT_FALSE(file->HasComponentMark(north)) << "taken over";
+
+    ASSERT_EQ(read.Undo(), 0);
+    EXPECT_FALSE(file->HasComponentMark(made));
+    EXPECT_TRUE(file->HasComponentMark(north));
+    ASSERT_EQ(read.Redo(), 0);
+    EXPECT_TRUE(file->HasComponentMark(made));
+    EXPECT_FALSE(file->HasComponentMark(north));
+
+    komData changed = stored;
+    changed.komlf2i = 5;
+    CmdReadCompFromDoc update(app.get());
+    update.SetDocument(cover.get());
+    update.SetRow(changed);
+    update.SetUpdateMode(1);
+    ASSERT_EQ(update.SetItems(IxUIDRefList(hand)), 0);
+    update.SetTarget(Target());
+    ASSERT_EQ(update.Do(), 0);
+    EXPECT_EQ(update.IsUpdateMode(), 1);
+    EXPECT_EQ(update.GetItemsUsed().GetCount(), 2) << "the component's other item joins";
+    ASSERT_EQ(update.GetCreatedKeys().GetCount(), 1);
+    EXPECT_EQ(static_cast<const komKeyObj *>(update.GetCreatedKeys().GetAt(0))->komkeyi, made.komkeyi);
+    EXPECT_EQ(Row(made.komkeyi, kNorth).GetData().komlf2i, 5);
+    ASSERT_EQ(update.Undo(), 0);
+    EXPECT_EQ(Row(made.komkeyi, kNorth).GetData().komlf2i, 0);
+    ASSERT_EQ(update.Redo(), 0);
+    EXPECT_EQ(Row(made.komkeyi, kNorth).GetData().komlf2i, 5);
+}
+
+// Without the layout right nothing is stored and the items stay as they were; without element
+// the command ends with nothing done.
+TEST_F(SaveCompHostTest, ReadingItemsBackWithoutRightOrElementStoresNothing) {
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    granted->rights = &rights;
+    IxUIDRefList drawn;
+    ASSERT_EQ(IxLayObjUtils::PutLayObj(Target(), layout, 0, 1, ZTRealPoint(origin.x + 100, origin.y + 200), nullptr,
+                                       drawn),
+              0);
+    ASSERT_EQ(drawn.GetCount(), 1);
+    for (const int32_t element : {kElement, 987654}) {
+        SCOPED_TRACE(element);
+        CmdReadCompFromDoc read(app.get());
+        read.SetDocument(cover.get());
+        komData row;
+        row.komprokeyi = element;
+        row.komkavkeyi = kNorth;
+        read.SetRow(row);
+        ASSERT_EQ(read.SetItems(drawn), 0);
+        read.SetTarget(Target());
+        ASSERT_EQ(read.Do(), 0);
+        EXPECT_EQ(read.GetCreatedKeys().GetCount(), 0);
+        KomSlug slug;
+        EXPECT_NE(IxSlugUtils::GetSlug(*drawn.GetAt(0), slug), 1);
+    }
 }
 
 } // namespace save_comp_host_test

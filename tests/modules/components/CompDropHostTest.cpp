@@ -70,6 +70,7 @@
 #include "modules/compcmds/CmdDeleteTextCompFromDoc.h"
 #include "modules/compcmds/CmdSelectComps.h"
 #include "modules/compcmds/CmdUpdateAllCompsOrder.h"
+#include "modules/compcmds/CmdUpdateCompsOrder.h"
 #include "modules/compui/CompImageListData.h"
 #include "modules/compui/CompListBoxData.h"
 #include "modules/compui/DlgComponentHistory.h"
@@ -107,6 +108,7 @@ constexpr int32_t kFruitStand = 18901000;
 // The demo logo folders' catalogue types, the apple folder and its variant of every type.
 constexpr int32_t kBrandsType = 14800001, kRegionalType = 14800002, kApple = 14800102, kApplePlain = 14800201;
 constexpr int32_t kShelf = 17108001, kSign = 17108002, kWebOnly = 17108003, kElsewhere = 17108004;
+constexpr int32_t kGlobal = 17108005;
 
 Document *g_flyer = nullptr;
 Document *TheFlyer(DataModelFactory *, const IxUIDRef &) {
@@ -137,6 +139,11 @@ std::string Component(int32_t key, int32_t document, int32_t internet) {
 // The commands the actions hand to the command path, by kind; none of them runs.
 std::vector<std::string> g_commands;
 int32_t RecordCommand(const IxUIDRef &, IxCommand *command, int16_t) {
+    if (const auto *order = dynamic_cast<CmdUpdateCompsOrder *>(command)) {
+        g_commands.push_back("order of " + std::to_string(order->GetBoxes().GetCount()) + " box");
+        delete command;
+        return 0;
+    }
     g_commands.push_back(dynamic_cast<CmdDeleteTextCompFromDoc *>(command) ? "unplace text"
                          : dynamic_cast<CmdDeleteCompFromDoc *>(command)   ? "unplace"
                          : dynamic_cast<CmdSelectComps *>(command)         ? "select"
@@ -219,6 +226,10 @@ protected:
         Sql(Component(kSign, 0, 0));
         Sql(Component(kWebOnly, 0, 1));
         Sql(Component(kElsewhere, Flyer::kDok + 1, 0));
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komordi, kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
+            std::to_string(kGlobal) + ", 0, " + std::to_string(kFruitStand) + ", 0, 'Global part', 2, 2, 0, 1, 0, 0, "
+            "3276800, 3276800, 0, 0, 0);");
         // The element's document reads its components, as the element list palette has them.
         ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(
                       vgbKeyObj(Flyer::kTemplate), proKeyObj(kFruitStand, Flyer::kVariant), nullptr, &stand, 2, 63),
@@ -396,8 +407,35 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
         testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordCommand};
         EXPECT_EQ(module->UnplaceComponents(keys), 0);
         EXPECT_EQ(module->SelectComponents(IxUIDRef(), *flyer, keys), 0);
+        // The order of one box's copy texts, on the flyer's document; none without a database document.
+        EXPECT_EQ(module->UpdateComponentOrder(IxUIDRef(), IxUIDRef()), 0);
+        g_flyer = nullptr;
+        EXPECT_EQ(module->UpdateComponentOrder(IxUIDRef(), IxUIDRef()), 0);
+        g_flyer = flyer;
     }
-    EXPECT_EQ(g_commands, (std::vector<std::string>{"unplace", "select"}));
+    EXPECT_EQ(g_commands, (std::vector<std::string>{"unplace", "select", "order of 1 box"}));
+
+    // Moving to an element: a local copy in a variant without the target element is found; the
+    // global component and an element present in the copy's variant find none.
+    {
+        ZTObjArr local, global;
+        ASSERT_EQ(local.Add(komKeyObj(kShelf, Flyer::kVariant)), 0);
+        ASSERT_EQ(global.Add(komKeyObj(kGlobal, 0)), 0);
+        const struct {
+            const char *name;
+            const ZTObjArr &keys;
+            int32_t element;
+            int32_t found;
+        } moves[] = {{"element in the variant", local, kFruitStand, 0},
+                     {"element missing in the variant", local, kFruitStand + 77, 1},
+                     {"global component", global, kFruitStand + 77, 0}};
+        for (const auto &m : moves) {
+            int32_t error = -1;
+            EXPECT_EQ(module->HasVariantsWithoutElement(proKeyObj(m.element, Flyer::kVariant), m.keys, error), m.found)
+                << m.name;
+            EXPECT_EQ(error, 0) << m.name;
+        }
+    }
 
     // Status 1 on the local layout component; 2 then stays without the central switch.
     ClientComponentMgr components(factory);
@@ -539,14 +577,14 @@ TEST_F(CompDropHostTest, TheComponentListShowsTheElementsComponentsSortsThemAndS
     // A sticker and a deleted component of the same element are not listed.
     Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
         "(17108101, 1, 'Sticker', 1, 2, 40, 40, 0)");
-    Sql(Component(17108005, 0, 0) + " UPDATE kom SET komrakkeyi = 17108101 WHERE komkeyi = 17108005;");
-    Sql(Component(17108006, 0, 0) + " UPDATE kom SET kombfls = 1 WHERE komkeyi = 17108006;");
+    Sql(Component(17108008, 0, 0) + " UPDATE kom SET komrakkeyi = 17108101 WHERE komkeyi = 17108008;");
+    Sql(Component(17108009, 0, 0) + " UPDATE kom SET kombfls = 1 WHERE komkeyi = 17108009;");
     ClientComponentMgr components(factory);
     ZTObjArr extra;
-    ASSERT_EQ(extra.Add(komKeyObj(17108005, Flyer::kVariant)), 0);
-    ASSERT_EQ(extra.Add(komKeyObj(17108006, Flyer::kVariant)), 0);
+    ASSERT_EQ(extra.Add(komKeyObj(17108008, Flyer::kVariant)), 0);
+    ASSERT_EQ(extra.Add(komKeyObj(17108009, Flyer::kVariant)), 0);
     ASSERT_EQ(components.RegisterComponentObjects(extra), 0) << log.All();
-    ASSERT_NE(components.FindComponent(komKeyObj(17108005, Flyer::kVariant), 0), nullptr) << "the sticker is cached";
+    ASSERT_NE(components.FindComponent(komKeyObj(17108008, Flyer::kVariant), 0), nullptr) << "the sticker is cached";
     ASSERT_EQ(module->ResolveStickerCategories(ZTWString(u"Sticker")), 0) << log.All();
     ASSERT_EQ(flyer->SetComponentPlaced(komKeyObj(kShelf, Flyer::kVariant), kavKeyObj(Flyer::kVariant), 1, 1, 0, 0), 0);
 
@@ -563,7 +601,7 @@ TEST_F(CompDropHostTest, TheComponentListShowsTheElementsComponentsSortsThemAndS
     ASSERT_EQ(list.SetElement(stand, 0), 0) << log.All();
     std::vector<int32_t> rows = ListRows(list);
     std::sort(rows.begin(), rows.end());
-    EXPECT_EQ(rows, (std::vector<int32_t>{kShelf, kSign, kWebOnly, kElsewhere}));
+    EXPECT_EQ(rows, (std::vector<int32_t>{kShelf, kSign, kWebOnly, kElsewhere, kGlobal}));
 
     // Placed here: dot and "y"; placed in another document: dash and "n"; placed nowhere: nothing.
     EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPlaced, kShelf)), u"y");
@@ -579,6 +617,9 @@ TEST_F(CompDropHostTest, TheComponentListShowsTheElementsComponentsSortsThemAndS
     EXPECT_EQ(U(list.GetCellText(CompListBoxData::kGlobal, kSign)), u"n") << "a component of the variant";
     ASSERT_NE(list.GetCellGraphic(CompListBoxData::kGlobal, kSign), nullptr);
     EXPECT_EQ(list.GetLastSymbol(), list.GetDash());
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kGlobal, kGlobal)), u"y");
+    ASSERT_NE(list.GetCellGraphic(CompListBoxData::kGlobal, kGlobal), nullptr);
+    EXPECT_EQ(list.GetLastSymbol(), list.GetDot());
     EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPrint, kSign)), u"y");
     EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPrint, kWebOnly)), u"n");
     EXPECT_EQ(U(list.GetCellText(CompListBoxData::kInternet, kWebOnly)), u"n") << "komifls is not set";
@@ -590,14 +631,14 @@ TEST_F(CompDropHostTest, TheComponentListShowsTheElementsComponentsSortsThemAndS
     list.SetSortColumn(list.GetColumnPosition(CompListBoxData::kName));
     list.m_sortDescending = 1;
     list.Resort();
-    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kElsewhere, kWebOnly, kSign, kShelf}));
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kElsewhere, kWebOnly, kSign, kShelf, kGlobal}));
     EXPECT_EQ(list.CanMoveRows(), 0);
     g_listCommands.clear();
     g_questions.clear();
     testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordListCommand};
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerNo};
     ZTKeyArr last;
-    ASSERT_EQ(last.InsertAt(0, 3), 0);
+    ASSERT_EQ(last.InsertAt(0, 4), 0);
     EXPECT_EQ(list.MoveRows(0, last), 0);
     EXPECT_TRUE(g_listCommands.empty());
 
@@ -610,7 +651,7 @@ TEST_F(CompDropHostTest, TheComponentListShowsTheElementsComponentsSortsThemAndS
     ASSERT_EQ(selected.GetCount(), 1);
     EXPECT_EQ(static_cast<const komKeyObj &>(*selected.GetAt(0)).komkavkeyi, Flyer::kVariant);
 
-    // Sorted by "Pos. No." ascending, the last row dragged to the top numbers all four anew; the
+    // Sorted by "Pos. No." ascending, the last row dragged to the top numbers all five anew; the
     // element has one project variant, so nothing is asked, and the front document's copy texts
     // are put into the new order.
     list.SetSortColumn(list.GetColumnPosition(CompListBoxData::kPosNo));
@@ -621,10 +662,11 @@ TEST_F(CompDropHostTest, TheComponentListShowsTheElementsComponentsSortsThemAndS
     ASSERT_EQ(list.MoveRows(0, last), 0) << log.All();
     EXPECT_TRUE(g_questions.empty());
     EXPECT_EQ(g_listCommands, (std::vector<std::string>{"order copy texts"}));
-    const std::vector<int32_t> expected = {before[3], before[0], before[1], before[2]};
+    const std::vector<int32_t> expected = {before[4], before[0], before[1], before[2], before[3]};
     EXPECT_EQ(ListRows(list), expected) << "refilled and sorted by the stored numbers";
     for (size_t i = 0; i < expected.size(); ++i) {
-        const LComponent *component = components.FindComponent(komKeyObj(expected[i], Flyer::kVariant), 0);
+        const LComponent *component =
+            components.FindComponent(komKeyObj(expected[i], expected[i] == kGlobal ? 0 : Flyer::kVariant), 0);
         ASSERT_NE(component, nullptr);
         EXPECT_EQ(component->GetData().komnums, int16_t(i + 1));
         EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPosNo, expected[i])), std::u16string(1, char16_t(u'1' + i)));
@@ -661,7 +703,7 @@ public:
 TEST_F(CompDropHostTest, TheThumbnailsShowThePlacedStateAndAnAssetWithoutItsOwnTakesItsImagesOnce) {
     // The shared default picture, and an asset component whose image has a thumbnail of its own
     // while the component has none; a sticker is left out as in the component list.
-    constexpr int32_t kAsset = 17108007, kImage = 17108050, kStickerComp = 17108005;
+    constexpr int32_t kAsset = 17108007, kImage = 17108050, kStickerComp = 17108008;
     ThumbnailMgr thumbnails(factory);
     ZTBitMapRef standIn;
     ASSERT_EQ(thumbnails.GetThumbnailBitmap(thnKeyObj(7600001, 5, 0), 0, standIn, 0), 0) << log.All();
@@ -673,7 +715,7 @@ TEST_F(CompDropHostTest, TheThumbnailsShowThePlacedStateAndAnAssetWithoutItsOwnT
         " WHERE komkeyi = " + std::to_string(kAsset) + ";");
     Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
         "(17108101, 1, 'Sticker', 1, 2, 40, 40, 0)");
-    Sql(Component(kStickerComp, 0, 0) + " UPDATE kom SET komrakkeyi = 17108101 WHERE komkeyi = 17108005;");
+    Sql(Component(kStickerComp, 0, 0) + " UPDATE kom SET komrakkeyi = 17108101 WHERE komkeyi = 17108008;");
     ZTObjArr extra;
     ASSERT_EQ(extra.Add(komKeyObj(kAsset, Flyer::kVariant)), 0);
     ASSERT_EQ(extra.Add(komKeyObj(kStickerComp, Flyer::kVariant)), 0);
@@ -697,9 +739,10 @@ TEST_F(CompDropHostTest, TheThumbnailsShowThePlacedStateAndAnAssetWithoutItsOwnT
                 assetIndex = i;
             else
                 EXPECT_EQ(list.GetBitmap(i).GetBitMap(), standIn.GetBitMap()) << "no thumbnail: the default";
-            EXPECT_EQ(demosession::S(list.GetName(i)), "Part " + std::to_string(key->komkeyi));
+            EXPECT_EQ(demosession::S(list.GetName(i)),
+                      key->komkeyi == kGlobal ? std::string("Global part") : "Part " + std::to_string(key->komkeyi));
         }
-        EXPECT_EQ(states, (std::map<int32_t, int32_t>{{kShelf, 1}, {kSign, 2}, {kWebOnly, 2}, {kElsewhere, 2}, {kAsset, 2}}));
+        EXPECT_EQ(states, (std::map<int32_t, int32_t>{{kShelf, 1}, {kSign, 2}, {kWebOnly, 2}, {kElsewhere, 2}, {kGlobal, 2}, {kAsset, 2}}));
         ASSERT_GE(assetIndex, 0);
         const ZTBitMap *imageThumbnail = list.GetBitmap(assetIndex).GetBitMap();
         ASSERT_NE(imageThumbnail, nullptr);

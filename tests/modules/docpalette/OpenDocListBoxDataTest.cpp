@@ -38,6 +38,7 @@
 #include "managers/proxies/ClientThnMgr.h"
 #include "modules/docpalette/DpgListData.h"
 #include "modules/docpalette/DocPreviewImageListData.h"
+#include "modules/docpalette/PalDocumentVariants.h"
 #include "base/core/misc/ZTImageList.h"
 #include "managers/proxies/ClientDpgMgr.h"
 #include "managers/proxies/DocumentMgr.h"
@@ -694,6 +695,44 @@ TEST_F(OpenDocListTest, WithOnlyDefaultVariantLayoutsOnAnotherProjectVariantList
     ASSERT_EQ(variants.LoadVariants(dokKeyObj(kCover, kBase), 0), 0);
     EXPECT_EQ(variants.GetRowCount(), 2) << "in the default project variant every variant is listed";
     g_modules = nullptr;
+}
+
+} // namespace open_doc_list_test
+
+namespace open_doc_list_test {
+
+// The palette's folio-version and variant popups over the demo database: the catalogue's paginations
+// and variants as read, an earlier catalogue's entries gone, none for no catalogue.
+TEST_F(OpenDocListTest, FolioVersionAndVariantEntriesAreTheCataloguesOwn) {
+    LBArray2 entries;
+    ASSERT_EQ(entries.Add(testsupport::W(u"stale"), 1), 0);
+    ASSERT_EQ(paldocumentvariants::FillPaginationEntries(factory, 7300010, entries), 0) << log.All();
+    ASSERT_EQ(entries.GetCount(), 2);
+    EXPECT_EQ(U(*entries.GetTextAt(0)), u"Print");
+    EXPECT_EQ(entries.GetKeyAt(0), 7300201);
+    EXPECT_EQ(U(*entries.GetTextAt(1)), u"Online");
+    EXPECT_EQ(entries.GetKeyAt(1), 7300202);
+    // The stored key wins over the catalogue's own pagination, a missing one falls back to it.
+    EXPECT_EQ(paldocumentvariants::ChooseEntry(entries, {7300202, 7300201}), 1);
+    EXPECT_EQ(paldocumentvariants::ChooseEntry(entries, {24000400, 7300202}), 1);
+
+    ASSERT_EQ(paldocumentvariants::FillPaginationEntries(factory, kProject, entries), 0) << log.All();
+    ASSERT_EQ(entries.GetCount(), 1);
+    EXPECT_EQ(entries.GetKeyAt(0), kFolios);
+    ASSERT_EQ(paldocumentvariants::FillPaginationEntries(factory, 0, entries), 0);
+    EXPECT_EQ(entries.GetCount(), 0);
+
+    // The variant popup's catalogue variants behind the base variant of the selected documents.
+    LBArray2 variants, popup;
+    ASSERT_EQ(paldocumentvariants::LoadCatalogueVariants(factory, kProject, variants), 0) << log.All();
+    ASSERT_EQ(popup.Add(testsupport::W(u"Palette base"), kBase), 0);
+    ASSERT_EQ(paldocumentvariants::AppendFurtherVariants(popup, variants), 0);
+    ASSERT_EQ(popup.GetCount(), 3);
+    EXPECT_EQ(U(*popup.GetTextAt(1)), u":-");
+    EXPECT_EQ(U(*popup.GetTextAt(2)), u"Palette north");
+    EXPECT_EQ(popup.GetKeyAt(2), kNorth);
+    ASSERT_EQ(paldocumentvariants::LoadCatalogueVariants(factory, 0, variants), 0);
+    EXPECT_EQ(variants.GetCount(), 0);
 }
 
 } // namespace open_doc_list_test

@@ -67,12 +67,15 @@
 #include "managers/proxies/LogMgr.h"
 #include "modules/sections/sections/SectionCheck.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "managers/domain/rights/ComponentRightsMgrImpl.h"
+#include "managers/impl/IComponentRightsMgr.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
+
 
 #include <memory>
 #include <ostream>
@@ -377,6 +380,11 @@ public:
         return key.dvfkeyi == demosession::WeeklyFlyerKeys::kDvf ? m_flyer : nullptr;
     }
     Document *GetLoadedDocument(const dvfKeyObj &key) override { return FindDocument(key); }
+    // The flyer shows every element the test creates components of.
+    int32_t SelectDocuments(const ZTSelector2 &, ZTObjArr &keys, int32_t) override {
+        keys.Reset(0);
+        return keys.Add(dvfKeyObj(demosession::WeeklyFlyerKeys::kDvf));
+    }
     // The flyer's rows as its open cached them.
     DocVarFile *FindVariantFile(const dvfKeyObj &key) override {
         return dynamic_cast<DocVarFile *>(ObjectMgr(context, demosession::WeeklyFlyerKeys::kFileStore).Find(key));
@@ -397,7 +405,9 @@ public:
     int32_t LoadDocumentDefaultPagination(const dvfKeyObj &file, const kavKeyObj &, const kavKeyObj &,
                                           ZTNotify *notifier, Document **loaded, int32_t, int32_t) override {
         calls.push_back("load " + std::to_string(file.dvfkeyi) + Progress(notifier));
-        *loaded = file.dvfkeyi == demosession::WeeklyFlyerKeys::kDvf ? m_flyer : nullptr;
+        *loaded = file.dvfkeyi == demosession::WeeklyFlyerKeys::kDvf ? m_flyer
+                  : stand && file.dvfkeyi == kStand                 ? stand
+                                                                    : nullptr;
         return *loaded ? 0 : VESKNGERR_DVF_NOTFOUND;
     }
     int32_t SaveDocument(const dvfKeyObj &file, ZTNotify *notifier, IMergeObjectHelper *merge) override {
@@ -412,9 +422,25 @@ public:
         return notifier ? " at level " + std::to_string(notifier->GetLevel()) : "";
     }
     std::vector<std::string> calls;
+    // The fruit stand's element document, opened under its element's number when set.
+    static constexpr int32_t kStand = 18901000;
+    Document *stand = nullptr;
 
 private:
     Document *m_flyer;
+};
+
+// The layout right on the flyer, which the demo editor lacks: components read back from page
+// items are local ones of the document's variant.
+class LayoutRight : public ComponentRightsMgrImpl {
+public:
+    using ComponentRightsMgrImpl::ComponentRightsMgrImpl;
+    using ComponentRightsMgrImpl::MayModifyCompLayout;
+    int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *global) override {
+        if (global)
+            *global = 0;
+        return 1;
+    }
 };
 
 // A login of its own: the flyer's components change.
@@ -432,10 +458,12 @@ protected:
             "kompoyi) VALUES (" +
             std::to_string(kKept) + ", " + std::to_string(K::kVariant) + ", 18901000, " + std::to_string(K::kDok) +
             ", 'Crate picture', 1, 2, 0, 0);");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i) VALUES (" +
+            std::to_string(kTexts) + ", " + std::to_string(K::kVariant) + ", 18901000, " + std::to_string(K::kDok) +
+            ", 'Pear texts', 1, 1, 1);");
         // As the application's start-up sets it: new layout objects are the host's.
         IxSettings().hostKind = IxHostKind::Host;
         // The fruit stand's components come with it, as the flyer's open loads its elements.
-        Document *stand = nullptr;
         ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(K::kTemplate), proKeyObj(18901000, K::kVariant),
                                                            nullptr, &stand, 2, 63),
                   0)
@@ -464,7 +492,7 @@ protected:
     IxUIDRef H(UID uid) const { return StorageHost::Handle(doc, uid); }
     IxUIDRef Doc() const { return H(doc->GetRootUID()); }
 
-    static constexpr int32_t kLeftOut = 18907101, kKept = 18907102;
+    static constexpr int32_t kLeftOut = 18907101, kKept = 18907102, kTexts = 18907103;
     StorageHost host;
     IxModuleManager modules;
     IxMsgEventManager messages;
@@ -495,6 +523,7 @@ protected:
     ModSection sections;
     ModSectionUI ui;
     Document *flyer = nullptr;
+    Document *stand = nullptr;
     FlyerDocuments *documents = nullptr;
     IDataBase *doc = nullptr;
     std::vector<UID> spreads;
@@ -527,6 +556,24 @@ TEST_F(SectionReimportTest, ASpreadIsWrittenBackIntoItsDocumentAndAGoneComponent
     ASSERT_EQ(InSlugUtils::WriteSlug(H(kept), keptInstance), 0);
     LComponent *keptRow = ClientComponentMgr(factory).FindComponent(komKeyObj(kKept, K::kVariant), 0);
     ASSERT_NE(keptRow, nullptr);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new LayoutRight(ObjectModel())),
+              0);
+    // A copy of it on the same spread, as a further instance.
+    const UID copy = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(300, 50, 360, 90));
+    SectionInstSlug copyInstance(K::kDvf, 3);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(copy), keptSlug), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(copy), copyInstance), 0);
+    // A text component whose frame holds nothing but copy texts.
+    const UID texts = host.driver.TextFrame(doc, host.driver.LayerOf(doc, 0), PMRect(0, 200, 200, 300));
+    const UID textStory = host.driver.StoryOf(doc, texts);
+    ASSERT_TRUE(host.driver.SetStoryText(doc, textStory, u"AppleTea"));
+    KomMark apple(18907990, 2, 3), tea(18907991, 2, 3);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(H(textStory), 0, 5, apple), 0);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(H(textStory), 5, 3, tea), 0);
+    KomSlug textSlug(kTexts, 18901000, K::kVariant, 0, 1, 1);
+    SectionInstSlug textInstance(K::kDvf, 4);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(texts), textSlug), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(texts), textInstance), 0);
 
     IxUIDRefList first;
     ASSERT_EQ(first.Add(H(spreads[0])), 0);
@@ -544,7 +591,28 @@ TEST_F(SectionReimportTest, ASpreadIsWrittenBackIntoItsDocumentAndAGoneComponent
     EXPECT_EQ(keptRow->GetData().komdokkeyi, K::kDok) << "on its spread: still placed";
     SectionInstSlug after;
     ASSERT_EQ(IxSlugUtils::GetSlug(H(kept), after), 1);
+    // Whichever of the two placements came first stays the component, the other becomes a new
+    // one of the same element under the component's name made unique, keeping its instance.
+    KomSlug keptAfter, copyAfter;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(kept), keptAfter), 1);
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(copy), copyAfter), 1);
+    ASSERT_TRUE(keptAfter.komkey == kKept || copyAfter.komkey == kKept);
+    const int32_t made = keptAfter.komkey == kKept ? copyAfter.komkey : keptAfter.komkey;
+    ASSERT_NE(made, kKept) << "a new component for the further placement";
+    ASSERT_NE(made, 0);
+    const LComponent *madeRow = ClientComponentMgr(factory).FindComponent(komKeyObj(made, K::kVariant), 0);
+    ASSERT_NE(madeRow, nullptr) << log.All();
+    EXPECT_EQ(madeRow->GetName(), ZTWString(u"Crate picture_1"));
+    EXPECT_EQ(madeRow->GetData().komprokeyi, 18901000);
+    SectionInstSlug copyInstanceAfter;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(copy), copyInstanceAfter), 1);
+    EXPECT_EQ(copyInstanceAfter, copyInstance);
     EXPECT_EQ(after, keptInstance) << "the instance keeps its number";
+    const LComponent *textRow = ClientComponentMgr(factory).FindComponent(komKeyObj(kTexts, K::kVariant), 0);
+    ASSERT_NE(textRow, nullptr);
+    EXPECT_EQ(textRow->GetData().komtyps, 4) << "copy texts only: a copy-text box";
+    EXPECT_EQ(textRow->GetData().komlf1i, 0);
+    EXPECT_EQ(textRow->GetName(), ZTWString(u"Copy text box"));
     EXPECT_EQ(g_alerts, std::vector<std::string>{"The changes in section document were imported"});
 
     // All spreads: the second one's document cannot be opened; the flyer was written first.
@@ -556,6 +624,44 @@ TEST_F(SectionReimportTest, ASpreadIsWrittenBackIntoItsDocumentAndAGoneComponent
                                         "release " + file + " 1", "load " + std::to_string(kFileB) + " at level 1"}));
     EXPECT_EQ(app->GetProgressNotifier()->GetLevel(), 0) << "also after an error";
     EXPECT_TRUE(g_alerts.empty());
+}
+
+// A frame drawn by hand on the spread of an element document becomes a component of that element
+// named by its kind, made unique, and a new instance of the file; items of components stay theirs.
+TEST_F(SectionReimportTest, AHandDrawnFrameBecomesAComponentOfTheSpreadsElementDocument) {
+    using K = demosession::WeeklyFlyerKeys;
+    ASSERT_NE(stand, nullptr);
+    documents->stand = stand;
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new LayoutRight(ObjectModel())),
+              0);
+    ZTKeyArr files;
+    ASSERT_EQ(files.Add(FlyerDocuments::kStand), 0);
+    SectionSlug section(0, K::kCatalog, K::kVariant, K::kTemplate, &files);
+    ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), section), 0);
+    const UID kept = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(100, 50, 160, 90));
+    KomSlug keptSlug(kKept, 18901000, K::kVariant, 0, 2, 1);
+    SectionInstSlug keptInstance(FlyerDocuments::kStand, 5);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(kept), keptSlug), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(kept), keptInstance), 0);
+    const UID drawn = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(200, 50, 260, 90));
+
+    IxUIDRefList first;
+    ASSERT_EQ(first.Add(H(spreads[0])), 0);
+    ASSERT_EQ(ui.ReimportSectionDocument(Doc(), first), 0) << log.All() << testing::PrintToString(documents->calls);
+    KomSlug made;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(drawn), made), 1);
+    EXPECT_NE(made.komkey, 0);
+    EXPECT_NE(made.komkey, kKept);
+    const LComponent *row = ClientComponentMgr(factory).FindComponent(komKeyObj(made.komkey, made.kavkey), 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetData().komprokeyi, 18901000);
+    EXPECT_EQ(row->GetName(), ZTWString(u"AutoLayoutObject"));
+    SectionInstSlug instance;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(drawn), instance), 1);
+    EXPECT_EQ(instance, SectionInstSlug(FlyerDocuments::kStand, 6)) << "the next number free in the document";
+    KomSlug keptAfter;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(kept), keptAfter), 1);
+    EXPECT_EQ(keptAfter.komkey, kKept);
 }
 
 } // namespace section_check_test

@@ -1,0 +1,229 @@
+#include "modules/compcmds/CmdDuplicateComps.h"
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "datamodel/kavData.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxStory.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdDeleteComp.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
+#include "modules/templates/UniqueName.h"
+
+#include <new>
+
+namespace cmd_duplicate_comps {
+
+constexpr int32_t kTextId = 54;
+constexpr int32_t kNumber = 17;
+constexpr int32_t kNameLimit = 80;
+constexpr int16_t kCopyTextBox = 4;
+constexpr int16_t kListedPlacement = 2;
+
+const komKeyObj &KeyAt(const ZTObjArr &keys, int32_t i) {
+    return *static_cast<const komKeyObj *>(keys.GetAt(i));
+}
+
+// Each key once, compared by its key columns.
+int32_t AddOnce(ZTObjArr &keys, const komKeyObj &key) {
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const komKeyObj &held = KeyAt(keys, i);
+        if (held.komkeyi == key.komkeyi && held.komkavkeyi == key.komkavkeyi)
+            return 0;
+    }
+    return keys.Add(key);
+}
+
+// A source without a stored layout is duplicated without one.
+int32_t LoadLayout(LComponent &component, ZTBinary &layout) {
+    const int32_t rc = component.LoadLayoutBinary(layout);
+    return rc == VESKNGERR_BLO_NOTFOUND ? 0 : rc;
+}
+
+bool NoThumbnail(int32_t rc) {
+    return rc == VESKNGERR_THN_NOTFOUND || rc == VESKNGERR_THN_NOT_IN_DB;
+}
+
+// A copy-text box is duplicated without its texts: the component's stored layout with every story
+// emptied.
+int32_t WithoutStories(DataModelFactory *factory, LComponent &component, ZTBinary &layout) {
+    IxLayObj object(1);
+    if (const int32_t rc = ComponentLayoutStore::ReadStored(component, object))
+        return rc;
+    for (int32_t i = object.GetStoryCount() - 1; i >= 0; --i) {
+        if (const int32_t rc = object.SetStory(i, IxStory()))
+            return rc;
+    }
+    int32_t checksum = 0;
+    return ComponentLayoutStore(factory).Serialise(object, layout, checksum);
+}
+
+} // namespace cmd_duplicate_comps
+
+CmdDuplicateComp::CmdDuplicateComp(VeskLayoutApp *app)
+    : CompCommand(app, cmd_duplicate_comps::kTextId, cmd_duplicate_comps::kNumber) {}
+
+int32_t CmdDuplicateComp::Do() {
+    using namespace cmd_duplicate_comps;
+    DataModelFactory *factory = GetFactory();
+    ClientComponentMgr components(factory);
+    LComponent *source = m_document ? components.FindComponent(m_source, 0) : nullptr;
+    if (!source)
+        return 0;
+    const komData &sourceRow = source->GetData();
+    const kavKeyObj own = m_document->GetVariantKavKey();
+    const proKeyObj elementKey = m_target.prokeyi != 0 ? m_target : proKeyObj(sourceRow.komprokeyi, own.kavkeyi);
+    if (!ClientElementMgr(factory).FindElement(elementKey, 0))
+        return 0;
+
+    // The names taken on the target element.
+    ZTObjArr siblings;
+    if (const int32_t rc = components.SelectElementComponents(elementKey, siblings))
+        return rc;
+    LBArray2 taken;
+    for (int32_t i = 0; i < siblings.GetCount(); ++i) {
+        if (const LComponent *sibling = components.FindComponent(KeyAt(siblings, i), 0)) {
+            if (const int32_t rc = taken.Add(sibling->GetData().kombezc, sibling->GetData().komkeyi))
+                return rc;
+        }
+    }
+    komData row(sourceRow);
+    row.komkeyi = 0;
+    row.komprokeyi = elementKey.prokeyi;
+    row.komkopi = sourceRow.komkeyi;
+    row.komdokkeyi = 0;
+    row.komflgi = sourceRow.komflgi | m_extraFlags;
+    const kavKeyObj sourceVariant(sourceRow.komkavkeyi);
+    row.komplas = m_document->FindInVariantFiles(m_source, &sourceVariant) == 1 ? kListedPlacement : 0;
+    ZTWString name;
+    row.kombezc = MakeUniqueName(name, taken, sourceRow.kombezc, kNameLimit);
+
+    ZTObjArr rows, variants;
+    if (const int32_t rc = components.GetComponentVariants(sourceRow.komkeyi, rows))
+        return rc;
+    if (m_allVariants && rows.GetCount() > 1) {
+        for (int32_t i = 0; i < rows.GetCount(); ++i) {
+            if (const int32_t rc = variants.Add(kavKeyObj(KeyAt(rows, i).komkavkeyi)))
+                return rc;
+        }
+    } else if (const int32_t rc = variants.Add(sourceVariant)) {
+        return rc;
+    }
+
+    ZTBinary layout, thumbnail;
+    if (const int32_t rc = LoadLayout(*source, layout))
+        return rc;
+    ZTBitMapRef bitmap;
+    if (const int32_t rc = source->LoadThumbnailWithBlob(bitmap, thumbnail); rc && !NoThumbnail(rc))
+        return rc;
+    if (sourceRow.komtyps == kCopyTextBox && layout.GetSize() > 0) {
+        if (const int32_t rc = WithoutStories(factory, *source, layout))
+            return rc;
+    }
+    ZTKeyArr images, articles;
+    if (const int32_t rc = source->GetImageKeys(images))
+        return rc;
+    if (const int32_t rc = source->GetArticleKeys(articles))
+        return rc;
+
+    ZTObjArr created;
+    if (const int32_t rc = components.CreateComponent(
+            row, variants, layout, created, 0, thumbnail.GetSize() > 0 ? &thumbnail : nullptr, &articles, &images))
+        return rc;
+    int32_t rc = CopyVariantLayouts(created, sourceRow.komkavkeyi, sourceRow.komtyps);
+    if (rc) {
+        // Rows without their own variant's layout would be taken for finished duplicates.
+        ZTDiscard(components.DeleteComponents(created, 1), "the first error is the one reported");
+        return rc;
+    }
+    if (m_deleteSource) {
+        auto *removal = new (std::nothrow) CmdDeleteComp(GetApp());
+        if (removal) {
+            removal->SetDocument(m_document);
+            if ((rc = removal->AddComponent(m_source)) != 0) {
+                delete removal;
+                return rc;
+            }
+        }
+        if ((rc = RunNested(GetTarget(), removal)) != 0)
+            return rc;
+    }
+    for (int32_t i = 0; i < created.GetCount(); ++i) {
+        if ((rc = AddOnce(m_new, KeyAt(created, i))) != 0)
+            return rc;
+    }
+    return 0;
+}
+
+int32_t CmdDuplicateComp::CopyVariantLayouts(const ZTObjArr &created, int32_t sourceVariant, int16_t type) {
+    ClientComponentMgr components(GetFactory());
+    for (int32_t i = 0; i < created.GetCount(); ++i) {
+        const komKeyObj &key = cmd_duplicate_comps::KeyAt(created, i);
+        if (key.komkavkeyi == sourceVariant)
+            continue;
+        LComponent *from = components.FindComponent(komKeyObj(m_source.komkeyi, key.komkavkeyi), 0);
+        LComponent *to = components.FindComponent(key, 0);
+        if (!from || !to)
+            return VESKNGERR_KOM_NOTFOUND;
+        ZTBinary layout;
+        if (const int32_t rc = cmd_duplicate_comps::LoadLayout(*from, layout))
+            return rc;
+        if (layout.GetSize() > 0) {
+            if (type == cmd_duplicate_comps::kCopyTextBox) {
+                if (const int32_t rc = cmd_duplicate_comps::WithoutStories(GetFactory(), *from, layout))
+                    return rc;
+            }
+            // Always written: the new row carries the checksum of the source's own variant.
+            if (const int32_t rc = to->WriteLayoutBlob(layout, from->GetData().komchki, 0))
+                return rc;
+        }
+        ZTBitMapRef thumbnail;
+        if (from->LoadThumbnail(thumbnail) == 0 && !thumbnail.IsEmpty()) {
+            if (const int32_t rc = to->WriteThumbnail(thumbnail))
+                return rc;
+        }
+    }
+    return 0;
+}
+
+CmdDuplicateComps::CmdDuplicateComps(VeskLayoutApp *app)
+    : CompCommand(app, cmd_duplicate_comps::kTextId, cmd_duplicate_comps::kNumber) {}
+
+int32_t CmdDuplicateComps::Do() {
+    const IxUIDRef target = GetTarget();
+    for (int32_t i = 0; i < m_sources.GetCount(); ++i) {
+        auto *single = new (std::nothrow) CmdDuplicateComp(GetApp());
+        if (!single)
+            return RunNested(target, nullptr);
+        single->SetDocument(m_document);
+        single->SetTargetElement(m_target);
+        single->SetSource(cmd_duplicate_comps::KeyAt(m_sources, i));
+        single->SetAllVariants(m_allVariants);
+        single->SetDeleteSource(m_deleteSource);
+        single->SetExtraFlags(m_extraFlags);
+        // A single duplicate's Undo and Redo do nothing: it runs here, and its list is read
+        // before it goes.
+        ZTObjArr created;
+        const int32_t rc = single->Do();
+        if (rc == 0)
+            ZTDiscard(created.AddCopies(single->GetNewComponents()), "copied below");
+        delete single;
+        if (rc)
+            return rc;
+        for (int32_t j = 0; j < created.GetCount(); ++j) {
+            if (const int32_t added = cmd_duplicate_comps::AddOnce(m_new, cmd_duplicate_comps::KeyAt(created, j)))
+                return added;
+        }
+    }
+    return PostComponentsChanged();
+}

@@ -1,0 +1,132 @@
+#include "modules/compcmds/CmdMakeComp.h"
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTBinary.h"
+#include "datamodel/kavData.h"
+#include "ix/core/IxMsgUtils.h"
+#include "ix/objects/IxLayObj.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdDeleteComp.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
+#include "modules/templates/UniqueName.h"
+
+#include <new>
+#include <utility>
+
+namespace cmd_make_comp {
+
+constexpr int32_t kTextId = 54;
+constexpr int32_t kNumber = 22;
+constexpr int32_t kNameLimit = 80;
+
+const komKeyObj &KeyAt(const ZTObjArr &keys, int32_t i) {
+    return *static_cast<const komKeyObj *>(keys.GetAt(i));
+}
+
+} // namespace cmd_make_comp
+
+CmdMakeComp::CmdMakeComp(VeskLayoutApp *app) : CompCommand(app, cmd_make_comp::kTextId, cmd_make_comp::kNumber) {}
+
+CmdMakeComp::~CmdMakeComp() = default;
+
+int32_t CmdMakeComp::SetLayout(const IxLayObj &layout) {
+    auto copy = std::unique_ptr<IxLayObj>(new (std::nothrow) IxLayObj(layout));
+    if (!copy)
+        return ZTErr::ALLOCERR;
+    m_layout = std::move(copy);
+    return 0;
+}
+
+int32_t CmdMakeComp::Do() {
+    const int32_t rc = Make();
+    if (rc == 0) {
+        ZTDiscard(IxMsgUtils::PostMessage(kElementsChangedMessage, 1, ZTWString()),
+                  "the message only asks the palettes to refresh");
+        return PostComponentsChanged();
+    }
+    return rc;
+}
+
+int32_t CmdMakeComp::Make() {
+    using namespace cmd_make_comp;
+    DataModelFactory *factory = GetFactory();
+    ClientElementMgr elements(factory);
+    if (!m_document || !elements.FindElement(m_element, 0))
+        return 0;
+    ClientComponentMgr components(factory);
+    komData row(m_row);
+    row.komprokeyi = m_element.prokeyi;
+    row.komkcki = row.komchki;
+    if (m_newCopy) {
+        row.komkopi = row.komkeyi;
+        row.komkypkeyi = m_templateKey;
+        if (row.kompoli == 0)
+            row.kompoli = row.komkeyi;
+        row.komkeyi = 0;
+        ZTObjArr siblings;
+        if (const int32_t rc = components.SelectElementComponents(m_element, siblings))
+            return rc;
+        LBArray2 taken;
+        for (int32_t i = 0; i < siblings.GetCount(); ++i) {
+            if (const LComponent *sibling = components.FindComponent(KeyAt(siblings, i), 0)) {
+                if (const int32_t rc = taken.Add(sibling->GetData().kombezc, sibling->GetData().komkeyi))
+                    return rc;
+            }
+        }
+        ZTWString name;
+        row.kombezc = MakeUniqueName(name, taken, m_row.kombezc, kNameLimit);
+        row.komnums = 0;
+    }
+    row.komdokkeyi = 0;
+    row.komplas = 0;
+
+    ZTObjArr variants;
+    if (row.komkavkeyi == 0) {
+        if (const int32_t rc = variants.Add(kavKeyObj(0)))
+            return rc;
+    } else if (m_allVariants) {
+        if (const int32_t rc = elements.GetElementVariants(m_element.prokeyi, variants))
+            return rc;
+    } else if (const int32_t rc = variants.Add(kavKeyObj(m_element.prokavkeyi))) {
+        return rc;
+    }
+
+    ZTBinary layout;
+    int32_t checksum = 0;
+    if (m_layout) {
+        if (const int32_t rc = ComponentLayoutStore(factory).Serialise(*m_layout, layout, checksum))
+            return rc;
+    }
+    m_created.Reset(0);
+    if (const int32_t rc = components.CreateComponent(row, variants, layout, m_created, 0, nullptr, nullptr, nullptr))
+        return rc;
+    if (!m_thumbnail.IsEmpty()) {
+        for (int32_t i = 0; i < m_created.GetCount(); ++i) {
+            LComponent *created = components.FindComponent(KeyAt(m_created, i), 0);
+            if (!created)
+                return VESKNGERR_KOM_NOTFOUND;
+            if (const int32_t rc = created->WriteThumbnail(m_thumbnail))
+                return rc;
+        }
+    }
+    return m_deleteSource ? DeleteSource(GetTarget(), m_document, m_source) : 0;
+}
+
+int32_t CmdMakeComp::DeleteSource(const IxUIDRef &target, Document *document, const komKeyObj &key) {
+    auto *removal = new (std::nothrow) CmdDeleteComp(GetApp());
+    if (removal) {
+        removal->SetDocument(document);
+        if (const int32_t rc = removal->AddComponent(key)) {
+            delete removal;
+            return rc;
+        }
+    }
+    return RunNested(target, removal);
+}

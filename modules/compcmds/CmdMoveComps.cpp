@@ -1,0 +1,144 @@
+#include "modules/compcmds/CmdMoveComps.h"
+
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientKomMgr.h"
+#include "managers/registry/DataModelFactory.h"
+
+#include <new>
+
+namespace cmd_move_comps {
+
+// Title text 54 of the command block, as the duplicate's.
+constexpr int32_t kTextId = 54;
+constexpr int32_t kNumber = 25;
+
+const komKeyObj &KeyAt(const ZTObjArr &keys, int32_t i) {
+    return *static_cast<const komKeyObj *>(keys.GetAt(i));
+}
+
+} // namespace cmd_move_comps
+
+CmdMoveComp::CmdMoveComp(VeskLayoutApp *app) : CompCommand(app, cmd_move_comps::kTextId, cmd_move_comps::kNumber) {}
+
+int32_t CmdMoveComp::Do() {
+    if (m_element.prokeyi == 0 || !m_document)
+        return 0;
+    LComponent *component = ClientComponentMgr(GetFactory()).FindComponent(m_component, 0);
+    if (!component)
+        return 0;
+    const proKeyObj from(component->GetData().komprokeyi, m_element.prokavkeyi);
+    int32_t layoutChanged = 0;
+    return MoveComponent(from, m_element, m_component, layoutChanged);
+}
+
+int32_t CmdMoveComp::MoveBack() {
+    if (m_element.prokeyi == 0 || !m_document)
+        return 0;
+    ClientComponentMgr components(GetFactory());
+    // The rows the last move marked deleted come back first: they never left the element.
+    for (int32_t i = 0; i < m_deleted.GetCount(); ++i) {
+        if (const int32_t rc = components.UndeleteComponent(cmd_move_comps::KeyAt(m_deleted, i)))
+            return rc;
+    }
+    m_deleted.Reset(0);
+    LComponent *component = components.FindComponent(m_component, 0);
+    if (!component)
+        return 0;
+    const proKeyObj from(component->GetData().komprokeyi, m_element.prokavkeyi);
+    int32_t layoutChanged = 0;
+    return MoveComponent(from, m_element, m_component, layoutChanged);
+}
+
+int32_t CmdMoveComp::NextNumber(const proKeyObj &element, int16_t &number) {
+    number = 0;
+    ClientComponentMgr components(GetFactory());
+    ZTObjArr keys;
+    if (const int32_t rc = components.SelectElementComponents(element, keys))
+        return rc;
+    bool any = false;
+    int16_t highest = 0;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const LComponent *other = components.FindComponent(cmd_move_comps::KeyAt(keys, i), 0);
+        if (!other || other->GetData().komprokeyi != element.prokeyi)
+            continue;
+        if (!any || other->GetData().komnums > highest)
+            highest = other->GetData().komnums;
+        any = true;
+    }
+    number = any ? static_cast<int16_t>(highest + 1) : 0;
+    return 0;
+}
+
+int32_t CmdMoveComp::MoveComponent(const proKeyObj &oldElement, const proKeyObj &newElement, const komKeyObj &component,
+                                   int32_t &layoutChanged) {
+    layoutChanged = 0;
+    if (oldElement.prokeyi == 0 || newElement.prokeyi == 0)
+        return 0;
+    DataModelFactory *factory = GetFactory();
+    ClientComponentMgr components(factory);
+    ZTObjArr rows;
+    if (const int32_t rc = components.GetComponentVariants(component.komkeyi, rows))
+        return rc;
+    const bool firstMove = m_variants.GetCount() == 0;
+    int16_t newNumber = 0;
+    if (firstMove) {
+        if (const int32_t rc = NextNumber(newElement, newNumber))
+            return rc;
+    }
+    ClientElementMgr elements(factory);
+    ClientKomMgr stored(factory);
+    m_deleted.Reset(0);
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const komKeyObj &key = cmd_move_comps::KeyAt(rows, i);
+        LComponent *row = components.FindComponent(key, 0);
+        // A row restored by the move back is on that element already.
+        if (!row || row->GetData().komprokeyi == newElement.prokeyi)
+            continue;
+        if (key.komkavkeyi != 0 && !elements.FindElement(proKeyObj(newElement.prokeyi, key.komkavkeyi), 0)) {
+            // Marked deleted only: the move back brings the row with its layout again.
+            if (const int32_t rc = components.DeleteComponent(key, 0))
+                return rc;
+            if (const int32_t rc = m_deleted.Add(key))
+                return rc;
+            continue;
+        }
+        row->SetElementKey(newElement.prokeyi);
+        const int32_t at = m_variants.Find(key.komkavkeyi);
+        if (at < 0) {
+            if (const int32_t rc = m_variants.Add(key.komkavkeyi))
+                return rc;
+            if (const int32_t rc = m_numbers.Add(row->GetData().komnums))
+                return rc;
+            row->SetNumber(newNumber);
+        } else {
+            const int16_t saved = static_cast<int16_t>(m_numbers.GetAt(at));
+            m_numbers.SetAt(at, row->GetData().komnums);
+            row->SetNumber(saved);
+        }
+        if (const int32_t rc = stored.Update(key, row->GetData()))
+            return rc;
+    }
+    m_element = oldElement;
+    return 0;
+}
+
+CmdMoveComps::CmdMoveComps(VeskLayoutApp *app) : CompCommand(app, cmd_move_comps::kTextId, cmd_move_comps::kNumber) {}
+
+int32_t CmdMoveComps::Do() {
+    const IxUIDRef target = GetTarget();
+    for (int32_t i = 0; i < m_components.GetCount(); ++i) {
+        auto *move = new (std::nothrow) CmdMoveComp(GetApp());
+        if (move) {
+            move->SetDocument(m_document);
+            move->SetElement(m_element);
+            move->SetComponent(cmd_move_comps::KeyAt(m_components, i));
+        }
+        if (const int32_t rc = RunNested(target, move))
+            return rc;
+    }
+    return PostComponentsChanged();
+}

@@ -1,0 +1,95 @@
+// Turns page items a layout artist built by hand into a component of the document's element: the
+// kind follows from the selection, the items are read into a layout object stored with its
+// thumbnail, the items carry the new component's slug and the placement is recorded. Placed
+// components lying wholly inside the selection are taken over (recorded not placed). With update
+// mode the row names an existing component whose stored data is replaced; Undo and Redo swap it.
+// The database writes of one run share a transaction where the session offers one.
+#pragma once
+
+#include "base/core/container/ZTObjArr.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "datamodel/komData.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "modules/compcmds/CompCommand.h"
+
+#include <cstdint>
+
+class Document;
+class ZTBinary;
+
+// What the kind of a read component depends on, gathered from the selection.
+struct ReadCompKindFacts {
+    int32_t itemCount = 0;
+    int32_t automatic = 0;
+    int32_t groupOrTable = 0;
+    int32_t hasChildren = 0;
+    int32_t textFrame = 0;
+    int32_t storyLength = 0;
+    int32_t elementKind = 0; // protyps of the element
+    int32_t copyTextBoxesEverywhere = 0;
+    int32_t textToolActive = 0;
+    int32_t graphicFrame = 0;
+    int32_t graphicContent = 0;
+    int32_t imageKey = 0; // of the frame's image slug, 0 without one
+    int32_t checkForeignImages = 0;
+    int16_t defaultScaling = 0;
+};
+
+class CmdReadCompFromDoc : public CompCommand {
+public:
+    explicit CmdReadCompFromDoc(VeskLayoutApp *app);
+    ~CmdReadCompFromDoc() override;
+    CmdReadCompFromDoc(const CmdReadCompFromDoc &) = delete;
+    CmdReadCompFromDoc &operator=(const CmdReadCompFromDoc &) = delete;
+
+    void SetDocument(Document *document) { m_document = document; }
+    void SetRow(const komData &row) { m_row = row; }
+    const komData &GetRow() const { return m_row; }
+    [[nodiscard]] int32_t SetItems(const IxUIDRefList &items) { return m_items.CopyFrom(items); }
+    void SetAutomatic(int32_t flag) { m_automatic = flag; }
+    void SetCheckForeignImages(int32_t flag) { m_checkForeignImages = flag; }
+    void SetPageOffsetCorrection(int32_t correction) { m_pageOffsetCorrection = correction; }
+    // The row's komkeyi names the component to replace; taken only when the selection holds
+    // placed components.
+    void SetUpdateMode(int32_t flag) { m_updateRequested = flag; }
+    void SetNoAbsorb(int32_t flag) { m_noAbsorb = flag; }
+
+    const ZTObjArr &GetCreatedKeys() const { return m_created; }
+    const ZTObjArr &GetAbsorbedKeys() const { return m_absorbed; }
+    const IxUIDRefList &GetItemsUsed() const { return m_used; }
+    int32_t IsUpdateMode() const { return m_updateMode; }
+
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override { return Swap(0); }
+    [[nodiscard]] int32_t Redo() override { return Swap(1); }
+
+    // Without document, element or page items: 0 and nothing changed.
+    [[nodiscard]] int32_t ReadCompFromDoc(const IxUIDRef &target, IxUIDRefList &items);
+    // Kind, komlf1i, komlf3i and (for an image) komkavkeyi of the row from the facts.
+    static void DecideKind(const ReadCompKindFacts &facts, komData &row);
+
+private:
+    [[nodiscard]] int32_t Store(const IxUIDRef &target, IxUIDRefList &items, int32_t pageNumber, bool local);
+    [[nodiscard]] int32_t Place(const IxUIDRef &target, int32_t pageNumber);
+    // The component's stored state kept as the previous one, then the new row, layout and
+    // thumbnail written.
+    [[nodiscard]] int32_t RewriteComponent(const komData &row, const IxLayObj &layout, const ZTBitMapRef &thumbnail);
+    [[nodiscard]] int32_t Swap(int32_t redo);
+
+    Document *m_document = nullptr; // not owned
+    komData m_row;
+    int32_t m_checkForeignImages = 0;
+    int32_t m_automatic = 0;
+    int32_t m_pageOffsetCorrection = 0;
+    int32_t m_updateRequested = 0;
+    int32_t m_updateMode = 0;
+    int32_t m_noAbsorb = 0;
+    IxUIDRefList m_items;
+    IxUIDRefList m_used;
+    ZTObjArr m_created;
+    ZTObjArr m_absorbed;
+    komData m_previousRow;
+    IxLayObj m_previousLayout{1};
+    ZTBitMapRef m_previousThumbnail;
+};

@@ -1,0 +1,32 @@
+#include "modules/compui/CompSelectDialogViews.h"
+
+namespace {
+
+// OK and Cancel carry the framework's ids 0x602 and 0x603.
+constexpr const char kSelectDialogViews[] =
+    // All components or those of chosen categories: the list below the two choices.
+    "view 20091\n"
+    "dialog 0xAD35B class 0xAD0F0 frame 0 0 360 330 text \"Select components\"\n"
+    "  radiogroup 0xAD514 frame 15 10 345 70\n"
+    "    radiobutton 0xAD515 frame 5 5 325 25 text \"All components in the document\"\n"
+    "    radiobutton 0xAD516 frame 5 35 325 55 text \"Selected categories only\"\n"
+    "  panel 0xAD517 class 0xAD001 frame 15 80 345 285\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n"
+    "  button 0x603 frame 175 295 255 315 text \"Cancel\"\n"
+    "  button 0x602 frame 265 295 345 315 text \"OK\"\n"
+    // The target elements of a synchronisation by category.
+    // The common UI's working page number dialog holds 20110 in the plug-in's one resource table.
+    "view 20112\n"
+    "dialog 0xAD36E class 0xAD0F0 frame 0 0 400 350 text \"Select target elements\"\n"
+    "  panel 0xAD514 class 0xAD001 frame 15 15 385 275\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n"
+    "  checkbox 0xAD516 frame 15 285 385 305 text \"Create missing components\"\n"
+    "  button 0xAD515 frame 15 315 115 335 text \"Select all\"\n"
+    "  button 0x603 frame 210 315 290 335 text \"Cancel\"\n"
+    "  button 0x602 frame 300 315 380 335 text \"OK\"\n";
+
+} // namespace
+
+const char *CompSelectDialogViewResources() {
+    return kSelectDialogViews;
+}

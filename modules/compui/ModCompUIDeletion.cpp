@@ -1,0 +1,97 @@
+#include "app/ui/DlgLocalGlobal.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/komData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
+#include "managers/objects/Catalog.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ComponentRightsMgr.h"
+#include "modules/compcmds/CmdDeleteComp.h"
+#include "modules/compui/CompDeletionScope.h"
+#include "modules/compui/ModCompUI.h"
+
+#include <new>
+
+namespace mod_comp_ui_deletion {
+
+// The refused components by name (their key where the row is not loaded), comma separated.
+ZTWString RefusedNames(ClientComponentMgr &manager, const ZTObjArr &refused) {
+    ZTWString names;
+    for (int32_t i = 0; i < refused.GetCount(); ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*refused.GetAt(i));
+        if (i > 0)
+            names.Append(ZTWString(u", "));
+        const LComponent *component = manager.FindComponent(key, 0);
+        if (component && !component->GetName().IsEmpty())
+            names.Append(component->GetName());
+        else
+            names.Append(ZTWStringFromInt(key.komkeyi));
+    }
+    return names;
+}
+
+} // namespace mod_comp_ui_deletion
+
+int32_t ModCompUI::DeleteComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components) {
+    using namespace mod_comp_ui_deletion;
+    DataModelFactory *factory = Factory();
+    if (!factory || !document.GetVariantFile())
+        return 0;
+    ClientComponentMgr manager(factory);
+    CompDeletionScope scope;
+    if (const int32_t rc = scope.Build(components, [&manager](int32_t komkeyi, ZTObjArr &copies) {
+            return manager.GetComponentVariants(komkeyi, copies);
+        }))
+        return rc;
+
+    int32_t choice = 0;
+    const Catalog *catalog = document.GetCatalog();
+    if (!catalog || catalog->GetVariantCount() <= 1) {
+        if (IxModalAlert(GetTextById(kTextDeleteQuestion), IxAlertYes | IxAlertNo, 1, IxAlertYes) != IxAlertYes)
+            return 0;
+        choice = CompDeletionScope::kAllVariants;
+    } else {
+        DlgLocalGlobal dialog;
+        dialog.SetFlags(scope.DialogFlags());
+        if (const int32_t rc = dialog.DoModal())
+            return rc;
+        if (dialog.GetResult() != dialog.GetOkButtonId())
+            return 0;
+        choice = dialog.GetFlags();
+    }
+
+    // Every path goes through the delete right, the current-variant choice as well.
+    ComponentRightsMgr rights(factory);
+    ZTObjArr deletable, refused;
+    if (const int32_t rc = scope.Choose(choice, components,
+                                        [&rights](const ZTObjArr &keys, ZTObjArr &allowed) {
+                                            rights.MayDeleteComponents(0, keys, allowed);
+                                            return 0;
+                                        },
+                                        deletable, refused))
+        return rc;
+    if (refused.GetCount() > 0) {
+        ZTWString text = GetTextById(kTextDeleteRefused);
+        text.Replace(ZTWString(u"%ls"), RefusedNames(manager, refused), 1);
+        ZTDiscard(IxModalAlert(text, IxAlertOk, 2, IxAlertOk), "a notice with the OK button only");
+    }
+    if (deletable.GetCount() == 0)
+        return 0;
+
+    auto *command = new (std::nothrow) CmdDeleteComp(GetApp());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocument(&document);
+    for (int32_t i = 0; i < deletable.GetCount(); ++i) {
+        if (const int32_t rc = command->AddComponent(static_cast<const komKeyObj &>(*deletable.GetAt(i)))) {
+            delete command;
+            return rc;
+        }
+    }
+    return IxCmdUtils::ProcessCommand(target, command, 1);
+}

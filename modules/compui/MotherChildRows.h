@@ -1,0 +1,18 @@
+// The child component's row when it takes over its mother's layout, or when the user only
+// acknowledges the mother's change. komkcki holds the mother's stored checksum (komchki) in both
+// cases: the document load compares komkcki with exactly that, so the child is not reported as
+// changed again at the next load.
+#pragma once
+
+#include "datamodel/komData.h"
+
+namespace motherchild {
+
+// The mother's row with the child's own name, keys, element, document, version, copy and
+// catalogue fields and its link to the mother; komkcki the mother's komchki, komchki 0.
+komData ChildRowFromMother(const komData &mother, const komData &child);
+
+// The child's row unchanged but for komkcki, which becomes the mother's komchki.
+komData AcknowledgedChildRow(const komData &mother, const komData &child);
+
+} // namespace motherchild

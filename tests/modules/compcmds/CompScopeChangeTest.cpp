@@ -1,0 +1,447 @@
+// Components made global or local, and carried into the other project variants, with the real
+// component manager of the login on the demo database: the rows the commands leave, an Undo that
+// brings back the replaced rows with their own layouts, the counterpart write with its raised
+// versions, and the error list of single variants.
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/TwoNumbersArr.h"
+#include "base/core/string/SubErrHand.h"
+#include "base/core/value/ZTBinary.h"
+#include "datamodel/komData.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientKomMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdDuplicateComps.h"
+#include "modules/compcmds/CmdGlobalizeComps.h"
+#include "modules/compcmds/CmdMakeComp.h"
+#include "modules/compcmds/CmdModifyComp.h"
+#include "modules/compcmds/CmdMoveComps.h"
+#include "managers/objects/Document.h"
+#include "modules/compcmds/CmdSpreadGlobalComp.h"
+#include "tests/managers/domain/ComponentSession.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace comp_scope_change_test {
+
+constexpr int32_t kBase = 11100011, kNorth = 11100012, kWest = 11100013;
+constexpr int32_t kPears = 11100101;
+constexpr int32_t kFigs = 11100102;       // base variant only; components numbered 1 and 2
+constexpr int32_t kQuinces = 11100103;    // base variant only; no components
+constexpr int32_t kReadFailure = 0x70002; // a back end's error
+constexpr int32_t kFile = 11100321;       // the pears' document in the base variant
+constexpr int32_t kGroup = 11100201;      // global, with a member assigned to it
+constexpr int32_t kMember = 11100202;     // global
+constexpr int32_t kText = 11100203;       // local, rows in base and north with layouts of their own
+
+class ScopeApp : public VeskLayoutAppImpl {
+public:
+    explicit ScopeApp(DataModelFactory *factory) : m_factory(factory) {}
+    DataModelFactory *GetDataModelFactory() override { return m_factory; }
+
+private:
+    DataModelFactory *m_factory;
+};
+
+ZTBinary Bytes(const std::string &text) {
+    ZTBinary bytes;
+    EXPECT_EQ(bytes.SetData(text.data(), static_cast<uint32_t>(text.size())), 0);
+    return bytes;
+}
+
+std::string Hex(const ZTBinary &bytes) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
+        out += digits[bytes.GetData()[i] >> 4];
+        out += digits[bytes.GetData()[i] & 15];
+    }
+    return out;
+}
+
+// The blob manager on the blo table itself: what the component manager inserts in its
+// transactions and what the components write later are read back from the same rows.
+class DatabaseBlobs : public domaindoubles::BlobMgr {
+public:
+    using Query = std::function<std::string(const std::string &)>;
+    using Run = std::function<void(const std::string &)>;
+    DatabaseBlobs(ZTUnknown *context, Query text, Run sql) : BlobMgr(context), m_text(text), m_sql(sql) {}
+
+    int32_t GetBlob(const bloKeyObj &key, int32_t edit, LBlob **out) override {
+        if (Of(key) == failing)
+            return kReadFailure;
+        const std::string bytes = m_text("SELECT CAST(bloblob AS TEXT) FROM blo" + Where(key));
+        if (m_text("SELECT COUNT(*) FROM blo" + Where(key)) == "0")
+            return 0xE003C;
+        loaded[Of(key)] = Bytes(bytes);
+        if (out)
+            *out = GetBlobObject(key, edit);
+        return 0;
+    }
+    int32_t WriteBlob(const bloKeyObj &key, const ZTBinary &bytes, int32_t) override {
+        loaded[Of(key)] = bytes;
+        m_sql("DELETE FROM blo" + Where(key));
+        m_sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(key.bloobjkeyi) +
+              ", " + std::to_string(key.blotyps) + ", " + std::to_string(key.blokavkeyi) + ", X'" + Hex(bytes) + "')");
+        return 0;
+    }
+
+    Key failing{0, 0, 0}; // the blob that cannot be read
+
+private:
+    static std::string Where(const bloKeyObj &key) {
+        return " WHERE bloobjkeyi = " + std::to_string(key.bloobjkeyi) +
+               " AND blotyps = " + std::to_string(key.blotyps) + " AND blokavkeyi = " + std::to_string(key.blokavkeyi);
+    }
+    Query m_text;
+    Run m_sql;
+};
+
+class CompScopeChangeTest : public componentsession::ComponentSession {
+protected:
+    void SetUp() override {
+        ComponentSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        blobs = new DatabaseBlobs(
+            model, [this](const std::string &sql) { return Text(sql); }, [this](const std::string &sql) { Sql(sql); });
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, blobs), 0);
+        for (int32_t variant : {kBase, kNorth, kWest})
+            CacheElement(kPears, variant);
+        CacheElement(kFigs, kBase);
+        CacheElement(kQuinces, kBase);
+        for (int32_t component : {11100205, 11100206})
+            CacheComponent(component, 0);
+        for (int32_t component : {kGroup, kMember})
+            CacheComponent(component, 0);
+        CacheComponent(kText, kBase);
+        CacheComponent(kText, kNorth);
+        app = std::make_unique<ScopeApp>(factory);
+    }
+
+    // "variant:name:layout" of every cached row of the component, in variant order.
+    std::string Rows(int32_t component) {
+        ClientComponentMgr proxy(factory);
+        ZTObjArr keys;
+        EXPECT_EQ(proxy.GetComponentVariants(component, keys), 0);
+        std::vector<std::pair<int32_t, std::string>> rows;
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            LComponent *row = proxy.FindComponent(*static_cast<const komKeyObj *>(keys.GetAt(i)), 0);
+            if (!row)
+                continue;
+            // The stored layout, as the next session reads it.
+            const std::string bytes =
+                Text("SELECT CAST(bloblob AS TEXT) FROM blo WHERE blotyps = 2 AND bloobjkeyi = " +
+                     std::to_string(component) + " AND blokavkeyi = " + std::to_string(row->GetData().komkavkeyi));
+            rows.emplace_back(row->GetData().komkavkeyi, std::to_string(row->GetData().komkavkeyi) + ":" +
+                                                             testsupport::Narrow(row->GetData().kombezc) + ":" + bytes);
+        }
+        std::sort(rows.begin(), rows.end());
+        std::string out;
+        for (const auto &[variant, text] : rows)
+            out += (out.empty() ? "" : " ") + text;
+        return out;
+    }
+    int16_t StoredVersion(int32_t component) {
+        komData row;
+        EXPECT_EQ(ClientKomMgr(factory).LoadByKey(komKeyObj(component, 0), row, 1), 0) << log.All();
+        return row.komvnrs;
+    }
+
+    // The new component numbers of a duplicate, its rows "variant:name:layout", and its copy key.
+    int32_t Duplicate(const komKeyObj &source, int32_t allVariants, std::vector<int32_t> &numbers) {
+        Document *document = Open(kFile);
+        EXPECT_NE(document, nullptr) << log.All();
+        CmdDuplicateComps duplicate(app.get());
+        duplicate.SetDocument(document);
+        duplicate.SetAllVariants(allVariants);
+        EXPECT_EQ(duplicate.AddSource(source), 0);
+        const int32_t rc = duplicate.Do();
+        for (int32_t i = 0; i < duplicate.GetNewComponents().GetCount(); ++i) {
+            const int32_t number = static_cast<const komKeyObj *>(duplicate.GetNewComponents().GetAt(i))->komkeyi;
+            if (std::find(numbers.begin(), numbers.end(), number) == numbers.end())
+                numbers.push_back(number);
+        }
+        return rc;
+    }
+
+    DatabaseBlobs *blobs = nullptr;
+    std::unique_ptr<ScopeApp> app;
+};
+
+const std::string kLocalRows =
+    std::to_string(kBase) + ":Pear text:TEXT-BASE " + std::to_string(kNorth) + ":Pear text north:TEXT-NORTH";
+
+// Globalizing keeps the chosen variant's row; its Undo restores both original rows with their own
+// names and layouts (not copies of the global row) and no row for the variant that had none;
+// Redo makes it global again.
+TEST_F(CompScopeChangeTest, UndoOfGlobalizingRestoresTheReplacedRowsWithTheirLayouts) {
+    ASSERT_EQ(Rows(kText), kLocalRows);
+    CmdGlobalizeComp globalize(app.get());
+    globalize.SetComponent(komKeyObj(kText, kNorth));
+    ASSERT_EQ(globalize.Do(), 0) << log.All();
+    EXPECT_EQ(Rows(kText), "0:Pear text north:TEXT-NORTH");
+    EXPECT_EQ(globalize.GetNewKey().komkavkeyi, 0);
+
+    ASSERT_EQ(globalize.Undo(), 0) << log.All();
+    EXPECT_EQ(Rows(kText), kLocalRows);
+
+    ASSERT_EQ(globalize.Redo(), 0) << log.All();
+    EXPECT_EQ(Rows(kText), "0:Pear text north:TEXT-NORTH");
+    ASSERT_EQ(globalize.Undo(), 0) << log.All();
+    EXPECT_EQ(Rows(kText), kLocalRows);
+}
+
+// In a document whose variant file lists the local row, the variant file stops listing it once
+// the component is global.
+TEST_F(CompScopeChangeTest, GlobalizingTakesTheReplacedRowOutOfTheVariantFile) {
+    Document *document = Open(kFile);
+    ASSERT_NE(document, nullptr) << log.All();
+    const kavKeyObj base(kBase);
+    ASSERT_EQ(document->SetComponentPlaced(komKeyObj(kText, kBase), base, 1, 0, 0, -1), 0) << log.All();
+    ASSERT_EQ(document->FindInVariantFiles(komKeyObj(kText, kBase), &base), 1);
+    CmdGlobalizeComp globalize(app.get());
+    globalize.SetDocument(document);
+    globalize.SetComponent(komKeyObj(kText, kBase));
+    ASSERT_EQ(globalize.Do(), 0) << log.All();
+    EXPECT_EQ(document->FindInVariantFiles(komKeyObj(kText, kBase), &base), 0);
+    EXPECT_EQ(Rows(kText), "0:Pear text:TEXT-BASE");
+}
+
+// Localizing gives every variant of the element a row; its Undo leaves the one global row with
+// its layout again.
+TEST_F(CompScopeChangeTest, UndoOfLocalizingLeavesTheGlobalRowAgain) {
+    const std::string global = Rows(kGroup);
+    ASSERT_EQ(global.rfind("0:", 0), 0u) << global;
+    CmdLocalizeComp localize(app.get());
+    localize.SetComponent(komKeyObj(kGroup, 0));
+    ASSERT_EQ(localize.Do(), 0) << log.All();
+    const std::string local = Rows(kGroup);
+    EXPECT_NE(local.find(std::to_string(kWest) + ":"), std::string::npos) << local;
+    EXPECT_EQ(local.find("0:"), std::string::npos) << local;
+    EXPECT_NE(localize.GetNewKey().komkavkeyi, 0);
+
+    ASSERT_EQ(localize.Undo(), 0) << log.All();
+    EXPECT_EQ(Rows(kGroup), global);
+}
+
+// A component that does not exist is reported and nothing changes.
+TEST_F(CompScopeChangeTest, AMissingComponentIsReportedAndNothingChanges) {
+    CmdGlobalizeComp globalize(app.get());
+    globalize.SetComponent(komKeyObj(kText, kWest));
+    EXPECT_EQ(globalize.Do(), VESKNGERR_KOM_NOTFOUND);
+    EXPECT_EQ(Rows(kText), kLocalRows);
+}
+
+// The counterpart write raises the version of the row; a copy-text box raises those of its
+// assigned copy texts too, each once.
+TEST_F(CompScopeChangeTest, SavingACounterpartRaisesTheVersions) {
+    const int16_t group = StoredVersion(kGroup), member = StoredVersion(kMember);
+    komData row;
+    ASSERT_EQ(ClientKomMgr(factory).LoadByKey(komKeyObj(kGroup, 0), row, 1), 0);
+    ASSERT_EQ(row.komtyps, 4);
+    CmdSpreadGlobalComp spread(factory);
+    ASSERT_EQ(spread.SaveCounterpart(row), 0) << log.All();
+    EXPECT_EQ(StoredVersion(kGroup), group + 1);
+    EXPECT_EQ(StoredVersion(kMember), member + 1);
+
+    // Another kind leaves the copy texts alone.
+    ASSERT_EQ(ClientKomMgr(factory).LoadByKey(komKeyObj(kGroup, 0), row, 1), 0);
+    row.komtyps = 3;
+    ASSERT_EQ(spread.SaveCounterpart(row), 0) << log.All();
+    EXPECT_EQ(StoredVersion(kGroup), group + 2);
+    EXPECT_EQ(StoredVersion(kMember), member + 1);
+}
+
+// Each failing variant is listed with its code; the handler's detail text moves into the list
+// under the variant and is gone from the handler; a code without details adds no text.
+TEST_F(CompScopeChangeTest, VariantErrorsCollectCodesAndDetails) {
+    ASSERT_EQ(SubErrHand::GetInstance(), &log);
+    TwoNumbersArr errors;
+    LBArray2 details;
+    log.SetErrorText("north.indd", 0xE0051);
+    ASSERT_EQ(RecordVariantError(kNorth, 0xE0051, errors, details), 0);
+    EXPECT_EQ(log.Detail(0xE0051), "");
+    ASSERT_EQ(RecordVariantError(kWest, 0xE0047, errors, details), 0);
+
+    ASSERT_EQ(errors.GetCount(), 2);
+    EXPECT_EQ(errors.PairAt(0).first, kNorth);
+    EXPECT_EQ(errors.PairAt(0).second, 0xE0051);
+    EXPECT_EQ(errors.PairAt(1).first, kWest);
+    EXPECT_EQ(errors.PairAt(1).second, 0xE0047);
+    ASSERT_EQ(details.GetCount(), 1);
+    EXPECT_EQ(details.GetKeyAt(0), kNorth);
+    EXPECT_EQ(testsupport::Narrow(*details.GetTextAt(0)), "north.indd");
+}
+
+// A local source with all variants gives one new number with a row per variant, each with the
+// layout of its own variant's source row; the name takes "_1", then "_2"; the new rows are
+// copies of the source.
+TEST_F(CompScopeChangeTest, DuplicatesPerVariantUnderUniqueNames) {
+    std::vector<int32_t> first, second;
+    ASSERT_EQ(Duplicate(komKeyObj(kText, kBase), 1, first), 0) << log.All();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(Rows(first[0]),
+              std::to_string(kBase) + ":Pear text_1:TEXT-BASE " + std::to_string(kNorth) + ":Pear text_1:TEXT-NORTH");
+    EXPECT_EQ(Text("SELECT DISTINCT komkopi FROM kom WHERE komkeyi = " + std::to_string(first[0])),
+              std::to_string(kText));
+
+    ASSERT_EQ(Duplicate(komKeyObj(kText, kBase), 0, second), 0) << log.All();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(Rows(second[0]), std::to_string(kBase) + ":Pear text_2:TEXT-BASE");
+    EXPECT_EQ(Rows(kText), kLocalRows);
+}
+
+// A global source is duplicated once, as a global row.
+TEST_F(CompScopeChangeTest, AGlobalSourceIsDuplicatedAsOneGlobalRow) {
+    std::vector<int32_t> numbers;
+    ASSERT_EQ(Duplicate(komKeyObj(kMember, 0), 1, numbers), 0) << log.All();
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(Text("SELECT group_concat(komkavkeyi || ':' || kombezc) FROM kom WHERE komkeyi = " +
+                   std::to_string(numbers[0])),
+              "0:Pear member_1");
+}
+
+// When another variant's layout cannot be copied, the rows already created are erased: no
+// duplicate is left with the wrong layout, and none is reported.
+TEST_F(CompScopeChangeTest, AFailedLayoutCopyLeavesNoDuplicateRows) {
+    blobs->failing = {kText, 2, kNorth};
+    std::vector<int32_t> numbers;
+    EXPECT_EQ(Duplicate(komKeyObj(kText, kBase), 1, numbers), kReadFailure);
+    EXPECT_TRUE(numbers.empty());
+    EXPECT_EQ(Count("kom WHERE komkopi = " + std::to_string(kText)), 0);
+    EXPECT_EQ(Count("blo WHERE bloobjkeyi IN (SELECT komkeyi FROM kom WHERE komkopi = " + std::to_string(kText) + ")"),
+              0);
+}
+
+// "variant:element:number:state" of every row of the component, deleted ones included.
+std::string Moved(ClientComponentMgr &proxy, int32_t component) {
+    std::string out;
+    for (int32_t variant : {kBase, kNorth}) {
+        const LComponent *row = proxy.FindComponent(komKeyObj(component, variant), 1);
+        if (!row)
+            continue;
+        out += (out.empty() ? "" : " ") + std::to_string(variant) + ":" + std::to_string(row->GetData().komprokeyi) +
+               ":" + std::to_string(row->GetData().komnums) + ":" + std::to_string(row->GetState() == 4 ? 4 : 0);
+    }
+    return out;
+}
+
+// Moved to an element that has only the base variant, the north row is marked deleted, not
+// erased, and the base row takes the next number there (0 on an element without components);
+// Undo restores every row with its element and number, Redo moves again with the same numbers.
+TEST_F(CompScopeChangeTest, MovingAndItsUndoKeepEveryRow) {
+    ClientComponentMgr proxy(factory);
+    const std::string base = std::to_string(kBase) + ":", north = " " + std::to_string(kNorth) + ":";
+    const std::string before = base + std::to_string(kPears) + ":3:0" + north + std::to_string(kPears) + ":3:0";
+    ASSERT_EQ(Moved(proxy, kText), before);
+    Document *document = Open(kFile);
+    ASSERT_NE(document, nullptr) << log.All();
+    CmdMoveComp move(app.get());
+    move.SetDocument(document);
+    move.SetElement(proKeyObj(kQuinces, kBase));
+    move.SetComponent(komKeyObj(kText, kBase));
+    ASSERT_EQ(move.Do(), 0) << log.All();
+    const std::string moved = base + std::to_string(kQuinces) + ":0:0" + north + std::to_string(kPears) + ":3:4";
+    EXPECT_EQ(Moved(proxy, kText), moved);
+    EXPECT_EQ(Text("SELECT komprokeyi || ':' || komnums FROM kom WHERE komkeyi = " + std::to_string(kText) +
+                   " AND komkavkeyi = " + std::to_string(kBase)),
+              std::to_string(kQuinces) + ":0");
+    EXPECT_EQ(move.GetElement().prokeyi, kPears);
+
+    ASSERT_EQ(move.Undo(), 0) << log.All();
+    EXPECT_EQ(Moved(proxy, kText), before);
+    ASSERT_EQ(move.Redo(), 0) << log.All();
+    EXPECT_EQ(Moved(proxy, kText), moved);
+    ASSERT_EQ(move.Undo(), 0) << log.All();
+    EXPECT_EQ(Moved(proxy, kText), before);
+
+    // On an element numbered up to 2 the next number is 3.
+    CmdMoveComp toFigs(app.get());
+    toFigs.SetDocument(document);
+    toFigs.SetElement(proKeyObj(kFigs, kBase));
+    toFigs.SetComponent(komKeyObj(kMember, 0));
+    ASSERT_EQ(toFigs.Do(), 0) << log.All();
+    EXPECT_EQ(Text("SELECT komprokeyi || ':' || komnums FROM kom WHERE komkeyi = " + std::to_string(kMember)),
+              std::to_string(kFigs) + ":3");
+}
+
+// The edited row replaces the component's; Undo and Redo swap the two rows. A component placed
+// as unlinked text that the document does not hold cannot become placed by an edit.
+TEST_F(CompScopeChangeTest, ModifyingSwapsTheRowsAndKeepsAnUnplacedTextUnplaced) {
+    Document *document = Open(kFile);
+    ASSERT_NE(document, nullptr) << log.All();
+    ClientComponentMgr proxy(factory);
+    const auto name = [&] {
+        return testsupport::Narrow(proxy.FindComponent(komKeyObj(kText, kBase), 0)->GetData().kombezc);
+    };
+    komData edited = proxy.FindComponent(komKeyObj(kText, kBase), 0)->GetData();
+    edited.kombezc = u"Pear text renamed";
+    CmdModifyComp modify(app.get());
+    modify.SetDocument(document);
+    modify.SetComponent(komKeyObj(kText, kBase));
+    modify.SetRow(edited);
+    ASSERT_EQ(modify.Do(), 0) << log.All();
+    EXPECT_EQ(name(), "Pear text renamed");
+    EXPECT_EQ(testsupport::Narrow(modify.GetRow().kombezc), "Pear text");
+    ASSERT_EQ(modify.Undo(), 0) << log.All();
+    EXPECT_EQ(name(), "Pear text");
+    ASSERT_EQ(modify.Redo(), 0) << log.All();
+    EXPECT_EQ(name(), "Pear text renamed");
+
+    komData placed = proxy.FindComponent(komKeyObj(kMember, 0), 0)->GetData();
+    ASSERT_EQ(placed.komplas, 0);
+    placed.komplas = 1;
+    placed.komdokkeyi = 1000;
+    CmdModifyComp unplaced(app.get());
+    unplaced.SetDocument(document);
+    unplaced.SetComponent(komKeyObj(kMember, 0));
+    unplaced.SetRow(placed);
+    ASSERT_EQ(unplaced.Do(), 0) << log.All();
+    EXPECT_EQ(proxy.FindComponent(komKeyObj(kMember, 0), 0)->GetData().komplas, 0);
+    EXPECT_EQ(proxy.FindComponent(komKeyObj(kMember, 0), 0)->GetData().komdokkeyi, 0);
+}
+
+// A new copy gets a new number, a free name and the source as its original; made from a global
+// row it is one global component whatever all variants says, from a local one with all variants
+// one row per variant of the element.
+TEST_F(CompScopeChangeTest, MakingANewCopyNamesItAndChoosesItsVariants) {
+    Document *document = Open(kFile);
+    ASSERT_NE(document, nullptr) << log.All();
+    ClientComponentMgr proxy(factory);
+    const auto make = [&](const komKeyObj &source) {
+        CmdMakeComp command(app.get());
+        command.SetDocument(document);
+        command.SetElement(proKeyObj(kPears, kBase));
+        command.SetSource(source);
+        command.SetAllVariants(1);
+        command.SetRow(proxy.FindComponent(source, 0)->GetData());
+        EXPECT_EQ(command.Do(), 0) << log.All();
+        std::string out;
+        for (int32_t i = 0; i < command.GetCreated().GetCount(); ++i) {
+            const auto &key = *static_cast<const komKeyObj *>(command.GetCreated().GetAt(i));
+            EXPECT_NE(key.komkeyi, source.komkeyi);
+            out += Text("SELECT komkavkeyi || ':' || kombezc || ':' || komkopi || ':' || komplas FROM kom WHERE "
+                        "komkeyi = " +
+                        std::to_string(key.komkeyi) + " AND komkavkeyi = " + std::to_string(key.komkavkeyi)) +
+                   " ";
+        }
+        return out;
+    };
+    EXPECT_EQ(make(komKeyObj(kMember, 0)), "0:Pear member_1:" + std::to_string(kMember) + ":0 ");
+    const std::string copy = ":Pear text_1:" + std::to_string(kText) + ":0 ";
+    EXPECT_EQ(make(komKeyObj(kText, kBase)),
+              std::to_string(kBase) + copy + std::to_string(kNorth) + copy + std::to_string(kWest) + copy);
+}
+
+} // namespace comp_scope_change_test
