@@ -113,6 +113,12 @@ public:
     // The session: the one given, else the application's once logged in; null without one.
     DataModelFactory *Factory() const;
 
+    // The copy chain of the component in the history dialog; errors are shown (ModCompUIHistory.cpp).
+    void ShowComponentHistory(const IxUIDRef &document, const proKeyObj &element, const komKeyObj &component);
+    // The copy origins of the front document's components into their predecessor texts; errors
+    // are shown.
+    void LoadPredecessorInfo();
+
 private:
     int32_t IsDunkaEdition() const;
     // The settings module's General / ShowCompSettingDlg; 1 without the module.

@@ -2,7 +2,9 @@
 // components of the current element, hands them to the components module centred on the drop
 // point, keeps out what is not for print, and stops at a locked layer before anything is placed.
 // Beside it, on the same session: the component actions (unplacing, the translation status), the
-// copy-text box frame that keeps its content, and the sticker categories resolved by name.
+// copy-text box frame that keeps its content, the sticker categories resolved by name, and the
+// element list's component list and thumbnails over the element's components, and where a
+// component was copied from.
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModCompUI.h"
 #include "app/core/DataSetArrMessage.h"
@@ -67,6 +69,9 @@
 #include "ix/core/IxUtils.h"
 #include "ix/core/IxUtilsHost.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/ThumbnailMgr.h"
+#include "base/core/misc/ZTImageList.h"
+#include "datamodel/thnData.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "datamodel/kavData.h"
 #include "datamodel/ktyData.h"
@@ -75,11 +80,19 @@
 #include "modules/compcmds/CmdDeleteCompFromDoc.h"
 #include "modules/compcmds/CmdDeleteTextCompFromDoc.h"
 #include "modules/compcmds/CmdSelectComps.h"
+#include "modules/compcmds/CmdUpdateAllCompsOrder.h"
 #include "modules/compcmds/CmdUpdateCompsOrder.h"
+#include "modules/compui/CompImageListData.h"
+#include "modules/compui/CompListBoxData.h"
+#include "modules/compui/DlgComponentHistory.h"
+#include "base/core/list/MCVarData2.h"
+#include "managers/proxies/ClientKomMgr.h"
+#include "managers/sql/KomPredecessorInfoArr.h"
 #include "modules/compui/ModCompDocDragReceiver.h"
 #include "modules/compui/ModCompLayoutEventReceiverUI.h"
 #include "modules/compui/ModCompUI.h"
 #include "modules/context/ModContext.h"
+#include "tests/base/core/list/RecordingListControl.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -91,6 +104,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -727,6 +742,285 @@ TEST_F(CompDropHostTest, ADroppedImageBecomesAnAssetComponentUnlessTheAssetMayNo
     ASSERT_EQ(placing->calls, 1);
     EXPECT_EQ(placing->placed, std::vector<int32_t>{std::stoi(photo)});
     EXPECT_DOUBLE_EQ(placing->at.x, 40.0);
+}
+
+// The commands the component list hands to the command path, by whether they put the copy texts
+// into order; none of them runs.
+std::vector<std::string> g_listCommands;
+int32_t RecordListCommand(const IxUIDRef &, IxCommand *command, int16_t) {
+    g_listCommands.push_back(dynamic_cast<CmdUpdateAllCompsOrder *>(command) ? "order copy texts" : "other");
+    delete command;
+    return 0;
+}
+std::vector<std::string> g_questions;
+int32_t AnswerNo(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_questions.push_back(demosession::S(text));
+    return IxAlertNo;
+}
+
+std::u16string U(const ZTWString &text) {
+    return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
+}
+
+std::vector<int32_t> ListRows(MCData2 &list) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < list.GetRowCount(); ++i)
+        out.push_back(list.GetRowKey(i));
+    return out;
+}
+
+TEST_F(CompDropHostTest, TheComponentListShowsTheElementsComponentsSortsThemAndStoresADraggedOrder) {
+    // A sticker and a deleted component of the same element are not listed.
+    Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
+        "(17108101, 1, 'Sticker', 1, 2, 40, 40, 0)");
+    Sql(Component(17108008, 0, 0) + " UPDATE kom SET komrakkeyi = 17108101 WHERE komkeyi = 17108008;");
+    Sql(Component(17108009, 0, 0) + " UPDATE kom SET kombfls = 1 WHERE komkeyi = 17108009;");
+    ClientComponentMgr components(factory);
+    ZTObjArr extra;
+    ASSERT_EQ(extra.Add(komKeyObj(17108008, Flyer::kVariant)), 0);
+    ASSERT_EQ(extra.Add(komKeyObj(17108009, Flyer::kVariant)), 0);
+    ASSERT_EQ(components.RegisterComponentObjects(extra), 0) << log.All();
+    ASSERT_NE(components.FindComponent(komKeyObj(17108008, Flyer::kVariant), 0), nullptr) << "the sticker is cached";
+    ASSERT_EQ(module->ResolveStickerCategories(ZTWString(u"Sticker")), 0) << log.All();
+    ASSERT_EQ(flyer->SetComponentPlaced(komKeyObj(kShelf, Flyer::kVariant), kavKeyObj(Flyer::kVariant), 1, 1, 0, 0), 0);
+
+    CompListBoxData list(*module);
+    listtest::RecordingListControl control;
+    list.SetListControl(&control);
+    ASSERT_EQ(list.InitColumns(), 0);
+    ASSERT_EQ(list.GetColumnCount(), CompListBoxData::kColumns);
+    const std::vector<int32_t> order = {1, 2, 3, 4, 6, 5, 7, 9, 10, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    for (int32_t i = 0; i < CompListBoxData::kColumns; ++i)
+        EXPECT_EQ(list.GetColumnIdAt(i), order[size_t(i)]) << "position " << i;
+
+    const proKeyObj stand(kFruitStand, Flyer::kVariant);
+    ASSERT_EQ(list.SetElement(stand, 0), 0) << log.All();
+    std::vector<int32_t> rows = ListRows(list);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<int32_t>{kShelf, kSign, kWebOnly, kElsewhere, kGlobal}));
+
+    // Placed here: dot and "y"; placed in another document: dash and "n"; placed nowhere: nothing.
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPlaced, kShelf)), u"y");
+    ASSERT_NE(list.GetCellGraphic(CompListBoxData::kPlaced, kShelf), nullptr);
+    EXPECT_EQ(list.GetLastSymbol(), list.GetDot());
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPlaced, kElsewhere)), u"n");
+    ASSERT_NE(list.GetCellGraphic(CompListBoxData::kPlaced, kElsewhere), nullptr);
+    EXPECT_EQ(list.GetLastSymbol(), list.GetDash());
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPlaced, kSign)), u"");
+    EXPECT_EQ(list.GetCellGraphic(CompListBoxData::kPlaced, kSign), nullptr);
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kName, kSign)), u"Part 17108002");
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kId, kSign)), u"17108002");
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kGlobal, kSign)), u"n") << "a component of the variant";
+    ASSERT_NE(list.GetCellGraphic(CompListBoxData::kGlobal, kSign), nullptr);
+    EXPECT_EQ(list.GetLastSymbol(), list.GetDash());
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kGlobal, kGlobal)), u"y");
+    ASSERT_NE(list.GetCellGraphic(CompListBoxData::kGlobal, kGlobal), nullptr);
+    EXPECT_EQ(list.GetLastSymbol(), list.GetDot());
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPrint, kSign)), u"y");
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPrint, kWebOnly)), u"n");
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kInternet, kWebOnly)), u"n") << "komifls is not set";
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPage, kShelf)), u"1") << "the element's first page and page 0";
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPage, kSign)), u"") << "not placed here";
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kId, 99)), u"") << "no such row";
+
+    // Sorted by name, descending: rows cannot be dragged and a drop stores nothing.
+    list.SetSortColumn(list.GetColumnPosition(CompListBoxData::kName));
+    list.m_sortDescending = 1;
+    list.Resort();
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kElsewhere, kWebOnly, kSign, kShelf, kGlobal}));
+    EXPECT_EQ(list.CanMoveRows(), 0);
+    g_listCommands.clear();
+    g_questions.clear();
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordListCommand};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerNo};
+    ZTKeyArr last;
+    ASSERT_EQ(last.InsertAt(0, 4), 0);
+    EXPECT_EQ(list.MoveRows(0, last), 0);
+    EXPECT_TRUE(g_listCommands.empty());
+
+    // The selection names the row's listed key whatever variant the caller gave, and survives a refill.
+    ZTObjArr pick;
+    ASSERT_EQ(pick.Add(komKeyObj(kSign, 0)), 0);
+    list.SelectComponents(pick);
+    ZTObjArr selected;
+    ASSERT_TRUE(list.GetSelectedComponents(&selected));
+    ASSERT_EQ(selected.GetCount(), 1);
+    EXPECT_EQ(static_cast<const komKeyObj &>(*selected.GetAt(0)).komkavkeyi, Flyer::kVariant);
+
+    // Sorted by "Pos. No." ascending, the last row dragged to the top numbers all five anew; the
+    // element has one project variant, so nothing is asked, and the front document's copy texts
+    // are put into the new order.
+    list.SetSortColumn(list.GetColumnPosition(CompListBoxData::kPosNo));
+    list.m_sortDescending = 0;
+    list.Resort();
+    ASSERT_EQ(list.CanMoveRows(), 1);
+    std::vector<int32_t> before = ListRows(list);
+    ASSERT_EQ(list.MoveRows(0, last), 0) << log.All();
+    EXPECT_TRUE(g_questions.empty());
+    EXPECT_EQ(g_listCommands, (std::vector<std::string>{"order copy texts"}));
+    const std::vector<int32_t> expected = {before[4], before[0], before[1], before[2], before[3]};
+    EXPECT_EQ(ListRows(list), expected) << "refilled and sorted by the stored numbers";
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const LComponent *component =
+            components.FindComponent(komKeyObj(expected[i], expected[i] == kGlobal ? 0 : Flyer::kVariant), 0);
+        ASSERT_NE(component, nullptr);
+        EXPECT_EQ(component->GetData().komnums, int16_t(i + 1));
+        EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPosNo, expected[i])), std::u16string(1, char16_t(u'1' + i)));
+    }
+    selected.Reset(0);
+    ASSERT_TRUE(list.GetSelectedComponents(&selected)) << "the selection stays on its component";
+    EXPECT_EQ(static_cast<const komKeyObj &>(*selected.GetAt(0)).komkeyi, kSign);
+
+    // No element: an empty list.
+    ASSERT_EQ(list.SetElement(proKeyObj(0, 0), 1), 0);
+    EXPECT_EQ(list.GetRowCount(), 0);
+    EXPECT_FALSE(list.GetSelectedComponents(nullptr));
+}
+
+class ThumbnailView : public ZTImageList {
+public:
+    int32_t IsSelected(int32_t index) override { return std::count(selection.begin(), selection.end(), index) > 0; }
+    void GetSelection(ZTKeyArr &keys) override {
+        keys.FreeBlock();
+        for (int32_t i : selection)
+            EXPECT_EQ(keys.Add(i), 0);
+    }
+    void SelectOnly(int32_t key) override { selection = {key}; }
+    void SetSelection(const ZTKeyArr &keys) override { selection = listtest::Keys(keys); }
+    void Reserved1(int32_t) override {}
+    void Reserved2(int32_t) override {}
+    void Reserved3(int32_t) override {}
+    void Reserved4(int32_t) override {}
+    void ClearSelection(int32_t) override { selection.clear(); }
+    void Refresh() override {}
+    std::vector<int32_t> selection;
+};
+
+TEST_F(CompDropHostTest, TheThumbnailsShowThePlacedStateAndAnAssetWithoutItsOwnTakesItsImagesOnce) {
+    // The shared default picture, and an asset component whose image has a thumbnail of its own
+    // while the component has none; a sticker is left out as in the component list.
+    constexpr int32_t kAsset = 17108007, kImage = 17108050, kStickerComp = 17108008;
+    ThumbnailMgr thumbnails(factory);
+    ZTBitMapRef standIn;
+    ASSERT_EQ(thumbnails.GetThumbnailBitmap(thnKeyObj(7600001, 5, 0), 0, standIn, 0), 0) << log.All();
+    ASSERT_FALSE(standIn.IsEmpty());
+    thumbnails.SetDefaultThumbnail(standIn);
+    Sql("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT " + std::to_string(kImage) +
+        ", 6, 0, thnthnb FROM thn WHERE thnobjkeyi = 7600002 AND thntyps = 5 AND thnkavkeyi = 7600010;");
+    Sql(Component(kAsset, 0, 0) + " UPDATE kom SET komtyps = 3, komlf1i = " + std::to_string(kImage) +
+        " WHERE komkeyi = " + std::to_string(kAsset) + ";");
+    Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
+        "(17108101, 1, 'Sticker', 1, 2, 40, 40, 0)");
+    Sql(Component(kStickerComp, 0, 0) + " UPDATE kom SET komrakkeyi = 17108101 WHERE komkeyi = 17108008;");
+    ZTObjArr extra;
+    ASSERT_EQ(extra.Add(komKeyObj(kAsset, Flyer::kVariant)), 0);
+    ASSERT_EQ(extra.Add(komKeyObj(kStickerComp, Flyer::kVariant)), 0);
+    ASSERT_EQ(ClientComponentMgr(factory).RegisterComponentObjects(extra), 0) << log.All();
+    ASSERT_EQ(module->ResolveStickerCategories(ZTWString(u"Sticker")), 0) << log.All();
+    ASSERT_EQ(flyer->SetComponentPlaced(komKeyObj(kShelf, Flyer::kVariant), kavKeyObj(Flyer::kVariant), 1, 1, 0, 0), 0);
+
+    {
+        CompImageListData list(*module);
+        ThumbnailView view;
+        list.SetView(&view);
+        EXPECT_EQ(list.GetCellWidth(), 100);
+        ASSERT_EQ(list.SetElement(proKeyObj(kFruitStand, Flyer::kVariant), 0), 0) << log.All();
+        std::map<int32_t, int32_t> states;
+        int32_t assetIndex = -1;
+        for (int32_t i = 0; i < list.GetCount(); ++i) {
+            const komKeyObj *key = list.GetComponentKey(i);
+            ASSERT_NE(key, nullptr);
+            states[key->komkeyi] = list.GetState(i);
+            if (key->komkeyi == kAsset)
+                assetIndex = i;
+            else
+                EXPECT_EQ(list.GetBitmap(i).GetBitMap(), standIn.GetBitMap()) << "no thumbnail: the default";
+            EXPECT_EQ(demosession::S(list.GetName(i)),
+                      key->komkeyi == kGlobal ? std::string("Global part") : "Part " + std::to_string(key->komkeyi));
+        }
+        EXPECT_EQ(states, (std::map<int32_t, int32_t>{{kShelf, 1}, {kSign, 2}, {kWebOnly, 2}, {kElsewhere, 2}, {kGlobal, 2}, {kAsset, 2}}));
+        ASSERT_GE(assetIndex, 0);
+        const ZTBitMap *imageThumbnail = list.GetBitmap(assetIndex).GetBitMap();
+        ASSERT_NE(imageThumbnail, nullptr);
+        EXPECT_NE(imageThumbnail, standIn.GetBitMap()) << "the image's own thumbnail";
+        ZTBitMapRef preview;
+        ASSERT_EQ(thumbnails.GetThumbnailBitmap(thnKeyObj(kAsset, 5, Flyer::kVariant), 1, preview, 0), 0) << log.All();
+        EXPECT_EQ(preview.GetBitMap(), imageThumbnail) << "kept as the component's preview";
+        preview.Release();
+        preview.Detach();
+
+        // The selection is by key and survives a refill; the preview is read back, not fetched again.
+        ZTObjArr pick;
+        ASSERT_EQ(pick.Add(komKeyObj(kAsset, Flyer::kVariant)), 0);
+        list.SelectComponents(pick);
+        ASSERT_EQ(list.SetElement(proKeyObj(kFruitStand, Flyer::kVariant), 1), 0) << log.All();
+        ZTObjArr selected;
+        ASSERT_TRUE(list.GetSelectedComponents(&selected));
+        ASSERT_EQ(selected.GetCount(), 1);
+        EXPECT_EQ(static_cast<const komKeyObj &>(*selected.GetAt(0)).komkeyi, kAsset);
+        const int32_t again = view.selection.empty() ? -1 : view.selection[0];
+        EXPECT_EQ(list.GetBitmap(again).GetBitMap(), imageThumbnail);
+
+        // No element: nothing shown and nothing selected.
+        ASSERT_EQ(list.SetElement(proKeyObj(0, 0), 1), 0);
+        EXPECT_EQ(list.GetCount(), 0);
+        EXPECT_FALSE(list.GetSelectedComponents(nullptr));
+    }
+    ZTBitMapRef none;
+    thumbnails.SetDefaultThumbnail(none);
+    standIn.Release();
+    standIn.Detach();
+}
+
+TEST_F(CompDropHostTest, TheHistoryListsWhereAComponentWasCopiedFromAndTheFrontDocumentsCopiesGetTheirOrigins) {
+    // The sign was copied from a label of the apple crate, itself a copy of the shelf.
+    constexpr int32_t kLabel = 17108060, kAppleCrate = 18901001;
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komkopi) VALUES (" +
+        std::to_string(kLabel) + ", " + std::to_string(Flyer::kVariant) + ", " + std::to_string(kAppleCrate) +
+        ", 0, 'Crate label', 1, 2, " + std::to_string(kShelf) + ");");
+    Sql("UPDATE kom SET komkopi = " + std::to_string(kLabel) + " WHERE komkeyi = " + std::to_string(kSign) + ";");
+
+    KomPredecessorInfoArr chain;
+    ASSERT_EQ(ClientKomMgr(factory).LoadPredecessorChain(proKeyObj(kFruitStand, Flyer::kVariant),
+                                                         komKeyObj(kSign, Flyer::kVariant), chain),
+              0)
+        << log.All();
+    ASSERT_EQ(chain.GetCount(), 2);
+    DlgComponentHistory dialog;
+    ASSERT_EQ(dialog.SetHistory(chain), 0);
+    chain.SetSize(0);
+    EXPECT_EQ(dialog.GetHistory().GetCount(), 2) << "the dialog keeps its own copy";
+    MCVarData2 *made = nullptr;
+    ASSERT_EQ(DlgComponentHistory::MakeListData(made), 0);
+    std::unique_ptr<MCVarData2> rows(made);
+    ASSERT_EQ(rows->GetColumnCount(), 4);
+    ASSERT_EQ(DlgComponentHistory::FillRows(*rows, dialog.GetHistory()), 0);
+    ASSERT_EQ(rows->GetRowCount(), 2);
+    auto cell = [&](int32_t column, int32_t row) { return demosession::S(rows->GetCellText(column, row)); };
+    EXPECT_EQ(cell(DlgComponentHistory::kId, 0), std::to_string(kSign));
+    EXPECT_EQ(cell(DlgComponentHistory::kName, 0), "Crate label");
+    EXPECT_EQ(cell(DlgComponentHistory::kElement, 0), "Apple crate");
+    EXPECT_EQ(cell(DlgComponentHistory::kProject, 0), "Market hall flyer");
+    EXPECT_EQ(cell(DlgComponentHistory::kId, 1), std::to_string(kLabel));
+    EXPECT_EQ(cell(DlgComponentHistory::kName, 1), "Part " + std::to_string(kShelf));
+    EXPECT_EQ(cell(DlgComponentHistory::kElement, 1), "Fruit stand");
+    ASSERT_EQ(DlgComponentHistory::FillRows(*rows, KomPredecessorInfoArr()), 0);
+    EXPECT_EQ(rows->GetRowCount(), 0) << "filled again, not added to";
+
+    // The copies among the front document's components get their origin as predecessor texts,
+    // which the component list shows.
+    module->LoadPredecessorInfo();
+    const LComponent *sign = ClientComponentMgr(factory).FindComponent(komKeyObj(kSign, Flyer::kVariant), 0);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(demosession::S(sign->GetPredecessorText()), "Market hall flyer") << log.All();
+    EXPECT_EQ(demosession::S(sign->GetPredecessorText2()), "Crate label");
+    CompListBoxData list(*module);
+    ASSERT_EQ(list.InitColumns(), 0);
+    ASSERT_EQ(list.SetElement(proKeyObj(kFruitStand, Flyer::kVariant), 0), 0);
+    EXPECT_EQ(demosession::S(list.GetCellText(CompListBoxData::kPredecessorElement, kSign)), "Apple crate");
+    EXPECT_EQ(demosession::S(list.GetCellText(CompListBoxData::kPredecessorComponent, kSign)), "Crate label");
+    EXPECT_EQ(demosession::S(list.GetCellText(CompListBoxData::kPredecessorComponent, kShelf)), "")
+        << "not a copy";
 }
 
 } // namespace comp_drop_host_test

@@ -1,0 +1,51 @@
+// "Component history": the chain of components a component was copied from, one row per step
+// with the step's key and the name, element and project of its source. It changes no data.
+#pragma once
+
+#include "ix/window/IxDialog.h"
+#include "managers/sql/KomPredecessorInfoArr.h"
+
+#include <cstdint>
+
+class IxButton;
+class IxListBox;
+class MCVarData2;
+
+class DlgComponentHistory : public IxDialog {
+public:
+    static constexpr int32_t kWindowId = 0xAD344;
+    static constexpr int32_t kResourceId = 20068;
+    static constexpr int32_t kTitleText = 0xA80001;
+    static constexpr int32_t kList = 709909;
+    // Column ids.
+    enum : int32_t { kId = 1, kName = 2, kElement = 3, kProject = 4 };
+
+    DlgComponentHistory();
+    ~DlgComponentHistory() override;
+
+    // Copies the records; 0 or 0x70019.
+    [[nodiscard]] int32_t SetHistory(const KomPredecessorInfoArr &records);
+    const KomPredecessorInfoArr &GetHistory() const { return m_records; }
+    // Null until the controls are made.
+    MCVarData2 *GetListData() const { return m_data; }
+
+    // The list with its four columns.
+    void CreateControls() override;
+    void InitControls() override { FillList(); }
+    ZTWString GetClassName() override { return ZTWString(u"DlgComponentHistory"); }
+
+    // One row per record, the first selected.
+    void FillList();
+    // The model with the four columns; the caller owns it. 0x70019 when it cannot be made.
+    [[nodiscard]] static int32_t MakeListData(MCVarData2 *&out);
+    // Record i as row i of the model; 0 or the first error.
+    [[nodiscard]] static int32_t FillRows(MCVarData2 &data, const KomPredecessorInfoArr &records);
+
+private:
+    KomPredecessorInfoArr m_records;
+    IxListBox *m_list = nullptr;
+    MCVarData2 *m_data = nullptr;
+};
+
+// The dialog's view resource in the host's view-resource form.
+const char *CompHistoryViewResources();
