@@ -34,7 +34,8 @@ template <class Tab> void DropTab(Tab *&tab) {
 using namespace dlg_comp_template;
 
 DlgCompTemplate::DlgCompTemplate(ZTUnknown *factory)
-    : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_factory(factory) {}
+    // No title text for the host to put over the mode's title, which CreateControls sets.
+    : IxDialog(kWindowId, kResourceId, -1, 0), m_factory(factory) {}
 
 DlgCompTemplate::~DlgCompTemplate() {
     DropTab(m_general);

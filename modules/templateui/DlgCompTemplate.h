@@ -23,6 +23,7 @@ class DlgCompTemplate : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD30E;
     static constexpr int32_t kResourceId = 20014;
+    // The resource's title; the editor shows the title of its mode instead.
     static constexpr int32_t kTitleTextId = 0x740001;
     static constexpr int32_t kRiderId = 0xAD514;
     // The text shown when the overflow values are out of order; the dialog stays open.
@@ -62,6 +63,7 @@ public:
     PalCompTemplateGeneral *GetGeneral() const { return m_general; }
     PalImageTemplate *GetImageTab() const { return m_image; }
     PalCompTemplateOverflowSettings *GetOverflowTab() const { return m_overflow; }
+    IxRider *GetRider() const { return m_rider; }
     // The tab control selects this tab first; 0 for none.
     int32_t GetFirstTab() const;
 
