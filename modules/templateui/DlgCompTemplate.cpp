@@ -9,6 +9,7 @@
 #include "ix/window/IxRider.h"
 #include "ix/window/IxWindowManager.h"
 #include "modules/templateui/CompTemplateEditorRules.h"
+#include "modules/templateui/PalCompTemplateChooseFTTemplates.h"
 #include "modules/templateui/PalCompTemplateGeneral.h"
 #include "modules/templateui/PalCompTemplateOverflowSettings.h"
 #include "modules/templateui/PalImageTemplate.h"
@@ -40,6 +41,7 @@ DlgCompTemplate::DlgCompTemplate(ZTUnknown *factory)
 DlgCompTemplate::~DlgCompTemplate() {
     DropTab(m_general);
     DropTab(m_image);
+    DropTab(m_copyTexts);
     DropTab(m_overflow);
 }
 
@@ -77,6 +79,13 @@ int32_t DlgCompTemplate::CreateTabs() {
         if (!m_image)
             return ZTErr::ALLOCERR;
     }
+    if (tabs.copyTexts) {
+        m_copyTexts = new (std::nothrow) PalCompTemplateChooseFTTemplates(m_factory, *this);
+        if (!m_copyTexts)
+            return ZTErr::ALLOCERR;
+        if (const int32_t rc = m_copyTexts->SetLists(m_available, m_selected); rc != 0)
+            return rc;
+    }
     if (tabs.overflow) {
         m_overflow = new (std::nothrow) PalCompTemplateOverflowSettings(m_row);
         if (!m_overflow)
@@ -92,6 +101,8 @@ int32_t DlgCompTemplate::CreateTabs() {
             m_rider->AddTab(PalCompTemplateGeneral::kWindowId);
         if (m_image)
             m_rider->AddTab(PalImageTemplate::kWindowId);
+        if (m_copyTexts)
+            m_rider->AddTab(PalCompTemplateChooseFTTemplates::kWindowId);
         if (m_overflow)
             m_rider->AddTab(PalCompTemplateOverflowSettings::kWindowId);
     }
@@ -122,6 +133,8 @@ int32_t DlgCompTemplate::GetFirstTab() const {
         return PalCompTemplateGeneral::kWindowId;
     if (m_image)
         return PalImageTemplate::kWindowId;
+    if (m_copyTexts)
+        return PalCompTemplateChooseFTTemplates::kWindowId;
     return 0;
 }
 
@@ -140,6 +153,11 @@ void DlgCompTemplate::OnOk() {
         m_general->OnOk();
     if (m_image)
         m_image->OnOk();
+    if (m_copyTexts)
+        if (const int32_t rc = m_copyTexts->GetSelected(m_selected); rc != 0) {
+            IxErrorAlert(rc);
+            return;
+        }
     if (m_overflow) {
         if (!m_overflow->CheckValues()) {
             // What the other tabs wrote stays in the working row; the user corrects the values.

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class IxRider;
+class PalCompTemplateChooseFTTemplates;
 class PalCompTemplateGeneral;
 class PalCompTemplateOverflowSettings;
 class PalImageTemplate;
@@ -62,6 +63,7 @@ public:
 
     PalCompTemplateGeneral *GetGeneral() const { return m_general; }
     PalImageTemplate *GetImageTab() const { return m_image; }
+    PalCompTemplateChooseFTTemplates *GetCopyTextTab() const { return m_copyTexts; }
     PalCompTemplateOverflowSettings *GetOverflowTab() const { return m_overflow; }
     IxRider *GetRider() const { return m_rider; }
     // The tab control selects this tab first; 0 for none.
@@ -76,6 +78,7 @@ private:
     ZTUnknown *m_factory;
     PalCompTemplateGeneral *m_general = nullptr;
     PalImageTemplate *m_image = nullptr;
+    PalCompTemplateChooseFTTemplates *m_copyTexts = nullptr;
     PalCompTemplateOverflowSettings *m_overflow = nullptr;
     IxRider *m_rider = nullptr;
     kypData m_row;

@@ -41,6 +41,20 @@ constexpr const char kViews[] =
     "  checkbox 0xAD56C frame 305 80 400 100 text \"Top\"\n"
     "  checkbox 0xAD56D frame 205 105 300 125 text \"Right\"\n"
     "  checkbox 0xAD56E frame 305 105 400 125 text \"Bottom\"\n"
+    // The copy-text tab: the available and the selected templates (the plug-in's list panels,
+    // class 0xAD001) with the buttons between and beside them.
+    "view 30097\n"
+    "panel 0xAD429 class 0xAD003 frame 0 0 530 350 text \"Copy text templates\"\n"
+    "  statictext 0xAD545 frame 10 10 220 30 text \"available\"\n"
+    "  statictext 0xAD546 frame 290 10 500 30 text \"selected\"\n"
+    "  panel 0xAD547 class 0xAD001 frame 10 35 220 300\n"
+    "  panel 0xAD548 class 0xAD001 frame 290 35 500 300\n"
+    "  button 0xAD549 frame 230 60 280 80 text \" >> \"\n"
+    "  button 0xAD54A frame 230 90 280 110 text \" << \"\n"
+    "  button 0xAD54B frame 10 310 120 330 text \"Select All\"\n"
+    "  button 0xAD560 frame 505 60 525 80 text \"^\"\n"
+    "  button 0xAD561 frame 505 90 525 110 text \"v\"\n"
+    "  button 0xAD54C frame 290 310 400 330 text \"Remove All\"\n"
     // The overflow tab: two steps of method, mode, minimum, maximum and unit.
     "view 30135\n"
     "panel 0xAD44F class 0xAD003 frame 0 0 530 350 text \"Overflow settings\"\n"
