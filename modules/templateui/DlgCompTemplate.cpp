@@ -161,7 +161,7 @@ void DlgCompTemplate::OnOk() {
     if (m_overflow) {
         if (!m_overflow->CheckValues()) {
             // What the other tabs wrote stays in the working row; the user corrects the values.
-            IxErrorAlert(kOverflowOrderError);
+            IxErrorAlert(ZTErr::MAX_SMALLER_THAN_MIN);
             return;
         }
         m_overflow->OnOk();

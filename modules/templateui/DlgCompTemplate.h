@@ -27,8 +27,6 @@ public:
     // The resource's title; the editor shows the title of its mode instead.
     static constexpr int32_t kTitleTextId = 0x740001;
     static constexpr int32_t kRiderId = 0xAD514;
-    // The text shown when the overflow values are out of order; the dialog stays open.
-    static constexpr int32_t kOverflowOrderError = 0x700D6;
 
     // factory is the session's data-model factory, through which the tabs reach the managers.
     explicit DlgCompTemplate(ZTUnknown *factory);

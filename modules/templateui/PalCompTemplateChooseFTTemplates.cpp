@@ -1,6 +1,7 @@
 #include "modules/templateui/PalCompTemplateChooseFTTemplates.h"
 
 #include "app/ui/AttachControls.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/kypData.h"
 #include "datamodel/rakData.h"
@@ -64,8 +65,8 @@ void CompTemplateChooseFTTemplatesData::SortRows(ZTKeyArr &rows) {
     const int32_t count = m_entries.GetCount();
     for (int32_t i = 0; i < count; ++i)
         if (const kypKeyObj *key = KeyOf(m_entries, descending ? count - 1 - i : i))
-            (void)ordered.Add(key->kypkeyi);
-    (void)rows.AssignKeys(ordered);
+            ZTDiscard(ordered.Add(key->kypkeyi), "a row short of memory stays unsorted");
+    ZTDiscard(rows.AssignKeys(ordered), "without memory the rows keep their order");
 }
 
 int32_t CompTemplateChooseFTTemplatesData::CategoryOf(ZTUnknown *factory, const kypKeyObj &key) {
@@ -134,7 +135,7 @@ int32_t CompTemplateChooseFTTemplatesData::RemoveRows(const ZTKeyArr &keys) {
 
 void CompTemplateChooseFTTemplatesData::SwapEntries(int32_t i, int32_t j) {
     if (m_entries.Swap(i, j) == 0)
-        (void)ShowRows();
+        ZTDiscard(ShowRows(), "every entry has its key: the rows were shown from them before");
 }
 
 int32_t CompTemplateChooseFTTemplatesData::FindEntry(int32_t kypkeyi) const {
@@ -217,7 +218,7 @@ void PalCompTemplateChooseFTTemplates::InitControls() {
     if (!m_availableList)
         return;
     for (CompTemplateChooseFTTemplatesData *data : {&m_available, &m_selected}) {
-        (void)data->RemoveAllColumns();
+        ZTDiscard(data->RemoveAllColumns(), "a list without columns has none to remove");
         if (const int32_t rc = data->AddColumnWithTextId(CompTemplateChooseFTTemplatesData::kColumnId, 0,
                                                          kTextNameColumn, kMinimumWidth, -1, -1);
             rc != 0) {
@@ -270,7 +271,7 @@ int32_t PalCompTemplateChooseFTTemplates::Move(IxListBox *from, CompTemplateChoo
     if (const int32_t rc = target.InsertEntries(moving, InsertionPoint(to, target)); rc != 0)
         return rc;
     from->SelectAll(0);
-    (void)source.RemoveRows(rows);
+    ZTDiscard(source.RemoveRows(rows), "removing rows always succeeds");
     source.RedrawView();
     return 0;
 }

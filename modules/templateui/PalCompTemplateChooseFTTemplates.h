@@ -36,7 +36,7 @@ public:
     // sorted again.
     [[nodiscard]] int32_t InsertEntries(const LBObjArr &list, int32_t at);
     // Removes the rows and their entries.
-    int32_t RemoveRows(const ZTKeyArr &keys) override;
+    [[nodiscard]] int32_t RemoveRows(const ZTKeyArr &keys) override;
     // Exchanges two entries and their rows.
     void SwapEntries(int32_t i, int32_t j);
     [[nodiscard]] int32_t FindEntry(int32_t kypkeyi) const;
