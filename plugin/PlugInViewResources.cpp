@@ -5,6 +5,8 @@
 #include "modules/tables/TableDialogViews.h"
 // The component commands' dialogs.
 #include "modules/compcmds/CompCommandViews.h"
+// The component-template editor and its tabs.
+#include "modules/templateui/TemplateDialogViews.h"
 
 #include <string>
 
@@ -12,8 +14,8 @@ const char *PlugInViewResources() {
     // Joined once; the parts are constant texts.
     static const std::string joined = [] {
         std::string text;
-        for (const char *part :
-             {UiViewResources(), TableDialogViewResources(), CompCommandViewResources(), BatchChooserViewResources()}) {
+        for (const char *part : {UiViewResources(), TableDialogViewResources(), CompCommandViewResources(),
+                                 BatchChooserViewResources(), TemplateDialogViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';
