@@ -10,6 +10,17 @@ constexpr const char kViews[] =
     "  tabs 0xAD514 frame 15 15 545 395\n"
     "  button 0x603 frame 365 405 445 425 text \"Cancel\"\n"
     "  button 0x602 frame 455 405 535 425 text \"OK\"\n"
+    // The placeholder attributes: not selected and selected, the plug-in's list panels.
+    "view 20032\n"
+    "dialog 0xAD320 class 0xAD0F0 frame 0 0 480 360 text \"Placeholder attributes\"\n"
+    "  statictext 0xAD515 frame 15 10 465 30 text \"Placeholder: \"\n"
+    "  statictext 0xAD516 frame 15 35 465 55 text \"Select attributes for placeholder formatting\"\n"
+    "  panel 0xAD517 class 0xAD001 frame 15 60 205 310\n"
+    "  panel 0xAD518 class 0xAD001 frame 275 60 465 310\n"
+    "  button 0xAD519 frame 215 120 265 140 text \" >> \"\n"
+    "  button 0xAD51A frame 215 150 265 170 text \" << \"\n"
+    "  button 0x603 frame 295 325 375 345 text \"Cancel\"\n"
+    "  button 0x602 frame 385 325 465 345 text \"OK\"\n"
     // General properties: the type (shown only), name, category, channel and the local boxes.
     "view 30023\n"
     "panel 0xAD4DF class 0xAD003 frame 0 0 530 350 text \"General properties\"\n"
