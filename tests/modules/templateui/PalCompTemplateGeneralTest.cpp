@@ -13,6 +13,7 @@
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxRadioGroup.h"
+#include "managers/impl/ICentralConfig.h"
 #include "managers/impl/IRasterMgr.h"
 #include "modules/templateui/DlgCompTemplate.h"
 #include "modules/templateui/PalCompTemplateGeneral.h"
@@ -71,19 +72,33 @@ public:
     int32_t failure = 0;
 };
 
-// The session's factory as far as the tab asks it: the raster manager, no central configuration.
+// The central configuration's customer.
+class Config : public ICentralConfig {
+public:
+    int32_t GetClassId() const override { return ICentralConfig::kInterfaceId; }
+    int32_t HashValue() const override { return ICentralConfig::kInterfaceId; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t) override { return nullptr; }
+    int32_t IsCustomer(int16_t number) override { return number == customer ? 1 : 0; }
+    int16_t customer = 0;
+};
+
+// The session's factory as far as the tab asks it: the raster manager and the configuration.
 class Factory : public ZTUnknown {
 public:
     int32_t GetClassId() const override { return 1; }
     int32_t HashValue() const override { return 1; }
     ZTObject *Clone() const override { return nullptr; }
     ZTUnknown *QueryInterface(int32_t id) override {
-        if (id != IRasterMgr::kInterfaceId)
-            return nullptr;
-        rasters.AddRef();
-        return &rasters;
+        ZTUnknown *found = id == IRasterMgr::kInterfaceId       ? static_cast<ZTUnknown *>(&rasters)
+                           : id == ICentralConfig::kInterfaceId ? static_cast<ZTUnknown *>(&config)
+                                                                : nullptr;
+        if (found)
+            found->AddRef();
+        return found;
     }
     Rasters rasters;
+    Config config;
 };
 
 struct Opening {
@@ -367,6 +382,13 @@ TEST_F(PalCompTemplateGeneralTest, LocalIsTheNewTemplatesChoiceAndAStoredStateIs
     Open(fresh);
     EXPECT_EQ(Control(Tab::kLocal)->IsEnabled(), 0);
     fresh.noLocal = 0;
+    Open(fresh);
+    EXPECT_EQ(Control(Tab::kLocal)->IsEnabled(), 1);
+    // Nor for the customer whose templates are never local.
+    factory.config.customer = Tab::kDunkaEdition;
+    Open(fresh);
+    EXPECT_EQ(Control(Tab::kLocal)->IsEnabled(), 0);
+    factory.config.customer = 0;
     fresh.mode = 4;
     Open(fresh);
     EXPECT_EQ(Control(Tab::kLocal)->IsEnabled(), 0) << "reading into a stored template";
