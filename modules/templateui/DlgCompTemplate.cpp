@@ -67,7 +67,7 @@ int32_t DlgCompTemplate::GetSelectedCopyTextTemplates(LBObjArr &out) const {
 }
 
 int32_t DlgCompTemplate::GetPlaceholderFormats(ZTObjArr &out) const {
-    // The placeholder-format tab is not part of this editor yet: the caller's rows stay.
+    // Without a placeholder-format tab the caller keeps its own rows.
     (void)out;
     return 0;
 }
