@@ -7,6 +7,8 @@
 #include "modules/compcmds/CompCommandViews.h"
 // The components module's selection dialogs.
 #include "modules/compui/CompSelectDialogViews.h"
+// The component-template editor and its tabs.
+#include "modules/templateui/TemplateDialogViews.h"
 
 #include <string>
 
@@ -14,9 +16,9 @@ const char *PlugInViewResources() {
     // Joined once; the parts are constant texts.
     static const std::string joined = [] {
         std::string text;
-        for (const char *part :
-             {UiViewResources(), TableDialogViewResources(), CompCommandViewResources(), BatchChooserViewResources(),
-              CompSelectDialogViewResources()}) {
+        for (const char *part : {UiViewResources(), TableDialogViewResources(), CompCommandViewResources(),
+                                 BatchChooserViewResources(), CompSelectDialogViewResources(),
+                                 TemplateDialogViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';
