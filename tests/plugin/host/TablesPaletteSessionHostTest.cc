@@ -354,10 +354,10 @@ TEST_F(TablesPaletteSessionHostTest, WithTheCaretInTheElementsTextThePaletteOffe
     OpenPriceList(u"Dinner set with six pieces");
     ASSERT_FALSE(HasFatalFailure());
     Caret(11);
-    EXPECT_EQ(Entries(kGroup), std::vector<std::string>{""}) << "no grouping is the first choice";
-    EXPECT_EQ(Entries(kSelect), std::vector<std::string>{""});
-    EXPECT_EQ(Entries(kMatrix), (std::vector<std::string>{"", kPaletteMatrix}));
-    EXPECT_EQ(Entries(kFormat), std::vector<std::string>{""});
+    EXPECT_EQ(Entries(kGroup), std::vector<std::string>{"<none>"}) << "no grouping is the first choice";
+    EXPECT_EQ(Entries(kSelect), std::vector<std::string>{"<none>"});
+    EXPECT_EQ(Entries(kMatrix), (std::vector<std::string>{"<none>", kPaletteMatrix}));
+    EXPECT_EQ(Entries(kFormat), std::vector<std::string>{"<none>"});
     struct Case {
         const char *situation;
         std::vector<WidgetID> enabled;
@@ -410,7 +410,7 @@ TEST_F(TablesPaletteSessionHostTest, AStoredFormatPlacesWithoutADialogAndThePlac
     const std::u16string before = Text();
     EXPECT_EQ(Picture(kInsertUpdate), kInsertPicture);
     Choose(kMatrix, kPaletteMatrix);
-    EXPECT_EQ(Entries(kFormat), (std::vector<std::string>{"", "Palette price lines"}));
+    EXPECT_EQ(Entries(kFormat), (std::vector<std::string>{"<none>", "Palette price lines"}));
     Choose(kFormat, "Palette price lines");
     ASSERT_TRUE(host->ClickInPanel(kPalette, kInsertUpdate));
     host->RunIdle(kIdleStep);
@@ -624,7 +624,7 @@ TEST_F(TablesPaletteSessionHostTest, NewAndDuplicateStoreMatricesUnderNewNamesAn
     EXPECT_EQ(testsupport::QueryRows(m_database, "SELECT tbmktykeyi, tbmtdis, length(tbmtbmb) > 0 FROM tbm WHERE "
                                                  "tbmbezc = 'Prices by article'"),
               (std::vector<std::vector<std::string>>{{"16500001", "2", "1"}}));
-    EXPECT_EQ(Entries(kMatrix), (std::vector<std::string>{"", "Prices by article", kPaletteMatrix}));
+    EXPECT_EQ(Entries(kMatrix), (std::vector<std::string>{"<none>", "Prices by article", kPaletteMatrix}));
     EXPECT_EQ(ChosenEntry(kMatrix), "Prices by article");
 
     Choose(kMatrix, kPaletteMatrix);
@@ -802,9 +802,9 @@ TEST_F(TablesPaletteSessionHostTest, AnotherFrontDocumentWithAnotherTemplateRefi
         std::vector<std::string> formats;
     };
     const Case cases[] = {
-        {"the shop's list", shopList, story, {"", "Shop price lines"}},
-        {"the price list", priceList, priceStory, {""}},
-        {"the shop's list again", shopList, story, {"", "Shop price lines"}},
+        {"the shop's list", shopList, story, {"<none>", "Shop price lines"}},
+        {"the price list", priceList, priceStory, {"<none>"}},
+        {"the shop's list again", shopList, story, {"<none>", "Shop price lines"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.front);
