@@ -165,11 +165,16 @@ int32_t CmdReadAutoComps::ReadAutoComp(const IxUIDRefList &items, ZTObjArr &crea
         return rc;
     }
     // The command path owns the command from here: the new component's key is read back from
-    // the slug its items now carry.
+    // the slug its items (a group's members) now carry.
     if (const int32_t rc = RunNested(GetTarget(), read))
         return rc;
+    IxUIDRefList members;
+    IxLayObjUtils::ExpandItems(items, members, 1);
     KomSlug slug;
-    if (IxSlugUtils::GetSlug(*items.GetAt(0), slug) == 1 && slug.komkey != 0) {
+    for (int32_t i = 0; i < members.GetCount() && slug.komkey == 0; ++i)
+        if (IxSlugUtils::GetSlug(*members.GetAt(i), slug) != 1)
+            slug = KomSlug();
+    if (slug.komkey != 0) {
         const komKeyObj key(slug.komkey, slug.kavkey);
         bool known = false;
         for (int32_t i = 0; i < created.GetCount() && !known; ++i)

@@ -1005,9 +1005,9 @@ TEST_F(SaveCompHostTest, ReadingItemsBackWithoutRightOrElementStoresNothing) {
     }
 }
 
-// In a document whose variant matches its template, every hand-made text frame becomes one
-// automatic component of the document's element, each under a name of its own; placed
-// components and lone picture frames stay as they are, and a second run finds nothing new.
+// In a document whose variant matches its template, every hand-made text frame or group becomes
+// one automatic component of the document's element, each under a name of its own; placed
+// components and picture items stay as they are, and a second run finds nothing new.
 TEST_F(MatchingSaveCompHostTest, HandMadeItemsBecomeAutomaticComponentsOnceEach) {
     auto *granted = new GrantedRights(model);
     ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
@@ -1030,6 +1030,13 @@ TEST_F(MatchingSaveCompHostTest, HandMadeItemsBecomeAutomaticComponentsOnceEach)
     const IxUIDRef text = UIDRefToIxUIDRef(UIDRef(db, marks.host.driver.TextFrame(db, layer, at(100, 100))));
     const IxUIDRef lonePicture = UIDRefToIxUIDRef(UIDRef(db, marks.host.driver.Frame(db, layer, at(300, 300))));
     ASSERT_EQ(IxLayObjUtils::IsGraphicFrame(lonePicture), 1);
+    // A group holding a picture counts as picture items; one of texts only is read whole.
+    const UID caption = marks.host.driver.TextFrame(db, layer, at(200, 100));
+    const IxUIDRef withPicture = UIDRefToIxUIDRef(
+        UIDRef(db, marks.host.driver.Group(db, {caption, marks.host.driver.Frame(db, layer, at(200, 150))})));
+    const IxUIDRef texts = UIDRefToIxUIDRef(UIDRef(
+        db, marks.host.driver.Group(db, {marks.host.driver.TextFrame(db, layer, at(400, 100)),
+                                         marks.host.driver.TextFrame(db, layer, at(400, 150))})));
 
     CmdReadAutoComps read(app.get());
     read.SetDocument(cover.get());
@@ -1041,9 +1048,17 @@ TEST_F(MatchingSaveCompHostTest, HandMadeItemsBecomeAutomaticComponentsOnceEach)
     };
     EXPECT_EQ(componentOf(placed), kComponent) << "a placed component keeps its items";
     EXPECT_EQ(componentOf(lonePicture), 0) << "a lone picture frame is no automatic component";
+    EXPECT_EQ(componentOf(withPicture), 0);
+    EXPECT_EQ(componentOf(UIDRefToIxUIDRef(UIDRef(db, caption))), 0) << "a group with a picture is picture items";
     const int32_t textKey = componentOf(text);
     ASSERT_NE(textKey, 0);
-    bool textListed = false;
+    IxUIDRefList members;
+    IxLayObjUtils::ExpandItem(texts, members, 1);
+    ASSERT_EQ(members.GetCount(), 2);
+    const int32_t groupKey = componentOf(*members.GetAt(0));
+    ASSERT_NE(groupKey, 0);
+    EXPECT_EQ(componentOf(*members.GetAt(1)), groupKey) << "the group is one component";
+    bool textListed = false, groupListed = false;
     std::set<std::string> names;
     for (int32_t i = 0; i < read.GetCreatedKeys().GetCount(); ++i) {
         const auto *key = dynamic_cast<const komKeyObj *>(read.GetCreatedKeys().GetAt(i));
@@ -1055,10 +1070,17 @@ TEST_F(MatchingSaveCompHostTest, HandMadeItemsBecomeAutomaticComponentsOnceEach)
         EXPECT_EQ(made->GetData().komprokeyi, kElement);
         EXPECT_EQ(made->GetData().komspes & 2, 2) << "marked as read automatically";
         const std::string name = testsupport::Narrow(made->GetData().kombezc);
-        EXPECT_EQ(name.rfind("AutoText_", 0), 0u) << name << ": \"AutoText\" is taken";
+        if (key->komkeyi == groupKey) {
+            groupListed = true;
+            EXPECT_EQ(made->GetData().komtyps, 2);
+            EXPECT_EQ(name, "AutoLayoutObject");
+        } else {
+            EXPECT_EQ(name.rfind("AutoText_", 0), 0u) << name << ": \"AutoText\" is taken";
+        }
         EXPECT_TRUE(names.insert(name).second) << name << " twice";
     }
     EXPECT_TRUE(textListed);
+    EXPECT_TRUE(groupListed);
 
     CmdReadAutoComps again(app.get());
     again.SetDocument(cover.get());
