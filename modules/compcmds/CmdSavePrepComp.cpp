@@ -9,6 +9,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/compcmds/CmdReadAutoComps.h"
 
 #include <new>
 
@@ -30,6 +31,8 @@ int32_t CmdSavePrepComp::AutomaticComponentsApply() const {
 
 int32_t CmdSavePrepComp::Do() {
     m_automaticDeleted = 0;
+    if (const int32_t rc = ReadAutomaticComponents())
+        return rc;
     auto *saveAll = new (std::nothrow) CmdSaveAllComps(GetApp());
     if (!saveAll)
         return ZTErr::ALLOCERR;
@@ -47,8 +50,21 @@ int32_t CmdSavePrepComp::Do() {
     return DeleteUnplacedAutomaticComponents();
 }
 
+int32_t CmdSavePrepComp::ReadAutomaticComponents() {
+    if (!m_document || !AutomaticComponentsApply())
+        return 0;
+    auto *read = new (std::nothrow) CmdReadAutoComps(GetApp());
+    if (!read)
+        return ZTErr::ALLOCERR;
+    read->SetDocument(m_document);
+    read->SetProgress(m_progress);
+    return RunNested(GetTarget(), read);
+}
+
 int32_t CmdSavePrepComp::DeleteUnplacedAutomaticComponents() {
-    const proKeyObj element = m_document->GetOwnElementKey();
+    proKeyObj element;
+    if (const int32_t rc = CmdReadAutoComps::FirstElementKey(*m_document, element))
+        return rc;
     if (element.prokeyi == 0)
         return 0;
     ClientComponentMgr components(GetFactory());

@@ -1,9 +1,12 @@
-// The component step of a document save: every placed component saved through the save-all
-// command, then, with automatic components on, the automatic components of the document's own
+// The component step of a document save: with automatic components on, the hand-made items read
+// into automatic components first; every placed component saved through the save-all command,
+// then, with automatic components on, the automatic components of the document's own
 // element that no variant file holds any more deleted. Undo and Redo change nothing.
 #pragma once
 
 #include "modules/compcmds/CmdSaveAllComps.h"
+
+class IxNotify;
 
 class CmdSavePrepComp : public CompCommand {
 public:
@@ -11,6 +14,7 @@ public:
 
     void SetDocument(Document *document) { m_document = document; }
     void SetOptions(const CompSaveOptions &options) { m_options = options; }
+    void SetProgress(IxNotify *progress) { m_progress = progress; }
     void SetWithAutomaticComponents(int32_t flag) { m_withAutomatic = flag; }
     // Receives 1 when the run saved components.
     void SetComponentsSavedOut(int32_t *out) { m_savedOut = out; }
@@ -26,8 +30,10 @@ private:
     // for them, and no automation runs.
     int32_t AutomaticComponentsApply() const;
     [[nodiscard]] int32_t DeleteUnplacedAutomaticComponents();
+    [[nodiscard]] int32_t ReadAutomaticComponents();
 
     Document *m_document = nullptr; // not owned
+    IxNotify *m_progress = nullptr;  // not owned
     CompSaveOptions m_options{};
     int32_t m_withAutomatic = 0;
     int32_t m_automaticDeleted = 0;

@@ -140,8 +140,23 @@ public:
         return blob ? component->WriteLayoutBlob(*blob, checksum, 0) : 0;
     }
 
+    // The element's components among those the double holds.
+    int32_t SelectElementComponents(const proKeyObj &element, ZTObjArr &keys) override {
+        keys.Reset(0);
+        for (auto &[id, component] : components)
+            if (component->GetData().komprokeyi == element.prokeyi && component->GetState() != 4)
+                if (int32_t rc = keys.Add(component->GetKey()))
+                    return rc;
+        return 0;
+    }
+    int32_t DeleteComponent(const komKeyObj &key, int32_t) override {
+        deleted.push_back(std::make_pair(key.komkeyi, key.komkavkeyi));
+        return 0;
+    }
+
     std::map<std::pair<int32_t, int32_t>, LComponent *> components;
     std::map<std::pair<int32_t, int32_t>, CompZOrder *> orders;
+    std::vector<std::pair<int32_t, int32_t>> deleted;
     // The number the next created component gets.
     int32_t nextKey = 90000;
     int32_t registered = 0;

@@ -32,6 +32,7 @@
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxModuleManager.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxSessionSettings.h"
@@ -61,8 +62,10 @@
 #include "modules/compcmds/CmdReadCompFromDoc.h"
 #include "modules/compcmds/CmdSaveAllComps.h"
 #include "modules/compcmds/CmdSaveComp.h"
+#include "modules/compcmds/CmdReadAutoComps.h"
 #include "modules/compcmds/CmdSavePrepComp.h"
 #include "modules/compcmds/CmdSaveTextComp.h"
+#include "tests/modules/pictures/MemoryConfig.h"
 #include "platform/hostsim/model/documents/HostTransforms.h"
 #include "modules/compcmds/CmdSelectComps.h"
 #include "host/document/documents/InTextUtilsStyleRoutines.h"
@@ -77,7 +80,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -575,6 +580,31 @@ TEST_F(SaveCompHostTest, TheSaveLeavesAComponentTheDatabaseHoldsInANewerLayout) 
     }
 }
 
+// The components module registered for the session while it lives, with its automatic
+// components switch as given.
+class RegisteredComponents {
+public:
+    RegisteredComponents(ModComp &module, const char *automatic) : m_module(module) {
+        picturestest::MemoryConfig central;
+        central.Put("Components", "AutomaticComponents", automatic);
+        EXPECT_EQ(module.ReadSettings(central), 0);
+        m_manager = IxModuleManager::Get();
+        if (m_manager)
+            m_manager->Add(&module);
+    }
+    ~RegisteredComponents() {
+        if (m_manager)
+            m_manager->Remove(&m_module);
+    }
+    RegisteredComponents(const RegisteredComponents &) = delete;
+    RegisteredComponents &operator=(const RegisteredComponents &) = delete;
+    bool IsRegistered() const { return m_manager != nullptr; }
+
+private:
+    ModComp &m_module;
+    IxModuleManager *m_manager = nullptr;
+};
+
 // The cover's document variant uses the template its catalogue document names.
 class MatchingSaveCompHostTest : public SaveCompHostTest {
 protected:
@@ -972,6 +1002,158 @@ TEST_F(SaveCompHostTest, ReadingItemsBackWithoutRightOrElementStoresNothing) {
         EXPECT_EQ(read.GetCreatedKeys().GetCount(), 0);
         KomSlug slug;
         EXPECT_NE(IxSlugUtils::GetSlug(*drawn.GetAt(0), slug), 1);
+    }
+}
+
+// In a document whose variant matches its template, every hand-made text frame or group becomes
+// one automatic component of the document's element, each under a name of its own; placed
+// components and picture items stay as they are, and a second run finds nothing new.
+TEST_F(MatchingSaveCompHostTest, HandMadeItemsBecomeAutomaticComponentsOnceEach) {
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 1};
+    granted->rights = &rights;
+    doubles->elements->documentElements[kFile] = {{kElement, kNorth}, {2003, kNorth}};
+    const RegisteredComponents registered(components, "0");
+    ASSERT_TRUE(registered.IsRegistered());
+    proKeyObj element;
+    ASSERT_EQ(CmdReadAutoComps::FirstElementKey(*cover, element), 0);
+    ASSERT_EQ(element.prokeyi, kElement) << "a page document's first element";
+    komData taken = North().GetData();
+    taken.kombezc = ZTWString(u"AutoText");
+    ASSERT_EQ(North().SetData(taken, 1), 0);
+    const IxUIDRef placed = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(placed.IsNull());
+    const UID layer = marks.host.driver.LayerOf(db);
+    const auto at = [&](double x, double y) { return PMRect(origin.x + x, origin.y + y, origin.x + x + 50, origin.y + y + 40); };
+    const IxUIDRef text = UIDRefToIxUIDRef(UIDRef(db, marks.host.driver.TextFrame(db, layer, at(100, 100))));
+    const IxUIDRef lonePicture = UIDRefToIxUIDRef(UIDRef(db, marks.host.driver.Frame(db, layer, at(300, 300))));
+    ASSERT_EQ(IxLayObjUtils::IsGraphicFrame(lonePicture), 1);
+    // A group holding a picture counts as picture items; one of texts only is read whole.
+    const UID caption = marks.host.driver.TextFrame(db, layer, at(200, 100));
+    const IxUIDRef withPicture = UIDRefToIxUIDRef(
+        UIDRef(db, marks.host.driver.Group(db, {caption, marks.host.driver.Frame(db, layer, at(200, 150))})));
+    const IxUIDRef texts = UIDRefToIxUIDRef(UIDRef(
+        db, marks.host.driver.Group(db, {marks.host.driver.TextFrame(db, layer, at(400, 100)),
+                                         marks.host.driver.TextFrame(db, layer, at(400, 150))})));
+
+    CmdReadAutoComps read(app.get());
+    read.SetDocument(cover.get());
+    read.SetTarget(Target());
+    ASSERT_EQ(read.Do(), 0);
+    const auto componentOf = [](const IxUIDRef &item) {
+        KomSlug slug;
+        return IxSlugUtils::GetSlug(item, slug) == 1 ? slug.komkey : 0;
+    };
+    EXPECT_EQ(componentOf(placed), kComponent) << "a placed component keeps its items";
+    EXPECT_EQ(componentOf(lonePicture), 0) << "a lone picture frame is no automatic component";
+    EXPECT_EQ(componentOf(withPicture), 0);
+    EXPECT_EQ(componentOf(UIDRefToIxUIDRef(UIDRef(db, caption))), 0) << "a group with a picture is picture items";
+    const int32_t textKey = componentOf(text);
+    ASSERT_NE(textKey, 0);
+    IxUIDRefList members;
+    IxLayObjUtils::ExpandItem(texts, members, 1);
+    ASSERT_EQ(members.GetCount(), 2);
+    const int32_t groupKey = componentOf(*members.GetAt(0));
+    ASSERT_NE(groupKey, 0);
+    EXPECT_EQ(componentOf(*members.GetAt(1)), groupKey) << "the group is one component";
+    bool textListed = false, groupListed = false;
+    std::set<std::string> names;
+    for (int32_t i = 0; i < read.GetCreatedKeys().GetCount(); ++i) {
+        const auto *key = dynamic_cast<const komKeyObj *>(read.GetCreatedKeys().GetAt(i));
+        ASSERT_NE(key, nullptr);
+        SCOPED_TRACE(key->komkeyi);
+        textListed = textListed || key->komkeyi == textKey;
+        LComponent *made = doubles->components->FindComponent(*key, 1);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetData().komprokeyi, kElement);
+        EXPECT_EQ(made->GetData().komspes & 2, 2) << "marked as read automatically";
+        const std::string name = testsupport::Narrow(made->GetData().kombezc);
+        if (key->komkeyi == groupKey) {
+            groupListed = true;
+            EXPECT_EQ(made->GetData().komtyps, 2);
+            EXPECT_EQ(name, "AutoLayoutObject");
+        } else {
+            EXPECT_EQ(name.rfind("AutoText_", 0), 0u) << name << ": \"AutoText\" is taken";
+        }
+        EXPECT_TRUE(names.insert(name).second) << name << " twice";
+    }
+    EXPECT_TRUE(textListed);
+    EXPECT_TRUE(groupListed);
+
+    CmdReadAutoComps again(app.get());
+    again.SetDocument(cover.get());
+    again.SetTarget(Target());
+    ASSERT_EQ(again.Do(), 0);
+    EXPECT_EQ(again.GetCreatedKeys().GetCount(), 0);
+    EXPECT_EQ(componentOf(text), textKey);
+}
+
+// Without a variant matching its template the document's hand-made items stay as they are.
+TEST_F(SaveCompHostTest, AutomaticComponentsNeedAVariantMatchingItsTemplate) {
+    ASSERT_EQ(cover->VariantMatchesTemplate(), 0);
+    const UID frame =
+        marks.host.driver.TextFrame(db, marks.host.driver.LayerOf(db), PMRect(origin.x, origin.y, origin.x + 50, origin.y + 40));
+    CmdReadAutoComps read(app.get());
+    read.SetDocument(cover.get());
+    read.SetTarget(Target());
+    ASSERT_EQ(read.Do(), 0);
+    EXPECT_EQ(read.GetCreatedKeys().GetCount(), 0);
+    KomSlug slug;
+    EXPECT_NE(IxSlugUtils::GetSlug(UIDRefToIxUIDRef(UIDRef(db, frame)), slug), 1);
+}
+
+// The document save reads hand-made items into automatic components first, only while the
+// components module has its switch on, the save asks for it and no automation runs.
+TEST_F(MatchingSaveCompHostTest, TheSaveReadsAutomaticComponentsOnlyWhenAllThreeConditionsHold) {
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 1};
+    granted->rights = &rights;
+    doubles->elements->documentElements[kFile] = {{kElement, kNorth}};
+    // An automatic component no variant file holds any more.
+    constexpr int32_t kGone = 3050;
+    AddComponent(kGone, kNorth, 2);
+    komData automatic = Row(kGone, kNorth).GetData();
+    automatic.komspes = 4;
+    ASSERT_EQ(Row(kGone, kNorth).SetData(automatic, 1), 0);
+    const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(
+        db, marks.host.driver.TextFrame(db, marks.host.driver.LayerOf(db),
+                                        PMRect(origin.x + 100, origin.y + 100, origin.x + 150, origin.y + 140))));
+    struct Case {
+        const char *moduleSwitch;
+        int32_t asked;
+        int32_t automation;
+        bool read;
+    };
+    for (const Case &c : {Case{"0", 1, 0, false}, Case{"1", 0, 0, false}, Case{"1", 1, 1, false},
+                          Case{"1", 1, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << c.moduleSwitch << c.asked << c.automation);
+        const RegisteredComponents registered(components, c.moduleSwitch);
+        ASSERT_TRUE(registered.IsRegistered());
+        static_cast<void>(app->SetAutomationMode(c.automation));
+        ASSERT_EQ(app->GetAutomationMode(), c.automation);
+        CmdSavePrepComp save(app.get());
+        save.SetDocument(cover.get());
+        save.SetWithAutomaticComponents(c.asked);
+        save.SetTarget(Target());
+        ASSERT_EQ(save.Do(), 0);
+        static_cast<void>(app->SetAutomationMode(0));
+        KomSlug slug;
+        const bool read = IxSlugUtils::GetSlug(frame, slug) == 1 && slug.komkey != 0;
+        ASSERT_EQ(read, c.read);
+        const auto gone = std::make_pair(kGone, kNorth);
+        EXPECT_EQ(std::count(doubles->components->deleted.begin(), doubles->components->deleted.end(), gone),
+                  c.read ? 1 : 0);
+        EXPECT_EQ(save.GetAutomaticComponentsDeleted(), c.read ? 1 : 0);
+        if (read) {
+            LComponent *made = doubles->components->FindComponent(komKeyObj(slug.komkey, slug.kavkey), 1);
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(made->GetData().komspes & 2, 2);
+            EXPECT_EQ(testsupport::Narrow(made->GetData().kombezc).rfind("AutoText", 0), 0u);
+        }
     }
 }
 
