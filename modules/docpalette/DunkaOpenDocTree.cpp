@@ -27,6 +27,7 @@
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/docpalette/DunkaCalWeekKeyObj.h"
+#include "modules/docpalette/OpenDocTreeLoader.h"
 
 #include <new>
 
@@ -36,18 +37,7 @@ DunkaOpenDocTreeLoader::DunkaOpenDocTreeLoader(VeskLayoutApp *app, ZTObjHashTabl
 DunkaOpenDocTreeLoader::~DunkaOpenDocTreeLoader() = default;
 
 int32_t DunkaOpenDocTreeLoader::AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key) {
-    if (m_nodes && !m_nodes->Find(key)) {
-        auto *node = new (std::nothrow) ZTObjGroup(key);
-        if (!node || !node->GetKey()) {
-            delete node;
-            return ZTErr::ALLOCERR;
-        }
-        if (const int32_t rc = m_nodes->Add(key, node)) {
-            delete node;
-            return rc;
-        }
-    }
-    return children.Add(name, key);
+    return OpenDocTreeLoader::AddTreeNode(m_nodes, children, name, key);
 }
 
 int32_t DunkaOpenDocTreeLoader::Fill(const ZTDataSet2 &key, LBObjArr &children) {

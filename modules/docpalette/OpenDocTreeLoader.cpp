@@ -70,6 +70,20 @@ int32_t FirstValue(const ZTDataSet2 *key) {
     return 0;
 }
 
+int32_t RegisterNode(ZTObjHashTable *nodes, const ZTDataSet2 &key) {
+    if (!nodes || nodes->Find(key))
+        return 0;
+    auto *node = new (std::nothrow) ZTObjGroup(key);
+    if (!node || !node->GetKey()) {
+        delete node;
+        return ZTErr::ALLOCERR;
+    }
+    const int32_t rc = nodes->Add(key, node);
+    if (rc != 0)
+        delete node;
+    return rc;
+}
+
 ZTWString Enclosed(const char16_t *open, const ZTWString &name, const char16_t *close) {
     ZTWString out(open);
     out += name;
@@ -101,19 +115,15 @@ ZTWString OpenDocTreeLoader::DecorateProject(const ZTWString &name, int32_t stat
     }
 }
 
-int32_t OpenDocTreeLoader::AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key) {
-    if (m_nodes && !m_nodes->Find(key)) {
-        auto *node = new (std::nothrow) ZTObjGroup(key);
-        if (!node || !node->GetKey()) {
-            delete node;
-            return ZTErr::ALLOCERR;
-        }
-        if (const int32_t rc = m_nodes->Add(key, node)) {
-            delete node;
-            return rc;
-        }
-    }
+int32_t OpenDocTreeLoader::AddTreeNode(ZTObjHashTable *nodes, LBObjArr &children, const ZTWString &name,
+                                       const ZTDataSet2 &key) {
+    if (const int32_t rc = RegisterNode(nodes, key))
+        return rc;
     return children.Add(name, key);
+}
+
+int32_t OpenDocTreeLoader::AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key) {
+    return AddTreeNode(m_nodes, children, name, key);
 }
 
 int32_t OpenDocTreeLoader::ReadAdminFlag(const char *key, int32_t &value) {
@@ -259,15 +269,7 @@ int32_t OpenDocTreeLoader::LoadProjectType(int32_t projectType, LBObjArr &childr
     if (rc != 0)
         return rc;
     children.SortByName(1);
-    const LongKeyObj all(projectType, kAllProjects);
-    if (m_nodes && !m_nodes->Find(all)) {
-        auto *node = new (std::nothrow) ZTObjGroup(all);
-        if (!node || !node->GetKey() || m_nodes->Add(all, node) != 0) {
-            delete node;
-            return ZTErr::ALLOCERR;
-        }
-    }
-    return children.InsertAt(0, GetTextById(kAllProjectsText), all);
+    return InsertAllProjects(projectType, children);
 }
 
 int32_t OpenDocTreeLoader::LoadCluster(int32_t projectType, int32_t cluster, LBObjArr &children) {
@@ -283,14 +285,14 @@ int32_t OpenDocTreeLoader::LoadCluster(int32_t projectType, int32_t cluster, LBO
     if (rc != 0)
         return rc;
     children.SortByName(1);
+    return InsertAllProjects(projectType, children);
+}
+
+int32_t OpenDocTreeLoader::InsertAllProjects(int32_t projectType, LBObjArr &children) {
     const LongKeyObj all(projectType, kAllProjects);
-    if (m_nodes && !m_nodes->Find(all)) {
-        auto *node = new (std::nothrow) ZTObjGroup(all);
-        if (!node || !node->GetKey() || m_nodes->Add(all, node) != 0) {
-            delete node;
-            return ZTErr::ALLOCERR;
-        }
-    }
+    // Any failure to register this node has always been told as a lack of memory.
+    if (RegisterNode(m_nodes, all) != 0)
+        return ZTErr::ALLOCERR;
     return children.InsertAt(0, GetTextById(kAllProjectsText), all);
 }
 

@@ -51,12 +51,18 @@ public:
     // The name shown for a project of the state, empty when the user may not see it.
     static ZTWString DecorateProject(const ZTWString &name, int32_t state, int32_t closedRight, int32_t doneRight,
                                      int32_t planningRight);
+    // Adds the child and, unless the table has one for the key, registers a node for it there.
+    // Shared with the other project tree's loader.
+    [[nodiscard]] static int32_t AddTreeNode(ZTObjHashTable *nodes, LBObjArr &children, const ZTWString &name,
+                                             const ZTDataSet2 &key);
 
 private:
     [[nodiscard]] int32_t AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key);
     [[nodiscard]] int32_t LoadRoot(LBObjArr &children);
     [[nodiscard]] int32_t LoadProjectType(int32_t projectType, LBObjArr &children);
     [[nodiscard]] int32_t LoadCluster(int32_t projectType, int32_t cluster, LBObjArr &children);
+    // Puts the "All projects" node of the type first.
+    [[nodiscard]] int32_t InsertAllProjects(int32_t projectType, LBObjArr &children);
     [[nodiscard]] int32_t LoadAllProjects(int32_t projectType, int32_t cluster, LBObjArr &children);
     [[nodiscard]] int32_t LoadCampaign(const ZTDataSet2 *parent, int32_t campaign, LBObjArr &children);
     [[nodiscard]] int32_t MakeProjectNodes(int32_t projectType, const ZTObjArr &projects, const ZTKeyArr &states,
