@@ -92,16 +92,10 @@ class UpdateColor2White : public CmdSetColor2White {
 public:
     using CmdSetColor2White::CmdSetColor2White;
     int32_t Do() override {
-        if (const int32_t rc = CmdSetColor2White::Do())
-            return rc;
-        ModExportPtr exporter;
-        if (!exporter)
-            return 0;
-        const LBArray &messages = GetMessages();
-        for (int32_t i = 0; i < messages.GetCount(); ++i)
-            if (const ZTString *text = messages.GetTextAt(i))
-                exporter->AddReportText(*text);
-        return 0;
+        const int32_t rc = CmdSetColor2White::Do();
+        if (rc == 0)
+            CmdUpdateDoc::ReportColourMessages(GetMessages());
+        return rc;
     }
 };
 
@@ -109,6 +103,15 @@ public:
 
 CmdUpdateDoc::CmdUpdateDoc(VeskLayoutAppImpl *application)
     : IxCommand(GetTextById(kName), kKind), m_application(application) {}
+
+void CmdUpdateDoc::ReportColourMessages(const LBArray &messages) {
+    ModExportPtr exporter;
+    if (!exporter)
+        return;
+    for (int32_t i = 0; i < messages.GetCount(); ++i)
+        if (const ZTString *text = messages.GetTextAt(i))
+            exporter->AddReportText(*text);
+}
 
 void CmdUpdateDoc::NextStep(int32_t &counter) {
     ++counter;

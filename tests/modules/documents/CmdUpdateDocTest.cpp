@@ -2,12 +2,18 @@
 // switches, the customer edition and the update flag; how a failing step stops the rest but the
 // brackets and the context; its progress; and the conditions as a loaded document of the demo
 // database and its central configuration give them.
+#include "app/contracts/IModExport.h"
 #include "app/core/CmdSetColor2White.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/LBArray.h"
 #include "base/core/object/ZTNotify.h"
+#include "base/core/string/ZTString.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/documents/CmdUpdateDoc.h"
@@ -90,6 +96,24 @@ int32_t TakeCommand(const IxUIDRef &, IxCommand *command, int16_t plain) {
         g_handed.flags = colours->GetFlags();
     delete command;
     return g_handed.answer;
+}
+
+// The export module as far as it keeps a report list.
+class ReportingExport : public IxModule, public IModExport {
+public:
+    ReportingExport() : IxModule(1016) {}
+    int32_t IsRunning() const override { return 1; }
+    void WriteLogText(const ZTWString &, int32_t) override {}
+    void AddReportText(const ZTString &text) override { report.emplace_back(text.GetText()); }
+    std::vector<std::string> report;
+};
+
+IxModuleManager *g_updateModules = nullptr;
+
+IxSessionData UpdateSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_updateModules; };
+    return data;
 }
 
 // The percentages the update shows, and its begin and end.
@@ -325,6 +349,24 @@ TEST_F(CmdUpdateDocTest, TheColourStepRunsTheColourCommandWithTheOutputOptions) 
         const bool saved = std::find(update->ran.begin(), update->ran.end(), Step::SaveAllComps) != update->ran.end();
         EXPECT_EQ(saved, c.answer == 0) << c.options;
     }
+}
+
+// Every message of the colour step reaches the export's report list, in order; without the
+// export module they go nowhere.
+TEST_F(CmdUpdateDocTest, TheColourMessagesGoToTheExportReport) {
+    LBArray messages;
+    ASSERT_EQ(messages.Add(ZTString("Frame 3 kept its colour"), 0x90011), 0);
+    ASSERT_EQ(messages.Add(ZTString("Table 1 not changed"), 0x90012), 0);
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, UpdateSession};
+    IxModuleManager modules;
+    g_updateModules = &modules;
+    CmdUpdateDoc::ReportColourMessages(messages);
+    {
+        ReportingExport exporter;
+        CmdUpdateDoc::ReportColourMessages(messages);
+        EXPECT_EQ(exporter.report, (std::vector<std::string>{"Frame 3 kept its colour", "Table 1 not changed"}));
+    }
+    g_updateModules = nullptr;
 }
 
 // The progress: begun and ended once, the first step shown at once, each further step one
