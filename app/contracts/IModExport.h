@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class BatchProp;
+class ZTString;
 class ZTWString;
 
 class IModExport {
@@ -18,4 +19,8 @@ public:
     // --- the documents module core's open ---
     // The running export's properties; null while no export runs.
     virtual const BatchProp *GetExportProperties() const { return nullptr; }
+
+    // --- the document update ---
+    // Adds a text to the report list, which is then no longer empty.
+    virtual void AddReportText(const ZTString &text) { (void)text; }
 };

@@ -1,13 +1,16 @@
 #include "modules/documents/CmdUpdateDoc.h"
 
 #include "app/core/AppErrHand.h"
+#include "app/core/CmdSetColor2White.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModDebugPtr.h"
+#include "app/core/ModExportPtr.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
+#include "base/core/container/LBArray.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -74,8 +77,6 @@ const char *StepName(CmdUpdateDoc::Step step) {
         return "CmdShowHideCompBoxes";
     case Step::ShowAssetKeys:
         return "CmdShowImageKeys";
-    case Step::SetColor2White:
-        return "CmdSetColor2White";
     case Step::SaveAllComps:
         return "CmdSaveAllComps";
     case Step::AutoGroup:
@@ -85,10 +86,32 @@ const char *StepName(CmdUpdateDoc::Step step) {
     }
 }
 
+// The colour step's command hands its messages to the export's report while it still lives:
+// the command path may delete it as soon as it has run.
+class UpdateColor2White : public CmdSetColor2White {
+public:
+    using CmdSetColor2White::CmdSetColor2White;
+    int32_t Do() override {
+        const int32_t rc = CmdSetColor2White::Do();
+        if (rc == 0)
+            CmdUpdateDoc::ReportColourMessages(GetMessages());
+        return rc;
+    }
+};
+
 } // namespace cmd_update_doc
 
 CmdUpdateDoc::CmdUpdateDoc(VeskLayoutAppImpl *application)
     : IxCommand(GetTextById(kName), kKind), m_application(application) {}
+
+void CmdUpdateDoc::ReportColourMessages(const LBArray &messages) {
+    ModExportPtr exporter;
+    if (!exporter)
+        return;
+    for (int32_t i = 0; i < messages.GetCount(); ++i)
+        if (const ZTString *text = messages.GetTextAt(i))
+            exporter->AddReportText(*text);
+}
 
 void CmdUpdateDoc::NextStep(int32_t &counter) {
     ++counter;
@@ -337,6 +360,12 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
     case Step::ResolveOverflow: {
         ModCompPtr components;
         return components ? components->ResolveTextOverflowInDocument(target, nullptr) : 0;
+    }
+    case Step::SetColor2White: {
+        auto *command = new (std::nothrow) cmd_update_doc::UpdateColor2White(m_application);
+        if (command)
+            command->SetFlags(m_conditions.outputOptions);
+        return RunNested(command);
     }
     case Step::SetContextDocument: {
         ModContextPtr context;

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class Document;
+class LBArray;
 class VeskLayoutAppImpl;
 class ZTNotify;
 
@@ -35,6 +36,9 @@ public:
     // Handed to the component update.
     void SetSuppressZOrderRepair(int32_t suppress) { m_suppressZOrderRepair = suppress; }
     int32_t GetSuppressZOrderRepair() const { return m_suppressZOrderRepair; }
+
+    // Adds each message of the colour step to the export module's report list (none without it).
+    static void ReportColourMessages(const LBArray &messages);
 
     // The result stored last: 0, or the first failing step's code after the key read.
     [[nodiscard]] int32_t Do() override;

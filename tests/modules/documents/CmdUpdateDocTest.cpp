@@ -2,14 +2,23 @@
 // switches, the customer edition and the update flag; how a failing step stops the rest but the
 // brackets and the context; its progress; and the conditions as a loaded document of the demo
 // database and its central configuration give them.
+#include "app/contracts/IModExport.h"
+#include "app/core/CmdSetColor2White.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/LBArray.h"
 #include "base/core/object/ZTNotify.h"
+#include "base/core/string/ZTString.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/documents/CmdUpdateDoc.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +63,58 @@ protected:
         return answer == answers.end() ? 0 : answer->second;
     }
 };
+
+// The colour step as the update runs it; every other step is recorded only.
+class ColourUpdate : public RecordedUpdate {
+public:
+    using RecordedUpdate::RecordedUpdate;
+
+protected:
+    int32_t RunStep(Step step) override {
+        if (step != Step::SetColor2White)
+            return RecordedUpdate::RunStep(step);
+        ran.push_back(step);
+        return CmdUpdateDoc::RunStep(step);
+    }
+};
+
+// What the command path was handed, answering the scripted code.
+struct HandedCommand {
+    int32_t count = 0;
+    int32_t kind = 0;
+    int32_t flags = -1;
+    int16_t plain = -1;
+    int32_t answer = 0;
+};
+HandedCommand g_handed;
+
+int32_t TakeCommand(const IxUIDRef &, IxCommand *command, int16_t plain) {
+    ++g_handed.count;
+    g_handed.kind = command->GetKind();
+    g_handed.plain = plain;
+    if (const auto *colours = dynamic_cast<const CmdSetColor2White *>(command))
+        g_handed.flags = colours->GetFlags();
+    delete command;
+    return g_handed.answer;
+}
+
+// The export module as far as it keeps a report list.
+class ReportingExport : public IxModule, public IModExport {
+public:
+    ReportingExport() : IxModule(1016) {}
+    int32_t IsRunning() const override { return 1; }
+    void WriteLogText(const ZTWString &, int32_t) override {}
+    void AddReportText(const ZTString &text) override { report.emplace_back(text.GetText()); }
+    std::vector<std::string> report;
+};
+
+IxModuleManager *g_updateModules = nullptr;
+
+IxSessionData UpdateSession() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_updateModules; };
+    return data;
+}
 
 // The percentages the update shows, and its begin and end.
 class RecordedProgress : public ZTNotify {
@@ -262,6 +323,50 @@ TEST_F(CmdUpdateDocTest, AFailureStopsTheRestButTheBracketsAndTheContext) {
     EXPECT_EQ(last->Do(), 0x90002);
     EXPECT_EQ(Names(last->ran), Names({Step::DeleteMasterSpreads, Step::HandleRecoveredDocument, Step::HideAssetKeys,
                                        Step::SwitchFilesOff, Step::SwitchFilesOn, Step::SetContextDocument}));
+}
+
+// The colour step hands the colour command to the command path, nested, with the document's
+// output options as its mode; its failure is the update's and stops the component save.
+TEST_F(CmdUpdateDocTest, TheColourStepRunsTheColourCommandWithTheOutputOptions) {
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &TakeCommand};
+    struct Case {
+        int32_t options;
+        int32_t answer;
+    } cases[] = {{0x17, 0}, {0x27, 0}, {0x00, 0x90005}};
+    for (const Case &c : cases) {
+        g_handed = HandedCommand();
+        g_handed.answer = c.answer;
+        Conditions given = AllOn();
+        given.outputOptions = c.options;
+        auto update = std::make_unique<ColourUpdate>(app.get());
+        update->SetDocument(document);
+        update->given = given;
+        EXPECT_EQ(update->Do(), c.answer) << c.options;
+        EXPECT_EQ(g_handed.count, 1) << c.options;
+        EXPECT_EQ(g_handed.kind, CmdSetColor2White::kKind) << c.options;
+        EXPECT_EQ(g_handed.flags, c.options);
+        EXPECT_EQ(g_handed.plain, 1);
+        const bool saved = std::find(update->ran.begin(), update->ran.end(), Step::SaveAllComps) != update->ran.end();
+        EXPECT_EQ(saved, c.answer == 0) << c.options;
+    }
+}
+
+// Every message of the colour step reaches the export's report list, in order; without the
+// export module they go nowhere.
+TEST_F(CmdUpdateDocTest, TheColourMessagesGoToTheExportReport) {
+    LBArray messages;
+    ASSERT_EQ(messages.Add(ZTString("Frame 3 kept its colour"), 0x90011), 0);
+    ASSERT_EQ(messages.Add(ZTString("Table 1 not changed"), 0x90012), 0);
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, UpdateSession};
+    IxModuleManager modules;
+    g_updateModules = &modules;
+    CmdUpdateDoc::ReportColourMessages(messages);
+    {
+        ReportingExport exporter;
+        CmdUpdateDoc::ReportColourMessages(messages);
+        EXPECT_EQ(exporter.report, (std::vector<std::string>{"Frame 3 kept its colour", "Table 1 not changed"}));
+    }
+    g_updateModules = nullptr;
 }
 
 // The progress: begun and ended once, the first step shown at once, each further step one
