@@ -674,8 +674,8 @@ TEST_F(TablesPaletteSessionHostTest, NewAndDuplicateStoreMatricesUnderNewNamesAn
 }
 
 // Edit on a text format opens the characteristics dialog: the minimum free space typed in
-// millimetres and the first field's minimum scale are written back on OK and shown again on the
-// next Edit; Cancel leaves the stored format as it was.
+// millimetres, the first field's minimum scale and the price field's flexible width are written
+// back on OK and shown again on the next Edit; Cancel leaves the stored format as it was.
 TEST_F(TablesPaletteSessionHostTest, EditOnATextFormatWritesTheCharacteristicsOnOkAndCancelLeavesThem) {
     AddPaletteFormat();
     OpenPriceList(u"Dinner set with six pieces");
@@ -702,6 +702,10 @@ TEST_F(TablesPaletteSessionHostTest, EditOnATextFormatWritesTheCharacteristicsOn
         WidgetID button;
         bool changed;
     };
+    auto checked = [](IWindow *window, WidgetID id) {
+        InterfacePtr<ITriStateControlData> box(hostsim::user::Find(window, id), ITriStateControlData::kDefaultIID);
+        return box && box->IsSelected();
+    };
     const Run runs[] = {{"Cancel", kCancelButton, false}, {"OK", kOkButton, true}};
     for (const Run &run : runs) {
         SCOPED_TRACE(run.how);
@@ -715,6 +719,10 @@ TEST_F(TablesPaletteSessionHostTest, EditOnATextFormatWritesTheCharacteristicsOn
             if (scale && !scale->IsEnabled())
                 hostsim::user::Click(window, DlgEditTablePara::kFontScale);
             hostsim::user::Type(window, DlgEditTablePara::kMinScale, u"80");
+            // The price field takes a flexible width instead of a scale.
+            hostsim::user::ClickDrawnText(window, DlgEditTablePara::kFields, u"Retail price");
+            if (!checked(window, DlgEditTablePara::kFlexible))
+                hostsim::user::Click(window, DlgEditTablePara::kFlexible);
             hostsim::user::Click(window, run.button);
         });
         ASSERT_TRUE(host->ClickInPanel(kPalette, kEdit));
@@ -726,10 +734,14 @@ TEST_F(TablesPaletteSessionHostTest, EditOnATextFormatWritesTheCharacteristicsOn
     }
     // Shown again as written.
     std::string minFree, minScale;
+    bool nameFlexible = true, priceFlexible = false;
     host->ScriptDo([&](IWindow *window) {
         toMillimetres(window);
         minFree = psys::Utf16ToUtf8(hostsim::user::ShownText(window, DlgEditTablePara::kMinFree));
         minScale = psys::Utf16ToUtf8(hostsim::user::ShownText(window, DlgEditTablePara::kMinScale));
+        nameFlexible = checked(window, DlgEditTablePara::kFlexible);
+        hostsim::user::ClickDrawnText(window, DlgEditTablePara::kFields, u"Retail price");
+        priceFlexible = checked(window, DlgEditTablePara::kFlexible);
         hostsim::user::Click(window, kCancelButton);
     });
     ASSERT_TRUE(host->ClickInPanel(kPalette, kEdit));
@@ -737,6 +749,8 @@ TEST_F(TablesPaletteSessionHostTest, EditOnATextFormatWritesTheCharacteristicsOn
     ASSERT_EQ(host->CountScriptSteps(), 0u);
     EXPECT_NEAR(std::strtod(minFree.c_str(), nullptr), 5.0, 0.01) << minFree;
     EXPECT_EQ(minScale, "80");
+    EXPECT_FALSE(nameFlexible);
+    EXPECT_TRUE(priceFlexible);
 }
 
 // The matrix dialog puts its splitter where "HorSplitterY" says when that is at least its lowest
