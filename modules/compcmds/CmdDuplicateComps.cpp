@@ -83,20 +83,14 @@ int32_t CmdDuplicateComp::Do() {
     const komData &sourceRow = source->GetData();
     const kavKeyObj own = m_document->GetVariantKavKey();
     const proKeyObj elementKey = m_target.prokeyi != 0 ? m_target : proKeyObj(sourceRow.komprokeyi, own.kavkeyi);
-    if (!ClientElementMgr(factory).FindElement(elementKey, 0))
+    const Element *element = ClientElementMgr(factory).FindElement(elementKey, 0);
+    if (!element)
         return 0;
 
     // The names taken on the target element.
-    ZTObjArr siblings;
-    if (const int32_t rc = components.SelectElementComponents(elementKey, siblings))
-        return rc;
     LBArray2 taken;
-    for (int32_t i = 0; i < siblings.GetCount(); ++i) {
-        if (const LComponent *sibling = components.FindComponent(KeyAt(siblings, i), 0)) {
-            if (const int32_t rc = taken.Add(sibling->GetData().kombezc, sibling->GetData().komkeyi))
-                return rc;
-        }
-    }
+    if (const int32_t rc = element->ListComponentNames(taken))
+        return rc;
     komData row(sourceRow);
     row.komkeyi = 0;
     row.komprokeyi = elementKey.prokeyi;

@@ -8,6 +8,7 @@
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxLayObj.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
@@ -58,7 +59,8 @@ int32_t CmdMakeComp::Make() {
     using namespace cmd_make_comp;
     DataModelFactory *factory = GetFactory();
     ClientElementMgr elements(factory);
-    if (!m_document || !elements.FindElement(m_element, 0))
+    const Element *element = m_document ? elements.FindElement(m_element, 0) : nullptr;
+    if (!element)
         return 0;
     ClientComponentMgr components(factory);
     komData row(m_row);
@@ -70,16 +72,9 @@ int32_t CmdMakeComp::Make() {
         if (row.kompoli == 0)
             row.kompoli = row.komkeyi;
         row.komkeyi = 0;
-        ZTObjArr siblings;
-        if (const int32_t rc = components.SelectElementComponents(m_element, siblings))
-            return rc;
         LBArray2 taken;
-        for (int32_t i = 0; i < siblings.GetCount(); ++i) {
-            if (const LComponent *sibling = components.FindComponent(KeyAt(siblings, i), 0)) {
-                if (const int32_t rc = taken.Add(sibling->GetData().kombezc, sibling->GetData().komkeyi))
-                    return rc;
-            }
-        }
+        if (const int32_t rc = element->ListComponentNames(taken))
+            return rc;
         ZTWString name;
         row.kombezc = MakeUniqueName(name, taken, m_row.kombezc, kNameLimit);
         row.komnums = 0;
