@@ -365,6 +365,20 @@ void CommandProcessor::ForgetDataBase(IDataBase *db) {
     fHandlers.erase(db);
 }
 
+void CommandProcessor::DropScheduled(IDataBase *db) {
+    if (!db)
+        return;
+    auto aimed = [db](const Scheduled &s) {
+        const auto *cmd = static_cast<const Command *>(s.command);
+        return cmd->GetTarget() == db || cmd->GetItemListReference(0).GetDataBase() == db;
+    };
+    const auto dropped = std::stable_partition(fScheduled.begin(), fScheduled.end(),
+                                               [&](const Scheduled &s) { return !aimed(s); });
+    for (auto it = dropped; it != fScheduled.end(); ++it)
+        it->command->Release();
+    fScheduled.erase(dropped, fScheduled.end());
+}
+
 bool CommandProcessor::AttachInvalHandler(IDataBase *db, int32_t id, IInvalHandler *handler) {
     if (!db || !handler)
         return false;

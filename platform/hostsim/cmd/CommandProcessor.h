@@ -67,6 +67,9 @@ public:
     PMString GetUndoName(IDataBase *db) const;
     // Drops the database's history (it closes).
     void ForgetDataBase(IDataBase *db);
+    // Drops the scheduled commands aimed at a database that closes: its address may be reused by
+    // the next document, which they must not reach.
+    void DropScheduled(IDataBase *db);
 
     // A test's control: commands of the class answer result without running (kCancel: cancelled);
     // kSuccess takes the control away.

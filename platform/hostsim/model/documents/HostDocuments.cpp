@@ -396,6 +396,7 @@ std::unique_ptr<HostDataBase> HostDocuments::Detach(IDataBase *document) {
     if (!IsOpen(document))
         return nullptr;
     CommandProcessor::Get().ForgetDataBase(document);
+    CommandProcessor::Get().DropScheduled(document);
     HostRuntime::Get().ForgetRefreshes(document);
     fFronted.erase(std::remove(fFronted.begin(), fFronted.end(), document), fFronted.end());
     auto it = std::find_if(fDocuments.begin(), fDocuments.end(), [&](const auto &db) { return db.get() == document; });

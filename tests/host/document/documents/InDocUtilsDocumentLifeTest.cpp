@@ -123,6 +123,17 @@ TEST_F(InDocUtilsDocumentLifeTest, TheScheduledCloseWaitsForTheIdlePump) {
     EXPECT_FALSE(host.IsOpen(db));
 }
 
+TEST_F(InDocUtilsDocumentLifeTest, AScheduledCloseOfADocumentClosedMeanwhileDoesNothing) {
+    IDataBase *db = host.NewDocument("closed first");
+    ASSERT_EQ(IxDocUtils::ScheduleCommand(Root(db)), 0);
+    host.CloseDocument(db);
+    // The next document may get the closed one's address; the old close must not reach it.
+    IDataBase *next = host.NewDocument("opened after");
+    host.RunIdle();
+    EXPECT_TRUE(host.IsOpen(next));
+    EXPECT_EQ(IxDocUtils::IsDocOpen(Root(next)), 1);
+}
+
 TEST_F(InDocUtilsDocumentLifeTest, TheConvertedMarkIsOffUnlessTheDriverSetsIt) {
     IDataBase *db = host.NewDocument("converted");
     EXPECT_EQ(IxDocUtils::IsConverted(Root(db)), 0);
