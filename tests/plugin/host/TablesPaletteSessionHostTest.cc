@@ -55,12 +55,18 @@ constexpr uint64_t kCommandPoll = 5000;
 // set and its text component.
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300;
 constexpr int32_t kBase = 16500011, kDinnerSet = 16500101, kComponent = 16500300;
+// A price list's document, layout variant and variant file; the project variant, the element and
+// the element's text component its text frame holds.
 struct DocumentKeys {
     int32_t document, layout, file;
+    int32_t base = kBase, element = kDinnerSet, component = kComponent;
 };
 constexpr DocumentKeys kPriceListKeys{kPriceList, kPriceListLayout, kPriceListFile};
 // A price list of the shop's template, which has a text format of its own.
 constexpr DocumentKeys kShopListKeys{16910100, 16910200, 16910300};
+// The glassware price list of the wine glasses, whose matrix groups nothing across.
+constexpr DocumentKeys kGlasswareKeys{23100100, 23100200, 23100300, 23100011, 23100101, 23100400};
+const char *const kGlassMatrix = "Glasses by name";
 
 // The palette and its controls.
 constexpr WidgetID kPalette = 709885;
@@ -124,12 +130,12 @@ protected:
         IDataBase *built = host->NewDocument("Tableware prices");
         ASSERT_NE(built, nullptr);
         plugintest::AddDocumentRecord(
-            built, Record(20).Int(keys.document).Int(keys.layout).Int(keys.file).Int(kBase).Short(1));
+            built, Record(20).Int(keys.document).Int(keys.layout).Int(keys.file).Int(keys.base).Short(1));
         const UID frame = host->TextFrame(built, host->LayerOf(built), PMRect(0, 0, 400, 400));
         const UID text_story = host->StoryOf(built, frame);
         ASSERT_TRUE(host->SetStoryText(built, text_story, text));
         plugintest::MarkStory(built, text_story,
-                              Record(IxMarkType::KomMark).Int(kComponent).Int(kDinnerSet).Int(kBase).Short(1),
+                              Record(IxMarkType::KomMark).Int(keys.component).Int(keys.element).Int(keys.base).Short(1),
                               IxMarkType::KomMark, 0, int32_t(text.size()));
         const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(keys.file);
         std::filesystem::create_directories(files);
@@ -143,7 +149,7 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         std::filesystem::create_directories(folder.Local("home/zentavia"));
         std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
-            << "cmd=OpenDoc&dvakey=" << keys.layout << "&kavkey=" << kBase << "\r\n";
+            << "cmd=OpenDoc&dvakey=" << keys.layout << "&kavkey=" << keys.base << "\r\n";
         if (!m_mayEdit)
             host->ScriptDo([](IWindow *window) { hostsim::user::PressDefault(window); });
         host->RunIdle(kIdleStep);
@@ -396,6 +402,59 @@ TEST_F(TablesPaletteSessionHostTest, InsertAsksTheDialogForTheLayoutAndOneUndoTa
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(TableMarks().empty());
     EXPECT_EQ(Text(), before);
+}
+
+// The wine glasses' matrix groups nothing across, so the insert dialog offers a headline: the
+// table inserted with "field names" begins with a line of the body's field names between the
+// typed delimiters, the one inserted with "<none>" does not, and each goes with one undo.
+TEST_F(TablesPaletteSessionHostTest, AHeadlineChosenInTheInsertDialogHeadsTheInsertedTable) {
+    OpenPriceList(u"Wine glasses", kGlasswareKeys);
+    ASSERT_FALSE(HasFatalFailure());
+    Caret(5);
+    EXPECT_EQ(Entries(kMatrix), (std::vector<std::string>{"<none>", kGlassMatrix}));
+    Choose(kMatrix, kGlassMatrix);
+    const std::u16string before = Text();
+    struct Case {
+        const char *headline;
+        bool headed;
+    };
+    const Case cases[] = {{"<none>", false}, {"field names", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.headline);
+        std::vector<std::string> headlines, arrangements;
+        bool headlineEnabled = false;
+        host->ScriptDo([&](IWindow *window) {
+            IControlView *headline = hostsim::user::Find(window, kHeadline);
+            headlineEnabled = headline && headline->IsEnabled();
+            InterfacePtr<IStringListControlData> items(headline, IStringListControlData::kDefaultIID);
+            for (int32_t i = 0; items && i < items->Length(); ++i)
+                headlines.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
+            InterfacePtr<IStringListControlData> ways(hostsim::user::Find(window, kArrangement),
+                                                      IStringListControlData::kDefaultIID);
+            for (int32_t i = 0; ways && i < ways->Length(); ++i)
+                arrangements.push_back(psys::Utf16ToUtf8(ways->GetString(i).GetUTF16()));
+            ChooseEntry(window, kHeadline, psys::Utf8ToUtf16(c.headline));
+            hostsim::user::Click(window, kTabStops);
+            hostsim::user::Type(window, kDelimiter, u" | ");
+            hostsim::user::Click(window, kOkButton);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kPalette, kInsertUpdate));
+        host->RunIdle(kIdleStep);
+        ASSERT_EQ(host->CountScriptSteps(), 0u) << "the insert dialog was not shown";
+        EXPECT_TRUE(headlineEnabled);
+        EXPECT_EQ(headlines, (std::vector<std::string>{"<none>", "field names", "name placeholders"}));
+        EXPECT_EQ(arrangements, (std::vector<std::string>{"wrap", "join"}));
+        ASSERT_EQ(TableMarks().size(), 1u) << psys::Utf16ToUtf8(Text());
+        const Range table = TableMarks()[0];
+        const std::u16string placed = Text().substr(size_t(table.start), size_t(table.end - table.start));
+        // A line per glass, its name's and its price's placeholders between the delimiters.
+        const std::u16string body = u". | .\r. | .\r. | .";
+        EXPECT_EQ(psys::Utf16ToUtf8(placed),
+                  psys::Utf16ToUtf8(c.headed ? u"Article name | Retail price\r" + body : body));
+        ASSERT_TRUE(host->Undo(db));
+        EXPECT_TRUE(TableMarks().empty());
+        EXPECT_EQ(Text(), before);
+    }
 }
 
 // Insert with a stored format places the table without asking for its layout; with the caret on
@@ -890,17 +949,17 @@ TEST_F(TablesPaletteSessionHostTest, CreateDirectTablePlacesWhatTheMatrixDialogD
     EXPECT_EQ(atStart.tree, (std::vector<std::string>{"Criterion 1(Price number)", "Criterion 2(Article name)",
                                                       "Criterion 3(<none>)", "dependent fields"}));
     // The article rows, each with its two prices; then the columns' numbers.
-    EXPECT_EQ(atStart.preview, (std::vector<std::string>{"<Fork>", "EUR ...", "EUR 12,99 net", "<Knife>", "EUR ...",
-                                                         "EUR 14,99 net", "<Spoon>", "EUR ...", "EUR 8,99 net", "1",
-                                                         "2", "3"}));
+    EXPECT_EQ(atStart.preview,
+              (std::vector<std::string>{"<Fork>", "EUR ...", "EUR 12,99 net", "<Knife>", "EUR ...", "EUR 14,99 net",
+                                        "<Spoon>", "EUR ...", "EUR 8,99 net", "1", "2", "3"}));
     // Only the knife is of steel: its prices go below a heading row of their own.
-    EXPECT_EQ(withSteel.tree, (std::vector<std::string>{"Criterion 1(Price number)", "Criterion 2(Article name)",
-                                                        "Criterion 3(Steel)", "Criterion 4(<none>)",
-                                                        "dependent fields"}));
+    EXPECT_EQ(withSteel.tree,
+              (std::vector<std::string>{"Criterion 1(Price number)", "Criterion 2(Article name)", "Criterion 3(Steel)",
+                                        "Criterion 4(<none>)", "dependent fields"}));
     EXPECT_EQ(withSteel.rows + "x" + withSteel.columns, "4x5");
-    EXPECT_EQ(withSteel.preview, (std::vector<std::string>{"Inox", "Inox", "<Fork>", "EUR ...", "EUR ...", "<Knife>",
-                                                           "EUR ...", "EUR 14,99 net", "<Spoon>", "EUR ...", "EUR ...",
-                                                           "1", "2", "3", "4", "5"}));
+    EXPECT_EQ(withSteel.preview,
+              (std::vector<std::string>{"Inox", "Inox", "<Fork>", "EUR ...", "EUR ...", "<Knife>", "EUR ...",
+                                        "EUR 14,99 net", "<Spoon>", "EUR ...", "EUR ...", "1", "2", "3", "4", "5"}));
     // The element's name stands in the body before the price, a column beside each price.
     ASSERT_GE(withBody.tree.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(withBody.tree.end() - 2, withBody.tree.end()),
