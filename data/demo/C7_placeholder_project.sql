@@ -16,15 +16,17 @@ INSERT INTO dpg (dpgdokkeyi, dpgkavkeyi, dpgsnrs, dpgflgi) VALUES (18900400, 189
 INSERT INTO dpg (dpgdokkeyi, dpgkavkeyi, dpgsnrs, dpgflgi) VALUES (18900400, 18900200, 3, 0);
 INSERT INTO dpg (dpgdokkeyi, dpgkavkeyi, dpgsnrs, dpgflgi) VALUES (18900400, 18900200, 4, 0);
 -- The element type: the name through a script over the database variable of the element name,
--- and one plain user field.
+-- and one plain user field. The update flags (0x10 first, 0x20 second) decide what a restricted
+-- update may change: the name both, the opening hours only the first.
 INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (18900030, 7700001, 'Market stand');
 INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (18900030, 2, 'probezc', 0, 'Stand name', 1, 48, 200, 0, '', '$(result) = "Stand: " & $(ELENAME);', '');
-INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (18900030, 2, 'provf1c', 0, 'Opening hours', 1, 48, 40, 0, '', '', '');
+INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (18900030, 2, 'provf1c', 0, 'Opening hours', 1, 16, 40, 0, '', '', '');
 -- The article type: a price total through the sum over the article's prices, the price user
--- field "Deposit" of type 6 and the attribute "Colour" for the attribute list.
+-- field "Deposit" of type 6 (second update flag only) and the attribute "Colour" for the
+-- attribute list.
 INSERT INTO aty (atykeyi, atyktykeyi, atyatykeyi, atybezc, atyflgi, atyinac, atynums) VALUES (18900020, 7700001, 0, 'Stand goods', 0, '', 3);
 INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (18900020, 1, 'artvf1c', 0, 'Price total', 6, 48, 20, 0, '', '$(result) = sum("PRSPRS");', '');
-INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (18900020, 1, 'prsvf1c', 0, 'Deposit', 6, 48, 20, 0, '', '', '');
+INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (18900020, 1, 'prsvf1c', 0, 'Deposit', 6, 32, 20, 0, '', '', '');
 INSERT INTO faz (fazatykeyi, fazftykeyi, fazmnikeyi, fazmans, faznums, fazfg1s, fazfg2s, fazfg3s, fazfg4s, fazfg5s, fazflgi) VALUES (18900020, 7700030, 0, 0, 1, 0, 0, 0, 0, 0, 0);
 -- "Fruit stand" holds two articles; its flash price is the first price of the second one, which
 -- carries the order-number prefix. "Apple crate" holds one.

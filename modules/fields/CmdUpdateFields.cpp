@@ -4,11 +4,17 @@
 #include "base/core/string/SubErrHand.h"
 #include "host/values/records/PlhMark.h"
 #include "ix/core/IxAlert.h"
+#include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxTableUtils.h"
 #include "managers/config/FieldParam.h"
+#include "managers/config/ITableFieldColorMgr.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/registry/ObjectModelFactory.h"
+#include "managers/values/TableFieldColor.h"
 #include "modules/fields/FieldUpdateProgress.h"
 #include "modules/fields/ModField.h"
 
@@ -112,11 +118,31 @@ int32_t CmdUpdateFields::Do() {
     return rc;
 }
 
+int32_t CmdUpdateFields::ColorTableField(DataModelFactory *factory, const Document *documentObject,
+                                         const IxUIDRef &story, int32_t position, const FieldParam &param) {
+    ZTUnknown *model = factory ? factory->QueryInterface(ObjectModelFactory::kInterfaceId) : nullptr;
+    if (!model)
+        return 0;
+    auto *colors = static_cast<ITableFieldColorMgr *>(model->QueryInterface(ITableFieldColorMgr::kInterfaceId));
+    model->Release();
+    if (!colors)
+        return 0;
+    const TableFieldColor *color = colors->GetFieldColor(documentObject, param);
+    const ZTWString swatch = color ? color->GetColorName() : ZTWString();
+    const double tint = color ? color->GetFraction() : 0;
+    colors->Release();
+    if (!color)
+        return 0;
+    return IxTableUtils::SetCellContent(story, position, swatch, tint);
+}
+
 int32_t CmdUpdateFields::UpdateStory(const IxUIDRef &document, const IxUIDRef &story, const IxUIDRef &pageItem) {
     IxUIDRef frame;
     IxTextUtils::GetFirstFrame(frame, pageItem);
     if (frame.IsNull())
         return 0;
+    // Whether the story is a table frame's is asked once; the cells are asked per placeholder.
+    const bool tableFrame = m_documentObject && IxLayObjUtils::IsTable(frame) != 0;
     int32_t position = 0;
     for (;;) {
         PlhMark mark;
@@ -151,6 +177,11 @@ int32_t CmdUpdateFields::UpdateStory(const IxUIDRef &document, const IxUIDRef &s
                       "the selection is the user's convenience; the update stands");
         if (rc)
             IxErrorAlert(rc);
+        // A placeholder in a table takes the colour its field's value decides for its cell.
+        if (rc == 0 && m_documentObject && length > 0 &&
+            (tableFrame || IxTableUtils::GetCellText(story, start, nullptr, nullptr, nullptr) == 1))
+            if (const int32_t colored = ColorTableField(m_fields->GetSessionFactory(), m_documentObject, story, start, param))
+                IxErrorAlert(colored);
         // A removed placeholder leaves nothing behind; the next mark may start where it was.
         position = start + length;
         if (length == 0 && originalLength == 0)

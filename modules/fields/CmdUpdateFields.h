@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class DataModelFactory;
 class FieldUpdateProgress;
 
 class CmdUpdateFields : public CmdUpdateField {
@@ -30,6 +31,12 @@ public:
     // The template's decimal separator for the variant type: the first character of its price
     // decimal delimiter, '.' when that is empty or there is no template.
     static char16_t TemplateDecimalSeparator(const Document *documentObject, const DocTemplate *docTemplate);
+    // The colour the table-field colours give the placeholder's field laid onto the table cell
+    // that holds the position: its swatch and tint. 0 when no colour applies or the position
+    // lies in no cell, else the table's error.
+    // factory: the session's (may be null).
+    [[nodiscard]] static int32_t ColorTableField(DataModelFactory *factory, const Document *documentObject,
+                                                 const IxUIDRef &story, int32_t position, const FieldParam &param);
 
 private:
     IxUIDRefList m_pageItems;

@@ -16,9 +16,11 @@ class DataModelFactory;
 class Document;
 class Element;
 class FieldDef;
+class FieldValueSource;
 class LBArray2;
 class Price;
 class ZTObject;
+class ZTUnknown;
 class aflKeyObj;
 class artKeyObj;
 class dokKeyObj;
@@ -82,3 +84,7 @@ private:
 [[nodiscard]] int32_t EvaluateElementFieldText(ZTWString &text, void *source, ZTObject *context, int32_t mode,
                                                const proKeyObj &element, int32_t field);
 FieldEvaluation FieldEvaluatorRoutines();
+
+// The deciding fields of the table-field colours, read for the Document (may be null); the
+// caller deletes the source.
+FieldValueSource *MakeFieldColorSource(ZTUnknown *context, const Document *document);

@@ -194,6 +194,22 @@ public:
                                                  int32_t length, const PlhMark &mark, const ZTWString &fieldText) const;
     // The attributes a row sets (the others stay as the story has them).
     [[nodiscard]] static int32_t ApplyFormatRow(const plfData &row, IxStory &story, int32_t start, int32_t length);
+    // The formats the placeholders of the page items (groups by their members) are shown with,
+    // one row per field identity that the format editor offers, the first placeholder winning;
+    // names maps each collected identity to its display name. A frame with a format slug gives
+    // rows of the template (master type 1) when templateKey is set, any other rows of master
+    // type 3 under masterKey. On failure both outputs are empty.
+    [[nodiscard]] int32_t CollectPlaceholderFormats(const IxUIDRef &document, const IxUIDRefList &pageItems,
+                                                    int32_t templateKey, int32_t masterKey, ZTObjArr &rows,
+                                                    LBArray64 &names);
+    // The mark's range of the host story read with its attributes into the row of the master.
+    [[nodiscard]] static int32_t ReadMarkFormat(const IxUIDRef &story, int32_t start, int32_t length,
+                                                int16_t masterType, int32_t masterKey, const PlhMark &mark,
+                                                plfData &row);
+    // The row's keys from the master and the mark, its attributes those of the story's first
+    // character; what the story leaves unset stays unset in the row.
+    static void FillFormatRow(const IxStory &story, int16_t masterType, int32_t masterKey, const PlhMark &mark,
+                              plfData &row);
 
     // --- colour placeholders ---
     // The coloured placeholders of the document stored as its variant's dpc rows, which they

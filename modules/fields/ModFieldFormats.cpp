@@ -4,6 +4,15 @@
 #include "modules/fields/ModField.h"
 
 #include "app/core/PlhContextResolver.h"
+#include "base/core/container/LBArray64.h"
+#include "base/core/container/ZTObjArr.h"
+#include "host/values/records/PlhFormatSlug.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxStoryUtils.h"
+#include "managers/proxies/CentralConfig.h"
 #include "datamodel/vgbData.h"
 #include "datamodel/plfData.h"
 #include "host/values/records/PlhMark.h"
@@ -17,6 +26,7 @@
 #include "modules/fields/FieldKinds.h"
 
 #include <climits>
+#include <cmath>
 #include <cstring>
 
 namespace mod_field_formats {
@@ -35,6 +45,36 @@ bool IsFractionPart(char field) {
 
 bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
+}
+
+// What a story getter answers for an attribute the text does not carry.
+constexpr double kNoStoryValue = -2147483648.0;
+
+int32_t ToFixed(double value) {
+    if (value == kNoStoryValue || !std::isfinite(value))
+        return kFixedUnset;
+    const double fixed = std::round(value * 65536.0);
+    if (fixed <= static_cast<double>(INT32_MIN) || fixed > static_cast<double>(INT32_MAX))
+        return kFixedUnset;
+    return static_cast<int32_t>(fixed);
+}
+
+// The fields the format editor offers: element-level, then article-level, by edition.
+int32_t OfferedFields(ModField &fields, DataModelFactory *factory, const IxUIDRef &document, LBArray64 &offered) {
+    uint32_t element1 = 0xA9FE0841u, element2 = 0x00030005u;
+    CentralConfig config(factory);
+    if (config.IsCustomer(4))
+        element1 += 0x80u;
+    else if (config.IsCustomer(17))
+        element2 += 2u;
+    int32_t rc = fields.ListFields(document, offered, element1, element2, 0, 0, 0, 0, 0, 0);
+    LBArray64 articles;
+    if (rc == 0)
+        rc = fields.ListFields(document, articles, 0x02004006u, 0, 0, 0, 0, 0, 0, 0);
+    for (int32_t i = 0; rc == 0 && i < articles.GetCount(); ++i)
+        if (offered.FindKey(articles.GetKeyAt(i)) < 0)
+            rc = offered.Add(*articles.GetTextAt(i), articles.GetKeyAt(i));
+    return rc;
 }
 
 } // namespace mod_field_formats
@@ -106,5 +146,96 @@ int32_t ModField::ApplyFormatRow(const plfData &row, IxStory &story, int32_t sta
         rc = story.SetBaselineShift(start, length, FromFixed(row.plfblsi));
     if (rc == 0 && !row.plfcstc.IsEmpty())
         rc = story.SetCharStyle(start, length, row.plfcstc);
+    return rc;
+}
+
+void ModField::FillFormatRow(const IxStory &story, int16_t masterType, int32_t masterKey, const PlhMark &mark,
+                             plfData &row) {
+    using namespace mod_field_formats;
+    const int32_t extraKey = GetMarkExtraKey(mark);
+    row.plfmtys = masterType;
+    row.plfmaskeyi = masterKey;
+    row.plftyps = static_cast<int16_t>(GetPlhFieldCode(MakePlhFieldId(mark.plhtype, mark.plhfield, extraKey)));
+    row.plfftykeyi = extraKey;
+    row.plffntc = story.GetFontName(0);
+    const ZTWString face = story.GetFontFace(0);
+    if (!row.plffntc.IsEmpty() && !face.IsEmpty()) {
+        row.plffntc += u"#";
+        row.plffntc += face;
+    }
+    row.plfsgri = ToFixed(story.GetFontSize(0));
+    // A plain style is no format of its own: setting it would only reset the face.
+    const uint16_t style = story.GetFontStyle(0);
+    row.plfatrs = style ? static_cast<int16_t>(style) : kStyleUnset;
+    row.plfcolc = story.GetColorName(0);
+    row.plfshai = ToFixed(story.GetColorTint(0));
+    row.plfhsci = ToFixed(story.GetHScale(0));
+    row.plfvsci = ToFixed(story.GetVScale(0));
+    row.plftrki = ToFixed(story.GetTracking(0));
+    row.plfblsi = ToFixed(story.GetBaselineShift(0));
+    row.plfcstc = story.GetCharStyleName(0);
+}
+
+int32_t ModField::ReadMarkFormat(const IxUIDRef &story, int32_t start, int32_t length, int16_t masterType,
+                                 int32_t masterKey, const PlhMark &mark, plfData &row) {
+    IxStory text;
+    if (const int32_t rc = IxStoryUtils::ReadStoryRange(story, text, start, length))
+        return rc;
+    FillFormatRow(text, masterType, masterKey, mark, row);
+    return 0;
+}
+
+int32_t ModField::CollectPlaceholderFormats(const IxUIDRef &document, const IxUIDRefList &pageItems,
+                                            int32_t templateKey, int32_t masterKey, ZTObjArr &rows,
+                                            LBArray64 &names) {
+    using namespace mod_field_formats;
+    rows.Reset(0);
+    names.Clear();
+    LBArray64 offered;
+    int32_t rc = OfferedFields(*this, Factory(), document, offered);
+    IxUIDRefList items, stories;
+    if (rc == 0)
+        IxLayObjUtils::ExpandItems(pageItems, items, 0);
+    for (int32_t i = 0; rc == 0 && i < items.GetCount(); ++i) {
+        const IxUIDRef &item = *items.GetAt(i);
+        if (!IxLayObjUtils::IsTextFrame(item))
+            continue;
+        IxUIDRef story;
+        int32_t first = 0, last = 0, count = 0;
+        if (IxTextUtils::GetStoryOfFrame(item, story, first, last, count) != 0 || story.IsNull() ||
+            stories.Find(story) >= 0)
+            continue;
+        rc = stories.Add(story);
+        PlhFormatSlug slug;
+        const bool slugged = IxSlugUtils::GetSlug(item, slug) == 1;
+        const int16_t masterType = slugged && templateKey != 0 ? PlhFormat::kDocTemplateMaster
+                                                               : PlhFormat::kCompTemplateMaster;
+        const int32_t key = masterType == PlhFormat::kDocTemplateMaster ? templateKey : masterKey;
+        for (int32_t position = 0; rc == 0;) {
+            PlhMark mark;
+            int32_t start = 0, end = 0, error = 0;
+            if (!IxMarkTextUtils::FindNextMark(story, position, start, end, mark, error) || start < position)
+                break;
+            position = end > start ? end : start + 1;
+            if (error)
+                continue;
+            const int64_t identity =
+                static_cast<int64_t>(MakePlhFieldId(mark.plhtype, mark.plhfield, GetMarkExtraKey(mark)));
+            if (identity == 0 || names.FindKey(identity) >= 0)
+                continue;
+            plfData row;
+            rc = ReadMarkFormat(story, start, end - start, masterType, key, mark, row);
+            const int32_t at = rc == 0 ? offered.FindKey(identity) : -1;
+            if (at >= 0) {
+                rc = rows.Add(row);
+                if (rc == 0)
+                    rc = names.Add(*offered.GetTextAt(at), identity);
+            }
+        }
+    }
+    if (rc != 0) {
+        rows.Reset(0);
+        names.Clear();
+    }
     return rc;
 }

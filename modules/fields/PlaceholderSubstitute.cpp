@@ -5,6 +5,9 @@
 #include "base/core/value/ZTDatum.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTWStrArr.h"
+#include "datamodel/dokData.h"
+#include "ix/core/IxPlugin.h"
 #include "datamodel/dveData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/vdzData.h"
@@ -21,6 +24,7 @@
 #include "managers/proxies/ClientStrMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/DataModelAccess.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
 #include <algorithm>
@@ -327,6 +331,8 @@ int32_t PlaceholderSubstitute::SubstituteFor(Document *document, ZTWString &text
         if (factory && CentralConfig(factory).IsCustomer(kAmbrisk)) {
             const int32_t k = page ? *page - first : 0;
             SetValue(FindToken(Ascii("$(PageFolio)")), document->GetPageText2(k));
+            // In this edition the document's first per-page list holds the page names.
+            SetValue(FindToken(Ascii("$(PageName)")), document->GetPageText1(k));
         }
         if (const DocumentVariant *variant = document->GetVariant())
             SetValue(FindToken(Ascii("$(DocVar)")), variant->GetData().dvabezc);
@@ -335,6 +341,15 @@ int32_t PlaceholderSubstitute::SubstituteFor(Document *document, ZTWString &text
                     ClientCatalogMgr(factory).FindCatalogVariant(document->GetSecondKavKey()))
                 SetValue(FindToken(Ascii("$(CatalogVarLevel2)")), second->GetData().kavbezc);
         }
+    }
+    if (document && factory && document->GetDokKeyValue() != 0) {
+        // The variant group comes from the server's advertising-circle service; without it the
+        // token stays empty.
+        ZTObjArr keys;
+        ZTWStrArr groups;
+        if (keys.Add(document->GetDokKey()) == 0 &&
+            DocumentMgr(factory).GetBestFitTexts(keys, IxPlugin::GetHostType(), groups) == 0 && groups.GetCount() > 0)
+            SetValue(FindToken(Ascii("$(DocVarGroup)")), groups.GetAt(0));
     }
     if (const CatalogDocument *catalogDocument = document ? document->GetCatalogDocument() : nullptr) {
         strData section;

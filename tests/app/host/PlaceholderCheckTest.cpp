@@ -4,6 +4,7 @@
 // check files (kind, page item, keys, texts) and in what order is looked at.
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/PlhContextResolver.h"
+#include "base/core/container/LBArray64.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTSelector2.h"
 #include "datamodel/crmData.h"
@@ -41,6 +42,7 @@
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/plhData.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvaData.h"
@@ -66,6 +68,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -589,6 +592,96 @@ TEST_F(PlaceholderFormatTest, TheTemplatesFormatIsLaidOntoTheFieldText) {
     // No row for the hours: nothing set.
     const IxStory hours = Formatted(frame, PlhMark('0', 'K'), u"Mon");
     EXPECT_EQ(demosession::S(hours.GetFontName(0)), "");
+}
+
+// The formats placeholders are shown with are read back: one row per offered field, the first
+// placeholder of a field winning; a frame with a format slug gives the template's rows. A row
+// read back lays the same format onto a field text again.
+TEST_F(PlaceholderFormatTest, TheFormatsOfPlaceholdersAreReadBackOnePerFieldAndLaidOnAgain) {
+    const IxUIDRef plain = AddFrame({{u"old stand", PlhMark('0', 'C')},
+                                     {u" ", kPlain},
+                                     {u"old hours", PlhMark('0', 'K')},
+                                     {u" ", kPlain},
+                                     {u"Table", PlhMark('T', 'A')}});
+    ASSERT_FALSE(HasFatalFailure());
+    // The update lays the stored name format (Serif, 12 points, red) onto the stand's name.
+    g_documentObject = nullptr;
+    ASSERT_EQ(fields->StartUpdateFieldsCounting(Doc(), flyer, flyer->GetTemplate(), IxUIDRefList(plain), 0, 0, nullptr),
+              0)
+        << log.All();
+    g_documentObject = flyer;
+    const IxUIDRef slugged = AddFrame({{u"second stand", PlhMark('0', 'C')}, {u" ", kPlain}, {u"9", PlhMark('1', 'C')}});
+    ASSERT_FALSE(HasFatalFailure());
+    PlhFormatSlug templateFormats(1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(slugged, templateFormats), 0);
+    IxUIDRefList both(plain);
+    ASSERT_EQ(both.Add(slugged), 0);
+
+    ZTObjArr rows;
+    LBArray64 names;
+    ASSERT_EQ(fields->CollectPlaceholderFormats(Doc(), both, kTemplate, 4711, rows, names), 0) << log.All();
+    struct Row {
+        int16_t master;
+        int32_t key;
+        char kind, field;
+        std::string font;
+        int32_t size;
+        std::string colour;
+    };
+    std::vector<Row> got;
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const auto *row = dynamic_cast<const plfData *>(rows.GetAt(i));
+        ASSERT_NE(row, nullptr);
+        got.push_back({row->plfmtys, row->plfmaskeyi, static_cast<char>((row->plftyps >> 8) & 0xFF),
+                       static_cast<char>(row->plftyps & 0xFF), demosession::S(row->plffntc), row->plfsgri,
+                       demosession::S(row->plfcolc)});
+    }
+    // The table placeholder is not offered; the second stand name is the same field as the first.
+    // The host document knows neither the font nor the colour of the stored format, so only its
+    // size reaches the story.
+    const std::vector<Row> expected = {{3, 4711, '0', 'C', "", 786432, ""},
+                                       {3, 4711, '0', 'K', "", INT32_MIN, ""},
+                                       {1, kTemplate, '1', 'C', "", INT32_MIN, ""}};
+    EXPECT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size() && i < expected.size(); ++i) {
+        EXPECT_EQ(got[i].master, expected[i].master) << i;
+        EXPECT_EQ(got[i].key, expected[i].key) << i;
+        EXPECT_EQ(got[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(got[i].field, expected[i].field) << i;
+        EXPECT_EQ(got[i].font, expected[i].font) << i;
+        EXPECT_EQ(got[i].size, expected[i].size) << i;
+        EXPECT_EQ(got[i].colour, expected[i].colour) << i;
+    }
+    EXPECT_EQ(names.GetCount(), 3);
+    EXPECT_GE(names.FindKey(static_cast<int64_t>(MakePlhFieldId('0', 'C', 0))), 0);
+    EXPECT_LT(names.FindKey(static_cast<int64_t>(MakePlhFieldId('T', 'A', 0))), 0);
+
+    // A format read from a text lays the same attributes onto another.
+    IxStory shown, again;
+    ASSERT_EQ(shown.AppendText(ZTWString(u"Fruit stand")), 0);
+    ASSERT_EQ(shown.SetFont(0, shown.GetLength(), ZTWString(u"Serif")), 0);
+    ASSERT_EQ(shown.SetFontSize(0, shown.GetLength(), 12.5), 0);
+    ASSERT_EQ(shown.SetColor(0, shown.GetLength(), ZTWString(u"Red")), 0);
+    ASSERT_EQ(shown.SetTracking(0, shown.GetLength(), -20.0), 0);
+    plfData read;
+    ModField::FillFormatRow(shown, 1, kTemplate, PlhMark('0', 'C'), read);
+    EXPECT_EQ(read.plftyps, static_cast<int16_t>('0' << 8 | 'C'));
+    EXPECT_EQ(read.plfsgri, 819200);
+    EXPECT_EQ(read.plftrki, -20 * 65536);
+    EXPECT_EQ(read.plfhsci, INT32_MIN);
+    ASSERT_EQ(again.AppendText(ZTWString(u"Stand: Pears")), 0);
+    ASSERT_EQ(ModField::ApplyFormatRow(read, again, 0, again.GetLength()), 0);
+    EXPECT_EQ(demosession::S(again.GetFontName(0)), "Serif");
+    EXPECT_DOUBLE_EQ(again.GetFontSize(0), 12.5);
+    EXPECT_EQ(demosession::S(again.GetColorName(0)), "Red");
+    EXPECT_DOUBLE_EQ(again.GetTracking(0), -20.0);
+    EXPECT_EQ(again.GetHScale(0), IxStory().GetHScale(0));
+
+    // Without the document's catalogue type no field is offered: nothing is collected.
+    g_documentObject = nullptr;
+    ASSERT_EQ(fields->CollectPlaceholderFormats(Doc(), both, kTemplate, 4711, rows, names), 0);
+    EXPECT_EQ(rows.GetCount(), 0);
+    EXPECT_EQ(names.GetCount(), 0);
 }
 
 TEST_F(ComponentFormatTest, TheComponentTemplatesFormatIsLaidOntoTheFieldText) {

@@ -65,8 +65,16 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/config/FieldValueSource.h"
+#include "modules/fields/CmdUpdateFields.h"
+#include "modules/fields/FieldEvaluator.h"
+#include "modules/fields/FieldUpdateCounts.h"
 #include "modules/fields/ModField.h"
+#include "host/core/HostInterfacePtr.h"
+#include "host/core/InHostInterface.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
 #include "platform/hostsim/model/common/HostTables.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/DemoSession.h"
@@ -515,6 +523,54 @@ TEST_F(FieldTextHostTableTest, TheDecimalsAreCountedAfterTheDocumentsOwnSeparato
     EXPECT_EQ(Cell(0, 0), "1,500");
     EXPECT_EQ(Cell(1, 0), "2,250");
     EXPECT_EQ(Cell(2, 0), "3");
+}
+
+// An updated placeholder in a table cell gives the cell the colour its field's value decides:
+// the opening hours read "OPEN", which the colour rules paint sky blue at 40 %; the weights have
+// no colour rule and their cells stay as they are.
+TEST_F(FieldTextHostTableTest, AnUpdatedPlaceholderInACellGivesItTheColourItsValueDecides) {
+    Rows("0");
+    Sql("UPDATE pro SET provf1c = 'OPEN' WHERE prokeyi = 18901000");
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'TabColorAssignments', "
+        "'$E(ELEUSER0)', '$E(ELEUSER0)')");
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'TabColorDefs', '$E(ELEUSER0)', "
+        "'<$V(open)$C(Sky)$P(40)$O(0)$N(1)><$V(closed)$C(Paper)$P(100)$O(0)$N(2)>')");
+    testsupport::ScopedSlot<FieldValueSourceMaker> values{FieldValueSourceMakerSlot, MakeFieldColorSource};
+    // The update compares the texts in place, which it reads with the host's story reader.
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    StartWithTable();
+    if (HasFatalFailure())
+        return;
+    // The rules keep their colour names as upper-case texts.
+    const UID sky = hostsim::Swatches::AddColor(db, u"SKY", 0, {0.5, 0.2, 0, 0});
+    ASSERT_NE(sky, kInvalidUID);
+    auto *command = new CmdUpdateFields(fields.get());
+    command->SetDocument(document, flyer, flyer->GetTemplate());
+    ASSERT_EQ(command->SetPageItems(IxUIDRefList(Ref(frame))), 0);
+    FieldUpdateCounts counts;
+    command->SetCountsOut(&counts);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(document, command), 0) << log.All();
+    EXPECT_EQ(counts.errors, 0) << log.All();
+    HostInterfacePtr<ITableAttributeAccess> access(db, table);
+    ASSERT_TRUE(access);
+    for (int32_t row = 0; row < 3; ++row) {
+        HostInterfacePtr<IAttrTableResourceValue> fill(
+            access->QueryCellAttribute(GridAddress(row, 1), 0xB63D, IAttrTableResourceValue::kDefaultIID, 0));
+        EXPECT_EQ(fill ? fill->GetUIDValue() : kInvalidUID, sky) << row;
+        HostInterfacePtr<IAttrTableRealValue> tint(
+            access->QueryCellAttribute(GridAddress(row, 1), 0xB63E, IAttrTableRealValue::kDefaultIID, 0));
+        EXPECT_DOUBLE_EQ(tint ? tint->GetRealValue() : -1, 40) << row;
+        const AttributeBossList *weight = access->GetCellAttributes(GridAddress(row, 0), 0);
+        EXPECT_EQ(weight ? weight->CountBosses() : -1, 0) << row;
+    }
+    // The cell shows the value that decided its colour.
+    IxUIDRef cellStory;
+    int32_t first = 0, last = 0, length = 0;
+    ASSERT_EQ(IxTableUtils::GetCellInfo(Ref(table), 0, 1, cellStory, first, last, length), 0);
+    EXPECT_EQ(demosession::S(ZTWString(
+                  hostsim::HostText::GetText(db, storyUid).substr(size_t(first), size_t(length)).c_str())),
+              "OPEN");
 }
 
 // Without TrimDecimals the numbers keep every decimal they have.

@@ -12,6 +12,7 @@
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/PosFontMapMgr.h"
 #include "tests/support/ScopedSlot.h"
@@ -445,6 +446,46 @@ TEST_F(ModFieldKindsTest, WithPrintingPlantPlanningTheLevelsComeFromThePrintRuns
     const int32_t rc = substitute.SubstituteFor(flyer, text, nullptr, -1);
     EXPECT_EQ(rc, 0);
     EXPECT_EQ(S(text), "Flyer base/Flyer south");
+}
+
+TEST_F(ModFieldKindsTest, WithoutPageListsOrTheServiceThePageNameStaysAndTheVariantGroupIsEmpty) {
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    // Other editions keep no page names: the tokens stay as typed.
+    EXPECT_EQ(Expanded(flyer, "$(PageFolio)|$(PageName)", nullptr, -1), "$(PageFolio)|$(PageName)");
+    // Without the advertising-circle service the variant group is empty, never the token.
+    EXPECT_EQ(Expanded(flyer, "[$(DocVarGroup)]", nullptr, -1), "[]");
+}
+
+// The Ambrisk edition, set before the login reads the central configuration.
+class ModFieldKindsAmbriskTest : public ModFieldKindsTest {
+protected:
+    void SetUp() override {
+        DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("UPDATE cnf SET cnfvalc = 'Ambrisk' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+        fields = std::make_unique<ModField>(factory);
+    }
+};
+
+TEST_F(ModFieldKindsAmbriskTest, PageFolioAndPageNameAreThePagesTextsOfTheEditionsLists) {
+    Document *flyer = OpenFlyer();
+    ASSERT_NE(flyer, nullptr);
+    ASSERT_EQ(CentralConfig(flyer->GetFactory()).IsCustomer(17), 1);
+    flyer->SetPageText1(0, W("Cover"));
+    flyer->SetPageText2(0, W("A1"));
+    flyer->SetPageText1(2, W("Fruit"));
+    flyer->SetPageText2(2, W("A3"));
+    const int32_t three = 3;
+    const struct {
+        const int32_t *page;
+        const char *text;
+    } cases[] = {{nullptr, "A1|Cover"}, {&three, "A3|Fruit"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(Expanded(flyer, "$(PageFolio)|$(PageName)", c.page, -1), c.text);
 }
 
 TEST_F(ModFieldKindsTest, AFolioWithoutPaginationNumberIsThePageInParentheses) {

@@ -52,14 +52,15 @@ std::pair<int, int> PngSize(const std::string &bytes) {
 
 // A type-11 job on the whole flyer writes one PDF into the project's folder under the name the
 // pattern gives, with the four pages each as large as the page and the style's bleed on every
-// side (the variant's name made one file-name part: its blank an underscore); the log names the
-// file and the style, and the row is gone.
+// side (the variant's name and its variant group each made one file-name part: blanks become
+// underscores); the log names the file and the style, and the row is gone.
 TEST_F(AutomationOutputHostTest, APdfJobWritesTheWholeDocumentWithTheStylesBleedUnderThePatternsName) {
-    QueueExport(11500, 11, kPdfStyle, "$(DocVar)-print");
+    QueueExport(11500, 11, kPdfStyle, "$(DocVar)-$(DocVarGroup)-print");
     RunJobs("11");
-    const std::string pdf = ProjectFolder() + "/Autumn_main-print.pdf";
+    // The variant group is the advertising-circle service's name for the flyer's variant.
+    const std::string pdf = ProjectFolder() + "/Autumn_main-Autumn_base-print.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf)) << Log();
-    EXPECT_EQ(Files(ProjectFolder()), std::vector<std::string>{"Autumn_main-print.pdf"});
+    EXPECT_EQ(Files(ProjectFolder()), std::vector<std::string>{"Autumn_main-Autumn_base-print.pdf"});
     EXPECT_TRUE(testsupport::QpdfCheck(pdf));
     EXPECT_EQ(testsupport::QpdfPageCount(pdf), 4);
     const std::vector<testsupport::PdfBoxValues> boxes = testsupport::PageBoxes(pdf);

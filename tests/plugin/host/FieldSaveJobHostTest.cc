@@ -1,7 +1,8 @@
 // The weekly flyer's placeholders on the automaton's roads in the loaded plug-in: saved by the
 // save job after its open brought them up to date, and opened and saved again with nothing left
-// to change; and the outcomes of the field texts' error cases, with their tags in the error log
-// when the placeholder log switch is on, and the prices in another variant type's form.
+// to change; the outcomes of the field texts' error cases, with their tags in the error log
+// when the placeholder log switch is on, and the prices in another variant type's form; and the
+// update of a flyer whose workflow status grants only the second restricted update.
 #include "tests/plugin/host/WeeklyFlyerHostFixture.h"
 
 namespace field_save_job_host_test {
@@ -27,6 +28,10 @@ const std::vector<Segment> &SevenPlaceholders() {
 // The save job's settings and its two queue rows.
 constexpr int32_t kSaveSetting = 11910, kFirstSave = 11911, kSecondSave = 11912;
 constexpr int32_t kCasesJob = 11913;
+// A workflow status that takes the full placeholder update away and grants the second restricted
+// one, on its own working plan, and the flyer's workflow row in it; the job of that test.
+constexpr int32_t kRestrictedStatus = 11920, kRestrictedPlan = 11921, kFlyerInStatus = 11922;
+constexpr int32_t kRestrictedJob = 11923;
 
 class FieldSaveJobHostTest : public WeeklyFlyerHostFixture {
 protected:
@@ -144,6 +149,43 @@ TEST_F(FieldSaveJobHostTest, TheErrorCasesEndInTheirOutcomesWithTheirTagsAndPric
     EXPECT_EQ(Count("PlhContextResolver::GetFieldParam::VESKNGERR_PZH_EMPTY:2", errors), 1u) << errors;
     EXPECT_EQ(Count("ModField::GetProField::VESKNGERR_PZH_EMPTY:5", errors), 1u) << errors;
     FinishJob(kCasesJob);
+}
+
+// The flyer's workflow status grants only the second restricted update, read through the rights
+// manager at the job's login: only the fields whose definitions carry the second update flag
+// change. The stand's name (both flags) and the deposit (the second) are brought up to date; the
+// opening hours (the first flag only) and the retail price (no definition, so no flag) keep their
+// stale texts under their marks.
+TEST_F(FieldSaveJobHostTest, ARestrictedStatusUpdatesOnlyTheFieldsWithTheSecondUpdateFlag) {
+    WriteProfile({{"Automat Settings", "JobDelay", "600"}});
+    Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = " + std::to_string(kVariant));
+    Sql("INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums, stacoli, starc3i) VALUES (" +
+        std::to_string(kRestrictedStatus) + ", " + std::to_string(kRestrictedPlan) +
+        ", 0, 'Prices only', 1, 0, " + std::to_string(0x100 | 0x200) + ")");
+    Sql("INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (" +
+        std::to_string(kFlyerInStatus) + ", " + std::to_string(kRestrictedPlan) + ", " +
+        std::to_string(kRestrictedStatus) + ", 0, " + std::to_string(kFlyer) + ", 150, " + std::to_string(kVariant) +
+        ")");
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
+    const std::vector<Segment> segments = {Plain(u"Stand "),
+                                           {u"old stand", '0', 'C', u"Stand: Fruit stand", u""},
+                                           Plain(u", hours "),
+                                           {u"old hours", '0', 'K', u"old hours", u""},
+                                           Plain(u", deposit "),
+                                           {u"0,00", '2', 'K', u"0.25", u""},
+                                           Plain(u" at "),
+                                           {u"0,00", '2', 'A', u"0,00", u""}};
+    StoreStaleFlyer(segments, segments.size());
+    ASSERT_FALSE(HasFatalFailure());
+
+    IDataBase *flyer = OpenThroughJob(kRestrictedJob);
+    ASSERT_NE(flyer, nullptr) << Log();
+    const auto [updated, updatedMarks] = Updated(segments, false);
+    EXPECT_EQ(StoryText(flyer), updated);
+    EXPECT_EQ(Marks(flyer, IxMarkType::PlhMark), updatedMarks);
+    EXPECT_EQ(Marks(flyer, IxMarkType::KomMark), (std::vector<Range>{{0, int32_t(updated.size())}}));
+    FinishJob(kRestrictedJob);
 }
 
 } // namespace field_save_job_host_test
