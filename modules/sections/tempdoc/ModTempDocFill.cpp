@@ -1,6 +1,7 @@
 // The filling of a temporary document by its mode: the template's page header at the top margin,
-// text components one below it (or from the top margin of the last spread), pages added when one does not fit; the element and its linked
-// elements at their stored places, with mode 3 after their element layouts were applied.
+// text components one below it (or from the top margin of the last spread), pages added when one
+// does not fit; the element and its linked elements at their stored places, with mode 3 after
+// their element layouts were applied.
 #include "modules/sections/tempdoc/ModTempDoc.h"
 
 #include "app/contracts/IModComp.h"
