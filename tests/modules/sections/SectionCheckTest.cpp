@@ -71,6 +71,9 @@
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "managers/proxies/LogMgr.h"
 #include "modules/sections/sections/SectionCheck.h"
+#include "host/core/InLayoutUtils.h"
+#include "tests/host/ImageFiles.h"
+#include "tests/support/TempFolder.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "managers/domain/rights/ComponentRightsMgrImpl.h"
 #include "managers/impl/IComponentRightsMgr.h"
@@ -669,9 +672,9 @@ TEST_F(SectionReimportTest, AHandDrawnFrameBecomesAComponentOfTheSpreadsElementD
     EXPECT_EQ(keptAfter.komkey, kKept);
 }
 
-// A hand-drawn frame on the spread of a project document, which has no element of its own, goes
-// to the element its image is assigned to; a frame whose image no element of the document has
-// becomes nothing.
+// Hand-drawn frames on the spread of a project document, which has no element of its own, go to
+// the element their image is assigned to, a frame holding the image as an image component of it;
+// a frame whose image no element of the document has becomes nothing.
 TEST_F(SectionReimportTest, AHandDrawnImageFrameGoesToTheElementItsImageIsAssignedTo) {
     using K = demosession::WeeklyFlyerKeys;
     constexpr int32_t kStandElement = 18901000, kStandImage = 18907201, kLooseImage = 18907202;
@@ -685,6 +688,13 @@ TEST_F(SectionReimportTest, AHandDrawnImageFrameGoesToTheElementItsImageIsAssign
     const UID assigned = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(200, 50, 260, 90));
     IxBldSlug standImage(kStandImage, 1, 1, &standName, &standName), looseImage(kLooseImage, 1, 1, &looseName, &looseName);
     ASSERT_EQ(InSlugUtils::WriteSlug(H(assigned), standImage), 0);
+    // A frame holding the stand's image: an image component of the stand with the image's key.
+    testsupport::TempFolder pictures("vesk-section-image");
+    const std::string tiff = pictures.Local("stand.tif");
+    hosttest::WriteTiff(tiff, 40, 20, 144);
+    const UID picture = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(200, 150, 260, 190));
+    ASSERT_EQ(InLayoutUtils::ImportFile(UIDRef(doc, picture), IDFile(tiff.c_str()), nullptr), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(picture), standImage), 0);
     const UID loose = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(300, 50, 360, 90));
     ASSERT_EQ(InSlugUtils::WriteSlug(H(loose), looseImage), 0);
 
@@ -707,6 +717,14 @@ TEST_F(SectionReimportTest, AHandDrawnImageFrameGoesToTheElementItsImageIsAssign
     EXPECT_EQ(row->GetName(), ZTWString(u"AutoLayoutObject"));
     SectionInstSlug instance;
     EXPECT_EQ(IxSlugUtils::GetSlug(H(assigned), instance), 1);
+    KomSlug image;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(picture), image), 1) << log.All();
+    const LComponent *imageRow = ClientComponentMgr(factory).FindComponent(komKeyObj(image.komkey, image.kavkey), 0);
+    ASSERT_NE(imageRow, nullptr);
+    EXPECT_EQ(imageRow->GetData().komtyps, 3);
+    EXPECT_EQ(imageRow->GetData().komlf1i, kStandImage);
+    EXPECT_EQ(imageRow->GetData().komprokeyi, kStandElement);
+    EXPECT_EQ(imageRow->GetName(), ZTWString(u"AutoImage")) << "without the pictures module the kind names it";
     KomSlug none;
     EXPECT_EQ(IxSlugUtils::GetSlug(H(loose), none), 0) << "no element of the document has its image";
     EXPECT_EQ(IxSlugUtils::GetSlug(H(loose), instance), 0);
