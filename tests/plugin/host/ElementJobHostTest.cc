@@ -34,6 +34,8 @@ constexpr int32_t kLeftOver = 21399999;
 constexpr int32_t kTempDocSlug = 35;
 // The page header's component template the test gives the other template.
 constexpr int32_t kHeader = 21399900;
+// An element layout of the project's first template.
+constexpr int32_t kElementLayout = 45;
 
 class ElementJobHostTest : public AutomationHostFixture {
 protected:
@@ -134,7 +136,7 @@ protected:
 // fails, and its end closes the temporary document. Job type 4 of the element alone opens it in
 // mode 1, the template's page header at the top, its texts with boxes one below the other.
 TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFromTheProjectsTemplate) {
-    WriteProfile({{"Automat Settings", "JobType", "3,4"}, {"Automat Settings", "JobDelay", "300"}});
+    WriteProfile({{"Automat Settings", "JobType", "3,4,9"}, {"Automat Settings", "JobDelay", "300"}});
     Sql("UPDATE kat SET katvgbkeyi = " + std::to_string(kTemplate) + " WHERE katkeyi = 11");
     Load();
     ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
@@ -234,6 +236,24 @@ TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFr
         EXPECT_NEAR(bounds.Top(), e.top, 0.01) << e.component;
     }
     EXPECT_EQ(PageRange(temporary), (std::pair<int32_t, int32_t>{1, 2}));
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 100, texts)) << Log().substr(texts);
+    EXPECT_FALSE(host->IsOpen(temporary)) << Log().substr(texts);
+
+    // Job type 9 of the element once none of its components is placed and it has an element
+    // layout opens it in mode 3: the layout service applies the layout to the element document,
+    // which has nothing pending to send, and the components are placed after it.
+    Sql("UPDATE kom SET komplas = 0, komdokkeyi = 0 WHERE komprokeyi = " + std::to_string(kPumpkins));
+    Sql("UPDATE pro SET prorafkeyi = " + std::to_string(kElementLayout) + " WHERE prokeyi = " +
+        std::to_string(kPumpkins));
+    Queue({.key = 11963, .type = 9, .dva = kPumpkins, .kav = kVariant, .tries = 1});
+    const size_t laid = Log().size();
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 60, laid)) << Log().substr(laid);
+    temporary = host->FrontDocument();
+    ASSERT_NE(temporary, nullptr);
+    EXPECT_EQ(TempDocSlugs(temporary), (std::vector<std::vector<int32_t>>{{3, kPumpkins, kVariant, 0}}));
+    placed = ComponentsOn(temporary);
+    std::sort(placed.begin(), placed.end());
+    EXPECT_EQ(placed, (std::vector<int32_t>{kPumpkinText, kPumpkinPicture, kPumpkinPrice})) << Log().substr(laid);
 }
 
 } // namespace element_job_host_test
