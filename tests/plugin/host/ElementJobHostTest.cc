@@ -134,7 +134,8 @@ protected:
 // template record, the template's component gone and the element's components placed, page 1
 // alone. A save writes it back. The job's output step is not there for element jobs, so the job
 // fails, and its end closes the temporary document. Job type 4 of the element alone opens it in
-// mode 1, the template's page header at the top, its texts with boxes one below the other.
+// mode 1, the template's page header at the top, its texts with boxes one below the other; job
+// type 9 of the element, unplaced and with an element layout, in mode 3.
 TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFromTheProjectsTemplate) {
     WriteProfile({{"Automat Settings", "JobType", "3,4,9"}, {"Automat Settings", "JobDelay", "300"}});
     Sql("UPDATE kat SET katvgbkeyi = " + std::to_string(kTemplate) + " WHERE katkeyi = 11");
