@@ -3,6 +3,7 @@
 #include "app/contracts/DocComponent.h"
 #include "app/core/Log.h"
 #include "app/core/ModCompPtr.h"
+#include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/core/VeskMergeObjectHelper.h"
 #include "base/core/container/LBArray2.h"
@@ -13,6 +14,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
+#include "datamodel/bozData.h"
 #include "datamodel/crmData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
@@ -31,6 +33,7 @@
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
@@ -38,6 +41,8 @@
 #include "ix/utils/IxUIDRefUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
+#include "managers/values/ImageAssignment.h"
+#include "modules/pictures/ZTPict2.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
@@ -55,6 +60,7 @@
 #include "modules/sections/sections/SectionInstanceScanner.h"
 #include "modules/templates/UniqueName.h"
 
+#include <memory>
 #include <new>
 
 namespace section_reimport {
@@ -66,6 +72,8 @@ constexpr int32_t kAsset = 3;
 constexpr int32_t kCopyTextBox = 4;
 constexpr int32_t kCopyTextBoxName = 0x60057;
 constexpr int32_t kLongestName = 80;
+// Elements of a page carry no images of their own.
+constexpr int16_t kPageElement = 2;
 
 // The element's component names, for a new name that clashes with none of them.
 int32_t ElementComponentNames(DataModelFactory *factory, const komData &row, int32_t variant, LBArray2 &names) {
@@ -475,8 +483,15 @@ int32_t SectionReimport::WriteNewObjects(const IxUIDRef &document, Document &loa
                 row.komtyps = section_reimport::kAsset;
             }
         }
-        // The document's own element takes the object.
-        const proKeyObj element = loaded.GetOwnElementKey();
+        ZTWString wished;
+        AutoObjectKindName(wished, row.komtyps);
+        // An image the object holds brings the element it is assigned to; else the document's own
+        // element takes the object.
+        proKeyObj element;
+        if (const int32_t rc = ImageOfObject(expanded, loaded, row, wished, element); rc != 0)
+            return rc;
+        if (element.prokeyi == 0)
+            element = loaded.GetOwnElementKey();
         if (element.prokeyi == 0)
             continue;
         row.komprokeyi = element.prokeyi;
@@ -487,8 +502,6 @@ int32_t SectionReimport::WriteNewObjects(const IxUIDRef &document, Document &loa
             continue;
         if (listed != 0)
             return listed;
-        ZTWString wished;
-        AutoObjectKindName(wished, row.komtyps);
         MakeUniqueName(row.kombezc, names, wished, section_reimport::kLongestName);
         auto *command = new (std::nothrow) CmdReadCompFromDoc(&m_app);
         if (!command)
@@ -513,6 +526,63 @@ int32_t SectionReimport::WriteNewObjects(const IxUIDRef &document, Document &loa
             return rc;
         if (const int32_t rc = sections->SetInstanceCounter(document, number + 1))
             return rc;
+    }
+    return 0;
+}
+
+int32_t SectionReimport::ImageOfObject(const IxUIDRefList &items, const Document &loaded, komData &row,
+                                       ZTWString &name, proKeyObj &element) {
+    element = proKeyObj();
+    DataModelFactory *factory = m_app.GetDataModelFactory();
+    if (row.komtyps != section_reimport::kLayout && row.komtyps != section_reimport::kAsset)
+        return 0;
+    int32_t image = 0;
+    for (int32_t i = 0; image == 0 && i < items.GetCount(); ++i) {
+        const IxUIDRef &item = *items.GetAt(i);
+        IxBldSlug slug;
+        if (!IxLayObjUtils::IsGraphicFrame(item) || IxSlugUtils::GetSlug(item, slug) != 1)
+            continue;
+        image = slug.GetImageKey();
+    }
+    if (image == 0)
+        return 0;
+    if (row.komtyps == section_reimport::kAsset) {
+        row.komlf1i = image;
+        if (ModPictPtr pictures; pictures) {
+            ZTPict2 *opened = nullptr;
+            const int32_t rc = pictures->OpenImage(image, opened);
+            std::unique_ptr<ZTPict2> owned(opened);
+            if (rc != 0)
+                return rc;
+            if (owned) {
+                ZTWString imageName;
+                owned->GetName(imageName);
+                if (!imageName.IsEmpty())
+                    name = imageName;
+            }
+        }
+    }
+    // The first element of the document, page elements left out, that has the image assigned.
+    ZTObjArr elements;
+    if (const int32_t rc = loaded.LoadElements(elements); rc != 0)
+        return rc;
+    ClientElementMgr rows(factory);
+    for (int32_t i = 0; i < elements.GetCount(); ++i) {
+        const proKeyObj &key = static_cast<const proKeyObj &>(*elements.GetAt(i));
+        const Element *found = rows.FindElement(key, 0);
+        if (!found || found->GetData().protyps == section_reimport::kPageElement)
+            continue;
+        ZTObjArr assigned;
+        if (const int32_t rc = rows.GetImageAssignments(key, assigned, 0); rc != 0)
+            return rc;
+        for (int32_t k = 0; k < assigned.GetCount(); ++k) {
+            const auto *assignment = dynamic_cast<const bozKeyObj *>(assigned.GetAt(k));
+            if (assignment && assignment->bozbldkeyi == image &&
+                assignment->boztyps == ImageAssignment::kElementObject) {
+                element = key;
+                return 0;
+            }
+        }
     }
     return 0;
 }

@@ -11,6 +11,9 @@
 
 class DocSectionInstance;
 class Document;
+class ZTWString;
+class proKeyObj;
+class komData;
 class LComponent;
 class IxUIDRef;
 class IxUIDRefList;
@@ -55,10 +58,15 @@ private:
     [[nodiscard]] int32_t CopyAsNewComponent(const IxUIDRef &document, Document &loaded, DocSectionInstance &instance,
                                              int32_t fileKey, int32_t pageOffset);
     // The page items of the spread that belong to no section instance and no component become
-    // components of the database document's own element, named by their kind, each a new
-    // instance of the file.
+    // components, named by their kind, each a new instance of the file: of the element an image
+    // slug of theirs is assigned to, else of the database document's own element.
     [[nodiscard]] int32_t WriteNewObjects(const IxUIDRef &document, Document &loaded, int32_t spreadIndex,
                                           int32_t fileKey, int32_t pageOffset);
+    // For a layout object or an image frame: the first image slug of the items' graphic frames;
+    // an image frame takes its key and the image's name. element: the first of the document's
+    // elements, page elements left out, that has the image assigned; cleared when none has.
+    [[nodiscard]] int32_t ImageOfObject(const IxUIDRefList &items, const Document &loaded, komData &row,
+                                        ZTWString &name, proKeyObj &element);
     [[nodiscard]] int32_t MarkUnplaced(const IxUIDRef &document, Document &loaded, int32_t spreadIndex,
                                        int32_t fileKey, int32_t variant);
 

@@ -187,11 +187,16 @@ int32_t ModTempDoc::MakeAndFill(Document &loaded, const proKeyObj &element, cons
     if (rc != 0)
         return rc;
     double y = 0;
+    m_fillPage = -1;
     switch (mode) {
     case kModeAllTexts:
     case kModeOneText:
+        if (const int32_t header = PlacePageHeader(document, docTemplate, y); header != 0)
+            return header;
         return PlaceTextComponents(document, loaded, element, component, y);
     case kModeComponent:
+        if (const int32_t header = PlacePageHeader(document, docTemplate, y); header != 0)
+            return header;
         return component ? PlaceComponent(document, loaded, *component, y) : 0;
     case kModeElementLayout:
     case kModeElement:

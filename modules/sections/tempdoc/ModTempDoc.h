@@ -22,6 +22,8 @@ class ModTempDoc : public ModVeskLayoutBase, public IModTempDoc {
 public:
     static constexpr int32_t kModuleId = 1031;
     // The modes of a temporary document (the TempDocSlug's mode).
+    // The name of the page header's component template.
+    static constexpr int32_t kTextPageHeader = 0x60181;
     static constexpr int32_t kModeAllTexts = 1, kModeOneText = 2, kModeElementLayout = 3, kModeElement = 4,
                              kModeProjectDocument = 5, kModeEmpty = 6, kModeComponent = 7;
 
@@ -79,6 +81,9 @@ private:
                                       int32_t mode, IxUIDRef &document, const komKeyObj *component);
     [[nodiscard]] int32_t CopyTemplateFile(const vgbKeyObj &docTemplate, const ZTWPath &path);
     [[nodiscard]] int32_t Prepare(const IxUIDRef &document, const proKeyObj &element, int32_t mode);
+    // The template's component template of type 1 named "Header for page generation" placed at
+    // the top-left margin of the first spread; y is then the position below it, else 0.
+    [[nodiscard]] int32_t PlacePageHeader(const IxUIDRef &document, const vgbKeyObj &docTemplate, double &y);
     // The filling steps; y is the position the next component starts at (0: the top margin of the
     // last spread).
     [[nodiscard]] int32_t PlaceComponent(const IxUIDRef &document, Document &loaded, const komKeyObj &component,

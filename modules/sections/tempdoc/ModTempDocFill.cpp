@@ -1,6 +1,7 @@
-// The filling of a temporary document by its mode: text components one below the other from the
-// top margin of the last spread, pages added when one does not fit; the element and its linked
-// elements at their stored places, with mode 3 after their element layouts were applied.
+// The filling of a temporary document by its mode: the template's page header at the top margin,
+// text components one below it (or from the top margin of the last spread), pages added when one
+// does not fit; the element and its linked elements at their stored places, with mode 3 after
+// their element layouts were applied.
 #include "modules/sections/tempdoc/ModTempDoc.h"
 
 #include "app/contracts/IModComp.h"
@@ -20,7 +21,15 @@
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxPageUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "datamodel/kypData.h"
+#include "datamodel/vgbData.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "managers/objects/CompTemplate.h"
+#include "managers/objects/CompTemplateSelector.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
@@ -62,6 +71,47 @@ IxUIDRef LastSpreadPage(const IxUIDRef &document) {
 } // namespace mod_temp_doc_fill
 
 using namespace mod_temp_doc_fill;
+
+int32_t ModTempDoc::PlacePageHeader(const IxUIDRef &document, const vgbKeyObj &docTemplate, double &y) {
+    y = 0;
+    DataModelFactory *factory = GetApp()->GetDataModelFactory();
+    IxUIDRefList spreads;
+    IxUIDRef page;
+    if (IxUIDRefUtils::GetSpreads(document, spreads) != 0 || spreads.GetCount() == 0)
+        return 0;
+    IxUIDRefUtils::GetGeometryChild(page, *spreads.GetAt(0), 0);
+    if (page.IsNull())
+        return 0;
+    // The first of that name and type in the template, in the user's language; none is no header.
+    CompTemplateSelector selector(docTemplate.vgbkeyi, 0, GetTextById(kTextPageHeader));
+    selector.SetType(1, 2);
+    ClientCompTemplateMgr templates(factory);
+    ZTObjArr keys;
+    if (const int32_t rc = templates.SelectCompTemplates(selector, keys, 0, 1); rc != 0)
+        return rc;
+    if (keys.GetCount() == 0)
+        return 0;
+    CompTemplate *found = templates.GetCompTemplate(static_cast<const kypKeyObj &>(*keys.GetAt(0)), 0, 0);
+    if (!found)
+        return 0;
+    IxLayObj header;
+    if (!header.GetData())
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = found->ReadContent(*header.GetData()); rc != 0)
+        return rc;
+    ZTRealRect box;
+    if (const int32_t rc = MarginBox(page, box); rc != 0)
+        return rc;
+    const ZTRealPoint origin(box.left, box.top);
+    IxUIDRefList placed;
+    if (const int32_t rc = IxLayObjUtils::PutLayObj(document, header, 0, 1, origin, nullptr, placed); rc != 0)
+        return rc;
+    ZTRealRect bounds;
+    header.GetBounds(bounds);
+    y = static_cast<int32_t>(origin.y + (bounds.bottom - bounds.top) + kGap);
+    m_fillPage = IxPageUtils::GetPageIndex(page, document);
+    return 0;
+}
 
 int32_t ModTempDoc::PlaceComponent(const IxUIDRef &document, Document &loaded, const komKeyObj &component,
                                    double &y) {

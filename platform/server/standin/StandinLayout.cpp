@@ -45,7 +45,7 @@ bool LayoutServices::Serves(const std::string &service, const std::string &opera
 bool LayoutServices::Lay(const std::vector<Target> &targets, bool addMissing, const std::string &request,
                          std::string &answer, std::string &error) const {
     std::vector<RowSetRow> rows;
-    if (!ReadAttachedRowSet(request, kMaxLayoutInflated, rows, error))
+    if (!request.empty() && !ReadAttachedRowSet(request, kMaxLayoutInflated, rows, error))
         return false;
     // The element layouts the client set before the call.
     std::map<std::pair<int64_t, int64_t>, int64_t> requested;
@@ -200,7 +200,7 @@ bool LayoutServices::ApplyPageLayout(int32_t document, int32_t variant, bool add
 
 bool LayoutServices::ApplyPlacementRules(const std::string &request, std::string &answer, std::string &error) const {
     std::vector<RowSetRow> rows;
-    if (!ReadAttachedRowSet(request, kMaxLayoutInflated, rows, error))
+    if (!request.empty() && !ReadAttachedRowSet(request, kMaxLayoutInflated, rows, error))
         return false;
     answer = RowSetWriter().Finish();
     return true;
@@ -234,7 +234,8 @@ Response SoapServices::LayoutCall(const std::string &operation,
     std::string error, rows;
     if (!Parse(params, declared, in, error))
         return Fault("SOAP-ENV:Client", operation + ": " + error);
-    if (!attached || attachmentId != "<" + in.texts[0] + ">")
+    // A client with nothing pending sends no attachment; one it sends must carry the named id.
+    if (attached && attachmentId != "<" + in.texts[0] + ">")
         return Fault("SOAP-ENV:Client", "no attachment under the id " + in.texts[0]);
     if (in.texts[1].empty() || (table_ && !table_->Known(in.texts[1])))
         return Fault("ns1:VWSError_3", "unknown user");

@@ -5,7 +5,9 @@
 // The section UI module's re-import: its refusals before anything is written (no module,
 // switched off, no section slug, a blocking finding of its check), the one section instance of a
 // text chain, and text frames that hold nothing but component marks; a spread written back into the database document
-// of its file key (a document manager that holds the weekly flyer open).
+// of its file key (a document manager that holds the weekly flyer open), and hand-drawn frames
+// that become components of the spread's element document or of the element their image is
+// assigned to.
 #include "app/core/Log.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "db/cnfData.h"
@@ -36,6 +38,9 @@
 #include "managers/impl/IDocumentMgr.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "datamodel/bldData.h"
+#include "datamodel/bozData.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -66,6 +71,9 @@
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "managers/proxies/LogMgr.h"
 #include "modules/sections/sections/SectionCheck.h"
+#include "host/core/InLayoutUtils.h"
+#include "tests/host/ImageFiles.h"
+#include "tests/support/TempFolder.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "managers/domain/rights/ComponentRightsMgrImpl.h"
 #include "managers/impl/IComponentRightsMgr.h"
@@ -662,6 +670,64 @@ TEST_F(SectionReimportTest, AHandDrawnFrameBecomesAComponentOfTheSpreadsElementD
     KomSlug keptAfter;
     ASSERT_EQ(IxSlugUtils::GetSlug(H(kept), keptAfter), 1);
     EXPECT_EQ(keptAfter.komkey, kKept);
+}
+
+// Hand-drawn frames on the spread of a project document, which has no element of its own, go to
+// the element their image is assigned to, a frame holding the image as an image component of it;
+// a frame whose image no element of the document has becomes nothing.
+TEST_F(SectionReimportTest, AHandDrawnImageFrameGoesToTheElementItsImageIsAssignedTo) {
+    using K = demosession::WeeklyFlyerKeys;
+    constexpr int32_t kStandElement = 18901000, kStandImage = 18907201, kLooseImage = 18907202;
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new LayoutRight(ObjectModel())),
+              0);
+    ZTKeyArr files;
+    ASSERT_EQ(files.Add(K::kDvf), 0);
+    SectionSlug section(0, K::kCatalog, K::kVariant, K::kTemplate, &files);
+    ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), section), 0);
+    const ZTWString standName(u"stand.jpg"), looseName(u"loose.jpg");
+    const UID assigned = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(200, 50, 260, 90));
+    IxBldSlug standImage(kStandImage, 1, 1, &standName, &standName), looseImage(kLooseImage, 1, 1, &looseName, &looseName);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(assigned), standImage), 0);
+    // A frame holding the stand's image: an image component of the stand with the image's key.
+    testsupport::TempFolder pictures("vesk-section-image");
+    const std::string tiff = pictures.Local("stand.tif");
+    hosttest::WriteTiff(tiff, 40, 20, 144);
+    const UID picture = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(200, 150, 260, 190));
+    ASSERT_EQ(InLayoutUtils::ImportFile(UIDRef(doc, picture), IDFile(tiff.c_str()), nullptr), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(picture), standImage), 0);
+    const UID loose = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(300, 50, 360, 90));
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(loose), looseImage), 0);
+
+    // The stand's image, assigned in the session.
+    ZTObjArr images;
+    ASSERT_EQ(images.Add(bldKeyObj(kStandImage)), 0);
+    ASSERT_EQ(ClientElementMgr(factory).InsertImageAssignments(proKeyObj(kStandElement, K::kVariant), bozKeyObj(),
+                                                                images),
+              0);
+
+    IxUIDRefList first;
+    ASSERT_EQ(first.Add(H(spreads[0])), 0);
+    ASSERT_EQ(ui.ReimportSectionDocument(Doc(), first), 0) << log.All() << testing::PrintToString(documents->calls);
+    KomSlug made;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(assigned), made), 1) << log.All();
+    const LComponent *row = ClientComponentMgr(factory).FindComponent(komKeyObj(made.komkey, made.kavkey), 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetData().komprokeyi, kStandElement);
+    EXPECT_EQ(row->GetData().komdokkeyi, K::kDok);
+    EXPECT_EQ(row->GetName(), ZTWString(u"AutoLayoutObject"));
+    SectionInstSlug instance;
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(assigned), instance), 1);
+    KomSlug image;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(picture), image), 1) << log.All();
+    const LComponent *imageRow = ClientComponentMgr(factory).FindComponent(komKeyObj(image.komkey, image.kavkey), 0);
+    ASSERT_NE(imageRow, nullptr);
+    EXPECT_EQ(imageRow->GetData().komtyps, 3);
+    EXPECT_EQ(imageRow->GetData().komlf1i, kStandImage);
+    EXPECT_EQ(imageRow->GetData().komprokeyi, kStandElement);
+    EXPECT_EQ(imageRow->GetName(), ZTWString(u"AutoImage")) << "without the pictures module the kind names it";
+    KomSlug none;
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(loose), none), 0) << "no element of the document has its image";
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(loose), instance), 0);
 }
 
 } // namespace section_check_test

@@ -1,9 +1,10 @@
 // The component areas of a database document, calculated by the automaton's job with the loaded
 // plug-in: the weekly flyer is built in code on a two-page spread with component boxes that
 // overlap, an unslugged box in front, a box beside the pages and one across both pages, a text
-// flow of three marked components and a box on a hidden layer, stored on the suite's file server
-// and calculated by the job; the rows read back are the visible areas worked out by hand, and the
-// element's ratings are those the rating service copies from its measured area.
+// flow of three marked components, a box on a hidden layer and a picture clipped by the path its
+// file carries, stored on the suite's file server and calculated by the job; the rows read back
+// are the visible areas worked out by hand, and the element's ratings are those the rating
+// service copies from its measured area.
 #include "tests/plugin/host/AutomationHostFixture.h"
 
 #include "host/core/IInSingleStorageData.h"
@@ -11,14 +12,18 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostViews.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/StoryMarkReader.h"
+#include "tests/host/ImageFiles.h"
 
 #include <filesystem>
+#include <initializer_list>
+#include <string>
 #include <tuple>
 
 namespace component_area_job_host_test {
@@ -32,7 +37,7 @@ constexpr int32_t kFlyer = 18900400, kFlyerVariant = 18900500, kFlyerFile = 1890
 constexpr int32_t kFruitStand = 18901000;
 constexpr int32_t kBack = 18905001, kFront = 18905002, kAcross = 18905003, kBeside = 18905004;
 constexpr int32_t kFlow = 18905005, kFirstMarked = 18905006, kSecondMarked = 18905007, kThirdMarked = 18905011;
-constexpr int32_t kHidden = 18905010, kBreakfastBox = 18905012, kMarketPageBox = 18905013;
+constexpr int32_t kHidden = 18905010, kBreakfastBox = 18905012, kMarketPageBox = 18905013, kClipped = 18905014;
 // The breakfast set (a group element, with live sub-elements 18901301 and 18901302 and a deleted
 // one, 18901303) and the market page (a page element).
 constexpr int32_t kBreakfastSet = 18901300, kMarketPage = 18901304;
@@ -50,14 +55,25 @@ protected:
         const UID frame = host->TextFrame(db, m_boxLayer != kInvalidUID ? m_boxLayer : host->LayerOf(db), at);
         ASSERT_NE(frame, kInvalidUID);
         // The frame's outline, in its inner coordinates, as a stored layout gives it.
+        const double w = onPage.Width(), h = onPage.Height();
+        SetPath(db, frame, {PMPoint(0, 0), PMPoint(w, 0), PMPoint(w, h), PMPoint(0, h)});
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(host->SetStoryText(db, host->StoryOf(db, frame), text));
+        m_last = frame;
+        if (component)
+            AddRecord(db, frame,
+                      Record(kComponentSlug).Int(component).Int(element).Int(kVariant).Int(0).Short(kind).Short(1));
+    }
+
+    // The item's closed path of corners, in its inner coordinates.
+    static void SetPath(IDataBase *db, UID item, std::initializer_list<PMPoint> corners) {
         InterfacePtr<ICommand> outline(CmdUtils::CreateCommand(hostid::kClass_621A));
         ASSERT_TRUE(outline);
-        outline->SetItemList(UIDList(UIDRef(db, frame)));
+        outline->SetItemList(UIDList(UIDRef(db, item)));
         InterfacePtr<IItemPathPoints> paths(outline.get(), IItemPathPoints::kDefaultIID);
         ASSERT_TRUE(paths);
         const int32_t path = paths->NewPath(8);
-        const double w = onPage.Width(), h = onPage.Height();
-        for (const PMPoint &corner : {PMPoint(0, 0), PMPoint(w, 0), PMPoint(w, h), PMPoint(0, h)}) {
+        for (const PMPoint &corner : corners) {
             PMPathPoint point;
             point.SetLeftDirPoint(corner);
             point.SetAnchorPoint(corner);
@@ -66,11 +82,37 @@ protected:
         }
         paths->EndClosedPath(path);
         ASSERT_EQ(CmdUtils::ProcessCommand(outline.get()), kSuccess);
-        ASSERT_TRUE(host->SetStoryText(db, host->StoryOf(db, frame), text));
-        m_last = frame;
-        if (component)
-            AddRecord(db, frame,
-                      Record(kComponentSlug).Int(component).Int(element).Int(kVariant).Int(0).Short(kind).Short(1));
+    }
+    // An image component's frame without fill at the rectangle relative to the first page's
+    // top-left corner, holding a picture of 20 x 10 points clipped by the triangle path its file
+    // carries: through (5, 2.5), (15, 2.5) and (10, 7.5) of the picture, 25 square points.
+    void ClippedPicture(IDataBase *db, const PMRect &onPage, int32_t component) {
+        const PMRect at(m_origin.X() + onPage.Left(), m_origin.Y() + onPage.Top(), m_origin.X() + onPage.Right(),
+                        m_origin.Y() + onPage.Bottom());
+        const UID frame = host->Frame(db, host->LayerOf(db), at);
+        ASSERT_NE(frame, kInvalidUID);
+        const double w = onPage.Width(), h = onPage.Height();
+        SetPath(db, frame, {PMPoint(0, 0), PMPoint(w, 0), PMPoint(w, h), PMPoint(0, h)});
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string file = folder.Local("triangle.tif");
+        hosttest::WriteTiff(file, 40, 20, 144, "rgb",
+                            hosttest::PathResources({{"Triangle", {{0.25, 0.25}, {0.75, 0.25}, {0.5, 0.75}}}},
+                                                    "Triangle"));
+        std::string why;
+        const UID picture = hostsim::HostImages::MakeContent(db, file, frame, why);
+        ASSERT_NE(picture, kInvalidUID) << why;
+        // Clipped by the file's first path, whose outline the host keeps on the picture.
+        InterfacePtr<ICommand> clip(CmdUtils::CreateCommand(hostid::kClass_2C70));
+        ASSERT_TRUE(clip);
+        InterfacePtr<IClipPathCmdData> settings(clip.get(), IClipPathCmdData::kDefaultIID);
+        ASSERT_TRUE(settings);
+        settings->SetItem(db, picture);
+        settings->SetValues(3, 0, 0, 0, 0, 0, 0, 0, 0);
+        ASSERT_EQ(CmdUtils::ProcessCommand(clip.get()), kSuccess);
+        SetPath(db, picture, {PMPoint(5, 2.5), PMPoint(15, 2.5), PMPoint(10, 7.5)});
+        ASSERT_FALSE(HasFatalFailure());
+        AddRecord(db, frame,
+                  Record(kComponentSlug).Int(component).Int(kFruitStand).Int(kVariant).Int(0).Short(3).Short(1));
     }
 
     // The flyer on one spread of two pages, stored as version 1 of its file and closed. Stacked
@@ -123,6 +165,8 @@ protected:
         Box(db, PMRect(300, 500, 400, 550), kBreakfastBox, u"x", 1, kBreakfastSet);
         Box(db, PMRect(50, 600, 100, 650), kMarketPageBox, u"x", 1, kMarketPage);
         ASSERT_FALSE(HasFatalFailure());
+        ClippedPicture(db, PMRect(450, 600, 550, 700), kClipped);
+        ASSERT_FALSE(HasFatalFailure());
         const std::string folder = Store() + "/doc/" + std::to_string(kFlyerFile);
         std::filesystem::create_directories(folder);
         ASSERT_TRUE(host->SaveACopy(db, folder + "/v1"));
@@ -151,7 +195,8 @@ protected:
 // area of pages 1 and 2, the box beside the pages and the unslugged box get no row, the
 // correction in front hides nothing. The flow's frame gets no area itself; each marked component
 // gets its own lines, the second without its trailing blanks (60 x 12, 30 x 12 and 48 x 12). The
-// box on the hidden layer gets no row and hides nothing. The old row of the document's page range
+// box on the hidden layer gets no row and hides nothing. The clipped picture's frame covers what
+// its clipping path does, not its whole rectangle. The old row of the document's page range
 // is replaced; a row outside the range stays. The element's ratings, stale before, are the areas
 // the run measured once the rating service has rated it.
 TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPlaceOfTheOldRows) {
@@ -175,7 +220,8 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
                                                         {kThirdMarked, 1, 0, kFruitStand},
                                                         {kHidden, 1, 1, kFruitStand},
                                                         {kBreakfastBox, 1, 1, kBreakfastSet},
-                                                        {kMarketPageBox, 1, 1, kMarketPage}})
+                                                        {kMarketPageBox, 1, 1, kMarketPage},
+                                                        {kClipped, 3, 0, kFruitStand}})
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
             "komplas) VALUES (" +
             std::to_string(component) + ", " + std::to_string(kVariant) + ", " + std::to_string(element) + ", " +
@@ -202,12 +248,12 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
     EXPECT_NE(Log().find("  Component areas are calculated\r\n", from), std::string::npos) << Log().substr(from);
     EXPECT_EQ(Areas(" AND srfsnei <= 4"), "18905001 1-1 14000; 18905002 1-1 20000; 18905003 1-2 20000; "
                                           "18905006 1-1 720; 18905007 1-1 360; 18905011 1-1 576; "
-                                          "18905012 1-1 5000; 18905013 1-1 2500");
+                                          "18905012 1-1 5000; 18905013 1-1 2500; 18905014 1-1 25");
     EXPECT_EQ(Areas(" AND srfsnei > 4"), "18905008 9-9 888");
     EXPECT_EQ(Text("SELECT CAST(ROUND(proaraf) AS INTEGER) || ' ' || (proraaf = proaraf) || ' ' || "
                    "(prorarf = proarrf AND prorarf > 0) FROM pro" +
                    element),
-              "55656 1 1");
+              "55681 1 1");
     // With the demo's group-element handling 1 the group element's area is shared among its live
     // sub-elements; the page element keeps its own.
     EXPECT_EQ(Text("SELECT group_concat(spzprokeyi || ' ' || spzwgtf, '; ') FROM (SELECT * FROM spz WHERE "

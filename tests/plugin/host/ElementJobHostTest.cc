@@ -32,6 +32,10 @@ constexpr int32_t kOtherTemplate = 21;
 // A component the template's page carries, which a temporary document must not keep.
 constexpr int32_t kLeftOver = 21399999;
 constexpr int32_t kTempDocSlug = 35;
+// The page header's component template the test gives the other template.
+constexpr int32_t kHeader = 21399900;
+// An element layout of the project's first template.
+constexpr int32_t kElementLayout = 45;
 
 class ElementJobHostTest : public AutomationHostFixture {
 protected:
@@ -100,6 +104,16 @@ protected:
             walk(spread);
         return found;
     }
+    // The page items on the spreads' layers that carry no component slug.
+    static std::vector<UID> ItemsWithoutComponent(IDataBase *db) {
+        std::vector<UID> out;
+        for (UID spread : hostsim::HostLayout::GetSpreads(db))
+            for (UID layer : hostsim::HostLayout::GetSpreadLayers(db, spread))
+                for (UID item : hostsim::HostLayout::GetChildren(db, layer))
+                    if (Records(db, item, kComponentSlug).empty())
+                        out.push_back(item);
+        return out;
+    }
     // The component keys of the items with a component slug, front to back on every spread.
     static std::vector<int32_t> ComponentsOn(IDataBase *db) {
         std::vector<int32_t> out;
@@ -120,9 +134,10 @@ protected:
 // template record, the template's component gone and the element's components placed, page 1
 // alone. A save writes it back. The job's output step is not there for element jobs, so the job
 // fails, and its end closes the temporary document. Job type 4 of the element alone opens it in
-// mode 1, its texts with boxes one below the other.
+// mode 1, the template's page header at the top, its texts with boxes one below the other; job
+// type 9 of the element, unplaced and with an element layout, in mode 3.
 TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFromTheProjectsTemplate) {
-    WriteProfile({{"Automat Settings", "JobType", "3,4"}, {"Automat Settings", "JobDelay", "300"}});
+    WriteProfile({{"Automat Settings", "JobType", "3,4,9"}, {"Automat Settings", "JobDelay", "300"}});
     Sql("UPDATE kat SET katvgbkeyi = " + std::to_string(kTemplate) + " WHERE katkeyi = 11");
     Load();
     ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
@@ -176,25 +191,44 @@ TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFr
     EXPECT_NE(Log().find("Error: Unknown job type.", from), std::string::npos) << Log().substr(from);
     EXPECT_FALSE(host->IsOpen(temporary)) << Log().substr(from);
 
-    // Job type 4 of the element alone opens it in mode 1: its texts with boxes one below the
-    // other from the top margin, 10 points apart. The project now names its other template: its
-    // element document can only be made when the first job's end gave back the one it made.
+    // Job type 4 of the element alone opens it in mode 1: the template's page header at the top
+    // margin, then its texts with boxes one below the other, 10 points apart. The project now
+    // names its other template: its element document can only be made when the first job's end
+    // gave back the one it made. The header's stored layout is the text's, as the save above
+    // stored it; a second template of that name but of another type is not the header.
     Sql("UPDATE kat SET katvgbkeyi = " + std::to_string(kOtherTemplate) + " WHERE katkeyi = 11");
     StoreTemplate(kOtherTemplate, 1);
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Text("SELECT COUNT(*) FROM blo WHERE blotyps = 2 AND bloobjkeyi = " + std::to_string(kPumpkinText)),
+              "1");
+    for (const auto &[key, type] : {std::pair{kHeader, 1}, std::pair{kHeader - 1, 0}})
+        Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kypbezc, kyptyps, kypvnrs, kypflgi) VALUES (" +
+            std::to_string(key) + ", 0, " + std::to_string(kOtherTemplate) + ", 'Header for page generation', " +
+            std::to_string(type) + ", 1, 0)");
+    // Only the header has a stored layout: taking the other would fail the opening.
+    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + std::to_string(kHeader) +
+        ", 1, 0, bloblob FROM blo WHERE blotyps = 2 AND bloobjkeyi = " + std::to_string(kPumpkinText));
     Queue({.key = 11962, .type = 4, .dva = 0, .kav = kVariant, .pav = kPumpkins, .tries = 1});
     const size_t texts = Log().size();
     ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 60, texts)) << Log().substr(texts);
     temporary = host->FrontDocument();
     ASSERT_NE(temporary, nullptr);
     EXPECT_EQ(TempDocSlugs(temporary), (std::vector<std::vector<int32_t>>{{1, kPumpkins, kVariant, 0}}));
-    // The stored heights are 200, 536 and 50 points, the pages 595 x 842 with margins of 36: the
-    // text at the top margin, the picture 10 points below it (246 + 536 still fits above 806),
-    // the price on a page added for it, at its top margin.
+    // The header is the text's stored frame, 200 x 30 points, at the top margin. The components'
+    // stored heights are 200, 536 and 50 points, the pages 595 x 842 with margins of 36: the text
+    // 10 points below the header (36 + 30 + 10), the picture on a page added for it (286 + 536
+    // does not fit above 806), at its top margin, the price 10 points below it (582 + 50 fits).
+    const std::vector<UID> headers = ItemsWithoutComponent(temporary);
+    ASSERT_EQ(headers.size(), 1u) << Log().substr(texts);
+    const PMRect header = hostsim::HostLayout::GetPasteboardBounds(temporary, headers[0]);
+    EXPECT_NEAR(header.Left(), 36, 0.01);
+    EXPECT_NEAR(header.Top(), 36, 0.01);
+    EXPECT_NEAR(header.Width(), 200, 0.01);
+    EXPECT_NEAR(header.Height(), 30, 0.01);
     struct Expected {
         int32_t component;
         double left, top;
-    } expected[] = {{kPumpkinText, 36, 36}, {kPumpkinPicture, 36, 246}, {kPumpkinPrice, 595 + 36, 36}};
+    } expected[] = {{kPumpkinText, 36, 76}, {kPumpkinPicture, 595 + 36, 36}, {kPumpkinPrice, 595 + 36, 582}};
     for (const Expected &e : expected) {
         const SlugPlace at = SlugOf(temporary, e.component);
         ASSERT_GE(at.index, 0) << e.component;
@@ -203,6 +237,24 @@ TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFr
         EXPECT_NEAR(bounds.Top(), e.top, 0.01) << e.component;
     }
     EXPECT_EQ(PageRange(temporary), (std::pair<int32_t, int32_t>{1, 2}));
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 100, texts)) << Log().substr(texts);
+    EXPECT_FALSE(host->IsOpen(temporary)) << Log().substr(texts);
+
+    // Job type 9 of the element once none of its components is placed and it has an element
+    // layout opens it in mode 3: the layout service applies the layout to the element document,
+    // which has nothing pending to send, and the components are placed after it.
+    Sql("UPDATE kom SET komplas = 0, komdokkeyi = 0 WHERE komprokeyi = " + std::to_string(kPumpkins));
+    Sql("UPDATE pro SET prorafkeyi = " + std::to_string(kElementLayout) + " WHERE prokeyi = " +
+        std::to_string(kPumpkins));
+    Queue({.key = 11963, .type = 9, .dva = kPumpkins, .kav = kVariant, .tries = 1});
+    const size_t laid = Log().size();
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 60, laid)) << Log().substr(laid);
+    temporary = host->FrontDocument();
+    ASSERT_NE(temporary, nullptr);
+    EXPECT_EQ(TempDocSlugs(temporary), (std::vector<std::vector<int32_t>>{{3, kPumpkins, kVariant, 0}}));
+    placed = ComponentsOn(temporary);
+    std::sort(placed.begin(), placed.end());
+    EXPECT_EQ(placed, (std::vector<int32_t>{kPumpkinText, kPumpkinPicture, kPumpkinPrice})) << Log().substr(laid);
 }
 
 } // namespace element_job_host_test
