@@ -756,6 +756,9 @@ TEST_F(ModDokuSaveTest, AChangedProjectVariantUpdatesTheComponentsOnlyWhenAStepA
         g_commands.clear();
         g_shown.clear();
         s_standin->TakeSoapCalls();
+        // The cases that expect an alert have the placement-rule service fail once.
+        if (!c.shown.empty())
+            s_standin->Control("soap fail=EleLayoutService.applyPlacementRules:1");
         {
             testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordCommand};
             receiver->OnCatalogVariantChanged(kFlyer);
