@@ -16,6 +16,10 @@ class IModPict {
 public:
     virtual ~IModPict() = default;
 
+    // The files placed in layouts: 1 high resolution, 2 FPO. An automation job sets it from its
+    // image load mode before it opens its document; a module without the choice ignores it.
+    virtual void SetLayoutResolution(int16_t resolution) { (void)resolution; }
+
     // The asset keys are shown in documents (read and written by the menu).
     virtual int32_t GetAssetKeysShown() const = 0;
     virtual void SetAssetKeysShown(int32_t shown) = 0;

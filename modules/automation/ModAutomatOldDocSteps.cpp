@@ -1,9 +1,14 @@
-// The smaller document steps of a job: the image load mode and the lock holder logged at the open,
-// the open's trace lines, option 9 on the opened document, the layers of PDF and PostScript
-// settings, the user's lock given back after a save, and the document of cancelled jobs.
+// The smaller document steps of a job: the image load mode and the price masking handed on and the
+// lock holder logged at the open, the open's trace lines, option 9 on the opened document, the
+// layers of PDF and PostScript settings, the user's lock given back after a save, and the document
+// of cancelled jobs.
 #include "modules/automation/ModAutomatOld.h"
 
+#include "app/contracts/IModField.h"
+#include "app/contracts/IModPict.h"
 #include "app/core/AppErrHand.h"
+#include "app/core/ModFieldPtr.h"
+#include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
@@ -32,6 +37,8 @@ namespace {
 using namespace AutomatJobCodes;
 
 constexpr const char *kTextImageLoadMode = "   ImageLoadMode =  ";
+// The pictures module's layout resolutions: high-resolution files or FPO files.
+constexpr int16_t kPlaceOriginals = 1, kPlacePreviews = 2;
 constexpr const char *kTextLockedBy = " Document is locked by user ";
 constexpr const char *kTextRestoreLock = " Restore document lock for user ";
 constexpr const char *kTextHideLayers = "   Hide layers: ";
@@ -95,7 +102,7 @@ bool Contains(const std::vector<std::u16string> &names, const std::u16string &na
 
 } // namespace
 
-int32_t ModAutomatOld::LogImageLoadMode() {
+int32_t ModAutomatOld::ApplyImageLoadMode() {
     bool missing = false;
     const AutomatJobSetting *setting = JobSettingOf(GetApp(), _aCurrJob, missing);
     if (missing)
@@ -120,7 +127,16 @@ int32_t ModAutomatOld::LogImageLoadMode() {
     ZTString line(kTextImageLoadMode);
     line.Append(label);
     Log(line, 2, 1);
+    if (ModPictPtr pictures; pictures) {
+        const int32_t mode = setting->GetFreeNumber(0);
+        pictures->SetLayoutResolution(mode == 0 || mode == 4 ? kPlaceOriginals : kPlacePreviews);
+    }
     return 0;
+}
+
+void ModAutomatOld::ApplyHidePrices() {
+    if (ModFieldPtr fields; fields)
+        fields->SetZeroPrice(GetHidePrices() ? 1 : 0);
 }
 
 void ModAutomatOld::LogDocumentLockHolder() {

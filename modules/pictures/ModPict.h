@@ -131,6 +131,7 @@ public:
     bool GetAlwaysScaleWithMediaJobs() const { return m_alwaysScaleWithMediaJobs; }
     bool GetLoadLayoutWithHiResImages() const { return m_loadLayoutWithHiResImages; }
     int16_t GetLayoutResolution() const { return m_layoutResolution; }
+    void SetLayoutResolution(int16_t resolution) override { m_layoutResolution = resolution; }
     int16_t GetProofResolution() const { return m_proofResolution; }
     int32_t GetProofMode() const { return m_proofMode; }
     void SetProofMode(int32_t mode) { m_proofMode = mode; }

@@ -57,6 +57,7 @@
 #include "managers/objects/DocumentVariant.h"
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdReadCompFromDoc.h"
@@ -605,6 +606,50 @@ private:
     IxModuleManager *m_manager = nullptr;
 };
 
+// The documents manager holding the hand-made document, as it holds every document it opened.
+class HoldingDocumentMgr : public documentmodel::ModelDocumentMgr {
+public:
+    HoldingDocumentMgr(ZTUnknown *model, Document *held) : ModelDocumentMgr(model), m_held(held) {}
+    Document *FindDocument(const dvfKeyObj &key) override {
+        return key.dvfkeyi == m_held->GetDvfKey().dvfkeyi ? m_held : ModelDocumentMgr::FindDocument(key);
+    }
+
+private:
+    Document *m_held;
+};
+
+// The save sizes the elements of the document's own variant file by the components the file
+// holds, after the components and whatever the user may save of them. A document the documents
+// manager does not hold has no size to give its elements: the save ends with 0xE0040, and the
+// element keeps its size.
+TEST_F(SaveCompHostTest, TheSaveSizesTheFilesElementsOfADocumentTheManagerHolds) {
+    doubles->elements->documentElements[kFile] = {{kElement, kNorth}};
+    ASSERT_TRUE(Place(komKeyObj(kComponent, kNorth)).IsValid());
+    ASSERT_EQ(North().SetPosition(40, 60, 0), 0);
+    ASSERT_EQ(North().SetSize(120.5, 30), 0);
+    Element *element = doubles->elements->FindElement(proKeyObj(kElement, kNorth), 0);
+    ASSERT_NE(element, nullptr);
+    ASSERT_EQ(element->SetSize(1, 1), 0);
+    const auto SaveAll = [this] {
+        CmdSaveAllComps save(app.get());
+        save.SetDocument(cover.get());
+        save.SetTarget(Target());
+        return save.Do();
+    };
+    EXPECT_EQ(SaveAll(), VESKNGERR_DVF_NOTFOUND);
+    EXPECT_EQ(element->GetData().prowidi, 65536);
+
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId,
+                                            new HoldingDocumentMgr(model, cover.get())),
+              0);
+    EXPECT_EQ(SaveAll(), 0);
+    double width = 0, height = 0;
+    North().GetSize(width, height);
+    ASSERT_GT(width, 1);
+    EXPECT_EQ(element->GetData().prowidi, static_cast<int32_t>(width * 65536));
+    EXPECT_EQ(element->GetData().proheii, static_cast<int32_t>(height * 65536));
+}
+
 // The cover's document variant uses the template its catalogue document names.
 class MatchingSaveCompHostTest : public SaveCompHostTest {
 protected:
@@ -1113,6 +1158,10 @@ TEST_F(MatchingSaveCompHostTest, TheSaveReadsAutomaticComponentsOnlyWhenAllThree
     rights.layout = {1, 1};
     granted->rights = &rights;
     doubles->elements->documentElements[kFile] = {{kElement, kNorth}};
+    // The save sizes the file's element, which needs the document held.
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId,
+                                            new HoldingDocumentMgr(model, cover.get())),
+              0);
     // An automatic component no variant file holds any more.
     constexpr int32_t kGone = 3050;
     AddComponent(kGone, kNorth, 2);
