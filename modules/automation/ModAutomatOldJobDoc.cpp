@@ -275,6 +275,9 @@ void ModAutomatOld::UpdateDocument() {
         if (ModPictPtr pictures; pictures) {
             LBArray2 messages;
             rc = pictures->LoadImages(document, messages, load.kind, load.adjust, type == 28 || type == 29 ? 1 : 0, 0);
+            // The job waits for the media jobs its load left open.
+            if (rc == 0)
+                _nOpenMediaJobs = pictures->GetMediaJobCount();
             for (int32_t i = 0; i < messages.GetCount(); ++i)
                 if (const ZTWString *text = messages.GetTextAt(i))
                     LogText(*text, 2, 1);

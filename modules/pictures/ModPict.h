@@ -127,7 +127,7 @@ public:
     bool GetClipPreview() const { return m_clipPreview; }
     bool GetMayChangeInProtectedDocs() const { return m_mayChangeInProtectedDocs; }
     int32_t GetMaxLightTableEntries() const { return m_maxLightTableEntries; }
-    int32_t GetMediaJobCount() const { return m_mediaJobCount; }
+    int32_t GetMediaJobCount() const override { return m_mediaJobCount; }
     bool GetAlwaysScaleWithMediaJobs() const { return m_alwaysScaleWithMediaJobs; }
     bool GetLoadLayoutWithHiResImages() const { return m_loadLayoutWithHiResImages; }
     int16_t GetLayoutResolution() const { return m_layoutResolution; }

@@ -1465,7 +1465,14 @@ class ResolutionPictures : public ModVeskLayoutBase, public testsupport::PictMod
 public:
     ResolutionPictures() : ModVeskLayoutBase(1009) {}
     void SetLayoutResolution(int16_t value) override { resolution = value; }
+    int32_t LoadImages(const IxUIDRef &, LBArray2 &, int32_t kindWish, int32_t scale, int32_t, int32_t) override {
+        loads.push_back({kindWish, scale});
+        return 0;
+    }
+    int32_t GetMediaJobCount() const override { return mediaJobs; }
     int16_t resolution = 0;
+    std::vector<std::pair<int32_t, int32_t>> loads; // kind wish, adjusted size
+    int32_t mediaJobs = 0;
 };
 
 // The fields module as far as the open goes: the price masking it was given.
@@ -1515,6 +1522,39 @@ TEST_F(ModAutomatOldDocStepsTest, TheOpenLogsTheImageLoadModeOfOutputSettingsAnd
     MakeCurrent({11729, 11, 3, 0, 987654});
     automat->_aCurrJob.aqujsekeyi = 987654;
     EXPECT_EQ(automat->ApplyImageLoadMode(), 0x100009);
+}
+
+// The update loads the document's assets through the pictures module in the kind of the job's
+// load mode and keeps the media jobs the load left unfinished, for which the job comes back; a
+// job that loads nothing asks the pictures module for none.
+TEST_F(ModAutomatOldDocStepsTest, TheUpdateKeepsTheMediaJobsThePicturesLeftUnfinished) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
+    auto *pictures = new ResolutionPictures; // the module manager owns it
+    pictures->mediaJobs = 2;
+    struct Case {
+        const char *name;
+        int16_t type;
+        std::vector<std::pair<int32_t, int32_t>> loads;
+        int32_t open;
+    } cases[] = {
+        {"correction document: previews", 16, {{3, 0}}, 2},
+        {"component areas: nothing loaded", 10, {}, 0},
+    };
+    int32_t key = 11750;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        SetKeys({key, 9999});
+        MakeCurrent({key, c.type});
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        // As the job's open left it.
+        automat->_nOpenMediaJobs = 0;
+        pictures->loads.clear();
+        automat->UpdateDocument();
+        EXPECT_EQ(pictures->loads, c.loads);
+        EXPECT_EQ(automat->_nOpenMediaJobs, c.open);
+        Sql("DELETE FROM aqu");
+    }
 }
 
 // Each job hands its price masking to the fields module, so that a job without it does not keep
