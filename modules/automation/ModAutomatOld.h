@@ -38,7 +38,9 @@ class IPDFCreator;
 class ZTMemo;
 class abpKeyObj;
 class dokKeyObj;
+class kvtKeyObj;
 class staKeyObj;
+class vgbKeyObj;
 // PDF and PostScript export jobs
 class FileManager;
 class IxPdfExportSettings;
@@ -338,6 +340,11 @@ public:
     [[nodiscard]] int32_t ApplyImageLoadMode();
     // The job's price masking handed to the fields module before its document opens.
     void ApplyHidePrices();
+    // A raw proof's page header: the first component template of the document's template document
+    // and project-variant type named "Header for page generation", placed on the first page at
+    // its corner. Nothing without such a template.
+    [[nodiscard]] int32_t PlacePageHeader(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                          const kvtKeyObj &variantType);
     // With the keep-lock flag: the user holding the document file's lock, logged before the open.
     void LogDocumentLockHolder();
     // The open's trace lines (mode 1 every document variant, 2 every project variant, 3 one

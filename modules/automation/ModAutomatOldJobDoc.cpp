@@ -6,6 +6,7 @@
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/DocDbContext.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -17,6 +18,7 @@
 #include "datamodel/komData.h"
 #include "ix/core/IxCmdUtils.h"
 #include "managers/objects/AutomatJobSetting.h"
+#include "managers/objects/Document.h"
 #include "managers/proxies/AutomatMgr.h"
 #include "managers/proxies/ClientAquMgr.h"
 #include "managers/proxies/ClientDokMgr.h"
@@ -253,6 +255,15 @@ void ModAutomatOld::UpdateDocument() {
             mode = setting->GetFreeNumber(0);
         if (rc == 0)
             rc = ShowJobCompBoxes(document, setting);
+        break;
+    case 8:
+        // The raw proof's save and page layout come before its header.
+        if (rc == 0) {
+            DataModelFactory *factory = DocStepFactory(GetApp());
+            const Document *loaded = factory ? GetDocDbContext(factory, document) : nullptr;
+            if (loaded)
+                rc = PlacePageHeader(document, loaded->GetVgbKey(), loaded->GetKvtKey());
+        }
         break;
     case 32:
         mode = 4;
