@@ -38,6 +38,10 @@
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
+#include "base/core/container/LBArray2.h"
+#include "host/core/InLayerUtils.h"
+#include "host/core/IxSaveLayerStatusImpl.h"
+#include "ix/core/IxSaveLayerStatus.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
@@ -78,6 +82,7 @@
 #include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/support/ModuleMessageRecorder.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -648,6 +653,41 @@ TEST_F(SaveCompHostTest, TheSaveSizesTheFilesElementsOfADocumentTheManagerHolds)
     ASSERT_GT(width, 1);
     EXPECT_EQ(element->GetData().prowidi, static_cast<int32_t>(width * 65536));
     EXPECT_EQ(element->GetData().proheii, static_cast<int32_t>(height * 65536));
+}
+
+// A component on a hidden, locked layer is saved like any other (its blob written, its slug at
+// the saved version); the layer is hidden and locked again afterwards.
+TEST_F(SaveCompHostTest, AComponentOnAHiddenLockedLayerIsSavedAndTheLayerIsPutBack) {
+    testsupport::ScopedSlot<IxSaveLayerStatusHost> layerStatus{IxSaveLayerStatusHostSlot, InSaveLayerStatusRoutines};
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.text = rights.layout = {1, 1};
+    granted->rights = &rights;
+    SetVersion(North(), 2);
+    const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(item.IsNull());
+    ASSERT_EQ(IxLayObjUtils::MoveTo(item, origin.x + 10, origin.y + 20), 0);
+    LBArray2 layers;
+    ASSERT_EQ(InLayerUtils::GetLayerNames(Target(), layers), 0);
+    ASSERT_GT(layers.GetCount(), 0);
+    const ZTWString layer = *layers.GetTextAt(0);
+    ASSERT_EQ(InLayerUtils::SetLayerLocked(Target(), layer, 1), 0);
+    ASSERT_EQ(InLayerUtils::SetLayerVisible(Target(), layer, 0), 0);
+
+    const int32_t writesBefore = doubles->blobs->writes;
+    CmdSaveAllComps save(app.get());
+    save.SetDocument(cover.get());
+    save.SetTarget(Target());
+    ASSERT_EQ(save.Do(), 0);
+    EXPECT_EQ(save.GetSavedCount(), 1);
+    EXPECT_EQ(doubles->blobs->writes, writesBefore + 1);
+    EXPECT_EQ(North().GetData().kompoxi, 10 * 65536);
+    KomSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(item, slug), 1);
+    EXPECT_EQ(slug.version, North().GetData().komvnrs);
+    EXPECT_EQ(InLayerUtils::IsLayerVisible(Target(), layer), 0);
+    EXPECT_EQ(InLayerUtils::IsLayerLocked(Target(), layer), 1);
 }
 
 // The cover's document variant uses the template its catalogue document names.
