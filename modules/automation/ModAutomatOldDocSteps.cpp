@@ -52,7 +52,7 @@ constexpr const char *kTextImageLoadMode = "   ImageLoadMode =  ";
 // The component template a raw proof places as its page header.
 constexpr const char16_t *kPageHeaderTemplate = u"Header for page generation";
 // The pictures module's layout resolutions: high-resolution files or FPO files.
-constexpr int16_t kPlaceOriginals = 1, kPlacePreviews = 2;
+constexpr int16_t kPlaceOriginals = 1, kPlaceFpo = 2;
 constexpr const char *kTextLockedBy = " Document is locked by user ";
 constexpr const char *kTextRestoreLock = " Restore document lock for user ";
 constexpr const char *kTextHideLayers = "   Hide layers: ";
@@ -143,7 +143,7 @@ int32_t ModAutomatOld::ApplyImageLoadMode() {
     Log(line, 2, 1);
     if (ModPictPtr pictures; pictures) {
         const int32_t mode = setting->GetFreeNumber(0);
-        pictures->SetLayoutResolution(mode == 0 || mode == 4 ? kPlaceOriginals : kPlacePreviews);
+        pictures->SetLayoutResolution(mode == 0 || mode == 4 ? kPlaceOriginals : kPlaceFpo);
     }
     return 0;
 }
