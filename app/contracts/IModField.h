@@ -45,6 +45,9 @@ public:
                                              int32_t allTypes) = 0;
     // The language of the field names; a different key empties the definition cache.
     virtual void SetLanguage(int32_t languageKey) = 0;
+    // The price masking an automation job sets for its document: while on, every fixed price
+    // field shows "000" in place of the price.
+    virtual void SetZeroPrice(int32_t flag) = 0;
 
     // --- the context of a placeholder ---
     // The article key and price number of the element's flash price; both 0 when it has none.

@@ -16,6 +16,10 @@ class IModPict {
 public:
     virtual ~IModPict() = default;
 
+    // The files placed in layouts: 1 high resolution, 2 FPO. An automation job sets it from its
+    // image load mode before it opens its document; a module without the choice ignores it.
+    virtual void SetLayoutResolution(int16_t resolution) { (void)resolution; }
+
     // The asset keys are shown in documents (read and written by the menu).
     virtual int32_t GetAssetKeysShown() const = 0;
     virtual void SetAssetKeysShown(int32_t shown) = 0;
@@ -64,6 +68,8 @@ public:
     [[nodiscard]] virtual int32_t UpdateImage(const IxUIDRef &box, int32_t option, int32_t logVersionChange,
                                               const int32_t *variantKey, int32_t keepUnchanged, int32_t keepKind,
                                               int32_t *pathChanged) = 0;
+    // The media jobs the last load left unfinished: the document's assets are not all there yet.
+    virtual int32_t GetMediaJobCount() const { return 0; }
     // The asset records of every image the document needs, read in one go.
     [[nodiscard]] virtual int32_t PreloadImages(const IxUIDRef &document, int32_t useDataModel) = 0;
 

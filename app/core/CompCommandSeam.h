@@ -73,6 +73,9 @@ struct CompCommandMakers {
                            const IxUIDRefList &items);
     // Updates every placed component of the document, any variant examined when asked.
     IxCommand *(*updateAllComps)(VeskLayoutAppImpl *app, Document &document, int32_t anyVariant);
+    // Shows the page items of the kinds given (bits: local components 1, global ones 2, items
+    // without a component 4) and hides the others.
+    IxCommand *(*showHideCompBoxes)(int32_t shownKinds);
 };
 
 extern ZTHookSlot<CompCommandMakers> CompCommandMakersSlot;

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <string>
 
+class AutomatJobSetting;
 class ConfigW;
 class FileMessage;
 class IxStorageReader;
@@ -37,7 +38,9 @@ class IPDFCreator;
 class ZTMemo;
 class abpKeyObj;
 class dokKeyObj;
+class kvtKeyObj;
 class staKeyObj;
+class vgbKeyObj;
 // PDF and PostScript export jobs
 class FileManager;
 class IxPdfExportSettings;
@@ -156,6 +159,9 @@ public:
     void OpenDoc();
     [[nodiscard]] int32_t BuildDocParams(const aquData &row);
     void UpdateDocument();
+    // The component boxes a PDF or PostScript job's settings show (the others hidden); 0x70019
+    // when the command cannot be made.
+    [[nodiscard]] int32_t ShowJobCompBoxes(const IxUIDRef &document, const AutomatJobSetting *setting);
     void CloseDocument();
     // Unfinished media jobs that loading the document's assets reported.
     int32_t _nOpenMediaJobs = 0;
@@ -328,9 +334,17 @@ public:
     [[nodiscard]] int32_t CheckJobDocument(const IxUIDRef &document);
     // --- end of merging PDF files, pdfmarks, transfer jobs and the job's document check ---
     // --- the smaller document steps: load mode, lock holder, trace, options, layers, lock restore ---
-    // The image load mode of PDF and PostScript settings, logged at the open; 0x100009 when the
-    // job's settings are gone.
-    [[nodiscard]] int32_t LogImageLoadMode();
+    // The image load mode of PDF and PostScript settings, logged at the open and handed to the
+    // pictures module as the files its layouts place (originals for modes 0 and 4, else FPO);
+    // 0x100009 when the job's settings are gone.
+    [[nodiscard]] int32_t ApplyImageLoadMode();
+    // The job's price masking handed to the fields module before its document opens.
+    void ApplyHidePrices();
+    // A raw proof's page header: the first component template of the document's template document
+    // and project-variant type named "Header for page generation", placed on the first page at
+    // its corner. Nothing without such a template.
+    [[nodiscard]] int32_t PlacePageHeader(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                          const kvtKeyObj &variantType);
     // With the keep-lock flag: the user holding the document file's lock, logged before the open.
     void LogDocumentLockHolder();
     // The open's trace lines (mode 1 every document variant, 2 every project variant, 3 one

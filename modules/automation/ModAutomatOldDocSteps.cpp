@@ -1,23 +1,40 @@
-// The smaller document steps of a job: the image load mode and the lock holder logged at the open,
-// the open's trace lines, option 9 on the opened document, the layers of PDF and PostScript
-// settings, the user's lock given back after a save, and the document of cancelled jobs.
+// The smaller document steps of a job: the image load mode and the price masking handed on and the
+// lock holder logged at the open, the open's trace lines, option 9 on the opened document, the
+// layers of PDF and PostScript settings, the user's lock given back after a save, and the document
+// of cancelled jobs.
 #include "modules/automation/ModAutomatOld.h"
 
+#include "app/contracts/IModField.h"
+#include "app/contracts/IModPict.h"
 #include "app/core/AppErrHand.h"
+#include "app/core/ModFieldPtr.h"
+#include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTCodePage.h"
 #include "datamodel/dvfData.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTStruct.h"
 #include "datamodel/jseData.h"
+#include "datamodel/kvtData.h"
+#include "datamodel/kypData.h"
+#include "datamodel/vgbData.h"
 #include "host/values/records/DokSlug.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/AutomatJobSetting.h"
+#include "managers/objects/CompTemplate.h"
+#include "managers/objects/CompTemplateSelector.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/AutomatMgr.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -32,6 +49,10 @@ namespace {
 using namespace AutomatJobCodes;
 
 constexpr const char *kTextImageLoadMode = "   ImageLoadMode =  ";
+// The component template a raw proof places as its page header.
+constexpr const char16_t *kPageHeaderTemplate = u"Header for page generation";
+// The pictures module's layout resolutions: high-resolution files or FPO files.
+constexpr int16_t kPlaceOriginals = 1, kPlaceFpo = 2;
 constexpr const char *kTextLockedBy = " Document is locked by user ";
 constexpr const char *kTextRestoreLock = " Restore document lock for user ";
 constexpr const char *kTextHideLayers = "   Hide layers: ";
@@ -95,7 +116,7 @@ bool Contains(const std::vector<std::u16string> &names, const std::u16string &na
 
 } // namespace
 
-int32_t ModAutomatOld::LogImageLoadMode() {
+int32_t ModAutomatOld::ApplyImageLoadMode() {
     bool missing = false;
     const AutomatJobSetting *setting = JobSettingOf(GetApp(), _aCurrJob, missing);
     if (missing)
@@ -120,7 +141,40 @@ int32_t ModAutomatOld::LogImageLoadMode() {
     ZTString line(kTextImageLoadMode);
     line.Append(label);
     Log(line, 2, 1);
+    if (ModPictPtr pictures; pictures) {
+        const int32_t mode = setting->GetFreeNumber(0);
+        pictures->SetLayoutResolution(mode == 0 || mode == 4 ? kPlaceOriginals : kPlaceFpo);
+    }
     return 0;
+}
+
+int32_t ModAutomatOld::PlacePageHeader(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                       const kvtKeyObj &variantType) {
+    DataModelFactory *factory = StepsFactory(GetApp());
+    if (!factory)
+        return 0;
+    ClientCompTemplateMgr templates(factory);
+    ZTObjArr keys;
+    if (const int32_t rc = templates.SelectCompTemplates(
+            CompTemplateSelector(docTemplate.vgbkeyi, variantType.kvtkeyi, ZTWString(kPageHeaderTemplate)), keys, 0, 1))
+        return rc;
+    const auto *first = keys.GetCount() > 0 ? dynamic_cast<const kypKeyObj *>(keys.GetAt(0)) : nullptr;
+    // The document's template is loaded read-only with the document, its component templates too.
+    CompTemplate *header = first ? templates.GetCompTemplate(*first, 0, 0) : nullptr;
+    if (!header)
+        return 0;
+    IxLayObj layout;
+    if (!layout.GetData())
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = header->ReadContent(*layout.GetData()))
+        return rc;
+    IxUIDRefList placed;
+    return IxLayObjUtils::PutLayObj(document, layout, 0, 1, ZTRealPoint(0, 0), nullptr, placed);
+}
+
+void ModAutomatOld::ApplyHidePrices() {
+    if (ModFieldPtr fields; fields)
+        fields->SetZeroPrice(GetHidePrices() ? 1 : 0);
 }
 
 void ModAutomatOld::LogDocumentLockHolder() {

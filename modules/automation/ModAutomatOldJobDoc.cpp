@@ -2,18 +2,23 @@
 // documents module, and the update before the output step.
 #include "modules/automation/ModAutomatOld.h"
 
+#include "app/core/CompCommandSeam.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/DocDbContext.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"
+#include "ix/core/IxCmdUtils.h"
 #include "managers/objects/AutomatJobSetting.h"
+#include "managers/objects/Document.h"
 #include "managers/proxies/AutomatMgr.h"
 #include "managers/proxies/ClientAquMgr.h"
 #include "managers/proxies/ClientDokMgr.h"
@@ -30,6 +35,10 @@ using namespace AutomatJobCodes;
 constexpr const char *kTextOpenDocument = " Open document";
 constexpr const char *kTextUpdateDocument = " Update document";
 constexpr const char *kTextLoadAssets = "    Load assets: ";
+// The component boxes a PDF or PostScript job shows, by the option bits of its settings: the
+// command's kinds (local components 1, global ones 2, everything 7).
+constexpr int32_t kShowLocalBoxesOnly = 0x2, kShowGlobalBoxesOnly = 0x4;
+constexpr int32_t kLocalBoxes = 1, kGlobalBoxes = 2, kAllBoxes = 7;
 
 bool IsDocumentJobType(int16_t type) {
     switch (type) {
@@ -146,6 +155,7 @@ int32_t ModAutomatOld::BuildDocParams(const aquData &row) {
 
 void ModAutomatOld::OpenDoc() {
     _aCurrDoc = IxUIDRef();
+    ApplyHidePrices();
     _nOpenMediaJobs = 0;
     Log(kTextOpenDocument, 2, 1);
     int32_t rc = 0;
@@ -159,7 +169,7 @@ void ModAutomatOld::OpenDoc() {
         rc = kErrNoDocument;
     } else {
         // Gone settings end the open through the parameters' own check of them.
-        ZTDiscard(LogImageLoadMode(), "the parameters report settings that are gone");
+        ZTDiscard(ApplyImageLoadMode(), "the parameters report settings that are gone");
         const int32_t keepLock = type == 21 && (_aCurrJob.aquflgi & kKeepLockFlag) ? 1 : 0;
         rc = BuildDocParams(_aCurrJob);
         int32_t nothingLeft = 0;
@@ -188,6 +198,21 @@ void ModAutomatOld::OpenDoc() {
     }
     // The documents module reports the opened document with message 1003, which posts 1090.
     FinishJob(rc);
+}
+
+int32_t ModAutomatOld::ShowJobCompBoxes(const IxUIDRef &document, const AutomatJobSetting *setting) {
+    const int32_t options = setting ? setting->GetFreeNumber(3) : 0;
+    const int32_t shown = options & kShowLocalBoxesOnly    ? kLocalBoxes
+                          : options & kShowGlobalBoxesOnly ? kGlobalBoxes
+                                                           : kAllBoxes;
+    if (shown == kAllBoxes)
+        return 0;
+    const CompCommandMakers &makers = CompCommandMakersSlot.Get();
+    IxCommand *command = makers.showHideCompBoxes ? makers.showHideCompBoxes(shown) : nullptr;
+    if (!command)
+        return ZTErr::ALLOCERR;
+    // The command path owns the command from here.
+    return IxCmdUtils::ProcessCommand(document, command, 1);
 }
 
 void ModAutomatOld::UpdateDocument() {
@@ -228,6 +253,17 @@ void ModAutomatOld::UpdateDocument() {
     case 34:
         if (setting)
             mode = setting->GetFreeNumber(0);
+        if (rc == 0)
+            rc = ShowJobCompBoxes(document, setting);
+        break;
+    case 8:
+        // The raw proof's save and page layout come before its header.
+        if (rc == 0) {
+            DataModelFactory *factory = DocStepFactory(GetApp());
+            const Document *loaded = factory ? GetDocDbContext(factory, document) : nullptr;
+            if (loaded)
+                rc = PlacePageHeader(document, loaded->GetVgbKey(), loaded->GetKvtKey());
+        }
         break;
     case 32:
         mode = 4;
@@ -250,6 +286,9 @@ void ModAutomatOld::UpdateDocument() {
         if (ModPictPtr pictures; pictures) {
             LBArray2 messages;
             rc = pictures->LoadImages(document, messages, load.kind, load.adjust, type == 28 || type == 29 ? 1 : 0, 0);
+            // The job waits for the media jobs its load left open.
+            if (rc == 0)
+                _nOpenMediaJobs = pictures->GetMediaJobCount();
             for (int32_t i = 0; i < messages.GetCount(); ++i)
                 if (const ZTWString *text = messages.GetTextAt(i))
                     LogText(*text, 2, 1);

@@ -4,10 +4,12 @@
 #include "app/core/AppLayoutEventReceiver.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/UnattendedWork.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxMsgUtils.h"
+#include "ix/core/IxSaveLayerStatus.h"
 #include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/objects/IxLayObjUtils.h"
@@ -15,6 +17,7 @@
 #include "ix/objects/IxTextUtils.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "datamodel/proData.h"
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
@@ -25,6 +28,7 @@
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/compcmds/CmdSaveComp.h"
 #include "modules/compcmds/CmdSaveTextComp.h"
+#include "modules/compcmds/CmdSetElemSize.h"
 #include "modules/compcmds/ComponentKinds.h"
 
 #include <new>
@@ -212,13 +216,38 @@ int32_t CmdSaveAllComps::Do() {
     m_saved = 0;
     if (!m_document)
         return 0;
-    const int32_t rc = SaveAllComps(GetTarget());
+    // Hidden or locked layers would keep their components out of the save.
+    IxSaveLayerStatus layers(GetTarget());
+    int32_t rc = SaveAllComps(GetTarget());
     if (m_savedOut)
         *m_savedOut = m_saved;
+    if (rc == 0)
+        rc = SetElementSizes(GetTarget());
     if (rc != 0)
         return rc;
     ZTDiscard(IxMsgUtils::PostMessage(AppMsgPlacedComponentsChanged, 0, ZTWString()),
               "the message only asks the palettes to refresh; the components are saved");
+    return 0;
+}
+
+int32_t CmdSaveAllComps::SetElementSizes(const IxUIDRef &target) {
+    if (!m_document)
+        return 0;
+    ZTObjArr elements;
+    if (const int32_t rc = m_document->LoadElements(elements))
+        return rc;
+    for (int32_t i = 0; i < elements.GetCount(); ++i) {
+        const auto *element = dynamic_cast<const proKeyObj *>(elements.GetAt(i));
+        if (!element)
+            continue;
+        auto *size = new (std::nothrow) CmdSetElemSize(GetApp());
+        if (!size)
+            return ZTErr::ALLOCERR;
+        size->SetElement(*element);
+        size->SetVariantFile(m_document->GetDvfKey());
+        if (const int32_t rc = RunNested(target, size))
+            return rc;
+    }
     return 0;
 }
 

@@ -1,7 +1,8 @@
 // Saves every component placed in the document through the component save, with what is saved
 // decided per component by the user's rights (local components by the answers for the document's
 // own variant, global ones by the answers for the whole catalogue) or by the save options, then
-// tells the palettes. Undo and Redo change nothing.
+// sets the sizes of the variant file's elements from their placed components and tells the
+// palettes. The document's layers are open for the length of it. Undo and Redo change nothing.
 #pragma once
 
 #include "datamodel/komData.h"
@@ -46,6 +47,10 @@ public:
     [[nodiscard]] int32_t Redo() override { return NothingBody(); }
 
     [[nodiscard]] int32_t SaveAllComps(const IxUIDRef &target);
+    // A size command for every element of the document's own variant file. The element manager
+    // answers those only for a document the documents manager holds: for any other there is
+    // nothing to size.
+    [[nodiscard]] int32_t SetElementSizes(const IxUIDRef &target);
     [[nodiscard]] int32_t SaveComp(const IxUIDRef &target, const komKeyObj &key, const IxUIDRefList &items,
                                    const CompSaveSwitches &switches);
     static int32_t IsTextCompEditable(const Document &document, const komKeyObj &key, int32_t force);

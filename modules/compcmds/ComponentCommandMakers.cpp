@@ -11,6 +11,7 @@
 #include "modules/compcmds/CmdSaveComp.h"
 // The update of all placed components.
 #include "ix/core/IxNotify.h"
+#include "modules/compcmds/CmdShowHideCompBoxes.h"
 #include "modules/compcmds/CmdUpdateAllComps.h"
 
 #include <new>
@@ -123,6 +124,16 @@ IxCommand *UpdateAllComps(VeskLayoutAppImpl *app, Document &document, int32_t an
     return command;
 }
 
+// Every page item of the document shown or hidden by its kind; none deleted.
+IxCommand *ShowHideCompBoxes(int32_t shownKinds) {
+    auto *command = new (std::nothrow) CmdShowHideCompBoxes();
+    if (!command)
+        return nullptr;
+    command->SetFlags(shownKinds);
+    command->SetDelete(0);
+    return command;
+}
+
 } // namespace component_command_makers
 
 CompCommandMakers ComponentCommandMakers() {
@@ -135,5 +146,6 @@ CompCommandMakers ComponentCommandMakers() {
     makers.saveComp = component_command_makers::SaveComp;
     // The update of all placed components.
     makers.updateAllComps = component_command_makers::UpdateAllComps;
+    makers.showHideCompBoxes = component_command_makers::ShowHideCompBoxes;
     return makers;
 }

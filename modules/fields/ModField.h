@@ -62,7 +62,7 @@ public:
     int32_t GetDecimals() const { return m_decimals; }
     int32_t GetPriceNumberSuffix() const { return m_priceNumberSuffix; }
     int32_t GetZeroPrice() const { return m_zeroPrice; }
-    void SetZeroPrice(int32_t flag) { m_zeroPrice = flag ? 1 : 0; }
+    void SetZeroPrice(int32_t flag) override { m_zeroPrice = flag ? 1 : 0; }
     const ZTDatum &GetServerDateTime() const { return m_serverDateTime; }
     void SetServerDateTime(const ZTDatum &when) { m_serverDateTime = when; }
     const _TrEntry2Arr &GetReplacements() const { return m_replacements; }

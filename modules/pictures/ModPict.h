@@ -127,10 +127,11 @@ public:
     bool GetClipPreview() const { return m_clipPreview; }
     bool GetMayChangeInProtectedDocs() const { return m_mayChangeInProtectedDocs; }
     int32_t GetMaxLightTableEntries() const { return m_maxLightTableEntries; }
-    int32_t GetMediaJobCount() const { return m_mediaJobCount; }
+    int32_t GetMediaJobCount() const override { return m_mediaJobCount; }
     bool GetAlwaysScaleWithMediaJobs() const { return m_alwaysScaleWithMediaJobs; }
     bool GetLoadLayoutWithHiResImages() const { return m_loadLayoutWithHiResImages; }
     int16_t GetLayoutResolution() const { return m_layoutResolution; }
+    void SetLayoutResolution(int16_t resolution) override { m_layoutResolution = resolution; }
     int16_t GetProofResolution() const { return m_proofResolution; }
     int32_t GetProofMode() const { return m_proofMode; }
     void SetProofMode(int32_t mode) { m_proofMode = mode; }

@@ -24,6 +24,7 @@ public:
         return 0;
     }
     void SetLanguage(int32_t) override {}
+    void SetZeroPrice(int32_t flag) override { zeroPrice = flag; }
     int32_t GetFlashPriceKeys(const proKeyObj &, int32_t &articleKey, int32_t &priceNumber) override {
         articleKey = priceNumber = 0;
         return 0;
@@ -49,6 +50,9 @@ public:
     int32_t BlankFrameMarks(const IxUIDRef &) override { return 0; }
     int32_t BlankDocumentMarks(const IxUIDRef &) override { return 0; }
     int32_t UpdateAllFields(const IxUIDRef &, Document &, DocTemplate *, int32_t, int32_t) override { return 0; }
+
+    // The last price masking set.
+    int32_t zeroPrice = 0;
 };
 
 } // namespace testsupport

@@ -10,6 +10,12 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/io/file/ZTWPath.h"
 #include "base/io/file/ZTWPathArr.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/value/ZTBinary.h"
+#include "datamodel/kvtData.h"
+#include "datamodel/kypData.h"
+#include "datamodel/vgbData.h"
+#include "host/core/InLayoutUtils.h"
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InExportUtils.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
@@ -20,17 +26,29 @@
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxPdfExportSettings.h"
 #include "ix/core/IxSessionData.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "ix/objects/IxPsExportSettings.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxPageUtils.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "managers/impl/ICentralConfig.h"
+#include "managers/objects/CompTemplate.h"
+#include "managers/objects/DocTemplate.h"
 #include "managers/proxies/AutomatMgr.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
+#include "managers/proxies/DocTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/automation/AutomatPdfMerger.h"
 #include "modules/automation/ModAutomatOld.h"
 #include "platform/hostsim/io/HostPrintCommands.h"
 #include "platform/hostsim/io/PdfExport.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "plugin/VeskStartup.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Settings.h"
 #include "services/java/JniErrors.h"
@@ -39,6 +57,7 @@
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPdf.h"
@@ -47,6 +66,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -712,6 +732,78 @@ TEST_F(ModAutomatOldExportTest, PageByPageEachLaterVariantsPageJoinsTheFileOfIts
         EXPECT_EQ(testsupport::QpdfPageCount(Project() + "/" + name), 2) << name;
     EXPECT_EQ(counts, std::vector<std::vector<int32_t>>(4, {1, 1}));
     EXPECT_EQ(transfers, pages);
+}
+
+} // namespace mod_automat_old_export_test
+
+namespace mod_automat_old_export_test {
+
+// A raw proof's page header is the component template of the document's template document named
+// "Header for page generation", for the document's project-variant type or any: its stored layout
+// goes onto the first page at the page's corner, once; a document of another template or type
+// gets nothing.
+TEST_F(ModAutomatOldExportTest, ThePageHeaderTemplateIsPlacedAtTheCornerOfTheFirstPage) {
+    // The host's layout objects come with the start-up table.
+    struct Boot {
+        Boot() { VeskStartup(); }
+        ~Boot() { VeskShutdown(); }
+    } boot;
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    constexpr int32_t kShopTemplate = 8400010, kNorth = 8400002, kSouth = 8400003, kHeader = 11770001;
+    Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, kyplf2i, "
+        "kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, kypbfls, kypnlbc, kypovrc) VALUES "
+        "(11770001, 8400003, 8400010, 0, 0, 'Header for page generation', 1, 0, 0, 0, '', 1, 0, 0, 0, 1, 0, 0, '', "
+        "'')");
+    // The header's layout: one frame drawn 20 points in from a scratch page's corner, 300 x 40.
+    IDataBase *scratch = host.driver.NewDocument("header");
+    ASSERT_NE(scratch, nullptr);
+    const UID scratchPage = host.driver.Pages(scratch, host.driver.Spreads(scratch)[0])[0];
+    ZTRealPoint corner;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(storagetest::StorageHost::Handle(scratch, scratchPage), corner), 0);
+    const IxUIDRefList drawn(storagetest::StorageHost::Handle(
+        scratch, host.driver.TextFrame(scratch, host.driver.LayerOf(scratch),
+                                       PMRect(corner.x + 20, corner.y + 20, corner.x + 320, corner.y + 60))));
+    IxLayObj layout;
+    ASSERT_NE(layout.GetData(), nullptr);
+    ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);
+    ZTBinary bytes;
+    ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*layout.GetData(), bytes), 0);
+    std::string hex;
+    for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02X", bytes.GetData()[i]);
+        hex += pair;
+    }
+    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (11770001, 1, 8400003, X'" + hex + "')");
+    host.driver.CloseDocument(scratch);
+    // The template document read-only, as a document's load takes it.
+    DocTemplate *shop = nullptr;
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kShopTemplate), 0, nullptr, &shop), 0) << log.All();
+    ASSERT_NE(ClientCompTemplateMgr(factory).GetCompTemplate(kypKeyObj(kHeader, kSouth), 0, 0), nullptr);
+
+    const auto Items = [this] {
+        std::vector<PMRect> out;
+        for (UID spread : hostsim::HostLayout::GetSpreads(doc))
+            for (UID layer : hostsim::HostLayout::GetSpreadLayers(doc, spread))
+                for (UID item : hostsim::HostLayout::GetChildren(doc, layer))
+                    out.push_back(hostsim::HostLayout::GetPasteboardBounds(doc, item));
+        return out;
+    };
+    ASSERT_EQ(Items().size(), 0u);
+    EXPECT_EQ(automat->PlacePageHeader(Doc(), vgbKeyObj(kShopTemplate), kvtKeyObj(kNorth)), 0);
+    EXPECT_EQ(automat->PlacePageHeader(Doc(), vgbKeyObj(kShopTemplate + 1), kvtKeyObj(kSouth)), 0);
+    EXPECT_EQ(Items().size(), 0u) << "another type's or template's document has no header";
+
+    EXPECT_EQ(automat->PlacePageHeader(Doc(), vgbKeyObj(kShopTemplate), kvtKeyObj(kSouth)), 0) << log.All();
+    const std::vector<PMRect> items = Items();
+    ASSERT_EQ(items.size(), 1u);
+    const UID firstPage = host.driver.Pages(doc, host.driver.Spreads(doc)[0])[0];
+    ZTRealPoint origin;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(storagetest::StorageHost::Handle(doc, firstPage), origin), 0);
+    EXPECT_DOUBLE_EQ(items[0].Left(), origin.x);
+    EXPECT_DOUBLE_EQ(items[0].Top(), origin.y);
+    EXPECT_DOUBLE_EQ(items[0].Width(), 300);
+    EXPECT_DOUBLE_EQ(items[0].Height(), 40);
 }
 
 } // namespace mod_automat_old_export_test

@@ -37,6 +37,7 @@
 #include "datamodel/proData.h"
 #include "datamodel/pagData.h"
 #include "tests/support/FieldModuleDouble.h"
+#include "tests/support/PictModuleDouble.h"
 #include "tests/support/TestText.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
 #include "managers/proxies/AutomatMgr.h"
@@ -1459,19 +1460,45 @@ TEST_F(ModAutomatOldDocStepsTest, TheUpdateEndsTheJobWhenTheLayersCannotBeSet) {
     EXPECT_EQ(std::count(queued.begin(), queued.end(), 1091), 0) << "no flush after a failed update";
 }
 
-TEST_F(ModAutomatOldDocStepsTest, TheOpenLogsTheImageLoadModeOfOutputSettings) {
+// The pictures module as far as the open goes: the layout resolution it was given.
+class ResolutionPictures : public ModVeskLayoutBase, public testsupport::PictModuleDouble {
+public:
+    ResolutionPictures() : ModVeskLayoutBase(1009) {}
+    void SetLayoutResolution(int16_t value) override { resolution = value; }
+    int32_t LoadImages(const IxUIDRef &, LBArray2 &, int32_t kindWish, int32_t scale, int32_t, int32_t) override {
+        loads.push_back({kindWish, scale});
+        return 0;
+    }
+    int32_t GetMediaJobCount() const override { return mediaJobs; }
+    int16_t resolution = 0;
+    std::vector<std::pair<int32_t, int32_t>> loads; // kind wish, adjusted size
+    int32_t mediaJobs = 0;
+};
+
+// The fields module as far as the open goes: the price masking it was given.
+class MaskingFields : public ModVeskLayoutBase, public testsupport::FieldModuleDouble {
+public:
+    MaskingFields() : ModVeskLayoutBase(1011) {}
+};
+
+// The image load mode of output settings is logged at the open and tells the pictures module
+// which files its layouts place: originals (1) for modes 0 and 4, FPO (2) for the others; no
+// line and no change without output settings or with "no loading".
+TEST_F(ModAutomatOldDocStepsTest, TheOpenLogsTheImageLoadModeOfOutputSettingsAndHandsItToThePictures) {
+    auto *pictures = new ResolutionPictures; // the module manager owns it
     struct Case {
         const char *name;
         int16_t type;
         int32_t mode;
         const char *label; // "" for no line
+        int16_t resolution; // 0: left as it was
     } cases[] = {
-        {"originals", 11, 0, "Originals"},
-        {"previews", 15, 1, "Previews"},
-        {"assets used for layout", 11, 2, "Assets used for layout"},
-        {"no loading: no line", 11, 3, ""},
-        {"originals with adjusted size read as originals", 15, 4, "Originals"},
-        {"settings of another type", 10, 0, ""},
+        {"originals", 11, 0, "Originals", 1},
+        {"previews", 15, 1, "Previews", 2},
+        {"assets used for layout", 11, 2, "Assets used for layout", 2},
+        {"no loading: no line", 11, 3, "", 0},
+        {"originals with adjusted size read as originals", 15, 4, "Originals", 1},
+        {"settings of another type", 10, 0, "", 0},
     };
     int32_t key = 11720;
     for (const Case &c : cases) {
@@ -1481,18 +1508,85 @@ TEST_F(ModAutomatOldDocStepsTest, TheOpenLogsTheImageLoadModeOfOutputSettings) {
         ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
         MakeCurrent({key, 11, 3, 0, key});
         automat->_aCurrJob.aqujsekeyi = key;
+        pictures->resolution = 0;
         const std::string before = Logged();
-        EXPECT_EQ(automat->LogImageLoadMode(), 0);
+        EXPECT_EQ(automat->ApplyImageLoadMode(), 0);
         const std::string added = Logged().substr(before.size());
         if (*c.label)
             EXPECT_NE(added.find(std::string("   ImageLoadMode =  ") + c.label + "\r\n"), std::string::npos) << added;
         else
             EXPECT_EQ(added.find("ImageLoadMode"), std::string::npos) << added;
+        EXPECT_EQ(pictures->resolution, c.resolution);
         Sql("DELETE FROM aqu");
     }
     MakeCurrent({11729, 11, 3, 0, 987654});
     automat->_aCurrJob.aqujsekeyi = 987654;
-    EXPECT_EQ(automat->LogImageLoadMode(), 0x100009);
+    EXPECT_EQ(automat->ApplyImageLoadMode(), 0x100009);
+}
+
+// The update loads the document's assets through the pictures module in the kind of the job's
+// load mode and keeps the media jobs the load left unfinished, for which the job comes back; a
+// job that loads nothing asks the pictures module for none.
+TEST_F(ModAutomatOldDocStepsTest, TheUpdateKeepsTheMediaJobsThePicturesLeftUnfinished) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
+    auto *pictures = new ResolutionPictures; // the module manager owns it
+    pictures->mediaJobs = 2;
+    struct Case {
+        const char *name;
+        int16_t type;
+        std::vector<std::pair<int32_t, int32_t>> loads;
+        int32_t open;
+    } cases[] = {
+        {"correction document: previews", 16, {{3, 0}}, 2},
+        {"component areas: nothing loaded", 10, {}, 0},
+    };
+    int32_t key = 11750;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++key;
+        SetKeys({key, 9999});
+        MakeCurrent({key, c.type});
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        // As the job's open left it.
+        automat->_nOpenMediaJobs = 0;
+        pictures->loads.clear();
+        automat->UpdateDocument();
+        EXPECT_EQ(pictures->loads, c.loads);
+        EXPECT_EQ(automat->_nOpenMediaJobs, c.open);
+        Sql("DELETE FROM aqu");
+    }
+}
+
+// Each job hands its price masking to the fields module, so that a job without it does not keep
+// the masking of the one before: option bit 0 of PDF and PostScript settings, flag 0x1 of element
+// jobs, off for every other job.
+TEST_F(ModAutomatOldDocStepsTest, EachJobHandsItsOwnPriceMaskingToTheFields) {
+    auto *fields = new MaskingFields; // the module manager owns it
+    Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, jsetf2c, "
+        "jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (11740, 'Masked', 11, NULL, 0, 0, 0, 1, 'Style', '/tmp', "
+        "'', '', 0, '', '')");
+    ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+    struct Case {
+        const char *name;
+        int16_t type;
+        int32_t flags, setting;
+        int32_t masked;
+    } cases[] = {
+        {"PDF with the option", 11, 0, 11740, 1},
+        {"a save job after it", 21, 0x1, 0, 0},
+        {"an element job with the flag", 3, 0x1, 0, 1},
+        {"an element job without", 9, 0, 0, 0},
+        {"PostScript without settings", 15, 0x1, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        automat->_aCurrJob.aqujobs = c.type;
+        automat->_aCurrJob.aquflgi = c.flags;
+        automat->_aCurrJob.aqujsekeyi = c.setting;
+        fields->zeroPrice = 1 - c.masked;
+        automat->ApplyHidePrices();
+        EXPECT_EQ(fields->zeroPrice, c.masked);
+    }
 }
 
 TEST_F(ModAutomatOldDocStepsTest, ASaveJobThatKeptTheUsersLockGivesItBackAtTheClose) {

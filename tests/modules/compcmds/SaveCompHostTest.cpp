@@ -38,6 +38,10 @@
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
+#include "base/core/container/LBArray2.h"
+#include "host/core/InLayerUtils.h"
+#include "host/core/IxSaveLayerStatusImpl.h"
+#include "ix/core/IxSaveLayerStatus.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
@@ -57,6 +61,7 @@
 #include "managers/objects/DocumentVariant.h"
 #include "managers/objects/DocVarFile.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdReadCompFromDoc.h"
@@ -77,6 +82,7 @@
 #include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/support/ModuleMessageRecorder.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -605,6 +611,85 @@ private:
     IxModuleManager *m_manager = nullptr;
 };
 
+// The documents manager holding the hand-made document, as it holds every document it opened.
+class HoldingDocumentMgr : public documentmodel::ModelDocumentMgr {
+public:
+    HoldingDocumentMgr(ZTUnknown *model, Document *held) : ModelDocumentMgr(model), m_held(held) {}
+    Document *FindDocument(const dvfKeyObj &key) override {
+        return key.dvfkeyi == m_held->GetDvfKey().dvfkeyi ? m_held : ModelDocumentMgr::FindDocument(key);
+    }
+
+private:
+    Document *m_held;
+};
+
+// The save sizes the elements of the document's own variant file by the components the file
+// holds, after the components and whatever the user may save of them. A document the documents
+// manager does not hold has no size to give its elements: the save ends with 0xE0040, and the
+// element keeps its size.
+TEST_F(SaveCompHostTest, TheSaveSizesTheFilesElementsOfADocumentTheManagerHolds) {
+    doubles->elements->documentElements[kFile] = {{kElement, kNorth}};
+    ASSERT_TRUE(Place(komKeyObj(kComponent, kNorth)).IsValid());
+    ASSERT_EQ(North().SetPosition(40, 60, 0), 0);
+    ASSERT_EQ(North().SetSize(120.5, 30), 0);
+    Element *element = doubles->elements->FindElement(proKeyObj(kElement, kNorth), 0);
+    ASSERT_NE(element, nullptr);
+    ASSERT_EQ(element->SetSize(1, 1), 0);
+    const auto SaveAll = [this] {
+        CmdSaveAllComps save(app.get());
+        save.SetDocument(cover.get());
+        save.SetTarget(Target());
+        return save.Do();
+    };
+    EXPECT_EQ(SaveAll(), VESKNGERR_DVF_NOTFOUND);
+    EXPECT_EQ(element->GetData().prowidi, 65536);
+
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId,
+                                            new HoldingDocumentMgr(model, cover.get())),
+              0);
+    EXPECT_EQ(SaveAll(), 0);
+    double width = 0, height = 0;
+    North().GetSize(width, height);
+    ASSERT_GT(width, 1);
+    EXPECT_EQ(element->GetData().prowidi, static_cast<int32_t>(width * 65536));
+    EXPECT_EQ(element->GetData().proheii, static_cast<int32_t>(height * 65536));
+}
+
+// A component on a hidden, locked layer is saved like any other (its blob written, its slug at
+// the saved version); the layer is hidden and locked again afterwards.
+TEST_F(SaveCompHostTest, AComponentOnAHiddenLockedLayerIsSavedAndTheLayerIsPutBack) {
+    testsupport::ScopedSlot<IxSaveLayerStatusHost> layerStatus{IxSaveLayerStatusHostSlot, InSaveLayerStatusRoutines};
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.text = rights.layout = {1, 1};
+    granted->rights = &rights;
+    SetVersion(North(), 2);
+    const IxUIDRef item = Place(komKeyObj(kComponent, kNorth));
+    ASSERT_FALSE(item.IsNull());
+    ASSERT_EQ(IxLayObjUtils::MoveTo(item, origin.x + 10, origin.y + 20), 0);
+    LBArray2 layers;
+    ASSERT_EQ(InLayerUtils::GetLayerNames(Target(), layers), 0);
+    ASSERT_GT(layers.GetCount(), 0);
+    const ZTWString layer = *layers.GetTextAt(0);
+    ASSERT_EQ(InLayerUtils::SetLayerLocked(Target(), layer, 1), 0);
+    ASSERT_EQ(InLayerUtils::SetLayerVisible(Target(), layer, 0), 0);
+
+    const int32_t writesBefore = doubles->blobs->writes;
+    CmdSaveAllComps save(app.get());
+    save.SetDocument(cover.get());
+    save.SetTarget(Target());
+    ASSERT_EQ(save.Do(), 0);
+    EXPECT_EQ(save.GetSavedCount(), 1);
+    EXPECT_EQ(doubles->blobs->writes, writesBefore + 1);
+    EXPECT_EQ(North().GetData().kompoxi, 10 * 65536);
+    KomSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(item, slug), 1);
+    EXPECT_EQ(slug.version, North().GetData().komvnrs);
+    EXPECT_EQ(InLayerUtils::IsLayerVisible(Target(), layer), 0);
+    EXPECT_EQ(InLayerUtils::IsLayerLocked(Target(), layer), 1);
+}
+
 // The cover's document variant uses the template its catalogue document names.
 class MatchingSaveCompHostTest : public SaveCompHostTest {
 protected:
@@ -1113,6 +1198,10 @@ TEST_F(MatchingSaveCompHostTest, TheSaveReadsAutomaticComponentsOnlyWhenAllThree
     rights.layout = {1, 1};
     granted->rights = &rights;
     doubles->elements->documentElements[kFile] = {{kElement, kNorth}};
+    // The save sizes the file's element, which needs the document held.
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId,
+                                            new HoldingDocumentMgr(model, cover.get())),
+              0);
     // An automatic component no variant file holds any more.
     constexpr int32_t kGone = 3050;
     AddComponent(kGone, kNorth, 2);

@@ -4,6 +4,10 @@
 // printed into the temporary folder and copied into the output folder.
 #include <sstream>
 
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
 #include "tests/plugin/host/AutomationOutputHostFixture.h"
 #include "tests/support/TestPdf.h"
 
@@ -210,6 +214,34 @@ TEST_F(AutomationOutputHostTest, AMissingAssetJobCompletesOnceAndClosesTheFlyer)
     EXPECT_EQ(Row(11551, "aqukeyi"), "");
     EXPECT_EQ(host->FrontDocument(), nullptr) << "the flyer is closed";
     EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "");
+}
+
+// A PDF job whose settings ask for the local components' boxes only (option bit 0x2) shows them
+// and hides every other page item of the flyer before the job's delay; the export still runs,
+// into the project folder's folder for local boxes.
+TEST_F(AutomationOutputHostTest, APdfJobShowsOnlyTheComponentBoxesItsSettingsAskFor) {
+    QueueExport(11560, 11, kPdfStyle, "$(DocVar)-local", 0, 0, 0x2);
+    WriteProfile({{"Automat Settings", "JobType", "11"}, {"Automat Settings", "JobDelay", "120"}});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged("    Load assets: ", 60)) << Log();
+    IDataBase *flyer = host->FrontDocument();
+    ASSERT_NE(flyer, nullptr);
+    int shown = 0, hidden = 0;
+    for (UID spread : hostsim::HostLayout::GetSpreads(flyer))
+        for (UID layer : hostsim::HostLayout::GetSpreadLayers(flyer, spread))
+            for (UID item : hostsim::HostLayout::GetChildren(flyer, layer)) {
+                const std::vector<std::vector<int32_t>> slugs = Records(flyer, item, kComponentSlug);
+                const bool local = !slugs.empty() && slugs[0].size() > 2 && slugs[0][2] != 0;
+                InterfacePtr<IBooleanValue> flag(
+                    static_cast<IBooleanValue *>(flyer->Instantiate(item, hostid::kInterface_AD01F)));
+                const bool visible = !(flag && flag->Get());
+                EXPECT_EQ(visible, local) << "item " << item;
+                ++(visible ? shown : hidden);
+            }
+    EXPECT_GT(hidden, 0) << "the flyer's own frames are no component";
+    EXPECT_GT(shown, 0) << "the price box the update placed is a local component";
+    ASSERT_TRUE(IdleUntilLogged("jobs executed", 200)) << Log();
+    EXPECT_TRUE(std::filesystem::exists(ProjectFolder() + "/Local/Autumn_main-local.pdf")) << Log();
 }
 
 } // namespace automation_output_host_test

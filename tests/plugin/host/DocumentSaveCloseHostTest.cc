@@ -256,8 +256,8 @@ TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVers
 }
 
 // The file server refuses the upload of the saved flyer: the database keeps the version the save
-// gave it, the store lacks it, and the automaton keeps the file's lock, so that nobody opens a
-// file the store does not hold.
+// gave it and the element sizes it set, the store lacks it, and the automaton keeps the file's
+// lock, so that nobody opens a file the store does not hold.
 TEST_F(DocumentSaveCloseHostTest, ARefusedUploadAtTheCloseKeepsTheLockOfTheSavedFlyer) {
     IDataBase *flyer = OpenFlyerInASaveJob(11350);
     ASSERT_NE(flyer, nullptr);
@@ -271,6 +271,12 @@ TEST_F(DocumentSaveCloseHostTest, ARefusedUploadAtTheCloseKeepsTheLockOfTheSaved
     EXPECT_EQ(Version(), "2") << Log();
     EXPECT_FALSE(Stored(2));
     EXPECT_EQ(Holder(), automationhost::kAutomatUser);
+    // The database save sized the pumpkins' element by the one component the file still holds,
+    // the text the update laid out (the picture, without a stored layout, went unplaced).
+    EXPECT_EQ(Text("SELECT komplas FROM kom WHERE komkeyi = 21300101"), "1");
+    EXPECT_EQ(Text("SELECT prowidi || ',' || proheii FROM pro WHERE prokeyi = 21300010"),
+              Text("SELECT komwidi || ',' || komheii FROM kom WHERE komkeyi = 21300101"));
+    EXPECT_NE(Text("SELECT prowidi FROM pro WHERE prokeyi = 21300010"), "0");
 }
 
 // The flyer's second layout variant has its file held by the demo layouter: the save job's open
