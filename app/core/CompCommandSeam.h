@@ -13,6 +13,7 @@
 
 class ConfigW;
 class Document;
+class proKeyObj;
 class IxCommand;
 class IxLayObj;
 class IxUIDRefList;
@@ -73,6 +74,10 @@ struct CompCommandMakers {
                            const IxUIDRefList &items);
     // Updates every placed component of the document, any variant examined when asked.
     IxCommand *(*updateAllComps)(VeskLayoutAppImpl *app, Document &document, int32_t anyVariant);
+    // Updates the element's components after its layout changed; with a count (not owned, it
+    // outlives the run) overflow is resolved and counted into it after the run.
+    IxCommand *(*updateElemComps)(VeskLayoutAppImpl *app, Document &document, const proKeyObj &element,
+                                  int32_t assetFilter, int32_t noOrderCheck, int32_t *count);
 };
 
 extern ZTHookSlot<CompCommandMakers> CompCommandMakersSlot;

@@ -97,7 +97,11 @@ int32_t CmdUpdateComps::Do() {
     ZTObjArr components;
     if (const int32_t rc = components.CopyFrom(m_components))
         return rc;
-    return UpdateComps(GetTarget(), components);
+    m_overflowTotal = 0;
+    const int32_t rc = UpdateComps(GetTarget(), components);
+    if (rc == 0 && m_overflowTotalOut)
+        *m_overflowTotalOut = m_overflowTotal;
+    return rc;
 }
 
 void CmdUpdateComps::Trace(const std::string &line) const {
@@ -398,6 +402,7 @@ int32_t CmdUpdateComps::PlaceMissing(Run &run) {
         DocComponent marked;
         if (run.components->FindDocTextComponent(run.target, key, marked) == 1)
             continue;
+        int32_t overflow = 0;
         auto *put = new (std::nothrow) CmdPutCompIntoDoc(GetApp());
         if (!put) {
             error = ZTErr::ALLOCERR;
@@ -408,7 +413,12 @@ int32_t CmdUpdateComps::PlaceMissing(Run &run) {
             put->SetSkipExpiry(1);
             put->SetWriteBack(0);
             put->SetPageShift(m_pageShift);
+            put->SetResolveOverflow(m_resolveOverflow);
+            put->SetCountOverflow(m_countOverflow);
+            put->SetOverflowCountOut(&overflow);
             error = RunNested(run.target, put);
+            if (error == 0)
+                m_overflowTotal += overflow;
         }
         DocComponent readBack;
         if (error == 0 && run.components->FindDocComponent(run.target, key, readBack, 0) == 1) {

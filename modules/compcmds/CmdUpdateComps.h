@@ -37,7 +37,13 @@ public:
         m_lastPage = last;
     }
     void SetPageShift(int32_t shift) { m_pageShift = shift; }
+    // Handed to each placement: text overflow resolved, and the resolved items counted into the
+    // overflow total.
+    void SetResolveOverflow(int32_t flag) { m_resolveOverflow = flag; }
+    void SetCountOverflow(int32_t flag) { m_countOverflow = flag; }
     int32_t GetOverflowTotal() const { return m_overflowTotal; }
+    // A caller's count (may be null, not owned) that receives the overflow total after Do.
+    void SetOverflowTotalOut(int32_t *out) { m_overflowTotalOut = out; }
 
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return NothingBody(); }
@@ -71,5 +77,8 @@ private:
     int32_t m_firstPage = 0;
     int32_t m_lastPage = 2147483647;
     int32_t m_pageShift = 0;
+    int32_t m_resolveOverflow = 0;
+    int32_t m_countOverflow = 0;
     int32_t m_overflowTotal = 0;
+    int32_t *m_overflowTotalOut = nullptr;
 };

@@ -12,6 +12,9 @@
 // The update of all placed components.
 #include "ix/core/IxNotify.h"
 #include "modules/compcmds/CmdUpdateAllComps.h"
+// The update of one element's components.
+#include "modules/compcmds/CmdUpdateElemComps.h"
+#include "datamodel/proData.h"
 
 #include <new>
 
@@ -123,6 +126,25 @@ IxCommand *UpdateAllComps(VeskLayoutAppImpl *app, Document &document, int32_t an
     return command;
 }
 
+// The update of one element's components, under the application's progress.
+IxCommand *UpdateElemComps(VeskLayoutAppImpl *app, Document &document, const proKeyObj &element, int32_t assetFilter,
+                           int32_t noOrderCheck, int32_t *count) {
+    auto *command = new (std::nothrow) CmdUpdateElemComps(app);
+    if (!command)
+        return nullptr;
+    command->SetDocument(&document);
+    command->SetElement(element);
+    command->SetAssetFilter(assetFilter);
+    command->SetProgress(app ? app->GetProgressNotifier() : nullptr);
+    command->SetNoOrderCheck(noOrderCheck);
+    if (count) {
+        command->SetResolveOverflow(1);
+        command->SetCountOverflow(1);
+        command->SetOverflowTotalOut(count);
+    }
+    return command;
+}
+
 } // namespace component_command_makers
 
 CompCommandMakers ComponentCommandMakers() {
@@ -135,5 +157,6 @@ CompCommandMakers ComponentCommandMakers() {
     makers.saveComp = component_command_makers::SaveComp;
     // The update of all placed components.
     makers.updateAllComps = component_command_makers::UpdateAllComps;
+    makers.updateElemComps = component_command_makers::UpdateElemComps;
     return makers;
 }
