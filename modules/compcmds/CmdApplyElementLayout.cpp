@@ -73,7 +73,6 @@ int32_t CmdApplyElementLayout::UpdateFields(const IxUIDRef &target) {
 }
 
 int32_t CmdApplyElementLayout::ApplyOnce(int32_t pass, int32_t &overset) {
-    overset = 0;
     const IxUIDRef target = GetTarget();
     DataModelFactory *factory = GetFactory();
     const int32_t addMissing = pass == 0 ? 1 : 0;
@@ -113,7 +112,9 @@ int32_t CmdApplyElementLayout::ApplyOnce(int32_t pass, int32_t &overset) {
                                                  count ? &counted : nullptr);
         if (rc)
             return rc;
-        overset = counted;
+        // Only the first pass resolves and counts; the later ones run on its count.
+        if (count)
+            overset = counted;
     }
     // Without relations between its components a layout applied again would change nothing.
     if (overset > 0 && !RasterMgr(factory).HasComponentRelations(m_layout, 0))
@@ -127,7 +128,7 @@ int32_t CmdApplyElementLayout::Do() {
     int32_t rc = 0;
     if (m_positionGiven)
         rc = MoveToPosition(target);
-    for (int32_t overset = 1; rc == 0 && overset > 0 && m_passes < kMaxPasses;) {
+    for (int32_t overset = 0; rc == 0 && (m_passes == 0 || overset > 0) && m_passes < kMaxPasses;) {
         rc = ApplyOnce(m_passes, overset);
         ++m_passes;
     }

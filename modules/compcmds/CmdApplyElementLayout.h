@@ -1,7 +1,7 @@
 // Has the server lay out an element by an element layout (its components moved to the layout's
 // raster positions, missing ones added), then lays the element's components out again in the
-// document. While text stays overset and the layout relates its components to each other, the
-// layout is applied again, at most three times. With a drop position the element moves there
+// document. When the first update leaves text overset (its overflow resolved and counted) and the
+// layout relates its components to each other, the layout is applied again, three times in all. With a drop position the element moves there
 // first. Undo and Redo have nothing of their own: the host takes the document's changes back.
 #pragma once
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class DataModelFactory;
+class IxUIDRefList;
 class DocComponent;
 class Document;
 class LComponent;
@@ -63,6 +64,11 @@ private:
     [[nodiscard]] int32_t UnplaceForUpdate(Run &run, const komKeyObj &database, const komKeyObj &placed);
     [[nodiscard]] int32_t RepairStacking(Run &run);
     [[nodiscard]] int32_t PlaceMissing(Run &run);
+    // The page items a component to be placed goes behind: the lowest item on each spread of the
+    // first component after it in the database order that stays placed on its target spread and on
+    // the layer its stored layout names. Empty when there is none, or its element or stored layout
+    // cannot be read (it is then placed on top).
+    void FindBehind(const Run &run, LComponent &component, IxUIDRefList &behind) const;
     void Trace(const std::string &line) const;
 
     Document *m_document = nullptr; // not owned
