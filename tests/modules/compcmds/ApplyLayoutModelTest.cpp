@@ -19,12 +19,15 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdApplyElementLayout.h"
 #include "modules/compcmds/CmdApplyPageLayout.h"
+#include "modules/compcmds/CmdUpdateElemComps.h"
+#include "managers/objects/LComponent.h"
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/support/CompModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -251,6 +254,42 @@ TEST_F(ApplyLayoutModelTest, APageLayoutUpdatesAllComponentsAfterTheServerApplie
     }
     CmdApplyPageLayout none(app.get());
     EXPECT_EQ(none.Do(), VESKNGERR_DOK_NOTFOUND);
+}
+
+// The element update works on the element's components of its variant and the global ones; asset
+// components that show an image stay out under the asset filter, those without one do not.
+TEST_F(ApplyLayoutModelTest, TheElementUpdateTakesTheElementsComponentsWithoutImageAssetsUnderTheFilter) {
+    const auto add = [this](int32_t key, int32_t variant, int32_t element, int16_t type, int32_t image) {
+        komData row;
+        row.komkeyi = key;
+        row.komkavkeyi = variant;
+        row.komprokeyi = element;
+        row.komtyps = type;
+        row.komlf1i = image;
+        row.komvnrs = 1;
+        doubles->components->components.emplace(std::make_pair(key, variant), new LComponent(model, row));
+    };
+    add(3900, kNorth, kElement, 3, 5);   // an asset showing image 5
+    add(3901, kNorth, kElement, 3, 0);   // an asset without an image
+    add(3902, 0, kElement, 2, 0);        // a global layout object of the element
+    add(3903, 100, kElement, 2, 0);      // the element's component of another variant
+    add(3904, kNorth, kElement + 1, 2, 0); // another element's
+    const auto selected = [this](int32_t filter) {
+        ZTObjArr keys;
+        EXPECT_EQ(CmdUpdateElemComps::SelectElementComponents(factory, cover.get(), proKeyObj(kElement, kNorth), filter,
+                                                              keys),
+                  0);
+        std::vector<std::pair<int32_t, int32_t>> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            const auto *key = static_cast<const komKeyObj *>(keys.GetAt(i));
+            out.emplace_back(key->komkeyi, key->komkavkeyi);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    using Keys = std::vector<std::pair<int32_t, int32_t>>;
+    EXPECT_EQ(selected(1), (Keys{{3901, kNorth}, {3902, 0}}));
+    EXPECT_EQ(selected(0), (Keys{{3900, kNorth}, {3901, kNorth}, {3902, 0}}));
 }
 
 } // namespace apply_layout_model_test
