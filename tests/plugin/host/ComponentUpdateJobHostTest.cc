@@ -3,7 +3,7 @@
 // from the stored layout file, so the update's component step lays it out from its stored layout
 // on its element's page; a saving job keeps it placed in the database and in the next version of
 // the file, whose next update leaves it as it is, and a new version in the database is laid out
-// again in place of the old page item in one undo step.
+// again in place of the old page item in one undo step, and once deleted it leaves the flyer.
 #include "tests/plugin/host/AutomationHostFixture.h"
 
 #include "platform/hostsim/model/common/HostLayout.h"
@@ -108,7 +108,7 @@ TEST_F(ComponentUpdateJobHostTest, TheUpdateLaysOutAComponentStoredForTheFlyerBu
 
 // A saving job stores the flyer with the laid-out text, which stays placed in the database; the
 // next job's open of the saved version finds it in the file and keeps the one page item, and after
-// the text got a new version the next open's update replaces that item.
+// the text got a new version the next open's update replaces that item; deleted, it goes.
 TEST_F(ComponentUpdateJobHostTest, ASavedFlyerKeepsTheLaidOutComponentAndANewVersionReplacesItsItem) {
     AddJobSetting({.key = 11550, .name = "Save flyer", .type = 21});
     Queue({.key = 11551, .type = 21, .setting = 11550});
@@ -158,6 +158,18 @@ TEST_F(ComponentUpdateJobHostTest, ASavedFlyerKeepsTheLaidOutComponentAndANewVer
     ASSERT_EQ(undone.size(), 1u);
     EXPECT_EQ(undone[0].second, kept[0].second);
     EXPECT_NE(undone[0].first, replaced[0].first) << "the old page item is back, the new one gone";
+    host.reset();
+
+    // The text deleted from the database: the next update takes its page item out of the flyer.
+    Sql("DELETE FROM kom WHERE komkeyi = " + std::to_string(kPumpkinText));
+    const size_t third = Log().size();
+    WriteProfile({{"Automat Settings", "JobDelay", "300"}});
+    Queue({.key = 11554});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 40, third)) << Log();
+    flyer = host->FrontDocument();
+    ASSERT_NE(flyer, nullptr);
+    EXPECT_TRUE(ItemsOf(flyer, kPumpkinText).empty()) << Log();
 }
 
 } // namespace component_update_job_host_test
