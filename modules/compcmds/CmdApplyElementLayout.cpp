@@ -125,9 +125,11 @@ int32_t CmdApplyElementLayout::ApplyOnce(int32_t pass, int32_t &overset) {
 int32_t CmdApplyElementLayout::Do() {
     m_passes = 0;
     const IxUIDRef target = GetTarget();
-    int32_t rc = 0;
+    // A drop position that cannot be taken ends the command before anything is asked.
     if (m_positionGiven)
-        rc = MoveToPosition(target);
+        if (const int32_t moved = MoveToPosition(target))
+            return moved;
+    int32_t rc = 0;
     for (int32_t overset = 0; rc == 0 && (m_passes == 0 || overset > 0) && m_passes < kMaxPasses;) {
         rc = ApplyOnce(m_passes, overset);
         ++m_passes;

@@ -37,8 +37,8 @@ public:
     // How many times the layout was applied in the last run.
     int32_t GetPasses() const { return m_passes; }
 
-    // 0xE003D with a position but no document; the first error of a pass (the messages are posted
-    // all the same).
+    // 0xE003D with a position but no document, the drop position's error; the first error of a
+    // pass (the messages are posted all the same).
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return NothingBody(); }
     [[nodiscard]] int32_t Redo() override { return NothingBody(); }
