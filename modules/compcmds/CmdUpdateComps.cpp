@@ -453,18 +453,32 @@ void CmdUpdateComps::FindBehind(const Run &run, LComponent &component, IxUIDRefL
     if (PageGeometry::GetComponentSpread(run.target, *m_document, &component, *element, spread) != 0 ||
         spread.IsNull())
         return;
-    const int32_t own = IndexOf(run.order, row.komkeyi);
-    for (size_t i = own < 0 ? run.order.size() : static_cast<size_t>(own) + 1; i < run.order.size(); ++i) {
-        const auto kept = std::find_if(run.kept.begin(), run.kept.end(), [&run, i](const DocComponent &entry) {
-            return entry.ComponentKey.komkeyi == run.order[i].komkeyi;
-        });
-        if (kept == run.kept.end())
-            continue;
-        bool onSpread = false;
-        for (int32_t p = 0; p < kept->PageItems.GetCount() && !onSpread; ++p)
-            onSpread = SpreadOf(*kept->PageItems.GetAt(p)) == spread;
-        if (!onSpread || !(TopLayerName(*kept) == layer))
-            continue;
+    std::vector<int32_t> order;
+    for (const komKeyObj &key : run.order)
+        order.push_back(key.komkeyi);
+    std::vector<CompZOrderRepair::Placed> placed;
+    for (const DocComponent &entry : run.kept) {
+        CompZOrderRepair::Placed candidate;
+        candidate.komkeyi = entry.ComponentKey.komkeyi;
+        for (int32_t p = 0; p < entry.PageItems.GetCount(); ++p)
+            candidate.spreads.push_back(SpreadOf(*entry.PageItems.GetAt(p)).GetId());
+        const ZTWString top = TopLayerName(entry);
+        candidate.layer = std::u16string(top.GetText(), static_cast<size_t>(top.GetLength()));
+        placed.push_back(std::move(candidate));
+    }
+    const int32_t found =
+        CompZOrderRepair::FindBehind(order, row.komkeyi, placed, spread.GetId(),
+                                     std::u16string(layer.GetText(), static_cast<size_t>(layer.GetLength())));
+    if (found < 0)
+        return;
+    {
+        const auto kept = run.kept.begin() + found;
+        // The chosen one is in the database order: the search goes only through it.
+        size_t i = 0;
+        while (i < run.order.size() && run.order[i].komkeyi != kept->ComponentKey.komkeyi)
+            ++i;
+        if (i == run.order.size())
+            return;
         // The lowest top-level item of the other component on each of its spreads.
         std::vector<std::pair<IxUIDRef, IxUIDRef>> lowest; // spread, item
         std::vector<int32_t> positions;
