@@ -128,8 +128,10 @@ int32_t CmdPutCompIntoDoc::Do() {
         if (const int32_t copied = m_newItemsOut->CopyFrom(created))
             return copied;
     }
+    // The caller's count lives only through its own run: written once, then let go.
     if (m_overflowCountOut)
         *m_overflowCountOut = m_overflowCount;
+    m_overflowCountOut = nullptr;
     if (!m_document)
         return 0;
     return PostComponentsChanged();

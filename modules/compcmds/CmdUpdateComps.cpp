@@ -161,8 +161,10 @@ int32_t CmdUpdateComps::Do() {
         return rc;
     m_overflowTotal = 0;
     const int32_t rc = UpdateComps(GetTarget(), components);
+    // The caller's count lives only through its own run: written once, then let go.
     if (rc == 0 && m_overflowTotalOut)
         *m_overflowTotalOut = m_overflowTotal;
+    m_overflowTotalOut = nullptr;
     return rc;
 }
 

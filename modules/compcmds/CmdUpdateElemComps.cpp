@@ -84,10 +84,13 @@ int32_t CmdUpdateElemComps::Do() {
     update->SetNoOrderCheck(m_noOrderCheck);
     int32_t total = 0;
     update->SetOverflowTotalOut(&total);
+    int32_t *out = m_overflowTotalOut;
+    // The caller's count lives only through its own run.
+    m_overflowTotalOut = nullptr;
     if (const int32_t rc = RunNested(GetTarget(), update))
         return rc;
     m_overflowTotal = total;
-    if (m_overflowTotalOut)
-        *m_overflowTotalOut = total;
+    if (out)
+        *out = total;
     return 0;
 }
