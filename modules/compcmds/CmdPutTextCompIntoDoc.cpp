@@ -300,6 +300,7 @@ int32_t CmdPutTextCompIntoDoc::PutIntoDoc() {
     if (const int32_t rc = AgreeFrameSlugs(story, boxKey, boxName))
         return rc;
     LComponent *box = nullptr;
+    std::unique_ptr<KomSlug> spare;
     if (boxKey != 0) {
         box = components.FindComponent(komKeyObj(boxKey, variant), 0);
         if (!box)
@@ -314,6 +315,17 @@ int32_t CmdPutTextCompIntoDoc::PutIntoDoc() {
             return rc;
         if (const int32_t rc = MakeCopyTextBox(frames, box))
             return rc;
+        // In an element document the frame is the text component's own: it gets the text's slug
+        // once the text stands in it, and the text is held by the document from here on.
+        if (box && m_document->IsElementDocument()) {
+            const komData &own = text->GetData();
+            spare = std::make_unique<KomSlug>(own.komkeyi, own.komprokeyi, own.komkavkeyi, own.komkypkeyi,
+                                              static_cast<int16_t>(CompKind::Text), own.komvnrs);
+            m_oldPlacement = own.komplas;
+            if (const int32_t rc =
+                    m_document->SetComponentPlaced(m_component, m_document->GetVariantKavKey(), 1, 0, 0, -1))
+                return rc;
+        }
         if (box && boxName.IsEmpty()) {
             IxBoxNameSlug name;
             if (IxSlugUtils::GetSlug(m_frame, name) == 1)
@@ -381,6 +393,10 @@ int32_t CmdPutTextCompIntoDoc::PutIntoDoc() {
     }
     if (m_updateFields) {
         if (const int32_t rc = PlacedFieldsUpdate::Run(target, m_document, IxUIDRefList(m_frame)))
+            return rc;
+    }
+    if (spare) {
+        if (const int32_t rc = IxSlugUtils::SetSlugOnItems(m_frame, *spare))
             return rc;
     }
 
@@ -475,8 +491,13 @@ int32_t CmdPutTextCompIntoDoc::MakeCopyTextBox(const IxUIDRefList &frames, LComp
     DataModelFactory *factory = GetFactory();
     ClientElementMgr elements(factory);
     ZTObjArr elementKeys;
-    if (const int32_t rc = elements.SelectDocumentElements(m_document->GetDvfKey(), elementKeys))
+    // An element document's element is its first; a variant file's are selected by document.
+    if (m_document->IsElementDocument()) {
+        if (const int32_t rc = elementKeys.Add(m_document->GetElementKey()))
+            return rc;
+    } else if (const int32_t rc = elements.SelectDocumentElements(m_document->GetDvfKey(), elementKeys)) {
         return rc;
+    }
     // The document's first element; the page elements the document keeps for its pages hold no
     // components of their own.
     Element *element = nullptr;
@@ -525,9 +546,13 @@ int32_t CmdPutTextCompIntoDoc::MakeCopyTextBox(const IxUIDRefList &frames, LComp
     // Global when the rights say so and the local option is off; else local in the element's
     // project variant, or in every one of the document's.
     const proKeyObj elementKey = element->GetKey();
+    // Only a document with a variant file asks the rights; an element document's box is local.
     int32_t globalFlag = 0;
-    if (const int32_t rc = ComponentRightsMgr(factory).GetCopyTextBoxGlobalFlag(m_document->GetDokKey(), globalFlag))
-        return rc;
+    if (m_document->IsVariantFileDocument()) {
+        if (const int32_t rc =
+                ComponentRightsMgr(factory).GetCopyTextBoxGlobalFlag(m_document->GetDokKey(), globalFlag))
+            return rc;
+    }
     const bool global = globalFlag != 0 && !m_copyTextBoxLocal;
     ZTObjArr variants;
     if (global) {

@@ -8,6 +8,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/value/ZTStruct.h"
 #include "db/cnfData.h"
@@ -468,6 +469,44 @@ TEST_F(CopyTextHostTest, ATextComponentGoesIntoAnEmptyFrameUnderItsMarkAndAFrame
     }
     // The element has a "Copy text box" already; the rows of a new box stay after undo.
     EXPECT_EQ(names, (std::vector<std::string>{"Copy text box_1", "Copy text box_2"}));
+}
+
+// In the element document of "Strawberries" a text component put into a bare frame stands there
+// under its own mark, the frame carrying the text component's own slug; the element document
+// holds the text until the undo.
+TEST_F(CopyTextHostTest, InAnElementDocumentTheFrameCarriesTheTextComponentsOwnSlug) {
+    Document *element = nullptr;
+    const proKeyObj strawberries(19100800, kVariant);
+    ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), strawberries, nullptr, &element, 2, 63), 0)
+        << log.All();
+    ASSERT_NE(element, nullptr);
+    ASSERT_TRUE(element->IsElementDocument());
+    g_document = element;
+    const komKeyObj copyKey(kCopy, kVariant);
+    ASSERT_EQ(element->FindInVariantFiles(copyKey, nullptr), 0);
+    IxUIDRef story;
+    const IxUIDRef frame = BareFrame(u"", story);
+    auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+    command->SetDocument(element);
+    command->SetComponent(copyKey);
+    command->SetFrame(frame);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+    const std::u16string copy(kCopyText);
+    const int32_t length = static_cast<int32_t>(copy.size());
+    EXPECT_EQ(Marks(story), (std::vector<Marked>{{kCopy, 0, length}}));
+    EXPECT_EQ(Text(story, 0, length), copy);
+    KomSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(frame, slug), 1);
+    EXPECT_EQ(slug.komkey, kCopy);
+    EXPECT_EQ(slug.komtype, 1) << "the text component's own slug";
+    EXPECT_EQ(slug.prokey, strawberries.prokeyi);
+    EXPECT_EQ(slug.kavkey, kVariant);
+    EXPECT_EQ(element->FindInVariantFiles(copyKey, nullptr), 1);
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_TRUE(Marks(story).empty());
+    EXPECT_EQ(element->FindInVariantFiles(copyKey, nullptr), 0) << "undo takes the text out of the document";
+    g_document = nullptr;
+    ZTDiscard(DocumentMgr(factory).UnloadElementDocument(strawberries), "the session ends next");
 }
 
 // The copy-text box flag of the rights as a test sets it.
