@@ -406,7 +406,8 @@ TEST_F(TablesPaletteSessionHostTest, InsertAsksTheDialogForTheLayoutAndOneUndoTa
 
 // The wine glasses' matrix groups nothing across, so the insert dialog offers a headline: the
 // table inserted with "field names" begins with a line of the body's field names between the
-// typed delimiters, the one inserted with "<none>" does not, and each goes with one undo.
+// typed delimiters, the one inserted with "<none>" does not, and each goes with one undo. The
+// headed table read back from the document gives a format that places it again as it was.
 TEST_F(TablesPaletteSessionHostTest, AHeadlineChosenInTheInsertDialogHeadsTheInsertedTable) {
     OpenPriceList(u"Wine glasses", kGlasswareKeys);
     ASSERT_FALSE(HasFatalFailure());
@@ -419,6 +420,7 @@ TEST_F(TablesPaletteSessionHostTest, AHeadlineChosenInTheInsertDialogHeadsTheIns
         bool headed;
     };
     const Case cases[] = {{"<none>", false}, {"field names", true}};
+    std::u16string headedTable;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.headline);
         std::vector<std::string> headlines, arrangements;
@@ -451,10 +453,34 @@ TEST_F(TablesPaletteSessionHostTest, AHeadlineChosenInTheInsertDialogHeadsTheIns
         const std::u16string body = u". | .\r. | .\r. | .";
         EXPECT_EQ(psys::Utf16ToUtf8(placed),
                   psys::Utf16ToUtf8(c.headed ? u"Article name | Retail price\r" + body : body));
+        if (c.headed) {
+            // The headed table read back from the document as a format of its own.
+            Caret(table.start + 1);
+            ASSERT_TRUE(Enabled(kReadFromDocument));
+            host->ScriptDo([](IWindow *window) {
+                hostsim::user::Type(window, DlgEditText::kEdit, u"Headed glass lines");
+                hostsim::user::Click(window, kOkButton);
+            });
+            ASSERT_TRUE(host->ClickInPanel(kPalette, kReadFromDocument));
+            host->RunIdle(kIdleStep);
+            ASSERT_EQ(host->CountScriptSteps(), 0u) << "no name was asked";
+            headedTable = placed;
+        }
         ASSERT_TRUE(host->Undo(db));
         EXPECT_TRUE(TableMarks().empty());
         EXPECT_EQ(Text(), before);
     }
+    // The learned format places the same headed table without asking for a layout.
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tbf WHERE tbfbezc = 'Headed glass lines' AND tbftbmkeyi = 23100081"), "1");
+    Caret(5);
+    Choose(kMatrix, kGlassMatrix);
+    Choose(kFormat, "Headed glass lines");
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kInsertUpdate));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(TableMarks().size(), 1u) << psys::Utf16ToUtf8(Text());
+    const Range table = TableMarks()[0];
+    EXPECT_EQ(psys::Utf16ToUtf8(Text().substr(size_t(table.start), size_t(table.end - table.start))),
+              psys::Utf16ToUtf8(headedTable));
 }
 
 // Insert with a stored format places the table without asking for its layout; with the caret on
