@@ -83,7 +83,7 @@ const char *const kPaletteMatrix = "Prices of the palette";
 // The insert dialog: arrangement, count, headline and delimiter; the arrangement's wrap entry.
 constexpr WidgetID kTabStops = 709911;
 constexpr WidgetID kInsertDialog = 709405, kArrangement = 709918, kCount = 709919, kHeadline = 709922,
-                   kDelimiter = 709913, kOkButton = 0x602, kCancelButton = 0x603;
+                   kHeadlineLabel = 709921, kDelimiter = 709913, kOkButton = 0x602, kCancelButton = 0x603;
 constexpr int32_t kWrap = 0;
 
 constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
@@ -424,8 +424,10 @@ TEST_F(TablesPaletteSessionHostTest, AHeadlineChosenInTheInsertDialogHeadsTheIns
     for (const Case &c : cases) {
         SCOPED_TRACE(c.headline);
         std::vector<std::string> headlines, arrangements;
+        std::string headlineLabel;
         bool headlineEnabled = false;
         host->ScriptDo([&](IWindow *window) {
+            headlineLabel = psys::Utf16ToUtf8(hostsim::user::ShownText(window, kHeadlineLabel));
             IControlView *headline = hostsim::user::Find(window, kHeadline);
             headlineEnabled = headline && headline->IsEnabled();
             InterfacePtr<IStringListControlData> items(headline, IStringListControlData::kDefaultIID);
@@ -444,6 +446,7 @@ TEST_F(TablesPaletteSessionHostTest, AHeadlineChosenInTheInsertDialogHeadsTheIns
         host->RunIdle(kIdleStep);
         ASSERT_EQ(host->CountScriptSteps(), 0u) << "the insert dialog was not shown";
         EXPECT_TRUE(headlineEnabled);
+        EXPECT_EQ(headlineLabel, "Headline") << "the headline runs across, not down the first column";
         EXPECT_EQ(headlines, (std::vector<std::string>{"<none>", "field names", "name placeholders"}));
         EXPECT_EQ(arrangements, (std::vector<std::string>{"wrap", "join"}));
         ASSERT_EQ(TableMarks().size(), 1u) << psys::Utf16ToUtf8(Text());
