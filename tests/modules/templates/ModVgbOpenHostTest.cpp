@@ -30,6 +30,14 @@
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "modules/templates/CompTemplateScanner.h"
+#include "modules/templates/CmdTemplateStyles.h"
+#include "base/core/container/ZTPtrArr.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/objects/IxAttributeDouble.h"
+#include "ix/utils/IxStyleUtils.h"
+#include "managers/objects/LStyle.h"
+#include "managers/proxies/ClientStyleMgr.h"
+#include "platform/sys/Memory.h"
 #include "tests/support/ScopedSetting.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
@@ -502,6 +510,103 @@ TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesTwoSetsOfItemsWithConsecuti
     // A template that is not open is not placed and uses no number.
     EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(20), plain), 0);
     EXPECT_EQ(module.GetNextInstance(vgbKeyObj(20)), 0);
+}
+
+// Owns the IxStyle handles of an array.
+struct Styles {
+    ZTPtrArr set;
+    Styles() = default;
+    Styles(const Styles &) = delete;
+    Styles &operator=(const Styles &) = delete;
+    ~Styles() {
+        for (int32_t i = 0; i < set.GetCount(); ++i)
+            psys::Delete(static_cast<IxStyle *>(set.GetAt(i)));
+    }
+    // A style of the kind with only a point size.
+    IxStyle *Add(const char16_t *name, int16_t paragraph, double size) {
+        auto *handle = psys::New<IxStyle>();
+        EXPECT_EQ(0, set.Add(handle));
+        InTextStyle &s = IxStyleInImpl::Of(*handle)->GetStyle();
+        s.name = name;
+        s.isParagraphStyle = paragraph;
+        auto *attribute = psys::New<IxAttributeDouble>(0x1B03);
+        attribute->SetValue(size);
+        EXPECT_EQ(0, s.charAttributes.Add(attribute));
+        return handle;
+    }
+    // Name to point size of the document's styles of the kind.
+    static std::map<std::string, double> Of(const IxUIDRef &doc, int32_t paragraph) {
+        Styles read;
+        EXPECT_EQ(IxStyleUtils::ReadTextStyles(doc, paragraph, read.set), 0);
+        std::map<std::string, double> sizes;
+        for (int32_t i = 0; i < read.set.GetCount(); ++i) {
+            const auto *style = static_cast<const IxStyle *>(read.set.GetAt(i));
+            sizes[Narrow(style->GetName())] = style->GetFontSize();
+        }
+        return sizes;
+    }
+};
+
+TEST_F(ModVgbOpenHostTest, TheStoredStylesOfTheTemplateComeIntoItsDocumentByVariantTypeAndLockingChangesNothing) {
+    // Flyer A4 keeps its character styles per variant type (flag bit 1), its paragraph styles
+    // for all variant types.
+    Sql("UPDATE vgb SET vgbflgi = 2 WHERE vgbkeyi = 20");
+    Sql("INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts) VALUES "
+        "(9810301, 0, 20, 'Body', 0), (9810302, 5, 20, 'Head', 0), (9810303, 0, 20, 'Emph', 1), "
+        "(9810304, 5, 20, 'North', 1), (9810305, 6, 20, 'South', 1)");
+    StoreFile(files->Stored(20, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(20), doc), 0) << log.All();
+    // The document already has a "Body" of 9 pt.
+    Styles present;
+    present.Add(u"Body", 1, 9);
+    ASSERT_EQ(IxStyleUtils::CreateTextStyle(doc, 1, present.set, nullptr), 0);
+    ASSERT_EQ(Styles::Of(doc, 1).at("Body"), 9);
+    // The definitions go into the editing set's rows.
+    ClientStyleMgr stored(factory);
+    const struct {
+        int32_t key, variant;
+        const char16_t *name;
+        int16_t paragraph;
+        double size;
+    } rows[] = {{9810301, 0, u"Body", 1, 12}, {9810302, 5, u"Head", 1, 20}, {9810303, 0, u"Emph", 0, 7},
+                {9810304, 5, u"North", 0, 8}, {9810305, 6, u"South", 0, 10}};
+    Styles definitions;
+    for (const auto &row : rows) {
+        LStyle *style = stored.GetStyle(stlKeyObj(row.key, row.variant), 1);
+        ASSERT_NE(style, nullptr) << row.key;
+        IxStyle *definition = definitions.Add(row.name, row.paragraph, row.size);
+        ASSERT_EQ(style->SetStyle(*definition->GetData()), 0);
+    }
+
+    auto *update = new CmdUpdateStyles;
+    update->SetFactory(factory);
+    update->SetTemplate(vgbKeyObj(20));
+    update->SetVariantType(kvtKeyObj(5));
+    update->SetEdit(1);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, update, 1), 0) << log.All();
+    const auto paragraphs = Styles::Of(doc, 1);
+    EXPECT_EQ(paragraphs.at("Body"), 12) << "the stored definition replaces the document's";
+    EXPECT_EQ(paragraphs.count("Head"), 0u) << "paragraph styles are not kept per variant type";
+    const auto characters = Styles::Of(doc, 0);
+    EXPECT_EQ(characters.count("North"), 1u);
+    EXPECT_EQ(characters.at("North"), 8);
+    EXPECT_EQ(characters.count("South"), 0u) << "another variant type's";
+    EXPECT_EQ(characters.count("Emph"), 0u) << "character styles are kept per variant type";
+
+    // A template that is not open for editing.
+    auto *missing = new CmdUpdateStyles;
+    missing->SetFactory(factory);
+    missing->SetTemplate(vgbKeyObj(22));
+    missing->SetEdit(1);
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, missing, 1), VESKNGERR_VGB_NOTFOUND);
+
+    // The host keeps no style locks: the styles stay as they are.
+    auto *lock = new CmdLockAllStyles;
+    lock->SetLock(1);
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, lock, 1), 0);
+    EXPECT_EQ(Styles::Of(doc, 1), paragraphs);
+    EXPECT_EQ(Styles::Of(doc, 0), characters);
 }
 
 TEST_F(ModVgbOpenHostTest, TheReceiversAreMadeOutsideAutomationModeOnly) {
