@@ -29,8 +29,13 @@
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "tests/managers/support/ShippedTexts.h"
+#include "datamodel/ktyData.h"
 #include "modules/templates/CompTemplateScanner.h"
 #include "modules/templates/CmdTemplateStyles.h"
+#include "modules/templates/CmdOpenPrepVgb.h"
+#include "host/values/records/RkpSlug.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxAttributeDouble.h"
@@ -607,6 +612,62 @@ TEST_F(ModVgbOpenHostTest, TheStoredStylesOfTheTemplateComeIntoItsDocumentByVari
     EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, lock, 1), 0);
     EXPECT_EQ(Styles::Of(doc, 1), paragraphs);
     EXPECT_EQ(Styles::Of(doc, 0), characters);
+}
+
+TEST_F(ModVgbOpenHostTest, TheOpenPreparationNamesTheDocumentAndKeepsOnlyTheRasterSlugsOfItsOwnTemplate) {
+    // Of Flyer A4 (template 20): component template 9810401 and element layout 45; of the
+    // catalogue template 2400: component template 9810402 and element layout 9810403.
+    Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kypbezc, kyptyps) VALUES "
+        "(9810401, 0, 20, 'Own box', 1), (9810402, 0, 2400, 'Foreign box', 1)");
+    Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+        "rafbfls) VALUES (9810403, 2400, 0, 'Foreign layout', 1, 40, 30, 0, 0, 0)");
+    // Flyer A4 is its catalogue type's General Template here; the English messages name it.
+    const shippedtexts::ShippedMessages texts(3);
+    ASSERT_EQ(ClientCatalogTypeMgr(factory).SetGeneralTemplate(ktyKeyObj(1), vgbKeyObj(20)), 0);
+    StoreFile(files->Stored(20, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(20), doc), 0) << log.All();
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    const UID layer = host.driver.LayerOf(db);
+    const struct {
+        int32_t raf, kyp;
+        bool kept;
+    } cases[] = {{45, 9810401, true},        // both its own
+                 {45, 9810402, false},       // another template's component template
+                 {9810403, 9810401, false},  // another template's element layout
+                 {45, 9999999, false},       // a component template that does not exist
+                 {9810403, 9810401, false}}; // the same keys again: decided once, the same way
+    std::vector<UID> frames;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const double x = 60.0 * static_cast<double>(i);
+        frames.push_back(host.driver.Frame(db, layer, PMRect(x, 0, x + 50, 50)));
+        RkpSlug slug(1, cases[i].raf, 0, cases[i].kyp);
+        ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(db, frames.back()), slug), 0);
+    }
+
+    auto *prep = new CmdOpenPrepVgb(factory);
+    prep->SetTemplate(vgbKeyObj(20));
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, prep, 1), 0) << log.All();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        RkpSlug slug;
+        EXPECT_EQ(IxSlugUtils::GetSlug(StorageHost::Handle(db, frames[i]), slug) == 1, cases[i].kept) << i;
+    }
+    ZTWString name;
+    EXPECT_EQ(IxDocUtils::GetDocName(doc, name), 0);
+    EXPECT_EQ(Narrow(name), "Flyer A4 <General Template>_Region") << "opened with its default variant type";
+    // Without a variant type the suffix is a dash.
+    DocTemplate *templ = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(20), 1);
+    ASSERT_NE(templ, nullptr);
+    templ->SetVariantType(kvtKeyObj());
+    ZTWString base, suffix;
+    CmdOpenPrepVgb::MakeDocumentName(factory, *templ, 0, base, suffix);
+    EXPECT_EQ(Narrow(base), "Flyer A4 <General Template>");
+    EXPECT_EQ(Narrow(suffix), "-");
+
+    // A template that is not open for editing here.
+    auto *other = new CmdOpenPrepVgb(factory);
+    other->SetTemplate(vgbKeyObj(22));
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, other, 1), VESKNGERR_VGB_NOTFOUND);
 }
 
 TEST_F(ModVgbOpenHostTest, TheReceiversAreMadeOutsideAutomationModeOnly) {
