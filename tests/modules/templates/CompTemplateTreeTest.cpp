@@ -10,11 +10,16 @@
 #include "modules/templates/CompTemplateKinds.h"
 #include "modules/templates/CompTemplateTreeLoader.h"
 #include "modules/templates/KypTreeKeyObj.h"
+#include "modules/templates/CompTemplateDataProvider.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "tests/base/io/file/MemoryTree.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -47,7 +52,8 @@ protected:
             "(9810615, 0, 9810600, 0, 'Briefing', 2, 0, 1), "
             "(9810616, 8400002, 9810600, 0, 'North table', 7, 0, 0), "
             "(9810617, 8400003, 9810600, 0, 'South table', 7, 0, 0), "
-            "(9810618, 0, 9810600, 9810602, 'Sandal', 3, 0, 0)");
+            "(9810618, 0, 9810600, 9810602, 'Sandal', 3, 0, 0), "
+            "(9810619, 8400002, 9810600, 9810602, 'Twin', 2, 0, 0), (9810619, 8400003, 9810600, 9810602, 'Twin', 2, 0, 0)");
         // The load reads the templates' stored layouts.
         Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT kypkeyi, 1, kypkvtkeyi, X'00' FROM kyp "
             "WHERE kypvgbkeyi = 9810600");
@@ -96,6 +102,7 @@ TEST_F(CompTemplateTreeTest, GroupsComeFirstThenTheShownTemplatesEachInNameOrder
                                      {"zebra", kLayoutObject}}));
     EXPECT_EQ(Children(thiKeyObj(9810601)),
               (Nodes{{"Bags", kGroup}, {"Shoes", kGroup}, {"Box text", kTextWithBox}, {"Price tag", kCopyText}}));
+    EXPECT_EQ(Children(thiKeyObj(9810602)), (Nodes{{"Sandal", kAsset}, {"Twin", kLayoutObject}}));
     CompTemplateContext other(loader->GetContext());
     other.kvtKey = kvtKeyObj(8400003);
     loader->SetContext(other);
@@ -146,6 +153,140 @@ TEST_F(CompTemplateTreeTest, OnlyTheRootAndGroupsWithTemplatesOrSubgroupsExpandA
     EXPECT_EQ(nodes.Find(thiKeyObj(9810601)), nullptr);
     EXPECT_EQ(nodes.Find(thiKeyObj(9810602)), nullptr) << "the nodes below go too";
     EXPECT_EQ(top.GetChildren().GetCount(), 0);
+}
+
+// The provider over a tree control of the test's own.
+class CompTemplateProviderTest : public CompTemplateTreeTest {
+protected:
+    void SetUp() override {
+        CompTemplateTreeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        provider = std::make_unique<CompTemplateDataProvider>(factory, &nodes, loader.get());
+        tree.SetMultiSelect(1);
+        tree.SetController(provider.get());
+        ASSERT_EQ(provider->ApplyContext(loader->GetContext(), 1), 0);
+    }
+    void TearDown() override {
+        tree.SetController(nullptr);
+        provider.reset();
+        CompTemplateTreeTest::TearDown();
+    }
+    int32_t Open(int32_t parent, const char16_t *text) {
+        const int32_t node = tree.ChildNamed(parent, text);
+        EXPECT_GT(node, 0);
+        if (node > 0)
+            tree.ExpandNode(node);
+        return node;
+    }
+    // The selection as "template/variant" and "group" values, in selection order, and the
+    // parents of each.
+    struct Selection {
+        std::vector<std::pair<int32_t, int32_t>> templates;
+        std::vector<int32_t> groups, templateParents, groupParents;
+        bool operator==(const Selection &o) const {
+            return templates == o.templates && groups == o.groups && templateParents == o.templateParents &&
+                   groupParents == o.groupParents;
+        }
+    };
+    Selection Selected() {
+        ZTObjArr t, g, tp, gp;
+        provider->GetTreeSelection(&t, &g, &tp, &gp);
+        Selection out;
+        for (int32_t i = 0; i < t.GetCount(); ++i) {
+            const auto *k = static_cast<const kypKeyObj *>(t.GetAt(i));
+            out.templates.emplace_back(k->kypkeyi, k->kypkvtkeyi);
+            out.templateParents.push_back(static_cast<const thiKeyObj *>(tp.GetAt(i))->thikeyi);
+        }
+        for (int32_t i = 0; i < g.GetCount(); ++i) {
+            out.groups.push_back(static_cast<const thiKeyObj *>(g.GetAt(i))->thikeyi);
+            out.groupParents.push_back(static_cast<const thiKeyObj *>(gp.GetAt(i))->thikeyi);
+        }
+        return out;
+    }
+
+    memorytree::MemoryTree tree;
+    std::unique_ptr<CompTemplateDataProvider> provider;
+};
+
+TEST_F(CompTemplateProviderTest, ASelectionOfTemplatesAndGroupsSurvivesAChangeOfVariantType) {
+    const int32_t products = Open(0, u"products");
+    const int32_t shoes = Open(products, u"Shoes");
+    tree.SetNodeSelected(tree.ChildNamed(shoes, u"Twin"), 1);
+    tree.SetNodeSelected(tree.ChildNamed(products, u"Price tag"), 1);
+    tree.SetNodeSelected(tree.ChildNamed(products, u"Bags"), 1);
+    tree.SetNodeSelected(tree.ChildNamed(0, u"zebra"), 1);
+    const Selection north{{{9810619, 8400002}, {9810611, 0}, {9810613, 0}},
+                          {9810603},
+                          {9810602, 9810601, 0},
+                          {9810601}};
+    EXPECT_EQ(Selected(), north);
+    thiKeyObj group;
+    EXPECT_EQ(provider->GetGroupKeyAt(shoes, group), 1);
+    EXPECT_EQ(group.thikeyi, 9810602);
+    EXPECT_EQ(provider->GetGroupKeyAt(tree.ChildNamed(0, u"zebra"), group), 0);
+    EXPECT_EQ(group.thikeyi, 0);
+
+    // South: the tree is rebuilt; the twin's own row of the new variant type is selected.
+    CompTemplateContext south(provider->GetContext());
+    south.kvtKey = kvtKeyObj(8400003);
+    ASSERT_EQ(provider->ApplyContext(south, 0), 0);
+    Selection now = Selected();
+    std::sort(now.templates.begin(), now.templates.end());
+    EXPECT_EQ(now.templates, (std::vector<std::pair<int32_t, int32_t>>{{9810611, 0}, {9810613, 0}, {9810619, 8400003}}));
+    EXPECT_EQ(now.groups, std::vector<int32_t>{9810603});
+    EXPECT_EQ(tree.Texts(0).size(), 5u) << "Offers, products, Briefing, South table, zebra";
+
+    // Another template document keeps nothing.
+    CompTemplateContext other(south);
+    other.vgbKey = vgbKeyObj(8400010);
+    ASSERT_EQ(provider->ApplyContext(other, 0), 0);
+    EXPECT_EQ(Selected(), Selection{});
+    // The same context again does not rebuild: the selection made stays.
+    ASSERT_EQ(provider->ApplyContext(south, 0), 0);
+    tree.SetNodeSelected(tree.ChildNamed(0, u"zebra"), 1);
+    ASSERT_EQ(provider->ApplyContext(south, 0), 0);
+    EXPECT_EQ(Selected().templates, (std::vector<std::pair<int32_t, int32_t>>{{9810613, 0}}));
+}
+
+TEST_F(CompTemplateProviderTest, ExpandedGroupsComeBackAfterARebuildAndTemplatesAreSelectedByTheirPath) {
+    const int32_t products = Open(0, u"products");
+    Open(products, u"Shoes");
+    ZTKeyArr expanded;
+    provider->GetExpandedGroups(expanded);
+    ASSERT_EQ(expanded.GetCount(), 2);
+    EXPECT_GE(expanded.Find(9810601), 0);
+    EXPECT_GE(expanded.Find(9810602), 0);
+
+    ASSERT_EQ(provider->ApplyContext(provider->GetContext(), 1), 0);
+    ZTKeyArr none;
+    provider->GetExpandedGroups(none);
+    EXPECT_EQ(none.GetCount(), 0) << "a rebuild starts collapsed";
+    // Shoes alone is not reached: only the listed groups are descended into.
+    ZTKeyArr onlyShoes;
+    ASSERT_EQ(onlyShoes.Add(9810602), 0);
+    provider->SetExpandedGroups(onlyShoes);
+    provider->GetExpandedGroups(none);
+    EXPECT_EQ(none.GetCount(), 0);
+    provider->SetExpandedGroups(expanded);
+    ZTKeyArr back;
+    provider->GetExpandedGroups(back);
+    EXPECT_EQ(back.GetCount(), 2);
+
+    // Selecting by key from a collapsed tree opens the way; a template the tree does not show
+    // (type 6) is not found.
+    ASSERT_EQ(provider->ApplyContext(provider->GetContext(), 1), 0);
+    ZTObjArr templates, groups;
+    ASSERT_EQ(templates.Add(kypKeyObj(9810619, 8400002)), 0);
+    ASSERT_EQ(groups.Add(thiKeyObj(9810604)), 0);
+    EXPECT_EQ(provider->SelectTemplates(templates, groups), 1);
+    const Selection selected = Selected();
+    EXPECT_EQ(selected.templates, (std::vector<std::pair<int32_t, int32_t>>{{9810619, 8400002}}));
+    EXPECT_EQ(selected.groups, std::vector<int32_t>{9810604});
+    ZTObjArr hidden;
+    ASSERT_EQ(hidden.Add(kypKeyObj(9810614, 0)), 0);
+    EXPECT_EQ(provider->SelectTemplates(hidden, ZTObjArr()), 0);
+    EXPECT_EQ(Selected(), Selection{}) << "the earlier selection is replaced";
 }
 
 } // namespace comp_template_tree_test
