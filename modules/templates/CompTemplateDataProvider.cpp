@@ -6,16 +6,30 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/list/ZTTreeLB2.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTImageList.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/value/LBObjArr.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "datamodel/thnData.h"
+#include "managers/proxies/ThumbnailMgr.h"
+#include "modules/templates/CompTemplateImageListData.h"
 #include "datamodel/kypData.h"
 #include "datamodel/thiData.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/templates/CompTemplateKinds.h"
 #include "modules/templates/CompTemplateTreeLoader.h"
 #include "modules/templates/KypTreeKeyObj.h"
 
+#include <new>
+#include <vector>
+
 namespace comp_template_data_provider {
+
+// A component template's thumbnail (thn type).
+constexpr int16_t kThumbnailType = 4;
 
 bool Holds(const ZTObjArr &list, const ZTObject &key) {
     for (int32_t i = 0; i < list.GetCount(); ++i)
@@ -47,10 +61,75 @@ CompTemplateDataProvider::CompTemplateDataProvider(DataModelFactory *factory, ZT
                                                    CompTemplateTreeLoader *loader)
     : ZTObjTreeCtrl(nodes, loader), m_factory(factory), m_treeLoader(loader) {}
 
-void CompTemplateDataProvider::SetContext(const CompTemplateContext &context) {
+CompTemplateDataProvider::~CompTemplateDataProvider() = default;
+
+int32_t CompTemplateDataProvider::SetContext(const CompTemplateContext &context, int32_t reload) {
     if (m_treeLoader)
         m_treeLoader->SetContext(context);
     m_context.Assign(context);
+    return reload ? LoadThumbnails() : 0;
+}
+
+int32_t CompTemplateDataProvider::CreateThumbnailData() {
+    m_strip.reset();
+    m_context.Reset();
+    m_strip.reset(new (std::nothrow) CompTemplateImageListData);
+    return m_strip ? 0 : ZTErr::ALLOCERR;
+}
+
+void CompTemplateDataProvider::SetThumbnailSize(int16_t size) {
+    if (m_strip)
+        m_strip->SetThumbnailSize(size);
+}
+
+void CompTemplateDataProvider::GetThumbnailSelection(ZTObjArr &keys) {
+    keys.Reset(0);
+    if (m_strip)
+        m_strip->GetSelectedKeys(keys);
+}
+
+int32_t CompTemplateDataProvider::LoadThumbnails() {
+    if (!m_strip || !m_factory || m_context.vgbKey.vgbkeyi == 0)
+        return 0;
+    ClientCompTemplateMgr manager(m_factory);
+    const int32_t edit = m_context.editMode;
+    LBObjArr listed;
+    int32_t rc = m_context.thiKey.thikeyi != 0 ? manager.ListFolderTemplates(m_context.thiKey, edit, listed, 1)
+                                                : manager.ListDocTemplateTemplates(m_context.vgbKey, edit, listed, 1, 1);
+    listed.SortByName(1);
+    std::vector<ZTWString> names;
+    ZTObjArr keys;
+    ZTObjArr thumbnails;
+    for (int32_t i = 0; rc == 0 && i < listed.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const kypKeyObj *>(listed.GetDataSet(i));
+        const CompTemplate *found = key ? manager.GetCompTemplate(*key, edit, 0) : nullptr;
+        if (!found || !IsCompTemplateShown(found->GetData(), m_context, true))
+            continue;
+        names.push_back(listed.GetName(i));
+        rc = keys.Add(*key);
+        if (rc == 0)
+            rc = thumbnails.Add(thnKeyObj(key->kypkeyi, kThumbnailType, key->kypkvtkeyi));
+    }
+    ThumbnailMgr store(m_factory);
+    if (rc == 0 && thumbnails.GetCount() > 0)
+        rc = store.LoadThumbnails(thumbnails, 0);
+    std::vector<ZTBitMapRef> bitmaps(names.size());
+    // A template without a stored thumbnail shows its name alone.
+    for (int32_t i = 0; rc == 0 && i < thumbnails.GetCount(); ++i)
+        if (rc = store.GetThumbnailBitmap(*static_cast<const thnKeyObj *>(thumbnails.GetAt(i)), 0, bitmaps[size_t(i)], 0);
+            rc == VESKNGERR_THN_NOT_IN_DB)
+            rc = 0;
+    if (rc != 0) {
+        for (ZTBitMapRef &bitmap : bitmaps) {
+            bitmap.Release();
+            bitmap.Detach();
+        }
+        m_strip->Empty();
+        if (ZTImageList *view = m_strip->GetView())
+            view->Refresh();
+        return rc;
+    }
+    return m_strip->SetEntries(names, keys, bitmaps);
 }
 
 int32_t CompTemplateDataProvider::ApplyContext(const CompTemplateContext &context, int32_t force) {
@@ -70,13 +149,14 @@ int32_t CompTemplateDataProvider::ApplyContext(const CompTemplateContext &contex
         m_context.Reset();
         return rc;
     }
+    const int32_t loaded = LoadThumbnails();
     if (keep && (templates.GetCount() > 0 || groups.GetCount() > 0)) {
         for (int32_t i = 0; i < templates.GetCount(); ++i)
             if (auto *key = dynamic_cast<kypKeyObj *>(templates.GetAt(i)); key && key->kypkvtkeyi != 0)
                 key->kypkvtkeyi = m_context.kvtKey.kvtkeyi;
         ZTDiscard(SelectTemplates(templates, groups), "what the new context does not show stays unselected");
     }
-    return 0;
+    return loaded;
 }
 
 int32_t CompTemplateDataProvider::GetTreeSelection(ZTObjArr *templates, ZTObjArr *groups, ZTObjArr *templateParents,
@@ -183,6 +263,8 @@ int32_t CompTemplateDataProvider::SelectTemplates(const ZTObjArr &templates, con
     ZTDiscard(SelectKeys(wanted), "an empty list selects nothing");
     ZTObjArr selected;
     ZTDiscard(GetTreeSelection(&selected, nullptr, nullptr, nullptr), "the selection may be empty");
+    if (m_strip)
+        m_strip->SelectKeys(selected);
     if (!SameKeys(selected, templates))
         if (ModContextPtr context; context)
             context->SetCompTemplates(selected);

@@ -6,7 +6,9 @@
 #include "base/core/list/ZTObjTreeCtrl.h"
 
 #include <cstdint>
+#include <memory>
 
+class CompTemplateImageListData;
 class CompTemplateTreeLoader;
 class DataModelFactory;
 class ZTKeyArr;
@@ -18,13 +20,26 @@ class CompTemplateDataProvider : public ZTObjTreeCtrl {
 public:
     // None is owned.
     CompTemplateDataProvider(DataModelFactory *factory, ZTObjHashTable *nodes, CompTemplateTreeLoader *loader);
+    ~CompTemplateDataProvider() override;
 
-    // The context into the loader and the controller.
-    void SetContext(const CompTemplateContext &context);
+    // A new, empty thumbnail strip (the old one goes, the context is reset); 0x70019 without
+    // memory.
+    [[nodiscard]] int32_t CreateThumbnailData();
+    CompTemplateImageListData *GetThumbnailData() const { return m_strip.get(); }
+    void SetThumbnailSize(int16_t size);
+    // The strip gets the templates of the context's group that the context shows, in name order,
+    // with their thumbnails; on an error it is emptied. 0 without strip or template document.
+    [[nodiscard]] int32_t LoadThumbnails();
+    // The keys of the selected thumbnails (emptied first).
+    void GetThumbnailSelection(ZTObjArr &keys);
+
+    // The context into the loader and the controller; with reload the strip is loaded again.
+    [[nodiscard]] int32_t SetContext(const CompTemplateContext &context, int32_t reload);
     const CompTemplateContext &GetContext() const { return m_context; }
     // With a new context (or force) the tree is rebuilt for it; within the same template
     // document the selected templates and groups stay selected, a template of a variant type
-    // in the new context's variant type. A failed rebuild resets the context; its error.
+    // in the new context's variant type; then the strip is reloaded. A failed rebuild resets the
+    // context; its error.
     [[nodiscard]] int32_t ApplyContext(const CompTemplateContext &context, int32_t force);
 
     // The selected templates (kypKeyObj) and groups (thiKeyObj); per selected node the key of its
@@ -52,4 +67,5 @@ private:
     DataModelFactory *m_factory;
     CompTemplateTreeLoader *m_treeLoader;
     CompTemplateContext m_context;
+    std::unique_ptr<CompTemplateImageListData> m_strip;
 };

@@ -14,6 +14,13 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "tests/base/io/file/MemoryTree.h"
+#include "modules/templates/CompTemplateImageListData.h"
+#include "base/core/misc/ZTImageList.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "datamodel/thnData.h"
+#include "managers/proxies/ThumbnailMgr.h"
+#include "managers/search/LThumbnail.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TestText.h"
 
@@ -287,6 +294,89 @@ TEST_F(CompTemplateProviderTest, ExpandedGroupsComeBackAfterARebuildAndTemplates
     ASSERT_EQ(hidden.Add(kypKeyObj(9810614, 0)), 0);
     EXPECT_EQ(provider->SelectTemplates(hidden, ZTObjArr()), 0);
     EXPECT_EQ(Selected(), Selection{}) << "the earlier selection is replaced";
+}
+
+// A strip view that keeps its selection.
+class StripView : public ZTImageList {
+public:
+    int32_t IsSelected(int32_t index) override { return std::count(selection.begin(), selection.end(), index) > 0; }
+    void GetSelection(ZTKeyArr &keys) override {
+        keys.FreeBlock();
+        for (int32_t i : selection)
+            EXPECT_EQ(keys.Add(i), 0);
+    }
+    void SelectOnly(int32_t key) override { selection = {key}; }
+    void SetSelection(const ZTKeyArr &keys) override {
+        selection.clear();
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            selection.push_back(keys.GetAt(i));
+    }
+    void Reserved1(int32_t) override {}
+    void Reserved2(int32_t) override {}
+    void Reserved3(int32_t) override {}
+    void Reserved4(int32_t) override {}
+    void ClearSelection(int32_t) override { selection.clear(); }
+    void Refresh() override {}
+    std::vector<int32_t> selection;
+};
+
+TEST_F(CompTemplateProviderTest, TheStripShowsTheGroupsTemplatesWithTheirThumbnailsAndKeepsItsSelection) {
+    // A 1 x 1 PNG as the stored thumbnail of Twin in North.
+    static const unsigned char kPng[] = {
+        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+        0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00,
+        0x0D, 0x49, 0x44, 0x41, 0x54, 0x78, 0xDA, 0x63, 0x64, 0x60, 0xF8, 0x5F, 0x0F, 0x00, 0x02, 0x87, 0x01, 0x80,
+        0xEB, 0x47, 0xBA, 0x92, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+    auto *bitmap = new ZTBitMap;
+    ASSERT_EQ(bitmap->LoadMemory(kPng, static_cast<int32_t>(sizeof(kPng))), 0);
+    ZTBitMapRef picture;
+    RebindBitMapRef(picture, bitmap);
+    ASSERT_EQ(ThumbnailMgr(factory).SetThumbnail(thnKeyObj(9810619, 4, 8400002), 0, picture, 0), 0) << log.All();
+    RebindBitMapRef(picture, nullptr);
+
+    ASSERT_EQ(provider->CreateThumbnailData(), 0);
+    CompTemplateImageListData &strip = *provider->GetThumbnailData();
+    StripView view;
+    view.SetData(&strip);
+    provider->SetThumbnailSize(64);
+    EXPECT_EQ(strip.GetCellWidth(), 64);
+    EXPECT_EQ(strip.GetCellHeight(), 64);
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < strip.GetCount(); ++i)
+            out.push_back(testsupport::Narrow(strip.GetName(i)));
+        return out;
+    };
+    CompTemplateContext shoes(loader->GetContext());
+    shoes.thiKey = thiKeyObj(9810602);
+    ASSERT_EQ(provider->ApplyContext(shoes, 0), 0) << log.All();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Sandal", "Twin"}));
+    EXPECT_TRUE(strip.GetBitmap(0).IsEmpty()) << "none stored";
+    EXPECT_FALSE(strip.GetBitmap(1).IsEmpty()) << "the stored thumbnail";
+
+    // The top level with the table filter: the variant type's own table only.
+    CompTemplateContext tables(shoes);
+    tables.thiKey = thiKeyObj();
+    tables.typeFilter = kTable;
+    ASSERT_EQ(provider->ApplyContext(tables, 0), 0);
+    EXPECT_EQ(names(), (std::vector<std::string>{"North table"}));
+
+    // A selected thumbnail stays selected when the strip is filled again.
+    ASSERT_EQ(provider->ApplyContext(shoes, 0), 0);
+    view.selection = {1};
+    ZTObjArr selected;
+    provider->GetThumbnailSelection(selected);
+    ASSERT_EQ(selected.GetCount(), 1);
+    EXPECT_EQ(static_cast<const kypKeyObj *>(selected.GetAt(0))->kypkeyi, 9810619);
+    ASSERT_EQ(provider->SetContext(shoes, 1), 0);
+    EXPECT_EQ(view.selection, std::vector<int32_t>{1});
+    // Selecting the template in the tree selects its thumbnail.
+    view.selection.clear();
+    ZTObjArr sandal;
+    ASSERT_EQ(sandal.Add(kypKeyObj(9810618, 0)), 0);
+    EXPECT_EQ(provider->SelectTemplates(sandal, ZTObjArr()), 1);
+    EXPECT_EQ(view.selection, std::vector<int32_t>{0});
+    view.SetData(nullptr);
 }
 
 } // namespace comp_template_tree_test
