@@ -45,10 +45,10 @@ public:
     // The selected templates (kypKeyObj) and groups (thiKeyObj); per selected node the key of its
     // parent group (cleared at the top level) into the parent lists. Each output may be null and
     // is emptied first. 1 when anything is selected.
-    int32_t GetTreeSelection(ZTObjArr *templates, ZTObjArr *groups, ZTObjArr *templateParents,
+    [[nodiscard]] int32_t GetTreeSelection(ZTObjArr *templates, ZTObjArr *groups, ZTObjArr *templateParents,
                              ZTObjArr *groupParents);
     // 1 and the group's key when the item is a group, else 0 and a cleared key.
-    int32_t GetGroupKeyAt(int32_t item, thiKeyObj &out);
+    [[nodiscard]] int32_t GetGroupKeyAt(int32_t item, thiKeyObj &out);
     // The key values of the expanded groups, each once.
     void GetExpandedGroups(ZTKeyArr &keys);
     // Expands the groups whose key value is listed, from the top, descending only into those.
@@ -56,12 +56,12 @@ public:
     // Selects exactly the listed templates and groups, expanding the groups on their way; a
     // selection that differs from the one asked for is reported to the context module. 1 when at
     // least one of them was found.
-    int32_t SelectTemplates(const ZTObjArr &templates, const ZTObjArr &groups);
+    [[nodiscard]] int32_t SelectTemplates(const ZTObjArr &templates, const ZTObjArr &groups);
 
 private:
     // The tree key of a template (by the context's visibility) appended to the path; 0 when the
     // context does not show it.
-    int32_t AppendTemplateNode(const kypKeyObj &key, ZTObjArr &path);
+    [[nodiscard]] int32_t AppendTemplateNode(const kypKeyObj &key, ZTObjArr &path);
     void ExpandBelow(int32_t item, const ZTKeyArr &keys);
 
     DataModelFactory *m_factory;

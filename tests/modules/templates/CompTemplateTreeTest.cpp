@@ -16,6 +16,7 @@
 #include "tests/base/io/file/MemoryTree.h"
 #include "modules/templates/CompTemplateImageListData.h"
 #include "base/core/misc/ZTImageList.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/thnData.h"
@@ -198,7 +199,7 @@ protected:
     };
     Selection Selected() {
         ZTObjArr t, g, tp, gp;
-        provider->GetTreeSelection(&t, &g, &tp, &gp);
+        ZTDiscard(provider->GetTreeSelection(&t, &g, &tp, &gp), "the lists say what is selected");
         Selection out;
         for (int32_t i = 0; i < t.GetCount(); ++i) {
             const auto *k = static_cast<const kypKeyObj *>(t.GetAt(i));
