@@ -3,6 +3,7 @@
 #include "app/contracts/DocParam.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTObjectBlob.h"
 #include "base/core/value/ZTStruct.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "host/core/InLayoutUtils.h"
@@ -612,6 +613,33 @@ TEST_F(ModVgbOpenHostTest, TheStoredStylesOfTheTemplateComeIntoItsDocumentByVari
     EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, lock, 1), 0);
     EXPECT_EQ(Styles::Of(doc, 1), paragraphs);
     EXPECT_EQ(Styles::Of(doc, 0), characters);
+}
+
+TEST_F(ModVgbOpenHostTest, ADuplicateTakesTheCopiedStylesOfItsVariantTypeIntoItsDocument) {
+    // Flyer A4's paragraph style "Body" of 12 pt, stored for all variant types.
+    Styles stored;
+    IxStyle *body = stored.Add(u"Body", 1, 12);
+    ZTBinary bytes;
+    ASSERT_EQ(WriteObjectToBlob(*body->GetData(), bytes), 0);
+    std::string hex;
+    for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
+        char two[3];
+        snprintf(two, sizeof two, "%02X", bytes.GetData()[i]);
+        hex += two;
+    }
+    Sql("INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts, stlstlb) VALUES "
+        "(9810311, 0, 20, 'Body', 0, X'" + hex + "')");
+    StoreFile(files->Stored(20, 3));
+    DocParam job = Job(20);
+    job._aName = ZTWString(u"Styled copy");
+    EXPECT_EQ(module.DuplicateTemplateDocument(job), 0);
+    EXPECT_TRUE(g_asked.empty()) << (g_asked.empty() ? "" : g_asked[0]) << log.All();
+    IxUIDRefList open;
+    IxDocUtils::GetOpenDocuments(open);
+    ASSERT_EQ(open.GetCount(), 1);
+    const auto paragraphs = Styles::Of(*open.GetAt(0), 1);
+    ASSERT_EQ(paragraphs.count("Body"), 1u) << "the copy's document has the copied style";
+    EXPECT_EQ(paragraphs.at("Body"), 12);
 }
 
 TEST_F(ModVgbOpenHostTest, TheOpenPreparationNamesTheDocumentAndKeepsOnlyTheRasterSlugsOfItsOwnTemplate) {
