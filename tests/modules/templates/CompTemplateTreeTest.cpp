@@ -14,6 +14,10 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "tests/base/io/file/MemoryTree.h"
+#include "modules/templates/CompTemplatePaletteState.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/string/ZTString.h"
+#include "tests/support/TempFolder.h"
 #include "modules/templates/CompTemplateImageListData.h"
 #include "base/core/misc/ZTImageList.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -378,6 +382,58 @@ TEST_F(CompTemplateProviderTest, TheStripShowsTheGroupsTemplatesWithTheirThumbna
     EXPECT_EQ(provider->SelectTemplates(sandal, ZTObjArr()), 1);
     EXPECT_EQ(view.selection, std::vector<int32_t>{0});
     view.SetData(nullptr);
+}
+
+TEST_F(CompTemplateProviderTest, ThePalettesViewsAndTheExpandedGroupsOfItsDocumentGoToTheIniAndComeBack) {
+    testsupport::TempFolder folder{"vesk-kyp-palette"};
+    ConfigW ini(folder.Local("VeskCS.ini").c_str());
+    auto text = [&](const char *key) {
+        ini.m_section = CompTemplatePaletteState::kSection;
+        ZTString value;
+        ZTDiscard(ini.GetString(key, value, ""), "missing: empty");
+        return std::string(value.GetText() ? value.GetText() : "", value.GetLength());
+    };
+    CompTemplatePaletteState state;
+    state.Load(ini);
+    EXPECT_EQ(state.treeHeight, 100) << "missing: the minimum";
+    EXPECT_EQ(state.thumbsHeight, 100);
+    EXPECT_EQ(state.showTree, 1);
+    EXPECT_EQ(state.showThumbs, 1);
+    state.treeHeight = 250;
+    state.thumbsHeight = 40;
+    state.showThumbs = 0;
+    state.Save(ini);
+    CompTemplatePaletteState back;
+    back.Load(ini);
+    EXPECT_EQ(back.treeHeight, 250);
+    EXPECT_EQ(back.thumbsHeight, 100) << "raised to the minimum";
+    EXPECT_EQ(back.showTree, 1);
+    EXPECT_EQ(back.showThumbs, 0);
+
+    const int32_t products = Open(0, u"products");
+    Open(products, u"Shoes");
+    CompTemplatePaletteState::SaveExpandedGroups(ini, provider.get());
+    EXPECT_EQ(text("VgbKey"), "9810600");
+    EXPECT_EQ(text("ExpandedTHIs"), "9810601,9810602");
+
+    // A field that is not all digits is skipped; the groups on both sides open again.
+    ini.m_section = CompTemplatePaletteState::kSection;
+    ASSERT_NE(ini.SetString("ExpandedTHIs", "9810601,x7,,9810602"), 0);
+    ASSERT_EQ(provider->ApplyContext(provider->GetContext(), 1), 0);
+    CompTemplatePaletteState::RestoreExpandedGroups(ini, provider.get());
+    ZTKeyArr expanded;
+    provider->GetExpandedGroups(expanded);
+    EXPECT_EQ(expanded.GetCount(), 2);
+    EXPECT_EQ(text("ExpandedTHIs"), "9810601,9810602") << "saved again at once";
+
+    // Stored for another template document: nothing opens, and the current one is named.
+    ASSERT_NE(ini.SetLong("VgbKey", 8400010), 0);
+    ASSERT_EQ(provider->ApplyContext(provider->GetContext(), 1), 0);
+    CompTemplatePaletteState::RestoreExpandedGroups(ini, provider.get());
+    provider->GetExpandedGroups(expanded);
+    EXPECT_EQ(expanded.GetCount(), 0);
+    EXPECT_EQ(text("VgbKey"), "9810600");
+    EXPECT_EQ(text("ExpandedTHIs"), "");
 }
 
 } // namespace comp_template_tree_test
