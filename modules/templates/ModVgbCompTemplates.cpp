@@ -88,6 +88,7 @@ int32_t ModVgb::PlaceCompTemplate(const IxUIDRef &document, const vgbKeyObj &doc
     command->SetDocTemplate(docTemplate);
     command->SetTemplate(key);
     command->SetInstance(instance);
+    command->SetRefresh(1);
     const int32_t rc = IxCmdUtils::ProcessCommand(document, command, 1);
     // The number is used up whatever the placement's outcome.
     if (const int32_t stored = SetNextInstance(docTemplate, instance + 1); rc == 0)

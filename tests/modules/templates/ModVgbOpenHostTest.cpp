@@ -30,6 +30,10 @@
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/ThumbnailMgr.h"
+#include "datamodel/thnData.h"
+#include "host/ui/snapshots/InSnapShotRoutines.h"
+#include "ix/window/IxSnapShotUtils.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "tests/managers/support/ShippedTexts.h"
 #include "datamodel/ktyData.h"
@@ -225,6 +229,7 @@ protected:
     testsupport::ScopedSlot<IxImplFamily<IIxStyle>> styleValues{IxStyleHostSlot, IxStyleInImplFamily};
     testsupport::ScopedSlot<IxStoriesFacadeHost> storiesFacade{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
     testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
+    testsupport::ScopedSlot<IxSnapShotHost> snapshots{IxSnapShotHostSlot, InSnapShotUtilsRoutines};
     testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot};
     testsupport::TempFolder folder{"vesk-vgb-open"};
@@ -495,8 +500,21 @@ TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesTwoSetsOfItemsWithConsecuti
     ASSERT_EQ(stored->WriteContentAndThumbnail(bytes, ZTBitMapRef()), 0);
 
     ASSERT_EQ(module.SetNextInstance(vgbKeyObj(10000010), 4), 0);
+    // Without a thumbnail the first placement draws one; the second leaves it alone.
+    auto thumbnail = [&] {
+        ZTBitMapRef picture;
+        const int32_t rc = ThumbnailMgr(factory).GetThumbnailBitmap(thnKeyObj(10000031, 4, 0), 0, picture, 0);
+        const void *drawn = rc == 0 && !picture.IsEmpty() ? static_cast<const void *>(picture.GetBitMap()) : nullptr;
+        picture.Release();
+        picture.Detach();
+        return drawn;
+    };
+    ASSERT_EQ(thumbnail(), nullptr);
     EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(10000010), plain), 0) << log.All();
+    const void *first = thumbnail();
+    EXPECT_NE(first, nullptr) << "drawn from the placed items";
     EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(10000010), plain), 0) << log.All();
+    EXPECT_EQ(thumbnail(), first);
     EXPECT_EQ(module.GetNextInstance(vgbKeyObj(10000010)), 6);
     auto instances = [&]() {
         std::map<int32_t, int32_t> count;
