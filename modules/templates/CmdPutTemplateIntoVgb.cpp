@@ -89,8 +89,11 @@ int32_t CmdPutTemplateIntoVgb::Do() {
     ZTRealPoint origin;
     int32_t pageIndex = 0;
     layout.GetOrigin(origin, &pageIndex);
+    const int32_t pageNumber = m_positionGiven ? m_pageNumber : pageIndex + 1;
+    if (m_positionGiven)
+        origin = m_point;
     IxUIDRefList placed;
-    if (const int32_t rc = IxLayObjUtils::PutLayObj(document, layout, 0, pageIndex + 1, origin, nullptr, placed))
+    if (const int32_t rc = IxLayObjUtils::PutLayObj(document, layout, 0, pageNumber, origin, nullptr, placed))
         return rc;
     if (const int32_t rc = UpdatePlaceholders(document, placed))
         return rc;

@@ -3,6 +3,7 @@
 // placeholders filled and, when it has none yet, its thumbnail made from the placed items.
 #pragma once
 
+#include "base/core/misc/ZTRealPoint.h"
 #include "datamodel/kypData.h"
 #include "datamodel/vgbData.h"
 #include "ix/core/IxCommand.h"
@@ -25,6 +26,12 @@ public:
     void SetDocTemplate(const vgbKeyObj &key) { m_docTemplate = key; }
     void SetTemplate(const kypKeyObj &key) { m_template = key; }
     void SetInstance(int32_t number) { m_instance = number; }
+    // Placed on the page (number, 1 the first) at the point instead of where it was drawn.
+    void SetPosition(int32_t pageNumber, const ZTRealPoint &point) {
+        m_positionGiven = 1;
+        m_pageNumber = pageNumber;
+        m_point = point;
+    }
     // 1: the document of the placed items is refreshed at the end.
     void SetRefresh(int32_t flag) { m_refresh = flag; }
 
@@ -50,4 +57,7 @@ private:
     kypKeyObj m_template;
     int32_t m_instance = 0;
     int32_t m_refresh = 0;
+    int32_t m_positionGiven = 0;
+    int32_t m_pageNumber = 0;
+    ZTRealPoint m_point;
 };

@@ -15,6 +15,7 @@ class ConfigW;
 class DataModelFactory;
 class DocParam;
 class IxUIDRef;
+class ZTRealPoint;
 class ZTWString;
 class hirKeyObj;
 class kypKeyObj;
@@ -103,6 +104,9 @@ public:
     // number, which is used up whatever the outcome. Nothing while the template is not open.
     [[nodiscard]] int32_t PlaceCompTemplate(const IxUIDRef &document, const vgbKeyObj &docTemplate,
                                             const kypKeyObj &key);
+    // The same on the page (number, 1 the first) at the point, where it was dropped.
+    [[nodiscard]] int32_t PlaceCompTemplateAt(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                              const kypKeyObj &key, int32_t pageNumber, const ZTRealPoint &point);
     // The element layouts' components of the template that use the component template.
     [[nodiscard]] int32_t CountElementLayoutUses(const vgbKeyObj &docTemplate, const kypKeyObj &key, int32_t &uses);
 
@@ -123,6 +127,9 @@ public:
 
 private:
     DataModelFactory *GetFactory() const;
+    // The placement at the point (null: where it was drawn).
+    [[nodiscard]] int32_t Place(const IxUIDRef &document, const vgbKeyObj &docTemplate, const kypKeyObj &key,
+                                const ZTRealPoint *point, int32_t pageNumber);
     int32_t IsAutomation() const;
     // The move without its own transaction, for the folder delete.
     [[nodiscard]] int32_t MoveFolderRow(const hirKeyObj &folder, const hirKeyObj &parent, int32_t &refused);

@@ -2,6 +2,8 @@
 // while an element layout uses them.
 #include "modules/templates/ModVgb.h"
 
+#include "base/core/misc/ZTRealPoint.h"
+
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -78,6 +80,16 @@ int32_t ModVgb::DeleteCompTemplates(const IxUIDRef &document, const vgbKeyObj &d
 }
 
 int32_t ModVgb::PlaceCompTemplate(const IxUIDRef &document, const vgbKeyObj &docTemplate, const kypKeyObj &key) {
+    return Place(document, docTemplate, key, nullptr, 0);
+}
+
+int32_t ModVgb::PlaceCompTemplateAt(const IxUIDRef &document, const vgbKeyObj &docTemplate, const kypKeyObj &key,
+                                    int32_t pageNumber, const ZTRealPoint &point) {
+    return Place(document, docTemplate, key, &point, pageNumber);
+}
+
+int32_t ModVgb::Place(const IxUIDRef &document, const vgbKeyObj &docTemplate, const kypKeyObj &key,
+                      const ZTRealPoint *point, int32_t pageNumber) {
     DataModelFactory *factory = GetFactory();
     if (!factory || !DocTemplateMgr(factory).FindTemplate(docTemplate, 1))
         return 0;
@@ -89,6 +101,8 @@ int32_t ModVgb::PlaceCompTemplate(const IxUIDRef &document, const vgbKeyObj &doc
     command->SetTemplate(key);
     command->SetInstance(instance);
     command->SetRefresh(1);
+    if (point)
+        command->SetPosition(pageNumber, *point);
     const int32_t rc = IxCmdUtils::ProcessCommand(document, command, 1);
     // The number is used up whatever the placement's outcome.
     if (const int32_t stored = SetNextInstance(docTemplate, instance + 1); rc == 0)

@@ -534,6 +534,25 @@ TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesTwoSetsOfItemsWithConsecuti
     // A template that is not open is not placed and uses no number.
     EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(20), plain), 0);
     EXPECT_EQ(module.GetNextInstance(vgbKeyObj(20)), 0);
+
+    // Dropped: on the page at the point, with the next number.
+    EXPECT_EQ(module.PlaceCompTemplateAt(doc, vgbKeyObj(10000010), plain, 1, ZTRealPoint(200, 300)), 0) << log.All();
+    IxUIDRefList all, dropped;
+    ASSERT_TRUE(CompTemplateScanner::FindPlacedTemplate(doc, 10000031, all));
+    for (int32_t i = 0; i < all.GetCount(); ++i) {
+        InstSlug slug;
+        if (IxSlugUtils::GetSlug(*all.GetAt(i), slug) == 1 && slug.key == 6)
+            ASSERT_EQ(dropped.Add(*all.GetAt(i)), 0);
+    }
+    ASSERT_EQ(dropped.GetCount(), 2);
+    IxLayObj placedLayout;
+    ASSERT_EQ(IxLayObjUtils::GetLayObj(dropped, placedLayout, 1, 0, nullptr, nullptr), 0);
+    ZTRealPoint at;
+    int32_t pageIndex = -1;
+    placedLayout.GetOrigin(at, &pageIndex);
+    EXPECT_EQ(pageIndex, 0);
+    EXPECT_DOUBLE_EQ(at.x, 200);
+    EXPECT_DOUBLE_EQ(at.y, 300);
 }
 
 // Owns the IxStyle handles of an array.
