@@ -710,6 +710,13 @@ TEST_F(ModVgbOpenHostTest, TheOpenPreparationNamesTheDocumentAndKeepsOnlyTheRast
         ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(db, frames.back()), slug), 0);
     }
 
+    // Members of a group are checked too: the first two frames grouped.
+    IxUIDRefList members;
+    ASSERT_EQ(members.Add(StorageHost::Handle(db, frames[0])), 0);
+    ASSERT_EQ(members.Add(StorageHost::Handle(db, frames[1])), 0);
+    IxUIDRef group;
+    ASSERT_EQ(IxLayObjUtils::GroupItems(members, &group), 0) << log.All();
+
     auto *prep = new CmdOpenPrepVgb(factory);
     prep->SetTemplate(vgbKeyObj(20));
     ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, prep, 1), 0) << log.All();
