@@ -18,6 +18,7 @@ class IxUIDRef;
 class ZTRealPoint;
 class ZTWString;
 class hirKeyObj;
+class kypData;
 class kypKeyObj;
 class ktyKeyObj;
 class kvtKeyObj;
@@ -107,6 +108,11 @@ public:
     // The same on the page (number, 1 the first) at the point, where it was dropped.
     [[nodiscard]] int32_t PlaceCompTemplateAt(const IxUIDRef &document, const vgbKeyObj &docTemplate,
                                               const kypKeyObj &key, int32_t pageNumber, const ZTRealPoint &point);
+    // Name, raster category, flags, switch mode and (for text and asset templates) the link
+    // values of the edited row copied to every variant row of its component template; only in a
+    // template document and for a row of a variant type. The template object keeps no text-limit
+    // definition yet, so none is copied.
+    [[nodiscard]] int32_t UpdateCompTemplateVariants(const IxUIDRef &document, const kypData &edited);
     // The element layouts' components of the template that use the component template.
     [[nodiscard]] int32_t CountElementLayoutUses(const vgbKeyObj &docTemplate, const kypKeyObj &key, int32_t &uses);
 

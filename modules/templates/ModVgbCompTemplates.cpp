@@ -14,7 +14,10 @@
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "managers/objects/CompTemplate.h"
 #include "managers/objects/CompTemplateSelector.h"
+#include "host/values/records/VgbSlug.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterComponentSelector.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
@@ -108,4 +111,32 @@ int32_t ModVgb::Place(const IxUIDRef &document, const vgbKeyObj &docTemplate, co
     if (const int32_t stored = SetNextInstance(docTemplate, instance + 1); rc == 0)
         return stored;
     return rc;
+}
+
+int32_t ModVgb::UpdateCompTemplateVariants(const IxUIDRef &document, const kypData &edited) {
+    DataModelFactory *factory = GetFactory();
+    VgbSlug slug;
+    if (!factory || edited.kypkvtkeyi == 0 || IxSlugUtils::GetSlugUnchecked(document, slug) != 1 || slug.vgbkey == 0)
+        return 0;
+    ClientCompTemplateMgr templates(factory);
+    ZTObjArr keys;
+    if (const int32_t rc = templates.SelectCompTemplates(
+            CompTemplateSelector(edited.kypvgbkeyi, edited.kypthikeyi, edited.kypkeyi, 0), keys, 1, 0))
+        return rc;
+    const int32_t mode = edited.kypbfls != 0 ? 3 : edited.kypifls == 0 ? 0 : edited.kyppfls != 0 ? 1 : 2;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const kypKeyObj *>(keys.GetAt(i));
+        CompTemplate *row = key ? templates.GetCompTemplate(*key, 1, 0) : nullptr;
+        if (!row)
+            continue;
+        row->SetName(edited.kypbezc);
+        row->SetRasterCategoryKey(edited.kyprakkeyi);
+        row->SetFlags(edited.kypflgi);
+        row->SetSwitchMode(mode);
+        if (edited.kyptyps == 1 || edited.kyptyps == 3)
+            row->SetLinkValue(0, edited.kyplf1i);
+        if (edited.kyptyps == 3)
+            row->SetLinkValue(1, edited.kyplf2i);
+    }
+    return 0;
 }

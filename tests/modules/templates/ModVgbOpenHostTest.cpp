@@ -742,6 +742,43 @@ TEST_F(ModVgbOpenHostTest, TheOpenPreparationNamesTheDocumentAndKeepsOnlyTheRast
     EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, other, 1), VESKNGERR_VGB_NOTFOUND);
 }
 
+TEST_F(ModVgbOpenHostTest, TheEditedSettingsOfAComponentTemplateReachEveryVariantRow) {
+    // Template 10000030 of the loading flyer has rows of variant types 10000002 and 10000003.
+    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (10000030, 1, 0, X'00'), "
+        "(10000031, 1, 0, X'00')");
+    StoreFile(files->Stored(10000010, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(10000010), doc), 0) << log.All();
+    ClientCompTemplateMgr templates(factory);
+    const CompTemplate *north = templates.GetCompTemplate(kypKeyObj(10000030, 10000002), 1, 0);
+    ASSERT_NE(north, nullptr);
+    kypData edited = north->GetData();
+    edited.kypbezc = ZTWString(u"Renamed twin");
+    edited.kypflgi = 5;
+    edited.kypbfls = 1;
+    edited.kyplf1i = 9;
+    const ZTWString otherName = templates.GetCompTemplate(kypKeyObj(10000031, 0), 1, 0)->GetData().kypbezc;
+
+    // Outside a template document nothing changes.
+    IDataBase *plain = host.driver.NewDocument("plain");
+    EXPECT_EQ(module.UpdateCompTemplateVariants(UIDRefToIxUIDRef(UIDRef(plain, plain->GetRootUID())), edited), 0);
+    EXPECT_NE(Narrow(templates.GetCompTemplate(kypKeyObj(10000030, 10000003), 1, 0)->GetData().kypbezc),
+              "Renamed twin");
+
+    EXPECT_EQ(module.UpdateCompTemplateVariants(doc, edited), 0);
+    for (int32_t variant : {10000002, 10000003}) {
+        const CompTemplate *row = templates.GetCompTemplate(kypKeyObj(10000030, variant), 1, 0);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(Narrow(row->GetData().kypbezc), "Renamed twin") << variant;
+        EXPECT_EQ(row->GetData().kypflgi, 5) << variant;
+        EXPECT_EQ(row->GetSwitchMode(), 3) << "a briefing template";
+        EXPECT_EQ(row->GetData().kyplf1i, row->GetData().kyptyps == 1 || row->GetData().kyptyps == 3 ? 9 : 0)
+            << variant;
+    }
+    EXPECT_EQ(Narrow(templates.GetCompTemplate(kypKeyObj(10000031, 0), 1, 0)->GetData().kypbezc), Narrow(otherName))
+        << "another template keeps its name";
+}
+
 TEST_F(ModVgbOpenHostTest, TheReceiversAreMadeOutsideAutomationModeOnly) {
     auto receivers = [] {
         int32_t count = 0;
