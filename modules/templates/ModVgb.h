@@ -113,6 +113,9 @@ public:
     // template document and for a row of a variant type. The template object keeps no text-limit
     // definition yet, so none is copied.
     [[nodiscard]] int32_t UpdateCompTemplateVariants(const IxUIDRef &document, const kypData &edited);
+    // The shape rules of a briefing template's page items: one item, neither rotated nor skewed,
+    // rectangular; 0 without items.
+    [[nodiscard]] static int32_t CheckBriefingTemplate(const IxUIDRefList &items);
     // The element layouts' components of the template that use the component template.
     [[nodiscard]] int32_t CountElementLayoutUses(const vgbKeyObj &docTemplate, const kypKeyObj &key, int32_t &uses);
 

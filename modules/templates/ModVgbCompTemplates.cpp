@@ -15,6 +15,11 @@
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/CompTemplate.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "modules/templates/TemplateErrors.h"
 #include "managers/objects/CompTemplateSelector.h"
 #include "host/values/records/VgbSlug.h"
 #include "ix/storage/IxSlugUtils.h"
@@ -138,5 +143,25 @@ int32_t ModVgb::UpdateCompTemplateVariants(const IxUIDRef &document, const kypDa
         if (edited.kyptyps == 3)
             row->SetLinkValue(1, edited.kyplf2i);
     }
+    return 0;
+}
+
+int32_t ModVgb::CheckBriefingTemplate(const IxUIDRefList &items) {
+    if (items.GetCount() == 0)
+        return 0;
+    if (items.GetCount() > 1)
+        return templateerrors::BRIEFING_TEMPLATE_GROUPED;
+    IxLayObj layout;
+    if (!layout.GetData())
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = IxLayObjUtils::GetLayObj(items, layout, 1, 0, nullptr, nullptr))
+        return rc;
+    IxBox box;
+    if (const int32_t rc = layout.GetPageItemAt(0, box))
+        return rc;
+    if (box.GetRotation() != 0.0 || box.GetSkew() != 0.0)
+        return templateerrors::BRIEFING_TEMPLATE_ROTATED;
+    if (!box.IsRectangle())
+        return templateerrors::BRIEFING_TEMPLATE_NOT_RECTANGLE;
     return 0;
 }

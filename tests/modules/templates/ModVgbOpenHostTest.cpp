@@ -18,6 +18,7 @@
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "host/values/layout/IxBoxInImpl.h"
+#include "base/core/misc/ZTRealRect.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/records/InstSlug.h"
 #include "host/values/text/IxStoryInImpl.h"
@@ -777,6 +778,37 @@ TEST_F(ModVgbOpenHostTest, TheEditedSettingsOfAComponentTemplateReachEveryVarian
     }
     EXPECT_EQ(Narrow(templates.GetCompTemplate(kypKeyObj(10000031, 0), 1, 0)->GetData().kypbezc), Narrow(otherName))
         << "another template keeps its name";
+}
+
+TEST_F(ModVgbOpenHostTest, ABriefingTemplateIsOneRectangularItem) {
+    IDataBase *db = host.driver.NewDocument("briefing");
+    const UID layer = host.driver.LayerOf(db);
+    IxUIDRefList one, two;
+    ASSERT_EQ(one.Add(StorageHost::Handle(db, host.driver.Frame(db, layer, PMRect(0, 0, 50, 50)))), 0);
+    ASSERT_EQ(two.Add(*one.GetAt(0)), 0);
+    ASSERT_EQ(two.Add(StorageHost::Handle(db, host.driver.Frame(db, layer, PMRect(60, 0, 110, 50)))), 0);
+    EXPECT_EQ(ModVgb::CheckBriefingTemplate(IxUIDRefList()), 0);
+    EXPECT_EQ(ModVgb::CheckBriefingTemplate(one), 0) << log.All();
+    EXPECT_EQ(ModVgb::CheckBriefingTemplate(two), 0x100024);
+
+    // The same frame made oval and placed again.
+    IxLayObj layout;
+    ASSERT_EQ(IxLayObjUtils::GetLayObj(one, layout, 1, 0, nullptr, nullptr), 0);
+    IxBox box;
+    ASSERT_EQ(layout.GetPageItemAt(0, box), 0);
+    ZTRealRect bounds;
+    box.GetBounds(bounds);
+    ASSERT_EQ(box.SetShape(bounds, IxBoxInImpl::kGraphicContent, IxBoxInImpl::kOval), 0);
+    ASSERT_EQ(layout.SetPageItemAt(0, box), 0);
+    ZTRealPoint origin;
+    int32_t page = 0;
+    layout.GetOrigin(origin, &page);
+    IxUIDRefList oval;
+    ASSERT_EQ(IxLayObjUtils::PutLayObj(UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())), layout, 0, page + 1, origin,
+                                       nullptr, oval),
+              0);
+    ASSERT_EQ(oval.GetCount(), 1);
+    EXPECT_EQ(ModVgb::CheckBriefingTemplate(oval), 0x100025);
 }
 
 TEST_F(ModVgbOpenHostTest, TheReceiversAreMadeOutsideAutomationModeOnly) {
