@@ -12,6 +12,7 @@
 #include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
+#include "ix/core/IxUtils.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
@@ -22,6 +23,8 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compui/CompDropPoints.h"
 #include "modules/compui/ModCompUI.h"
+
+#include <vector>
 
 namespace mod_comp_doc_drag_receiver {
 
@@ -47,8 +50,13 @@ int32_t ReadKeys(IxStorageReader &reader, ZTObjArr &keys) {
 }
 
 bool IsTakenKind(int32_t kind) {
-    return kind == ModCompDocDragReceiver::kComponents || kind == ModCompDocDragReceiver::kComponent;
+    using R = ModCompDocDragReceiver;
+    return kind == R::kComponents || kind == R::kComponent || kind == R::kImage || kind == R::kImages ||
+           kind == R::kLogoVariant || kind == R::kTemplates;
 }
+
+// The modifier bits of Control.
+constexpr int16_t kControlKeys = 0x24;
 
 } // namespace mod_comp_doc_drag_receiver
 
@@ -61,6 +69,28 @@ Document *ModCompDocDragReceiver::FrontDocument(IxUIDRef &target) const {
     return GetFrontDocDbContext(factory);
 }
 
+int32_t ModCompDocDragReceiver::MayDrop(int32_t kind, const Document &document, const proKeyObj &element) const {
+    ComponentRightsMgr rights(m_module.Factory());
+    const dokKeyObj key = document.GetDokKey();
+    const bool layout = rights.MayModifyCompLayout(key, nullptr) != 0;
+    const bool current = element.prokeyi != 0;
+    switch (kind) {
+    case kComponents:
+        return current && (layout || rights.MayModifyTextContent(key, nullptr)) ? 1 : 0;
+    case kComponent:
+    case kImage:
+    case kImages:
+        return current && layout ? 1 : 0;
+    case kLogoVariant:
+        // With Control held the logo goes in without an element.
+        return layout && (current || (IxUtils::GetModifierKeys() & kControlKeys) != 0) ? 1 : 0;
+    case kTemplates:
+        return layout || rights.MayModifyTextContent(key, nullptr) ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
 int32_t ModCompDocDragReceiver::CanAccept(const ZTRealPoint &, IxStorageReader &reader) {
     IxUIDRef target;
     Document *document = FrontDocument(target);
@@ -69,15 +99,14 @@ int32_t ModCompDocDragReceiver::CanAccept(const ZTRealPoint &, IxStorageReader &
     ModContextPtr context;
     if (!context)
         return 0;
+    if (reader.GetType() == kTemplates) {
+        DataSetArrMessage templates(kTemplates);
+        if (reader.Read(templates) != 0)
+            return 0;
+    }
     proKeyObj element;
     context->GetSingleProduct(element);
-    if (element.prokeyi == 0)
-        return 0;
-    ComponentRightsMgr rights(m_module.Factory());
-    const dokKeyObj key = document->GetDokKey();
-    if (reader.GetType() == kComponent)
-        return rights.MayModifyCompLayout(key, nullptr) ? 1 : 0;
-    return rights.MayModifyCompLayout(key, nullptr) || rights.MayModifyTextContent(key, nullptr) ? 1 : 0;
+    return MayDrop(reader.GetType(), *document, element);
 }
 
 int32_t ModCompDocDragReceiver::ReadBoxComponents(IxStorageReader &reader, const Document &document,
@@ -109,9 +138,30 @@ int32_t ModCompDocDragReceiver::CanDropAt(const ZTRealPoint &, IxStorageReader &
     Document *document = FrontDocument(target);
     if (!document || !IsTakenKind(reader.GetType()))
         return 0;
-    ZTObjArr boxes;
-    if (ReadBoxComponents(reader, *document, boxes) != 0 || boxes.GetCount() == 0)
-        return 0;
+    switch (reader.GetType()) {
+    case kImage:
+    case kImages:
+        break;
+    case kLogoVariant: {
+        ZTRealRect bounds;
+        int32_t key = 0, variantType = 0;
+        if (LogoVariantBounds(reader, bounds, key, variantType) != 0)
+            return 0;
+        break;
+    }
+    case kTemplates: {
+        ZTObjArr keys;
+        std::vector<ZTRealPoint> sizes;
+        if (ReadBoxTemplates(reader, keys, sizes) != 0 || keys.GetCount() == 0)
+            return 0;
+        break;
+    }
+    default: {
+        ZTObjArr boxes;
+        if (ReadBoxComponents(reader, *document, boxes) != 0 || boxes.GetCount() == 0)
+            return 0;
+    }
+    }
     cursor = IxLayObjUtils::GetBoxClassId(kBoxFeedback);
     return 1;
 }
@@ -127,6 +177,17 @@ int32_t ModCompDocDragReceiver::Drop(const ZTRealPoint &point, IxStorageReader &
     Document *document = FrontDocument(target);
     if (!document || !IsTakenKind(reader.GetType()))
         return 0;
+    switch (reader.GetType()) {
+    case kImage:
+    case kImages:
+        return DropImages(point, reader, target, *document);
+    case kLogoVariant:
+        return DropLogoVariant(point, reader, target, *document);
+    case kTemplates:
+        return DropTemplates(point, reader, target, *document);
+    default:
+        break;
+    }
     ZTObjArr boxes;
     if (const int32_t rc = ReadBoxComponents(reader, *document, boxes); rc != 0 || boxes.GetCount() == 0)
         return rc;
@@ -149,6 +210,30 @@ int32_t ModCompDocDragReceiver::GetDropSize(IxStorageReader &reader, ZTRealPoint
     Document *document = FrontDocument(target);
     if (!document || !IsTakenKind(reader.GetType()))
         return 0;
+    switch (reader.GetType()) {
+    case kImage:
+    case kImages:
+        size = ZTRealPoint(CompDropPoints::kDefaultSize, CompDropPoints::kDefaultSize);
+        return 1;
+    case kLogoVariant: {
+        ZTRealRect bounds;
+        int32_t key = 0, variantType = 0;
+        if (LogoVariantBounds(reader, bounds, key, variantType) != 0)
+            return 0;
+        size = ZTRealPoint(bounds.Width(), bounds.Height());
+        return 1;
+    }
+    case kTemplates: {
+        ZTObjArr keys;
+        std::vector<ZTRealPoint> sizes;
+        if (ReadBoxTemplates(reader, keys, sizes) != 0 || keys.GetCount() == 0)
+            return 0;
+        size = CompDropPoints::StaggeredSize(sizes, StaggeredOffset());
+        return 1;
+    }
+    default:
+        break;
+    }
     ZTObjArr boxes;
     ZTRealRect bounds;
     if (ReadBoxComponents(reader, *document, boxes) != 0 || boxes.GetCount() == 0 ||

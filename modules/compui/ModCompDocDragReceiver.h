@@ -1,23 +1,35 @@
 // Components dragged from the system's palettes onto the front database document: one component
 // (storage type 3) or several (type 2) become page items through the components UI module,
-// centred on the drop point and keeping their stored arrangement.
+// centred on the drop point and keeping their stored arrangement. Images (5, 6) become asset
+// components, a logo variant (16) a logo component, component templates (27) new components
+// staggered around the drop point. Drops into text are not taken: the layout facade does not tell
+// the item under the mouse.
 #pragma once
 
 #include "ix/core/IxDocDragReceiver.h"
 
 #include <cstdint>
+#include <vector>
 
 class Document;
 class IxUIDRef;
 class ModCompUI;
 class ZTObjArr;
 class ZTRealRect;
+class ZTRealPoint;
+class proKeyObj;
 
 class ModCompDocDragReceiver : public IxDocDragReceiver {
 public:
     // The storage types of the payloads taken.
     static constexpr int32_t kComponents = 2;
     static constexpr int32_t kComponent = 3;
+    static constexpr int32_t kImage = 5;
+    static constexpr int32_t kImages = 6;
+    static constexpr int32_t kLogoVariant = 16;
+    static constexpr int32_t kTemplates = 27;
+    // The corner an image or a component without stored layout is placed at, from the drop point.
+    static constexpr double kImageShift = 50.0;
     // The host's box type of the feedback for a box drop.
     static constexpr int32_t kBoxFeedback = 2;
 
@@ -39,6 +51,24 @@ private:
     // The union of their stored layouts; 0 or the code of reading them.
     [[nodiscard]] static int32_t StoredBounds(const IxUIDRef &target, const ZTObjArr &boxes, ZTRealRect &bounds);
     [[nodiscard]] int32_t Drop(const ZTRealPoint &point, IxStorageReader &reader);
+
+    // The rights a drag of the kind needs, with the current element (empty key: none).
+    int32_t MayDrop(int32_t kind, const Document &document, const proKeyObj &element) const;
+    // Templates (ModCompDocDragDrops.cpp): the box templates' sizes, in the payload's order; a missing
+    // template or a text template refuses (0x70035 for an unreadable payload, 1 for refused).
+    [[nodiscard]] int32_t ReadBoxTemplates(IxStorageReader &reader, ZTObjArr &keys,
+                                           std::vector<ZTRealPoint> &sizes) const;
+    [[nodiscard]] int32_t DropTemplates(const ZTRealPoint &point, IxStorageReader &reader, const IxUIDRef &target,
+                                        Document &document);
+    [[nodiscard]] int32_t DropImages(const ZTRealPoint &point, IxStorageReader &reader, const IxUIDRef &target,
+                                     Document &document);
+    [[nodiscard]] int32_t DropLogoVariant(const ZTRealPoint &point, IxStorageReader &reader, const IxUIDRef &target,
+                                          Document &document);
+    // Components / PlaceStaggeredOffset: how far apart templates dropped together land.
+    double StaggeredOffset() const;
+    // The logo variant of a type 16 payload and its stored layout's bounds.
+    [[nodiscard]] int32_t LogoVariantBounds(IxStorageReader &reader, ZTRealRect &bounds, int32_t &key,
+                                            int32_t &variantType) const;
 
     ModCompUI &m_module;
 };

@@ -9,6 +9,7 @@
 #include "app/contracts/IModCompUI.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/KeyArrMessage.h"
 #include "app/core/KeyMessage.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -20,6 +21,7 @@
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTStruct.h"
+#include "datamodel/artData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
@@ -195,6 +197,7 @@ public:
         for (int32_t i = 0; i < components.GetCount(); ++i)
             placed.push_back(static_cast<const komKeyObj &>(*components.GetAt(i)).komkeyi);
         at = drop ? *drop : ZTRealPoint(-1, -1);
+        points.push_back(at);
         variants = allVariants;
         ++calls;
         return 0;
@@ -203,6 +206,7 @@ public:
                                 const ZTRealPoint *position, IxUIDRefList *, int32_t) override {
         placed = {component.komkeyi};
         at = position ? *position : ZTRealPoint(-1, -1);
+        points.push_back(at);
         variants = allVariants;
         ++calls;
         return 0;
@@ -223,6 +227,8 @@ public:
     IxUIDRef made;
     std::vector<int32_t> placed;
     ZTRealPoint at;
+    // Every placement's point, in order.
+    std::vector<ZTRealPoint> points;
     int32_t variants = -1;
     int32_t calls = 0;
 };
@@ -290,6 +296,67 @@ protected:
         DataSetArrMessage many(ModCompDocDragReceiver::kComponents, list);
         EXPECT_EQ(writer.Write(many), 0);
         return buffer;
+    }
+    template <class Message> static ZTBuffer Payload(Message &message) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        EXPECT_EQ(writer.Write(message), 0);
+        return buffer;
+    }
+    int32_t Accepts(const ZTBuffer &buffer) {
+        IxStorageReader reader(&buffer);
+        int32_t cursor = 0;
+        return receiver->CanAccept(ZTRealPoint(), reader) && receiver->CanDropAt(ZTRealPoint(), reader, cursor);
+    }
+    void Drop(const ZTBuffer &buffer, const ZTRealPoint &at) {
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(receiver->OnDrop(at, reader), 0);
+    }
+    // The outline the drag shows; (-1, -1) when the receiver gives none.
+    ZTRealPoint DropSize(const ZTBuffer &buffer) {
+        IxStorageReader reader(&buffer);
+        ZTRealPoint size;
+        return receiver->GetDropSize(reader, size) ? size : ZTRealPoint(-1, -1);
+    }
+    // A stored layout of one frame at (left, top, right, bottom), as the blob table holds it.
+    std::string StoredLayoutHex(double left, double top, double right, double bottom) {
+        IxLayObj stored;
+        EXPECT_EQ(static_cast<IxLayObjInImpl *>(stored.GetImpl())
+                      ->pageItems.AddCopy(pageitemfixtures::Frame(1, left, top, right, bottom)),
+                  0);
+        ZTBinary bytes;
+        EXPECT_EQ(ClientBlobMgr(factory).WriteObject(*stored.GetData(), bytes), 0);
+        std::string hex;
+        for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
+            static const char digits[] = "0123456789ABCDEF";
+            hex += digits[bytes.GetData()[i] >> 4];
+            hex += digits[bytes.GetData()[i] & 15];
+        }
+        return hex;
+    }
+    // A component template of the type with its size, its stored layout, held as the template
+    // palette leaves it.
+    void AddTemplate(int32_t key, int32_t type, double width, double height) {
+        Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, "
+            "kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, kypbfls, kypnlbc, "
+            "kypovrc) VALUES (" +
+            std::to_string(key) + ", 0, 8400010, 0, 0, 'Template " + std::to_string(key) + "', " +
+            std::to_string(type) + ", 0, 0, 0, '', 1, 0, " + std::to_string(int32_t(width * 65536)) + ", " +
+            std::to_string(int32_t(height * 65536)) + ", 0, 1, 0, '', '')");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(key) +
+            ", 1, 0, X'" + StoredLayoutHex(0, 0, width, height) + "')");
+        kypData row;
+        ASSERT_EQ(ClientKypMgr(factory).LoadByKey(kypKeyObj(key, 0), row), 0) << log.All();
+        ASSERT_EQ(ObjectMgr(ObjectModel(), CompTemplate::kReadOnlyCache)
+                      .Add(kypKeyObj(key, 0), new CompTemplate(ObjectModel(), row, 0)),
+                  0);
+    }
+    static ZTBuffer Templates(const std::vector<int32_t> &keys) {
+        ZTObjArr list;
+        for (int32_t key : keys)
+            EXPECT_EQ(list.Add(kypKeyObj(key, 0)), 0);
+        DataSetArrMessage message(ModCompDocDragReceiver::kTemplates, list);
+        return Payload(message);
     }
     int32_t Accepts(const std::vector<int32_t> &keys) {
         const ZTBuffer buffer = Payload(keys);
@@ -742,6 +809,142 @@ TEST_F(CompDropHostTest, ADroppedImageBecomesAnAssetComponentUnlessTheAssetMayNo
     ASSERT_EQ(placing->calls, 1);
     EXPECT_EQ(placing->placed, std::vector<int32_t>{std::stoi(photo)});
     EXPECT_DOUBLE_EQ(placing->at.x, 40.0);
+}
+
+// Component templates dropped together land PlaceStaggeredOffset apart around the drop point as
+// new components of the element, selected afterwards; a template that would go into text, or a
+// copy-text box template for an element that takes none, refuses the whole drag.
+TEST_F(CompDropHostTest, TemplatesDroppedTogetherLandStaggeredAndWhatCannotGoInAsBoxesRefusesTheDrag) {
+    auto *central = MadeManager<ICentralConfigMgr>(ICentralConfigMgr::kInterfaceId);
+    ASSERT_NE(central, nullptr);
+    cnfData setting;
+    setting.cnfnamc = ZTWString(u"VESK");
+    setting.cnfsecc = ZTWString(u"Components");
+    setting.cnftagc = ZTWString(u"PlaceStaggeredOffset");
+    setting.cnfvalc = ZTWString(u"25");
+    ZTObjArr settings;
+    ASSERT_EQ(settings.Add(setting), 0);
+    ASSERT_EQ(central->LoadFromRows(settings), 0);
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    constexpr int32_t kFirst = 8400961, kSecond = 8400962, kThird = 8400963, kRawText = 8400964, kBoxes = 8400965;
+    for (const int32_t key : {kFirst, kSecond, kThird})
+        ASSERT_NO_FATAL_FAILURE(AddTemplate(key, 2, 80, 30));
+    ASSERT_NO_FATAL_FAILURE(AddTemplate(kRawText, 1, 80, 30));
+    ASSERT_NO_FATAL_FAILURE(AddTemplate(kBoxes, 4, 80, 30));
+
+    const ZTBuffer three = Templates({kFirst, kSecond, kThird});
+    EXPECT_TRUE(Accepts(three));
+    // The outline holds all three: 80 + 2 * 25 by 30 + 2 * 25.
+    const ZTRealPoint outline = DropSize(three);
+    EXPECT_DOUBLE_EQ(outline.x, 130.0);
+    EXPECT_DOUBLE_EQ(outline.y, 80.0);
+    Drop(three, ZTRealPoint(300, 400));
+    ASSERT_EQ(placing->points.size(), 3u) << log.All();
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(placing->points[i].x, 235.0 + 25.0 * double(i)) << "template " << i;
+        EXPECT_DOUBLE_EQ(placing->points[i].y, 360.0 + 25.0 * double(i)) << "template " << i;
+    }
+    for (const int32_t key : {kFirst, kSecond, kThird})
+        EXPECT_EQ(Text("SELECT COUNT(*) FROM kom WHERE komprokeyi = " + std::to_string(kFruitStand) +
+                       " AND komkypkeyi = " + std::to_string(key)),
+                  "1")
+            << "template " << key;
+
+    // Into text, or a copy-text box for an element of another kind: refused, nothing made.
+    EXPECT_FALSE(Accepts(Templates({kFirst, kRawText})));
+    EXPECT_FALSE(Accepts(Templates({kBoxes})));
+    EXPECT_FALSE(Accepts(Templates({kFirst, kFirst + 1000}))) << "a template that does not exist";
+    placing->points.clear();
+    Drop(Templates({kFirst, kRawText}), ZTRealPoint(300, 400));
+    EXPECT_TRUE(placing->points.empty());
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM kom WHERE komkypkeyi = " + std::to_string(kRawText)), "0");
+    // Without the layout right the text right is enough to start the drag.
+    rights->layout = 0;
+    IxStorageReader reader(&three);
+    EXPECT_TRUE(receiver->CanAccept(ZTRealPoint(), reader));
+    rights->text = 0;
+    IxStorageReader again(&three);
+    EXPECT_FALSE(receiver->CanAccept(ZTRealPoint(), again));
+}
+
+// A dropped image goes in as an asset component at 50, 50 above the drop point, several images to
+// the same corner one after the other; a logo variant is centred on the drop point by its stored
+// layout, and with Control held it is taken without a current element.
+TEST_F(CompDropHostTest, DroppedImagesAndLogoVariantsBecomeComponentsAtTheirCorners) {
+    constexpr int32_t kPhoto = 8400201, kSofa = 7500300;
+    auto pictures = std::make_unique<DropPictures>();
+    const auto picturesUI = std::make_unique<DropPicturesUI>();
+    context->SetSingleArticle(artKeyObj(kSofa, Flyer::kVariant), 1);
+    const std::string assetRows = "kom WHERE komtyps = 3 AND komprokeyi = " + std::to_string(kFruitStand) +
+                                  " AND komlf1i = " + std::to_string(kPhoto);
+    KeyMessage image(ModCompDocDragReceiver::kImage, kPhoto);
+    const ZTBuffer one = Payload(image);
+    EXPECT_TRUE(Accepts(one));
+    const ZTRealPoint outline = DropSize(one);
+    EXPECT_DOUBLE_EQ(outline.x, 100.0);
+    Drop(one, ZTRealPoint(300, 400));
+    ASSERT_EQ(Text("SELECT COUNT(*) FROM " + assetRows), "1") << log.All();
+    const std::string photo = Text("SELECT komkeyi FROM " + assetRows);
+    EXPECT_EQ(
+        Text("SELECT COUNT(*) FROM kaz WHERE kazkomkeyi = " + photo + " AND kazartkeyi = " + std::to_string(kSofa)),
+        "1")
+        << "the current article goes with it";
+    ASSERT_EQ(placing->points.size(), 1u);
+    EXPECT_DOUBLE_EQ(placing->points[0].x, 250.0);
+    EXPECT_DOUBLE_EQ(placing->points[0].y, 350.0);
+
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(kPhoto), 0);
+    ASSERT_EQ(keys.Add(kPhoto), 0);
+    KeyArrMessage images(ModCompDocDragReceiver::kImages, keys, 0);
+    placing->points.clear();
+    Drop(Payload(images), ZTRealPoint(120, 80));
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM " + assetRows), "3") << log.All();
+    ASSERT_EQ(placing->points.size(), 2u);
+    for (const ZTRealPoint &p : placing->points) {
+        EXPECT_DOUBLE_EQ(p.x, 70.0);
+        EXPECT_DOUBLE_EQ(p.y, 30.0);
+    }
+    rights->layout = 0;
+    EXPECT_FALSE(Accepts(one)) << "images need the layout right";
+    rights->layout = 1;
+
+    // The logo variant's stored layout: one 60 x 40 frame.
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    Sql("UPDATE blo SET bloblob = X'" + StoredLayoutHex(10, 20, 70, 60) + "' WHERE bloobjkeyi = " +
+        std::to_string(kApplePlain) + " AND blotyps = 3 AND blokavkeyi = 0");
+    for (const int32_t type : {kBrandsType, kRegionalType})
+        ASSERT_EQ(ClientLogoMgr(factory).LoadLogos(ktyKeyObj(type)), 0) << log.All();
+    // The logo palette holds the folder's variants it shows.
+    ZTObjArr shown;
+    ASSERT_EQ(ClientLogoMgr(factory).GetLogoVariants(lgoKeyObj(kApple), shown), 0) << log.All();
+    KeyMessage logo(ModCompDocDragReceiver::kLogoVariant, kApplePlain, 0);
+    const ZTBuffer variant = Payload(logo);
+    EXPECT_TRUE(Accepts(variant));
+    const ZTRealPoint logoOutline = DropSize(variant);
+    EXPECT_DOUBLE_EQ(logoOutline.x, 60.0);
+    EXPECT_DOUBLE_EQ(logoOutline.y, 40.0);
+    placing->points.clear();
+    Drop(variant, ZTRealPoint(300, 400));
+    const std::string logoRows = "kom WHERE komtyps = 5 AND komprokeyi = " + std::to_string(kFruitStand) +
+                                 " AND komlf1i = " + std::to_string(kApplePlain);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM " + logoRows), "1") << log.All();
+    ASSERT_EQ(placing->points.size(), 1u);
+    EXPECT_DOUBLE_EQ(placing->points[0].x, 270.0);
+    EXPECT_DOUBLE_EQ(placing->points[0].y, 380.0);
+    KeyMessage missing(ModCompDocDragReceiver::kLogoVariant, kApplePlain + 5000, 0);
+    EXPECT_FALSE(Accepts(Payload(missing)));
+
+    // Without a current element only Control lets the logo variant in.
+    context->SetProducts(ZTObjArr());
+    EXPECT_FALSE(Accepts(variant));
+    IxUtilsHost keysHost;
+    keysHost.getModifierKeys = [] { return int16_t(32); };
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, keysHost};
+    EXPECT_TRUE(Accepts(variant));
+    EXPECT_FALSE(Accepts(one)) << "images still need the element";
 }
 
 // The commands the component list hands to the command path, by whether they put the copy texts
