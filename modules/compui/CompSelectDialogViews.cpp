@@ -23,7 +23,11 @@ constexpr const char kSelectDialogViews[] =
     "  checkbox 0xAD516 frame 15 285 385 305 text \"Create missing components\"\n"
     "  button 0xAD515 frame 15 315 115 335 text \"Select all\"\n"
     "  button 0x603 frame 210 315 290 335 text \"Cancel\"\n"
-    "  button 0x602 frame 300 315 380 335 text \"OK\"\n";
+    "  button 0x602 frame 300 315 380 335 text \"OK\"\n"
+    // The component article assignments palette: the list fills it.
+    "view 20093\n"
+    "panel 0xAD53D class 0xAD003 frame 0 0 300 200 text \"Component article assignments\"\n"
+    "  panel 0xAD515 class 0xAD001 frame 0 0 300 200\n";
 
 } // namespace
 

@@ -84,11 +84,14 @@
 #include "modules/compcmds/CmdSelectComps.h"
 #include "modules/compcmds/CmdUpdateAllCompsOrder.h"
 #include "modules/compcmds/CmdUpdateCompsOrder.h"
+#include "modules/compui/CompArtAssignListBoxData.h"
 #include "modules/compui/CompImageListData.h"
 #include "modules/compui/CompListBoxData.h"
 #include "modules/compui/DlgComponentHistory.h"
 #include "base/core/list/MCVarData2.h"
 #include "managers/proxies/ClientKomMgr.h"
+#include "managers/proxies/ClientArticleMgr.h"
+#include "managers/objects/Article.h"
 #include "managers/sql/KomPredecessorInfoArr.h"
 #include "modules/compui/ModCompDocDragReceiver.h"
 #include "modules/compui/ModCompLayoutEventReceiverUI.h"
@@ -122,6 +125,8 @@ constexpr int32_t kFruitStand = 18901000;
 constexpr int32_t kBrandsType = 14800001, kRegionalType = 14800002, kApple = 14800102, kApplePlain = 14800201;
 constexpr int32_t kShelf = 17108001, kSign = 17108002, kWebOnly = 17108003, kElsewhere = 17108004;
 constexpr int32_t kGlobal = 17108005;
+// The fruit stand's two articles.
+constexpr int32_t kApples = 18902001, kPears = 18902002;
 
 Document *g_flyer = nullptr;
 Document *TheFlyer(DataModelFactory *, const IxUIDRef &) {
@@ -243,6 +248,10 @@ protected:
         Sql(Component(kSign, 0, 0));
         Sql(Component(kWebOnly, 0, 1));
         Sql(Component(kElsewhere, Flyer::kDok + 1, 0));
+        // The shelf stands for the stand's pears, then its apples, and for an article the variant lacks.
+        Sql("INSERT INTO kaz (kazkomkeyi, kazartkeyi, kazkavkeyi, kaznums) VALUES (" + std::to_string(kShelf) + ", " +
+            std::to_string(kPears) + ", 0, 1), (" + std::to_string(kShelf) + ", " + std::to_string(kApples) +
+            ", 0, 2), (" + std::to_string(kShelf) + ", 18902999, 0, 3)");
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
             "komordi, kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
             std::to_string(kGlobal) + ", 0, " + std::to_string(kFruitStand) + ", 0, 'Global part', 2, 2, 0, 1, 0, 0, "
@@ -1224,6 +1233,56 @@ TEST_F(CompDropHostTest, TheHistoryListsWhereAComponentWasCopiedFromAndTheFrontD
     EXPECT_EQ(demosession::S(list.GetCellText(CompListBoxData::kPredecessorComponent, kSign)), "Crate label");
     EXPECT_EQ(demosession::S(list.GetCellText(CompListBoxData::kPredecessorComponent, kShelf)), "")
         << "not a copy";
+}
+
+
+// The article assignment list: the component's articles of the element's variant in their stored
+// order, sorted by any column with the sorting numbers breaking ties; without one component the
+// list is empty and the free fields keep their default titles.
+TEST_F(CompDropHostTest, TheArticleAssignmentListShowsTheComponentsArticlesInOrderAndSortsByAnyColumn) {
+    using L = CompArtAssignListBoxData;
+    L list(*module);
+    ASSERT_EQ(list.AddColumns(), 0);
+    EXPECT_EQ(list.GetColumnCount(), 16) << "no article type column";
+    EXPECT_EQ(list.GetColumnTitleId(L::kFirstField + 2), (301 << 16) | 3);
+    ASSERT_EQ(list.SetComponent(komKeyObj(0, 0), proKeyObj(0, 0)), 0);
+    EXPECT_TRUE(ListRows(list).empty());
+
+    ASSERT_EQ(list.SetComponent(komKeyObj(kShelf, Flyer::kVariant), proKeyObj(kFruitStand, Flyer::kVariant)), 0)
+        << log.All();
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kPears, kApples})) << "the stored order; the missing article left out";
+    EXPECT_EQ(U(list.GetCellText(L::kSortingNumber, kApples)), u"2");
+    EXPECT_EQ(U(list.GetCellText(L::kName, kApples)), u"Cox apples");
+    EXPECT_EQ(U(list.GetCellText(L::kArticleNumber, kPears)), u"MH-102");
+    EXPECT_EQ(U(list.GetCellText(L::kOrderNumber, kPears)), u"4712");
+    EXPECT_EQ(U(list.GetCellText(L::kName, 18902999)), u"");
+
+    // By name, both ways.
+    list.SetSortColumn(1);
+    list.Resort();
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kApples, kPears}));
+    list.m_sortDescending = 1;
+    list.Resort();
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kPears, kApples}));
+    list.m_sortDescending = 0;
+    EXPECT_LT(list.CompareArticles(kPears, kApples, L::kInfo), 0) << "empty infos: the sorting numbers decide";
+    EXPECT_LT(list.CompareArticles(kPears, kApples, L::kSortingNumber), 0);
+    // Equal article numbers come out by their sorting numbers.
+    EXPECT_GT(list.CompareArticles(kPears, kApples, L::kArticleNumber), 0);
+    Article *apples = ClientArticleMgr(factory).FindArticle(artKeyObj(kApples, Flyer::kVariant), 0);
+    ASSERT_NE(apples, nullptr);
+    artData row = apples->GetData();
+    row.artanrc = ZTWString(u"MH-102");
+    ASSERT_EQ(apples->SetData(row), 0);
+    EXPECT_LT(list.CompareArticles(kPears, kApples, L::kArticleNumber), 0);
+    EXPECT_GT(list.CompareArticles(kApples, kPears, L::kArticleNumber), 0);
+    list.SetSortColumn(2);
+    list.Resort();
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kPears, kApples}));
+    // Another component of the element without assignments: empty again.
+    ASSERT_EQ(list.SetComponent(komKeyObj(kSign, Flyer::kVariant), proKeyObj(kFruitStand, Flyer::kVariant)), 0);
+    EXPECT_TRUE(ListRows(list).empty());
+    EXPECT_EQ(list.GetColumnTitleId(L::kFirstField), (301 << 16) | 1);
 }
 
 } // namespace comp_drop_host_test
