@@ -14,9 +14,9 @@
 PalCompArtAssignList::PalCompArtAssignList(VeskLayoutApp &app, ModCompUI &module)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, -1), m_listData(module) {}
 
+// The host may have taken the panel down already (at its stop): only the model lets go of the list.
 PalCompArtAssignList::~PalCompArtAssignList() {
-    if (m_listBox)
-        m_listBox->SetListData(nullptr);
+    m_listData.SetListControl(nullptr);
 }
 
 void PalCompArtAssignList::CreateControls() {

@@ -86,6 +86,7 @@
 #include "modules/compcmds/CmdUpdateCompsOrder.h"
 #include "modules/compui/CompArtAssignListBoxData.h"
 #include "modules/compui/CompImageListData.h"
+#include "modules/compui/PalEditCompArtAssign.h"
 #include "modules/compui/CompListBoxData.h"
 #include "modules/compui/DlgComponentHistory.h"
 #include "base/core/list/MCVarData2.h"
@@ -110,6 +111,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -1283,6 +1285,69 @@ TEST_F(CompDropHostTest, TheArticleAssignmentListShowsTheComponentsArticlesInOrd
     ASSERT_EQ(list.SetComponent(komKeyObj(kSign, Flyer::kVariant), proKeyObj(kFruitStand, Flyer::kVariant)), 0);
     EXPECT_TRUE(ListRows(list).empty());
     EXPECT_EQ(list.GetColumnTitleId(L::kFirstField), (301 << 16) | 1);
+}
+
+std::vector<int32_t> Keys(const ZTKeyArr &keys) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        out.push_back(keys.GetAt(i));
+    return out;
+}
+
+ZTKeyArr KeyList(std::initializer_list<int32_t> keys) {
+    ZTKeyArr out;
+    for (int32_t key : keys)
+        EXPECT_EQ(out.InsertAt(out.GetCount(), key), 0);
+    return out;
+}
+
+// The edit dialog's article page: the element's articles split into the component's, in their
+// stored order, and the others by name. Moving an article out and back puts it where it was;
+// new ones follow the stored ones, so the order handed back changes only where the user changed it.
+TEST_F(CompDropHostTest, TheArticlePageKeepsTheStoredOrderOfUnchangedAssignmentsAndAddsNewOnesByName) {
+    PalEditCompArtAssign page(*module, 0xAD309, nullptr);
+    ZTKeyArr selected, available;
+    ASSERT_EQ(page.Load(komKeyObj(kShelf, Flyer::kVariant), proKeyObj(kFruitStand, Flyer::kVariant)), 0) << log.All();
+    ASSERT_EQ(page.GetSelectedKeys(selected), 0);
+    ASSERT_EQ(page.GetAvailableKeys(available), 0);
+    EXPECT_EQ(Keys(selected), (std::vector<int32_t>{kPears, kApples})) << "the stored order, not by name";
+    EXPECT_TRUE(Keys(available).empty());
+    EXPECT_EQ(U(page.GetSelectedData().GetCellText(CompArtAssignData::kName, kApples)), u"Cox apples");
+    EXPECT_EQ(page.GetSelectedData().GetColumnCount(), 3) << "no sorting-number column";
+
+    ASSERT_EQ(page.RemoveArticles(KeyList({kPears})), 0);
+    ASSERT_EQ(page.GetSelectedKeys(selected), 0);
+    ASSERT_EQ(page.GetAvailableKeys(available), 0);
+    EXPECT_EQ(Keys(selected), std::vector<int32_t>{kApples});
+    EXPECT_EQ(Keys(available), std::vector<int32_t>{kPears});
+    ASSERT_EQ(page.SelectArticles(KeyList({kPears})), 0);
+    ASSERT_EQ(page.GetSelectedKeys(selected), 0);
+    EXPECT_EQ(Keys(selected), (std::vector<int32_t>{kPears, kApples})) << "back in its stored place";
+    ASSERT_EQ(page.RemoveAll(), 0);
+    ASSERT_EQ(page.GetSelectedKeys(selected), 0);
+    ASSERT_EQ(page.GetAvailableKeys(available), 0);
+    EXPECT_TRUE(Keys(selected).empty());
+    EXPECT_EQ(Keys(available), (std::vector<int32_t>{kApples, kPears})) << "available by name";
+    ASSERT_EQ(page.SelectAll(), 0);
+    ASSERT_EQ(page.GetSelectedKeys(selected), 0);
+    EXPECT_EQ(Keys(selected), (std::vector<int32_t>{kPears, kApples}));
+
+    // A component without assignments: everything available; chosen articles go in by name.
+    ASSERT_EQ(page.Load(komKeyObj(kSign, Flyer::kVariant), proKeyObj(kFruitStand, Flyer::kVariant)), 0);
+    ASSERT_EQ(page.GetSelectedKeys(selected), 0);
+    ASSERT_EQ(page.GetAvailableKeys(available), 0);
+    EXPECT_TRUE(Keys(selected).empty());
+    EXPECT_EQ(Keys(available), (std::vector<int32_t>{kApples, kPears}));
+    ASSERT_EQ(page.SelectArticles(KeyList({kPears})), 0);
+    ASSERT_EQ(page.SelectArticles(KeyList({kApples})), 0);
+    ASSERT_EQ(page.GetSelectedKeys(selected), 0);
+    EXPECT_EQ(Keys(selected), (std::vector<int32_t>{kApples, kPears}));
+    // Without an element nothing is listed.
+    ASSERT_EQ(page.Load(komKeyObj(kSign, Flyer::kVariant), proKeyObj(0, 0)), 0);
+    ASSERT_EQ(page.GetAvailableKeys(available), 0);
+    ASSERT_EQ(page.SelectAll(), 0);
+    ASSERT_EQ(page.GetSelectedKeys(selected), 0);
+    EXPECT_TRUE(Keys(selected).empty());
 }
 
 } // namespace comp_drop_host_test
