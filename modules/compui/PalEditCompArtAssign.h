@@ -108,8 +108,8 @@ public:
     [[nodiscard]] int32_t RemoveAll();
 
     // What the dialog hands back: the selected list's article keys in its order.
-    int32_t GetSelectedKeys(ZTKeyArr &keys) const { return m_selected.GetAllRowKeys(keys); }
-    int32_t GetAvailableKeys(ZTKeyArr &keys) const { return m_available.GetAllRowKeys(keys); }
+    [[nodiscard]] int32_t GetSelectedKeys(ZTKeyArr &keys) const { return m_selected.GetAllRowKeys(keys); }
+    [[nodiscard]] int32_t GetAvailableKeys(ZTKeyArr &keys) const { return m_available.GetAllRowKeys(keys); }
     CompArtAssignData &GetSelectedData() { return m_selected; }
     CompArtAssignData &GetAvailableData() { return m_available; }
 
