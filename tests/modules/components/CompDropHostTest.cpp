@@ -332,6 +332,10 @@ protected:
     // A stored layout of one frame at (left, top, right, bottom), as the blob table holds it.
     std::string StoredLayoutHex(double left, double top, double right, double bottom) {
         IxLayObj stored;
+        if (!stored.GetImpl()) {
+            ADD_FAILURE() << "no host layout objects: the test fills their slot";
+            return std::string();
+        }
         EXPECT_EQ(static_cast<IxLayObjInImpl *>(stored.GetImpl())
                       ->pageItems.AddCopy(pageitemfixtures::Frame(1, left, top, right, bottom)),
                   0);
@@ -586,24 +590,9 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
     // layout objects read it.
     testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
     testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
-    {
-        // The variant's stored layout: one 60 x 40 frame, as the logo editor stores it.
-        IxLayObj stored;
-        ASSERT_NE(stored.GetImpl(), nullptr);
-        ASSERT_EQ(static_cast<IxLayObjInImpl *>(stored.GetImpl())
-                      ->pageItems.AddCopy(pageitemfixtures::Frame(1, 10, 20, 70, 60)),
-                  0);
-        ZTBinary bytes;
-        ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*stored.GetData(), bytes), 0);
-        std::string hex;
-        for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
-            static const char digits[] = "0123456789ABCDEF";
-            hex += digits[bytes.GetData()[i] >> 4];
-            hex += digits[bytes.GetData()[i] & 15];
-        }
-        Sql("UPDATE blo SET bloblob = X'" + hex + "' WHERE bloobjkeyi = " + std::to_string(kApplePlain) +
-            " AND blotyps = 3 AND blokavkeyi = 0");
-    }
+    // The variant's stored layout: one 60 x 40 frame, as the logo editor stores it.
+    Sql("UPDATE blo SET bloblob = X'" + StoredLayoutHex(10, 20, 70, 60) + "' WHERE bloobjkeyi = " +
+        std::to_string(kApplePlain) + " AND blotyps = 3 AND blokavkeyi = 0");
     for (const int32_t type : {kBrandsType, kRegionalType})
         ASSERT_EQ(ClientLogoMgr(factory).LoadLogos(ktyKeyObj(type)), 0) << log.All();
     ZTObjArr logoVariants;
@@ -644,20 +633,8 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
         "kypovrc) VALUES (" +
         std::to_string(kBanner) + ", 0, 8400010, 0, 0, 'Shelf banner', 2, 0, 0, 0, '', 1, 0, 0, 0, 0, 1, 0, '', '')");
     {
-        IxLayObj stored;
-        ASSERT_EQ(static_cast<IxLayObjInImpl *>(stored.GetImpl())
-                      ->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 80, 30)),
-                  0);
-        ZTBinary bytes;
-        ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*stored.GetData(), bytes), 0);
-        std::string hex;
-        for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
-            static const char digits[] = "0123456789ABCDEF";
-            hex += digits[bytes.GetData()[i] >> 4];
-            hex += digits[bytes.GetData()[i] & 15];
-        }
         Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(kBanner) +
-            ", 1, 0, X'" + hex + "')");
+            ", 1, 0, X'" + StoredLayoutHex(0, 0, 80, 30) + "')");
         // Held as the template palette leaves it.
         kypData row;
         ASSERT_EQ(ClientKypMgr(factory).LoadByKey(kypKeyObj(kBanner, 0), row), 0) << log.All();
@@ -1258,6 +1235,15 @@ TEST_F(CompDropHostTest, TheArticleAssignmentListShowsTheComponentsArticlesInOrd
     EXPECT_EQ(U(list.GetCellText(L::kArticleNumber, kPears)), u"MH-102");
     EXPECT_EQ(U(list.GetCellText(L::kOrderNumber, kPears)), u"4712");
     EXPECT_EQ(U(list.GetCellText(L::kName, 18902999)), u"");
+    // Both are stand goods: the type's one named field titles its column, the others keep theirs.
+    EXPECT_EQ(U(list.GetColumnTitle(L::kFirstField)), u"Price total");
+    EXPECT_EQ(list.GetColumnTitleId(L::kFirstField + 1), (301 << 16) | 2);
+    list.SetFieldTitles(0);
+    EXPECT_EQ(list.GetColumnTitleId(L::kFirstField), (301 << 16) | 1);
+    list.SetFieldTitles(18902999);
+    EXPECT_EQ(list.GetColumnTitleId(L::kFirstField), (301 << 16) | 1) << "a missing article changes nothing";
+    list.SetFieldTitles(kApples);
+    EXPECT_EQ(U(list.GetColumnTitle(L::kFirstField)), u"Price total");
 
     // By name, both ways.
     list.SetSortColumn(1);
