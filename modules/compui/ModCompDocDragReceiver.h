@@ -2,8 +2,8 @@
 // (storage type 3) or several (type 2) become page items through the components UI module,
 // centred on the drop point and keeping their stored arrangement. Images (5, 6) become asset
 // components, a logo variant (16) a logo component, component templates (27) new components
-// staggered around the drop point. Drops into text are not taken: the layout facade does not tell
-// the item under the mouse.
+// staggered around the drop point. A component for text (4), and the text components of a type 2
+// drag without box components, go into the text frame under the mouse at its text offset.
 #pragma once
 
 #include "ix/core/IxDocDragReceiver.h"
@@ -24,6 +24,7 @@ public:
     // The storage types of the payloads taken.
     static constexpr int32_t kComponents = 2;
     static constexpr int32_t kComponent = 3;
+    static constexpr int32_t kTextComponent = 4;
     static constexpr int32_t kImage = 5;
     static constexpr int32_t kImages = 6;
     static constexpr int32_t kLogoVariant = 16;
@@ -32,6 +33,11 @@ public:
     static constexpr double kImageShift = 50.0;
     // The host's box type of the feedback for a box drop.
     static constexpr int32_t kBoxFeedback = 2;
+    static constexpr int32_t kTextFeedback = 1;
+    // The copy-text box component type, whose frame takes text components.
+    static constexpr int16_t kCopyTextBox = 4;
+    // The text tool's kind.
+    static constexpr int16_t kTextTool = 2;
 
     explicit ModCompDocDragReceiver(ModCompUI &module) : m_module(module) {}
     ~ModCompDocDragReceiver() override = default;
@@ -48,6 +54,19 @@ private:
     // The dragged components that can go into this document as boxes: they exist, no variant
     // file of the document holds them, they are for print and unplaced or placed here.
     [[nodiscard]] int32_t ReadBoxComponents(IxStorageReader &reader, const Document &document, ZTObjArr &boxes) const;
+    // The same split into box and text components (those a text takes).
+    [[nodiscard]] int32_t ReadComponents(IxStorageReader &reader, const Document &document, ZTObjArr &boxes,
+                                         ZTObjArr &texts) const;
+    // The text frame under the mouse, its story and text offset, with the text tool made active;
+    // false when there is none.
+    static bool TextFrameUnderMouse(IxUIDRef &frame, IxUIDRef &story, int32_t &offset);
+    // Whether the text frame under the mouse takes text components, its insertion point then at
+    // the offset: a frame of another component than a copy-text box refuses, and so does a
+    // story with text outside component marks unless the offset is 0.
+    static bool AcceptsTextDrop();
+    // The text components into the text frame under the mouse; the insertion point then behind
+    // the last one's text.
+    [[nodiscard]] int32_t DropIntoText(const IxUIDRef &target, Document &document, const ZTObjArr &texts);
     // The union of their stored layouts; 0 or the code of reading them.
     [[nodiscard]] static int32_t StoredBounds(const IxUIDRef &target, const ZTObjArr &boxes, ZTRealRect &bounds);
     [[nodiscard]] int32_t Drop(const ZTRealPoint &point, IxStorageReader &reader);

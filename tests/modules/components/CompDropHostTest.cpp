@@ -33,6 +33,12 @@
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/KomSlug.h"
 #include "host/core/InLayoutFacadeRoutines.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxTextUtilsHost.h"
+#include "ix/objects/IxLayoutFacadeHost.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxModule.h"
@@ -1334,6 +1340,95 @@ TEST_F(CompDropHostTest, TheArticlePageKeepsTheStoredOrderOfUnchangedAssignments
     ASSERT_EQ(page.SelectAll(), 0);
     ASSERT_EQ(page.GetSelectedKeys(selected), 0);
     EXPECT_TRUE(Keys(selected).empty());
+}
+
+// What is under the mouse and which tool is active, as the text drops ask the layout.
+IxUIDRef g_underMouse;
+int16_t g_tools = 1;
+IxLayoutFacadeHost MouseOver() {
+    IxLayoutFacadeHost routines = InLayoutFacadeRoutines();
+    routines.IxLayoutUtils_GetItemUnderCursor = [](IxUIDRef &out) {
+        out = g_underMouse;
+        return g_underMouse.IsNull() ? 0 : 1;
+    };
+    routines.IxLayoutUtils_GetActiveToolKinds = [] { return g_tools; };
+    routines.IxLayoutUtils_SwitchTool = [](int16_t wanted) {
+        const int16_t before = g_tools;
+        g_tools = wanted;
+        return before;
+    };
+    return routines;
+}
+
+// A component for text goes into the text frame under the mouse at its text offset, with the
+// text tool made active; a frame of another component than a copy-text box, a frame that is no
+// text frame, or nothing under the mouse refuses it. A type 2 drag of text components alone goes
+// into text the same way.
+TEST_F(CompDropHostTest, ATextComponentGoesIntoTheTextFrameUnderTheMouseUnlessAnotherComponentHoldsIt) {
+    testsupport::ScopedSlot<IxLayoutFacadeHost> mouse{IxLayoutFacadeSlot, MouseOver()};
+    testsupport::ScopedSlot<IxTextFacadeHost> stories{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> caret{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    const UID text = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(0, 0, 80, 40));
+    const UID picture = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(0, 50, 80, 90));
+    const UID boxOfOther = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 0, 180, 40));
+    const UID copyTextBox = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 50, 180, 90));
+    KomSlug layoutSlug(kShelf, kFruitStand, Flyer::kVariant, 0, 2, 1);
+    KomSlug boxSlug(kShelf, kFruitStand, Flyer::kVariant, 0, 4, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(doc, boxOfOther), layoutSlug), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(doc, copyTextBox), boxSlug), 0);
+    KeyMessage one(ModCompDocDragReceiver::kTextComponent, kSign, Flyer::kVariant);
+    const ZTBuffer sign = Payload(one);
+
+    const struct {
+        const char *name;
+        UID under;
+        bool taken;
+    } targets[] = {{"a plain text frame", text, true},
+                   {"a copy-text box", copyTextBox, true},
+                   {"a frame of a layout component", boxOfOther, false},
+                   {"a picture frame", picture, false},
+                   {"nothing", kInvalidUID, false}};
+    for (const auto &t : targets) {
+        g_underMouse = t.under == kInvalidUID ? IxUIDRef() : StorageHost::Handle(doc, t.under);
+        g_tools = 1;
+        EXPECT_EQ(Accepts(sign) != 0, t.taken) << t.name;
+        if (t.taken)
+            EXPECT_EQ(g_tools, 2) << t.name << ": the text tool is made active";
+        placing->calls = 0;
+        placing->placed.clear();
+        Drop(sign, ZTRealPoint(20, 20));
+        if (t.under == text || t.under == copyTextBox) {
+            EXPECT_EQ(placing->calls, 1) << t.name;
+            EXPECT_EQ(placing->placed, std::vector<int32_t>{kSign}) << t.name;
+            ASSERT_EQ(placing->textChoices.size(), 5u);
+            EXPECT_EQ(placing->textChoices[4], 0) << t.name << ": at the frame's text offset";
+        }
+        if (t.under == picture || t.under == kInvalidUID)
+            EXPECT_EQ(placing->calls, 0) << t.name;
+    }
+    rights->text = 0;
+    g_underMouse = StorageHost::Handle(doc, text);
+    EXPECT_FALSE(Accepts(sign)) << "a text drop needs the text right";
+    rights->text = 1;
+
+    // Text components alone in a type 2 drag: into the frame; with a box component only the box goes.
+    Sql("UPDATE kom SET komtyps = 1, komlf1i = 0 WHERE komkeyi = " + std::to_string(kSign));
+    ClientComponentMgr components(factory);
+    LComponent *signRow = components.FindComponent(komKeyObj(kSign, Flyer::kVariant), 0);
+    ASSERT_NE(signRow, nullptr);
+    komData row = signRow->GetData();
+    row.komtyps = 1;
+    row.komlf1i = 0;
+    ASSERT_EQ(signRow->SetData(row, 1), 0);
+    placing->calls = 0;
+    Drop({kSign, kWebOnly}, ZTRealPoint(20, 20));
+    EXPECT_EQ(placing->calls, 1);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{kSign}) << "into the text frame";
+    Drop({kShelf, kSign}, ZTRealPoint(20, 20));
+    EXPECT_EQ(placing->calls, 2);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{kShelf}) << "the box component alone";
 }
 
 } // namespace comp_drop_host_test
