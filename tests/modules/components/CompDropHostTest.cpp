@@ -1273,8 +1273,21 @@ TEST_F(CompDropHostTest, TheArticleAssignmentListShowsTheComponentsArticlesInOrd
     list.SetSortColumn(2);
     list.Resort();
     EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kPears, kApples}));
+    // The selected article stays selected when the component is listed again.
+    listtest::RecordingListControl control;
+    list.SetListControl(&control);
+    control.selection = {list.GetRowIndex(kApples)};
+    ASSERT_EQ(list.SetComponent(komKeyObj(kShelf, Flyer::kVariant), proKeyObj(kFruitStand, Flyer::kVariant)), 0);
+    ZTObjArr chosen;
+    ASSERT_TRUE(list.GetSelectedArticles(&chosen));
+    ASSERT_EQ(chosen.GetCount(), 1);
+    EXPECT_EQ(static_cast<const artKeyObj &>(*chosen.GetAt(0)).artkeyi, kApples);
+    EXPECT_EQ(static_cast<const artKeyObj &>(*chosen.GetAt(0)).artkavkeyi, Flyer::kVariant);
+    EXPECT_EQ(control.selection, std::vector<int32_t>{list.GetRowIndex(kApples)});
     // Another component of the element without assignments: empty again.
     ASSERT_EQ(list.SetComponent(komKeyObj(kSign, Flyer::kVariant), proKeyObj(kFruitStand, Flyer::kVariant)), 0);
+    EXPECT_FALSE(list.GetSelectedArticles(nullptr)) << "no rows, nothing selected";
+    list.SetListControl(nullptr);
     EXPECT_TRUE(ListRows(list).empty());
     EXPECT_EQ(list.GetColumnTitleId(L::kFirstField), (301 << 16) | 1);
 }
