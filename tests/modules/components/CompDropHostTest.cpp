@@ -1442,6 +1442,9 @@ TEST_F(CompDropHostTest, ATextComponentGoesIntoTheTextFrameUnderTheMouseUnlessAn
     Drop({kShelf, kSign}, ZTRealPoint(20, 20));
     EXPECT_EQ(placing->calls, 2);
     EXPECT_EQ(placing->placed, std::vector<int32_t>{kShelf}) << "the box component alone";
+    EXPECT_FALSE(Accepts({kSign})) << "a text component dragged as one box component";
+    Drop({kSign}, ZTRealPoint(20, 20));
+    EXPECT_EQ(placing->calls, 2);
 }
 
 } // namespace comp_drop_host_test
