@@ -704,17 +704,18 @@ void PalDocument::CheckCompressible(int32_t *error) {
 
 void PalDocument::OnShow() {
     SetViewMode(m_viewMode);
-    if (!m_ready)
-        return;
-    // Shown now, whatever the host's state says while it shows the panel.
-    const int32_t wasReady = m_ready;
-    m_ready = 2;
+    // Shown now, whatever the host's panel state says while it shows the panel.
+    m_showing = 1;
     Refresh(1);
-    m_ready = wasReady;
+    m_showing = 0;
+}
+
+void PalDocument::OnActivate() {
+    OnShow();
 }
 
 void PalDocument::Refresh(int32_t force) {
-    if (!m_ready || !m_listData || (m_ready != 2 && !IsShown()))
+    if (!m_ready || !m_listData || (!m_showing && !IsShown()))
         return;
     int32_t treeError = 0;
     const int32_t reattached = m_reattach;

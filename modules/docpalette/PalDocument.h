@@ -91,6 +91,8 @@ public:
     void Refresh(int32_t force);
     // The palette became visible: the shown view and a forced refresh.
     void OnShow();
+    // The host showed the panel.
+    void OnActivate() override;
     void RefreshDocumentStates();
 
     // The selection model.
@@ -201,6 +203,7 @@ private:
     ZTObjArr m_selectedDocuments;
     paldocumentrules::ControlStates m_states;
     int32_t m_ready = 0;
+    int32_t m_showing = 0;
 };
 
 // A new documents palette with its services, or null when memory is short.
