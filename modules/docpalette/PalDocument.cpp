@@ -54,6 +54,7 @@
 #include "modules/docpalette/dialogs/DlgNewDocVar.h"
 #include "modules/docpalette/dialogs/DlgNewDocument.h"
 
+#include <algorithm>
 #include <climits>
 #include <iterator>
 #include <new>
@@ -284,7 +285,15 @@ void PalDocument::OnControlEvent(int32_t widgetId, int32_t event) {
     case kTree:
         if (event != kSelectionChanged)
             return;
-        ReadTreeSelection();
+        {
+            const int32_t before[] = {m_ktyKey, m_katKey, m_strKey, m_hirKey, m_thrKey, m_saiKey};
+            ReadTreeSelection();
+            const int32_t after[] = {m_ktyKey, m_katKey, m_strKey, m_hirKey, m_thrKey, m_saiKey};
+            // The host reports a restored path after the refresh chose its documents: the same
+            // node keeps the user's choice.
+            if (std::equal(std::begin(before), std::end(before), std::begin(after)) && m_listData->GetRowCount() > 0)
+                return;
+        }
         FillPaginationPopup();
         ReadPaginationSelection();
         m_listData->SelectDocuments(ZTObjArr());
@@ -742,6 +751,9 @@ void PalDocument::Refresh(int32_t force) {
     ReadVariantSelection();
     ZTObjArr remembered;
     ZTDiscard(m_listData->GetSelectedDocuments(remembered), "none selected");
+    // Nothing chosen yet: the selection the settings kept.
+    if (remembered.GetCount() == 0)
+        ZTDiscard(remembered.AddCopies(m_listData->GetLastSelection()), "a selection not copied is not restored");
     ReloadList(force);
     m_listData->SelectDocuments(remembered);
     ReadListSelection();

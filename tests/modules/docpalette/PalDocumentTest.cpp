@@ -356,4 +356,26 @@ TEST_F(PalDocumentTest, TheOpenedDocumentsPlaceIsKeptAndTheSettingsComeBackAfter
     EXPECT_EQ(palette->GetTopVariantKey(), kBase);
 }
 
+// The tree path and the selection the settings kept are read before anything is listed: the
+// refresh after the next login opens the tree there and chooses the kept document.
+TEST_F(PalDocumentTest, TheKeptPlaceAndSelectionComeBackAtTheNextLogin) {
+    MemorySettings settings;
+    ASSERT_EQ(settings.SetString(ZTWString(u"opendoctreectrldata"),
+                                 ZTWString(u"<opendoctreectrldata><dataset classid=\"3183\" tabname=\"kty\" "
+                                           u"ktykeyi=\"24000001\"/><dataset classid=\"3305\" tabname=\"sai\" "
+                                           u"saikeyi=\"24000021\"/><dataset classid=\"3162\" tabname=\"kat\" "
+                                           u"katkeyi=\"24000010\"/></opendoctreectrldata>")),
+              0);
+    ASSERT_EQ(settings.SetString(ZTWString(u"opendoclistboxdata"),
+                                 ZTWString(u"<opendoclistboxdata><dataset classid=\"3089\" tabname=\"dok\" "
+                                           u"dokkeyi=\"24000101\" dokkavkeyi=\"24000011\"/></opendoclistboxdata>")),
+              0);
+    palette->ClearForLogout();
+    palette->LoadSettings(settings);
+    EXPECT_EQ(palette->GetSelectedDocuments().GetCount(), 0) << "nothing listed yet";
+    palette->ApplyConfiguration(0, 0, 0);
+    EXPECT_EQ(palette->GetCatalogueKey(), kProject);
+    EXPECT_EQ(DocumentKeys(palette->GetSelectedDocuments()), (std::vector<int32_t>{kInside}));
+}
+
 } // namespace pal_document_test
