@@ -294,6 +294,9 @@ TEST_F(PalDocumentTest, ViewModeWorkingPageOutOfDateAndDeleteFollowTheSelection)
     EXPECT_EQ(DocumentKeys(palette->GetSelectedDocuments()), (std::vector<int32_t>{kCover}))
         << "the cover holds pages 1 to 3";
     EXPECT_EQ(palette->GetLayoutVariantKey(), kCoverMain);
+    // The host reports the same node again (as after a restored path): the choice stays.
+    palette->OnControlEvent(PalDocument::kTree, 1);
+    EXPECT_EQ(DocumentKeys(palette->GetSelectedDocuments()), (std::vector<int32_t>{kCover}));
 
     // The out-of-date marks: every listed document asked, the answer shown in the list.
     palette->OnControlEvent(PalDocument::kOutOfDate, 0);
