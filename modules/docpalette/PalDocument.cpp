@@ -61,11 +61,11 @@
 
 namespace pal_document {
 
-struct ButtonSpec {
+struct ButtonEntry {
     int32_t id, textId, icon, action;
 };
 // In creation order, with their tooltips, icons and action numbers.
-constexpr ButtonSpec kButtonSpecs[PalDocument::kButtonCount] = {
+constexpr ButtonEntry kButtonEntrys[PalDocument::kButtonCount] = {
     {PalDocument::kNewDocument, 0x6071B, 20955, 10226},
     {PalDocument::kOpenDocument, 0x6071C, 20960, 10227},
     {PalDocument::kDeleteDocument, 0x6071D, 20965, 10228},
@@ -135,8 +135,8 @@ PalDocument *MakePalDocument(VeskLayoutApp &app, PalDocumentServices *services) 
 
 void PalDocument::CreateControls() {
     int32_t i = 0;
-    for (const ButtonSpec &spec : kButtonSpecs) {
-        m_buttons[i] = new (std::nothrow) IxImageButton(this, spec.id, spec.textId, spec.action);
+    for (const ButtonEntry &entry : kButtonEntrys) {
+        m_buttons[i] = new (std::nothrow) IxImageButton(this, entry.id, entry.textId, entry.action);
         if (!m_buttons[i++]) {
             IxErrorAlert(ZTErr::ALLOCERR);
             return;
@@ -191,7 +191,7 @@ void PalDocument::InitControls() {
     if (!m_ready)
         return;
     for (int32_t i = 0; i < kButtonCount; ++i)
-        m_buttons[i]->SetValue(kButtonSpecs[i].icon);
+        m_buttons[i]->SetValue(kButtonEntrys[i].icon);
     VeskLayoutApp *app = &GetApp();
     int32_t rc = 0;
     m_nodes = new (std::nothrow) ZTObjHashTable(kNodeBuckets);
@@ -391,8 +391,8 @@ void PalDocument::OnControlEvent(int32_t widgetId, int32_t event) {
         UpdateControls();
         return;
     default:
-        for (const ButtonSpec &spec : kButtonSpecs)
-            if (spec.id == widgetId) {
+        for (const ButtonEntry &entry : kButtonEntrys)
+            if (entry.id == widgetId) {
                 if (const int32_t rc = RunAction(widgetId))
                     IxErrorAlert(rc);
                 UpdateControls();
