@@ -9,6 +9,8 @@
 #include "modules/compui/CompSelectDialogViews.h"
 // The component-template editor and its tabs.
 #include "modules/templateui/TemplateDialogViews.h"
+// The documents palette and its dialogs.
+#include "modules/docpalette/dialogs/DocDialogViews.h"
 
 #include <string>
 
@@ -18,7 +20,7 @@ const char *PlugInViewResources() {
         std::string text;
         for (const char *part : {UiViewResources(), TableDialogViewResources(), CompCommandViewResources(),
                                  BatchChooserViewResources(), CompSelectDialogViewResources(),
-                                 TemplateDialogViewResources()}) {
+                                 TemplateDialogViewResources(), DocDialogViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';
