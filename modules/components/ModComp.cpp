@@ -12,6 +12,7 @@
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/artData.h"
+#include "datamodel/proData.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxCommand.h"
 #include "ix/core/IxAlert.h"
@@ -259,6 +260,23 @@ int32_t ModComp::UpdateAllComponents(const IxUIDRef &target, Document &document,
     if (!command)
         return ZTErr::ALLOCERR;
     return IxCmdUtils::ProcessCommand(target, command, 1);
+}
+
+int32_t ModComp::UpdateElementComponents(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                         int32_t assetFilter, int32_t noOrderCheck, int32_t *count) {
+    const CompCommandMakers &makers = CompCommandMakersSlot.Get();
+    // The command's count is taken over only when the update succeeded.
+    int32_t counted = 0;
+    IxCommand *command =
+        makers.updateElemComps
+            ? makers.updateElemComps(GetApp(), document, element, assetFilter, noOrderCheck, count ? &counted : nullptr)
+            : nullptr;
+    if (!command)
+        return ZTErr::ALLOCERR;
+    const int32_t rc = IxCmdUtils::ProcessCommand(target, command, 1);
+    if (rc == 0 && count)
+        *count = counted;
+    return rc;
 }
 
 int32_t ModComp::RemoveComponentFromDoc(const IxUIDRef &target, Document &document, const komKeyObj &component,

@@ -66,6 +66,9 @@ public:
                                                const komKeyObj &component) override;
     // 0x70019 while the update command cannot be made.
     [[nodiscard]] int32_t UpdateAllComponents(const IxUIDRef &target, Document &document, int32_t anyVariant) override;
+    // 0x70019 while the update command cannot be made.
+    [[nodiscard]] int32_t UpdateElementComponents(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                                  int32_t assetFilter, int32_t noOrderCheck, int32_t *count) override;
     [[nodiscard]] int32_t RemoveComponentFromDoc(const IxUIDRef &target, Document &document, const komKeyObj &component,
                                                  const komKeyObj &placed, int32_t unused, int32_t valueA,
                                                  int32_t valueB) override;
