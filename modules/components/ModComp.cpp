@@ -25,7 +25,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/components/CopyTextBoxConverter.h"
-#include "modules/components/HWReducedPriceConfig.h"
+#include "modules/components/HWPriceReduction.h"
 #include "modules/components/PriceLabelExchanger.h"
 
 #include <charconv>
@@ -99,7 +99,7 @@ int32_t ModComp::ReadConfiguration() {
         return 0;
     CentralConfig customer(factory);
     if (customer.IsCustomer(kHarnwoldEdition)) {
-        m_reducedPrices.reset(new (std::nothrow) HWReducedPriceConfig(GetApp()));
+        m_reducedPrices.reset(new (std::nothrow) HWPriceReduction(GetApp(), m_factory));
         if (!m_reducedPrices)
             return ZTErr::ALLOCERR;
     }
