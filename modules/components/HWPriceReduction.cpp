@@ -2,6 +2,7 @@
 
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
@@ -55,8 +56,6 @@ bool ReadLevels(const ZTWString &text, std::vector<int32_t> &levels) {
 
 } // namespace hw_price_reduction
 
-using namespace hw_price_reduction;
-
 HWReducedPriceConfig::HWReducedPriceConfig(int32_t category, int32_t lower, int32_t upper,
                                            const ZTWString &templateName, int32_t alignRight)
     : m_category(category), m_lower(lower), m_upper(upper), m_templateName(templateName), m_alignRight(alignRight) {}
@@ -108,12 +107,12 @@ int32_t HWPriceReduction::ReadBands(ZTWConfig &section, const ZTObjArr &categori
     std::vector<const rakData *> taken;
     const int32_t n = names.GetFieldCount(u',');
     for (int32_t i = 0; i < n; ++i) {
-        const ZTWString name = Trimmed(names.GetField(i, u','));
+        const ZTWString name = hw_price_reduction::Trimmed(names.GetField(i, u','));
         if (name.IsEmpty())
             return 0;
         for (int32_t c = 0; c < categories.GetCount(); ++c) {
             const auto *row = dynamic_cast<const rakData *>(categories.GetAt(c));
-            if (row && row->raktyps == kLayoutObjectCategory && row->rakbezc.Compare(name) == 0) {
+            if (row && row->raktyps == hw_price_reduction::kLayoutObjectCategory && row->rakbezc.Compare(name) == 0) {
                 taken.push_back(row);
                 break;
             }
@@ -121,18 +120,19 @@ int32_t HWPriceReduction::ReadBands(ZTWConfig &section, const ZTObjArr &categori
     }
     for (const rakData *category : taken) {
         int32_t alignRight = 0;
-        static_cast<void>(section.GetBool(KeyOf(category->rakbezc, "_AlignRight").GetText(), alignRight, 0));
+        ZTDiscard(section.GetBool(hw_price_reduction::KeyOf(category->rakbezc, "_AlignRight").GetText(), alignRight, 0),
+                  "a missing key keeps the default");
         ZTWString levelText;
-        if (!section.GetString(KeyOf(category->rakbezc, "_Levels").GetText(), levelText, u""))
+        if (!section.GetString(hw_price_reduction::KeyOf(category->rakbezc, "_Levels").GetText(), levelText, u""))
             continue;
         std::vector<int32_t> levels;
-        if (!ReadLevels(levelText, levels))
+        if (!hw_price_reduction::ReadLevels(levelText, levels))
             continue;
         if (levels.empty() || levels.back() < 100)
             levels.push_back(100);
         int32_t lastUpper = 0; // of the last band added for this category
         for (size_t level = 0; level < levels.size(); ++level) {
-            ZTString key = KeyOf(category->rakbezc, "_Level");
+            ZTString key = hw_price_reduction::KeyOf(category->rakbezc, "_Level");
             ZTString number;
             number.Format("%d", static_cast<int>(level + 1));
             key += number;
@@ -204,9 +204,9 @@ const HWReducedPriceConfig *HWPriceReduction::ChooseBand(int32_t category, int32
     return nullptr;
 }
 
-int32_t HWPriceReduction::ReductionOfText(const ZTWString &text, int32_t &reduction) {
+bool HWPriceReduction::ReductionOfText(const ZTWString &text, int32_t &reduction) {
     reduction = 0;
-    const ZTWString value = Trimmed(text);
+    const ZTWString value = hw_price_reduction::Trimmed(text);
     int32_t at = 0;
     bool negative = false;
     if (value.GetAt(0) == u'-' || value.GetAt(0) == u'+') {
@@ -221,7 +221,7 @@ int32_t HWPriceReduction::ReductionOfText(const ZTWString &text, int32_t &reduct
     if (negative)
         whole = -whole;
     reduction = static_cast<int32_t>(whole);
-    return whole >= 0 && whole <= 100 ? 1 : 0;
+    return whole >= 0 && whole <= 100;
 }
 
 void HWPriceReduction::ExchangeRow(komData &row, int32_t templateKey, int32_t width, int32_t height,

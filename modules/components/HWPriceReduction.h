@@ -76,9 +76,9 @@ public:
     // The bands that the selected section gives for the raster categories (rows rakData) of a
     // catalogue type, in the order of reading. A bad configuration gives no bands, not an error.
     [[nodiscard]] static int32_t ReadBands(ZTWConfig &section, const ZTObjArr &categories, ZTObjArr &bands);
-    // The reduction a price's value text stands for: its integer value (0 without digits); 1
+    // The reduction a price's value text stands for: its integer value (0 without digits); true
     // when it is within 0 to 100.
-    static int32_t ReductionOfText(const ZTWString &text, int32_t &reduction);
+    static bool ReductionOfText(const ZTWString &text, int32_t &reduction);
     // The component row after its template was exchanged: template, size (16.16) and version;
     // with align right a changed width moves the left edge so that the right one stays.
     static void ExchangeRow(komData &row, int32_t templateKey, int32_t width, int32_t height, int32_t alignRight);

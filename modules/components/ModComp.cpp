@@ -118,11 +118,11 @@ int32_t ModComp::ReadConfiguration() {
     if (customer.IsCustomer(kBrastowEdition))
         m_priceLabelExchange = 1;
     if (m_priceLabelExchange) {
-        m_priceLabels.reset(new (std::nothrow) PriceLabelExchanger(GetApp()));
+        m_priceLabels.reset(new (std::nothrow) PriceLabelExchanger(GetApp(), m_factory));
         if (!m_priceLabels)
             return ZTErr::ALLOCERR;
         // A failed start of the exchange is the user's to see; the login goes on.
-        if (const int32_t rc = m_priceLabels->Init(); rc != 0)
+        if (const int32_t rc = m_priceLabels->ReadConfiguration(); rc != 0)
             IxErrorAlert(rc);
     }
     return 0;

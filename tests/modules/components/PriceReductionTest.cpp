@@ -190,12 +190,13 @@ TEST(PriceReductionValuesTest, TheReductionIsTheIntegerValueOfThePriceText) {
     struct Case {
         const char16_t *text;
         int32_t value;
-        int32_t inRange;
+        bool inRange;
     };
-    for (const Case &c : {Case{u"31", 31, 1}, Case{u" 30 ", 30, 1}, Case{u"31,5", 31, 1}, Case{u"100", 100, 1},
-                          Case{u"101", 101, 0}, Case{u"-1", -1, 0}, Case{u"", 0, 1}, Case{u"99999999999", 0, 0}}) {
+    for (const Case &c :
+         {Case{u"31", 31, true}, Case{u" 30 ", 30, true}, Case{u"31,5", 31, true}, Case{u"100", 100, true},
+          Case{u"101", 101, false}, Case{u"-1", -1, false}, Case{u"", 0, true}, Case{u"99999999999", 0, false}}) {
         int32_t value = 7;
-        const int32_t inRange = HWPriceReduction::ReductionOfText(ZTWString(c.text), value);
+        const bool inRange = HWPriceReduction::ReductionOfText(ZTWString(c.text), value);
         EXPECT_EQ(inRange, c.inRange) << testing::PrintToString(std::u16string(c.text));
         if (c.inRange)
             EXPECT_EQ(value, c.value);
