@@ -104,7 +104,7 @@ int32_t ModComp::ReadConfiguration() {
             return ZTErr::ALLOCERR;
     }
     if (customer.IsCustomer(kDornafelEdition)) {
-        m_copyTextBoxes.reset(new (std::nothrow) CopyTextBoxConverter(GetApp()));
+        m_copyTextBoxes.reset(new (std::nothrow) CopyTextBoxConverter(GetApp(), m_factory));
         if (!m_copyTextBoxes)
             return ZTErr::ALLOCERR;
     }
