@@ -30,6 +30,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdUpdateAllComps.h"
 #include "modules/compcmds/CmdUpdateAllCompsOrder.h"
+#include "modules/components/CopyTextBoxConverter.h"
 #include "modules/documents/CmdSetAutoHyphenation.h"
 #include "modules/tables/CmdUpdateTables.h"
 #include "services/vfs/FileManager.h"
@@ -356,6 +357,12 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
             command->SetProgress(m_progress);
         }
         return RunNested(command);
+    }
+    case Step::DornafelUpdate: {
+        // Copy-text boxes that came to hold text of their own become text components with box.
+        ModCompPtr components;
+        CopyTextBoxConverter *converter = components ? components->GetCopyTextBoxConverter() : nullptr;
+        return converter ? converter->Run(target) : 0;
     }
     case Step::ResolveOverflow: {
         ModCompPtr components;
