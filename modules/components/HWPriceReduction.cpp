@@ -7,7 +7,34 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/io/config/ZTWConfig.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "datamodel/kavData.h"
 #include "datamodel/komData.h"
+#include "datamodel/kypData.h"
+#include "datamodel/proData.h"
+#include "datamodel/vgbData.h"
+#include "host/values/records/PlhMark.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxStory.h"
+#include "managers/objects/Article.h"
+#include "managers/objects/CompTemplate.h"
+#include "managers/objects/CompTemplateSelector.h"
+#include "managers/objects/ComponentSelector.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/objects/Price.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientArticleMgr.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientKavMgr.h"
+#include "managers/proxies/ClientVgbMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientRakMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -18,6 +45,96 @@
 namespace hw_price_reduction {
 
 constexpr int16_t kLayoutObjectCategory = 2;
+constexpr int16_t kHarnwoldEdition = 12;
+constexpr int32_t kReductionField = 3; // prsvf4c
+constexpr int32_t kAnyItem = -1;
+
+int32_t ToFixed(double points) {
+    const double scaled = points * 65536.0;
+    return static_cast<int32_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+}
+
+// The price value text the reduction is read from, as its format shows it.
+ZTWString ReductionText(const Price &price) {
+    ZTWString text;
+    price.GetFieldText(kReductionField, text, 0);
+    return text;
+}
+
+// The first placeholder of the layout of the kind given, in story order.
+bool FirstPlaceholder(const IxLayObj &layout, char kind, PlhMark &found) {
+    for (int32_t i = 0; i < layout.GetStoryCount(); ++i) {
+        IxStory story(layout.GetLibType());
+        if (layout.GetStory(i, story) != 0)
+            continue;
+        int32_t position = 0, start = 0, length = 0;
+        PlhMark mark;
+        while (story.FindNextMark(position, start, length, mark) == 1) {
+            if (mark.plhtype == kind) {
+                found = mark;
+                return true;
+            }
+            position = start + (length > 0 ? length : 1);
+            mark = PlhMark();
+        }
+    }
+    return false;
+}
+
+// The first non-empty name of the layout's boxes.
+ZTWString FirstBoxName(const IxLayObj &layout) {
+    const int32_t count = layout.CountPageItems(kAnyItem);
+    for (int32_t i = 0; i < count; ++i) {
+        IxBox box(layout.GetLibType());
+        if (layout.GetPageItemAt(i, box) == 0 && !box.GetName().IsEmpty())
+            return box.GetName();
+    }
+    return ZTWString();
+}
+
+// Every box named so, and the placeholders bound to the price: article ones to its article, price
+// ones to the article and price number.
+[[nodiscard]] int32_t KeepNameAndPrice(IxLayObj &layout, const ZTWString &name, const PlhMark *price) {
+    if (!name.IsEmpty()) {
+        const int32_t count = layout.CountPageItems(kAnyItem);
+        for (int32_t i = 0; i < count; ++i) {
+            IxBox box(layout.GetLibType());
+            if (layout.GetPageItemAt(i, box) != 0)
+                continue;
+            box.SetName(name);
+            if (const int32_t rc = layout.SetPageItemAt(i, box); rc != 0)
+                return rc;
+        }
+    }
+    if (!price)
+        return 0;
+    for (int32_t i = 0; i < layout.GetStoryCount(); ++i) {
+        IxStory story(layout.GetLibType());
+        if (const int32_t rc = layout.GetStory(i, story); rc != 0)
+            return rc;
+        bool changed = false;
+        int32_t position = 0, start = 0, length = 0;
+        PlhMark mark;
+        while (story.FindNextMark(position, start, length, mark) == 1) {
+            const char kind = mark.plhtype;
+            if (kind == '1' || kind == '2' || kind == 'A') {
+                mark.plhtype = kind == '1' ? '3' : kind == '2' ? '4' : 'B';
+                mark.artkeyi = price->artkeyi;
+                if (kind == '2')
+                    mark.prsnums = price->prsnums;
+                if (const int32_t rc = story.SetMark(start, length, mark); rc != 0)
+                    return rc;
+                changed = true;
+            }
+            position = start + (length > 0 ? length : 1);
+            mark = PlhMark();
+        }
+        if (changed)
+            if (const int32_t rc = layout.SetStory(i, story); rc != 0)
+                return rc;
+    }
+    return 0;
+}
 
 ZTWString Trimmed(const ZTWString &text) {
     ZTWString out(text);
@@ -233,4 +350,163 @@ void HWPriceReduction::ExchangeRow(komData &row, int32_t templateKey, int32_t wi
     row.komvnrs = static_cast<int16_t>(row.komvnrs + 1);
     if (alignRight && width != 0 && width != oldWidth)
         row.kompoxi -= width - oldWidth;
+}
+
+bool HWPriceReduction::ComponentReduction(const IxLayObj &layout, const proKeyObj &element, int32_t elementReduction,
+                                          int32_t &reduction) const {
+    PlhMark bound;
+    if (!hw_price_reduction::FirstPlaceholder(layout, '4', bound)) {
+        reduction = elementReduction;
+        return true;
+    }
+    const Price *price = ClientArticleMgr(Factory()).FindPrice(
+        prsKeyObj(bound.artkeyi, element.prokavkeyi, static_cast<int16_t>(bound.prsnums)));
+    if (!price)
+        return false;
+    ZTDiscard(ReductionOfText(hw_price_reduction::ReductionText(*price), reduction),
+              "a reduction out of range falls into no band");
+    return true;
+}
+
+int32_t HWPriceReduction::FindBandTemplate(const HWReducedPriceConfig &band, const vgbKeyObj &docTemplate,
+                                           int32_t variantType, int32_t &templateKey) const {
+    templateKey = 0;
+    ClientCompTemplateMgr templates(Factory());
+    CompTemplateSelector selector(docTemplate.vgbkeyi, 0, 0, variantType);
+    selector.SetRasterCategory(band.GetKeyValue());
+    ZTObjArr keys;
+    if (const int32_t rc = templates.SelectCompTemplates(selector, keys, 0, 0); rc != 0)
+        return rc;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const kypKeyObj *>(keys.GetAt(i));
+        CompTemplate *found = key ? templates.GetCompTemplate(*key, 0, 0) : nullptr;
+        if (found && found->GetData().kyptyps == hw_price_reduction::kLayoutObjectCategory &&
+            found->GetData().kypbezc.Compare(band.GetTemplateName()) == 0) {
+            templateKey = found->GetData().kypkeyi;
+            return 0;
+        }
+    }
+    return 0;
+}
+
+int32_t HWPriceReduction::ExchangeTemplate(LComponent &component, IxLayObj &layout, int32_t templateKey,
+                                           int32_t variantType, int32_t alignRight) const {
+    DataModelFactory *factory = Factory();
+    ClientCompTemplateMgr templates(factory);
+    CompTemplate *found = templates.GetCompTemplate(kypKeyObj(templateKey, variantType), 0, 0);
+    if (!found)
+        found = templates.GetCompTemplate(kypKeyObj(templateKey, 0), 0, 0);
+    if (!found)
+        return VESKNGERR_KYP_NOTFOUND;
+    const ZTWString name = hw_price_reduction::FirstBoxName(layout);
+    PlhMark price;
+    const bool bound = hw_price_reduction::FirstPlaceholder(layout, '4', price);
+    IxLayObj made(layout.GetLibType());
+    if (!made.GetData())
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = found->ReadContent(*made.GetData()); rc != 0)
+        return rc;
+    if (const int32_t rc = hw_price_reduction::KeepNameAndPrice(made, name, bound ? &price : nullptr); rc != 0)
+        return rc;
+    ZTBinary bytes;
+    if (const int32_t rc = ClientBlobMgr(factory).WriteObject(*made.GetData(), bytes); rc != 0)
+        return rc;
+    const kypData &row = found->GetData();
+    int32_t width = row.kypwidi, height = row.kypheii;
+    if (width == 0) {
+        ZTRealRect bounds;
+        made.GetBounds(bounds);
+        width = hw_price_reduction::ToFixed(bounds.right - bounds.left);
+        height = hw_price_reduction::ToFixed(bounds.bottom - bounds.top);
+    }
+    ZTBitMapRef preview;
+    ZTDiscard(found->ReadThumbnail(preview), "a template without preview leaves the component's");
+    komData changed(component.GetData());
+    ExchangeRow(changed, row.kypkeyi, width, height, alignRight);
+    if (const int32_t rc = component.SetData(changed, 0); rc != 0)
+        return rc;
+    if (const int32_t rc = component.WriteLayoutBlob(bytes, static_cast<int32_t>(made.GetData()->GetChecksum()), 0);
+        rc != 0)
+        return rc;
+    if (!preview.IsEmpty())
+        if (const int32_t rc = component.WriteThumbnail(preview); rc != 0)
+            return rc;
+    ZTKeyArr images;
+    if (const int32_t rc = found->GetImageKeys(images); rc != 0)
+        return rc;
+    return component.SetImageKeys(images);
+}
+
+int32_t HWPriceReduction::ApplyToElement(const proKeyObj &element, const vgbKeyObj &docTemplate) {
+    DataModelFactory *factory = Factory();
+    if (!factory || !CentralConfig(factory).IsCustomer(hw_price_reduction::kHarnwoldEdition) || element.prokeyi == 0 ||
+        element.prokavkeyi == 0 || docTemplate.vgbkeyi == 0)
+        return 0;
+    vgbData templateRow;
+    if (const int32_t rc = ClientVgbMgr(factory).LoadByKey(docTemplate, templateRow); rc != 0)
+        return rc;
+    if (const int32_t rc = EnsureBands(ktyKeyObj(templateRow.vgbktykeyi)); rc != 0)
+        return rc;
+    const Element *found = ClientElementMgr(factory).FindElement(element, 0);
+    if (!found)
+        return VESKNGERR_PRO_NOTFOUND;
+    artKeyObj article;
+    int16_t number = 0;
+    if (!found->GetMainArticle(article, number, 0))
+        return 0;
+    const Price *price = ClientArticleMgr(factory).FindPrice(prsKeyObj(article.artkeyi, element.prokavkeyi, number));
+    if (!price)
+        return VESKNGERR_PRS_NOTFOUND;
+    int32_t elementReduction = 0;
+    if (!ReductionOfText(hw_price_reduction::ReductionText(*price), elementReduction))
+        return 0;
+    kavData variant;
+    if (const int32_t rc = ClientKavMgr(factory).LoadByKey(kavKeyObj(element.prokavkeyi), variant); rc != 0)
+        return rc;
+    ZTKeyArr categories;
+    for (int32_t i = 0; i < m_bands.GetCount(); ++i)
+        if (const int32_t rc =
+                categories.AddUnique(static_cast<const HWReducedPriceConfig *>(m_bands.GetAt(i))->GetKeyValue());
+            rc != 0)
+            return rc;
+    ClientComponentMgr components(factory);
+    for (int32_t c = 0; c < categories.GetCount(); ++c) {
+        ZTKeyArr variants;
+        if (const int32_t rc = variants.Add(element.prokavkeyi); rc != 0)
+            return rc;
+        ComponentSelector selector(factory, element.prokeyi, variants);
+        selector.SetType(hw_price_reduction::kLayoutObjectCategory);
+        selector.SetRasterCategory(categories.GetAt(c));
+        ZTObjArr keys;
+        if (const int32_t rc = components.SelectComponents(selector, keys, 1, 0); rc != 0)
+            return rc;
+        for (int32_t k = 0; k < keys.GetCount(); ++k) {
+            const auto *key = dynamic_cast<const komKeyObj *>(keys.GetAt(k));
+            LComponent *component = key ? components.FindComponent(*key, 0) : nullptr;
+            if (!component)
+                continue;
+            IxLayObj layout;
+            if (!layout.GetData())
+                return ZTErr::ALLOCERR;
+            if (const int32_t rc = component->LoadLayoutBlob(*layout.GetData());
+                rc != 0 && rc != VESKNGERR_BLO_NOTFOUND)
+                return rc;
+            int32_t reduction = 0;
+            if (!ComponentReduction(layout, element, elementReduction, reduction))
+                continue;
+            const HWReducedPriceConfig *band = ChooseBand(categories.GetAt(c), reduction);
+            if (!band)
+                continue;
+            int32_t templateKey = 0;
+            if (const int32_t rc = FindBandTemplate(*band, docTemplate, variant.kavkvtkeyi, templateKey); rc != 0)
+                return rc;
+            if (templateKey == 0 || templateKey == component->GetData().komkypkeyi)
+                continue;
+            if (const int32_t rc =
+                    ExchangeTemplate(*component, layout, templateKey, variant.kavkvtkeyi, band->IsAlignRight());
+                rc != 0)
+                return rc;
+        }
+    }
+    return 0;
 }

@@ -15,7 +15,11 @@ class DataModelFactory;
 class VeskLayoutAppImpl;
 class ZTKeyArr;
 class ZTWConfig;
+class IxLayObj;
+class LComponent;
 class komData;
+class proKeyObj;
+class vgbKeyObj;
 
 // One band: reductions above the lower bound up to and including the upper bound.
 class HWReducedPriceConfig : public ZTObject {
@@ -63,6 +67,9 @@ public:
     // Replaces the bands by those of the catalogue type; on an error none are left and the type
     // is cleared, so that the next call reads again.
     [[nodiscard]] int32_t LoadBands(const ktyKeyObj &catalogType);
+    // Gives every reduced-price component of the element (layout objects of a band's category)
+    // the template of the band its price's reduction falls into; only in the edition that has it.
+    [[nodiscard]] int32_t ApplyToElement(const proKeyObj &element, const vgbKeyObj &docTemplate);
     // The category of every band of the catalogue type, each once; empty on an error.
     [[nodiscard]] int32_t GetCategoryKeys(const ktyKeyObj &catalogType, ZTKeyArr &keys);
     // Empties the bands and forgets the catalogue type.
@@ -86,6 +93,14 @@ public:
 private:
     DataModelFactory *Factory() const;
     [[nodiscard]] int32_t EnsureBands(const ktyKeyObj &catalogType);
+    // The reduction the component shows: that of the price its first price-bound placeholder
+    // names, else the element's; false when that price cannot be read.
+    bool ComponentReduction(const IxLayObj &layout, const proKeyObj &element, int32_t elementReduction,
+                            int32_t &reduction) const;
+    [[nodiscard]] int32_t FindBandTemplate(const HWReducedPriceConfig &band, const vgbKeyObj &docTemplate,
+                                           int32_t variantType, int32_t &templateKey) const;
+    [[nodiscard]] int32_t ExchangeTemplate(LComponent &component, IxLayObj &layout, int32_t templateKey,
+                                           int32_t variantType, int32_t alignRight) const;
 
     VeskLayoutAppImpl *m_app;    // not owned
     DataModelFactory *m_factory; // not owned
