@@ -9,8 +9,14 @@
 #include "datamodel/prsData.h"
 
 #include <cstdint>
+#include <vector>
 
 class DataModelFactory;
+class IxLayObj;
+class IxUIDRef;
+class LComponent;
+class proKeyObj;
+class vgbKeyObj;
 class VeskLayoutAppImpl;
 class ZTObjArr;
 class ZTString;
@@ -28,6 +34,13 @@ public:
 
     // Reads the configuration once; active only when it is complete.
     [[nodiscard]] int32_t ReadConfiguration();
+    // Checks every price-label component of the element against the savings of its prices.
+    [[nodiscard]] int32_t UpdateElement(const IxUIDRef &document, const proKeyObj &element,
+                                        const vgbKeyObj &docTemplate);
+    // Puts the component on the label template when the savings it shows differ, on the normal
+    // one when they are equal; switched is 1 when its template was exchanged.
+    [[nodiscard]] int32_t CheckComponent(const IxUIDRef &document, LComponent &component, const proKeyObj &element,
+                                         const prsKeyObj &price, int32_t &switched);
     int32_t IsPriceLabelCategory(int32_t categoryKey) const { return m_categories.Find(categoryKey) >= 0 ? 1 : 0; }
 
     VeskLayoutAppImpl *GetApp() const { return m_app; }
@@ -66,7 +79,19 @@ public:
     };
 
 private:
+    struct MapEntry {
+        ZTWString name;
+        int32_t key;
+        int32_t variantType;
+    };
     DataModelFactory *Factory() const;
+    [[nodiscard]] int32_t BuildTemplateMap(const vgbKeyObj &docTemplate, int32_t variant);
+    // The entry of the name, looked up from the end of the map; null when none.
+    const MapEntry *FindByName(const ZTWString &name) const;
+    const MapEntry *FindByKey(int32_t key, int32_t variantType) const;
+    [[nodiscard]] int32_t AssignTemplate(LComponent &component, const MapEntry &target, int32_t absoluteDiffers,
+                                         const prsKeyObj &largestAbsolute, int32_t percentageDiffers,
+                                         const prsKeyObj &largestPercentage, const prsKeyObj &price) const;
     [[nodiscard]] int32_t ReadSection(ZTWConfig &section);
 
     VeskLayoutAppImpl *m_app;    // not owned
@@ -79,4 +104,7 @@ private:
     int32_t m_absoluteCode = kNoCode;
     int32_t m_percentageCode = kNoCode;
     int32_t m_showMessage = 0;
+    int32_t m_cachedTemplate = 0;
+    int32_t m_cachedVariant = 0;
+    std::vector<MapEntry> m_templates;
 };
