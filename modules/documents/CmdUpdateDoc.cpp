@@ -36,6 +36,7 @@
 #include "modules/compcmds/CmdUpdateAllCompsOrder.h"
 #include "modules/components/CopyTextBoxConverter.h"
 #include "modules/components/HWPriceReduction.h"
+#include "modules/components/PriceLabelExchanger.h"
 #include "modules/documents/CmdSetAutoHyphenation.h"
 #include "modules/tables/CmdUpdateTables.h"
 #include "services/vfs/FileManager.h"
@@ -363,11 +364,14 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
         }
         return RunNested(command);
     }
-    case Step::UpdateReducedPrices: {
-        // Every element of the document takes the reduced-price templates of its bands.
+    case Step::UpdateReducedPrices:
+    case Step::ExchangePriceLabels: {
+        // Every element of the document takes the reduced-price templates of its bands, or its
+        // price labels the template its savings ask for.
         ModCompPtr components;
         HWPriceReduction *prices = components ? components->GetPriceReduction() : nullptr;
-        if (!prices || !m_document)
+        PriceLabelExchanger *labels = components ? components->GetPriceLabelExchanger() : nullptr;
+        if (!m_document || (step == Step::UpdateReducedPrices ? !prices : !labels))
             return 0;
         ZTObjArr elements;
         if (const int32_t rc =
@@ -375,10 +379,16 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
                     .SelectDocumentElementsInVariant(m_document->GetDvfKey(), m_document->GetVariantKavKey(), elements);
             rc != 0)
             return rc;
-        for (int32_t i = 0; i < elements.GetCount(); ++i)
-            if (const auto *element = dynamic_cast<const proKeyObj *>(elements.GetAt(i)))
-                if (const int32_t rc = prices->ApplyToElement(*element, m_document->GetVgbKey()); rc != 0)
-                    return rc;
+        for (int32_t i = 0; i < elements.GetCount(); ++i) {
+            const auto *element = dynamic_cast<const proKeyObj *>(elements.GetAt(i));
+            if (!element)
+                continue;
+            const int32_t rc = step == Step::UpdateReducedPrices
+                                   ? prices->ApplyToElement(*element, m_document->GetVgbKey())
+                                   : labels->UpdateElement(target, *element, m_document->GetVgbKey());
+            if (rc != 0)
+                return rc;
+        }
         return 0;
     }
     case Step::DornafelUpdate: {
