@@ -55,15 +55,15 @@ public:
 
     // The placeholder field code of a column of the price row: 'K' to 'T' for the value fields 1
     // to 10, '0' to '9' for 11 to 20, kNoCode for any other column.
-    static int32_t FieldCodeOfColumn(int32_t column);
+    [[nodiscard]] static int32_t FieldCodeOfColumn(int32_t column);
     // The index of the named column among those of the price row, kNoColumn when it has none.
-    static int32_t ColumnOfName(const ZTString &name);
+    [[nodiscard]] static int32_t ColumnOfName(const ZTString &name);
     // The keys of the categories (rows rakData) named exactly so, each once.
     [[nodiscard]] static int32_t TakeCategories(const ZTObjArr &categories, const ZTWString &name, ZTKeyArr &keys);
     // What the suffix makes of a template name: 0 a normal template whose label template is
     // the name followed by the suffix, 1 a label template whose normal one is the name without
     // it, -1 neither (the suffix stands elsewhere in the name). The partner name goes to partner.
-    static int32_t TemplateRole(const ZTWString &name, const ZTWString &suffix, ZTWString &partner);
+    [[nodiscard]] static int32_t TemplateRole(const ZTWString &name, const ZTWString &suffix, ZTWString &partner);
     // A saving of a price text: in hundredths with the decimal separator (12,5 is 1250 with
     // ","), or as a whole number for a percentage. False for an empty text, which takes no part.
     static bool SavingOfText(const ZTWString &text, const ZTWString &separator, int32_t hundredths, int64_t &value);
