@@ -41,6 +41,8 @@ struct Segment {
     char type = 0, field = 0;
     std::u16string at299, at349;
     bool keepsMark = true;
+    // The marks of their own that parts of the new text get (ranges in it), as a list's entries.
+    std::vector<Range> entries = {};
 };
 
 inline Segment Plain(const std::u16string &text) {
@@ -67,6 +69,8 @@ inline std::pair<std::u16string, std::vector<Range>> Updated(const std::vector<S
         const std::u16string &now = !segment.type ? segment.text : at349 ? segment.at349 : segment.at299;
         if (segment.type && segment.keepsMark)
             marks.push_back({int32_t(text.size()), int32_t(text.size() + now.size())});
+        for (const Range &entry : segment.entries)
+            marks.push_back({int32_t(text.size()) + entry.start, int32_t(text.size()) + entry.end});
         text += now;
     }
     return {text, marks};
