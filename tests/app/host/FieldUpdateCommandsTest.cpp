@@ -730,11 +730,48 @@ namespace field_update_commands_test {
 
 // A price changed in the database through the price manager shows at the next update under the
 // same mark; only that placeholder counts as updated.
+// The stand's name, its flash-price article's order number and name, the retail price, the price
+// user field, the document's folio and the stand's position number, all inside the component.
+std::vector<std::pair<std::u16string, PlhMark>> SevenPlaceholders() {
+    return {{u"Stand ", kPlain},      {u"old stand", PlhMark('0', 'C')},
+            {u", ", kPlain},          {u"No. 0", PlhMark('1', 'B')},
+            {u" ", kPlain},           {u"old goods", PlhMark('1', 'C')},
+            {u" at ", kPlain},        {u"0,00", PlhMark('2', 'A')},
+            {u", deposit ", kPlain},  {u"0,00", PlhMark('2', 'K')},
+            {u", page ", kPlain},     {u"(9)", PlhMark('7', 'A')},
+            {u", position ", kPlain}, {u"0", PlhMark('0', 'A')}};
+}
+
+// The seven placeholders over stale texts are counted and reported as checked and updated (the
+// session's document is the stand's element document, which has no folio, so the folio shows the
+// empty text); a second update changes nothing; after the price changes in the database through
+// the price manager only the price is updated, and the undo gives the earlier price back under
+// its mark.
 TEST_F(FieldUpdateCommandsTest, AChangedPriceShowsAtTheNextUpdate) {
-    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    MakeStory(SevenPlaceholders(), SevenPlaceholders().size());
     ASSERT_FALSE(HasFatalFailure());
     const FieldUpdateCounts first = Update();
-    ASSERT_EQ(first.updated, 3);
+    EXPECT_EQ(first.checked, 7);
+    EXPECT_EQ(first.updated, 7);
+    EXPECT_EQ(first.removed + first.converted + first.errors, 0);
+    EXPECT_EQ(lines.LinesWith("Placeholder check for 7 fields, 7 updated").size(), 1u) << log.All();
+    const std::vector<Placed> at299 = {{"Stand: Fruit stand", '0', 'C'},
+                                       {"No. 4712", '1', 'B'},
+                                       {"Williams pears", '1', 'C'},
+                                       {"2,99", '2', 'A'},
+                                       {"0,25", '2', 'K'},
+                                       {"-", '7', 'A'},
+                                       {"1", '0', 'A'}};
+    EXPECT_EQ(Text(), "Stand Stand: Fruit stand, No. 4712 Williams pears at 2,99, deposit 0,25, page -, position 1");
+    EXPECT_EQ(Placeholders(), at299);
+
+    lines.ClearLines();
+    const FieldUpdateCounts unchanged = Update();
+    EXPECT_EQ(unchanged.checked, 7);
+    EXPECT_EQ(unchanged.updated, 0);
+    EXPECT_EQ(lines.LinesWith("Placeholder check for 7 fields").size(), 1u) << log.All();
+    EXPECT_EQ(Placeholders(), at299);
+
     Article *pears = ClientArticleMgr(factory).FindArticle(artKeyObj(18902002, kVariant), 0);
     ASSERT_NE(pears, nullptr);
     Price *price = pears->GetPrice(1);
@@ -744,18 +781,17 @@ TEST_F(FieldUpdateCommandsTest, AChangedPriceShowsAtTheNextUpdate) {
     ASSERT_EQ(ClientPrsMgr(factory).Update(0, row), 0) << log.All();
     price->SetData(row);
 
+    lines.ClearLines();
     const FieldUpdateCounts second = Update();
-    EXPECT_EQ(second.checked, 3);
+    EXPECT_EQ(second.checked, 7);
     EXPECT_EQ(second.updated, 1);
-    EXPECT_EQ(Text(), "Name Stand: Fruit stand; Williams pears; 3,49; raw text | ");
-    const std::vector<Placed> expected = {
-        {"Stand: Fruit stand", '0', 'C'}, {"Williams pears", '1', 'C'}, {"3,49", '2', 'A'}};
-    EXPECT_EQ(Placeholders(), expected);
+    EXPECT_EQ(lines.LinesWith("Placeholder check for 7 fields, 1 updated").size(), 1u) << log.All();
+    std::vector<Placed> at349 = at299;
+    at349[3] = {"3,49", '2', 'A'};
+    EXPECT_EQ(Placeholders(), at349);
     // Undone, the earlier price is back under its mark.
     ASSERT_TRUE(marks.host.driver.Undo(db));
-    const std::vector<Placed> before = {
-        {"Stand: Fruit stand", '0', 'C'}, {"Williams pears", '1', 'C'}, {"2,99", '2', 'A'}};
-    EXPECT_EQ(Placeholders(), before);
+    EXPECT_EQ(Placeholders(), at299);
 }
 
 } // namespace field_update_commands_test

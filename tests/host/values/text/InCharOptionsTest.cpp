@@ -44,9 +44,16 @@ struct Shown {
 };
 
 Shown Read(const IxStory &story, int32_t at) {
-    return {Narrow(story.GetFontName(at)), Narrow(story.GetFontFace(at)), Narrow(story.GetColorName(at)),
-            Narrow(story.GetCharStyleName(at)), story.GetFontSize(at), story.GetColorTint(at),
-            story.GetHScale(at), story.GetVScale(at), story.GetTracking(at), story.GetBaselineShift(at),
+    return {Narrow(story.GetFontName(at)),
+            Narrow(story.GetFontFace(at)),
+            Narrow(story.GetColorName(at)),
+            Narrow(story.GetCharStyleName(at)),
+            story.GetFontSize(at),
+            story.GetColorTint(at),
+            story.GetHScale(at),
+            story.GetVScale(at),
+            story.GetTracking(at),
+            story.GetBaselineShift(at),
             story.GetFontStyle(at)};
 }
 
@@ -77,8 +84,7 @@ TEST_F(InCharOptionsTest, WhatAStoryWritesLaysTheSameAttributesOntoAnother) {
         {"size", [](IxStory &s, int32_t n) { return s.SetFontSize(0, n, 12.5); }, "size=12.5", ""},
         {"a size that needs every digit", [](IxStory &s, int32_t n) { return s.SetFontSize(0, n, 0.1 + 0.2); },
          "size=0.30000000000000004", ""},
-        {"bold italic by style",
-         [](IxStory &s, int32_t n) { return s.SetFontStyle(0, n, 0x3, 0); }, "style=3", ""},
+        {"bold italic by style", [](IxStory &s, int32_t n) { return s.SetFontStyle(0, n, 0x3, 0); }, "style=3", ""},
         {"colour and tint",
          [](IxStory &s, int32_t n) {
              int32_t rc = s.SetColor(0, n, ZTWString(u"Red"));
