@@ -38,6 +38,29 @@ const std::vector<Segment> &StaleFlyer() {
     return segments;
 }
 constexpr size_t kComponentEnd = 23;
+constexpr int32_t kColour = 7700030;
+
+// The placeholder marks' records as the flyer is built: kind and field.
+std::vector<std::vector<uint8_t>> StaleRecords() {
+    std::vector<std::vector<uint8_t>> records;
+    for (const Segment &segment : StaleFlyer())
+        if (segment.type)
+            records.push_back(Record(IxMarkType::PlhMark).Char(segment.type).Char(segment.field).Bytes());
+    return records;
+}
+
+// After the update: the records of the marks that stay, and the list's entries in its place.
+std::vector<std::vector<uint8_t>> UpdatedRecords() {
+    std::vector<std::vector<uint8_t>> records;
+    for (const Segment &segment : StaleFlyer()) {
+        if (segment.type && segment.keepsMark)
+            records.push_back(Record(IxMarkType::PlhMark).Char(segment.type).Char(segment.field).Bytes());
+        if (!segment.entries.empty())
+            for (const auto &[kind, field] : {std::pair{'A', 'A'}, {'a', 'A'}, {'A', 'L'}, {'a', 'L'}})
+                records.push_back(Record(IxMarkType::PlhMark).Char(kind).Char(field).Int(kColour).Bytes());
+    }
+    return records;
+}
 
 class FieldUpdateJobHostTest : public WeeklyFlyerHostFixture {};
 
@@ -68,6 +91,9 @@ TEST_F(FieldUpdateJobHostTest, TheJobsOpenBringsThePlaceholdersToTheDatabaseValu
     const auto [text299, marks299] = Updated(StaleFlyer(), false);
     EXPECT_EQ(StoryText(flyer), text299);
     EXPECT_EQ(Marks(flyer, IxMarkType::PlhMark), marks299);
+    // Each updated text keeps its mark's record as it was written; the list's entries carry their
+    // kind and field and the colour's attribute type.
+    EXPECT_EQ(MarkRecords(flyer, IxMarkType::PlhMark), UpdatedRecords());
     // The component's mark grows and shrinks with the texts inside it.
     EXPECT_EQ(Marks(flyer, IxMarkType::KomMark), (std::vector<Range>{{0, int32_t(text299.size())}}));
     // Undone, the update gives the stale story back under its marks.
@@ -75,6 +101,7 @@ TEST_F(FieldUpdateJobHostTest, TheJobsOpenBringsThePlaceholdersToTheDatabaseValu
     const auto [stale, staleMarks] = Stale(StaleFlyer());
     EXPECT_EQ(StoryText(flyer), stale);
     EXPECT_EQ(Marks(flyer, IxMarkType::PlhMark), staleMarks);
+    EXPECT_EQ(MarkRecords(flyer, IxMarkType::PlhMark), StaleRecords());
     FinishJob(11901);
     ASSERT_FALSE(HasFatalFailure());
 
@@ -86,6 +113,7 @@ TEST_F(FieldUpdateJobHostTest, TheJobsOpenBringsThePlaceholdersToTheDatabaseValu
     const auto [text349, marks349] = Updated(StaleFlyer(), true);
     EXPECT_EQ(StoryText(flyer), text349);
     EXPECT_EQ(Marks(flyer, IxMarkType::PlhMark), marks349);
+    EXPECT_EQ(MarkRecords(flyer, IxMarkType::PlhMark), UpdatedRecords());
     FinishJob(11902);
 }
 

@@ -143,6 +143,9 @@ protected:
     }
     std::u16string StoryText(IDataBase *db) const { return plugintest::StoryText(db, m_story); }
     std::vector<Range> Marks(IDataBase *db, int32_t kind) const { return plugintest::StoryMarks(db, m_story, kind); }
+    std::vector<std::vector<uint8_t>> MarkRecords(IDataBase *db, int32_t kind) const {
+        return plugintest::StoryMarkRecords(db, m_story, kind);
+    }
 
     size_t m_from = 0;
     UID m_story = kInvalidUID;
