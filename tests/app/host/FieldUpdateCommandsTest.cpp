@@ -684,6 +684,47 @@ TEST_F(PutFieldTest, TheElementNameGoesInAtTheCaret) {
     EXPECT_TRUE(Placeholders().empty());
 }
 
+// The template's placeholder settings give the stand's name a prefix and a postfix, and the
+// attribute list one of each for its entries.
+class PutFieldPrefixTest : public PutFieldTest {
+protected:
+    void BeforeLoad() override {
+        Sql("INSERT INTO pvg (pvgvgbkeyi, pvgkvtkeyi, pvgfldc, pvgpvgc, pvgprec, pvgposc, pvgsepc) VALUES (7700001, 0, "
+            "'0C', '', 'at ', '!', '')");
+        Sql("INSERT INTO pvg (pvgvgbkeyi, pvgkvtkeyi, pvgfldc, pvgpvgc, pvgprec, pvgposc, pvgsepc) VALUES (7700001, 0, "
+            "'LA', '', '* ', '; ', '')");
+    }
+};
+
+// The prefix and postfix go in around the placeholder, outside its mark. The attribute list of the
+// flash-price article goes in without a mark of its own: each entry between the list's prefix and
+// postfix under its own mark. Each put is one undo step.
+TEST_F(PutFieldPrefixTest, PrefixAndPostfixStayOutsideTheMarkAndAListGoesInAsItsEntries) {
+    MakeStory({{u"Name ", kPlain}, {u" end", kPlain}}, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    g_documentObject = flyer;
+    ModFieldUI ui(fields.get());
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    hostsim::ui::SelectText(UIDRef(db, story), 5, 5);
+    ASSERT_EQ(ui.PutField(Doc(), MakePlhFieldId('0', 'C', 0), 0, 0, 0, nullptr), 0) << log.All();
+    EXPECT_EQ(Text(), "Name at Stand: Fruit stand! end");
+    EXPECT_EQ(Placeholders(), (std::vector<Placed>{{"Stand: Fruit stand", '0', 'C'}}));
+
+    hostsim::ui::SelectText(UIDRef(db, story), 5, 5);
+    ASSERT_EQ(ui.PutField(Doc(), MakePlhFieldId('L', 'A', 0), 0, 0, 0, nullptr), 0) << log.All();
+    EXPECT_EQ(Text(), "Name * green; * Colour; * -; * Shade; at Stand: Fruit stand! end");
+    EXPECT_EQ(Placeholders(), (std::vector<Placed>{{"green", 'A', 'A'},
+                                                   {"Colour", 'a', 'A'},
+                                                   {"-", 'A', 'L'},
+                                                   {"Shade", 'a', 'L'},
+                                                   {"Stand: Fruit stand", '0', 'C'}}));
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    EXPECT_EQ(Text(), "Name at Stand: Fruit stand! end");
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    EXPECT_EQ(Text(), "Name  end");
+    EXPECT_TRUE(Placeholders().empty());
+}
+
 // The keys a placeholder takes from the caller, by its kind.
 TEST_F(PutFieldTest, TheMarkTakesTheKeysItsKindNames) {
     struct Case {
