@@ -693,6 +693,9 @@ protected:
             "'0C', '', 'at ', '!', '')");
         Sql("INSERT INTO pvg (pvgvgbkeyi, pvgkvtkeyi, pvgfldc, pvgpvgc, pvgprec, pvgposc, pvgsepc) VALUES (7700001, 0, "
             "'LA', '', '* ', '; ', '')");
+        Sql("INSERT INTO pvg (pvgvgbkeyi, pvgkvtkeyi, pvgfldc, pvgpvgc, pvgprec, pvgposc, pvgsepc) VALUES (7700001, 0, "
+            "'0K', '', 'Today. ', '', '')");
+        Sql("UPDATE pro SET provf1c = 'open daily' WHERE prokeyi = 18901000");
     }
 };
 
@@ -720,6 +723,34 @@ TEST_F(PutFieldPrefixTest, PrefixAndPostfixStayOutsideTheMarkAndAListGoesInAsIts
                                                    {"Stand: Fruit stand", '0', 'C'}}));
     ASSERT_TRUE(marks.host.driver.Undo(db));
     EXPECT_EQ(Text(), "Name at Stand: Fruit stand! end");
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    EXPECT_EQ(Text(), "Name  end");
+    EXPECT_TRUE(Placeholders().empty());
+}
+
+// With capitals at sentence starts, a prefix that ends a sentence makes the field start one: the
+// placeholder is computed once more where it stands, and takes its capital.
+class PutFieldCapitalsTest : public PutFieldPrefixTest {
+protected:
+    void BeforeLoad() override {
+        PutFieldPrefixTest::BeforeLoad();
+        Sql("UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Placeholder' AND cnftagc = "
+            "'CharUppercase'");
+    }
+};
+
+TEST_F(PutFieldCapitalsTest, APrefixEndingASentenceGivesTheFieldItsCapital) {
+    ASSERT_EQ(fields->GetCharUppercase(), 1);
+    MakeStory({{u"Name ", kPlain}, {u" end", kPlain}}, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    g_documentObject = flyer;
+    ModFieldUI ui(fields.get());
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    hostsim::ui::SelectText(UIDRef(db, story), 5, 5);
+    ASSERT_EQ(ui.PutField(Doc(), MakePlhFieldId('0', 'K', 0), 0, 0, 0, nullptr), 0) << log.All();
+    EXPECT_EQ(Text(), "Name Today. Open daily end");
+    EXPECT_EQ(Placeholders(), (std::vector<Placed>{{"Open daily", '0', 'K'}}));
+    // The second computation is part of the put: one undo takes both.
     ASSERT_TRUE(marks.host.driver.Undo(db));
     EXPECT_EQ(Text(), "Name  end");
     EXPECT_TRUE(Placeholders().empty());
