@@ -42,6 +42,7 @@
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/PlhFormat.h"
 #include "managers/objects/plhData.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/dokData.h"
@@ -53,6 +54,7 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/proxies/LogMgr.h"
+#include "managers/proxies/PlhFormatMgr.h"
 #include "datamodel/plfData.h"
 #include "ix/utils/IxStoryUtils.h"
 #include "modules/fields/FieldUpdateCounts.h"
@@ -592,6 +594,19 @@ TEST_F(PlaceholderFormatTest, TheTemplatesFormatIsLaidOntoTheFieldText) {
     // No row for the hours: nothing set.
     const IxStory hours = Formatted(frame, PlhMark('0', 'K'), u"Mon");
     EXPECT_EQ(demosession::S(hours.GetFontName(0)), "");
+    // The stored row of the old column form was brought to the host's option texts on the way,
+    // and the session's format holds the converted row from now on.
+    const PlhFormat *stored =
+        PlhFormatMgr(factory).GetPlhFormat(plfKeyObj(1, kTemplate, static_cast<int16_t>('0' << 8 | 'C'), 0), 0);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(demosession::S(stored->GetData().plfoptc), "font=Serif;size=12;color=0");
+    EXPECT_EQ(demosession::S(stored->GetData().plfcltc), "Red");
+    EXPECT_TRUE(stored->GetData().plffntc.IsEmpty());
+    EXPECT_EQ(stored->GetData().plfsgri, INT32_MIN);
+    const IxStory again = Formatted(frame, PlhMark('0', 'C'), u"Stand: Fruit stand");
+    EXPECT_EQ(demosession::S(again.GetFontName(0)), "Serif");
+    EXPECT_DOUBLE_EQ(again.GetFontSize(0), 12.0);
+    EXPECT_EQ(demosession::S(again.GetColorName(0)), "Red");
 }
 
 // The formats placeholders are shown with are read back: one row per offered field, the first
