@@ -53,6 +53,8 @@ int32_t ModVgb::Init() {
         return ZTErr::ALLOCERR;
     if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
         return rc;
+    if (const int32_t rc = receiver->SubscribeAll())
+        return rc;
     // Without the session's manager nobody would own it.
     if (!IxDocDragManager::Get())
         return 0;

@@ -15,6 +15,16 @@ int32_t Reload(IxPallete &palette, int32_t force) {
     return templates ? templates->Reload(force) : 0;
 }
 
+int32_t ApplyContext(IxPallete &palette, const CompTemplateContext &context) {
+    auto *templates = dynamic_cast<PalCompTemplate *>(&palette);
+    return templates ? templates->ApplyContext(context) : 0;
+}
+
+void SelectTemplates(IxPallete &palette, const ZTObjArr &keys) {
+    if (auto *templates = dynamic_cast<PalCompTemplate *>(&palette))
+        templates->SelectTemplates(keys);
+}
+
 } // namespace pal_comp_template_makers
 
 ModVgbPalettes CompTemplatePaletteRoutines() {
@@ -22,5 +32,7 @@ ModVgbPalettes CompTemplatePaletteRoutines() {
     ModVgbPalettes routines;
     routines.makeCompTemplatePalette = MakeCompTemplatePalette;
     routines.reload = Reload;
+    routines.applyContext = ApplyContext;
+    routines.selectTemplates = SelectTemplates;
     return routines;
 }

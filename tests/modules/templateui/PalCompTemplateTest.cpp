@@ -30,6 +30,9 @@
 #include "modules/templates/CompTemplateDataProvider.h"
 #include "modules/templates/CompTemplateImageListData.h"
 #include "modules/templates/CompTemplateKinds.h"
+#include "modules/templates/ModVgbHooks.h"
+#include "modules/templates/ModVgbMsgEventReceiver.h"
+#include "modules/templateui/PalCompTemplateMakers.h"
 #include "modules/templateui/TemplateDialogViews.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -377,6 +380,45 @@ TEST_F(PalCompTemplateTest, HiddenViewsComeBackAtTheirHeightsFromTheSettingsAndL
     EXPECT_EQ(maxHeight, 894);
     palette->SaveSettings(saved);
     EXPECT_EQ(saved.Value(u"ShowThumbs").substr(0, 1), u"y");
+}
+
+// The module's receiver: the context module's context and selected templates reach the palette,
+// and changed template data rebuild its tree; a database document brings its template's context.
+TEST_F(PalCompTemplateTest, TheModulesReceiverKeepsThePaletteWithTheContext) {
+    testsupport::ScopedSlot<ModVgbPalettes> routines{ModVgbPalettesSlot, CompTemplatePaletteRoutines()};
+    ModVgbMsgEventReceiver receiver(&ui.app);
+    CompTemplateContext shown;
+    shown.vgbKey = vgbKeyObj(kTemplate);
+    shown.kvtKey = kvtKeyObj(kNorth);
+    shown.editMode = 1;
+    context->SetCompTemplateContext(shown);
+    ZTBuffer none;
+    IxStorageReader empty(&none);
+    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kContextChanged, empty), 0);
+    EXPECT_EQ(palette->GetContext().vgbKey.vgbkeyi, kTemplate);
+    EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kNorth) << "the tree is built for it";
+
+    ZTBuffer buffer;
+    IxStorageWriter writer(&buffer);
+    DataSetArrMessage selected(ModVgbMsgEventReceiver::kTemplatesSelected, Templates({kSandal}));
+    ASSERT_EQ(writer.Write(selected), 0);
+    IxStorageReader reader(&buffer);
+    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kTemplatesSelected, reader), 0);
+    ZTObjArr templates;
+    EXPECT_EQ(palette->GetProvider()->GetTreeSelection(&templates, nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(Keys(templates), (std::vector<int32_t>{kSandal}));
+
+    // Changed template data: the palette builds its tree again for the context module's context.
+    shown.kvtKey = kvtKeyObj(kSouth);
+    context->SetCompTemplateContext(shown);
+    EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kNorth) << "not yet told";
+    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kTemplatesChanged, empty), 0);
+    EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kSouth);
+
+    // No database document in front: the context names no template.
+    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kDocumentChanged, empty), 0);
+    EXPECT_EQ(Shared().vgbKey.vgbkeyi, 0);
+    EXPECT_EQ(Shared().editMode, 0);
 }
 
 } // namespace pal_comp_template_test
