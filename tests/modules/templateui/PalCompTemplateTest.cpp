@@ -17,6 +17,8 @@
 #include "datamodel/vgbData.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "host/values/records/VgbSlug.h"
+#include "ix/core/IxDocDragManager.h"
+#include "ix/core/IxDocDragReceiver.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxSessionData.h"
@@ -34,12 +36,17 @@
 #include "modules/templates/ModVgbMsgEventReceiver.h"
 #include "modules/templateui/PalCompTemplateMakers.h"
 #include "modules/templateui/TemplateDialogViews.h"
+#include "base/core/misc/ZTRealPoint.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "base/io/config/ZTWConfig.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +121,24 @@ ZTObjArr Groups(std::initializer_list<int32_t> keys) {
         EXPECT_EQ(out.Add(thiKeyObj(key)), 0);
     return out;
 }
+
+// A page's receiver that takes every drag and keeps what was dropped.
+class PageReceiver : public IxDocDragReceiver {
+public:
+    int32_t CanAccept(const ZTRealPoint &, IxStorageReader &) override { return 1; }
+    int32_t CanDropAt(const ZTRealPoint &, IxStorageReader &, int32_t &) override { return 1; }
+    int32_t OnDrop(const ZTRealPoint &, IxStorageReader &reader) override {
+        DataSetArrMessage payload(reader.GetType());
+        if (reader.Read(payload) == 0) {
+            type = payload.GetType();
+            keys = Keys(payload.m_keys);
+        }
+        return 0;
+    }
+    int32_t GetDropSize(IxStorageReader &, ZTRealPoint &) override { return 0; }
+    int32_t type = 0;
+    std::vector<int32_t> keys;
+};
 
 class PalCompTemplateTest : public demosession::EditorSession {
 protected:
@@ -419,6 +444,44 @@ TEST_F(PalCompTemplateTest, TheModulesReceiverKeepsThePaletteWithTheContext) {
     EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kDocumentChanged, empty), 0);
     EXPECT_EQ(Shared().vgbKey.vgbkeyi, 0);
     EXPECT_EQ(Shared().editMode, 0);
+}
+
+// The host's drag from the palette's tree onto a page: the tree's drawing area is the drag
+// source, the page's receiver gets the palette's templates.
+TEST_F(PalCompTemplateTest, TheHostDragsTheTreesTemplatesOntoAPage) {
+    ASSERT_NE(IxDocDragManager::Get(), nullptr);
+    // The transfer buffer the plug-in's start would give its drags.
+    ZTBuffer transfer;
+    testsupport::ScopedSetting<ZTBuffer *> shared(IxSettings().sharedBuffer, &transfer);
+    ShowTemplate(kNorth);
+    TemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    IPMUnknown *page = ui.host.NewWindow(PMRect(600, 100, 1000, 500));
+    ASSERT_NE(page, nullptr);
+    InterfacePtr<IControlView> view(static_cast<IControlView *>(CreateObject(0x7F0035, IControlView::kDefaultIID)));
+    ASSERT_TRUE(view);
+    view->Init(0x7F35, PMRect(0, 0, 400, 400), 0);
+    InterfacePtr<IPanelControlData>(page, IPanelControlData::kDefaultIID)->AddWidget(view.get(), -1, 0);
+    auto *receiver = new PageReceiver; // the session's manager owns it
+
+    IControlView *tree = hostsim::ui::FindInTree(ui.host.Panel(PalCompTemplate::kWindowId), PalCompTemplate::kTree);
+    ASSERT_NE(tree, nullptr);
+    InterfacePtr<IPanelControlData> parts(tree, IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(0xAD003, 9999) : nullptr;
+    ASSERT_NE(area, nullptr) << "the tree's drawing area";
+    ASSERT_EQ(palette->GetProvider()->SelectTemplates(Templates({kPriceTag, kBoxText}), ZTObjArr()), 1);
+    const hostsim::ui::DragOutcome done = ui.host.DragAndDrop(area, SysPoint{20, 150}, {SysPoint{700, 200}});
+    EXPECT_TRUE(done.started);
+    EXPECT_TRUE(done.dropped);
+    EXPECT_TRUE(done.accepted);
+    EXPECT_EQ(receiver->type, PalCompTemplate::kDragTemplates);
+    EXPECT_EQ(receiver->keys, (std::vector<int32_t>{kBoxText, kPriceTag}));
+
+    // A group and a template together: the drag does not start.
+    ASSERT_EQ(palette->GetProvider()->SelectTemplates(Templates({kSandal}), Groups({kOffers})), 1);
+    receiver->type = 0;
+    EXPECT_FALSE(ui.host.DragAndDrop(area, SysPoint{20, 150}, {SysPoint{700, 200}}).started);
+    EXPECT_EQ(receiver->type, 0);
 }
 
 } // namespace pal_comp_template_test
