@@ -9,6 +9,7 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/vgbData.h"
+#include "host/values/records/DokSlug.h"
 #include "host/values/records/VgbSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
@@ -22,11 +23,14 @@
 
 namespace mod_vgb_msg_event_receiver {
 
-// The template key of the front document's slug; 0 when it is no template document.
+// The template key of the front template document; 0 for any other document. A database
+// document may name its template too, but only a template document has no document slug.
 int32_t FrontTemplateKey() {
     IxUIDRef front;
     VgbSlug slug;
-    if (!IxDocUtils::GetFrontDocument(front) || IxSlugUtils::GetSlugUnchecked(front, slug) != 1)
+    DokSlug document;
+    if (!IxDocUtils::GetFrontDocument(front) || IxSlugUtils::GetSlugUnchecked(front, slug) != 1 ||
+        IxSlugUtils::GetSlugUnchecked(front, document) == 1)
         return 0;
     return slug.vgbkey;
 }

@@ -431,10 +431,9 @@ void PalCompTemplate::OnControlEvent(int32_t widgetId, int32_t event) {
 }
 
 int32_t PalCompTemplate::ApplyContext(const CompTemplateContext &context) {
-    if (!m_ready || !IsShown()) {
-        m_context = context;
+    // A hidden palette catches up when it is shown.
+    if (!m_ready || !IsShown())
         return 0;
-    }
     int32_t rc = 0;
     if (!context.vgbKey.IsEqual(m_context.vgbKey) || context.editMode != m_context.editMode)
         rc = FillVariantPopup(context.vgbKey, context.editMode);

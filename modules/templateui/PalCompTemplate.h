@@ -70,7 +70,7 @@ public:
     [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
 
     // While shown: the new context's variant types, filter and tree, its expanded groups; the
-    // context is kept in any case. The first failing step's code.
+    // context is kept in any case. Nothing while hidden. The first failing step's code.
     [[nodiscard]] int32_t ApplyContext(const CompTemplateContext &context);
     // Nothing while hidden unless forced; the provider applies the context module's context.
     [[nodiscard]] int32_t Reload(int32_t force);

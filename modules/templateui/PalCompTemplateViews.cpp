@@ -10,6 +10,7 @@
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/dokData.h"
 #include "datamodel/thiData.h"
+#include "host/values/records/DokSlug.h"
 #include "host/values/records/VgbSlug.h"
 #include "ix/core/IxStorageWriter.h"
 #include "ix/objects/IxUIDRef.h"
@@ -96,13 +97,16 @@ void ShowControl(IxControl *control, int32_t show) {
     control->Show(show);
 }
 
-// The front document is a template document: it carries the template's slug.
+// The front document is a template document: it carries the template's slug and, unlike a
+// database document that names its template, no document slug.
 bool FrontIsTemplateDocument() {
     IxUIDRef front;
     if (!IxDocUtils::GetFrontDocument(front))
         return false;
     VgbSlug slug;
-    return IxSlugUtils::GetSlugUnchecked(front, slug) == 1 && slug.vgbkey != 0;
+    DokSlug document;
+    return IxSlugUtils::GetSlugUnchecked(front, slug) == 1 && slug.vgbkey != 0 &&
+           IxSlugUtils::GetSlugUnchecked(front, document) != 1;
 }
 
 } // namespace pal_comp_template_views

@@ -198,11 +198,11 @@ protected:
     }
 
     // The context module's context for the template document, as message 1047 hands it over.
-    void ShowTemplate(int32_t variantType, int16_t filter = 0, int32_t docTemplate = kTemplate) {
+    void ShowTemplate(int32_t variantType, int16_t filter = 0, int32_t docTemplate = kTemplate, int16_t edit = 1) {
         CompTemplateContext shown;
         shown.vgbKey = vgbKeyObj(docTemplate);
         shown.kvtKey = kvtKeyObj(variantType);
-        shown.editMode = 1;
+        shown.editMode = edit;
         shown.typeFilter = filter;
         context->SetCompTemplateContext(shown);
         ASSERT_EQ(palette->ApplyContext(shown), 0) << log.All();
@@ -439,6 +439,19 @@ TEST_F(PalCompTemplateTest, TheModulesReceiverKeepsThePaletteWithTheContext) {
     EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kNorth) << "not yet told";
     EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kTemplatesChanged, empty), 0);
     EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kSouth);
+
+    // A context that comes while the palette is hidden is caught up with when it is shown.
+    ui.host.HidePanel(PalCompTemplate::kWindowId);
+    shown.vgbKey = vgbKeyObj(kCoastTemplate);
+    shown.kvtKey = kvtKeyObj(kNorth);
+    context->SetCompTemplateContext(shown);
+    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kContextChanged, empty), 0);
+    EXPECT_EQ(palette->GetVariantEntries().GetKeyAt(0), 0) << "hidden: still the other template's \"<all>\"";
+    EXPECT_EQ(palette->GetContext().vgbKey.vgbkeyi, kTemplate);
+    ui.host.ShowPanel(PalCompTemplate::kWindowId);
+    EXPECT_EQ(palette->GetContext().vgbKey.vgbkeyi, kCoastTemplate);
+    ASSERT_EQ(palette->GetVariantEntries().GetCount(), 1);
+    EXPECT_EQ(palette->GetVariantEntries().GetKeyAt(0), kNorth);
 
     // No database document in front: the context names no template.
     EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kDocumentChanged, empty), 0);

@@ -82,6 +82,20 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_TRUE(Enabled(kNewDocument)) << "the kept project is chosen, and its main variant is the user's";
     EXPECT_TRUE(Enabled(kRefresh)) << "a user is logged in";
     EXPECT_FALSE(Enabled(kDelete)) << "no document chosen";
+
+    // The component-template palette the template documents module made: its filter entries, and
+    // no template while no document names one.
+    constexpr WidgetID kTemplates = 0xAD4DE, kFilter = 0xAD51D, kVariant = 0xAD51F;
+    ASSERT_NE(host->Panel(kTemplates), nullptr) << host->DumpPanels();
+    host->ShowPanel(kTemplates);
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->IsPanelShown(kTemplates));
+    const auto count = [&](WidgetID id) {
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(kTemplates, id), IStringListControlData::kDefaultIID);
+        return items ? items->Length() : -1;
+    };
+    EXPECT_EQ(count(kFilter), 8);
+    EXPECT_EQ(count(kVariant), 0);
 }
 
 } // namespace documents_palette_host_test
