@@ -43,6 +43,7 @@
 #include "tests/app/ui/UiDialogHost.h"
 #include "base/io/config/ZTWConfig.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "tests/managers/support/ShippedTexts.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
@@ -238,6 +239,8 @@ protected:
     }
 
     uidialoghost::AppDialogHost ui;
+    // The labels in English: the filter entries and the template types.
+    shippedtexts::ShippedMessages labels{3, 30005};
     testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
@@ -263,6 +266,7 @@ TEST_F(PalCompTemplateTest, TheContextsTemplateDocumentFillsThePopupsAndTheTree)
     for (int32_t i = 0; i < 8; ++i)
         EXPECT_EQ(filters.GetKeyAt(i), kinds[i]) << i;
     EXPECT_EQ(palette->GetSelectedFilter(), 0);
+    EXPECT_EQ(testsupport::Narrow(*filters.GetTextAt(4)), "Copy text box templates");
     EXPECT_EQ(palette->GetVariantEntries().GetCount(), 0) << "no template document yet";
 
     // The catalogue type has clusters: a template of a cluster lists its variant types, one of
@@ -320,11 +324,10 @@ TEST_F(PalCompTemplateTest, SelectionsPublishTemplatesAndGroupsAndDescribeTheOne
     // One template: its type and size in points; a copy text without size.
     ASSERT_EQ(provider->SelectTemplates(Templates({kSandal}), ZTObjArr()), 1);
     palette->OnControlEvent(PalCompTemplate::kTree, 1);
-    EXPECT_EQ(testsupport::Narrow(palette->GetInfoText()),
-              testsupport::Narrow(GetTextById(0x60053)) + "; 150.00pt x 1.00pt");
+    EXPECT_EQ(testsupport::Narrow(palette->GetInfoText()), "Asset; 150.00pt x 1.00pt");
     ASSERT_EQ(provider->SelectTemplates(Templates({kPriceTag}), ZTObjArr()), 1);
     palette->OnControlEvent(PalCompTemplate::kTree, 1);
-    EXPECT_EQ(testsupport::Narrow(palette->GetInfoText()), testsupport::Narrow(GetTextById(0x60056)));
+    EXPECT_EQ(testsupport::Narrow(palette->GetInfoText()), "Copy text");
 
     // The thumbnails show the group's templates; their selection becomes the selected templates.
     ASSERT_EQ(provider->SelectTemplates(ZTObjArr(), Groups({kShoes})), 1);
@@ -334,8 +337,7 @@ TEST_F(PalCompTemplateTest, SelectionsPublishTemplatesAndGroupsAndDescribeTheOne
     strip->SelectKeys(Templates({kTwin}, kNorth));
     palette->OnControlEvent(PalCompTemplate::kThumbnails, 1);
     EXPECT_EQ(Published(), (std::vector<int32_t>{kTwin}));
-    EXPECT_EQ(testsupport::Narrow(palette->GetInfoText()),
-              testsupport::Narrow(GetTextById(0x60052)) + "; 0.00pt x 0.00pt");
+    EXPECT_EQ(testsupport::Narrow(palette->GetInfoText()), "Layout object; 0.00pt x 0.00pt");
 }
 
 TEST_F(PalCompTemplateTest, TemplatesOrGroupsAreDraggedOutOfEitherViewOverATemplateDocument) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/hostsim/ui/UserActions.h"
+#include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
@@ -95,6 +96,11 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
         return items ? items->Length() : -1;
     };
     EXPECT_EQ(count(kFilter), 8);
+    InterfacePtr<IStringListControlData> filters(host->PanelWidget(kTemplates, kFilter),
+                                                 IStringListControlData::kDefaultIID);
+    ASSERT_TRUE(filters);
+    EXPECT_EQ(psys::Utf16ToUtf8(filters->GetString(0).GetUTF16()), "<all>");
+    EXPECT_EQ(psys::Utf16ToUtf8(filters->GetString(7).GetUTF16()), "Logo templates");
     EXPECT_EQ(count(kVariant), 0);
 }
 
