@@ -162,7 +162,7 @@ int32_t OpenDocTreeCtrlData::WritePath(const ZTObjArr &path, ZTString &text) {
     return ZTDataSetXmlWriter(ZTString(kStateKey), false).Write(path, &output);
 }
 
-void OpenDocTreeCtrlData::SaveState(ZTConfig &config) {
+int32_t OpenDocTreeCtrlData::SelectedPathText(ZTString &text) {
     int32_t key = 0;
     ZTObjArr path;
     const ZTDataSet2 *selected = SelectedKey();
@@ -188,10 +188,13 @@ void OpenDocTreeCtrlData::SaveState(ZTConfig &config) {
         path.Reset(0);
         ZTDiscard(path.AddCopies(named), "a step not kept is not restored");
     }
-    if (!pathKind)
-        path.Reset(0);
+    text = ZTString();
+    return pathKind ? WritePath(path, text) : 0;
+}
+
+void OpenDocTreeCtrlData::SaveState(ZTConfig &config) {
     ZTString text;
-    if (WritePath(path, text) == 0)
+    if (SelectedPathText(text) == 0 && (text.GetLength() > 0 || WritePath(ZTObjArr(), text) == 0))
         ZTDiscard(config.SetString(kStateKey, text.GetText()), "an unstored path is not restored");
 }
 
@@ -217,6 +220,10 @@ void OpenDocTreeCtrlData::LoadState(ZTConfig &config) {
 
 void OpenDocTreeCtrlData::RestorePath() {
     SelectText(m_keptPath);
+}
+
+void OpenDocTreeCtrlData::SelectPathText(const ZTString &text) {
+    SelectText(text);
 }
 
 void OpenDocTreeCtrlData::SelectText(const ZTString &text) {

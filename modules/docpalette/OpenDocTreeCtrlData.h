@@ -40,6 +40,10 @@ public:
     [[nodiscard]] int32_t SavePath(ZTConfig *config, const ZTObjArr &path);
     // Selects the kept path without reading the settings.
     void RestorePath();
+    // The selected node's path as the settings keep it (an empty text when no node of a path
+    // kind is selected), and selecting such a path again, as after the tree was rebuilt.
+    [[nodiscard]] int32_t SelectedPathText(ZTString &text);
+    void SelectPathText(const ZTString &text);
     const ZTString &GetKeptPath() const { return m_keptPath; }
 
 private:

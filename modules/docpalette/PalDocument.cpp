@@ -7,6 +7,7 @@
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/string/ZTString.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/bnuData.h"
@@ -447,6 +448,7 @@ void PalDocument::ClearForLogout() {
     LoadLayoutVariants(dokKeyObj(), 1);
     m_ktyKey = m_saiKey = m_katKey = m_strKey = m_hirKey = m_thrKey = 0;
     m_dvaKey = m_dvfKey = 0;
+    m_chosenPath = ZTString();
     m_reattach = 1;
     UpdateSelectionText();
 }
@@ -469,6 +471,9 @@ void PalDocument::ReadTreeSelection() {
     } else if (m_treeControl) {
         int32_t section = 0, hierarchy = 0, thread = 0, campaign = 0;
         m_treeControl->GetSelectionContext(&kty, &kat, &section, &hierarchy, &thread, &campaign);
+        ZTString chosen;
+        if (m_treeControl->SelectedPathText(chosen) == 0 && chosen.GetLength() > 0)
+            m_chosenPath = chosen;
         m_ktyKey = kty;
         m_strKey = section;
         m_hirKey = hierarchy;
@@ -742,6 +747,10 @@ void PalDocument::Refresh(int32_t force) {
     treeError = control->Rebuild(0, 0);
     if (treeError == 0 && reattached && !m_dunka)
         m_treeControl->RestorePath();
+    else if (treeError == 0 && !m_dunka && m_chosenPath.GetLength() > 0)
+        // The rebuild, and the host's hiding of the tree, lose its selection: the node the user
+        // chose is chosen again.
+        m_treeControl->SelectPathText(m_chosenPath);
     ReadTreeSelection();
     FillPaginationPopup();
     SelectEntry(m_paginationPopup, m_paginationEntries, m_selectedPavKey);
@@ -907,6 +916,10 @@ void PalDocument::LoadSettings(ZTWConfig &config) {
         WriteFrames(frames);
         SetViewMode(m_viewMode);
     }
+    // Read again when the host shows the palette again: its controls came back empty after the
+    // refresh of the show. Before the next login's configuration nothing is listed.
+    if (IsShown() && !m_reattach)
+        Refresh(1);
 }
 
 void PalDocument::SaveSettings(ZTWConfig &config) {

@@ -11,6 +11,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/string/ZTString.h"
 #include "modules/docpalette/PalDocumentLayout.h"
 #include "modules/docpalette/PalDocumentRules.h"
 
@@ -198,6 +199,8 @@ private:
     int32_t m_ktyKey = 0, m_saiKey = 0, m_katKey = 0, m_strKey = 0, m_hirKey = 0, m_thrKey = 0;
     int32_t m_topVariantKey = 0, m_selectedVariantKey = 0, m_katKavKey = 0, m_katPavKey = 0;
     int32_t m_selectedPavKey = 0, m_dvaKey = 0, m_dvfKey = 0;
+    // The tree node last chosen, as the settings keep a path: chosen again after a rebuild.
+    ZTString m_chosenPath;
     ZTKeyArr m_topVariantKeys;
     ZTKeyArr m_selectedVariantKeys;
     ZTObjArr m_selectedDocuments;

@@ -343,6 +343,13 @@ public:
         return view ? hostsim::ui::FindInTree(view, id) : nullptr;
     }
     bool ClickInPanel(WidgetID panel, WidgetID id) { return hostsim::user::Click(Panel(panel), id); }
+    // What a control of the shown palette draws, and a click (clicks 2: a double click) on a text it shows.
+    std::vector<std::u16string> DrawnTextsInPanel(WidgetID panel, WidgetID id) {
+        return hostsim::user::DrawnTexts(Panel(panel), id);
+    }
+    bool ClickDrawnTextInPanel(WidgetID panel, WidgetID id, const std::u16string &text, int clicks = 1) {
+        return hostsim::user::ClickDrawnText(Panel(panel), id, text, clicks);
+    }
     bool ChooseInPanel(WidgetID panel, WidgetID id, int32_t index) {
         return hostsim::user::Choose(Panel(panel), id, index);
     }

@@ -29,13 +29,6 @@ std::unique_ptr<HostDrawing> &Instance() {
     return instance;
 }
 
-IPMUnknown *TopOf(const IPMUnknown *object) {
-    auto *p = const_cast<IPMUnknown *>(object);
-    while (IPMUnknown *parent = ParentOf(p))
-        p = parent;
-    return p;
-}
-
 bool Inside(const PMRect &r, double x, double y) {
     return x >= r.Left() && x < r.Right() && y >= r.Top() && y < r.Bottom();
 }
@@ -112,6 +105,12 @@ std::vector<std::pair<std::u16string, int32_t>> HostDrawing::FontFaces(const std
 void HostDrawing::AddWindow(IPMUnknown *window) {
     if (!window || Find(window))
         return;
+    // A palette's panel is drawn in the palette window that holds it, and is known by both.
+    IPMUnknown *asked = window;
+    while (IPMUnknown *parent = ParentOf(window))
+        window = parent;
+    if (window != asked && Find(window))
+        return;
     // A window at the screen's corner moves away from it, so that a missing conversion from global
     // to window coordinates shows.
     if (InterfacePtr<IControlView> view{window, IControlView::kDefaultIID}) {
@@ -122,9 +121,13 @@ void HostDrawing::AddWindow(IPMUnknown *window) {
     InterfacePtr<IControlView> view(window, IControlView::kDefaultIID);
     fWindows.push_back(window);
     fStates.push_back(WindowState{window, view.get(), std::make_unique<RecordingPort>()});
+    if (window != asked)
+        fStates.back().asked = asked;
 }
 
 void HostDrawing::RemoveWindow(IPMUnknown *window) {
+    if (const WindowState *s = Find(window))
+        window = s->window;
     std::erase(fWindows, window);
     std::erase_if(fStates, [&](const WindowState &s) { return s.window == window; });
 }
@@ -137,15 +140,25 @@ const HostDrawing::WindowState *HostDrawing::Find(const IPMUnknown *window) cons
     if (!window)
         return nullptr;
     for (const WindowState &s : fStates) {
-        if (s.window == window || s.view == window)
+        if (s.window == window || s.view == window || (s.asked && s.asked == window))
             return &s;
     }
     return nullptr;
 }
 
 IPMUnknown *HostDrawing::WindowFor(const IPMUnknown *object) const {
-    const WindowState *s = Find(TopOf(object));
+    const WindowState *s = Known(object);
     return s ? s->window : nullptr;
+}
+
+// The nearest window above the object (itself included) the drawing knows: a palette's panel may
+// be known as a window of its own inside the palette window that holds it.
+const HostDrawing::WindowState *HostDrawing::Known(const IPMUnknown *object) const {
+    for (auto *p = const_cast<IPMUnknown *>(object); p; p = ParentOf(p)) {
+        if (const WindowState *s = Find(p))
+            return s;
+    }
+    return nullptr;
 }
 
 RecordingPort *HostDrawing::GetWindowPort(const IPMUnknown *window) {
@@ -160,17 +173,18 @@ bool HostDrawing::IsDirty(const IPMUnknown *window) const {
 
 void HostDrawing::Invalidate(const IControlView *view, const PMRect &rect) {
     fInvalidations.push_back({view->GetWidgetID(), rect});
-    WindowState *s = Find(TopOf(view));
+    auto *s = const_cast<WindowState *>(Known(view));
     if (!s)
         return;
     // The rectangle is in the parent's coordinates; the window's own in the screen's.
     double dx = 0, dy = 0;
     IPMUnknown *parent = ParentOf(view);
-    if (!parent) {
+    const auto isWindow = [s](const IPMUnknown *o) { return o == s->window || o == s->view; };
+    if (!parent || isWindow(view)) {
         const PMRect f = view->GetFrame();
         dx = -f.Left();
         dy = -f.Top();
-    } else if (ParentOf(parent)) {
+    } else if (!isWindow(parent)) {
         InterfacePtr<IControlView> parentView(parent, IControlView::kDefaultIID);
         if (parentView) {
             dx = parentView->GetBBox().Left();

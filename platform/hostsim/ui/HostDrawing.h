@@ -91,10 +91,12 @@ private:
         IPMUnknown *window;
         const IPMUnknown *view; // the window's control view
         std::unique_ptr<RecordingPort> port;
+        const IPMUnknown *asked = nullptr; // a panel the window holds, added as the window
         bool dirty = false;
         SysRect dirtyBox{};
     };
     WindowState *Find(const IPMUnknown *window);
+    const WindowState *Known(const IPMUnknown *object) const;
     const WindowState *Find(const IPMUnknown *window) const;
 
     std::vector<IPMUnknown *> fWindows;

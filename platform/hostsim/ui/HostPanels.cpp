@@ -41,6 +41,32 @@ bool ClassAnswers(const ClassDef *def, PMIID iid) {
            std::any_of(def->interfaces.begin(), def->interfaces.end(), [&](const auto &e) { return e.first == iid; });
 }
 
+// The floating palette window a panel lives in, as a palette's panel has one on the screen: the
+// panel's controls find their window (its title) above them, and drawing and events reach them
+// through it as a dialog's. Null when the host cannot make one.
+IPMUnknown *MakePaletteWindow(IControlView *panel) {
+    std::string error;
+    HostObject *window = ui::MakeWidget(hostid::kClass_7F0034, "window", error);
+    if (!window) {
+        ReportFault("the host cannot make a palette window: " + error);
+        return nullptr;
+    }
+    const PMRect f = panel->GetFrame();
+    // Away from the screen's corner, where a missing conversion to window coordinates hides.
+    constexpr double kLeft = 160, kTop = 60;
+    if (InterfacePtr<IControlView> view{window, IControlView::kDefaultIID}) {
+        view->Init(kInvalidWidgetID, PMRect(kLeft, kTop, kLeft + f.Width(), kTop + f.Height()), 0);
+        view->Hide();
+    }
+    if (InterfacePtr<IWindowTitle> title{window, IWindowTitle::kDefaultIID}) {
+        InterfacePtr<ITextControlData> text(panel, ITextControlData::kDefaultIID);
+        title->SetTitle(text ? text->GetString() : PMString());
+    }
+    if (InterfacePtr<IPanelControlData> children{window, IPanelControlData::kDefaultIID})
+        children->AddWidget(panel, -1, 0);
+    return window;
+}
+
 } // namespace
 
 HostPanels &HostPanels::Get() {
@@ -60,6 +86,8 @@ HostPanels::~HostPanels() {
     // The plug-in's windows are gone by now (its shut-down ran): the panels go without being
     // hidden, so that no observer of a window that is gone hears of it.
     for (HostPanel &panel : fPanels) {
+        if (panel.window)
+            panel.window->Release();
         if (panel.view)
             panel.view->Release();
     }
@@ -98,6 +126,7 @@ bool HostPanels::Register(const HostPanel &panel) {
     made.attached.clear();
     made.view->AddRef();
     made.view->Hide();
+    made.window = MakePaletteWindow(made.view);
     fPanels.push_back(made);
     if (panel.action != kInvalidActionID) {
         HostAction action;
@@ -124,7 +153,10 @@ void HostPanels::SetShown(HostPanel &start, bool shown) {
         return;
     start.shown = shown;
     IControlView *view = start.view;
+    InterfacePtr<IControlView> window(start.window, IControlView::kDefaultIID);
     if (shown) {
+        if (window)
+            window->Show(1);
         view->Show(1);
         view->WindowShown();
         HostPanel *panel = Panel(id);
@@ -152,6 +184,8 @@ void HostPanels::SetShown(HostPanel &start, bool shown) {
     }
     view->WindowHidden();
     view->Hide();
+    if (window)
+        window->Hide();
 }
 
 void HostPanels::Show(WidgetID id, bool activate) {
@@ -225,6 +259,8 @@ bool HostPanels::Resize(WidgetID id, double width, double height) {
         return false;
     IControlView *view = panel->view;
     const PMPoint size = view->ConstrainDimensions(PMPoint(width, height));
+    if (InterfacePtr<IControlView> window{panel->window, IControlView::kDefaultIID})
+        window->Resize(size, 1);
     view->Resize(size, 1);
     return true;
 }

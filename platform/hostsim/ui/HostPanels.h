@@ -14,6 +14,7 @@ namespace hostsim {
 struct HostPanel {
     WidgetID id = kInvalidWidgetID;
     IControlView *view = nullptr; // held until the session ends
+    IPMUnknown *window = nullptr; // the palette window holding the panel, titled as it; held as it
     int32_t kind = 0;
     bool resizable = false;
     ActionID action = kInvalidActionID;

@@ -202,17 +202,16 @@ void CollectTexts(const std::vector<ui::DrawOp> &ops, std::vector<DrawnText> &ou
 // Draws the reachable control into its window's recording and hands the texts it showed, with
 // the window's screen origin, to the step; the window is known to the drawing and the events
 // while the step runs, and the recording holds afterwards what it held before.
-bool WithDrawnTexts(IControlView *view, IPMUnknown *panel, const std::function<bool()> &stillOpen,
+bool WithDrawnTexts(IControlView *view, const std::function<bool()> &stillOpen,
                     const std::function<bool(const std::vector<DrawnText> &, const PMPoint &)> &step) {
     if (!view)
         return false;
-    // The window object is the top of the widget's tree, as the drawing knows windows; a
-    // palette's panel is drawn as a window of its own.
+    // The window object is the top of the widget's tree, as the drawing knows windows: a
+    // palette's panel lives in the host's palette window, a panel outside any window is drawn as
+    // a window of its own.
     IPMUnknown *top = view;
-    while (IPMUnknown *parent = panel ? nullptr : ui::ParentOf(top))
+    while (IPMUnknown *parent = ui::ParentOf(top))
         top = parent;
-    if (panel)
-        top = panel;
     InterfacePtr<IControlView> windowView(top, IControlView::kDefaultIID);
     if (!windowView) {
         ReportFault("the test cannot look at a dialog without a window view");
@@ -269,9 +268,9 @@ bool ClickTextIn(const std::vector<DrawnText> &texts, const PMPoint &origin, Wid
     return false;
 }
 
-std::vector<std::u16string> TextsOf(IControlView *view, IPMUnknown *panel, const std::function<bool()> &stillOpen) {
+std::vector<std::u16string> TextsOf(IControlView *view, const std::function<bool()> &stillOpen) {
     std::vector<std::u16string> out;
-    WithDrawnTexts(view, panel, stillOpen, [&out](const std::vector<DrawnText> &texts, const PMPoint &) {
+    WithDrawnTexts(view, stillOpen, [&out](const std::vector<DrawnText> &texts, const PMPoint &) {
         for (const DrawnText &t : texts)
             out.push_back(t.text);
         return true;
@@ -282,22 +281,22 @@ std::vector<std::u16string> TextsOf(IControlView *view, IPMUnknown *panel, const
 } // namespace
 
 std::vector<std::u16string> DrawnTexts(IWindow *window, WidgetID widget) {
-    return TextsOf(Reach(window, widget, "look at"), nullptr, [window] { return window->IsOpen(); });
+    return TextsOf(Reach(window, widget, "look at"), [window] { return window->IsOpen(); });
 }
 
 bool ClickDrawnText(IWindow *window, WidgetID widget, const std::u16string &text) {
-    return WithDrawnTexts(Reach(window, widget, "click into"), nullptr, [window] { return window->IsOpen(); },
+    return WithDrawnTexts(Reach(window, widget, "click into"), [window] { return window->IsOpen(); },
                           [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
                               return ClickTextIn(texts, origin, widget, text, 1);
                           });
 }
 
 std::vector<std::u16string> DrawnTexts(IControlView *panel, WidgetID widget) {
-    return TextsOf(Reach(panel, widget, "look at"), panel, [] { return true; });
+    return TextsOf(Reach(panel, widget, "look at"), [] { return true; });
 }
 
 bool ClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &text, int clicks) {
-    return WithDrawnTexts(Reach(panel, widget, "click into"), panel, [] { return true; },
+    return WithDrawnTexts(Reach(panel, widget, "click into"), [] { return true; },
                           [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
                               return ClickTextIn(texts, origin, widget, text, clicks);
                           });

@@ -5,12 +5,17 @@
 #include <vector>
 
 #include "platform/hostsim/runtime/HostRuntime.h"
+#include "platform/hostsim/sdk/AGMGraphicsContextWith.h"
+#include "platform/hostsim/sdk/CControlView.h"
 #include "platform/hostsim/sdk/CObserver.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/PalettePanelView.h"
 #include "platform/hostsim/sdk/PaletteRefUtils.h"
 #include "platform/hostsim/sdk/Session.h"
+#include "platform/hostsim/sdk/ViewPortAccess.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/FileSystem.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"
@@ -25,10 +30,14 @@ constexpr ClassID kFlyoutClass = 0xAD04C;
 constexpr WidgetID kDocs = 0xAD300;
 constexpr WidgetID kPics = 0xAD301;
 constexpr WidgetID kRefusing = 0xAD302;
+constexpr ClassID kTitledClass = 0xAD9E0;
+constexpr ImplementationID kTitledImpl = 0xAD9E1;
+constexpr WidgetID kTitled = 0xAD311;
 
 const char *const kViews = R"(view 20100
 panel 0xAD300 class 0xAD0FD frame 0 0 200 300 text "Documents"
   button 0xAD310 frame 5 5 50 25 text "Go"
+  panel 0xAD311 class 0xAD9E0 frame 5 40 150 60
 view 20101
 panel 0xAD301 class 0xAD0FD frame 0 0 200 300 text "Pictures"
 view 20102
@@ -110,6 +119,28 @@ public:
     }
 };
 
+// Draws the title of the window above it, as a plug-in's custom control finds its window before it
+// draws; draws nothing outside a window.
+class TitledView final : public CControlView {
+public:
+    using CControlView::CControlView;
+    void Draw(IViewPort *viewPort, SysRgn region) override {
+        InterfacePtr<IWidgetParent> link(this, IWidgetParent::kDefaultIID);
+        InterfacePtr<IWindowTitle> title(
+            link ? static_cast<IWindowTitle *>(link->QueryParentFor(IWindowTitle::kDefaultIID)) : nullptr);
+        if (!title)
+            return;
+        AGMGraphicsContextWith context(viewPort, this, region);
+        InterfacePtr<IViewPortAttributes> attributes(context.GetViewPort(), IViewPortAttributes::kDefaultIID);
+        InterfacePtr<IGraphicsPort> port(attributes.get(), IGraphicsPort::kDefaultIID);
+        if (!port)
+            return;
+        const std::u16string text = title->GetTitle().GetUTF16();
+        const PMRect box = GetBBox();
+        port->show(box.Left() + 2, box.Bottom() - 4, static_cast<int32_t>(text.size()), text.c_str(), 1, 0, 0);
+    }
+};
+
 class Provider : public CPMUnknown<IK2ServiceProvider> {
 public:
     using CPMUnknown::CPMUnknown;
@@ -173,6 +204,14 @@ struct Host {
         impls.Add(MakeFactoryRecord<Provider, IK2ServiceProvider>(hostid::kImpl_AD055, "Provider"), kPlugIn);
         impls.Add(MakeFactoryRecord<OtherProvider, IK2ServiceProvider>(hostid::kImpl_AD057, "Other"), kPlugIn);
         impls.Add(MakeFactoryRecord<PaletteService, IPaletteMgrService>(hostid::kImpl_AD056, "Service"), kPlugIn);
+        impls.Add(MakeFactoryRecord<TitledView, IControlView>(kTitledImpl, "Titled"), kPlugIn);
+        rt.Classes().Apply({false,
+                            kTitledClass,
+                            "TitledWidget",
+                            {{IControlView::kDefaultIID, kTitledImpl},
+                             {IWidgetParent::kDefaultIID, hostid::kImpl_7F0143},
+                             {ISubject::kDefaultIID, hostid::kImpl_7F0144}}},
+                           kPlugIn);
         rt.Classes().Apply({false,
                             kPanelClass,
                             "TestPalettePanel",
@@ -277,6 +316,36 @@ TEST(Panels, ShowAndHideReachTheViewAndTheObserversOnceEach) {
         << "the button has no observer of its own";
     EXPECT_FALSE(panels->IsPanelShown(kDocs));
     EXPECT_EQ(d.Panels().GetFrontPanel(), kInvalidWidgetID);
+}
+
+// A registered panel lives in a palette window titled as the panel, shown and hidden with it, so
+// that its controls find their window when they draw and a test can read and click what they show.
+TEST(Panels, APanelLivesInAPaletteWindowTitledAsItWhoseControlsDrawTheirTexts) {
+    Host host;
+    auto &d = host.driver;
+    IControlView *view = host.Register(20100);
+    ASSERT_NE(view, nullptr);
+    IPMUnknown *window = hostsim::ui::ParentOf(view);
+    ASSERT_NE(window, nullptr) << "the panel is in a window";
+    InterfacePtr<IWindowTitle> title(window, IWindowTitle::kDefaultIID);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->GetTitle().GetUTF16(), u"Documents");
+    InterfacePtr<IControlView> windowView(window, IControlView::kDefaultIID);
+    ASSERT_TRUE(windowView);
+    EXPECT_FALSE(windowView->IsVisible(0)) << "a hidden panel's window is hidden";
+
+    d.ShowPanel(kDocs);
+    EXPECT_TRUE(windowView->IsVisible(0));
+    EXPECT_NE(windowView->GetFrame().Left(), 0) << "away from the screen's corner";
+    EXPECT_EQ(hostsim::user::DrawnTexts(view, kTitled), std::vector<std::u16string>{u"Documents"})
+        << "the control found its window's title while drawing";
+    EXPECT_TRUE(hostsim::user::ClickDrawnText(view, kTitled, u"Documents"));
+    EXPECT_EQ(d.Drawing().GetWindowPort(window), nullptr) << "known to the drawing only while looked at";
+
+    EXPECT_TRUE(d.ResizePanel(kDocs, 300, 320));
+    EXPECT_EQ(windowView->GetFrame().Width(), 300) << "the window takes the panel's size";
+    d.HidePanel(kDocs);
+    EXPECT_FALSE(windowView->IsVisible(0)) << "the window goes with its panel";
 }
 
 TEST(Panels, APanelHiddenFromItsOwnShowEndsHiddenInAFloatingPaletteOfItsOwn) {

@@ -3,6 +3,7 @@
 // keeps. Only what the host holds is looked at: the palette's widgets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -27,7 +28,8 @@ const char *const kPassword = "Admin-Pass1";
 constexpr uint64_t kIdleStep = 500;
 
 // The palette and its widgets.
-constexpr WidgetID kPalette = 709968, kNewDocument = 709989, kDelete = 709991, kRefresh = 710015;
+constexpr WidgetID kPalette = 709968, kNewDocument = 709989, kOpen = 709990, kDelete = 709991, kRefresh = 710015,
+                   kTree = 709999, kList = 710000, kSelectionLine = 710012;
 
 class DocumentsPaletteHostTest : public ::testing::Test {
 protected:
@@ -61,6 +63,20 @@ protected:
         testsupport::CloseSqlFile();
     }
 
+    std::vector<std::u16string> Shown(WidgetID id) { return host->DrawnTextsInPanel(kPalette, id); }
+    static bool Holds(const std::vector<std::u16string> &texts, const std::u16string &text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    std::string Line() {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kPalette, kSelectionLine), ITextControlData::kDefaultIID);
+        return data ? data->GetString().GetUTF8String() : "";
+    }
+    static std::string Joined(const std::vector<std::u16string> &texts) {
+        std::string out;
+        for (const std::u16string &t : texts)
+            out += PMString(t).GetUTF8String() + " | ";
+        return out;
+    }
     bool Enabled(WidgetID id) {
         IControlView *view = host->PanelWidget(kPalette, id);
         return view && view->IsEnabled();
@@ -102,6 +118,49 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_EQ(psys::Utf16ToUtf8(filters->GetString(0).GetUTF16()), "<all>");
     EXPECT_EQ(psys::Utf16ToUtf8(filters->GetString(7).GetUTF16()), "Logo templates");
     EXPECT_EQ(count(kVariant), 0);
+}
+
+} // namespace documents_palette_host_test
+
+namespace documents_palette_host_test {
+
+// The user works the palette through what it shows: the tree's projects, the chosen project's
+// documents with their pages, status and folios, a document chosen in the list, another project
+// chosen, and the palette hidden and shown again at the project the user chose.
+TEST_F(DocumentsPaletteHostTest, TheUserPicksProjectsAndDocumentsWhereThePaletteShowsThem) {
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> tree = Shown(kTree);
+    for (const char16_t *node : {u"Palette type", u"Autumn sale", u"Bare flyer", u"Palette flyer", u"winter sale"})
+        EXPECT_TRUE(Holds(tree, node)) << PMString(node).GetUTF8String() << " in " << Joined(tree);
+    const std::vector<std::u16string> documents = Shown(kList);
+    for (const char16_t *cell : {u"Cover pages", u"Inside pages", u"Back pages", u"Palette check", u"S.12"})
+        EXPECT_TRUE(Holds(documents, cell)) << PMString(cell).GetUTF8String() << " in " << Joined(documents);
+    EXPECT_FALSE(Enabled(kDelete)) << "no document chosen";
+
+    EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Inside pages"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(Enabled(kDelete)) << "a document chosen, free and deletable by the administrator";
+    EXPECT_FALSE(Enabled(kOpen)) << "the inside pages have no layout variant file to open";
+
+    EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Bare flyer"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(Shown(kList).empty()) << "the bare flyer has no documents";
+    EXPECT_FALSE(Enabled(kNewDocument)) << "the bare flyer has no main variant";
+    EXPECT_FALSE(Enabled(kDelete));
+
+    EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Palette flyer"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Shown(kList), documents);
+    EXPECT_TRUE(Enabled(kNewDocument));
+
+    // Showing rebuilds the tree; the project the user chose stays chosen.
+    host->HidePanel(kPalette);
+    host->RunIdle(kIdleStep);
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Shown(kList), documents) << "the palette came back at the project the user chose";
+    EXPECT_TRUE(Enabled(kNewDocument));
 }
 
 } // namespace documents_palette_host_test
