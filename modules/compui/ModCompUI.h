@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class DataModelFactory;
+class dvfKeyObj;
 class IxUIDRefList;
 class ZTConfig;
 class ZTWConfig;
@@ -118,6 +119,18 @@ public:
     // The copy origins of the front document's components into their predecessor texts; errors
     // are shown.
     void LoadPredecessorInfo();
+
+    // Copies components of the source variant file's document from one project variant into
+    // others, or brings copies in line, by the clone dialog's mode; the open documents of the
+    // destination variants are brought up to date afterwards (ModCompUICloning.cpp).
+    [[nodiscard]] int32_t CloneComponents(const IxUIDRef &front, const dvfKeyObj &sourceFile, int32_t fromVariant,
+                                          const ZTKeyArr &components, const ZTKeyArr &toVariants, int16_t mode);
+    // The dry run: the (component, destination variant) pairs whose content cannot be matched.
+    [[nodiscard]] int32_t CheckCloneMatch(const IxUIDRef &front, const dvfKeyObj &sourceFile, int32_t fromVariant,
+                                          const ZTKeyArr &components, const ZTKeyArr &toVariants, int16_t mode,
+                                          ZTObjArr &mismatches);
+    // The "No match report." question; goOn is 1 after Yes.
+    [[nodiscard]] int32_t AskCloneMismatch(const Document &source, const ZTObjArr &mismatches, int32_t &goOn);
 
 private:
     int32_t IsDunkaEdition() const;
