@@ -23,7 +23,11 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "app/ui/DlgError.h"
 #include "modules/components/CompCloning.h"
+#include "modules/compui/ModCompUI.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/domain/ComponentSession.h"
 #include "tests/support/RecordingNotifier.h"
 #include "tests/support/ScopedSetting.h"
@@ -248,6 +252,30 @@ TEST_F(CompCloningTest, ACancelEndsAfterTheCurrentPairAndAMissingSourceIsReporte
     ASSERT_EQ(missing.toVariants.Add(kWest), 0);
     ComponentCloner again(factory, nullptr);
     EXPECT_EQ(again.CloneComponents(missing, caller), VESKNGERR_KOM_NOTFOUND);
+}
+
+// Through the components UI: the report names element, component and variant of each pair that does
+// not match (its details box ends each line as the host does), and No copies nothing.
+TEST_F(CompCloningTest, TheUiReportsThePairsThatDoNotMatchAndNoCopiesNothing) {
+    uidialoghost::UiDialogHost ui;
+    Components({kText, kNote});
+    Variants({kNorth, kWest});
+    const uint32_t before = LayoutChecksum(kText, kNorth);
+    std::u16string message, details;
+    ui.Step([&](IWindow *window) {
+        message = uidialoghost::TextOf(window, DlgError::kMessageText);
+        details = uidialoghost::TextOf(window, DlgError::kDetailsBox);
+        uidialoghost::Click(window, DlgError::kNoButton);
+    });
+    ModCompUI module(factory);
+    ASSERT_EQ(module.CloneComponents(IxUIDRef(), document->GetDvfKey(), kBase, request.components, request.toVariants,
+                                     kCloneUpdateContent),
+              0)
+        << log.All() << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(message, u"Not all components match. Should the operation be done with the remaining components?");
+    EXPECT_EQ(details, u"Element: Pears north, Component: Pear text, Variant: Pear north\r\n");
+    EXPECT_EQ(LayoutChecksum(kText, kNorth), before);
+    EXPECT_EQ(Find(kText, kWest), nullptr);
 }
 
 } // namespace comp_cloning_test
