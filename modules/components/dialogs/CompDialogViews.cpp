@@ -18,7 +18,25 @@ constexpr const char kViews[] =
     "  button 710015 frame 215 80 325 100 text \"Change\"\n"
     "  button 710016 frame 215 110 325 130 text \"Delete\"\n"
     "  button 0x603 frame 155 165 235 185 text \"Cancel\"\n"
-    "  button 0x602 frame 245 165 325 185 text \"OK\"\n";
+    "  button 0x602 frame 245 165 325 185 text \"OK\"\n"
+    // The image crops: the crop list beside the image (the plug-in's image-view panel, class
+    // 0xAD0FC), the popups and actions above them.
+    "view 20053\n"
+    "dialog 0xAD335 class 0xAD0F0 frame 0 0 670 420 text \"Edit image crops\"\n"
+    "  popup 709910 frame 60 10 160 30\n"
+    "  popup 709912 frame 270 10 655 30\n"
+    "  button 709917 frame 15 40 75 60 text \"Flip horizontal\"\n"
+    "  button 709918 frame 80 40 140 60 text \"Flip vertical\"\n"
+    "  button 709919 frame 145 40 205 60 text \"Undo rotate\"\n"
+    "  button 709920 frame 210 40 270 60 text \"Duplicate frame\"\n"
+    "  button 709921 frame 275 40 335 60 text \"Delete frame\"\n"
+    "  button 709922 frame 340 40 400 60 text \"Delete component\"\n"
+    "  panel 709923 class 0xAD001 frame 15 70 215 375\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n"
+    "  panel 709924 class 0xAD0FC frame 225 70 655 375\n"
+    "  statictext 709925 frame 15 385 420 405 text \"Width\"\n"
+    "  button 0x603 frame 485 385 565 405 text \"Cancel\"\n"
+    "  button 0x602 frame 575 385 655 405 text \"OK\"\n";
 
 } // namespace comp_dialog_views
 

@@ -1,0 +1,156 @@
+// The image-crop dialog in the headless host over the components of a login on the demo database:
+// OK without changes leaves a component's crop text as it was for every quarter turn of an image
+// wider than high, two duplicated crops become two new components with their cropped previews, and
+// a save that fails keeps the dialog open with its message.
+#include "app/core/AppTxtHand.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "datamodel/komData.h"
+#include "ix/core/IxAlert.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "modules/components/dialogs/CompDialogViews.h"
+#include "modules/components/dialogs/DlgCropComponent.h"
+#include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/managers/domain/ComponentSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TestPng.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace crop_dialog_test {
+
+using testsupport::Narrow;
+using testsupport::W;
+using uidialoghost::Click;
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
+
+constexpr int32_t kBase = 11100011;
+constexpr int32_t kPears = 11100101;
+constexpr int32_t kPicture = 11100204; // global image component
+using D = DlgCropComponent;
+
+class CropDialogTest : public componentsession::ComponentSession {
+protected:
+    void SetUp() override {
+        ComponentSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        uitesthooks::Alerts().clear();
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
+        ui.AddViews(CompDialogViewResources());
+        CacheElement(kPears, kBase);
+        CacheComponent(kPicture, 0);
+        const std::vector<uint8_t> png = testsupport::OneColourPng(400, 300);
+        image.Attach(new ZTBitMap());
+        ASSERT_EQ(BitmapLoadMemory(png.data(), static_cast<int32_t>(png.size()), &image), 0);
+    }
+    void TearDown() override {
+        image.Release();
+        image.Detach();
+        ComponentSession::TearDown();
+    }
+    LComponent *Picture() { return ClientComponentMgr(factory).FindComponent(komKeyObj(kPicture, 0), 0); }
+    std::vector<int32_t> PreviewSize(const komKeyObj &key) {
+        LComponent *found = ClientComponentMgr(factory).FindComponent(key, 0);
+        ZTBitMapRef preview;
+        int32_t width = 0, height = 0;
+        if (found && found->LoadThumbnail(preview) == 0)
+            preview.GetSize(width, height);
+        preview.Release();
+        preview.Detach();
+        return {width, height};
+    }
+    void Open(DlgCropComponent &dialog, int16_t rotation) {
+        dialog.element = proKeyObj(kPears, kBase);
+        ASSERT_EQ(dialog.sources.Add(komKeyObj(kPicture, 0)), 0);
+        dialog.rotation = rotation;
+        dialog.SetBitmap(image);
+        ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    }
+
+    uidialoghost::UiDialogHost ui;
+    AppTxtHand texts;
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    ZTBitMapRef image;
+};
+
+TEST_F(CropDialogTest, OkWithoutChangesKeepsTheCropTextForEveryQuarterTurn) {
+    for (int16_t rotation : {0, 90, 180, 270}) {
+        SCOPED_TRACE(rotation);
+        std::string text = "Rarea=0.1000,0.2000,0.4000,0.7000;fixed=1;ratio=16:9;";
+        if (rotation != 0)
+            text = "rot=" + std::to_string(rotation) + ";" + text;
+        Picture()->SetText(0, W(text));
+        std::u16string shown;
+        ui.Step([&](IWindow *window) {
+            shown = uidialoghost::TextOf(window, D::kInfo);
+            Click(window, kOk);
+        });
+        DlgCropComponent dialog(factory);
+        Open(dialog, rotation);
+        EXPECT_EQ(dialog.GetResult(), kOk);
+        EXPECT_EQ(Narrow(Picture()->GetData().komtf1c), text);
+        EXPECT_EQ(dialog.GetCreated().GetCount(), 0);
+        // Without a chosen crop the information shows the image as stored.
+        EXPECT_EQ(shown, u"Width: 400 Height: 300 Angle: " + std::u16string(W(std::to_string(rotation)).GetText()) +
+                             u" º");
+    }
+}
+
+TEST_F(CropDialogTest, TwoDuplicatedCropsBecomeTwoNewComponentsWithTheirCroppedPreviews) {
+    Picture()->SetText(0, W("Rarea=0.2500,0.1000,0.7500,0.6000;"));
+    std::vector<std::u16string> rows;
+    ui.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kList});
+        screen.ClickRow(D::kList, 1);
+        Click(window, D::kDuplicate);
+        screen.ClickRow(D::kList, 1);
+        Click(window, D::kDuplicate);
+        rows = selectionuser::Rows(window, D::kList);
+        Click(window, kOk);
+    });
+    DlgCropComponent dialog(factory);
+    Open(dialog, 0);
+    EXPECT_EQ(dialog.GetResult(), kOk) << ::testing::PrintToString(uitesthooks::Alerts());
+    EXPECT_EQ(rows, (std::vector<std::u16string>{u"<New>", u"Pear picture", u"Pear picture_1", u"Pear picture_2"}));
+    const auto created = componentsession::ComponentPairsOf(dialog.GetCreated());
+    ASSERT_EQ(created.size(), 2u);
+    for (const auto &[number, variant] : created) {
+        EXPECT_EQ(variant, 0);
+        EXPECT_NE(number, kPicture);
+        LComponent *crop = ClientComponentMgr(factory).FindComponent(komKeyObj(number, 0), 0);
+        ASSERT_NE(crop, nullptr);
+        EXPECT_EQ(Narrow(crop->GetData().komtf1c), "Rarea=0.2500,0.1000,0.7500,0.6000;");
+        EXPECT_EQ(PreviewSize(komKeyObj(number, 0)), (std::vector<int32_t>{200, 150}));
+    }
+    EXPECT_EQ(PreviewSize(komKeyObj(kPicture, 0)), (std::vector<int32_t>{200, 150}));
+}
+
+TEST_F(CropDialogTest, AFailedSaveKeepsTheDialogOpenWithItsMessage) {
+    bool openAfterOk = false;
+    ui.Step([&](IWindow *window) {
+        Click(window, kOk);
+        openAfterOk = uidialoghost::Shown(window, kCancel);
+        Click(window, kCancel);
+    });
+    DlgCropComponent dialog(factory);
+    dialog.element = proKeyObj(kPears + 99, kBase);
+    ASSERT_EQ(dialog.sources.Add(komKeyObj(kPicture, 0)), 0);
+    dialog.SetBitmap(image);
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_TRUE(openAfterOk);
+    EXPECT_EQ(dialog.GetResult(), kCancel);
+    // One message (the session's error handler has no texts), nothing written.
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
+    EXPECT_EQ(dialog.GetCreated().GetCount(), 0);
+}
+
+} // namespace crop_dialog_test
