@@ -10,6 +10,7 @@
 
 class DataModelFactory;
 class dvfKeyObj;
+class proKeyObj;
 class IxUIDRefList;
 class ZTConfig;
 class ZTWConfig;
@@ -129,6 +130,9 @@ public:
     [[nodiscard]] int32_t CheckCloneMatch(const IxUIDRef &front, const dvfKeyObj &sourceFile, int32_t fromVariant,
                                           const ZTKeyArr &components, const ZTKeyArr &toVariants, int16_t mode,
                                           ZTObjArr &mismatches);
+    // The crop dialog over the image components of an element (ModCompUICloning.cpp): nothing
+    // when they do not show one image in one way; after OK the component lists are refreshed.
+    [[nodiscard]] int32_t EditImageCrops(const proKeyObj &element, const ZTObjArr &components);
     // The "No match report." question; goOn is 1 after Yes.
     [[nodiscard]] int32_t AskCloneMismatch(const Document &source, const ZTObjArr &mismatches, int32_t &goOn);
 

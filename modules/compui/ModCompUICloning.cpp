@@ -1,5 +1,5 @@
 // Cloning components into other project variants: the components module's cloner with the
-// questions and the document updates of the user interface.
+// questions and the document updates of the user interface; and the image-crop dialog's opening.
 #include "app/core/SlugMarkInventory.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DlgError.h"
@@ -24,7 +24,15 @@
 #include "modules/compcmds/CmdShowHideCompBoxes.h"
 #include "modules/compcmds/CmdUpdateAllComps.h"
 #include "modules/compcmds/CmdUpdateCopytexts.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/io/config/ZTWConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/components/CompCloning.h"
+#include "modules/components/ModComp.h"
+#include "modules/components/dialogs/DlgCropComponent.h"
+#include "modules/pictures/PictFunctions.h"
+#include "modules/pictures/ZTPict2.h"
+#include "ix/core/IxMsgUtils.h"
 #include "modules/compui/ModCompUI.h"
 
 #include <new>
@@ -172,4 +180,42 @@ int32_t ModCompUI::AskCloneMismatch(const Document &source, const ZTObjArr &mism
     const int32_t answer = DlgError::ShowAlert(GetTextById(kTextMismatchMessage), report, kYesNo, kQuestionIcon, 1);
     goOn = answer == kYes ? 1 : 0;
     return 0;
+}
+
+int32_t ModCompUI::EditImageCrops(const proKeyObj &element, const ZTObjArr &components) {
+    DataModelFactory *factory = Factory();
+    int32_t image = 0, flipHorizontal = 0, flipVertical = 0, rotation = 0;
+    if (!ModComp::GetCommonImageSettings(factory, components, image, flipHorizontal, flipVertical, rotation))
+        return 0;
+    ZTPict2 *picture = nullptr;
+    int32_t rc = PictOpenImage(image, picture);
+    ZTBitMapRef bitmap;
+    if (rc == 0) {
+        ZTWConfig *central = nullptr;
+        rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
+        int32_t preview = 0;
+        if (rc == 0 && central) {
+            central->SetSectionA("DialogOptions", 0);
+            ZTDiscard(central->GetBool("PictCmpDlgUsePreview", preview, 0), "a missing key keeps the full image");
+        }
+        if (rc == 0 && picture)
+            rc = picture->GetBitmap(preview ? ZTPict2::kKindFpo : ZTPict2::kKindHighRes, bitmap);
+    }
+    if (rc == 0) {
+        DlgCropComponent dialog(factory);
+        dialog.element = element;
+        rc = dialog.sources.AddCopies(components);
+        dialog.flipHorizontal = flipHorizontal;
+        dialog.flipVertical = flipVertical;
+        dialog.rotation = static_cast<int16_t>(rotation);
+        dialog.SetBitmap(bitmap);
+        if (rc == 0)
+            rc = dialog.DoModal();
+        if (rc == 0 && dialog.GetResult() == dialog.GetOkButtonId())
+            rc = IxMsgUtils::PostMessage(kMessagePlacedChanged, 1, ZTWString());
+    }
+    bitmap.Release();
+    bitmap.Detach();
+    delete picture;
+    return rc;
 }

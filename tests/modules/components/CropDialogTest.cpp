@@ -8,6 +8,7 @@
 #include "ix/core/IxAlert.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "modules/components/ModComp.h"
 #include "modules/components/dialogs/CompDialogViews.h"
 #include "modules/components/dialogs/DlgCropComponent.h"
 #include "tests/app/ui/SelectionUser.h"
@@ -151,6 +152,46 @@ TEST_F(CropDialogTest, AFailedSaveKeepsTheDialogOpenWithItsMessage) {
     // One message (the session's error handler has no texts), nothing written.
     EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
     EXPECT_EQ(dialog.GetCreated().GetCount(), 0);
+}
+
+// The dialog opens only over image components that show one image in one way.
+TEST_F(CropDialogTest, TheCommonImageSettingsOfTheChosenComponents) {
+    // A second image component of the same image, turned otherwise, and a text component.
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, komnums, "
+        "komrakkeyi, komplas, komtf1c) VALUES (11100208, 0, 11100101, 0, 'Pear turned', 1, 3, 11100901, 6, 0, 0, "
+        "'rot=180;hflip=1;')");
+    CacheComponent(11100208, 0);
+    CacheComponent(11100203, kBase);
+    Picture()->SetText(0, W("rot=180;hflip=1;Rarea=0.0000,0.0000,0.5000,0.5000;"));
+    struct Case {
+        std::vector<komKeyObj> keys;
+        int32_t common, image, flip, rotation;
+    } cases[] = {
+        {{komKeyObj(kPicture, 0)}, 1, 11100901, 1, 180},
+        {{komKeyObj(kPicture, 0), komKeyObj(11100208, 0), komKeyObj(kPicture + 999, 0)}, 1, 11100901, 1, 180},
+        {{komKeyObj(kPicture, 0), komKeyObj(11100203, kBase)}, 0, 11100901, 1, 180},
+        {{komKeyObj(kPicture + 999, 0)}, 0, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        ZTObjArr keys;
+        for (const komKeyObj &key : c.keys)
+            ASSERT_EQ(keys.Add(key), 0);
+        int32_t image = -1, hflip = -1, vflip = -1, rotation = -1;
+        EXPECT_EQ(ModComp::GetCommonImageSettings(factory, keys, image, hflip, vflip, rotation), c.common);
+        if (c.common) {
+            EXPECT_EQ(image, c.image);
+            EXPECT_EQ(hflip, c.flip);
+            EXPECT_EQ(vflip, 0);
+            EXPECT_EQ(rotation, c.rotation);
+        }
+    }
+    // Turned the other way, the two no longer share their settings.
+    Picture()->SetText(0, W("rot=90;hflip=1;"));
+    ZTObjArr both;
+    ASSERT_EQ(both.Add(komKeyObj(kPicture, 0)), 0);
+    ASSERT_EQ(both.Add(komKeyObj(11100208, 0)), 0);
+    int32_t image = 0, hflip = 0, vflip = 0, rotation = 0;
+    EXPECT_EQ(ModComp::GetCommonImageSettings(factory, both, image, hflip, vflip, rotation), 0);
 }
 
 } // namespace crop_dialog_test
