@@ -25,6 +25,7 @@ constexpr const char kViews[] =
     "dialog 0xAD335 class 0xAD0F0 frame 0 0 670 420 text \"Edit image crops\"\n"
     "  popup 709910 frame 60 10 160 30\n"
     "  popup 709912 frame 270 10 655 30\n"
+    "  button 709916 frame 165 10 260 30 text \"Settings\"\n"
     "  button 709917 frame 15 40 75 60 text \"Flip horizontal\"\n"
     "  button 709918 frame 80 40 140 60 text \"Flip vertical\"\n"
     "  button 709919 frame 145 40 205 60 text \"Undo rotate\"\n"

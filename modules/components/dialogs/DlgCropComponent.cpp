@@ -7,6 +7,7 @@
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
 #include "base/geometry/ZTRealPointArr.h"
 #include "base/geometry/ZTRealRectArr.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
@@ -23,11 +24,14 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "base/io/config/ZTWConfig.h"
 #include "modules/components/CropSaving.h"
+#include "modules/components/dialogs/DlgEditCropRect.h"
 #include "modules/templates/UniqueName.h"
 #include "platform/sys/Memory.h"
 
 #include <cmath>
+#include <string>
 
 namespace dlg_crop_component {
 
@@ -49,7 +53,93 @@ public:
 } // namespace dlg_crop_component
 
 DlgCropComponent::DlgCropComponent(DataModelFactory *factory)
-    : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_factory(factory) {}
+    : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_factory(factory) {
+    (void)ResetFormats();
+}
+
+int32_t DlgCropComponent::ResetFormats() {
+    m_formats.DeleteAll();
+    return m_formats.AddCopy(CropRectData(GetTextById(kTextNone), 0, 0, 0));
+}
+
+void DlgCropComponent::FillFormatPopup(int32_t selected) {
+    if (!m_formatPopup)
+        return;
+    LBArray2 entries;
+    for (int32_t i = 0; i < m_formats.GetCount(); ++i) {
+        if (entries.Add(m_formats.GetAt(i)->component.kombezc, i))
+            break;
+    }
+    m_formatPopup->SetItems(entries, selected);
+}
+
+void DlgCropComponent::LoadSettings(ZTWConfig &config) {
+    if (ResetFormats())
+        return;
+    int32_t count = 0;
+    (void)config.GetLong("CropTypeArrayCount", count, 0);
+    for (int32_t i = 1; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        ZTWString name;
+        int32_t width = 1, height = 1, mode = 0;
+        (void)config.GetString(("CropTypeName" + n).c_str(), name, u"");
+        (void)config.GetLong(("CropTypeWidth" + n).c_str(), width, 1);
+        (void)config.GetLong(("CropTypeHeight" + n).c_str(), height, 1);
+        (void)config.GetLong(("CropType" + n).c_str(), mode, 0);
+        if (m_formats.AddCopy(CropRectData(name, width, height, mode)))
+            break;
+    }
+    FillFormatPopup(0);
+}
+
+void DlgCropComponent::SaveSettings(ZTWConfig &config) {
+    (void)config.SetLong(ZTWString(u"CropTypeArrayCount"), m_formats.GetCount());
+    for (int32_t i = 1; i < m_formats.GetCount(); ++i) {
+        const CropRectData &format = *m_formats.GetAt(i);
+        const std::string n = std::to_string(i);
+        auto key = [&n](const char *base) { return ZTStringToWide((std::string(base) + n).c_str(), 0); };
+        (void)config.SetString(key("CropTypeName"), format.component.kombezc);
+        (void)config.SetLong(key("CropTypeWidth"), static_cast<int32_t>(format.formatWidth));
+        (void)config.SetLong(key("CropTypeHeight"), static_cast<int32_t>(format.formatHeight));
+        (void)config.SetLong(key("CropType"), format.formatMode);
+    }
+}
+
+void DlgCropComponent::ApplyFormat(int32_t index) {
+    if (index < 0 || index >= m_formats.GetCount())
+        return;
+    const CropRectData &format = *m_formats.GetAt(index);
+    ZTRealRect rect;
+    const int32_t region = m_image ? m_image->GetCurrentRegion() : -1;
+    if (region >= 0) {
+        m_image->SetRegionAspect(region, ZTRealPoint(format.formatWidth, format.formatHeight), format.formatMode);
+        rect = m_image->GetRegionRect(region);
+    }
+    const int32_t selected = SelectedRow();
+    if (selected < 0 || selected >= m_rows.GetCount())
+        return;
+    CropRectData &row = *m_rows.GetAt(selected);
+    row.formatWidth = format.formatWidth;
+    row.formatHeight = format.formatHeight;
+    row.formatMode = format.formatMode;
+    row.rect = rect;
+}
+
+int32_t DlgCropComponent::EditCropFormats(int32_t selected) {
+    DlgEditCropRect editor;
+    if (const int32_t rc = editor.SetFormats(m_formats, selected))
+        return rc;
+    if (const int32_t rc = editor.DoModal())
+        return rc;
+    if (editor.GetResult() != editor.GetOkButtonId())
+        return 0;
+    int32_t chosen = 0;
+    if (const int32_t rc = editor.GetFormats(m_formats, chosen))
+        return rc;
+    FillFormatPopup(chosen);
+    ApplyFormat(chosen);
+    return 0;
+}
 
 DlgCropComponent::~DlgCropComponent() {
     // The list goes with the dialog's controls; it must not point at the deleted model.
@@ -88,7 +178,8 @@ void DlgCropComponent::CreateControls() {
     auto *list = new IxListBox(this, kList);
     auto *image = new IxImageView(this, kImage);
     auto *info = new IxStaticText(this, kInfo, kTextInfo);
-    if (AttachControls({new IxPopup(this, kZoom), new IxPopup(this, kFormat),
+    auto *formats = new IxPopup(this, kFormat);
+    if (AttachControls({new IxPopup(this, kZoom), formats, new IxButton(this, kSettings, 0x6044B),
                         new IxButton(this, kFlipHorizontal, 0x6044C), new IxButton(this, kFlipVertical, 0x6044D),
                         new IxButton(this, kUndoRotate, 0x6044E), new IxButton(this, kDuplicate, 0x6044F),
                         new IxButton(this, kDeleteFrame, 0x60450), new IxButton(this, kDeleteComponent, 0x603F0),
@@ -96,6 +187,7 @@ void DlgCropComponent::CreateControls() {
                         new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
         return;
     m_list = list;
+    m_formatPopup = formats;
     m_image = image;
     m_info = info;
     m_model = psys::New<MCVarData2>("CropsListBoxData", -1, nullptr);
@@ -184,6 +276,7 @@ void DlgCropComponent::InitControls() {
         m_image->SetCurrentRegion(0);
         SelectRow(0);
     }
+    FillFormatPopup(0);
     if (rc) {
         IxErrorAlert(rc);
         EndDialog();
@@ -305,6 +398,12 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
             rc = FillList();
             SelectRow(0);
         }
+        break;
+    case kFormat:
+        ApplyFormat(m_formatPopup ? m_formatPopup->GetSelectedIndex() : -1);
+        break;
+    case kSettings:
+        rc = EditCropFormats(m_formatPopup ? m_formatPopup->GetSelectedIndex() : 0);
         break;
     case kZoom:
         break;

@@ -17,6 +17,7 @@ class IxListBox;
 class IxPopup;
 class IxStaticText;
 class MCVarData2;
+class ZTWConfig;
 
 class DlgCropComponent : public IxDialog {
 public:
@@ -25,6 +26,7 @@ public:
     static constexpr int32_t kTitleText = 0x970001;
     static constexpr int32_t kZoom = 709910;
     static constexpr int32_t kFormat = 709912;
+    static constexpr int32_t kSettings = 709916;
     static constexpr int32_t kFlipHorizontal = 709917;
     static constexpr int32_t kFlipVertical = 709918;
     static constexpr int32_t kUndoRotate = 709919;
@@ -37,6 +39,7 @@ public:
     static constexpr int32_t kTextNewRow = 0x606B1;
     static constexpr int32_t kTextInfo = 0x606B3;
     static constexpr int32_t kTextOtherVariants = 0x602D8;
+    static constexpr int32_t kTextNone = 0x60007;
     static constexpr int32_t kNameColumn = 2;
 
     explicit DlgCropComponent(DataModelFactory *factory);
@@ -60,6 +63,10 @@ public:
     void UpdateControls() override;
     void OnOk() override;
     ZTWString GetClassName() override { return ZTWString(u"DlgCropComponent"); }
+    // The user's crop formats, "<none>" first.
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+    const CropRectDataArr &GetFormats() const { return m_formats; }
 
     // Turns every crop row into a component; the first failure.
     [[nodiscard]] int32_t SaveCrops();
@@ -72,6 +79,11 @@ private:
     int32_t SelectedRow() const;
     void SelectRow(int32_t row);
     CropView View() const;
+    [[nodiscard]] int32_t ResetFormats();
+    void FillFormatPopup(int32_t selected);
+    // The format at the index on the selected crop, its rectangle fitted in the view.
+    void ApplyFormat(int32_t index);
+    [[nodiscard]] int32_t EditCropFormats(int32_t selected);
 
     DataModelFactory *m_factory; // not owned
     ZTBitMapRef m_bitmap;
@@ -80,6 +92,8 @@ private:
     int32_t m_shownWidth = 0;
     int32_t m_shownHeight = 0;
     CropRectDataArr m_rows;
+    CropRectDataArr m_formats;
+    IxPopup *m_formatPopup = nullptr;
     ZTObjArr m_created;
     IxListBox *m_list = nullptr;
     IxImageView *m_image = nullptr;

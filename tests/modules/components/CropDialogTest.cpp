@@ -3,7 +3,10 @@
 // wider than high, two duplicated crops become two new components with their cropped previews, and
 // a save that fails keeps the dialog open with its message.
 #include "app/core/AppTxtHand.h"
+#include "app/ui/UiIniConfig.h"
+#include "base/core/misc/ConfigW.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
+#include "host/ui/dialogs/InUIConfig.h"
 #include "datamodel/komData.h"
 #include "ix/core/IxAlert.h"
 #include "managers/objects/LComponent.h"
@@ -17,10 +20,12 @@
 #include "tests/managers/domain/ComponentSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestPng.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -192,6 +197,43 @@ TEST_F(CropDialogTest, TheCommonImageSettingsOfTheChosenComponents) {
     ASSERT_EQ(both.Add(komKeyObj(11100208, 0)), 0);
     int32_t image = 0, hflip = 0, vflip = 0, rotation = 0;
     EXPECT_EQ(ModComp::GetCommonImageSettings(factory, both, image, hflip, vflip, rotation), 0);
+}
+
+// A crop format of the user's settings laid on a crop: its rectangle takes the format's proportions
+// and the crop text its format; the formats go back into the settings when the dialog closes.
+TEST_F(CropDialogTest, AFormatFromTheSettingsShapesTheCropAndIsWrittenWithIt) {
+    testsupport::TempFolder folder{"vesk-crop-dialog"};
+    ASSERT_TRUE(folder.Ok());
+    ConfigW ini((folder.Path() + "/ZI6.ini").c_str());
+    UiIniConfig settings(ini);
+    uitesthooks::SettingsInUse() = &settings;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    ini.m_section = ZTString("DlgCropComponent");
+    ASSERT_NE(ini.SetString("CropTypeArrayCount", "2"), 0);
+    ASSERT_NE(ini.SetString("CropTypeName1", "Photo"), 0);
+    ASSERT_NE(ini.SetString("CropTypeWidth1", "400"), 0);
+    ASSERT_NE(ini.SetString("CropTypeHeight1", "300"), 0);
+    ASSERT_NE(ini.SetString("CropType1", "1"), 0);
+
+    // 200 by 120 pixels of the image, not yet in its proportions.
+    Picture()->SetText(0, W("Rarea=0.2500,0.1000,0.7500,0.5000;"));
+    ui.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kList});
+        screen.ClickRow(D::kList, 1);
+        hostsim::user::Choose(window, D::kFormat, 1);
+        Click(window, kOk);
+    });
+    DlgCropComponent dialog(factory);
+    Open(dialog, 0);
+    uitesthooks::SettingsInUse() = nullptr;
+    EXPECT_EQ(dialog.GetResult(), kOk) << ::testing::PrintToString(uitesthooks::Alerts());
+    EXPECT_EQ(Narrow(Picture()->GetData().komtf1c), "Rarea=0.2500,0.1000,0.6500,0.5000;fixed=1;ratio=400:300;");
+    ini.m_section = ZTString("DlgCropComponent");
+    ZTString value;
+    ini.GetString("CropTypeArrayCount", value, "");
+    EXPECT_STREQ(value.GetText(), "2");
+    ini.GetString("CropTypeName1", value, "");
+    EXPECT_STREQ(value.GetText(), "Photo");
 }
 
 } // namespace crop_dialog_test
