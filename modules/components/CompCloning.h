@@ -49,7 +49,7 @@ public:
     ComponentCloner(DataModelFactory *factory, ZTNotify *progress) : m_factory(factory), m_progress(progress) {}
 
     // The position of the pair (component i, destination j), from 1, and its percentage.
-    static int32_t ProgressPosition(int32_t component, int32_t variant, int32_t variantCount);
+    [[nodiscard]] static int32_t ProgressPosition(int32_t component, int32_t variant, int32_t variantCount);
     static int16_t ProgressPercent(int32_t position, int32_t total);
 
     [[nodiscard]] int32_t CheckCloneMatch(const CloneRequest &request, ZTObjArr &mismatches);

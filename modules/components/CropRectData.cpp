@@ -1,6 +1,7 @@
 #include "modules/components/CropRectData.h"
 
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "modules/pictures/ZTThumbOptions.h"
@@ -11,7 +12,6 @@
 
 namespace crop_rect_data {
 
-constexpr int32_t kAllocError = 0x70019;
 constexpr int32_t kTextFixedSize = 0x60275;
 constexpr int32_t kTextAspectRatio = 0x60276;
 constexpr double kPi = 3.141592653589793;
@@ -50,7 +50,7 @@ CropRectData::CropRectData(const ZTWString &name, int32_t rowKind) : kind(rowKin
 int32_t CropRectDataArr::AddCopy(const CropRectData &row) {
     auto *copy = new (std::nothrow) CropRectData(row);
     if (!copy)
-        return crop_rect_data::kAllocError;
+        return ZTErr::ALLOCERR;
     if (const int32_t rc = m_rows.Add(copy)) {
         delete copy;
         return rc;

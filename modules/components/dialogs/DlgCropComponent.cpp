@@ -4,6 +4,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCVarData2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -54,7 +55,7 @@ public:
 
 DlgCropComponent::DlgCropComponent(DataModelFactory *factory)
     : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_factory(factory) {
-    (void)ResetFormats();
+    ZTDiscard(ResetFormats(), "without memory the format popup stays empty");
 }
 
 int32_t DlgCropComponent::ResetFormats() {
@@ -77,15 +78,15 @@ void DlgCropComponent::LoadSettings(ZTWConfig &config) {
     if (ResetFormats())
         return;
     int32_t count = 0;
-    (void)config.GetLong("CropTypeArrayCount", count, 0);
+    ZTDiscard(config.GetLong("CropTypeArrayCount", count, 0), "no count gives only <none>");
     for (int32_t i = 1; i < count; ++i) {
         const std::string n = std::to_string(i);
         ZTWString name;
         int32_t width = 1, height = 1, mode = 0;
-        (void)config.GetString(("CropTypeName" + n).c_str(), name, u"");
-        (void)config.GetLong(("CropTypeWidth" + n).c_str(), width, 1);
-        (void)config.GetLong(("CropTypeHeight" + n).c_str(), height, 1);
-        (void)config.GetLong(("CropType" + n).c_str(), mode, 0);
+        ZTDiscard(config.GetString(("CropTypeName" + n).c_str(), name, u""), "a missing key keeps the default");
+        ZTDiscard(config.GetLong(("CropTypeWidth" + n).c_str(), width, 1), "as above");
+        ZTDiscard(config.GetLong(("CropTypeHeight" + n).c_str(), height, 1), "as above");
+        ZTDiscard(config.GetLong(("CropType" + n).c_str(), mode, 0), "as above");
         if (m_formats.AddCopy(CropRectData(name, width, height, mode)))
             break;
     }
@@ -93,15 +94,16 @@ void DlgCropComponent::LoadSettings(ZTWConfig &config) {
 }
 
 void DlgCropComponent::SaveSettings(ZTWConfig &config) {
-    (void)config.SetLong(ZTWString(u"CropTypeArrayCount"), m_formats.GetCount());
+    ZTDiscard(config.SetLong(ZTWString(u"CropTypeArrayCount"), m_formats.GetCount()),
+              "settings that cannot be written are asked for again next time");
     for (int32_t i = 1; i < m_formats.GetCount(); ++i) {
         const CropRectData &format = *m_formats.GetAt(i);
         const std::string n = std::to_string(i);
         auto key = [&n](const char *base) { return ZTStringToWide((std::string(base) + n).c_str(), 0); };
-        (void)config.SetString(key("CropTypeName"), format.component.kombezc);
-        (void)config.SetLong(key("CropTypeWidth"), static_cast<int32_t>(format.formatWidth));
-        (void)config.SetLong(key("CropTypeHeight"), static_cast<int32_t>(format.formatHeight));
-        (void)config.SetLong(key("CropType"), format.formatMode);
+        ZTDiscard(config.SetString(key("CropTypeName"), format.component.kombezc), "as above");
+        ZTDiscard(config.SetLong(key("CropTypeWidth"), static_cast<int32_t>(format.formatWidth)), "as above");
+        ZTDiscard(config.SetLong(key("CropTypeHeight"), static_cast<int32_t>(format.formatHeight)), "as above");
+        ZTDiscard(config.SetLong(key("CropType"), format.formatMode), "as above");
     }
 }
 
@@ -159,7 +161,7 @@ void DlgCropComponent::SetBitmap(const ZTBitMapRef &bitmap) {
     m_bitmap.Attach(copy);
     ZTBitMapRef source = bitmap;
     // Transformed below without touching the opener's bitmap.
-    (void)BitmapCopyFromRef(&source, copy);
+    ZTDiscard(BitmapCopyFromRef(&source, copy), "an empty image is refused when the crops are saved");
 }
 
 CropView DlgCropComponent::View() const {
@@ -253,11 +255,11 @@ void DlgCropComponent::InitControls() {
     if (!m_bitmap.IsEmpty()) {
         m_bitmap.GetSize(m_imageWidth, m_imageHeight);
         if (flipHorizontal)
-            (void)BitmapMirror(&m_bitmap, 0);
+            ZTDiscard(BitmapMirror(&m_bitmap, 0), "an image that cannot be mirrored is shown as it is");
         if (flipVertical)
-            (void)BitmapMirror(&m_bitmap, 1);
+            ZTDiscard(BitmapMirror(&m_bitmap, 1), "as above");
         if (rotation != 0)
-            (void)BitmapRotate(&m_bitmap, rotation, 0);
+            ZTDiscard(BitmapRotate(&m_bitmap, rotation, 0), "as above");
         m_bitmap.GetSize(m_shownWidth, m_shownHeight);
     }
     int32_t rc = LoadRows();
