@@ -37,7 +37,25 @@ constexpr const char kViews[] =
     "  panel 709924 class 0xAD0FC frame 225 70 655 375\n"
     "  statictext 709925 frame 15 385 420 405 text \"Width\"\n"
     "  button 0x603 frame 485 385 565 405 text \"Cancel\"\n"
-    "  button 0x602 frame 575 385 655 405 text \"OK\"\n";
+    "  button 0x602 frame 575 385 655 405 text \"OK\"\n"
+    // Copying components: the From variant and the mode above the source tree, the To variants
+    // above the copy list's tree, the move buttons between them.
+    "view 20064\n"
+    "dialog 709440 class 0xAD0F0 frame 0 0 750 520 text \"Copy components\"\n"
+    "  statictext 710009 frame 15 15 60 35 text \"From\"\n"
+    "  popup 710010 frame 65 15 343 35\n"
+    "  statictext 710011 frame 410 15 585 35 text \"Displayed components\"\n"
+    "  popup 710012 frame 595 15 735 35\n"
+    "  statictext 710013 frame 15 45 60 65 text \"To\"\n"
+    "  edit 710014 frame 65 45 685 65\n"
+    "  panel 710016 class 0xAD0FA frame 15 75 343 365\n"
+    "  panel 710017 class 0xAD0FA frame 407 75 735 365\n"
+    "  button 710019 frame 350 187 400 207 text \" >> \"\n"
+    "  button 710018 frame 350 217 400 237 text \" << \"\n"
+    "  button 710024 frame 223 485 343 505 text \"Select all\"\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n"
+    "  button 0x603 frame 635 485 735 505 text \"Cancel\"\n"
+    "  button 0x602 frame 525 485 625 505 text \"OK\"\n";
 
 } // namespace comp_dialog_views
 

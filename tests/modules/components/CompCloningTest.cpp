@@ -25,7 +25,10 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "app/ui/DlgError.h"
 #include "modules/components/CompCloning.h"
+#include "modules/components/dialogs/CompDialogViews.h"
+#include "modules/components/dialogs/DlgCloneComponent.h"
 #include "modules/compui/ModCompUI.h"
+#include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/domain/ComponentSession.h"
@@ -49,6 +52,7 @@ constexpr int32_t kPears = 11100101;
 constexpr int32_t kText = 11100203; // local, rows in base and north
 constexpr int32_t kNote = 11100207; // local, base only (added here)
 constexpr int32_t kFile = 11100321;
+constexpr WidgetID kOkButton = 0x602;
 // Stored layouts of the demo's placement elements: a text frame with its story, and a group of a
 // text frame and a picture box.
 constexpr int32_t kStoryLayout = 19101006, kGroupLayout = 19101001, kLayoutVariant = 19100200;
@@ -276,6 +280,46 @@ TEST_F(CompCloningTest, TheUiReportsThePairsThatDoNotMatchAndNoCopiesNothing) {
     EXPECT_EQ(details, u"Element: Pears north, Component: Pear text, Variant: Pear north\r\n");
     EXPECT_EQ(LayoutChecksum(kText, kNorth), before);
     EXPECT_EQ(Find(kText, kWest), nullptr);
+}
+
+// The clone dialog: the document's elements and, in mode 0, the components some To variant lacks;
+// an element moved over takes its components into the copy list; OK copies them into every To
+// variant.
+TEST_F(CompCloningTest, TheCloneDialogCopiesTheElementMovedOverIntoEveryOtherVariant) {
+    uidialoghost::UiDialogHost ui;
+    ui.AddViews(CompDialogViewResources());
+    using D = DlgCloneComponent;
+    selectionuser::Texts before, expanded, copies;
+    std::u16string to;
+    bool okAtStart = true, okAfterMove = false;
+    ui.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kSourceTree, D::kDestinationTree});
+        to = uidialoghost::TextOf(window, D::kTo);
+        okAtStart = uidialoghost::Enabled(window, kOkButton);
+        before = selectionuser::TreeRows(window, D::kSourceTree);
+        screen.ClickExpander(D::kSourceTree, 0);
+        expanded = selectionuser::TreeRows(window, D::kSourceTree);
+        screen.ClickNode(D::kSourceTree, 0);
+        uidialoghost::Click(window, D::kAdd);
+        screen.ClickExpander(D::kDestinationTree, 0);
+        copies = selectionuser::TreeRows(window, D::kDestinationTree);
+        okAfterMove = uidialoghost::Enabled(window, kOkButton);
+        uidialoghost::Click(window, kOkButton);
+    });
+    DlgCloneComponent dialog(factory, &caller, nullptr);
+    dialog.document = document;
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(to, u"Pear north, Pear west");
+    EXPECT_FALSE(okAtStart);
+    EXPECT_EQ(before, (selectionuser::Texts{u"11100101, Pears"}));
+    EXPECT_EQ(expanded, (selectionuser::Texts{u"11100101, Pears", u"  11100203, Pear text", u"  11100207, Pear note"}));
+    EXPECT_EQ(copies, (selectionuser::Texts{u"11100101, Pears", u"  11100203, Pear text", u"  11100207, Pear note"}));
+    EXPECT_TRUE(okAfterMove);
+    EXPECT_EQ(dialog.GetResult(), kOkButton);
+    EXPECT_EQ(caller.updates, 1);
+    for (int32_t variant : {kNorth, kWest})
+        EXPECT_NE(Find(kNote, variant), nullptr) << variant;
+    EXPECT_NE(Find(kText, kWest), nullptr);
 }
 
 } // namespace comp_cloning_test
