@@ -322,4 +322,37 @@ TEST_F(CompCloningTest, TheCloneDialogCopiesTheElementMovedOverIntoEveryOtherVar
     EXPECT_NE(Find(kText, kWest), nullptr);
 }
 
+// The modes filter the source tree against the To variants: "For updating content" lists only
+// components some To variant has, and a changed mode empties the copy list.
+TEST_F(CompCloningTest, TheModeFiltersTheSourceTreeAndEmptiesTheCopyList) {
+    uidialoghost::UiDialogHost ui;
+    ui.AddViews(CompDialogViewResources());
+    using D = DlgCloneComponent;
+    selectionuser::Texts updating, copiesBefore, copiesAfter;
+    ui.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kSourceTree, D::kDestinationTree});
+        screen.ClickExpander(D::kSourceTree, 0);
+        screen.ClickNode(D::kSourceTree, 2);
+        uidialoghost::Click(window, D::kAdd);
+        screen.ClickExpander(D::kDestinationTree, 0);
+        copiesBefore = selectionuser::TreeRows(window, D::kDestinationTree);
+        hostsim::user::Choose(window, D::kMode, 1);
+        screen.ClickExpander(D::kSourceTree, 0);
+        updating = selectionuser::TreeRows(window, D::kSourceTree);
+        screen.ClickExpander(D::kDestinationTree, 0);
+        copiesAfter = selectionuser::TreeRows(window, D::kDestinationTree);
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    DlgCloneComponent dialog(factory, &caller, nullptr);
+    dialog.document = document;
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    // In mode 0 the copy list shows only what went over: the note.
+    EXPECT_EQ(copiesBefore, (selectionuser::Texts{u"11100101, Pears", u"  11100207, Pear note"}));
+    EXPECT_EQ(updating, (selectionuser::Texts{u"11100101, Pears", u"  11100203, Pear text"}));
+    // In mode 1 it shows the copies there are; the note left the emptied copy list.
+    EXPECT_EQ(copiesAfter, (selectionuser::Texts{u"11100101, Pears", u"  11100203, Pear text"}));
+    EXPECT_EQ(dialog.GetMode(), kCloneUpdateContent);
+    EXPECT_EQ(caller.updates, 0);
+}
+
 } // namespace comp_cloning_test
