@@ -48,6 +48,7 @@ constexpr const char kViews[] =
     "  popup 710012 frame 595 15 735 35\n"
     "  statictext 710013 frame 15 45 60 65 text \"To\"\n"
     "  edit 710014 frame 65 45 685 65\n"
+    "  button 710015 frame 685 45 735 65 text \"...\"\n"
     "  panel 710016 class 0xAD0FA frame 15 75 343 365\n"
     "  panel 710017 class 0xAD0FA frame 407 75 735 365\n"
     "  button 710019 frame 350 187 400 207 text \" >> \"\n"

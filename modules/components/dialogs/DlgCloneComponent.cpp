@@ -1,6 +1,7 @@
 #include "modules/components/dialogs/DlgCloneComponent.h"
 
 #include "app/ui/AttachControls.h"
+#include "app/ui/DlgSelect.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -27,6 +28,8 @@
 
 namespace dlg_clone_component {
 constexpr int32_t kSource = 0, kDestination = 1;
+constexpr int32_t kTextVariants = 0x60042;
+constexpr int32_t kTextVariantColumn = 0x60041;
 } // namespace dlg_clone_component
 
 DlgCloneComponent::DlgCloneComponent(DataModelFactory *factory, CloneCaller *caller, ZTNotify *progress)
@@ -79,7 +82,8 @@ void DlgCloneComponent::CreateControls() {
     source->SetMultiSelect(1);
     destination->SetMultiSelect(1);
     if (AttachControls({new IxStaticText(this, 710009, 0xA20003), from, new IxStaticText(this, 710011, 0xA20005),
-                        mode, new IxStaticText(this, 710013, 0xA20006), to, source, destination,
+                        mode, new IxStaticText(this, 710013, 0xA20006), to, new IxButton(this, kChooseTo, 0x20026),
+                        source, destination,
                         new IxButton(this, kAdd, 0x20023), new IxButton(this, kRemove, 0x20024),
                         new IxButton(this, kSelectAll, 0xA20002), new IxButton(this, GetOkButtonId(), IxMsg::OK),
                         new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
@@ -178,6 +182,39 @@ int32_t DlgCloneComponent::SelectAllElements() {
     return source->SelectKeys(keys);
 }
 
+int32_t DlgCloneComponent::ChooseDestinations() {
+    LBArray2 others;
+    for (int32_t i = 0; i < m_variants.GetCount(); ++i)
+        if (m_variants.GetKeyAt(i) != m_from)
+            if (const int32_t rc = others.Add(*m_variants.GetTextAt(i), m_variants.GetKeyAt(i)))
+                return rc;
+    ZTKeyArr chosen;
+    if (const int32_t rc = m_destinations.GetKeys(chosen))
+        return rc;
+    DlgSelect select(dlg_clone_component::kTextVariants);
+    if (const int32_t rc = select.Init(others, &chosen, dlg_clone_component::kTextVariantColumn, 8, ZTWString()))
+        return rc;
+    if (const int32_t rc = select.DoModal())
+        return rc;
+    if (select.GetResult() != select.GetOkButtonId() || chosen.GetCount() == 0)
+        return 0;
+    // In the order of the variant list.
+    LBArray2 destinations;
+    for (int32_t i = 0; i < others.GetCount(); ++i)
+        if (chosen.Find(others.GetKeyAt(i)) >= 0)
+            if (const int32_t rc = destinations.Add(*others.GetTextAt(i), others.GetKeyAt(i)))
+                return rc;
+    if (const int32_t rc = m_destinations.CopyFrom(destinations))
+        return rc;
+    if (m_toEdit)
+        m_toEdit->SetText(JoinVariantNames(m_destinations));
+    // Only the copy list's tree depends on the To variants here.
+    ZTKeyArr to;
+    if (const int32_t rc = m_destinations.GetKeys(to))
+        return rc;
+    return m_controllers[1] ? m_controllers[1]->SetFilter(m_mode, m_from, to, 0, true) : 0;
+}
+
 void DlgCloneComponent::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     switch (widgetId) {
@@ -212,6 +249,9 @@ void DlgCloneComponent::OnControlEvent(int32_t widgetId, int32_t event) {
         break;
     case kSelectAll:
         rc = SelectAllElements();
+        break;
+    case kChooseTo:
+        rc = ChooseDestinations();
         break;
     default:
         break;

@@ -29,6 +29,7 @@ public:
     static constexpr int32_t kFrom = 710010;
     static constexpr int32_t kMode = 710012;
     static constexpr int32_t kTo = 710014;
+    static constexpr int32_t kChooseTo = 710015;
     static constexpr int32_t kSourceTree = 710016;
     static constexpr int32_t kDestinationTree = 710017;
     static constexpr int32_t kAdd = 710019;
@@ -62,6 +63,8 @@ private:
     [[nodiscard]] int32_t ApplyFilters();
     [[nodiscard]] int32_t Move(bool add);
     [[nodiscard]] int32_t SelectAllElements();
+    // The To variants chosen from every variant but the From variant.
+    [[nodiscard]] int32_t ChooseDestinations();
 
     DataModelFactory *m_factory; // not owned
     CloneCaller *m_caller;       // not owned

@@ -24,6 +24,7 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "app/ui/DlgError.h"
+#include "app/ui/DlgSelect.h"
 #include "modules/components/CompCloning.h"
 #include "modules/components/dialogs/CompDialogViews.h"
 #include "modules/components/dialogs/DlgCloneComponent.h"
@@ -323,12 +324,14 @@ TEST_F(CompCloningTest, TheCloneDialogCopiesTheElementMovedOverIntoEveryOtherVar
 }
 
 // The modes filter the source tree against the To variants: "For updating content" lists only
-// components some To variant has, and a changed mode empties the copy list.
-TEST_F(CompCloningTest, TheModeFiltersTheSourceTreeAndEmptiesTheCopyList) {
+// components some To variant has, and a changed mode empties the copy list; "..." offers every
+// variant but the From variant and shows the chosen ones.
+TEST_F(CompCloningTest, TheModeFiltersTheTreesAndTheToVariantsAreChosen) {
     uidialoghost::UiDialogHost ui;
     ui.AddViews(CompDialogViewResources());
     using D = DlgCloneComponent;
-    selectionuser::Texts updating, copiesBefore, copiesAfter;
+    selectionuser::Texts updating, copiesBefore, copiesAfter, offered;
+    std::u16string toAfterChoice;
     ui.Step([&](IWindow *window) {
         selectionuser::Screen screen(window, {D::kSourceTree, D::kDestinationTree});
         screen.ClickExpander(D::kSourceTree, 0);
@@ -341,7 +344,16 @@ TEST_F(CompCloningTest, TheModeFiltersTheSourceTreeAndEmptiesTheCopyList) {
         updating = selectionuser::TreeRows(window, D::kSourceTree);
         screen.ClickExpander(D::kDestinationTree, 0);
         copiesAfter = selectionuser::TreeRows(window, D::kDestinationTree);
+        // West alone as the To variant.
+        uidialoghost::Click(window, D::kChooseTo);
+        toAfterChoice = uidialoghost::TextOf(window, D::kTo);
         uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    ui.Step([&](IWindow *window) {
+        offered = selectionuser::Rows(window, DlgSelect::kList);
+        selectionuser::Screen screen(window, {DlgSelect::kList});
+        screen.ClickRow(DlgSelect::kList, 1);
+        uidialoghost::Click(window, uitesthooks::kOk);
     });
     DlgCloneComponent dialog(factory, &caller, nullptr);
     dialog.document = document;
@@ -352,6 +364,8 @@ TEST_F(CompCloningTest, TheModeFiltersTheSourceTreeAndEmptiesTheCopyList) {
     // In mode 1 it shows the copies there are; the note left the emptied copy list.
     EXPECT_EQ(copiesAfter, (selectionuser::Texts{u"11100101, Pears", u"  11100203, Pear text"}));
     EXPECT_EQ(dialog.GetMode(), kCloneUpdateContent);
+    EXPECT_EQ(offered, (selectionuser::Texts{u"Pear north", u"Pear west"}));
+    EXPECT_EQ(toAfterChoice, u"Pear west");
     EXPECT_EQ(caller.updates, 0);
 }
 
