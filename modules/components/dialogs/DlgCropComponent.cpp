@@ -37,6 +37,9 @@
 namespace dlg_crop_component {
 
 constexpr int32_t kNameTitle = 0x60021;
+// The image view's tool modes of the select-area tool: draw a new rectangle, adjust the chosen one.
+constexpr int16_t kDrawMode = 1;
+constexpr int16_t kAdjustMode = 2;
 constexpr int32_t kNameLimit = 80;
 constexpr int16_t kYesNo = 12;
 constexpr int16_t kYes = 4;
@@ -271,6 +274,7 @@ void DlgCropComponent::InitControls() {
     }
     if (rc == 0 && m_image) {
         m_image->SetImage(m_bitmap);
+        m_image->SetMode(dlg_crop_component::kDrawMode);
         m_image->SetZoom(100);
         m_image->SetMirror(static_cast<int16_t>((flipHorizontal ? 1 : 0) | (flipVertical ? 2 : 0)));
         m_image->SetRotation(rotation);
@@ -332,6 +336,7 @@ int32_t DlgCropComponent::NewCrop(int32_t from) {
             rc = FillList();
             SelectRow(m_rows.GetCount() - 1);
             m_image->SetCurrentRegion(m_rows.GetCount() - 1);
+            m_image->SetMode(dlg_crop_component::kAdjustMode);
         }
     }
     // The "<New>" rectangle is drawn afresh for the next crop.
@@ -346,8 +351,12 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
     CropRectData *row = selected > 0 && selected < m_rows.GetCount() ? m_rows.GetAt(selected) : nullptr;
     switch (widgetId) {
     case kList:
-        if (event == 1 && m_image)
+        if (event == 1 && m_image) {
             m_image->SetCurrentRegion(selected);
+            // A crop with a rectangle is adjusted; "<New>" and a crop without one are drawn.
+            m_image->SetMode(row && !row->rect.IsZero() ? dlg_crop_component::kAdjustMode
+                                                        : dlg_crop_component::kDrawMode);
+        }
         break;
     case kImage:
         if (m_image && event == 1) {
@@ -357,7 +366,9 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
             else if (i > 0 && i < m_rows.GetCount())
                 m_rows.GetAt(i)->rect = m_image->GetRegionRect(i);
         } else if (m_image && event == 2) {
-            SelectRow(m_image->GetCurrentRegion());
+            const int32_t i = m_image->GetCurrentRegion();
+            SelectRow(i);
+            m_image->SetMode(i > 0 ? dlg_crop_component::kAdjustMode : dlg_crop_component::kDrawMode);
         }
         break;
     case kFlipHorizontal:
@@ -388,8 +399,10 @@ void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
     case kDeleteFrame:
         if (row) {
             row->rect = ZTRealRect();
-            if (m_image)
+            if (m_image) {
                 m_image->SetRegionRect(selected, ZTRealRect());
+                m_image->SetMode(dlg_crop_component::kDrawMode);
+            }
         }
         break;
     case kDeleteComponent:

@@ -6,7 +6,12 @@
 #include "app/ui/UiIniConfig.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/geometry/ZTRealPointArr.h"
+#include "base/geometry/ZTRealRectArr.h"
 #include "host/ui/dialogs/InUIConfig.h"
+#include "host/ui/imageview/IInImageViewDataProvider.h"
+#include "host/values/InPlugInIds.h"
 #include "datamodel/komData.h"
 #include "ix/core/IxAlert.h"
 #include "managers/objects/LComponent.h"
@@ -234,6 +239,52 @@ TEST_F(CropDialogTest, AFormatFromTheSettingsShapesTheCropAndIsWrittenWithIt) {
     EXPECT_STREQ(value.GetText(), "2");
     ini.GetString("CropTypeName1", value, "");
     EXPECT_STREQ(value.GetText(), "Photo");
+}
+
+// The user draws a rectangle while "<New>" is chosen: the crop list gets a new crop under a name
+// of its own, the drawn rectangle is free again, and OK makes the crop a component of its own.
+TEST_F(CropDialogTest, ARectangleDrawnOnNewBecomesANewComponent) {
+    Picture()->SetText(0, W("Rarea=0.2500,0.1000,0.7500,0.6000;"));
+    std::vector<std::u16string> rows;
+    ZTRealRect newAfter(1, 1, 2, 2);
+    ui.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kList});
+        InterfacePtr<IInImageViewDataProvider> view(dialoghost::Widget(window, D::kImage),
+                                                    IInImageViewDataProvider::kDefaultIID);
+        ASSERT_TRUE(view);
+        // As the select-area tool leaves it: the "<New>" frame drawn and chosen.
+        ZTRealRectArr frames;
+        ASSERT_EQ(view->GetFrames(frames), 0);
+        ZTRealPointArr sizes;
+        ZTKeyArr modes;
+        for (int32_t i = 0; i < frames.GetCount(); ++i) {
+            ASSERT_EQ(sizes.Add(ZTRealPoint(0, 0)), 0);
+            ASSERT_EQ(modes.Add(0), 0);
+        }
+        ASSERT_EQ(frames.GetCount(), 2);
+        frames.SetAt(0, ZTRealRect(40, 30, 240, 180));
+        ASSERT_EQ(view->SetFrames(frames, sizes, modes), 0);
+        view->SelectFrame(0);
+        dialoghost::Send(window, D::kImage, inid::kMessageImageViewRegionChanged, inid::kProtocolImageView);
+        rows = selectionuser::Rows(window, D::kList);
+        ZTRealRectArr after;
+        ASSERT_EQ(view->GetFrames(after), 0);
+        if (after.GetCount() > 0)
+            newAfter = after[0];
+        Click(window, kOk);
+    });
+    DlgCropComponent dialog(factory);
+    Open(dialog, 0);
+    EXPECT_EQ(dialog.GetResult(), kOk) << ::testing::PrintToString(uitesthooks::Alerts());
+    EXPECT_EQ(rows, (std::vector<std::u16string>{u"<New>", u"Pear picture", u"Pear picture_1"}));
+    EXPECT_TRUE(newAfter.IsZero());
+    const auto created = componentsession::ComponentPairsOf(dialog.GetCreated());
+    ASSERT_EQ(created.size(), 1u);
+    LComponent *crop = ClientComponentMgr(factory).FindComponent(komKeyObj(created[0].first, 0), 0);
+    ASSERT_NE(crop, nullptr);
+    EXPECT_EQ(Narrow(crop->GetName()), "Pear picture_1");
+    EXPECT_EQ(Narrow(crop->GetData().komtf1c), "Rarea=0.1000,0.1000,0.6000,0.6000;");
+    EXPECT_EQ(PreviewSize(komKeyObj(created[0].first, 0)), (std::vector<int32_t>{200, 150}));
 }
 
 } // namespace crop_dialog_test
