@@ -11,6 +11,8 @@
 #include "modules/components/dialogs/CompDialogViews.h"
 // The component-template editor and its tabs.
 #include "modules/templateui/TemplateDialogViews.h"
+// The documents palette and its dialogs.
+#include "modules/docpalette/dialogs/DocDialogViews.h"
 
 #include <string>
 
@@ -20,7 +22,8 @@ const char *PlugInViewResources() {
         std::string text;
         for (const char *part : {UiViewResources(), TableDialogViewResources(), CompCommandViewResources(),
                                  BatchChooserViewResources(), CompSelectDialogViewResources(),
-                                 TemplateDialogViewResources(), CompDialogViewResources()}) {
+                                 TemplateDialogViewResources(), DocDialogViewResources(),
+                                 CompDialogViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -8,7 +8,7 @@
 class CopyTextBoxConverter;
 class DataModelFactory;
 class Document;
-class HWReducedPriceConfig;
+class HWPriceReduction;
 class IxLayObj;
 class IxUIDRef;
 class IxUIDRefList;
@@ -22,6 +22,7 @@ class ZTRealPoint;
 class ZTRealRect;
 class ZTWString;
 class komKeyObj;
+class proKeyObj;
 
 class IModComp {
 public:
@@ -71,7 +72,7 @@ public:
     // Clears both; true with the field name and per cent when a diameter field is kept.
     virtual bool GetTamsirowDiameterSettings(ZTWString &field, int32_t &percent) const = 0;
     // The customer editions' objects; null when the edition does not have them.
-    virtual HWReducedPriceConfig *GetReducedPriceConfig() const = 0;
+    virtual HWPriceReduction *GetPriceReduction() const = 0;
     virtual PriceLabelExchanger *GetPriceLabelExchanger() const = 0;
     virtual CopyTextBoxConverter *GetCopyTextBoxConverter() const = 0;
 
@@ -90,6 +91,12 @@ public:
     // template. The update's code.
     [[nodiscard]] virtual int32_t UpdateAllComponents(const IxUIDRef &target, Document &document,
                                                       int32_t anyVariant) = 0;
+    // The element's components laid out again after its layout changed, in one undo step; asset
+    // components showing an image left out under the filter. With a count, text overflow is
+    // resolved and the resolved items are counted into it (set only on success).
+    [[nodiscard]] virtual int32_t UpdateElementComponents(const IxUIDRef &target, Document &document,
+                                                          const proKeyObj &element, int32_t assetFilter,
+                                                          int32_t noOrderCheck, int32_t *count) = 0;
 
     // --- placement; keys are ZTObjArr of komKeyObj, positions in points ---
     // The layout object to place for the component; out is assigned only on success. textPlacement

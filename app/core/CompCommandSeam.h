@@ -13,6 +13,7 @@
 
 class ConfigW;
 class Document;
+class proKeyObj;
 class IxCommand;
 class IxLayObj;
 class IxUIDRefList;
@@ -76,6 +77,10 @@ struct CompCommandMakers {
     // Shows the page items of the kinds given (bits: local components 1, global ones 2, items
     // without a component 4) and hides the others.
     IxCommand *(*showHideCompBoxes)(int32_t shownKinds);
+    // Updates the element's components after its layout changed; with a count (not owned, it
+    // outlives the run) overflow is resolved and counted into it after the run.
+    IxCommand *(*updateElemComps)(VeskLayoutAppImpl *app, Document &document, const proKeyObj &element,
+                                  int32_t assetFilter, int32_t noOrderCheck, int32_t *count);
 };
 
 extern ZTHookSlot<CompCommandMakers> CompCommandMakersSlot;

@@ -128,6 +128,10 @@ int32_t CmdPutCompIntoDoc::Do() {
         if (const int32_t copied = m_newItemsOut->CopyFrom(created))
             return copied;
     }
+    // The caller's count lives only through its own run: written once, then let go.
+    if (m_overflowCountOut)
+        *m_overflowCountOut = m_overflowCount;
+    m_overflowCountOut = nullptr;
     if (!m_document)
         return 0;
     return PostComponentsChanged();
@@ -239,7 +243,8 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
         errors->SetContextText(PlacementContext(*component, *element));
     }
     const int32_t put =
-        IxLayObjUtils::PutLayObj(target, layout, 0, pageNumber, point, nullptr, errors, sectionColours, created);
+        IxLayObjUtils::PutLayObj(target, layout, 0, pageNumber, point, m_behind.GetCount() > 0 ? &m_behind : nullptr,
+                                 errors, sectionColours, created);
     if (errors)
         errors->SetContextText(savedContext);
     if (put)

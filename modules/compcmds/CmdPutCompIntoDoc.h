@@ -54,6 +54,10 @@ public:
     void SetResolveOverflow(int32_t flag) { m_resolveOverflow = flag; }
     void SetCountOverflow(int32_t flag) { m_countOverflow = flag; }
     int32_t GetOverflowCount() const { return m_overflowCount; }
+    // A caller's count (may be null, not owned) that receives the overflow count after Do.
+    void SetOverflowCountOut(int32_t *out) { m_overflowCountOut = out; }
+    // The page items the new ones go behind, the first listed one on each spread (none: on top).
+    [[nodiscard]] int32_t SetBehind(const IxUIDRefList &items) { return m_behind.CopyFrom(items); }
     // The fit action the image of a new asset box got; -1 when no box was made.
     int32_t GetAssetFitAction() const { return m_assetFitAction; }
     const IxUIDRefList &GetNewItems() const { return m_newItems; }
@@ -154,6 +158,8 @@ private:
     int32_t m_resolveOverflow = 1;
     int32_t m_countOverflow = 0;
     int32_t m_overflowCount = 0;
+    int32_t *m_overflowCountOut = nullptr;
+    IxUIDRefList m_behind;
     // The stacking order the write-back stored; -1 without one.
     int32_t m_order = -1;
     // The other project variants' rows recorded placed, with their placement state before.

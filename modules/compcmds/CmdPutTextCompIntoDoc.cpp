@@ -8,9 +8,11 @@
 #include "app/core/VeskLayoutApp.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTDataSetKeyComparator.h"
 #include "base/core/value/ZTStruct.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/io/config/ZTWConfig.h"
@@ -33,6 +35,7 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxSnapShotUtils.h"
+#include "managers/objects/ComponentAssignment.h"
 #include "managers/objects/ComponentAssignmentSelector.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
@@ -50,6 +53,7 @@
 #include "modules/compcmds/PlacedFieldsUpdate.h"
 #include "modules/compcmds/QuietLayObjErrors.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <vector>
@@ -191,6 +195,13 @@ int32_t CmdPutTextCompIntoDoc::Do() {
 int32_t CmdPutTextCompIntoDoc::Undo() {
     if (!m_document)
         return 0;
+    // The other variants' rows go back to where they were.
+    ClientComponentMgr components(GetFactory());
+    for (const VariantCopy &copy : m_variantCopies)
+        if (LComponent *row = components.FindComponent(copy.component, 0))
+            ZTDiscard(copy.documentBefore != 0 ? row->SetDocument(copy.documentBefore, -1)
+                                               : row->SetDocument(0, copy.stateBefore),
+                      "the row only records where it stands");
     // An assignment the box had before this command is the database's, not this command's.
     if (m_document->SetComponentPlaced(m_component, m_document->GetVariantKavKey(), 0, 0, m_assignedBefore,
                                        m_oldPlacement) == 0)
@@ -201,6 +212,10 @@ int32_t CmdPutTextCompIntoDoc::Undo() {
 int32_t CmdPutTextCompIntoDoc::Redo() {
     if (!m_document)
         return 0;
+    ClientComponentMgr components(GetFactory());
+    for (const VariantCopy &copy : m_variantCopies)
+        if (LComponent *row = components.FindComponent(copy.component, 0))
+            ZTDiscard(row->SetDocument(m_document->GetDokKeyValue(), -1), "the row only records where it stands");
     if (m_document->SetComponentPlaced(m_component, m_document->GetVariantKavKey(), 1, 0, 0, -1) == 0)
         return PostComponentsChanged();
     return 0;
@@ -285,6 +300,7 @@ int32_t CmdPutTextCompIntoDoc::PutIntoDoc() {
     if (const int32_t rc = AgreeFrameSlugs(story, boxKey, boxName))
         return rc;
     LComponent *box = nullptr;
+    std::unique_ptr<KomSlug> spare;
     if (boxKey != 0) {
         box = components.FindComponent(komKeyObj(boxKey, variant), 0);
         if (!box)
@@ -299,6 +315,17 @@ int32_t CmdPutTextCompIntoDoc::PutIntoDoc() {
             return rc;
         if (const int32_t rc = MakeCopyTextBox(frames, box))
             return rc;
+        // In an element document the frame is the text component's own: it gets the text's slug
+        // once the text stands in it, and the text is held by the document from here on.
+        if (box && m_document->IsElementDocument()) {
+            const komData &own = text->GetData();
+            spare = std::make_unique<KomSlug>(own.komkeyi, own.komprokeyi, own.komkavkeyi, own.komkypkeyi,
+                                              static_cast<int16_t>(CompKind::Text), own.komvnrs);
+            m_oldPlacement = own.komplas;
+            if (const int32_t rc =
+                    m_document->SetComponentPlaced(m_component, m_document->GetVariantKavKey(), 1, 0, 0, -1))
+                return rc;
+        }
         if (box && boxName.IsEmpty()) {
             IxBoxNameSlug name;
             if (IxSlugUtils::GetSlug(m_frame, name) == 1)
@@ -368,6 +395,10 @@ int32_t CmdPutTextCompIntoDoc::PutIntoDoc() {
         if (const int32_t rc = PlacedFieldsUpdate::Run(target, m_document, IxUIDRefList(m_frame)))
             return rc;
     }
+    if (spare) {
+        if (const int32_t rc = IxSlugUtils::SetSlugOnItems(m_frame, *spare))
+            return rc;
+    }
 
     if (box) {
         ZTObjArr before;
@@ -385,6 +416,72 @@ int32_t CmdPutTextCompIntoDoc::PutIntoDoc() {
         text->SetKindOneLink2(0);
         text->SetKindOneUnlinked(1);
     }
+    m_variantCopies.clear();
+    const bool local = row.komkavkeyi != 0 || (box && box->GetData().komkavkeyi != 0);
+    if ((m_allVariants || m_copyTextBoxAllVariants) && local && m_document->IsVariantFileDocument()) {
+        if (const int32_t rc = RecordInOtherVariants(*text, box ? box->GetKey().komkeyi : boxKey, boxName))
+            return rc;
+    }
+    return 0;
+}
+
+int32_t CmdPutTextCompIntoDoc::RecordInOtherVariants(const LComponent &text, int32_t boxNumber,
+                                                     const ZTWString &boxName) {
+    DataModelFactory *factory = GetFactory();
+    ClientComponentMgr components(factory);
+    const int32_t number = text.GetKey().komkeyi;
+    ZTObjArr rows, variants;
+    if (const int32_t rc = components.GetComponentVariants(number, rows))
+        return rc;
+    if (const int32_t rc = m_document->GetKavKeys(variants))
+        return rc;
+    ZTDataSetKeyComparator byKey;
+    ComponentRightsMgr rights(factory);
+    for (int32_t i = 0; i < variants.GetCount(); ++i) {
+        const auto *documentVariant = dynamic_cast<const kavKeyObj *>(variants.GetAt(i));
+        if (!documentVariant)
+            continue;
+        ZTObjArr held;
+        if (const int32_t rc = m_document->GetSharedKavKeysFor(*documentVariant, held))
+            return rc;
+        std::vector<int32_t> fileVariants;
+        for (int32_t j = 0; j < held.GetCount(); ++j)
+            if (const auto *key = dynamic_cast<const kavKeyObj *>(held.GetAt(j)))
+                fileVariants.push_back(key->kavkeyi);
+        std::sort(fileVariants.begin(), fileVariants.end());
+        dokKeyObj documentOfVariant =
+            m_document->GetVariantFileDokKey(m_document->FindVariantFileKey(*documentVariant));
+        if (documentOfVariant.dokkeyi == 0)
+            documentOfVariant = m_document->GetDokKey();
+        for (const int32_t variant : fileVariants) {
+            LComponent *copy = components.FindComponent(komKeyObj(number, variant), 0);
+            if (!copy)
+                copy = components.FindComponent(komKeyObj(number, 0), 0);
+            if (!copy || rows.FindWith(copy->GetKey(), &byKey) < 0)
+                continue;
+            // Held already for this box: nothing to record.
+            if (m_document->FindInVariantFiles(copy->GetKey(), documentVariant) == 1) {
+                const ComponentAssignment *assignment = components.FindComponentAssignment(copy->GetKey(), 0);
+                if (!assignment || assignment->GetData().tczcobkeyi == boxNumber)
+                    continue;
+            }
+            if (rights.MayRecordCopyText(documentOfVariant, nullptr) != 1 ||
+                rights.MayRecordCopyTextInVariant(documentOfVariant, nullptr) != 1)
+                continue;
+            LComponent *box = components.FindComponent(komKeyObj(boxNumber, 0), 0);
+            if (!box)
+                box = components.FindComponent(komKeyObj(boxNumber, variant), 0);
+            if (box) {
+                if (const int32_t rc = box->SetComponentAssignment(copy->GetKey(), boxName))
+                    return rc;
+            }
+            if (m_allVariants && copy->GetData().komdokkeyi != m_document->GetDokKeyValue()) {
+                m_variantCopies.push_back({copy->GetKey(), copy->GetData().komdokkeyi, copy->GetPlacementState()});
+                if (const int32_t rc = copy->SetDocument(m_document->GetDokKeyValue(), -1))
+                    return rc;
+            }
+        }
+    }
     return 0;
 }
 
@@ -394,8 +491,13 @@ int32_t CmdPutTextCompIntoDoc::MakeCopyTextBox(const IxUIDRefList &frames, LComp
     DataModelFactory *factory = GetFactory();
     ClientElementMgr elements(factory);
     ZTObjArr elementKeys;
-    if (const int32_t rc = elements.SelectDocumentElements(m_document->GetDvfKey(), elementKeys))
+    // An element document's element is its first; a variant file's are selected by document.
+    if (m_document->IsElementDocument()) {
+        if (const int32_t rc = elementKeys.Add(m_document->GetElementKey()))
+            return rc;
+    } else if (const int32_t rc = elements.SelectDocumentElements(m_document->GetDvfKey(), elementKeys)) {
         return rc;
+    }
     // The document's first element; the page elements the document keeps for its pages hold no
     // components of their own.
     Element *element = nullptr;
@@ -444,9 +546,13 @@ int32_t CmdPutTextCompIntoDoc::MakeCopyTextBox(const IxUIDRefList &frames, LComp
     // Global when the rights say so and the local option is off; else local in the element's
     // project variant, or in every one of the document's.
     const proKeyObj elementKey = element->GetKey();
+    // Only a document with a variant file asks the rights; an element document's box is local.
     int32_t globalFlag = 0;
-    if (const int32_t rc = ComponentRightsMgr(factory).GetCopyTextBoxGlobalFlag(m_document->GetDokKey(), globalFlag))
-        return rc;
+    if (m_document->IsVariantFileDocument()) {
+        if (const int32_t rc =
+                ComponentRightsMgr(factory).GetCopyTextBoxGlobalFlag(m_document->GetDokKey(), globalFlag))
+            return rc;
+    }
     const bool global = globalFlag != 0 && !m_copyTextBoxLocal;
     ZTObjArr variants;
     if (global) {

@@ -11,6 +11,7 @@
 #include "modules/compcmds/CompCommand.h"
 
 #include <memory>
+#include <vector>
 
 class Document;
 class LComponent;
@@ -80,6 +81,10 @@ private:
     [[nodiscard]] int32_t UpdateCompOrder(const IxUIDRef &target);
     [[nodiscard]] int32_t UpdateTables(const IxUIDRef &target, const IxUIDRef &story, int32_t start, int32_t end);
     [[nodiscard]] int32_t ResolveTextOverflow(const IxUIDRef &target);
+    // The copy text recorded for the document's other project variants: each variant's row the
+    // variant file does not hold yet (or holds for another box) is assigned to the box's row there
+    // and, with the all-variants field, recorded placed in this document, where the rights allow.
+    [[nodiscard]] int32_t RecordInOtherVariants(const LComponent &text, int32_t boxNumber, const ZTWString &boxName);
 
     int32_t m_creationMode;
     Document *m_document = nullptr; // not owned
@@ -101,4 +106,11 @@ private:
     int32_t m_assignedBefore = 0;
     int32_t m_insertedStart = -1;
     int32_t m_insertedLength = 0;
+    // The other variants' rows recorded placed here, with the document and state they had.
+    struct VariantCopy {
+        komKeyObj component;
+        int32_t documentBefore;
+        int16_t stateBefore;
+    };
+    std::vector<VariantCopy> m_variantCopies;
 };

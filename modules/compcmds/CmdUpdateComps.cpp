@@ -21,6 +21,16 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
+// Where a placed component goes in the stacking order.
+#include "app/core/PageGeometry.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxUIDRefUtils.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/compcmds/CompUpdateClassifier.h"
 #include "modules/compcmds/CompZOrderRepair.h"
 
@@ -74,9 +84,61 @@ void ShowProgress(ZTNotify *notifier, int32_t textId, const ZTWString &name, int
               "the progress display's cancel is asked through the error question, not here");
 }
 
+// The item itself, or the outermost group holding it.
+IxUIDRef TopLevelItem(const IxUIDRef &item) {
+    IxUIDRef top = item;
+    for (IxUIDRef group = IxLayObjUtils::GetParentGroup(top); !group.IsNull();
+         group = IxLayObjUtils::GetParentGroup(top))
+        top = group;
+    return top;
+}
+
+IxUIDRef SpreadOf(const IxUIDRef &item) {
+    IxUIDRef spread;
+    IxUIDRefUtils::GetParent(spread, TopLevelItem(item));
+    return spread;
+}
+
+// The layer names of the stored layout's boxes, in their order.
+std::vector<ZTWString> StoredLayerNames(const IxLayObj &layout) {
+    std::vector<ZTWString> names;
+    const int32_t count = layout.CountPageItems(-1);
+    for (int32_t i = 0; i < count; ++i) {
+        IxBox box(layout.GetLibType());
+        if (layout.GetPageItemAt(i, box) == 0)
+            names.push_back(box.GetLayerName());
+    }
+    return names;
+}
+
+std::string Joined(const std::vector<ZTWString> &names) {
+    std::string out;
+    for (size_t i = 0; i < names.size(); ++i)
+        out += (i ? "," : "") + std::string(ZTWStringToUTF8(names[i]).GetText());
+    return out;
+}
+
+// The layer of the placed component's top-most page item; empty when none is on a layer.
+ZTWString TopLayerName(const DocComponent &placed) {
+    ZTWString name;
+    int32_t top = -1;
+    for (int32_t i = 0; i < placed.PageItems.GetCount(); ++i) {
+        const IxUIDRef &item = *placed.PageItems.GetAt(i);
+        const int32_t position = IxLayObjUtils::GetStackPosition(TopLevelItem(item));
+        IxUIDRef layer;
+        ZTWString itemLayer;
+        if (position > top && IxLayObjUtils::GetItemLayer(item, layer, itemLayer) == 0) {
+            top = position;
+            name = itemLayer;
+        }
+    }
+    return name;
+}
+
 } // namespace cmd_update_comps
 
 using namespace cmd_update_comps;
+
 
 // The working state of one run.
 struct CmdUpdateComps::Run {
@@ -97,7 +159,13 @@ int32_t CmdUpdateComps::Do() {
     ZTObjArr components;
     if (const int32_t rc = components.CopyFrom(m_components))
         return rc;
-    return UpdateComps(GetTarget(), components);
+    m_overflowTotal = 0;
+    const int32_t rc = UpdateComps(GetTarget(), components);
+    // The caller's count lives only through its own run: written once, then let go.
+    if (rc == 0 && m_overflowTotalOut)
+        *m_overflowTotalOut = m_overflowTotal;
+    m_overflowTotalOut = nullptr;
+    return rc;
 }
 
 void CmdUpdateComps::Trace(const std::string &line) const {
@@ -364,6 +432,105 @@ int32_t CmdUpdateComps::RepairStacking(Run &run) {
     return 0;
 }
 
+void CmdUpdateComps::FindBehind(const Run &run, LComponent &component, IxUIDRefList &behind) const {
+    behind.SetSize(0);
+    const komData row = component.GetData();
+    ClientElementMgr elements(GetFactory());
+    Element *element = elements.FindElement(proKeyObj(row.komprokeyi, run.documentKav), 0);
+    if (!element)
+        element = elements.FindElement(proKeyObj(row.komprokeyi, run.variantKav), 0);
+    if (!element)
+        return;
+    IxLayObj layout(IxHostKind::Host);
+    if (ComponentLayoutStore::ReadStored(component, layout) != 0)
+        return;
+    const std::vector<ZTWString> ownLayers = StoredLayerNames(layout);
+    ZTWString layer;
+    for (const ZTWString &name : ownLayers)
+        if (name.GetLength() > 0) {
+            layer = name;
+            break;
+        }
+    IxUIDRef spread;
+    if (PageGeometry::GetComponentSpread(run.target, *m_document, &component, *element, spread) != 0 ||
+        spread.IsNull())
+        return;
+    std::vector<int32_t> order;
+    for (const komKeyObj &key : run.order)
+        order.push_back(key.komkeyi);
+    std::vector<CompZOrderRepair::Placed> placed;
+    for (const DocComponent &entry : run.kept) {
+        CompZOrderRepair::Placed candidate;
+        candidate.komkeyi = entry.ComponentKey.komkeyi;
+        for (int32_t p = 0; p < entry.PageItems.GetCount(); ++p)
+            candidate.spreads.push_back(SpreadOf(*entry.PageItems.GetAt(p)).GetId());
+        const ZTWString top = TopLayerName(entry);
+        candidate.layer = std::u16string(top.GetText(), static_cast<size_t>(top.GetLength()));
+        placed.push_back(std::move(candidate));
+    }
+    const int32_t found =
+        CompZOrderRepair::FindBehind(order, row.komkeyi, placed, spread.GetId(),
+                                     std::u16string(layer.GetText(), static_cast<size_t>(layer.GetLength())));
+    if (found < 0)
+        return;
+    {
+        const auto kept = run.kept.begin() + found;
+        // The chosen one is in the database order: the search goes only through it.
+        size_t i = 0;
+        while (i < run.order.size() && run.order[i].komkeyi != kept->ComponentKey.komkeyi)
+            ++i;
+        if (i == run.order.size())
+            return;
+        // The lowest top-level item of the other component on each of its spreads.
+        std::vector<std::pair<IxUIDRef, IxUIDRef>> lowest; // spread, item
+        std::vector<int32_t> positions;
+        for (int32_t p = 0; p < kept->PageItems.GetCount(); ++p) {
+            const IxUIDRef item = TopLevelItem(*kept->PageItems.GetAt(p));
+            const IxUIDRef itemSpread = SpreadOf(item);
+            const int32_t position = IxLayObjUtils::GetStackPosition(item);
+            size_t at = 0;
+            while (at < lowest.size() && !(lowest[at].first == itemSpread))
+                ++at;
+            if (at == lowest.size()) {
+                lowest.emplace_back(itemSpread, item);
+                positions.push_back(position);
+            } else if (position < positions[at]) {
+                lowest[at].second = item;
+                positions[at] = position;
+            }
+        }
+        for (const auto &[itemSpread, item] : lowest)
+            if (behind.Add(item) != 0) {
+                // Short of memory the component goes on top, as without a component to go behind.
+                behind.SetSize(0);
+                return;
+            }
+        LComponent *other = ClientComponentMgr(GetFactory()).FindComponent(run.order[i], 0);
+        std::vector<ZTWString> otherLayers, documentLayers;
+        if (other) {
+            IxLayObj stored(IxHostKind::Host);
+            if (ComponentLayoutStore::ReadStored(*other, stored) == 0)
+                otherLayers = StoredLayerNames(stored);
+        }
+        for (int32_t b = 0; b < behind.GetCount(); ++b) {
+            IxUIDRef itemLayer;
+            ZTWString name;
+            if (IxLayObjUtils::GetItemLayer(*behind.GetAt(b), itemLayer, name) == 0)
+                documentLayers.push_back(name);
+        }
+        const std::string name = ZTWStringToUTF8(component.GetName()).GetText();
+        const std::string otherName = other ? ZTWStringToUTF8(other->GetName()).GetText() : "";
+        Trace("CmdUpdateComps::UpdateComps(): Putting component (" + std::to_string(row.komkeyi) + ", " +
+              std::to_string(row.komkavkeyi) + ") \"" + name + "\" behind component (" +
+              std::to_string(run.order[i].komkeyi) + ", " + std::to_string(run.order[i].komkavkeyi) + ") \"" +
+              otherName + "\".\n\t Comp: z-order = " + std::to_string(row.komordi) +
+              ", layer name = " + Joined(ownLayers) + "\n\t Behind comp: z-order = " +
+              std::to_string(other ? other->GetData().komordi : 0) + ", layer name (blob) = " + Joined(otherLayers) +
+              ", layer name (doc)  = " + Joined(documentLayers));
+        return;
+    }
+}
+
 int32_t CmdUpdateComps::PlaceMissing(Run &run) {
     if (m_changedOnly) {
         run.given = run.changed;
@@ -398,9 +565,15 @@ int32_t CmdUpdateComps::PlaceMissing(Run &run) {
         DocComponent marked;
         if (run.components->FindDocTextComponent(run.target, key, marked) == 1)
             continue;
+        int32_t overflow = 0;
+        IxUIDRefList behind;
+        if (!run.kept.empty())
+            FindBehind(run, *component, behind);
         auto *put = new (std::nothrow) CmdPutCompIntoDoc(GetApp());
         if (!put) {
             error = ZTErr::ALLOCERR;
+        } else if ((error = put->SetBehind(behind)) != 0) {
+            delete put;
         } else {
             put->SetDocument(m_document);
             put->SetComponent(key);
@@ -408,7 +581,12 @@ int32_t CmdUpdateComps::PlaceMissing(Run &run) {
             put->SetSkipExpiry(1);
             put->SetWriteBack(0);
             put->SetPageShift(m_pageShift);
+            put->SetResolveOverflow(m_resolveOverflow);
+            put->SetCountOverflow(m_countOverflow);
+            put->SetOverflowCountOut(&overflow);
             error = RunNested(run.target, put);
+            if (error == 0)
+                m_overflowTotal += overflow;
         }
         DocComponent readBack;
         if (error == 0 && run.components->FindDocComponent(run.target, key, readBack, 0) == 1) {

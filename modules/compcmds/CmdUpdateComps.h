@@ -14,6 +14,7 @@
 #include <vector>
 
 class DataModelFactory;
+class IxUIDRefList;
 class DocComponent;
 class Document;
 class LComponent;
@@ -37,7 +38,13 @@ public:
         m_lastPage = last;
     }
     void SetPageShift(int32_t shift) { m_pageShift = shift; }
+    // Handed to each placement: text overflow resolved, and the resolved items counted into the
+    // overflow total.
+    void SetResolveOverflow(int32_t flag) { m_resolveOverflow = flag; }
+    void SetCountOverflow(int32_t flag) { m_countOverflow = flag; }
     int32_t GetOverflowTotal() const { return m_overflowTotal; }
+    // A caller's count (may be null, not owned) that receives the overflow total after Do.
+    void SetOverflowTotalOut(int32_t *out) { m_overflowTotalOut = out; }
 
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return NothingBody(); }
@@ -57,6 +64,11 @@ private:
     [[nodiscard]] int32_t UnplaceForUpdate(Run &run, const komKeyObj &database, const komKeyObj &placed);
     [[nodiscard]] int32_t RepairStacking(Run &run);
     [[nodiscard]] int32_t PlaceMissing(Run &run);
+    // The page items a component to be placed goes behind: the lowest item on each spread of the
+    // first component after it in the database order that stays placed on its target spread and on
+    // the layer its stored layout names. Empty when there is none, or its element or stored layout
+    // cannot be read (it is then placed on top).
+    void FindBehind(const Run &run, LComponent &component, IxUIDRefList &behind) const;
     void Trace(const std::string &line) const;
 
     Document *m_document = nullptr; // not owned
@@ -71,5 +83,8 @@ private:
     int32_t m_firstPage = 0;
     int32_t m_lastPage = 2147483647;
     int32_t m_pageShift = 0;
+    int32_t m_resolveOverflow = 0;
+    int32_t m_countOverflow = 0;
     int32_t m_overflowTotal = 0;
+    int32_t *m_overflowTotalOut = nullptr;
 };

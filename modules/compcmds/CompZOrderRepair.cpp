@@ -39,3 +39,24 @@ int32_t CompZOrderRepair::FindVictim(const std::vector<Entry> &entries) {
     }
     return -1;
 }
+
+int32_t CompZOrderRepair::FindBehind(const std::vector<int32_t> &order, int32_t komkeyi,
+                                     const std::vector<Placed> &placed, int64_t targetSpread,
+                                     const std::u16string &layer) {
+    size_t from = order.size();
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] == komkeyi) {
+            from = i + 1;
+            break;
+        }
+    for (size_t i = from; i < order.size(); ++i)
+        for (size_t p = 0; p < placed.size(); ++p) {
+            const Placed &candidate = placed[p];
+            if (candidate.komkeyi != order[i] || candidate.layer != layer)
+                continue;
+            for (int64_t spread : candidate.spreads)
+                if (spread == targetSpread)
+                    return static_cast<int32_t>(p);
+        }
+    return -1;
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CompZOrderRepair {
@@ -26,4 +27,20 @@ public:
     // it not above the predecessor) is weighed against the backward run (entries up to the
     // predecessor not below it): the predecessor goes when the forward run is at least as long.
     [[nodiscard]] static int32_t FindVictim(const std::vector<Entry> &entries);
+
+    // A component still placed, as the placing of another one looks at it.
+    struct Placed {
+        int32_t komkeyi = 0;
+        // The spreads its items lie on (by any id the caller compares).
+        std::vector<int64_t> spreads;
+        // The layer of its top-most item.
+        std::u16string layer;
+    };
+    // Which placed component a component to place goes behind: the first one after it in the
+    // database order (from the order's end when it is not in it, so none) that is placed, lies on
+    // the target spread and on the layer the component's stored layout names. The index in
+    // placed, -1 when none.
+    [[nodiscard]] static int32_t FindBehind(const std::vector<int32_t> &order, int32_t komkeyi,
+                                            const std::vector<Placed> &placed, int64_t targetSpread,
+                                            const std::u16string &layer);
 };

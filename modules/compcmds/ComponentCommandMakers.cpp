@@ -13,6 +13,9 @@
 #include "ix/core/IxNotify.h"
 #include "modules/compcmds/CmdShowHideCompBoxes.h"
 #include "modules/compcmds/CmdUpdateAllComps.h"
+// The update of one element's components.
+#include "modules/compcmds/CmdUpdateElemComps.h"
+#include "datamodel/proData.h"
 
 #include <new>
 
@@ -134,6 +137,25 @@ IxCommand *ShowHideCompBoxes(int32_t shownKinds) {
     return command;
 }
 
+// The update of one element's components, under the application's progress.
+IxCommand *UpdateElemComps(VeskLayoutAppImpl *app, Document &document, const proKeyObj &element, int32_t assetFilter,
+                           int32_t noOrderCheck, int32_t *count) {
+    auto *command = new (std::nothrow) CmdUpdateElemComps(app);
+    if (!command)
+        return nullptr;
+    command->SetDocument(&document);
+    command->SetElement(element);
+    command->SetAssetFilter(assetFilter);
+    command->SetProgress(app ? app->GetProgressNotifier() : nullptr);
+    command->SetNoOrderCheck(noOrderCheck);
+    if (count) {
+        command->SetResolveOverflow(1);
+        command->SetCountOverflow(1);
+        command->SetOverflowTotalOut(count);
+    }
+    return command;
+}
+
 } // namespace component_command_makers
 
 CompCommandMakers ComponentCommandMakers() {
@@ -147,5 +169,6 @@ CompCommandMakers ComponentCommandMakers() {
     // The update of all placed components.
     makers.updateAllComps = component_command_makers::UpdateAllComps;
     makers.showHideCompBoxes = component_command_makers::ShowHideCompBoxes;
+    makers.updateElemComps = component_command_makers::UpdateElemComps;
     return makers;
 }

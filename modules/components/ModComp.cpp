@@ -12,6 +12,7 @@
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/artData.h"
+#include "datamodel/proData.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxCommand.h"
 #include "ix/core/IxAlert.h"
@@ -24,7 +25,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/components/CopyTextBoxConverter.h"
-#include "modules/components/HWReducedPriceConfig.h"
+#include "modules/components/HWPriceReduction.h"
 #include "modules/components/PriceLabelExchanger.h"
 
 #include <charconv>
@@ -98,12 +99,12 @@ int32_t ModComp::ReadConfiguration() {
         return 0;
     CentralConfig customer(factory);
     if (customer.IsCustomer(kHarnwoldEdition)) {
-        m_reducedPrices.reset(new (std::nothrow) HWReducedPriceConfig(GetApp()));
+        m_reducedPrices.reset(new (std::nothrow) HWPriceReduction(GetApp(), m_factory));
         if (!m_reducedPrices)
             return ZTErr::ALLOCERR;
     }
     if (customer.IsCustomer(kDornafelEdition)) {
-        m_copyTextBoxes.reset(new (std::nothrow) CopyTextBoxConverter(GetApp()));
+        m_copyTextBoxes.reset(new (std::nothrow) CopyTextBoxConverter(GetApp(), m_factory));
         if (!m_copyTextBoxes)
             return ZTErr::ALLOCERR;
     }
@@ -117,11 +118,11 @@ int32_t ModComp::ReadConfiguration() {
     if (customer.IsCustomer(kBrastowEdition))
         m_priceLabelExchange = 1;
     if (m_priceLabelExchange) {
-        m_priceLabels.reset(new (std::nothrow) PriceLabelExchanger(GetApp()));
+        m_priceLabels.reset(new (std::nothrow) PriceLabelExchanger(GetApp(), m_factory));
         if (!m_priceLabels)
             return ZTErr::ALLOCERR;
         // A failed start of the exchange is the user's to see; the login goes on.
-        if (const int32_t rc = m_priceLabels->Init(); rc != 0)
+        if (const int32_t rc = m_priceLabels->ReadConfiguration(); rc != 0)
             IxErrorAlert(rc);
     }
     return 0;
@@ -259,6 +260,23 @@ int32_t ModComp::UpdateAllComponents(const IxUIDRef &target, Document &document,
     if (!command)
         return ZTErr::ALLOCERR;
     return IxCmdUtils::ProcessCommand(target, command, 1);
+}
+
+int32_t ModComp::UpdateElementComponents(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                         int32_t assetFilter, int32_t noOrderCheck, int32_t *count) {
+    const CompCommandMakers &makers = CompCommandMakersSlot.Get();
+    // The command's count is taken over only when the update succeeded.
+    int32_t counted = 0;
+    IxCommand *command =
+        makers.updateElemComps
+            ? makers.updateElemComps(GetApp(), document, element, assetFilter, noOrderCheck, count ? &counted : nullptr)
+            : nullptr;
+    if (!command)
+        return ZTErr::ALLOCERR;
+    const int32_t rc = IxCmdUtils::ProcessCommand(target, command, 1);
+    if (rc == 0 && count)
+        *count = counted;
+    return rc;
 }
 
 int32_t ModComp::RemoveComponentFromDoc(const IxUIDRef &target, Document &document, const komKeyObj &component,

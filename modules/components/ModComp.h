@@ -14,7 +14,7 @@
 class CopyTextBoxConverter;
 class DataModelFactory;
 class Element;
-class HWReducedPriceConfig;
+class HWPriceReduction;
 class PriceLabelExchanger;
 class ZTWConfig;
 
@@ -58,7 +58,7 @@ public:
     double GetTextScaleDecrement() const override { return m_textScaleDecrement; }
     double GetTrackDecrement() const override { return m_trackDecrement; }
     bool GetTamsirowDiameterSettings(ZTWString &field, int32_t &percent) const override;
-    HWReducedPriceConfig *GetReducedPriceConfig() const override { return m_reducedPrices.get(); }
+    HWPriceReduction *GetPriceReduction() const override { return m_reducedPrices.get(); }
     PriceLabelExchanger *GetPriceLabelExchanger() const override { return m_priceLabels.get(); }
     CopyTextBoxConverter *GetCopyTextBoxConverter() const override { return m_copyTextBoxes.get(); }
 
@@ -66,6 +66,9 @@ public:
                                                const komKeyObj &component) override;
     // 0x70019 while the update command cannot be made.
     [[nodiscard]] int32_t UpdateAllComponents(const IxUIDRef &target, Document &document, int32_t anyVariant) override;
+    // 0x70019 while the update command cannot be made.
+    [[nodiscard]] int32_t UpdateElementComponents(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                                  int32_t assetFilter, int32_t noOrderCheck, int32_t *count) override;
     [[nodiscard]] int32_t RemoveComponentFromDoc(const IxUIDRef &target, Document &document, const komKeyObj &component,
                                                  const komKeyObj &placed, int32_t unused, int32_t valueA,
                                                  int32_t valueB) override;
@@ -155,7 +158,7 @@ private:
                                    int32_t tables);
 
     DataModelFactory *m_factory; // not owned
-    std::unique_ptr<HWReducedPriceConfig> m_reducedPrices;
+    std::unique_ptr<HWPriceReduction> m_reducedPrices;
     ZTWString m_matchField;
     int32_t m_automaticComponents = 0;
     int32_t m_allowMultipleCoretexts = 1;

@@ -2,7 +2,8 @@
 // items that belong to no component (201), components of the document not placed (202 to 205),
 // whose original was updated (206), placed far outside their element's grid rectangle (207) or outside its pages (208),
 // copy text boxes holding foreign text (209), elements whose component order may not carry over between the variants
-// (210), and components whose page items are interleaved with others in the stacking order (212).
+// (210), components the import made new or changed in the master catalogue (211, one edition only), and components
+// whose page items are interleaved with others in the stacking order (212).
 #include "app/contracts/DocComponent.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -22,7 +23,10 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "managers/objects/Catalog.h"
+#include "managers/objects/CatalogType.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
@@ -44,6 +48,8 @@ constexpr int32_t kFirstRule = 200;
 constexpr int32_t kLastRule = 212;
 // How far a component may lie outside its element's grid rectangle, in points.
 constexpr double kOutsideMargin = 300.0;
+// The edition whose import keeps a master catalogue.
+constexpr int16_t kMasterCatalogueEdition = 5;
 
 ZTWString Text(int32_t id, const char16_t *fallback) {
     ZTWString text = GetTextById(id);
@@ -88,7 +94,8 @@ public:
 
     // The entry filed and its key handed on; a refused one is dropped.
     bool File(int32_t kind, const IxUIDRef &pageItem, const ZTWString &category, const ZTWString &object,
-              const ZTWString &message, const LComponent *component, const proKeyObj *element) {
+              const ZTWString &message, const LComponent *component, const proKeyObj *element,
+              const komKeyObj *master = nullptr) {
         auto *entry = new (std::nothrow) ComponentCheckEntry(m_document.GetDvfKey().dvfkeyi,
                                                              m_document.GetVgbKey().vgbkeyi, kind, category, message);
         if (!entry)
@@ -102,6 +109,10 @@ public:
         if (element) {
             entry->element = element->prokeyi;
             entry->elementVariant = element->prokavkeyi;
+        }
+        if (master) {
+            entry->masterComponent = master->komkeyi;
+            entry->masterVariant = master->komkavkeyi;
         }
         LongKeyObj key;
         if (LogMgr(m_factory).AddLogEntry(entry, key) != 0) {
@@ -333,6 +344,51 @@ public:
         return 0;
     }
 
+    // Rule 211: what the import made new or changed in the master catalogue of the document's
+    // catalogue type; 0 or the failed read of the lists.
+    int32_t MasterChanges() {
+        const Catalog *catalog = m_document.GetCatalog();
+        const CatalogType *type = catalog ? catalog->GetCatalogType() : nullptr;
+        const katKeyObj master(type ? type->GetData().ktykatkeyi : 0);
+        ZTObjArr elements;
+        if (const int32_t rc = ClientElementMgr(m_factory).SelectDocumentElements(m_document.GetDvfKey(), elements))
+            return rc;
+        ZTObjArr newElements, newMasters, changedElements, changedMasters, concerned;
+        if (const int32_t rc = ClientComponentMgr(m_factory).FindComponentsToSynchronise(
+                elements, master, newElements, newMasters, changedElements, changedMasters, concerned))
+            return rc;
+        const ZTWString category = Text(0x6004F, u"Component");
+        for (int32_t i = 0; i < newElements.GetCount(); ++i) {
+            const auto *key = dynamic_cast<const proKeyObj *>(newElements.GetAt(i));
+            const Element *element = key ? ClientElementMgr(m_factory).FindElement(*key, 0) : nullptr;
+            if (!element)
+                continue;
+            const auto *masterKey =
+                i < newMasters.GetCount() ? dynamic_cast<const komKeyObj *>(newMasters.GetAt(i)) : nullptr;
+            const ZTWString object = ZTWString(u"- (") + Text(0x6004C, u"Element") + ZTWString(u" '") +
+                                     ModComp::ElementNameOrEmpty(element) + ZTWString(u"')");
+            if (!File(ComponentCheckEntry::kNewMasterComponent, IxUIDRef(), category, object,
+                      Text(0x10B003C, u"A new component has been created in the master catalog by the PIM import."),
+                      nullptr, key, masterKey))
+                return 0;
+        }
+        for (int32_t i = 0; i < changedElements.GetCount(); ++i) {
+            const auto *key = dynamic_cast<const proKeyObj *>(changedElements.GetAt(i));
+            const auto *own = i < concerned.GetCount() ? dynamic_cast<const komKeyObj *>(concerned.GetAt(i)) : nullptr;
+            const LComponent *component = own ? ClientComponentMgr(m_factory).FindComponent(*own, 0) : nullptr;
+            if (!key || !component)
+                continue;
+            const Element *element = ClientElementMgr(m_factory).FindElement(*key, 0);
+            const auto *masterKey =
+                i < changedMasters.GetCount() ? dynamic_cast<const komKeyObj *>(changedMasters.GetAt(i)) : nullptr;
+            if (!File(ComponentCheckEntry::kChangedMasterComponent, IxUIDRef(), category, ObjectOf(*component, element),
+                      Text(0x10B003D, u"The component in the master catalog has been modified by the PIM import."),
+                      component, key, masterKey))
+                return 0;
+        }
+        return 0;
+    }
+
     void NotPlaced(const LComponent &component, const Element *element, const proKeyObj &elementKey, const bool on[]) {
         int32_t rule = 0;
         switch (component.GetData().komtyps) {
@@ -420,7 +476,10 @@ int32_t ModComp::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTOb
     // A failed read of a pass's list ends the check; what was filed stays.
     if (componentRules && check.Components(on) != 0)
         return 0;
-    if (on[210 - kFirstRule])
-        ZTDiscard(check.ZOrderRisks(), "a failed read of the elements ends the check");
+    if (on[210 - kFirstRule] && check.ZOrderRisks() != 0)
+        return 0;
+    // The master catalogue is kept in step by the import of one edition only.
+    if (on[211 - kFirstRule] && CentralConfig(factory).IsCustomer(kMasterCatalogueEdition))
+        ZTDiscard(check.MasterChanges(), "a failed read of the lists ends the check");
     return 0;
 }

@@ -23,7 +23,22 @@ constexpr const char kSelectDialogViews[] =
     "  checkbox 0xAD516 frame 15 285 385 305 text \"Create missing components\"\n"
     "  button 0xAD515 frame 15 315 115 335 text \"Select all\"\n"
     "  button 0x603 frame 210 315 290 335 text \"Cancel\"\n"
-    "  button 0x602 frame 300 315 380 335 text \"OK\"\n";
+    "  button 0x602 frame 300 315 380 335 text \"OK\"\n"
+    // The component article assignments palette: the list fills it.
+    "view 20093\n"
+    "panel 0xAD53D class 0xAD003 frame 0 0 300 200 text \"Component article assignments\"\n"
+    "  panel 0xAD515 class 0xAD001 frame 0 0 300 200\n"
+    // The edit component dialog's article page: the two lists with the buttons between them.
+    "view 20094\n"
+    "panel 0xAD43E class 0xAD003 frame 0 0 460 300 text \"Article assignments\"\n"
+    "  statictext 0xAD564 frame 10 5 200 23 text \"available\"\n"
+    "  statictext 0xAD565 frame 260 5 450 23 text \"selected\"\n"
+    "  panel 0xAD566 class 0xAD001 frame 10 25 200 290\n"
+    "  panel 0xAD567 class 0xAD001 frame 260 25 450 290\n"
+    "  button 0xAD568 frame 210 60 250 80 text \" >> \"\n"
+    "  button 0xAD569 frame 210 90 250 110 text \" << \"\n"
+    "  button 0xAD56A frame 205 140 255 160 text \"Select all\"\n"
+    "  button 0xAD56B frame 205 170 255 190 text \"Remove all\"\n";
 
 } // namespace
 

@@ -1,4 +1,4 @@
-// The view resources of the components module's selection dialogs, in the host's view-resource
+// The view resources of the components module's selection dialogs and palettes, in the host's view-resource
 // form.
 #pragma once
 

@@ -1,5 +1,8 @@
 #include "modules/compui/ModCompDocDragReceiver.h"
 
+#include "app/contracts/DocComponent.h"
+#include "app/contracts/IModComp.h"
+#include "app/core/AppLayoutEventReceiver.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
@@ -12,7 +15,13 @@
 #include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
+#include "ix/core/IxUtils.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "host/values/records/KomSlug.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
@@ -23,18 +32,20 @@
 #include "modules/compui/CompDropPoints.h"
 #include "modules/compui/ModCompUI.h"
 
+#include <vector>
+
 namespace mod_comp_doc_drag_receiver {
 
 // The one component of a type 3 payload as the one key of a list.
 int32_t ReadOneKey(IxStorageReader &reader, ZTObjArr &keys) {
-    KeyMessage message(ModCompDocDragReceiver::kComponent);
+    KeyMessage message(reader.GetType());
     if (const int32_t rc = reader.Read(message); rc != 0)
         return rc;
     return keys.Add(komKeyObj(message.m_key, message.m_secondKey));
 }
 
 int32_t ReadKeys(IxStorageReader &reader, ZTObjArr &keys) {
-    if (reader.GetType() == ModCompDocDragReceiver::kComponent)
+    if (reader.GetType() == ModCompDocDragReceiver::kComponent || reader.GetType() == ModCompDocDragReceiver::kTextComponent)
         return ReadOneKey(reader, keys);
     DataSetArrMessage message(ModCompDocDragReceiver::kComponents);
     if (const int32_t rc = reader.Read(message); rc != 0)
@@ -47,8 +58,14 @@ int32_t ReadKeys(IxStorageReader &reader, ZTObjArr &keys) {
 }
 
 bool IsTakenKind(int32_t kind) {
-    return kind == ModCompDocDragReceiver::kComponents || kind == ModCompDocDragReceiver::kComponent;
+    using R = ModCompDocDragReceiver;
+    return kind == R::kComponents || kind == R::kComponent || kind == R::kTextComponent || kind == R::kImage ||
+           kind == R::kImages ||
+           kind == R::kLogoVariant || kind == R::kTemplates;
 }
+
+// The modifier bits of Control.
+constexpr int16_t kControlKeys = 0x24;
 
 } // namespace mod_comp_doc_drag_receiver
 
@@ -61,6 +78,30 @@ Document *ModCompDocDragReceiver::FrontDocument(IxUIDRef &target) const {
     return GetFrontDocDbContext(factory);
 }
 
+int32_t ModCompDocDragReceiver::MayDrop(int32_t kind, const Document &document, const proKeyObj &element) const {
+    ComponentRightsMgr rights(m_module.Factory());
+    const dokKeyObj key = document.GetDokKey();
+    const bool layout = rights.MayModifyCompLayout(key, nullptr) != 0;
+    const bool current = element.prokeyi != 0;
+    switch (kind) {
+    case kComponents:
+        return current && (layout || rights.MayModifyTextContent(key, nullptr)) ? 1 : 0;
+    case kTextComponent:
+        return current && rights.MayModifyTextContent(key, nullptr) ? 1 : 0;
+    case kComponent:
+    case kImage:
+    case kImages:
+        return current && layout ? 1 : 0;
+    case kLogoVariant:
+        // With Control held the logo goes in without an element.
+        return layout && (current || (IxUtils::GetModifierKeys() & kControlKeys) != 0) ? 1 : 0;
+    case kTemplates:
+        return layout || rights.MayModifyTextContent(key, nullptr) ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
 int32_t ModCompDocDragReceiver::CanAccept(const ZTRealPoint &, IxStorageReader &reader) {
     IxUIDRef target;
     Document *document = FrontDocument(target);
@@ -69,19 +110,18 @@ int32_t ModCompDocDragReceiver::CanAccept(const ZTRealPoint &, IxStorageReader &
     ModContextPtr context;
     if (!context)
         return 0;
+    if (reader.GetType() == kTemplates) {
+        DataSetArrMessage templates(kTemplates);
+        if (reader.Read(templates) != 0)
+            return 0;
+    }
     proKeyObj element;
     context->GetSingleProduct(element);
-    if (element.prokeyi == 0)
-        return 0;
-    ComponentRightsMgr rights(m_module.Factory());
-    const dokKeyObj key = document->GetDokKey();
-    if (reader.GetType() == kComponent)
-        return rights.MayModifyCompLayout(key, nullptr) ? 1 : 0;
-    return rights.MayModifyCompLayout(key, nullptr) || rights.MayModifyTextContent(key, nullptr) ? 1 : 0;
+    return MayDrop(reader.GetType(), *document, element);
 }
 
-int32_t ModCompDocDragReceiver::ReadBoxComponents(IxStorageReader &reader, const Document &document,
-                                                  ZTObjArr &boxes) const {
+int32_t ModCompDocDragReceiver::ReadComponents(IxStorageReader &reader, const Document &document, ZTObjArr &boxes,
+                                               ZTObjArr &texts) const {
     ZTObjArr keys;
     if (const int32_t rc = ReadKeys(reader, keys); rc != 0)
         return rc;
@@ -95,12 +135,65 @@ int32_t ModCompDocDragReceiver::ReadBoxComponents(IxStorageReader &reader, const
         if (!component || component->GetData().kompfls != 0)
             continue;
         const int32_t placedIn = component->GetData().komdokkeyi;
-        // Text components go into text, which a box drop does not take.
-        if ((placedIn != 0 && placedIn != here) || component->IsKindOneUnlinked())
+        if (placedIn != 0 && placedIn != here)
             continue;
-        if (const int32_t rc = boxes.Add(key); rc != 0)
+        // One component for text goes into text whatever its kind; one for a box never does.
+        const bool text = reader.GetType() == kTextComponent || component->IsKindOneUnlinked();
+        if (text && reader.GetType() == kComponent)
+            continue;
+        if (const int32_t rc = (text ? texts : boxes).Add(key); rc != 0)
             return rc;
     }
+    return 0;
+}
+
+int32_t ModCompDocDragReceiver::ReadBoxComponents(IxStorageReader &reader, const Document &document,
+                                                  ZTObjArr &boxes) const {
+    ZTObjArr texts;
+    return ReadComponents(reader, document, boxes, texts);
+}
+
+bool ModCompDocDragReceiver::TextFrameUnderMouse(IxUIDRef &frame, IxUIDRef &story, int32_t &offset) {
+    offset = 0;
+    if (!IxLayoutUtils::GetItemUnderCursor(frame) || !IxLayObjUtils::IsTextFrame(frame))
+        return false;
+    int32_t end = 0, length = 0;
+    if (IxTextUtils::GetStoryOfFrame(frame, story, offset, end, length) != 0)
+        return false;
+    if ((IxLayoutUtils::GetActiveToolKinds() & kTextTool) == 0)
+        ZTDiscard(IxLayoutUtils::SwitchTool(kTextTool), "the tool the user had is not needed back");
+    return (IxLayoutUtils::GetActiveToolKinds() & kTextTool) != 0;
+}
+
+bool ModCompDocDragReceiver::AcceptsTextDrop() {
+    IxUIDRef frame, story;
+    int32_t offset = 0;
+    if (!TextFrameUnderMouse(frame, story, offset))
+        return false;
+    KomSlug slug;
+    if (IxSlugUtils::GetSlug(frame, slug) && slug.komtype != kCopyTextBox)
+        return false;
+    if (offset > 0 && AppLayoutEventReceiver::CheckTextOutsideMarks(story))
+        return false;
+    return IxTextUtils::SetTextSelection(story, offset, offset) == 0;
+}
+
+int32_t ModCompDocDragReceiver::DropIntoText(const IxUIDRef &target, Document &document, const ZTObjArr &texts) {
+    IxUIDRef frame, story;
+    int32_t offset = 0;
+    if (!TextFrameUnderMouse(frame, story, offset))
+        return 0;
+    if (const int32_t rc = IxTextUtils::SetTextSelection(story, offset, offset); rc != 0)
+        return rc;
+    int32_t choices[IModCompUI::kCopyTextChoices] = {-1, -1, -1, -1, -1};
+    if (const int32_t rc = m_module.PlaceTextComponents(target, document, texts, frame, choices, offset); rc != 0)
+        return rc;
+    // The insertion point goes behind the last placed text.
+    ModCompPtr comp;
+    DocComponent placed;
+    const auto &last = static_cast<const komKeyObj &>(*texts.GetAt(texts.GetCount() - 1));
+    if (comp && comp->FindDocTextComponent(target, last, placed) && !placed.Story.IsNull())
+        return IxTextUtils::SetTextSelection(placed.Story, placed.TextEnd + 1, placed.TextEnd + 1);
     return 0;
 }
 
@@ -109,9 +202,38 @@ int32_t ModCompDocDragReceiver::CanDropAt(const ZTRealPoint &, IxStorageReader &
     Document *document = FrontDocument(target);
     if (!document || !IsTakenKind(reader.GetType()))
         return 0;
-    ZTObjArr boxes;
-    if (ReadBoxComponents(reader, *document, boxes) != 0 || boxes.GetCount() == 0)
-        return 0;
+    switch (reader.GetType()) {
+    case kImage:
+    case kImages:
+        break;
+    case kLogoVariant: {
+        ZTRealRect bounds;
+        int32_t key = 0, variantType = 0;
+        if (LogoVariantBounds(reader, bounds, key, variantType) != 0)
+            return 0;
+        break;
+    }
+    case kTemplates: {
+        ZTObjArr keys;
+        std::vector<ZTRealPoint> sizes;
+        if (ReadBoxTemplates(reader, keys, sizes) != 0 || keys.GetCount() == 0)
+            return 0;
+        break;
+    }
+    default: {
+        ZTObjArr boxes, texts;
+        if (ReadComponents(reader, *document, boxes, texts) != 0 || (boxes.GetCount() == 0 && texts.GetCount() == 0))
+            return 0;
+        // A type 2 drag is a text drop only with both kinds in it.
+        const bool textDrop = reader.GetType() == kTextComponent || (boxes.GetCount() > 0 && texts.GetCount() > 0);
+        if (textDrop) {
+            if (!AcceptsTextDrop())
+                return 0;
+            cursor = IxLayObjUtils::GetBoxClassId(kTextFeedback);
+            return 1;
+        }
+    }
+    }
     cursor = IxLayObjUtils::GetBoxClassId(kBoxFeedback);
     return 1;
 }
@@ -127,9 +249,22 @@ int32_t ModCompDocDragReceiver::Drop(const ZTRealPoint &point, IxStorageReader &
     Document *document = FrontDocument(target);
     if (!document || !IsTakenKind(reader.GetType()))
         return 0;
-    ZTObjArr boxes;
-    if (const int32_t rc = ReadBoxComponents(reader, *document, boxes); rc != 0 || boxes.GetCount() == 0)
+    switch (reader.GetType()) {
+    case kImage:
+    case kImages:
+        return DropImages(point, reader, target, *document);
+    case kLogoVariant:
+        return DropLogoVariant(point, reader, target, *document);
+    case kTemplates:
+        return DropTemplates(point, reader, target, *document);
+    default:
+        break;
+    }
+    ZTObjArr boxes, texts;
+    if (const int32_t rc = ReadComponents(reader, *document, boxes, texts); rc != 0)
         return rc;
+    if (boxes.GetCount() == 0)
+        return texts.GetCount() > 0 ? DropIntoText(target, *document, texts) : 0;
     ZTRealRect bounds;
     if (const int32_t rc = StoredBounds(target, boxes, bounds); rc != 0)
         return rc;
@@ -149,6 +284,30 @@ int32_t ModCompDocDragReceiver::GetDropSize(IxStorageReader &reader, ZTRealPoint
     Document *document = FrontDocument(target);
     if (!document || !IsTakenKind(reader.GetType()))
         return 0;
+    switch (reader.GetType()) {
+    case kImage:
+    case kImages:
+        size = ZTRealPoint(CompDropPoints::kDefaultSize, CompDropPoints::kDefaultSize);
+        return 1;
+    case kLogoVariant: {
+        ZTRealRect bounds;
+        int32_t key = 0, variantType = 0;
+        if (LogoVariantBounds(reader, bounds, key, variantType) != 0)
+            return 0;
+        size = ZTRealPoint(bounds.Width(), bounds.Height());
+        return 1;
+    }
+    case kTemplates: {
+        ZTObjArr keys;
+        std::vector<ZTRealPoint> sizes;
+        if (ReadBoxTemplates(reader, keys, sizes) != 0 || keys.GetCount() == 0)
+            return 0;
+        size = CompDropPoints::StaggeredSize(sizes, StaggeredOffset());
+        return 1;
+    }
+    default:
+        break;
+    }
     ZTObjArr boxes;
     ZTRealRect bounds;
     if (ReadBoxComponents(reader, *document, boxes) != 0 || boxes.GetCount() == 0 ||

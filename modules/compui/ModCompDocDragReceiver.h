@@ -1,25 +1,43 @@
 // Components dragged from the system's palettes onto the front database document: one component
 // (storage type 3) or several (type 2) become page items through the components UI module,
-// centred on the drop point and keeping their stored arrangement.
+// centred on the drop point and keeping their stored arrangement. Images (5, 6) become asset
+// components, a logo variant (16) a logo component, component templates (27) new components
+// staggered around the drop point. A component for text (4), and the text components of a type 2
+// drag without box components, go into the text frame under the mouse at its text offset.
 #pragma once
 
 #include "ix/core/IxDocDragReceiver.h"
 
 #include <cstdint>
+#include <vector>
 
 class Document;
 class IxUIDRef;
 class ModCompUI;
 class ZTObjArr;
 class ZTRealRect;
+class ZTRealPoint;
+class proKeyObj;
 
 class ModCompDocDragReceiver : public IxDocDragReceiver {
 public:
     // The storage types of the payloads taken.
     static constexpr int32_t kComponents = 2;
     static constexpr int32_t kComponent = 3;
+    static constexpr int32_t kTextComponent = 4;
+    static constexpr int32_t kImage = 5;
+    static constexpr int32_t kImages = 6;
+    static constexpr int32_t kLogoVariant = 16;
+    static constexpr int32_t kTemplates = 27;
+    // The corner an image or a component without stored layout is placed at, from the drop point.
+    static constexpr double kImageShift = 50.0;
     // The host's box type of the feedback for a box drop.
     static constexpr int32_t kBoxFeedback = 2;
+    static constexpr int32_t kTextFeedback = 1;
+    // The copy-text box component type, whose frame takes text components.
+    static constexpr int16_t kCopyTextBox = 4;
+    // The text tool's kind.
+    static constexpr int16_t kTextTool = 2;
 
     explicit ModCompDocDragReceiver(ModCompUI &module) : m_module(module) {}
     ~ModCompDocDragReceiver() override = default;
@@ -36,9 +54,40 @@ private:
     // The dragged components that can go into this document as boxes: they exist, no variant
     // file of the document holds them, they are for print and unplaced or placed here.
     [[nodiscard]] int32_t ReadBoxComponents(IxStorageReader &reader, const Document &document, ZTObjArr &boxes) const;
+    // The same split into box and text components (those a text takes).
+    [[nodiscard]] int32_t ReadComponents(IxStorageReader &reader, const Document &document, ZTObjArr &boxes,
+                                         ZTObjArr &texts) const;
+    // The text frame under the mouse, its story and text offset, with the text tool made active;
+    // false when there is none.
+    static bool TextFrameUnderMouse(IxUIDRef &frame, IxUIDRef &story, int32_t &offset);
+    // Whether the text frame under the mouse takes text components, its insertion point then at
+    // the offset: a frame of another component than a copy-text box refuses, and so does a
+    // story with text outside component marks unless the offset is 0.
+    static bool AcceptsTextDrop();
+    // The text components into the text frame under the mouse; the insertion point then behind
+    // the last one's text.
+    [[nodiscard]] int32_t DropIntoText(const IxUIDRef &target, Document &document, const ZTObjArr &texts);
     // The union of their stored layouts; 0 or the code of reading them.
     [[nodiscard]] static int32_t StoredBounds(const IxUIDRef &target, const ZTObjArr &boxes, ZTRealRect &bounds);
     [[nodiscard]] int32_t Drop(const ZTRealPoint &point, IxStorageReader &reader);
+
+    // The rights a drag of the kind needs, with the current element (empty key: none).
+    int32_t MayDrop(int32_t kind, const Document &document, const proKeyObj &element) const;
+    // Templates (ModCompDocDragDrops.cpp): the box templates' sizes, in the payload's order; a missing
+    // template or a text template refuses (0x70035 for an unreadable payload, 1 for refused).
+    [[nodiscard]] int32_t ReadBoxTemplates(IxStorageReader &reader, ZTObjArr &keys,
+                                           std::vector<ZTRealPoint> &sizes) const;
+    [[nodiscard]] int32_t DropTemplates(const ZTRealPoint &point, IxStorageReader &reader, const IxUIDRef &target,
+                                        Document &document);
+    [[nodiscard]] int32_t DropImages(const ZTRealPoint &point, IxStorageReader &reader, const IxUIDRef &target,
+                                     Document &document);
+    [[nodiscard]] int32_t DropLogoVariant(const ZTRealPoint &point, IxStorageReader &reader, const IxUIDRef &target,
+                                          Document &document);
+    // Components / PlaceStaggeredOffset: how far apart templates dropped together land.
+    double StaggeredOffset() const;
+    // The logo variant of a type 16 payload and its stored layout's bounds.
+    [[nodiscard]] int32_t LogoVariantBounds(IxStorageReader &reader, ZTRealRect &bounds, int32_t &key,
+                                            int32_t &variantType) const;
 
     ModCompUI &m_module;
 };

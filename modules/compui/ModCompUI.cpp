@@ -29,6 +29,7 @@
 #include "modules/compcmds/DlgCreateCopyText.h"
 #include "modules/compui/ModCompDocDragReceiver.h"
 #include "modules/compui/ModCompLayoutEventReceiverUI.h"
+#include "ix/core/IxMsgEventManager.h"
 
 #include <memory>
 #include <new>
@@ -67,7 +68,14 @@ int32_t ModCompUI::Init() {
         return ZTErr::ALLOCERR;
     if (IxLayoutEventManager::Get() && !new (std::nothrow) ModCompLayoutEventReceiverUI(*this))
         return ZTErr::ALLOCERR;
-    return 0;
+    if (!IxMsgEventManager::Get())
+        return 0;
+    auto *messages = new (std::nothrow) ModCompMsgEventReceiverUI(m_views);
+    if (!messages)
+        return ZTErr::ALLOCERR;
+    if (int32_t rc = 0; !IxMsgEventManager::Adopted(messages, rc))
+        return rc;
+    return messages->SubscribeAll();
 }
 
 DataModelFactory *ModCompUI::Factory() const {

@@ -5,13 +5,16 @@
 #include "app/contracts/IModCompUI.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "modules/compui/ModCompMsgEventReceiverUI.h"
 
 #include <cstdint>
+#include <memory>
 
 class DataModelFactory;
 class dvfKeyObj;
 class proKeyObj;
 class IxUIDRefList;
+class PalCompArtAssignList;
 class ZTConfig;
 class ZTWConfig;
 class ZTWString;
@@ -28,11 +31,15 @@ public:
     static constexpr int32_t kMessagePlacedChanged = 1030;
 
     // factory: the session to use (null: the application's once logged in).
-    explicit ModCompUI(DataModelFactory *factory = nullptr) : ModVeskLayoutBase(kModuleId), m_factory(factory) {}
-    ~ModCompUI() override = default;
+    explicit ModCompUI(DataModelFactory *factory = nullptr);
+    ~ModCompUI() override;
 
-    // Makes the drag and layout-event receivers; 0x70019 when one cannot be made.
+    // Makes the drag, layout-event and message receivers; 0x70019 when one cannot be made.
     [[nodiscard]] int32_t Init() override;
+    // The component article assignments palette; none in automation mode.
+    [[nodiscard]] int32_t CreatePalettes() override;
+    // The palette while the window manager holds it (or the module, without a host window).
+    PalCompArtAssignList *GetArticlePalette() const;
     // The settings of sections Components and Prelayout; the code of reading them.
     [[nodiscard]] int32_t ReadConfiguration() override;
     // The settings from the central configuration's "VESK" section (null reads the defaults).
@@ -150,7 +157,28 @@ private:
     // project variant.
     int32_t HasVariantCopies(const ZTObjArr &components) const;
 
+    // What the message receiver refreshes: the palettes that exist (ModCompUIViews.cpp).
+    class Views : public CompMessageViews {
+    public:
+        explicit Views(ModCompUI &owner) : m_owner(owner) {}
+        bool GetFrontVariant(int32_t &prokavkeyi) override;
+        int32_t GetElementOf(const komKeyObj &component) override;
+        // The element list and spell-check palettes are not made here: nothing to refresh.
+        void UpdateElementListFromFrontDocument(int32_t, int32_t) override {}
+        void SelectElement(int32_t, int32_t) override {}
+        void SetComponentKeys(const ZTObjArr &) override {}
+        void UpdateCompArtAssignments() override;
+        void UpdateSpellcheck() override {}
+
+    private:
+        ModCompUI &m_owner;
+    };
+
     DataModelFactory *m_factory; // not owned
+    Views m_views{*this};
+    PalCompArtAssignList *m_articlePalette = nullptr;
+    // Owned here only when no host window took it.
+    std::unique_ptr<PalCompArtAssignList> m_ownArticlePalette;
     int32_t m_selectAfterPlacement = 0;
     int32_t m_zOrderChecking = 1;
     ZTKeyArr m_stickerCategories;

@@ -1,4 +1,5 @@
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxUIDRef.h"

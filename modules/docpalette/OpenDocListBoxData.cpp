@@ -860,6 +860,9 @@ int32_t OpenDocListBoxData::LoadLayout(ZTConfig &config) {
             ZTObjArr wanted;
             ZTDiscard(wanted.CopyFrom(m_lastSelection), "a selection not copied is not restored");
             SelectDocuments(wanted);
+            // Read before the rows are there: kept, so that the owner selects it once they are.
+            if (GetRowCount() == 0)
+                ZTDiscard(m_lastSelection.CopyFrom(wanted), "a selection not kept is not restored");
         }
     }
     return 0;

@@ -1,6 +1,6 @@
-// What the documents palette, the pages palette, the index palette and the document chooser,
-// which live in libraries above the documents module, give its interactive side at start-up. A
-// maker or routine left empty does nothing: its palette is not made and not reached.
+// What the documents palette, the pages palette, the index palette and the document chooser
+// give the documents module's interactive side, filled at start-up. A maker or routine left
+// empty does nothing: its palette is not made and not reached.
 #pragma once
 
 #include "base/core/misc/ZTHookSlot.h"

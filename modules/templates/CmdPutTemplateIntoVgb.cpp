@@ -6,6 +6,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTStruct.h"
+#include "host/values/records/BriefingSlug.h"
 #include "host/values/records/InstSlug.h"
 #include "host/values/records/KypSlug.h"
 #include "host/values/records/RkpSlug.h"
@@ -19,6 +20,18 @@
 #include "managers/objects/CompTemplate.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "managers/proxies/ThumbnailMgr.h"
+#include "app/contracts/IModField.h"
+#include "app/core/ModFieldPtr.h"
+#include "base/io/config/ZTWConfig.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "datamodel/thnData.h"
+#include "ix/objects/IxTextBoxScan.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/window/IxSnapShotUtils.h"
 #include "managers/sql/VeskNGErrors.h"
 
 namespace cmd_put_template_into_vgb {
@@ -65,22 +78,78 @@ int32_t CmdPutTemplateIntoVgb::Do() {
         return rc;
     KypSlug templateSlug(m_template.kypkeyi, found->GetData().kyptyps);
     InstSlug instance(m_instance);
+    BriefingSlug noBriefing;
     if (const int32_t rc = layout.SetSlugOnAll(templateSlug))
         return rc;
     if (const int32_t rc = layout.SetSlugOnAll(instance))
+        return rc;
+    if (const int32_t rc = layout.SetSlugOnAll(noBriefing))
         return rc;
     // Where it was drawn: its stored page and position.
     ZTRealPoint origin;
     int32_t pageIndex = 0;
     layout.GetOrigin(origin, &pageIndex);
+    const int32_t pageNumber = m_positionGiven ? m_pageNumber : pageIndex + 1;
+    if (m_positionGiven)
+        origin = m_point;
     IxUIDRefList placed;
-    if (const int32_t rc = IxLayObjUtils::PutLayObj(document, layout, 0, pageIndex + 1, origin, nullptr, placed))
+    if (const int32_t rc = IxLayObjUtils::PutLayObj(document, layout, 0, pageNumber, origin, nullptr, placed))
+        return rc;
+    if (const int32_t rc = UpdatePlaceholders(document, placed))
         return rc;
     RkpSlug none;
     if (const int32_t rc = IxSlugUtils::SetSlugOnList(placed, none))
         return rc;
+    if (const int32_t rc = StoreThumbnailIfMissing(placed))
+        return rc;
+    if (m_refresh)
+        ZTDiscard(IxDocUtils::RefreshDocumentOfItems(placed), "the placed items are there either way");
     Post();
     return 0;
+}
+
+int32_t CmdPutTemplateIntoVgb::UpdatePlaceholders(const IxUIDRef &document, const IxUIDRefList &placed) {
+    ModFieldPtr fields;
+    if (!fields)
+        return 0;
+    IxUIDRefList frames;
+    IxTextBoxScan scan(&frames);
+    if (const int32_t rc = IxBoxScaner::ScanList(scan, placed, 0, 1))
+        return rc;
+    if (frames.GetCount() == 0)
+        return 0;
+    DocTemplate *templ = DocTemplateMgr(m_factory).FindTemplate(m_docTemplate, 1);
+    const int32_t rc = fields->StartUpdateFields(document, nullptr, templ, frames, 0, 0);
+    if (rc == 0)
+        ZTDiscard(IxDocUtils::RefreshDocumentOfItems(frames), "the fields are up to date either way");
+    return rc;
+}
+
+int32_t CmdPutTemplateIntoVgb::StoreThumbnailIfMissing(const IxUIDRefList &placed) {
+    ThumbnailMgr thumbnails(m_factory);
+    const thnKeyObj key(m_template.kypkeyi, kThumbnailType, m_template.kypkvtkeyi);
+    ZTBitMapRef stored;
+    int32_t rc = thumbnails.GetThumbnailBitmap(key, 0, stored, 0);
+    const bool missing = rc == VESKNGERR_THN_NOT_IN_DB || (rc == 0 && stored.IsEmpty());
+    stored.Release();
+    stored.Detach();
+    if (rc != 0 && rc != VESKNGERR_THN_NOT_IN_DB)
+        return rc;
+    if (!missing)
+        return 0;
+    // A central configuration that cannot be read counts as off.
+    int32_t high = 0;
+    ZTWConfig *central = nullptr;
+    if (ClientCentralConfigMgr(m_factory).GetSection("VESK", central, 0) == 0 && central &&
+        central->SetSectionA("Components", 0) == 0)
+        ZTDiscard(central->GetBool("CreateHighResComponentThumb", high, 0), "missing: off");
+    ZTBitMapRef picture;
+    rc = IxSnapShotUtils::SnapshotItems(placed, picture, high);
+    if (rc == 0 && !picture.IsEmpty())
+        rc = thumbnails.SetThumbnail(key, 0, picture, 0);
+    picture.Release();
+    picture.Detach();
+    return rc;
 }
 
 int32_t CmdPutTemplateIntoVgb::Undo() {

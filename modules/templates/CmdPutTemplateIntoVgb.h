@@ -1,7 +1,9 @@
 // Places one component template into its open template document: its stored layout, marked with
-// the template's slug and the placement's instance number, put on the page it was drawn on.
+// the template's slug and the placement's instance number, put on the page it was drawn on; its
+// placeholders filled and, when it has none yet, its thumbnail made from the placed items.
 #pragma once
 
+#include "base/core/misc/ZTRealPoint.h"
 #include "datamodel/kypData.h"
 #include "datamodel/vgbData.h"
 #include "ix/core/IxCommand.h"
@@ -10,6 +12,7 @@
 #include <cstdint>
 
 class DataModelFactory;
+class IxUIDRef;
 
 class CmdPutTemplateIntoVgb : public IxCommand {
 public:
@@ -23,6 +26,14 @@ public:
     void SetDocTemplate(const vgbKeyObj &key) { m_docTemplate = key; }
     void SetTemplate(const kypKeyObj &key) { m_template = key; }
     void SetInstance(int32_t number) { m_instance = number; }
+    // Placed on the page (number, 1 the first) at the point instead of where it was drawn.
+    void SetPosition(int32_t pageNumber, const ZTRealPoint &point) {
+        m_positionGiven = 1;
+        m_pageNumber = pageNumber;
+        m_point = point;
+    }
+    // 1: the document of the placed items is refreshed at the end.
+    void SetRefresh(int32_t flag) { m_refresh = flag; }
 
     // 0xE004B without the editable component template, 0xE005F when its template document is
     // not open; else the first failing step's code.
@@ -31,9 +42,22 @@ public:
     [[nodiscard]] int32_t Undo() override;
     [[nodiscard]] int32_t Redo() override;
 
+    // A component template's thumbnail (thn type).
+    static constexpr int16_t kThumbnailType = 4;
+
 private:
+    // The placed text frames' placeholders filled by the fields module, when there is one.
+    [[nodiscard]] int32_t UpdatePlaceholders(const IxUIDRef &document, const IxUIDRefList &placed);
+    // A template without a stored thumbnail gets one drawn from its placed items (high
+    // resolution when the central configuration asks for it); one it has is left alone.
+    [[nodiscard]] int32_t StoreThumbnailIfMissing(const IxUIDRefList &placed);
+
     DataModelFactory *m_factory;
     vgbKeyObj m_docTemplate;
     kypKeyObj m_template;
     int32_t m_instance = 0;
+    int32_t m_refresh = 0;
+    int32_t m_positionGiven = 0;
+    int32_t m_pageNumber = 0;
+    ZTRealPoint m_point;
 };

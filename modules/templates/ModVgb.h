@@ -15,8 +15,10 @@ class ConfigW;
 class DataModelFactory;
 class DocParam;
 class IxUIDRef;
+class ZTRealPoint;
 class ZTWString;
 class hirKeyObj;
+class kypData;
 class kypKeyObj;
 class ktyKeyObj;
 class kvtKeyObj;
@@ -43,6 +45,10 @@ public:
     // Nothing when nobody is logged in; the Dunka edition fills placeholders from the current
     // article selection.
     [[nodiscard]] int32_t ReadConfiguration() override;
+    // Outside automation mode the component-template palette, once; 0x70019 without memory.
+    [[nodiscard]] int32_t CreatePalettes() override;
+    // The palette, when it exists, loads its tree again for the current context; its result.
+    [[nodiscard]] int32_t RefreshCompTemplatePalette();
     // The flag under "ComponentTemplates" / "UseCurrentArticleSelectionForPlaceholders", 0 when
     // missing; also in automation mode.
     void LoadState(ConfigW &ini) override;
@@ -103,6 +109,17 @@ public:
     // number, which is used up whatever the outcome. Nothing while the template is not open.
     [[nodiscard]] int32_t PlaceCompTemplate(const IxUIDRef &document, const vgbKeyObj &docTemplate,
                                             const kypKeyObj &key);
+    // The same on the page (number, 1 the first) at the point, where it was dropped.
+    [[nodiscard]] int32_t PlaceCompTemplateAt(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                              const kypKeyObj &key, int32_t pageNumber, const ZTRealPoint &point);
+    // Name, raster category, flags, switch mode and (for text and asset templates) the link
+    // values of the edited row copied to every variant row of its component template; only in a
+    // template document and for a row of a variant type. The template object keeps no text-limit
+    // definition yet, so none is copied.
+    [[nodiscard]] int32_t UpdateCompTemplateVariants(const IxUIDRef &document, const kypData &edited);
+    // The shape rules of a briefing template's page items: one item, neither rotated nor skewed,
+    // rectangular; 0 without items.
+    [[nodiscard]] static int32_t CheckBriefingTemplate(const IxUIDRefList &items);
     // The element layouts' components of the template that use the component template.
     [[nodiscard]] int32_t CountElementLayoutUses(const vgbKeyObj &docTemplate, const kypKeyObj &key, int32_t &uses);
 
@@ -123,6 +140,9 @@ public:
 
 private:
     DataModelFactory *GetFactory() const;
+    // The placement at the point (null: where it was drawn).
+    [[nodiscard]] int32_t Place(const IxUIDRef &document, const vgbKeyObj &docTemplate, const kypKeyObj &key,
+                                const ZTRealPoint *point, int32_t pageNumber);
     int32_t IsAutomation() const;
     // The move without its own transaction, for the folder delete.
     [[nodiscard]] int32_t MoveFolderRow(const hirKeyObj &folder, const hirKeyObj &parent, int32_t &refused);

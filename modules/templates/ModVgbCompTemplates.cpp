@@ -2,6 +2,8 @@
 // while an element layout uses them.
 #include "modules/templates/ModVgb.h"
 
+#include "base/core/misc/ZTRealPoint.h"
+
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -12,7 +14,15 @@
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxUIDRef.h"
+#include "managers/objects/CompTemplate.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "modules/templates/TemplateErrors.h"
 #include "managers/objects/CompTemplateSelector.h"
+#include "host/values/records/VgbSlug.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterComponentSelector.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
@@ -78,6 +88,16 @@ int32_t ModVgb::DeleteCompTemplates(const IxUIDRef &document, const vgbKeyObj &d
 }
 
 int32_t ModVgb::PlaceCompTemplate(const IxUIDRef &document, const vgbKeyObj &docTemplate, const kypKeyObj &key) {
+    return Place(document, docTemplate, key, nullptr, 0);
+}
+
+int32_t ModVgb::PlaceCompTemplateAt(const IxUIDRef &document, const vgbKeyObj &docTemplate, const kypKeyObj &key,
+                                    int32_t pageNumber, const ZTRealPoint &point) {
+    return Place(document, docTemplate, key, &point, pageNumber);
+}
+
+int32_t ModVgb::Place(const IxUIDRef &document, const vgbKeyObj &docTemplate, const kypKeyObj &key,
+                      const ZTRealPoint *point, int32_t pageNumber) {
     DataModelFactory *factory = GetFactory();
     if (!factory || !DocTemplateMgr(factory).FindTemplate(docTemplate, 1))
         return 0;
@@ -88,9 +108,60 @@ int32_t ModVgb::PlaceCompTemplate(const IxUIDRef &document, const vgbKeyObj &doc
     command->SetDocTemplate(docTemplate);
     command->SetTemplate(key);
     command->SetInstance(instance);
+    command->SetRefresh(1);
+    if (point)
+        command->SetPosition(pageNumber, *point);
     const int32_t rc = IxCmdUtils::ProcessCommand(document, command, 1);
     // The number is used up whatever the placement's outcome.
     if (const int32_t stored = SetNextInstance(docTemplate, instance + 1); rc == 0)
         return stored;
     return rc;
+}
+
+int32_t ModVgb::UpdateCompTemplateVariants(const IxUIDRef &document, const kypData &edited) {
+    DataModelFactory *factory = GetFactory();
+    VgbSlug slug;
+    if (!factory || edited.kypkvtkeyi == 0 || IxSlugUtils::GetSlugUnchecked(document, slug) != 1 || slug.vgbkey == 0)
+        return 0;
+    ClientCompTemplateMgr templates(factory);
+    ZTObjArr keys;
+    if (const int32_t rc = templates.SelectCompTemplates(
+            CompTemplateSelector(edited.kypvgbkeyi, edited.kypthikeyi, edited.kypkeyi, 0), keys, 1, 0))
+        return rc;
+    const int32_t mode = edited.kypbfls != 0 ? 3 : edited.kypifls == 0 ? 0 : edited.kyppfls != 0 ? 1 : 2;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const kypKeyObj *>(keys.GetAt(i));
+        CompTemplate *row = key ? templates.GetCompTemplate(*key, 1, 0) : nullptr;
+        if (!row)
+            continue;
+        row->SetName(edited.kypbezc);
+        row->SetRasterCategoryKey(edited.kyprakkeyi);
+        row->SetFlags(edited.kypflgi);
+        row->SetSwitchMode(mode);
+        if (edited.kyptyps == 1 || edited.kyptyps == 3)
+            row->SetLinkValue(0, edited.kyplf1i);
+        if (edited.kyptyps == 3)
+            row->SetLinkValue(1, edited.kyplf2i);
+    }
+    return 0;
+}
+
+int32_t ModVgb::CheckBriefingTemplate(const IxUIDRefList &items) {
+    if (items.GetCount() == 0)
+        return 0;
+    if (items.GetCount() > 1)
+        return templateerrors::BRIEFING_TEMPLATE_GROUPED;
+    IxLayObj layout;
+    if (!layout.GetData())
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = IxLayObjUtils::GetLayObj(items, layout, 1, 0, nullptr, nullptr))
+        return rc;
+    IxBox box;
+    if (const int32_t rc = layout.GetPageItemAt(0, box))
+        return rc;
+    if (box.GetRotation() != 0.0 || box.GetSkew() != 0.0)
+        return templateerrors::BRIEFING_TEMPLATE_ROTATED;
+    if (!box.IsRectangle())
+        return templateerrors::BRIEFING_TEMPLATE_NOT_RECTANGLE;
+    return 0;
 }

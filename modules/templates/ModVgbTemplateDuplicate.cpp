@@ -33,6 +33,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/templates/CmdDuplicateVgb.h"
+#include "modules/templates/CmdTemplateStyles.h"
 
 #include <new>
 
@@ -168,9 +169,19 @@ int32_t ModVgb::DuplicateTemplateDocument(const DocParam &job) {
             rc = IxCmdUtils::ProcessCommand(document, repoint, 1);
         }
     }
-    // The host's style update is not on this host: the copied document keeps its styles.
-    if (rc == 0)
-        Logged("DUPLICATE TEMPLATE: CmdUpdateStyles skipped");
+    // The copy's styles in line with its copied style rows of its variant type.
+    if (rc == 0) {
+        auto *styles = new (std::nothrow) CmdUpdateStyles;
+        if (!styles) {
+            rc = ZTErr::ALLOCERR;
+        } else {
+            styles->SetFactory(factory);
+            styles->SetTemplate(made);
+            styles->SetVariantType(variantType);
+            styles->SetEdit(1);
+            rc = IxCmdUtils::ProcessCommand(document, styles, 1);
+        }
+    }
     if (rc == 0)
         rc = IxDocUtils::SaveDocumentToPath(document, target);
     if (rc == 0)

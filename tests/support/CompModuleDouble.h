@@ -42,12 +42,16 @@ public:
         percent = 0;
         return false;
     }
-    HWReducedPriceConfig *GetReducedPriceConfig() const override { return nullptr; }
+    HWPriceReduction *GetPriceReduction() const override { return nullptr; }
     PriceLabelExchanger *GetPriceLabelExchanger() const override { return nullptr; }
     CopyTextBoxConverter *GetCopyTextBoxConverter() const override { return nullptr; }
 
     int32_t UpdateComponentInDoc(const IxUIDRef &, Document *, const komKeyObj &) override { return 0; }
     int32_t UpdateAllComponents(const IxUIDRef &, Document &, int32_t) override { return 0; }
+    int32_t UpdateElementComponents(const IxUIDRef &, Document &, const proKeyObj &, int32_t, int32_t,
+                                    int32_t *) override {
+        return 0;
+    }
     int32_t RemoveComponentFromDoc(const IxUIDRef &, Document &, const komKeyObj &, const komKeyObj &, int32_t, int32_t,
                                    int32_t) override {
         return 0;

@@ -14,7 +14,17 @@ InWindowDataProvider::InWindowDataProvider(IPMUnknown *boss) : CPMUnknown<IInWin
     m_dragCursor.cursorId = 372;
 }
 
-InWindowDataProvider::~InWindowDataProvider() = default;
+InWindowDataProvider::~InWindowDataProvider() {
+    // A palette outlives its panel when the host goes first: it must not reach the widgets
+    // through a panel that is gone.
+    IxWindowManager *windows = IxWindowManager::Get();
+    const IPMUnknown *self = this;
+    for (int32_t i = 0; windows && i < windows->GetCount(); ++i) {
+        IxWindow *window = windows->GetAt(i);
+        if (IxWindowImpl *impl = window ? window->GetImpl() : nullptr; impl && impl->GetHostObject() == self)
+            impl->SetHostObject(nullptr);
+    }
+}
 
 IxWindow *InWindowDataProvider::GetIxWindow() const {
     IxWindowManager *windows = IxWindowManager::Get();

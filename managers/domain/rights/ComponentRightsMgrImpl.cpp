@@ -169,3 +169,11 @@ int32_t ComponentRightsMgrImpl::GetCopyTextBoxGlobalFlag(const dokKeyObj &docume
     flag = global ? 1 : 0;
     return 0;
 }
+
+int32_t ComponentRightsMgrImpl::MayRecordCopyText(const dokKeyObj &document, int32_t *out) {
+    return MayPlaceComponents(document, out);
+}
+
+int32_t ComponentRightsMgrImpl::MayRecordCopyTextInVariant(const dokKeyObj &document, int32_t *out) {
+    return MayModifyTextContent(document, out);
+}

@@ -33,4 +33,7 @@ public:
     int32_t MayDeleteComponents(int32_t unused, const ZTObjArr &components, ZTObjArr &deletable) override;
     // 1 when the create right holds for global components of the document, else 0; always 0.
     int32_t GetCopyTextBoxGlobalFlag(const dokKeyObj &document, int32_t &flag) override;
+    // The place right, resp. the text-content right, of the document.
+    int32_t MayRecordCopyText(const dokKeyObj &document, int32_t *out) override;
+    int32_t MayRecordCopyTextInVariant(const dokKeyObj &document, int32_t *out) override;
 };

@@ -97,7 +97,41 @@ constexpr const char kViews[] =
     "  popup 710017 frame 155 262 545 282\n"
     "  button 710027 frame 515 262 545 282 text \"...\"\n"
     "  statictext 710028 frame 10 295 150 315 text \"Document info\"\n"
-    "  edit 710029 frame 155 295 545 340\n";
+    "  edit 710029 frame 155 295 545 340\n"
+    // The documents palette: the button row, the tree (class 0xAD0FA) beside the document list
+    // (the plug-in's list panel, class 0xAD001) and the thumbnails (class 0xAD0FB) in the same
+    // place, the row of popups and the working page above them, the layout variants below the
+    // horizontal split bar and the selection line at the bottom. The palette set lays the row out.
+    "view 30136\n"
+    "panel 709968 class 0xAD003 frame 0 0 700 500 text \"Documents\"\n"
+    "  imagebutton 709989 frame 1 0 23 22\n"
+    "  imagebutton 709990 frame 24 0 46 22\n"
+    "  imagebutton 709991 frame 47 0 69 22\n"
+    "  imagebutton 709992 frame 70 0 92 22\n"
+    "  imagebutton 709993 frame 93 0 115 22\n"
+    "  imagebutton 709994 frame 116 0 138 22\n"
+    "  imagebutton 709995 frame 139 0 161 22\n"
+    "  imagebutton 709996 frame 162 0 184 22\n"
+    "  imagebutton 709997 frame 185 0 207 22\n"
+    "  imagebutton 710013 frame 208 0 230 22\n"
+    "  imagebutton 710014 frame 231 0 253 22\n"
+    "  imagebutton 710015 frame 254 0 276 22\n"
+    "  imagebutton 709998 frame 277 0 299 22\n"
+    "  panel 709999 class 0xAD0FA frame 0 23 195 395\n"
+    "  splitbar 710006 frame 195 23 200 395\n"
+    "  panel 710000 class 0xAD001 frame 200 45 700 395\n"
+    "  panel 710001 class 0xAD0FB frame 200 45 700 395\n"
+    "  statictext 710005 frame 200 23 270 41 text \"Folio version\"\n"
+    "  popup 710004 frame 275 23 375 41\n"
+    "  statictext 710003 frame 380 23 425 41 text \"Variant\"\n"
+    "  popup 710002 frame 430 23 530 41\n"
+    "  statictext 710008 frame 535 23 610 41 text \"Working page\"\n"
+    "  edit 710009 frame 615 21 655 41\n"
+    "  button 710010 frame 660 21 695 41 text \"Go\"\n"
+    "  splitbar 710011 frame 0 395 700 400\n"
+    "  panel 710007 class 0xAD001 frame 0 400 700 480\n"
+    "  statictext 710012 frame 0 480 700 500\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n";
 
 } // namespace doc_dialog_views
 

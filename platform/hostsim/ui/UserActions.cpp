@@ -202,15 +202,17 @@ void CollectTexts(const std::vector<ui::DrawOp> &ops, std::vector<DrawnText> &ou
 // Draws the reachable control into its window's recording and hands the texts it showed, with
 // the window's screen origin, to the step; the window is known to the drawing and the events
 // while the step runs, and the recording holds afterwards what it held before.
-bool WithDrawnTexts(IWindow *window, WidgetID widget, const char *what,
+bool WithDrawnTexts(IControlView *view, IPMUnknown *panel, const std::function<bool()> &stillOpen,
                     const std::function<bool(const std::vector<DrawnText> &, const PMPoint &)> &step) {
-    IControlView *view = Reach(window, widget, what);
     if (!view)
         return false;
-    // The window object is the top of the widget's tree, as the drawing knows windows.
+    // The window object is the top of the widget's tree, as the drawing knows windows; a
+    // palette's panel is drawn as a window of its own.
     IPMUnknown *top = view;
-    while (IPMUnknown *parent = ui::ParentOf(top))
+    while (IPMUnknown *parent = panel ? nullptr : ui::ParentOf(top))
         top = parent;
+    if (panel)
+        top = panel;
     InterfacePtr<IControlView> windowView(top, IControlView::kDefaultIID);
     if (!windowView) {
         ReportFault("the test cannot look at a dialog without a window view");
@@ -237,17 +239,39 @@ bool WithDrawnTexts(IWindow *window, WidgetID widget, const char *what,
     if (!known) {
         drawing.RemoveWindow(top);
         // Known only for the click: the dialog stays where it was.
-        if (window->IsOpen())
+        if (stillOpen())
             windowView->SetFrame(frame, 0);
     }
     return done;
 }
 
-} // namespace
+// The press and release (twice for a double click) where the control shows the text.
+bool ClickTextIn(const std::vector<DrawnText> &texts, const PMPoint &origin, WidgetID widget,
+                 const std::u16string &text, int clicks) {
+    for (const DrawnText &t : texts) {
+        if (t.text != text)
+            continue;
+        // Inside the text's line box: a little right of its start, a little above its baseline.
+        const SysPoint at{int32_t(origin.X() + t.x + 2), int32_t(origin.Y() + t.y - 3)};
+        for (int i = 0; i < clicks; ++i) {
+            IEvent down(i == 0 ? IEvent::kLButtonDn : IEvent::kDoubleClick, at, 0);
+            ui::HostDrawing::Get().SendEvent(down);
+            IEvent up(IEvent::kLButtonUp, at, 0);
+            ui::HostDrawing::Get().SendEvent(up);
+        }
+        return true;
+    }
+    std::string shown;
+    for (const DrawnText &t : texts)
+        shown += (shown.empty() ? "" : " | ") + PMString(t.text).GetUTF8String();
+    ReportFault("the test cannot click \"" + PMString(text).GetUTF8String() + "\" in widget " +
+                ui::HexId(static_cast<uint32_t>(widget)) + ": it shows " + (shown.empty() ? "no text" : shown));
+    return false;
+}
 
-std::vector<std::u16string> DrawnTexts(IWindow *window, WidgetID widget) {
+std::vector<std::u16string> TextsOf(IControlView *view, IPMUnknown *panel, const std::function<bool()> &stillOpen) {
     std::vector<std::u16string> out;
-    WithDrawnTexts(window, widget, "look at", [&out](const std::vector<DrawnText> &texts, const PMPoint &) {
+    WithDrawnTexts(view, panel, stillOpen, [&out](const std::vector<DrawnText> &texts, const PMPoint &) {
         for (const DrawnText &t : texts)
             out.push_back(t.text);
         return true;
@@ -255,26 +279,28 @@ std::vector<std::u16string> DrawnTexts(IWindow *window, WidgetID widget) {
     return out;
 }
 
+} // namespace
+
+std::vector<std::u16string> DrawnTexts(IWindow *window, WidgetID widget) {
+    return TextsOf(Reach(window, widget, "look at"), nullptr, [window] { return window->IsOpen(); });
+}
+
 bool ClickDrawnText(IWindow *window, WidgetID widget, const std::u16string &text) {
-    return WithDrawnTexts(window, widget, "click into", [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
-        for (const DrawnText &t : texts) {
-            if (t.text != text)
-                continue;
-            // Inside the text's line box: a little right of its start, a little above its baseline.
-            const SysPoint at{int32_t(origin.X() + t.x + 2), int32_t(origin.Y() + t.y - 3)};
-            IEvent down(IEvent::kLButtonDn, at, 0);
-            ui::HostDrawing::Get().SendEvent(down);
-            IEvent up(IEvent::kLButtonUp, at, 0);
-            ui::HostDrawing::Get().SendEvent(up);
-            return true;
-        }
-        std::string shown;
-        for (const DrawnText &t : texts)
-            shown += (shown.empty() ? "" : " | ") + PMString(t.text).GetUTF8String();
-        ReportFault("the test cannot click \"" + PMString(text).GetUTF8String() + "\" in widget " +
-                    ui::HexId(static_cast<uint32_t>(widget)) + ": it shows " + (shown.empty() ? "no text" : shown));
-        return false;
-    });
+    return WithDrawnTexts(Reach(window, widget, "click into"), nullptr, [window] { return window->IsOpen(); },
+                          [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
+                              return ClickTextIn(texts, origin, widget, text, 1);
+                          });
+}
+
+std::vector<std::u16string> DrawnTexts(IControlView *panel, WidgetID widget) {
+    return TextsOf(Reach(panel, widget, "look at"), panel, [] { return true; });
+}
+
+bool ClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &text, int clicks) {
+    return WithDrawnTexts(Reach(panel, widget, "click into"), panel, [] { return true; },
+                          [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
+                              return ClickTextIn(texts, origin, widget, text, clicks);
+                          });
 }
 
 } // namespace hostsim::user

@@ -8,6 +8,7 @@
 #include "platform/server/standin/StandinUsers.h"
 #include "platform/server/standin/StoreStatement.h"
 #include "platform/sqlengine/Engine.h"
+#include "platform/sqlengine/TextCodec.h"
 
 #include <algorithm>
 #include <map>
@@ -239,6 +240,18 @@ Response SoapServices::LayoutCall(const std::string &operation,
         return Fault("SOAP-ENV:Client", "no attachment under the id " + in.texts[0]);
     if (in.texts[1].empty() || (table_ && !table_->Known(in.texts[1])))
         return Fault("ns1:VWSError_3", "unknown user");
+    // The user the layout is applied for is the one who logged in, never the one the request
+    // names: without a live session of that user the request is refused.
+    bool anySession = false, ofTheUser = false;
+    for (const auto &[sid, session] : sessions_) {
+        anySession = true;
+        ofTheUser = ofTheUser || (!session.user.empty() && psql::UpperCase(psql::Cp1252ToUtf8(session.user)) ==
+                                                               psql::UpperCase(in.texts[1]));
+    }
+    if (!anySession)
+        return Fault("ns1:VWSError_1", "session is not valid");
+    if (!ofTheUser)
+        return Fault("ns1:VWSError_3", "the request names another user than the session's");
     const std::vector<int32_t> &n = in.numbers;
     bool done = false;
     if (operation == "applyPageLayout")

@@ -471,7 +471,9 @@ Response SoapServices::Handle(const Request &r) {
             answer = Fault("ns1:VWSError_3", "unknown user or wrong password");
         } else {
             sid = ++nextSid_;
-            sessions_[sid] = "";
+            Session &opened = sessions_[sid];
+            if (table_ && !table_->NameOf(user, opened.user))
+                opened.user.clear();
             answer = Answer(operation, {std::to_string(sid)});
         }
     } else if (service == "ConnectionService" &&
@@ -480,7 +482,7 @@ Response SoapServices::Handle(const Request &r) {
             answer = Fault("ns1:VWSError_1", "session is not valid");
         } else {
             if (operation == "setUserLocale")
-                sessions_[sid] = Param(params, "locale");
+                sessions_[sid].locale = Param(params, "locale");
             if (operation == "logoutFromServer")
                 sessions_.erase(sid);
             answer = Answer(operation, {});

@@ -145,7 +145,8 @@ private:
     Response TextExportCall(const std::vector<std::pair<std::string, std::string>> &params, bool attached,
                             const std::string &attachment, const std::string &attachmentId);
 
-    // The layout service's operations (StandinLayout.cpp).
+    // The layout service's operations (StandinLayout.cpp). The request carries no session id: the
+    // acting user is the user of a live session, and a request naming anyone else is refused.
     Response LayoutCall(const std::string &operation, const std::vector<std::pair<std::string, std::string>> &params,
                         bool attached, const std::string &attachment, const std::string &attachmentId);
     // The workflow, web preview and search folder operations (StandinWorkflow.cpp).
@@ -183,7 +184,13 @@ private:
     std::optional<std::string> versionString_;
     SpellChecker spell_;
     std::mutex mutex_;
-    std::map<int32_t, std::string> sessions_; // sid -> locale
+    // A session of the connection service: its locale and the user who logged in (the name as
+    // the login gave it; empty when the login was not checked against the user table).
+    struct Session {
+        std::string locale;
+        std::string user;
+    };
+    std::map<int32_t, Session> sessions_; // sid -> session
     int32_t nextSid_ = 1000;
     int32_t delayMs_ = 0;
     size_t faultLength_ = 0;

@@ -125,6 +125,10 @@ bool UserTable::Known(const std::string &utf8Name) const {
     return !utf8Name.empty() && FindUser(file_, utf8Name, user) && user.found && !user.locked;
 }
 
+bool UserTable::NameOf(const std::string &scrambledName, std::string &name) const {
+    return Unscramble(key_, scrambledName, name);
+}
+
 bool UserTable::CheckScrambled(const std::string &scrambledName, const std::string &scrambledPassword) const {
     std::string name, password;
     return Unscramble(key_, scrambledName, name) && Unscramble(key_, scrambledPassword, password) &&

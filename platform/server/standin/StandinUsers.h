@@ -25,6 +25,9 @@ public:
     bool CheckScrambled(const std::string &scrambledName, const std::string &scrambledPassword) const;
     // Whether the table holds the user (UTF-8 name as given, else in upper case) and it is not locked.
     bool Known(const std::string &utf8Name) const;
+    // The name a scrambled login names, in the Western 8-bit code page; false when it is no
+    // scrambled form.
+    bool NameOf(const std::string &scrambledName, std::string &name) const;
 
 private:
     std::string file_;

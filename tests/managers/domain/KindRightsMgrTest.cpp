@@ -274,6 +274,10 @@ TEST_F(KindRightsMgrTest, PlainRightsAskOneCheckWithTheirPredicate) {
          PermPlaceComponents, 1, -1},
         {"MayCreateComponent", [&] { return components->MayCreateComponent(document, &out); }, "Document",
          PermCreateComponent, 1, -1},
+        {"MayRecordCopyText", [&] { return components->MayRecordCopyText(document, &out); }, "Document",
+         PermPlaceComponents, 1, -1},
+        {"MayRecordCopyTextInVariant", [&] { return components->MayRecordCopyTextInVariant(document, &out); },
+         "Document", PermModifyTextContent, 1, -1},
     };
     for (int32_t answer : {1, 0}) {
         for (const auto &c : cases) {

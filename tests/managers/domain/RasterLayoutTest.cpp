@@ -24,7 +24,10 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "managers/values/ImageAssignment.h"
 #include "managers/values/ValueObject.h"
+#include "managers/proxies/ClientWebServiceConnectMgr.h"
+#include "base/core/misc/PwCrypt.h"
 #include "platform/sys/Settings.h"
+#include "services/soap/ZTSoapClient.h"
 #include "tests/managers/domain/DocumentServices.h"
 #include "tests/managers/domain/RasterSession.h"
 
@@ -71,10 +74,28 @@ protected:
         server.Stop();
     }
 
-    void StartServer() {
+    // The layout service works for the user of a web-service session: with login, the session's
+    // user logs in to the server first.
+    void StartServer(bool login = true) {
         ASSERT_TRUE(documentservices::Start(server, services, *factory, m_dir, m_file, kNs));
         psys::SetSettingOverride("WS_NAMESPACE_EleLayoutService", kNs);
+        if (login)
+            ASSERT_EQ(ClientWebServiceConnectMgr(factory).Login(), 0) << log.All();
         server.TakeSoapCalls();
+    }
+
+    // A session of the connection service opened by hand for another user of the demo.
+    void LogInAs(const char *user, const char *password) {
+        PwCrypt scrambler(40);
+        ZTString name, secret;
+        ASSERT_EQ(scrambler.Encrypt(ZTString(user), name), 0);
+        ASSERT_EQ(scrambler.Encrypt(ZTString(password), secret), 0);
+        ZTSoapClient client(ZTString((services.url + "/ConnectionService").c_str()), ZTString(kNs), 1, 15);
+        ASSERT_EQ(client.AddString("cryptedUserName", name), 0);
+        ASSERT_EQ(client.AddString("cryptedPassword", secret), 0);
+        int32_t sid = 0;
+        ASSERT_EQ(client.CallInt("loginToServer", "loginToServerResponse", sid), 0);
+        EXPECT_GT(sid, 0);
     }
 
     // The layout service's calls, without the attachment's size.
@@ -164,6 +185,32 @@ TEST_F(RasterLayoutTest, ALayoutMovesPlacedComponentsAndAddsMissingOnes) {
     // The server kept nothing but the keys it handed out.
     EXPECT_EQ(Text("SELECT count(*) FROM kom WHERE komprokeyi = 14700951"), "2");
     EXPECT_EQ(Text("SELECT count(*) FROM kom WHERE komkeyi = 14700961 AND kompoxi = 65536"), "0");
+}
+
+// The request names its user, but the server lays out only for the user of a live session: a
+// request without a session, or naming another user than the logged-in one, changes nothing.
+TEST_F(RasterLayoutTest, TheServerLaysOutOnlyForTheUserOfALiveSession) {
+    StartServer(false);
+    const auto apply = [this] {
+        return layouts->ApplyElementLayout(vgbKeyObj(kTemplate), proKeyObj(kElement, kVariant), rafKeyObj(kZebra), 0,
+                                           1);
+    };
+    const auto untouched = [this] {
+        ASSERT_NE(Component(kPlaced), nullptr);
+        EXPECT_NE(Component(kPlaced)->GetData().kompoxi, 65536);
+        EXPECT_EQ(Component(kPlaced)->GetTransientValue(), 0);
+    };
+    EXPECT_EQ(apply(), SoapErr::FAULT);
+    untouched();
+    LogInAs("ADMIN", "Admin-Pass1");
+    if (HasFatalFailure())
+        return;
+    server.TakeSoapCalls();
+    EXPECT_EQ(apply(), SoapErr::FAULT);
+    untouched();
+    ASSERT_EQ(ClientWebServiceConnectMgr(factory).Login(), 0) << log.All();
+    EXPECT_EQ(apply(), 0);
+    EXPECT_EQ(Component(kPlaced)->GetData().kompoxi, 65536);
 }
 
 TEST_F(RasterLayoutTest, NothingChangesForADocumentThatIsNotLoaded) {

@@ -9,6 +9,7 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/DocumentPage.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "managers/proxies/ClientWebServiceConnectMgr.h"
 #include "platform/sys/Settings.h"
 #include "tests/managers/domain/DocumentServices.h"
 #include "tests/managers/domain/OpenDocuments.h"
@@ -74,6 +75,8 @@ TEST_F(RasterPageLayoutTest, TheDocumentsChangesGoAlongAndTheCallNamesItsVariant
 
     ASSERT_TRUE(documentservices::Start(server, services, *factory, m_dir, m_file, "http://layout.vesk.test/xsd"));
     psys::SetSettingOverride("WS_NAMESPACE_EleLayoutService", "http://layout.vesk.test/xsd");
+    // The server lays out for the user of a web-service session.
+    ASSERT_EQ(ClientWebServiceConnectMgr(factory).Login(), 0) << log.All();
     server.TakeSoapCalls();
     ASSERT_EQ(layouts->ApplyPageLayout(dokKeyObj(kDocument, kNorth), 1, 0, 0), 0);
     std::vector<std::string> calls;

@@ -62,4 +62,32 @@ TEST(CompZOrderRepairTest, ComparesTheSpreadBeforeTheDatabaseOrder) {
     EXPECT_EQ(CompZOrderRepair::Compare({1, 4, 2, 1}, {2, 0, 2, 1}), 0);
 }
 
+// The component placed again goes behind the first component after it in the database order that
+// is still placed on its target spread and on its layer.
+TEST(CompZOrderRepairTest, APlacedComponentGoesBehindTheNextOneOfTheOrderOnItsSpreadAndLayer) {
+    using Placed = CompZOrderRepair::Placed;
+    const std::vector<int32_t> order = {10, 20, 30, 40};
+    // 20 on spread 1 and layer A, 30 on spreads 1 and 2 and layer B, 40 on spread 2 and layer A.
+    const std::vector<Placed> placed = {{40, {2}, u"A"}, {30, {1, 2}, u"B"}, {20, {1}, u"A"}};
+    const struct {
+        const char *name;
+        int32_t component;
+        int64_t spread;
+        const char16_t *layer;
+        int32_t behind; // komkeyi, 0 for none
+    } cases[] = {
+        {"the next one of the order", 10, 1, u"A", 20},
+        {"one before it in the order is not looked at", 30, 1, u"A", 0},
+        {"another layer is passed over", 10, 2, u"A", 40},
+        {"a later spread of a component counts", 10, 2, u"B", 30},
+        {"nothing on the spread", 10, 3, u"A", 0},
+        {"not in the order: none after it", 99, 1, u"A", 0},
+        {"an empty layer name matches only an empty one", 10, 1, u"", 0},
+    };
+    for (const auto &c : cases) {
+        const int32_t found = CompZOrderRepair::FindBehind(order, c.component, placed, c.spread, c.layer);
+        EXPECT_EQ(found < 0 ? 0 : placed[static_cast<size_t>(found)].komkeyi, c.behind) << c.name;
+    }
+}
+
 } // namespace comp_z_order_repair_test

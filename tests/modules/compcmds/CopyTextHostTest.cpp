@@ -8,8 +8,10 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/value/ZTStruct.h"
+#include "base/core/value/ZTBinary.h"
 #include "db/cnfData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/vgbData.h"
@@ -53,6 +55,7 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/objects/ComponentAssignment.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "app/core/ModBoxName.h"
@@ -70,10 +73,13 @@
 #include "tests/managers/objects/DomainDoubles.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
 #include "modules/compcmds/CopyTextAssignments.h"
+#include "modules/components/CopyTextBoxConverter.h"
 #include "modules/components/ModComp.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
 #include "plugin/VeskStartup.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "tests/managers/support/ShippedTexts.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSetting.h"
@@ -127,6 +133,7 @@ protected:
         EditorSession::SetUp();
         if (HasFatalFailure())
             return;
+        AddRows();
         app = std::make_unique<modtest::FactoryApp>(factory);
         module = std::make_unique<ModComp>();
         module->SetApp(app.get());
@@ -151,6 +158,8 @@ protected:
         EditorSession::TearDown();
     }
 
+    // Rows a test adds to its copy before the document model is loaded.
+    virtual void AddRows() {}
     IxUIDRef Ref(IDataBase *db, UID uid) const { return UIDRefToIxUIDRef(UIDRef(db, uid)); }
     IxUIDRef Target() const { return Ref(doc, doc->GetRootUID()); }
     LComponent *Component(int32_t key) {
@@ -466,6 +475,44 @@ TEST_F(CopyTextHostTest, ATextComponentGoesIntoAnEmptyFrameUnderItsMarkAndAFrame
     EXPECT_EQ(names, (std::vector<std::string>{"Copy text box_1", "Copy text box_2"}));
 }
 
+// In the element document of "Strawberries" a text component put into a bare frame stands there
+// under its own mark, the frame carrying the text component's own slug; the element document
+// holds the text until the undo.
+TEST_F(CopyTextHostTest, InAnElementDocumentTheFrameCarriesTheTextComponentsOwnSlug) {
+    Document *element = nullptr;
+    const proKeyObj strawberries(19100800, kVariant);
+    ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), strawberries, nullptr, &element, 2, 63), 0)
+        << log.All();
+    ASSERT_NE(element, nullptr);
+    ASSERT_TRUE(element->IsElementDocument());
+    g_document = element;
+    const komKeyObj copyKey(kCopy, kVariant);
+    ASSERT_EQ(element->FindInVariantFiles(copyKey, nullptr), 0);
+    IxUIDRef story;
+    const IxUIDRef frame = BareFrame(u"", story);
+    auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+    command->SetDocument(element);
+    command->SetComponent(copyKey);
+    command->SetFrame(frame);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+    const std::u16string copy(kCopyText);
+    const int32_t length = static_cast<int32_t>(copy.size());
+    EXPECT_EQ(Marks(story), (std::vector<Marked>{{kCopy, 0, length}}));
+    EXPECT_EQ(Text(story, 0, length), copy);
+    KomSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(frame, slug), 1);
+    EXPECT_EQ(slug.komkey, kCopy);
+    EXPECT_EQ(slug.komtype, 1) << "the text component's own slug";
+    EXPECT_EQ(slug.prokey, strawberries.prokeyi);
+    EXPECT_EQ(slug.kavkey, kVariant);
+    EXPECT_EQ(element->FindInVariantFiles(copyKey, nullptr), 1);
+    ASSERT_TRUE(host.driver.Undo(doc));
+    EXPECT_TRUE(Marks(story).empty());
+    EXPECT_EQ(element->FindInVariantFiles(copyKey, nullptr), 0) << "undo takes the text out of the document";
+    g_document = nullptr;
+    ZTDiscard(DocumentMgr(factory).UnloadElementDocument(strawberries), "the session ends next");
+}
+
 // The copy-text box flag of the rights as a test sets it.
 class CopyTextBoxRights : public domaindoubles::Double<IComponentRightsMgr> {
 public:
@@ -737,6 +784,208 @@ TEST_F(CopyTextHostTest, UnattendedWorkSilencesTheErrorHandlerWhileATextIsPut) {
         EXPECT_EQ(probe.during, std::vector<int32_t>{jobs ? 0 : 1});
         EXPECT_EQ(errors->IsInteractive(), 1);
         ASSERT_TRUE(host.driver.Undo(doc));
+    }
+}
+
+// The strawberries, the copy-text box and the ripe copy also in the southern project variant,
+// whose variant file shares the document, in this test's copy.
+class CopyTextAllVariantsTest : public CopyTextHostTest {
+protected:
+    static constexpr int32_t kSouth = 19100201, kSouthFile = 19100601;
+    void AddRows() override {
+        Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, "
+            "dokvgbkeyi, dokdvakeyi) VALUES (19100400, 19100201, 19100100, 'Strawberry week', 1, 4, 1, '', 7700001, "
+            "19100500)");
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+            "proptys, protyps) VALUES (19100800, 19100201, 19100100, 'Strawberries', 2, 2, 1, 0, 0, 0)");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komlf2i, komlf3i, komplas, komordi, kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki) VALUES "
+            "(19101004, 19100201, 19100800, 0, 'Ripe copy', 1, 1, 0, 0, 0, 0, 4, 19660800, 19660800, 0, 13107200, "
+            "1966080, 0)");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komlf2i, komlf3i, komplas, komordi, kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki) VALUES "
+            "(19101003, 19100201, 19100800, 0, 'Copy text box', 1, 4, 0, 0, 0, 0, 3, 19660800, 3932160, 0, 13107200, "
+            "9175040, 0)");
+    }
+    LComponent *South(int32_t key) { return ClientComponentMgr(factory).FindComponent(komKeyObj(key, kSouth), 0); }
+};
+
+// The two checks for recording a copy text in another variant's document, as a test answers
+// them; a new copy-text box is local, and every other right is refused.
+class CopyTextRecordRights : public domaindoubles::Double<IComponentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t GetCopyTextBoxGlobalFlag(const dokKeyObj &, int32_t &flag) override {
+        flag = 0;
+        return 0;
+    }
+    int32_t MayRecordCopyText(const dokKeyObj &document, int32_t *) override {
+        asked.push_back(document.dokkeyi);
+        return record;
+    }
+    int32_t MayRecordCopyTextInVariant(const dokKeyObj &document, int32_t *) override {
+        asked.push_back(document.dokkeyi);
+        return inVariant;
+    }
+    int32_t record = 1, inVariant = 1;
+    std::vector<int32_t> asked;
+};
+
+// The ripe copy put into a frame of the copy-text box with the all-variants options: its southern
+// row is assigned to the box's southern row, and with the all-variants field recorded placed in
+// this document; without an option, or where either right refuses, the southern row is left
+// alone. Undo takes the southern placement back; the assignment stays with the box.
+TEST_F(CopyTextAllVariantsTest, ACopyTextIsRecordedForTheOtherProjectVariantsWhereTheOptionsAndRightsSay) {
+    // The southern variant file's model brings its rows into the session.
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kSouthFile)), 0) << log.All();
+    ASSERT_NE(South(kCopy), nullptr) << "the southern row is in the document's model";
+    ASSERT_NE(South(kBox), nullptr);
+    ZTObjArr variants;
+    ASSERT_EQ(g_document->GetKavKeys(variants), 0);
+    ASSERT_EQ(variants.GetCount(), 2) << "the document is in both project variants";
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    auto *rights = new CopyTextRecordRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, rights), 0);
+    // The box whose southern row holds the southern copy text, 0 for none.
+    const auto SouthHolder = [&] {
+        const ComponentAssignment *assignment =
+            ClientComponentMgr(factory).FindComponentAssignment(komKeyObj(kCopy, kSouth), 0);
+        return assignment ? assignment->GetData().tczcobkeyi : 0;
+    };
+    ASSERT_EQ(SouthHolder(), 0);
+    // In this order: the southern assignment, once made, stays.
+    const struct Case {
+        const char *name;
+        int32_t allVariants, boxInAllVariants, record, inVariant;
+        bool placed, assigned;
+    } cases[] = {
+        {"no option", 0, 0, 1, 1, false, false},
+        {"all variants, recording refused", 1, 0, 0, 1, false, false},
+        {"all variants, recording in the variant refused", 1, 0, 1, 0, false, false},
+        {"the box in all variants", 0, 1, 1, 1, false, true},
+        {"all variants", 1, 0, 1, 1, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rights->record = c.record;
+        rights->inVariant = c.inVariant;
+        rights->asked.clear();
+        IxUIDRef story;
+        const IxUIDRef frame = BareFrame(u"", story);
+        const komData &boxRow = Component(kBox)->GetData();
+        KomSlug boxSlug(boxRow.komkeyi, boxRow.komprokeyi, boxRow.komkavkeyi, 0, boxRow.komtyps, boxRow.komvnrs);
+        ASSERT_EQ(IxSlugUtils::SetSlugOnItems(frame, boxSlug), 0);
+        auto *command = new CmdPutTextCompIntoDoc(app.get(), 0);
+        command->SetDocument(g_document);
+        command->SetComponent(komKeyObj(kCopy, kVariant));
+        command->SetFrame(frame);
+        command->SetAllVariants(c.allVariants);
+        command->SetCopyTextBoxOptions(0, c.boxInAllVariants, 0);
+        ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), command, 1), 0) << log.All();
+        EXPECT_EQ(Held(kCopy), 1);
+        LComponent *south = South(kCopy);
+        ASSERT_NE(south, nullptr);
+        EXPECT_EQ(south->GetData().komdokkeyi, c.placed ? kDocument : 0);
+        EXPECT_EQ(south->GetPlacementState(), c.placed ? 1 : 0);
+        EXPECT_EQ(SouthHolder(), c.assigned ? kBox : 0) << "the box's southern row holds the copy text";
+        // Only the southern row is new to its file; the rights of its document decide.
+        if (c.allVariants || c.boxInAllVariants) {
+            ASSERT_FALSE(rights->asked.empty());
+            EXPECT_EQ(rights->asked.front(), kDocument);
+        } else {
+            EXPECT_TRUE(rights->asked.empty());
+        }
+        ASSERT_TRUE(host.driver.Undo(doc));
+        EXPECT_EQ(Held(kCopy), 0);
+        EXPECT_EQ(south->GetData().komdokkeyi, 0) << "undo takes the southern placement back";
+        EXPECT_EQ(south->GetPlacementState(), 0);
+    }
+}
+
+std::vector<std::u16string> g_told;
+int32_t Told(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_told.emplace_back(text.GetText(), static_cast<size_t>(text.GetLength()));
+    return IxAlertOk;
+}
+
+// The box's stored layout with its story holding the text given, marked as the copy text's
+// when asked.
+void StoreBoxText(DataModelFactory *factory, LComponent &box, const char16_t *text, bool marked) {
+    IxLayObj stored(1);
+    ASSERT_NE(stored.GetData(), nullptr);
+    ASSERT_EQ(box.LoadLayoutBlob(*stored.GetData()), 0);
+    IxStory story(1);
+    ASSERT_EQ(stored.GetStory(0, story), 0);
+    ASSERT_EQ(story.Clear(), 0);
+    ASSERT_EQ(story.AppendText(ZTWString(text)), 0);
+    if (marked) {
+        KomMark mark(kCopy, 0, kVariant, 1);
+        ASSERT_EQ(story.SetMark(0, story.GetLength(), mark), 0);
+    }
+    ASSERT_EQ(stored.SetStory(0, story), 0);
+    ZTBinary bytes;
+    int32_t checksum = 0;
+    ASSERT_EQ(ComponentLayoutStore(factory).Serialise(stored, bytes, checksum), 0);
+    ASSERT_EQ(box.WriteLayoutBlob(bytes, checksum, 0), 0);
+}
+
+// In the edition that has it, the document update turns a copy-text box whose stored story
+// holds text of its own, with no component mark, into a text component with box: its row, the
+// slugs of its items and one message that names it and its element, none in unattended work.
+// A box whose story is empty or holds only marked copy text stays as it is.
+TEST_F(CopyTextHostTest, ACopyTextBoxWithTextOfItsOwnBecomesATextComponentWithBox) {
+    testsupport::ScopedSlot<IxAlertHook> record{IxAlertHookSlot, Told};
+    shippedtexts::ShippedMessages texts{3, 30005};
+    ASSERT_EQ(texts.loaded, 0);
+    PlaceBox();
+    IxUIDRef story;
+    const IxUIDRef frame = FrameNamed(Target(), u"Copy", story);
+    ASSERT_FALSE(frame.IsNull());
+    CopyTextBoxConverter converter(app.get());
+    LComponent *box = Component(kBox);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->GetData().komtyps, 4);
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked);
+        if (marked)
+            ASSERT_NO_FATAL_FAILURE(StoreBoxText(factory, *box, u"Sweet and ripe.", true));
+        g_told.clear();
+        ASSERT_EQ(converter.Run(Target()), 0) << log.All();
+        EXPECT_EQ(box->GetData().komtyps, 4) << "an empty or marked story is no text of its own";
+        EXPECT_TRUE(g_told.empty());
+    }
+
+    JobsWaiting batch;
+    for (const int32_t jobs : {3, 0}) {
+        SCOPED_TRACE(jobs);
+        batch.jobs = jobs;
+        ASSERT_NO_FATAL_FAILURE(StoreBoxText(factory, *box, u"Our own words.", false));
+        komData row(box->GetData());
+        row.komtyps = 4;
+        row.komlf1i = 0;
+        row.komlf2i = 5;
+        ASSERT_EQ(box->SetData(row, 0), 0);
+        g_told.clear();
+        ASSERT_EQ(converter.Run(Target()), 0) << log.All();
+        EXPECT_EQ(box->GetData().komtyps, 1);
+        EXPECT_EQ(box->GetData().komlf1i, 1);
+        EXPECT_EQ(box->GetData().komlf2i, 0);
+        KomSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlug(frame, slug), 1);
+        EXPECT_EQ(slug.komtype, 1);
+        EXPECT_EQ(slug.komkey, kBox);
+        if (jobs) {
+            EXPECT_TRUE(g_told.empty()) << "unattended work is told nothing";
+            continue;
+        }
+        ASSERT_EQ(g_told.size(), 1u);
+        const std::u16string name(box->GetName().GetText(), static_cast<size_t>(box->GetName().GetLength()));
+        EXPECT_NE(g_told[0].find(u"\"" + name + u"\" (Element \""), std::u16string::npos)
+            << testsupport::Narrow(ZTWString(g_told[0].c_str()));
+        EXPECT_EQ(g_told[0].find(u"<ELENAME>"), std::u16string::npos);
+        EXPECT_EQ(g_told[0].find(u"\"\")"), std::u16string::npos) << "the element is named";
     }
 }
 

@@ -350,6 +350,32 @@ TEST_F(PutCompHostTest, ThePlacedItemCarriesTheComponentSlugAndThePlacementIsRec
     EXPECT_EQ(North().GetData().komdokkeyi, kDocumentKey);
 }
 
+// Given page items to go behind, the new items are stacked below the listed one on their spread,
+// above what lies lower; without, they go on top.
+TEST_F(PutCompHostTest, TheNewItemsGoBehindTheGivenItemOfTheirSpread) {
+    auto &driver = marks.host.driver;
+    const UID layer = driver.LayerOf(db, 0);
+    const IxUIDRef lower = UIDRefToIxUIDRef(UIDRef(db, driver.Frame(db, layer, PMRect(0, 200, 50, 250))));
+    const IxUIDRef upper = UIDRefToIxUIDRef(UIDRef(db, driver.Frame(db, layer, PMRect(60, 200, 110, 250))));
+    const auto placed = [&](const IxUIDRefList &behind) {
+        auto command = Command();
+        EXPECT_EQ(command->SetBehind(behind), 0);
+        EXPECT_EQ(command->Do(), 0);
+        EXPECT_EQ(command->GetNewItems().GetCount(), 1);
+        const int32_t position = command->GetNewItems().GetCount() == 1
+                                     ? IxLayObjUtils::GetStackPosition(*command->GetNewItems().GetAt(0))
+                                     : -1;
+        EXPECT_EQ(command->Undo(), 0);
+        return position;
+    };
+    IxUIDRefList behind;
+    ASSERT_EQ(behind.Add(upper), 0);
+    const int32_t between = placed(behind);
+    EXPECT_GT(between, IxLayObjUtils::GetStackPosition(lower));
+    EXPECT_LT(between, IxLayObjUtils::GetStackPosition(upper));
+    EXPECT_GT(placed(IxUIDRefList()), IxLayObjUtils::GetStackPosition(upper));
+}
+
 TEST_F(PutCompHostTest, ALockedLayerRefusesThePlacementAndNothingIsRecorded) {
     ZTWString layerName;
     InDocUtils::GetActiveLayerName(layerName, Target());

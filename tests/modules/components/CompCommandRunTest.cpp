@@ -54,6 +54,33 @@ IxCommand *MakeDelete(VeskLayoutAppImpl *, Document &document, const komKeyObj &
     return new DeleteRecorder;
 }
 
+// The element update's command writes its count where the maker was told, as the real one does
+// after its run.
+int32_t *g_count = nullptr;
+class CountingRecorder : public IxCommand {
+public:
+    CountingRecorder() : IxCommand(ZTWString(u"Place component"), 37) {}
+    int32_t Do() override {
+        ++g_made.runs;
+        if (g_count)
+            *g_count = 4;
+        return g_made.result;
+    }
+    int32_t Undo() override { return 0; }
+    int32_t Redo() override { return 0; }
+};
+
+IxCommand *MakeUpdateElem(VeskLayoutAppImpl *, Document &document, const proKeyObj &element, int32_t assetFilter,
+                          int32_t noOrderCheck, int32_t *count) {
+    g_made.document = &document;
+    g_made.component = element.prokeyi;
+    g_made.placed = element.prokavkeyi;
+    g_made.valueA = assetFilter;
+    g_made.valueB = noOrderCheck;
+    g_count = count;
+    return new CountingRecorder;
+}
+
 IxCommand *MakeUpdateAll(VeskLayoutAppImpl *, Document &document, int32_t anyVariant) {
     g_made.document = &document;
     g_made.valueA = anyVariant;
@@ -81,6 +108,9 @@ TEST_F(CompCommandRunTest, WithoutTheCommandsTheOperationsAnswerThatNoCommandCou
               ZTErr::ALLOCERR);
     EXPECT_EQ(components.UpdateComponentInDoc(Doc(), &document, komKeyObj(5, 6)), ZTErr::ALLOCERR);
     EXPECT_EQ(components.UpdateAllComponents(Doc(), document, 1), ZTErr::ALLOCERR);
+    int32_t count = -1;
+    EXPECT_EQ(components.UpdateElementComponents(Doc(), document, proKeyObj(8, 9), 0, 0, &count), ZTErr::ALLOCERR);
+    EXPECT_EQ(count, -1);
 }
 
 TEST_F(CompCommandRunTest, RemovingRunsTheDeleteCommandWithTheCallersKeysAndValuesAndAnswersItsResult) {
@@ -113,6 +143,35 @@ TEST_F(CompCommandRunTest, UpdatingAllRunsTheUpdateCommandForTheDocumentAndAnswe
         EXPECT_EQ(g_made.runs, 1);
         EXPECT_EQ(g_made.document, &document);
         EXPECT_EQ(g_made.valueA, c.anyVariant);
+    }
+}
+
+// The element update hands its element and options on; the count reaches the caller only when the
+// update succeeded, and without a count the command is not asked to count.
+TEST_F(CompCommandRunTest, UpdatingAnElementRunsItsUpdateAndTakesTheCountOnlyOnSuccess) {
+    CompCommandMakers makers{};
+    makers.updateElemComps = &MakeUpdateElem;
+    testsupport::ScopedSlot<CompCommandMakers> filled{CompCommandMakersSlot, makers};
+    const struct {
+        int32_t result;
+        bool counted;
+        int32_t expected;
+    } cases[] = {{0, true, 4}, {static_cast<int32_t>(ZTErr::CMDCANC), true, -1}, {0, false, -1}};
+    for (const auto &c : cases) {
+        g_made = Made();
+        g_made.result = c.result;
+        int32_t count = -1;
+        EXPECT_EQ(components.UpdateElementComponents(Doc(), document, proKeyObj(8, 9), 1, 2,
+                                                     c.counted ? &count : nullptr),
+                  c.result);
+        EXPECT_EQ(g_made.runs, 1);
+        EXPECT_EQ(g_made.document, &document);
+        EXPECT_EQ(g_made.component, 8);
+        EXPECT_EQ(g_made.placed, 9);
+        EXPECT_EQ(g_made.valueA, 1);
+        EXPECT_EQ(g_made.valueB, 2);
+        EXPECT_EQ(count, c.expected);
+        EXPECT_EQ(g_count != nullptr, c.counted);
     }
 }
 

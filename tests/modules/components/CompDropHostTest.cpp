@@ -9,6 +9,7 @@
 #include "app/contracts/IModCompUI.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/KeyArrMessage.h"
 #include "app/core/KeyMessage.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -20,6 +21,7 @@
 #include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTStruct.h"
+#include "datamodel/artData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
@@ -31,6 +33,12 @@
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/KomSlug.h"
 #include "host/core/InLayoutFacadeRoutines.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxTextUtilsHost.h"
+#include "ix/objects/IxLayoutFacadeHost.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxModule.h"
@@ -82,11 +90,15 @@
 #include "modules/compcmds/CmdSelectComps.h"
 #include "modules/compcmds/CmdUpdateAllCompsOrder.h"
 #include "modules/compcmds/CmdUpdateCompsOrder.h"
+#include "modules/compui/CompArtAssignListBoxData.h"
 #include "modules/compui/CompImageListData.h"
+#include "modules/compui/PalEditCompArtAssign.h"
 #include "modules/compui/CompListBoxData.h"
 #include "modules/compui/DlgComponentHistory.h"
 #include "base/core/list/MCVarData2.h"
 #include "managers/proxies/ClientKomMgr.h"
+#include "managers/proxies/ClientArticleMgr.h"
+#include "managers/objects/Article.h"
 #include "managers/sql/KomPredecessorInfoArr.h"
 #include "modules/compui/ModCompDocDragReceiver.h"
 #include "modules/compui/ModCompLayoutEventReceiverUI.h"
@@ -105,6 +117,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -120,6 +133,8 @@ constexpr int32_t kFruitStand = 18901000;
 constexpr int32_t kBrandsType = 14800001, kRegionalType = 14800002, kApple = 14800102, kApplePlain = 14800201;
 constexpr int32_t kShelf = 17108001, kSign = 17108002, kWebOnly = 17108003, kElsewhere = 17108004;
 constexpr int32_t kGlobal = 17108005;
+// The fruit stand's two articles.
+constexpr int32_t kApples = 18902001, kPears = 18902002;
 
 Document *g_flyer = nullptr;
 Document *TheFlyer(DataModelFactory *, const IxUIDRef &) {
@@ -195,6 +210,7 @@ public:
         for (int32_t i = 0; i < components.GetCount(); ++i)
             placed.push_back(static_cast<const komKeyObj &>(*components.GetAt(i)).komkeyi);
         at = drop ? *drop : ZTRealPoint(-1, -1);
+        points.push_back(at);
         variants = allVariants;
         ++calls;
         return 0;
@@ -203,6 +219,7 @@ public:
                                 const ZTRealPoint *position, IxUIDRefList *, int32_t) override {
         placed = {component.komkeyi};
         at = position ? *position : ZTRealPoint(-1, -1);
+        points.push_back(at);
         variants = allVariants;
         ++calls;
         return 0;
@@ -223,6 +240,8 @@ public:
     IxUIDRef made;
     std::vector<int32_t> placed;
     ZTRealPoint at;
+    // Every placement's point, in order.
+    std::vector<ZTRealPoint> points;
     int32_t variants = -1;
     int32_t calls = 0;
 };
@@ -237,6 +256,10 @@ protected:
         Sql(Component(kSign, 0, 0));
         Sql(Component(kWebOnly, 0, 1));
         Sql(Component(kElsewhere, Flyer::kDok + 1, 0));
+        // The shelf stands for the stand's pears, then its apples, and for an article the variant lacks.
+        Sql("INSERT INTO kaz (kazkomkeyi, kazartkeyi, kazkavkeyi, kaznums) VALUES (" + std::to_string(kShelf) + ", " +
+            std::to_string(kPears) + ", 0, 1), (" + std::to_string(kShelf) + ", " + std::to_string(kApples) +
+            ", 0, 2), (" + std::to_string(kShelf) + ", 18902999, 0, 3)");
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
             "komordi, kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
             std::to_string(kGlobal) + ", 0, " + std::to_string(kFruitStand) + ", 0, 'Global part', 2, 2, 0, 1, 0, 0, "
@@ -290,6 +313,71 @@ protected:
         DataSetArrMessage many(ModCompDocDragReceiver::kComponents, list);
         EXPECT_EQ(writer.Write(many), 0);
         return buffer;
+    }
+    template <class Message> static ZTBuffer Payload(Message &message) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        EXPECT_EQ(writer.Write(message), 0);
+        return buffer;
+    }
+    int32_t Accepts(const ZTBuffer &buffer) {
+        IxStorageReader reader(&buffer);
+        int32_t cursor = 0;
+        return receiver->CanAccept(ZTRealPoint(), reader) && receiver->CanDropAt(ZTRealPoint(), reader, cursor);
+    }
+    void Drop(const ZTBuffer &buffer, const ZTRealPoint &at) {
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(receiver->OnDrop(at, reader), 0);
+    }
+    // The outline the drag shows; (-1, -1) when the receiver gives none.
+    ZTRealPoint DropSize(const ZTBuffer &buffer) {
+        IxStorageReader reader(&buffer);
+        ZTRealPoint size;
+        return receiver->GetDropSize(reader, size) ? size : ZTRealPoint(-1, -1);
+    }
+    // A stored layout of one frame at (left, top, right, bottom), as the blob table holds it.
+    std::string StoredLayoutHex(double left, double top, double right, double bottom) {
+        IxLayObj stored;
+        if (!stored.GetImpl()) {
+            ADD_FAILURE() << "no host layout objects: the test fills their slot";
+            return std::string();
+        }
+        EXPECT_EQ(static_cast<IxLayObjInImpl *>(stored.GetImpl())
+                      ->pageItems.AddCopy(pageitemfixtures::Frame(1, left, top, right, bottom)),
+                  0);
+        ZTBinary bytes;
+        EXPECT_EQ(ClientBlobMgr(factory).WriteObject(*stored.GetData(), bytes), 0);
+        std::string hex;
+        for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
+            static const char digits[] = "0123456789ABCDEF";
+            hex += digits[bytes.GetData()[i] >> 4];
+            hex += digits[bytes.GetData()[i] & 15];
+        }
+        return hex;
+    }
+    // A component template of the type with its size, its stored layout, held as the template
+    // palette leaves it.
+    void AddTemplate(int32_t key, int32_t type, double width, double height) {
+        Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, "
+            "kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, kypbfls, kypnlbc, "
+            "kypovrc) VALUES (" +
+            std::to_string(key) + ", 0, 8400010, 0, 0, 'Template " + std::to_string(key) + "', " +
+            std::to_string(type) + ", 0, 0, 0, '', 1, 0, " + std::to_string(int32_t(width * 65536)) + ", " +
+            std::to_string(int32_t(height * 65536)) + ", 0, 1, 0, '', '')");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(key) +
+            ", 1, 0, X'" + StoredLayoutHex(0, 0, width, height) + "')");
+        kypData row;
+        ASSERT_EQ(ClientKypMgr(factory).LoadByKey(kypKeyObj(key, 0), row), 0) << log.All();
+        ASSERT_EQ(ObjectMgr(ObjectModel(), CompTemplate::kReadOnlyCache)
+                      .Add(kypKeyObj(key, 0), new CompTemplate(ObjectModel(), row, 0)),
+                  0);
+    }
+    static ZTBuffer Templates(const std::vector<int32_t> &keys) {
+        ZTObjArr list;
+        for (int32_t key : keys)
+            EXPECT_EQ(list.Add(kypKeyObj(key, 0)), 0);
+        DataSetArrMessage message(ModCompDocDragReceiver::kTemplates, list);
+        return Payload(message);
     }
     int32_t Accepts(const std::vector<int32_t> &keys) {
         const ZTBuffer buffer = Payload(keys);
@@ -508,24 +596,9 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
     // layout objects read it.
     testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
     testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
-    {
-        // The variant's stored layout: one 60 x 40 frame, as the logo editor stores it.
-        IxLayObj stored;
-        ASSERT_NE(stored.GetImpl(), nullptr);
-        ASSERT_EQ(static_cast<IxLayObjInImpl *>(stored.GetImpl())
-                      ->pageItems.AddCopy(pageitemfixtures::Frame(1, 10, 20, 70, 60)),
-                  0);
-        ZTBinary bytes;
-        ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*stored.GetData(), bytes), 0);
-        std::string hex;
-        for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
-            static const char digits[] = "0123456789ABCDEF";
-            hex += digits[bytes.GetData()[i] >> 4];
-            hex += digits[bytes.GetData()[i] & 15];
-        }
-        Sql("UPDATE blo SET bloblob = X'" + hex + "' WHERE bloobjkeyi = " + std::to_string(kApplePlain) +
-            " AND blotyps = 3 AND blokavkeyi = 0");
-    }
+    // The variant's stored layout: one 60 x 40 frame, as the logo editor stores it.
+    Sql("UPDATE blo SET bloblob = X'" + StoredLayoutHex(10, 20, 70, 60) + "' WHERE bloobjkeyi = " +
+        std::to_string(kApplePlain) + " AND blotyps = 3 AND blokavkeyi = 0");
     for (const int32_t type : {kBrandsType, kRegionalType})
         ASSERT_EQ(ClientLogoMgr(factory).LoadLogos(ktyKeyObj(type)), 0) << log.All();
     ZTObjArr logoVariants;
@@ -566,20 +639,8 @@ TEST_F(CompDropHostTest, ActionsUnplaceSelectAndSetTheTranslationStatusAndSingle
         "kypovrc) VALUES (" +
         std::to_string(kBanner) + ", 0, 8400010, 0, 0, 'Shelf banner', 2, 0, 0, 0, '', 1, 0, 0, 0, 0, 1, 0, '', '')");
     {
-        IxLayObj stored;
-        ASSERT_EQ(static_cast<IxLayObjInImpl *>(stored.GetImpl())
-                      ->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 80, 30)),
-                  0);
-        ZTBinary bytes;
-        ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*stored.GetData(), bytes), 0);
-        std::string hex;
-        for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
-            static const char digits[] = "0123456789ABCDEF";
-            hex += digits[bytes.GetData()[i] >> 4];
-            hex += digits[bytes.GetData()[i] & 15];
-        }
         Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(kBanner) +
-            ", 1, 0, X'" + hex + "')");
+            ", 1, 0, X'" + StoredLayoutHex(0, 0, 80, 30) + "')");
         // Held as the template palette leaves it.
         kypData row;
         ASSERT_EQ(ClientKypMgr(factory).LoadByKey(kypKeyObj(kBanner, 0), row), 0) << log.All();
@@ -742,6 +803,142 @@ TEST_F(CompDropHostTest, ADroppedImageBecomesAnAssetComponentUnlessTheAssetMayNo
     ASSERT_EQ(placing->calls, 1);
     EXPECT_EQ(placing->placed, std::vector<int32_t>{std::stoi(photo)});
     EXPECT_DOUBLE_EQ(placing->at.x, 40.0);
+}
+
+// Component templates dropped together land PlaceStaggeredOffset apart around the drop point as
+// new components of the element, selected afterwards; a template that would go into text, or a
+// copy-text box template for an element that takes none, refuses the whole drag.
+TEST_F(CompDropHostTest, TemplatesDroppedTogetherLandStaggeredAndWhatCannotGoInAsBoxesRefusesTheDrag) {
+    auto *central = MadeManager<ICentralConfigMgr>(ICentralConfigMgr::kInterfaceId);
+    ASSERT_NE(central, nullptr);
+    cnfData setting;
+    setting.cnfnamc = ZTWString(u"VESK");
+    setting.cnfsecc = ZTWString(u"Components");
+    setting.cnftagc = ZTWString(u"PlaceStaggeredOffset");
+    setting.cnfvalc = ZTWString(u"25");
+    ZTObjArr settings;
+    ASSERT_EQ(settings.Add(setting), 0);
+    ASSERT_EQ(central->LoadFromRows(settings), 0);
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    constexpr int32_t kFirst = 8400961, kSecond = 8400962, kThird = 8400963, kRawText = 8400964, kBoxes = 8400965;
+    for (const int32_t key : {kFirst, kSecond, kThird})
+        ASSERT_NO_FATAL_FAILURE(AddTemplate(key, 2, 80, 30));
+    ASSERT_NO_FATAL_FAILURE(AddTemplate(kRawText, 1, 80, 30));
+    ASSERT_NO_FATAL_FAILURE(AddTemplate(kBoxes, 4, 80, 30));
+
+    const ZTBuffer three = Templates({kFirst, kSecond, kThird});
+    EXPECT_TRUE(Accepts(three));
+    // The outline holds all three: 80 + 2 * 25 by 30 + 2 * 25.
+    const ZTRealPoint outline = DropSize(three);
+    EXPECT_DOUBLE_EQ(outline.x, 130.0);
+    EXPECT_DOUBLE_EQ(outline.y, 80.0);
+    Drop(three, ZTRealPoint(300, 400));
+    ASSERT_EQ(placing->points.size(), 3u) << log.All();
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(placing->points[i].x, 235.0 + 25.0 * double(i)) << "template " << i;
+        EXPECT_DOUBLE_EQ(placing->points[i].y, 360.0 + 25.0 * double(i)) << "template " << i;
+    }
+    for (const int32_t key : {kFirst, kSecond, kThird})
+        EXPECT_EQ(Text("SELECT COUNT(*) FROM kom WHERE komprokeyi = " + std::to_string(kFruitStand) +
+                       " AND komkypkeyi = " + std::to_string(key)),
+                  "1")
+            << "template " << key;
+
+    // Into text, or a copy-text box for an element of another kind: refused, nothing made.
+    EXPECT_FALSE(Accepts(Templates({kFirst, kRawText})));
+    EXPECT_FALSE(Accepts(Templates({kBoxes})));
+    EXPECT_FALSE(Accepts(Templates({kFirst, kFirst + 1000}))) << "a template that does not exist";
+    placing->points.clear();
+    Drop(Templates({kFirst, kRawText}), ZTRealPoint(300, 400));
+    EXPECT_TRUE(placing->points.empty());
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM kom WHERE komkypkeyi = " + std::to_string(kRawText)), "0");
+    // Without the layout right the text right is enough to start the drag.
+    rights->layout = 0;
+    IxStorageReader reader(&three);
+    EXPECT_TRUE(receiver->CanAccept(ZTRealPoint(), reader));
+    rights->text = 0;
+    IxStorageReader again(&three);
+    EXPECT_FALSE(receiver->CanAccept(ZTRealPoint(), again));
+}
+
+// A dropped image goes in as an asset component at 50, 50 above the drop point, several images to
+// the same corner one after the other; a logo variant is centred on the drop point by its stored
+// layout, and with Control held it is taken without a current element.
+TEST_F(CompDropHostTest, DroppedImagesAndLogoVariantsBecomeComponentsAtTheirCorners) {
+    constexpr int32_t kPhoto = 8400201, kSofa = 7500300;
+    auto pictures = std::make_unique<DropPictures>();
+    const auto picturesUI = std::make_unique<DropPicturesUI>();
+    context->SetSingleArticle(artKeyObj(kSofa, Flyer::kVariant), 1);
+    const std::string assetRows = "kom WHERE komtyps = 3 AND komprokeyi = " + std::to_string(kFruitStand) +
+                                  " AND komlf1i = " + std::to_string(kPhoto);
+    KeyMessage image(ModCompDocDragReceiver::kImage, kPhoto);
+    const ZTBuffer one = Payload(image);
+    EXPECT_TRUE(Accepts(one));
+    const ZTRealPoint outline = DropSize(one);
+    EXPECT_DOUBLE_EQ(outline.x, 100.0);
+    Drop(one, ZTRealPoint(300, 400));
+    ASSERT_EQ(Text("SELECT COUNT(*) FROM " + assetRows), "1") << log.All();
+    const std::string photo = Text("SELECT komkeyi FROM " + assetRows);
+    EXPECT_EQ(
+        Text("SELECT COUNT(*) FROM kaz WHERE kazkomkeyi = " + photo + " AND kazartkeyi = " + std::to_string(kSofa)),
+        "1")
+        << "the current article goes with it";
+    ASSERT_EQ(placing->points.size(), 1u);
+    EXPECT_DOUBLE_EQ(placing->points[0].x, 250.0);
+    EXPECT_DOUBLE_EQ(placing->points[0].y, 350.0);
+
+    ZTKeyArr keys;
+    ASSERT_EQ(keys.Add(kPhoto), 0);
+    ASSERT_EQ(keys.Add(kPhoto), 0);
+    KeyArrMessage images(ModCompDocDragReceiver::kImages, keys, 0);
+    placing->points.clear();
+    Drop(Payload(images), ZTRealPoint(120, 80));
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM " + assetRows), "3") << log.All();
+    ASSERT_EQ(placing->points.size(), 2u);
+    for (const ZTRealPoint &p : placing->points) {
+        EXPECT_DOUBLE_EQ(p.x, 70.0);
+        EXPECT_DOUBLE_EQ(p.y, 30.0);
+    }
+    rights->layout = 0;
+    EXPECT_FALSE(Accepts(one)) << "images need the layout right";
+    rights->layout = 1;
+
+    // The logo variant's stored layout: one 60 x 40 frame.
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    Sql("UPDATE blo SET bloblob = X'" + StoredLayoutHex(10, 20, 70, 60) + "' WHERE bloobjkeyi = " +
+        std::to_string(kApplePlain) + " AND blotyps = 3 AND blokavkeyi = 0");
+    for (const int32_t type : {kBrandsType, kRegionalType})
+        ASSERT_EQ(ClientLogoMgr(factory).LoadLogos(ktyKeyObj(type)), 0) << log.All();
+    // The logo palette holds the folder's variants it shows.
+    ZTObjArr shown;
+    ASSERT_EQ(ClientLogoMgr(factory).GetLogoVariants(lgoKeyObj(kApple), shown), 0) << log.All();
+    KeyMessage logo(ModCompDocDragReceiver::kLogoVariant, kApplePlain, 0);
+    const ZTBuffer variant = Payload(logo);
+    EXPECT_TRUE(Accepts(variant));
+    const ZTRealPoint logoOutline = DropSize(variant);
+    EXPECT_DOUBLE_EQ(logoOutline.x, 60.0);
+    EXPECT_DOUBLE_EQ(logoOutline.y, 40.0);
+    placing->points.clear();
+    Drop(variant, ZTRealPoint(300, 400));
+    const std::string logoRows = "kom WHERE komtyps = 5 AND komprokeyi = " + std::to_string(kFruitStand) +
+                                 " AND komlf1i = " + std::to_string(kApplePlain);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM " + logoRows), "1") << log.All();
+    ASSERT_EQ(placing->points.size(), 1u);
+    EXPECT_DOUBLE_EQ(placing->points[0].x, 270.0);
+    EXPECT_DOUBLE_EQ(placing->points[0].y, 380.0);
+    KeyMessage missing(ModCompDocDragReceiver::kLogoVariant, kApplePlain + 5000, 0);
+    EXPECT_FALSE(Accepts(Payload(missing)));
+
+    // Without a current element only Control lets the logo variant in.
+    context->SetProducts(ZTObjArr());
+    EXPECT_FALSE(Accepts(variant));
+    IxUtilsHost keysHost;
+    keysHost.getModifierKeys = [] { return int16_t(32); };
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, keysHost};
+    EXPECT_TRUE(Accepts(variant));
+    EXPECT_FALSE(Accepts(one)) << "images still need the element";
 }
 
 // The commands the component list hands to the command path, by whether they put the copy texts
@@ -1021,6 +1218,233 @@ TEST_F(CompDropHostTest, TheHistoryListsWhereAComponentWasCopiedFromAndTheFrontD
     EXPECT_EQ(demosession::S(list.GetCellText(CompListBoxData::kPredecessorComponent, kSign)), "Crate label");
     EXPECT_EQ(demosession::S(list.GetCellText(CompListBoxData::kPredecessorComponent, kShelf)), "")
         << "not a copy";
+}
+
+
+// The article assignment list: the component's articles of the element's variant in their stored
+// order, sorted by any column with the sorting numbers breaking ties; without one component the
+// list is empty and the free fields keep their default titles.
+TEST_F(CompDropHostTest, TheArticleAssignmentListShowsTheComponentsArticlesInOrderAndSortsByAnyColumn) {
+    using L = CompArtAssignListBoxData;
+    L list(*module);
+    ASSERT_EQ(list.AddColumns(), 0);
+    EXPECT_EQ(list.GetColumnCount(), 16) << "no article type column";
+    EXPECT_EQ(list.GetColumnTitleId(L::kFirstField + 2), (301 << 16) | 3);
+    ASSERT_EQ(list.SetComponent(komKeyObj(0, 0), proKeyObj(0, 0)), 0);
+    EXPECT_TRUE(ListRows(list).empty());
+
+    ASSERT_EQ(list.SetComponent(komKeyObj(kShelf, Flyer::kVariant), proKeyObj(kFruitStand, Flyer::kVariant)), 0)
+        << log.All();
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kPears, kApples})) << "the stored order; the missing article left out";
+    EXPECT_EQ(U(list.GetCellText(L::kSortingNumber, kApples)), u"2");
+    EXPECT_EQ(U(list.GetCellText(L::kName, kApples)), u"Cox apples");
+    EXPECT_EQ(U(list.GetCellText(L::kArticleNumber, kPears)), u"MH-102");
+    EXPECT_EQ(U(list.GetCellText(L::kOrderNumber, kPears)), u"4712");
+    EXPECT_EQ(U(list.GetCellText(L::kName, 18902999)), u"");
+    // Both are stand goods: the type's one named field titles its column, the others keep theirs.
+    EXPECT_EQ(U(list.GetColumnTitle(L::kFirstField)), u"Price total");
+    EXPECT_EQ(list.GetColumnTitleId(L::kFirstField + 1), (301 << 16) | 2);
+    list.SetFieldTitles(0);
+    EXPECT_EQ(list.GetColumnTitleId(L::kFirstField), (301 << 16) | 1);
+    list.SetFieldTitles(18902999);
+    EXPECT_EQ(list.GetColumnTitleId(L::kFirstField), (301 << 16) | 1) << "a missing article changes nothing";
+    list.SetFieldTitles(kApples);
+    EXPECT_EQ(U(list.GetColumnTitle(L::kFirstField)), u"Price total");
+
+    // By name, both ways.
+    list.SetSortColumn(1);
+    list.Resort();
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kApples, kPears}));
+    list.m_sortDescending = 1;
+    list.Resort();
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kPears, kApples}));
+    list.m_sortDescending = 0;
+    EXPECT_LT(list.CompareArticles(kPears, kApples, L::kInfo), 0) << "empty infos: the sorting numbers decide";
+    EXPECT_LT(list.CompareArticles(kPears, kApples, L::kSortingNumber), 0);
+    // Equal article numbers come out by their sorting numbers.
+    EXPECT_GT(list.CompareArticles(kPears, kApples, L::kArticleNumber), 0);
+    Article *apples = ClientArticleMgr(factory).FindArticle(artKeyObj(kApples, Flyer::kVariant), 0);
+    ASSERT_NE(apples, nullptr);
+    artData row = apples->GetData();
+    row.artanrc = ZTWString(u"MH-102");
+    ASSERT_EQ(apples->SetData(row), 0);
+    EXPECT_LT(list.CompareArticles(kPears, kApples, L::kArticleNumber), 0);
+    EXPECT_GT(list.CompareArticles(kApples, kPears, L::kArticleNumber), 0);
+    list.SetSortColumn(2);
+    list.Resort();
+    EXPECT_EQ(ListRows(list), (std::vector<int32_t>{kPears, kApples}));
+    // The selected article stays selected when the component is listed again.
+    listtest::RecordingListControl control;
+    list.SetListControl(&control);
+    control.selection = {list.GetRowIndex(kApples)};
+    ASSERT_EQ(list.SetComponent(komKeyObj(kShelf, Flyer::kVariant), proKeyObj(kFruitStand, Flyer::kVariant)), 0);
+    ZTObjArr chosen;
+    ASSERT_TRUE(list.GetSelectedArticles(&chosen));
+    ASSERT_EQ(chosen.GetCount(), 1);
+    EXPECT_EQ(static_cast<const artKeyObj &>(*chosen.GetAt(0)).artkeyi, kApples);
+    EXPECT_EQ(static_cast<const artKeyObj &>(*chosen.GetAt(0)).artkavkeyi, Flyer::kVariant);
+    EXPECT_EQ(control.selection, std::vector<int32_t>{list.GetRowIndex(kApples)});
+    // Another component of the element without assignments: empty again.
+    ASSERT_EQ(list.SetComponent(komKeyObj(kSign, Flyer::kVariant), proKeyObj(kFruitStand, Flyer::kVariant)), 0);
+    EXPECT_FALSE(list.GetSelectedArticles(nullptr)) << "no rows, nothing selected";
+    list.SetListControl(nullptr);
+    EXPECT_TRUE(ListRows(list).empty());
+    EXPECT_EQ(list.GetColumnTitleId(L::kFirstField), (301 << 16) | 1);
+}
+
+std::vector<int32_t> Keys(const ZTKeyArr &keys) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        out.push_back(keys.GetAt(i));
+    return out;
+}
+
+ZTKeyArr KeyList(std::initializer_list<int32_t> keys) {
+    ZTKeyArr out;
+    for (int32_t key : keys)
+        EXPECT_EQ(out.InsertAt(out.GetCount(), key), 0);
+    return out;
+}
+
+// The edit dialog's article page: the element's articles split into the component's, in their
+// stored order, and the others by name. Moving an article out and back puts it where it was;
+// new ones follow the stored ones, so the order handed back changes only where the user changed it.
+TEST_F(CompDropHostTest, TheArticlePageKeepsTheStoredOrderOfUnchangedAssignmentsAndAddsNewOnesByName) {
+    PalEditCompArtAssign page(*module, 0xAD309, nullptr);
+    ZTKeyArr selected, available;
+    ASSERT_EQ(page.Load(komKeyObj(kShelf, Flyer::kVariant), proKeyObj(kFruitStand, Flyer::kVariant)), 0) << log.All();
+    ASSERT_EQ(page.GetSelectedKeys(selected), 0);
+    ASSERT_EQ(page.GetAvailableKeys(available), 0);
+    EXPECT_EQ(Keys(selected), (std::vector<int32_t>{kPears, kApples})) << "the stored order, not by name";
+    EXPECT_TRUE(Keys(available).empty());
+    EXPECT_EQ(U(page.GetSelectedData().GetCellText(CompArtAssignData::kName, kApples)), u"Cox apples");
+    EXPECT_EQ(page.GetSelectedData().GetColumnCount(), 3) << "no sorting-number column";
+
+    ASSERT_EQ(page.RemoveArticles(KeyList({kPears})), 0);
+    ASSERT_EQ(page.GetSelectedKeys(selected), 0);
+    ASSERT_EQ(page.GetAvailableKeys(available), 0);
+    EXPECT_EQ(Keys(selected), std::vector<int32_t>{kApples});
+    EXPECT_EQ(Keys(available), std::vector<int32_t>{kPears});
+    ASSERT_EQ(page.SelectArticles(KeyList({kPears})), 0);
+    ASSERT_EQ(page.GetSelectedKeys(selected), 0);
+    EXPECT_EQ(Keys(selected), (std::vector<int32_t>{kPears, kApples})) << "back in its stored place";
+    ASSERT_EQ(page.RemoveAll(), 0);
+    ASSERT_EQ(page.GetSelectedKeys(selected), 0);
+    ASSERT_EQ(page.GetAvailableKeys(available), 0);
+    EXPECT_TRUE(Keys(selected).empty());
+    EXPECT_EQ(Keys(available), (std::vector<int32_t>{kApples, kPears})) << "available by name";
+    ASSERT_EQ(page.SelectAll(), 0);
+    ASSERT_EQ(page.GetSelectedKeys(selected), 0);
+    EXPECT_EQ(Keys(selected), (std::vector<int32_t>{kPears, kApples}));
+
+    // A component without assignments: everything available; chosen articles go in by name.
+    ASSERT_EQ(page.Load(komKeyObj(kSign, Flyer::kVariant), proKeyObj(kFruitStand, Flyer::kVariant)), 0);
+    ASSERT_EQ(page.GetSelectedKeys(selected), 0);
+    ASSERT_EQ(page.GetAvailableKeys(available), 0);
+    EXPECT_TRUE(Keys(selected).empty());
+    EXPECT_EQ(Keys(available), (std::vector<int32_t>{kApples, kPears}));
+    ASSERT_EQ(page.SelectArticles(KeyList({kPears})), 0);
+    ASSERT_EQ(page.SelectArticles(KeyList({kApples})), 0);
+    ASSERT_EQ(page.GetSelectedKeys(selected), 0);
+    EXPECT_EQ(Keys(selected), (std::vector<int32_t>{kApples, kPears}));
+    // Without an element nothing is listed.
+    ASSERT_EQ(page.Load(komKeyObj(kSign, Flyer::kVariant), proKeyObj(0, 0)), 0);
+    ASSERT_EQ(page.GetAvailableKeys(available), 0);
+    ASSERT_EQ(page.SelectAll(), 0);
+    ASSERT_EQ(page.GetSelectedKeys(selected), 0);
+    EXPECT_TRUE(Keys(selected).empty());
+}
+
+// What is under the mouse and which tool is active, as the text drops ask the layout.
+IxUIDRef g_underMouse;
+int16_t g_tools = 1;
+IxLayoutFacadeHost MouseOver() {
+    IxLayoutFacadeHost routines = InLayoutFacadeRoutines();
+    routines.IxLayoutUtils_GetItemUnderCursor = [](IxUIDRef &out) {
+        out = g_underMouse;
+        return g_underMouse.IsNull() ? 0 : 1;
+    };
+    routines.IxLayoutUtils_GetActiveToolKinds = [] { return g_tools; };
+    routines.IxLayoutUtils_SwitchTool = [](int16_t wanted) {
+        const int16_t before = g_tools;
+        g_tools = wanted;
+        return before;
+    };
+    return routines;
+}
+
+// A component for text goes into the text frame under the mouse at its text offset, with the
+// text tool made active; a frame of another component than a copy-text box, a frame that is no
+// text frame, or nothing under the mouse refuses it. A type 2 drag of text components alone goes
+// into text the same way.
+TEST_F(CompDropHostTest, ATextComponentGoesIntoTheTextFrameUnderTheMouseUnlessAnotherComponentHoldsIt) {
+    testsupport::ScopedSlot<IxLayoutFacadeHost> mouse{IxLayoutFacadeSlot, MouseOver()};
+    testsupport::ScopedSlot<IxTextFacadeHost> stories{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> caret{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    const UID text = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(0, 0, 80, 40));
+    const UID picture = host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(0, 50, 80, 90));
+    const UID boxOfOther = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 0, 180, 40));
+    const UID copyTextBox = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(100, 50, 180, 90));
+    KomSlug layoutSlug(kShelf, kFruitStand, Flyer::kVariant, 0, 2, 1);
+    KomSlug boxSlug(kShelf, kFruitStand, Flyer::kVariant, 0, 4, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(doc, boxOfOther), layoutSlug), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(doc, copyTextBox), boxSlug), 0);
+    KeyMessage one(ModCompDocDragReceiver::kTextComponent, kSign, Flyer::kVariant);
+    const ZTBuffer sign = Payload(one);
+
+    const struct {
+        const char *name;
+        UID under;
+        bool taken;
+    } targets[] = {{"a plain text frame", text, true},
+                   {"a copy-text box", copyTextBox, true},
+                   {"a frame of a layout component", boxOfOther, false},
+                   {"a picture frame", picture, false},
+                   {"nothing", kInvalidUID, false}};
+    for (const auto &t : targets) {
+        g_underMouse = t.under == kInvalidUID ? IxUIDRef() : StorageHost::Handle(doc, t.under);
+        g_tools = 1;
+        EXPECT_EQ(Accepts(sign) != 0, t.taken) << t.name;
+        if (t.taken)
+            EXPECT_EQ(g_tools, 2) << t.name << ": the text tool is made active";
+        placing->calls = 0;
+        placing->placed.clear();
+        Drop(sign, ZTRealPoint(20, 20));
+        if (t.under == text || t.under == copyTextBox) {
+            EXPECT_EQ(placing->calls, 1) << t.name;
+            EXPECT_EQ(placing->placed, std::vector<int32_t>{kSign}) << t.name;
+            ASSERT_EQ(placing->textChoices.size(), 5u);
+            EXPECT_EQ(placing->textChoices[4], 0) << t.name << ": at the frame's text offset";
+        }
+        if (t.under == picture || t.under == kInvalidUID)
+            EXPECT_EQ(placing->calls, 0) << t.name;
+    }
+    rights->text = 0;
+    g_underMouse = StorageHost::Handle(doc, text);
+    EXPECT_FALSE(Accepts(sign)) << "a text drop needs the text right";
+    rights->text = 1;
+
+    // Text components alone in a type 2 drag: into the frame; with a box component only the box goes.
+    Sql("UPDATE kom SET komtyps = 1, komlf1i = 0 WHERE komkeyi = " + std::to_string(kSign));
+    ClientComponentMgr components(factory);
+    LComponent *signRow = components.FindComponent(komKeyObj(kSign, Flyer::kVariant), 0);
+    ASSERT_NE(signRow, nullptr);
+    komData row = signRow->GetData();
+    row.komtyps = 1;
+    row.komlf1i = 0;
+    ASSERT_EQ(signRow->SetData(row, 1), 0);
+    placing->calls = 0;
+    Drop({kSign, kWebOnly}, ZTRealPoint(20, 20));
+    EXPECT_EQ(placing->calls, 1);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{kSign}) << "into the text frame";
+    Drop({kShelf, kSign}, ZTRealPoint(20, 20));
+    EXPECT_EQ(placing->calls, 2);
+    EXPECT_EQ(placing->placed, std::vector<int32_t>{kShelf}) << "the box component alone";
+    EXPECT_FALSE(Accepts({kSign})) << "a text component dragged as one box component";
+    Drop({kSign}, ZTRealPoint(20, 20));
+    EXPECT_EQ(placing->calls, 2);
 }
 
 } // namespace comp_drop_host_test

@@ -4,8 +4,10 @@
 #include "app/contracts/IModCompUI.h"
 #include "app/core/ModuleMakerSlots.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTWString.h"
 #include "base/io/config/ZTWConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "modules/compui/CompArtAssignListBoxData.h"
 #include "modules/compui/CompDropPoints.h"
 #include "modules/compui/CompGeneralRules.h"
 #include "modules/compui/CompZOrderCheck.h"
@@ -110,6 +112,29 @@ TEST(CompDropPointsTest, DropsAreCentredOnThePointAndTemplatesStaggered) {
         EXPECT_DOUBLE_EQ(at.x, 250.0 + 25 * i) << i;
         EXPECT_DOUBLE_EQ(at.y, 347.5 + 25 * i) << i;
     }
+}
+
+// Free fields sort by their field type: whole numbers by their digits alone, decimal numbers as
+// numbers, dates as dates, the rest as texts.
+TEST(CompArtAssignSortTest, FreeFieldsCompareByTheirFieldType) {
+    const struct {
+        int32_t type;
+        const char16_t *a;
+        const char16_t *b;
+        int32_t order; // the sign of the result
+    } cases[] = {
+        {2, u"1.200", u"1200", 0}, {2, u"12a", u"12", 0},     {6, u"9", u"10", -1},   {2, u"", u"0", 0},
+        {3, u"2.5", u"10", -1},    {3, u"10", u"2.5", 1},     {3, u"", u"0", 0},      {1, u"2.5", u"10", 1},
+        {4, u"01.02.2026", u"15.01.2026", 1}, {5, u"15.01.2026", u"15.01.2026", 0}, {0, u"Apple", u"Pear", -1},
+    };
+    for (const auto &c : cases) {
+        const int32_t result = CompArtAssignListBoxData::CompareFieldTexts(c.type, ZTWString(c.a), ZTWString(c.b));
+        const int32_t sign = result < 0 ? -1 : result > 0 ? 1 : 0;
+        EXPECT_EQ(sign, c.order) << "type " << c.type << ": " << ZTWString(c.a).GetLength() << " chars vs "
+                                 << ZTWString(c.b).GetLength();
+    }
+    const ZTWString digits = CompArtAssignListBoxData::KeepDigits(ZTWString(u"No. 1.2-3a"));
+    EXPECT_EQ(std::u16string(digits.GetText(), static_cast<size_t>(digits.GetLength())), u"123");
 }
 
 TEST(ModCompUIRulesTest, AnArticlesDiameterGivesTheFrameSizeWithTheToleranceOnBothSides) {

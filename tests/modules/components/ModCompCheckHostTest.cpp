@@ -33,7 +33,13 @@
 #include "ix/utils/IxMarkTextUtils.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
+#include "managers/domain/components/ComponentMgrImpl.h"
 #include "managers/impl/ICentralConfigMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "tests/managers/domain/TemplateCachesSupport.h"
+#include "tests/managers/objects/DomainDoubles.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
@@ -50,6 +56,8 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace mod_comp_check_host_test {
@@ -113,6 +121,44 @@ std::string Row(int32_t key, const char *name, int type, double x, double y, dou
            std::to_string(Fixed(w)) + ", " + std::to_string(Fixed(h)) + ", " + std::to_string(page) + ", " +
            std::to_string(notForPrint) + ", 0);";
 }
+
+// The component manager with the two comparisons of the master data answered as the test says:
+// which elements may spoil the stacking order between variants, and what the import made new or
+// changed in the master catalogue. Everything else is the real manager's.
+class ScriptedComparisons : public ComponentMgrImpl {
+public:
+    using ComponentMgrImpl::ComponentMgrImpl;
+    int32_t SelectVariantDifferingElements(const dokKeyObj &document, ZTObjArr &elements) override {
+        asked.push_back("risks of " + std::to_string(document.dokkeyi));
+        elements.Reset(0);
+        for (const proKeyObj &key : risky)
+            EXPECT_EQ(elements.Add(key), 0);
+        return riskResult;
+    }
+    int32_t FindComponentsToSynchronise(const ZTObjArr &elements, const katKeyObj &catalog, ZTObjArr &newElements,
+                                        ZTObjArr &newMasters, ZTObjArr &changedElements, ZTObjArr &changedMasters,
+                                        ZTObjArr &concerned) override {
+        asked.push_back("changes in " + std::to_string(catalog.katkeyi) + " for " +
+                        std::to_string(elements.GetCount()) + " elements");
+        for (ZTObjArr *list : {&newElements, &newMasters, &changedElements, &changedMasters, &concerned})
+            list->Reset(0);
+        for (const auto &[element, master] : created) {
+            EXPECT_EQ(newElements.Add(element), 0);
+            EXPECT_EQ(newMasters.Add(master), 0);
+        }
+        for (const auto &[element, master, own] : changed) {
+            EXPECT_EQ(changedElements.Add(element), 0);
+            EXPECT_EQ(changedMasters.Add(master), 0);
+            EXPECT_EQ(concerned.Add(own), 0);
+        }
+        return 0;
+    }
+    std::vector<std::string> asked;
+    std::vector<proKeyObj> risky;
+    int32_t riskResult = 0;
+    std::vector<std::pair<proKeyObj, komKeyObj>> created;
+    std::vector<std::tuple<proKeyObj, komKeyObj, komKeyObj>> changed;
+};
 
 class ModCompCheckHostTest : public demosession::EditorSession {
 protected:
@@ -255,6 +301,64 @@ TEST_F(ModCompCheckHostTest, ThePlacedAndUnplacedComponentsAreCheckedAgainstThei
                                     {1, crate, "Updated originals", "Crate picture" + object, updated, 0, 0}}));
     // Only the rules asked for.
     EXPECT_EQ(Check({208}), std::vector<Finding>{expected[2]});
+}
+
+// Rule 210 files each listed element the database still has; rule 211 runs only for the edition
+// that keeps a master catalogue and files the new master components by element and the changed
+// ones by the document's component; a failed read of the risky elements ends the check there.
+TEST_F(ModCompCheckHostTest, RiskyElementsAndTheMasterCatalogueChangesAreFiledByElement) {
+    auto *comparisons = new ScriptedComparisons(factory);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentMgr::kInterfaceId, comparisons), 0);
+    // The headline cached again, in the manager that now answers.
+    templatecaches::TemplateCaches rows(ObjectModel(), DataBaseMgr(factory).GetSessionSQLAccess());
+    ZTObjArr parts;
+    for (const komData &row : rows.Rows<komData>("komkeyi = " + std::to_string(kHeadline)))
+        ASSERT_EQ(parts.Add(row), 0);
+    ASSERT_EQ(comparisons->RegisterComponentObjects(parts), 0);
+    ASSERT_NE(ClientComponentMgr(factory).FindComponent(komKeyObj(kHeadline, kVariant), 0), nullptr);
+    const proKeyObj stand(kFruitStand, kVariant), gone(18909999, kVariant);
+    comparisons->risky = {stand, gone};
+    comparisons->created = {{stand, komKeyObj(5001, 7)}, {gone, komKeyObj(5002, 7)}};
+    comparisons->changed = {{stand, komKeyObj(6001, 7), komKeyObj(kHeadline, kVariant)},
+                            {stand, komKeyObj(6002, 7), komKeyObj(18909998, kVariant)}};
+    const Finding risk{2, 0, "Component", "Fruit stand",
+                       "Warning: This element may result in problems with the transfer of the component z-order "
+                       "between the different variants.",
+                       0, kFruitStand};
+    // Another edition: the master catalogue is not asked for.
+    EXPECT_EQ(Check({210, 211}), std::vector<Finding>{risk});
+    EXPECT_EQ(comparisons->asked, (std::vector<std::string>{"risks of 18900400"}));
+
+    Sql("UPDATE cnf SET cnfvalc = 'Brastow' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(CentralConfig(factory).Load(), 0) << log.All();
+    ASSERT_TRUE(CentralConfig(factory).IsCustomer(5));
+    comparisons->asked.clear();
+    ZTObjArr keys, results;
+    ASSERT_EQ(keys.Add(crmKeyObj(211)), 0);
+    EXPECT_EQ(components->CheckDocument(Doc(), keys, results), 0);
+    EXPECT_EQ(Entries(results),
+              (std::vector<Finding>{
+                  {28, 0, "Component", "- (Element 'Fruit stand')",
+                   "A new component has been created in the master catalog by the PIM import.", 0, kFruitStand},
+                  {29, 0, "Component", "Pear headline (Element 'Fruit stand' )",
+                   "The component in the master catalog has been modified by the PIM import.", kHeadline,
+                   kFruitStand}}));
+    ASSERT_EQ(results.GetCount(), 2);
+    const auto master = [&](int32_t i) {
+        const auto *entry = dynamic_cast<ComponentCheckEntry *>(LogMgr(factory).FindLogEntry(*results.GetAt(i)));
+        return entry ? std::make_pair(entry->masterComponent, entry->masterVariant) : std::make_pair(0, 0);
+    };
+    EXPECT_EQ(master(0), std::make_pair(5001, 7));
+    EXPECT_EQ(master(1), std::make_pair(6001, 7));
+    ASSERT_EQ(comparisons->asked.size(), 1u);
+    EXPECT_EQ(comparisons->asked[0].rfind("changes in ", 0), 0u) << comparisons->asked[0];
+
+    // The risky elements cannot be read: nothing filed, and the master catalogue is not asked.
+    comparisons->asked.clear();
+    comparisons->riskResult = 0xE0051;
+    EXPECT_TRUE(Check({210, 211}).empty());
+    EXPECT_EQ(comparisons->asked, (std::vector<std::string>{"risks of 18900400"}));
 }
 
 TEST_F(ModCompCheckHostTest, InterleavedItemsOfAComponentAreReportedOnceAndItemsOfNoComponentEach) {

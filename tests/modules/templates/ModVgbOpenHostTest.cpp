@@ -3,6 +3,7 @@
 #include "app/contracts/DocParam.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTObjectBlob.h"
 #include "base/core/value/ZTStruct.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "host/core/InLayoutUtils.h"
@@ -17,6 +18,7 @@
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "host/values/layout/IxBoxInImpl.h"
+#include "base/core/misc/ZTRealRect.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/records/InstSlug.h"
 #include "host/values/text/IxStoryInImpl.h"
@@ -29,7 +31,24 @@
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/ThumbnailMgr.h"
+#include "datamodel/thnData.h"
+#include "host/ui/snapshots/InSnapShotRoutines.h"
+#include "ix/window/IxSnapShotUtils.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "tests/managers/support/ShippedTexts.h"
+#include "datamodel/ktyData.h"
 #include "modules/templates/CompTemplateScanner.h"
+#include "modules/templates/CmdTemplateStyles.h"
+#include "modules/templates/CmdOpenPrepVgb.h"
+#include "host/values/records/RkpSlug.h"
+#include "base/core/container/ZTPtrArr.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/objects/IxAttributeDouble.h"
+#include "ix/utils/IxStyleUtils.h"
+#include "managers/objects/LStyle.h"
+#include "managers/proxies/ClientStyleMgr.h"
+#include "platform/sys/Memory.h"
 #include "tests/support/ScopedSetting.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
@@ -211,6 +230,7 @@ protected:
     testsupport::ScopedSlot<IxImplFamily<IIxStyle>> styleValues{IxStyleHostSlot, IxStyleInImplFamily};
     testsupport::ScopedSlot<IxStoriesFacadeHost> storiesFacade{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
     testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
+    testsupport::ScopedSlot<IxSnapShotHost> snapshots{IxSnapShotHostSlot, InSnapShotUtilsRoutines};
     testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot};
     testsupport::TempFolder folder{"vesk-vgb-open"};
@@ -481,8 +501,21 @@ TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesTwoSetsOfItemsWithConsecuti
     ASSERT_EQ(stored->WriteContentAndThumbnail(bytes, ZTBitMapRef()), 0);
 
     ASSERT_EQ(module.SetNextInstance(vgbKeyObj(10000010), 4), 0);
+    // Without a thumbnail the first placement draws one; the second leaves it alone.
+    auto thumbnail = [&] {
+        ZTBitMapRef picture;
+        const int32_t rc = ThumbnailMgr(factory).GetThumbnailBitmap(thnKeyObj(10000031, 4, 0), 0, picture, 0);
+        const void *drawn = rc == 0 && !picture.IsEmpty() ? static_cast<const void *>(picture.GetBitMap()) : nullptr;
+        picture.Release();
+        picture.Detach();
+        return drawn;
+    };
+    ASSERT_EQ(thumbnail(), nullptr);
     EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(10000010), plain), 0) << log.All();
+    const void *first = thumbnail();
+    EXPECT_NE(first, nullptr) << "drawn from the placed items";
     EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(10000010), plain), 0) << log.All();
+    EXPECT_EQ(thumbnail(), first);
     EXPECT_EQ(module.GetNextInstance(vgbKeyObj(10000010)), 6);
     auto instances = [&]() {
         std::map<int32_t, int32_t> count;
@@ -502,6 +535,280 @@ TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesTwoSetsOfItemsWithConsecuti
     // A template that is not open is not placed and uses no number.
     EXPECT_EQ(module.PlaceCompTemplate(doc, vgbKeyObj(20), plain), 0);
     EXPECT_EQ(module.GetNextInstance(vgbKeyObj(20)), 0);
+
+    // Dropped: on the page at the point, with the next number.
+    EXPECT_EQ(module.PlaceCompTemplateAt(doc, vgbKeyObj(10000010), plain, 1, ZTRealPoint(200, 300)), 0) << log.All();
+    IxUIDRefList all, dropped;
+    ASSERT_TRUE(CompTemplateScanner::FindPlacedTemplate(doc, 10000031, all));
+    for (int32_t i = 0; i < all.GetCount(); ++i) {
+        InstSlug slug;
+        if (IxSlugUtils::GetSlug(*all.GetAt(i), slug) == 1 && slug.key == 6)
+            ASSERT_EQ(dropped.Add(*all.GetAt(i)), 0);
+    }
+    ASSERT_EQ(dropped.GetCount(), 2);
+    IxLayObj placedLayout;
+    ASSERT_EQ(IxLayObjUtils::GetLayObj(dropped, placedLayout, 1, 0, nullptr, nullptr), 0);
+    ZTRealPoint at;
+    int32_t pageIndex = -1;
+    placedLayout.GetOrigin(at, &pageIndex);
+    EXPECT_EQ(pageIndex, 0);
+    EXPECT_DOUBLE_EQ(at.x, 200);
+    EXPECT_DOUBLE_EQ(at.y, 300);
+}
+
+// Owns the IxStyle handles of an array.
+struct Styles {
+    ZTPtrArr set;
+    Styles() = default;
+    Styles(const Styles &) = delete;
+    Styles &operator=(const Styles &) = delete;
+    ~Styles() {
+        for (int32_t i = 0; i < set.GetCount(); ++i)
+            psys::Delete(static_cast<IxStyle *>(set.GetAt(i)));
+    }
+    // A style of the kind with only a point size.
+    IxStyle *Add(const char16_t *name, int16_t paragraph, double size) {
+        auto *handle = psys::New<IxStyle>();
+        EXPECT_EQ(0, set.Add(handle));
+        InTextStyle &s = IxStyleInImpl::Of(*handle)->GetStyle();
+        s.name = name;
+        s.isParagraphStyle = paragraph;
+        auto *attribute = psys::New<IxAttributeDouble>(0x1B03);
+        attribute->SetValue(size);
+        EXPECT_EQ(0, s.charAttributes.Add(attribute));
+        return handle;
+    }
+    // Name to point size of the document's styles of the kind.
+    static std::map<std::string, double> Of(const IxUIDRef &doc, int32_t paragraph) {
+        Styles read;
+        EXPECT_EQ(IxStyleUtils::ReadTextStyles(doc, paragraph, read.set), 0);
+        std::map<std::string, double> sizes;
+        for (int32_t i = 0; i < read.set.GetCount(); ++i) {
+            const auto *style = static_cast<const IxStyle *>(read.set.GetAt(i));
+            sizes[Narrow(style->GetName())] = style->GetFontSize();
+        }
+        return sizes;
+    }
+};
+
+TEST_F(ModVgbOpenHostTest, TheStoredStylesOfTheTemplateComeIntoItsDocumentByVariantTypeAndLockingChangesNothing) {
+    // Flyer A4 keeps its character styles per variant type (flag bit 1), its paragraph styles
+    // for all variant types.
+    Sql("UPDATE vgb SET vgbflgi = 2 WHERE vgbkeyi = 20");
+    Sql("INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts) VALUES "
+        "(9810301, 0, 20, 'Body', 0), (9810302, 5, 20, 'Head', 0), (9810303, 0, 20, 'Emph', 1), "
+        "(9810304, 5, 20, 'North', 1), (9810305, 6, 20, 'South', 1)");
+    StoreFile(files->Stored(20, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(20), doc), 0) << log.All();
+    // The document already has a "Body" of 9 pt.
+    Styles present;
+    present.Add(u"Body", 1, 9);
+    ASSERT_EQ(IxStyleUtils::CreateTextStyle(doc, 1, present.set, nullptr), 0);
+    ASSERT_EQ(Styles::Of(doc, 1).at("Body"), 9);
+    // The definitions go into the editing set's rows.
+    ClientStyleMgr stored(factory);
+    const struct {
+        int32_t key, variant;
+        const char16_t *name;
+        int16_t paragraph;
+        double size;
+    } rows[] = {{9810301, 0, u"Body", 1, 12}, {9810302, 5, u"Head", 1, 20}, {9810303, 0, u"Emph", 0, 7},
+                {9810304, 5, u"North", 0, 8}, {9810305, 6, u"South", 0, 10}};
+    Styles definitions;
+    for (const auto &row : rows) {
+        LStyle *style = stored.GetStyle(stlKeyObj(row.key, row.variant), 1);
+        ASSERT_NE(style, nullptr) << row.key;
+        IxStyle *definition = definitions.Add(row.name, row.paragraph, row.size);
+        ASSERT_EQ(style->SetStyle(*definition->GetData()), 0);
+    }
+
+    auto *update = new CmdUpdateStyles;
+    update->SetFactory(factory);
+    update->SetTemplate(vgbKeyObj(20));
+    update->SetVariantType(kvtKeyObj(5));
+    update->SetEdit(1);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, update, 1), 0) << log.All();
+    const auto paragraphs = Styles::Of(doc, 1);
+    EXPECT_EQ(paragraphs.at("Body"), 12) << "the stored definition replaces the document's";
+    EXPECT_EQ(paragraphs.count("Head"), 0u) << "paragraph styles are not kept per variant type";
+    const auto characters = Styles::Of(doc, 0);
+    EXPECT_EQ(characters.count("North"), 1u);
+    EXPECT_EQ(characters.at("North"), 8);
+    EXPECT_EQ(characters.count("South"), 0u) << "another variant type's";
+    EXPECT_EQ(characters.count("Emph"), 0u) << "character styles are kept per variant type";
+
+    // A template that is not open for editing.
+    auto *missing = new CmdUpdateStyles;
+    missing->SetFactory(factory);
+    missing->SetTemplate(vgbKeyObj(22));
+    missing->SetEdit(1);
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, missing, 1), VESKNGERR_VGB_NOTFOUND);
+
+    // The host keeps no style locks: the styles stay as they are.
+    auto *lock = new CmdLockAllStyles;
+    lock->SetLock(1);
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, lock, 1), 0);
+    EXPECT_EQ(Styles::Of(doc, 1), paragraphs);
+    EXPECT_EQ(Styles::Of(doc, 0), characters);
+}
+
+TEST_F(ModVgbOpenHostTest, ADuplicateTakesTheCopiedStylesOfItsVariantTypeIntoItsDocument) {
+    // Flyer A4's paragraph style "Body" of 12 pt, stored for all variant types.
+    Styles stored;
+    IxStyle *body = stored.Add(u"Body", 1, 12);
+    ZTBinary bytes;
+    ASSERT_EQ(WriteObjectToBlob(*body->GetData(), bytes), 0);
+    std::string hex;
+    for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
+        char two[3];
+        snprintf(two, sizeof two, "%02X", bytes.GetData()[i]);
+        hex += two;
+    }
+    Sql("INSERT INTO stl (stlkeyi, stlkvtkeyi, stlvgbkeyi, stlbezc, stlcsts, stlstlb) VALUES "
+        "(9810311, 0, 20, 'Body', 0, X'" + hex + "')");
+    StoreFile(files->Stored(20, 3));
+    DocParam job = Job(20);
+    job._aName = ZTWString(u"Styled copy");
+    EXPECT_EQ(module.DuplicateTemplateDocument(job), 0);
+    EXPECT_TRUE(g_asked.empty()) << (g_asked.empty() ? "" : g_asked[0]) << log.All();
+    IxUIDRefList open;
+    IxDocUtils::GetOpenDocuments(open);
+    ASSERT_EQ(open.GetCount(), 1);
+    const auto paragraphs = Styles::Of(*open.GetAt(0), 1);
+    ASSERT_EQ(paragraphs.count("Body"), 1u) << "the copy's document has the copied style";
+    EXPECT_EQ(paragraphs.at("Body"), 12);
+}
+
+TEST_F(ModVgbOpenHostTest, TheOpenPreparationNamesTheDocumentAndKeepsOnlyTheRasterSlugsOfItsOwnTemplate) {
+    // Of Flyer A4 (template 20): component template 9810401 and element layout 45; of the
+    // catalogue template 2400: component template 9810402 and element layout 9810403.
+    Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kypbezc, kyptyps) VALUES "
+        "(9810401, 0, 20, 'Own box', 1), (9810402, 0, 2400, 'Foreign box', 1)");
+    Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+        "rafbfls) VALUES (9810403, 2400, 0, 'Foreign layout', 1, 40, 30, 0, 0, 0)");
+    // Flyer A4 is its catalogue type's General Template here; the English messages name it.
+    const shippedtexts::ShippedMessages texts(3);
+    ASSERT_EQ(ClientCatalogTypeMgr(factory).SetGeneralTemplate(ktyKeyObj(1), vgbKeyObj(20)), 0);
+    StoreFile(files->Stored(20, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(20), doc), 0) << log.All();
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    const UID layer = host.driver.LayerOf(db);
+    const struct {
+        int32_t raf, kyp;
+        bool kept;
+    } cases[] = {{45, 9810401, true},        // both its own
+                 {45, 9810402, false},       // another template's component template
+                 {9810403, 9810401, false},  // another template's element layout
+                 {45, 9999999, false},       // a component template that does not exist
+                 {9810403, 9810401, false}}; // the same keys again: decided once, the same way
+    std::vector<UID> frames;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const double x = 60.0 * static_cast<double>(i);
+        frames.push_back(host.driver.Frame(db, layer, PMRect(x, 0, x + 50, 50)));
+        RkpSlug slug(1, cases[i].raf, 0, cases[i].kyp);
+        ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(db, frames.back()), slug), 0);
+    }
+
+    // Members of a group are checked too: the first two frames grouped.
+    IxUIDRefList members;
+    ASSERT_EQ(members.Add(StorageHost::Handle(db, frames[0])), 0);
+    ASSERT_EQ(members.Add(StorageHost::Handle(db, frames[1])), 0);
+    IxUIDRef group;
+    ASSERT_EQ(IxLayObjUtils::GroupItems(members, &group), 0) << log.All();
+
+    auto *prep = new CmdOpenPrepVgb(factory);
+    prep->SetTemplate(vgbKeyObj(20));
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, prep, 1), 0) << log.All();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        RkpSlug slug;
+        EXPECT_EQ(IxSlugUtils::GetSlug(StorageHost::Handle(db, frames[i]), slug) == 1, cases[i].kept) << i;
+    }
+    ZTWString name;
+    EXPECT_EQ(IxDocUtils::GetDocName(doc, name), 0);
+    EXPECT_EQ(Narrow(name), "Flyer A4 <General Template>_Region") << "opened with its default variant type";
+    // Without a variant type the suffix is a dash.
+    DocTemplate *templ = DocTemplateMgr(factory).FindTemplate(vgbKeyObj(20), 1);
+    ASSERT_NE(templ, nullptr);
+    templ->SetVariantType(kvtKeyObj());
+    ZTWString base, suffix;
+    CmdOpenPrepVgb::MakeDocumentName(factory, *templ, 0, base, suffix);
+    EXPECT_EQ(Narrow(base), "Flyer A4 <General Template>");
+    EXPECT_EQ(Narrow(suffix), "-");
+
+    // A template that is not open for editing here.
+    auto *other = new CmdOpenPrepVgb(factory);
+    other->SetTemplate(vgbKeyObj(22));
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, other, 1), VESKNGERR_VGB_NOTFOUND);
+}
+
+TEST_F(ModVgbOpenHostTest, TheEditedSettingsOfAComponentTemplateReachEveryVariantRow) {
+    // Template 10000030 of the loading flyer has rows of variant types 10000002 and 10000003.
+    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (10000030, 1, 0, X'00'), "
+        "(10000031, 1, 0, X'00')");
+    StoreFile(files->Stored(10000010, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(10000010), doc), 0) << log.All();
+    ClientCompTemplateMgr templates(factory);
+    const CompTemplate *north = templates.GetCompTemplate(kypKeyObj(10000030, 10000002), 1, 0);
+    ASSERT_NE(north, nullptr);
+    kypData edited = north->GetData();
+    edited.kypbezc = ZTWString(u"Renamed twin");
+    edited.kypflgi = 5;
+    edited.kypbfls = 1;
+    edited.kyplf1i = 9;
+    const ZTWString otherName = templates.GetCompTemplate(kypKeyObj(10000031, 0), 1, 0)->GetData().kypbezc;
+
+    // Outside a template document nothing changes.
+    IDataBase *plain = host.driver.NewDocument("plain");
+    EXPECT_EQ(module.UpdateCompTemplateVariants(UIDRefToIxUIDRef(UIDRef(plain, plain->GetRootUID())), edited), 0);
+    EXPECT_NE(Narrow(templates.GetCompTemplate(kypKeyObj(10000030, 10000003), 1, 0)->GetData().kypbezc),
+              "Renamed twin");
+
+    EXPECT_EQ(module.UpdateCompTemplateVariants(doc, edited), 0);
+    for (int32_t variant : {10000002, 10000003}) {
+        const CompTemplate *row = templates.GetCompTemplate(kypKeyObj(10000030, variant), 1, 0);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(Narrow(row->GetData().kypbezc), "Renamed twin") << variant;
+        EXPECT_EQ(row->GetData().kypflgi, 5) << variant;
+        EXPECT_EQ(row->GetSwitchMode(), 3) << "a briefing template";
+        EXPECT_EQ(row->GetData().kyplf1i, row->GetData().kyptyps == 1 || row->GetData().kyptyps == 3 ? 9 : 0)
+            << variant;
+    }
+    EXPECT_EQ(Narrow(templates.GetCompTemplate(kypKeyObj(10000031, 0), 1, 0)->GetData().kypbezc), Narrow(otherName))
+        << "another template keeps its name";
+}
+
+TEST_F(ModVgbOpenHostTest, ABriefingTemplateIsOneRectangularItem) {
+    IDataBase *db = host.driver.NewDocument("briefing");
+    const UID layer = host.driver.LayerOf(db);
+    IxUIDRefList one, two;
+    ASSERT_EQ(one.Add(StorageHost::Handle(db, host.driver.Frame(db, layer, PMRect(0, 0, 50, 50)))), 0);
+    ASSERT_EQ(two.Add(*one.GetAt(0)), 0);
+    ASSERT_EQ(two.Add(StorageHost::Handle(db, host.driver.Frame(db, layer, PMRect(60, 0, 110, 50)))), 0);
+    EXPECT_EQ(ModVgb::CheckBriefingTemplate(IxUIDRefList()), 0);
+    EXPECT_EQ(ModVgb::CheckBriefingTemplate(one), 0) << log.All();
+    EXPECT_EQ(ModVgb::CheckBriefingTemplate(two), 0x100024);
+
+    // The same frame made oval and placed again.
+    IxLayObj layout;
+    ASSERT_EQ(IxLayObjUtils::GetLayObj(one, layout, 1, 0, nullptr, nullptr), 0);
+    IxBox box;
+    ASSERT_EQ(layout.GetPageItemAt(0, box), 0);
+    ZTRealRect bounds;
+    box.GetBounds(bounds);
+    ASSERT_EQ(box.SetShape(bounds, IxBoxInImpl::kGraphicContent, IxBoxInImpl::kOval), 0);
+    ASSERT_EQ(layout.SetPageItemAt(0, box), 0);
+    ZTRealPoint origin;
+    int32_t page = 0;
+    layout.GetOrigin(origin, &page);
+    IxUIDRefList oval;
+    ASSERT_EQ(IxLayObjUtils::PutLayObj(UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())), layout, 0, page + 1, origin,
+                                       nullptr, oval),
+              0);
+    ASSERT_EQ(oval.GetCount(), 1);
+    EXPECT_EQ(ModVgb::CheckBriefingTemplate(oval), 0x100025);
 }
 
 TEST_F(ModVgbOpenHostTest, TheReceiversAreMadeOutsideAutomationModeOnly) {

@@ -1,9 +1,11 @@
 // The tables palette of the built plug-in module in the headless host: the host makes its panel
 // from the plug-in's view resources after the load, the palette lays out its button row and,
 // with nobody logged in and no table context, offers no table action; drawn, it shows its
-// controls in their places.
+// controls in their places. The component article assignments palette beside it: its list fills
+// it and stays empty while nobody is logged in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -116,6 +118,33 @@ TEST_F(TablesPaletteHostTest, TheHostMakesThePalettesPanelAndWithoutAContextNoTa
     EXPECT_EQ(at(kTextTable), "5 154 100 172");
     const std::string png = folder.Local("palette.png");
     ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 207, 185, png));
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
+}
+
+TEST_F(TablesPaletteHostTest, TheComponentArticlePaletteIsMadeWithItsListWhichStaysEmptyWithoutALogin) {
+    constexpr WidgetID kArticlePalette = 0xAD53D, kArticleList = 0xAD515;
+    IControlView *panel = host->Panel(kArticlePalette);
+    ASSERT_NE(panel, nullptr) << host->DumpPanels();
+    EXPECT_NE(host->DumpPanels().find("Component article assignments"), std::string::npos) << host->DumpPanels();
+    host->ShowPanel(kArticlePalette);
+    ASSERT_TRUE(host->IsPanelShown(kArticlePalette));
+    IControlView *list = host->PanelWidget(kArticlePalette, kArticleList);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->IsVisible(0));
+    host->Drawing().AddWindow(panel);
+    panel->Invalidate();
+    host->RunUpdatePass();
+    const std::vector<hostsim::ui::DrawOp> ops = host->TakeDrawing(panel);
+    std::vector<std::string> drawn;
+    for (const hostsim::ui::DrawOp &op : ops)
+        drawn.push_back(op.ToString());
+    // The list draws its parts: the vertical scroll bar (0xAD002) along the palette's right edge
+    // and the row count (0xAD00C) along its foot.
+    const auto has = [&](const std::string &op) { return std::find(drawn.begin(), drawn.end(), op) != drawn.end(); };
+    EXPECT_TRUE(has("widget " + std::to_string(0xAD002) + " 285 0 300 185")) << ::testing::PrintToString(drawn);
+    EXPECT_TRUE(has("widget " + std::to_string(0xAD00C) + " 4 186 96 199")) << ::testing::PrintToString(drawn);
+    const std::string png = folder.Local("articles.png");
+    ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 300, 200, png));
     EXPECT_GT(std::filesystem::file_size(png), 100u);
 }
 

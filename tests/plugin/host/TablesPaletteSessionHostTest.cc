@@ -83,7 +83,7 @@ const char *const kPaletteMatrix = "Prices of the palette";
 // The insert dialog: arrangement, count, headline and delimiter; the arrangement's wrap entry.
 constexpr WidgetID kTabStops = 709911;
 constexpr WidgetID kInsertDialog = 709405, kArrangement = 709918, kCount = 709919, kHeadline = 709922,
-                   kDelimiter = 709913, kOkButton = 0x602, kCancelButton = 0x603;
+                   kHeadlineLabel = 709921, kDelimiter = 709913, kOkButton = 0x602, kCancelButton = 0x603;
 constexpr int32_t kWrap = 0;
 
 constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
@@ -406,7 +406,8 @@ TEST_F(TablesPaletteSessionHostTest, InsertAsksTheDialogForTheLayoutAndOneUndoTa
 
 // The wine glasses' matrix groups nothing across, so the insert dialog offers a headline: the
 // table inserted with "field names" begins with a line of the body's field names between the
-// typed delimiters, the one inserted with "<none>" does not, and each goes with one undo.
+// typed delimiters, the one inserted with "<none>" does not, and each goes with one undo. The
+// headed table read back from the document gives a format that places it again as it was.
 TEST_F(TablesPaletteSessionHostTest, AHeadlineChosenInTheInsertDialogHeadsTheInsertedTable) {
     OpenPriceList(u"Wine glasses", kGlasswareKeys);
     ASSERT_FALSE(HasFatalFailure());
@@ -419,11 +420,14 @@ TEST_F(TablesPaletteSessionHostTest, AHeadlineChosenInTheInsertDialogHeadsTheIns
         bool headed;
     };
     const Case cases[] = {{"<none>", false}, {"field names", true}};
+    std::u16string headedTable;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.headline);
         std::vector<std::string> headlines, arrangements;
+        std::string headlineLabel;
         bool headlineEnabled = false;
         host->ScriptDo([&](IWindow *window) {
+            headlineLabel = psys::Utf16ToUtf8(hostsim::user::ShownText(window, kHeadlineLabel));
             IControlView *headline = hostsim::user::Find(window, kHeadline);
             headlineEnabled = headline && headline->IsEnabled();
             InterfacePtr<IStringListControlData> items(headline, IStringListControlData::kDefaultIID);
@@ -442,6 +446,7 @@ TEST_F(TablesPaletteSessionHostTest, AHeadlineChosenInTheInsertDialogHeadsTheIns
         host->RunIdle(kIdleStep);
         ASSERT_EQ(host->CountScriptSteps(), 0u) << "the insert dialog was not shown";
         EXPECT_TRUE(headlineEnabled);
+        EXPECT_EQ(headlineLabel, "Headline") << "the headline runs across, not down the first column";
         EXPECT_EQ(headlines, (std::vector<std::string>{"<none>", "field names", "name placeholders"}));
         EXPECT_EQ(arrangements, (std::vector<std::string>{"wrap", "join"}));
         ASSERT_EQ(TableMarks().size(), 1u) << psys::Utf16ToUtf8(Text());
@@ -451,10 +456,34 @@ TEST_F(TablesPaletteSessionHostTest, AHeadlineChosenInTheInsertDialogHeadsTheIns
         const std::u16string body = u". | .\r. | .\r. | .";
         EXPECT_EQ(psys::Utf16ToUtf8(placed),
                   psys::Utf16ToUtf8(c.headed ? u"Article name | Retail price\r" + body : body));
+        if (c.headed) {
+            // The headed table read back from the document as a format of its own.
+            Caret(table.start + 1);
+            ASSERT_TRUE(Enabled(kReadFromDocument));
+            host->ScriptDo([](IWindow *window) {
+                hostsim::user::Type(window, DlgEditText::kEdit, u"Headed glass lines");
+                hostsim::user::Click(window, kOkButton);
+            });
+            ASSERT_TRUE(host->ClickInPanel(kPalette, kReadFromDocument));
+            host->RunIdle(kIdleStep);
+            ASSERT_EQ(host->CountScriptSteps(), 0u) << "no name was asked";
+            headedTable = placed;
+        }
         ASSERT_TRUE(host->Undo(db));
         EXPECT_TRUE(TableMarks().empty());
         EXPECT_EQ(Text(), before);
     }
+    // The learned format places the same headed table without asking for a layout.
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tbf WHERE tbfbezc = 'Headed glass lines' AND tbftbmkeyi = 23100081"), "1");
+    Caret(5);
+    Choose(kMatrix, kGlassMatrix);
+    Choose(kFormat, "Headed glass lines");
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kInsertUpdate));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(TableMarks().size(), 1u) << psys::Utf16ToUtf8(Text());
+    const Range table = TableMarks()[0];
+    EXPECT_EQ(psys::Utf16ToUtf8(Text().substr(size_t(table.start), size_t(table.end - table.start))),
+              psys::Utf16ToUtf8(headedTable));
 }
 
 // Insert with a stored format places the table without asking for its layout; with the caret on

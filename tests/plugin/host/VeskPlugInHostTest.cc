@@ -262,11 +262,12 @@ TEST_F(VeskPlugInHostTest, TheMenuBarHoldsTheSystemsMenuForTheModeTheApplication
     Load(kEnglishHost, 1);
     host->RebuildMenus();
     const std::string menu = host->ListMenuBar();
-    EXPECT_EQ(menu.rfind(root + "  Login...\n  -\n  Show documents [Ctrl+Alt+O] (disabled)\n", 0), 0u) << menu;
+    // The documents palette the interactive documents module made is shown: the item hides it.
+    EXPECT_EQ(menu.rfind(root + "  Login...\n  -\n  Hide documents [Ctrl+Alt+O] (disabled)\n", 0), 0u) << menu;
     for (const char *line :
          {"  Document status... (disabled)\n", "  > Asset functions\n", "  Configuration... (disabled)\n",
           "  > VESK &Palettes\n    Show placeholders\n", "    > &Element palettes\n",
-          "    > &Document palettes\n      Show documents\n", "  -\n  About VESK CS...\n"})
+          "    > &Document palettes\n      Hide documents\n", "  -\n  About VESK CS...\n"})
         EXPECT_NE(menu.find(line), std::string::npos) << line << "\n" << menu;
     EXPECT_EQ(menu.find("automat"), std::string::npos) << menu;
 }

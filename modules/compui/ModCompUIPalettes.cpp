@@ -1,0 +1,62 @@
+// The components UI module's palettes and what its message receiver refreshes in them.
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/komData.h"
+#include "ix/window/IxWindowManager.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/compui/ModCompUI.h"
+#include "modules/compui/PalCompArtAssignList.h"
+
+#include <new>
+
+ModCompUI::ModCompUI(DataModelFactory *factory) : ModVeskLayoutBase(kModuleId), m_factory(factory) {}
+
+ModCompUI::~ModCompUI() = default;
+
+int32_t ModCompUI::CreatePalettes() {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || app->GetAutomationMode() || m_articlePalette)
+        return 0;
+    m_articlePalette = new (std::nothrow) PalCompArtAssignList(*app, *this);
+    if (!m_articlePalette)
+        return ZTErr::ALLOCERR;
+    if (!m_articlePalette->GetImpl())
+        m_ownArticlePalette.reset(m_articlePalette);
+    return 0;
+}
+
+PalCompArtAssignList *ModCompUI::GetArticlePalette() const {
+    if (!m_articlePalette || m_ownArticlePalette)
+        return m_articlePalette;
+    // Compared by address only: a palette the window manager deleted is not touched.
+    if (IxWindowManager *windows = IxWindowManager::Get())
+        for (int32_t i = 0; i < windows->GetCount(); ++i)
+            if (static_cast<void *>(windows->GetAt(i)) == static_cast<void *>(m_articlePalette))
+                return m_articlePalette;
+    return nullptr;
+}
+
+bool ModCompUI::Views::GetFrontVariant(int32_t &prokavkeyi) {
+    prokavkeyi = 0;
+    DataModelFactory *factory = m_owner.Factory();
+    const Document *front = factory ? GetFrontDocDbContext(factory) : nullptr;
+    if (!front)
+        return false;
+    prokavkeyi = front->GetVariantKavKeyValue();
+    return true;
+}
+
+int32_t ModCompUI::Views::GetElementOf(const komKeyObj &component) {
+    DataModelFactory *factory = m_owner.Factory();
+    const LComponent *found = factory ? ClientComponentMgr(factory).FindComponent(component, 0) : nullptr;
+    return found ? found->GetData().komprokeyi : 0;
+}
+
+void ModCompUI::Views::UpdateCompArtAssignments() {
+    if (PalCompArtAssignList *palette = m_owner.GetArticlePalette())
+        palette->Update();
+}

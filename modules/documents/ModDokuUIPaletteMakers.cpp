@@ -1,0 +1,130 @@
+#include "modules/documents/ModDokuUIPaletteMakers.h"
+
+#include "app/contracts/DocParam.h"
+#include "app/core/ModDokuPtr.h"
+#include "app/core/ModDokuUIPtr.h"
+#include "app/core/SlugMarkInventory.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/dvaData.h"
+#include "datamodel/dvfData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/objects/IxUIDRef.h"
+#include "modules/docpalette/DlgSelectDoc.h"
+#include "modules/docpalette/PalDocument.h"
+#include "modules/docpalette/PalDocumentServices.h"
+#include "modules/documents/ModDoku.h"
+#include "modules/documents/ModDokuUI.h"
+
+namespace mod_doku_ui_palette_makers {
+
+ModDoku *Core() {
+    ModDokuPtr documents;
+    return dynamic_cast<ModDoku *>(documents.Get());
+}
+
+ModDokuUI *Interactive() {
+    ModDokuUIPtr ui;
+    return dynamic_cast<ModDokuUI *>(ui.Get());
+}
+
+// The palette's way to the module: every step answers as for an absent module while the module
+// is not there.
+class Services : public PalDocumentServices {
+public:
+    int32_t LockDocumentVariant(const dvfKeyObj &file, int32_t &noLock, int32_t &alreadyLoaded) override {
+        ModDoku *core = Core();
+        return core ? core->LockDocumentVariant(file, noLock, alreadyLoaded, 0) : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
+    int32_t OpenDocument(const DocParam &param) override {
+        ModDokuUI *ui = Interactive();
+        return ui ? ui->OpenDocument(param) : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
+    void AddRecentDocument(const DocParam &param) override {
+        if (ModDokuUI *ui = Interactive())
+            ui->AddRecentDocument(param);
+    }
+    int32_t CreateDocument(DocParam &param) override {
+        ModDoku *core = Core();
+        return core ? core->CreateDocument(param) : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
+    int32_t CreateDocumentVariant(DocParam &param) override {
+        ModDoku *core = Core();
+        return core ? core->CreateDocumentVariant(param) : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
+    int32_t RecoverDocumentVariant(DocParam &param) override {
+        ModDoku *core = Core();
+        return core ? core->RecoverDocumentVariant(param) : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
+    int32_t DeleteDocument(const DocParam &param) override {
+        ModDoku *core = Core();
+        return core ? core->DeleteDocument(param) : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
+    int32_t DeleteDocumentVariant(const DocParam &param) override {
+        ModDoku *core = Core();
+        return core ? core->DeleteDocumentVariant(param) : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
+    int32_t DescribeOutOfDate(const ZTObjArr &documents, ZTObjArr &outOfDate) override {
+        ModDoku *core = Core();
+        return core ? core->DescribeOutOfDate(documents, outOfDate, 1) : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
+    int32_t AnyVariantFileLocked(const ZTObjArr &documents, int32_t *error) override {
+        ModDoku *core = Core();
+        return core ? core->AnyVariantFileLocked(documents, error) : 0;
+    }
+    int32_t IsDocumentVariantOpen(const dvaKeyObj &variant) override {
+        ModDoku *core = Core();
+        return core ? core->IsDocumentVariantOpen(variant) : 0;
+    }
+    int32_t IsSingleVariantOpen() override {
+        ModDoku *core = Core();
+        return core ? core->IsSingleVariantOpen() : 0;
+    }
+    int32_t IsFileOpen(const dvfKeyObj &file) override {
+        IxUIDRef document;
+        return SlugMarkInventory::FindOpenDocumentByDvfKey(file, document) ? 1 : 0;
+    }
+};
+
+Services &SharedServices() {
+    static Services services;
+    return services;
+}
+
+IxPallete *MakeDocumentPalette(VeskLayoutAppImpl &app) {
+    return MakePalDocument(app, &SharedServices());
+}
+
+void ShowDocument(IxPallete &palette, ConfigW *ini, const DocParam &param) {
+    if (auto *documents = dynamic_cast<PalDocument *>(&palette))
+        if (const int32_t rc = documents->ShowDocument(ini, param))
+            IxErrorAlert(rc);
+}
+
+void ClearForLogout(IxPallete &palette) {
+    if (auto *documents = dynamic_cast<PalDocument *>(&palette))
+        documents->ClearForLogout();
+}
+
+void ApplyConfiguration(IxPallete &palette, int32_t dunka, int32_t dunkaValue, int32_t options) {
+    if (auto *documents = dynamic_cast<PalDocument *>(&palette))
+        documents->ApplyConfiguration(dunka, dunkaValue, options);
+}
+
+int32_t PresetChooser(ConfigW *ini, const DocParam &param) {
+    return DlgSelectDoc::PresetSettings(ini, param);
+}
+
+} // namespace mod_doku_ui_palette_makers
+
+ModDokuUIPalettes DocumentPaletteRoutines() {
+    using namespace mod_doku_ui_palette_makers;
+    ModDokuUIPalettes routines;
+    routines.makeDocumentPalette = MakeDocumentPalette;
+    routines.showDocument = ShowDocument;
+    routines.clearForLogout = ClearForLogout;
+    routines.applyConfiguration = ApplyConfiguration;
+    routines.presetChooser = PresetChooser;
+    return routines;
+}

@@ -1,0 +1,122 @@
+#include "modules/templates/CompTemplateTreeLoader.h"
+
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/list/ZTObjGroup.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/value/LBObjArr.h"
+#include "datamodel/kypData.h"
+#include "datamodel/thiData.h"
+#include "managers/objects/CompTemplate.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/templates/CompTemplateKinds.h"
+#include "modules/templates/KypTreeKeyObj.h"
+
+#include <new>
+
+CompTemplateTreeLoader::CompTemplateTreeLoader(DataModelFactory *factory, ZTObjHashTable *nodes)
+    : m_factory(factory), m_nodes(nodes) {}
+
+int32_t CompTemplateTreeLoader::VisibleKind(const kypData &row) const {
+    return IsCompTemplateShown(row, m_context, true) ? GetCompTemplateNodeKind(row) : 0;
+}
+
+int32_t CompTemplateTreeLoader::AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key) {
+    if (m_nodes && !m_nodes->Find(key)) {
+        auto *node = new (std::nothrow) ZTObjGroup(key);
+        if (!node || !node->GetKey()) {
+            delete node;
+            return ZTErr::ALLOCERR;
+        }
+        if (const int32_t rc = m_nodes->Add(key, node)) {
+            delete node;
+            return rc;
+        }
+    }
+    return children.Add(name, key);
+}
+
+int32_t CompTemplateTreeLoader::AddTemplates(const LBObjArr &templates, LBObjArr &children) {
+    ClientCompTemplateMgr manager(m_factory);
+    for (int32_t i = 0; i < templates.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const kypKeyObj *>(templates.GetDataSet(i));
+        const CompTemplate *found = key ? manager.GetCompTemplate(*key, m_context.editMode, 0) : nullptr;
+        if (!found)
+            continue;
+        // A template of a variant type of its own would carry that variant type's name, which
+        // the logo module gives; without it the name stands alone.
+        if (const int32_t kind = VisibleKind(found->GetData()))
+            if (const int32_t rc = AddNode(children, templates.GetName(i), KypTreeKeyObj(*key, kind)))
+                return rc;
+    }
+    return 0;
+}
+
+int32_t CompTemplateTreeLoader::LoadChildren(ZTObjGroup &group) {
+    const ZTDataSet2 *key = group.GetKey();
+    if (!key || !m_factory || m_context.vgbKey.vgbkeyi == 0)
+        return 0;
+    ClientCompTemplateMgr manager(m_factory);
+    const int32_t edit = m_context.editMode;
+    LBObjArr groups;
+    LBObjArr templates;
+    int32_t rc = 0;
+    switch (key->GetClassId()) {
+    case comptemplatekinds::kRoot:
+        rc = manager.ListRootFolders(m_context.vgbKey, edit, groups, 1);
+        if (rc == 0)
+            rc = manager.ListDocTemplateTemplates(m_context.vgbKey, edit, templates, 1, 1);
+        break;
+    case comptemplatekinds::kGroup:
+        if (const auto *folder = dynamic_cast<const thiKeyObj *>(key)) {
+            rc = manager.ListSubfolders(*folder, edit, groups, 1);
+            if (rc == 0)
+                rc = manager.ListFolderTemplates(*folder, edit, templates, 1);
+        }
+        break;
+    default:
+        return 0;
+    }
+    groups.SortByName(1);
+    templates.SortByName(1);
+    LBObjArr children;
+    for (int32_t i = 0; rc == 0 && i < groups.GetCount(); ++i)
+        if (const ZTDataSet2 *folder = groups.GetDataSet(i))
+            rc = AddNode(children, groups.GetName(i), *folder);
+    if (rc == 0)
+        rc = AddTemplates(templates, children);
+    const int32_t adopted = group.AdoptChildren(children);
+    return rc != 0 ? rc : adopted;
+}
+
+int32_t CompTemplateTreeLoader::ReleaseGroup(ZTObjGroup &group) {
+    LBObjArr &children = group.GetChildren();
+    for (int32_t i = 0; i < children.GetCount(); ++i) {
+        const ZTDataSet2 *key = children.GetDataSet(i);
+        if (!key || !m_nodes)
+            continue;
+        if (auto *child = static_cast<ZTObjGroup *>(m_nodes->Find(*key))) {
+            if (const int32_t rc = ReleaseGroup(*child))
+                return rc;
+            m_nodes->Remove(*key);
+        }
+    }
+    group.Clear();
+    return 0;
+}
+
+int32_t CompTemplateTreeLoader::HasChildren(ZTObjGroup &group) {
+    const ZTDataSet2 *key = group.GetKey();
+    if (!key)
+        return 0;
+    if (key->GetClassId() == comptemplatekinds::kRoot)
+        return 1;
+    const auto *folder = key->GetClassId() == comptemplatekinds::kGroup ? dynamic_cast<const thiKeyObj *>(key) : nullptr;
+    if (!folder || !m_factory)
+        return 0;
+    ClientCompTemplateMgr manager(m_factory);
+    LBObjArr names;
+    if (manager.ListFolderTemplates(*folder, m_context.editMode, names, 1) == 0 && names.GetCount() > 0)
+        return 1;
+    return manager.ListSubfolders(*folder, m_context.editMode, names, 1) == 0 && names.GetCount() > 0 ? 1 : 0;
+}

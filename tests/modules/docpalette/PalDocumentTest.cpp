@@ -1,0 +1,384 @@
+// The documents palette on a copy of the demo database, made by the headless host from its view
+// resource and shown: the project tree leads to the palette flyer, whose folio version, variants
+// and documents fill the popups and the list; a document chosen in the list shows its layout
+// variants; the buttons follow the selection; open, delete and the out-of-date marks go to the
+// documents module (a recording stand-in here); the settings and an opened document's place are
+// kept in the palette's section; logging out empties everything.
+#include "modules/docpalette/PalDocument.h"
+
+#include "base/core/list/ZTTreeLB2.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "datamodel/bnuData.h"
+#include "datamodel/dokData.h"
+#include "datamodel/dvaData.h"
+#include "datamodel/dvfData.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "host/ui/listbox/IInListBoxDataProvider.h"
+#include "host/ui/tree/IInTreeCtrlDataProvider.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "modules/docpalette/OpenDocListBoxData.h"
+#include "modules/docpalette/OpenDocTreeCtrlData.h"
+#include "modules/docpalette/OpenDocTreeLoader.h"
+#include "modules/docpalette/OpenDvaListBoxData.h"
+#include "modules/docpalette/PalDocumentServices.h"
+#include "modules/docpalette/dialogs/DocDialogViews.h"
+#include "platform/hostsim/ui/WidgetTree.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/base/core/list/RecordingListControl.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pal_document_test {
+
+constexpr int32_t kType = 24000001, kProject = 24000010, kBase = 24000011, kFolios = 24000400;
+constexpr int32_t kCover = 24000100, kInside = 24000101, kBack = 24000102;
+constexpr int32_t kCoverMain = 24000200, kCoverMainFile = 24000600;
+
+// The documents module as the palette sees it, recording what it was asked.
+struct RecordingServices : PalDocumentServices {
+    int32_t LockDocumentVariant(const dvfKeyObj &file, int32_t &noLock, int32_t &alreadyLoaded) override {
+        locked.push_back(file.dvfkeyi);
+        noLock = answerNoLock;
+        alreadyLoaded = 0;
+        return 0;
+    }
+    int32_t OpenDocument(const DocParam &param) override {
+        opened.push_back(param);
+        return openResult;
+    }
+    void AddRecentDocument(const DocParam &param) override { recent.push_back(param._nDokKey); }
+    int32_t CreateDocument(DocParam &) override { return 0; }
+    int32_t CreateDocumentVariant(DocParam &) override { return 0; }
+    int32_t RecoverDocumentVariant(DocParam &param) override {
+        recovered.push_back(param._nDvfKey);
+        return 0;
+    }
+    int32_t DeleteDocument(const DocParam &param) override {
+        deleted.push_back(param._nDokKey);
+        return 0;
+    }
+    int32_t DeleteDocumentVariant(const DocParam &) override { return 0; }
+    int32_t DescribeOutOfDate(const ZTObjArr &documents, ZTObjArr &outOfDate) override {
+        // The first listed document is out of date.
+        outOfDateAsked = documents.GetCount();
+        return documents.GetCount() > 0 ? outOfDate.Add(*documents.GetAt(0)) : 0;
+    }
+    int32_t AnyVariantFileLocked(const ZTObjArr &, int32_t *error) override {
+        if (error)
+            *error = 0;
+        return 0;
+    }
+    int32_t IsDocumentVariantOpen(const dvaKeyObj &) override { return 0; }
+    int32_t IsSingleVariantOpen() override { return 0; }
+    int32_t IsFileOpen(const dvfKeyObj &file) override { return file.dvfkeyi == openFile ? 1 : 0; }
+
+    std::vector<int32_t> locked, recent, deleted, recovered;
+    std::vector<DocParam> opened;
+    int32_t answerNoLock = 0, openResult = 0, openFile = 0, outOfDateAsked = -1;
+};
+
+// An INI section in memory, as the window framework hands it to the palette.
+class MemorySettings : public ZTWConfig {
+public:
+    int32_t GetSections(ZTWStrArr &) override { return 0; }
+    int32_t GetEntries(const ZTWString &, ZTWStrArr &, ZTWStrArr &) override { return 0; }
+    int32_t GetKeys(const ZTWString &, ZTWStrArr &) override { return 0; }
+    int32_t GetString(const ZTWString &key, ZTWString &out, const char16_t *fallback) override {
+        for (const auto &[k, v] : values)
+            if (k == std::u16string(key.GetText())) {
+                out = ZTWString(v.c_str());
+                return 1;
+            }
+        out = ZTWString(fallback ? fallback : u"");
+        return 0;
+    }
+    int32_t SetString(const ZTWString &key, const ZTWString &value) override {
+        for (auto &[k, v] : values)
+            if (k == std::u16string(key.GetText())) {
+                v = value.GetText();
+                return 0;
+            }
+        values.emplace_back(key.GetText(), value.GetText());
+        // The raw write answers 0 when it took the value.
+        return 0;
+    }
+    using ZTWConfig::GetString;
+    std::vector<std::pair<std::u16string, std::u16string>> values;
+};
+
+std::vector<int32_t> DocumentKeys(const ZTObjArr &documents) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < documents.GetCount(); ++i)
+        out.push_back(static_cast<const dokKeyObj *>(documents.GetAt(i))->dokkeyi);
+    return out;
+}
+
+class PalDocumentTest : public demosession::DemoSession {
+protected:
+    void SetUp() override {
+        DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        // The palette types in work for the administrator and the flyer's variants of a variant
+        // type, which the rights need to grant documents of a variant; in this copy only.
+        Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES "
+            "(24000001, 0, 0, 0, 'ADMIN', 0, 0), (24000002, 0, 0, 0, 'ADMIN', 0, 0);");
+        Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (24000090, 24000001, 0, 0, "
+            "'Palette variants');");
+        Sql("UPDATE kav SET kavkvtkeyi = 24000090 WHERE kavkatkeyi = 24000010;");
+        ASSERT_EQ(LoginWith("demo", "ADMIN", "Admin-Pass1"), 0) << log.All();
+        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"ADMIN"))), 0) << log.All();
+        ui.app.factory = &factory;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocDialogViewResources());
+        palette = std::make_unique<PalDocument>(ui.app, &services);
+        // As the plug-in's start does for every palette it made.
+        ASSERT_NE(palette->GetImpl(), nullptr);
+        palette->GetImpl()->CreateControls();
+        palette->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        panel = ui.host.Panel(PalDocument::kWindowId);
+        ASSERT_NE(panel, nullptr) << ui.host.DumpPanels();
+        ui.host.ShowPanel(PalDocument::kWindowId);
+        palette->ApplyConfiguration(0, 0, PalDocument::kDisplayOutOfDate);
+    }
+    void TearDown() override {
+        palette.reset();
+        DemoSession::TearDown();
+    }
+
+    ZTTreeLB2 *Tree() { return palette->GetTreeController()->GetTree(); }
+    // The child of the node with that text, 0 when there is none.
+    int32_t Child(int32_t node, const std::u16string &text) {
+        ZTTreeLB2 *tree = Tree();
+        for (int32_t i = 0; tree && i < tree->GetChildCount(node); ++i) {
+            const int32_t child = tree->GetChild(node, i);
+            if (std::u16string(tree->GetNodeText(child).GetText()) == text)
+                return child;
+        }
+        return 0;
+    }
+    std::vector<std::u16string> Children(int32_t node) {
+        std::vector<std::u16string> out;
+        ZTTreeLB2 *tree = Tree();
+        for (int32_t i = 0; tree && i < tree->GetChildCount(node); ++i)
+            out.push_back(tree->GetNodeText(tree->GetChild(node, i)).GetText());
+        return out;
+    }
+    // A click on the node as the user makes it: the tree tells the palette.
+    void ClickNode(int32_t node) {
+        InterfacePtr<IInTreeCtrlDataProvider> tree(hostsim::ui::FindInTree(panel, PalDocument::kTree),
+                                                   IInTreeCtrlDataProvider::kDefaultIID);
+        ASSERT_TRUE(tree);
+        for (int32_t i = tree->GetSelectedNodeCount() - 1; i >= 0; --i)
+            tree->SelectNode(tree->GetSelectedNode(i), 0, 0);
+        tree->SelectNode(node, 1, 1);
+    }
+    // The palette flyer chosen in the tree: type, campaign, project.
+    void ChooseProject() {
+        const int32_t type = Child(0, u"Palette type");
+        ASSERT_GT(type, 0) << ::testing::PrintToString(Children(0));
+        Tree()->ExpandNode(type);
+        const int32_t campaign = Child(type, u"Autumn sale");
+        ASSERT_GT(campaign, 0);
+        Tree()->ExpandNode(campaign);
+        const int32_t project = Child(campaign, u"Palette flyer");
+        ASSERT_GT(project, 0);
+        ClickNode(project);
+    }
+    void ClickRow(WidgetID list, int32_t row) {
+        InterfacePtr<IInListBoxDataProvider> p(hostsim::ui::FindInTree(panel, list),
+                                               IInListBoxDataProvider::kDefaultIID);
+        ASSERT_TRUE(p);
+        p->ClearSelection(0);
+        p->SelectRow(row, 0, 1, 1);
+    }
+    // The row of the document in the document list.
+    int32_t RowOf(int32_t document) {
+        OpenDocListBoxData *list = palette->GetDocumentListData();
+        for (int32_t r = 0; r < list->GetRowCount(); ++r)
+            if (list->GetRowKey(r) == document)
+                return r;
+        return -1;
+    }
+
+    uidialoghost::AppDialogHost ui;
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    RecordingServices services;
+    std::unique_ptr<PalDocument> palette;
+    IControlView *panel = nullptr;
+};
+
+TEST_F(PalDocumentTest, ChoosingTheProjectListsItsDocumentsAndADocumentItsLayoutVariants) {
+    ASSERT_FALSE(Children(0).empty()) << "the refresh at login builds the tree";
+    EXPECT_EQ(palette->GetDocumentListData()->GetRowCount(), 0) << "no project chosen yet";
+    EXPECT_FALSE(palette->GetControlStates().newDocument);
+    EXPECT_FALSE(palette->GetControlStates().workingPage);
+
+    ChooseProject();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(palette->GetCatalogueKey(), kProject);
+    ASSERT_EQ(palette->GetPaginationEntries().GetCount(), 1);
+    EXPECT_EQ(palette->GetSelectedPaginationKey(), kFolios) << "the project's only folio version";
+    EXPECT_EQ(palette->GetTopVariantKey(), kBase) << "the project's main variant";
+    std::vector<int32_t> rows;
+    for (int32_t r = 0; r < palette->GetDocumentListData()->GetRowCount(); ++r)
+        rows.push_back(palette->GetDocumentListData()->GetRowKey(r));
+    EXPECT_EQ(rows, (std::vector<int32_t>{kCover, kInside, kBack}));
+    EXPECT_TRUE(palette->GetControlStates().newDocument) << "the administrator may create in the main variant";
+    EXPECT_TRUE(palette->GetControlStates().workingPage);
+    EXPECT_FALSE(palette->GetControlStates().openDocument) << "no document selected";
+
+    ClickRow(PalDocument::kDocumentList, RowOf(kCover));
+    EXPECT_EQ(DocumentKeys(palette->GetSelectedDocuments()), (std::vector<int32_t>{kCover}));
+    EXPECT_EQ(palette->GetLayoutVariantData()->GetDocumentKey().dokkeyi, kCover);
+    EXPECT_EQ(palette->GetLayoutVariantKey(), kCoverMain) << "the document's own layout variant is selected";
+    EXPECT_EQ(palette->GetLayoutVariantFileKey(), kCoverMainFile);
+    EXPECT_TRUE(palette->GetControlStates().openDocument);
+    EXPECT_TRUE(palette->GetControlStates().statistics);
+    EXPECT_FALSE(palette->GetControlStates().deleteLayoutVariant) << "the main layout variant";
+
+    // Open: the lock test of the file, then the open through the interactive side.
+    palette->OnControlEvent(PalDocument::kOpenDocument, 0);
+    EXPECT_EQ(services.locked, (std::vector<int32_t>{kCoverMainFile}));
+    ASSERT_EQ(services.opened.size(), 1u);
+    EXPECT_EQ(services.opened[0]._nAction, 4);
+    EXPECT_EQ(services.opened[0]._nDokKey, kCover);
+    EXPECT_EQ(services.opened[0]._nKavKey, kBase);
+    EXPECT_EQ(services.opened[0]._nDvaKey, kCoverMain);
+    EXPECT_EQ(services.opened[0]._nDvfKey, kCoverMainFile);
+    EXPECT_EQ(services.opened[0]._nPavKey, kFolios);
+    EXPECT_EQ(services.opened[0]._nLockVariant, 1) << "the administrator may edit the file";
+    EXPECT_EQ(services.recent, (std::vector<int32_t>{kCover}));
+
+    // With the file open in this host, Open is off; a file to be read only opens without the lock.
+    services.openFile = kCoverMainFile;
+    palette->UpdateControls();
+    EXPECT_FALSE(palette->GetControlStates().openDocument);
+    services.openFile = 0;
+    services.answerNoLock = 1;
+    ASSERT_EQ(palette->OpenDocument(), 0);
+    ASSERT_EQ(services.opened.size(), 2u);
+    EXPECT_EQ(services.opened[1]._nLockVariant, 0);
+
+    // A failed open is handed back and not remembered.
+    services.openResult = 0x70001;
+    EXPECT_EQ(palette->OpenDocument(), 0x70001);
+    EXPECT_EQ(services.recent.size(), 2u);
+}
+
+TEST_F(PalDocumentTest, ViewModeWorkingPageOutOfDateAndDeleteFollowTheSelection) {
+    ChooseProject();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(palette->GetViewMode(), 1);
+    palette->OnControlEvent(PalDocument::kToggleView, 0);
+    EXPECT_EQ(palette->GetViewMode(), 2);
+    palette->OnControlEvent(PalDocument::kToggleView, 0);
+    EXPECT_EQ(palette->GetViewMode(), 1);
+
+    // The working page: digits only enable Go; the page's document is selected.
+    palette->GoToPage(0);
+    EXPECT_EQ(palette->GetSelectedDocuments().GetCount(), 0) << "page 0 selects nothing";
+    palette->GoToPage(2);
+    EXPECT_EQ(DocumentKeys(palette->GetSelectedDocuments()), (std::vector<int32_t>{kCover}))
+        << "the cover holds pages 1 to 3";
+    EXPECT_EQ(palette->GetLayoutVariantKey(), kCoverMain);
+    // The host reports the same node again (as after a restored path): the choice stays.
+    palette->OnControlEvent(PalDocument::kTree, 1);
+    EXPECT_EQ(DocumentKeys(palette->GetSelectedDocuments()), (std::vector<int32_t>{kCover}));
+
+    // The out-of-date marks: every listed document asked, the answer shown in the list.
+    palette->OnControlEvent(PalDocument::kOutOfDate, 0);
+    EXPECT_EQ(services.outOfDateAsked, 3);
+
+    // Deleting asks first; without a Yes nothing goes to the module.
+    uitesthooks::Alerts().clear();
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    ASSERT_EQ(palette->DeleteDocument(), 0);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
+    EXPECT_TRUE(services.deleted.empty()) << "no Yes: nothing deleted";
+}
+
+TEST_F(PalDocumentTest, TheOpenedDocumentsPlaceIsKeptAndTheSettingsComeBackAfterLogout) {
+    // An opened document shown: the list selects it, the variant keys are stored in the section.
+    listtest::MemConfig config;
+    DocParam param;
+    param._nDokKey = kCover;
+    param._nKavKey = kBase;
+    param._nKatKey = kProject;
+    param._nKtyKey = kType;
+    param._nPavKey = kFolios;
+    param._nDvaKey = kCoverMain;
+    param._nDvfKey = kCoverMainFile;
+    ASSERT_EQ(palette->ShowDocument(&config, param), 0);
+    EXPECT_EQ(palette->GetCatalogueKey(), kProject);
+    EXPECT_EQ(DocumentKeys(palette->GetSelectedDocuments()), (std::vector<int32_t>{kCover}));
+    EXPECT_EQ(palette->GetLayoutVariantKey(), kCoverMain);
+    int32_t stored = 0;
+    EXPECT_TRUE(config.GetLong("catalogvariantkey", stored, 0));
+    EXPECT_EQ(stored, kBase);
+    EXPECT_TRUE(config.GetLong("paginavariantkey", stored, 0));
+    EXPECT_EQ(stored, kFolios);
+    ZTString path;
+    EXPECT_GT(config.GetString(OpenDocTreeCtrlData::kStateKey, path, ""), 0) << "the tree path is kept";
+    EXPECT_EQ(palette->ShowDocument(nullptr, param), 0) << "nothing without a configuration";
+    DocParam none;
+    EXPECT_EQ(palette->ShowDocument(&config, none), 0) << "nothing without a document";
+
+    // The palette's own keys round trip through its section.
+    MemorySettings settings;
+    palette->SaveSettings(settings);
+    auto value = [&settings](const char16_t *key) {
+        for (const auto &[k, v] : settings.values)
+            if (k == key)
+                return v;
+        return std::u16string();
+    };
+    EXPECT_EQ(value(u"paginavariantkey"), std::u16string(u"24000400"));
+    EXPECT_EQ(value(u"catalogvariantkey"), std::u16string(u"24000011"));
+
+    palette->ClearForLogout();
+    EXPECT_EQ(palette->GetDocumentListData()->GetRowCount(), 0);
+    EXPECT_EQ(palette->GetPaginationEntries().GetCount(), 0);
+    EXPECT_EQ(palette->GetVariantEntries().GetCount(), 0);
+    EXPECT_EQ(palette->GetSelectedDocuments().GetCount(), 0);
+    EXPECT_EQ(palette->GetCatalogueKey(), 0);
+    palette->LoadSettings(settings);
+    EXPECT_EQ(palette->GetSelectedPaginationKey(), kFolios);
+    EXPECT_EQ(palette->GetTopVariantKey(), kBase);
+}
+
+// The tree path and the selection the settings kept are read before anything is listed: the
+// refresh after the next login opens the tree there and chooses the kept document.
+TEST_F(PalDocumentTest, TheKeptPlaceAndSelectionComeBackAtTheNextLogin) {
+    MemorySettings settings;
+    ASSERT_EQ(settings.SetString(ZTWString(u"opendoctreectrldata"),
+                                 ZTWString(u"<opendoctreectrldata><dataset classid=\"3183\" tabname=\"kty\" "
+                                           u"ktykeyi=\"24000001\"/><dataset classid=\"3305\" tabname=\"sai\" "
+                                           u"saikeyi=\"24000021\"/><dataset classid=\"3162\" tabname=\"kat\" "
+                                           u"katkeyi=\"24000010\"/></opendoctreectrldata>")),
+              0);
+    ASSERT_EQ(settings.SetString(ZTWString(u"opendoclistboxdata"),
+                                 ZTWString(u"<opendoclistboxdata><dataset classid=\"3089\" tabname=\"dok\" "
+                                           u"dokkeyi=\"24000101\" dokkavkeyi=\"24000011\"/></opendoclistboxdata>")),
+              0);
+    palette->ClearForLogout();
+    palette->LoadSettings(settings);
+    EXPECT_EQ(palette->GetSelectedDocuments().GetCount(), 0) << "nothing listed yet";
+    palette->ApplyConfiguration(0, 0, 0);
+    EXPECT_EQ(palette->GetCatalogueKey(), kProject);
+    EXPECT_EQ(DocumentKeys(palette->GetSelectedDocuments()), (std::vector<int32_t>{kInside}));
+}
+
+} // namespace pal_document_test
