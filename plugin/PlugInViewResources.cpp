@@ -7,6 +7,8 @@
 #include "modules/compcmds/CompCommandViews.h"
 // The components module's selection dialogs.
 #include "modules/compui/CompSelectDialogViews.h"
+// The components module's clone and crop dialogs.
+#include "modules/components/dialogs/CompDialogViews.h"
 // The component-template editor and its tabs.
 #include "modules/templateui/TemplateDialogViews.h"
 // The documents palette and its dialogs.
@@ -20,7 +22,8 @@ const char *PlugInViewResources() {
         std::string text;
         for (const char *part : {UiViewResources(), TableDialogViewResources(), CompCommandViewResources(),
                                  BatchChooserViewResources(), CompSelectDialogViewResources(),
-                                 TemplateDialogViewResources(), DocDialogViewResources()}) {
+                                 TemplateDialogViewResources(), DocDialogViewResources(),
+                                 CompDialogViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

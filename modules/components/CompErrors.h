@@ -21,6 +21,8 @@ constexpr int32_t LOGO_VARIANT_LOCKED = 0x10001A; // "The logo variant is locked
 // "The logo variant cannot be used because the current date is outside of the valid range of one
 // or more of the contained assets."
 constexpr int32_t LOGO_VARIANT_OUT_OF_DATES = 0x10004A;
+// "The image of the crops could not be read." (nothing is saved from an empty image)
+constexpr int32_t NO_CROP_IMAGE = 0x10005A;
 // "The asset is in a cluster, that is not available to you."
 constexpr int32_t ASSET_NOT_IN_USER_CLUSTER = 0x80085;
 

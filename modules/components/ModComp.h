@@ -137,6 +137,12 @@ public:
 
     // The settings of the "VESK" section object (the login's read after the edition's objects).
     [[nodiscard]] int32_t ReadSettings(ZTWConfig &central);
+    // The image, mirrors and turn that the image components share (ModCompCrops.cpp): 1 when
+    // every component found is an image component showing the same image the same way, else 0.
+    // A component that is not loaded is passed over.
+    [[nodiscard]] static int32_t GetCommonImageSettings(DataModelFactory *factory, const ZTObjArr &components,
+                                                        int32_t &imageKey, int32_t &flipHorizontal,
+                                                        int32_t &flipVertical, int32_t &rotation);
 
 private:
     // The document update's walk over the placed components of a document with its Document.

@@ -11,6 +11,8 @@
 #include <memory>
 
 class DataModelFactory;
+class dvfKeyObj;
+class proKeyObj;
 class IxUIDRefList;
 class PalCompArtAssignList;
 class ZTConfig;
@@ -125,6 +127,21 @@ public:
     // The copy origins of the front document's components into their predecessor texts; errors
     // are shown.
     void LoadPredecessorInfo();
+
+    // Copies components of the source variant file's document from one project variant into
+    // others, or brings copies in line, by the clone dialog's mode; the open documents of the
+    // destination variants are brought up to date afterwards (ModCompUICloning.cpp).
+    [[nodiscard]] int32_t CloneComponents(const IxUIDRef &front, const dvfKeyObj &sourceFile, int32_t fromVariant,
+                                          const ZTKeyArr &components, const ZTKeyArr &toVariants, int16_t mode);
+    // The dry run: the (component, destination variant) pairs whose content cannot be matched.
+    [[nodiscard]] int32_t CheckCloneMatch(const IxUIDRef &front, const dvfKeyObj &sourceFile, int32_t fromVariant,
+                                          const ZTKeyArr &components, const ZTKeyArr &toVariants, int16_t mode,
+                                          ZTObjArr &mismatches);
+    // The crop dialog over the image components of an element (ModCompUICloning.cpp): nothing
+    // when they do not show one image in one way; after OK the component lists are refreshed.
+    [[nodiscard]] int32_t EditImageCrops(const proKeyObj &element, const ZTObjArr &components);
+    // The "No match report." question; goOn is 1 after Yes.
+    [[nodiscard]] int32_t AskCloneMismatch(const Document &source, const ZTObjArr &mismatches, int32_t &goOn);
 
 private:
     int32_t IsDunkaEdition() const;

@@ -1,0 +1,304 @@
+#include "modules/components/dialogs/DlgCloneComponent.h"
+
+#include "app/ui/AttachControls.h"
+#include "app/ui/DlgSelect.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/kavData.h"
+#include "datamodel/katData.h"
+#include "datamodel/proData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxTexts.h"
+#include "ix/window/IxButton.h"
+#include "ix/window/IxEdit.h"
+#include "ix/window/IxPopup.h"
+#include "ix/window/IxStaticText.h"
+#include "ix/window/IxTreeCtrl.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientKavMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/components/dialogs/CloneTrees.h"
+
+#include <new>
+
+namespace dlg_clone_component {
+constexpr int32_t kSource = 0, kDestination = 1;
+constexpr int32_t kTextVariants = 0x60042;
+constexpr int32_t kTextVariantColumn = 0x60041;
+} // namespace dlg_clone_component
+
+DlgCloneComponent::DlgCloneComponent(DataModelFactory *factory, CloneCaller *caller, ZTNotify *progress)
+    : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_factory(factory), m_caller(caller), m_progress(progress) {}
+
+DlgCloneComponent::~DlgCloneComponent() {
+    // The trees go with the dialog's controls; they must not point at the deleted controllers.
+    for (IxTreeCtrl *tree : m_trees)
+        if (tree)
+            tree->SetController(nullptr);
+}
+
+ZTWString DlgCloneComponent::JoinVariantNames(const LBArray2 &variants) {
+    ZTWString joined;
+    for (int32_t i = 0; i < variants.GetCount(); ++i) {
+        if (i > 0)
+            joined += ZTWString(u", ");
+        joined += *variants.GetTextAt(i);
+    }
+    return joined;
+}
+
+int32_t DlgCloneComponent::SetSourceVariant(int32_t variant, const LBArray2 &variants) {
+    int32_t at = -1;
+    LBArray2 others;
+    for (int32_t i = 0; i < variants.GetCount(); ++i) {
+        if (variants.GetKeyAt(i) == variant)
+            at = i;
+        else if (const int32_t rc = others.Add(*variants.GetTextAt(i), variants.GetKeyAt(i)))
+            return rc;
+    }
+    if (at < 0 || others.GetCount() == 0)
+        return VESKNGERR_KAV_NOTFOUND;
+    m_from = variant;
+    if (const int32_t rc = m_destinations.CopyFrom(others))
+        return rc;
+    if (m_fromPopup)
+        m_fromPopup->SetItems(variants, at);
+    if (m_toEdit)
+        m_toEdit->SetText(JoinVariantNames(m_destinations));
+    return 0;
+}
+
+void DlgCloneComponent::CreateControls() {
+    auto *from = new IxPopup(this, kFrom);
+    auto *mode = new IxPopup(this, kMode);
+    auto *to = new IxEdit(this, kTo, 0);
+    auto *source = new IxTreeCtrl(this, kSourceTree);
+    auto *destination = new IxTreeCtrl(this, kDestinationTree);
+    source->SetMultiSelect(1);
+    destination->SetMultiSelect(1);
+    if (AttachControls({new IxStaticText(this, 710009, 0xA20003), from, new IxStaticText(this, 710011, 0xA20005),
+                        mode, new IxStaticText(this, 710013, 0xA20006), to, new IxButton(this, kChooseTo, 0x20026),
+                        source, destination,
+                        new IxButton(this, kAdd, 0x20023), new IxButton(this, kRemove, 0x20024),
+                        new IxButton(this, kSelectAll, 0xA20002), new IxButton(this, GetOkButtonId(), IxMsg::OK),
+                        new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
+        return;
+    m_fromPopup = from;
+    m_modePopup = mode;
+    m_toEdit = to;
+    m_trees[dlg_clone_component::kSource] = source;
+    m_trees[dlg_clone_component::kDestination] = destination;
+}
+
+void DlgCloneComponent::InitControls() {
+    using namespace dlg_clone_component;
+    int32_t rc = 0;
+    LBArray2 modes;
+    for (int32_t i = 0; i < 7 && rc == 0; ++i)
+        rc = modes.Add(kModeTexts[i] ? GetTextById(kModeTexts[i]) : ZTWString(u"-"), i);
+    if (m_modePopup)
+        m_modePopup->SetItems(modes, m_mode);
+    if (rc == 0 && document) {
+        // Every project variant of the document's catalogue, by name.
+        ZTObjArr rows;
+        rc = ClientKavMgr(m_factory).LoadByKat(document->GetKatKey(), rows);
+        for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i) {
+            const auto &row = static_cast<const kavData &>(*rows.GetAt(i));
+            rc = m_variants.Add(row.kavbezc, row.kavkeyi);
+        }
+        if (rc == 0)
+            rc = m_variants.SortByText(1);
+        if (rc == 0)
+            rc = SetSourceVariant(document->GetVariantKavKeyValue(), m_variants);
+        document->GetPageRange(m_firstPage, m_lastPage);
+    }
+    for (int32_t side = kSource; rc == 0 && side <= kDestination; ++side) {
+        m_groups[side].reset(new (std::nothrow) ZTObjHashTable());
+        if (m_groups[side])
+            m_loaders[side].reset(new (std::nothrow) CloneTreeLoader(m_factory, m_groups[side].get(),
+                                                                     side == kDestination, m_firstPage, m_lastPage));
+        if (m_loaders[side])
+            m_controllers[side].reset(new (std::nothrow) CloneTreeCtrl(m_groups[side].get(), m_loaders[side].get()));
+        if (!m_controllers[side]) {
+            rc = ZTErr::ALLOCERR;
+            break;
+        }
+        if (m_trees[side])
+            m_trees[side]->SetController(m_controllers[side].get());
+    }
+    if (rc == 0)
+        rc = ApplyFilters();
+    if (rc) {
+        IxErrorAlert(rc);
+        EndDialog();
+        return;
+    }
+    UpdateControls();
+}
+
+int32_t DlgCloneComponent::ApplyFilters() {
+    ZTKeyArr to;
+    if (const int32_t rc = m_destinations.GetKeys(to))
+        return rc;
+    for (int32_t side = 0; side < 2; ++side) {
+        if (!m_controllers[side])
+            continue;
+        if (const int32_t rc = m_controllers[side]->SetFilter(m_mode, m_from, to, 0, side == 1))
+            return rc;
+    }
+    return 0;
+}
+
+int32_t DlgCloneComponent::Move(bool add) {
+    CloneTreeCtrl *from = m_controllers[add ? 0 : 1].get();
+    CloneTreeCtrl *copies = m_controllers[1].get();
+    if (!from || !copies)
+        return 0;
+    ZTObjArr keys;
+    if (const int32_t rc = from->GetSelected(proKeyObj::kClassId, keys))
+        return rc;
+    if (keys.GetCount() == 0)
+        if (const int32_t rc = from->GetSelected(komKeyObj::kClassId, keys))
+            return rc;
+    return add ? copies->AddToCopyList(keys) : copies->RemoveFromCopyList(keys);
+}
+
+int32_t DlgCloneComponent::SelectAllElements() {
+    CloneTreeCtrl *source = m_controllers[0].get();
+    if (!source)
+        return 0;
+    ZTObjArr found, keys;
+    if (const int32_t rc =
+            ClientElementMgr(m_factory).SelectVariantElements(kavKeyObj(m_from), m_firstPage, m_lastPage, found))
+        return rc;
+    for (int32_t i = 0; i < found.GetCount(); ++i)
+        if (const int32_t rc = keys.Add(proKeyObj(static_cast<const proKeyObj &>(*found.GetAt(i)).prokeyi, 0)))
+            return rc;
+    return source->SelectKeys(keys);
+}
+
+int32_t DlgCloneComponent::ChooseDestinations() {
+    LBArray2 others;
+    for (int32_t i = 0; i < m_variants.GetCount(); ++i)
+        if (m_variants.GetKeyAt(i) != m_from)
+            if (const int32_t rc = others.Add(*m_variants.GetTextAt(i), m_variants.GetKeyAt(i)))
+                return rc;
+    ZTKeyArr chosen;
+    if (const int32_t rc = m_destinations.GetKeys(chosen))
+        return rc;
+    DlgSelect select(dlg_clone_component::kTextVariants);
+    if (const int32_t rc = select.Init(others, &chosen, dlg_clone_component::kTextVariantColumn, 8, ZTWString()))
+        return rc;
+    if (const int32_t rc = select.DoModal())
+        return rc;
+    if (select.GetResult() != select.GetOkButtonId() || chosen.GetCount() == 0)
+        return 0;
+    // In the order of the variant list.
+    LBArray2 destinations;
+    for (int32_t i = 0; i < others.GetCount(); ++i)
+        if (chosen.Find(others.GetKeyAt(i)) >= 0)
+            if (const int32_t rc = destinations.Add(*others.GetTextAt(i), others.GetKeyAt(i)))
+                return rc;
+    if (const int32_t rc = m_destinations.CopyFrom(destinations))
+        return rc;
+    if (m_toEdit)
+        m_toEdit->SetText(JoinVariantNames(m_destinations));
+    // Only the copy list's tree depends on the To variants here.
+    ZTKeyArr to;
+    if (const int32_t rc = m_destinations.GetKeys(to))
+        return rc;
+    return m_controllers[1] ? m_controllers[1]->SetFilter(m_mode, m_from, to, 0, true) : 0;
+}
+
+void DlgCloneComponent::OnControlEvent(int32_t widgetId, int32_t event) {
+    int32_t rc = 0;
+    switch (widgetId) {
+    case kFrom: {
+        const int32_t at = m_fromPopup ? m_fromPopup->GetSelectedIndex() : -1;
+        const int32_t chosen = at >= 0 && at < m_variants.GetCount() ? m_variants.GetKeyAt(at) : m_from;
+        rc = SetSourceVariant(chosen, m_variants);
+        if (rc == 0)
+            rc = ApplyFilters();
+        break;
+    }
+    case kMode:
+        m_mode = static_cast<int16_t>(m_modePopup ? m_modePopup->GetSelectedIndex() : 0);
+        rc = ApplyFilters();
+        break;
+    case kAdd:
+        rc = Move(true);
+        break;
+    case kRemove:
+        rc = Move(false);
+        break;
+    case kSourceTree:
+    case kDestinationTree:
+        // A double click moves the chosen components over, or back.
+        if (event == 4 && m_controllers[0] && m_controllers[1]) {
+            ZTObjArr keys;
+            rc = m_controllers[widgetId == kSourceTree ? 0 : 1]->GetSelected(komKeyObj::kClassId, keys);
+            if (rc == 0)
+                rc = widgetId == kSourceTree ? m_controllers[1]->AddToCopyList(keys)
+                                             : m_controllers[1]->RemoveFromCopyList(keys);
+        }
+        break;
+    case kSelectAll:
+        rc = SelectAllElements();
+        break;
+    case kChooseTo:
+        rc = ChooseDestinations();
+        break;
+    default:
+        break;
+    }
+    if (rc)
+        IxErrorAlert(rc);
+    UpdateControls();
+}
+
+void DlgCloneComponent::UpdateControls() {
+    CloneTreeCtrl *source = m_controllers[0].get();
+    CloneTreeCtrl *copies = m_controllers[1].get();
+    EnableControl(kAdd, source && source->HasSelection());
+    bool removable = false;
+    if (copies) {
+        for (int32_t kind : {proKeyObj::kClassId, komKeyObj::kClassId}) {
+            ZTObjArr keys;
+            if (copies->GetSelected(kind, keys) != 0)
+                continue;
+            for (int32_t i = 0; i < keys.GetCount() && !removable; ++i)
+                removable = copies->IsInCopyList(static_cast<const ZTDataSet2 &>(*keys.GetAt(i)));
+        }
+    }
+    EnableControl(kRemove, removable);
+    EnableControl(kTo, 0);
+    EnableControl(GetOkButtonId(), copies && copies->GetCopyList().GetCount() > 0);
+}
+
+void DlgCloneComponent::OnOk() {
+    CloneTreeCtrl *copies = m_controllers[1].get();
+    if (!copies || !document || !m_caller) {
+        IxDialog::OnOk();
+        return;
+    }
+    CloneRequest request;
+    request.source = document;
+    request.fromVariant = m_from;
+    request.mode = m_mode;
+    int32_t rc = copies->GetCopyListComponentKeys(request.components);
+    if (rc == 0)
+        rc = m_destinations.GetKeys(request.toVariants);
+    if (rc == 0 && request.components.GetCount() > 0)
+        rc = ComponentCloner(m_factory, m_progress).CloneComponents(request, *m_caller);
+    // The user may change the choice or cancel after a failure.
+    if (rc) {
+        IxErrorAlert(rc);
+        return;
+    }
+    IxDialog::OnOk();
+}

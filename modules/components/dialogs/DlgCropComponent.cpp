@@ -1,0 +1,470 @@
+#include "modules/components/dialogs/DlgCropComponent.h"
+
+#include "app/ui/AttachControls.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/list/MCVarData2.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/geometry/ZTRealPointArr.h"
+#include "base/geometry/ZTRealRectArr.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxTexts.h"
+#include "ix/window/IxButton.h"
+#include "ix/window/IxImageView.h"
+#include "ix/window/IxListBox.h"
+#include "ix/window/IxPopup.h"
+#include "ix/window/IxStaticText.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "base/io/config/ZTWConfig.h"
+#include "modules/components/CropSaving.h"
+#include "modules/components/dialogs/DlgEditCropRect.h"
+#include "modules/templates/UniqueName.h"
+#include "platform/sys/Memory.h"
+
+#include <cmath>
+#include <string>
+
+namespace dlg_crop_component {
+
+constexpr int32_t kNameTitle = 0x60021;
+// The image view's tool modes of the select-area tool: draw a new rectangle, adjust the chosen one.
+constexpr int16_t kDrawMode = 1;
+constexpr int16_t kAdjustMode = 2;
+constexpr int32_t kNameLimit = 80;
+constexpr int16_t kYesNo = 12;
+constexpr int16_t kYes = 4;
+constexpr int16_t kQuestion = 1;
+
+// The question of a save, once per OK.
+class AlertQuestion : public CropVariantQuestion {
+public:
+    int32_t AskAllVariants(bool &yes) override {
+        yes = IxModalAlert(GetTextById(DlgCropComponent::kTextOtherVariants), kYesNo, kQuestion, kYes) == kYes;
+        return 0;
+    }
+};
+
+} // namespace dlg_crop_component
+
+DlgCropComponent::DlgCropComponent(DataModelFactory *factory)
+    : IxDialog(kWindowId, kResourceId, kTitleText, 0), m_factory(factory) {
+    ZTDiscard(ResetFormats(), "without memory the format popup stays empty");
+}
+
+int32_t DlgCropComponent::ResetFormats() {
+    m_formats.DeleteAll();
+    return m_formats.AddCopy(CropRectData(GetTextById(kTextNone), 0, 0, 0));
+}
+
+void DlgCropComponent::FillFormatPopup(int32_t selected) {
+    if (!m_formatPopup)
+        return;
+    LBArray2 entries;
+    for (int32_t i = 0; i < m_formats.GetCount(); ++i) {
+        if (entries.Add(m_formats.GetAt(i)->component.kombezc, i))
+            break;
+    }
+    m_formatPopup->SetItems(entries, selected);
+}
+
+void DlgCropComponent::LoadSettings(ZTWConfig &config) {
+    if (ResetFormats())
+        return;
+    int32_t count = 0;
+    ZTDiscard(config.GetLong("CropTypeArrayCount", count, 0), "no count gives only <none>");
+    for (int32_t i = 1; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        ZTWString name;
+        int32_t width = 1, height = 1, mode = 0;
+        ZTDiscard(config.GetString(("CropTypeName" + n).c_str(), name, u""), "a missing key keeps the default");
+        ZTDiscard(config.GetLong(("CropTypeWidth" + n).c_str(), width, 1), "as above");
+        ZTDiscard(config.GetLong(("CropTypeHeight" + n).c_str(), height, 1), "as above");
+        ZTDiscard(config.GetLong(("CropType" + n).c_str(), mode, 0), "as above");
+        if (m_formats.AddCopy(CropRectData(name, width, height, mode)))
+            break;
+    }
+    FillFormatPopup(0);
+}
+
+void DlgCropComponent::SaveSettings(ZTWConfig &config) {
+    ZTDiscard(config.SetLong(ZTWString(u"CropTypeArrayCount"), m_formats.GetCount()),
+              "settings that cannot be written are asked for again next time");
+    for (int32_t i = 1; i < m_formats.GetCount(); ++i) {
+        const CropRectData &format = *m_formats.GetAt(i);
+        const std::string n = std::to_string(i);
+        auto key = [&n](const char *base) { return ZTStringToWide((std::string(base) + n).c_str(), 0); };
+        ZTDiscard(config.SetString(key("CropTypeName"), format.component.kombezc), "as above");
+        ZTDiscard(config.SetLong(key("CropTypeWidth"), static_cast<int32_t>(format.formatWidth)), "as above");
+        ZTDiscard(config.SetLong(key("CropTypeHeight"), static_cast<int32_t>(format.formatHeight)), "as above");
+        ZTDiscard(config.SetLong(key("CropType"), format.formatMode), "as above");
+    }
+}
+
+void DlgCropComponent::ApplyFormat(int32_t index) {
+    if (index < 0 || index >= m_formats.GetCount())
+        return;
+    const CropRectData &format = *m_formats.GetAt(index);
+    ZTRealRect rect;
+    const int32_t region = m_image ? m_image->GetCurrentRegion() : -1;
+    if (region >= 0) {
+        m_image->SetRegionAspect(region, ZTRealPoint(format.formatWidth, format.formatHeight), format.formatMode);
+        rect = m_image->GetRegionRect(region);
+    }
+    const int32_t selected = SelectedRow();
+    if (selected < 0 || selected >= m_rows.GetCount())
+        return;
+    CropRectData &row = *m_rows.GetAt(selected);
+    row.formatWidth = format.formatWidth;
+    row.formatHeight = format.formatHeight;
+    row.formatMode = format.formatMode;
+    row.rect = rect;
+}
+
+int32_t DlgCropComponent::EditCropFormats(int32_t selected) {
+    DlgEditCropRect editor;
+    if (const int32_t rc = editor.SetFormats(m_formats, selected))
+        return rc;
+    if (const int32_t rc = editor.DoModal())
+        return rc;
+    if (editor.GetResult() != editor.GetOkButtonId())
+        return 0;
+    int32_t chosen = 0;
+    if (const int32_t rc = editor.GetFormats(m_formats, chosen))
+        return rc;
+    FillFormatPopup(chosen);
+    ApplyFormat(chosen);
+    return 0;
+}
+
+DlgCropComponent::~DlgCropComponent() {
+    // The list goes with the dialog's controls; it must not point at the deleted model.
+    if (m_list)
+        m_list->SetListData(nullptr);
+    psys::Delete(m_model);
+    m_bitmap.Release();
+    m_bitmap.Detach();
+}
+
+void DlgCropComponent::SetBitmap(const ZTBitMapRef &bitmap) {
+    m_bitmap.Release();
+    m_bitmap.Detach();
+    auto *copy = new ZTBitMap();
+    if (!copy)
+        return;
+    m_bitmap.Attach(copy);
+    ZTBitMapRef source = bitmap;
+    // Transformed below without touching the opener's bitmap.
+    ZTDiscard(BitmapCopyFromRef(&source, copy), "an empty image is refused when the crops are saved");
+}
+
+CropView DlgCropComponent::View() const {
+    CropView view;
+    view.imageWidth = m_imageWidth;
+    view.imageHeight = m_imageHeight;
+    view.shownWidth = m_shownWidth;
+    view.shownHeight = m_shownHeight;
+    view.flipHorizontal = flipHorizontal;
+    view.flipVertical = flipVertical;
+    view.rotation = rotation;
+    return view;
+}
+
+void DlgCropComponent::CreateControls() {
+    auto *list = new IxListBox(this, kList);
+    auto *image = new IxImageView(this, kImage);
+    auto *info = new IxStaticText(this, kInfo, kTextInfo);
+    auto *formats = new IxPopup(this, kFormat);
+    if (AttachControls({new IxPopup(this, kZoom), formats, new IxButton(this, kSettings, 0x6044B),
+                        new IxButton(this, kFlipHorizontal, 0x6044C), new IxButton(this, kFlipVertical, 0x6044D),
+                        new IxButton(this, kUndoRotate, 0x6044E), new IxButton(this, kDuplicate, 0x6044F),
+                        new IxButton(this, kDeleteFrame, 0x60450), new IxButton(this, kDeleteComponent, 0x603F0),
+                        list, image, info, new IxButton(this, GetOkButtonId(), IxMsg::OK),
+                        new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
+        return;
+    m_list = list;
+    m_formatPopup = formats;
+    m_image = image;
+    m_info = info;
+    m_model = psys::New<MCVarData2>("CropsListBoxData", -1, nullptr);
+    if (!m_model) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        EndDialog();
+    }
+}
+
+int32_t DlgCropComponent::LoadRows() {
+    m_rows.DeleteAll();
+    if (const int32_t rc = m_rows.AddCopy(CropRectData(GetTextById(kTextNewRow), CropRectData::kNewRow)))
+        return rc;
+    const CropView view = View();
+    ClientComponentMgr components(m_factory);
+    for (int32_t i = 0; i < sources.GetCount(); ++i) {
+        const LComponent *source = components.FindComponent(*static_cast<const komKeyObj *>(sources.GetAt(i)), 0);
+        if (!source)
+            return VESKNGERR_KOM_NOTFOUND;
+        const CropText crop = ReadCropText(source->GetData().komtf1c);
+        const ZTRealRect rect = crop.area.IsZero() ? ZTRealRect() : CropAreaToRect(view, crop.area);
+        CropRectData row(source->GetData(), rect, crop.ratioX, crop.ratioY, crop.fixed);
+        row.flipHorizontal = flipHorizontal;
+        row.flipVertical = flipVertical;
+        row.rotation = rotation;
+        if (const int32_t rc = m_rows.AddCopy(row))
+            return rc;
+    }
+    return 0;
+}
+
+int32_t DlgCropComponent::FillList() {
+    if (!m_model)
+        return 0;
+    m_model->ClearAllRows();
+    for (int32_t i = 0; i < m_rows.GetCount(); ++i) {
+        LBArray2 cells;
+        int32_t rc = cells.Add(m_rows.GetAt(i)->component.kombezc, kNameColumn);
+        if (rc == 0)
+            rc = m_model->AddRowWithCells(i, cells, 1);
+        if (rc)
+            return rc;
+    }
+    return 0;
+}
+
+void DlgCropComponent::ShowRegions() {
+    if (!m_image)
+        return;
+    ZTRealRectArr rects;
+    ZTRealPointArr sizes;
+    ZTKeyArr modes;
+    for (int32_t i = 0; i < m_rows.GetCount(); ++i) {
+        const CropRectData &row = *m_rows.GetAt(i);
+        if (rects.Add(row.rect) || sizes.Add(ZTRealPoint(row.formatWidth, row.formatHeight)) ||
+            modes.Add(row.formatMode))
+            return;
+    }
+    m_image->SetRegions(rects, sizes, modes);
+}
+
+void DlgCropComponent::InitControls() {
+    if (!m_bitmap.IsEmpty()) {
+        m_bitmap.GetSize(m_imageWidth, m_imageHeight);
+        if (flipHorizontal)
+            ZTDiscard(BitmapMirror(&m_bitmap, 0), "an image that cannot be mirrored is shown as it is");
+        if (flipVertical)
+            ZTDiscard(BitmapMirror(&m_bitmap, 1), "as above");
+        if (rotation != 0)
+            ZTDiscard(BitmapRotate(&m_bitmap, rotation, 0), "as above");
+        m_bitmap.GetSize(m_shownWidth, m_shownHeight);
+    }
+    int32_t rc = LoadRows();
+    if (rc == 0 && m_model && m_list) {
+        rc = m_model->AddColumnWithTextId(kNameColumn, 1, dlg_crop_component::kNameTitle, 80, 0, 0);
+        if (rc == 0)
+            rc = FillList();
+        m_list->SetListData(m_model);
+    }
+    if (rc == 0 && m_image) {
+        m_image->SetImage(m_bitmap);
+        m_image->SetMode(dlg_crop_component::kDrawMode);
+        m_image->SetZoom(100);
+        m_image->SetMirror(static_cast<int16_t>((flipHorizontal ? 1 : 0) | (flipVertical ? 2 : 0)));
+        m_image->SetRotation(rotation);
+        ShowRegions();
+        m_image->SetCurrentRegion(0);
+        SelectRow(0);
+    }
+    FillFormatPopup(0);
+    if (rc) {
+        IxErrorAlert(rc);
+        EndDialog();
+        return;
+    }
+    UpdateControls();
+}
+
+int32_t DlgCropComponent::SelectedRow() const {
+    return m_list && m_list->GetSelectedCount() == 1 ? m_list->GetSelectedRow() : -1;
+}
+
+void DlgCropComponent::SelectRow(int32_t row) {
+    if (!m_list)
+        return;
+    m_list->SelectAll(0);
+    if (row >= 0)
+        m_list->SelectRow(row, 1);
+}
+
+int32_t DlgCropComponent::NewCrop(int32_t from) {
+    int32_t rc = 0;
+    ClientElementMgr elements(m_factory);
+    const LComponent *source =
+        sources.GetCount() > 0
+            ? ClientComponentMgr(m_factory).FindComponent(*static_cast<const komKeyObj *>(sources.GetAt(0)), 0)
+            : nullptr;
+    if (m_image && source && elements.FindElement(element, 0)) {
+        komData row(source->GetData());
+        row.kompfls = 1;
+        row.komifls = 1;
+        row.komkeyi = 0;
+        row.komdokkeyi = 0;
+        row.komplas = 0;
+        LBArray2 names;
+        for (int32_t i = 1; i < m_rows.GetCount() && rc == 0; ++i)
+            rc = names.Add(m_rows.GetAt(i)->component.kombezc, i);
+        ZTWString name;
+        row.kombezc = MakeUniqueName(name, names, source->GetData().kombezc, dlg_crop_component::kNameLimit);
+        const int32_t selected = SelectedRow();
+        const CropRectData *format = selected > 0 && selected < m_rows.GetCount() ? m_rows.GetAt(selected) : nullptr;
+        CropRectData crop(row, m_image->GetRegionRect(from), format ? format->formatWidth : 0,
+                          format ? format->formatHeight : 0, format ? format->formatMode : 0);
+        crop.flipHorizontal = flipHorizontal;
+        crop.flipVertical = flipVertical;
+        crop.rotation = rotation;
+        if (rc == 0)
+            rc = m_rows.AddCopy(crop);
+        if (rc == 0) {
+            m_image->AddRegionEx(crop.rect, ZTRealPoint(crop.formatWidth, crop.formatHeight), crop.formatMode);
+            rc = FillList();
+            SelectRow(m_rows.GetCount() - 1);
+            m_image->SetCurrentRegion(m_rows.GetCount() - 1);
+            m_image->SetMode(dlg_crop_component::kAdjustMode);
+        }
+    }
+    // The "<New>" rectangle is drawn afresh for the next crop.
+    if (m_image)
+        m_image->SetRegionRect(0, ZTRealRect());
+    return rc;
+}
+
+void DlgCropComponent::OnControlEvent(int32_t widgetId, int32_t event) {
+    int32_t rc = 0;
+    const int32_t selected = SelectedRow();
+    CropRectData *row = selected > 0 && selected < m_rows.GetCount() ? m_rows.GetAt(selected) : nullptr;
+    switch (widgetId) {
+    case kList:
+        if (event == 1 && m_image) {
+            m_image->SetCurrentRegion(selected);
+            // A crop with a rectangle is adjusted; "<New>" and a crop without one are drawn.
+            m_image->SetMode(row && !row->rect.IsZero() ? dlg_crop_component::kAdjustMode
+                                                        : dlg_crop_component::kDrawMode);
+        }
+        break;
+    case kImage:
+        if (m_image && event == 1) {
+            const int32_t i = m_image->GetCurrentRegion();
+            if (i == 0)
+                rc = NewCrop(0);
+            else if (i > 0 && i < m_rows.GetCount())
+                m_rows.GetAt(i)->rect = m_image->GetRegionRect(i);
+        } else if (m_image && event == 2) {
+            const int32_t i = m_image->GetCurrentRegion();
+            SelectRow(i);
+            m_image->SetMode(i > 0 ? dlg_crop_component::kAdjustMode : dlg_crop_component::kDrawMode);
+        }
+        break;
+    case kFlipHorizontal:
+    case kFlipVertical: {
+        if (!m_image)
+            break;
+        const int16_t bit = widgetId == kFlipHorizontal ? 1 : 2;
+        const int16_t flags = static_cast<int16_t>(m_image->GetMirror() ^ bit);
+        m_image->SetMirror(flags);
+        for (int32_t i = 1; i < m_rows.GetCount(); ++i) {
+            if (bit == 1)
+                m_rows.GetAt(i)->flipHorizontal = flags & 1 ? 1 : 0;
+            else
+                m_rows.GetAt(i)->flipVertical = flags & 2 ? 1 : 0;
+        }
+        break;
+    }
+    case kUndoRotate:
+        if (m_image)
+            m_image->SetRotation(0);
+        for (int32_t i = 1; i < m_rows.GetCount(); ++i)
+            m_rows.GetAt(i)->rotation = 0;
+        break;
+    case kDuplicate:
+        if (row && m_image)
+            rc = NewCrop(selected);
+        break;
+    case kDeleteFrame:
+        if (row) {
+            row->rect = ZTRealRect();
+            if (m_image) {
+                m_image->SetRegionRect(selected, ZTRealRect());
+                m_image->SetMode(dlg_crop_component::kDrawMode);
+            }
+        }
+        break;
+    case kDeleteComponent:
+        if (row && row->component.komkeyi == 0) {
+            m_rows.DeleteAt(selected);
+            if (m_image)
+                m_image->RemoveRegion(selected);
+            rc = FillList();
+            SelectRow(0);
+        }
+        break;
+    case kFormat:
+        ApplyFormat(m_formatPopup ? m_formatPopup->GetSelectedIndex() : -1);
+        break;
+    case kSettings:
+        rc = EditCropFormats(m_formatPopup ? m_formatPopup->GetSelectedIndex() : 0);
+        break;
+    case kZoom:
+        break;
+    default:
+        break;
+    }
+    if (rc)
+        IxErrorAlert(rc);
+    UpdateControls();
+}
+
+void DlgCropComponent::UpdateControls() {
+    const int32_t selected = SelectedRow();
+    const CropRectData *row = selected > 0 && selected < m_rows.GetCount() ? m_rows.GetAt(selected) : nullptr;
+    EnableControl(kDuplicate, row && !row->IsRectEmpty());
+    EnableControl(kDeleteFrame, row && !row->IsRectEmpty());
+    EnableControl(kDeleteComponent, row && row->component.komkeyi == 0);
+    if (!m_info)
+        return;
+    const ZTWString format = GetTextById(kTextInfo);
+    ZTWString text;
+    if (row)
+        text.Format(format.GetText(), static_cast<long>(std::fabs(row->rect.right - row->rect.left)),
+                    static_cast<long>(std::fabs(row->rect.bottom - row->rect.top)), static_cast<long>(row->rotation));
+    else
+        text.Format(format.GetText(), static_cast<long>(m_imageWidth), static_cast<long>(m_imageHeight),
+                    static_cast<long>(rotation));
+    m_info->SetText(text);
+}
+
+int32_t DlgCropComponent::SaveCrops() {
+    CropSaveInput input;
+    input.rows = &m_rows;
+    input.sources = &sources;
+    input.element = element;
+    input.bitmap = m_bitmap;
+    input.view = View();
+    dlg_crop_component::AlertQuestion question;
+    return SaveImageCrops(m_factory, input, question, m_created);
+}
+
+void DlgCropComponent::OnOk() {
+    // A failed save leaves the crops in the dialog, with the message, for another try.
+    if (const int32_t rc = SaveCrops()) {
+        IxErrorAlert(rc);
+        return;
+    }
+    IxDialog::OnOk();
+}

@@ -1,0 +1,102 @@
+// "Edit image crops": one image with a rectangle for each selected image component; rectangles
+// are added, duplicated, cleared and dropped, the image mirrored and its turn undone, and OK writes
+// every crop back as a component. A save that fails keeps the dialog open with its message.
+#pragma once
+
+#include "base/core/container/ZTObjArr.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "datamodel/proData.h"
+#include "ix/window/IxDialog.h"
+#include "modules/components/CropRectData.h"
+
+#include <cstdint>
+
+class DataModelFactory;
+class IxImageView;
+class IxListBox;
+class IxPopup;
+class IxStaticText;
+class MCVarData2;
+class ZTWConfig;
+
+class DlgCropComponent : public IxDialog {
+public:
+    static constexpr int32_t kWindowId = 0xAD335;
+    static constexpr int32_t kResourceId = 20053;
+    static constexpr int32_t kTitleText = 0x970001;
+    static constexpr int32_t kZoom = 709910;
+    static constexpr int32_t kFormat = 709912;
+    static constexpr int32_t kSettings = 709916;
+    static constexpr int32_t kFlipHorizontal = 709917;
+    static constexpr int32_t kFlipVertical = 709918;
+    static constexpr int32_t kUndoRotate = 709919;
+    static constexpr int32_t kDuplicate = 709920;
+    static constexpr int32_t kDeleteFrame = 709921;
+    static constexpr int32_t kDeleteComponent = 709922;
+    static constexpr int32_t kList = 709923;
+    static constexpr int32_t kImage = 709924;
+    static constexpr int32_t kInfo = 709925;
+    static constexpr int32_t kTextNewRow = 0x606B1;
+    static constexpr int32_t kTextInfo = 0x606B3;
+    static constexpr int32_t kTextOtherVariants = 0x602D8;
+    static constexpr int32_t kTextNone = 0x60007;
+    static constexpr int32_t kNameColumn = 2;
+
+    explicit DlgCropComponent(DataModelFactory *factory);
+    ~DlgCropComponent() override;
+
+    // Set by the opener before the dialog runs.
+    proKeyObj element;
+    ZTObjArr sources; // komKeyObj; the first is the source of new crops
+    int32_t flipHorizontal = 0;
+    int32_t flipVertical = 0;
+    int16_t rotation = 0;
+    // Counted by the dialog from here; mirrored and turned once, when the dialog opens.
+    void SetBitmap(const ZTBitMapRef &bitmap);
+    // The keys of the components the last OK created.
+    const ZTObjArr &GetCreated() const { return m_created; }
+    const CropRectDataArr &GetRows() const { return m_rows; }
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void UpdateControls() override;
+    void OnOk() override;
+    ZTWString GetClassName() override { return ZTWString(u"DlgCropComponent"); }
+    // The user's crop formats, "<none>" first.
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+    const CropRectDataArr &GetFormats() const { return m_formats; }
+
+    // Turns every crop row into a component; the first failure.
+    [[nodiscard]] int32_t SaveCrops();
+
+private:
+    [[nodiscard]] int32_t LoadRows();
+    [[nodiscard]] int32_t FillList();
+    void ShowRegions();
+    [[nodiscard]] int32_t NewCrop(int32_t row);
+    int32_t SelectedRow() const;
+    void SelectRow(int32_t row);
+    CropView View() const;
+    [[nodiscard]] int32_t ResetFormats();
+    void FillFormatPopup(int32_t selected);
+    // The format at the index on the selected crop, its rectangle fitted in the view.
+    void ApplyFormat(int32_t index);
+    [[nodiscard]] int32_t EditCropFormats(int32_t selected);
+
+    DataModelFactory *m_factory; // not owned
+    ZTBitMapRef m_bitmap;
+    int32_t m_imageWidth = 0;
+    int32_t m_imageHeight = 0;
+    int32_t m_shownWidth = 0;
+    int32_t m_shownHeight = 0;
+    CropRectDataArr m_rows;
+    CropRectDataArr m_formats;
+    IxPopup *m_formatPopup = nullptr;
+    ZTObjArr m_created;
+    IxListBox *m_list = nullptr;
+    IxImageView *m_image = nullptr;
+    IxStaticText *m_info = nullptr;
+    MCVarData2 *m_model = nullptr;
+};

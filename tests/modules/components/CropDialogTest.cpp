@@ -1,0 +1,290 @@
+// The image-crop dialog in the headless host over the components of a login on the demo database:
+// OK without changes leaves a component's crop text as it was for every quarter turn of an image
+// wider than high, two duplicated crops become two new components with their cropped previews, and
+// a save that fails keeps the dialog open with its message.
+#include "app/core/AppTxtHand.h"
+#include "app/ui/UiIniConfig.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/geometry/ZTRealPointArr.h"
+#include "base/geometry/ZTRealRectArr.h"
+#include "host/ui/dialogs/InUIConfig.h"
+#include "host/ui/imageview/IInImageViewDataProvider.h"
+#include "host/values/InPlugInIds.h"
+#include "datamodel/komData.h"
+#include "ix/core/IxAlert.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "modules/components/ModComp.h"
+#include "modules/components/dialogs/CompDialogViews.h"
+#include "modules/components/dialogs/DlgCropComponent.h"
+#include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/managers/domain/ComponentSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TestPng.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace crop_dialog_test {
+
+using testsupport::Narrow;
+using testsupport::W;
+using uidialoghost::Click;
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
+
+constexpr int32_t kBase = 11100011;
+constexpr int32_t kPears = 11100101;
+constexpr int32_t kPicture = 11100204; // global image component
+using D = DlgCropComponent;
+
+class CropDialogTest : public componentsession::ComponentSession {
+protected:
+    void SetUp() override {
+        ComponentSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        uitesthooks::Alerts().clear();
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
+        ui.AddViews(CompDialogViewResources());
+        CacheElement(kPears, kBase);
+        CacheComponent(kPicture, 0);
+        const std::vector<uint8_t> png = testsupport::OneColourPng(400, 300);
+        image.Attach(new ZTBitMap());
+        ASSERT_EQ(BitmapLoadMemory(png.data(), static_cast<int32_t>(png.size()), &image), 0);
+    }
+    void TearDown() override {
+        image.Release();
+        image.Detach();
+        ComponentSession::TearDown();
+    }
+    LComponent *Picture() { return ClientComponentMgr(factory).FindComponent(komKeyObj(kPicture, 0), 0); }
+    std::vector<int32_t> PreviewSize(const komKeyObj &key) {
+        LComponent *found = ClientComponentMgr(factory).FindComponent(key, 0);
+        ZTBitMapRef preview;
+        int32_t width = 0, height = 0;
+        if (found && found->LoadThumbnail(preview) == 0)
+            preview.GetSize(width, height);
+        preview.Release();
+        preview.Detach();
+        return {width, height};
+    }
+    void Open(DlgCropComponent &dialog, int16_t rotation) {
+        dialog.element = proKeyObj(kPears, kBase);
+        ASSERT_EQ(dialog.sources.Add(komKeyObj(kPicture, 0)), 0);
+        dialog.rotation = rotation;
+        dialog.SetBitmap(image);
+        ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    }
+
+    uidialoghost::UiDialogHost ui;
+    AppTxtHand texts;
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    ZTBitMapRef image;
+};
+
+TEST_F(CropDialogTest, OkWithoutChangesKeepsTheCropTextForEveryQuarterTurn) {
+    for (int16_t rotation : {0, 90, 180, 270}) {
+        SCOPED_TRACE(rotation);
+        std::string text = "Rarea=0.1000,0.2000,0.4000,0.7000;fixed=1;ratio=16:9;";
+        if (rotation != 0)
+            text = "rot=" + std::to_string(rotation) + ";" + text;
+        Picture()->SetText(0, W(text));
+        std::u16string shown;
+        ui.Step([&](IWindow *window) {
+            shown = uidialoghost::TextOf(window, D::kInfo);
+            Click(window, kOk);
+        });
+        DlgCropComponent dialog(factory);
+        Open(dialog, rotation);
+        EXPECT_EQ(dialog.GetResult(), kOk);
+        EXPECT_EQ(Narrow(Picture()->GetData().komtf1c), text);
+        EXPECT_EQ(dialog.GetCreated().GetCount(), 0);
+        // Without a chosen crop the information shows the image as stored.
+        EXPECT_EQ(shown, u"Width: 400 Height: 300 Angle: " + std::u16string(W(std::to_string(rotation)).GetText()) +
+                             u" º");
+    }
+}
+
+TEST_F(CropDialogTest, TwoDuplicatedCropsBecomeTwoNewComponentsWithTheirCroppedPreviews) {
+    Picture()->SetText(0, W("Rarea=0.2500,0.1000,0.7500,0.6000;"));
+    std::vector<std::u16string> rows;
+    ui.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kList});
+        screen.ClickRow(D::kList, 1);
+        Click(window, D::kDuplicate);
+        screen.ClickRow(D::kList, 1);
+        Click(window, D::kDuplicate);
+        rows = selectionuser::Rows(window, D::kList);
+        Click(window, kOk);
+    });
+    DlgCropComponent dialog(factory);
+    Open(dialog, 0);
+    EXPECT_EQ(dialog.GetResult(), kOk) << ::testing::PrintToString(uitesthooks::Alerts());
+    EXPECT_EQ(rows, (std::vector<std::u16string>{u"<New>", u"Pear picture", u"Pear picture_1", u"Pear picture_2"}));
+    const auto created = componentsession::ComponentPairsOf(dialog.GetCreated());
+    ASSERT_EQ(created.size(), 2u);
+    for (const auto &[number, variant] : created) {
+        EXPECT_EQ(variant, 0);
+        EXPECT_NE(number, kPicture);
+        LComponent *crop = ClientComponentMgr(factory).FindComponent(komKeyObj(number, 0), 0);
+        ASSERT_NE(crop, nullptr);
+        EXPECT_EQ(Narrow(crop->GetData().komtf1c), "Rarea=0.2500,0.1000,0.7500,0.6000;");
+        EXPECT_EQ(PreviewSize(komKeyObj(number, 0)), (std::vector<int32_t>{200, 150}));
+    }
+    EXPECT_EQ(PreviewSize(komKeyObj(kPicture, 0)), (std::vector<int32_t>{200, 150}));
+}
+
+TEST_F(CropDialogTest, AFailedSaveKeepsTheDialogOpenWithItsMessage) {
+    bool openAfterOk = false;
+    ui.Step([&](IWindow *window) {
+        Click(window, kOk);
+        openAfterOk = uidialoghost::Shown(window, kCancel);
+        Click(window, kCancel);
+    });
+    DlgCropComponent dialog(factory);
+    dialog.element = proKeyObj(kPears + 99, kBase);
+    ASSERT_EQ(dialog.sources.Add(komKeyObj(kPicture, 0)), 0);
+    dialog.SetBitmap(image);
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_TRUE(openAfterOk);
+    EXPECT_EQ(dialog.GetResult(), kCancel);
+    // One message (the session's error handler has no texts), nothing written.
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
+    EXPECT_EQ(dialog.GetCreated().GetCount(), 0);
+}
+
+// The dialog opens only over image components that show one image in one way.
+TEST_F(CropDialogTest, TheCommonImageSettingsOfTheChosenComponents) {
+    // A second image component of the same image, turned otherwise, and a text component.
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, komnums, "
+        "komrakkeyi, komplas, komtf1c) VALUES (11100208, 0, 11100101, 0, 'Pear turned', 1, 3, 11100901, 6, 0, 0, "
+        "'rot=180;hflip=1;')");
+    CacheComponent(11100208, 0);
+    CacheComponent(11100203, kBase);
+    Picture()->SetText(0, W("rot=180;hflip=1;Rarea=0.0000,0.0000,0.5000,0.5000;"));
+    struct Case {
+        std::vector<komKeyObj> keys;
+        int32_t common, image, flip, rotation;
+    } cases[] = {
+        {{komKeyObj(kPicture, 0)}, 1, 11100901, 1, 180},
+        {{komKeyObj(kPicture, 0), komKeyObj(11100208, 0), komKeyObj(kPicture + 999, 0)}, 1, 11100901, 1, 180},
+        {{komKeyObj(kPicture, 0), komKeyObj(11100203, kBase)}, 0, 11100901, 1, 180},
+        {{komKeyObj(kPicture + 999, 0)}, 0, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        ZTObjArr keys;
+        for (const komKeyObj &key : c.keys)
+            ASSERT_EQ(keys.Add(key), 0);
+        int32_t image = -1, hflip = -1, vflip = -1, rotation = -1;
+        EXPECT_EQ(ModComp::GetCommonImageSettings(factory, keys, image, hflip, vflip, rotation), c.common);
+        if (c.common) {
+            EXPECT_EQ(image, c.image);
+            EXPECT_EQ(hflip, c.flip);
+            EXPECT_EQ(vflip, 0);
+            EXPECT_EQ(rotation, c.rotation);
+        }
+    }
+    // Turned the other way, the two no longer share their settings.
+    Picture()->SetText(0, W("rot=90;hflip=1;"));
+    ZTObjArr both;
+    ASSERT_EQ(both.Add(komKeyObj(kPicture, 0)), 0);
+    ASSERT_EQ(both.Add(komKeyObj(11100208, 0)), 0);
+    int32_t image = 0, hflip = 0, vflip = 0, rotation = 0;
+    EXPECT_EQ(ModComp::GetCommonImageSettings(factory, both, image, hflip, vflip, rotation), 0);
+}
+
+// A crop format of the user's settings laid on a crop: its rectangle takes the format's proportions
+// and the crop text its format; the formats go back into the settings when the dialog closes.
+TEST_F(CropDialogTest, AFormatFromTheSettingsShapesTheCropAndIsWrittenWithIt) {
+    testsupport::TempFolder folder{"vesk-crop-dialog"};
+    ASSERT_TRUE(folder.Ok());
+    ConfigW ini((folder.Path() + "/ZI6.ini").c_str());
+    UiIniConfig settings(ini);
+    uitesthooks::SettingsInUse() = &settings;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    ini.m_section = ZTString("DlgCropComponent");
+    ASSERT_NE(ini.SetString("CropTypeArrayCount", "2"), 0);
+    ASSERT_NE(ini.SetString("CropTypeName1", "Photo"), 0);
+    ASSERT_NE(ini.SetString("CropTypeWidth1", "400"), 0);
+    ASSERT_NE(ini.SetString("CropTypeHeight1", "300"), 0);
+    ASSERT_NE(ini.SetString("CropType1", "1"), 0);
+
+    // 200 by 120 pixels of the image, not yet in its proportions.
+    Picture()->SetText(0, W("Rarea=0.2500,0.1000,0.7500,0.5000;"));
+    ui.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kList});
+        screen.ClickRow(D::kList, 1);
+        hostsim::user::Choose(window, D::kFormat, 1);
+        Click(window, kOk);
+    });
+    DlgCropComponent dialog(factory);
+    Open(dialog, 0);
+    uitesthooks::SettingsInUse() = nullptr;
+    EXPECT_EQ(dialog.GetResult(), kOk) << ::testing::PrintToString(uitesthooks::Alerts());
+    EXPECT_EQ(Narrow(Picture()->GetData().komtf1c), "Rarea=0.2500,0.1000,0.6500,0.5000;fixed=1;ratio=400:300;");
+    ini.m_section = ZTString("DlgCropComponent");
+    ZTString value;
+    ini.GetString("CropTypeArrayCount", value, "");
+    EXPECT_STREQ(value.GetText(), "2");
+    ini.GetString("CropTypeName1", value, "");
+    EXPECT_STREQ(value.GetText(), "Photo");
+}
+
+// The user draws a rectangle while "<New>" is chosen: the crop list gets a new crop under a name
+// of its own, the drawn rectangle is free again, and OK makes the crop a component of its own.
+TEST_F(CropDialogTest, ARectangleDrawnOnNewBecomesANewComponent) {
+    Picture()->SetText(0, W("Rarea=0.2500,0.1000,0.7500,0.6000;"));
+    std::vector<std::u16string> rows;
+    ZTRealRect newAfter(1, 1, 2, 2);
+    ui.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kList});
+        InterfacePtr<IInImageViewDataProvider> view(dialoghost::Widget(window, D::kImage),
+                                                    IInImageViewDataProvider::kDefaultIID);
+        ASSERT_TRUE(view);
+        // As the select-area tool leaves it: the "<New>" frame drawn and chosen.
+        ZTRealRectArr frames;
+        ASSERT_EQ(view->GetFrames(frames), 0);
+        ZTRealPointArr sizes;
+        ZTKeyArr modes;
+        for (int32_t i = 0; i < frames.GetCount(); ++i) {
+            ASSERT_EQ(sizes.Add(ZTRealPoint(0, 0)), 0);
+            ASSERT_EQ(modes.Add(0), 0);
+        }
+        ASSERT_EQ(frames.GetCount(), 2);
+        frames.SetAt(0, ZTRealRect(40, 30, 240, 180));
+        ASSERT_EQ(view->SetFrames(frames, sizes, modes), 0);
+        view->SelectFrame(0);
+        dialoghost::Send(window, D::kImage, inid::kMessageImageViewRegionChanged, inid::kProtocolImageView);
+        rows = selectionuser::Rows(window, D::kList);
+        ZTRealRectArr after;
+        ASSERT_EQ(view->GetFrames(after), 0);
+        if (after.GetCount() > 0)
+            newAfter = after[0];
+        Click(window, kOk);
+    });
+    DlgCropComponent dialog(factory);
+    Open(dialog, 0);
+    EXPECT_EQ(dialog.GetResult(), kOk) << ::testing::PrintToString(uitesthooks::Alerts());
+    EXPECT_EQ(rows, (std::vector<std::u16string>{u"<New>", u"Pear picture", u"Pear picture_1"}));
+    EXPECT_TRUE(newAfter.IsZero());
+    const auto created = componentsession::ComponentPairsOf(dialog.GetCreated());
+    ASSERT_EQ(created.size(), 1u);
+    LComponent *crop = ClientComponentMgr(factory).FindComponent(komKeyObj(created[0].first, 0), 0);
+    ASSERT_NE(crop, nullptr);
+    EXPECT_EQ(Narrow(crop->GetName()), "Pear picture_1");
+    EXPECT_EQ(Narrow(crop->GetData().komtf1c), "Rarea=0.1000,0.1000,0.6000,0.6000;");
+    EXPECT_EQ(PreviewSize(komKeyObj(created[0].first, 0)), (std::vector<int32_t>{200, 150}));
+}
+
+} // namespace crop_dialog_test
