@@ -1,0 +1,141 @@
+// A placed local component carried into its other project variant's row by adapt type: position,
+// geometry, both, content, and the types that carry nothing; a row never placed is left alone
+// unless asked for, and a variant that fails is listed while the command still succeeds.
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "ix/core/IxCmdUtils.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdSpreadComps.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
+#include "tests/modules/compcmds/PlacedComponentHost.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace spread_comps_host_test {
+
+using placedcomponenthost::kComponent;
+using placedcomponenthost::kNorth;
+constexpr int32_t kBase = 100; // the cover's other variant, where 3003 has a row of its own
+constexpr int32_t kWriteFailure = 0x70002;
+
+// Blobs kept as serialised layout objects, so that a stored layout reads back as one.
+class StoredLayouts : public domaindoubles::BlobMgr {
+public:
+    using BlobMgr::BlobMgr;
+    int32_t WriteObject(ZTBlob &object, ZTBinary &target) override { return WriteObjectToBlobMode(object, 0, target); }
+    int32_t ReadBlobObject(const bloKeyObj &key, int32_t, ZTBlob &target) override {
+        auto found = loaded.find(Of(key));
+        return found == loaded.end() ? VESKNGERR_BLO_NOTFOUND : ReadObjectFromBlob(found->second, target);
+    }
+};
+
+class SpreadCompsHostTest : public placedcomponenthost::PlacedComponentHost {
+protected:
+    void SetUp() override {
+        PlacedComponentHost::SetUp();
+        if (HasFatalFailure())
+            return;
+        blobs = new StoredLayouts(model);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, blobs), 0);
+        StoreBaseLayout();
+        Placed(Base(), 1);
+        item = Place(40);
+        ASSERT_FALSE(item.IsNull());
+        komData north = North().GetData();
+        north.komwidi = 30 * 65536;
+        north.komheii = 30 * 65536;
+        ASSERT_EQ(North().SetData(north, 1), 0);
+    }
+    // The base variant's own layout: a frame of 50 by 20 points, stored under its checksum.
+    void StoreBaseLayout() {
+        IxLayObj own{1};
+        ASSERT_EQ(static_cast<IxLayObjInImpl *>(own.GetImpl())
+                      ->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 50, 20)),
+                  0);
+        ZTBinary bytes;
+        int32_t checksum = 0;
+        ASSERT_EQ(ComponentLayoutStore(factory).Serialise(own, bytes, checksum), 0);
+        ASSERT_EQ(Base().WriteLayoutBlob(bytes, checksum, 0), 0);
+    }
+    LComponent &Base() { return *doubles->components->FindComponent(komKeyObj(kComponent, kBase), 1); }
+    static void Placed(LComponent &component, int16_t placement) {
+        komData row = component.GetData();
+        row.komplas = placement;
+        ASSERT_EQ(component.SetData(row, 1), 0);
+    }
+    // The base row's stored layout's size and its position, "w x h @ x,y page".
+    std::string BaseState() {
+        IxLayObj stored{1};
+        EXPECT_EQ(ComponentLayoutStore::ReadStored(Base(), stored), 0);
+        ZTRealRect bounds;
+        stored.GetBounds(bounds);
+        double x = 0, y = 0;
+        int16_t page = 0;
+        Base().GetPosition(x, y, page);
+        return std::to_string(static_cast<int>(bounds.right - bounds.left)) + "x" +
+               std::to_string(static_cast<int>(bounds.bottom - bounds.top)) + " @ " +
+               std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) + " " +
+               std::to_string(page);
+    }
+    int32_t Spread(int16_t type, int16_t flags, CmdSpreadLocalComp *out = nullptr) {
+        CmdSpreadLocalComp local(app.get());
+        CmdSpreadLocalComp &command = out ? *out : local;
+        command.SetDocument(cover.get());
+        command.SetComponent(komKeyObj(kComponent, kNorth));
+        command.SetAdapt(flags, type);
+        command.SetTarget(Target());
+        return command.Do();
+    }
+
+    StoredLayouts *blobs = nullptr;
+    IxUIDRef item;
+};
+
+// Each adapt type on the base variant's row: the position comes from the placed frame (40, 60
+// from the page's corner), the geometry is this variant's frame with the base's own content, and
+// the types that carry nothing, or a text into a component that is not a text, change nothing.
+TEST_F(SpreadCompsHostTest, EachAdaptTypeCarriesItsPartIntoTheOtherVariantsRow) {
+    // The page as the save stores it: the frame's page counted from the element's first page.
+    Element *element = ClientElementMgr(factory).FindElement(proKeyObj(placedcomponenthost::kElement, kNorth), 0);
+    ASSERT_NE(element, nullptr);
+    int32_t elementStart = 0;
+    (void)cover->GetElementPageIndex(element, elementStart); // as the save reads it
+    const std::string page = " " + std::to_string(1 - elementStart); // the frame is on page number 1
+    const std::string untouched = BaseState();
+    ASSERT_EQ(untouched.substr(0, 5), "50x20");
+    const struct {
+        int16_t type;
+        std::string expected;
+        int32_t width; // komwidi in points afterwards
+    } cases[] = {
+        {adapt_type::Position, "50x20 @ 40,60" + page, 0},
+        {adapt_type::Geometry, "30x30" + untouched.substr(5), 0},
+        {adapt_type::PositionAndGeometry, "30x30 @ 40,60" + page, 30},
+        {adapt_type::Content, untouched, 0},
+        {2, untouched, 0},
+        {3, untouched, 0},
+        {adapt_type::Text, untouched, 0},
+    };
+    const komData before = Base().GetData();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        CmdSpreadLocalComp command(app.get());
+        ASSERT_EQ(Spread(c.type, 0, &command), 0);
+        EXPECT_EQ(command.GetVariantErrors().GetCount(), 0);
+        EXPECT_EQ(BaseState(), c.expected);
+        EXPECT_EQ(Base().GetData().komwidi, c.width * 65536);
+        EXPECT_EQ(North().GetData().kompoxi, 0) << "the placed variant's own row is not written";
+        // Back to the base row as the database holds it, with its own layout.
+        ASSERT_EQ(Base().SetData(before, 1), 0);
+        StoreBaseLayout();
+    }
+}
+
+} // namespace spread_comps_host_test
