@@ -2,11 +2,16 @@
 // geometry, both, content, and the types that carry nothing; a row never placed is left alone
 // unless asked for, and a variant that fails is listed while the command still succeeds.
 #include "base/core/misc/ZTRealRect.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "ix/core/IxCmdUtils.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientKavMgr.h"
+#include "datamodel/kavData.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/TwoNumbersArr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdSpreadComps.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
@@ -136,6 +141,87 @@ TEST_F(SpreadCompsHostTest, EachAdaptTypeCarriesItsPartIntoTheOtherVariantsRow) 
         ASSERT_EQ(Base().SetData(before, 1), 0);
         StoreBaseLayout();
     }
+}
+
+
+// A row never placed (komplas 0) is skipped unless adapt flag 4 asks for it; a removed one (2) is
+// adapted as a placed one is.
+TEST_F(SpreadCompsHostTest, ARowNeverPlacedIsAdaptedOnlyWhenAskedFor) {
+    const struct {
+        int16_t placement, flags;
+        bool adapted;
+    } cases[] = {{0, 0, false}, {0, AdaptNeverPlaced, true}, {2, 0, true}, {1, 0, true}};
+    const komData before = Base().GetData();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.placement) + "/" + std::to_string(c.flags));
+        ASSERT_EQ(Base().SetData(before, 1), 0);
+        Placed(Base(), c.placement);
+        ASSERT_EQ(Spread(adapt_type::Position, c.flags), 0);
+        EXPECT_EQ(Base().GetData().kompoxi, c.adapted ? 40 * 65536 : before.kompoxi);
+    }
+}
+
+// The base variant's layout cannot be written: the error is recorded under its variant and listed
+// with the variant's name, and the command itself succeeds.
+TEST_F(SpreadCompsHostTest, AVariantThatFailsIsListedAndTheCommandSucceeds) {
+    blobs->writeError = kWriteFailure;
+    const int32_t checksum = Base().GetData().komchki;
+    CmdSpreadLocalComp command(app.get());
+    ASSERT_EQ(Spread(adapt_type::Geometry, 0, &command), 0);
+    ASSERT_EQ(command.GetVariantErrors().GetCount(), 1);
+    EXPECT_EQ(command.GetVariantErrors().PairAt(0).first, kBase);
+    EXPECT_EQ(command.GetVariantErrors().PairAt(0).second, kWriteFailure);
+    EXPECT_EQ(Base().GetData().komchki, checksum) << "a failed write keeps the stored checksum";
+
+    LBArray2 rows;
+    ASSERT_EQ(BuildVariantErrorRows(factory, command.GetVariantErrors(), command.GetVariantDetails(), rows), 0);
+    ASSERT_EQ(rows.GetCount(), 1);
+    const std::string row = testsupport::Narrow(*rows.GetTextAt(0));
+    kavData variant;
+    ASSERT_EQ(ClientKavMgr(factory).LoadByKey(kavKeyObj(kBase), variant), 0);
+    ASSERT_GT(variant.kavbezc.GetLength(), 0);
+    const std::string label = testsupport::Narrow(GetTextById((6 << 16) | 0x43));
+    EXPECT_EQ(row, label + " " + testsupport::Narrow(variant.kavbezc) + ": " + std::to_string(kWriteFailure));
+
+    // A variant the database does not know is named by its key.
+    TwoNumbersArr unknown;
+    ASSERT_EQ(unknown.AddPair(987654, kWriteFailure), 0);
+    ASSERT_EQ(BuildVariantErrorRows(factory, unknown, LBArray2(), rows), 0);
+    ASSERT_EQ(rows.GetCount(), 1);
+    EXPECT_EQ(testsupport::Narrow(*rows.GetTextAt(0)), label + " 987654: " + std::to_string(kWriteFailure));
+}
+
+// The cover's variant files as loaded: its own and one that no host document shows.
+class LoadedFiles : public documentmodel::ModelDocumentMgr {
+public:
+    using ModelDocumentMgr::ModelDocumentMgr;
+    int32_t GetLoadedDocumentsOfDocument(int32_t, ZTObjArr &files) override {
+        files.Reset(0);
+        for (int32_t file : {placedcomponenthost::kFile, 601})
+            if (const int32_t rc = files.Add(dvfKeyObj(file)))
+                return rc;
+        return 0;
+    }
+};
+
+// The parent command runs one adaptation per component and posts one "placed components changed";
+// with no other variant's document open the update step has nothing to do.
+TEST_F(SpreadCompsHostTest, TheParentRunsEachComponentAndPostsTheChange) {
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, new LoadedFiles(model)), 0);
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(komKeyObj(kComponent, kNorth)), 0);
+    CmdSpreadComps spread(app.get());
+    spread.SetDocument(cover.get());
+    ASSERT_EQ(spread.SetComponents(keys), 0);
+    spread.SetAdapt(0, adapt_type::Position);
+    spread.SetTarget(Target());
+    (void)Changed();
+    ASSERT_EQ(spread.Do(), 0);
+    EXPECT_EQ(Base().GetData().kompoxi, 40 * 65536);
+    EXPECT_EQ(Changed(), 1);
+    ASSERT_EQ(spread.Undo(), 0);
+    EXPECT_EQ(Base().GetData().kompoxi, 40 * 65536) << "the database change is not the host's to undo";
+    EXPECT_EQ(Changed(), 1);
 }
 
 } // namespace spread_comps_host_test
