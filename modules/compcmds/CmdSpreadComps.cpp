@@ -26,6 +26,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdSpreadGlobalComp.h"
+#include "modules/compcmds/CmdSaveTextComp.h"
 #include "modules/compcmds/CmdUpdateComps.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 
@@ -41,7 +42,6 @@ constexpr int32_t kPromptText = (6 << 16) | 0x6E6;
 constexpr int32_t kErrorTitle = (6 << 16) | 0x0B;
 // Parts 7: texts, images and attributes of the frames.
 constexpr int32_t kContentParts = 7;
-const char16_t kEmptyParagraph[] = u"[No paragraph style]";
 
 ZTWString Decimal(int32_t value) {
     char text[16];
@@ -121,9 +121,9 @@ int32_t CmdSpreadLocalComp::Do() {
     ModCompPtr components;
     DocComponent placed;
     int32_t rc = 0;
-    // A copy text lives in a story, not in frames of its own: it has no frames to carry.
-    if (!component->IsKindOneUnlinked() && components &&
-        components->FindDocComponent(GetTarget(), m_key, placed, 1) == 1)
+    if (component->IsKindOneUnlinked())
+        rc = SpreadText(*component);
+    else if (components && components->FindDocComponent(GetTarget(), m_key, placed, 1) == 1)
         rc = SpreadFrames(*component, placed.PageItems);
     if (m_errors.GetCount() > 0)
         ReportVariantErrors(row);
@@ -222,6 +222,72 @@ int32_t CmdSpreadLocalComp::SpreadFrames(LComponent &component, const IxUIDRefLi
         default:
             break;
         }
+        if (rc != 0)
+            ZTDiscard(RecordVariantError(key.komkavkeyi, rc, m_errors, m_details),
+                      "a variant whose error cannot be kept is still skipped; the others go on");
+    }
+    return 0;
+}
+
+int32_t CmdSpreadLocalComp::SpreadText(LComponent &component) {
+    using namespace cmd_spread_comps;
+    if (m_type != adapt_type::Content && m_type != adapt_type::Text)
+        return 0;
+    ModCompPtr modules;
+    DocComponent marked;
+    if (!modules || modules->FindDocTextComponent(GetTarget(), m_key, marked) != 1 || marked.PageItems.GetCount() < 1)
+        return 0;
+    // The marked text is stored first, so that the other variants take what the page shows.
+    auto *save = new (std::nothrow) CmdSaveTextComp(GetApp());
+    if (save) {
+        save->SetDocument(m_document);
+        save->SetComponent(m_key);
+        save->SetRange(*marked.PageItems.GetAt(0), marked.Story, marked.TextStart, marked.TextLength);
+    }
+    if (const int32_t rc = RunNested(GetTarget(), save))
+        return rc;
+    IxLayObj layout;
+    if (!layout.GetData())
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = ComponentLayoutStore::ReadStored(component, layout))
+        return rc;
+    if (layout.IsEmpty())
+        return 0;
+    ZTWString text;
+    if (m_type == adapt_type::Text) {
+        IxStory story;
+        text = FirstStoryText(layout, story);
+        if (text.GetLength() == 0)
+            return 0;
+    }
+    DataModelFactory *factory = GetFactory();
+    ClientComponentMgr components(factory);
+    const ComponentLayoutStore store(factory);
+    ZTObjArr variants;
+    if (const int32_t rc = components.GetComponentVariants(m_key.komkeyi, variants))
+        return rc;
+    for (int32_t i = 0; i < variants.GetCount(); ++i) {
+        const komKeyObj key = *static_cast<const komKeyObj *>(variants.GetAt(i));
+        if (key.komkavkeyi == component.GetData().komkavkeyi)
+            continue;
+        LComponent *other = components.FindComponent(key, 0);
+        if (!other || (other->GetData().komplas == 0 && (m_flags & AdaptNeverPlaced) == 0))
+            continue;
+        IxLayObj stored;
+        int32_t rc = ComponentLayoutStore::ReadStored(*other, stored);
+        if (rc == 0 && m_type == adapt_type::Content) {
+            rc = stored.CopyStoriesFrom(layout, 1);
+        } else if (rc == 0) {
+            // An empty story takes the text too.
+            IxStory story;
+            rc = stored.GetStory(0, story);
+            if (rc == 0)
+                rc = ReplaceStoryText(story, text);
+            if (rc == 0)
+                rc = stored.SetStory(0, story);
+        }
+        if (rc == 0)
+            rc = StoreOn(*other, store, stored);
         if (rc != 0)
             ZTDiscard(RecordVariantError(key.komkavkeyi, rc, m_errors, m_details),
                       "a variant whose error cannot be kept is still skipped; the others go on");

@@ -57,6 +57,9 @@ public:
 private:
     // The placed frames' layout carried into the other rows; a variant that fails is recorded.
     [[nodiscard]] int32_t SpreadFrames(LComponent &component, const IxUIDRefList &placed);
+    // A copy text: its marked range stored, then its text carried into the other rows' stories
+    // (content: the stories' texts; text: the first story's text). Other types do nothing.
+    [[nodiscard]] int32_t SpreadText(LComponent &component);
     // The errors listed once the other variants were visited; the answer is not used.
     void ReportVariantErrors(const komData &row);
 

@@ -13,6 +13,9 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/TwoNumbersArr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "host/values/records/KomMark.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "modules/compcmds/CmdSaveTextComp.h"
 #include "modules/compcmds/CmdSpreadComps.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "tests/modules/compcmds/PlacedComponentHost.h"
@@ -222,6 +225,85 @@ TEST_F(SpreadCompsHostTest, TheParentRunsEachComponentAndPostsTheChange) {
     ASSERT_EQ(spread.Undo(), 0);
     EXPECT_EQ(Base().GetData().kompoxi, 40 * 65536) << "the database change is not the host's to undo";
     EXPECT_EQ(Changed(), 1);
+}
+
+
+// A copy text marked in a story: its range is stored first, then the base variant's stored story
+// takes its text (adapt type text or content); a type that carries frames does nothing to it.
+TEST_F(SpreadCompsHostTest, ACopyTextsMarkedTextReachesTheOtherVariantsStory) {
+    constexpr int32_t kCopyText = 3950;
+    for (int32_t variant : {kNorth, kBase}) {
+        komData row;
+        row.komkeyi = kCopyText;
+        row.komkavkeyi = variant;
+        row.komprokeyi = placedcomponenthost::kElement;
+        row.komtyps = 1;
+        row.komvnrs = 2;
+        row.komplas = 1;
+        doubles->components->components.emplace(std::make_pair(kCopyText, variant), new LComponent(model, row));
+    }
+    // Each text in a frame of its own, marked once.
+    const UID layer = marks.host.driver.LayerOf(db);
+    double top = 100;
+    auto framed = [&](const std::u16string &text, IxUIDRef &frame, IxUIDRef &story) {
+        const UID frameUid =
+            marks.host.driver.TextFrame(db, layer, PMRect(origin.x + 50, origin.y + top, origin.x + 250, origin.y + top + 30));
+        top += 40;
+        const UID storyUid = marks.host.driver.StoryOf(db, frameUid);
+        ASSERT_TRUE(marks.host.driver.SetStoryText(db, storyUid, text));
+        frame = UIDRefToIxUIDRef(UIDRef(db, frameUid));
+        story = UIDRefToIxUIDRef(UIDRef(db, storyUid));
+    };
+    IxUIDRef frame, story;
+    framed(u"Tulips in spring", frame, story);
+    // The base variant's text as its own save stored it.
+    KomMark baseMark(kCopyText, placedcomponenthost::kElement, kBase, 2);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(story, 0, 16, baseMark), 0);
+    CmdSaveTextComp save(app.get());
+    save.SetDocument(cover.get());
+    save.SetComponent(komKeyObj(kCopyText, kBase));
+    save.SetRange(frame, story, 0, 16);
+    save.SetTarget(Target());
+    ASSERT_EQ(save.Do(), 0);
+    LComponent &base = *doubles->components->FindComponent(komKeyObj(kCopyText, kBase), 1);
+    LComponent &north = *doubles->components->FindComponent(komKeyObj(kCopyText, kNorth), 1);
+    auto storedText = [](LComponent &component) {
+        IxLayObj stored{1};
+        EXPECT_EQ(ComponentLayoutStore::ReadStored(component, stored), 0);
+        IxStory first;
+        return stored.GetStoryCount() > 0 && stored.GetStory(0, first) == 0 ? testsupport::Narrow(first.GetText())
+                                                                             : std::string("<none>");
+    };
+    ASSERT_EQ(storedText(base), "Tulips in spring");
+
+    const struct {
+        int16_t type;
+        std::u16string text;
+        std::string northAfter, baseAfter;
+    } cases[] = {
+        {adapt_type::Position, u"Roses", "", "Tulips in spring"},
+        {adapt_type::Text, u"Roses", "Roses", "Roses"},
+        {adapt_type::Content, u"Lilies", "Lilies", "Lilies"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        IxUIDRef northFrame, northStory;
+        framed(c.text, northFrame, northStory);
+        KomMark northMark(kCopyText, placedcomponenthost::kElement, kNorth, 2);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(northStory, 0, static_cast<int32_t>(c.text.size()), northMark), 0);
+        CmdSpreadLocalComp command(app.get());
+        command.SetDocument(cover.get());
+        command.SetComponent(komKeyObj(kCopyText, kNorth));
+        command.SetAdapt(0, c.type);
+        command.SetTarget(Target());
+        ASSERT_EQ(command.Do(), 0);
+        EXPECT_EQ(command.GetVariantErrors().GetCount(), 0);
+        EXPECT_EQ(storedText(base), c.baseAfter);
+        if (c.type != adapt_type::Position)
+            EXPECT_EQ(storedText(north), c.northAfter) << "the marked range was stored first";
+        // The next case's text is the only one marked for the north variant.
+        ASSERT_TRUE(marks.host.driver.Delete(db, {IxUIDRefToUIDRef(northFrame).GetUID()}));
+    }
 }
 
 } // namespace spread_comps_host_test
