@@ -306,4 +306,50 @@ TEST_F(SpreadCompsHostTest, ACopyTextsMarkedTextReachesTheOtherVariantsStory) {
     }
 }
 
+
+// A story whose text was replaced under an older mark, then marked again: saving the new range
+// clears the component marks of what it stores and ends; the older mark, left without characters,
+// cannot be cleared and is passed over instead of being searched for ever.
+TEST_F(SpreadCompsHostTest, SavingARangeOverAnOlderMarkEnds) {
+    constexpr int32_t kCopyText = 3950;
+    komData row;
+    row.komkeyi = kCopyText;
+    row.komkavkeyi = kNorth;
+    row.komprokeyi = placedcomponenthost::kElement;
+    row.komtyps = 1;
+    row.komvnrs = 2;
+    doubles->components->components.emplace(std::make_pair(kCopyText, kNorth), new LComponent(model, row));
+    const UID layer = marks.host.driver.LayerOf(db);
+    const UID frameUid =
+        marks.host.driver.TextFrame(db, layer, PMRect(origin.x + 50, origin.y + 100, origin.x + 250, origin.y + 130));
+    const UID storyUid = marks.host.driver.StoryOf(db, frameUid);
+    const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, frameUid));
+    const IxUIDRef story = UIDRefToIxUIDRef(UIDRef(db, storyUid));
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, storyUid, u"Tulips in spring"));
+    KomMark older(kCopyText, placedcomponenthost::kElement, kBase, 2);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(story, 0, 16, older), 0);
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, storyUid, u"Roses"));
+    KomMark mark(kCopyText, placedcomponenthost::kElement, kNorth, 2);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(story, 0, 5, mark), 0);
+
+    CmdSaveTextComp save(app.get());
+    save.SetDocument(cover.get());
+    save.SetComponent(komKeyObj(kCopyText, kNorth));
+    save.SetRange(frame, story, 0, 5);
+    save.SetTarget(Target());
+    ASSERT_EQ(save.Do(), 0);
+    IxLayObj stored{1};
+    ASSERT_EQ(ComponentLayoutStore::ReadStored(*doubles->components->FindComponent(komKeyObj(kCopyText, kNorth), 1),
+                                               stored),
+              0);
+    IxStory first;
+    ASSERT_EQ(stored.GetStory(0, first), 0);
+    EXPECT_EQ(testsupport::Narrow(first.GetText()), "Roses");
+    int32_t start = 0, length = 0;
+    KomMark left;
+    // Only the older mark, left without characters, may remain: no stored character carries a mark.
+    for (int32_t from = 0; first.FindNextMark(from, start, length, left) == 1; from = start + 1)
+        EXPECT_EQ(length, 0) << start << " " << left.komkey << "/" << left.kavkey;
+}
+
 } // namespace spread_comps_host_test
