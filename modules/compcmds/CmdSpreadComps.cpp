@@ -49,14 +49,6 @@ ZTWString Decimal(int32_t value) {
     return ZTStringToWide(ZTString(text), ZTCodePageMerged);
 }
 
-// The story's text replaced by text; the first character's formatting carries the new text.
-int32_t ReplaceStoryText(IxStory &story, const ZTWString &text) {
-    const int32_t length = story.GetLength();
-    if (const int32_t rc = story.InsertText(0, text))
-        return rc;
-    return length > 0 ? story.Delete(text.GetLength(), length) : 0;
-}
-
 // The first story's text; empty when there is none.
 ZTWString FirstStoryText(const IxLayObj &layout, IxStory &story) {
     if (layout.GetStoryCount() < 1 || layout.GetStory(0, story) != 0)
@@ -73,6 +65,13 @@ int32_t StoreOn(LComponent &other, const ComponentLayoutStore &store, const IxLa
 }
 
 } // namespace cmd_spread_comps
+
+int32_t ReplaceStoryText(IxStory &story, const ZTWString &text) {
+    const int32_t length = story.GetLength();
+    if (const int32_t rc = story.InsertText(0, text))
+        return rc;
+    return length > 0 ? story.Delete(text.GetLength(), length) : 0;
+}
 
 int32_t BuildVariantErrorRows(DataModelFactory *factory, const TwoNumbersArr &errors, const LBArray2 &details,
                               LBArray2 &rows) {

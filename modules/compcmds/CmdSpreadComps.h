@@ -13,7 +13,9 @@
 #include <cstdint>
 
 class Document;
+class IxStory;
 class IxUIDRefList;
+class ZTWString;
 class LComponent;
 class ZTNotify;
 
@@ -29,6 +31,9 @@ constexpr int16_t Text = 7;
 
 // Adapt flag: rows never placed (komplas 0) are adapted too.
 constexpr int16_t AdaptNeverPlaced = 4;
+
+// The story's whole text replaced; the first character's formatting carries the new text.
+[[nodiscard]] int32_t ReplaceStoryText(IxStory &story, const ZTWString &text);
 
 // One row per recorded variant error, in recording order: "Variant <name>: <message><detail>".
 // The name is the variant's, its key in decimal when it has none.

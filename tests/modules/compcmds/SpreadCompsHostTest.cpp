@@ -17,6 +17,8 @@
 #include "ix/utils/IxMarkTextUtils.h"
 #include "modules/compcmds/CmdSaveTextComp.h"
 #include "modules/compcmds/CmdSpreadComps.h"
+#include "modules/compcmds/CmdSpreadGlobalComp.h"
+#include "managers/proxies/ClientKomMgr.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "tests/modules/compcmds/PlacedComponentHost.h"
 #include "tests/support/TestText.h"
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace spread_comps_host_test {
@@ -350,6 +353,77 @@ TEST_F(SpreadCompsHostTest, SavingARangeOverAnOlderMarkEnds) {
     // Only the older mark, left without characters, may remain: no stored character carries a mark.
     for (int32_t from = 0; first.FindNextMark(from, start, length, left) == 1; from = start + 1)
         EXPECT_EQ(length, 0) << start << " " << left.komkey << "/" << left.kavkey;
+}
+
+
+// A global copy text marked in the document carries its text into a counterpart's stored story;
+// the counterpart is written with a raised version and listed. A counterpart never placed is
+// left alone without adapt flag 4, and a type that carries frames does nothing.
+TEST_F(SpreadCompsHostTest, AGlobalCopyTextsTextReachesItsCounterpart) {
+    constexpr int32_t kGlobalText = 3002, kCounterpart = 11100202;
+    const UID layer = marks.host.driver.LayerOf(db);
+    auto marked = [&](const std::u16string &text, int32_t component, double top) {
+        const UID frameUid =
+            marks.host.driver.TextFrame(db, layer, PMRect(origin.x + 50, origin.y + top, origin.x + 250, origin.y + top + 30));
+        const UID storyUid = marks.host.driver.StoryOf(db, frameUid);
+        EXPECT_TRUE(marks.host.driver.SetStoryText(db, storyUid, text));
+        const IxUIDRef story = UIDRefToIxUIDRef(UIDRef(db, storyUid));
+        KomMark mark(component, placedcomponenthost::kElement, 0, 2);
+        EXPECT_EQ(IxMarkTextUtils::CreateMark(story, 0, static_cast<int32_t>(text.size()), mark), 0);
+        return std::make_pair(frameUid, story);
+    };
+    // The counterpart's own text, as its save stored it; then its frame goes.
+    const auto own = marked(u"Pears all year", kCounterpart, 100);
+    CmdSaveTextComp save(app.get());
+    save.SetDocument(cover.get());
+    save.SetComponent(komKeyObj(kCounterpart, 0));
+    save.SetRange(UIDRefToIxUIDRef(UIDRef(db, own.first)), own.second, 0, 14);
+    save.SetTarget(Target());
+    ASSERT_EQ(save.Do(), 0);
+    ASSERT_TRUE(marks.host.driver.Delete(db, {own.first}));
+    (void)marked(u"Roses", kGlobalText, 150);
+
+    LComponent &counterpart = *doubles->components->FindComponent(komKeyObj(kCounterpart, 0), 1);
+    auto storedText = [](LComponent &component) {
+        IxLayObj stored{1};
+        EXPECT_EQ(ComponentLayoutStore::ReadStored(component, stored), 0);
+        IxStory first;
+        return stored.GetStoryCount() > 0 && stored.GetStory(0, first) == 0 ? testsupport::Narrow(first.GetText())
+                                                                             : std::string("<none>");
+    };
+    auto version = [&] {
+        komData row;
+        EXPECT_EQ(ClientKomMgr(factory).LoadByKey(komKeyObj(kCounterpart, 0), row, 1), 0);
+        return row.komvnrs;
+    };
+    ASSERT_EQ(storedText(counterpart), "Pears all year");
+    ASSERT_EQ(counterpart.GetData().komplas, 0);
+    const int16_t before = version();
+    ZTObjArr counterparts;
+    ASSERT_EQ(counterparts.Add(counterpart.GetData()), 0);
+    const komData global = doubles->components->FindComponent(komKeyObj(kGlobalText, 0), 1)->GetData();
+    const IxUIDRef target = Target();
+    const struct {
+        int16_t flags, type;
+        std::string text;
+        int32_t written;
+    } cases[] = {
+        {0, adapt_type::Text, "Pears all year", 0},
+        {AdaptNeverPlaced, adapt_type::Position, "Pears all year", 0},
+        {AdaptNeverPlaced, adapt_type::Text, "Roses", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.flags) + "/" + std::to_string(c.type));
+        CmdSpreadGlobalComp spread(factory);
+        spread.SetRun(app.get(), cover.get(), &target, c.flags, c.type);
+        TwoNumbersArr errors;
+        LBArray2 details;
+        ASSERT_EQ(spread.SpreadTextComponent(global, counterparts, errors, details), 0);
+        EXPECT_EQ(errors.GetCount(), 0);
+        EXPECT_EQ(storedText(counterpart), c.text);
+        EXPECT_EQ(spread.GetWrittenCounterparts().GetCount(), c.written);
+        EXPECT_EQ(version(), before + c.written) << "the written counterpart's version is raised";
+    }
 }
 
 } // namespace spread_comps_host_test
