@@ -89,10 +89,11 @@ public:
     }
     IxUIDRef Target() const { return UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())); }
     LComponent &North() { return *doubles->components->FindComponent(komKeyObj(kComponent, kNorth), 1); }
-    IxUIDRef Place(double x) {
+    IxUIDRef Place(double x) { return Place(komKeyObj(kComponent, kNorth), x); }
+    IxUIDRef Place(const komKeyObj &key, double x) {
         CmdPutCompIntoDoc put(app.get());
         put.SetDocument(cover.get());
-        put.SetComponent(komKeyObj(kComponent, kNorth));
+        put.SetComponent(key);
         EXPECT_EQ(put.SetLayout(layout), 0);
         put.SetPosition(ZTRealPoint(origin.x + x, origin.y + 60));
         put.SetWriteBack(0);
