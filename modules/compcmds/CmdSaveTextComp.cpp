@@ -25,6 +25,8 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 
+#include <algorithm>
+
 namespace cmd_save_text_comp {
 
 constexpr int32_t kTitle = 26;
@@ -33,16 +35,24 @@ constexpr double kNewBoxSide = 100.0;
 constexpr int16_t kTextBox = 1;
 constexpr int16_t kRectangle = 1;
 
-// Every component mark of the story cleared, searching from its start each time.
+// Every component mark of the story cleared, searching again after each one. A mark the clearing
+// cannot take (one left without characters when its text was replaced) is passed over: searching
+// from the start again would find it for ever.
 int32_t ClearComponentMarks(IxStory &story) {
+    int32_t from = 0;
     for (;;) {
         KomMark mark;
         int32_t start = 0, length = 0;
-        if (story.FindNextMark(0, start, length, mark) != 1)
+        if (story.FindNextMark(from, start, length, mark) != 1)
             return 0;
         KomMark none;
         if (const int32_t rc = story.SetMark(start, length, none))
             return rc;
+        KomMark again;
+        int32_t againStart = 0, againLength = 0;
+        if (story.FindNextMark(from, againStart, againLength, again) == 1 && againStart == start &&
+            againLength == length)
+            from = std::max(from + 1, start + std::max(length, 1));
     }
 }
 

@@ -10,6 +10,19 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientKomMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "app/contracts/DocComponent.h"
+#include "app/core/ModCompPtr.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/value/ZTBinary.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxUIDRef.h"
+#include "managers/objects/LComponent.h"
+#include "modules/compcmds/CmdSaveTextComp.h"
+#include "modules/compcmds/CmdSpreadComps.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
+
+#include <new>
 
 namespace cmd_spread_global_comp {
 
@@ -65,4 +78,80 @@ int32_t CmdSpreadGlobalComp::SaveCounterpart(const komData &row) {
 
 int32_t CmdSpreadGlobalComp::AddWrittenCounterpart(const komData &row) {
     return m_written.Add(komKeyObj(row.komkeyi, row.komkavkeyi));
+}
+
+int32_t CmdSpreadGlobalComp::SpreadTextComponent(const komData &component, const ZTObjArr &counterparts,
+                                                 TwoNumbersArr &errors, LBArray2 &details) {
+    if ((m_type != adapt_type::Content && m_type != adapt_type::Text) || !m_target)
+        return 0;
+    ModCompPtr modules;
+    DocComponent marked;
+    // Any variant's mark of the number names this component.
+    if (!modules || modules->FindDocTextComponent(*m_target, komKeyObj(component.komkeyi, 0), marked) != 1 ||
+        marked.PageItems.GetCount() < 1)
+        return 0;
+    auto *save = new (std::nothrow) CmdSaveTextComp(m_app);
+    if (save) {
+        save->SetDocument(m_document);
+        save->SetComponent(komKeyObj(component.komkeyi, component.komkavkeyi));
+        save->SetRange(*marked.PageItems.GetAt(0), marked.Story, marked.TextStart, marked.TextLength);
+    }
+    if (const int32_t rc = CompCommand::RunNested(*m_target, save))
+        return rc;
+    ClientComponentMgr components(m_factory);
+    LComponent *own = components.FindComponent(komKeyObj(component.komkeyi, component.komkavkeyi), 0);
+    if (!own)
+        return 0;
+    IxLayObj layout;
+    if (!layout.GetData())
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = ComponentLayoutStore::ReadStored(*own, layout))
+        return rc;
+    if (layout.IsEmpty())
+        return 0;
+    ZTWString text;
+    if (m_type == adapt_type::Text) {
+        IxStory story;
+        if (const int32_t rc = layout.GetStory(0, story))
+            return rc;
+        text = story.GetText();
+        if (text.GetLength() == 0)
+            return 0;
+    }
+    const ComponentLayoutStore store(m_factory);
+    int32_t last = 0;
+    for (int32_t i = 0; i < counterparts.GetCount(); ++i) {
+        const auto *row = dynamic_cast<const komData *>(counterparts.GetAt(i));
+        if (!row || (row->komplas == 0 && (m_flags & AdaptNeverPlaced) == 0))
+            continue;
+        LComponent *other = components.FindComponent(komKeyObj(row->komkeyi, row->komkavkeyi), 0);
+        if (!other)
+            continue;
+        IxLayObj stored;
+        int32_t rc = ComponentLayoutStore::ReadStored(*other, stored);
+        if (rc == 0 && m_type == adapt_type::Content) {
+            rc = stored.CopyStoriesFrom(layout, 1);
+        } else if (rc == 0) {
+            IxStory story;
+            rc = stored.GetStory(0, story);
+            if (rc == 0)
+                rc = ReplaceStoryText(story, text);
+            if (rc == 0)
+                rc = stored.SetStory(0, story);
+        }
+        ZTBinary bytes;
+        int32_t checksum = 0;
+        if (rc == 0)
+            rc = store.Serialise(stored, bytes, checksum);
+        if (rc == 0)
+            rc = other->WriteLayoutBlob(bytes, checksum, 1);
+        // The row goes out with its new checksum and a raised version.
+        if (rc == 0)
+            rc = SaveCounterpart(other->GetData());
+        if (rc == 0)
+            rc = AddWrittenCounterpart(other->GetData());
+        if (rc != 0 && RecordVariantError(row->komkavkeyi, rc, errors, details) != 0)
+            last = rc;
+    }
+    return last;
 }

@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -85,6 +86,23 @@ public:
             found = components.emplace(id, new LComponent(context, row)).first;
         }
         return includeDeleted || found->second->GetState() != 4 ? found->second : nullptr;
+    }
+    // Every variant row of the number: the demo's rows and those the test added.
+    int32_t GetComponentVariants(int32_t komkeyi, ZTObjArr &keys) override {
+        keys.Reset(0);
+        ZTObjArr rows;
+        if (const int32_t rc = ClientKomMgr(context).LoadVariantsByKey(komKeyObj(komkeyi, 0), rows))
+            return rc;
+        std::set<int32_t> variants;
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            variants.insert(static_cast<const komData *>(rows.GetAt(i))->komkavkeyi);
+        for (auto &[id, component] : components)
+            if (id.first == komkeyi)
+                variants.insert(id.second);
+        for (int32_t variant : variants)
+            if (const int32_t rc = keys.Add(komKeyObj(komkeyi, variant)))
+                return rc;
+        return 0;
     }
     CompZOrder *FindComponentZOrder(int32_t komkeyi, int32_t kavkeyi) override {
         const auto id = std::make_pair(komkeyi, kavkeyi);

@@ -1,0 +1,370 @@
+#include "modules/compcmds/CmdSpreadComps.h"
+
+#include "app/contracts/DocComponent.h"
+#include "app/core/ModCompPtr.h"
+#include "app/core/SlugMarkInventory.h"
+#include "app/ui/DlgSelect.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/SubErrHand.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/value/ZTBinary.h"
+#include "datamodel/kavData.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientKavMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdSpreadGlobalComp.h"
+#include "modules/compcmds/CmdSaveTextComp.h"
+#include "modules/compcmds/CmdUpdateComps.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
+
+#include <cstdio>
+#include <new>
+
+namespace cmd_spread_comps {
+
+constexpr int32_t kTextId = 69;
+constexpr int32_t kNumber = 35;
+constexpr int32_t kVariantText = (6 << 16) | 0x43;
+constexpr int32_t kPromptText = (6 << 16) | 0x6E6;
+constexpr int32_t kErrorTitle = (6 << 16) | 0x0B;
+// Parts 7: texts, images and attributes of the frames.
+constexpr int32_t kContentParts = 7;
+
+ZTWString Decimal(int32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%ld", static_cast<long>(value));
+    return ZTStringToWide(ZTString(text), ZTCodePageMerged);
+}
+
+// The first story's text; empty when there is none.
+ZTWString FirstStoryText(const IxLayObj &layout, IxStory &story) {
+    if (layout.GetStoryCount() < 1 || layout.GetStory(0, story) != 0)
+        return ZTWString();
+    return story.GetText();
+}
+
+int32_t StoreOn(LComponent &other, const ComponentLayoutStore &store, const IxLayObj &layout) {
+    ZTBinary bytes;
+    int32_t checksum = 0;
+    if (const int32_t rc = store.Serialise(layout, bytes, checksum))
+        return rc;
+    return other.WriteLayoutBlob(bytes, checksum, 1);
+}
+
+} // namespace cmd_spread_comps
+
+int32_t ReplaceStoryText(IxStory &story, const ZTWString &text) {
+    const int32_t length = story.GetLength();
+    if (const int32_t rc = story.InsertText(0, text))
+        return rc;
+    return length > 0 ? story.Delete(text.GetLength(), length) : 0;
+}
+
+int32_t BuildVariantErrorRows(DataModelFactory *factory, const TwoNumbersArr &errors, const LBArray2 &details,
+                              LBArray2 &rows) {
+    using namespace cmd_spread_comps;
+    rows.Clear();
+    SubErrHand *handler = SubErrHand::GetInstance();
+    for (int32_t i = 0; i < errors.GetCount(); ++i) {
+        const TwoNumbers pair = errors.PairAt(i);
+        ZTWString message;
+        ZTString text;
+        if (handler && handler->GetMessage(pair.second, text, nullptr) == 0 && text.GetLength() > 0)
+            message = ZTStringToWide(text, ZTCodePageMerged);
+        else
+            message = Decimal(pair.second);
+        kavData variant;
+        ZTWString name;
+        if (factory && ClientKavMgr(factory).LoadByKey(kavKeyObj(pair.first), variant) == 0 &&
+            variant.kavbezc.GetLength() > 0)
+            name = variant.kavbezc;
+        else
+            name = Decimal(pair.first);
+        ZTWString row = GetTextById(kVariantText);
+        row += u" ";
+        row += name;
+        row += u": ";
+        row += message;
+        if (const int32_t at = details.FindKey(pair.first); at >= 0 && details.GetTextAt(at))
+            row += *details.GetTextAt(at);
+        if (const int32_t rc = rows.Add(row, i))
+            return rc;
+    }
+    return 0;
+}
+
+CmdSpreadLocalComp::CmdSpreadLocalComp(VeskLayoutApp *app)
+    : CompCommand(app, cmd_spread_comps::kTextId, cmd_spread_comps::kNumber) {}
+
+int32_t CmdSpreadLocalComp::Do() {
+    m_errors.SetSize(0);
+    m_details.Clear();
+    DataModelFactory *factory = GetFactory();
+    LComponent *component = factory && m_document ? ClientComponentMgr(factory).FindComponent(m_key, 0) : nullptr;
+    if (!component)
+        return 0;
+    const komData row = component->GetData();
+    ModCompPtr components;
+    DocComponent placed;
+    int32_t rc = 0;
+    if (component->IsKindOneUnlinked())
+        rc = SpreadText(*component);
+    else if (components && components->FindDocComponent(GetTarget(), m_key, placed, 1) == 1)
+        rc = SpreadFrames(*component, placed.PageItems);
+    if (m_errors.GetCount() > 0)
+        ReportVariantErrors(row);
+    return rc;
+}
+
+int32_t CmdSpreadLocalComp::SpreadFrames(LComponent &component, const IxUIDRefList &placed) {
+    using namespace cmd_spread_comps;
+    const komData row = component.GetData();
+    DataModelFactory *factory = GetFactory();
+    ClientComponentMgr components(factory);
+    Element *element = ClientElementMgr(factory).FindElement(proKeyObj(row.komprokeyi, m_document->GetKavKeyValue()), 0);
+    if (m_type == adapt_type::Text && row.komtyps != 1)
+        return 0;
+    const ComponentLayoutStore store(factory);
+    IxLayObj layout;
+    if (!layout.GetData())
+        return ZTErr::ALLOCERR;
+    IxUIDRefList items;
+    if (const int32_t rc = items.CopyFrom(placed))
+        return rc;
+    int32_t firstPage = 0;
+    if (const int32_t rc = store.ReadItems(m_key, row, items, layout, firstPage, GetTarget()))
+        return rc;
+    ZTRealPoint origin;
+    layout.GetOrigin(origin);
+    int32_t elementStart = 0;
+    if (element)
+        m_document->GetElementPageIndex(element, elementStart);
+    const auto pageOffset = static_cast<int16_t>(firstPage - elementStart);
+    ZTWString text;
+    if (m_type == adapt_type::Text) {
+        IxStory story;
+        text = FirstStoryText(layout, story);
+        if (text.GetLength() == 0)
+            return 0;
+    }
+    if (!element)
+        return VESKNGERR_PRO_NOT_IN_DB;
+
+    ZTObjArr variants;
+    if (const int32_t rc = components.GetComponentVariants(row.komkeyi, variants))
+        return rc;
+    for (int32_t i = 0; i < variants.GetCount(); ++i) {
+        const komKeyObj key = *static_cast<const komKeyObj *>(variants.GetAt(i));
+        if (key.komkavkeyi == row.komkavkeyi)
+            continue;
+        LComponent *other = components.FindComponent(key, 0);
+        if (!other || (other->GetData().komplas == 0 && (m_flags & AdaptNeverPlaced) == 0))
+            continue;
+        int32_t rc = 0;
+        IxLayObj stored;
+        switch (m_type) {
+        case adapt_type::Content:
+            rc = ComponentLayoutStore::ReadStored(*other, stored);
+            if (rc == 0)
+                rc = stored.CopyStoriesFrom(layout, kContentParts);
+            if (rc == 0)
+                rc = StoreOn(*other, store, stored);
+            break;
+        case adapt_type::Position:
+            rc = other->SetPosition(origin.x, origin.y, pageOffset);
+            break;
+        case adapt_type::Geometry:
+        case adapt_type::PositionAndGeometry: {
+            if (m_type == adapt_type::PositionAndGeometry) {
+                double width = 0, height = 0;
+                component.GetSize(width, height);
+                rc = other->SetPosition(origin.x, origin.y, pageOffset);
+                if (rc == 0)
+                    rc = other->SetSize(width, height);
+            }
+            // This variant's frames with the other variant's own texts, images and attributes.
+            IxLayObj adapted(layout);
+            if (rc == 0)
+                rc = ComponentLayoutStore::ReadStored(*other, stored);
+            if (rc == 0)
+                rc = adapted.CopyStoriesFrom(stored, kContentParts);
+            if (rc == 0)
+                rc = StoreOn(*other, store, adapted);
+            break;
+        }
+        case adapt_type::Text: {
+            rc = ComponentLayoutStore::ReadStored(*other, stored);
+            IxStory story;
+            // A story without characters has nothing to take the text into.
+            if (rc == 0 && stored.GetStoryCount() > 0 && stored.GetStory(0, story) == 0 && story.GetLength() > 0) {
+                rc = ReplaceStoryText(story, text);
+                if (rc == 0)
+                    rc = stored.SetStory(0, story);
+                if (rc == 0)
+                    rc = StoreOn(*other, store, stored);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        if (rc != 0)
+            ZTDiscard(RecordVariantError(key.komkavkeyi, rc, m_errors, m_details),
+                      "a variant whose error cannot be kept is still skipped; the others go on");
+    }
+    return 0;
+}
+
+int32_t CmdSpreadLocalComp::SpreadText(LComponent &component) {
+    using namespace cmd_spread_comps;
+    if (m_type != adapt_type::Content && m_type != adapt_type::Text)
+        return 0;
+    ModCompPtr modules;
+    DocComponent marked;
+    if (!modules || modules->FindDocTextComponent(GetTarget(), m_key, marked) != 1 || marked.PageItems.GetCount() < 1)
+        return 0;
+    // The marked text is stored first, so that the other variants take what the page shows.
+    auto *save = new (std::nothrow) CmdSaveTextComp(GetApp());
+    if (save) {
+        save->SetDocument(m_document);
+        save->SetComponent(m_key);
+        save->SetRange(*marked.PageItems.GetAt(0), marked.Story, marked.TextStart, marked.TextLength);
+    }
+    if (const int32_t rc = RunNested(GetTarget(), save))
+        return rc;
+    IxLayObj layout;
+    if (!layout.GetData())
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = ComponentLayoutStore::ReadStored(component, layout))
+        return rc;
+    if (layout.IsEmpty())
+        return 0;
+    ZTWString text;
+    if (m_type == adapt_type::Text) {
+        IxStory story;
+        text = FirstStoryText(layout, story);
+        if (text.GetLength() == 0)
+            return 0;
+    }
+    DataModelFactory *factory = GetFactory();
+    ClientComponentMgr components(factory);
+    const ComponentLayoutStore store(factory);
+    ZTObjArr variants;
+    if (const int32_t rc = components.GetComponentVariants(m_key.komkeyi, variants))
+        return rc;
+    for (int32_t i = 0; i < variants.GetCount(); ++i) {
+        const komKeyObj key = *static_cast<const komKeyObj *>(variants.GetAt(i));
+        if (key.komkavkeyi == component.GetData().komkavkeyi)
+            continue;
+        LComponent *other = components.FindComponent(key, 0);
+        if (!other || (other->GetData().komplas == 0 && (m_flags & AdaptNeverPlaced) == 0))
+            continue;
+        IxLayObj stored;
+        int32_t rc = ComponentLayoutStore::ReadStored(*other, stored);
+        if (rc == 0 && m_type == adapt_type::Content) {
+            rc = stored.CopyStoriesFrom(layout, 1);
+        } else if (rc == 0) {
+            // An empty story takes the text too.
+            IxStory story;
+            rc = stored.GetStory(0, story);
+            if (rc == 0)
+                rc = ReplaceStoryText(story, text);
+            if (rc == 0)
+                rc = stored.SetStory(0, story);
+        }
+        if (rc == 0)
+            rc = StoreOn(*other, store, stored);
+        if (rc != 0)
+            ZTDiscard(RecordVariantError(key.komkavkeyi, rc, m_errors, m_details),
+                      "a variant whose error cannot be kept is still skipped; the others go on");
+    }
+    return 0;
+}
+
+void CmdSpreadLocalComp::ReportVariantErrors(const komData &row) {
+    using namespace cmd_spread_comps;
+    LBArray2 rows;
+    if (BuildVariantErrorRows(GetFactory(), m_errors, m_details, rows) != 0)
+        return;
+    ZTWString prompt = GetTextById(kPromptText);
+    prompt.Replace(ZTWString(u"<COMPNAME>"), row.kombezc, 0);
+    DlgSelect dialog(kErrorTitle);
+    ZTKeyArr none;
+    if (dialog.Init(rows, &none, -1, DlgSelect::kAllowEmpty | DlgSelect::kHideCancel, prompt) == 0)
+        ZTDiscard(dialog.DoModal(), "the list only informs; its answer is not used");
+}
+
+CmdSpreadComps::CmdSpreadComps(VeskLayoutApp *app)
+    : CompCommand(app, cmd_spread_comps::kTextId, cmd_spread_comps::kNumber) {}
+
+int32_t CmdSpreadComps::Do() {
+    const IxUIDRef target = GetTarget();
+    for (int32_t i = 0; i < m_components.GetCount(); ++i) {
+        auto *sub = new (std::nothrow) CmdSpreadLocalComp(GetApp());
+        if (sub) {
+            sub->SetDocument(m_document);
+            sub->SetComponent(*static_cast<const komKeyObj *>(m_components.GetAt(i)));
+            sub->SetProgress(m_progress);
+            sub->SetAdapt(m_flags, m_type);
+        }
+        if (const int32_t rc = RunNested(target, sub))
+            return rc;
+    }
+    if (const int32_t rc = UpdateOtherDocuments())
+        return rc;
+    return PostComponentsChanged();
+}
+
+int32_t CmdSpreadComps::UpdateOtherDocuments() {
+    DataModelFactory *factory = GetFactory();
+    if (!factory || !m_document)
+        return 0;
+    DocumentMgr documents(factory);
+    ZTObjArr files;
+    if (const int32_t rc = documents.GetLoadedDocumentsOfDocument(m_document->GetDokKeyValue(), files))
+        return rc;
+    const dvfKeyObj own = m_document->GetDvfKey();
+    int32_t result = 0;
+    for (int32_t i = 0; i < files.GetCount(); ++i) {
+        const dvfKeyObj file = *static_cast<const dvfKeyObj *>(files.GetAt(i));
+        IxUIDRef open;
+        if (file.dvfkeyi == own.dvfkeyi || SlugMarkInventory::FindOpenDocumentByDvfKey(file, open) != 1 ||
+            open.IsNull())
+            continue;
+        Document *other = documents.FindDocument(file);
+        if (!other)
+            continue;
+        ZTObjArr keys;
+        for (int32_t k = 0; k < m_components.GetCount(); ++k) {
+            const auto *key = static_cast<const komKeyObj *>(m_components.GetAt(k));
+            if (const int32_t rc = keys.Add(komKeyObj(key->komkeyi, other->GetKavKeyValue())))
+                return rc;
+        }
+        auto *update = new (std::nothrow) CmdUpdateComps(GetApp());
+        if (update) {
+            update->SetDocument(other);
+            if (const int32_t rc = update->SetComponents(keys)) {
+                delete update;
+                return rc;
+            }
+            update->SetProgress(m_progress);
+            update->SetForce(1);
+            update->SetUpdateFields(1);
+        }
+        result = RunNested(open, update);
+    }
+    return result;
+}

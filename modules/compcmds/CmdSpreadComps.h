@@ -1,0 +1,108 @@
+// Carries a placed component's change into the other project variants: a local component's rows
+// of the other variants take its content, position, geometry or text as the adapt type says; the
+// other variants' open documents are then brought up to date. Database changes are not undone by
+// the host; the documents' updates are host commands of their own.
+#pragma once
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/TwoNumbersArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/komData.h"
+#include "modules/compcmds/CompCommand.h"
+
+#include <cstdint>
+
+class Document;
+class IxStory;
+class IxUIDRefList;
+class ZTWString;
+class LComponent;
+class ZTNotify;
+
+// What is carried: content (texts, images and frame attributes), position, geometry, both, or a
+// text component's text. 2 and 3 carry nothing.
+namespace adapt_type {
+constexpr int16_t Content = 1;
+constexpr int16_t Position = 4;
+constexpr int16_t Geometry = 5;
+constexpr int16_t PositionAndGeometry = 6;
+constexpr int16_t Text = 7;
+} // namespace adapt_type
+
+// Adapt flag: rows never placed (komplas 0) are adapted too.
+constexpr int16_t AdaptNeverPlaced = 4;
+
+// The story's whole text replaced; the first character's formatting carries the new text.
+[[nodiscard]] int32_t ReplaceStoryText(IxStory &story, const ZTWString &text);
+
+// One row per recorded variant error, in recording order: "Variant <name>: <message><detail>".
+// The name is the variant's, its key in decimal when it has none.
+[[nodiscard]] int32_t BuildVariantErrorRows(DataModelFactory *factory, const TwoNumbersArr &errors,
+                                            const LBArray2 &details, LBArray2 &rows);
+
+class CmdSpreadLocalComp : public CompCommand {
+public:
+    explicit CmdSpreadLocalComp(VeskLayoutApp *app);
+
+    void SetDocument(Document *document) { m_document = document; }
+    void SetComponent(const komKeyObj &key) { m_key = key; }
+    void SetProgress(ZTNotify *notifier) { m_progress = notifier; }
+    void SetAdapt(int16_t flags, int16_t type) {
+        m_flags = flags;
+        m_type = type;
+    }
+    // The errors of single variants of the last run (variant, code) and their detail texts.
+    const TwoNumbersArr &GetVariantErrors() const { return m_errors; }
+    const LBArray2 &GetVariantDetails() const { return m_details; }
+
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override { return NothingBody(); }
+    [[nodiscard]] int32_t Redo() override { return NothingBody(); }
+
+private:
+    // The placed frames' layout carried into the other rows; a variant that fails is recorded.
+    [[nodiscard]] int32_t SpreadFrames(LComponent &component, const IxUIDRefList &placed);
+    // A copy text: its marked range stored, then its text carried into the other rows' stories
+    // (content: the stories' texts; text: the first story's text). Other types do nothing.
+    [[nodiscard]] int32_t SpreadText(LComponent &component);
+    // The errors listed once the other variants were visited; the answer is not used.
+    void ReportVariantErrors(const komData &row);
+
+    Document *m_document = nullptr; // not owned
+    komKeyObj m_key{0, 0};
+    ZTNotify *m_progress = nullptr; // not owned
+    int16_t m_flags = 0;
+    int16_t m_type = adapt_type::Geometry;
+    TwoNumbersArr m_errors;
+    LBArray2 m_details;
+};
+
+class CmdSpreadComps : public CompCommand {
+public:
+    explicit CmdSpreadComps(VeskLayoutApp *app);
+
+    void SetDocument(Document *document) { m_document = document; }
+    [[nodiscard]] int32_t SetComponents(const ZTObjArr &keys) { return m_components.CopyFrom(keys); }
+    void SetProgress(ZTNotify *notifier) { m_progress = notifier; }
+    void SetAdapt(int16_t flags, int16_t type) {
+        m_flags = flags;
+        m_type = type;
+    }
+
+    // Every component adapted (the first error stops), then the other variants' open documents
+    // updated; message 1030 when all went well.
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override { return PostComponentsChanged(); }
+    [[nodiscard]] int32_t Redo() override { return PostComponentsChanged(); }
+
+    // The update step: every other variant file of the document that is open in the host runs the
+    // update-components command; the last one's result.
+    [[nodiscard]] int32_t UpdateOtherDocuments();
+
+private:
+    Document *m_document = nullptr; // not owned
+    ZTObjArr m_components;
+    ZTNotify *m_progress = nullptr; // not owned
+    int16_t m_flags = 0;
+    int16_t m_type = adapt_type::Geometry;
+};

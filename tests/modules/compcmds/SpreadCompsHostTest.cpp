@@ -1,0 +1,429 @@
+// A placed local component carried into its other project variant's row by adapt type: position,
+// geometry, both, content, and the types that carry nothing; a row never placed is left alone
+// unless asked for, and a variant that fails is listed while the command still succeeds.
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "ix/core/IxCmdUtils.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientKavMgr.h"
+#include "datamodel/kavData.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/TwoNumbersArr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "host/values/records/KomMark.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "modules/compcmds/CmdSaveTextComp.h"
+#include "modules/compcmds/CmdSpreadComps.h"
+#include "modules/compcmds/CmdSpreadGlobalComp.h"
+#include "managers/proxies/ClientKomMgr.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
+#include "tests/modules/compcmds/PlacedComponentHost.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace spread_comps_host_test {
+
+using placedcomponenthost::kComponent;
+using placedcomponenthost::kNorth;
+constexpr int32_t kBase = 100; // the cover's other variant, where 3003 has a row of its own
+constexpr int32_t kWriteFailure = 0x70002;
+
+// Blobs kept as serialised layout objects, so that a stored layout reads back as one.
+class StoredLayouts : public domaindoubles::BlobMgr {
+public:
+    using BlobMgr::BlobMgr;
+    int32_t WriteObject(ZTBlob &object, ZTBinary &target) override { return WriteObjectToBlobMode(object, 0, target); }
+    int32_t ReadBlobObject(const bloKeyObj &key, int32_t, ZTBlob &target) override {
+        auto found = loaded.find(Of(key));
+        return found == loaded.end() ? VESKNGERR_BLO_NOTFOUND : ReadObjectFromBlob(found->second, target);
+    }
+};
+
+class SpreadCompsHostTest : public placedcomponenthost::PlacedComponentHost {
+protected:
+    void SetUp() override {
+        PlacedComponentHost::SetUp();
+        if (HasFatalFailure())
+            return;
+        blobs = new StoredLayouts(model);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IBlobMgr::kInterfaceId, blobs), 0);
+        StoreBaseLayout();
+        Placed(Base(), 1);
+        item = Place(40);
+        ASSERT_FALSE(item.IsNull());
+        komData north = North().GetData();
+        north.komwidi = 30 * 65536;
+        north.komheii = 30 * 65536;
+        ASSERT_EQ(North().SetData(north, 1), 0);
+    }
+    // The base variant's own layout: a frame of 50 by 20 points, stored under its checksum.
+    void StoreBaseLayout() {
+        IxLayObj own{1};
+        ASSERT_EQ(static_cast<IxLayObjInImpl *>(own.GetImpl())
+                      ->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 50, 20)),
+                  0);
+        ZTBinary bytes;
+        int32_t checksum = 0;
+        ASSERT_EQ(ComponentLayoutStore(factory).Serialise(own, bytes, checksum), 0);
+        ASSERT_EQ(Base().WriteLayoutBlob(bytes, checksum, 0), 0);
+    }
+    LComponent &Base() { return *doubles->components->FindComponent(komKeyObj(kComponent, kBase), 1); }
+    static void Placed(LComponent &component, int16_t placement) {
+        komData row = component.GetData();
+        row.komplas = placement;
+        ASSERT_EQ(component.SetData(row, 1), 0);
+    }
+    // The base row's stored layout's size and its position, "w x h @ x,y page".
+    std::string BaseState() {
+        IxLayObj stored{1};
+        EXPECT_EQ(ComponentLayoutStore::ReadStored(Base(), stored), 0);
+        ZTRealRect bounds;
+        stored.GetBounds(bounds);
+        double x = 0, y = 0;
+        int16_t page = 0;
+        Base().GetPosition(x, y, page);
+        return std::to_string(static_cast<int>(bounds.right - bounds.left)) + "x" +
+               std::to_string(static_cast<int>(bounds.bottom - bounds.top)) + " @ " +
+               std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) + " " +
+               std::to_string(page);
+    }
+    int32_t Spread(int16_t type, int16_t flags, CmdSpreadLocalComp *out = nullptr) {
+        CmdSpreadLocalComp local(app.get());
+        CmdSpreadLocalComp &command = out ? *out : local;
+        command.SetDocument(cover.get());
+        command.SetComponent(komKeyObj(kComponent, kNorth));
+        command.SetAdapt(flags, type);
+        command.SetTarget(Target());
+        return command.Do();
+    }
+
+    StoredLayouts *blobs = nullptr;
+    IxUIDRef item;
+};
+
+// Each adapt type on the base variant's row: the position comes from the placed frame (40, 60
+// from the page's corner), the geometry is this variant's frame with the base's own content, and
+// the types that carry nothing, or a text into a component that is not a text, change nothing.
+TEST_F(SpreadCompsHostTest, EachAdaptTypeCarriesItsPartIntoTheOtherVariantsRow) {
+    // The page as the save stores it: the frame's page counted from the element's first page.
+    Element *element = ClientElementMgr(factory).FindElement(proKeyObj(placedcomponenthost::kElement, kNorth), 0);
+    ASSERT_NE(element, nullptr);
+    int32_t elementStart = 0;
+    (void)cover->GetElementPageIndex(element, elementStart); // as the save reads it
+    const std::string page = " " + std::to_string(1 - elementStart); // the frame is on page number 1
+    const std::string untouched = BaseState();
+    ASSERT_EQ(untouched.substr(0, 5), "50x20");
+    const struct {
+        int16_t type;
+        std::string expected;
+        int32_t width; // komwidi in points afterwards
+    } cases[] = {
+        {adapt_type::Position, "50x20 @ 40,60" + page, 0},
+        {adapt_type::Geometry, "30x30" + untouched.substr(5), 0},
+        {adapt_type::PositionAndGeometry, "30x30 @ 40,60" + page, 30},
+        {adapt_type::Content, untouched, 0},
+        {2, untouched, 0},
+        {3, untouched, 0},
+        {adapt_type::Text, untouched, 0},
+    };
+    const komData before = Base().GetData();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        CmdSpreadLocalComp command(app.get());
+        ASSERT_EQ(Spread(c.type, 0, &command), 0);
+        EXPECT_EQ(command.GetVariantErrors().GetCount(), 0);
+        EXPECT_EQ(BaseState(), c.expected);
+        EXPECT_EQ(Base().GetData().komwidi, c.width * 65536);
+        EXPECT_EQ(North().GetData().kompoxi, 0) << "the placed variant's own row is not written";
+        // Back to the base row as the database holds it, with its own layout.
+        ASSERT_EQ(Base().SetData(before, 1), 0);
+        StoreBaseLayout();
+    }
+}
+
+
+// A row never placed (komplas 0) is skipped unless adapt flag 4 asks for it; a removed one (2) is
+// adapted as a placed one is.
+TEST_F(SpreadCompsHostTest, ARowNeverPlacedIsAdaptedOnlyWhenAskedFor) {
+    const struct {
+        int16_t placement, flags;
+        bool adapted;
+    } cases[] = {{0, 0, false}, {0, AdaptNeverPlaced, true}, {2, 0, true}, {1, 0, true}};
+    const komData before = Base().GetData();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.placement) + "/" + std::to_string(c.flags));
+        ASSERT_EQ(Base().SetData(before, 1), 0);
+        Placed(Base(), c.placement);
+        ASSERT_EQ(Spread(adapt_type::Position, c.flags), 0);
+        EXPECT_EQ(Base().GetData().kompoxi, c.adapted ? 40 * 65536 : before.kompoxi);
+    }
+}
+
+// The base variant's layout cannot be written: the error is recorded under its variant and listed
+// with the variant's name, and the command itself succeeds.
+TEST_F(SpreadCompsHostTest, AVariantThatFailsIsListedAndTheCommandSucceeds) {
+    blobs->writeError = kWriteFailure;
+    const int32_t checksum = Base().GetData().komchki;
+    CmdSpreadLocalComp command(app.get());
+    ASSERT_EQ(Spread(adapt_type::Geometry, 0, &command), 0);
+    ASSERT_EQ(command.GetVariantErrors().GetCount(), 1);
+    EXPECT_EQ(command.GetVariantErrors().PairAt(0).first, kBase);
+    EXPECT_EQ(command.GetVariantErrors().PairAt(0).second, kWriteFailure);
+    EXPECT_EQ(Base().GetData().komchki, checksum) << "a failed write keeps the stored checksum";
+
+    LBArray2 rows;
+    ASSERT_EQ(BuildVariantErrorRows(factory, command.GetVariantErrors(), command.GetVariantDetails(), rows), 0);
+    ASSERT_EQ(rows.GetCount(), 1);
+    const std::string row = testsupport::Narrow(*rows.GetTextAt(0));
+    kavData variant;
+    ASSERT_EQ(ClientKavMgr(factory).LoadByKey(kavKeyObj(kBase), variant), 0);
+    ASSERT_GT(variant.kavbezc.GetLength(), 0);
+    const std::string label = testsupport::Narrow(GetTextById((6 << 16) | 0x43));
+    EXPECT_EQ(row, label + " " + testsupport::Narrow(variant.kavbezc) + ": " + std::to_string(kWriteFailure));
+
+    // A variant the database does not know is named by its key.
+    TwoNumbersArr unknown;
+    ASSERT_EQ(unknown.AddPair(987654, kWriteFailure), 0);
+    ASSERT_EQ(BuildVariantErrorRows(factory, unknown, LBArray2(), rows), 0);
+    ASSERT_EQ(rows.GetCount(), 1);
+    EXPECT_EQ(testsupport::Narrow(*rows.GetTextAt(0)), label + " 987654: " + std::to_string(kWriteFailure));
+}
+
+// The cover's variant files as loaded: its own and one that no host document shows.
+class LoadedFiles : public documentmodel::ModelDocumentMgr {
+public:
+    using ModelDocumentMgr::ModelDocumentMgr;
+    int32_t GetLoadedDocumentsOfDocument(int32_t, ZTObjArr &files) override {
+        files.Reset(0);
+        for (int32_t file : {placedcomponenthost::kFile, 601})
+            if (const int32_t rc = files.Add(dvfKeyObj(file)))
+                return rc;
+        return 0;
+    }
+};
+
+// The parent command runs one adaptation per component and posts one "placed components changed";
+// with no other variant's document open the update step has nothing to do.
+TEST_F(SpreadCompsHostTest, TheParentRunsEachComponentAndPostsTheChange) {
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, new LoadedFiles(model)), 0);
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(komKeyObj(kComponent, kNorth)), 0);
+    CmdSpreadComps spread(app.get());
+    spread.SetDocument(cover.get());
+    ASSERT_EQ(spread.SetComponents(keys), 0);
+    spread.SetAdapt(0, adapt_type::Position);
+    spread.SetTarget(Target());
+    (void)Changed();
+    ASSERT_EQ(spread.Do(), 0);
+    EXPECT_EQ(Base().GetData().kompoxi, 40 * 65536);
+    EXPECT_EQ(Changed(), 1);
+    ASSERT_EQ(spread.Undo(), 0);
+    EXPECT_EQ(Base().GetData().kompoxi, 40 * 65536) << "the database change is not the host's to undo";
+    EXPECT_EQ(Changed(), 1);
+}
+
+
+// A copy text marked in a story: its range is stored first, then the base variant's stored story
+// takes its text (adapt type text or content); a type that carries frames does nothing to it.
+TEST_F(SpreadCompsHostTest, ACopyTextsMarkedTextReachesTheOtherVariantsStory) {
+    constexpr int32_t kCopyText = 3950;
+    for (int32_t variant : {kNorth, kBase}) {
+        komData row;
+        row.komkeyi = kCopyText;
+        row.komkavkeyi = variant;
+        row.komprokeyi = placedcomponenthost::kElement;
+        row.komtyps = 1;
+        row.komvnrs = 2;
+        row.komplas = 1;
+        doubles->components->components.emplace(std::make_pair(kCopyText, variant), new LComponent(model, row));
+    }
+    // Each text in a frame of its own, marked once.
+    const UID layer = marks.host.driver.LayerOf(db);
+    double top = 100;
+    auto framed = [&](const std::u16string &text, IxUIDRef &frame, IxUIDRef &story) {
+        const UID frameUid =
+            marks.host.driver.TextFrame(db, layer, PMRect(origin.x + 50, origin.y + top, origin.x + 250, origin.y + top + 30));
+        top += 40;
+        const UID storyUid = marks.host.driver.StoryOf(db, frameUid);
+        ASSERT_TRUE(marks.host.driver.SetStoryText(db, storyUid, text));
+        frame = UIDRefToIxUIDRef(UIDRef(db, frameUid));
+        story = UIDRefToIxUIDRef(UIDRef(db, storyUid));
+    };
+    IxUIDRef frame, story;
+    framed(u"Tulips in spring", frame, story);
+    // The base variant's text as its own save stored it.
+    KomMark baseMark(kCopyText, placedcomponenthost::kElement, kBase, 2);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(story, 0, 16, baseMark), 0);
+    CmdSaveTextComp save(app.get());
+    save.SetDocument(cover.get());
+    save.SetComponent(komKeyObj(kCopyText, kBase));
+    save.SetRange(frame, story, 0, 16);
+    save.SetTarget(Target());
+    ASSERT_EQ(save.Do(), 0);
+    LComponent &base = *doubles->components->FindComponent(komKeyObj(kCopyText, kBase), 1);
+    LComponent &north = *doubles->components->FindComponent(komKeyObj(kCopyText, kNorth), 1);
+    auto storedText = [](LComponent &component) {
+        IxLayObj stored{1};
+        EXPECT_EQ(ComponentLayoutStore::ReadStored(component, stored), 0);
+        IxStory first;
+        return stored.GetStoryCount() > 0 && stored.GetStory(0, first) == 0 ? testsupport::Narrow(first.GetText())
+                                                                             : std::string("<none>");
+    };
+    ASSERT_EQ(storedText(base), "Tulips in spring");
+
+    const struct {
+        int16_t type;
+        std::u16string text;
+        std::string northAfter, baseAfter;
+    } cases[] = {
+        {adapt_type::Position, u"Roses", "", "Tulips in spring"},
+        {adapt_type::Text, u"Roses", "Roses", "Roses"},
+        {adapt_type::Content, u"Lilies", "Lilies", "Lilies"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        IxUIDRef northFrame, northStory;
+        framed(c.text, northFrame, northStory);
+        KomMark northMark(kCopyText, placedcomponenthost::kElement, kNorth, 2);
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(northStory, 0, static_cast<int32_t>(c.text.size()), northMark), 0);
+        CmdSpreadLocalComp command(app.get());
+        command.SetDocument(cover.get());
+        command.SetComponent(komKeyObj(kCopyText, kNorth));
+        command.SetAdapt(0, c.type);
+        command.SetTarget(Target());
+        ASSERT_EQ(command.Do(), 0);
+        EXPECT_EQ(command.GetVariantErrors().GetCount(), 0);
+        EXPECT_EQ(storedText(base), c.baseAfter);
+        if (c.type != adapt_type::Position)
+            EXPECT_EQ(storedText(north), c.northAfter) << "the marked range was stored first";
+        // The next case's text is the only one marked for the north variant.
+        ASSERT_TRUE(marks.host.driver.Delete(db, {IxUIDRefToUIDRef(northFrame).GetUID()}));
+    }
+}
+
+
+// A story whose text was replaced under an older mark, then marked again: saving the new range
+// clears the component marks of what it stores and ends; the older mark, left without characters,
+// cannot be cleared and is passed over instead of being searched for ever.
+TEST_F(SpreadCompsHostTest, SavingARangeOverAnOlderMarkEnds) {
+    constexpr int32_t kCopyText = 3950;
+    komData row;
+    row.komkeyi = kCopyText;
+    row.komkavkeyi = kNorth;
+    row.komprokeyi = placedcomponenthost::kElement;
+    row.komtyps = 1;
+    row.komvnrs = 2;
+    doubles->components->components.emplace(std::make_pair(kCopyText, kNorth), new LComponent(model, row));
+    const UID layer = marks.host.driver.LayerOf(db);
+    const UID frameUid =
+        marks.host.driver.TextFrame(db, layer, PMRect(origin.x + 50, origin.y + 100, origin.x + 250, origin.y + 130));
+    const UID storyUid = marks.host.driver.StoryOf(db, frameUid);
+    const IxUIDRef frame = UIDRefToIxUIDRef(UIDRef(db, frameUid));
+    const IxUIDRef story = UIDRefToIxUIDRef(UIDRef(db, storyUid));
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, storyUid, u"Tulips in spring"));
+    KomMark older(kCopyText, placedcomponenthost::kElement, kBase, 2);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(story, 0, 16, older), 0);
+    ASSERT_TRUE(marks.host.driver.SetStoryText(db, storyUid, u"Roses"));
+    KomMark mark(kCopyText, placedcomponenthost::kElement, kNorth, 2);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(story, 0, 5, mark), 0);
+
+    CmdSaveTextComp save(app.get());
+    save.SetDocument(cover.get());
+    save.SetComponent(komKeyObj(kCopyText, kNorth));
+    save.SetRange(frame, story, 0, 5);
+    save.SetTarget(Target());
+    ASSERT_EQ(save.Do(), 0);
+    IxLayObj stored{1};
+    ASSERT_EQ(ComponentLayoutStore::ReadStored(*doubles->components->FindComponent(komKeyObj(kCopyText, kNorth), 1),
+                                               stored),
+              0);
+    IxStory first;
+    ASSERT_EQ(stored.GetStory(0, first), 0);
+    EXPECT_EQ(testsupport::Narrow(first.GetText()), "Roses");
+    int32_t start = 0, length = 0;
+    KomMark left;
+    // Only the older mark, left without characters, may remain: no stored character carries a mark.
+    for (int32_t from = 0; first.FindNextMark(from, start, length, left) == 1; from = start + 1)
+        EXPECT_EQ(length, 0) << start << " " << left.komkey << "/" << left.kavkey;
+}
+
+
+// A global copy text marked in the document carries its text into a counterpart's stored story;
+// the counterpart is written with a raised version and listed. A counterpart never placed is
+// left alone without adapt flag 4, and a type that carries frames does nothing.
+TEST_F(SpreadCompsHostTest, AGlobalCopyTextsTextReachesItsCounterpart) {
+    constexpr int32_t kGlobalText = 3002, kCounterpart = 11100202;
+    const UID layer = marks.host.driver.LayerOf(db);
+    auto marked = [&](const std::u16string &text, int32_t component, double top) {
+        const UID frameUid =
+            marks.host.driver.TextFrame(db, layer, PMRect(origin.x + 50, origin.y + top, origin.x + 250, origin.y + top + 30));
+        const UID storyUid = marks.host.driver.StoryOf(db, frameUid);
+        EXPECT_TRUE(marks.host.driver.SetStoryText(db, storyUid, text));
+        const IxUIDRef story = UIDRefToIxUIDRef(UIDRef(db, storyUid));
+        KomMark mark(component, placedcomponenthost::kElement, 0, 2);
+        EXPECT_EQ(IxMarkTextUtils::CreateMark(story, 0, static_cast<int32_t>(text.size()), mark), 0);
+        return std::make_pair(frameUid, story);
+    };
+    // The counterpart's own text, as its save stored it; then its frame goes.
+    const auto own = marked(u"Pears all year", kCounterpart, 100);
+    CmdSaveTextComp save(app.get());
+    save.SetDocument(cover.get());
+    save.SetComponent(komKeyObj(kCounterpart, 0));
+    save.SetRange(UIDRefToIxUIDRef(UIDRef(db, own.first)), own.second, 0, 14);
+    save.SetTarget(Target());
+    ASSERT_EQ(save.Do(), 0);
+    ASSERT_TRUE(marks.host.driver.Delete(db, {own.first}));
+    (void)marked(u"Roses", kGlobalText, 150);
+
+    LComponent &counterpart = *doubles->components->FindComponent(komKeyObj(kCounterpart, 0), 1);
+    auto storedText = [](LComponent &component) {
+        IxLayObj stored{1};
+        EXPECT_EQ(ComponentLayoutStore::ReadStored(component, stored), 0);
+        IxStory first;
+        return stored.GetStoryCount() > 0 && stored.GetStory(0, first) == 0 ? testsupport::Narrow(first.GetText())
+                                                                             : std::string("<none>");
+    };
+    auto version = [&] {
+        komData row;
+        EXPECT_EQ(ClientKomMgr(factory).LoadByKey(komKeyObj(kCounterpart, 0), row, 1), 0);
+        return row.komvnrs;
+    };
+    ASSERT_EQ(storedText(counterpart), "Pears all year");
+    ASSERT_EQ(counterpart.GetData().komplas, 0);
+    const int16_t before = version();
+    ZTObjArr counterparts;
+    ASSERT_EQ(counterparts.Add(counterpart.GetData()), 0);
+    const komData global = doubles->components->FindComponent(komKeyObj(kGlobalText, 0), 1)->GetData();
+    const IxUIDRef target = Target();
+    const struct {
+        int16_t flags, type;
+        std::string text;
+        int32_t written;
+    } cases[] = {
+        {0, adapt_type::Text, "Pears all year", 0},
+        {AdaptNeverPlaced, adapt_type::Position, "Pears all year", 0},
+        {AdaptNeverPlaced, adapt_type::Text, "Roses", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.flags) + "/" + std::to_string(c.type));
+        CmdSpreadGlobalComp spread(factory);
+        spread.SetRun(app.get(), cover.get(), &target, c.flags, c.type);
+        TwoNumbersArr errors;
+        LBArray2 details;
+        ASSERT_EQ(spread.SpreadTextComponent(global, counterparts, errors, details), 0);
+        EXPECT_EQ(errors.GetCount(), 0);
+        EXPECT_EQ(storedText(counterpart), c.text);
+        EXPECT_EQ(spread.GetWrittenCounterparts().GetCount(), c.written);
+        EXPECT_EQ(version(), before + c.written) << "the written counterpart's version is raised";
+    }
+}
+
+} // namespace spread_comps_host_test
