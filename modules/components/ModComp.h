@@ -16,7 +16,9 @@ class DataModelFactory;
 class Element;
 class HWReducedPriceConfig;
 class PriceLabelExchanger;
+class ZTKeyValueMap;
 class ZTWConfig;
+class proKeyObj;
 
 class ModComp : public ModVeskLayoutBase, public IModComp {
 public:
@@ -122,6 +124,17 @@ public:
                                          double smallest, double largest) override;
     [[nodiscard]] int32_t FitTextToFrame(const IxUIDRef &document, const IxUIDRef &frame, IxLayObj &layout,
                                          int32_t method, double smallest) override;
+
+    // --- article placeholders of a layout moved to another element's articles ---
+    [[nodiscard]] int32_t ReplaceArticleKeysInStories(IxLayObj &layout, const ZTKeyValueMap *map,
+                                                      int32_t &changed) override;
+    [[nodiscard]] int32_t RetargetArticlePlaceholders(IxLayObj &layout, const proKeyObj &source,
+                                                      const proKeyObj &element, const IxLayObj &target,
+                                                      int32_t convert) override;
+    // The steps after the map was read: the single-article fallback over the target layout, the
+    // conversion of what stays unmatched (convert set), the map applied. The map may grow.
+    [[nodiscard]] static int32_t RetargetArticlePlaceholdersWithMap(IxLayObj &layout, ZTKeyValueMap &map,
+                                                                    const IxLayObj &target, int32_t convert);
 
     // --- the component step of a document update ---
     [[nodiscard]] int32_t UpdateComponentsOnDocUpdate(const IxUIDRef &document) override;
