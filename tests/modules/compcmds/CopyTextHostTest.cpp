@@ -67,10 +67,12 @@
 #include "app/contracts/IModField.h"
 #include "app/core/UnattendedWork.h"
 #include "ix/core/IxLayObjErrHandler.h"
+#include "modules/compcmds/CmdCreateCopytextsFromTextCopy.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "tests/support/FieldModuleDouble.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/compcmds/CopyTextAssignments.h"
 #include "modules/components/ModComp.h"
 #include "plugin/VeskStartup.h"
@@ -347,6 +349,68 @@ TEST_F(CopyTextHostTest, RemovingABoxWhoseStoryRunsOnElsewhereLeavesItsCopyTextP
     ASSERT_EQ(module->RemoveComponentFromDoc(Target(), *g_document, box, box, 0, 0, 0), 0) << log.All();
     EXPECT_EQ(Held(kBox), 0);
     EXPECT_EQ(Held(kCopy), 1) << "the copy text still stands in the story";
+}
+
+// Copied copy-text boxes give new copy texts: the marked text of the placed box becomes a copy
+// text of the same element under a name of its own, a copy of its source, listed as placed where
+// the source is, with that text (and no component mark) as its stored story. A mark whose element
+// is not in the document's project variant gives nothing.
+TEST_F(CopyTextHostTest, CopiedCopyTextBoxesGiveNewCopyTextsOfTheirMarkedTexts) {
+    PlaceBox();
+    IxUIDRef story;
+    const IxUIDRef frame = FrameNamed(Target(), u"Copy", story);
+    ASSERT_FALSE(frame.IsNull());
+    IxUIDRef foreignStory;
+    const IxUIDRef foreign = BareFrame(u"Elsewhere", foreignStory);
+    KomMark stranger(kCopy, 999999, kVariant, 1);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(foreignStory, 0, 4, stranger), 0);
+
+    const std::vector<Marked> before = Marks(story);
+    CmdCreateCopytextsFromTextCopy command(app.get());
+    command.SetDocument(g_document);
+    command.SetTarget(Target());
+    IxUIDRefList copies;
+    ASSERT_EQ(copies.Add(frame), 0);
+    // The same frame twice: its story is read once.
+    ASSERT_EQ(copies.Add(frame), 0);
+    ASSERT_EQ(copies.Add(foreign), 0);
+    ASSERT_EQ(command.SetFrames(copies), 0);
+    ASSERT_EQ(command.Do(), 0) << log.All();
+
+    // The box holds both of its copy texts: one new copy text each, in their order.
+    ASSERT_EQ(command.GetCreated().GetCount(), 2) << "one project variant, two marked ranges of the element";
+    const auto &key = static_cast<const komKeyObj &>(*command.GetCreated().GetAt(0));
+    const auto &second = static_cast<const komKeyObj &>(*command.GetCreated().GetAt(1));
+    LComponent *secondRow = ClientComponentMgr(factory).FindComponent(second, 0);
+    ASSERT_NE(secondRow, nullptr);
+    EXPECT_EQ(secondRow->GetData().komkopi, kEarlyCopy);
+    EXPECT_NE(key.komkeyi, kCopy);
+    EXPECT_EQ(key.komkavkeyi, kVariant);
+    LComponent *created = ClientComponentMgr(factory).FindComponent(key, 0);
+    ASSERT_NE(created, nullptr);
+    const komData &row = created->GetData();
+    const komData &source = Component(kCopy)->GetData();
+    EXPECT_EQ(row.komkopi, kCopy);
+    EXPECT_EQ(row.komprokeyi, source.komprokeyi);
+    EXPECT_EQ(row.komtyps, 1);
+    EXPECT_EQ(row.komlf1i, 0) << "a copy text";
+    EXPECT_EQ(row.komdokkeyi, 0);
+    EXPECT_EQ(row.komplas, 2) << "the source is placed in the variant file";
+    ZTWString unique(source.kombezc);
+    unique.Append(u"_1");
+    EXPECT_TRUE(row.kombezc == unique);
+
+    IxLayObj stored(1);
+    ASSERT_EQ(ComponentLayoutStore::ReadStored(*created, stored), 0);
+    ASSERT_GT(stored.GetStoryCount(), 0);
+    IxStory first(1);
+    ASSERT_EQ(stored.GetStory(0, first), 0);
+    EXPECT_TRUE(first.GetText() == ZTWString(kCopyText));
+    KomMark left;
+    int32_t start = 0, length = 0;
+    EXPECT_TRUE(first.FindNextMark(0, start, length, left) == 0 || left.komkey == 0) << "no component mark kept";
+    // The box in the document is as it was.
+    EXPECT_EQ(Marks(story), before);
 }
 
 // The frames of one thread carry one box: a later frame with another component's slug, or none,
