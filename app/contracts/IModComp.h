@@ -140,6 +140,14 @@ public:
                                                               const proKeyObj &element, const IxLayObj &target,
                                                               int32_t convert) = 0;
 
+    // --- synchronising a global component by category ---
+    // The source's layout as placed, its articles moved onto each target's element, copied over
+    // each replaced component (which is then placed where it stood) and, with create, into a new
+    // component of each new element. The counts say how far the work got; the first failure.
+    [[nodiscard]] virtual int32_t SyncComponents(const IxUIDRef &target, const komKeyObj &source,
+                                                 const ZTObjArr &replace, const ZTKeyArr &newElements,
+                                                 int32_t create, int32_t &replaced, int32_t &created) = 0;
+
     // --- the component step of a document update ---
     // Component slugs brought in line with the database, components that no longer belong to the
     // document removed, every component found recorded; message 1030 always posted. The first

@@ -54,6 +54,12 @@ public:
                                         int32_t) override {
         return 0;
     }
+    int32_t SyncComponents(const IxUIDRef &, const komKeyObj &, const ZTObjArr &, const ZTKeyArr &, int32_t,
+                           int32_t &replaced, int32_t &created) override {
+        replaced = 0;
+        created = 0;
+        return 0;
+    }
     int32_t UpdateComponentInDoc(const IxUIDRef &, Document *, const komKeyObj &) override { return 0; }
     int32_t UpdateAllComponents(const IxUIDRef &, Document &, int32_t) override { return 0; }
     int32_t UpdateElementComponents(const IxUIDRef &, Document &, const proKeyObj &, int32_t, int32_t,
