@@ -4,12 +4,17 @@
 // file already holds where it is, and is stored without its texts; the document saved and opened
 // again carries the same slugs and marks. A text component put into a bare frame, and the copy
 // texts of a removed box recorded as not placed.
+#include "app/contracts/DocComponent.h"
 #include "app/core/CompCommandSeam.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealRect.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTStruct.h"
 #include "db/cnfData.h"
 #include "datamodel/kavData.h"
@@ -962,6 +967,111 @@ TEST_F(CopyTextAllVariantsTest, ACopyTextIsRecordedForTheOtherProjectVariantsWhe
         EXPECT_EQ(south->GetData().komdokkeyi, 0) << "undo takes the southern placement back";
         EXPECT_EQ(south->GetPlacementState(), 0);
     }
+}
+
+} // namespace copy_text_host_test
+
+namespace copy_text_host_test {
+
+// The market note made global of a sticker category, and a second element on the document's
+// pages with a placed global note of the same category, in this test's copy.
+class CategorySyncHostTest : public CopyTextHostTest {
+protected:
+    static constexpr int32_t kSource = 19101005, kTarget = 19101105, kBlueberries = 19100801, kCategory = 14700011;
+    void AddRows() override {
+        Sql("UPDATE kom SET komrakkeyi = 14700011 WHERE komkeyi = 19101005");
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+            "proptys, protyps) VALUES (19100801, 19100200, 19100100, 'Blueberries', 3, 3, 1, 0, 0, 0)");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komlf2i, komlf3i, komplas, komordi, kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki, komrakkeyi) "
+            "VALUES (19101105, 0, 19100801, 0, 'Blueberry note', 1, 2, 0, 0, 0, 1, 1, 2621440, 2621440, 0, 0, 0, 0, "
+            "14700011)");
+    }
+    // A stored layout of one text frame with the text.
+    void StoreLayout(int32_t component, const std::u16string &text) {
+        IxLayObj layout(1);
+        IxBox box(1);
+        ASSERT_EQ(box.SetShape(ZTRealRect(40, 40, 240, 100), 1, 1), 0);
+        IxStory story(1);
+        ASSERT_EQ(story.AppendText(ZTWString(text.c_str())), 0);
+        ASSERT_EQ(layout.AddFrame(box, story), 0);
+        ZTBinary bytes;
+        int32_t checksum = 0;
+        ASSERT_EQ(ComponentLayoutStore(factory).Serialise(layout, bytes, checksum), 0);
+        LComponent *row = ClientComponentMgr(factory).FindComponent(komKeyObj(component, 0), 0);
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->WriteLayoutBlob(bytes, checksum, 0), 0);
+    }
+    std::vector<IxUIDRef> Place(int32_t component) {
+        ZTObjArr keys;
+        EXPECT_EQ(keys.Add(komKeyObj(component, 0)), 0);
+        IxUIDRefList placed;
+        EXPECT_EQ(module->PutComponentsIntoDoc(Target(), *g_document, keys, 0, nullptr, &placed, 0), 0) << log.All();
+        std::vector<IxUIDRef> out;
+        for (int32_t i = 0; i < placed.GetCount(); ++i)
+            out.push_back(*placed.GetAt(i));
+        return out;
+    }
+    std::u16string PlacedText(int32_t component) {
+        DocComponent placed;
+        if (module->FindDocComponent(Target(), komKeyObj(component, 0), placed, 0) != 1 ||
+            placed.PageItems.GetCount() == 0)
+            return u"<not placed>";
+        IxUIDRef story;
+        int32_t start = 0, end = 0, length = 0;
+        if (IxTextUtils::GetStoryOfFrame(*placed.PageItems.GetAt(0), story, start, end, length) != 0)
+            return u"<no story>";
+        return Text(story, 0, IxTextUtils::GetStoryLength(IxUIDRef(), story));
+    }
+};
+
+// The placed note of the other element is replaced by a copy of the market note as placed: a new
+// row of that element takes the old one's place, the old items go, and the new ones stand where
+// the old stood in the stacking, below the item that lay on it. The source stays as it is.
+TEST_F(CategorySyncHostTest, TheReplacedComponentTakesTheSourcesLayoutAndKeepsItsStackingPlace) {
+    StoreLayout(kSource, u"Fresh from the market");
+    StoreLayout(kTarget, u"Old blueberry note");
+    ASSERT_FALSE(Place(kSource).empty());
+    const std::vector<IxUIDRef> old = Place(kTarget);
+    ASSERT_FALSE(old.empty());
+    ASSERT_EQ(PlacedText(kTarget), u"Old blueberry note");
+    // A free frame laid over the target afterwards.
+    const IxUIDRef cover =
+        Ref(doc, host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(300, 300, 400, 400)));
+    ASSERT_GT(IxLayObjUtils::GetStackPosition(cover), IxLayObjUtils::GetStackPosition(old[0]));
+
+    ZTObjArr replace;
+    ASSERT_EQ(replace.Add(komKeyObj(kTarget, 0)), 0);
+    int32_t replaced = -1, created = -1;
+    ASSERT_EQ(module->SyncComponents(Target(), komKeyObj(kSource, 0), replace, ZTKeyArr(), 0, replaced, created), 0)
+        << log.All();
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(PlacedText(kSource), u"Fresh from the market");
+    EXPECT_EQ(PlacedText(kTarget), u"<not placed>") << "the replaced row and its items are gone";
+    // The copy is a new global component of the other element, placed instead.
+    ZTObjHashTable table;
+    ASSERT_EQ(module->CollectDocComponents(Target(), table), 0);
+    int32_t copyKey = 0;
+    ZTObject *tableKey = nullptr;
+    for (ZTObject *entry = table.FirstEntry(&tableKey); entry; entry = table.NextEntry(&tableKey)) {
+        const auto *component = dynamic_cast<DocComponent *>(entry);
+        if (component && component->ComponentKey.komkeyi != kSource)
+            copyKey = component->ComponentKey.komkeyi;
+    }
+    ASSERT_NE(copyKey, 0);
+    EXPECT_NE(copyKey, kTarget);
+    EXPECT_EQ(PlacedText(copyKey), u"Fresh from the market");
+    LComponent *row = ClientComponentMgr(factory).FindComponent(komKeyObj(copyKey, 0), 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetData().komprokeyi, kBlueberries) << "still the other element's";
+    EXPECT_EQ(row->GetData().komrakkeyi, kCategory);
+    EXPECT_EQ(row->GetData().komkopi, kSource);
+    DocComponent now;
+    ASSERT_EQ(module->FindDocComponent(Target(), komKeyObj(copyKey, 0), now, 0), 1);
+    ASSERT_GT(now.PageItems.GetCount(), 0);
+    EXPECT_LT(IxLayObjUtils::GetStackPosition(*now.PageItems.GetAt(0)), IxLayObjUtils::GetStackPosition(cover))
+        << "stacked below the item that lay on the old one";
 }
 
 } // namespace copy_text_host_test
