@@ -986,6 +986,13 @@ protected:
             "komlf2i, komlf3i, komplas, komordi, kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki, komrakkeyi) "
             "VALUES (19101105, 0, 19100801, 0, 'Blueberry note', 1, 2, 0, 0, 0, 1, 1, 2621440, 2621440, 0, 0, 0, 0, "
             "14700011)");
+        // A third element whose only component is of no category.
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+            "proptys, protyps) VALUES (19100802, 19100200, 19100100, 'Cherries', 3, 3, 1, 0, 0, 0)");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komlf2i, komlf3i, komplas, komordi, kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki, komrakkeyi) "
+            "VALUES (19101106, 0, 19100802, 0, 'Cherry sign', 1, 2, 0, 0, 0, 1, 1, 19660800, 26214400, 0, 0, 0, 0, "
+            "0)");
     }
     // A stored layout of one text frame with the text.
     void StoreLayout(int32_t component, const std::u16string &text) {
@@ -1072,6 +1079,49 @@ TEST_F(CategorySyncHostTest, TheReplacedComponentTakesTheSourcesLayoutAndKeepsIt
     ASSERT_GT(now.PageItems.GetCount(), 0);
     EXPECT_LT(IxLayObjUtils::GetStackPosition(*now.PageItems.GetAt(0)), IxLayObjUtils::GetStackPosition(cover))
         << "stacked below the item that lay on the old one";
+}
+
+// With "create missing" an element without a component of the category gets a new copy of the
+// source, placed at the top-left of the element's other placed components.
+TEST_F(CategorySyncHostTest, AnElementWithoutSuchAComponentGetsANewOneAtItsComponentsCorner) {
+    constexpr int32_t kCherries = 19100802, kSign = 19101106;
+    StoreLayout(kSource, u"Fresh from the market");
+    StoreLayout(kSign, u"Cherries, sweet");
+    ASSERT_FALSE(Place(kSource).empty());
+    const std::vector<IxUIDRef> sign = Place(kSign);
+    ASSERT_FALSE(sign.empty());
+    ZTRealRect signBounds;
+    ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(sign[0], signBounds), 0);
+
+    ZTKeyArr elements;
+    ASSERT_EQ(elements.Add(kCherries), 0);
+    int32_t replaced = -1, created = -1;
+    ASSERT_EQ(module->SyncComponents(Target(), komKeyObj(kSource, 0), ZTObjArr(), elements, 1, replaced, created), 0)
+        << log.All();
+    EXPECT_EQ(replaced, 0);
+    EXPECT_EQ(created, 1);
+    ZTObjHashTable table;
+    ASSERT_EQ(module->CollectDocComponents(Target(), table), 0);
+    int32_t copyKey = 0;
+    ZTObject *tableKey = nullptr;
+    for (ZTObject *entry = table.FirstEntry(&tableKey); entry; entry = table.NextEntry(&tableKey)) {
+        const auto *component = dynamic_cast<DocComponent *>(entry);
+        if (component && component->ComponentKey.komkeyi != kSource && component->ComponentKey.komkeyi != kSign)
+            copyKey = component->ComponentKey.komkeyi;
+    }
+    ASSERT_NE(copyKey, 0);
+    LComponent *row = ClientComponentMgr(factory).FindComponent(komKeyObj(copyKey, 0), 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetData().komprokeyi, kCherries);
+    EXPECT_EQ(row->GetData().komrakkeyi, kCategory);
+    EXPECT_EQ(PlacedText(copyKey), u"Fresh from the market");
+    DocComponent placed;
+    ASSERT_EQ(module->FindDocComponent(Target(), komKeyObj(copyKey, 0), placed, 0), 1);
+    ASSERT_GT(placed.PageItems.GetCount(), 0);
+    ZTRealRect bounds;
+    ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(*placed.PageItems.GetAt(0), bounds), 0);
+    EXPECT_NEAR(bounds.left, signBounds.left, 0.5);
+    EXPECT_NEAR(bounds.top, signBounds.top, 0.5);
 }
 
 } // namespace copy_text_host_test
