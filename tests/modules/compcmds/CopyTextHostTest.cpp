@@ -1081,6 +1081,32 @@ TEST_F(CategorySyncHostTest, TheReplacedComponentTakesTheSourcesLayoutAndKeepsIt
         << "stacked below the item that lay on the old one";
 }
 
+// The same copy, where the database refuses every row copied from the market note.
+class CategorySyncRefusedTest : public CategorySyncHostTest {
+protected:
+    void AddRows() override {
+        CategorySyncHostTest::AddRows();
+        Sql("CREATE TRIGGER refuse_copies BEFORE INSERT ON kom WHEN NEW.komkopi = 19101005 "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+};
+
+// The copy is made before the old placement goes: when copying over a component fails, the
+// component stays placed as it was, and the failure is returned.
+TEST_F(CategorySyncRefusedTest, AFailingCopyLeavesTheReplacedComponentPlaced) {
+    StoreLayout(kSource, u"Fresh from the market");
+    StoreLayout(kTarget, u"Old blueberry note");
+    ASSERT_FALSE(Place(kSource).empty());
+    ASSERT_FALSE(Place(kTarget).empty());
+
+    ZTObjArr replace;
+    ASSERT_EQ(replace.Add(komKeyObj(kTarget, 0)), 0);
+    int32_t replaced = -1, created = -1;
+    EXPECT_NE(module->SyncComponents(Target(), komKeyObj(kSource, 0), replace, ZTKeyArr(), 0, replaced, created), 0);
+    EXPECT_EQ(replaced, 0);
+    EXPECT_EQ(PlacedText(kTarget), u"Old blueberry note") << "still placed";
+}
+
 // With "create missing" an element without a component of the category gets a new copy of the
 // source, placed at the top-left of the element's other placed components.
 TEST_F(CategorySyncHostTest, AnElementWithoutSuchAComponentGetsANewOneAtItsComponentsCorner) {
