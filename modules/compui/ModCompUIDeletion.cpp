@@ -1,7 +1,7 @@
 #include "app/core/ModCompPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DlgLocalGlobal.h"
-#include "app/ui/DocDbContext.h"
+#include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -111,6 +111,9 @@ int32_t ModCompUI::DeleteComponents(const IxUIDRef &target, Document &document, 
     IxDocUtils::GetOpenDocuments(open);
     return compdeletion::RemoveFromOtherDocuments(*module.Get(), target, open, deletable,
                                                   [factory](const IxUIDRef &other) {
-                                                      return GetDocDbContext(factory, other) != nullptr;
+                                                      const FrontDocumentRoutines &routines =
+                                                          FrontDocumentRoutinesSlot.Get();
+                                                      return routines.getDocDbContext &&
+                                                             routines.getDocDbContext(factory, other) != nullptr;
                                                   });
 }

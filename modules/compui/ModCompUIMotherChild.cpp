@@ -3,7 +3,7 @@
 #include "app/contracts/IModComp.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
-#include "app/ui/DocDbContext.h"
+#include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTKeyValueMap.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -72,7 +72,8 @@ int32_t UpdatePlacements(VeskLayoutAppImpl *app, IModComp &module, const IxUIDRe
 int32_t ModCompUI::UpdateChildrenFromMother(const IxUIDRef &front, const ZTObjArr &components) {
     using namespace mod_comp_ui_mother_child;
     DataModelFactory *factory = Factory();
-    Document *document = factory ? GetDocDbContext(factory, front) : nullptr;
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    Document *document = factory && routines.getDocDbContext ? routines.getDocDbContext(factory, front) : nullptr;
     if (!document)
         return 0;
     ModCompPtr module;

@@ -2,7 +2,7 @@
 // work done by the components module.
 #include "app/contracts/IModComp.h"
 #include "app/core/ModCompPtr.h"
-#include "app/ui/DocDbContext.h"
+#include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -45,7 +45,8 @@ ZTWString WithCounts(int32_t textId, int32_t replace, int32_t created) {
 int32_t ModCompUI::SyncComponentWithElements(const IxUIDRef &target, const komKeyObj &key) {
     using namespace mod_comp_ui_sync;
     DataModelFactory *factory = Factory();
-    Document *document = factory ? GetDocDbContext(factory, target) : nullptr;
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    Document *document = factory && routines.getDocDbContext ? routines.getDocDbContext(factory, target) : nullptr;
     if (!document || key.komkeyi == 0 || key.komkavkeyi != 0)
         return 0;
     ClientComponentMgr components(factory);
