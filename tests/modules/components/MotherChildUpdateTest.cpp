@@ -23,10 +23,12 @@
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/compui/CompSelectDialogViews.h"
 #include "modules/compui/DlgMotherChild.h"
+#include "modules/compui/DlgSelectEleForCompSync.h"
 #include "modules/compui/ModCompUI.h"
 #include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
+#include "tests/managers/support/ShippedTexts.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
@@ -34,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace mother_child_update_test {
 
@@ -64,6 +67,8 @@ protected:
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
             "komlf2i, komlf3i, komplas, komordi, komchki, kompoli, komkcki) VALUES (19101302, 19100200, 19100800, "
             "0, 'Child note', 1, 2, 0, 0, 0, 0, 8, 0, 19101301, 5)");
+        AddRows();
+        uitesthooks::Alerts().clear();
         ui.app.factory = &factory;
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, CompSelectDialogViewResources());
         DocTemplate *docTemplate = nullptr;
@@ -81,6 +86,8 @@ protected:
         g_document = nullptr;
         EditorSession::TearDown();
     }
+    // Rows a test adds to its copy before the document is loaded.
+    virtual void AddRows() {}
     LComponent *Row(int32_t key) { return ClientComponentMgr(factory).FindComponent(komKeyObj(key, kVariant), 0); }
     LComponent *Child() { return Row(kChild); }
     void Store(int32_t key, const std::u16string &text) {
@@ -127,6 +134,9 @@ protected:
     testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
     testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
     testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, Routines};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    // The shipped labels in English, where the components' questions and notices are.
+    const shippedtexts::ShippedMessages labels{3, 30005};
 };
 
 TEST_F(MotherChildUpdateTest, AcknowledgingKeepsTheChildButStoresTheMothersChecksum) {
@@ -161,6 +171,76 @@ TEST_F(MotherChildUpdateTest, CancelChangesNothing) {
     EXPECT_EQ(StoredText(kChild), u"Child text");
     EXPECT_EQ(Child()->IsOriginalChanged(), 1);
     EXPECT_EQ(Child()->GetData().komkcki, before);
+}
+
+// Synchronising the global market note by category on the same session: without other elements
+// on the pages the user is told so; with them, the dialog offers each but the kind-2 master, and
+// the counts asked for follow the "create missing" choice. The question is not answered Yes here.
+class CategorySyncActionTest : public MotherChildUpdateTest {
+protected:
+    static constexpr int32_t kNote = 19101005;
+    void AddRows() override {
+        Sql("UPDATE kom SET komrakkeyi = 14700011 WHERE komkeyi = 19101005");
+        if (!withElements)
+            return;
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+            "proptys, protyps) VALUES (19100801, 19100200, 19100100, 'Blueberries', 3, 3, 1, 0, 0, 0)");
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+            "proptys, protyps) VALUES (19100802, 19100200, 19100100, 'Market master', 2, 2, 1, 0, 0, 2)");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komlf2i, komlf3i, komplas, komordi, komchki, komrakkeyi) VALUES (19101105, 0, 19100801, 0, "
+            "'Blueberry note', 1, 2, 0, 0, 0, 0, 1, 0, 14700011)");
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+            "proptys, protyps) VALUES (19100803, 19100200, 19100100, 'apricots', 4, 4, 1, 0, 0, 0)");
+    }
+    bool withElements = true;
+};
+
+class CategorySyncWithoutTargetsTest : public CategorySyncActionTest {
+protected:
+    void SetUp() override {
+        withElements = false;
+        CategorySyncActionTest::SetUp();
+    }
+};
+
+TEST_F(CategorySyncWithoutTargetsTest, WithoutAnotherElementOnThePagesTheUserIsToldSo) {
+    ModCompUI module(factory);
+    ASSERT_EQ(module.SyncComponentWithElements(IxUIDRef(), komKeyObj(kNote, 0)), 0) << log.All();
+    EXPECT_EQ(uitesthooks::Alerts(), std::vector<std::string>{"No possible target element could be found."});
+    // A local component, or one without category, does nothing at all.
+    uitesthooks::Alerts().clear();
+    ASSERT_EQ(module.SyncComponentWithElements(IxUIDRef(), komKeyObj(19101001, kVariant)), 0);
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+}
+
+TEST_F(CategorySyncActionTest, TheDialogOffersTheOtherElementsAndTheQuestionGivesTheCounts) {
+    struct Case {
+        bool createMissing;
+        const char *question;
+    } cases[] = {
+        // The blueberry note is not placed: it is replaced only where missing ones are made, and
+        // the apricots, without a note, get a new one.
+        {false, "0 component(s) will be replaced and 0 component(s) will be created. Do you want to continue?"},
+        {true, "1 component(s) will be replaced and 1 component(s) will be created. Do you want to continue?"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.createMissing);
+        uitesthooks::Alerts().clear();
+        std::vector<std::u16string> rows;
+        ui.Step([&](IWindow *window) {
+            rows = selectionuser::Rows(window, DlgSelectEleForCompSync::kList);
+            uidialoghost::Click(window, DlgSelectEleForCompSync::kSelectAll);
+            if (c.createMissing)
+                uidialoghost::Click(window, DlgSelectEleForCompSync::kCreateMissing);
+            uidialoghost::Click(window, uitesthooks::kOk);
+        });
+        ModCompUI module(factory);
+        ASSERT_EQ(module.SyncComponentWithElements(IxUIDRef(), komKeyObj(kNote, 0)), 0) << log.All();
+        EXPECT_EQ(rows, (std::vector<std::u16string>{u"apricots", u"Blueberries"}))
+            << "sorted without regard to case; the source's element and the master left out";
+        EXPECT_EQ(uitesthooks::Alerts(), std::vector<std::string>{c.question});
+    }
 }
 
 } // namespace mother_child_update_test
