@@ -20,6 +20,7 @@ class ZTObjArr;
 class ZTObjHashTable;
 class ZTRealPoint;
 class ZTRealRect;
+class ZTKeyValueMap;
 class ZTWString;
 class komKeyObj;
 class proKeyObj;
@@ -126,6 +127,26 @@ public:
                                                            int32_t copyTextBoxToAllVariants,
                                                            int32_t placeTextBoxInAllVariants, int32_t textPosition,
                                                            int32_t tables) = 0;
+
+    // --- article placeholders of a layout moved to another element's articles ---
+    // Every article placeholder ('3', '4', '9', 'B', 'l') whose key the map holds takes the mapped
+    // key; changed is 1 when a story was rewritten. Nothing without stories or an empty map.
+    [[nodiscard]] virtual int32_t ReplaceArticleKeysInStories(IxLayObj &layout, const ZTKeyValueMap *map,
+                                                              int32_t &changed) = 0;
+    // The source element's articles in the layout's placeholders become the element's partners on
+    // the match field; one unmatched article goes to the target layout's single article; with
+    // convert, what stays unmatched becomes an element-level placeholder ('1', '2', 'A', 'L').
+    [[nodiscard]] virtual int32_t RetargetArticlePlaceholders(IxLayObj &layout, const proKeyObj &source,
+                                                              const proKeyObj &element, const IxLayObj &target,
+                                                              int32_t convert) = 0;
+
+    // --- synchronising a global component by category ---
+    // The source's layout as placed, its articles moved onto each target's element, copied over
+    // each replaced component (which is then placed where it stood) and, with create, into a new
+    // component of each new element. The counts say how far the work got; the first failure.
+    [[nodiscard]] virtual int32_t SyncComponents(const IxUIDRef &target, const komKeyObj &source,
+                                                 const ZTObjArr &replace, const ZTKeyArr &newElements,
+                                                 int32_t create, int32_t &replaced, int32_t &created) = 0;
 
     // --- the component step of a document update ---
     // Component slugs brought in line with the database, components that no longer belong to the

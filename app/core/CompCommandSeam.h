@@ -39,6 +39,8 @@ struct PutCompFields {
     int32_t tables = 0;
     // Receives the page items the command placed, when given.
     IxUIDRefList *newItems = nullptr;
+    // The items the new ones are stacked against, when given; not owned.
+    const IxUIDRefList *behind = nullptr;
 };
 
 // A component placed into a story.

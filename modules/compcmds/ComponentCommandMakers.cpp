@@ -41,6 +41,10 @@ IxCommand *PutCompIntoDoc(VeskLayoutAppImpl *app, const PutCompFields &fields) {
     command->SetFitToElement(fields.fitToElement);
     command->SetAllVariants(fields.allVariants);
     command->SetNewItemsOut(fields.newItems);
+    if (fields.behind && command->SetBehind(*fields.behind) != 0) {
+        delete command;
+        return nullptr;
+    }
     return command;
 }
 

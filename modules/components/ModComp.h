@@ -16,7 +16,9 @@ class DataModelFactory;
 class Element;
 class HWPriceReduction;
 class PriceLabelExchanger;
+class ZTKeyValueMap;
 class ZTWConfig;
+class proKeyObj;
 
 class ModComp : public ModVeskLayoutBase, public IModComp {
 public:
@@ -123,6 +125,26 @@ public:
     [[nodiscard]] int32_t FitTextToFrame(const IxUIDRef &document, const IxUIDRef &frame, IxLayObj &layout,
                                          int32_t method, double smallest) override;
 
+    // --- article placeholders of a layout moved to another element's articles ---
+    [[nodiscard]] int32_t ReplaceArticleKeysInStories(IxLayObj &layout, const ZTKeyValueMap *map,
+                                                      int32_t &changed) override;
+    [[nodiscard]] int32_t RetargetArticlePlaceholders(IxLayObj &layout, const proKeyObj &source,
+                                                      const proKeyObj &element, const IxLayObj &target,
+                                                      int32_t convert) override;
+    // The steps after the map was read: the single-article fallback over the target layout, the
+    // conversion of what stays unmatched (convert set), the map applied. The map may grow.
+    [[nodiscard]] static int32_t RetargetArticlePlaceholdersWithMap(IxLayObj &layout, ZTKeyValueMap &map,
+                                                                    const IxLayObj &target, int32_t convert);
+
+    // --- synchronising a global component by category ---
+    [[nodiscard]] int32_t SyncComponents(const IxUIDRef &target, const komKeyObj &source, const ZTObjArr &replace,
+                                         const ZTKeyArr &newElements, int32_t create, int32_t &replaced,
+                                         int32_t &created) override;
+    // The top-left of the element's placed components (copy texts left out) in pasteboard
+    // coordinates; found 0 when none is placed.
+    [[nodiscard]] int32_t GetElementComponentsOrigin(const IxUIDRef &target, const proKeyObj &element,
+                                                     ZTRealPoint &origin, int32_t &found);
+
     // --- the component step of a document update ---
     [[nodiscard]] int32_t UpdateComponentsOnDocUpdate(const IxUIDRef &document) override;
     // --- the document check, component events and recovered documents ---
@@ -155,7 +177,11 @@ private:
     // One pass of the placing loop: the layout built and the command run.
     [[nodiscard]] int32_t PlaceOne(const IxUIDRef &target, Document &document, const komKeyObj &component,
                                    int32_t allVariants, const ZTRealPoint *position, IxUIDRefList &placed,
-                                   int32_t tables);
+                                   int32_t tables, const IxUIDRefList *behind = nullptr);
+    // The synchronised component recorded as placed in the other project variants of the
+    // document in which its element exists.
+    [[nodiscard]] int32_t RecordPlacedInOtherVariants(Document &document, const komKeyObj &component,
+                                                      int32_t element);
 
     DataModelFactory *m_factory; // not owned
     std::unique_ptr<HWPriceReduction> m_reducedPrices;

@@ -178,7 +178,8 @@ int32_t ModComp::GetComponentsBounds(const IxUIDRef &target, const ZTObjArr &com
 }
 
 int32_t ModComp::PlaceOne(const IxUIDRef &target, Document &document, const komKeyObj &key, int32_t allVariants,
-                          const ZTRealPoint *position, IxUIDRefList &placed, int32_t tables) {
+                          const ZTRealPoint *position, IxUIDRefList &placed, int32_t tables,
+                          const IxUIDRefList *behind) {
     DataModelFactory *factory = Factory();
     LComponent *component = factory ? ClientComponentMgr(factory).FindComponent(key, 0) : nullptr;
     if (!component)
@@ -204,6 +205,7 @@ int32_t ModComp::PlaceOne(const IxUIDRef &target, Document &document, const komK
     fields.tables = tables;
     IxUIDRefList created;
     fields.newItems = &created;
+    fields.behind = behind;
     IxCommand *command = makers.putCompIntoDoc ? makers.putCompIntoDoc(GetApp(), fields) : nullptr;
     if (!command)
         return ZTErr::ALLOCERR;

@@ -27,6 +27,10 @@ public:
     static constexpr int32_t kTextUnplaceInOtherVariants = 0x60784;
     static constexpr int32_t kTextDeleteQuestion = 0x602E0;
     static constexpr int32_t kTextDeleteRefused = 0x607C6;
+    static constexpr int32_t kTextMotherAllVariants = 0x602E3;
+    static constexpr int32_t kTextSyncQuestion = 0x6079F;
+    static constexpr int32_t kTextSyncDone = 0x607A0;
+    static constexpr int32_t kTextSyncNoTarget = 0x607A1;
     // Placed components changed in a document.
     static constexpr int32_t kMessagePlacedChanged = 1030;
 
@@ -89,6 +93,15 @@ public:
     // chooses (every project-variant copy or the given keys only); only the keys the user may
     // delete go, the others are named to the user. 0 when cancelled or nothing is left.
     [[nodiscard]] int32_t DeleteComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components);
+    // Each selected child component whose mother changed, in the document's own project variant
+    // or (when the user says so) in all of them: the mother/child dialog shows both texts; OK
+    // takes the mother's layout (or its core text) over and updates the placements, "Acknowledge"
+    // only records the change as seen. The first error.
+    [[nodiscard]] int32_t UpdateChildrenFromMother(const IxUIDRef &front, const ZTObjArr &components);
+    // A global component with a category copied onto the components of that category of the
+    // elements the user chooses among those on the document's pages (and, when asked, into new
+    // components of elements without one), after the counts were confirmed. The first error.
+    [[nodiscard]] int32_t SyncComponentWithElements(const IxUIDRef &target, const komKeyObj &component);
     // Sorts the copy texts of one copy-text box frame into the database's order, as one undo step
     // on the document; 0 and nothing done for a document without database document.
     [[nodiscard]] int32_t UpdateComponentOrder(const IxUIDRef &target, const IxUIDRef &item);

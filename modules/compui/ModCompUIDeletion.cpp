@@ -1,17 +1,25 @@
+#include "app/core/ModCompPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DlgLocalGlobal.h"
+#include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/komData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Catalog.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdDeleteComp.h"
+#include "modules/compui/CompDeletionFollow.h"
 #include "modules/compui/CompDeletionScope.h"
 #include "modules/compui/ModCompUI.h"
 
@@ -93,5 +101,19 @@ int32_t ModCompUI::DeleteComponents(const IxUIDRef &target, Document &document, 
             return rc;
         }
     }
-    return IxCmdUtils::ProcessCommand(target, command, 1);
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(target, command, 1))
+        return rc;
+    // The other open documents of the database lose the deleted components' page items too.
+    ModCompPtr module;
+    if (!module)
+        return 0;
+    IxUIDRefList open;
+    IxDocUtils::GetOpenDocuments(open);
+    return compdeletion::RemoveFromOtherDocuments(*module.Get(), target, open, deletable,
+                                                  [factory](const IxUIDRef &other) {
+                                                      const FrontDocumentRoutines &routines =
+                                                          FrontDocumentRoutinesSlot.Get();
+                                                      return routines.getDocDbContext &&
+                                                             routines.getDocDbContext(factory, other) != nullptr;
+                                                  });
 }

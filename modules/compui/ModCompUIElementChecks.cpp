@@ -4,6 +4,7 @@
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/compui/ModCompUI.h"
 
 int32_t ModCompUI::HasVariantsWithoutElement(const proKeyObj &target, const ZTObjArr &components, int32_t &error) {

@@ -1,5 +1,9 @@
 #include "modules/compui/MotherChildRows.h"
 
+#include "host/values/text/InStoryMarkUtils.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxStory.h"
+
 namespace motherchild {
 
 komData ChildRowFromMother(const komData &mother, const komData &child) {
@@ -23,6 +27,23 @@ komData AcknowledgedChildRow(const komData &mother, const komData &child) {
     komData row(child);
     row.komkcki = mother.komchki;
     return row;
+}
+
+int32_t TakenOverLayout(const IxLayObj &mother, const IxLayObj &child, int32_t coreTextOnly,
+                        const std::function<int32_t(IxLayObj &)> &mapArticles, IxLayObj &out) {
+    if (!coreTextOnly) {
+        out = mother;
+        return mapArticles ? mapArticles(out) : 0;
+    }
+    out = child;
+    IxStory core(mother.GetLibType());
+    int32_t found = 0;
+    if (const int32_t rc = InStoryMarkUtils::ExtractInternetTextOfLayObj(mother, core, found))
+        return rc;
+    if (!found)
+        return 0;
+    int32_t replaced = 0;
+    return InStoryMarkUtils::ReplaceInternetTextOfLayObj(core, out, replaced);
 }
 
 } // namespace motherchild

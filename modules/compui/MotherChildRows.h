@@ -6,6 +6,11 @@
 
 #include "datamodel/komData.h"
 
+#include <cstdint>
+#include <functional>
+
+class IxLayObj;
+
 namespace motherchild {
 
 // The mother's row with the child's own name, keys, element, document, version, copy and
@@ -14,5 +19,11 @@ komData ChildRowFromMother(const komData &mother, const komData &child);
 
 // The child's row unchanged but for komkcki, which becomes the mother's komchki.
 komData AcknowledgedChildRow(const komData &mother, const komData &child);
+
+// The layout the child stores after OK. With core text only: the child's own layout with the
+// mother's core text in place of its core text (as it was when the mother has none); else the
+// mother's layout with its article keys moved onto the child's element by mapArticles.
+[[nodiscard]] int32_t TakenOverLayout(const IxLayObj &mother, const IxLayObj &child, int32_t coreTextOnly,
+                                      const std::function<int32_t(IxLayObj &)> &mapArticles, IxLayObj &out);
 
 } // namespace motherchild

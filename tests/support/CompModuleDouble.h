@@ -46,6 +46,20 @@ public:
     PriceLabelExchanger *GetPriceLabelExchanger() const override { return nullptr; }
     CopyTextBoxConverter *GetCopyTextBoxConverter() const override { return nullptr; }
 
+    int32_t ReplaceArticleKeysInStories(IxLayObj &, const ZTKeyValueMap *, int32_t &changed) override {
+        changed = 0;
+        return 0;
+    }
+    int32_t RetargetArticlePlaceholders(IxLayObj &, const proKeyObj &, const proKeyObj &, const IxLayObj &,
+                                        int32_t) override {
+        return 0;
+    }
+    int32_t SyncComponents(const IxUIDRef &, const komKeyObj &, const ZTObjArr &, const ZTKeyArr &, int32_t,
+                           int32_t &replaced, int32_t &created) override {
+        replaced = 0;
+        created = 0;
+        return 0;
+    }
     int32_t UpdateComponentInDoc(const IxUIDRef &, Document *, const komKeyObj &) override { return 0; }
     int32_t UpdateAllComponents(const IxUIDRef &, Document &, int32_t) override { return 0; }
     int32_t UpdateElementComponents(const IxUIDRef &, Document &, const proKeyObj &, int32_t, int32_t,

@@ -4,12 +4,17 @@
 // file already holds where it is, and is stored without its texts; the document saved and opened
 // again carries the same slugs and marks. A text component put into a bare frame, and the copy
 // texts of a removed box recorded as not placed.
+#include "app/contracts/DocComponent.h"
 #include "app/core/CompCommandSeam.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealRect.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTStruct.h"
 #include "base/core/value/ZTBinary.h"
 #include "db/cnfData.h"
@@ -68,10 +73,12 @@
 #include "app/contracts/IModField.h"
 #include "app/core/UnattendedWork.h"
 #include "ix/core/IxLayObjErrHandler.h"
+#include "modules/compcmds/CmdCreateCopytextsFromTextCopy.h"
 #include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "tests/support/FieldModuleDouble.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/compcmds/CopyTextAssignments.h"
 #include "modules/components/CopyTextBoxConverter.h"
 #include "modules/components/ModComp.h"
@@ -351,6 +358,68 @@ TEST_F(CopyTextHostTest, RemovingABoxWhoseStoryRunsOnElsewhereLeavesItsCopyTextP
     ASSERT_EQ(module->RemoveComponentFromDoc(Target(), *g_document, box, box, 0, 0, 0), 0) << log.All();
     EXPECT_EQ(Held(kBox), 0);
     EXPECT_EQ(Held(kCopy), 1) << "the copy text still stands in the story";
+}
+
+// Copied copy-text boxes give new copy texts: the marked text of the placed box becomes a copy
+// text of the same element under a name of its own, a copy of its source, listed as placed where
+// the source is, with that text (and no component mark) as its stored story. A mark whose element
+// is not in the document's project variant gives nothing.
+TEST_F(CopyTextHostTest, CopiedCopyTextBoxesGiveNewCopyTextsOfTheirMarkedTexts) {
+    PlaceBox();
+    IxUIDRef story;
+    const IxUIDRef frame = FrameNamed(Target(), u"Copy", story);
+    ASSERT_FALSE(frame.IsNull());
+    IxUIDRef foreignStory;
+    const IxUIDRef foreign = BareFrame(u"Elsewhere", foreignStory);
+    KomMark stranger(kCopy, 999999, kVariant, 1);
+    ASSERT_EQ(IxMarkTextUtils::CreateMark(foreignStory, 0, 4, stranger), 0);
+
+    const std::vector<Marked> before = Marks(story);
+    CmdCreateCopytextsFromTextCopy command(app.get());
+    command.SetDocument(g_document);
+    command.SetTarget(Target());
+    IxUIDRefList copies;
+    ASSERT_EQ(copies.Add(frame), 0);
+    // The same frame twice: its story is read once.
+    ASSERT_EQ(copies.Add(frame), 0);
+    ASSERT_EQ(copies.Add(foreign), 0);
+    ASSERT_EQ(command.SetFrames(copies), 0);
+    ASSERT_EQ(command.Do(), 0) << log.All();
+
+    // The box holds both of its copy texts: one new copy text each, in their order.
+    ASSERT_EQ(command.GetCreated().GetCount(), 2) << "one project variant, two marked ranges of the element";
+    const auto &key = static_cast<const komKeyObj &>(*command.GetCreated().GetAt(0));
+    const auto &second = static_cast<const komKeyObj &>(*command.GetCreated().GetAt(1));
+    LComponent *secondRow = ClientComponentMgr(factory).FindComponent(second, 0);
+    ASSERT_NE(secondRow, nullptr);
+    EXPECT_EQ(secondRow->GetData().komkopi, kEarlyCopy);
+    EXPECT_NE(key.komkeyi, kCopy);
+    EXPECT_EQ(key.komkavkeyi, kVariant);
+    LComponent *created = ClientComponentMgr(factory).FindComponent(key, 0);
+    ASSERT_NE(created, nullptr);
+    const komData &row = created->GetData();
+    const komData &source = Component(kCopy)->GetData();
+    EXPECT_EQ(row.komkopi, kCopy);
+    EXPECT_EQ(row.komprokeyi, source.komprokeyi);
+    EXPECT_EQ(row.komtyps, 1);
+    EXPECT_EQ(row.komlf1i, 0) << "a copy text";
+    EXPECT_EQ(row.komdokkeyi, 0);
+    EXPECT_EQ(row.komplas, 2) << "the source is placed in the variant file";
+    ZTWString unique(source.kombezc);
+    unique.Append(u"_1");
+    EXPECT_TRUE(row.kombezc == unique);
+
+    IxLayObj stored(1);
+    ASSERT_EQ(ComponentLayoutStore::ReadStored(*created, stored), 0);
+    ASSERT_GT(stored.GetStoryCount(), 0);
+    IxStory first(1);
+    ASSERT_EQ(stored.GetStory(0, first), 0);
+    EXPECT_TRUE(first.GetText() == ZTWString(kCopyText));
+    KomMark left;
+    int32_t start = 0, length = 0;
+    EXPECT_TRUE(first.FindNextMark(0, start, length, left) == 0 || left.komkey == 0) << "no component mark kept";
+    // The box in the document is as it was.
+    EXPECT_EQ(Marks(story), before);
 }
 
 // The frames of one thread carry one box: a later frame with another component's slug, or none,
@@ -987,6 +1056,187 @@ TEST_F(CopyTextHostTest, ACopyTextBoxWithTextOfItsOwnBecomesATextComponentWithBo
         EXPECT_EQ(g_told[0].find(u"<ELENAME>"), std::u16string::npos);
         EXPECT_EQ(g_told[0].find(u"\"\")"), std::u16string::npos) << "the element is named";
     }
+}
+
+} // namespace copy_text_host_test
+
+namespace copy_text_host_test {
+
+// The market note made global of a sticker category, and a second element on the document's
+// pages with a placed global note of the same category, in this test's copy.
+class CategorySyncHostTest : public CopyTextHostTest {
+protected:
+    static constexpr int32_t kSource = 19101005, kTarget = 19101105, kBlueberries = 19100801, kCategory = 14700011;
+    void AddRows() override {
+        Sql("UPDATE kom SET komrakkeyi = 14700011 WHERE komkeyi = 19101005");
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+            "proptys, protyps) VALUES (19100801, 19100200, 19100100, 'Blueberries', 3, 3, 1, 0, 0, 0)");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komlf2i, komlf3i, komplas, komordi, kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki, komrakkeyi) "
+            "VALUES (19101105, 0, 19100801, 0, 'Blueberry note', 1, 2, 0, 0, 0, 1, 1, 2621440, 2621440, 0, 0, 0, 0, "
+            "14700011)");
+        // A third element whose only component is of no category.
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+            "proptys, protyps) VALUES (19100802, 19100200, 19100100, 'Cherries', 3, 3, 1, 0, 0, 0)");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komlf2i, komlf3i, komplas, komordi, kompoxi, kompoyi, komsnrs, komwidi, komheii, komchki, komrakkeyi) "
+            "VALUES (19101106, 0, 19100802, 0, 'Cherry sign', 1, 2, 0, 0, 0, 1, 1, 19660800, 26214400, 0, 0, 0, 0, "
+            "0)");
+    }
+    // A stored layout of one text frame with the text.
+    void StoreLayout(int32_t component, const std::u16string &text) {
+        IxLayObj layout(1);
+        IxBox box(1);
+        ASSERT_EQ(box.SetShape(ZTRealRect(40, 40, 240, 100), 1, 1), 0);
+        IxStory story(1);
+        ASSERT_EQ(story.AppendText(ZTWString(text.c_str())), 0);
+        ASSERT_EQ(layout.AddFrame(box, story), 0);
+        ZTBinary bytes;
+        int32_t checksum = 0;
+        ASSERT_EQ(ComponentLayoutStore(factory).Serialise(layout, bytes, checksum), 0);
+        LComponent *row = ClientComponentMgr(factory).FindComponent(komKeyObj(component, 0), 0);
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->WriteLayoutBlob(bytes, checksum, 0), 0);
+    }
+    std::vector<IxUIDRef> Place(int32_t component) {
+        ZTObjArr keys;
+        EXPECT_EQ(keys.Add(komKeyObj(component, 0)), 0);
+        IxUIDRefList placed;
+        EXPECT_EQ(module->PutComponentsIntoDoc(Target(), *g_document, keys, 0, nullptr, &placed, 0), 0) << log.All();
+        std::vector<IxUIDRef> out;
+        for (int32_t i = 0; i < placed.GetCount(); ++i)
+            out.push_back(*placed.GetAt(i));
+        return out;
+    }
+    std::u16string PlacedText(int32_t component) {
+        DocComponent placed;
+        if (module->FindDocComponent(Target(), komKeyObj(component, 0), placed, 0) != 1 ||
+            placed.PageItems.GetCount() == 0)
+            return u"<not placed>";
+        IxUIDRef story;
+        int32_t start = 0, end = 0, length = 0;
+        if (IxTextUtils::GetStoryOfFrame(*placed.PageItems.GetAt(0), story, start, end, length) != 0)
+            return u"<no story>";
+        return Text(story, 0, IxTextUtils::GetStoryLength(IxUIDRef(), story));
+    }
+};
+
+// The placed note of the other element is replaced by a copy of the market note as placed: a new
+// row of that element takes the old one's place, the old items go, and the new ones stand where
+// the old stood in the stacking, below the item that lay on it. The source stays as it is.
+TEST_F(CategorySyncHostTest, TheReplacedComponentTakesTheSourcesLayoutAndKeepsItsStackingPlace) {
+    StoreLayout(kSource, u"Fresh from the market");
+    StoreLayout(kTarget, u"Old blueberry note");
+    ASSERT_FALSE(Place(kSource).empty());
+    const std::vector<IxUIDRef> old = Place(kTarget);
+    ASSERT_FALSE(old.empty());
+    ASSERT_EQ(PlacedText(kTarget), u"Old blueberry note");
+    // A free frame laid over the target afterwards.
+    const IxUIDRef cover =
+        Ref(doc, host.driver.Frame(doc, host.driver.LayerOf(doc), PMRect(300, 300, 400, 400)));
+    ASSERT_GT(IxLayObjUtils::GetStackPosition(cover), IxLayObjUtils::GetStackPosition(old[0]));
+
+    ZTObjArr replace;
+    ASSERT_EQ(replace.Add(komKeyObj(kTarget, 0)), 0);
+    int32_t replaced = -1, created = -1;
+    ASSERT_EQ(module->SyncComponents(Target(), komKeyObj(kSource, 0), replace, ZTKeyArr(), 0, replaced, created), 0)
+        << log.All();
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(PlacedText(kSource), u"Fresh from the market");
+    EXPECT_EQ(PlacedText(kTarget), u"<not placed>") << "the replaced row and its items are gone";
+    // The copy is a new global component of the other element, placed instead.
+    ZTObjHashTable table;
+    ASSERT_EQ(module->CollectDocComponents(Target(), table), 0);
+    int32_t copyKey = 0;
+    ZTObject *tableKey = nullptr;
+    for (ZTObject *entry = table.FirstEntry(&tableKey); entry; entry = table.NextEntry(&tableKey)) {
+        const auto *component = dynamic_cast<DocComponent *>(entry);
+        if (component && component->ComponentKey.komkeyi != kSource)
+            copyKey = component->ComponentKey.komkeyi;
+    }
+    ASSERT_NE(copyKey, 0);
+    EXPECT_NE(copyKey, kTarget);
+    EXPECT_EQ(PlacedText(copyKey), u"Fresh from the market");
+    LComponent *row = ClientComponentMgr(factory).FindComponent(komKeyObj(copyKey, 0), 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetData().komprokeyi, kBlueberries) << "still the other element's";
+    EXPECT_EQ(row->GetData().komrakkeyi, kCategory);
+    EXPECT_EQ(row->GetData().komkopi, kSource);
+    DocComponent now;
+    ASSERT_EQ(module->FindDocComponent(Target(), komKeyObj(copyKey, 0), now, 0), 1);
+    ASSERT_GT(now.PageItems.GetCount(), 0);
+    EXPECT_LT(IxLayObjUtils::GetStackPosition(*now.PageItems.GetAt(0)), IxLayObjUtils::GetStackPosition(cover))
+        << "stacked below the item that lay on the old one";
+}
+
+// The same copy, where the database refuses every row copied from the market note.
+class CategorySyncRefusedTest : public CategorySyncHostTest {
+protected:
+    void AddRows() override {
+        CategorySyncHostTest::AddRows();
+        Sql("CREATE TRIGGER refuse_copies BEFORE INSERT ON kom WHEN NEW.komkopi = 19101005 "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+};
+
+// The copy is made before the old placement goes: when copying over a component fails, the
+// component stays placed as it was, and the failure is returned.
+TEST_F(CategorySyncRefusedTest, AFailingCopyLeavesTheReplacedComponentPlaced) {
+    StoreLayout(kSource, u"Fresh from the market");
+    StoreLayout(kTarget, u"Old blueberry note");
+    ASSERT_FALSE(Place(kSource).empty());
+    ASSERT_FALSE(Place(kTarget).empty());
+
+    ZTObjArr replace;
+    ASSERT_EQ(replace.Add(komKeyObj(kTarget, 0)), 0);
+    int32_t replaced = -1, created = -1;
+    EXPECT_NE(module->SyncComponents(Target(), komKeyObj(kSource, 0), replace, ZTKeyArr(), 0, replaced, created), 0);
+    EXPECT_EQ(replaced, 0);
+    EXPECT_EQ(PlacedText(kTarget), u"Old blueberry note") << "still placed";
+}
+
+// With "create missing" an element without a component of the category gets a new copy of the
+// source, placed at the top-left of the element's other placed components.
+TEST_F(CategorySyncHostTest, AnElementWithoutSuchAComponentGetsANewOneAtItsComponentsCorner) {
+    constexpr int32_t kCherries = 19100802, kSign = 19101106;
+    StoreLayout(kSource, u"Fresh from the market");
+    StoreLayout(kSign, u"Cherries, sweet");
+    ASSERT_FALSE(Place(kSource).empty());
+    const std::vector<IxUIDRef> sign = Place(kSign);
+    ASSERT_FALSE(sign.empty());
+    ZTRealRect signBounds;
+    ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(sign[0], signBounds), 0);
+
+    ZTKeyArr elements;
+    ASSERT_EQ(elements.Add(kCherries), 0);
+    int32_t replaced = -1, created = -1;
+    ASSERT_EQ(module->SyncComponents(Target(), komKeyObj(kSource, 0), ZTObjArr(), elements, 1, replaced, created), 0)
+        << log.All();
+    EXPECT_EQ(replaced, 0);
+    EXPECT_EQ(created, 1);
+    ZTObjHashTable table;
+    ASSERT_EQ(module->CollectDocComponents(Target(), table), 0);
+    int32_t copyKey = 0;
+    ZTObject *tableKey = nullptr;
+    for (ZTObject *entry = table.FirstEntry(&tableKey); entry; entry = table.NextEntry(&tableKey)) {
+        const auto *component = dynamic_cast<DocComponent *>(entry);
+        if (component && component->ComponentKey.komkeyi != kSource && component->ComponentKey.komkeyi != kSign)
+            copyKey = component->ComponentKey.komkeyi;
+    }
+    ASSERT_NE(copyKey, 0);
+    LComponent *row = ClientComponentMgr(factory).FindComponent(komKeyObj(copyKey, 0), 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetData().komprokeyi, kCherries);
+    EXPECT_EQ(row->GetData().komrakkeyi, kCategory);
+    EXPECT_EQ(PlacedText(copyKey), u"Fresh from the market");
+    DocComponent placed;
+    ASSERT_EQ(module->FindDocComponent(Target(), komKeyObj(copyKey, 0), placed, 0), 1);
+    ASSERT_GT(placed.PageItems.GetCount(), 0);
+    ZTRealRect bounds;
+    ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(*placed.PageItems.GetAt(0), bounds), 0);
+    EXPECT_NEAR(bounds.left, signBounds.left, 0.5);
+    EXPECT_NEAR(bounds.top, signBounds.top, 0.5);
 }
 
 } // namespace copy_text_host_test

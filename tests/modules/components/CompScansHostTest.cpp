@@ -27,6 +27,7 @@
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "modules/components/ModComp.h"
+#include "modules/compui/CompDeletionFollow.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -281,6 +282,57 @@ TEST_F(CompScansHostTest, RemovingComponentItemsKeepsOnlyFreeItems) {
     IxUIDRefList none(H(owned));
     EXPECT_EQ(components.RemoveComponentItems(none, 1, 0), 0);
     EXPECT_EQ(none.GetCount(), 0);
+}
+
+} // namespace comp_scans_host_test
+
+namespace comp_scans_host_test {
+
+// Deleted in one document, a component leaves the other open documents that belong to the
+// database: exactly its key, overflow frames included; other keys and variants stay.
+TEST_F(CompScansHostTest, DeletedComponentsLeaveTheOtherOpenDocumentsOfTheDatabase) {
+    IDataBase *other = host.driver.NewDocument("other variant");
+    ASSERT_NE(other, nullptr);
+    const UID otherLayer = host.driver.LayerOf(other);
+    auto slugIn = [](IDataBase *in, UID item, int32_t component, int32_t variant) {
+        KomSlug slug(component, 77, variant, 0, 2, 3);
+        ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(in, item), slug), 0);
+    };
+    const UID here = host.driver.Frame(doc, layer, PMRect(0, 0, 80, 40));
+    Slug(here, 10, 2);
+    const UID there = host.driver.Frame(other, otherLayer, PMRect(0, 0, 80, 40));
+    const UID overflow = host.driver.TextFrame(other, otherLayer, PMRect(300, 0, 380, 20));
+    const UID otherVariant = host.driver.Frame(other, otherLayer, PMRect(0, 50, 80, 90));
+    const UID otherKey = host.driver.Frame(other, otherLayer, PMRect(0, 100, 80, 140));
+    slugIn(other, there, 10, 2);
+    slugIn(other, overflow, 10, 2);
+    IxOverflowSlug mark(1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(other, overflow), mark), 0);
+    slugIn(other, otherVariant, 10, 3);
+    slugIn(other, otherKey, 11, 2);
+    const IxUIDRef otherDoc = StorageHost::Handle(other, other->GetRootUID());
+
+    IxUIDRefList open;
+    ASSERT_EQ(open.Add(Doc()), 0);
+    ASSERT_EQ(open.Add(otherDoc), 0);
+    ZTObjArr deleted;
+    ASSERT_EQ(deleted.Add(komKeyObj(10, 2)), 0);
+
+    // A document without its Document is left alone.
+    ASSERT_EQ(compdeletion::RemoveFromOtherDocuments(components, Doc(), open, deleted,
+                                                     [](const IxUIDRef &) { return false; }),
+              0);
+    DocComponent found;
+    EXPECT_EQ(components.FindDocComponent(otherDoc, komKeyObj(10, 2), found, 1), 1);
+
+    ASSERT_EQ(compdeletion::RemoveFromOtherDocuments(components, Doc(), open, deleted,
+                                                     [](const IxUIDRef &) { return true; }),
+              0);
+    EXPECT_EQ(components.FindDocComponent(otherDoc, komKeyObj(10, 2), found, 1), 0);
+    EXPECT_EQ(components.FindDocComponent(otherDoc, komKeyObj(10, 3), found, 1), 1);
+    EXPECT_EQ(components.FindDocComponent(otherDoc, komKeyObj(11, 2), found, 1), 1);
+    // The current document is the deleting command's: its items are not touched here.
+    EXPECT_EQ(components.FindDocComponent(Doc(), komKeyObj(10, 2), found, 1), 1);
 }
 
 } // namespace comp_scans_host_test

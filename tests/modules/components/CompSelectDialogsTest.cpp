@@ -5,7 +5,20 @@
 #include "base/core/container/LBArray2.h"
 #include "modules/compui/CompSelectDialogViews.h"
 #include "modules/compui/DlgSelectComponents.h"
+#include "modules/compui/DlgMotherChild.h"
 #include "modules/compui/DlgSelectEleForCompSync.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/InternetMark.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxStory.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "tests/support/ScopedSetting.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiTestHooks.h"
 
@@ -168,6 +181,175 @@ TEST_F(CompSelectDialogsTest, TargetElementsNeedAChoiceAndComeBackWithTheCreateM
         EXPECT_EQ(KeysOf(keys), c.keys);
         EXPECT_EQ(createMissing, c.createMissing);
     }
+}
+
+// The mother's and the child's texts side by side, as host layouts of one text frame each.
+class MotherChildDialogTest : public CompSelectDialogsTest {
+protected:
+    void SetUp() override {
+        CompSelectDialogsTest::SetUp();
+        ui.plugin.texts[DlgMotherChild::kOriginalText] = u"Original";
+        ui.plugin.texts[DlgMotherChild::kCopyText] = u"Copy";
+        ui.plugin.texts[DlgMotherChild::kMasterMotherText] = u"Component from the master project";
+        ui.plugin.texts[DlgMotherChild::kMasterChildText] = u"Component in the current document";
+    }
+    // core: the range marked as core text, none for -1.
+    IxLayObj Layout(const std::u16string &text, int32_t coreStart, int32_t coreLength) {
+        IxLayObj layout(1);
+        IxBox box(1);
+        EXPECT_EQ(box.SetShape(ZTRealRect(0, 0, 200, 60), 1, 1), 0);
+        IxStory story(1);
+        EXPECT_EQ(story.AppendText(ZTWString(text.c_str())), 0);
+        if (coreStart >= 0) {
+            InternetMark core(1);
+            EXPECT_EQ(story.SetMark(coreStart, coreLength, core), 0);
+        }
+        EXPECT_EQ(layout.AddFrame(box, story), 0);
+        return layout;
+    }
+    static bool ReadOnly(IWindow *window, WidgetID id) {
+        InterfacePtr<IEditAttributes> edit(dialoghost::Widget(window, id), IEditAttributes::kDefaultIID);
+        return edit && edit->GetReadOnly();
+    }
+
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+};
+
+// The first stories side by side with the names, the mother's read-only; the box switches both
+// sides to their core texts and back; OK hands the box's state back; "Acknowledge, no update"
+// closes the dialog as seen.
+TEST_F(MotherChildDialogTest, TheTextsShowSideBySideAndTheCoreTextBoxSwitchesBothSides) {
+    struct Case {
+        const char *name;
+        WidgetID close;
+        int32_t coreClicks;
+        int32_t coreOnly, acknowledged;
+    } cases[] = {
+        {"ok with the whole texts", kOk, 2, 0, 0},
+        {"ok with the core texts", kOk, 1, 1, 0},
+        {"acknowledged", DlgMotherChild::kAcknowledge, 0, 0, 1},
+        {"cancel", kCancel, 1, 1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::u16string heads[2], names[2], whole[2], core[2];
+        bool motherReadOnly = false, childReadOnly = true, acknowledgeShown = false;
+        ui.Step([&](IWindow *window) {
+            heads[0] = uidialoghost::TextOf(window, DlgMotherChild::kMotherHeading);
+            heads[1] = uidialoghost::TextOf(window, DlgMotherChild::kChildHeading);
+            names[0] = uidialoghost::TextOf(window, DlgMotherChild::kMotherName);
+            names[1] = uidialoghost::TextOf(window, DlgMotherChild::kChildName);
+            whole[0] = uidialoghost::TextOf(window, DlgMotherChild::kMotherText);
+            whole[1] = uidialoghost::TextOf(window, DlgMotherChild::kChildText);
+            motherReadOnly = ReadOnly(window, DlgMotherChild::kMotherText);
+            childReadOnly = ReadOnly(window, DlgMotherChild::kChildText);
+            acknowledgeShown = uidialoghost::Shown(window, DlgMotherChild::kAcknowledge);
+            for (int32_t i = 0; i < c.coreClicks; ++i) {
+                Click(window, DlgMotherChild::kCoreTextOnly);
+                if (i == 0) {
+                    core[0] = uidialoghost::TextOf(window, DlgMotherChild::kMotherText);
+                    core[1] = uidialoghost::TextOf(window, DlgMotherChild::kChildText);
+                }
+            }
+            Click(window, c.close);
+        });
+        DlgMotherChild dialog;
+        dialog.SetContent(ZTWString(u"Coffee mother"), ZTWString(u"Coffee child"),
+                          Layout(u"Intro MOTHER CORE outro", 6, 11), Layout(u"Old CHILD CORE", 4, 10));
+        ASSERT_EQ(dialog.DoModal(), 0) << Errors();
+        EXPECT_EQ(heads[0], u"Original");
+        EXPECT_EQ(heads[1], u"Copy");
+        EXPECT_EQ(names[0], u"Coffee mother");
+        EXPECT_EQ(names[1], u"Coffee child");
+        EXPECT_EQ(whole[0], u"Intro MOTHER CORE outro");
+        EXPECT_EQ(whole[1], u"Old CHILD CORE");
+        EXPECT_TRUE(motherReadOnly);
+        EXPECT_FALSE(childReadOnly);
+        EXPECT_TRUE(acknowledgeShown);
+        if (c.coreClicks > 0) {
+            EXPECT_EQ(core[0], u"MOTHER CORE");
+            EXPECT_EQ(core[1], u"CHILD CORE");
+        }
+        EXPECT_EQ(dialog.IsCoreTextOnly(), c.coreOnly);
+        EXPECT_EQ(dialog.IsAcknowledged(), c.acknowledged);
+        EXPECT_EQ(dialog.GetResult() == dialog.GetOkButtonId(), c.close == kOk);
+    }
+}
+
+// In master-project mode only the core text is offered: the box checked and off, no
+// acknowledging, both sides read-only, and a side without core text shows its first story.
+TEST_F(MotherChildDialogTest, MasterProjectModeShowsCoreTextsOnlyAndCannotAcknowledge) {
+    std::u16string heads[2], texts[2];
+    bool boxEnabled = true, acknowledgeShown = true, childReadOnly = false;
+    ui.Step([&](IWindow *window) {
+        heads[0] = uidialoghost::TextOf(window, DlgMotherChild::kMotherHeading);
+        heads[1] = uidialoghost::TextOf(window, DlgMotherChild::kChildHeading);
+        texts[0] = uidialoghost::TextOf(window, DlgMotherChild::kMotherText);
+        texts[1] = uidialoghost::TextOf(window, DlgMotherChild::kChildText);
+        boxEnabled = Enabled(window, DlgMotherChild::kCoreTextOnly);
+        acknowledgeShown = uidialoghost::Shown(window, DlgMotherChild::kAcknowledge);
+        childReadOnly = ReadOnly(window, DlgMotherChild::kChildText);
+        Click(window, kOk);
+    });
+    DlgMotherChild dialog;
+    dialog.masterProjectMode = 1;
+    dialog.SetContent(ZTWString(u"Master"), ZTWString(u"Here"), Layout(u"Intro MASTER CORE", 6, 11),
+                      Layout(u"No core text here", -1, 0));
+    ASSERT_EQ(dialog.DoModal(), 0) << Errors();
+    EXPECT_EQ(heads[0], u"Component from the master project");
+    EXPECT_EQ(heads[1], u"Component in the current document");
+    EXPECT_EQ(texts[0], u"MASTER CORE");
+    EXPECT_EQ(texts[1], u"No core text here");
+    EXPECT_FALSE(boxEnabled);
+    EXPECT_FALSE(acknowledgeShown);
+    EXPECT_TRUE(childReadOnly);
+    EXPECT_EQ(dialog.IsCoreTextOnly(), 1);
+    EXPECT_EQ(dialog.IsAcknowledged(), 0);
+}
+
+// The two texts share the width; the right side, the box and the buttons follow the size.
+TEST_F(MotherChildDialogTest, TheTextsShareTheWidthAndTheButtonsFollowTheSize) {
+    PMRect panel, mother, child, childName, box, acknowledge, ok, cancel;
+    ui.Step([&](IWindow *window) {
+        EXPECT_TRUE(hostsim::user::Resize(window, 900, 600));
+        panel = uidialoghost::WindowFrame(window);
+        mother = uidialoghost::Frame(window, DlgMotherChild::kMotherText);
+        child = uidialoghost::Frame(window, DlgMotherChild::kChildText);
+        childName = uidialoghost::Frame(window, DlgMotherChild::kChildName);
+        box = uidialoghost::Frame(window, DlgMotherChild::kCoreTextOnly);
+        acknowledge = uidialoghost::Frame(window, DlgMotherChild::kAcknowledge);
+        ok = uidialoghost::Frame(window, kOk);
+        cancel = uidialoghost::Frame(window, kCancel);
+        Click(window, kCancel);
+    });
+    DlgMotherChild dialog;
+    dialog.SetContent(ZTWString(u"M"), ZTWString(u"C"), Layout(u"m", -1, 0), Layout(u"c", -1, 0));
+    ASSERT_EQ(dialog.DoModal(), 0) << Errors();
+    // The size the dialog was handed, read back from where OK went; the host's panel is of
+    // about that size.
+    const int32_t w = static_cast<int32_t>(ok.Left()) + 115;
+    const int32_t h = static_cast<int32_t>(ok.Top()) + 35;
+    EXPECT_NEAR(w, panel.Width(), 2);
+    EXPECT_NEAR(h, panel.Height(), 2);
+    const int32_t half = w / 2 - 35;
+    EXPECT_EQ(mother.Left(), 15);
+    EXPECT_EQ(mother.Top(), 50);
+    EXPECT_EQ(mother.Width(), half);
+    EXPECT_EQ(mother.Height(), h - 150);
+    EXPECT_EQ(child.Left(), half + 55);
+    EXPECT_EQ(child.Top(), 50);
+    EXPECT_EQ(child.Width(), half);
+    EXPECT_EQ(child.Height(), h - 150);
+    EXPECT_EQ(childName.Left(), half + 55);
+    EXPECT_EQ(childName.Top(), 30);
+    EXPECT_EQ(box.Left(), 15);
+    EXPECT_EQ(box.Top(), h - 65);
+    EXPECT_EQ(acknowledge.Left(), 15);
+    EXPECT_EQ(acknowledge.Top(), h - 35);
+    EXPECT_EQ(cancel.Left(), w - 225);
 }
 
 } // namespace comp_select_dialogs_test

@@ -1,0 +1,246 @@
+// A child component brought up to date from its mother on the demo database, with the dialog in
+// the headless host: "Acknowledge" only records the change as seen, OK takes the mother's layout
+// over, Cancel changes nothing; afterwards komkcki holds the mother's stored checksum.
+#include "app/core/FrontDocumentSeam.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "datamodel/komData.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxStory.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
+#include "modules/compui/CompSelectDialogViews.h"
+#include "modules/compui/DlgMotherChild.h"
+#include "modules/compui/DlgSelectEleForCompSync.h"
+#include "modules/compui/ModCompUI.h"
+#include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/managers/support/ShippedTexts.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSetting.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace mother_child_update_test {
+
+using selectionuser::Str;
+
+// "Strawberry week" of the component placement project; the mother and the child are rows of
+// this test's copy on the strawberries.
+constexpr int32_t kFile = 19100600, kVariant = 19100200, kTemplate = 7700001;
+constexpr int32_t kMother = 19101301, kChild = 19101302;
+
+Document *g_document = nullptr;
+
+FrontDocumentRoutines Routines() {
+    FrontDocumentRoutines routines{};
+    routines.getDocDbContext = [](DataModelFactory *, const IxUIDRef &) -> Document * { return g_document; };
+    return routines;
+}
+
+class MotherChildUpdateTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komlf2i, komlf3i, komplas, komordi, komchki, kompoli, komkcki) VALUES (19101301, 19100200, 19100800, "
+            "0, 'Mother note', 3, 2, 0, 0, 0, 0, 7, 0, 0, 0)");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komlf2i, komlf3i, komplas, komordi, komchki, kompoli, komkcki) VALUES (19101302, 19100200, 19100800, "
+            "0, 'Child note', 1, 2, 0, 0, 0, 0, 8, 0, 19101301, 5)");
+        AddRows();
+        uitesthooks::Alerts().clear();
+        ui.app.factory = &factory;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, CompSelectDialogViewResources());
+        DocTemplate *docTemplate = nullptr;
+        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 0, nullptr, &docTemplate), 0) << log.All();
+        DocumentMgr documents(factory);
+        ASSERT_EQ(documents.LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
+        g_document = documents.FindDocument(dvfKeyObj(kFile));
+        ASSERT_NE(g_document, nullptr);
+        Store(kMother, u"Mother text");
+        Store(kChild, u"Child text");
+        // The document load marks a child whose mother changed since it took the layout over.
+        Child()->SetOriginalChanged(1, kVariant);
+    }
+    void TearDown() override {
+        g_document = nullptr;
+        EditorSession::TearDown();
+    }
+    // Rows a test adds to its copy before the document is loaded.
+    virtual void AddRows() {}
+    LComponent *Row(int32_t key) { return ClientComponentMgr(factory).FindComponent(komKeyObj(key, kVariant), 0); }
+    LComponent *Child() { return Row(kChild); }
+    void Store(int32_t key, const std::u16string &text) {
+        IxLayObj layout(1);
+        IxBox box(1);
+        ASSERT_EQ(box.SetShape(ZTRealRect(0, 0, 200, 60), 1, 1), 0);
+        IxStory story(1);
+        ASSERT_EQ(story.AppendText(ZTWString(text.c_str())), 0);
+        ASSERT_EQ(layout.AddFrame(box, story), 0);
+        ZTBinary bytes;
+        int32_t checksum = 0;
+        ASSERT_EQ(ComponentLayoutStore(factory).Serialise(layout, bytes, checksum), 0);
+        ASSERT_NE(Row(key), nullptr);
+        ASSERT_EQ(Row(key)->WriteLayoutBlob(bytes, checksum, 0), 0);
+    }
+    std::u16string StoredText(int32_t key) {
+        IxLayObj layout(1);
+        EXPECT_EQ(ComponentLayoutStore::ReadStored(*Row(key), layout), 0);
+        if (layout.GetStoryCount() == 0)
+            return u"<none>";
+        IxStory story(1);
+        EXPECT_EQ(layout.GetStory(0, story), 0);
+        const ZTWString text = story.GetText();
+        std::u16string out;
+        for (int32_t i = 0; i < text.GetLength(); ++i)
+            out.push_back(text.GetAt(i));
+        return out;
+    }
+    int32_t Run(WidgetID button, std::u16string &shownMother, std::u16string &shownChild) {
+        ui.Step([&](IWindow *window) {
+            shownMother = uidialoghost::TextOf(window, DlgMotherChild::kMotherText);
+            shownChild = uidialoghost::TextOf(window, DlgMotherChild::kChildText);
+            uidialoghost::Click(window, button);
+        });
+        ModCompUI module(factory);
+        ZTObjArr keys;
+        EXPECT_EQ(keys.Add(komKeyObj(kChild, kVariant)), 0);
+        return module.UpdateChildrenFromMother(IxUIDRef(), keys);
+    }
+
+    uidialoghost::AppDialogHost ui;
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, Routines};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    // The shipped labels in English, where the components' questions and notices are.
+    const shippedtexts::ShippedMessages labels{3, 30005};
+};
+
+TEST_F(MotherChildUpdateTest, AcknowledgingKeepsTheChildButStoresTheMothersChecksum) {
+    std::u16string mother, child;
+    ASSERT_EQ(Run(DlgMotherChild::kAcknowledge, mother, child), 0) << log.All();
+    EXPECT_EQ(mother, u"Mother text");
+    EXPECT_EQ(child, u"Child text");
+    EXPECT_EQ(Child()->IsOriginalChanged(), 0);
+    EXPECT_EQ(Child()->GetData().komkcki, Row(kMother)->GetData().komchki);
+    EXPECT_NE(Row(kMother)->GetData().komchki, 0);
+    EXPECT_EQ(StoredText(kChild), u"Child text");
+    EXPECT_EQ(Str(Child()->GetData().kombezc), u"Child note");
+}
+
+TEST_F(MotherChildUpdateTest, OkTakesTheMothersLayoutOverUnderTheChildsOwnName) {
+    std::u16string mother, child;
+    ASSERT_EQ(Run(uitesthooks::kOk, mother, child), 0) << log.All();
+    EXPECT_EQ(StoredText(kChild), u"Mother text");
+    EXPECT_EQ(Child()->IsOriginalChanged(), 0);
+    const komData &row = Child()->GetData();
+    EXPECT_EQ(row.komkcki, Row(kMother)->GetData().komchki) << "the mother's stored checksum";
+    EXPECT_EQ(row.komkeyi, kChild);
+    EXPECT_EQ(row.kompoli, kMother);
+    EXPECT_EQ(Str(row.kombezc), u"Child note");
+    EXPECT_EQ(row.komchki, Row(kMother)->GetData().komchki) << "the same layout, the same checksum";
+}
+
+TEST_F(MotherChildUpdateTest, CancelChangesNothing) {
+    std::u16string mother, child;
+    const int32_t before = Child()->GetData().komkcki;
+    ASSERT_EQ(Run(uitesthooks::kCancel, mother, child), 0) << log.All();
+    EXPECT_EQ(StoredText(kChild), u"Child text");
+    EXPECT_EQ(Child()->IsOriginalChanged(), 1);
+    EXPECT_EQ(Child()->GetData().komkcki, before);
+}
+
+// Synchronising the global market note by category on the same session: without other elements
+// on the pages the user is told so; with them, the dialog offers each but the kind-2 master, and
+// the counts asked for follow the "create missing" choice. The question is not answered Yes here.
+class CategorySyncActionTest : public MotherChildUpdateTest {
+protected:
+    static constexpr int32_t kNote = 19101005;
+    void AddRows() override {
+        Sql("UPDATE kom SET komrakkeyi = 14700011 WHERE komkeyi = 19101005");
+        if (!withElements)
+            return;
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+            "proptys, protyps) VALUES (19100801, 19100200, 19100100, 'Blueberries', 3, 3, 1, 0, 0, 0)");
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+            "proptys, protyps) VALUES (19100802, 19100200, 19100100, 'Market master', 2, 2, 1, 0, 0, 2)");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komlf2i, komlf3i, komplas, komordi, komchki, komrakkeyi) VALUES (19101105, 0, 19100801, 0, "
+            "'Blueberry note', 1, 2, 0, 0, 0, 0, 1, 0, 14700011)");
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+            "proptys, protyps) VALUES (19100803, 19100200, 19100100, 'apricots', 4, 4, 1, 0, 0, 0)");
+    }
+    bool withElements = true;
+};
+
+class CategorySyncWithoutTargetsTest : public CategorySyncActionTest {
+protected:
+    void SetUp() override {
+        withElements = false;
+        CategorySyncActionTest::SetUp();
+    }
+};
+
+TEST_F(CategorySyncWithoutTargetsTest, WithoutAnotherElementOnThePagesTheUserIsToldSo) {
+    ModCompUI module(factory);
+    ASSERT_EQ(module.SyncComponentWithElements(IxUIDRef(), komKeyObj(kNote, 0)), 0) << log.All();
+    EXPECT_EQ(uitesthooks::Alerts(), std::vector<std::string>{"No possible target element could be found."});
+    // A local component, or one without category, does nothing at all.
+    uitesthooks::Alerts().clear();
+    ASSERT_EQ(module.SyncComponentWithElements(IxUIDRef(), komKeyObj(19101001, kVariant)), 0);
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+}
+
+TEST_F(CategorySyncActionTest, TheDialogOffersTheOtherElementsAndTheQuestionGivesTheCounts) {
+    struct Case {
+        bool createMissing;
+        const char *question;
+    } cases[] = {
+        // The blueberry note is not placed: it is replaced only where missing ones are made, and
+        // the apricots, without a note, get a new one.
+        {false, "0 component(s) will be replaced and 0 component(s) will be created. Do you want to continue?"},
+        {true, "1 component(s) will be replaced and 1 component(s) will be created. Do you want to continue?"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.createMissing);
+        uitesthooks::Alerts().clear();
+        std::vector<std::u16string> rows;
+        ui.Step([&](IWindow *window) {
+            rows = selectionuser::Rows(window, DlgSelectEleForCompSync::kList);
+            uidialoghost::Click(window, DlgSelectEleForCompSync::kSelectAll);
+            if (c.createMissing)
+                uidialoghost::Click(window, DlgSelectEleForCompSync::kCreateMissing);
+            uidialoghost::Click(window, uitesthooks::kOk);
+        });
+        ModCompUI module(factory);
+        ASSERT_EQ(module.SyncComponentWithElements(IxUIDRef(), komKeyObj(kNote, 0)), 0) << log.All();
+        EXPECT_EQ(rows, (std::vector<std::u16string>{u"apricots", u"Blueberries"}))
+            << "sorted without regard to case; the source's element and the master left out";
+        EXPECT_EQ(uitesthooks::Alerts(), std::vector<std::string>{c.question});
+    }
+}
+
+} // namespace mother_child_update_test
