@@ -1,5 +1,8 @@
 #include "modules/compui/DlgComponentHistory.h"
 
+#include "base/core/misc/ZTDiscard.h"
+#include "modules/docpalette/ListLayoutConfig.h"
+
 #include "app/ui/AttachControls.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/MCListBas2.h"
@@ -106,6 +109,20 @@ void DlgComponentHistory::CreateControls() {
         m_list->SetListData(m_data);
     if (rc)
         IxErrorAlert(rc);
+}
+
+void DlgComponentHistory::LoadSettings(ZTWConfig &config) {
+    if (!m_data)
+        return;
+    ListLayoutConfig layout(config);
+    ZTDiscard(m_data->LoadLayout(layout), "always 0");
+}
+
+void DlgComponentHistory::SaveSettings(ZTWConfig &config) {
+    if (!m_data)
+        return;
+    ListLayoutConfig layout(config);
+    ZTDiscard(m_data->SaveLayout(layout), "always 0");
 }
 
 void DlgComponentHistory::FillList() {

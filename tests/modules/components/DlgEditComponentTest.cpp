@@ -27,7 +27,10 @@
 #include "datamodel/vgbData.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "base/core/list/MCVarData2.h"
+#include "base/io/config/ZTWConfig.h"
 #include "modules/compui/CompGeneralRules.h"
+#include "modules/compui/DlgComponentHistory.h"
 #include "modules/compui/CompSelectDialogViews.h"
 #include "modules/compui/DlgEditComponent.h"
 #include "modules/compui/EditComponentHelperUI.h"
@@ -44,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,6 +134,25 @@ public:
 
 private:
     ZTTextProvider m_provider;
+};
+
+// A dialog's settings section in memory, as the window framework hands it over.
+class MemorySettings : public ZTWConfig {
+public:
+    int32_t GetSections(ZTWStrArr &) override { return 0; }
+    int32_t GetEntries(const ZTWString &, ZTWStrArr &, ZTWStrArr &) override { return 0; }
+    int32_t GetKeys(const ZTWString &, ZTWStrArr &) override { return 0; }
+    int32_t GetString(const ZTWString &key, ZTWString &out, const char16_t *fallback) override {
+        const auto found = values.find(key.GetText());
+        out = ZTWString(found != values.end() ? found->second.c_str() : fallback ? fallback : u"");
+        return found != values.end() ? 1 : 0;
+    }
+    int32_t SetString(const ZTWString &key, const ZTWString &value) override {
+        values[key.GetText()] = value.GetText();
+        return 0;
+    }
+    using ZTWConfig::GetString;
+    std::map<std::u16string, std::u16string> values;
 };
 
 Document *g_flyer = nullptr;
@@ -365,6 +388,33 @@ TEST_F(DlgEditComponentTest, TheEditHelperHandsBackTheFlagsInTheirChainAndCancel
     EXPECT_EQ(local, 0);
     EXPECT_EQ(create, 0) << "not written while global";
     EXPECT_EQ(place, 7) << "its create value still the caller's";
+}
+
+// The history dialog keeps its list's column layout in its settings: a width the user gave a
+// column comes back when the settings are read again.
+TEST_F(DlgEditComponentTest, TheHistoryDialogKeepsItsColumnLayoutInItsSettings) {
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, CompHistoryViewResources());
+    MemorySettings settings;
+    int16_t restored = 0;
+    bool keyed = false;
+    ui.Step([&](IWindow *window) {
+        auto *dialog = dynamic_cast<DlgComponentHistory *>(
+            IxWindowManager::Get()->FindWindow(DlgComponentHistory::kWindowId));
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->GetListData(), nullptr);
+        dialog->GetListData()->SetColumnWidth(DlgComponentHistory::kName, 140);
+        dialog->SaveSettings(settings);
+        for (const auto &[key, value] : settings.values)
+            keyed = keyed || (key.find(u"DlgComponentHistoryList") == 0 && value == u"140");
+        dialog->GetListData()->SetColumnWidth(DlgComponentHistory::kName, 60);
+        dialog->LoadSettings(settings);
+        restored = dialog->GetListData()->GetColumnWidth(DlgComponentHistory::kName);
+        uidialoghost::Click(window, kOk);
+    });
+    DlgComponentHistory dialog;
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_TRUE(keyed) << "under the list's name";
+    EXPECT_EQ(restored, 140);
 }
 
 } // namespace dlg_edit_component_test
