@@ -5,6 +5,11 @@ namespace {
 // The image views are the plug-in's image-view panel (class 0xAD0FC); the OK and Cancel buttons
 // carry the framework's ids 0x602 and 0x603.
 constexpr const char kViews[] =
+    // The text-XML palette: its button row over the multi-line field.
+    "view 30119\n"
+    "panel 709951 class 0xAD003 frame 0 0 300 200 text \"Text content as XML\"\n"
+    "  imagebutton 709909 frame 5 5 27 27\n"
+    "  edit 709915 frame 0 30 300 200\n"
     // The error dialog: icon, message, Details, the three buttons, and the details box below them
     // that the expanded height uncovers.
     "view 20092\n"
