@@ -2,6 +2,7 @@
 
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/AttachControls.h"
+#include "app/ui/PalPreview.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
@@ -135,6 +136,8 @@ int32_t CreateTextXmlContentPalette(VeskLayoutAppImpl &app) {
 
 ModVeskLayoutAppUIPalettes CommonUiPalettes() {
     ModVeskLayoutAppUIPalettes palettes{};
+    palettes.createPreview = &CreatePreviewPalette;
     palettes.createTextXmlContent = &CreateTextXmlContentPalette;
+    palettes.resetPreview = &ResetPreviewPalette;
     return palettes;
 }
