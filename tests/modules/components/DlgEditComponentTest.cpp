@@ -63,6 +63,8 @@ using uitesthooks::kOk;
 constexpr int32_t kFruitStand = 18901000;
 // Asset categories of the flyer's catalogue type, and its asset templates.
 constexpr int32_t kSecondVariant = 18900299;
+// A photo component of the fruit stand standing for its pears, then its apples.
+constexpr int32_t kPhoto = 17108101, kApples = 18902001, kPears = 18902002;
 constexpr int32_t kOffers = 12, kBottles = 13, kFruitPhoto = 34, kCrate = 35;
 
 std::vector<int32_t> Keys(const ZTKeyArr &keys) {
@@ -192,6 +194,12 @@ protected:
                 "kyptyps, kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kypbfls, kypnlbc, "
                 "kypovrc) VALUES (" +
                 std::to_string(t.first) + ", 0, 7700001, " + t.second + ", 0, 3, 0, 0, 0, '', 1, 0, 0, 0, 0, '', '')");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, komordi, "
+            "kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
+            std::to_string(kPhoto) + ", " + std::to_string(Flyer::kVariant) + ", " + std::to_string(kFruitStand) +
+            ", 0, 'Photo part', 1, 3, 0, 1, 0, 0, 0, 0, 0, 0, 0)");
+        Sql("INSERT INTO kaz (kazkomkeyi, kazartkeyi, kazkavkeyi, kaznums) VALUES (" + std::to_string(kPhoto) + ", " +
+            std::to_string(kPears) + ", 0, 1), (" + std::to_string(kPhoto) + ", " + std::to_string(kApples) + ", 0, 2)");
         // The element's document holds the fruit stand, as the element list palette has it.
         ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(Flyer::kTemplate),
                                                            proKeyObj(kFruitStand, Flyer::kVariant), nullptr, &stand, 2,
@@ -388,6 +396,53 @@ TEST_F(DlgEditComponentTest, TheEditHelperHandsBackTheFlagsInTheirChainAndCancel
     EXPECT_EQ(local, 0);
     EXPECT_EQ(create, 0) << "not written while global";
     EXPECT_EQ(place, 7) << "its create value still the caller's";
+}
+
+// An edited component: OK without the article tab ever shown hands back the assignments as
+// stored, in their stored order; once the tab was shown, the page's selected list is handed back.
+TEST_F(DlgEditComponentTest, TheArticleKeysComeFromTheDatabaseUntilTheArticleTabWasShown) {
+    komData row;
+    row.komkeyi = kPhoto;
+    row.komkavkeyi = Flyer::kVariant;
+    row.komprokeyi = kFruitStand;
+    row.komtyps = 3;
+    row.kombezc = ZTWString(u"Photo part");
+    {
+        bool okEnabled = false;
+        ui.Step([&](IWindow *window) {
+            okEnabled = Enabled(window, kOk);
+            uidialoghost::Click(window, kOk);
+        });
+        DlgEditComponent dialog(*module, ini.get());
+        dialog.SetMode(DlgEditComponent::ModeEdit);
+        dialog.SetElement(element);
+        dialog.GetRow() = row;
+        ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+        EXPECT_TRUE(okEnabled) << "its own name is no clash";
+        ASSERT_EQ(dialog.IsConfirmed(), 1);
+        EXPECT_EQ(Keys(dialog.GetArticleKeys()), (std::vector<int32_t>{kPears, kApples})) << "as stored";
+        EXPECT_EQ(Stored("Ele_LT_Property_Pict").rfind("Photo part:", 0), 0u) << "edited: remembered under its mode";
+    }
+    std::vector<int32_t> listed;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditComponent::kRiderId, 1));
+        DlgEditComponent *open = Open();
+        ASSERT_NE(open, nullptr);
+        ZTKeyArr shown;
+        ASSERT_EQ(open->GetArticlePage()->GetSelectedKeys(shown), 0);
+        listed = Keys(shown);
+        ZTKeyArr pears;
+        ASSERT_EQ(pears.InsertAt(0, kPears), 0);
+        ASSERT_EQ(open->GetArticlePage()->RemoveArticles(pears), 0);
+        uidialoghost::Click(window, kOk);
+    });
+    DlgEditComponent dialog(*module, ini.get());
+    dialog.SetMode(DlgEditComponent::ModeEdit);
+    dialog.SetElement(element);
+    dialog.GetRow() = row;
+    ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+    EXPECT_EQ(listed, (std::vector<int32_t>{kPears, kApples})) << "the tab filled when first shown";
+    EXPECT_EQ(Keys(dialog.GetArticleKeys()), std::vector<int32_t>{kApples});
 }
 
 // The history dialog keeps its list's column layout in its settings: a width the user gave a
