@@ -445,6 +445,36 @@ TEST_F(DlgEditComponentTest, TheArticleKeysComeFromTheDatabaseUntilTheArticleTab
     EXPECT_EQ(Keys(dialog.GetArticleKeys()), std::vector<int32_t>{kApples});
 }
 
+// A new component from a template starts with the kind last confirmed in that mode; a remembered
+// kind outside the six falls back to the asset's.
+TEST_F(DlgEditComponentTest, FromATemplateTheRememberedKindIsPreselectedAndOneOutOfRangeFallsBack) {
+    const struct {
+        const char *remembered;
+        int32_t kind;
+    } cases[] = {{"2", 2}, {"9", 3}, {"-1", 3}};
+    for (const auto &c : cases) {
+        ini->m_section = "PalEditCompGeneralProp";
+        ini->SetString("TempKomType", c.remembered);
+        int32_t kind = -1;
+        int16_t type = -1;
+        ui.Step([&](IWindow *window) {
+            DlgEditComponent *open = Open();
+            ASSERT_NE(open, nullptr);
+            kind = open->GetGeneralPage()->GetCurrentKind();
+            type = open->GetRow().komtyps;
+            uidialoghost::Click(window, kCancel);
+        });
+        DlgEditComponent dialog(*module, ini.get());
+        dialog.SetMode(DlgEditComponent::ModeNewFromTemplate);
+        dialog.SetElement(element);
+        dialog.GetRow() = NewAsset();
+        ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+        EXPECT_EQ(kind, c.kind) << c.remembered;
+        EXPECT_EQ(type, c.kind) << c.remembered << ": the row takes the kind's type";
+        EXPECT_EQ(Stored("TempKomType"), c.remembered) << "cancelled: nothing written";
+    }
+}
+
 // The history dialog keeps its list's column layout in its settings: a width the user gave a
 // column comes back when the settings are read again.
 TEST_F(DlgEditComponentTest, TheHistoryDialogKeepsItsColumnLayoutInItsSettings) {
