@@ -93,8 +93,8 @@ void DlgEditComponent::SetLocal(int32_t local) {
     m_row.komkavkeyi = local && m_element ? m_element->GetData().prokavkeyi : 0;
 }
 
-void DlgEditComponent::SetResultFlags(int32_t local, int32_t create, int32_t place, int32_t boxLocal,
-                                      int32_t boxCreate, int32_t boxPlace) {
+void DlgEditComponent::SetResultFlags(int32_t local, int32_t create, int32_t place, int32_t boxLocal, int32_t boxCreate,
+                                      int32_t boxPlace) {
     m_local = local;
     m_createInAllVariants = create;
     m_placeInAllVariants = place;
@@ -177,8 +177,8 @@ void DlgEditComponent::InitControls() {
 int32_t DlgEditComponent::LoadArticlePage() {
     if (!m_articles || m_articlePageLoaded)
         return 0;
-    const proKeyObj element = m_element ? proKeyObj(m_element->GetData().prokeyi, m_element->GetData().prokavkeyi)
-                                        : proKeyObj(0, 0);
+    const proKeyObj element =
+        m_element ? proKeyObj(m_element->GetData().prokeyi, m_element->GetData().prokavkeyi) : proKeyObj(0, 0);
     const int32_t rc = m_articles->Load(komKeyObj(m_row.komkeyi, m_row.komkavkeyi), element);
     m_articlePageLoaded = 1;
     return rc;

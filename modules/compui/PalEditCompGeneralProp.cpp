@@ -194,10 +194,10 @@ void PalEditCompGeneralProp::CreateControls() {
     m_info = new (std::nothrow) IxEdit(this, kInfo, 0);
     auto *assignLabel = new (std::nothrow) IxStaticText(this, kAssignLabel, kTextAssign);
     m_assignPopup = new (std::nothrow) IxPopup(this, Rules::Assign);
-    IxControl *const controls[] = {m_types,  nameLabel,  m_name,     categoryLabel, m_category, templateLabel,
-                                   m_template, channelLabel, m_channel, m_local,     m_create,   m_place,
-                                   m_boxLocal, m_boxCreate, m_boxPlace, infoLabel,   m_info,     assignLabel,
-                                   m_assignPopup};
+    IxControl *const controls[] = {m_types,       nameLabel,  m_name,       categoryLabel, m_category,
+                                   templateLabel, m_template, channelLabel, m_channel,     m_local,
+                                   m_create,      m_place,    m_boxLocal,   m_boxCreate,   m_boxPlace,
+                                   infoLabel,     m_info,     assignLabel,  m_assignPopup};
     int32_t rc = 0;
     for (IxControl *control : controls)
         if (!control)
@@ -481,8 +481,7 @@ int32_t PalEditCompGeneralProp::UpdateName() {
             m_name->SetText(row.kombezc);
         return 0;
     }
-    if (!(mode == DlgEditComponent::ModeEdit ||
-          (mode == DlgEditComponent::ModeReadFromDocument && row.komkeyi != 0))) {
+    if (!(mode == DlgEditComponent::ModeEdit || (mode == DlgEditComponent::ModeReadFromDocument && row.komkeyi != 0))) {
         row.kombezc = ZTWString();
         if (const int32_t rc = DeriveName())
             return rc;
@@ -642,7 +641,8 @@ void PalEditCompGeneralProp::InitControls() {
     }
     int32_t rc = FillKindsWithTemplates();
     const komData &row = m_dialog.GetRow();
-    const int32_t kind = KindOfRow(row.komtyps, row.komlf1i, m_dialog.GetElement() && m_dialog.GetElement()->IsKindTwo());
+    const int32_t kind =
+        KindOfRow(row.komtyps, row.komlf1i, m_dialog.GetElement() && m_dialog.GetElement()->IsKindTwo());
     if (kind >= 0) {
         m_currentKind = kind;
         if (m_types)
@@ -685,9 +685,9 @@ void PalEditCompGeneralProp::InitControls() {
             m_assignPopup->Enable(0);
     }
     if (mode == DlgEditComponent::ModeTypeChanged)
-        for (IxControl *control : std::initializer_list<IxControl *>{m_assignLabel, m_assignPopup, m_channelLabel,
-                                                                     m_channel, m_local, m_create, m_place, m_boxLocal,
-                                                                     m_boxCreate, m_boxPlace})
+        for (IxControl *control :
+             std::initializer_list<IxControl *>{m_assignLabel, m_assignPopup, m_channelLabel, m_channel, m_local,
+                                                m_create, m_place, m_boxLocal, m_boxCreate, m_boxPlace})
             if (control)
                 control->Show(0);
     if (m_info) {
@@ -977,9 +977,9 @@ void PalEditCompGeneralProp::UpdateTypeButtons() {
 void PalEditCompGeneralProp::UpdateControls() {
     UpdateTypeButtons();
     const Rules::State state = RuleState();
-    const std::pair<IxControl *, int32_t> controls[] = {
-        {m_name, Rules::Name},         {m_category, Rules::Category}, {m_template, Rules::Template},
-        {m_channel, Rules::Channel},   {m_assignPopup, Rules::Assign}, {m_local, Rules::Local}};
+    const std::pair<IxControl *, int32_t> controls[] = {{m_name, Rules::Name},          {m_category, Rules::Category},
+                                                        {m_template, Rules::Template},  {m_channel, Rules::Channel},
+                                                        {m_assignPopup, Rules::Assign}, {m_local, Rules::Local}};
     for (const auto &control : controls)
         if (control.first)
             control.first->Enable(Rules::IsControlEnabled(state, control.second));

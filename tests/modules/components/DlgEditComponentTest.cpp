@@ -194,16 +194,16 @@ protected:
                 "kyptyps, kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kypbfls, kypnlbc, "
                 "kypovrc) VALUES (" +
                 std::to_string(t.first) + ", 0, 7700001, " + t.second + ", 0, 3, 0, 0, 0, '', 1, 0, 0, 0, 0, '', '')");
-        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, komordi, "
-            "kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komordi, kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
             std::to_string(kPhoto) + ", " + std::to_string(Flyer::kVariant) + ", " + std::to_string(kFruitStand) +
             ", 0, 'Photo part', 1, 3, 0, 1, 0, 0, 0, 0, 0, 0, 0)");
         Sql("INSERT INTO kaz (kazkomkeyi, kazartkeyi, kazkavkeyi, kaznums) VALUES (" + std::to_string(kPhoto) + ", " +
-            std::to_string(kPears) + ", 0, 1), (" + std::to_string(kPhoto) + ", " + std::to_string(kApples) + ", 0, 2)");
+            std::to_string(kPears) + ", 0, 1), (" + std::to_string(kPhoto) + ", " + std::to_string(kApples) +
+            ", 0, 2)");
         // The element's document holds the fruit stand, as the element list palette has it.
-        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(Flyer::kTemplate),
-                                                           proKeyObj(kFruitStand, Flyer::kVariant), nullptr, &stand, 2,
-                                                           63),
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(
+                      vgbKeyObj(Flyer::kTemplate), proKeyObj(kFruitStand, Flyer::kVariant), nullptr, &stand, 2, 63),
                   0)
             << log.All();
         ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
@@ -341,10 +341,10 @@ TEST_F(DlgEditComponentTest, ANewAssetIsNamedGivenItsCategoryAndTemplateAndOkRem
         EXPECT_EQ((std::vector<int32_t>{row.kompfls, row.komifls}), (std::vector<int32_t>{0, 1}))
             << "print and internet";
         EXPECT_EQ(row.komkavkeyi, Flyer::kVariant) << "local to the element's variant";
-        EXPECT_EQ((std::vector<int32_t>{dialog.GetLocal(), dialog.GetCreateInAllVariants(), dialog.GetPlaceInAllVariants()}),
-                  (std::vector<int32_t>{1, 1, 0}));
+        EXPECT_EQ(
+            (std::vector<int32_t>{dialog.GetLocal(), dialog.GetCreateInAllVariants(), dialog.GetPlaceInAllVariants()}),
+            (std::vector<int32_t>{1, 1, 0}));
         EXPECT_TRUE(Keys(dialog.GetArticleKeys()).empty()) << "a new component stands for no article yet";
-
     }
 
     // Opened again and cancelled: the INI keeps what OK wrote.
@@ -372,8 +372,8 @@ TEST_F(DlgEditComponentTest, TheEditHelperHandsBackTheFlagsInTheirChainAndCancel
     ZTKeyArr locked, articles;
     int32_t local = 7, create = 0, place = 7, boxLocal = 7, boxCreate = 7, boxPlace = 7;
     ui.Step([&](IWindow *window) { uidialoghost::Click(window, kCancel); });
-    EXPECT_EQ(helper.EditComponent(DlgEditComponent::ModeCreate, element, locked, row, articles, local, create,
-                                   place, boxLocal, boxCreate, boxPlace),
+    EXPECT_EQ(helper.EditComponent(DlgEditComponent::ModeCreate, element, locked, row, articles, local, create, place,
+                                   boxLocal, boxCreate, boxPlace),
               ZTErr::CMDCANC);
     EXPECT_EQ((std::vector<int32_t>{local, create, place, boxLocal, boxCreate, boxPlace}),
               (std::vector<int32_t>{7, 0, 7, 7, 7, 7}));
@@ -386,8 +386,8 @@ TEST_F(DlgEditComponentTest, TheEditHelperHandsBackTheFlagsInTheirChainAndCancel
         hostsim::user::Type(window, Rules::Name, u"Crate shot 2");
         uidialoghost::Click(window, kOk);
     });
-    ASSERT_EQ(helper.EditComponent(DlgEditComponent::ModeCreate, element, locked, row, articles, local, create,
-                                   place, boxLocal, boxCreate, boxPlace),
+    ASSERT_EQ(helper.EditComponent(DlgEditComponent::ModeCreate, element, locked, row, articles, local, create, place,
+                                   boxLocal, boxCreate, boxPlace),
               0)
         << log.All();
     EXPECT_FALSE(localEnabled);
@@ -483,8 +483,8 @@ TEST_F(DlgEditComponentTest, TheHistoryDialogKeepsItsColumnLayoutInItsSettings) 
     int16_t restored = 0;
     bool keyed = false;
     ui.Step([&](IWindow *window) {
-        auto *dialog = dynamic_cast<DlgComponentHistory *>(
-            IxWindowManager::Get()->FindWindow(DlgComponentHistory::kWindowId));
+        auto *dialog =
+            dynamic_cast<DlgComponentHistory *>(IxWindowManager::Get()->FindWindow(DlgComponentHistory::kWindowId));
         ASSERT_NE(dialog, nullptr);
         ASSERT_NE(dialog->GetListData(), nullptr);
         dialog->GetListData()->SetColumnWidth(DlgComponentHistory::kName, 140);
