@@ -1,17 +1,16 @@
 #include "modules/compui/DlgComponentHistory.h"
 
-#include "base/core/misc/ZTDiscard.h"
-#include "modules/docpalette/ListLayoutConfig.h"
-
 #include "app/ui/AttachControls.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/list/MCVarData2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxListBox.h"
+#include "modules/docpalette/ListLayoutConfig.h"
 
 #include <new>
 #include <string>
