@@ -8,7 +8,7 @@
 class CopyTextBoxConverter;
 class DataModelFactory;
 class Document;
-class HWReducedPriceConfig;
+class HWPriceReduction;
 class IxLayObj;
 class IxUIDRef;
 class IxUIDRefList;
@@ -72,7 +72,7 @@ public:
     // Clears both; true with the field name and per cent when a diameter field is kept.
     virtual bool GetTamsirowDiameterSettings(ZTWString &field, int32_t &percent) const = 0;
     // The customer editions' objects; null when the edition does not have them.
-    virtual HWReducedPriceConfig *GetReducedPriceConfig() const = 0;
+    virtual HWPriceReduction *GetPriceReduction() const = 0;
     virtual PriceLabelExchanger *GetPriceLabelExchanger() const = 0;
     virtual CopyTextBoxConverter *GetCopyTextBoxConverter() const = 0;
 

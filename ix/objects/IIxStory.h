@@ -95,4 +95,15 @@ public:
     // Slots 57-58.
     [[nodiscard]] virtual int32_t GetFrames(IxUIDRefList &frames) = 0;
     virtual ZTStruct *GetData() = 0;
+    // Slots 59-60. The character attributes in the model's option-text form (stored formats
+    // carry them so): written from a position, laid over a range. A model without such a form
+    // writes empty texts and lays nothing on.
+    [[nodiscard]] virtual int32_t WriteAttributeOptions(int32_t, ZTWString &options, ZTWString &colors) {
+        options = ZTWString();
+        colors = ZTWString();
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t ApplyAttributeOptions(int32_t, int32_t, const ZTWString &, const ZTWString &) {
+        return 0;
+    }
 };

@@ -243,6 +243,19 @@ int32_t IxStory::SetFontStyle(int32_t start, int32_t length, uint16_t flags, uin
     return m_impl ? m_impl->SetFontStyle(start, length, flags, mask) : 0;
 }
 
+int32_t IxStory::WriteAttributeOptions(int32_t position, ZTWString &options, ZTWString &colors) const {
+    if (m_impl)
+        return m_impl->WriteAttributeOptions(position, options, colors);
+    options = ZTWString();
+    colors = ZTWString();
+    return 0;
+}
+
+int32_t IxStory::ApplyAttributeOptions(int32_t start, int32_t length, const ZTWString &options,
+                                       const ZTWString &colors) {
+    return m_impl ? m_impl->ApplyAttributeOptions(start, length, options, colors) : 0;
+}
+
 int32_t IxStory::GetFrames(IxUIDRefList &frames) const {
     frames.SetSize(0);
     return m_impl ? m_impl->GetFrames(frames) : 0;

@@ -98,6 +98,11 @@ public:
     [[nodiscard]] int32_t SetCharStyle(int32_t start, int32_t length, const ZTWString &styleName);
     [[nodiscard]] int32_t SetParaStyle(int32_t start, int32_t length, const ZTWString &styleName);
     [[nodiscard]] int32_t SetAlignment(int32_t start, int32_t length, int16_t alignment);
+    // The attributes at the position as the current model's option text and colour list, and
+    // such texts laid over a range (IIxStory); without implementation empty texts and nothing.
+    [[nodiscard]] int32_t WriteAttributeOptions(int32_t position, ZTWString &options, ZTWString &colors) const;
+    [[nodiscard]] int32_t ApplyAttributeOptions(int32_t start, int32_t length, const ZTWString &options,
+                                                const ZTWString &colors);
     // The list is emptied first.
     [[nodiscard]] int32_t GetFrames(IxUIDRefList &frames) const;
     ZTStruct *GetData() const;

@@ -12,6 +12,11 @@ constexpr int32_t NO_IMAGE_SIZE_VALUE = 0x100037;   // "No valid value for the i
 constexpr int32_t TEMPLATE_WITHOUT_TEXT = 0x10000B; // "The component template does not contain any text."
 constexpr int32_t TEMPLATE_WITHOUT_RAW_TEXT =
     0x10000C; // "The component template does not contain a raw text placeholder."
+constexpr int32_t PRICE_LABEL_CONFIG_INCOMPLETE = 0x10002C; // "Configuration for price labels is incomplete."
+// "The configured component category for price labels could not be found."
+constexpr int32_t PRICE_LABEL_CATEGORY_NOT_FOUND = 0x10002D;
+// "Replacing component template for price label could not be found."
+constexpr int32_t PRICE_LABEL_TEMPLATE_NOT_FOUND = 0x10002E;
 constexpr int32_t LOGO_VARIANT_LOCKED = 0x10001A; // "The logo variant is locked."
 // "The logo variant cannot be used because the current date is outside of the valid range of one
 // or more of the contained assets."

@@ -25,7 +25,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/components/CopyTextBoxConverter.h"
-#include "modules/components/HWReducedPriceConfig.h"
+#include "modules/components/HWPriceReduction.h"
 #include "modules/components/PriceLabelExchanger.h"
 
 #include <charconv>
@@ -99,12 +99,12 @@ int32_t ModComp::ReadConfiguration() {
         return 0;
     CentralConfig customer(factory);
     if (customer.IsCustomer(kHarnwoldEdition)) {
-        m_reducedPrices.reset(new (std::nothrow) HWReducedPriceConfig(GetApp()));
+        m_reducedPrices.reset(new (std::nothrow) HWPriceReduction(GetApp(), m_factory));
         if (!m_reducedPrices)
             return ZTErr::ALLOCERR;
     }
     if (customer.IsCustomer(kDornafelEdition)) {
-        m_copyTextBoxes.reset(new (std::nothrow) CopyTextBoxConverter(GetApp()));
+        m_copyTextBoxes.reset(new (std::nothrow) CopyTextBoxConverter(GetApp(), m_factory));
         if (!m_copyTextBoxes)
             return ZTErr::ALLOCERR;
     }
@@ -118,11 +118,11 @@ int32_t ModComp::ReadConfiguration() {
     if (customer.IsCustomer(kBrastowEdition))
         m_priceLabelExchange = 1;
     if (m_priceLabelExchange) {
-        m_priceLabels.reset(new (std::nothrow) PriceLabelExchanger(GetApp()));
+        m_priceLabels.reset(new (std::nothrow) PriceLabelExchanger(GetApp(), m_factory));
         if (!m_priceLabels)
             return ZTErr::ALLOCERR;
         // A failed start of the exchange is the user's to see; the login goes on.
-        if (const int32_t rc = m_priceLabels->Init(); rc != 0)
+        if (const int32_t rc = m_priceLabels->ReadConfiguration(); rc != 0)
             IxErrorAlert(rc);
     }
     return 0;

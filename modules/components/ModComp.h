@@ -14,7 +14,7 @@
 class CopyTextBoxConverter;
 class DataModelFactory;
 class Element;
-class HWReducedPriceConfig;
+class HWPriceReduction;
 class PriceLabelExchanger;
 class ZTWConfig;
 
@@ -58,7 +58,7 @@ public:
     double GetTextScaleDecrement() const override { return m_textScaleDecrement; }
     double GetTrackDecrement() const override { return m_trackDecrement; }
     bool GetTamsirowDiameterSettings(ZTWString &field, int32_t &percent) const override;
-    HWReducedPriceConfig *GetReducedPriceConfig() const override { return m_reducedPrices.get(); }
+    HWPriceReduction *GetPriceReduction() const override { return m_reducedPrices.get(); }
     PriceLabelExchanger *GetPriceLabelExchanger() const override { return m_priceLabels.get(); }
     CopyTextBoxConverter *GetCopyTextBoxConverter() const override { return m_copyTextBoxes.get(); }
 
@@ -152,7 +152,7 @@ private:
                                    int32_t tables);
 
     DataModelFactory *m_factory; // not owned
-    std::unique_ptr<HWReducedPriceConfig> m_reducedPrices;
+    std::unique_ptr<HWPriceReduction> m_reducedPrices;
     ZTWString m_matchField;
     int32_t m_automaticComponents = 0;
     int32_t m_allowMultipleCoretexts = 1;

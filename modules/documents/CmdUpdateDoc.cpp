@@ -11,6 +11,7 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/LBArray.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -18,6 +19,8 @@
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
+#include "datamodel/proData.h"
+#include "datamodel/vgbData.h"
 #include "host/values/records/OfflineSlug.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxSaveLayerStatus.h"
@@ -26,10 +29,14 @@
 #include "managers/objects/Document.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdUpdateAllComps.h"
 #include "modules/compcmds/CmdUpdateAllCompsOrder.h"
+#include "modules/components/CopyTextBoxConverter.h"
+#include "modules/components/HWPriceReduction.h"
+#include "modules/components/PriceLabelExchanger.h"
 #include "modules/documents/CmdSetAutoHyphenation.h"
 #include "modules/tables/CmdUpdateTables.h"
 #include "services/vfs/FileManager.h"
@@ -356,6 +363,39 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
             command->SetProgress(m_progress);
         }
         return RunNested(command);
+    }
+    case Step::UpdateReducedPrices:
+    case Step::ExchangePriceLabels: {
+        // Every element of the document takes the reduced-price templates of its bands, or its
+        // price labels the template its savings ask for.
+        ModCompPtr components;
+        HWPriceReduction *prices = components ? components->GetPriceReduction() : nullptr;
+        PriceLabelExchanger *labels = components ? components->GetPriceLabelExchanger() : nullptr;
+        if (!m_document || (step == Step::UpdateReducedPrices ? !prices : !labels))
+            return 0;
+        ZTObjArr elements;
+        if (const int32_t rc =
+                ClientElementMgr(m_application ? m_application->GetDataModelFactory() : nullptr)
+                    .SelectDocumentElementsInVariant(m_document->GetDvfKey(), m_document->GetVariantKavKey(), elements);
+            rc != 0)
+            return rc;
+        for (int32_t i = 0; i < elements.GetCount(); ++i) {
+            const auto *element = dynamic_cast<const proKeyObj *>(elements.GetAt(i));
+            if (!element)
+                continue;
+            const int32_t rc = step == Step::UpdateReducedPrices
+                                   ? prices->ApplyToElement(*element, m_document->GetVgbKey())
+                                   : labels->UpdateElement(target, *element, m_document->GetVgbKey());
+            if (rc != 0)
+                return rc;
+        }
+        return 0;
+    }
+    case Step::DornafelUpdate: {
+        // Copy-text boxes that came to hold text of their own become text components with box.
+        ModCompPtr components;
+        CopyTextBoxConverter *converter = components ? components->GetCopyTextBoxConverter() : nullptr;
+        return converter ? converter->Run(target) : 0;
     }
     case Step::ResolveOverflow: {
         ModCompPtr components;

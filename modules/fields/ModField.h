@@ -31,6 +31,7 @@ class LComponent;
 class kvtKeyObj;
 // Placeholder formats.
 class plfData;
+class PlhFormat;
 struct FieldDumpRecord;
 
 class ModField : public ModVeskLayoutBase, public IModField {
@@ -192,8 +193,22 @@ public:
     // [start, start + length) of the story. 0 with nothing found, else the story's result.
     [[nodiscard]] int32_t ApplyPlaceholderFormat(PlhContextResolver &resolver, IxStory &story, int32_t start,
                                                  int32_t length, const PlhMark &mark, const ZTWString &fieldText) const;
-    // The attributes a row sets (the others stay as the story has them).
+    // The attributes a row sets (the others stay as the story has them): its option texts
+    // through the host layer; a row still in the old form is converted on a copy first, and
+    // one the host kind cannot convert has its columns laid on one by one.
     [[nodiscard]] static int32_t ApplyFormatRow(const plfData &row, IxStory &story, int32_t start, int32_t length);
+    // The format brought to the option-text form (UpgradeFormat), then laid onto the range.
+    [[nodiscard]] static int32_t GetFormatTextAttributes(PlhFormat &format, IxStory &story, int32_t start,
+                                                         int32_t length);
+    // A row in the old form (one column per attribute, no option text) turned into option texts:
+    // its columns are laid onto a scratch "#" of the current host kind, which writes them as
+    // option text and colour list; then the old columns are cleared. A row with an option text,
+    // or one the host kind writes no option text for, is left as it is. The first failing step's
+    // code, the row unchanged.
+    [[nodiscard]] static int32_t ConvertFormatToOptions(plfData &row);
+    // ConvertFormatToOptions on a copy of the format's row when its option text is empty; a
+    // converted row is stored back (the format is marked changed).
+    [[nodiscard]] static int32_t UpgradeFormat(PlhFormat &format);
     // The formats the placeholders of the page items (groups by their members) are shown with,
     // one row per field identity that the format editor offers, the first placeholder winning;
     // names maps each collected identity to its display name. A frame with a format slug gives
@@ -207,7 +222,8 @@ public:
                                                 int16_t masterType, int32_t masterKey, const PlhMark &mark,
                                                 plfData &row);
     // The row's keys from the master and the mark, its attributes those of the story's first
-    // character; what the story leaves unset stays unset in the row.
+    // character as the host kind's option texts, the old columns unset. A host kind without
+    // option texts gives the old columns instead; what the story leaves unset stays unset.
     static void FillFormatRow(const IxStory &story, int16_t masterType, int32_t masterKey, const PlhMark &mark,
                               plfData &row);
 

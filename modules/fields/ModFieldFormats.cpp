@@ -79,17 +79,18 @@ int32_t OfferedFields(ModField &fields, DataModelFactory *factory, const IxUIDRe
 
 } // namespace mod_field_formats
 
-const plfData *ModField::FindPlaceholderFormat(int16_t masterType, int32_t masterKey, const PlhMark &mark,
-                                               const ZTWString &fieldText) const {
-    using namespace mod_field_formats;
-    DataModelFactory *factory = Factory();
+namespace mod_field_formats {
+
+// The stored format of the identity under the master, fraction parts resolved.
+PlhFormat *FindFormat(DataModelFactory *factory, int16_t masterType, int32_t masterKey, const PlhMark &mark,
+                      const ZTWString &fieldText, int32_t decimals) {
     if (!factory || masterType == 0 || masterKey == 0)
         return nullptr;
     const char kind = ToContextKind(mark.plhtype);
     char field = mark.plhfield;
     const int32_t extraKey = GetMarkExtraKey(mark);
     PlhFormatMgr formats(factory);
-    auto lookup = [&](char f) -> const PlhFormat * {
+    auto lookup = [&](char f) -> PlhFormat * {
         const uint64_t identity = MakePlhFieldId(kind, f, extraKey);
         if (identity == 0)
             return nullptr;
@@ -97,41 +98,24 @@ const plfData *ModField::FindPlaceholderFormat(int16_t masterType, int32_t maste
             plfKeyObj(masterType, masterKey, static_cast<int16_t>(GetPlhFieldCode(identity)), extraKey), 0);
     };
     if (kind == '2' && IsFractionPart(field) && lookup('E')) {
-        const bool whole = fieldText.GetLength() == GetDecimals() && fieldText.GetLength() >= 2 &&
+        const bool whole = fieldText.GetLength() == decimals && fieldText.GetLength() >= 2 &&
                            IsDigit(fieldText.GetAt(0)) && IsDigit(fieldText.GetAt(1));
         field = whole ? 'E' : 'D';
     }
-    const PlhFormat *format = lookup(field);
-    return format ? &format->GetData() : nullptr;
+    return lookup(field);
 }
 
-int32_t ModField::ApplyPlaceholderFormat(PlhContextResolver &resolver, IxStory &story, int32_t start, int32_t length,
-                                         const PlhMark &mark, const ZTWString &fieldText) const {
-    DataModelFactory *factory = Factory();
-    if (!factory || length <= 0)
-        return 0;
-    // The component template's own format first (master type 3 of the table), then the
-    // document template's (1).
-    const plfData *row = nullptr;
-    if (const int32_t componentTemplate = resolver.GetTemplateKey(); componentTemplate > 0)
-        row = FindPlaceholderFormat(PlhFormat::kCompTemplateMaster, componentTemplate, mark, fieldText);
-    DocTemplate *docTemplate = resolver.GetTemplate();
-    if (!docTemplate && resolver.GetDocumentObject())
-        docTemplate = resolver.GetDocumentObject()->GetTemplate();
-    if (!row && docTemplate)
-        row = FindPlaceholderFormat(PlhFormat::kDocTemplateMaster, docTemplate->GetKey().vgbkeyi, mark, fieldText);
-    return row ? ApplyFormatRow(*row, story, start, length) : 0;
-}
-
-int32_t ModField::ApplyFormatRow(const plfData &row, IxStory &story, int32_t start, int32_t length) {
-    using namespace mod_field_formats;
+// The old form's columns, each laid on only when set.
+int32_t ApplyColumns(const plfData &row, IxStory &story, int32_t start, int32_t length) {
     int32_t rc = 0;
     if (!row.plffntc.IsEmpty())
         rc = story.SetFont(start, length, row.plffntc);
     if (rc == 0 && row.plfsgri != kFixedUnset)
         rc = story.SetFontSize(start, length, FromFixed(row.plfsgri));
+    // A face the font names is kept: the style's bold and italic were read from that face.
+    const uint16_t keep = row.plffntc.FindChar(u'#') >= 0 ? 0x3 : 0;
     if (rc == 0 && row.plfatrs != kStyleUnset)
-        rc = story.SetFontStyle(start, length, static_cast<uint16_t>(row.plfatrs), 0xFFFF);
+        rc = story.SetFontStyle(start, length, static_cast<uint16_t>(row.plfatrs), keep);
     if (rc == 0 && !row.plfcolc.IsEmpty())
         rc = story.SetColor(start, length, row.plfcolc);
     if (rc == 0 && row.plfshai != kFixedUnset)
@@ -149,6 +133,94 @@ int32_t ModField::ApplyFormatRow(const plfData &row, IxStory &story, int32_t sta
     return rc;
 }
 
+void ClearColumns(plfData &row) {
+    row.plffntc = ZTWString();
+    row.plfcolc = ZTWString();
+    row.plfcstc = ZTWString();
+    row.plfatrs = kStyleUnset;
+    row.plfsgri = row.plfshai = row.plfhsci = row.plfvsci = row.plftrki = row.plfblsi = kFixedUnset;
+}
+
+} // namespace mod_field_formats
+
+const plfData *ModField::FindPlaceholderFormat(int16_t masterType, int32_t masterKey, const PlhMark &mark,
+                                               const ZTWString &fieldText) const {
+    const PlhFormat *format =
+        mod_field_formats::FindFormat(Factory(), masterType, masterKey, mark, fieldText, GetDecimals());
+    return format ? &format->GetData() : nullptr;
+}
+
+int32_t ModField::ApplyPlaceholderFormat(PlhContextResolver &resolver, IxStory &story, int32_t start, int32_t length,
+                                         const PlhMark &mark, const ZTWString &fieldText) const {
+    using namespace mod_field_formats;
+    DataModelFactory *factory = Factory();
+    if (!factory || length <= 0)
+        return 0;
+    // The component template's own format first (master type 3 of the table), then the
+    // document template's (1).
+    PlhFormat *format = nullptr;
+    if (const int32_t componentTemplate = resolver.GetTemplateKey(); componentTemplate > 0)
+        format = FindFormat(factory, PlhFormat::kCompTemplateMaster, componentTemplate, mark, fieldText, GetDecimals());
+    DocTemplate *docTemplate = resolver.GetTemplate();
+    if (!docTemplate && resolver.GetDocumentObject())
+        docTemplate = resolver.GetDocumentObject()->GetTemplate();
+    if (!format && docTemplate)
+        format = FindFormat(factory, PlhFormat::kDocTemplateMaster, docTemplate->GetKey().vgbkeyi, mark, fieldText,
+                            GetDecimals());
+    return format ? GetFormatTextAttributes(*format, story, start, length) : 0;
+}
+
+int32_t ModField::ApplyFormatRow(const plfData &row, IxStory &story, int32_t start, int32_t length) {
+    using namespace mod_field_formats;
+    if (!row.plfoptc.IsEmpty())
+        return story.ApplyAttributeOptions(start, length, row.plfoptc, row.plfcltc);
+    plfData converted(row);
+    if (const int32_t rc = ConvertFormatToOptions(converted))
+        return rc;
+    if (!converted.plfoptc.IsEmpty())
+        return story.ApplyAttributeOptions(start, length, converted.plfoptc, converted.plfcltc);
+    return ApplyColumns(row, story, start, length);
+}
+
+int32_t ModField::GetFormatTextAttributes(PlhFormat &format, IxStory &story, int32_t start, int32_t length) {
+    if (const int32_t rc = UpgradeFormat(format))
+        return rc;
+    return ApplyFormatRow(format.GetData(), story, start, length);
+}
+
+int32_t ModField::ConvertFormatToOptions(plfData &row) {
+    using namespace mod_field_formats;
+    if (!row.plfoptc.IsEmpty())
+        return 0;
+    IxStory scratch;
+    if (const int32_t rc = scratch.AppendText(ZTWString(u"#")))
+        return rc;
+    if (const int32_t rc = ApplyColumns(row, scratch, 0, scratch.GetLength()))
+        return rc;
+    ZTWString options, colors;
+    if (const int32_t rc = scratch.WriteAttributeOptions(0, options, colors))
+        return rc;
+    // Nothing written (nothing set, or a host kind without option texts): the columns stay
+    // the only record of the format.
+    if (options.IsEmpty())
+        return 0;
+    row.plfoptc = options;
+    row.plfcltc = colors;
+    ClearColumns(row);
+    return 0;
+}
+
+int32_t ModField::UpgradeFormat(PlhFormat &format) {
+    if (!format.GetData().plfoptc.IsEmpty())
+        return 0;
+    plfData row(format.GetData());
+    if (const int32_t rc = ConvertFormatToOptions(row))
+        return rc;
+    if (!row.plfoptc.IsEmpty())
+        format.SetData(row);
+    return 0;
+}
+
 void ModField::FillFormatRow(const IxStory &story, int16_t masterType, int32_t masterKey, const PlhMark &mark,
                              plfData &row) {
     using namespace mod_field_formats;
@@ -157,6 +229,11 @@ void ModField::FillFormatRow(const IxStory &story, int16_t masterType, int32_t m
     row.plfmaskeyi = masterKey;
     row.plftyps = static_cast<int16_t>(GetPlhFieldCode(MakePlhFieldId(mark.plhtype, mark.plhfield, extraKey)));
     row.plfftykeyi = extraKey;
+    ClearColumns(row);
+    if (story.WriteAttributeOptions(0, row.plfoptc, row.plfcltc) == 0 && !row.plfoptc.IsEmpty())
+        return;
+    row.plfoptc = ZTWString();
+    row.plfcltc = ZTWString();
     row.plffntc = story.GetFontName(0);
     const ZTWString face = story.GetFontFace(0);
     if (!row.plffntc.IsEmpty() && !face.IsEmpty()) {

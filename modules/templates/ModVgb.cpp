@@ -1,6 +1,7 @@
 #include "modules/templates/ModVgb.h"
 
 #include "app/contracts/DocParam.h"
+#include "app/core/PaletteHandles.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -14,6 +15,7 @@
 #include "managers/proxies/CentralConfig.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/templates/ModVgbDocDragReceiver.h"
+#include "modules/templates/ModVgbHooks.h"
 #include "modules/templates/ModVgbMsgEventReceiver.h"
 
 #include <new>
@@ -26,6 +28,8 @@ constexpr int16_t kDunkaEdition = 4;
 } // namespace mod_vgb
 
 using namespace mod_vgb;
+
+constinit ZTHookSlot<ModVgbPalettes> ModVgbPalettesSlot("ModVgbPalettesSlot");
 
 ModVgb::ModVgb() : ModVeskLayoutBase(kModuleId) {}
 
@@ -49,12 +53,29 @@ int32_t ModVgb::Init() {
         return ZTErr::ALLOCERR;
     if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
         return rc;
+    if (const int32_t rc = receiver->SubscribeAll())
+        return rc;
     // Without the session's manager nobody would own it.
     if (!IxDocDragManager::Get())
         return 0;
     if (!new (std::nothrow) ModVgbDocDragReceiver(GetApp()))
         return ZTErr::ALLOCERR;
     return 0;
+}
+
+int32_t ModVgb::CreatePalettes() {
+    VeskLayoutAppImpl *app = GetApp();
+    const ModVgbPalettes &palettes = ModVgbPalettesSlot.Get();
+    if (!app || IsAutomation() || !palettes.makeCompTemplatePalette || PalCompTemplatePtr())
+        return 0;
+    // The window manager owns the palette from here.
+    return palettes.makeCompTemplatePalette(*app, *this) ? 0 : ZTErr::ALLOCERR;
+}
+
+int32_t ModVgb::RefreshCompTemplatePalette() {
+    PalCompTemplatePtr palette;
+    const ModVgbPalettes &palettes = ModVgbPalettesSlot.Get();
+    return palette && palettes.reload ? palettes.reload(*palette.Get(), 1) : 0;
 }
 
 int32_t ModVgb::ReadConfiguration() {

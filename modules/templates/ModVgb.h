@@ -45,6 +45,10 @@ public:
     // Nothing when nobody is logged in; the Dunka edition fills placeholders from the current
     // article selection.
     [[nodiscard]] int32_t ReadConfiguration() override;
+    // Outside automation mode the component-template palette, once; 0x70019 without memory.
+    [[nodiscard]] int32_t CreatePalettes() override;
+    // The palette, when it exists, loads its tree again for the current context; its result.
+    [[nodiscard]] int32_t RefreshCompTemplatePalette();
     // The flag under "ComponentTemplates" / "UseCurrentArticleSelectionForPlaceholders", 0 when
     // missing; also in automation mode.
     void LoadState(ConfigW &ini) override;

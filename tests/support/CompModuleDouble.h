@@ -42,7 +42,7 @@ public:
         percent = 0;
         return false;
     }
-    HWReducedPriceConfig *GetReducedPriceConfig() const override { return nullptr; }
+    HWPriceReduction *GetPriceReduction() const override { return nullptr; }
     PriceLabelExchanger *GetPriceLabelExchanger() const override { return nullptr; }
     CopyTextBoxConverter *GetCopyTextBoxConverter() const override { return nullptr; }
 

@@ -1,6 +1,7 @@
 #include "host/values/text/IxStoryInImpl.h"
 
 #include "host/values/AsInImpl.h"
+#include "host/values/text/InCharOptions.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxUIDRefList.h"
 
@@ -263,6 +264,15 @@ int32_t IxStoryInImpl::FindMarkAt(int32_t position, int32_t &start, int32_t &len
 
 int32_t IxStoryInImpl::SetMark(int32_t start, int32_t length, IxStorageData &data) {
     return m_story.GetThread().SetMark(start, length, data);
+}
+
+int32_t IxStoryInImpl::WriteAttributeOptions(int32_t position, ZTWString &options, ZTWString &colors) {
+    return InCharOptions::Write(m_story.GetThread(), position, options, colors);
+}
+
+int32_t IxStoryInImpl::ApplyAttributeOptions(int32_t start, int32_t length, const ZTWString &options,
+                                             const ZTWString &colors) {
+    return InCharOptions::Apply(m_story.GetThread(), start, length, options, colors);
 }
 
 int32_t IxStoryInImpl::GetFrames(IxUIDRefList &frames) {

@@ -78,6 +78,10 @@ public:
     int32_t SetParaStyle(int32_t start, int32_t length, const ZTWString &styleName) override;
     int32_t SetAlignment(int32_t start, int32_t length, int16_t alignment) override;
     int32_t GetFrames(IxUIDRefList &frames) override;
+    // The host model's option-text form (InCharOptions).
+    int32_t WriteAttributeOptions(int32_t position, ZTWString &options, ZTWString &colors) override;
+    int32_t ApplyAttributeOptions(int32_t start, int32_t length, const ZTWString &options,
+                                  const ZTWString &colors) override;
     // The stored form (IxStoryInStruct).
     ZTStruct *GetData() override { return &m_value; }
 

@@ -684,6 +684,78 @@ TEST_F(PutFieldTest, TheElementNameGoesInAtTheCaret) {
     EXPECT_TRUE(Placeholders().empty());
 }
 
+// The template's placeholder settings give the stand's name a prefix and a postfix, and the
+// attribute list one of each for its entries.
+class PutFieldPrefixTest : public PutFieldTest {
+protected:
+    void BeforeLoad() override {
+        Sql("INSERT INTO pvg (pvgvgbkeyi, pvgkvtkeyi, pvgfldc, pvgpvgc, pvgprec, pvgposc, pvgsepc) VALUES (7700001, 0, "
+            "'0C', '', 'at ', '!', '')");
+        Sql("INSERT INTO pvg (pvgvgbkeyi, pvgkvtkeyi, pvgfldc, pvgpvgc, pvgprec, pvgposc, pvgsepc) VALUES (7700001, 0, "
+            "'LA', '', '* ', '; ', '')");
+        Sql("INSERT INTO pvg (pvgvgbkeyi, pvgkvtkeyi, pvgfldc, pvgpvgc, pvgprec, pvgposc, pvgsepc) VALUES (7700001, 0, "
+            "'0K', '', 'Today. ', '', '')");
+        Sql("UPDATE pro SET provf1c = 'open daily' WHERE prokeyi = 18901000");
+    }
+};
+
+// The prefix and postfix go in around the placeholder, outside its mark. The attribute list of the
+// flash-price article goes in without a mark of its own: each entry between the list's prefix and
+// postfix under its own mark. Each put is one undo step.
+TEST_F(PutFieldPrefixTest, PrefixAndPostfixStayOutsideTheMarkAndAListGoesInAsItsEntries) {
+    MakeStory({{u"Name ", kPlain}, {u" end", kPlain}}, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    g_documentObject = flyer;
+    ModFieldUI ui(fields.get());
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    hostsim::ui::SelectText(UIDRef(db, story), 5, 5);
+    ASSERT_EQ(ui.PutField(Doc(), MakePlhFieldId('0', 'C', 0), 0, 0, 0, nullptr), 0) << log.All();
+    EXPECT_EQ(Text(), "Name at Stand: Fruit stand! end");
+    EXPECT_EQ(Placeholders(), (std::vector<Placed>{{"Stand: Fruit stand", '0', 'C'}}));
+
+    hostsim::ui::SelectText(UIDRef(db, story), 5, 5);
+    ASSERT_EQ(ui.PutField(Doc(), MakePlhFieldId('L', 'A', 0), 0, 0, 0, nullptr), 0) << log.All();
+    EXPECT_EQ(Text(), "Name * green; * Colour; * -; * Shade; at Stand: Fruit stand! end");
+    EXPECT_EQ(Placeholders(), (std::vector<Placed>{{"green", 'A', 'A'},
+                                                   {"Colour", 'a', 'A'},
+                                                   {"-", 'A', 'L'},
+                                                   {"Shade", 'a', 'L'},
+                                                   {"Stand: Fruit stand", '0', 'C'}}));
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    EXPECT_EQ(Text(), "Name at Stand: Fruit stand! end");
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    EXPECT_EQ(Text(), "Name  end");
+    EXPECT_TRUE(Placeholders().empty());
+}
+
+// With capitals at sentence starts, a prefix that ends a sentence makes the field start one: the
+// placeholder is computed once more where it stands, and takes its capital.
+class PutFieldCapitalsTest : public PutFieldPrefixTest {
+protected:
+    void BeforeLoad() override {
+        PutFieldPrefixTest::BeforeLoad();
+        Sql("UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Placeholder' AND cnftagc = "
+            "'CharUppercase'");
+    }
+};
+
+TEST_F(PutFieldCapitalsTest, APrefixEndingASentenceGivesTheFieldItsCapital) {
+    ASSERT_EQ(fields->GetCharUppercase(), 1);
+    MakeStory({{u"Name ", kPlain}, {u" end", kPlain}}, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    g_documentObject = flyer;
+    ModFieldUI ui(fields.get());
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    hostsim::ui::SelectText(UIDRef(db, story), 5, 5);
+    ASSERT_EQ(ui.PutField(Doc(), MakePlhFieldId('0', 'K', 0), 0, 0, 0, nullptr), 0) << log.All();
+    EXPECT_EQ(Text(), "Name Today. Open daily end");
+    EXPECT_EQ(Placeholders(), (std::vector<Placed>{{"Open daily", '0', 'K'}}));
+    // The second computation is part of the put: one undo takes both.
+    ASSERT_TRUE(marks.host.driver.Undo(db));
+    EXPECT_EQ(Text(), "Name  end");
+    EXPECT_TRUE(Placeholders().empty());
+}
+
 // The keys a placeholder takes from the caller, by its kind.
 TEST_F(PutFieldTest, TheMarkTakesTheKeysItsKindNames) {
     struct Case {
@@ -730,11 +802,48 @@ namespace field_update_commands_test {
 
 // A price changed in the database through the price manager shows at the next update under the
 // same mark; only that placeholder counts as updated.
+// The stand's name, its flash-price article's order number and name, the retail price, the price
+// user field, the document's folio and the stand's position number, all inside the component.
+std::vector<std::pair<std::u16string, PlhMark>> SevenPlaceholders() {
+    return {{u"Stand ", kPlain},      {u"old stand", PlhMark('0', 'C')},
+            {u", ", kPlain},          {u"No. 0", PlhMark('1', 'B')},
+            {u" ", kPlain},           {u"old goods", PlhMark('1', 'C')},
+            {u" at ", kPlain},        {u"0,00", PlhMark('2', 'A')},
+            {u", deposit ", kPlain},  {u"0,00", PlhMark('2', 'K')},
+            {u", page ", kPlain},     {u"(9)", PlhMark('7', 'A')},
+            {u", position ", kPlain}, {u"0", PlhMark('0', 'A')}};
+}
+
+// The seven placeholders over stale texts are counted and reported as checked and updated (the
+// session's document is the stand's element document, which has no folio, so the folio shows the
+// empty text); a second update changes nothing; after the price changes in the database through
+// the price manager only the price is updated, and the undo gives the earlier price back under
+// its mark.
 TEST_F(FieldUpdateCommandsTest, AChangedPriceShowsAtTheNextUpdate) {
-    MakeStory(StaleFlyer(), kStaleComponentEnd);
+    MakeStory(SevenPlaceholders(), SevenPlaceholders().size());
     ASSERT_FALSE(HasFatalFailure());
     const FieldUpdateCounts first = Update();
-    ASSERT_EQ(first.updated, 3);
+    EXPECT_EQ(first.checked, 7);
+    EXPECT_EQ(first.updated, 7);
+    EXPECT_EQ(first.removed + first.converted + first.errors, 0);
+    EXPECT_EQ(lines.LinesWith("Placeholder check for 7 fields, 7 updated").size(), 1u) << log.All();
+    const std::vector<Placed> at299 = {{"Stand: Fruit stand", '0', 'C'},
+                                       {"No. 4712", '1', 'B'},
+                                       {"Williams pears", '1', 'C'},
+                                       {"2,99", '2', 'A'},
+                                       {"0,25", '2', 'K'},
+                                       {"-", '7', 'A'},
+                                       {"1", '0', 'A'}};
+    EXPECT_EQ(Text(), "Stand Stand: Fruit stand, No. 4712 Williams pears at 2,99, deposit 0,25, page -, position 1");
+    EXPECT_EQ(Placeholders(), at299);
+
+    lines.ClearLines();
+    const FieldUpdateCounts unchanged = Update();
+    EXPECT_EQ(unchanged.checked, 7);
+    EXPECT_EQ(unchanged.updated, 0);
+    EXPECT_EQ(lines.LinesWith("Placeholder check for 7 fields").size(), 1u) << log.All();
+    EXPECT_EQ(Placeholders(), at299);
+
     Article *pears = ClientArticleMgr(factory).FindArticle(artKeyObj(18902002, kVariant), 0);
     ASSERT_NE(pears, nullptr);
     Price *price = pears->GetPrice(1);
@@ -744,18 +853,17 @@ TEST_F(FieldUpdateCommandsTest, AChangedPriceShowsAtTheNextUpdate) {
     ASSERT_EQ(ClientPrsMgr(factory).Update(0, row), 0) << log.All();
     price->SetData(row);
 
+    lines.ClearLines();
     const FieldUpdateCounts second = Update();
-    EXPECT_EQ(second.checked, 3);
+    EXPECT_EQ(second.checked, 7);
     EXPECT_EQ(second.updated, 1);
-    EXPECT_EQ(Text(), "Name Stand: Fruit stand; Williams pears; 3,49; raw text | ");
-    const std::vector<Placed> expected = {
-        {"Stand: Fruit stand", '0', 'C'}, {"Williams pears", '1', 'C'}, {"3,49", '2', 'A'}};
-    EXPECT_EQ(Placeholders(), expected);
+    EXPECT_EQ(lines.LinesWith("Placeholder check for 7 fields, 1 updated").size(), 1u) << log.All();
+    std::vector<Placed> at349 = at299;
+    at349[3] = {"3,49", '2', 'A'};
+    EXPECT_EQ(Placeholders(), at349);
     // Undone, the earlier price is back under its mark.
     ASSERT_TRUE(marks.host.driver.Undo(db));
-    const std::vector<Placed> before = {
-        {"Stand: Fruit stand", '0', 'C'}, {"Williams pears", '1', 'C'}, {"2,99", '2', 'A'}};
-    EXPECT_EQ(Placeholders(), before);
+    EXPECT_EQ(Placeholders(), at299);
 }
 
 } // namespace field_update_commands_test

@@ -42,6 +42,7 @@
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/PlhFormat.h"
 #include "managers/objects/plhData.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/dokData.h"
@@ -53,6 +54,7 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/proxies/LogMgr.h"
+#include "managers/proxies/PlhFormatMgr.h"
 #include "datamodel/plfData.h"
 #include "ix/utils/IxStoryUtils.h"
 #include "modules/fields/FieldUpdateCounts.h"
@@ -592,6 +594,19 @@ TEST_F(PlaceholderFormatTest, TheTemplatesFormatIsLaidOntoTheFieldText) {
     // No row for the hours: nothing set.
     const IxStory hours = Formatted(frame, PlhMark('0', 'K'), u"Mon");
     EXPECT_EQ(demosession::S(hours.GetFontName(0)), "");
+    // The stored row of the old column form was brought to the host's option texts on the way,
+    // and the session's format holds the converted row from now on.
+    const PlhFormat *stored =
+        PlhFormatMgr(factory).GetPlhFormat(plfKeyObj(1, kTemplate, static_cast<int16_t>('0' << 8 | 'C'), 0), 0);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(demosession::S(stored->GetData().plfoptc), "font=Serif;size=12;color=0");
+    EXPECT_EQ(demosession::S(stored->GetData().plfcltc), "Red");
+    EXPECT_TRUE(stored->GetData().plffntc.IsEmpty());
+    EXPECT_EQ(stored->GetData().plfsgri, INT32_MIN);
+    const IxStory again = Formatted(frame, PlhMark('0', 'C'), u"Stand: Fruit stand");
+    EXPECT_EQ(demosession::S(again.GetFontName(0)), "Serif");
+    EXPECT_DOUBLE_EQ(again.GetFontSize(0), 12.0);
+    EXPECT_EQ(demosession::S(again.GetColorName(0)), "Red");
 }
 
 // The formats placeholders are shown with are read back: one row per offered field, the first
@@ -624,33 +639,33 @@ TEST_F(PlaceholderFormatTest, TheFormatsOfPlaceholdersAreReadBackOnePerFieldAndL
         int16_t master;
         int32_t key;
         char kind, field;
-        std::string font;
+        std::string options, colours;
         int32_t size;
-        std::string colour;
     };
     std::vector<Row> got;
     for (int32_t i = 0; i < rows.GetCount(); ++i) {
         const auto *row = dynamic_cast<const plfData *>(rows.GetAt(i));
         ASSERT_NE(row, nullptr);
         got.push_back({row->plfmtys, row->plfmaskeyi, static_cast<char>((row->plftyps >> 8) & 0xFF),
-                       static_cast<char>(row->plftyps & 0xFF), demosession::S(row->plffntc), row->plfsgri,
-                       demosession::S(row->plfcolc)});
+                       static_cast<char>(row->plftyps & 0xFF), demosession::S(row->plfoptc),
+                       demosession::S(row->plfcltc), row->plfsgri});
     }
     // The table placeholder is not offered; the second stand name is the same field as the first.
     // The host document knows neither the font nor the colour of the stored format, so only its
-    // size reaches the story.
-    const std::vector<Row> expected = {{3, 4711, '0', 'C', "", 786432, ""},
-                                       {3, 4711, '0', 'K', "", INT32_MIN, ""},
-                                       {1, kTemplate, '1', 'C', "", INT32_MIN, ""}};
+    // size reaches the story; it is read back as the host's option text, the old size column
+    // unset. What shows no attribute keeps the old columns, all unset.
+    const std::vector<Row> expected = {{3, 4711, '0', 'C', "size=12", "", INT32_MIN},
+                                       {3, 4711, '0', 'K', "", "", INT32_MIN},
+                                       {1, kTemplate, '1', 'C', "", "", INT32_MIN}};
     EXPECT_EQ(got.size(), expected.size());
     for (size_t i = 0; i < got.size() && i < expected.size(); ++i) {
         EXPECT_EQ(got[i].master, expected[i].master) << i;
         EXPECT_EQ(got[i].key, expected[i].key) << i;
         EXPECT_EQ(got[i].kind, expected[i].kind) << i;
         EXPECT_EQ(got[i].field, expected[i].field) << i;
-        EXPECT_EQ(got[i].font, expected[i].font) << i;
+        EXPECT_EQ(got[i].options, expected[i].options) << i;
+        EXPECT_EQ(got[i].colours, expected[i].colours) << i;
         EXPECT_EQ(got[i].size, expected[i].size) << i;
-        EXPECT_EQ(got[i].colour, expected[i].colour) << i;
     }
     EXPECT_EQ(names.GetCount(), 3);
     EXPECT_GE(names.FindKey(static_cast<int64_t>(MakePlhFieldId('0', 'C', 0))), 0);
@@ -666,9 +681,11 @@ TEST_F(PlaceholderFormatTest, TheFormatsOfPlaceholdersAreReadBackOnePerFieldAndL
     plfData read;
     ModField::FillFormatRow(shown, 1, kTemplate, PlhMark('0', 'C'), read);
     EXPECT_EQ(read.plftyps, static_cast<int16_t>('0' << 8 | 'C'));
-    EXPECT_EQ(read.plfsgri, 819200);
-    EXPECT_EQ(read.plftrki, -20 * 65536);
-    EXPECT_EQ(read.plfhsci, INT32_MIN);
+    EXPECT_EQ(demosession::S(read.plfoptc), "font=Serif;size=12.5;color=0;track=-20");
+    EXPECT_EQ(demosession::S(read.plfcltc), "Red");
+    EXPECT_EQ(read.plfsgri, INT32_MIN);
+    EXPECT_EQ(read.plftrki, INT32_MIN);
+    EXPECT_TRUE(read.plffntc.IsEmpty());
     ASSERT_EQ(again.AppendText(ZTWString(u"Stand: Pears")), 0);
     ASSERT_EQ(ModField::ApplyFormatRow(read, again, 0, again.GetLength()), 0);
     EXPECT_EQ(demosession::S(again.GetFontName(0)), "Serif");

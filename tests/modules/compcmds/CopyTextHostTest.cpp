@@ -11,6 +11,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/value/ZTStruct.h"
+#include "base/core/value/ZTBinary.h"
 #include "db/cnfData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/vgbData.h"
@@ -72,10 +73,13 @@
 #include "tests/managers/objects/DomainDoubles.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
 #include "modules/compcmds/CopyTextAssignments.h"
+#include "modules/components/CopyTextBoxConverter.h"
 #include "modules/components/ModComp.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
 #include "plugin/VeskStartup.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "tests/managers/support/ShippedTexts.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSetting.h"
@@ -897,6 +901,91 @@ TEST_F(CopyTextAllVariantsTest, ACopyTextIsRecordedForTheOtherProjectVariantsWhe
         EXPECT_EQ(Held(kCopy), 0);
         EXPECT_EQ(south->GetData().komdokkeyi, 0) << "undo takes the southern placement back";
         EXPECT_EQ(south->GetPlacementState(), 0);
+    }
+}
+
+std::vector<std::u16string> g_told;
+int32_t Told(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_told.emplace_back(text.GetText(), static_cast<size_t>(text.GetLength()));
+    return IxAlertOk;
+}
+
+// The box's stored layout with its story holding the text given, marked as the copy text's
+// when asked.
+void StoreBoxText(DataModelFactory *factory, LComponent &box, const char16_t *text, bool marked) {
+    IxLayObj stored(1);
+    ASSERT_NE(stored.GetData(), nullptr);
+    ASSERT_EQ(box.LoadLayoutBlob(*stored.GetData()), 0);
+    IxStory story(1);
+    ASSERT_EQ(stored.GetStory(0, story), 0);
+    ASSERT_EQ(story.Clear(), 0);
+    ASSERT_EQ(story.AppendText(ZTWString(text)), 0);
+    if (marked) {
+        KomMark mark(kCopy, 0, kVariant, 1);
+        ASSERT_EQ(story.SetMark(0, story.GetLength(), mark), 0);
+    }
+    ASSERT_EQ(stored.SetStory(0, story), 0);
+    ZTBinary bytes;
+    int32_t checksum = 0;
+    ASSERT_EQ(ComponentLayoutStore(factory).Serialise(stored, bytes, checksum), 0);
+    ASSERT_EQ(box.WriteLayoutBlob(bytes, checksum, 0), 0);
+}
+
+// In the edition that has it, the document update turns a copy-text box whose stored story
+// holds text of its own, with no component mark, into a text component with box: its row, the
+// slugs of its items and one message that names it and its element, none in unattended work.
+// A box whose story is empty or holds only marked copy text stays as it is.
+TEST_F(CopyTextHostTest, ACopyTextBoxWithTextOfItsOwnBecomesATextComponentWithBox) {
+    testsupport::ScopedSlot<IxAlertHook> record{IxAlertHookSlot, Told};
+    shippedtexts::ShippedMessages texts{3, 30005};
+    ASSERT_EQ(texts.loaded, 0);
+    PlaceBox();
+    IxUIDRef story;
+    const IxUIDRef frame = FrameNamed(Target(), u"Copy", story);
+    ASSERT_FALSE(frame.IsNull());
+    CopyTextBoxConverter converter(app.get());
+    LComponent *box = Component(kBox);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->GetData().komtyps, 4);
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked);
+        if (marked)
+            ASSERT_NO_FATAL_FAILURE(StoreBoxText(factory, *box, u"Sweet and ripe.", true));
+        g_told.clear();
+        ASSERT_EQ(converter.Run(Target()), 0) << log.All();
+        EXPECT_EQ(box->GetData().komtyps, 4) << "an empty or marked story is no text of its own";
+        EXPECT_TRUE(g_told.empty());
+    }
+
+    JobsWaiting batch;
+    for (const int32_t jobs : {3, 0}) {
+        SCOPED_TRACE(jobs);
+        batch.jobs = jobs;
+        ASSERT_NO_FATAL_FAILURE(StoreBoxText(factory, *box, u"Our own words.", false));
+        komData row(box->GetData());
+        row.komtyps = 4;
+        row.komlf1i = 0;
+        row.komlf2i = 5;
+        ASSERT_EQ(box->SetData(row, 0), 0);
+        g_told.clear();
+        ASSERT_EQ(converter.Run(Target()), 0) << log.All();
+        EXPECT_EQ(box->GetData().komtyps, 1);
+        EXPECT_EQ(box->GetData().komlf1i, 1);
+        EXPECT_EQ(box->GetData().komlf2i, 0);
+        KomSlug slug;
+        ASSERT_EQ(IxSlugUtils::GetSlug(frame, slug), 1);
+        EXPECT_EQ(slug.komtype, 1);
+        EXPECT_EQ(slug.komkey, kBox);
+        if (jobs) {
+            EXPECT_TRUE(g_told.empty()) << "unattended work is told nothing";
+            continue;
+        }
+        ASSERT_EQ(g_told.size(), 1u);
+        const std::u16string name(box->GetName().GetText(), static_cast<size_t>(box->GetName().GetLength()));
+        EXPECT_NE(g_told[0].find(u"\"" + name + u"\" (Element \""), std::u16string::npos)
+            << testsupport::Narrow(ZTWString(g_told[0].c_str()));
+        EXPECT_EQ(g_told[0].find(u"<ELENAME>"), std::u16string::npos);
+        EXPECT_EQ(g_told[0].find(u"\"\")"), std::u16string::npos) << "the element is named";
     }
 }
 

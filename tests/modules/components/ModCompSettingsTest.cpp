@@ -52,7 +52,7 @@ TEST_F(ModCompSettingsTest, WithoutRowsEverySettingHasItsDefault) {
     EXPECT_FALSE(components.GetTamsirowDiameterSettings(field, percent));
     EXPECT_EQ(field.GetLength(), 0);
     EXPECT_EQ(percent, 0);
-    EXPECT_EQ(components.GetReducedPriceConfig(), nullptr);
+    EXPECT_EQ(components.GetPriceReduction(), nullptr);
     EXPECT_EQ(components.GetPriceLabelExchanger(), nullptr);
     EXPECT_EQ(components.GetCopyTextBoxConverter(), nullptr);
 }
@@ -172,7 +172,7 @@ TEST_F(ModCompSettingsTest, TheBrastowEditionHasThePriceLabelExchangeAlwaysAndLo
     ASSERT_EQ(components.ReadConfiguration(), 0);
     EXPECT_EQ(components.IsPriceLabelExchange(), 1);
     EXPECT_NE(components.GetPriceLabelExchanger(), nullptr);
-    EXPECT_EQ(components.GetReducedPriceConfig(), nullptr);
+    EXPECT_EQ(components.GetPriceReduction(), nullptr);
     components.Logout();
     EXPECT_EQ(components.GetPriceLabelExchanger(), nullptr);
     EXPECT_EQ(components.IsPriceLabelExchange(), 1) << "kept until the next login";
@@ -191,11 +191,11 @@ TEST_F(ModCompSettingsTest, TheHarnwoldAndDornafelEditionsMakeTheirObjects) {
         Configure({{u"Admin", u"Customer", c.customer}});
         ModComp components(&factory);
         ASSERT_EQ(components.ReadConfiguration(), 0);
-        EXPECT_EQ(components.GetReducedPriceConfig() != nullptr, c.prices);
+        EXPECT_EQ(components.GetPriceReduction() != nullptr, c.prices);
         EXPECT_EQ(components.GetCopyTextBoxConverter() != nullptr, c.converter);
         EXPECT_EQ(components.GetPriceLabelExchanger(), nullptr);
         components.Logout();
-        EXPECT_EQ(components.GetReducedPriceConfig(), nullptr);
+        EXPECT_EQ(components.GetPriceReduction(), nullptr);
         EXPECT_EQ(components.GetCopyTextBoxConverter(), nullptr);
     }
 }

@@ -323,6 +323,42 @@ TEST_F(FieldTextHostTest, TwoDocumentsOfDifferentCatalogueTypesEachGetTheirOwnDe
     EXPECT_EQ(again, market);
 }
 
+// The attribute list of the flash-price article (the pears): each of the article's attribute
+// fields in the list's order with its text under a mark of its own, between the prefix and the
+// postfix that the template's placeholder settings give the list.
+TEST_F(FieldTextHostTest, AnAttributeListShowsEachFieldUnderItsOwnMarkWithTheTemplatesPrefixAndPostfix) {
+    Sql("INSERT INTO pvg (pvgvgbkeyi, pvgkvtkeyi, pvgfldc, pvgpvgc, pvgprec, pvgposc, pvgsepc) VALUES (" +
+        std::to_string(kTemplate) + ", 0, 'LA', '', '* ', '; ', '')");
+    Start();
+    if (HasFatalFailure())
+        return;
+    const std::vector<int32_t> starts = Write({{Mark('L', 'A'), ""}});
+    PlhMark list;
+    int32_t start = 0, end = 0;
+    ASSERT_EQ(IxMarkTextUtils::GetMarkAt(Story(), starts[0] + 1, start, end, list), 1);
+    PlhContextResolver resolver(factory, fields.get(), &log, 0);
+    FieldParam param;
+    IxStory output(1);
+    ASSERT_EQ(fields->GetFText(resolver, document, flyer, flyer->GetTemplate(), Ref(frame), IxUIDRef(), Story(), start,
+                               end, list, param, output),
+              0)
+        << log.All();
+    std::string entries;
+    for (int32_t position = 0;;) {
+        PlhMark entry;
+        int32_t at = 0, length = 0;
+        if (output.FindNextMark(position, at, length, entry) != 1 || at < position)
+            break;
+        entries += Code(entry) + "/" + std::to_string(entry.ftykeyi) + "=" +
+                   demosession::S(output.GetText().Mid(at, length)) + " ";
+        position = at + length;
+    }
+    // The colour's value and its name, then its sub-value L, which is empty and shows the empty
+    // text, and that sub-value's name.
+    EXPECT_EQ(demosession::S(output.GetText()), "* green; * Colour; * -; * Shade; ");
+    EXPECT_EQ(entries, "AA 0/7700030=green aA 0/7700030=Colour AL 0/7700030=- aL 0/7700030=Shade ");
+}
+
 // A template document of the flyer's template, without a database document: the samples.
 TEST_F(FieldTextHostTest, ATemplateDocumentShowsTheSamples) {
     Start();

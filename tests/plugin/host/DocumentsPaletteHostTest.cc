@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/hostsim/ui/UserActions.h"
+#include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
@@ -82,6 +83,25 @@ TEST_F(DocumentsPaletteHostTest, ThePaletteComesBackAtTheKeptProjectAfterLogin) 
     EXPECT_TRUE(Enabled(kNewDocument)) << "the kept project is chosen, and its main variant is the user's";
     EXPECT_TRUE(Enabled(kRefresh)) << "a user is logged in";
     EXPECT_FALSE(Enabled(kDelete)) << "no document chosen";
+
+    // The component-template palette the template documents module made: its filter entries, and
+    // no template while no document names one.
+    constexpr WidgetID kTemplates = 0xAD4DE, kFilter = 0xAD51D, kVariant = 0xAD51F;
+    ASSERT_NE(host->Panel(kTemplates), nullptr) << host->DumpPanels();
+    host->ShowPanel(kTemplates);
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->IsPanelShown(kTemplates));
+    const auto count = [&](WidgetID id) {
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(kTemplates, id), IStringListControlData::kDefaultIID);
+        return items ? items->Length() : -1;
+    };
+    EXPECT_EQ(count(kFilter), 8);
+    InterfacePtr<IStringListControlData> filters(host->PanelWidget(kTemplates, kFilter),
+                                                 IStringListControlData::kDefaultIID);
+    ASSERT_TRUE(filters);
+    EXPECT_EQ(psys::Utf16ToUtf8(filters->GetString(0).GetUTF16()), "<all>");
+    EXPECT_EQ(psys::Utf16ToUtf8(filters->GetString(7).GetUTF16()), "Logo templates");
+    EXPECT_EQ(count(kVariant), 0);
 }
 
 } // namespace documents_palette_host_test

@@ -9,11 +9,18 @@ namespace field_update_job_host_test {
 
 using namespace weeklyflyerhost;
 
+// The attribute list of the flash-price article between the prefix and postfix of the list's
+// placeholder setting: the colour's value and name, its empty sub-value and that one's name. The
+// list's mark gives way to a mark on each entry.
+const std::u16string kAttributeList = u"* green; * Colour; * -; * Shade; ";
+const std::vector<Range> kAttributeEntries = {{2, 7}, {11, 17}, {21, 22}, {26, 31}};
+
 // Inside the stand's component: the stand's name through its script and its opening hours, the
 // flash-price article's name (not the first article's) and order number with its prefix, the
 // price and its integer and fraction parts in the template's delimiters, the price user field,
-// the sum over the article's prices (the other one is 450), and a mark naming no field, which
-// becomes plain text. Outside it an element field without an element, which goes with its text.
+// the sum over the article's prices (the other one is 450), the article's attribute list, and a
+// mark naming no field, which becomes plain text. Outside it an element field without an
+// element, which goes with its text.
 const std::vector<Segment> &StaleFlyer() {
     static const std::vector<Segment> segments = {
         Plain(u"Name "),      {u"old stand", '0', 'C', u"Stand: Fruit stand", u"Stand: Fruit stand"},
@@ -25,11 +32,35 @@ const std::vector<Segment> &StaleFlyer() {
         Plain(u"+"),          {u"00", '2', 'C', u"99", u"49"},
         Plain(u"; deposit "), {u"0,00", '2', 'K', u"0,25", u"0,25"},
         Plain(u"; total "),   {u"0,00", '1', 'K', u"7,49", u"7,99"},
+        Plain(u"; "),         {u"old list", 'L', 'A', kAttributeList, kAttributeList, false, kAttributeEntries},
         Plain(u"; "),         {u"raw text", '0', 'Z', u"raw text", u"raw text", false},
         Plain(u" | "),        {u"nobody", '0', 'C', u"", u"", false}};
     return segments;
 }
-constexpr size_t kComponentEnd = 21;
+constexpr size_t kComponentEnd = 23;
+constexpr int32_t kColour = 7700030;
+
+// The placeholder marks' records as the flyer is built: kind and field.
+std::vector<std::vector<uint8_t>> StaleRecords() {
+    std::vector<std::vector<uint8_t>> records;
+    for (const Segment &segment : StaleFlyer())
+        if (segment.type)
+            records.push_back(Record(IxMarkType::PlhMark).Char(segment.type).Char(segment.field).Bytes());
+    return records;
+}
+
+// After the update: the records of the marks that stay, and the list's entries in its place.
+std::vector<std::vector<uint8_t>> UpdatedRecords() {
+    std::vector<std::vector<uint8_t>> records;
+    for (const Segment &segment : StaleFlyer()) {
+        if (segment.type && segment.keepsMark)
+            records.push_back(Record(IxMarkType::PlhMark).Char(segment.type).Char(segment.field).Bytes());
+        if (!segment.entries.empty())
+            for (const auto &[kind, field] : {std::pair{'A', 'A'}, {'a', 'A'}, {'A', 'L'}, {'a', 'L'}})
+                records.push_back(Record(IxMarkType::PlhMark).Char(kind).Char(field).Int(kColour).Bytes());
+    }
+    return records;
+}
 
 class FieldUpdateJobHostTest : public WeeklyFlyerHostFixture {};
 
@@ -42,6 +73,8 @@ class FieldUpdateJobHostTest : public WeeklyFlyerHostFixture {};
 TEST_F(FieldUpdateJobHostTest, TheJobsOpenBringsThePlaceholdersToTheDatabaseValuesUnderTheirMarks) {
     // Ten seconds of job delay (sixtieths of a second) hold the flyer open after its update.
     WriteProfile({{"Automat Settings", "JobDelay", "600"}});
+    Sql("INSERT INTO pvg (pvgvgbkeyi, pvgkvtkeyi, pvgfldc, pvgpvgc, pvgprec, pvgposc, pvgsepc) VALUES (7700001, 0, "
+        "'LA', '', '* ', '; ', '')");
     // The placeholder update right is the automaton's on the catalogue's variant types only.
     Sql("UPDATE kav SET kavkvtkeyi = " + std::to_string(kMarketNorth) + " WHERE kavkeyi = " + std::to_string(kVariant));
     Load();
@@ -58,6 +91,9 @@ TEST_F(FieldUpdateJobHostTest, TheJobsOpenBringsThePlaceholdersToTheDatabaseValu
     const auto [text299, marks299] = Updated(StaleFlyer(), false);
     EXPECT_EQ(StoryText(flyer), text299);
     EXPECT_EQ(Marks(flyer, IxMarkType::PlhMark), marks299);
+    // Each updated text keeps its mark's record as it was written; the list's entries carry their
+    // kind and field and the colour's attribute type.
+    EXPECT_EQ(MarkRecords(flyer, IxMarkType::PlhMark), UpdatedRecords());
     // The component's mark grows and shrinks with the texts inside it.
     EXPECT_EQ(Marks(flyer, IxMarkType::KomMark), (std::vector<Range>{{0, int32_t(text299.size())}}));
     // Undone, the update gives the stale story back under its marks.
@@ -65,6 +101,7 @@ TEST_F(FieldUpdateJobHostTest, TheJobsOpenBringsThePlaceholdersToTheDatabaseValu
     const auto [stale, staleMarks] = Stale(StaleFlyer());
     EXPECT_EQ(StoryText(flyer), stale);
     EXPECT_EQ(Marks(flyer, IxMarkType::PlhMark), staleMarks);
+    EXPECT_EQ(MarkRecords(flyer, IxMarkType::PlhMark), StaleRecords());
     FinishJob(11901);
     ASSERT_FALSE(HasFatalFailure());
 
@@ -76,6 +113,7 @@ TEST_F(FieldUpdateJobHostTest, TheJobsOpenBringsThePlaceholdersToTheDatabaseValu
     const auto [text349, marks349] = Updated(StaleFlyer(), true);
     EXPECT_EQ(StoryText(flyer), text349);
     EXPECT_EQ(Marks(flyer, IxMarkType::PlhMark), marks349);
+    EXPECT_EQ(MarkRecords(flyer, IxMarkType::PlhMark), UpdatedRecords());
     FinishJob(11902);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/core/stream/ZTBuffer.h"
+#include "host/core/IInSingleStorageData.h"
 #include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -45,6 +46,7 @@ public:
         m_bytes.push_back(uint8_t(value));
         return *this;
     }
+    const std::vector<uint8_t> &Bytes() const { return m_bytes; }
     ZTBuffer Buffer() const {
         ZTBuffer buffer;
         EXPECT_EQ(buffer.SetData(m_bytes.data(), int32_t(m_bytes.size())), 0);
@@ -85,6 +87,33 @@ inline std::vector<Range> StoryMarks(IDataBase *db, UID story, int32_t kind) {
                                          ? static_cast<IOwnedItem *>(db->Instantiate(endUid, IOwnedItem::kDefaultIID))
                                          : nullptr);
         out.push_back({item.position, end ? end->GetTextIndex() : -1});
+    }
+    return out;
+}
+
+// The stored records of the story's marks of the kind, in the order of their starts: the bytes
+// as the system wrote them.
+inline std::vector<std::vector<uint8_t>> StoryMarkRecords(IDataBase *db, UID story, int32_t kind) {
+    InterfacePtr<IStoryTextStore> model(
+        static_cast<IStoryTextStore *>(db->Instantiate(story, IStoryTextStore::kDefaultIID)));
+    InterfacePtr<IOwnedItemRuns> strand(
+        model ? static_cast<IOwnedItemRuns *>(model->QueryStrand(hostid::kClass_208, IOwnedItemRuns::kDefaultIID))
+              : nullptr);
+    std::vector<std::vector<uint8_t>> out;
+    if (!strand)
+        return out;
+    OwnedItemList items;
+    strand->GetOwnedItems(0, 1 << 20, items);
+    for (const OwnedItemInfo &item : items) {
+        if (item.cls != hostid::kClass_AD1A0 + ClassID(kind))
+            continue;
+        InterfacePtr<IInSingleStorageData> data(
+            static_cast<IInSingleStorageData *>(db->Instantiate(item.uid, IInSingleStorageData::kDefaultIID)));
+        ZTBuffer buffer;
+        if (data)
+            data->CopyTo(buffer);
+        const uint8_t *bytes = buffer.GetData();
+        out.emplace_back(bytes, bytes + (bytes ? buffer.GetSize() : 0));
     }
     return out;
 }

@@ -41,6 +41,8 @@ struct Segment {
     char type = 0, field = 0;
     std::u16string at299, at349;
     bool keepsMark = true;
+    // The marks of their own that parts of the new text get (ranges in it), as a list's entries.
+    std::vector<Range> entries = {};
 };
 
 inline Segment Plain(const std::u16string &text) {
@@ -67,6 +69,8 @@ inline std::pair<std::u16string, std::vector<Range>> Updated(const std::vector<S
         const std::u16string &now = !segment.type ? segment.text : at349 ? segment.at349 : segment.at299;
         if (segment.type && segment.keepsMark)
             marks.push_back({int32_t(text.size()), int32_t(text.size() + now.size())});
+        for (const Range &entry : segment.entries)
+            marks.push_back({int32_t(text.size()) + entry.start, int32_t(text.size()) + entry.end});
         text += now;
     }
     return {text, marks};
@@ -139,6 +143,9 @@ protected:
     }
     std::u16string StoryText(IDataBase *db) const { return plugintest::StoryText(db, m_story); }
     std::vector<Range> Marks(IDataBase *db, int32_t kind) const { return plugintest::StoryMarks(db, m_story, kind); }
+    std::vector<std::vector<uint8_t>> MarkRecords(IDataBase *db, int32_t kind) const {
+        return plugintest::StoryMarkRecords(db, m_story, kind);
+    }
 
     size_t m_from = 0;
     UID m_story = kInvalidUID;

@@ -1,0 +1,149 @@
+// "Component templates": the tree of template groups with their templates above the thumbnails
+// of the current group, for the template document of the shared component-template context. The
+// palette keeps that context and the selected templates in step with the user's clicks, and
+// templates and groups are dragged out of either view.
+#pragma once
+
+#include "app/contracts/CompTemplateContext.h"
+#include "app/ui/PalBasePalette.h"
+#include "base/core/container/LBArray2.h"
+#include "datamodel/kypData.h"
+#include "modules/templates/CompTemplatePaletteState.h"
+
+#include <cstdint>
+
+class CompTemplateDataProvider;
+class CompTemplateTreeLoader;
+class DataModelFactory;
+class IxCheckBox;
+class IxImageButton;
+class IxImageList;
+class IxPopup;
+class IxSplitBar;
+class IxStaticText;
+class IxTreeCtrl;
+class ModVgb;
+class ZTObjArr;
+class ZTObjHashTable;
+
+class PalCompTemplate : public PalBasePalette {
+public:
+    static constexpr int32_t kWindowId = 0xAD4DE;
+    static constexpr int32_t kResourceId = 30022;
+    static constexpr int32_t kParentWindowId = 4004;
+    static constexpr int32_t kTitleText = 0xD80001;
+    static constexpr int32_t kConfigId = 11;
+
+    static constexpr int32_t kEdit = 0xAD516, kReadFromDocument = 0xAD518, kPutIntoDocument = 0xAD517,
+                             kNewFromDocument = 0xAD519, kDuplicate = 0xAD521, kNewGroup = 0xAD51A,
+                             kEditTree = 0xAD522, kDelete = 0xAD51B, kToggleTree = 0xAD523,
+                             kToggleThumbnails = 0xAD524;
+    static constexpr int32_t kButtonCount = 10;
+    static constexpr int32_t kUseArticleSelection = 0xAD520, kFilterLabel = 0xAD51C, kFilterPopup = 0xAD51D,
+                             kVariantLabel = 0xAD51E, kVariantPopup = 0xAD51F, kTree = 0xAD515,
+                             kSplitBar = 0xAD525, kThumbnails = 0xAD526, kInfo = 0xAD527;
+    // Drag payloads: templates (kyp keys), groups (thi keys), one group key of another source.
+    static constexpr int32_t kDragTemplates = 27, kDragGroups = 28, kDragGroupKey = 12;
+
+    // The module reads the article-selection flag; both may be null (no flag, no module).
+    PalCompTemplate(VeskLayoutApp &app, ModVgb *module);
+    ~PalCompTemplate() override;
+    PalCompTemplate(const PalCompTemplate &) = delete;
+    PalCompTemplate &operator=(const PalCompTemplate &) = delete;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void OnResize(int32_t width, int32_t height) override;
+    // Applies the context module's context, as the host shows the palette.
+    void OnShow();
+    void OnActivate() override;
+    int32_t IsShown() override;
+    void UpdateControls() override;
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+    ZTWString GetClassName() override { return ZTWString(u"PalCompTemplate"); }
+
+    // Drags: templates only or groups only, of the tree or the thumbnails; over a template
+    // document always, over a database document templates the user may place there. The palette
+    // takes no drops yet.
+    [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
+
+    // While shown: the new context's variant types, filter and tree, its expanded groups; the
+    // context is kept in any case. Nothing while hidden. The first failing step's code.
+    [[nodiscard]] int32_t ApplyContext(const CompTemplateContext &context);
+    // Nothing while hidden unless forced; the provider applies the context module's context.
+    [[nodiscard]] int32_t Reload(int32_t force);
+    // While shown: the templates selected in the tree and the thumbnails (none: only the groups
+    // stay selected).
+    void SelectTemplates(const ZTObjArr &templates);
+    void SetThumbnailSize(int16_t size);
+    void SetUseArticleSelection(int32_t flag);
+    void SaveExpandedGroups();
+    void RestoreExpandedGroups();
+    // Whether the user may place each template into the database document (its rights per
+    // template); 0 for anything else.
+    [[nodiscard]] int32_t MayPlaceTemplates(const ZTObjArr &templates);
+    void OnLanguageChanged();
+
+    // The minimum and maximum size of the window by the views shown.
+    void ComputeSizeLimits(int32_t &minWidth, int32_t &minHeight, int32_t &maxWidth, int32_t &maxHeight) const;
+    void ToggleTree();
+    void ToggleThumbnails();
+
+    const CompTemplateContext &GetContext() const { return m_context; }
+    CompTemplateDataProvider *GetProvider() const { return m_provider; }
+    const LBArray2 &GetFilterEntries() const { return m_filters; }
+    const LBArray2 &GetVariantEntries() const { return m_variants; }
+    int32_t GetSelectedFilter() const;
+    int32_t GetSelectedVariant() const;
+    ZTWString GetInfoText() const;
+    const CompTemplatePaletteState &GetViewState() const { return m_views; }
+    int32_t IsTreeShown() const;
+    int32_t IsThumbnailsShown() const;
+
+private:
+    DataModelFactory *Factory() const;
+    void FillFilterPopup();
+    [[nodiscard]] int32_t FillVariantPopup(const vgbKeyObj &docTemplate, int32_t edit);
+    void SelectVariantEntry(int32_t key);
+    void SelectFilterEntry(int32_t key);
+    void ShowTemplateInfo(const kypKeyObj &key);
+    void TreeSelectionChanged();
+    void ThumbnailSelectionChanged();
+    void FilterChanged();
+    void VariantChanged();
+    // The dragged templates and groups of the view; 0 for another widget.
+    [[nodiscard]] int32_t DraggedItems(int32_t source, ZTObjArr &templates, ZTObjArr &groups);
+    void LayoutControls(int32_t width, int32_t height);
+    int32_t InfoHeight() const;
+    int32_t TreeTop() const;
+
+    ModVgb *m_module;
+    IxImageButton *m_buttons[kButtonCount] = {};
+    IxCheckBox *m_useArticleSelection = nullptr;
+    IxStaticText *m_filterLabel = nullptr;
+    IxPopup *m_filterPopup = nullptr;
+    IxStaticText *m_variantLabel = nullptr;
+    IxPopup *m_variantPopup = nullptr;
+    IxTreeCtrl *m_tree = nullptr;
+    IxSplitBar *m_splitBar = nullptr;
+    IxImageList *m_thumbnails = nullptr;
+    IxStaticText *m_info = nullptr;
+    int32_t m_ready = 0;
+    // Set while the palette is being shown.
+    int32_t m_showing = 0;
+    ZTWString m_infoText;
+
+    CompTemplateDataProvider *m_provider = nullptr;
+    CompTemplateTreeLoader *m_loader = nullptr;
+    ZTObjHashTable *m_nodes = nullptr;
+    CompTemplateContext m_context;
+    LBArray2 m_filters;
+    LBArray2 m_variants;
+    kypKeyObj m_lastShown;
+    CompTemplatePaletteState m_views;
+};
+
+// The palette with the application object as owner, made and opened; null without memory.
+PalCompTemplate *MakePalCompTemplate(VeskLayoutApp &app, ModVgb *module);

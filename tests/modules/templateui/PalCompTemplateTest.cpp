@@ -1,0 +1,502 @@
+// The component-template palette on a copy of the demo database, made by the headless host from
+// its view resource and shown: the context's template document fills the tree, the filter and
+// the variant popups; the selections of the tree and the thumbnails reach the context module and
+// the information line; the views' sizes come back from the settings; templates are dragged out
+// of either view as kyp keys, groups as thi keys, a mixed selection not at all.
+#include "modules/templateui/PalCompTemplate.h"
+
+#include "app/core/DataSetArrMessage.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "datamodel/thiData.h"
+#include "datamodel/vgbData.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "host/values/records/VgbSlug.h"
+#include "ix/core/IxDocDragManager.h"
+#include "ix/core/IxDocDragReceiver.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "modules/context/ModContext.h"
+#include "modules/templates/CompTemplateDataProvider.h"
+#include "modules/templates/CompTemplateImageListData.h"
+#include "modules/templates/CompTemplateKinds.h"
+#include "modules/templates/ModVgbHooks.h"
+#include "modules/templates/ModVgbMsgEventReceiver.h"
+#include "modules/templateui/PalCompTemplateMakers.h"
+#include "modules/templateui/TemplateDialogViews.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/WidgetTree.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "base/io/config/ZTWConfig.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/managers/support/ShippedTexts.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSetting.h"
+#include "tests/support/ScopedSlot.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pal_comp_template_test {
+
+constexpr int32_t kTemplate = 9810600, kCoastTemplate = 9810620, kNorth = 8400002, kSouth = 8400003;
+constexpr int32_t kProducts = 9810601, kShoes = 9810602, kOffers = 9810604;
+constexpr int32_t kPriceTag = 9810611, kBoxText = 9810612, kSandal = 9810618, kTwin = 9810619;
+
+inline IxModuleManager *g_modules = nullptr;
+
+// A window's settings section in memory, as the framework hands it to the palette.
+class SectionSettings : public ZTWConfig {
+public:
+    int32_t GetSections(ZTWStrArr &) override { return 0; }
+    int32_t GetEntries(const ZTWString &, ZTWStrArr &, ZTWStrArr &) override { return 0; }
+    int32_t GetKeys(const ZTWString &, ZTWStrArr &) override { return 0; }
+    int32_t GetString(const ZTWString &key, ZTWString &out, const char16_t *fallback) override {
+        for (const auto &[k, v] : values)
+            if (k == std::u16string(key.GetText())) {
+                out = ZTWString(v.c_str());
+                return 1;
+            }
+        out = ZTWString(fallback ? fallback : u"");
+        return 0;
+    }
+    int32_t SetString(const ZTWString &key, const ZTWString &value) override {
+        for (auto &[k, v] : values)
+            if (k == std::u16string(key.GetText())) {
+                v = value.GetText();
+                return 0;
+            }
+        values.emplace_back(key.GetText(), value.GetText());
+        return 0;
+    }
+    using ZTWConfig::GetString;
+    std::u16string Value(const char16_t *key) const {
+        for (const auto &[k, v] : values)
+            if (k == key)
+                return v;
+        return u"";
+    }
+    std::vector<std::pair<std::u16string, std::u16string>> values;
+};
+
+std::vector<int32_t> Keys(const ZTObjArr &keys) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        if (const auto *kyp = dynamic_cast<const kypKeyObj *>(keys.GetAt(i)))
+            out.push_back(kyp->kypkeyi);
+        else if (const auto *thi = dynamic_cast<const thiKeyObj *>(keys.GetAt(i)))
+            out.push_back(thi->thikeyi);
+    }
+    return out;
+}
+
+ZTObjArr Templates(std::initializer_list<int32_t> keys, int32_t variantType = 0) {
+    ZTObjArr out;
+    for (int32_t key : keys)
+        EXPECT_EQ(out.Add(kypKeyObj(key, variantType)), 0);
+    return out;
+}
+
+ZTObjArr Groups(std::initializer_list<int32_t> keys) {
+    ZTObjArr out;
+    for (int32_t key : keys)
+        EXPECT_EQ(out.Add(thiKeyObj(key)), 0);
+    return out;
+}
+
+// A page's receiver that takes every drag and keeps what was dropped.
+class PageReceiver : public IxDocDragReceiver {
+public:
+    int32_t CanAccept(const ZTRealPoint &, IxStorageReader &) override { return 1; }
+    int32_t CanDropAt(const ZTRealPoint &, IxStorageReader &, int32_t &) override { return 1; }
+    int32_t OnDrop(const ZTRealPoint &, IxStorageReader &reader) override {
+        DataSetArrMessage payload(reader.GetType());
+        if (reader.Read(payload) == 0) {
+            type = payload.GetType();
+            keys = Keys(payload.m_keys);
+        }
+        return 0;
+    }
+    int32_t GetDropSize(IxStorageReader &, ZTRealPoint &) override { return 0; }
+    int32_t type = 0;
+    std::vector<int32_t> keys;
+};
+
+class PalCompTemplateTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        // Template 9810600 of catalogue type 8400001 (variant types North and South): the groups
+        // products (Shoes, Bags) and Offers; templates in products, in Shoes and at the top.
+        Sql("INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES "
+            "(9810600, 8400001, 0, 'Palette flyer', 1, NULL, 0)");
+        // Its twin in the cluster Coast of the catalogue type.
+        Sql("INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES "
+            "(9810620, 8400001, 8400004, 'Coast palette flyer', 1, NULL, 0)");
+        Sql("INSERT INTO thi (thikeyi, thivgbkeyi, thithikeyi, thibezc) VALUES (9810601, 9810600, 0, 'products'), "
+            "(9810602, 9810600, 9810601, 'Shoes'), (9810603, 9810600, 9810601, 'Bags'), "
+            "(9810604, 9810600, 0, 'Offers')");
+        Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, kypbfls, "
+            "kypwidi, kypheii) VALUES "
+            "(9810611, 0, 9810600, 9810601, 'Price tag', 1, 0, 0, 0, 0), "
+            "(9810612, 0, 9810600, 9810601, 'Box text', 1, 3, 0, 6553600, 3276800), "
+            "(9810613, 0, 9810600, 0, 'zebra', 2, 0, 0, 0, 0), "
+            "(9810618, 0, 9810600, 9810602, 'Sandal', 3, 0, 0, 9830400, 65536), "
+            "(9810619, 8400002, 9810600, 9810602, 'Twin', 2, 0, 0, 0, 0), "
+            "(9810619, 8400003, 9810600, 9810602, 'Twin', 2, 0, 0, 0, 0)");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT kypkeyi, 1, kypkvtkeyi, X'00' FROM kyp "
+            "WHERE kypvgbkeyi = 9810600");
+        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kCoastTemplate), 1, nullptr, nullptr), 0) << log.All();
+
+        IxSessionData withModules = IxSessionDataSlot.Get();
+        withModules.moduleManager = [] { return g_modules; };
+        session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
+        g_modules = &modules;
+        // The module registers itself with the manager, which deletes it.
+        context = new ModContext;
+        ASSERT_EQ(modules.GetCount(), 1);
+
+        ui.app.factory = &factory;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, TemplateDialogViewResources());
+        palette = std::make_unique<PalCompTemplate>(ui.app, nullptr);
+        ASSERT_NE(palette->GetImpl(), nullptr);
+        palette->GetImpl()->CreateControls();
+        palette->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        ASSERT_NE(ui.host.Panel(PalCompTemplate::kWindowId), nullptr) << ui.host.DumpPanels();
+        ui.host.ShowPanel(PalCompTemplate::kWindowId);
+    }
+    void TearDown() override {
+        palette.reset();
+        if (document)
+            ui.host.CloseDocument(document);
+        g_modules = nullptr;
+        session.reset();
+        EditorSession::TearDown();
+    }
+
+    // The context module's context for the template document, as message 1047 hands it over.
+    void ShowTemplate(int32_t variantType, int16_t filter = 0, int32_t docTemplate = kTemplate, int16_t edit = 1) {
+        CompTemplateContext shown;
+        shown.vgbKey = vgbKeyObj(docTemplate);
+        shown.kvtKey = kvtKeyObj(variantType);
+        shown.editMode = edit;
+        shown.typeFilter = filter;
+        context->SetCompTemplateContext(shown);
+        ASSERT_EQ(palette->ApplyContext(shown), 0) << log.All();
+    }
+    CompTemplateContext Shared() {
+        CompTemplateContext out;
+        context->GetCompTemplateContext(out);
+        return out;
+    }
+    std::vector<int32_t> Published() {
+        ZTObjArr keys;
+        context->GetCompTemplates(keys);
+        return Keys(keys);
+    }
+    // The payload a drag out of the view carries: its storage type and keys; type 0 when none.
+    std::pair<int32_t, std::vector<int32_t>> Drag(int32_t view) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        if (!palette->GetDragData(view, writer))
+            return {0, {}};
+        IxStorageReader reader(&buffer);
+        DataSetArrMessage payload(reader.GetType());
+        EXPECT_EQ(reader.Read(payload), 0);
+        return {payload.GetType(), Keys(payload.m_keys)};
+    }
+    // A template document in front: a host document carrying the template's slug.
+    void TemplateDocumentInFront() {
+        document = ui.host.OpenDocument("Palette flyer");
+        ASSERT_NE(document, nullptr);
+        const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID()));
+        VgbSlug slug(kTemplate, 1, 2);
+        ASSERT_EQ(IxSlugUtils::SetSlug(doc, slug), 0);
+    }
+
+    uidialoghost::AppDialogHost ui;
+    // The labels in English: the filter entries and the template types.
+    shippedtexts::ShippedMessages labels{3, 30005};
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    IxModuleManager modules;
+    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
+    ModContext *context = nullptr;
+    std::unique_ptr<PalCompTemplate> palette;
+    IDataBase *document = nullptr;
+};
+
+TEST_F(PalCompTemplateTest, TheContextsTemplateDocumentFillsThePopupsAndTheTree) {
+    // The filter entries in the table's order with "<all>" selected.
+    const LBArray2 &filters = palette->GetFilterEntries();
+    ASSERT_EQ(filters.GetCount(), 8);
+    const int32_t kinds[] = {0,
+                             comptemplatekinds::kLayoutObject,
+                             comptemplatekinds::kAnyCopyText,
+                             comptemplatekinds::kCopyText,
+                             comptemplatekinds::kCopyTextBox,
+                             comptemplatekinds::kTextWithBox,
+                             comptemplatekinds::kAsset,
+                             comptemplatekinds::kLogo};
+    for (int32_t i = 0; i < 8; ++i)
+        EXPECT_EQ(filters.GetKeyAt(i), kinds[i]) << i;
+    EXPECT_EQ(palette->GetSelectedFilter(), 0);
+    EXPECT_EQ(testsupport::Narrow(*filters.GetTextAt(4)), "Copy text box templates");
+    EXPECT_EQ(palette->GetVariantEntries().GetCount(), 0) << "no template document yet";
+
+    // The catalogue type has clusters: a template of a cluster lists its variant types, one of
+    // none only "<all>".
+    const auto variants = [&] {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < palette->GetVariantEntries().GetCount(); ++i)
+            out.push_back(palette->GetVariantEntries().GetKeyAt(i));
+        return out;
+    };
+    ShowTemplate(kNorth, 0, kCoastTemplate);
+    EXPECT_EQ(variants(), (std::vector<int32_t>{kNorth})) << "South belongs to no cluster";
+    EXPECT_EQ(palette->GetSelectedVariant(), kNorth);
+    ShowTemplate(kSouth);
+    EXPECT_EQ(variants(), (std::vector<int32_t>{0}));
+    EXPECT_EQ(palette->GetSelectedVariant(), 0) << "the first entry when the context's is not listed";
+    EXPECT_EQ(palette->GetContext().vgbKey.vgbkeyi, kTemplate);
+    EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kSouth) << "the tree is built for it";
+
+    // Choosing a filter stores it in the shared context; the tree follows when it comes back.
+    ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(PalCompTemplate::kWindowId), PalCompTemplate::kFilterPopup, 3));
+    EXPECT_EQ(Shared().typeFilter, comptemplatekinds::kCopyText);
+    // Another variant chosen: the shared context gets the palette's document in edit mode.
+    ShowTemplate(kSouth, 0, kCoastTemplate);
+    EXPECT_EQ(Shared().kvtKey.kvtkeyi, kSouth);
+    ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(PalCompTemplate::kWindowId), PalCompTemplate::kVariantPopup, 0));
+    EXPECT_EQ(Shared().kvtKey.kvtkeyi, kNorth);
+    EXPECT_EQ(Shared().vgbKey.vgbkeyi, kCoastTemplate);
+    EXPECT_EQ(Shared().editMode, 1);
+}
+
+TEST_F(PalCompTemplateTest, SelectionsPublishTemplatesAndGroupsAndDescribeTheOneTemplate) {
+    ShowTemplate(kNorth);
+    CompTemplateDataProvider *provider = palette->GetProvider();
+    const struct {
+        const char *what;
+        ZTObjArr templates, groups;
+        std::vector<int32_t> published;
+        int32_t group;
+    } cases[] = {
+        {"two of one group: both and their group", Templates({kPriceTag, kBoxText}), ZTObjArr(),
+         {kPriceTag, kBoxText}, kProducts},
+        {"of two groups: nothing", Templates({kPriceTag, kSandal}), ZTObjArr(), {}, 0},
+        {"one group alone: the group, no template", ZTObjArr(), Groups({kOffers}), {}, kOffers},
+        {"a group and a template: nothing", Templates({kSandal}), Groups({kOffers}), {}, 0},
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(provider->SelectTemplates(c.templates, c.groups), 1) << c.what;
+        palette->OnControlEvent(PalCompTemplate::kTree, 1);
+        EXPECT_EQ(Published(), c.published) << c.what;
+        EXPECT_EQ(Shared().thiKey.thikeyi, c.group) << c.what;
+        EXPECT_EQ(provider->GetContext().thiKey.thikeyi, c.group) << c.what << ": the thumbnails' group";
+    }
+
+    // One template: its type and size in points; a copy text without size.
+    ASSERT_EQ(provider->SelectTemplates(Templates({kSandal}), ZTObjArr()), 1);
+    palette->OnControlEvent(PalCompTemplate::kTree, 1);
+    EXPECT_EQ(testsupport::Narrow(palette->GetInfoText()), "Asset; 150.00pt x 1.00pt");
+    ASSERT_EQ(provider->SelectTemplates(Templates({kPriceTag}), ZTObjArr()), 1);
+    palette->OnControlEvent(PalCompTemplate::kTree, 1);
+    EXPECT_EQ(testsupport::Narrow(palette->GetInfoText()), "Copy text");
+
+    // The thumbnails show the group's templates; their selection becomes the selected templates.
+    ASSERT_EQ(provider->SelectTemplates(ZTObjArr(), Groups({kShoes})), 1);
+    palette->OnControlEvent(PalCompTemplate::kTree, 1);
+    CompTemplateImageListData *strip = provider->GetThumbnailData();
+    ASSERT_EQ(Keys(strip->GetKeys()), (std::vector<int32_t>{kSandal, kTwin}));
+    strip->SelectKeys(Templates({kTwin}, kNorth));
+    palette->OnControlEvent(PalCompTemplate::kThumbnails, 1);
+    EXPECT_EQ(Published(), (std::vector<int32_t>{kTwin}));
+    EXPECT_EQ(testsupport::Narrow(palette->GetInfoText()), "Layout object; 0.00pt x 0.00pt");
+}
+
+TEST_F(PalCompTemplateTest, TemplatesOrGroupsAreDraggedOutOfEitherViewOverATemplateDocument) {
+    ShowTemplate(kNorth);
+    CompTemplateDataProvider *provider = palette->GetProvider();
+    ASSERT_EQ(provider->SelectTemplates(Templates({kPriceTag, kBoxText}), ZTObjArr()), 1);
+    EXPECT_EQ(Drag(PalCompTemplate::kTree).first, 0) << "no front document: no drag";
+
+    TemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto templates = Drag(PalCompTemplate::kTree);
+    EXPECT_EQ(templates.first, PalCompTemplate::kDragTemplates);
+    EXPECT_EQ(templates.second, (std::vector<int32_t>{kBoxText, kPriceTag})) << "in the tree's order";
+    ASSERT_EQ(provider->SelectTemplates(ZTObjArr(), Groups({kOffers, kShoes})), 1);
+    const auto groups = Drag(PalCompTemplate::kTree);
+    EXPECT_EQ(groups.first, PalCompTemplate::kDragGroups);
+    EXPECT_EQ(groups.second, (std::vector<int32_t>{kOffers, kShoes}));
+    ASSERT_EQ(provider->SelectTemplates(Templates({kSandal}), Groups({kOffers})), 1);
+    EXPECT_EQ(Drag(PalCompTemplate::kTree).first, 0) << "a group and a template together";
+    EXPECT_EQ(Drag(PalCompTemplate::kInfo).first, 0) << "another widget";
+
+    // Out of the thumbnails: the strip's selection, templates only.
+    ASSERT_EQ(provider->SelectTemplates(ZTObjArr(), Groups({kShoes})), 1);
+    palette->OnControlEvent(PalCompTemplate::kTree, 1);
+    EXPECT_EQ(Drag(PalCompTemplate::kThumbnails).first, 0) << "no thumbnail selected";
+    provider->GetThumbnailData()->SelectKeys(Templates({kSandal}));
+    const auto thumbs = Drag(PalCompTemplate::kThumbnails);
+    EXPECT_EQ(thumbs.first, PalCompTemplate::kDragTemplates);
+    EXPECT_EQ(thumbs.second, (std::vector<int32_t>{kSandal}));
+}
+
+TEST_F(PalCompTemplateTest, HiddenViewsComeBackAtTheirHeightsFromTheSettingsAndLimitTheSize) {
+    ShowTemplate(kNorth);
+    int32_t minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+    palette->ComputeSizeLimits(minWidth, minHeight, maxWidth, maxHeight);
+    EXPECT_EQ(minWidth, 300);
+    EXPECT_EQ(maxWidth, 2500);
+    EXPECT_EQ(maxHeight, 1000) << "both views shown";
+
+    // Settings that hide the thumbnails: the palette hides them and says so when saving.
+    SectionSettings stored;
+    stored.values = {{u"TreeHeight", u"40"}, {u"ThumbsHeight", u"150"}, {u"ShowTree", u"y"}, {u"ShowThumbs", u"n"}};
+    palette->LoadSettings(stored);
+    EXPECT_EQ(palette->IsThumbnailsShown(), 0);
+    EXPECT_EQ(palette->IsTreeShown(), 1);
+    EXPECT_EQ(palette->GetViewState().treeHeight, 100) << "a height below 100 is raised";
+    palette->ComputeSizeLimits(minWidth, minHeight, maxWidth, maxHeight);
+    EXPECT_EQ(maxHeight, 894) << "one view shown";
+
+    // Both hidden: the height cannot change.
+    palette->OnControlEvent(PalCompTemplate::kToggleTree, 0);
+    EXPECT_EQ(palette->IsTreeShown(), 0);
+    palette->ComputeSizeLimits(minWidth, minHeight, maxWidth, maxHeight);
+    EXPECT_EQ(minHeight, maxHeight);
+
+    SectionSettings saved;
+    palette->SaveSettings(saved);
+    EXPECT_EQ(saved.Value(u"ShowThumbs").substr(0, 1), u"n");
+    EXPECT_EQ(saved.Value(u"ShowTree").substr(0, 1), u"n");
+
+    EXPECT_EQ(saved.Value(u"TreeHeight"), u"200") << "the height the tree had when it was hidden";
+
+    // Shown again, and saved so.
+    palette->OnControlEvent(PalCompTemplate::kToggleThumbnails, 0);
+    EXPECT_EQ(palette->IsThumbnailsShown(), 1);
+    palette->ComputeSizeLimits(minWidth, minHeight, maxWidth, maxHeight);
+    EXPECT_EQ(maxHeight, 894);
+    palette->SaveSettings(saved);
+    EXPECT_EQ(saved.Value(u"ShowThumbs").substr(0, 1), u"y");
+}
+
+// The module's receiver: the context module's context and selected templates reach the palette,
+// and changed template data rebuild its tree; a database document brings its template's context.
+TEST_F(PalCompTemplateTest, TheModulesReceiverKeepsThePaletteWithTheContext) {
+    testsupport::ScopedSlot<ModVgbPalettes> routines{ModVgbPalettesSlot, CompTemplatePaletteRoutines()};
+    ModVgbMsgEventReceiver receiver(&ui.app);
+    CompTemplateContext shown;
+    shown.vgbKey = vgbKeyObj(kTemplate);
+    shown.kvtKey = kvtKeyObj(kNorth);
+    shown.editMode = 1;
+    context->SetCompTemplateContext(shown);
+    ZTBuffer none;
+    IxStorageReader empty(&none);
+    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kContextChanged, empty), 0);
+    EXPECT_EQ(palette->GetContext().vgbKey.vgbkeyi, kTemplate);
+    EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kNorth) << "the tree is built for it";
+
+    ZTBuffer buffer;
+    IxStorageWriter writer(&buffer);
+    DataSetArrMessage selected(ModVgbMsgEventReceiver::kTemplatesSelected, Templates({kSandal}));
+    ASSERT_EQ(writer.Write(selected), 0);
+    IxStorageReader reader(&buffer);
+    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kTemplatesSelected, reader), 0);
+    ZTObjArr templates;
+    EXPECT_EQ(palette->GetProvider()->GetTreeSelection(&templates, nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(Keys(templates), (std::vector<int32_t>{kSandal}));
+
+    // Changed template data: the palette builds its tree again for the context module's context.
+    shown.kvtKey = kvtKeyObj(kSouth);
+    context->SetCompTemplateContext(shown);
+    EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kNorth) << "not yet told";
+    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kTemplatesChanged, empty), 0);
+    EXPECT_EQ(palette->GetProvider()->GetContext().kvtKey.kvtkeyi, kSouth);
+
+    // A context that comes while the palette is hidden is caught up with when it is shown.
+    ui.host.HidePanel(PalCompTemplate::kWindowId);
+    shown.vgbKey = vgbKeyObj(kCoastTemplate);
+    shown.kvtKey = kvtKeyObj(kNorth);
+    context->SetCompTemplateContext(shown);
+    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kContextChanged, empty), 0);
+    EXPECT_EQ(palette->GetVariantEntries().GetKeyAt(0), 0) << "hidden: still the other template's \"<all>\"";
+    EXPECT_EQ(palette->GetContext().vgbKey.vgbkeyi, kTemplate);
+    ui.host.ShowPanel(PalCompTemplate::kWindowId);
+    EXPECT_EQ(palette->GetContext().vgbKey.vgbkeyi, kCoastTemplate);
+    ASSERT_EQ(palette->GetVariantEntries().GetCount(), 1);
+    EXPECT_EQ(palette->GetVariantEntries().GetKeyAt(0), kNorth);
+
+    // No database document in front: the context names no template.
+    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kDocumentChanged, empty), 0);
+    EXPECT_EQ(Shared().vgbKey.vgbkeyi, 0);
+    EXPECT_EQ(Shared().editMode, 0);
+}
+
+// The host's drag from the palette's tree onto a page: the tree's drawing area is the drag
+// source, the page's receiver gets the palette's templates.
+TEST_F(PalCompTemplateTest, TheHostDragsTheTreesTemplatesOntoAPage) {
+    ASSERT_NE(IxDocDragManager::Get(), nullptr);
+    // The transfer buffer the plug-in's start would give its drags.
+    ZTBuffer transfer;
+    testsupport::ScopedSetting<ZTBuffer *> shared(IxSettings().sharedBuffer, &transfer);
+    ShowTemplate(kNorth);
+    TemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    IPMUnknown *page = ui.host.NewWindow(PMRect(600, 100, 1000, 500));
+    ASSERT_NE(page, nullptr);
+    InterfacePtr<IControlView> view(static_cast<IControlView *>(CreateObject(0x7F0035, IControlView::kDefaultIID)));
+    ASSERT_TRUE(view);
+    view->Init(0x7F35, PMRect(0, 0, 400, 400), 0);
+    InterfacePtr<IPanelControlData>(page, IPanelControlData::kDefaultIID)->AddWidget(view.get(), -1, 0);
+    auto *receiver = new PageReceiver; // the session's manager owns it
+
+    IControlView *tree = hostsim::ui::FindInTree(ui.host.Panel(PalCompTemplate::kWindowId), PalCompTemplate::kTree);
+    ASSERT_NE(tree, nullptr);
+    InterfacePtr<IPanelControlData> parts(tree, IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(0xAD003, 9999) : nullptr;
+    ASSERT_NE(area, nullptr) << "the tree's drawing area";
+    ASSERT_EQ(palette->GetProvider()->SelectTemplates(Templates({kPriceTag, kBoxText}), ZTObjArr()), 1);
+    const hostsim::ui::DragOutcome done = ui.host.DragAndDrop(area, SysPoint{20, 150}, {SysPoint{700, 200}});
+    EXPECT_TRUE(done.started);
+    EXPECT_TRUE(done.dropped);
+    EXPECT_TRUE(done.accepted);
+    EXPECT_EQ(receiver->type, PalCompTemplate::kDragTemplates);
+    EXPECT_EQ(receiver->keys, (std::vector<int32_t>{kBoxText, kPriceTag}));
+
+    // A group and a template together: the drag does not start.
+    ASSERT_EQ(palette->GetProvider()->SelectTemplates(Templates({kSandal}), Groups({kOffers})), 1);
+    receiver->type = 0;
+    EXPECT_FALSE(ui.host.DragAndDrop(area, SysPoint{20, 150}, {SysPoint{700, 200}}).started);
+    EXPECT_EQ(receiver->type, 0);
+}
+
+} // namespace pal_comp_template_test
