@@ -2,6 +2,12 @@
 // mode offers, the general page's lists and its OK rule, what OK writes into the INI and the
 // row, Cancel writing nothing, the article keys handed back, and the edit helper's chain of
 // result flags.
+#include "app/ui/PalPreview.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "tests/support/TestPng.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ConfigW.h"
@@ -197,7 +203,7 @@ protected:
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
             "komordi, kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
             std::to_string(kPhoto) + ", " + std::to_string(Flyer::kVariant) + ", " + std::to_string(kFruitStand) +
-            ", 0, 'Photo part', 1, 3, 0, 1, 0, 0, 0, 0, 0, 0, 0)");
+            ", 0, 'Photo part', 1, 3, 0, 1, 0, 0, 131072000, 39321600, 0, 0, 0)");
         Sql("INSERT INTO kaz (kazkomkeyi, kazartkeyi, kazkavkeyi, kaznums) VALUES (" + std::to_string(kPhoto) + ", " +
             std::to_string(kPears) + ", 0, 1), (" + std::to_string(kPhoto) + ", " + std::to_string(kApples) +
             ", 0, 2)");
@@ -473,6 +479,35 @@ TEST_F(DlgEditComponentTest, FromATemplateTheRememberedKindIsPreselectedAndOneOu
         EXPECT_EQ(type, c.kind) << c.remembered << ": the row takes the kind's type";
         EXPECT_EQ(Stored("TempKomType"), c.remembered) << "cancelled: nothing written";
     }
+}
+
+// A preview of the fruit stand's photo component: its thumbnail under its name, the variants that
+// hold it in the popup (one, so the popup stays hidden), and the palette found again by its keys.
+TEST_F(DlgEditComponentTest, APreviewShowsAnElementsComponentByItsThumbnailAndIsFoundAgain) {
+    // Its thumbnail is small; its stored size of 2000 x 600 points counts.
+    LComponent *photo = ClientComponentMgr(factory).FindComponent(komKeyObj(kPhoto, Flyer::kVariant), 0);
+    ASSERT_NE(photo, nullptr);
+    const std::vector<uint8_t> png = testsupport::OneColourPng(40, 12);
+    ZTBitMapRef thumbnail;
+    thumbnail.Attach(new ZTBitMap);
+    ASSERT_EQ(BitmapLoadMemory(png.data(), static_cast<int32_t>(png.size()), &thumbnail), 0);
+    ASSERT_EQ(photo->WriteThumbnail(thumbnail), 0) << log.All();
+    thumbnail.Release();
+    thumbnail.Detach();
+    PalPreview palette(ui.app, 4);
+    ASSERT_NE(palette.GetImpl(), nullptr);
+    palette.GetImpl()->CreateControls();
+    palette.GetImpl()->InitControls();
+    ASSERT_EQ(palette.ShowElementComponent(proKeyObj(kFruitStand, Flyer::kVariant), komKeyObj(kPhoto, Flyer::kVariant)),
+              0)
+        << log.All();
+    EXPECT_EQ(demosession::S(palette.GetShownTitle()), "Photo part");
+    ASSERT_EQ(palette.GetVariantEntries().GetCount(), 1);
+    EXPECT_EQ(palette.GetVariantEntries().GetKeyAt(0), Flyer::kVariant);
+    EXPECT_EQ(FindPreviewShowing(kPhoto, Flyer::kVariant, PalPreview::kComponent), 4);
+    int32_t width = 0, height = 0;
+    palette.GetRememberedSize(width, height);
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(1000, 300)) << "fitted into 1000 x 600";
 }
 
 // The history dialog keeps its list's column layout in its settings: a width the user gave a
