@@ -1,10 +1,24 @@
-// The contract of EditComponentHelperUI: what other subsystems call on it. Nothing is listed yet; its
-// callers' operations come with the module.
+// The contract of EditComponentHelperUI: the edit-component dialog as other modules open it.
 #pragma once
 
 #include <cstdint>
 
+class Element;
+class ZTKeyArr;
+class komData;
+
 class IEditComponentHelperUI {
 public:
     virtual ~IEditComponentHelperUI() = default;
+
+    // Runs the dialog in the mode (a title text id) for the row of the element, with the field
+    // numbers of locked locked. After OK the row, the article keys and the flags come back: local
+    // always, create in all variants only when local, place only when that create value is set;
+    // the copy-text box's three the same way. Flags not written keep the caller's values.
+    // 0x70001 when the dialog was not closed with OK, else its error or 0.
+    [[nodiscard]] virtual int32_t EditComponent(int32_t mode, Element *element, const ZTKeyArr &locked, komData &row,
+                                                ZTKeyArr &articles, int32_t &local, int32_t &createInAllVariants,
+                                                int32_t &placeInAllVariants, int32_t &copyTextBoxLocal,
+                                                int32_t &copyTextBoxCreateInAllVariants,
+                                                int32_t &copyTextBoxPlaceInAllVariants) = 0;
 };

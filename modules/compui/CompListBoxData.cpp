@@ -402,6 +402,9 @@ ZTCellRenderer2 *CompListBoxData::GetCellGraphic(int32_t columnId, int32_t rowKe
     case kAssetSizeChanged:
         mark = row.komirfs != 0 ? Mark::Dot : Mark::Dash;
         break;
+    case kOriginalUpdated:
+        mark = component->IsOriginalChanged() ? Mark::Dot : Mark::Dash;
+        break;
     default:
         break;
     }

@@ -4,11 +4,13 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/list/MCVarData2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxListBox.h"
+#include "modules/docpalette/ListLayoutConfig.h"
 
 #include <new>
 #include <string>
@@ -106,6 +108,20 @@ void DlgComponentHistory::CreateControls() {
         m_list->SetListData(m_data);
     if (rc)
         IxErrorAlert(rc);
+}
+
+void DlgComponentHistory::LoadSettings(ZTWConfig &config) {
+    if (!m_data)
+        return;
+    ListLayoutConfig layout(config);
+    ZTDiscard(m_data->LoadLayout(layout), "always 0");
+}
+
+void DlgComponentHistory::SaveSettings(ZTWConfig &config) {
+    if (!m_data)
+        return;
+    ListLayoutConfig layout(config);
+    ZTDiscard(m_data->SaveLayout(layout), "always 0");
 }
 
 void DlgComponentHistory::FillList() {

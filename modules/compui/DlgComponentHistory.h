@@ -33,6 +33,9 @@ public:
     void CreateControls() override;
     void InitControls() override { FillList(); }
     ZTWString GetClassName() override { return ZTWString(u"DlgComponentHistory"); }
+    // The list's column layout, kept under the model's name in the dialog's settings.
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
 
     // One row per record, the first selected.
     void FillList();

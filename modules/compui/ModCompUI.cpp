@@ -1,4 +1,6 @@
 #include "modules/compui/ModCompUI.h"
+#include "modules/compui/EditComponentHelperUI.h"
+#include "ix/core/IxModuleManager.h"
 
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModTableUIPtr.h"
@@ -64,6 +66,9 @@ private:
 using namespace mod_comp_ui;
 
 int32_t ModCompUI::Init() {
+    // The edit helper joins the session's modules, which own it from then on.
+    if (IxModuleManager::Get() && !new (std::nothrow) EditComponentHelperUI(*this))
+        return ZTErr::ALLOCERR;
     if (IxDocDragManager::Get() && !new (std::nothrow) ModCompDocDragReceiver(*this))
         return ZTErr::ALLOCERR;
     if (IxLayoutEventManager::Get() && !new (std::nothrow) ModCompLayoutEventReceiverUI(*this))

@@ -1013,6 +1013,16 @@ TEST_F(CompDropHostTest, TheComponentListShowsTheElementsComponentsSortsThemAndS
     EXPECT_EQ(U(list.GetCellText(CompListBoxData::kGlobal, kGlobal)), u"y");
     ASSERT_NE(list.GetCellGraphic(CompListBoxData::kGlobal, kGlobal), nullptr);
     EXPECT_EQ(list.GetLastSymbol(), list.GetDot());
+    // The original of a copy updated since: a dot, icon only.
+    LComponent *shelf = ClientComponentMgr(factory).FindComponent(komKeyObj(kShelf, Flyer::kVariant), 0);
+    ASSERT_NE(shelf, nullptr);
+    shelf->SetOriginalChanged(1, Flyer::kVariant);
+    ASSERT_NE(list.GetCellGraphic(CompListBoxData::kOriginalUpdated, kShelf), nullptr);
+    EXPECT_EQ(list.GetLastSymbol(), list.GetDot());
+    ASSERT_NE(list.GetCellGraphic(CompListBoxData::kOriginalUpdated, kSign), nullptr);
+    EXPECT_EQ(list.GetLastSymbol(), list.GetDash());
+    EXPECT_EQ(U(list.GetCellText(CompListBoxData::kOriginalUpdated, kShelf)), u"");
+    shelf->SetOriginalChanged(0, 0);
     EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPrint, kSign)), u"y");
     EXPECT_EQ(U(list.GetCellText(CompListBoxData::kPrint, kWebOnly)), u"n");
     EXPECT_EQ(U(list.GetCellText(CompListBoxData::kInternet, kWebOnly)), u"n") << "komifls is not set";

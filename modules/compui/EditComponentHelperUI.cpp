@@ -1,0 +1,42 @@
+#include "modules/compui/EditComponentHelperUI.h"
+
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ConfigW.h"
+#include "datamodel/komData.h"
+#include "base/core/object/ZTErrors.h"
+#include "modules/compui/DlgEditComponent.h"
+#include "modules/compui/ModCompUI.h"
+
+int32_t EditComponentHelperUI::EditComponent(int32_t mode, Element *element, const ZTKeyArr &locked, komData &row,
+                                             ZTKeyArr &articles, int32_t &local, int32_t &createInAllVariants,
+                                             int32_t &placeInAllVariants, int32_t &copyTextBoxLocal,
+                                             int32_t &copyTextBoxCreateInAllVariants,
+                                             int32_t &copyTextBoxPlaceInAllVariants) {
+    VeskLayoutAppImpl *app = m_module.GetApp();
+    DlgEditComponent dialog(m_module, app ? app->GetConfig() : nullptr);
+    dialog.SetMode(mode);
+    dialog.SetElement(element);
+    dialog.GetRow() = row;
+    for (int32_t i = 0; i < locked.GetCount(); ++i)
+        dialog.SetLockedField(locked.GetAt(i), 1);
+    if (const int32_t rc = dialog.DoModal(); rc != 0)
+        return rc;
+    if (!dialog.IsConfirmed())
+        return ZTErr::CMDCANC;
+    row = dialog.GetRow();
+    if (const int32_t rc = articles.CopyFrom(dialog.GetArticleKeys()); rc != 0)
+        return rc;
+    // Each flag counts only under the one before it; what is not written keeps the caller's value.
+    local = dialog.GetLocal();
+    if (local)
+        createInAllVariants = dialog.GetCreateInAllVariants();
+    if (createInAllVariants)
+        placeInAllVariants = dialog.GetPlaceInAllVariants();
+    copyTextBoxLocal = dialog.GetCopyTextBoxLocal();
+    if (copyTextBoxLocal)
+        copyTextBoxCreateInAllVariants = dialog.GetCopyTextBoxCreateInAllVariants();
+    if (copyTextBoxCreateInAllVariants)
+        copyTextBoxPlaceInAllVariants = dialog.GetCopyTextBoxPlaceInAllVariants();
+    return 0;
+}

@@ -1,0 +1,103 @@
+// The preview palettes in the headless host: a bitmap fitted into 1000 x 600 (one more each way
+// when the size repeats), a text shown instead of the picture, the palette that shows an object
+// found again, the numbers taken in turn, and the palette emptied.
+#include "app/core/ModVeskLayoutAppUIHost.h"
+#include "app/ui/PalPreview.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "plugin/VeskStartup.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/support/TestPng.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pal_preview_test {
+
+std::u16string U(const ZTWString &text) {
+    return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
+}
+
+TEST(PalPreviewSize, ABitmapFitsInto1000By600AndARepeatedSizeGrowsByOne) {
+    const struct {
+        int32_t width, height, rememberedWidth, rememberedHeight;
+        std::pair<int32_t, int32_t> shown;
+    } cases[] = {
+        {2000, 600, 0, 0, {1000, 300}},   {2000, 600, 1000, 300, {1001, 301}}, {500, 400, 0, 0, {500, 400}},
+        {800, 1200, 0, 0, {400, 600}},    {1000, 600, 0, 0, {1000, 600}},      {1001, 3, 0, 0, {1000, 3}},
+        {500, 400, 500, 400, {501, 401}},
+    };
+    for (const auto &c : cases) {
+        std::pair<int32_t, int32_t> shown;
+        PalPreview::FitSize(c.width, c.height, c.rememberedWidth, c.rememberedHeight, shown.first, shown.second);
+        EXPECT_EQ(shown, c.shown) << c.width << " x " << c.height;
+    }
+}
+
+TEST(PalPreviewNumbers, TheNumbersComeInTurnAndTheEleventhIsTheFirstAgain) {
+    std::vector<int32_t> numbers;
+    for (int32_t i = 0; i < 11; ++i)
+        numbers.push_back(NextPreviewNumber());
+    for (size_t i = 1; i < numbers.size(); ++i)
+        EXPECT_EQ(numbers[i], (numbers[i - 1] + 1) % 10) << i;
+    EXPECT_EQ(numbers[10], numbers[0]);
+}
+
+class PalPreviewTest : public ::testing::Test {
+protected:
+    struct Boot {
+        Boot() { VeskStartup(); }
+        ~Boot() { VeskShutdown(); }
+    } boot;
+    uidialoghost::AppDialogHost ui;
+};
+
+TEST_F(PalPreviewTest, ABitmapOrATextIsShownAndThePaletteShowingItIsFoundUntilCleared) {
+    EXPECT_EQ(ModVeskLayoutAppUIPalettesSlot.Get().createPreview, &CreatePreviewPalette);
+    EXPECT_EQ(ModVeskLayoutAppUIPalettesSlot.Get().resetPreview, &ResetPreviewPalette);
+    PalPreview palette(ui.app, 3);
+    ASSERT_NE(palette.GetImpl(), nullptr);
+    palette.GetImpl()->CreateControls();
+    palette.GetImpl()->InitControls();
+    ASSERT_EQ(FindPreview(3), &palette);
+
+    const std::vector<uint8_t> png = testsupport::OneColourPng(40, 12);
+    ZTBitMapRef bitmap;
+    bitmap.Attach(new ZTBitMap);
+    ASSERT_EQ(BitmapLoadMemory(png.data(), static_cast<int32_t>(png.size()), &bitmap), 0);
+    // The component's stored size counts, not the thumbnail's.
+    ASSERT_EQ(palette.ShowBitmap(17108001, 18900200, PalPreview::kComponent, bitmap, ZTWString(u"Shelf"), 2000, 600),
+              0);
+    int32_t width = 0, height = 0;
+    palette.GetRememberedSize(width, height);
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(1000, 300));
+    EXPECT_EQ(U(palette.GetShownTitle()), u"Shelf");
+    EXPECT_EQ(FindPreviewShowing(17108001, 18900200, PalPreview::kComponent), 3);
+    EXPECT_EQ(FindPreviewShowing(17108001, 0, PalPreview::kComponent), -1) << "another variant's copy";
+    ASSERT_EQ(palette.ShowBitmap(17108001, 18900200, PalPreview::kComponent, bitmap, ZTWString(u"Shelf"), 2000, 600),
+              0);
+    palette.GetRememberedSize(width, height);
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(1001, 301)) << "the same size again";
+    // Without a size of its own the bitmap's counts.
+    ASSERT_EQ(palette.ShowBitmap(55, 0, 2, bitmap, ZTWString(u"Apples.jpg"), 0, 0), 0);
+    palette.GetRememberedSize(width, height);
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(40, 12));
+    EXPECT_EQ(FindPreviewShowing(55, 0, 2), 3);
+
+    ASSERT_EQ(palette.ShowText(17108002, 18900200, PalPreview::kComponent, ZTWString(u"Fresh every morning")), 0);
+    EXPECT_EQ(U(palette.GetShownText()), u"Fresh every morning");
+    EXPECT_EQ(FindPreviewShowing(55, 0, 2), -1);
+    EXPECT_EQ(FindPreviewShowing(17108002, 18900200, PalPreview::kComponent), 3);
+
+    ResetPreviewPalette(3);
+    EXPECT_EQ(FindPreviewShowing(17108002, 18900200, PalPreview::kComponent), -1);
+    EXPECT_EQ(palette.GetShownKind(), 0);
+    EXPECT_TRUE(palette.GetVariantEntries().GetCount() == 0);
+    bitmap.Release();
+    bitmap.Detach();
+}
+
+} // namespace pal_preview_test

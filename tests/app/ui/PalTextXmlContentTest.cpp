@@ -1,0 +1,81 @@
+// The text-XML palette in the headless host with the whole start-up: the selected range of a
+// story, or with a caret the story from its start, shown as the host's interchange XML; nothing
+// read without a text selection or without a front document.
+#include "app/core/ModVeskLayoutAppUIHost.h"
+#include "app/ui/PalTextXmlContent.h"
+#include "host/core/InUIDRefConvert.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
+#include "plugin/VeskStartup.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/support/ScopedSetting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pal_text_xml_content_test {
+
+constexpr ClassID kToolKind = 0x1D010, kSelectionTool = 0x1D010, kTextTool = 0x1D303;
+
+std::u16string U(const ZTWString &text) {
+    return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
+}
+
+class PalTextXmlContentTest : public ::testing::Test {
+protected:
+    struct Boot {
+        Boot() { VeskStartup(); }
+        ~Boot() { VeskShutdown(); }
+    } boot;
+    uidialoghost::AppDialogHost ui;
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+};
+
+TEST_F(PalTextXmlContentTest, TheSelectedRangeOrTheWholeStoryAtACaretIsShownAsXml) {
+    EXPECT_EQ(ModVeskLayoutAppUIPalettesSlot.Get().createTextXmlContent, &CreateTextXmlContentPalette)
+        << "the application's palette step makes it";
+    PalTextXmlContent palette(ui.app);
+    ASSERT_NE(palette.GetImpl(), nullptr);
+    palette.GetImpl()->CreateControls();
+    palette.GetImpl()->InitControls();
+
+    // No document: nothing is read.
+    EXPECT_EQ(palette.ShowXml(), 0);
+    EXPECT_EQ(U(palette.GetXmlText()), u"");
+
+    IDataBase *doc = ui.host.NewDocument("xml-text");
+    ASSERT_NE(doc, nullptr);
+    const UID frame = ui.host.TextFrame(doc, ui.host.LayerOf(doc, 0), PMRect(0, 0, 300, 100));
+    const UID story = ui.host.StoryOf(doc, frame);
+    ASSERT_TRUE(ui.host.SetStoryText(doc, story, u"Apples and pears"));
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+
+    // No text selection: the field stays as it was.
+    EXPECT_EQ(palette.ShowXml(), 0);
+    EXPECT_EQ(U(palette.GetXmlText()), u"");
+
+    hostsim::ui::SelectText(UIDRef(doc, story), 0, 6);
+    ASSERT_EQ(palette.ShowXml(), 0);
+    const std::u16string range = U(palette.GetXmlText());
+    EXPECT_NE(range.find(u"aic:"), std::u16string::npos) << std::string(range.begin(), range.end());
+    EXPECT_NE(range.find(u"Apples"), std::u16string::npos);
+    EXPECT_EQ(range.find(u"pears"), std::u16string::npos) << "only the selected range";
+
+    hostsim::ui::SelectText(UIDRef(doc, story), 8, 8);
+    ASSERT_EQ(palette.ShowXml(), 0);
+    const std::u16string whole = U(palette.GetXmlText());
+    EXPECT_NE(whole.find(u"Apples and pears"), std::u16string::npos) << std::string(whole.begin(), whole.end());
+
+    // Under the selection tool the text is not read.
+    hostsim::ui::SelectText(UIDRef(doc, story), 0, 6);
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kSelectionTool);
+    ASSERT_EQ(palette.ShowXml(), 0);
+    EXPECT_EQ(U(palette.GetXmlText()), whole);
+}
+
+} // namespace pal_text_xml_content_test

@@ -1,0 +1,540 @@
+// The edit component dialog on the demo database in the headless host: the component types each
+// mode offers, the general page's lists and its OK rule, what OK writes into the INI and the
+// row, Cancel writing nothing, the article keys handed back, and the edit helper's chain of
+// result flags.
+#include "app/ui/PalPreview.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "tests/support/TestPng.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/misc/ZTTextProvider.h"
+#include "base/io/config/TextResources.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/window/IxRider.h"
+#include "ix/window/IxWindowManager.h"
+#include "managers/objects/CatalogDocument.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "datamodel/dokData.h"
+#include "datamodel/vgbData.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "base/core/list/MCVarData2.h"
+#include "base/io/config/ZTWConfig.h"
+#include "modules/compui/CompGeneralRules.h"
+#include "modules/compui/DlgComponentHistory.h"
+#include "modules/compui/CompSelectDialogViews.h"
+#include "modules/compui/DlgEditComponent.h"
+#include "modules/compui/EditComponentHelperUI.h"
+#include "modules/compui/ModCompUI.h"
+#include "modules/compui/PalEditCompArtAssign.h"
+#include "modules/compui/PalEditCompGeneralProp.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/support/CachedWeeklyFlyer.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dlg_edit_component_test {
+
+using Flyer = demosession::WeeklyFlyerKeys;
+using Rules = CompGeneralRules;
+using uidialoghost::Enabled;
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
+
+constexpr int32_t kFruitStand = 18901000;
+// Asset categories of the flyer's catalogue type, and its asset templates.
+constexpr int32_t kSecondVariant = 18900299;
+// A photo component of the fruit stand standing for its pears, then its apples.
+constexpr int32_t kPhoto = 17108101, kApples = 18902001, kPears = 18902002;
+constexpr int32_t kOffers = 12, kBottles = 13, kFruitPhoto = 34, kCrate = 35;
+
+std::vector<int32_t> Keys(const ZTKeyArr &keys) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        out.push_back(keys.GetAt(i));
+    return out;
+}
+
+std::vector<std::pair<int32_t, std::string>> Entries(const LBArray2 &list) {
+    std::vector<std::pair<int32_t, std::string>> out;
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        out.emplace_back(list.GetKeyAt(i), demosession::S(*list.GetTextAt(i)));
+    return out;
+}
+
+// The component types each mode offers for a row of a type.
+TEST(DlgEditComponentTypes, EachModeOffersItsTypes) {
+    using D = DlgEditComponent;
+    const struct {
+        const char *what;
+        int32_t mode, rowType, kindTwo, everywhere;
+        std::vector<int32_t> types;
+    } cases[] = {
+        {"a new asset", D::ModeCreate, 3, 0, 0, {3}},
+        {"a new component of type 7", D::ModeCreate, 7, 0, 0, {7}},
+        {"a new component of no known type", D::ModeCreate, 6, 0, 0, {}},
+        {"a copy text read back", D::ModeReadFromDocument, 1, 0, 0, {1, 2}},
+        {"a copy text read back, boxes at every element", D::ModeReadFromDocument, 1, 0, 1, {1, 2, 4}},
+        {"a copy-text box read back from an element of kind 2", D::ModeReadFromDocument, 4, 1, 0, {4, 2, 1}},
+        {"a layout read back", D::ModeReadFromDocument, 2, 1, 1, {2}},
+        {"from a template", D::ModeNewFromTemplate, 0, 0, 0, {1, 2, 3, 4}},
+        {"from a template, boxes at every element", D::ModeNewFromTemplate, 0, 0, 1, {1, 2, 4, 3}},
+        {"an asset from an asset layout", D::ModeCreateFromAsset, 3, 0, 0, {3}},
+        {"a layout from an asset layout", D::ModeCreateFromAsset, 2, 0, 0, {}},
+        {"edited", D::ModeEdit, 5, 0, 0, {5}},
+        {"its type changed", D::ModeTypeChanged, 2, 0, 0, {2}},
+    };
+    for (const auto &c : cases) {
+        ZTKeyArr types;
+        ASSERT_EQ(D::ComputeAllowedTypes(c.mode, c.rowType, c.kindTwo, c.everywhere, types), 0) << c.what;
+        EXPECT_EQ(Keys(types), c.types) << c.what;
+    }
+    // A row's kind and the channel of its two flags.
+    EXPECT_EQ(PalEditCompGeneralProp::KindOfRow(1, 0, 0), 0);
+    EXPECT_EQ(PalEditCompGeneralProp::KindOfRow(1, 0, 1), 1) << "text of an element of kind 2 has its box";
+    EXPECT_EQ(PalEditCompGeneralProp::KindOfRow(1, 1, 0), 1);
+    EXPECT_EQ(PalEditCompGeneralProp::KindOfRow(4, 0, 0), 4);
+    EXPECT_EQ(PalEditCompGeneralProp::KindOfRow(7, 0, 0), -1);
+    EXPECT_EQ(PalEditCompGeneralProp::ChannelOfFlags(0, 0), 0);
+    EXPECT_EQ(PalEditCompGeneralProp::ChannelOfFlags(1, 1), 1);
+    EXPECT_EQ(PalEditCompGeneralProp::ChannelOfFlags(0, 1), 2);
+    EXPECT_EQ(PalEditCompGeneralProp::ChannelOfFlags(1, 0), 2);
+}
+
+// The shipped labels and dialog texts, as the dialog shows them.
+class DialogTexts : public ZTTextHandler {
+public:
+    DialogTexts() {
+        LBArray2 languages;
+        ZTSetDefaultTextLanguages(languages);
+        for (int32_t resource : {30005, 30011})
+            EXPECT_EQ(ZTLoadTextResource(m_provider, languages, resource), 0) << resource;
+        SetLanguage(3);
+        ZTSetApplicationTextHandler(this);
+    }
+    ~DialogTexts() override { ZTSetApplicationTextHandler(nullptr); }
+    int32_t GetText(int32_t key, ZTWString &out) override { return m_provider.GetText(GetLanguage(), key, out); }
+
+private:
+    ZTTextProvider m_provider;
+};
+
+// A dialog's settings section in memory, as the window framework hands it over.
+class MemorySettings : public ZTWConfig {
+public:
+    int32_t GetSections(ZTWStrArr &) override { return 0; }
+    int32_t GetEntries(const ZTWString &, ZTWStrArr &, ZTWStrArr &) override { return 0; }
+    int32_t GetKeys(const ZTWString &, ZTWStrArr &) override { return 0; }
+    int32_t GetString(const ZTWString &key, ZTWString &out, const char16_t *fallback) override {
+        const auto found = values.find(key.GetText());
+        out = ZTWString(found != values.end() ? found->second.c_str() : fallback ? fallback : u"");
+        return found != values.end() ? 1 : 0;
+    }
+    int32_t SetString(const ZTWString &key, const ZTWString &value) override {
+        values[key.GetText()] = value.GetText();
+        return 0;
+    }
+    using ZTWConfig::GetString;
+    std::map<std::u16string, std::u16string> values;
+};
+
+Document *g_flyer = nullptr;
+Document *TheFlyer(DataModelFactory *, const IxUIDRef &) {
+    return g_flyer;
+}
+FrontDocumentRoutines Routines() {
+    FrontDocumentRoutines routines{};
+    routines.getDocDbContext = TheFlyer;
+    return routines;
+}
+IxModuleManager *g_modules = nullptr;
+// The host's session data with the test's module manager.
+IxSessionData WithModules() {
+    IxSessionData data = IxSessionDataSlot.Get();
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+class DlgEditComponentTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ui.app.factory = &factory;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, CompSelectDialogViewResources());
+        // Two asset categories of the flyer's catalogue type and a layout one, two asset templates
+        // of the flyer's template (the photo in Offers, for print and internet), and the fruit
+        // stand in a second variant.
+        Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
+            "(12, 7700001, 'Offers', 1, 3, 100, 100, 0), (13, 7700001, 'Bottles', 1, 3, 100, 100, 0), "
+            "(14, 7700001, 'Layouts', 1, 2, 100, 100, 0)");
+        for (const auto &t : {std::make_pair(kFruitPhoto, std::string("'Fruit photo', 12, 0, 1")),
+                              std::make_pair(kCrate, std::string("'Crate', 0, 1, 0"))})
+            Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kypbezc, kyprakkeyi, kyppfls, kypifls, kypthikeyi, "
+                "kyptyps, kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kypbfls, kypnlbc, "
+                "kypovrc) VALUES (" +
+                std::to_string(t.first) + ", 0, 7700001, " + t.second + ", 0, 3, 0, 0, 0, '', 1, 0, 0, 0, 0, '', '')");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komordi, kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
+            std::to_string(kPhoto) + ", " + std::to_string(Flyer::kVariant) + ", " + std::to_string(kFruitStand) +
+            ", 0, 'Photo part', 1, 3, 0, 1, 0, 0, 131072000, 39321600, 0, 0, 0)");
+        Sql("INSERT INTO kaz (kazkomkeyi, kazartkeyi, kazkavkeyi, kaznums) VALUES (" + std::to_string(kPhoto) + ", " +
+            std::to_string(kPears) + ", 0, 1), (" + std::to_string(kPhoto) + ", " + std::to_string(kApples) +
+            ", 0, 2)");
+        // The element's document holds the fruit stand, as the element list palette has it.
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(
+                      vgbKeyObj(Flyer::kTemplate), proKeyObj(kFruitStand, Flyer::kVariant), nullptr, &stand, 2, 63),
+                  0)
+            << log.All();
+        ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
+        g_flyer = flyer;
+        // The flyer in a second project variant.
+        dokData second;
+        second.dokkeyi = Flyer::kDok;
+        second.dokkavkeyi = kSecondVariant;
+        second.dokkatkeyi = Flyer::kCatalog;
+        second.dokvgbkeyi = Flyer::kTemplate;
+        ASSERT_EQ(ObjectMgr(ObjectModel(), Flyer::kCatalogDocumentStore)
+                      .Add(dokKeyObj(Flyer::kDok, kSecondVariant), new CatalogDocument(ObjectModel(), second)),
+                  0);
+        ini = std::make_unique<ConfigW>((folder.Path() + "/ZI6.ini").c_str());
+        ui.app.SetConfig(ini.get());
+        front = ui.host.NewDocument("flyer");
+        g_modules = &modules;
+        module = std::make_unique<ModCompUI>(factory);
+        module->SetApp(&ui.app);
+        element = ClientElementMgr(factory).FindElement(proKeyObj(kFruitStand, Flyer::kVariant), 0);
+        ASSERT_NE(element, nullptr) << log.All();
+        uitesthooks::Alerts().clear();
+    }
+    void TearDown() override {
+        module.reset();
+        g_modules = nullptr;
+        g_flyer = nullptr;
+        if (stand)
+            ZTDiscard(DocumentMgr(factory).UnloadElementDocument(proKeyObj(kFruitStand, Flyer::kVariant)),
+                      "the session ends next");
+        EditorSession::TearDown();
+    }
+    static DlgEditComponent *Open() {
+        return dynamic_cast<DlgEditComponent *>(IxWindowManager::Get()->FindWindow(DlgEditComponent::kWindowId));
+    }
+    std::string Stored(const char *key) {
+        ZTString value;
+        ini->m_section = "PalEditCompGeneralProp";
+        ini->GetString(key, value, "");
+        return value.GetText();
+    }
+    komData NewAsset() {
+        komData row;
+        row.komtyps = 3;
+        row.komprokeyi = kFruitStand;
+        return row;
+    }
+
+    uidialoghost::AppDialogHost ui;
+    DialogTexts texts;
+    testsupport::ScopedSlot<FrontDocumentRoutines> frontRoutines{FrontDocumentRoutinesSlot, Routines()};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, WithModules()};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    testsupport::TempFolder folder{"vesk-edit-component"};
+    std::unique_ptr<ConfigW> ini;
+    IxModuleManager modules;
+    std::unique_ptr<ModCompUI> module;
+    Document *flyer = nullptr;
+    Document *stand = nullptr;
+    Element *element = nullptr;
+    IDataBase *front = nullptr;
+};
+
+// A new asset: the page lists the asset categories with "<all>" and "<none>" on top and the asset
+// templates; OK stays off without a name, with 81 characters, without a template and for
+// "<all>"; the template gives its category and channel, and OK writes the remembered properties
+// of the kind and hands back the row and flags. Cancel writes nothing.
+TEST_F(DlgEditComponentTest, ANewAssetIsNamedGivenItsCategoryAndTemplateAndOkRemembersThem) {
+    ini->m_section = "PalEditCompGeneralProp";
+    ini->SetString("Create_Property_Pict", "Old:13:35:0:1:1:0");
+    std::vector<std::pair<int32_t, std::string>> categories, templates, channels;
+    std::vector<std::pair<std::string, bool>> ok;
+    std::u16string title;
+    int32_t kind = -1, tabs = 0;
+    ui.Step([&](IWindow *window) {
+        DlgEditComponent *dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        PalEditCompGeneralProp *page = dialog->GetGeneralPage();
+        ASSERT_NE(page, nullptr);
+        InterfacePtr<IWindowTitle> shown(window, IWindowTitle::kDefaultIID);
+        title = shown ? std::u16string(shown->GetTitle().GetUTF16()) : u"no title";
+        tabs = dialog->GetRider() ? dialog->GetRider()->GetTabCount() : -1;
+        kind = page->GetCurrentKind();
+        categories = Entries(page->GetCategoryList(3));
+        templates = Entries(page->GetTemplateList(3));
+        channels = Entries(page->GetChannelList());
+        auto state = [&](const std::string &what) { ok.emplace_back(what, Enabled(window, kOk)); };
+        state("as opened");
+        // The photo gives its category, its channel and its name.
+        ASSERT_TRUE(hostsim::user::Choose(window, Rules::Template, 2));
+        state("the photo chosen");
+        hostsim::user::Type(window, Rules::Name, u"");
+        state("no name");
+        hostsim::user::Type(window, Rules::Name, std::u16string(81, u'x'));
+        state("81 characters");
+        hostsim::user::Type(window, Rules::Name, u"Name");
+        state("a name");
+        ASSERT_TRUE(hostsim::user::Choose(window, Rules::Category, 0));
+        state("<all>");
+        ASSERT_TRUE(hostsim::user::Choose(window, Rules::Category, 3));
+        state("Offers");
+        ASSERT_TRUE(uidialoghost::Click(window, Rules::Local));
+        ASSERT_TRUE(uidialoghost::Click(window, Rules::CreateInAllVariants));
+        uidialoghost::Click(window, kOk);
+    });
+    {
+        DlgEditComponent dialog(*module, ini.get());
+        dialog.SetMode(DlgEditComponent::ModeCreate);
+        dialog.SetElement(element);
+        dialog.GetRow() = NewAsset();
+        ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+        EXPECT_EQ(title, u"New component");
+        EXPECT_EQ(tabs, 2);
+        EXPECT_EQ(kind, 3);
+        EXPECT_EQ(categories, (std::vector<std::pair<int32_t, std::string>>{
+                                  {-1, "<all>"}, {0, "<none>"}, {kBottles, "Bottles"}, {kOffers, "Offers"}}));
+        EXPECT_EQ(templates, (std::vector<std::pair<int32_t, std::string>>{
+                                 {0, "<none>"}, {kCrate, "Crate"}, {kFruitPhoto, "Fruit photo"}}));
+        EXPECT_EQ(channels.size(), 3u);
+        EXPECT_EQ(ok, (std::vector<std::pair<std::string, bool>>{{"as opened", false},
+                                                                 {"the photo chosen", true},
+                                                                 {"no name", false},
+                                                                 {"81 characters", false},
+                                                                 {"a name", true},
+                                                                 {"<all>", false},
+                                                                 {"Offers", true}}));
+        EXPECT_TRUE(uitesthooks::Alerts().empty());
+        ASSERT_EQ(dialog.IsConfirmed(), 1);
+        EXPECT_EQ(Stored("Create_Property_Pict"), "Name:12:34:2:1:1:0");
+        const komData &row = dialog.GetRow();
+        EXPECT_EQ(demosession::S(row.kombezc), "Name");
+        EXPECT_EQ(row.komrakkeyi, kOffers);
+        EXPECT_EQ(row.komkypkeyi, kFruitPhoto);
+        EXPECT_EQ((std::vector<int32_t>{row.kompfls, row.komifls}), (std::vector<int32_t>{0, 1}))
+            << "print and internet";
+        EXPECT_EQ(row.komkavkeyi, Flyer::kVariant) << "local to the element's variant";
+        EXPECT_EQ(
+            (std::vector<int32_t>{dialog.GetLocal(), dialog.GetCreateInAllVariants(), dialog.GetPlaceInAllVariants()}),
+            (std::vector<int32_t>{1, 1, 0}));
+        EXPECT_TRUE(Keys(dialog.GetArticleKeys()).empty()) << "a new component stands for no article yet";
+    }
+
+    // Opened again and cancelled: the INI keeps what OK wrote.
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, Rules::Name, u"Other");
+        uidialoghost::Click(window, kCancel);
+    });
+    DlgEditComponent again(*module, ini.get());
+    again.SetMode(DlgEditComponent::ModeCreate);
+    again.SetElement(element);
+    again.GetRow() = NewAsset();
+    ASSERT_EQ(again.DoModal(), 0);
+    EXPECT_EQ(again.IsConfirmed(), 0);
+    EXPECT_EQ(Stored("Create_Property_Pict"), "Name:12:34:2:1:1:0");
+}
+
+// The edit helper: Cancel answers 0x70001 and changes nothing; after OK the flags come back in
+// their chain, so a global component leaves the caller's create and place values alone. A locked
+// local box stays disabled and hands the flag back as it was.
+TEST_F(DlgEditComponentTest, TheEditHelperHandsBackTheFlagsInTheirChainAndCancelChangesNothing) {
+    EditComponentHelperUI helper(*module);
+    komData row = NewAsset();
+    row.kombezc = ZTWString(u"Crate shot");
+    row.komkypkeyi = kCrate;
+    ZTKeyArr locked, articles;
+    int32_t local = 7, create = 0, place = 7, boxLocal = 7, boxCreate = 7, boxPlace = 7;
+    ui.Step([&](IWindow *window) { uidialoghost::Click(window, kCancel); });
+    EXPECT_EQ(helper.EditComponent(DlgEditComponent::ModeCreate, element, locked, row, articles, local, create, place,
+                                   boxLocal, boxCreate, boxPlace),
+              ZTErr::CMDCANC);
+    EXPECT_EQ((std::vector<int32_t>{local, create, place, boxLocal, boxCreate, boxPlace}),
+              (std::vector<int32_t>{7, 0, 7, 7, 7, 7}));
+    EXPECT_EQ(demosession::S(row.kombezc), "Crate shot");
+
+    ASSERT_EQ(locked.InsertAt(0, Rules::LockLocal), 0);
+    bool localEnabled = true;
+    ui.Step([&](IWindow *window) {
+        localEnabled = Enabled(window, Rules::Local);
+        hostsim::user::Type(window, Rules::Name, u"Crate shot 2");
+        uidialoghost::Click(window, kOk);
+    });
+    ASSERT_EQ(helper.EditComponent(DlgEditComponent::ModeCreate, element, locked, row, articles, local, create, place,
+                                   boxLocal, boxCreate, boxPlace),
+              0)
+        << log.All();
+    EXPECT_FALSE(localEnabled);
+    EXPECT_EQ(demosession::S(row.kombezc), "Crate shot 2");
+    EXPECT_EQ(row.komkavkeyi, 0) << "the crate template is global";
+    EXPECT_EQ(local, 0);
+    EXPECT_EQ(create, 0) << "not written while global";
+    EXPECT_EQ(place, 7) << "its create value still the caller's";
+}
+
+// An edited component: OK without the article tab ever shown hands back the assignments as
+// stored, in their stored order; once the tab was shown, the page's selected list is handed back.
+TEST_F(DlgEditComponentTest, TheArticleKeysComeFromTheDatabaseUntilTheArticleTabWasShown) {
+    komData row;
+    row.komkeyi = kPhoto;
+    row.komkavkeyi = Flyer::kVariant;
+    row.komprokeyi = kFruitStand;
+    row.komtyps = 3;
+    row.kombezc = ZTWString(u"Photo part");
+    {
+        bool okEnabled = false;
+        ui.Step([&](IWindow *window) {
+            okEnabled = Enabled(window, kOk);
+            uidialoghost::Click(window, kOk);
+        });
+        DlgEditComponent dialog(*module, ini.get());
+        dialog.SetMode(DlgEditComponent::ModeEdit);
+        dialog.SetElement(element);
+        dialog.GetRow() = row;
+        ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+        EXPECT_TRUE(okEnabled) << "its own name is no clash";
+        ASSERT_EQ(dialog.IsConfirmed(), 1);
+        EXPECT_EQ(Keys(dialog.GetArticleKeys()), (std::vector<int32_t>{kPears, kApples})) << "as stored";
+        EXPECT_EQ(Stored("Ele_LT_Property_Pict").rfind("Photo part:", 0), 0u) << "edited: remembered under its mode";
+    }
+    std::vector<int32_t> listed;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgEditComponent::kRiderId, 1));
+        DlgEditComponent *open = Open();
+        ASSERT_NE(open, nullptr);
+        ZTKeyArr shown;
+        ASSERT_EQ(open->GetArticlePage()->GetSelectedKeys(shown), 0);
+        listed = Keys(shown);
+        ZTKeyArr pears;
+        ASSERT_EQ(pears.InsertAt(0, kPears), 0);
+        ASSERT_EQ(open->GetArticlePage()->RemoveArticles(pears), 0);
+        uidialoghost::Click(window, kOk);
+    });
+    DlgEditComponent dialog(*module, ini.get());
+    dialog.SetMode(DlgEditComponent::ModeEdit);
+    dialog.SetElement(element);
+    dialog.GetRow() = row;
+    ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+    EXPECT_EQ(listed, (std::vector<int32_t>{kPears, kApples})) << "the tab filled when first shown";
+    EXPECT_EQ(Keys(dialog.GetArticleKeys()), std::vector<int32_t>{kApples});
+}
+
+// A new component from a template starts with the kind last confirmed in that mode; a remembered
+// kind outside the six falls back to the asset's.
+TEST_F(DlgEditComponentTest, FromATemplateTheRememberedKindIsPreselectedAndOneOutOfRangeFallsBack) {
+    const struct {
+        const char *remembered;
+        int32_t kind;
+    } cases[] = {{"2", 2}, {"9", 3}, {"-1", 3}};
+    for (const auto &c : cases) {
+        ini->m_section = "PalEditCompGeneralProp";
+        ini->SetString("TempKomType", c.remembered);
+        int32_t kind = -1;
+        int16_t type = -1;
+        ui.Step([&](IWindow *window) {
+            DlgEditComponent *open = Open();
+            ASSERT_NE(open, nullptr);
+            kind = open->GetGeneralPage()->GetCurrentKind();
+            type = open->GetRow().komtyps;
+            uidialoghost::Click(window, kCancel);
+        });
+        DlgEditComponent dialog(*module, ini.get());
+        dialog.SetMode(DlgEditComponent::ModeNewFromTemplate);
+        dialog.SetElement(element);
+        dialog.GetRow() = NewAsset();
+        ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+        EXPECT_EQ(kind, c.kind) << c.remembered;
+        EXPECT_EQ(type, c.kind) << c.remembered << ": the row takes the kind's type";
+        EXPECT_EQ(Stored("TempKomType"), c.remembered) << "cancelled: nothing written";
+    }
+}
+
+// A preview of the fruit stand's photo component: its thumbnail under its name, the variants that
+// hold it in the popup (one, so the popup stays hidden), and the palette found again by its keys.
+TEST_F(DlgEditComponentTest, APreviewShowsAnElementsComponentByItsThumbnailAndIsFoundAgain) {
+    // Its thumbnail is small; its stored size of 2000 x 600 points counts.
+    LComponent *photo = ClientComponentMgr(factory).FindComponent(komKeyObj(kPhoto, Flyer::kVariant), 0);
+    ASSERT_NE(photo, nullptr);
+    const std::vector<uint8_t> png = testsupport::OneColourPng(40, 12);
+    ZTBitMapRef thumbnail;
+    thumbnail.Attach(new ZTBitMap);
+    ASSERT_EQ(BitmapLoadMemory(png.data(), static_cast<int32_t>(png.size()), &thumbnail), 0);
+    ASSERT_EQ(photo->WriteThumbnail(thumbnail), 0) << log.All();
+    thumbnail.Release();
+    thumbnail.Detach();
+    PalPreview palette(ui.app, 4);
+    ASSERT_NE(palette.GetImpl(), nullptr);
+    palette.GetImpl()->CreateControls();
+    palette.GetImpl()->InitControls();
+    ASSERT_EQ(palette.ShowElementComponent(proKeyObj(kFruitStand, Flyer::kVariant), komKeyObj(kPhoto, Flyer::kVariant)),
+              0)
+        << log.All();
+    EXPECT_EQ(demosession::S(palette.GetShownTitle()), "Photo part");
+    ASSERT_EQ(palette.GetVariantEntries().GetCount(), 1);
+    EXPECT_EQ(palette.GetVariantEntries().GetKeyAt(0), Flyer::kVariant);
+    EXPECT_EQ(FindPreviewShowing(kPhoto, Flyer::kVariant, PalPreview::kComponent), 4);
+    int32_t width = 0, height = 0;
+    palette.GetRememberedSize(width, height);
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(1000, 300)) << "fitted into 1000 x 600";
+}
+
+// The history dialog keeps its list's column layout in its settings: a width the user gave a
+// column comes back when the settings are read again.
+TEST_F(DlgEditComponentTest, TheHistoryDialogKeepsItsColumnLayoutInItsSettings) {
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, CompHistoryViewResources());
+    MemorySettings settings;
+    int16_t restored = 0;
+    bool keyed = false;
+    ui.Step([&](IWindow *window) {
+        auto *dialog =
+            dynamic_cast<DlgComponentHistory *>(IxWindowManager::Get()->FindWindow(DlgComponentHistory::kWindowId));
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->GetListData(), nullptr);
+        dialog->GetListData()->SetColumnWidth(DlgComponentHistory::kName, 140);
+        dialog->SaveSettings(settings);
+        for (const auto &[key, value] : settings.values)
+            keyed = keyed || (key.find(u"DlgComponentHistoryList") == 0 && value == u"140");
+        dialog->GetListData()->SetColumnWidth(DlgComponentHistory::kName, 60);
+        dialog->LoadSettings(settings);
+        restored = dialog->GetListData()->GetColumnWidth(DlgComponentHistory::kName);
+        uidialoghost::Click(window, kOk);
+    });
+    DlgComponentHistory dialog;
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_TRUE(keyed) << "under the list's name";
+    EXPECT_EQ(restored, 140);
+}
+
+} // namespace dlg_edit_component_test
