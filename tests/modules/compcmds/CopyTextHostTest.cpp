@@ -1017,6 +1017,8 @@ protected:
         Sql("UPDATE kom SET komflgi = 1 WHERE komkavkeyi = 19100200 AND komkeyi IN (19101003, 19101004, 19301001, "
             "19101006)");
         Sql("UPDATE kom SET komflgi = 2 WHERE komkavkeyi = 19100200 AND komkeyi = 19101001");
+        // The global market note too, but it has no variant of its own to translate.
+        Sql("UPDATE kom SET komflgi = 1 WHERE komkavkeyi = 0 AND komkeyi = 19101005");
         for (const std::string &sql : GetParam().sql)
             Sql(sql);
     }
@@ -1057,7 +1059,7 @@ std::u16string U16(const ZTWString &text) {
 // copy-text box with its named frame's text, the ripe copy in that box linked to it with its two
 // stories in story order (the name of the first named frame of each), the early copy that the
 // file holds but no box shows linked to none and without a southern layout; neither the placed
-// but translated layout nor the copy text the file does not hold. Without a source variant the
+// but translated layout, the held global note nor the copy text the file does not hold. Without a source variant the
 // list is empty, also of what it held before.
 TEST_P(TranslateComponentsTest, TheDocumentsComponentsAwaitingTranslationComeWithTheSourceVariantsTexts) {
     const TranslateSource &source = GetParam();
@@ -1079,6 +1081,9 @@ TEST_P(TranslateComponentsTest, TheDocumentsComponentsAwaitingTranslationComeWit
     ASSERT_EQ(keys.Add(komKeyObj(19101001, kVariant)), 0);
     IxUIDRefList placed;
     ASSERT_EQ(module->PutComponentsIntoDoc(Target(), *g_document, keys, 0, nullptr, &placed, 0), 0) << log.All();
+    ASSERT_EQ(g_document->SetComponentPlaced(komKeyObj(19101005, 0), g_document->GetVariantKavKey(), 1, 0, 0, -1), 0);
+    const kavKeyObj target = g_document->GetVariantKavKey();
+    ASSERT_EQ(g_document->FindInVariantFiles(komKeyObj(19101005, 0), &target), 1);
     ASSERT_EQ(Held(kCopy), 1);
     ASSERT_EQ(Held(19101001), 1);
     ASSERT_EQ(Held(19101006), 0);
