@@ -154,6 +154,13 @@ public:
     // failure, 0 when none.
     [[nodiscard]] virtual int32_t UpdateComponentsOnDocUpdate(const IxUIDRef &document) = 0;
 
+    // --- translation export ---
+    // The out list (owned TranslateComponent objects) receives the document's local components
+    // awaiting translation, each with its stories' texts in the project's source variant; it is
+    // emptied first and again on an error. A document that is no database document gives 0.
+    [[nodiscard]] virtual int32_t CollectTranslateComponents(DataModelFactory *context, const IxUIDRef &document,
+                                                             ZTObjArr &out) = 0;
+
     // --- placed components found by their slugs and marks ---
     // 1 when the layout component with exactly this key (component and variant) is placed; out is
     // reset first and receives a copy of it.

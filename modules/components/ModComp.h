@@ -147,6 +147,8 @@ public:
 
     // --- the component step of a document update ---
     [[nodiscard]] int32_t UpdateComponentsOnDocUpdate(const IxUIDRef &document) override;
+    [[nodiscard]] int32_t CollectTranslateComponents(DataModelFactory *context, const IxUIDRef &document,
+                                                     ZTObjArr &out) override;
     // --- the document check, component events and recovered documents ---
     [[nodiscard]] int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override;
     [[nodiscard]] int32_t LogComponentEvent(const IxUIDRef &document, LComponent &component, int32_t textId) override;

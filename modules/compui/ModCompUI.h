@@ -15,6 +15,9 @@ class dvfKeyObj;
 class proKeyObj;
 class IxUIDRefList;
 class PalCompArtAssignList;
+class Rkp2KomMapArr;
+class proKeyObj;
+class rafKeyObj;
 class ZTConfig;
 class ZTWConfig;
 class ZTWString;
@@ -134,6 +137,13 @@ public:
 
     // The session: the one given, else the application's once logged in; null without one.
     DataModelFactory *Factory() const;
+
+    // Placement by element layout (ModCompUIElementLayout.cpp): the element's components matched
+    // with the raster components of its layout by category and template, the matched raster
+    // components' keys (rkpKeyObj) in reading order. Both lists are emptied first; on an error
+    // the match list is empty again.
+    [[nodiscard]] int32_t MapComponentsToRaster(const proKeyObj &element, const rafKeyObj &layout,
+                                                Rkp2KomMapArr &matches, ZTObjArr &order);
 
     // The copy chain of the component in the history dialog; errors are shown (ModCompUIHistory.cpp).
     void ShowComponentHistory(const IxUIDRef &document, const proKeyObj &element, const komKeyObj &component);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/contracts/IModComp.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cstdint>
@@ -98,6 +99,10 @@ public:
         return 0;
     }
     int32_t UpdateComponentsOnDocUpdate(const IxUIDRef &) override { return 0; }
+    int32_t CollectTranslateComponents(DataModelFactory *, const IxUIDRef &, ZTObjArr &out) override {
+        out.Reset(0);
+        return 0;
+    }
     int32_t CollectDocComponents(const IxUIDRef &, ZTObjHashTable &) override { return 0; }
     int32_t CollectDocComponentsInRange(const IxUIDRef &, int32_t, int32_t, ZTObjHashTable &) override { return 0; }
     int32_t FindDocTextComponent(const IxUIDRef &, const komKeyObj &, DocComponent &out) override {

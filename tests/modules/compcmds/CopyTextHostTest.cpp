@@ -68,6 +68,11 @@
 #include "managers/impl/IComponentRightsMgr.h"
 #include "managers/impl/IDocumentRightsMgr.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "datamodel/bloData.h"
+#include "host/values/records/TranslateComponent.h"
+#include "ix/utils/IxPageUtils.h"
 #include "app/contracts/IModBatch.h"
 #include "app/contracts/IModBoxName.h"
 #include "app/contracts/IModField.h"
@@ -99,6 +104,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -116,6 +123,7 @@ Document *g_document = nullptr;
 FrontDocumentRoutines Routines() {
     FrontDocumentRoutines routines{};
     routines.getDocDbContext = [](DataModelFactory *, const IxUIDRef &) -> Document * { return g_document; };
+    routines.getDocDbContextByDokSlug = routines.getDocDbContext;
     return routines;
 }
 
@@ -1057,6 +1065,174 @@ TEST_F(CopyTextHostTest, ACopyTextBoxWithTextOfItsOwnBecomesATextComponentWithBo
         EXPECT_EQ(g_told[0].find(u"\"\")"), std::u16string::npos) << "the element is named";
     }
 }
+
+// How the test's copy gives the project its source variant for the translation export: every
+// way names the southern variant, and without one there is none.
+struct TranslateSource {
+    const char *name;
+    std::vector<std::string> sql;
+    bool brastow;
+    int32_t result;
+};
+
+// The northern box, its ripe copy and the early copy await translation, the text component with
+// the growing frame too but it is not placed, and the strawberry layout is translated already.
+// The southern rows' layouts are only in the blob store: the session does not hold those rows.
+class TranslateComponentsTest : public CopyTextAllVariantsTest,
+                                public ::testing::WithParamInterface<TranslateSource> {
+protected:
+    void AddRows() override {
+        CopyTextAllVariantsTest::AddRows();
+        Sql("UPDATE kom SET komflgi = 1 WHERE komkavkeyi = 19100200 AND komkeyi IN (19101003, 19101004, 19301001, "
+            "19101006)");
+        Sql("UPDATE kom SET komflgi = 2 WHERE komkavkeyi = 19100200 AND komkeyi = 19101001");
+        // The global market note too, but it has no variant of its own to translate.
+        Sql("UPDATE kom SET komflgi = 1 WHERE komkavkeyi = 0 AND komkeyi = 19101005");
+        for (const std::string &sql : GetParam().sql)
+            Sql(sql);
+    }
+    // Writes the layout as the stored layout of the component in the southern variant.
+    void StoreSouthLayout(int32_t komkey, const IxLayObj &layout) {
+        ZTBinary bytes;
+        int32_t checksum = 0;
+        ASSERT_EQ(ComponentLayoutStore(factory).Serialise(layout, bytes, checksum), 0);
+        ASSERT_EQ(ClientBlobMgr(factory).WriteBlob(bloKeyObj(komkey, 2, kSouth), bytes, 0), 0) << log.All();
+    }
+};
+
+struct TranslateEntry {
+    int32_t komkey, kavkey, komkind, relkey;
+    std::u16string name, title;
+    std::vector<std::pair<std::u16string, std::u16string>> texts;
+    bool operator==(const TranslateEntry &o) const {
+        return komkey == o.komkey && kavkey == o.kavkey && komkind == o.komkind && relkey == o.relkey &&
+               name == o.name && title == o.title && texts == o.texts;
+    }
+};
+
+std::ostream &operator<<(std::ostream &out, const TranslateEntry &e) {
+    out << e.komkey << "/" << e.kavkey << " kind " << e.komkind << " linked " << e.relkey << " "
+        << testsupport::Narrow(ZTWString(e.name.c_str())) << " (" << testsupport::Narrow(ZTWString(e.title.c_str()))
+        << ")";
+    for (const auto &t : e.texts)
+        out << " [" << testsupport::Narrow(ZTWString(t.first.c_str())) << ": "
+            << testsupport::Narrow(ZTWString(t.second.c_str())) << "]";
+    return out;
+}
+
+std::u16string U16(const ZTWString &text) {
+    return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
+}
+
+// The components of the northern document that await translation, with the southern texts: the
+// copy-text box with its named frame's text, the ripe copy in that box linked to it with its two
+// stories in story order (the name of the first named frame of each), the early copy that the
+// file holds but no box shows linked to none and without a southern layout; neither the placed
+// but translated layout, the held global note nor the copy text the file does not hold. Without a source variant the
+// list is empty, also of what it held before.
+TEST_P(TranslateComponentsTest, TheDocumentsComponentsAwaitingTranslationComeWithTheSourceVariantsTexts) {
+    const TranslateSource &source = GetParam();
+    shippedtexts::ShippedMessages texts{3, 30005};
+    ASSERT_EQ(texts.loaded, 0);
+    if (source.brastow) {
+        Sql("UPDATE cnf SET cnfvalc = 'Brastow' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = "
+            "'Customer'");
+        ClientCentralConfigMgr(factory).Clear();
+        ASSERT_EQ(CentralConfig(factory).Load(), 0) << log.All();
+        ASSERT_TRUE(CentralConfig(factory).IsCustomer(5));
+    }
+    // Held by the file before the box goes in, the early copy stays out of the box.
+    ASSERT_EQ(
+        g_document->SetComponentPlaced(komKeyObj(kEarlyCopy, kVariant), g_document->GetVariantKavKey(), 1, 0, 0, -1),
+        0);
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(komKeyObj(kBox, kVariant)), 0);
+    ASSERT_EQ(keys.Add(komKeyObj(19101001, kVariant)), 0);
+    IxUIDRefList placed;
+    ASSERT_EQ(module->PutComponentsIntoDoc(Target(), *g_document, keys, 0, nullptr, &placed, 0), 0) << log.All();
+    ASSERT_EQ(g_document->SetComponentPlaced(komKeyObj(19101005, 0), g_document->GetVariantKavKey(), 1, 0, 0, -1), 0);
+    const kavKeyObj target = g_document->GetVariantKavKey();
+    ASSERT_EQ(g_document->FindInVariantFiles(komKeyObj(19101005, 0), &target), 1);
+    ASSERT_EQ(Held(kCopy), 1);
+    ASSERT_EQ(Held(19101001), 1);
+    ASSERT_EQ(Held(19101006), 0);
+
+    // The southern layouts: frames like the northern box's, one story each, named as given.
+    IxLayObj north(1);
+    ASSERT_NE(north.GetData(), nullptr);
+    ASSERT_EQ(Component(kBox)->LoadLayoutBlob(*north.GetData()), 0);
+    IxBox frame(1);
+    ASSERT_EQ(north.GetPageItemAt(0, frame), 0);
+    const auto Store = [&](int32_t komkey, const std::vector<std::pair<std::u16string, std::u16string>> &frames) {
+        IxLayObj layout(1);
+        ASSERT_NE(layout.GetData(), nullptr);
+        for (const auto &named : frames) {
+            IxStory story(1);
+            ASSERT_EQ(story.AppendText(ZTWString(named.second.c_str())), 0);
+            ASSERT_EQ(layout.AddFrame(frame, story), 0);
+            IxUIDRefList shown;
+            ASSERT_EQ(layout.GetStoryFrames(layout.GetStoryCount() - 1, shown), 0);
+            ASSERT_EQ(shown.GetCount(), 1);
+            ASSERT_EQ(layout.SetName(*shown.GetAt(0), ZTWString(named.first.c_str())), 0);
+        }
+        ASSERT_EQ(layout.GetStoryCount(), static_cast<int32_t>(frames.size()));
+        ASSERT_NO_FATAL_FAILURE(StoreSouthLayout(komkey, layout));
+    };
+    ASSERT_NO_FATAL_FAILURE(Store(kBox, {{u"Copy", u"S\u00FC\u00DF und reif."}}));
+    ASSERT_NO_FATAL_FAILURE(Store(kCopy, {{u"", u"Frisch gepfl\u00FCckt."}, {u"Price line", u"2,99"}}));
+
+    ZTObjArr out;
+    ASSERT_EQ(out.Add(TranslateComponent(1, 2, 3, 4, ZTWString(u"stale"), ZTWString())), 0);
+    ASSERT_EQ(module->CollectTranslateComponents(factory, Target(), out), source.result) << log.All();
+    std::vector<TranslateEntry> found;
+    for (int32_t i = 0; i < out.GetCount(); ++i) {
+        const auto *entry = dynamic_cast<const TranslateComponent *>(out.GetAt(i));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_EQ(entry->frameNames.GetCount(), entry->frameTexts.GetCount());
+        TranslateEntry e{entry->komkey, entry->kavkey, entry->komkind, entry->relkey, U16(entry->name),
+                         U16(entry->title), {}};
+        for (int32_t j = 0; j < entry->frameNames.GetCount(); ++j)
+            e.texts.emplace_back(U16(entry->frameNames.GetAt(j)), U16(entry->frameTexts.GetAt(j)));
+        found.push_back(e);
+    }
+    std::sort(found.begin(), found.end(), [](const TranslateEntry &a, const TranslateEntry &b) {
+        return a.komkey < b.komkey;
+    });
+    if (source.result != 0) {
+        EXPECT_TRUE(found.empty()) << "the list is emptied on an error";
+        return;
+    }
+    const std::vector<TranslateEntry> expected{
+        {kBox, kVariant, 4, 0, u"Copy text box", u"Strawberries", {{u"Copy", u"S\u00FC\u00DF und reif."}}},
+        {kCopy,
+         kVariant,
+         1,
+         kBox,
+         u"Ripe copy",
+         u"Strawberries",
+         {{u"", u"Frisch gepfl\u00FCckt."}, {u"Price line", u"2,99"}}},
+        {kEarlyCopy, kVariant, 1, -1, u"Early copy", u"Strawberries", {{u"", u"(Original text not found)"}}},
+    };
+    EXPECT_EQ(found, expected);
+}
+
+const TranslateSource kTranslateSources[] = {
+    {"the project's own variant key", {"UPDATE kat SET katkavkeyi = 19100201 WHERE katkeyi = 19100100"}, false, 0},
+    {"the variant named like the project type's variant type",
+     {"UPDATE kty SET ktykvtkeyi = 19100011 WHERE ktykeyi = 7700001"},
+     false,
+     0},
+    {"the variant named D in the edition that has it",
+     {"UPDATE kav SET kavbezc = 'D' WHERE kavkeyi = 19100201"},
+     true,
+     0},
+    {"no source variant", {"UPDATE kav SET kavbezc = 'D' WHERE kavkeyi = 19100201"}, false, 0xE0046},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sources, TranslateComponentsTest, ::testing::ValuesIn(kTranslateSources),
+                         [](const ::testing::TestParamInfo<TranslateSource> &info) {
+                             return std::to_string(info.index);
+                         });
 
 } // namespace copy_text_host_test
 
