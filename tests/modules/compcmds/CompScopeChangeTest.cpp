@@ -12,6 +12,7 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientKomMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/BoxCopyRow.h"
 #include "modules/compcmds/CmdDuplicateComps.h"
 #include "modules/compcmds/CmdGlobalizeComps.h"
 #include "modules/compcmds/CmdMakeComp.h"
@@ -442,6 +443,39 @@ TEST_F(CompScopeChangeTest, MakingANewCopyNamesItAndChoosesItsVariants) {
     const std::string copy = ":Pear text_1:" + std::to_string(kText) + ":0 ";
     EXPECT_EQ(make(komKeyObj(kText, kBase)),
               std::to_string(kBase) + copy + std::to_string(kNorth) + copy + std::to_string(kWest) + copy);
+}
+
+// A copy of the pear text's frames: inside the pears' document it stays with the pears under the
+// next free name; a slug whose element the variant file lacks goes to the current element, whose
+// names do not clash; a vanished source or no current element is reported.
+TEST_F(CompScopeChangeTest, ABoxCopyBecomesARowOfTheListedOrTheCurrentElement) {
+    Document *document = Open(kFile);
+    ASSERT_NE(document, nullptr) << log.All();
+    BoxCopySlug slug;
+    slug.komKey = kText;
+    slug.proKey = kPears;
+    slug.kavKey = kBase;
+    slug.type = 1;
+    komData row;
+    BoxCopyElement chosen;
+    ASSERT_EQ(PrepareBoxCopyRow(factory, *document, slug, kFigs, false, row, chosen), 0) << log.All();
+    EXPECT_EQ(chosen.element, kPears);
+    EXPECT_FALSE(chosen.changed);
+    EXPECT_EQ(testsupport::Narrow(row.kombezc), "Pear text_1");
+    EXPECT_EQ(row.komkavkeyi, kBase);
+    EXPECT_EQ(row.komdokkeyi, document->GetDokKeyValue());
+
+    slug.proKey = kQuinces;
+    ASSERT_EQ(PrepareBoxCopyRow(factory, *document, slug, kFigs, true, row, chosen), 0) << log.All();
+    EXPECT_EQ(chosen.element, kFigs);
+    EXPECT_TRUE(chosen.changed);
+    EXPECT_EQ(row.komprokeyi, kFigs);
+    EXPECT_EQ(testsupport::Narrow(row.kombezc), "Pear text");
+    EXPECT_EQ(row.komlf1i, 1);
+
+    EXPECT_EQ(PrepareBoxCopyRow(factory, *document, slug, 0, false, row, chosen), VESKNGERR_PRO_NOTFOUND);
+    slug.komKey = 11100299;
+    EXPECT_EQ(PrepareBoxCopyRow(factory, *document, slug, kFigs, false, row, chosen), VESKNGERR_KOM_NOTFOUND);
 }
 
 } // namespace comp_scope_change_test
