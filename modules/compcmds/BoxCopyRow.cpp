@@ -2,7 +2,11 @@
 
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "datamodel/kavData.h"
 #include "datamodel/proData.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
@@ -65,5 +69,46 @@ int32_t PrepareBoxCopyRow(DataModelFactory *factory, const Document &document, c
         return rc;
     row = MakeBoxCopyRow(source->GetData(), slug, document.GetDokKeyValue(), variant, chosen.element, taken,
                          singleTextFrame);
+    return 0;
+}
+
+int32_t CopyBoxCopyVariantRows(DataModelFactory *factory, int32_t source, int32_t copy, int32_t ownVariant,
+                               const ZTObjArr &variants) {
+    ClientComponentMgr components(factory);
+    for (int32_t i = 0; i < variants.GetCount(); ++i) {
+        const int32_t variant = static_cast<const kavKeyObj &>(*variants.GetAt(i)).kavkeyi;
+        if (variant == ownVariant)
+            continue;
+        LComponent *from = components.FindComponent(komKeyObj(source, variant), 0);
+        LComponent *to = components.FindComponent(komKeyObj(copy, variant), 0);
+        if (!from || !to)
+            continue;
+        ZTBinary layout;
+        const int32_t loaded = from->LoadLayoutBinary(layout);
+        if (loaded && loaded != VESKNGERR_BLO_NOTFOUND)
+            return loaded;
+        if (layout.GetSize() > 0) {
+            if (const int32_t rc = to->WriteLayoutBlob(layout, from->GetData().komchki, 1))
+                return rc;
+        }
+        // A source row without thumbnail leaves the copy's as it is.
+        ZTBitMapRef thumbnail;
+        const int32_t shown = from->LoadThumbnail(thumbnail);
+        if (shown && shown != VESKNGERR_THN_NOTFOUND && shown != VESKNGERR_THN_NOT_IN_DB)
+            return shown;
+        if (shown == 0 && !thumbnail.IsEmpty()) {
+            if (const int32_t rc = to->WriteThumbnail(thumbnail))
+                return rc;
+        }
+        ZTKeyArr images, articles;
+        if (const int32_t rc = from->GetImageKeys(images))
+            return rc;
+        if (const int32_t rc = to->SetImageKeys(images))
+            return rc;
+        if (const int32_t rc = from->GetArticleKeys(articles))
+            return rc;
+        if (const int32_t rc = to->SetArticleKeys(articles))
+            return rc;
+    }
     return 0;
 }

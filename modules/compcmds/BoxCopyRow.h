@@ -42,3 +42,11 @@ class Document;
 [[nodiscard]] int32_t PrepareBoxCopyRow(DataModelFactory *factory, const Document &document, const BoxCopySlug &slug,
                                         int32_t currentElement, bool singleTextFrame, komData &row,
                                         BoxCopyElement &chosen);
+
+class ZTObjArr;
+
+// The new component's rows of the other variants (kavKeyObj each, skipped the source's own) take
+// the source's stored layout, thumbnail, image usages and article assignments of that variant;
+// a variant without a row on either side is passed over. The first error ends the copy.
+[[nodiscard]] int32_t CopyBoxCopyVariantRows(DataModelFactory *factory, int32_t source, int32_t copy,
+                                             int32_t ownVariant, const ZTObjArr &variants);

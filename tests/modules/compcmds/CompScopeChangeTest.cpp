@@ -6,6 +6,9 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/TwoNumbersArr.h"
 #include "base/core/string/SubErrHand.h"
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/kavData.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/value/ZTBinary.h"
 #include "datamodel/komData.h"
 #include "managers/objects/LComponent.h"
@@ -476,6 +479,46 @@ TEST_F(CompScopeChangeTest, ABoxCopyBecomesARowOfTheListedOrTheCurrentElement) {
     EXPECT_EQ(PrepareBoxCopyRow(factory, *document, slug, 0, false, row, chosen), VESKNGERR_PRO_NOTFOUND);
     slug.komKey = 11100299;
     EXPECT_EQ(PrepareBoxCopyRow(factory, *document, slug, kFigs, false, row, chosen), VESKNGERR_KOM_NOTFOUND);
+}
+
+// The copy's row in the north variant takes the source's north layout, image usages and
+// articles; its base row (the source's own variant) is left alone, and the west variant, where
+// neither has a row, is passed over.
+TEST_F(CompScopeChangeTest, ABoxCopysOtherVariantRowsTakeTheSourcesOwn) {
+    std::vector<int32_t> copies;
+    ASSERT_EQ(Duplicate(komKeyObj(kText, kBase), 1, copies), 0) << log.All();
+    ASSERT_EQ(copies.size(), 1u);
+    const int32_t copy = copies[0];
+    ClientComponentMgr components(factory);
+    LComponent *sourceNorth = components.FindComponent(komKeyObj(kText, kNorth), 0);
+    LComponent *copyNorth = components.FindComponent(komKeyObj(copy, kNorth), 0);
+    LComponent *copyBase = components.FindComponent(komKeyObj(copy, kBase), 0);
+    ASSERT_TRUE(sourceNorth && copyNorth && copyBase);
+    const std::string stale = "STALE";
+    ZTBinary staleLayout;
+    ASSERT_EQ(staleLayout.SetData(stale.data(), static_cast<uint32_t>(stale.size())), 0);
+    // As read back from the copied frames: a layout and checksum of its own in every variant.
+    ASSERT_EQ(copyNorth->WriteLayoutBlob(staleLayout, 4711, 0), 0) << log.All();
+    ASSERT_EQ(copyBase->WriteLayoutBlob(staleLayout, 4711, 0), 0) << log.All();
+    ZTKeyArr images, articles;
+    ASSERT_EQ(images.Add(11100901), 0);
+    ASSERT_EQ(articles.Add(7700100), 0);
+    ASSERT_EQ(sourceNorth->SetImageKeys(images), 0) << log.All();
+    ASSERT_EQ(sourceNorth->SetArticleKeys(articles), 0) << log.All();
+
+    ZTObjArr variants;
+    for (int32_t variant : {kBase, kNorth, kWest})
+        ASSERT_EQ(variants.Add(kavKeyObj(variant)), 0);
+    ASSERT_EQ(CopyBoxCopyVariantRows(factory, kText, copy, kBase, variants), 0) << log.All();
+    EXPECT_EQ(Rows(copy), std::to_string(kBase) + ":Pear text_1:STALE " + std::to_string(kNorth) +
+                              ":Pear text_1:TEXT-NORTH");
+    ZTKeyArr copiedImages, copiedArticles;
+    ASSERT_EQ(copyNorth->GetImageKeys(copiedImages), 0);
+    ASSERT_EQ(copyNorth->GetArticleKeys(copiedArticles), 0);
+    ASSERT_EQ(copiedImages.GetCount(), 1);
+    EXPECT_EQ(copiedImages.GetAt(0), 11100901);
+    ASSERT_EQ(copiedArticles.GetCount(), 1);
+    EXPECT_EQ(copiedArticles.GetAt(0), 7700100);
 }
 
 } // namespace comp_scope_change_test
