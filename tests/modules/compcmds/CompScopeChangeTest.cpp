@@ -6,12 +6,16 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/TwoNumbersArr.h"
 #include "base/core/string/SubErrHand.h"
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/kavData.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/value/ZTBinary.h"
 #include "datamodel/komData.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientKomMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/BoxCopyRow.h"
 #include "modules/compcmds/CmdDuplicateComps.h"
 #include "modules/compcmds/CmdGlobalizeComps.h"
 #include "modules/compcmds/CmdMakeComp.h"
@@ -442,6 +446,79 @@ TEST_F(CompScopeChangeTest, MakingANewCopyNamesItAndChoosesItsVariants) {
     const std::string copy = ":Pear text_1:" + std::to_string(kText) + ":0 ";
     EXPECT_EQ(make(komKeyObj(kText, kBase)),
               std::to_string(kBase) + copy + std::to_string(kNorth) + copy + std::to_string(kWest) + copy);
+}
+
+// A copy of the pear text's frames: inside the pears' document it stays with the pears under the
+// next free name; a slug whose element the variant file lacks goes to the current element, whose
+// names do not clash; a vanished source or no current element is reported.
+TEST_F(CompScopeChangeTest, ABoxCopyBecomesARowOfTheListedOrTheCurrentElement) {
+    Document *document = Open(kFile);
+    ASSERT_NE(document, nullptr) << log.All();
+    BoxCopySlug slug;
+    slug.komKey = kText;
+    slug.proKey = kPears;
+    slug.kavKey = kBase;
+    slug.type = 1;
+    komData row;
+    BoxCopyElement chosen;
+    ASSERT_EQ(PrepareBoxCopyRow(factory, *document, slug, kFigs, false, row, chosen), 0) << log.All();
+    EXPECT_EQ(chosen.element, kPears);
+    EXPECT_FALSE(chosen.changed);
+    EXPECT_EQ(testsupport::Narrow(row.kombezc), "Pear text_1");
+    EXPECT_EQ(row.komkavkeyi, kBase);
+    EXPECT_EQ(row.komdokkeyi, document->GetDokKeyValue());
+
+    slug.proKey = kQuinces;
+    ASSERT_EQ(PrepareBoxCopyRow(factory, *document, slug, kFigs, true, row, chosen), 0) << log.All();
+    EXPECT_EQ(chosen.element, kFigs);
+    EXPECT_TRUE(chosen.changed);
+    EXPECT_EQ(row.komprokeyi, kFigs);
+    EXPECT_EQ(testsupport::Narrow(row.kombezc), "Pear text");
+    EXPECT_EQ(row.komlf1i, 1);
+
+    EXPECT_EQ(PrepareBoxCopyRow(factory, *document, slug, 0, false, row, chosen), VESKNGERR_PRO_NOTFOUND);
+    slug.komKey = 11100299;
+    EXPECT_EQ(PrepareBoxCopyRow(factory, *document, slug, kFigs, false, row, chosen), VESKNGERR_KOM_NOTFOUND);
+}
+
+// The copy's row in the north variant takes the source's north layout, image usages and
+// articles; its base row (the source's own variant) is left alone, and the west variant, where
+// neither has a row, is passed over.
+TEST_F(CompScopeChangeTest, ABoxCopysOtherVariantRowsTakeTheSourcesOwn) {
+    std::vector<int32_t> copies;
+    ASSERT_EQ(Duplicate(komKeyObj(kText, kBase), 1, copies), 0) << log.All();
+    ASSERT_EQ(copies.size(), 1u);
+    const int32_t copy = copies[0];
+    ClientComponentMgr components(factory);
+    LComponent *sourceNorth = components.FindComponent(komKeyObj(kText, kNorth), 0);
+    LComponent *copyNorth = components.FindComponent(komKeyObj(copy, kNorth), 0);
+    LComponent *copyBase = components.FindComponent(komKeyObj(copy, kBase), 0);
+    ASSERT_TRUE(sourceNorth && copyNorth && copyBase);
+    const std::string stale = "STALE";
+    ZTBinary staleLayout;
+    ASSERT_EQ(staleLayout.SetData(stale.data(), static_cast<uint32_t>(stale.size())), 0);
+    // As read back from the copied frames: a layout and checksum of its own in every variant.
+    ASSERT_EQ(copyNorth->WriteLayoutBlob(staleLayout, 4711, 0), 0) << log.All();
+    ASSERT_EQ(copyBase->WriteLayoutBlob(staleLayout, 4711, 0), 0) << log.All();
+    ZTKeyArr images, articles;
+    ASSERT_EQ(images.Add(11100901), 0);
+    ASSERT_EQ(articles.Add(7700100), 0);
+    ASSERT_EQ(sourceNorth->SetImageKeys(images), 0) << log.All();
+    ASSERT_EQ(sourceNorth->SetArticleKeys(articles), 0) << log.All();
+
+    ZTObjArr variants;
+    for (int32_t variant : {kBase, kNorth, kWest})
+        ASSERT_EQ(variants.Add(kavKeyObj(variant)), 0);
+    ASSERT_EQ(CopyBoxCopyVariantRows(factory, kText, copy, kBase, variants), 0) << log.All();
+    EXPECT_EQ(Rows(copy), std::to_string(kBase) + ":Pear text_1:STALE " + std::to_string(kNorth) +
+                              ":Pear text_1:TEXT-NORTH");
+    ZTKeyArr copiedImages, copiedArticles;
+    ASSERT_EQ(copyNorth->GetImageKeys(copiedImages), 0);
+    ASSERT_EQ(copyNorth->GetArticleKeys(copiedArticles), 0);
+    ASSERT_EQ(copiedImages.GetCount(), 1);
+    EXPECT_EQ(copiedImages.GetAt(0), 11100901);
+    ASSERT_EQ(copiedArticles.GetCount(), 1);
+    EXPECT_EQ(copiedArticles.GetAt(0), 7700100);
 }
 
 } // namespace comp_scope_change_test
