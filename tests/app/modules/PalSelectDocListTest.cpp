@@ -2,6 +2,8 @@
 // a document listed once, the question for a layout variant in several project variants, removal
 // keeping the order, and the rows mapped to their entries after sorting, numbers as numbers.
 #include "app/modules/PalSelectDocList.h"
+#include "app/core/NodeSubNodesArr.h"
+#include "base/core/container/LBArray2.h"
 #include "app/core/DlgSelectDocumentMessage.h"
 #include "app/modules/SelectDocListData.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pal_select_doc_list_test {
@@ -264,6 +267,57 @@ TEST_F(PalSelectDocListTest, ADropOfTheChoosersDocumentsOnTheListAppendsThem) {
     list->GetImpl()->SetHostObject(nullptr);
     if (window->IsOpen())
         window->Close();
+}
+
+// The layout-variant chooser of a batch drop: the dropped cover leads its node, the document's
+// other layout variant of the same project variant follows (the one in the other project variant
+// does not), the right side holds the dropped one, and the node text names pages and folios.
+TEST_F(PalSelectDocListTest, TheVariantChooserOffersTheDocumentsOtherLayoutVariantsOfItsProjectVariant) {
+    ui.app.texts[PalSelectDocList::kTextWorkingPages] = u"WP";
+    ui.app.texts[PalSelectDocList::kTextFolio] = u"Folio";
+    const struct {
+        int32_t pagination;
+        std::string text;
+    } cases[] = {{70, "WP 1-2, Folio S.11-12*"}, {kPagination, "WP 1-2, Folio 21-22"}, {999, "WP 1-2"}};
+    for (const auto &c : cases) {
+        SelDocDataArr dropped, offered;
+        SelDocData drop;
+        drop.dvfkeyi = kNorthCover;
+        drop.kavkeyi = kNorth;
+        drop.pavkeyi = c.pagination;
+        ASSERT_EQ(dropped.Add(drop), 0);
+        NodeSubNodesArr left, right;
+        ASSERT_EQ(list->BuildLayoutVariantChoice(dropped, left, right, offered), 0);
+        ASSERT_EQ(left.GetCount(), 1);
+        ASSERT_EQ(right.GetCount(), 1);
+        EXPECT_EQ(left.GetAt(0)->GetId(), -kNorthCover);
+        EXPECT_EQ(S(left.GetAt(0)->GetName()), c.text);
+        EXPECT_EQ(right.GetAt(0)->GetId(), -kNorthCover);
+        std::vector<std::pair<std::string, int32_t>> possible, chosen;
+        for (int32_t i = 0; i < left.GetAt(0)->SubNodes().GetCount(); ++i)
+            possible.emplace_back(S(*left.GetAt(0)->SubNodes().GetTextAt(i)), left.GetAt(0)->SubNodes().GetKeyAt(i));
+        for (int32_t i = 0; i < right.GetAt(0)->SubNodes().GetCount(); ++i)
+            chosen.emplace_back(S(*right.GetAt(0)->SubNodes().GetTextAt(i)), right.GetAt(0)->SubNodes().GetKeyAt(i));
+        EXPECT_EQ(possible, (std::vector<std::pair<std::string, int32_t>>{{"North cover", kNorthCover},
+                                                                         {"Cover second layout", kSecondLayout}}));
+        EXPECT_EQ(chosen, (std::vector<std::pair<std::string, int32_t>>{{"North cover", kNorthCover}}));
+
+        // What the user moves to the right comes back with the drop's project variant and pagination.
+        NodeSubNodesArr picked;
+        LBArray2 files;
+        ASSERT_EQ(files.Add(ZTWString(u"Cover second layout"), kSecondLayout), 0);
+        ASSERT_EQ(files.Add(ZTWString(u"North cover"), kNorthCover), 0);
+        ASSERT_EQ(picked.Add(-kNorthCover, ZTWString(u"node"), files), 0);
+        SelDocDataArr entries;
+        ASSERT_EQ(PalSelectDocList::TakeChosenLayoutVariants(picked, offered, entries), 0);
+        ASSERT_EQ(entries.GetCount(), 2);
+        EXPECT_EQ(entries.GetAt(0).dvfkeyi, kSecondLayout);
+        EXPECT_EQ(entries.GetAt(1).dvfkeyi, kNorthCover);
+        for (int32_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(entries.GetAt(i).kavkeyi, kNorth);
+            EXPECT_EQ(entries.GetAt(i).pavkeyi, c.pagination);
+        }
+    }
 }
 
 } // namespace pal_select_doc_list_test
