@@ -16,7 +16,12 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "ix/core/IxAlert.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "app/ui/DlgSelect2Trees.h"
+#include "ix/core/IxUtils.h"
+#include "ix/core/IxUtilsHost.h"
+#include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -318,6 +323,41 @@ TEST_F(PalSelectDocListTest, TheVariantChooserOffersTheDocumentsOtherLayoutVaria
             EXPECT_EQ(entries.GetAt(i).pavkeyi, c.pagination);
         }
     }
+}
+
+// A batch drop with the variant keys held opens the chooser on the real dialog: OK adds what the
+// user moved over, Cancel adds nothing.
+TEST_F(PalSelectDocListTest, ABatchDropWithTheVariantKeysAddsTheLayoutVariantsPickedInTheChooser) {
+    IxUtilsHost keys;
+    keys.getModifierKeys = [] { return int16_t(PalSelectDocList::kVariantChooserKeys); };
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, keys};
+    list->SetBatchMode(1);
+    constexpr WidgetID kLeftTree = DlgSelect2Trees::kAvailableTree;
+    selectionuser::Texts offered;
+    ui.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {kLeftTree, DlgSelect2Trees::kChosenTree});
+        screen.ClickExpander(kLeftTree, 0);
+        offered = selectionuser::TreeRows(window, kLeftTree);
+        screen.ClickNode(kLeftTree, 2);
+        hostsim::user::Click(window, DlgSelect2Trees::kMoveRight);
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    ASSERT_EQ(list->AddDocuments(Keys({kNorthCover}), Keys({kNorth}), Keys({70})), 0)
+        << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    ASSERT_EQ(offered.size(), 3u) << ::testing::PrintToString(offered);
+    EXPECT_NE(offered[2].find(u"Cover second layout"), std::u16string::npos) << ::testing::PrintToString(offered);
+    EXPECT_EQ(g_questions, (std::vector<std::string>{"Print in all project variants?"}));
+    EXPECT_EQ(list->IsVariantChooserUsed(), 1);
+    ASSERT_EQ(list->GetItemCount(), 2) << log.All();
+    EXPECT_EQ(list->GetEntries().GetAt(0).dvfkeyi, kNorthCover);
+    EXPECT_EQ(list->GetEntries().GetAt(1).dvfkeyi, kSecondLayout);
+    EXPECT_EQ(list->GetEntries().GetAt(1).kavkeyi, kNorth);
+    EXPECT_EQ(list->GetEntries().GetAt(1).pavkeyi, 70);
+
+    ASSERT_EQ(list->SetDocuments(ZTKeyArr(), ZTKeyArr(), ZTKeyArr()), 0);
+    ui.Step([](IWindow *window) { hostsim::user::Click(window, uitesthooks::kCancel); });
+    ASSERT_EQ(list->AddDocuments(Keys({kNorthCover}), Keys({kNorth}), Keys({70})), 0);
+    EXPECT_EQ(list->GetItemCount(), 0);
 }
 
 } // namespace pal_select_doc_list_test
