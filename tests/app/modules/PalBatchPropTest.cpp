@@ -2,6 +2,17 @@
 // choice becoming the visible boxes, "Colors..." only for the black boxes, the check boxes
 // writing their options.
 #include "app/modules/PalBatchProp.h"
+#include "app/core/ModColor.h"
+#include "app/ui/DlgSelect2Lists.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
+#include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/support/ScopedSlot.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "host/core/IxWindowImpl.h"
 #include "host/ui/controls/InWidgetIds.h"
@@ -13,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,6 +211,56 @@ TEST(PalBatchPropColors, TheChosenKeysGiveTheNewListInTheirOrder) {
     EXPECT_EQ(*chosen.GetTextAt(0), ZTWString(u"Spot 5"));
     EXPECT_EQ(*chosen.GetTextAt(1), ZTWString(u"Red"));
     EXPECT_EQ(chosen.GetKeyAt(1), 2);
+}
+
+inline IxModuleManager *g_colorModules = nullptr;
+
+// "Colors..." on the real host: the front document's colour not chosen yet is on the left, a
+// colour chosen before that the document lacks on the right; OK makes the user's pick the colour
+// module's list at once, Cancel keeps it.
+TEST(PalBatchPropColors, TheColorsButtonReplacesTheProcessColoursOnOkOnly) {
+    uidialoghost::UiDialogHost ui;
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_colorModules; };
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, withModules};
+    IxModuleManager modules;
+    g_colorModules = &modules;
+    struct Restore {
+        ~Restore() { g_colorModules = nullptr; }
+    } restore;
+    auto *colors = new ModColor; // it lists itself with the session's modules, which delete it
+    ASSERT_EQ(colors->GetProcessColors().Add(ZTWString(u"Spot 5"), 1), 0);
+    IDataBase *doc = ui.host.OpenDocument("colours");
+    ASSERT_NE(doc, nullptr);
+    hostsim::Swatches::AddColor(doc, u"Red", 5, {1, 0, 0});
+
+    using selectionuser::Texts;
+    Texts left, right;
+    ui.Step([&](IWindow *window) {
+        left = selectionuser::Rows(window, DlgSelect2Lists::kAvailableList);
+        right = selectionuser::Rows(window, DlgSelect2Lists::kChosenList);
+        selectionuser::Screen screen(window, {DlgSelect2Lists::kAvailableList, DlgSelect2Lists::kChosenList});
+        for (size_t row = 0; row < left.size(); ++row)
+            if (left[row] == u"Red")
+                screen.ClickRow(DlgSelect2Lists::kAvailableList, static_cast<int32_t>(row));
+        hostsim::user::Click(window, DlgSelect2Lists::kMoveRight);
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    PalBatchProp tab;
+    tab.ChooseBlackColors();
+    EXPECT_NE(std::find(left.begin(), left.end(), u"Red"), left.end()) << ::testing::PrintToString(left);
+    EXPECT_EQ(right, (Texts{u"Spot 5"}));
+    std::vector<std::u16string> now;
+    for (int32_t i = 0; i < colors->GetProcessColors().GetCount(); ++i)
+        now.emplace_back(colors->GetProcessColors().GetTextAt(i)->GetText());
+    std::sort(now.begin(), now.end());
+    EXPECT_EQ(now, (std::vector<std::u16string>{u"Red", u"Spot 5"}))
+        << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+
+    ui.Step([](IWindow *window) { hostsim::user::Click(window, uitesthooks::kCancel); });
+    tab.ChooseBlackColors();
+    EXPECT_EQ(colors->GetProcessColors().GetCount(), 2);
 }
 
 } // namespace pal_batch_prop_test
