@@ -31,6 +31,7 @@ public:
 
     const LBArray2 &GetProcessColors() const override { return m_processColors; }
     LBArray2 &GetProcessColors() { return m_processColors; }
+    [[nodiscard]] int32_t SetProcessColors(const LBArray2 &colors) override { return m_processColors.CopyFrom(colors); }
 
 private:
     DataModelFactory *Factory() const;

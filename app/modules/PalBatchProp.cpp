@@ -1,9 +1,15 @@
 #include "app/modules/PalBatchProp.h"
 
+#include "app/contracts/IModColor.h"
+#include "app/core/ModColorPtr.h"
 #include "app/ui/AttachControls.h"
+#include "app/ui/DlgSelect2Lists.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxPopup.h"
@@ -102,6 +108,9 @@ void PalBatchProp::OnControlEvent(int32_t widgetId, int32_t event) {
     case kAllLayoutVariants:
         m_options._nPrintAllLayoutVariants = m_allLayoutVariants->IsChecked();
         break;
+    case kColorsButton:
+        ChooseBlackColors();
+        break;
     default:
         break;
     }
@@ -111,4 +120,72 @@ void PalBatchProp::OnControlEvent(int32_t widgetId, int32_t event) {
 void PalBatchProp::UpdateControls() {
     if (m_colors)
         m_colors->Show((m_options._nVisibleBoxes & BatchProp::kColouredBoxes) == 0 ? 1 : 0);
+}
+
+int32_t PalBatchProp::BuildColorChoice(const LBArray2 &documentColors, const LBArray2 &chosen, LBArray2 &all,
+                                       ZTKeyArr &left, ZTKeyArr &right) {
+    all.Clear();
+    left.FreeBlock();
+    right.FreeBlock();
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < documentColors.GetCount(); ++i) {
+        const ZTWString &name = *documentColors.GetTextAt(i);
+        const int32_t key = all.GetCount() + 1;
+        if (chosen.FindText(name) < 0)
+            rc = left.Add(key);
+        if (rc == 0)
+            rc = all.Add(name, key);
+    }
+    for (int32_t i = 0; rc == 0 && i < chosen.GetCount(); ++i) {
+        const ZTWString &name = *chosen.GetTextAt(i);
+        const int32_t index = all.FindText(name);
+        if (index >= 0) {
+            rc = right.Add(index + 1);
+            continue;
+        }
+        const int32_t key = all.GetCount() + 1;
+        rc = right.Add(key);
+        if (rc == 0)
+            rc = all.Add(name, key);
+    }
+    return rc;
+}
+
+int32_t PalBatchProp::TakeChosenColors(const LBArray2 &all, const ZTKeyArr &keys, LBArray2 &chosen) {
+    chosen.Clear();
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i)
+        if (const int32_t index = all.FindKey(keys.GetAt(i)); index >= 0)
+            rc = chosen.Add(*all.GetTextAt(index), chosen.GetCount() + 1);
+    return rc;
+}
+
+void PalBatchProp::ChooseBlackColors() {
+    ModColorPtr colors;
+    if (!colors)
+        return;
+    LBArray2 documentColors, chosen, all;
+    int32_t rc = chosen.CopyFrom(colors->GetProcessColors());
+    IxUIDRef front;
+    if (rc == 0 && IxDocUtils::GetFrontDocument(front))
+        rc = IxDocUtils::GetColorNames(front, documentColors);
+    ZTKeyArr left, right;
+    if (rc == 0)
+        rc = BuildColorChoice(documentColors, chosen, all, left, right);
+    if (rc == 0) {
+        DlgSelect2Lists dialog(kColorsTitle);
+        rc = dialog.Setup(all, left, right, kColorsAvailableTitle, kColorsChosenTitle, 1);
+        if (rc == 0)
+            rc = dialog.DoModal();
+        ZTKeyArr keys;
+        if (rc == 0 && dialog.GetResult() == dialog.GetOkButtonId()) {
+            rc = dialog.GetSelectedKeys(keys);
+            if (rc == 0)
+                rc = TakeChosenColors(all, keys, chosen);
+            if (rc == 0)
+                rc = colors->SetProcessColors(chosen);
+        }
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
 }

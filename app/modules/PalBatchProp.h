@@ -14,6 +14,7 @@ class IxButton;
 class IxCheckBox;
 class IxPopup;
 class IxStaticText;
+class ZTKeyArr;
 
 class PalBatchProp : public IxPallete {
 public:
@@ -39,6 +40,19 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     // "Colors..." only while the visible boxes leave the coloured boxes out.
     void UpdateControls() override;
+
+    // "Colors...": the user picks the black-part colours among the front document's and those
+    // chosen before; OK replaces the colour module's list at once.
+    void ChooseBlackColors();
+    static constexpr int32_t kColorsTitle = 0x60351;
+    static constexpr int32_t kColorsAvailableTitle = 0x60352;
+    static constexpr int32_t kColorsChosenTitle = 0x60353;
+    // The chooser's entries keyed by position: document colours not chosen go left, every chosen
+    // colour (also one the document lacks) goes right. 0 or the list error.
+    [[nodiscard]] static int32_t BuildColorChoice(const LBArray2 &documentColors, const LBArray2 &chosen,
+                                                  LBArray2 &all, ZTKeyArr &left, ZTKeyArr &right);
+    // The texts of the chosen keys, in key order; keys not in the entries are skipped.
+    [[nodiscard]] static int32_t TakeChosenColors(const LBArray2 &all, const ZTKeyArr &keys, LBArray2 &chosen);
 
     BatchProp &GetOptions() { return m_options; }
     const LBArray2 &GetBoxEntries() const { return m_entries; }

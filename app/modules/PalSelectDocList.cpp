@@ -3,6 +3,9 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/core/DlgSelectDocumentMessage.h"
+#include "app/core/NodeSubNodesArr.h"
+#include "app/ui/DlgSelect2Trees.h"
+#include "base/core/container/LBArray2.h"
 #include "app/modules/SelectDocListData.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -266,9 +269,15 @@ void PalSelectDocList::Refresh() {
 }
 
 int32_t PalSelectDocList::AddDocuments(const ZTKeyArr &files, const ZTKeyArr &variants, const ZTKeyArr &paginations) {
-    m_variantChooserUsed = 0;
     SelDocDataArr added;
-    int32_t rc = EntriesOf(files, variants, paginations, added);
+    int32_t rc = 0;
+    if (m_batchMode && (IxUtils::GetModifierKeys() & kVariantChooserKeys) == kVariantChooserKeys) {
+        m_variantChooserUsed = 1;
+        rc = ChooseLayoutVariants(files, variants, paginations, added);
+    } else {
+        m_variantChooserUsed = 0;
+        rc = EntriesOf(files, variants, paginations, added);
+    }
     DataModelFactory *factory = Factory();
     if (rc == 0 && !factory)
         rc = ZTErr::ALLOCERR;
@@ -326,6 +335,133 @@ int32_t PalSelectDocList::AddDocuments(const ZTKeyArr &files, const ZTKeyArr &va
     }
     if (rc == 0 && result.GetCount() != m_entries.GetCount())
         rc = LoadRows(result);
+    return rc;
+}
+
+int32_t PalSelectDocList::BuildLayoutVariantChoice(const SelDocDataArr &dropped, NodeSubNodesArr &left,
+                                                   NodeSubNodesArr &right, SelDocDataArr &offered) {
+    left.Clear();
+    right.Clear();
+    offered.SetSize(0);
+    DataModelFactory *factory = Factory();
+    if (!factory)
+        return ZTErr::ALLOCERR;
+    ZTWString pagesText, folioText;
+    ZTDiscard(GetApp().GetText(kTextWorkingPages, pagesText), "a missing text leaves the word out");
+    ZTDiscard(GetApp().GetText(kTextFolio, folioText), "a missing text leaves the word out");
+    // The first drop that offers a file gives its keys.
+    auto remember = [&offered](int32_t file, const SelDocData &drop) {
+        for (int32_t i = 0; i < offered.GetCount(); ++i)
+            if (offered.GetAt(i).dvfkeyi == file)
+                return 0;
+        SelDocData entry = drop;
+        entry.dvfkeyi = file;
+        return offered.Add(entry);
+    };
+    int32_t rc = 0;
+    for (int32_t d = 0; rc == 0 && d < dropped.GetCount(); ++d) {
+        const SelDocData &drop = dropped.GetAt(d);
+        dvfData file;
+        rc = ClientDvfMgr(factory).LoadByKey(dvfKeyObj(drop.dvfkeyi), file, 0);
+        dvaData layout;
+        if (rc == 0)
+            rc = ClientDvaMgr(factory).LoadByKey(dvaKeyObj(file.dvfdvakeyi), layout);
+        dokData document;
+        if (rc == 0)
+            rc = ClientDokMgr(factory).LoadByKey(dokKeyObj(layout.dvadokkeyi, file.dvfkavkeyi), document, 0);
+        pagData folio;
+        if (rc == 0) {
+            rc = ClientPagMgr(factory).LoadByKey(pagKeyObj(document.dokkeyi, 0, drop.pavkeyi), folio);
+            if (rc == VESKNGERR_PAG_NOT_IN_DB) {
+                folio = pagData();
+                rc = 0;
+            }
+        }
+        if (rc != 0)
+            break;
+        ZTWString text = pagesText + ZTWString(u" ") + Number(document.doksnei) + ZTWString(u"-") +
+                         Number(document.doksnli);
+        if (folio.pagpags != 0)
+            text = text + ZTWString(u", ") + folioText + ZTWString(u" ") + folio.pagprec + Number(folio.pagpags) +
+                   ZTWString(u"-") + Number(folio.pagpags + document.doksnli - document.doksnei) + folio.pagposc;
+        LBArray2 chosen, others, possible;
+        rc = chosen.Add(layout.dvabezc, drop.dvfkeyi);
+        if (rc == 0)
+            rc = remember(drop.dvfkeyi, drop);
+        ZTObjArr layouts;
+        if (rc == 0)
+            rc = ClientDvaMgr(factory).LoadKeysOfDocument(document.dokkeyi, layouts);
+        for (int32_t v = 0; rc == 0 && v < layouts.GetCount(); ++v) {
+            const auto *key = dynamic_cast<const dvaKeyObj *>(layouts.GetAt(v));
+            if (!key)
+                continue;
+            dvaData other;
+            rc = ClientDvaMgr(factory).LoadByKey(*key, other);
+            ZTObjArr found;
+            if (rc == 0)
+                rc = ClientDvfMgr(factory).LoadByDocVariant(*key, kOrderedFiles, found);
+            for (int32_t f = 0; rc == 0 && f < found.GetCount(); ++f) {
+                const auto *row = dynamic_cast<const dvfData *>(found.GetAt(f));
+                if (!row || row->dvfkavkeyi != document.dokkavkeyi || other.dvabezc == layout.dvabezc)
+                    continue;
+                rc = others.Add(other.dvabezc, row->dvfkeyi);
+                if (rc == 0)
+                    rc = remember(row->dvfkeyi, drop);
+            }
+        }
+        if (rc == 0)
+            rc = others.SortByText(1);
+        if (rc == 0)
+            rc = possible.Add(layout.dvabezc, drop.dvfkeyi);
+        for (int32_t i = 0; rc == 0 && i < others.GetCount(); ++i)
+            rc = possible.Add(*others.GetTextAt(i), others.GetKeyAt(i));
+        if (rc == 0)
+            rc = left.Add(-drop.dvfkeyi, text, possible);
+        if (rc == 0)
+            rc = right.Add(-drop.dvfkeyi, text, chosen);
+    }
+    return rc;
+}
+
+int32_t PalSelectDocList::TakeChosenLayoutVariants(const NodeSubNodesArr &chosen, const SelDocDataArr &offered,
+                                                   SelDocDataArr &entries) {
+    entries.SetSize(0);
+    int32_t rc = 0;
+    for (int32_t n = 0; rc == 0 && n < chosen.GetCount(); ++n) {
+        const LBArray2 &files = chosen.GetAt(n)->SubNodes();
+        for (int32_t i = 0; rc == 0 && i < files.GetCount(); ++i)
+            for (int32_t o = 0; o < offered.GetCount(); ++o)
+                if (offered.GetAt(o).dvfkeyi == files.GetKeyAt(i)) {
+                    rc = entries.Add(offered.GetAt(o));
+                    break;
+                }
+    }
+    return rc;
+}
+
+int32_t PalSelectDocList::ChooseLayoutVariants(const ZTKeyArr &files, const ZTKeyArr &variants,
+                                               const ZTKeyArr &paginations, SelDocDataArr &entries) {
+    entries.SetSize(0);
+    SelDocDataArr dropped, offered;
+    NodeSubNodesArr left, right;
+    int32_t rc = EntriesOf(files, variants, paginations, dropped);
+    if (rc == 0)
+        rc = BuildLayoutVariantChoice(dropped, left, right, offered);
+    if (rc != 0)
+        return rc;
+    ZTWString possibleTitle, selectedTitle;
+    ZTDiscard(GetApp().GetText(kVariantsPossible, possibleTitle), "a missing text leaves the title empty");
+    ZTDiscard(GetApp().GetText(kVariantsSelected, selectedTitle), "a missing text leaves the title empty");
+    DlgSelect2Trees dialog(kVariantsTitle);
+    rc = dialog.Setup(left, right, possibleTitle, selectedTitle, 1);
+    if (rc == 0)
+        rc = dialog.DoModal();
+    NodeSubNodesArr chosen;
+    if (rc == 0 && dialog.GetResult() == dialog.GetOkButtonId()) {
+        rc = dialog.GetSelectedNodes(chosen);
+        if (rc == 0)
+            rc = TakeChosenLayoutVariants(chosen, offered, entries);
+    }
     return rc;
 }
 

@@ -11,6 +11,7 @@
 
 class DataModelFactory;
 class IxListBox;
+class NodeSubNodesArr;
 class SelectDocListData;
 class ZTKeyArr;
 
@@ -71,6 +72,25 @@ public:
     // an error stay. 0 or the first error.
     [[nodiscard]] int32_t LoadRows(const SelDocDataArr &entries);
     static bool FindItem(const SelDocDataArr &entries, const SelDocData &entry, int32_t &index);
+
+    // The layout-variant chooser of a batch drop: the user picks, per dropped document, among its
+    // layout variant and the document's others in the same project variant. Cancel gives none.
+    [[nodiscard]] int32_t ChooseLayoutVariants(const ZTKeyArr &files, const ZTKeyArr &variants,
+                                               const ZTKeyArr &paginations, SelDocDataArr &entries);
+    static constexpr int32_t kVariantsTitle = 0x60207;
+    static constexpr int32_t kVariantsPossible = 0x60208;
+    static constexpr int32_t kVariantsSelected = 0x60209;
+    static constexpr int32_t kTextWorkingPages = 0x60049;
+    static constexpr int32_t kTextFolio = 0x60048;
+    // The chooser's two trees: per dropped file a node (id minus the file key) holding its layout
+    // variant first, then the others sorted by name ignoring case (left), and one holding the
+    // dropped one only (right). Every file offered is remembered once with its drop's project
+    // variant and pagination. 0 or the read error.
+    [[nodiscard]] int32_t BuildLayoutVariantChoice(const SelDocDataArr &dropped, NodeSubNodesArr &left,
+                                                   NodeSubNodesArr &right, SelDocDataArr &offered);
+    // The new entries of the files in the chosen nodes, with their remembered keys.
+    [[nodiscard]] static int32_t TakeChosenLayoutVariants(const NodeSubNodesArr &chosen, const SelDocDataArr &offered,
+                                                          SelDocDataArr &entries);
 
 private:
     DataModelFactory *Factory() const;

@@ -2,6 +2,8 @@
 // a document listed once, the question for a layout variant in several project variants, removal
 // keeping the order, and the rows mapped to their entries after sorting, numbers as numbers.
 #include "app/modules/PalSelectDocList.h"
+#include "app/core/NodeSubNodesArr.h"
+#include "base/core/container/LBArray2.h"
 #include "app/core/DlgSelectDocumentMessage.h"
 #include "app/modules/SelectDocListData.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -14,7 +16,12 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "ix/core/IxAlert.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "app/ui/DlgSelect2Trees.h"
+#include "ix/core/IxUtils.h"
+#include "ix/core/IxUtilsHost.h"
+#include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -22,6 +29,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pal_select_doc_list_test {
@@ -264,6 +272,92 @@ TEST_F(PalSelectDocListTest, ADropOfTheChoosersDocumentsOnTheListAppendsThem) {
     list->GetImpl()->SetHostObject(nullptr);
     if (window->IsOpen())
         window->Close();
+}
+
+// The layout-variant chooser of a batch drop: the dropped cover leads its node, the document's
+// other layout variant of the same project variant follows (the one in the other project variant
+// does not), the right side holds the dropped one, and the node text names pages and folios.
+TEST_F(PalSelectDocListTest, TheVariantChooserOffersTheDocumentsOtherLayoutVariantsOfItsProjectVariant) {
+    ui.app.texts[PalSelectDocList::kTextWorkingPages] = u"WP";
+    ui.app.texts[PalSelectDocList::kTextFolio] = u"Folio";
+    const struct {
+        int32_t pagination;
+        std::string text;
+    } cases[] = {{70, "WP 1-2, Folio S.11-12*"}, {kPagination, "WP 1-2, Folio 21-22"}, {999, "WP 1-2"}};
+    for (const auto &c : cases) {
+        SelDocDataArr dropped, offered;
+        SelDocData drop;
+        drop.dvfkeyi = kNorthCover;
+        drop.kavkeyi = kNorth;
+        drop.pavkeyi = c.pagination;
+        ASSERT_EQ(dropped.Add(drop), 0);
+        NodeSubNodesArr left, right;
+        ASSERT_EQ(list->BuildLayoutVariantChoice(dropped, left, right, offered), 0);
+        ASSERT_EQ(left.GetCount(), 1);
+        ASSERT_EQ(right.GetCount(), 1);
+        EXPECT_EQ(left.GetAt(0)->GetId(), -kNorthCover);
+        EXPECT_EQ(S(left.GetAt(0)->GetName()), c.text);
+        EXPECT_EQ(right.GetAt(0)->GetId(), -kNorthCover);
+        std::vector<std::pair<std::string, int32_t>> possible, chosen;
+        for (int32_t i = 0; i < left.GetAt(0)->SubNodes().GetCount(); ++i)
+            possible.emplace_back(S(*left.GetAt(0)->SubNodes().GetTextAt(i)), left.GetAt(0)->SubNodes().GetKeyAt(i));
+        for (int32_t i = 0; i < right.GetAt(0)->SubNodes().GetCount(); ++i)
+            chosen.emplace_back(S(*right.GetAt(0)->SubNodes().GetTextAt(i)), right.GetAt(0)->SubNodes().GetKeyAt(i));
+        EXPECT_EQ(possible, (std::vector<std::pair<std::string, int32_t>>{{"North cover", kNorthCover},
+                                                                         {"Cover second layout", kSecondLayout}}));
+        EXPECT_EQ(chosen, (std::vector<std::pair<std::string, int32_t>>{{"North cover", kNorthCover}}));
+
+        // What the user moves to the right comes back with the drop's project variant and pagination.
+        NodeSubNodesArr picked;
+        LBArray2 files;
+        ASSERT_EQ(files.Add(ZTWString(u"Cover second layout"), kSecondLayout), 0);
+        ASSERT_EQ(files.Add(ZTWString(u"North cover"), kNorthCover), 0);
+        ASSERT_EQ(picked.Add(-kNorthCover, ZTWString(u"node"), files), 0);
+        SelDocDataArr entries;
+        ASSERT_EQ(PalSelectDocList::TakeChosenLayoutVariants(picked, offered, entries), 0);
+        ASSERT_EQ(entries.GetCount(), 2);
+        EXPECT_EQ(entries.GetAt(0).dvfkeyi, kSecondLayout);
+        EXPECT_EQ(entries.GetAt(1).dvfkeyi, kNorthCover);
+        for (int32_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(entries.GetAt(i).kavkeyi, kNorth);
+            EXPECT_EQ(entries.GetAt(i).pavkeyi, c.pagination);
+        }
+    }
+}
+
+// A batch drop with the variant keys held opens the chooser on the real dialog: OK adds what the
+// user moved over, Cancel adds nothing.
+TEST_F(PalSelectDocListTest, ABatchDropWithTheVariantKeysAddsTheLayoutVariantsPickedInTheChooser) {
+    IxUtilsHost keys;
+    keys.getModifierKeys = [] { return int16_t(PalSelectDocList::kVariantChooserKeys); };
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, keys};
+    list->SetBatchMode(1);
+    constexpr WidgetID kLeftTree = DlgSelect2Trees::kAvailableTree;
+    selectionuser::Texts offered;
+    ui.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {kLeftTree, DlgSelect2Trees::kChosenTree});
+        screen.ClickExpander(kLeftTree, 0);
+        offered = selectionuser::TreeRows(window, kLeftTree);
+        screen.ClickNode(kLeftTree, 2);
+        hostsim::user::Click(window, DlgSelect2Trees::kMoveRight);
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    ASSERT_EQ(list->AddDocuments(Keys({kNorthCover}), Keys({kNorth}), Keys({70})), 0)
+        << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    ASSERT_EQ(offered.size(), 3u) << ::testing::PrintToString(offered);
+    EXPECT_NE(offered[2].find(u"Cover second layout"), std::u16string::npos) << ::testing::PrintToString(offered);
+    EXPECT_EQ(g_questions, (std::vector<std::string>{"Print in all project variants?"}));
+    EXPECT_EQ(list->IsVariantChooserUsed(), 1);
+    ASSERT_EQ(list->GetItemCount(), 2) << log.All();
+    EXPECT_EQ(list->GetEntries().GetAt(0).dvfkeyi, kNorthCover);
+    EXPECT_EQ(list->GetEntries().GetAt(1).dvfkeyi, kSecondLayout);
+    EXPECT_EQ(list->GetEntries().GetAt(1).kavkeyi, kNorth);
+    EXPECT_EQ(list->GetEntries().GetAt(1).pavkeyi, 70);
+
+    ASSERT_EQ(list->SetDocuments(ZTKeyArr(), ZTKeyArr(), ZTKeyArr()), 0);
+    ui.Step([](IWindow *window) { hostsim::user::Click(window, uitesthooks::kCancel); });
+    ASSERT_EQ(list->AddDocuments(Keys({kNorthCover}), Keys({kNorth}), Keys({70})), 0);
+    EXPECT_EQ(list->GetItemCount(), 0);
 }
 
 } // namespace pal_select_doc_list_test
