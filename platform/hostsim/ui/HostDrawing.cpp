@@ -124,6 +124,13 @@ void HostDrawing::AddWindow(IPMUnknown *window) {
     fStates.push_back(WindowState{window, view.get(), std::make_unique<RecordingPort>()});
 }
 
+void HostDrawing::AddWindowBehind(IPMUnknown *window) {
+    if (!window || Find(window))
+        return;
+    AddWindow(window);
+    std::rotate(fWindows.begin(), fWindows.end() - 1, fWindows.end());
+}
+
 void HostDrawing::RemoveWindow(IPMUnknown *window) {
     std::erase(fWindows, window);
     std::erase_if(fStates, [&](const WindowState &s) { return s.window == window; });
