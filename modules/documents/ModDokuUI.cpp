@@ -370,16 +370,6 @@ int32_t ModDokuUI::AutoPlaceComponents(const IxUIDRef &) {
     return ZTErr::FUNCTION_NOT_IMPLEMENTED;
 }
 
-int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
-    return Subscribe(ModDokuUI::kMessageOpenQueued);
-}
-
-int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &) {
-    if (id == ModDokuUI::kMessageOpenQueued)
-        ZTDiscard(m_module.OpenQueuedDocument(), "each failed open was shown");
-    return 0;
-}
-
 ModVeskLayoutBase *MakeModDokuUI() {
     return new (std::nothrow) ModDokuUI();
 }

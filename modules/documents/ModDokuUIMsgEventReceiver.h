@@ -1,21 +1,26 @@
 // The interactive documents module's messages: the queued documents opened one per delivery of
-// 1102.
+// 1102, and a database document that has opened announced as the current one.
 #pragma once
 
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
 
+class IxUIDRef;
 class ModDokuUI;
 
 class ModDokuUIMsgEventReceiver : public IxMsgEventReceiver {
 public:
-    explicit ModDokuUIMsgEventReceiver(ModDokuUI &module) : IxMsgEventReceiver(0), m_module(module) {}
+    // Priority 2: ahead of the core documents receiver for the messages both take.
+    explicit ModDokuUIMsgEventReceiver(ModDokuUI &module) : IxMsgEventReceiver(2), m_module(module) {}
 
     [[nodiscard]] int32_t SubscribeAll();
     // The handlers show their own errors; a message is never stopped here.
     [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
 
 private:
+    // The current-document change the context held back while the document was opening.
+    void OnDocOpened(const IxUIDRef &document);
+
     ModDokuUI &m_module;
 };

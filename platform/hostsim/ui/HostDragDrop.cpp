@@ -17,6 +17,7 @@
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 
 namespace hostsim::ui {
@@ -335,6 +336,8 @@ ClassID ExchangeClassFor(uint16_t flavor) {
 
 DragOutcome RunDrag(const DragPlan &plan) {
     DragOutcome out;
+    // The documents' layout windows are drop targets as well.
+    SyncLayoutWindowViews();
     InterfacePtr<IDragDropSource> source(plan.source, IDragDropSource::kDefaultIID);
     if (!source)
         return out;

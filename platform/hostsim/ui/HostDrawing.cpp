@@ -125,6 +125,13 @@ void HostDrawing::AddWindow(IPMUnknown *window) {
         fStates.back().asked = asked;
 }
 
+void HostDrawing::AddWindowBehind(IPMUnknown *window) {
+    if (!window || Find(window))
+        return;
+    AddWindow(window);
+    std::rotate(fWindows.begin(), fWindows.end() - 1, fWindows.end());
+}
+
 void HostDrawing::RemoveWindow(IPMUnknown *window) {
     if (const WindowState *s = Find(window))
         window = s->window;

@@ -36,6 +36,8 @@ public:
     // A window the update pass and the event driver know, in front of those before; its frame's
     // origin is its global origin. Not counted; the window's owner forgets it before it goes.
     void AddWindow(IPMUnknown *window);
+    // As AddWindow, behind every known window (a document window under the palettes and dialogs).
+    void AddWindowBehind(IPMUnknown *window);
     void RemoveWindow(IPMUnknown *window);
     const std::vector<IPMUnknown *> &GetWindows() const { return fWindows; }
     // The known window whose tree holds the object (an object or any interface of it); null when none.

@@ -5,6 +5,8 @@
 // open document brought forward by the open and by the choice of its own project variant.
 #include "app/contracts/DocParam.h"
 #include "app/contracts/IModDoku.h"
+#include "app/core/KeyMessage.h"
+#include "app/core/UIDMessage.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/core/RecentFiles.h"
 #include "base/core/misc/ConfigW.h"
@@ -33,6 +35,7 @@
 #include "tests/managers/domain/OpenDocuments.h"
 #include "tests/modules/support/CentralConfigFixture.h"
 #include "tests/modules/support/FactoryApp.h"
+#include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "managers/impl/ICentralConfig.h"
@@ -655,6 +658,34 @@ TEST_F(ModDokuUIOptionsTest, PalettesAreMadeOnlyOutsideAutomationAndAFailedOneSt
     EXPECT_EQ(module.CreatePalettes(), ZTErr::ALLOCERR);
     EXPECT_EQ(g_made, 1) << "the pages palette is not made after the documents palette failed";
     EXPECT_EQ(module.GetDocumentPalette(), nullptr);
+}
+
+// The context holds back the current-document change while a database document opens; the opened
+// message announces it with the document's file and the project variant of its variant file, and
+// only for a host document whose database document is loaded.
+TEST_F(ModDokuUIHostTest, AnOpenedDatabaseDocumentIsAnnouncedAsTheCurrentDocument) {
+    IDataBase *opened = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    IDataBase *unloaded = OpenAs(kCover, kCoverVariant, 9907, kCoverKav);
+    IDataBase *plain = host.driver.NewDocument("plain");
+    ASSERT_NE(plain, nullptr);
+    made.push_back(plain);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto deliverOpened = [&](IDataBase *db) {
+        UIDMessage message(1003, Doc(db));
+        ASSERT_EQ(message.Write(), 0);
+        ASSERT_EQ(messages.Deliver(1003, message.GetBuffer(), nullptr, ZTWString()), 0);
+    };
+    for (IDataBase *db : {unloaded, plain})
+        deliverOpened(db);
+    EXPECT_TRUE(testsupport::QueuedMessages(messages).empty());
+
+    deliverOpened(opened);
+    KeyMessage expected(1000, kFlyer, flyer->GetVariantKavKey().kavkeyi);
+    ASSERT_EQ(expected.Write(), 0);
+    ASSERT_NE(expected.m_secondKey, 0);
+    EXPECT_EQ(testsupport::QueuedMessages(messages),
+              (std::vector<testsupport::ModuleMessage>{{1000, testsupport::BytesOf(&expected.GetBuffer())}}));
+    EXPECT_TRUE(g_trace.empty()) << "nothing is opened or shown";
 }
 
 } // namespace mod_doku_ui_test

@@ -1,0 +1,56 @@
+#include "modules/documents/ModDokuUIMsgEventReceiver.h"
+
+#include "app/core/KeyMessage.h"
+#include "app/core/UIDMessage.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/dvfData.h"
+#include "host/values/records/DokSlug.h"
+#include "ix/core/IxMsgUtils.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/documents/ModDokuUI.h"
+
+namespace {
+constexpr int32_t kDocumentOpened = 1003;
+constexpr int32_t kCurrentDocumentChanged = 1000;
+} // namespace
+
+int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
+    for (int32_t id : {kDocumentOpened, ModDokuUI::kMessageOpenQueued})
+        if (const int32_t rc = Subscribe(id); rc != 0)
+            return rc;
+    return 0;
+}
+
+int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
+    if (id == ModDokuUI::kMessageOpenQueued) {
+        ZTDiscard(m_module.OpenQueuedDocument(), "each failed open was shown");
+    } else if (id == kDocumentOpened) {
+        UIDMessage message(id);
+        if (reader.Read(message) == 0)
+            OnDocOpened(message.m_handle);
+    }
+    return 0;
+}
+
+// The context stores the front document while it opens but posts nothing then, so the palettes
+// and the core receiver learn of it here, once the database document is there.
+void ModDokuUIMsgEventReceiver::OnDocOpened(const IxUIDRef &document) {
+    VeskLayoutAppImpl *app = m_module.GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    DokSlug slug;
+    if (!factory || IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
+        return;
+    const Document *opened = DocumentMgr(factory).FindDocument(dvfKeyObj(slug.dvfkey));
+    if (!opened)
+        return;
+    KeyMessage message(kCurrentDocumentChanged, opened->GetDvfKey().dvfkeyi, opened->GetVariantKavKey().kavkeyi);
+    ZTDiscard(IxMsgUtils::PostDataMessage(kCurrentDocumentChanged, message, ZTWString()),
+              "the document stays open without the palettes' refresh");
+}

@@ -1,0 +1,132 @@
+// The component-template palette of the built plug-in in the headless host, with the
+// administrator logged in to a copy of the demo database: the tableware price list opened as the
+// desktop opens it brings its template into the palette, and its page is a drop target of the
+// host. Only what the host holds is looked at: the palette's widgets, the drawn windows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/LayoutWindowViews.h"
+#include "platform/sys/Utf8.h"
+#include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestProfile.h"
+
+namespace template_palette_drag_host_test {
+
+using plugintest::Record;
+
+const char *const kUser = "ADMIN";
+const char *const kPassword = "Admin-Pass1";
+constexpr uint64_t kIdleStep = 500;
+// The command file is read five seconds after the first idle.
+constexpr uint64_t kCommandPoll = 5000;
+
+// The tableware price list: document, layout variant, variant file, project variant.
+constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011;
+
+// The palette and its variant popup.
+constexpr WidgetID kPalette = 0xAD4DE, kVariantPopup = 0xAD51F;
+
+class TemplatePaletteDragHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        m_database = folder.Local("demo.db");
+        s_standin->CopyDemoDatabase(m_database);
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        host->RunIdle(kIdleStep);
+    }
+    void TearDown() override {
+        if (db && host && host->IsOpen(db))
+            host->CloseDocument(db);
+        host.reset();
+        m_env.clear();
+        testsupport::CloseSqlFile();
+    }
+    std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
+
+    // The price list with its document slug, stored as version 1 of its variant file on the file
+    // server, then opened as the desktop hands it over in the command file.
+    void OpenPriceList() {
+        IDataBase *built = host->NewDocument("Tableware prices");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(
+            built, Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
+        const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(kPriceListFile);
+        std::filesystem::create_directories(files);
+        ASSERT_TRUE(host->SaveACopy(built, files + "/v1"));
+        host->CloseDocument(built);
+        std::filesystem::create_directories(folder.Local("home/zentavia"));
+        std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
+            << "cmd=OpenDoc&dvakey=" << kPriceListLayout << "&kavkey=" << kBase << "\r\n";
+        host->RunIdle(kIdleStep);
+        host->RunIdle(kCommandPoll);
+        for (int i = 0; i < 6; ++i)
+            host->RunIdle(kIdleStep);
+        db = host->FrontDocument();
+        ASSERT_NE(db, nullptr) << "the price list did not open";
+    }
+    // The entries of one of the palette's popups.
+    std::vector<std::string> Entries(WidgetID id) {
+        std::vector<std::string> names;
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(kPalette, id), IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            names.push_back(psys::Utf16ToUtf8(items->GetString(i).GetUTF16()));
+        return names;
+    }
+
+    testsupport::TempFolder folder{"vesk-template-palette-drag-host"};
+    std::string m_database;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
+    IDataBase *db = nullptr;
+};
+
+// The price list opened as the desktop opens it: the documents module announces it once it is
+// there, so the palette gets its template (its variant types in the popup), and its layout window
+// is a drawn window whose layout view shows its first spread, behind the palette.
+TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplateReachesThePaletteAndItsPageTakesDrags) {
+    ASSERT_NE(host->Panel(kPalette), nullptr) << host->DumpPanels();
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(Entries(kVariantPopup).empty()) << "no document names a template yet";
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Entries(kVariantPopup), (std::vector<std::string>{"Tableware north", "Tableware region"}));
+
+    hostsim::HostDocuments &documents = hostsim::HostDocuments::Get();
+    ASSERT_GE(documents.CountWindows(db), 1);
+    const std::vector<IPMUnknown *> &windows = hostsim::ui::HostDrawing::Get().GetWindows();
+    for (int32_t i = 0; i < documents.CountWindows(db); ++i) {
+        IControlView *page = hostsim::ui::LayoutViewOf(documents.GetWindow(db, i));
+        ASSERT_NE(page, nullptr) << "the price list's layout window " << i << " is drawn";
+        InterfacePtr<IDragParentInfo> shown(page, IDragParentInfo::kDefaultIID);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->GetCurrentSpread(), UIDRef(db, host->Spreads(db).front()));
+        // Behind the windows drawn before the layout windows.
+        const auto at = std::find(windows.begin(), windows.end(), hostsim::ui::HostDrawing::Get().WindowFor(page));
+        ASSERT_NE(at, windows.end());
+        EXPECT_LT(at - windows.begin(), documents.CountWindows(db));
+    }
+}
+
+} // namespace template_palette_drag_host_test
