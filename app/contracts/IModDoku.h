@@ -1,7 +1,9 @@
 // What the rest of the system asks of the documents module's core (module 1002): the lock test of a
-// document variant file, opening a database document, the check of pages added to a document, and
-// its list of open database documents.
+// document variant file, opening a database document, the check of pages added to a document, its
+// list of open database documents, and the save preparation other modules' commands run.
 #pragma once
+
+#include "base/core/object/ZTErrors.h"
 
 #include <cstdint>
 
@@ -14,6 +16,7 @@ class dvfKeyObj;
 class Document;
 class dokKeyObj;
 class proKeyObj;
+class ZTNotify;
 
 class IModDoku {
 public:
@@ -69,6 +72,19 @@ public:
         (void)loaded;
         (void)threshold;
         return 0;
+    }
+
+    // --- documents module core: the save preparation for other modules' commands ---
+    // Runs the document save preparation of loaded (its components saved with the nine component
+    // save options, the document's page arrangement written) on document, nested in the running
+    // command. 0x70019 when it cannot be made, else its result.
+    [[nodiscard]] virtual int32_t PrepareSave(const IxUIDRef &document, Document *loaded, const int32_t (&options)[9],
+                                              ZTNotify *progress) {
+        (void)document;
+        (void)loaded;
+        (void)options;
+        (void)progress;
+        return ZTErr::ALLOCERR;
     }
 
     // --- documents module core: the template documents' clean-up of an opened legacy file ---

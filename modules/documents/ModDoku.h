@@ -12,6 +12,7 @@
 #include <cstdint>
 
 // saving and closing database documents
+class ZTNotify;
 class DocComponent;
 class ZTWPath;
 class DataModelFactory;
@@ -95,6 +96,9 @@ public:
     // Makes the message receiver, which the session's message manager owns; 0x70019 when it
     // cannot be made.
     [[nodiscard]] int32_t Init() override;
+    // The save preparation command on the document, nested; for the component merge.
+    [[nodiscard]] int32_t PrepareSave(const IxUIDRef &document, Document *loaded, const int32_t (&options)[9],
+                                      ZTNotify *progress) override;
     // The host's clean-up of legacy objects on the document; mainVariant: whether the document's
     // variant is its main variant. The command path's code.
     [[nodiscard]] int32_t RemoveLegacyObjects(const IxUIDRef &document, int32_t mainVariant) override;

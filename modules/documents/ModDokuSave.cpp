@@ -573,3 +573,15 @@ int32_t ModDoku::OnDocSaveAs(const IxUIDRef &document) {
     }
     return DokuHandlerScope::Shown(rc);
 }
+
+int32_t ModDoku::PrepareSave(const IxUIDRef &document, Document *loaded, const int32_t (&options)[9],
+                             ZTNotify *progress) {
+    auto *prepare = new (std::nothrow) CmdSavePrepDoc(GetApp());
+    if (!prepare)
+        return ZTErr::ALLOCERR;
+    prepare->SetDocument(loaded);
+    prepare->SetTransferOptions(options);
+    prepare->SetProgress(progress);
+    prepare->SetModule(this);
+    return IxCmdUtils::ProcessCommand(document, prepare, 1);
+}

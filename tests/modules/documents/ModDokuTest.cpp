@@ -9,6 +9,7 @@
 #include "datamodel/dokData.h"
 #include "datamodel/dvfData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
@@ -18,6 +19,7 @@
 #include "managers/domain/rights/ComponentRightsMgrImpl.h"
 #include "managers/domain/rights/ElementRightsMgrImpl.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/documents/CmdSavePrepDoc.h"
 #include "modules/documents/DokuResults.h"
 #include "modules/documents/ModDoku.h"
 #include "tests/support/DemoSession.h"
@@ -492,6 +494,29 @@ TEST_F(ModDokuTest, RecoveringAVariantAnotherUserHoldsLoadsNothing) {
     EXPECT_EQ(module->RecoverDocumentVariant(param), 0);
     EXPECT_EQ(RecordingLoadDocumentMgr::g_loads, std::vector<int32_t>{22600613});
     EXPECT_EQ(app->IsBusy(), 0);
+}
+
+// Another module's save preparation: the documents module's own command on the given document,
+// nested, with the nine options unchanged; the command path's answer is the result.
+std::string g_savePreparation;
+int32_t TakeSavePreparation(const IxUIDRef &target, IxCommand *command, int16_t plain) {
+    if (auto *prepare = dynamic_cast<CmdSavePrepDoc *>(command)) {
+        g_savePreparation = "prepare";
+        for (int32_t i = 0; i < CmdSavePrepDoc::kTransferOptionCount; ++i)
+            g_savePreparation += " " + std::to_string(prepare->GetTransferOptions()[i]);
+    }
+    g_savePreparation += plain == 1 ? " nested" : " undoable";
+    g_savePreparation += target.IsNull() ? " nowhere" : " on target";
+    delete command;
+    return 0x7001B;
+}
+
+TEST(ModDokuSavePreparation, TheSavePreparationCommandRunsNestedWithTheOptionsUnchanged) {
+    ModDoku module;
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &TakeSavePreparation};
+    const int32_t options[9] = {1, 0, 3, 0, 5, 0, 7, 8, 2};
+    EXPECT_EQ(module.PrepareSave(IxUIDRef(), nullptr, options, nullptr), 0x7001B);
+    EXPECT_EQ(g_savePreparation, "prepare 1 0 3 0 5 0 7 8 2 nested nowhere");
 }
 
 } // namespace mod_doku_test
