@@ -73,6 +73,23 @@ int32_t ReplaceStoryText(IxStory &story, const ZTWString &text) {
     return length > 0 ? story.Delete(text.GetLength(), length) : 0;
 }
 
+int32_t ReadStoredAdapted(LComponent &other, int16_t type, const IxLayObj &layout, const ZTWString &text,
+                          IxLayObj &stored) {
+    int32_t rc = ComponentLayoutStore::ReadStored(other, stored);
+    if (rc == 0 && type == adapt_type::Content) {
+        rc = stored.CopyStoriesFrom(layout, 1);
+    } else if (rc == 0) {
+        // An empty story takes the text too.
+        IxStory story;
+        rc = stored.GetStory(0, story);
+        if (rc == 0)
+            rc = ReplaceStoryText(story, text);
+        if (rc == 0)
+            rc = stored.SetStory(0, story);
+    }
+    return rc;
+}
+
 int32_t BuildVariantErrorRows(DataModelFactory *factory, const TwoNumbersArr &errors, const LBArray2 &details,
                               LBArray2 &rows) {
     using namespace cmd_spread_comps;
@@ -273,18 +290,7 @@ int32_t CmdSpreadLocalComp::SpreadText(LComponent &component) {
         if (!other || (other->GetData().komplas == 0 && (m_flags & AdaptNeverPlaced) == 0))
             continue;
         IxLayObj stored;
-        int32_t rc = ComponentLayoutStore::ReadStored(*other, stored);
-        if (rc == 0 && m_type == adapt_type::Content) {
-            rc = stored.CopyStoriesFrom(layout, 1);
-        } else if (rc == 0) {
-            // An empty story takes the text too.
-            IxStory story;
-            rc = stored.GetStory(0, story);
-            if (rc == 0)
-                rc = ReplaceStoryText(story, text);
-            if (rc == 0)
-                rc = stored.SetStory(0, story);
-        }
+        int32_t rc = ReadStoredAdapted(*other, m_type, layout, text, stored);
         if (rc == 0)
             rc = StoreOn(*other, store, stored);
         if (rc != 0)
@@ -353,17 +359,11 @@ int32_t CmdSpreadComps::UpdateOtherDocuments() {
             if (const int32_t rc = keys.Add(komKeyObj(key->komkeyi, other->GetKavKeyValue())))
                 return rc;
         }
-        auto *update = new (std::nothrow) CmdUpdateComps(GetApp());
-        if (update) {
-            update->SetDocument(other);
-            if (const int32_t rc = update->SetComponents(keys)) {
-                delete update;
-                return rc;
-            }
-            update->SetProgress(m_progress);
-            update->SetForce(1);
-            update->SetUpdateFields(1);
-        }
+        CmdUpdateComps *update = nullptr;
+        if (const int32_t rc = CmdUpdateComps::Create(GetApp(), other, keys, m_progress, update))
+            return rc;
+        update->SetForce(1);
+        update->SetUpdateFields(1);
         result = RunNested(open, update);
     }
     return result;

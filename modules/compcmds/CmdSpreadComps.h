@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class Document;
+class IxLayObj;
 class IxStory;
 class IxUIDRefList;
 class ZTWString;
@@ -34,6 +35,11 @@ constexpr int16_t AdaptNeverPlaced = 4;
 
 // The story's whole text replaced; the first character's formatting carries the new text.
 [[nodiscard]] int32_t ReplaceStoryText(IxStory &story, const ZTWString &text);
+
+// The other variant's stored layout, read into the stored one, with the placed layout's stories
+// (content) or, for the other adapt types, with the text in its first story.
+[[nodiscard]] int32_t ReadStoredAdapted(LComponent &other, int16_t type, const IxLayObj &layout,
+                                        const ZTWString &text, IxLayObj &stored);
 
 // One row per recorded variant error, in recording order: "Variant <name>: <message><detail>".
 // The name is the variant's, its key in decimal when it has none.

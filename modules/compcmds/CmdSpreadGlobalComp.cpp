@@ -128,17 +128,7 @@ int32_t CmdSpreadGlobalComp::SpreadTextComponent(const komData &component, const
         if (!other)
             continue;
         IxLayObj stored;
-        int32_t rc = ComponentLayoutStore::ReadStored(*other, stored);
-        if (rc == 0 && m_type == adapt_type::Content) {
-            rc = stored.CopyStoriesFrom(layout, 1);
-        } else if (rc == 0) {
-            IxStory story;
-            rc = stored.GetStory(0, story);
-            if (rc == 0)
-                rc = ReplaceStoryText(story, text);
-            if (rc == 0)
-                rc = stored.SetStory(0, story);
-        }
+        int32_t rc = ReadStoredAdapted(*other, m_type, layout, text, stored);
         ZTBinary bytes;
         int32_t checksum = 0;
         if (rc == 0)

@@ -21,15 +21,9 @@ int32_t CmdUpdateAllComps::Do() {
     if (const int32_t rc = CmdUpdateComps::SelectDatabaseOrder(GetFactory(), m_document, keys))
         return rc;
 
-    auto *update = new (std::nothrow) CmdUpdateComps(GetApp());
-    if (!update)
-        return ZTErr::ALLOCERR;
-    update->SetDocument(m_document);
-    if (const int32_t rc = update->SetComponents(keys)) {
-        delete update;
+    CmdUpdateComps *update = nullptr;
+    if (const int32_t rc = CmdUpdateComps::Create(GetApp(), m_document, keys, m_progress, update))
         return rc;
-    }
-    update->SetProgress(m_progress);
     update->SetForce(m_force);
     update->SetAnyVariant(m_anyVariant);
     update->SetNoOrderCheck(m_noOrderCheck);

@@ -155,6 +155,22 @@ struct CmdUpdateComps::Run {
 
 CmdUpdateComps::CmdUpdateComps(VeskLayoutApp *app) : CompCommand(app, kTextId, kNumber) {}
 
+int32_t CmdUpdateComps::Create(VeskLayoutApp *app, Document *document, const ZTObjArr &keys, ZTNotify *progress,
+                               CmdUpdateComps *&made) {
+    made = nullptr;
+    auto *update = new (std::nothrow) CmdUpdateComps(app);
+    if (!update)
+        return ZTErr::ALLOCERR;
+    update->SetDocument(document);
+    if (const int32_t rc = update->SetComponents(keys)) {
+        delete update;
+        return rc;
+    }
+    update->SetProgress(progress);
+    made = update;
+    return 0;
+}
+
 int32_t CmdUpdateComps::Do() {
     ZTObjArr components;
     if (const int32_t rc = components.CopyFrom(m_components))

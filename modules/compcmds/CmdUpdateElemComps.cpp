@@ -67,15 +67,9 @@ int32_t CmdUpdateElemComps::Do() {
     ZTObjArr keys;
     if (const int32_t rc = SelectElementComponents(GetFactory(), m_document, m_element, m_assetFilter, keys))
         return rc;
-    auto *update = new (std::nothrow) CmdUpdateComps(GetApp());
-    if (!update)
-        return ZTErr::ALLOCERR;
-    update->SetDocument(m_document);
-    if (const int32_t rc = update->SetComponents(keys)) {
-        delete update;
+    CmdUpdateComps *update = nullptr;
+    if (const int32_t rc = CmdUpdateComps::Create(GetApp(), m_document, keys, m_progress, update))
         return rc;
-    }
-    update->SetProgress(m_progress);
     // The element's layout changed: each of its components is laid out again.
     update->SetForce(1);
     update->SetUpdateFields(1);

@@ -1,6 +1,7 @@
 #include "modules/compcmds/CompPropertySetting.h"
 
 #include "base/core/misc/ZTConfig.h"
+#include "base/core/misc/ZTConfigSection.h"
 #include "base/core/string/ZTCodePage.h"
 #include "datamodel/komData.h"
 #include "modules/compcmds/ComponentKinds.h"
@@ -16,20 +17,6 @@ constexpr const char *kSection = "PalEditCompGeneralProp";
 
 constexpr const char *kPropertyNames[] = {"Property_Text", "Property_TextWithBox", "Property_Layout",
                                           "Property_Pict", "Property_FTextBox",    "Property_Logo"};
-
-class SectionScope {
-public:
-    explicit SectionScope(ZTConfig &config) : m_config(config), m_saved(config.m_section) {
-        m_config.m_section = kSection;
-    }
-    ~SectionScope() { m_config.m_section = m_saved; }
-    SectionScope(const SectionScope &) = delete;
-    SectionScope &operator=(const SectionScope &) = delete;
-
-private:
-    ZTConfig &m_config;
-    ZTString m_saved;
-};
 
 std::vector<std::string> SplitAtColons(const char *text) {
     std::vector<std::string> fields(1);
@@ -64,7 +51,7 @@ void CompPropertySetting::Load(ZTConfig &config) {
     using comp_property_setting::FieldNumber;
     if (key.IsEmpty())
         return;
-    comp_property_setting::SectionScope scope(config);
+    ZTConfigSection scope(config, comp_property_setting::kSection);
     ZTString stored;
     config.GetString(key.GetText(), stored, "");
     const std::vector<std::string> fields = comp_property_setting::SplitAtColons(stored.GetText());
@@ -80,7 +67,7 @@ void CompPropertySetting::Load(ZTConfig &config) {
 void CompPropertySetting::Save(ZTConfig &config) const {
     if (key.IsEmpty())
         return;
-    comp_property_setting::SectionScope scope(config);
+    ZTConfigSection scope(config, comp_property_setting::kSection);
     const ZTString narrowName = ZTWideToString(name, 0);
     std::string text = narrowName.GetText();
     char numbers[128];

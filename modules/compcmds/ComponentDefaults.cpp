@@ -1,6 +1,7 @@
 #include "modules/compcmds/ComponentDefaults.h"
 
 #include "base/core/misc/ZTConfig.h"
+#include "base/core/misc/ZTConfigSection.h"
 #include "modules/compcmds/ComponentKinds.h"
 
 #include <cstdio>
@@ -15,20 +16,6 @@ void MakeKey(char *out, std::size_t size, int32_t projectType, int32_t kind, con
 }
 
 // The section is set for the whole series and put back afterwards: the configuration is shared.
-class SectionScope {
-public:
-    SectionScope(ZTConfig &config, const char *section) : m_config(config), m_saved(config.m_section) {
-        m_config.m_section = section ? section : kDefaultSection;
-    }
-    ~SectionScope() { m_config.m_section = m_saved; }
-    SectionScope(const SectionScope &) = delete;
-    SectionScope &operator=(const SectionScope &) = delete;
-
-private:
-    ZTConfig &m_config;
-    ZTString m_saved;
-};
-
 } // namespace component_defaults
 
 ComponentDefaults::ComponentDefaults(const ktyKeyObj &type, int32_t componentKind)
@@ -36,7 +23,7 @@ ComponentDefaults::ComponentDefaults(const ktyKeyObj &type, int32_t componentKin
 
 int32_t ComponentDefaults::Load(ZTConfig &config, const char *section) {
     using component_defaults::MakeKey;
-    component_defaults::SectionScope scope(config, section);
+    ZTConfigSection scope(config, section ? section : component_defaults::kDefaultSection);
     char key[96];
     int32_t readCategory = -1, readTemplate = -1, readPrint = 1, readInternet = 0, readGlobal = 0;
     MakeKey(key, sizeof key, projectType.ktykeyi, kind, "Category");
@@ -61,7 +48,7 @@ int32_t ComponentDefaults::Load(ZTConfig &config, const char *section) {
 
 int32_t ComponentDefaults::Save(ZTConfig &config, const char *section) const {
     using component_defaults::MakeKey;
-    component_defaults::SectionScope scope(config, section);
+    ZTConfigSection scope(config, section ? section : component_defaults::kDefaultSection);
     char key[96];
     MakeKey(key, sizeof key, projectType.ktykeyi, kind, "Category");
     config.SetLong(key, category);

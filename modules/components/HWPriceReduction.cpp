@@ -1,4 +1,5 @@
 #include "modules/components/HWPriceReduction.h"
+#include "modules/components/TemplateExchange.h"
 
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -48,11 +49,6 @@ constexpr int16_t kLayoutObjectCategory = 2;
 constexpr int16_t kHarnwoldEdition = 12;
 constexpr int32_t kReductionField = 3; // prsvf4c
 constexpr int32_t kAnyItem = -1;
-
-int32_t ToFixed(double points) {
-    const double scaled = points * 65536.0;
-    return static_cast<int32_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
-}
 
 // The price value text the reduction is read from, as its format shows it.
 ZTWString ReductionText(const Price &price) {
@@ -108,32 +104,16 @@ ZTWString FirstBoxName(const IxLayObj &layout) {
     }
     if (!price)
         return 0;
-    for (int32_t i = 0; i < layout.GetStoryCount(); ++i) {
-        IxStory story(layout.GetLibType());
-        if (const int32_t rc = layout.GetStory(i, story); rc != 0)
-            return rc;
-        bool changed = false;
-        int32_t position = 0, start = 0, length = 0;
-        PlhMark mark;
-        while (story.FindNextMark(position, start, length, mark) == 1) {
-            const char kind = mark.plhtype;
-            if (kind == '1' || kind == '2' || kind == 'A') {
-                mark.plhtype = kind == '1' ? '3' : kind == '2' ? '4' : 'B';
-                mark.artkeyi = price->artkeyi;
-                if (kind == '2')
-                    mark.prsnums = price->prsnums;
-                if (const int32_t rc = story.SetMark(start, length, mark); rc != 0)
-                    return rc;
-                changed = true;
-            }
-            position = start + (length > 0 ? length : 1);
-            mark = PlhMark();
-        }
-        if (changed)
-            if (const int32_t rc = layout.SetStory(i, story); rc != 0)
-                return rc;
-    }
-    return 0;
+    return template_exchange::ForEachPlaceholder(layout, true, [price](PlhMark &mark) {
+        const char kind = mark.plhtype;
+        if (kind != '1' && kind != '2' && kind != 'A')
+            return false;
+        mark.plhtype = kind == '1' ? '3' : kind == '2' ? '4' : 'B';
+        mark.artkeyi = price->artkeyi;
+        if (kind == '2')
+            mark.prsnums = price->prsnums;
+        return true;
+    });
 }
 
 ZTWString Trimmed(const ZTWString &text) {
@@ -416,8 +396,8 @@ int32_t HWPriceReduction::ExchangeTemplate(LComponent &component, IxLayObj &layo
     if (width == 0) {
         ZTRealRect bounds;
         made.GetBounds(bounds);
-        width = hw_price_reduction::ToFixed(bounds.right - bounds.left);
-        height = hw_price_reduction::ToFixed(bounds.bottom - bounds.top);
+        width = template_exchange::ToFixed(bounds.right - bounds.left);
+        height = template_exchange::ToFixed(bounds.bottom - bounds.top);
     }
     ZTBitMapRef preview;
     ZTDiscard(found->ReadThumbnail(preview), "a template without preview leaves the component's");
@@ -425,16 +405,8 @@ int32_t HWPriceReduction::ExchangeTemplate(LComponent &component, IxLayObj &layo
     ExchangeRow(changed, row.kypkeyi, width, height, alignRight);
     if (const int32_t rc = component.SetData(changed, 0); rc != 0)
         return rc;
-    if (const int32_t rc = component.WriteLayoutBlob(bytes, static_cast<int32_t>(made.GetData()->GetChecksum()), 0);
-        rc != 0)
-        return rc;
-    if (!preview.IsEmpty())
-        if (const int32_t rc = component.WriteThumbnail(preview); rc != 0)
-            return rc;
-    ZTKeyArr images;
-    if (const int32_t rc = found->GetImageKeys(images); rc != 0)
-        return rc;
-    return component.SetImageKeys(images);
+    return template_exchange::WriteFromTemplate(component, bytes, static_cast<int32_t>(made.GetData()->GetChecksum()),
+                                                preview, *found);
 }
 
 int32_t HWPriceReduction::ApplyToElement(const proKeyObj &element, const vgbKeyObj &docTemplate) {

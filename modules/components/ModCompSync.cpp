@@ -138,6 +138,14 @@ int32_t ModComp::SyncComponents(const IxUIDRef &target, const komKeyObj &sourceK
         return rc;
     const proKeyObj sourceElement(source->GetData().komprokeyi, own);
 
+    // The source's layout with its article placeholders bound to the element, as the copy's blob.
+    auto retargetedBlob = [&](int32_t elementKey, const IxLayObj &stored, ZTBinary &blob) -> int32_t {
+        IxLayObj copy(sourceLayout);
+        if (const int32_t rc = RetargetArticlePlaceholders(copy, sourceElement, proKeyObj(elementKey, own), stored, 1))
+            return rc;
+        return copy.GetData() ? WriteObjectToBlob(*copy.GetData(), blob) : 0;
+    };
+
     for (int32_t i = 0; i < replace.GetCount(); ++i) {
         const auto &key = static_cast<const komKeyObj &>(*replace.GetAt(i));
         LComponent *component = components.FindComponent(key, 0);
@@ -177,18 +185,12 @@ int32_t ModComp::SyncComponents(const IxUIDRef &target, const komKeyObj &sourceK
                 return rc;
         }
 
-        IxLayObj copy(sourceLayout);
         IxLayObj stored(1);
         if (const int32_t rc = StoredLayout(*component, stored))
             return rc;
-        if (const int32_t rc =
-                RetargetArticlePlaceholders(copy, sourceElement, proKeyObj(elementKey, own), stored, 1))
-            return rc;
         ZTBinary blob;
-        if (copy.GetData()) {
-            if (const int32_t rc = WriteObjectToBlob(*copy.GetData(), blob))
-                return rc;
-        }
+        if (const int32_t rc = retargetedBlob(elementKey, stored, blob))
+            return rc;
         // The row is copied before the old placement goes: a failing copy leaves the target placed.
         komKeyObj result;
         if (const int32_t rc = components.CopyComponent(sourceKey, key, 0, 0, blob, result))
@@ -213,15 +215,9 @@ int32_t ModComp::SyncComponents(const IxUIDRef &target, const komKeyObj &sourceK
 
     for (int32_t i = 0; i < newElements.GetCount(); ++i) {
         const int32_t elementKey = newElements.GetAt(i);
-        IxLayObj copy(sourceLayout);
-        if (const int32_t rc = RetargetArticlePlaceholders(copy, sourceElement, proKeyObj(elementKey, own), IxLayObj(1),
-                                                           1))
-            return rc;
         ZTBinary blob;
-        if (copy.GetData()) {
-            if (const int32_t rc = WriteObjectToBlob(*copy.GetData(), blob))
-                return rc;
-        }
+        if (const int32_t rc = retargetedBlob(elementKey, IxLayObj(1), blob))
+            return rc;
         komKeyObj result;
         if (const int32_t rc = components.CopyComponent(sourceKey, komKeyObj(0, 0), elementKey, create, blob, result))
             return rc;

@@ -1,4 +1,5 @@
 #include "modules/components/PriceLabelExchanger.h"
+#include "modules/components/TemplateExchange.h"
 
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
@@ -71,37 +72,6 @@ int64_t LeadingInteger(const ZTWString &text) {
 
 constexpr int32_t kSwitchedText = 0x606C6;
 constexpr int32_t kFirstValueColumn = 5; // prsvf1c
-
-int32_t ToFixed(double points) {
-    const double scaled = points * 65536.0;
-    return static_cast<int32_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
-}
-
-// Calls the step with every placeholder mark of every story; a mark the step changed is written
-// back, and a story with a changed mark.
-template <class Step> [[nodiscard]] int32_t ForEachPlaceholder(IxLayObj &layout, bool write, Step step) {
-    for (int32_t i = 0; i < layout.GetStoryCount(); ++i) {
-        IxStory story(layout.GetLibType());
-        if (const int32_t rc = layout.GetStory(i, story); rc != 0)
-            return rc;
-        bool changed = false;
-        int32_t position = 0, start = 0, length = 0;
-        PlhMark mark;
-        while (story.FindNextMark(position, start, length, mark) == 1) {
-            if (step(mark) && write) {
-                if (const int32_t rc = story.SetMark(start, length, mark); rc != 0)
-                    return rc;
-                changed = true;
-            }
-            position = start + (length > 0 ? length : 1);
-            mark = PlhMark();
-        }
-        if (changed)
-            if (const int32_t rc = layout.SetStory(i, story); rc != 0)
-                return rc;
-    }
-    return 0;
-}
 
 } // namespace price_label_exchanger
 
@@ -376,7 +346,7 @@ int32_t PriceLabelExchanger::CheckComponent(const IxUIDRef &document, LComponent
     if (const int32_t rc = component.LoadLayoutBlob(*layout.GetData()); rc != 0)
         return rc;
     bool absoluteShown = false, percentageShown = false;
-    if (const int32_t rc = price_label_exchanger::ForEachPlaceholder(layout, false,
+    if (const int32_t rc = template_exchange::ForEachPlaceholder(layout, false,
                                                                      [&](PlhMark &mark) {
                                                                          if (mark.plhtype != '2' && mark.plhtype != '4')
                                                                              return false;
@@ -489,7 +459,7 @@ int32_t PriceLabelExchanger::AssignTemplate(LComponent &component, const MapEntr
     if (const int32_t rc = found->ReadThumbnail(preview); rc != 0 && rc != VESKNGERR_BLO_NOTFOUND)
         return rc;
     if (absoluteDiffers || percentageDiffers || price.prsartkeyi != 0) {
-        const int32_t rc = price_label_exchanger::ForEachPlaceholder(layout, true, [&](PlhMark &mark) {
+        const int32_t rc = template_exchange::ForEachPlaceholder(layout, true, [&](PlhMark &mark) {
             const int32_t code = static_cast<uint8_t>(mark.plhfield);
             if (mark.plhtype == '2' && absoluteDiffers && code == m_absoluteCode) {
                 mark.plhtype = '4';
@@ -525,22 +495,14 @@ int32_t PriceLabelExchanger::AssignTemplate(LComponent &component, const MapEntr
     layout.GetBounds(bounds);
     komData row(component.GetData());
     row.komkypkeyi = target.key;
-    row.komwidi = price_label_exchanger::ToFixed(bounds.right - bounds.left);
-    row.komheii = price_label_exchanger::ToFixed(bounds.bottom - bounds.top);
+    row.komwidi = template_exchange::ToFixed(bounds.right - bounds.left);
+    row.komheii = template_exchange::ToFixed(bounds.bottom - bounds.top);
     row.komvnrs = static_cast<int16_t>(row.komvnrs + 1);
     if (const int32_t rc = component.SetData(row, 0); rc != 0)
         return rc;
     ZTBinary bytes;
     if (const int32_t rc = ClientBlobMgr(factory).WriteObject(*layout.GetData(), bytes); rc != 0)
         return rc;
-    if (const int32_t rc = component.WriteLayoutBlob(bytes, static_cast<int32_t>(layout.GetData()->GetChecksum()), 0);
-        rc != 0)
-        return rc;
-    if (!preview.IsEmpty())
-        if (const int32_t rc = component.WriteThumbnail(preview); rc != 0)
-            return rc;
-    ZTKeyArr images;
-    if (const int32_t rc = found->GetImageKeys(images); rc != 0)
-        return rc;
-    return component.SetImageKeys(images);
+    return template_exchange::WriteFromTemplate(component, bytes,
+                                                static_cast<int32_t>(layout.GetData()->GetChecksum()), preview, *found);
 }

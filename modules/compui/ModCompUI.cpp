@@ -7,6 +7,7 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTConfig.h"
+#include "base/core/misc/ZTConfigSection.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -47,20 +48,6 @@ constexpr const char *kCopyTextKeys[IModCompUI::kCopyTextChoices] = {"CopyInAllV
                                                                      "CopyTextBox_PlaceAllVar"};
 
 // The INI's section as it was, given back when the reader is done.
-class SectionScope {
-public:
-    SectionScope(ZTConfig &config, const char *section) : m_config(config), m_previous(config.m_section) {
-        config.m_section = section;
-    }
-    ~SectionScope() { m_config.m_section = m_previous; }
-    SectionScope(const SectionScope &) = delete;
-    SectionScope &operator=(const SectionScope &) = delete;
-
-private:
-    ZTConfig &m_config;
-    ZTString m_previous;
-};
-
 } // namespace mod_comp_ui
 
 using namespace mod_comp_ui;
@@ -234,7 +221,7 @@ int32_t ModCompUI::PlaceTextComponents(const IxUIDRef &target, Document &documen
     VeskLayoutAppImpl *app = GetApp();
     if (choices[0] == -1 && HasVariantCopies(components) && app && app->GetConfig()) {
         ZTConfig &ini = *app->GetConfig();
-        SectionScope scope(ini, kCopyTextSection);
+        ZTConfigSection scope(ini, kCopyTextSection);
         for (int32_t i = 1; i < kCopyTextChoices; ++i) {
             // The dialog keeps its boxes as flags.
             int32_t value = 0;
@@ -266,9 +253,9 @@ ModVeskLayoutBase *MakeModCompUI() {
 int32_t ModCompUI::AskCopyTextPlacement(ZTConfig *ini, int32_t mode, int32_t (&choices)[kCopyTextChoices]) {
     // The dialog keeps its boxes in the same section and reads and writes them itself; the INI's
     // section is given back afterwards, whatever the dialog left selected.
-    std::unique_ptr<mod_comp_ui::SectionScope> scope;
+    std::unique_ptr<ZTConfigSection> scope;
     if (ini)
-        scope = std::make_unique<mod_comp_ui::SectionScope>(*ini, mod_comp_ui::kCopyTextSection);
+        scope = std::make_unique<ZTConfigSection>(*ini, mod_comp_ui::kCopyTextSection);
     DlgCreateCopyText dialog;
     dialog.showCopyTextBoxOptions = mode != 0 ? 1 : 0;
     if (const int32_t rc = dialog.DoModal())

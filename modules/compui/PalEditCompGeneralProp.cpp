@@ -4,6 +4,7 @@
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTConfig.h"
+#include "base/core/misc/ZTConfigSection.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -97,20 +98,6 @@ int32_t InsertTop(LBArray2 &list, const ZTWString &text, int32_t key) {
     ZTDiscard(list.SetSortKind(0), "unsorting cannot fail");
     return list.InsertAt(0, text, key);
 }
-
-class SectionScope {
-public:
-    SectionScope(ZTConfig &config, const char *section) : m_config(config), m_saved(config.m_section) {
-        m_config.m_section = section;
-    }
-    ~SectionScope() { m_config.m_section = m_saved; }
-    SectionScope(const SectionScope &) = delete;
-    SectionScope &operator=(const SectionScope &) = delete;
-
-private:
-    ZTConfig &m_config;
-    ZTString m_saved;
-};
 
 } // namespace pal_edit_comp_general_prop
 
@@ -664,7 +651,7 @@ void PalEditCompGeneralProp::InitControls() {
             box->Show(boxesShown ? 1 : 0);
     if (boxesShown)
         if (ZTConfig *ini = m_dialog.GetIni()) {
-            SectionScope scope(*ini, kCopyTextSection);
+            ZTConfigSection scope(*ini, kCopyTextSection);
             const std::pair<IxCheckBox *, const char *> keys[] = {{m_boxLocal, "CopyTextBox_Local"},
                                                                   {m_boxCreate, "CopyTextBox_CopyAllVar"},
                                                                   {m_boxPlace, "CopyTextBox_PlaceAllVar"}};
@@ -724,7 +711,7 @@ void PalEditCompGeneralProp::LoadKindSettings(ZTConfig *ini) {
         if (mode == DlgEditComponent::ModeNewFromTemplate) {
             int32_t remembered = 0;
             if (ini) {
-                SectionScope scope(*ini, kSection);
+                ZTConfigSection scope(*ini, kSection);
                 ZTDiscard(ini->GetLong("TempKomType", remembered, 0), "a missing key reads as 0");
             }
             // The user's INI chooses one of six settings.
@@ -1002,7 +989,7 @@ void PalEditCompGeneralProp::OnOk() {
     if (InMode(mode, {DlgEditComponent::ModeReadFromDocument, DlgEditComponent::ModeNewFromTemplate,
                       DlgEditComponent::ModeCreateFromAsset, DlgEditComponent::ModeEdit})) {
         Kind().Save(*ini);
-        SectionScope scope(*ini, kSection);
+        ZTConfigSection scope(*ini, kSection);
         ini->SetLong(mode == DlgEditComponent::ModeNewFromTemplate ? "TempKomType" : "KomType", m_currentKind);
     } else if (mode == DlgEditComponent::ModeCreate) {
         Kind().Save(*ini);
