@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,7 +172,7 @@ TEST_F(DocumentsPaletteHostTest, TheUserPicksProjectsAndDocumentsWhereThePalette
 namespace documents_palette_host_test {
 
 // Open on a chosen document whose variant file is free and stored on the file server: the file
-// opens in the host with the user's lock on it.
+// opens in the host with the user's lock on it and heads the recent documents.
 TEST_F(DocumentsPaletteHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTheHost) {
     // The cover's file in the base variant: freed as a release leaves it, with the tableware
     // template, and its stored version on the file server.
@@ -203,6 +204,14 @@ TEST_F(DocumentsPaletteHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTheHost)
     ASSERT_NE(opened, nullptr) << "the cover did not open: " << alerts;
     EXPECT_EQ(alerts, "") << "nothing to tell the user";
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT dvfbenc FROM dvf WHERE dvfkeyi = 24000600"), kUser);
+    // The open is the newest of the user's recent documents of this database.
+    std::ifstream ini(testsupport::TestProfile(folder.Local("profile")).IniFile());
+    std::string profile((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+    profile.erase(std::remove(profile.begin(), profile.end(), '\r'), profile.end());
+    EXPECT_NE(profile.find("[RecentFilesCS1demo]\nRecentFile0=$(24000600)$(24000400)$(24000011)$(24000011)$(Palette "
+                           "flyer-Palette base WP 1-3 P S_12-S_14)\n"),
+              std::string::npos)
+        << profile;
     // Chosen again, the open file is not opened twice.
     EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
     host->RunIdle(kIdleStep);
