@@ -212,10 +212,11 @@ TEST_F(DocumentsPaletteHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTheHost)
                            "flyer-Palette base WP 1-3 P S_12-S_14)\n"),
               std::string::npos)
         << profile;
-    // Chosen again, the open file is not opened twice.
+    // Chosen again, the open file is neither opened twice nor deleted.
     EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(Enabled(kOpen)) << "the cover is open";
+    EXPECT_FALSE(Enabled(kDelete)) << "a document open in this host is not deleted";
     host->CloseDocument(opened);
 }
 
