@@ -73,6 +73,14 @@ def main():
         if done.returncode == 0:
             made = tables(target)
             check("zt_users" in made and "bnu" in made, f"the new database lacks tables: {sorted(made)[:10]}")
+            # Free locks are held as the server holds them, NULL, so that a claim can take them;
+            # a script's '' (file 600) is one of them, a held lock (file 602) stays.
+            with sqlite3.connect(f"file:{target}?mode=ro", uri=True) as db:
+                locks = dict(db.execute("SELECT dvfkeyi, quote(dvfbenc) FROM dvf WHERE dvfkeyi IN (600, 602)"))
+                empty = db.execute("SELECT (SELECT COUNT(*) FROM dvf WHERE dvfbenc = '') + "
+                                   "(SELECT COUNT(*) FROM vgb WHERE vgbbenc = '')").fetchone()[0]
+            check(locks == {600: "NULL", 602: "'EDITOR'"}, f"the demo files' locks: {locks}")
+            check(empty == 0, f"{empty} free locks stored as an empty text")
 
     for text in failures:
         print("FAIL:", text)

@@ -206,6 +206,12 @@ int main(int argc, char **argv) {
     std::sort(scripts.begin(), scripts.end());
     for (const auto &script : scripts)
         ok = ok && Exec(db, ReadFile(script.string()), script.string());
+    // The server holds an empty text as NULL, and the lock claims match a free file or template
+    // by NULL: a script's '' would leave the file locked to everyone.
+    ok = ok && Exec(db,
+                    "UPDATE dvf SET dvfbenc = NULL WHERE dvfbenc = '';"
+                    "UPDATE vgb SET vgbbenc = NULL WHERE vgbbenc = '';",
+                    "the free locks");
     // The images' files beside the database, with their thumbnails and file sizes in it.
     ok = ok && DemoAssetStore::Make(db, target.parent_path().string());
     // The components' stored layouts, after the rows of their components.

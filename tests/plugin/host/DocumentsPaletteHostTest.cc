@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedEnv.h"
@@ -137,10 +139,12 @@ TEST_F(DocumentsPaletteHostTest, TheUserPicksProjectsAndDocumentsWhereThePalette
     for (const char16_t *cell : {u"Cover pages", u"Inside pages", u"Back pages", u"Palette check", u"S.12"})
         EXPECT_TRUE(Holds(documents, cell)) << PMString(cell).GetUTF8String() << " in " << Joined(documents);
     EXPECT_FALSE(Enabled(kDelete)) << "no document chosen";
+    EXPECT_EQ(Line(), "0 document(s) / 0 layout variant(s) selected");
 
     EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Inside pages"));
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(Enabled(kDelete)) << "a document chosen, free and deletable by the administrator";
+    EXPECT_EQ(Line(), "1 document(s) / 0 layout variant(s) selected") << "its layout variant is listed, not chosen";
     EXPECT_FALSE(Enabled(kOpen)) << "the inside pages have no layout variant file to open";
 
     EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Bare flyer"));
@@ -161,6 +165,59 @@ TEST_F(DocumentsPaletteHostTest, TheUserPicksProjectsAndDocumentsWhereThePalette
     host->RunIdle(kIdleStep);
     EXPECT_EQ(Shown(kList), documents) << "the palette came back at the project the user chose";
     EXPECT_TRUE(Enabled(kNewDocument));
+}
+
+} // namespace documents_palette_host_test
+
+namespace documents_palette_host_test {
+
+// Open on a chosen document whose variant file is free and stored on the file server: the file
+// opens in the host with the user's lock on it and heads the recent documents.
+TEST_F(DocumentsPaletteHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTheHost) {
+    // The cover's file in the base variant: freed as a release leaves it, with the tableware
+    // template, and its stored version on the file server.
+    constexpr int32_t kCover = 24000100, kCoverLayout = 24000200, kCoverFile = 24000600, kBase = 24000011;
+    testsupport::RunSql(m_database, "UPDATE dvf SET dvfbenc = NULL WHERE dvfkeyi = 24000600;"
+                                    "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi = 24000200;");
+    IDataBase *built = host->NewDocument("Cover pages");
+    ASSERT_NE(built, nullptr);
+    plugintest::AddDocumentRecord(
+        built, plugintest::Record(20).Int(kCover).Int(kCoverLayout).Int(kCoverFile).Int(kBase).Short(1));
+    const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(kCoverFile);
+    std::filesystem::create_directories(files);
+    ASSERT_TRUE(host->SaveACopy(built, files + "/v2"));
+    host->CloseDocument(built);
+    ASSERT_EQ(host->FrontDocument(), nullptr);
+
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kOpen)) << "the cover has a variant file";
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
+    for (int i = 0; i < 6; ++i)
+        host->RunIdle(kIdleStep);
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << "the cover did not open: " << alerts;
+    EXPECT_EQ(alerts, "") << "nothing to tell the user";
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT dvfbenc FROM dvf WHERE dvfkeyi = 24000600"), kUser);
+    // The open is the newest of the user's recent documents of this database.
+    std::ifstream ini(testsupport::TestProfile(folder.Local("profile")).IniFile());
+    std::string profile((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+    profile.erase(std::remove(profile.begin(), profile.end(), '\r'), profile.end());
+    EXPECT_NE(profile.find("[RecentFilesCS1demo]\nRecentFile0=$(24000600)$(24000400)$(24000011)$(24000011)$(Palette "
+                           "flyer-Palette base WP 1-3 P S_12-S_14)\n"),
+              std::string::npos)
+        << profile;
+    // Chosen again, the open file is neither opened twice nor deleted.
+    EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(Enabled(kOpen)) << "the cover is open";
+    EXPECT_FALSE(Enabled(kDelete)) << "a document open in this host is not deleted";
+    host->CloseDocument(opened);
 }
 
 } // namespace documents_palette_host_test
