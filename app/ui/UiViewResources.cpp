@@ -1,91 +1,12 @@
 #include "app/ui/UiViewResources.h"
 
+#include <string>
+
 namespace {
 
 // The image views are the plug-in's image-view panel (class 0xAD0FC); the OK and Cancel buttons
 // carry the framework's ids 0x602 and 0x603.
 constexpr const char kViews[] =
-    // The ten preview palettes: the picture or the text below the variant popup and the buttons.
-    "view 30104\n"
-    "panel 709936 class 0xAD003 frame 0 0 300 250 text \"Preview 1\"\n"
-    "  popup 709911 frame 5 5 183 23\n"
-    "  imagebutton 709912 frame 190 3 212 25\n"
-    "  imagebutton 709913 frame 214 3 236 25\n"
-    "  imagebutton 709914 frame 240 3 262 25\n"
-    "  panel 709909 class 0xAD0FC frame 0 30 300 250\n"
-    "  edit 709910 frame 0 30 300 250\n"
-    "view 30105\n"
-    "panel 709937 class 0xAD003 frame 0 0 300 250 text \"Preview 2\"\n"
-    "  popup 709911 frame 5 5 183 23\n"
-    "  imagebutton 709912 frame 190 3 212 25\n"
-    "  imagebutton 709913 frame 214 3 236 25\n"
-    "  imagebutton 709914 frame 240 3 262 25\n"
-    "  panel 709909 class 0xAD0FC frame 0 30 300 250\n"
-    "  edit 709910 frame 0 30 300 250\n"
-    "view 30106\n"
-    "panel 709938 class 0xAD003 frame 0 0 300 250 text \"Preview 3\"\n"
-    "  popup 709911 frame 5 5 183 23\n"
-    "  imagebutton 709912 frame 190 3 212 25\n"
-    "  imagebutton 709913 frame 214 3 236 25\n"
-    "  imagebutton 709914 frame 240 3 262 25\n"
-    "  panel 709909 class 0xAD0FC frame 0 30 300 250\n"
-    "  edit 709910 frame 0 30 300 250\n"
-    "view 30107\n"
-    "panel 709939 class 0xAD003 frame 0 0 300 250 text \"Preview 4\"\n"
-    "  popup 709911 frame 5 5 183 23\n"
-    "  imagebutton 709912 frame 190 3 212 25\n"
-    "  imagebutton 709913 frame 214 3 236 25\n"
-    "  imagebutton 709914 frame 240 3 262 25\n"
-    "  panel 709909 class 0xAD0FC frame 0 30 300 250\n"
-    "  edit 709910 frame 0 30 300 250\n"
-    "view 30108\n"
-    "panel 709940 class 0xAD003 frame 0 0 300 250 text \"Preview 5\"\n"
-    "  popup 709911 frame 5 5 183 23\n"
-    "  imagebutton 709912 frame 190 3 212 25\n"
-    "  imagebutton 709913 frame 214 3 236 25\n"
-    "  imagebutton 709914 frame 240 3 262 25\n"
-    "  panel 709909 class 0xAD0FC frame 0 30 300 250\n"
-    "  edit 709910 frame 0 30 300 250\n"
-    "view 30109\n"
-    "panel 709941 class 0xAD003 frame 0 0 300 250 text \"Preview 6\"\n"
-    "  popup 709911 frame 5 5 183 23\n"
-    "  imagebutton 709912 frame 190 3 212 25\n"
-    "  imagebutton 709913 frame 214 3 236 25\n"
-    "  imagebutton 709914 frame 240 3 262 25\n"
-    "  panel 709909 class 0xAD0FC frame 0 30 300 250\n"
-    "  edit 709910 frame 0 30 300 250\n"
-    "view 30110\n"
-    "panel 709942 class 0xAD003 frame 0 0 300 250 text \"Preview 7\"\n"
-    "  popup 709911 frame 5 5 183 23\n"
-    "  imagebutton 709912 frame 190 3 212 25\n"
-    "  imagebutton 709913 frame 214 3 236 25\n"
-    "  imagebutton 709914 frame 240 3 262 25\n"
-    "  panel 709909 class 0xAD0FC frame 0 30 300 250\n"
-    "  edit 709910 frame 0 30 300 250\n"
-    "view 30111\n"
-    "panel 709943 class 0xAD003 frame 0 0 300 250 text \"Preview 8\"\n"
-    "  popup 709911 frame 5 5 183 23\n"
-    "  imagebutton 709912 frame 190 3 212 25\n"
-    "  imagebutton 709913 frame 214 3 236 25\n"
-    "  imagebutton 709914 frame 240 3 262 25\n"
-    "  panel 709909 class 0xAD0FC frame 0 30 300 250\n"
-    "  edit 709910 frame 0 30 300 250\n"
-    "view 30112\n"
-    "panel 709944 class 0xAD003 frame 0 0 300 250 text \"Preview 9\"\n"
-    "  popup 709911 frame 5 5 183 23\n"
-    "  imagebutton 709912 frame 190 3 212 25\n"
-    "  imagebutton 709913 frame 214 3 236 25\n"
-    "  imagebutton 709914 frame 240 3 262 25\n"
-    "  panel 709909 class 0xAD0FC frame 0 30 300 250\n"
-    "  edit 709910 frame 0 30 300 250\n"
-    "view 30113\n"
-    "panel 709945 class 0xAD003 frame 0 0 300 250 text \"Preview 10\"\n"
-    "  popup 709911 frame 5 5 183 23\n"
-    "  imagebutton 709912 frame 190 3 212 25\n"
-    "  imagebutton 709913 frame 214 3 236 25\n"
-    "  imagebutton 709914 frame 240 3 262 25\n"
-    "  panel 709909 class 0xAD0FC frame 0 30 300 250\n"
-    "  edit 709910 frame 0 30 300 250\n"
     // The text-XML palette: its button row over the multi-line field.
     "view 30119\n"
     "panel 709951 class 0xAD003 frame 0 0 300 200 text \"Text content as XML\"\n"
@@ -234,8 +155,27 @@ constexpr const char kViews[] =
     "  button 0x603 frame 95 55 175 75 text \"Cancel\"\n"
     "  button 0x602 frame 185 55 265 75 text \"OK\"\n";
 
+// The ten preview palettes, alike but for their view, panel and title: the picture or the text
+// below the variant popup and the buttons.
+std::string PreviewViews() {
+    std::string views;
+    for (int n = 1; n <= 10; ++n) {
+        views += "view " + std::to_string(30103 + n) + "\n";
+        views += "panel " + std::to_string(709935 + n) + " class 0xAD003 frame 0 0 300 250 text \"Preview " +
+                 std::to_string(n) + "\"\n";
+        views += "  popup 709911 frame 5 5 183 23\n"
+                 "  imagebutton 709912 frame 190 3 212 25\n"
+                 "  imagebutton 709913 frame 214 3 236 25\n"
+                 "  imagebutton 709914 frame 240 3 262 25\n"
+                 "  panel 709909 class 0xAD0FC frame 0 30 300 250\n"
+                 "  edit 709910 frame 0 30 300 250\n";
+    }
+    return views;
+}
+
 } // namespace
 
 const char *UiViewResources() {
-    return kViews;
+    static const std::string views = PreviewViews() + kViews;
+    return views.c_str();
 }
