@@ -87,6 +87,17 @@ int32_t EntriesOf(const ZTKeyArr &files, const ZTKeyArr &variants, const ZTKeyAr
     return 0;
 }
 
+// A variant file with its layout variant and the document that holds it.
+int32_t LoadFileLayoutDocument(DataModelFactory *factory, int32_t fileKey, dvfData &file, dvaData &layout,
+                               dokData &document) {
+    int32_t rc = ClientDvfMgr(factory).LoadByKey(dvfKeyObj(fileKey), file, 0);
+    if (rc == 0)
+        rc = ClientDvaMgr(factory).LoadByKey(dvaKeyObj(file.dvfdvakeyi), layout);
+    if (rc == 0)
+        rc = ClientDokMgr(factory).LoadByKey(dokKeyObj(layout.dvadokkeyi, file.dvfkavkeyi), document, 0);
+    return rc;
+}
+
 } // namespace pal_select_doc_list
 
 using namespace pal_select_doc_list;
@@ -165,13 +176,9 @@ const SelDocData *PalSelectDocList::GetItemAtRow(int32_t row) const {
 
 int32_t PalSelectDocList::FillRow(DataModelFactory *factory, const SelDocData &entry, int32_t rowKey) {
     dvfData file;
-    int32_t rc = ClientDvfMgr(factory).LoadByKey(dvfKeyObj(entry.dvfkeyi), file, 0);
     dvaData layout;
-    if (rc == 0)
-        rc = ClientDvaMgr(factory).LoadByKey(dvaKeyObj(file.dvfdvakeyi), layout);
     dokData document;
-    if (rc == 0)
-        rc = ClientDokMgr(factory).LoadByKey(dokKeyObj(layout.dvadokkeyi, file.dvfkavkeyi), document, 0);
+    int32_t rc = LoadFileLayoutDocument(factory, entry.dvfkeyi, file, layout, document);
     wobData workflow;
     if (rc == 0)
         rc = ClientWobMgr(factory).LoadByObject(document.dokkeyi, document.dokkavkeyi, kDocumentObjectType, workflow);
@@ -362,13 +369,9 @@ int32_t PalSelectDocList::BuildLayoutVariantChoice(const SelDocDataArr &dropped,
     for (int32_t d = 0; rc == 0 && d < dropped.GetCount(); ++d) {
         const SelDocData &drop = dropped.GetAt(d);
         dvfData file;
-        rc = ClientDvfMgr(factory).LoadByKey(dvfKeyObj(drop.dvfkeyi), file, 0);
         dvaData layout;
-        if (rc == 0)
-            rc = ClientDvaMgr(factory).LoadByKey(dvaKeyObj(file.dvfdvakeyi), layout);
         dokData document;
-        if (rc == 0)
-            rc = ClientDokMgr(factory).LoadByKey(dokKeyObj(layout.dvadokkeyi, file.dvfkavkeyi), document, 0);
+        rc = LoadFileLayoutDocument(factory, drop.dvfkeyi, file, layout, document);
         pagData folio;
         if (rc == 0) {
             rc = ClientPagMgr(factory).LoadByKey(pagKeyObj(document.dokkeyi, 0, drop.pavkeyi), folio);
