@@ -1,0 +1,80 @@
+#include "modules/compcmds/GlobalCompSync.h"
+
+#include "modules/compcmds/ComponentKinds.h"
+
+#include <algorithm>
+
+bool GlobalSyncGateAllows(int32_t type, bool global, int32_t imageLink, const GlobalSyncSide &source,
+                          const GlobalSyncSide &target) {
+    if (type == CompKind::Asset && global) {
+        if (imageLink == 0)
+            return false;
+        if (source.imageKeys[0] == 0 || source.imageKeys[0] != target.imageKeys[0] ||
+            source.imageKeys[1] != target.imageKeys[1])
+            return false;
+    }
+    return source.templateKey == target.templateKey;
+}
+
+GlobalSyncAction ChooseGlobalSyncAction(bool sourceHolds, bool targetHolds, bool global, bool elementInBothVariants) {
+    if (sourceHolds != targetHolds && global && !elementInBothVariants)
+        return GlobalSyncAction::None;
+    if (sourceHolds)
+        return targetHolds ? GlobalSyncAction::Align : GlobalSyncAction::AlignAndAdd;
+    return GlobalSyncAction::Remove;
+}
+
+int32_t GlobalSyncAnchor(const std::vector<int32_t> &stackingOrder, int32_t component,
+                         const std::function<bool(int32_t)> &targetHolds) {
+    auto it = std::find(stackingOrder.begin(), stackingOrder.end(), component);
+    if (it == stackingOrder.end())
+        return 0;
+    for (++it; it != stackingOrder.end(); ++it)
+        if (*it != component && targetHolds(*it))
+            return *it;
+    return 0;
+}
+
+SyncMergePlan PlanGlobalSyncMerge(const std::vector<SyncMark> &sourceMarks, const std::vector<SyncMark> &targetMarks,
+                                  int32_t sourceVariant, int32_t targetVariant, const SyncMergeLookup &lookup) {
+    SyncMergePlan plan;
+    for (const SyncMark &mark : sourceMarks) {
+        const bool local = mark.variant != 0;
+        const bool counts = local ? lookup.exists(mark.component, targetVariant)
+                                  : lookup.exists(mark.component, 0) && lookup.elementIn(mark.component, targetVariant);
+        if (counts)
+            plan.source.emplace(mark.component, SyncMarkedEntry{mark.position, local});
+    }
+    for (const SyncMark &mark : targetMarks) {
+        const bool inSource = plan.source.count(mark.component) != 0;
+        bool stays;
+        if (mark.variant == 0)
+            stays = !inSource && lookup.exists(mark.component, 0) && !lookup.elementIn(mark.component, sourceVariant);
+        else
+            stays = inSource || !lookup.exists(mark.component, sourceVariant);
+        if (stays)
+            plan.target.emplace(mark.component, SyncMarkedEntry{mark.position, mark.variant != 0});
+        else
+            plan.dropped.push_back({mark.component, mark.variant});
+    }
+    for (const auto &[number, entry] : plan.source) {
+        if (!entry.local)
+            plan.keys.push_back({number, 0});
+        else if (plan.target.count(number) == 0)
+            plan.keys.push_back({number, targetVariant});
+    }
+    for (const auto &[number, entry] : plan.target)
+        plan.keys.push_back({number, entry.local ? targetVariant : 0});
+    return plan;
+}
+
+SyncTextFrom GlobalSyncTextFrom(const SyncMergePlan &plan, const SyncKey &key) {
+    if (key.variant == 0) {
+        auto it = plan.source.find(key.component);
+        if (it != plan.source.end() && !it->second.local)
+            return SyncTextFrom::Source;
+    }
+    if (plan.target.count(key.component) != 0)
+        return SyncTextFrom::Target;
+    return SyncTextFrom::Stored;
+}
