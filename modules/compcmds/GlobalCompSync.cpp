@@ -35,6 +35,24 @@ int32_t GlobalSyncAnchor(const std::vector<int32_t> &stackingOrder, int32_t comp
     return 0;
 }
 
+SyncKey SyncKeyForTarget(const SyncKey &key, int32_t targetVariant) {
+    return {key.component, key.variant != 0 ? targetVariant : 0};
+}
+
+SyncKey GlobalSyncWalkAnchor(const std::vector<SyncKey> &sourceAbove, int32_t component, int32_t targetVariant,
+                             const std::function<bool(const SyncKey &)> &targetHolds) {
+    std::vector<int32_t> visited = {component};
+    for (const SyncKey &next : sourceAbove) {
+        if (std::find(visited.begin(), visited.end(), next.component) != visited.end())
+            continue;
+        const SyncKey key = SyncKeyForTarget(next, targetVariant);
+        if (targetHolds(key))
+            return key;
+        visited.push_back(next.component);
+    }
+    return {};
+}
+
 SyncMergePlan PlanGlobalSyncMerge(const std::vector<SyncMark> &sourceMarks, const std::vector<SyncMark> &targetMarks,
                                   int32_t sourceVariant, int32_t targetVariant, const SyncMergeLookup &lookup) {
     SyncMergePlan plan;

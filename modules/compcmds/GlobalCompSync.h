@@ -45,6 +45,16 @@ struct SyncKey {
     bool operator==(const SyncKey &other) const { return component == other.component && variant == other.variant; }
 };
 
+// A local key names the target's row: its project variant becomes the target's; a global key stays.
+[[nodiscard]] SyncKey SyncKeyForTarget(const SyncKey &key, int32_t targetVariant);
+
+// Without the database's stacking order: the component the walk up the source document's stacking
+// order (the placements above the component, lowest first, one entry per page item) reaches first
+// that the target holds, keyed for the target; component 0 with none. The component's own items and
+// components already visited are passed over.
+[[nodiscard]] SyncKey GlobalSyncWalkAnchor(const std::vector<SyncKey> &sourceAbove, int32_t component,
+                                           int32_t targetVariant, const std::function<bool(const SyncKey &)> &targetHolds);
+
 // Where a merged key's text comes from.
 enum class SyncTextFrom { Source, Target, Stored };
 

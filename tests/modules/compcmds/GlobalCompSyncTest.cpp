@@ -78,6 +78,29 @@ TEST(GlobalCompSync, PlacedFromTheTopEachBelowTheNextHigherHeldComponent) {
     EXPECT_EQ(GlobalSyncAnchor(order, 99, holds), 0);
 }
 
+TEST(GlobalCompSync, WalkUpTheSourceFindsTheFirstComponentTheTargetHoldsUnderItsOwnKey) {
+    // Source variant 1, target variant 2; the target holds the global 40, the local 30 of its own
+    // variant and the old items of the global 10 being synchronised.
+    const std::set<std::pair<int32_t, int32_t>> held = {{40, 0}, {30, 2}, {10, 0}};
+    auto holds = [&held](const SyncKey &k) { return held.count({k.component, k.variant}) != 0; };
+    const struct {
+        const char *what;
+        std::vector<SyncKey> above;
+        SyncKey anchor;
+    } cases[] = {
+        {"local above, re-keyed", {{20, 0}, {30, 1}, {40, 0}}, {30, 2}},
+        {"own upper items passed over", {{10, 0}, {10, 0}, {40, 0}}, {40, 0}},
+        {"nothing held above", {{20, 0}, {20, 0}, {21, 1}}, {0, 0}},
+        {"top of the page", {}, {0, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(GlobalSyncWalkAnchor(c.above, 10, 2, holds), c.anchor);
+    }
+    EXPECT_EQ(SyncKeyForTarget({7, 1}, 2), (SyncKey{7, 2}));
+    EXPECT_EQ(SyncKeyForTarget({7, 0}, 2), (SyncKey{7, 0}));
+}
+
 // Source variant 1, target variant 2. Rows and element variants of the fixture's components.
 struct GlobalSyncMerge : testing::Test {
     std::set<std::pair<int32_t, int32_t>> rows = {{1, 0}, {2, 0}, {3, 2}, {3, 1}, {5, 0}, {6, 0}, {8, 1}, {8, 2}, {9, 2}};
