@@ -60,8 +60,11 @@ SyncMergePlan PlanGlobalSyncMerge(const std::vector<SyncMark> &sourceMarks, cons
         const bool local = mark.variant != 0;
         const bool counts = local ? lookup.exists(mark.component, targetVariant)
                                   : lookup.exists(mark.component, 0) && lookup.elementIn(mark.component, targetVariant);
-        if (counts)
-            plan.source.emplace(mark.component, SyncMarkedEntry{mark.position, local});
+        if (!counts)
+            continue;
+        plan.source.emplace(mark.component, mark.position);
+        if (local)
+            plan.local.insert(mark.component);
     }
     for (const SyncMark &mark : targetMarks) {
         const bool inSource = plan.source.count(mark.component) != 0;
@@ -70,28 +73,29 @@ SyncMergePlan PlanGlobalSyncMerge(const std::vector<SyncMark> &sourceMarks, cons
             stays = !inSource && lookup.exists(mark.component, 0) && !lookup.elementIn(mark.component, sourceVariant);
         else
             stays = inSource || !lookup.exists(mark.component, sourceVariant);
-        if (stays)
-            plan.target.emplace(mark.component, SyncMarkedEntry{mark.position, mark.variant != 0});
-        else
+        if (!stays) {
             plan.dropped.push_back({mark.component, mark.variant});
+            continue;
+        }
+        plan.target.emplace(mark.component, mark.position);
+        if (mark.variant != 0)
+            plan.local.insert(mark.component);
     }
-    for (const auto &[number, entry] : plan.source) {
-        if (!entry.local)
-            plan.keys.push_back({number, 0});
-        else if (plan.target.count(number) == 0)
-            plan.keys.push_back({number, targetVariant});
+    for (const auto &entry : plan.source) {
+        const bool local = plan.local.count(entry.first) != 0;
+        if (!local)
+            plan.keys.push_back({entry.first, 0});
+        else if (plan.target.count(entry.first) == 0)
+            plan.keys.push_back({entry.first, targetVariant});
     }
-    for (const auto &[number, entry] : plan.target)
-        plan.keys.push_back({number, entry.local ? targetVariant : 0});
+    for (const auto &entry : plan.target)
+        plan.keys.push_back({entry.first, plan.local.count(entry.first) != 0 ? targetVariant : 0});
     return plan;
 }
 
 SyncTextFrom GlobalSyncTextFrom(const SyncMergePlan &plan, const SyncKey &key) {
-    if (key.variant == 0) {
-        auto it = plan.source.find(key.component);
-        if (it != plan.source.end() && !it->second.local)
-            return SyncTextFrom::Source;
-    }
+    if (key.variant == 0 && plan.source.count(key.component) != 0)
+        return SyncTextFrom::Source;
     if (plan.target.count(key.component) != 0)
         return SyncTextFrom::Target;
     return SyncTextFrom::Stored;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 // A component's first page item in one of the two documents.
@@ -58,14 +59,10 @@ struct SyncKey {
 // Where a merged key's text comes from.
 enum class SyncTextFrom { Source, Target, Stored };
 
-struct SyncMarkedEntry {
-    int32_t position = 0;
-    bool local = false;
-};
-
 struct SyncMergePlan {
-    std::map<int32_t, SyncMarkedEntry> source; // counted marks of the source story by number
-    std::map<int32_t, SyncMarkedEntry> target; // staying marks of the target story by number
+    std::map<int32_t, int32_t> source; // counted marks of the source story: number to text position
+    std::map<int32_t, int32_t> target; // staying marks of the target story: number to text position
+    std::set<int32_t> local;           // numbers counted or staying with a project variant
     std::vector<SyncKey> dropped;              // taken out of the target's variant file
     std::vector<SyncKey> keys;                 // the merged story's components, before ordering
 };

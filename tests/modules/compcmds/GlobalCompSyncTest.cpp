@@ -128,11 +128,11 @@ TEST_F(GlobalSyncMerge, MarksCountStayOrDropByScopeRowAndElement) {
     const SyncMergePlan plan = PlanGlobalSyncMerge(source, target, 1, 2, lookup);
 
     EXPECT_EQ(plan.source.size(), 2u);
-    EXPECT_EQ(plan.source.at(3).position, 20);
-    EXPECT_TRUE(plan.source.at(3).local);
+    EXPECT_EQ(plan.source.at(3), 20);
     EXPECT_EQ(plan.target.size(), 3u);
-    EXPECT_EQ(plan.target.at(3).position, 15);
-    EXPECT_EQ(plan.target.at(5).position, 5);
+    EXPECT_EQ(plan.target.at(3), 15);
+    EXPECT_EQ(plan.target.at(5), 5);
+    EXPECT_EQ(plan.local, (std::set<int32_t>{3, 9}));
     const std::vector<SyncKey> dropped = {{1, 0}, {6, 0}, {7, 0}, {8, 2}};
     EXPECT_EQ(plan.dropped, dropped);
     const std::vector<SyncKey> keys = {{1, 0}, {3, 2}, {5, 0}, {9, 2}};
