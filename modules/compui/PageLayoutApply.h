@@ -14,18 +14,18 @@ class PageLayoutApplySteps {
 public:
     virtual ~PageLayoutApplySteps() = default;
 
-    virtual int32_t IsActiveLayerLocked() = 0;
+    [[nodiscard]] virtual int32_t IsActiveLayerLocked() = 0;
     // allowed: 1 when the user may work on all variants of the document; the rights' code.
-    virtual int32_t MayApplyToAllVariants(int32_t &allowed) = 0;
+    [[nodiscard]] virtual int32_t MayApplyToAllVariants(int32_t &allowed) = 0;
     // count: the catalogue documents of the same document number; the selection's code.
-    virtual int32_t SelectCatalogDocuments(int32_t &count) = 0;
+    [[nodiscard]] virtual int32_t SelectCatalogDocuments(int32_t &count) = 0;
     // The answer to a question (IxAlertYes, IxAlertNo or IxAlertCancel).
-    virtual int32_t Ask(int32_t textId, int16_t buttons) = 0;
+    [[nodiscard]] virtual int32_t Ask(int32_t textId, int16_t buttons) = 0;
     // findings: how many conflicts the check logged; the check's code.
-    virtual int32_t RunConflictCheck(int32_t &findings) = 0;
-    virtual int32_t IsDocumentModified() = 0;
-    virtual int32_t SaveDocument() = 0;
-    virtual int32_t ApplyPageLayout(int32_t allVariants, int32_t allElementLayouts) = 0;
+    [[nodiscard]] virtual int32_t RunConflictCheck(int32_t &findings) = 0;
+    [[nodiscard]] virtual int32_t IsDocumentModified() = 0;
+    [[nodiscard]] virtual int32_t SaveDocument() = 0;
+    [[nodiscard]] virtual int32_t ApplyPageLayout(int32_t allVariants, int32_t allElementLayouts) = 0;
 };
 
 namespace pagelayoutapply {
