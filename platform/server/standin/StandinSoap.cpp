@@ -650,6 +650,14 @@ std::string SoapServices::Control(const std::string &command) {
         faultLength_ = static_cast<size_t>(n);
         return "ok\n";
     }
+    if (command.rfind("soap layout-conflicts=", 0) == 0) {
+        // How many element layout conflicts the check "10103" finds from now on.
+        uint64_t n = 0;
+        if (!ParseBoundedNumber(command.substr(22), 100, n))
+            return "bad\n";
+        layoutConflicts_ = static_cast<int32_t>(n);
+        return "ok\n";
+    }
     if (command.rfind("soap fault-code=", 0) == 0) {
         faultCode_ = command.substr(16);
         return "ok\n";
@@ -726,7 +734,7 @@ Response SoapServices::Verify(const std::string &operation,
     std::vector<std::string> findings;
     std::string error;
     if (!verification_->Verify(Param(params, "whatToCheck"), std::atoi(Param(params, "katkey").c_str()),
-                               IntegersOf(variants), IntegersOf(pages), findings, error))
+                               IntegersOf(variants), IntegersOf(pages), findings, error, layoutConflicts_))
         return Fault("ns1:VWSError_10", error);
     return Answer(operation, findings);
 }

@@ -163,6 +163,7 @@ private:
     const PlaceholderTexts *placeholders_ = nullptr;
     const DocumentSaver *documents_ = nullptr;
     const VerificationChecks *verification_ = nullptr;
+    int32_t layoutConflicts_ = 0; // findings of the check "10103"
     const AdvertisingCircles *circles_ = nullptr;
     const DocumentTasks *tasks_ = nullptr;
     const ElementServices *elements_ = nullptr;

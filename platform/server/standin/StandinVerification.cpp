@@ -115,9 +115,13 @@ std::string VerificationChecks::EncodedEntries() {
 
 bool VerificationChecks::Verify(const std::string &whatToCheck, int32_t catalogue, const std::vector<int32_t> &variants,
                                 const std::vector<int32_t> &pageRange, std::vector<std::string> &findings,
-                                std::string &error) const {
+                                std::string &error, int32_t layoutConflicts) const {
     findings.clear();
     const std::set<std::string> names = Names(whatToCheck);
+    if (names.count("10103"))
+        for (int32_t i = 1; i <= layoutConflicts; ++i)
+            findings.push_back("Element layout conflict " + std::to_string(i) + " of " +
+                               std::to_string(layoutConflicts) + " in catalogue " + std::to_string(catalogue) + ".");
     const int32_t first = pageRange.size() > 0 ? pageRange[0] : 0;
     const int32_t last = pageRange.size() > 1 ? pageRange[1] : first;
     const std::string range = std::to_string(first) + "-" + std::to_string(last);

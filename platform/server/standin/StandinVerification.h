@@ -7,6 +7,9 @@
 //                       "Catalogue variant <k> does not belong to catalogue <c>."
 //   DocumentOverlap     when more than one document of the catalogue and variant covers part of
 //                       the range, per document: "Document <d> (pages <a>-<b>) overlaps pages <first>-<last>."
+//   10103               the element layout conflicts: the test sets how many the server answers
+//                       (see "soap layout-conflicts="), each "Element layout conflict <i> of <n>
+//                       in catalogue <c>."
 // Names it does not offer are ignored (compared ignoring case).
 #pragma once
 
@@ -24,7 +27,8 @@ public:
 
     // The findings in UTF-8, or false with the reason when the database cannot be read.
     bool Verify(const std::string &whatToCheck, int32_t catalogue, const std::vector<int32_t> &variants,
-                const std::vector<int32_t> &pageRange, std::vector<std::string> &findings, std::string &error) const;
+                const std::vector<int32_t> &pageRange, std::vector<std::string> &findings, std::string &error,
+                int32_t layoutConflicts = 0) const;
 
 private:
     std::string file_;

@@ -199,6 +199,24 @@ TEST_F(Verification, FailuresStopWithTheirCodes) {
     EXPECT_EQ(keys.GetCount(), 0);
 }
 
+TEST_F(Verification, LayoutConflictCheckAnswersTheFindingsTheServerIsSetTo) {
+    // The element layout conflict check goes by its number; none until the server is told.
+    ZTObjArr none;
+    ASSERT_EQ(checks->CheckDocument(dvfKeyObj(kCheckedFile), ZTWString(u"10103"), &creator, none), 0);
+    EXPECT_EQ(none.GetCount(), 0);
+    EXPECT_EQ(server.Control("soap layout-conflicts=x"), "bad\n");
+
+    ASSERT_EQ(server.Control("soap layout-conflicts=2"), "ok\n");
+    ZTObjArr keys;
+    ASSERT_EQ(checks->CheckDocument(dvfKeyObj(kCheckedFile), ZTWString(u"10103"), &creator, keys), 0);
+    EXPECT_EQ(Findings(keys), (std::vector<std::u16string>{u"Element layout conflict 1 of 2 in catalogue 12500010.",
+                                                           u"Element layout conflict 2 of 2 in catalogue 12500010."}));
+    // Other checks do not report them.
+    ZTObjArr others;
+    ASSERT_EQ(checks->CheckDocument(dvfKeyObj(kCheckedFile), ZTWString(u"PageRange"), &creator, others), 0);
+    EXPECT_EQ(others.GetCount(), 0);
+}
+
 TEST_F(Verification, WithoutTheServicesAddressOnlyLoadedDocumentsFail) {
     // Logged in while the address is known; the verification service's address is never asked for.
     ASSERT_EQ(ClientWebServiceConnectMgr(factory).Login(), 0);
