@@ -61,6 +61,12 @@ CompTemplateDataProvider::CompTemplateDataProvider(DataModelFactory *factory, ZT
                                                    CompTemplateTreeLoader *loader)
     : ZTObjTreeCtrl(nodes, loader), m_factory(factory), m_treeLoader(loader) {}
 
+void CompTemplateDataProvider::SetFactory(DataModelFactory *factory) {
+    m_factory = factory;
+    if (m_treeLoader)
+        m_treeLoader->SetFactory(factory);
+}
+
 CompTemplateDataProvider::~CompTemplateDataProvider() = default;
 
 int32_t CompTemplateDataProvider::SetContext(const CompTemplateContext &context, int32_t reload) {

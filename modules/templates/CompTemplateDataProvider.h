@@ -21,6 +21,8 @@ public:
     // None is owned.
     CompTemplateDataProvider(DataModelFactory *factory, ZTObjHashTable *nodes, CompTemplateTreeLoader *loader);
     ~CompTemplateDataProvider() override;
+    // The data model for itself and its loader: a palette made before the login has none yet.
+    void SetFactory(DataModelFactory *factory);
 
     // A new, empty thumbnail strip (the old one goes, the context is reset); 0x70019 without
     // memory.

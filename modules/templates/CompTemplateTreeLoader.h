@@ -27,6 +27,7 @@ public:
     [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
 
     void SetContext(const CompTemplateContext &context) { m_context.Assign(context); }
+    void SetFactory(DataModelFactory *factory) { m_factory = factory; }
     const CompTemplateContext &GetContext() const { return m_context; }
 
     // The node kind of the template when the context shows it (with its type filter), else 0.

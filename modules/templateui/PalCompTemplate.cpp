@@ -441,8 +441,11 @@ int32_t PalCompTemplate::ApplyContext(const CompTemplateContext &context) {
         SelectVariantEntry(context.kvtKey.kvtkeyi);
     if (rc == 0 && context.typeFilter != m_context.typeFilter)
         SelectFilterEntry(context.typeFilter);
-    if (rc == 0 && m_provider)
+    if (rc == 0 && m_provider) {
+        // The palette may have been made before the login made the session's data model.
+        m_provider->SetFactory(Factory());
         rc = m_provider->ApplyContext(context, 0);
+    }
     if (rc == 0 && context.vgbKey.vgbkeyi != 0)
         RestoreExpandedGroups();
     m_context = context;
@@ -461,6 +464,7 @@ int32_t PalCompTemplate::Reload(int32_t force) {
     ModContextPtr context;
     if (context)
         context->GetCompTemplateContext(current);
+    m_provider->SetFactory(Factory());
     const int32_t rc = m_provider->ApplyContext(current, force);
     if (IsShown())
         UpdateControls();

@@ -350,6 +350,9 @@ public:
     bool ClickDrawnTextInPanel(WidgetID panel, WidgetID id, const std::u16string &text, int clicks = 1) {
         return hostsim::user::ClickDrawnText(Panel(panel), id, text, clicks);
     }
+    bool DrawnTextPointInPanel(WidgetID panel, WidgetID id, const std::u16string &text, SysPoint &at) {
+        return hostsim::user::DrawnTextPoint(Panel(panel), id, text, at);
+    }
     bool ChooseInPanel(WidgetID panel, WidgetID id, int32_t index) {
         return hostsim::user::Choose(Panel(panel), id, index);
     }

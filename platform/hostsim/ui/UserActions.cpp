@@ -244,14 +244,18 @@ bool WithDrawnTexts(IControlView *view, const std::function<bool()> &stillOpen,
     return done;
 }
 
+// Inside the text's line box: a little right of its start, a little above its baseline.
+SysPoint TextPoint(const DrawnText &t, const PMPoint &origin) {
+    return SysPoint{int32_t(origin.X() + t.x + 2), int32_t(origin.Y() + t.y - 3)};
+}
+
 // The press and release (twice for a double click) where the control shows the text.
 bool ClickTextIn(const std::vector<DrawnText> &texts, const PMPoint &origin, WidgetID widget,
                  const std::u16string &text, int clicks) {
     for (const DrawnText &t : texts) {
         if (t.text != text)
             continue;
-        // Inside the text's line box: a little right of its start, a little above its baseline.
-        const SysPoint at{int32_t(origin.X() + t.x + 2), int32_t(origin.Y() + t.y - 3)};
+        const SysPoint at = TextPoint(t, origin);
         for (int i = 0; i < clicks; ++i) {
             IEvent down(i == 0 ? IEvent::kLButtonDn : IEvent::kDoubleClick, at, 0);
             ui::HostDrawing::Get().SendEvent(down);
@@ -299,6 +303,18 @@ bool ClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &
     return WithDrawnTexts(Reach(panel, widget, "click into"), [] { return true; },
                           [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
                               return ClickTextIn(texts, origin, widget, text, clicks);
+                          });
+}
+
+bool DrawnTextPoint(IControlView *panel, WidgetID widget, const std::u16string &text, SysPoint &at) {
+    return WithDrawnTexts(Reach(panel, widget, "look at"), [] { return true; },
+                          [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
+                              for (const DrawnText &t : texts)
+                                  if (t.text == text) {
+                                      at = TextPoint(t, origin);
+                                      return true;
+                                  }
+                              return false;
                           });
 }
 

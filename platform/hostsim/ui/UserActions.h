@@ -51,5 +51,7 @@ bool Choose(IControlView *panel, WidgetID widget, int32_t index);
 // tree's node) where it shows the text.
 std::vector<std::u16string> DrawnTexts(IControlView *panel, WidgetID widget);
 bool ClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &text, int clicks = 1);
+// The global point a click on the shown text goes to (where a drag of its row starts).
+bool DrawnTextPoint(IControlView *panel, WidgetID widget, const std::u16string &text, SysPoint &at);
 
 } // namespace hostsim::user

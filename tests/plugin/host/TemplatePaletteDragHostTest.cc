@@ -39,7 +39,9 @@ constexpr uint64_t kCommandPoll = 5000;
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011;
 
 // The palette and its variant popup.
-constexpr WidgetID kPalette = 0xAD4DE, kVariantPopup = 0xAD51F;
+constexpr WidgetID kPalette = 0xAD4DE, kVariantPopup = 0xAD51F, kTree = 0xAD515;
+// The drawing area of the palette's tree: the drag source.
+constexpr WidgetID kTreeArea = 0xAD003;
 
 class TemplatePaletteDragHostTest : public ::testing::Test {
 protected:
@@ -101,9 +103,10 @@ protected:
 };
 
 // The price list opened as the desktop opens it: the documents module announces it once it is
-// there, so the palette gets its template (its variant types in the popup), and its layout window
-// is a drawn window whose layout view shows its first spread, behind the palette.
-TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplateReachesThePaletteAndItsPageTakesDrags) {
+// there, so the palette gets its template (its variant types in the popup, its groups and
+// templates in the tree), and its layout window is a drawn window whose layout view shows its
+// first spread, behind the palette; a template's row dragged from the tree drops onto it.
+TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAndDragOntoItsPage) {
     ASSERT_NE(host->Panel(kPalette), nullptr) << host->DumpPanels();
     host->ShowPanel(kPalette);
     host->RunIdle(kIdleStep);
@@ -127,6 +130,33 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplateReachesThePaletteA
         ASSERT_NE(at, windows.end());
         EXPECT_LT(at - windows.begin(), documents.CountWindows(db));
     }
+
+    // The tree was made before the login; it still lists the template's groups and templates.
+    ASSERT_EQ(host->DrawnTextsInPanel(kPalette, kTree), (std::vector<std::u16string>{u"Tableware boxes"}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Tableware boxes", 2));
+    std::vector<std::string> rows;
+    for (const std::u16string &text : host->DrawnTextsInPanel(kPalette, kTree))
+        rows.push_back(psys::Utf16ToUtf8(text));
+    ASSERT_EQ(rows, (std::vector<std::string>{"Tableware boxes", "Price tag box"}));
+    // The user clicks the template's row and drags it onto the page, away from the palette's
+    // window: the page's drop target takes it and the drop reaches the components' receiver.
+    const std::u16string row = u"Price tag box";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, row));
+    SysPoint from{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kPalette, kTree, row, from));
+    InterfacePtr<IPanelControlData> parts(host->PanelWidget(kPalette, kTree), IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(area, nullptr) << "the tree's drawing area";
+
+    IControlView *page = hostsim::ui::LayoutViewOf(documents.GetWindow(db, 0));
+    InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+    ASSERT_TRUE(window);
+    const PMRect frame = window->GetFrame(), box = page->GetBBox();
+    const SysPoint onto{int32_t(frame.Left() + box.Right() - 40), int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+    const hostsim::ui::DragOutcome done = host->DragAndDrop(area, from, {onto});
+    EXPECT_TRUE(done.started);
+    EXPECT_TRUE(done.accepted);
+    EXPECT_TRUE(done.dropped);
 }
 
 } // namespace template_palette_drag_host_test
