@@ -34,6 +34,7 @@ public:
     static constexpr int32_t kTextSyncQuestion = 0x6079F;
     static constexpr int32_t kTextSyncDone = 0x607A0;
     static constexpr int32_t kTextSyncNoTarget = 0x607A1;
+    static constexpr int32_t kTextChangesOtherVariants = 0x602F9;
     // Placed components changed in a document.
     static constexpr int32_t kMessagePlacedChanged = 1030;
 
@@ -83,6 +84,14 @@ public:
     int32_t IsSelectAfterPlacement() const override { return m_selectAfterPlacement; }
     int32_t IsZOrderChecking() const override { return m_zOrderChecking; }
     const ZTKeyArr &GetStickerCategories() const override { return m_stickerCategories; }
+
+    // The edit-component dialog over a stored component, then its command on the host document as
+    // one undo step; 0 when element or component are missing, the dialog is cancelled or the
+    // user declines making a component with several variant copies global.
+    [[nodiscard]] int32_t ModifyComponent(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                          const komKeyObj &component);
+    // A change between copy text and another text form drops the placement (unless 2) and document.
+    static void ApplyTextFormChange(const komData &stored, komData &edited);
 
     // The component actions: each runs its component command on the host document as one undo
     // step; 0x70019 when the command cannot be made.

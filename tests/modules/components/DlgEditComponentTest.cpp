@@ -50,6 +50,9 @@
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "host/core/InCmdRunner.h"
+#include "ix/core/IxCmdUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -449,6 +452,82 @@ TEST_F(DlgEditComponentTest, TheArticleKeysComeFromTheDatabaseUntilTheArticleTab
     ASSERT_EQ(dialog.DoModal(), 0) << log.All();
     EXPECT_EQ(listed, (std::vector<int32_t>{kPears, kApples})) << "the tab filled when first shown";
     EXPECT_EQ(Keys(dialog.GetArticleKeys()), std::vector<int32_t>{kApples});
+}
+
+// Modifying a stored component: Cancel writes nothing; OK writes the edited row through the
+// command, with "create in all variants" locked and, for a user without the global create right
+// (the demo editor on the flyer), "local" too; a missing component does nothing.
+TEST_F(DlgEditComponentTest, ModifyingWritesTheEditedRowWithTheScopeBoxesLockedAndCancelWritesNothing) {
+    auto *helper = new EditComponentHelperUI(*module); // the module manager owns it
+    ASSERT_NE(helper, nullptr);
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+    const IxUIDRef target = storagetest::StorageHost::Handle(front, front->GetRootUID());
+    const proKeyObj stand(kFruitStand, Flyer::kVariant);
+    const komKeyObj photo(kPhoto, Flyer::kVariant);
+    auto stored = [&] {
+        LComponent *row = ClientComponentMgr(factory).FindComponent(photo, 0);
+        return row ? testsupport::Narrow(row->GetData().kombezc) + "@" + std::to_string(row->GetData().komkavkeyi)
+                   : std::string("none");
+    };
+    const std::string local = "@" + std::to_string(Flyer::kVariant);
+    ASSERT_EQ(stored(), "Photo part" + local);
+
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, Rules::Name, u"Never written");
+        uidialoghost::Click(window, kCancel);
+    });
+    EXPECT_EQ(module->ModifyComponent(target, *flyer, stand, photo), 0) << log.All();
+    EXPECT_EQ(stored(), "Photo part" + local);
+
+    bool createEnabled = true, localEnabled = true;
+    ui.Step([&](IWindow *window) {
+        createEnabled = Enabled(window, Rules::CreateInAllVariants);
+        localEnabled = Enabled(window, Rules::Local);
+        hostsim::user::Type(window, Rules::Name, u"Photo renamed");
+        uidialoghost::Click(window, kOk);
+    });
+    ASSERT_EQ(module->ModifyComponent(target, *flyer, stand, photo), 0) << log.All();
+    EXPECT_FALSE(createEnabled);
+    EXPECT_FALSE(localEnabled) << "no global create right";
+    EXPECT_EQ(stored(), "Photo renamed" + local);
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+
+    EXPECT_EQ(module->ModifyComponent(target, *flyer, stand, komKeyObj(kPhoto + 7, Flyer::kVariant)), 0)
+        << "a missing component does nothing";
+    EXPECT_EQ(module->ModifyComponent(target, *flyer, proKeyObj(kFruitStand + 7, Flyer::kVariant), photo), 0)
+        << "nor does a missing element";
+}
+
+TEST(ModifyComponentTextForm, ACopyTextChangeDropsThePlacementUnlessItIsTwo) {
+    const struct {
+        int16_t storedType, editedType;
+        int32_t storedBox, editedBox;
+        int16_t placement;
+        int16_t placementAfter;
+        int32_t documentAfter;
+    } cases[] = {
+        {1, 1, 5, 0, 1, 0, 0}, // text with box becomes a copy text
+        {1, 1, 0, 5, 1, 0, 0}, // copy text becomes a text with box
+        {1, 2, 0, 0, 1, 0, 0}, // copy text becomes a layout object
+        {1, 1, 5, 0, 2, 2, 0}, // state 2 is kept
+        {1, 1, 5, 5, 1, 1, 77}, // still a text with box
+        {1, 1, 0, 0, 1, 1, 77}, // still a copy text
+        {2, 3, 0, 0, 1, 1, 77}, // neither is a copy text
+    };
+    for (const auto &c : cases) {
+        komData stored, edited;
+        stored.komtyps = c.storedType;
+        stored.komlf1i = c.storedBox;
+        edited.komtyps = c.editedType;
+        edited.komlf1i = c.editedBox;
+        edited.komplas = c.placement;
+        edited.komdokkeyi = 77;
+        ModCompUI::ApplyTextFormChange(stored, edited);
+        EXPECT_EQ(edited.komplas, c.placementAfter) << c.storedType << "/" << c.storedBox << " -> " << c.editedType
+                                                    << "/" << c.editedBox << " from " << c.placement;
+        EXPECT_EQ(edited.komdokkeyi, c.documentAfter) << c.storedType << "/" << c.storedBox << " -> "
+                                                      << c.editedType << "/" << c.editedBox;
+    }
 }
 
 // A new component from a template starts with the kind last confirmed in that mode; a remembered
