@@ -31,6 +31,7 @@ constexpr ClassID kExportCommandClass = hostid::kClass_2505;
 struct ExportState {
     std::vector<PdfExportRun> runs;
     PdfExport::Fault fault;
+    std::function<void(const std::string &)> written;
     bool hooked = false;
 };
 
@@ -450,6 +451,8 @@ public:
         }
         run.pdfmarks = pdfmarks;
         run.error = error;
+        if (run.written && state.written)
+            state.written(path);
         HostSignals::Send(hostid::kSignal_16306, document, prepare);
         state.runs.push_back(run);
         if (fault.code != 0)
@@ -505,6 +508,10 @@ std::vector<PdfExportRun> &PdfExport::Runs() {
 
 PdfExport::Fault &PdfExport::NextFault() {
     return pdf_export::TheState().fault;
+}
+
+std::function<void(const std::string &)> &PdfExport::OnWritten() {
+    return pdf_export::TheState().written;
 }
 
 void UseHostOutput() {

@@ -19,6 +19,7 @@
 // styles "[High Quality Print]" (current), "[Press Quality]" and "[Smallest File Size]" are there.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ public:
         bool written = false;
     };
     static Fault &NextFault();
+    // A test's look at each file the command has written, once it has its name (as a printer
+    // driver or a file share may still take it away or change it); empty: none.
+    static std::function<void(const std::string &path)> &OnWritten();
 };
 
 // Fills the export command's, the styles' and the signal data's implementations in.

@@ -1,0 +1,108 @@
+// The automation's PDF job over every project variant of the autumn flyer with the plug-in loaded
+// from a folder that holds the Java classes beside it: each further variant's pages are merged
+// into the first variant's file by the real Java machine. The process starts its machine once, so
+// one run of the automaton does both jobs: one whose three variants merge into one file, one whose
+// merge the Java side refuses.
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/io/PdfExport.h"
+#include "tests/plugin/host/AutomationOutputHostFixture.h"
+#include "tests/support/TestPdf.h"
+
+// The machine is never destroyed, and its own allocations and thread stacks are not the leak
+// checker's business.
+extern "C" const char *__lsan_default_options() {
+    return "use_tls=0";
+}
+extern "C" const char *__lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libnio.so\nleak:add_to_global_resize\n"
+           // The image libraries set up glib once for the process.
+           "leak:libglib-2.0.so\n";
+}
+
+namespace automation_jvm_merge_host_test {
+
+using automationhost::AutomationOutputHostFixture;
+using automationhost::kPdfStyle;
+
+// jself4i of the export settings: every project variant into one file.
+constexpr int32_t kAllProjectVariants = 0x10;
+
+class AutomationJvmMergeHostTest : public AutomationOutputHostFixture {};
+
+// The flyer in its own project variant and two that take its layout at level 0. The first job's
+// three variants end in one file of twelve pages, each variant's annotation kept, nothing left
+// beside it, and a transfer-server row naming the three variants. In the second job the host's
+// export of the second variant is spoilt, so the Java side refuses the merge: the job fails, and
+// the file keeps the first variant's four pages under its name.
+TEST_F(AutomationJvmMergeHostTest, TheProjectVariantsMergeIntoOneFileAndARefusedMergeKeepsTheEarlierPages) {
+    const int32_t variants[] = {automationhost::kFlyerKav, 11500111, 11500112};
+    Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (11500111, 11, 0, 110, "
+        "'Autumn north')");
+    Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (11500112, 11, 0, 110, "
+        "'Autumn south')");
+    Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (1100, 110, 11500111, 0)");
+    Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (1100, 110, 11500112, 0)");
+    Env("VESK_JAVA_PATH", VESK_JVM_DIR);
+    QueueExport(11700, 11, kPdfStyle, "$(DocVar)-all", 0, 0, kAllProjectVariants);
+    QueueExport(11710, 11, kPdfStyle, "$(DocVar)-refused", 0, 0, kAllProjectVariants, 1);
+    WriteProfile({{"Automat Settings", "JobType", "11"}});
+    Load();
+    // The module that started the machine stays in the process, as the machine does: its hold
+    // on the machine is no leak once the host lets the module go.
+    ASSERT_NE(dlopen(VESK_PLUGIN_MODULE, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE), nullptr) << dlerror();
+    const std::string merged = ProjectFolder() + "/Autumn_main-all.pdf";
+    const std::string refused = ProjectFolder() + "/Autumn_main-refused.pdf";
+    // The second variant's export of the second job is no PDF when the merge reads it.
+    int spoilt = 0;
+    hostsim::PdfExport::OnWritten() = [&](const std::string &path) {
+        if (path == refused && std::filesystem::exists(ProjectFolder() + "/_temp.pdf") && spoilt++ == 0)
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << "%PDF-1.4 this is no PDF";
+    };
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done", 400)) << Log();
+    EXPECT_EQ(spoilt, 1) << Log();
+
+    // The merged job.
+    EXPECT_TRUE(testsupport::QpdfCheck(merged)) << Log();
+    EXPECT_EQ(testsupport::QpdfPageCount(merged), 12);
+    std::vector<std::string> marked;
+    for (const testsupport::PdfAnnotationValues &mark : testsupport::Annotations(merged))
+        if (!mark.Value("/kavkeyi").empty()) {
+            EXPECT_EQ(mark.Value("/dvakeyi"), "63");
+            marked.push_back(mark.Value("/kavkeyi"));
+        }
+    std::sort(marked.begin(), marked.end());
+    EXPECT_EQ(marked, (std::vector<std::string>{"110", "11500111", "11500112"})) << "one annotation a variant";
+    ExpectLogged({" Start Job 11701\r\n", " Doc 1/3: KavKey=110, ContentKavKey=0\r\n",
+                  " Create PDF file: " + Shown(merged) + "\r\n", " Doc 2/3: KavKey=11500111, ContentKavKey=0\r\n",
+                  " Create PDF file: " + Shown(merged) + "\r\n", " Doc 3/3: KavKey=11500112, ContentKavKey=0\r\n",
+                  " Create PDF file: " + Shown(merged) + "\r\n", "TSJ job created for '" + Shown(merged) + "'",
+                  "----- 1 jobs executed\r\n"});
+    EXPECT_EQ(Row(11701, "aqukeyi"), "");
+    // After the last variant: one transfer-server job for the file, naming each variant.
+    EXPECT_EQ(Text("SELECT tsjtyps || '|' || tsjstas || '|' || tsjlf1i || '|' || tsjtf1c || '|' || CAST(tsjmemb AS "
+                   "TEXT) FROM tsj WHERE tsjtf1c = '" +
+                   Shown(merged) + "'"),
+              "18|2|63|" + Shown(merged) + "|" + std::to_string(variants[0]) + ",0," + std::to_string(variants[1]) +
+                  ",0," + std::to_string(variants[2]) + ",0");
+
+    // The refused job: the earlier pages under the file's name, no "_temp.pdf" or "_merge.pdf"
+    // beside it, the Java side's refusal in the row, the third variant not started.
+    EXPECT_EQ(Files(ProjectFolder()), (std::vector<std::string>{"Autumn_main-all.pdf", "Autumn_main-refused.pdf"}));
+    EXPECT_TRUE(testsupport::QpdfCheck(refused)) << Log();
+    EXPECT_EQ(testsupport::QpdfPageCount(refused), 4);
+    const size_t second = Log().find(" Start Job 11711\r\n");
+    ASSERT_NE(second, std::string::npos) << Log();
+    EXPECT_EQ(Log().find(" Doc 3/3", second), std::string::npos) << "the failed job goes no further";
+    EXPECT_EQ(Row(11711, "aquspes"), "1");
+    EXPECT_NE(Row(11711, "aquerrc"), "") << Log();
+    EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "");
+}
+
+} // namespace automation_jvm_merge_host_test
