@@ -191,6 +191,9 @@ public:
 
     // --- save, preview and missing-asset jobs ---
     [[nodiscard]] int32_t UpdateAndSaveDocument();
+    // The status a save job asks for, once its saved file needs no more storing (0 when none is
+    // asked, the right is missing or the database document is no longer loaded); asked once.
+    [[nodiscard]] int32_t SetSavedDocumentStatus();
     [[nodiscard]] int32_t CreateDocumentPreviews();
     [[nodiscard]] int32_t CreateMissingAssetJobs();
     // The thumbnail and one stored JPEG per spread of a database document.

@@ -465,8 +465,14 @@ void ModAutomatOld::HandleMessage(int32_t id, IxStorageReader &reader, uint32_t 
         FileMessage file(id);
         const bool otherFile = reader.Read(file) == 0 && file.m_key != 0 && _aCurrDocParam._nDvfKey != 0 &&
                                file.m_key != _aCurrDocParam._nDvfKey;
-        if (IsSavingJob() && _nJobResult == 0 && !otherFile && _aJobKeys.Find(_aCurrJob.aqukeyi) >= 0)
-            CompleteJob();
+        if (IsSavingJob() && _nJobResult == 0 && !otherFile && _aJobKeys.Find(_aCurrJob.aqukeyi) >= 0) {
+            // 1105 comes while the file's document is still loaded: the status it was asked for.
+            int32_t rc = SetSavedDocumentStatus();
+            if (rc != 0)
+                FinishJob(rc);
+            else
+                CompleteJob();
+        }
         break;
     }
     default:

@@ -27,14 +27,28 @@ int32_t ModAutomatOld::UpdateAndSaveDocument() {
     int32_t rc = IxDocUtils::GetListedDocFile(document, file);
     if (rc == 0)
         rc = IxDocUtils::SaveDocumentToPath(document, file);
-    // A missing right to change the status is no error: the document keeps its status.
-    if (rc == 0 && _aCurrDocParam._nDocStatusToSet != 0 &&
-        JobRightsMgr(factory).MayChangeDocStatus(abpKeyObj(dbDocument->GetWorkflowValue())))
-        rc = DocumentMgr(factory).SetWorkflowStatus(dvfKeyObj(_aCurrDocParam._nDvfKey),
-                                                    static_cast<int16_t>(_aCurrDocParam._nDocStatusToSet));
+    // The saved file goes to the file server at the close, under the rights of the status the
+    // document has then: moved before, the new status could take the right to store the file
+    // away, and the job would save again and again. So the status follows the documents
+    // module's report of the file (1105/1106), unless the file server already has this version.
+    if (rc == 0 && dbDocument->GetSavedVersion() == dbDocument->GetVariantFileVersion())
+        rc = SetSavedDocumentStatus();
     if (rc == 0)
         _aCurrJob.aquflgi &= ~AutomatJobCodes::kRepeatFlag;
     return rc;
+}
+
+int32_t ModAutomatOld::SetSavedDocumentStatus() {
+    const int32_t status = _aCurrDocParam._nDocStatusToSet;
+    _aCurrDocParam._nDocStatusToSet = 0;
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    Document *dbDocument =
+        status != 0 && factory ? DocumentMgr(factory).FindDocument(dvfKeyObj(_aCurrDocParam._nDvfKey)) : nullptr;
+    // A missing right to change the status is no error: the document keeps its status.
+    if (!dbDocument || !JobRightsMgr(factory).MayChangeDocStatus(abpKeyObj(dbDocument->GetWorkflowValue())))
+        return 0;
+    return DocumentMgr(factory).SetWorkflowStatus(dvfKeyObj(_aCurrDocParam._nDvfKey), static_cast<int16_t>(status));
 }
 
 int32_t ModAutomatOld::CreateDocumentPreviews() {

@@ -1239,11 +1239,14 @@ public:
     std::vector<std::pair<int32_t, int16_t>> changes;
 };
 
-TEST_F(ModAutomatOldJobsTest, ASaveJobSavesTheDatabaseDocumentAndThenMovesItsStatus) {
+TEST_F(ModAutomatOldJobsTest, ASaveJobSavesTheDatabaseDocumentAndThenMovesItsStatusOnce) {
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, SavingDocument);
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs(IxSlugUtilsHostSlot, DocumentSlugOf610);
     auto *statuses = new StatusDocuments(factory);
     ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, statuses), 0);
+    // A document whose file server has the file's version (this one has no file row): the status
+    // moves at once, and the report of the file asks for it no more. A file still to be stored
+    // has its status moved at the report (the save job's host test).
     struct Case {
         const char *name;
         int32_t statusToSet, saveResult;
@@ -1266,6 +1269,8 @@ TEST_F(ModAutomatOldJobsTest, ASaveJobSavesTheDatabaseDocumentAndThenMovesItsSta
         automat->_aCurrDocParam._nDocStatusToSet = c.statusToSet;
         EXPECT_EQ(automat->UpdateAndSaveDocument(), c.rc);
         EXPECT_EQ(g_savedTo, "/work/docs/autumn.dku") << "saved in place, into its own file";
+        if (c.rc == 0)
+            EXPECT_EQ(automat->SetSavedDocumentStatus(), 0);
         ASSERT_EQ(statuses->changes.size(), c.changes);
         if (c.changes) {
             EXPECT_EQ(statuses->changes[0], std::make_pair(610, int16_t(5)));

@@ -129,10 +129,23 @@ TEST_F(AutomationOutputHostTest, APdfJobPageByPageWritesOneFileAPageNamedByItsFo
 // A type-21 job saves the updated flyer through the documents module, as a user's save would
 // (its save stamps the file's row with the automaton's login), stores the layout file on the file
 // server as the next version, and completes once, on the close's file message: the row is gone,
-// the job ran once, and the file's lock is released.
+// the job ran once, and the file's lock is released. Its row asks for a status (flag 0x80, the
+// status in integer 5), which the document service then holds for the flyer's workflow object.
 TEST_F(AutomationOutputHostTest, ASaveJobSavesTheFlyerThroughTheDocumentsModuleAndCompletesOnce) {
     AddJobSetting({.key = 11530, .name = "Save flyer", .type = 21});
-    Queue({.key = 11531, .type = 21, .setting = 11530});
+    Queue({.key = 11531, .type = 21, .flags = 0x80, .setting = 11530});
+    Sql("UPDATE aqu SET aqulf5i = 3 WHERE aqukeyi = 11531");
+    // The workflow object in the test's copy, which the plug-in reads, and in the database of
+    // the suite's server, whose document service sets the status (taken out again at the end).
+    const std::string workflow = "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
+                                 "wobvarkeyi) VALUES (11500401, 0, 0, 0, 1100, 150, 110)";
+    const std::string serverDb = s_server->Local("users.db");
+    Sql(workflow);
+    testsupport::RunSql(serverDb, workflow);
+    struct Drop {
+        std::string db;
+        ~Drop() { testsupport::RunSql(db, "DELETE FROM wob WHERE wobkeyi = 11500401"); }
+    } drop{serverDb};
     // The rights of a document ask for its variant's type, which the flyer's variant lacks: here
     // it takes the flyer type's region type, so that the automaton may store the file.
     Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = 110");
@@ -146,6 +159,7 @@ TEST_F(AutomationOutputHostTest, ASaveJobSavesTheFlyerThroughTheDocumentsModuleA
     EXPECT_EQ(Text("SELECT COALESCE(dvfnlbc, '') FROM dvf WHERE dvfkeyi = 610"), automationhost::kAutomatUser);
     EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "");
     EXPECT_EQ(Row(11531, "aqukeyi"), "");
+    EXPECT_EQ(testsupport::QueryText(serverDb, "SELECT wobstakeys FROM wob WHERE wobkeyi = 11500401"), "3") << Log();
     // A few more idle passes: the job is not taken again.
     for (int i = 0; i < 20; ++i)
         Idle();
