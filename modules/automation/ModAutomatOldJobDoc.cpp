@@ -17,6 +17,7 @@
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/utils/IxDocUtils.h"
 #include "managers/objects/AutomatJobSetting.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/AutomatMgr.h"
@@ -212,7 +213,11 @@ int32_t ModAutomatOld::ShowJobCompBoxes(const IxUIDRef &document, const AutomatJ
     if (!command)
         return ZTErr::ALLOCERR;
     // The command path owns the command from here.
-    return IxCmdUtils::ProcessCommand(document, command, 1);
+    const int32_t rc = IxCmdUtils::ProcessCommand(document, command, 1);
+    // The items it showed or hid are all this document's: its views follow them.
+    if (rc == 0)
+        IxDocUtils::RefreshDocument(document);
+    return rc;
 }
 
 void ModAutomatOld::UpdateDocument() {

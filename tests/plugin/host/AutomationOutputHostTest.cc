@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -231,13 +232,26 @@ TEST_F(AutomationOutputHostTest, AMissingAssetJobCompletesOnceAndClosesTheFlyer)
 }
 
 // A PDF job whose settings ask for the local components' boxes only (option bit 0x2) shows them
-// and hides every other page item of the flyer before the job's delay; the export still runs,
-// into the project folder's folder for local boxes.
+// and hides every other page item of the flyer before the job's delay, and the flyer's views are
+// refreshed once more than in the same update of a job without the option; the export still
+// runs, into the project folder's folder for local boxes.
 TEST_F(AutomationOutputHostTest, APdfJobShowsOnlyTheComponentBoxesItsSettingsAskFor) {
+    QueueExport(11554, 11, kPdfStyle, "$(DocVar)-plain");
     QueueExport(11560, 11, kPdfStyle, "$(DocVar)-local", 0, 0, 0x2);
     WriteProfile({{"Automat Settings", "JobType", "11"}, {"Automat Settings", "JobDelay", "120"}});
     Load();
-    ASSERT_TRUE(IdleUntilLogged("    Load assets: ", 60)) << Log();
+    // The host's document refreshes from the open to the end of the update of each job.
+    const auto refreshesInUpdate = [this](int32_t job) {
+        const size_t from = Log().find(" Start Job " + std::to_string(job) + "\r\n");
+        EXPECT_TRUE(from != std::string::npos && IdleUntilLogged(" Open document", 60, from)) << Log();
+        const int32_t before = hostsim::HostViews::DocumentUtilityCalls();
+        EXPECT_TRUE(IdleUntilLogged("    Load assets: ", 60, from)) << Log();
+        return hostsim::HostViews::DocumentUtilityCalls() - before;
+    };
+    ASSERT_TRUE(IdleUntilLogged(" Start Job 11555", 60)) << Log();
+    const int32_t plain = refreshesInUpdate(11555);
+    ASSERT_TRUE(IdleUntilLogged(" Start Job 11561", 400)) << Log();
+    EXPECT_EQ(refreshesInUpdate(11561), plain + 1);
     IDataBase *flyer = host->FrontDocument();
     ASSERT_NE(flyer, nullptr);
     int shown = 0, hidden = 0;
@@ -254,8 +268,9 @@ TEST_F(AutomationOutputHostTest, APdfJobShowsOnlyTheComponentBoxesItsSettingsAsk
             }
     EXPECT_GT(hidden, 0) << "the flyer's own frames are no component";
     EXPECT_GT(shown, 0) << "the price box the update placed is a local component";
-    ASSERT_TRUE(IdleUntilLogged("jobs executed", 200)) << Log();
+    ASSERT_TRUE(IdleUntilLogged("----- 2 jobs executed", 400)) << Log();
     EXPECT_TRUE(std::filesystem::exists(ProjectFolder() + "/Local/Autumn_main-local.pdf")) << Log();
+    EXPECT_TRUE(std::filesystem::exists(ProjectFolder() + "/Autumn_main-plain.pdf")) << Log();
 }
 
 } // namespace automation_output_host_test
