@@ -31,7 +31,8 @@ constexpr uint64_t kIdleStep = 500;
 
 // The palette and its widgets.
 constexpr WidgetID kPalette = 709968, kNewDocument = 709989, kOpen = 709990, kDelete = 709991, kRefresh = 710015,
-                   kTree = 709999, kList = 710000, kSelectionLine = 710012;
+                   kTree = 709999, kList = 710000, kSelectionLine = 710012, kPageEdit = 710009, kGo = 710010,
+                   kLayoutVariants = 710007;
 
 class DocumentsPaletteHostTest : public ::testing::Test {
 protected:
@@ -146,6 +147,24 @@ TEST_F(DocumentsPaletteHostTest, TheUserPicksProjectsAndDocumentsWhereThePalette
     EXPECT_TRUE(Enabled(kDelete)) << "a document chosen, free and deletable by the administrator";
     EXPECT_EQ(Line(), "1 document(s) / 0 layout variant(s) selected") << "its layout variant is listed, not chosen";
     EXPECT_FALSE(Enabled(kOpen)) << "the inside pages have no layout variant file to open";
+
+    // "Go" to a typed working page chooses the document that holds it: page 2 is on the cover
+    // (pages 1 to 3), whose layout-variant file the list below shows; the inside pages have none.
+    // Go is off for a text that is not a number.
+    EXPECT_FALSE(Holds(Shown(kLayoutVariants), u"Cover main")) << Joined(Shown(kLayoutVariants));
+    ASSERT_TRUE(host->TypeInPanel(kPalette, kPageEdit, u"2"));
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kGo));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Line(), "1 document(s) / 1 layout variant(s) selected") << "the cover's main layout variant";
+    const std::vector<std::u16string> cover = Shown(kLayoutVariants);
+    EXPECT_TRUE(Holds(cover, u"Cover main") && Holds(cover, u"Cover B")) << Joined(cover);
+    ASSERT_TRUE(host->TypeInPanel(kPalette, kPageEdit, u"5a"));
+    EXPECT_FALSE(Enabled(kGo));
+    ASSERT_TRUE(host->TypeInPanel(kPalette, kPageEdit, u"5"));
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kGo));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Line(), "1 document(s) / 0 layout variant(s) selected");
+    EXPECT_FALSE(Holds(Shown(kLayoutVariants), u"Cover main")) << "the inside pages are chosen again";
 
     EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Bare flyer"));
     host->RunIdle(kIdleStep);
