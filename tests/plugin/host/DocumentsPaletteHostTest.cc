@@ -53,6 +53,7 @@ protected:
                             "INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES "
                             "(24000090, 24000001, 0, 0, 'Palette variants');"
                             "UPDATE kav SET kavkvtkeyi = 24000090 WHERE kavkatkeyi = 24000010;");
+        PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
         // The palette's section: the flyer's tree path (type, campaign, project).
         plugintest::WriteDeskProfile(
@@ -69,6 +70,8 @@ protected:
         m_env.clear();
         testsupport::CloseSqlFile();
     }
+    // Rows of the test's own copy, written before the login reads the central settings.
+    virtual void PrepareDatabase() {}
 
     // The cover's file in the base variant: freed as a release leaves it, with the tableware
     // template, and its stored version on the file server; the palette shows and the user
@@ -322,6 +325,44 @@ TEST_F(DocumentsPaletteHostTest, TheUserRenamesASelectedFrameInTheBoxIdentificat
     EXPECT_TRUE(takenOther);
     EXPECT_FALSE(Holds(boxes(), u"Headline box")) << "Cancel names nothing";
     host->CloseDocument(opened);
+}
+
+} // namespace documents_palette_host_test
+
+namespace documents_palette_host_test {
+
+// The central settings show the out-of-date marks, so the palette offers its out-of-date button.
+class DocumentsPaletteOutOfDateHostTest : public DocumentsPaletteHostTest {
+protected:
+    void PrepareDatabase() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'DialogOptions', 'DocumentListShowOutOfDate', '1');");
+    }
+};
+
+// An element on the cover's pages changed after the cover's file was stored: the out-of-date
+// button writes the report's line for the cover, and for no other document of the flyer.
+TEST_F(DocumentsPaletteOutOfDateHostTest, OutOfDateOnTheFlyerReportsTheCoverWhoseElementChanged) {
+    constexpr WidgetID kOutOfDateButton = 710013;
+    testsupport::RunSql(m_database,
+                        "UPDATE dvf SET dvfdlad = '2026-01-01 00:00:00' WHERE dvfkeyi = 24000600;"
+                        "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, provnrs, prosnei, prosnli, "
+                        "proptys, prodlad) VALUES (24000900, 24000011, 24000010, 1, 1, 2, 2, 0, "
+                        "'2026-02-01 00:00:00');");
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Holds(Shown(kList), u"Cover pages")) << Joined(Shown(kList));
+    ASSERT_TRUE(Enabled(kOutOfDateButton)) << "documents are listed";
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kOutOfDateButton));
+    host->RunIdle(kIdleStep);
+    std::ifstream file(testsupport::TestProfile(folder.Local("profile")).LogFile(), std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("Document (24000100,24000011) \"Palette flyer\", WP 1 - 3 is out of date because element "
+                       "(24000900,24000011) has been modified."),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("Document (24000101,"), std::string::npos) << "the inside pages have no file to be behind";
+    EXPECT_TRUE(host->TakeAlerts().empty());
 }
 
 } // namespace documents_palette_host_test
