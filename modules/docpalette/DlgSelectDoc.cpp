@@ -13,6 +13,7 @@
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/docpalette/ListLayoutConfig.h"
 #include "modules/docpalette/PalDocumentVariants.h"
 
 #include "app/core/VeskLayoutAppImpl.h"
@@ -368,6 +369,53 @@ int32_t DlgSelectDoc::GetDragData(int32_t source, IxStorageWriter &data) {
         return 0;
     }
     return files.GetCount() > 0 ? 1 : 0;
+}
+
+void DlgSelectDoc::LoadSettings(ZTWConfig &config) {
+    ListLayoutConfig state(config);
+    LoadState(state);
+}
+
+void DlgSelectDoc::SaveSettings(ZTWConfig &config) {
+    ListLayoutConfig state(config);
+    SaveState(state);
+}
+
+void DlgSelectDoc::LoadState(ZTConfig &config) {
+    if (m_treeControl) {
+        m_treeControl->LoadState(config);
+        ReadTreeSelection();
+        int32_t pagination = 0;
+        ZTDiscard(config.GetLong("paginavariantkey", pagination, 0), "absent: the project's own");
+        m_selectedPaginationKey = pagination;
+        FillPaginationPopup();
+    }
+    if (!m_listData)
+        return;
+    int32_t variant = 0;
+    ZTDiscard(config.GetLong("catalogvariantkey", variant, 0), "absent: the project's main variant");
+    m_selectedVariantKey = variant;
+    FillVariantPopup();
+    ReadVariantSelection();
+    ReloadList(0);
+    ZTDiscard(m_listData->LoadLayout(config), "a missing layout keeps the defined one");
+    ReadListSelection();
+    int32_t content = 0;
+    ZTDiscard(config.GetLong("contentcatalogvariantkey", content, 0), "absent: the variant above");
+    if (content != 0)
+        m_selectedVariantKey = content;
+    FillVariantPopup();
+    ReadVariantSelection();
+}
+
+void DlgSelectDoc::SaveState(ZTConfig &config) {
+    if (m_treeControl)
+        m_treeControl->SaveState(config);
+    ZTDiscard(config.SetLong("paginavariantkey", m_selectedPaginationKey), "an unstored key opens at the default");
+    ZTDiscard(config.SetLong("catalogvariantkey", m_topVariantKey), "an unstored key opens at the default");
+    ZTDiscard(config.SetLong("contentcatalogvariantkey", m_selectedVariantKey), "an unstored key opens at the default");
+    if (m_listData)
+        ZTDiscard(m_listData->SaveLayout(config), "a layout not kept is defined anew");
 }
 
 bool DlgSelectDoc::IsOverList(const ZTRealPoint &point) const {

@@ -24,6 +24,7 @@ class OpenDocTreeLoader;
 class VeskLayoutApp;
 class ZTConfig;
 class ZTObjArr;
+class ZTWConfig;
 class ZTObjHashTable;
 
 class DlgSelectDoc : public DlgBaseDialog {
@@ -79,6 +80,13 @@ public:
     void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
     void OnOk() override;
     void OnCancel() override;
+    // The remembered position in the section "DlgSelectDoc" that every chooser shares.
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+    // The same on the section the configuration has chosen: the tree's path, the pagination and
+    // the variants, the list's selection. A stored key no longer offered falls back.
+    void LoadState(ZTConfig &config);
+    void SaveState(ZTConfig &config);
     ZTWString GetClassName() override { return ZTWString(u"DlgSelectDoc"); }
 
     // The documents selected in the list.

@@ -20,6 +20,7 @@
 #include "ix/core/IxStorageWriter.h"
 #include "modules/docpalette/OpenDocListBoxData.h"
 #include "modules/docpalette/OpenDocTreeCtrlData.h"
+#include "tests/base/core/list/RecordingListControl.h"
 #include "datamodel/bnuData.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "platform/hostsim/ui/UserActions.h"
@@ -325,6 +326,49 @@ TEST_F(DlgBatchDocDragTest, DocumentsDraggedFromTheTreeAndTheListOntoTheChosenLi
         delete chosen.At(i);
     }
     EXPECT_EQ(files, (std::vector<int32_t>{kCoverFile, kInsideFile, kBackFile}));
+}
+
+// The chooser opens where the documents module preset it at an opened document: the tree at the
+// flyer, the list with the document selected, the folio version and the variant as stored; what
+// the chooser keeps on closing opens the next one at the same place.
+TEST_F(DlgBatchDocDragTest, AChooserOpensAtThePresetDocumentAndKeepsItsPlace) {
+    constexpr int32_t kInsidePages = 24000101, kFlyerBase = 24000011, kFolios = 24000400;
+    listtest::MemConfig preset;
+    DocParam param;
+    param._nDokKey = kInsidePages;
+    param._nKavKey = kFlyerBase;
+    param._nPavKey = kFolios;
+    ASSERT_EQ(DlgSelectDoc::PresetSettings(&preset, param), 0) << log.All();
+    std::vector<int32_t> selected, again;
+    int32_t pagination = -1, variant = -1;
+    listtest::MemConfig kept;
+    ui.Step([&](IWindow *window) {
+        IxWindowManager *windows = IxWindowManager::Get();
+        auto *dialog = windows ? dynamic_cast<DlgBatchDoc *>(windows->FindWindow(DlgSelectDoc::kWindowId)) : nullptr;
+        ASSERT_NE(dialog, nullptr);
+        dialog->LoadState(preset);
+        ZTKeyArr rows;
+        EXPECT_EQ(dialog->GetListData()->GetSelectedRowKeys(rows), 1) << "one row selected";
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            selected.push_back(rows.GetAt(i));
+        pagination = dialog->GetSelectedPaginationKey();
+        variant = dialog->GetTopVariantKey();
+        kept.m_section = ZTString("DlgSelectDoc");
+        dialog->SaveState(kept);
+        ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kCancel));
+    });
+    BatchProp options;
+    DocParamArr chosen;
+    int32_t cancelled = 0;
+    ASSERT_EQ(RunBatchDocChooser(&ui.app, options, chosen, cancelled), 0) << log.All();
+    EXPECT_EQ(selected, (std::vector<int32_t>{kInsidePages}));
+    EXPECT_EQ(pagination, kFolios);
+    EXPECT_EQ(variant, kFlyerBase);
+    auto &section = kept.sections["DlgSelectDoc"];
+    EXPECT_EQ(section["paginavariantkey"], std::to_string(kFolios));
+    EXPECT_EQ(section["catalogvariantkey"], std::to_string(kFlyerBase));
+    EXPECT_NE(section[OpenDocListBoxData::kSelectionKey].find(std::to_string(kInsidePages)), std::string::npos);
+    EXPECT_NE(section[OpenDocTreeCtrlData::kStateKey].find("24000010"), std::string::npos) << "the flyer's path";
 }
 
 } // namespace dlg_batch_doc_test
