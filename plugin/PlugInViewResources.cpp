@@ -1,5 +1,6 @@
 #include "plugin/PlugInViewResources.h"
 
+#include "app/modules/PalBoxName.h"
 #include "app/ui/UiViewResources.h"
 #include "modules/batch/BatchChooserViews.h"
 #include "modules/tables/TableDialogViews.h"
@@ -23,7 +24,7 @@ const char *PlugInViewResources() {
         for (const char *part : {UiViewResources(), TableDialogViewResources(), CompCommandViewResources(),
                                  BatchChooserViewResources(), CompSelectDialogViewResources(),
                                  TemplateDialogViewResources(), DocDialogViewResources(),
-                                 CompDialogViewResources()}) {
+                                 CompDialogViewResources(), BoxNameViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -6,18 +6,21 @@ namespace {
 // id; the tab control's pages start below its strip. The chosen list is the plug-in's list panel
 // (class 0xAD001) with the cell editor panel (class 0xAD0F4) beside it.
 constexpr const char kViews[] =
-    // The chooser: the variant and pagination popups, the tab control with the pages, OK and
-    // Cancel with the framework's ids.
+    // The chooser: the tree (class 0xAD0FA) beside the document list (the plug-in's list panel,
+    // class 0xAD001) with the folio-version and variant popups above it, the tab control with
+    // the pages below, OK and Cancel with the framework's ids.
     "view 20002\n"
-    "dialog 709378 class 0xAD0F0 frame 0 0 640 460 text \"Select documents\"\n"
-    "  statictext 710003 frame 15 15 95 35 text \"Variant\"\n"
-    "  popup 710002 frame 100 15 310 35\n"
-    "  statictext 710005 frame 330 15 410 35 text \"Pagination\"\n"
-    "  popup 710004 frame 415 15 625 35\n"
-    "  splitbar 710007 frame 15 45 625 49\n"
-    "  tabs 710006 frame 15 55 625 415\n"
-    "  button 0x603 frame 445 425 525 445 text \"Cancel\"\n"
-    "  button 0x602 frame 535 425 615 445 text \"OK\"\n"
+    "dialog 709378 class 0xAD0F0 frame 0 0 640 700 text \"Select documents\"\n"
+    "  panel 709999 class 0xAD0FA frame 15 15 210 255\n"
+    "  splitbar 710007 frame 210 15 215 255\n"
+    "  statictext 710005 frame 215 15 290 35 text \"Folio version\"\n"
+    "  popup 710004 frame 295 15 420 35\n"
+    "  statictext 710003 frame 425 15 480 35 text \"Variant\"\n"
+    "  popup 710002 frame 485 15 625 35\n"
+    "  panel 710000 class 0xAD001 frame 215 40 625 255\n"
+    "  tabs 710006 frame 15 265 625 655\n"
+    "  button 0x603 frame 445 665 525 685 text \"Cancel\"\n"
+    "  button 0x602 frame 535 665 615 685 text \"OK\"\n"
     // The chosen documents: the list of the 11 columns.
     "view 30018\n"
     "panel 709850 class 0xAD003 frame 0 0 610 338 text \"Selected documents\"\n"

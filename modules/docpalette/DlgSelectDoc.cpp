@@ -1,5 +1,21 @@
 #include "modules/docpalette/DlgSelectDoc.h"
 
+#include "app/contracts/LanguageContext.h"
+#include "app/core/DlgSelectDocumentMessage.h"
+#include "app/core/ModContextPtr.h"
+#include "datamodel/dvfData.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/window/IxListBox.h"
+#include "ix/window/IxPopup.h"
+#include "ix/window/IxSplitBar.h"
+#include "ix/window/IxStaticText.h"
+#include "ix/window/IxTreeCtrl.h"
+#include "managers/proxies/ClientDvfMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/docpalette/ListLayoutConfig.h"
+#include "modules/docpalette/PalDocumentVariants.h"
+
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -8,11 +24,13 @@
 #include "datamodel/cltData.h"
 #include "datamodel/dokData.h"
 #include "datamodel/katData.h"
+#include "datamodel/kavData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/strData.h"
 #include "db/LongKeyObj.h"
 #include "ix/core/IxPlugin.h"
 #include "managers/proxies/ClientDokMgr.h"
+#include "managers/proxies/ClientKavMgr.h"
 #include "managers/proxies/ClientKatMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/docpalette/OpenDocListBoxData.h"
@@ -31,13 +49,33 @@ bool IsMemberEntry(const ZTWString *text) {
     return text && text->GetLength() >= 2 && text->GetAt(0) == u' ' && text->GetAt(1) == u' ';
 }
 
+int32_t ChooserLanguageKey() {
+    ModContextPtr context;
+    if (!context)
+        return 0;
+    LanguageContext language;
+    context->GetLanguage(language);
+    return language.m_contentLanguage.lankeyi;
+}
+
 } // namespace
 
 DlgSelectDoc::DlgSelectDoc(VeskLayoutApp *app, int32_t mode, int32_t titleTextId)
-    : DlgBaseDialog(kWindowId, kResourceId, titleTextId, 0), m_app(app), m_titleTextId(titleTextId), m_mode(mode) {}
+    : DlgBaseDialog(kWindowId, kResourceId, titleTextId, 0), m_app(app), m_titleTextId(titleTextId), m_mode(mode) {
+    m_languageKey = ChooserLanguageKey();
+}
 
 DlgSelectDoc::~DlgSelectDoc() {
     DeleteResults();
+    // The controls may outlive the models on the host's side.
+    if (m_tree)
+        m_tree->SetController(nullptr);
+    if (m_list)
+        m_list->SetListData(nullptr);
+    delete m_treeControl;
+    delete m_treeLoader;
+    delete m_nodes;
+    delete m_listData;
 }
 
 void DlgSelectDoc::DeleteResults() {
@@ -113,15 +151,301 @@ int32_t DlgSelectDoc::GetResults(DocParamArr &target) const {
 }
 
 void DlgSelectDoc::CreateControls() {
+    m_paginationLabel = new (std::nothrow) IxStaticText(this, kPaginationLabelId, kPaginationText);
+    m_paginationPopup = new (std::nothrow) IxPopup(this, kPaginationPopupId);
+    m_variantLabel = new (std::nothrow) IxStaticText(this, kVariantLabelId, kVariantText);
+    m_variantPopup = new (std::nothrow) IxPopup(this, kVariantPopupId);
+    m_list = new (std::nothrow) IxListBox(this, kListId);
+    m_splitBar = new (std::nothrow) IxSplitBar(this, kSplitBarId);
+    m_tree = new (std::nothrow) IxTreeCtrl(this, kTreeId);
     m_rider = new (std::nothrow) IxRider(this, kRiderId);
-    if (!m_rider) {
-        IxErrorAlert(ZTErr::ALLOCERR);
-        EndDialog();
+    IxControl *const controls[] = {m_paginationLabel, m_paginationPopup, m_variantLabel, m_variantPopup,
+                                   m_list,            m_splitBar,        m_tree,         m_rider};
+    for (IxControl *control : controls)
+        if (!control) {
+            IxErrorAlert(ZTErr::ALLOCERR);
+            EndDialog();
+            return;
+        }
+    // Attached, the controls hear the user; a window not yet on the host has no widgets to
+    // attach to and keeps what it is given.
+    for (IxControl *control : controls)
+        ZTDiscard(control->Attach(), "without its widget a control only keeps what it is given");
+    m_list->SetDisplayParams(kCountSingular, kCountPlural);
+    m_splitBar->SetRange(200, 566);
+}
+
+void DlgSelectDoc::InitControls() {
+    if (!m_tree || !m_list || !m_app)
         return;
+    m_nodes = new (std::nothrow) ZTObjHashTable(kNodeBuckets);
+    m_treeLoader = m_nodes ? new (std::nothrow) OpenDocTreeLoader(m_app, m_nodes) : nullptr;
+    m_treeControl = m_treeLoader ? new (std::nothrow) OpenDocTreeCtrlData(m_app, m_nodes, m_treeLoader) : nullptr;
+    int32_t rc = m_treeControl ? 0 : ZTErr::ALLOCERR;
+    using K = OpenDocTreeLoader;
+    const int32_t icons[][2] = {{K::kProjectType, 20025}, {K::kCampaign, 20030},  {K::kCluster, 20935},
+                                {K::kAllProjects, 20035}, {K::kProject, 20040},   {K::kSection, 20045},
+                                {K::kHierarchy, 23590},   {K::kThreadingTree, 23595}};
+    for (const auto &icon : icons)
+        if (rc == 0)
+            rc = m_treeControl->AddNodeIcon(icon[0], icon[1]);
+    if (rc == 0) {
+        m_treeLoader->SetLanguage(m_languageKey);
+        m_listData = new (std::nothrow) OpenDocListBoxData(m_app, m_languageKey);
+        rc = m_listData ? m_listData->DefineColumns() : ZTErr::ALLOCERR;
     }
-    // Attached, the tab control hears the user switch the pages; a window not yet on the host
-    // has no widget to attach to and keeps the pages as added.
-    ZTDiscard(m_rider->Attach(), "without its widget the tab control only keeps its pages");
+    if (m_treeControl)
+        m_tree->SetController(m_treeControl);
+    if (m_listData)
+        m_list->SetListData(m_listData);
+    if (m_treeControl && rc == 0)
+        ZTDiscard(m_treeControl->Rebuild(0, 0), "the tree shows what was read");
+    ReadTreeSelection();
+    FillVariantPopup();
+    ReadVariantSelection();
+    FillPaginationPopup();
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void DlgSelectDoc::OnControlEvent(int32_t widgetId, int32_t event) {
+    if (!m_listData || event != kSelectionChangedEvent)
+        return;
+    if (widgetId == kTreeId) {
+        ReadTreeSelection();
+        FillPaginationPopup();
+        m_listData->SelectDocuments(ZTObjArr());
+        FillVariantPopup();
+        ReadVariantSelection();
+        ReloadList(0);
+        ReadListSelection();
+        FillVariantPopup();
+        ReadVariantSelection();
+    } else if (widgetId == kListId) {
+        ReadListSelection();
+        FillVariantPopup();
+        ReadVariantSelection();
+    } else if (widgetId == kVariantPopupId) {
+        m_variantIndex = m_variantPopup->GetSelectedIndex();
+        ReadVariantSelection();
+        ReloadList(0);
+        ReadListSelection();
+    } else if (widgetId == kPaginationPopupId) {
+        const int32_t index = m_paginationPopup->GetSelectedIndex();
+        m_selectedPaginationKey =
+            index >= 0 && index < m_paginationEntries.GetCount() ? m_paginationEntries.GetKeyAt(index) : 0;
+        ReloadList(0);
+        ReadListSelection();
+    }
+}
+
+void DlgSelectDoc::ReadTreeSelection() {
+    if (!m_treeControl)
+        return;
+    int32_t kty = 0, kat = 0, section = 0, hierarchy = 0, thread = 0, campaign = 0;
+    m_treeControl->GetSelectionContext(&kty, &kat, &section, &hierarchy, &thread, &campaign);
+    m_ktyKey = kty;
+    m_strKey = section;
+    m_hirKey = hierarchy;
+    m_thrKey = thread;
+    if (kat == m_katKey)
+        return;
+    katData row;
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    if (kat != 0 && factory)
+        ZTDiscard(ClientKatMgr(factory).LoadByKey(katKeyObj(kat), row, 0), "the cleared row stands");
+    m_katKey = kat;
+    m_katKavKey = kat != 0 ? row.katkavkeyi : 0;
+    m_katPavKey = kat != 0 ? row.katpavkeyi : 0;
+}
+
+void DlgSelectDoc::FillPaginationPopup() {
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    ZTDiscard(paldocumentvariants::FillPaginationEntries(factory, m_katKey, m_paginationEntries),
+              "the popup shows what was read");
+    const int32_t index =
+        paldocumentvariants::ChooseEntry(m_paginationEntries, {m_selectedPaginationKey, m_katPavKey});
+    if (m_paginationPopup) {
+        m_paginationPopup->SetItems(m_paginationEntries, index);
+        m_paginationPopup->Enable(m_paginationEntries.GetCount() > 0 ? 1 : 0);
+    }
+    m_selectedPaginationKey = index >= 0 ? m_paginationEntries.GetKeyAt(index) : 0;
+}
+
+void DlgSelectDoc::FillVariantPopup() {
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    const int32_t remembered = m_selectedVariantKey;
+    m_variantEntries.Clear();
+    int32_t first = 0;
+    if (factory && m_katKey != 0) {
+        // The variants the selected documents are seen in, then the project's others.
+        for (int32_t i = 0; i < m_selectedDocuments.GetCount(); ++i) {
+            dokData row;
+            if (ClientDokMgr(factory).LoadByKey(dokKeyObj(m_selectedDocuments.GetAt(i), m_topVariantKey), row, 0) != 0)
+                break;
+            if (i == 0)
+                first = row.dokkavkeyi;
+            if (row.dokkatkeyi != m_katKey || m_variantEntries.FindKey(row.dokkavkeyi) >= 0)
+                continue;
+            kavData variant;
+            if (ClientKavMgr(factory).LoadByKey(kavKeyObj(row.dokkavkeyi), variant) != 0 ||
+                m_variantEntries.Add(variant.kavbezc, variant.kavkeyi) != 0)
+                break;
+        }
+        LBArray2 further;
+        if (m_variantEntries.SortByText(1) == 0 &&
+            paldocumentvariants::LoadCatalogueVariants(factory, m_katKey, further) == 0)
+            ZTDiscard(paldocumentvariants::AppendFurtherVariants(m_variantEntries, further),
+                      "the popup shows what was read");
+    }
+    m_variantIndex = paldocumentvariants::ChooseEntry(m_variantEntries, {remembered, first, m_katKavKey});
+    if (m_variantPopup)
+        m_variantPopup->SetItems(m_variantEntries, m_variantIndex);
+}
+
+void DlgSelectDoc::ReloadList(int32_t force) {
+    if (m_listData)
+        ZTDiscard(m_listData->Load(m_ktyKey, m_katKey, m_strKey, m_topVariantKey, m_selectedPaginationKey, m_hirKey,
+                                   m_thrKey, force),
+                  "database errors leave the list empty");
+}
+
+void DlgSelectDoc::ReadListSelection() {
+    m_selectedDocuments.FreeBlock();
+    ZTObjArr selected;
+    if (!m_listData)
+        return;
+    ZTDiscard(m_listData->GetSelectedDocuments(selected), "none selected");
+    for (int32_t i = 0; i < selected.GetCount(); ++i)
+        ZTDiscard(m_selectedDocuments.Add(static_cast<const dokKeyObj *>(selected.GetAt(i))->dokkeyi),
+                  "a key not kept leaves the selection shorter");
+}
+
+int32_t DlgSelectDoc::CollectDocumentFiles(const ZTObjArr &documents, ZTKeyArr &files) {
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    if (!factory)
+        return ZTErr::SQL_NOSRV;
+    for (int32_t i = 0; i < documents.GetCount(); ++i) {
+        const auto *document = static_cast<const dokKeyObj *>(documents.GetAt(i));
+        // The document in every top variant the popup stands for.
+        for (int32_t v = 0; v < m_topVariantKeys.GetCount(); ++v) {
+            dvfData file;
+            const int32_t rc =
+                ClientDvfMgr(factory).LoadByDocument(dokKeyObj(document->dokkeyi, m_topVariantKeys.GetAt(v)), file);
+            if (rc == VESKNGERR_DVF_NOT_IN_DB || (rc == 0 && file.dvfkeyi == 0))
+                continue;
+            if (rc != 0)
+                return rc;
+            if (const int32_t added = files.AddUnique(file.dvfkeyi); added < 0)
+                return ZTErr::ALLOCERR;
+        }
+    }
+    return 0;
+}
+
+int32_t DlgSelectDoc::GetDragData(int32_t source, IxStorageWriter &data) {
+    if ((source != kTreeId && source != kListId) || !m_listData)
+        return 0;
+    ZTObjArr documents;
+    int32_t rc = 0;
+    if (source == kTreeId)
+        rc = m_listData->GetDocumentKeys(documents);
+    else
+        ZTDiscard(m_listData->GetSelectedDocuments(documents), "nothing selected drags nothing");
+    ZTKeyArr files, variants, paginations;
+    if (rc == 0)
+        rc = CollectDocumentFiles(documents, files);
+    for (int32_t i = 0; rc == 0 && i < files.GetCount(); ++i) {
+        rc = variants.Add(m_selectedVariantKey);
+        if (rc == 0)
+            rc = paginations.Add(m_selectedPaginationKey);
+    }
+    if (rc == 0 && files.GetCount() > 0) {
+        DlgSelectDocumentMessage message(kDragToSelection, files, variants, paginations);
+        rc = data.Write(message);
+    }
+    if (rc != 0) {
+        IxErrorAlert(rc);
+        return 0;
+    }
+    return files.GetCount() > 0 ? 1 : 0;
+}
+
+void DlgSelectDoc::LoadSettings(ZTWConfig &config) {
+    ListLayoutConfig state(config);
+    LoadState(state);
+}
+
+void DlgSelectDoc::SaveSettings(ZTWConfig &config) {
+    ListLayoutConfig state(config);
+    SaveState(state);
+}
+
+void DlgSelectDoc::LoadState(ZTConfig &config) {
+    if (m_treeControl) {
+        m_treeControl->LoadState(config);
+        ReadTreeSelection();
+        int32_t pagination = 0;
+        ZTDiscard(config.GetLong("paginavariantkey", pagination, 0), "absent: the project's own");
+        m_selectedPaginationKey = pagination;
+        FillPaginationPopup();
+    }
+    if (!m_listData)
+        return;
+    int32_t variant = 0;
+    ZTDiscard(config.GetLong("catalogvariantkey", variant, 0), "absent: the project's main variant");
+    m_selectedVariantKey = variant;
+    FillVariantPopup();
+    ReadVariantSelection();
+    ReloadList(0);
+    ZTDiscard(m_listData->LoadLayout(config), "a missing layout keeps the defined one");
+    ReadListSelection();
+    int32_t content = 0;
+    ZTDiscard(config.GetLong("contentcatalogvariantkey", content, 0), "absent: the variant above");
+    if (content != 0)
+        m_selectedVariantKey = content;
+    FillVariantPopup();
+    ReadVariantSelection();
+}
+
+void DlgSelectDoc::SaveState(ZTConfig &config) {
+    if (m_treeControl)
+        m_treeControl->SaveState(config);
+    ZTDiscard(config.SetLong("paginavariantkey", m_selectedPaginationKey), "an unstored key opens at the default");
+    ZTDiscard(config.SetLong("catalogvariantkey", m_topVariantKey), "an unstored key opens at the default");
+    ZTDiscard(config.SetLong("contentcatalogvariantkey", m_selectedVariantKey), "an unstored key opens at the default");
+    if (m_listData)
+        ZTDiscard(m_listData->SaveLayout(config), "a layout not kept is defined anew");
+}
+
+bool DlgSelectDoc::IsOverList(const ZTRealPoint &point) const {
+    if (!m_list)
+        return false;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    m_list->GetFrame(left, top, right, bottom);
+    return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
+}
+
+int32_t DlgSelectDoc::CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {
+    return data.GetType() == kDragFromSelection && IsOverList(target) ? 1 : 0;
+}
+
+int32_t DlgSelectDoc::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
+    if (data.GetType() != kDragFromSelection || !IsOverList(point))
+        return 0;
+    cursor = 3;
+    return 1;
+}
+
+void DlgSelectDoc::Drop(const ZTRealPoint &point, IxStorageReader &data) {
+    if (data.GetType() != kDragFromSelection || !IsOverList(point))
+        return;
+    DlgSelectDocumentMessage message(kDragFromSelection);
+    int32_t rc = data.Read(message);
+    if (rc == 0)
+        rc = OnDropDocuments(kDragFromSelection, message);
+    if (rc != 0)
+        IxErrorAlert(rc);
 }
 
 void DlgSelectDoc::OnOk() {

@@ -12,9 +12,20 @@
 #include <cstdint>
 
 class DlgSelectDocumentMessage;
-class ZTConfig;
+class IxListBox;
+class IxPopup;
 class IxRider;
+class IxSplitBar;
+class IxStaticText;
+class IxTreeCtrl;
+class OpenDocListBoxData;
+class OpenDocTreeCtrlData;
+class OpenDocTreeLoader;
 class VeskLayoutApp;
+class ZTConfig;
+class ZTObjArr;
+class ZTWConfig;
+class ZTObjHashTable;
 
 class DlgSelectDoc : public DlgBaseDialog {
 public:
@@ -31,6 +42,16 @@ public:
     static constexpr int32_t kTitleSelectDocument = 0x604F7;
     static constexpr int32_t kOkText = 0x60004;
     static constexpr int32_t kDocumentLocked = 0x100011;
+    static constexpr int32_t kVariantText = 0x6A0004;
+    static constexpr int32_t kPaginationText = 0x6A0002;
+    static constexpr int32_t kCountSingular = 0x6029B;
+    static constexpr int32_t kCountPlural = 0x6029C;
+    static constexpr int32_t kNodeBuckets = 8003;
+    // The events the tree and the list report for a changed selection.
+    static constexpr int32_t kSelectionChangedEvent = 1;
+    // Drag data: documents offered to a selection list, documents dragged back out of it.
+    static constexpr int32_t kDragToSelection = 9;
+    static constexpr int32_t kDragFromSelection = 10;
     // The chooser kinds.
     static constexpr int32_t kModePlain = 0;
     static constexpr int32_t kModeBatch = 2;
@@ -47,8 +68,25 @@ public:
 
     // The tab control; the choosers with tabs add their pages to it.
     void CreateControls() override;
+    // The tree's and the list's models, then the popups of what the tree shows.
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    // From the tree every document of the list, from the list the selected ones: the file of
+    // each document's current layout variant, as a kind-9 message. 1 with data written.
+    [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
+    // Documents dragged back from a selection list (kind 10) onto the document list.
+    [[nodiscard]] int32_t CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) override;
+    [[nodiscard]] int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) override;
+    void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
     void OnOk() override;
     void OnCancel() override;
+    // The remembered position in the section "DlgSelectDoc" that every chooser shares.
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+    // The same on the section the configuration has chosen: the tree's path, the pagination and
+    // the variants, the list's selection. A stored key no longer offered falls back.
+    void LoadState(ZTConfig &config);
+    void SaveState(ZTConfig &config);
     ZTWString GetClassName() override { return ZTWString(u"DlgSelectDoc"); }
 
     // The documents selected in the list.
@@ -82,6 +120,11 @@ public:
     void SetPaginationEntries(const LBArray2 &entries, int32_t selected);
     // The dokkeyi of the documents selected in the list, in list order.
     void SetSelectedDocuments(const ZTKeyArr &documents);
+    // The files (dvfkeyi) of the documents' current layout variants, in the documents' order;
+    // a document without a file is passed over. 0 or the first read error.
+    [[nodiscard]] int32_t CollectDocumentFiles(const ZTObjArr &documents, ZTKeyArr &files);
+    OpenDocListBoxData *GetListData() const { return m_listData; }
+    OpenDocTreeCtrlData *GetTreeControl() const { return m_treeControl; }
 
     int32_t GetTopVariantKey() const { return m_topVariantKey; }
     int32_t GetSelectedVariantKey() const { return m_selectedVariantKey; }
@@ -96,6 +139,28 @@ protected:
 
 private:
     void ReadVariantSelection();
+    // What the tree, the popups and the list show, read again in the order the user sees them.
+    void ReadTreeSelection();
+    void FillPaginationPopup();
+    void FillVariantPopup();
+    void ReadListSelection();
+    void ReloadList(int32_t force);
+    bool IsOverList(const ZTRealPoint &point) const;
+
+    IxStaticText *m_paginationLabel = nullptr;
+    IxPopup *m_paginationPopup = nullptr;
+    IxStaticText *m_variantLabel = nullptr;
+    IxPopup *m_variantPopup = nullptr;
+    IxListBox *m_list = nullptr;
+    IxSplitBar *m_splitBar = nullptr;
+    IxTreeCtrl *m_tree = nullptr;
+    ZTObjHashTable *m_nodes = nullptr;
+    OpenDocTreeLoader *m_treeLoader = nullptr;
+    OpenDocTreeCtrlData *m_treeControl = nullptr;
+    OpenDocListBoxData *m_listData = nullptr;
+    int32_t m_languageKey = 0;
+    int32_t m_katKavKey = 0;
+    int32_t m_katPavKey = 0;
 
     VeskLayoutApp *m_app = nullptr;
     IxRider *m_rider = nullptr;

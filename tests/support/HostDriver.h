@@ -356,6 +356,9 @@ public:
     bool ChooseInPanel(WidgetID panel, WidgetID id, int32_t index) {
         return hostsim::user::Choose(Panel(panel), id, index);
     }
+    bool TypeInPanel(WidgetID panel, WidgetID id, const std::u16string &text) {
+        return hostsim::user::Type(Panel(panel), id, text);
+    }
     void ShowPanel(WidgetID id, bool activate = true) { Panels().Show(id, activate); }
     void HidePanel(WidgetID id) { Panels().Hide(id); }
     // The user drags a panel's size; false when it is not registered or not resizable.

@@ -82,8 +82,19 @@ bool PressDefault(IWindow *window) {
     return window && Click(window, window->GetDefaultButton(0x602));
 }
 
+namespace {
+bool TypeView(IControlView *view, WidgetID widget, const std::u16string &text);
+} // namespace
+
 bool Type(IWindow *window, WidgetID widget, const std::u16string &text) {
-    IControlView *view = Reach(window, widget, "type into");
+    return TypeView(Reach(window, widget, "type into"), widget, text);
+}
+bool Type(IControlView *panel, WidgetID widget, const std::u16string &text) {
+    return TypeView(Reach(panel, widget, "type into"), widget, text);
+}
+
+namespace {
+bool TypeView(IControlView *view, WidgetID widget, const std::u16string &text) {
     if (!view)
         return false;
     InterfacePtr<ITextControlData> data(view, ITextControlData::kDefaultIID);
@@ -98,6 +109,7 @@ bool Type(IWindow *window, WidgetID widget, const std::u16string &text) {
     ui::SendChange(view, 0x78B, 0x603);
     return true;
 }
+} // namespace
 
 bool Choose(IWindow *window, WidgetID widget, int32_t index) {
     return ChooseView(Reach(window, widget, "choose in"), widget, index);

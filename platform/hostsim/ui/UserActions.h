@@ -47,6 +47,7 @@ bool ClickDrawnText(IWindow *window, WidgetID widget, const std::u16string &text
 // The same clicks and choices in a shown palette's panel.
 bool Click(IControlView *panel, WidgetID widget);
 bool Choose(IControlView *panel, WidgetID widget, int32_t index);
+bool Type(IControlView *panel, WidgetID widget, const std::u16string &text);
 // What a control of the shown palette draws, and a click (clicks 2: a double click, which opens a
 // tree's node) where it shows the text.
 std::vector<std::u16string> DrawnTexts(IControlView *panel, WidgetID widget);

@@ -9,6 +9,20 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "ix/window/IxWindowManager.h"
 #include "modules/batch/BatchChooserViews.h"
+#include "app/core/DlgSelectDocumentMessage.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "datamodel/katData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/saiData.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "modules/docpalette/OpenDocListBoxData.h"
+#include "modules/docpalette/OpenDocTreeCtrlData.h"
+#include "tests/base/core/list/RecordingListControl.h"
+#include "datamodel/bnuData.h"
+#include "managers/proxies/ClientRightsMgr.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
@@ -199,6 +213,162 @@ TEST_F(DlgBatchDocOpenTest, CancelChoosesNothingAndKeepsTheOptions) {
     EXPECT_EQ(chosen.GetCount(), 0);
     EXPECT_EQ(options._nIgnoreMissingFonts, 0);
     EXPECT_EQ(options._nVisibleBoxes, kOnlyLocal);
+}
+
+// The user picks the palette flyer in the chooser's tree and drags it onto the chosen list: the
+// list shows the project's three documents, the drag from the tree carries the file of each one's
+// layout variant, a drag from the list only the selected one's, and OK returns one record per
+// dropped file.
+// The administrator with the palette types in work and the flyer's variants of a variant type,
+// which the rights need to grant documents of a variant; files and working plans for the flyer's
+// inside and back pages. In this copy only.
+class DlgBatchDocDragTest : public demosession::DemoSession {
+protected:
+    void SetUp() override {
+        DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES "
+            "(24000001, 0, 0, 0, 'ADMIN', 0, 0), (24000002, 0, 0, 0, 'ADMIN', 0, 0);");
+        Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (24000090, 24000001, 0, 0, "
+            "'Palette variants');");
+        Sql("UPDATE kav SET kavkvtkeyi = 24000090 WHERE kavkatkeyi = 24000010;");
+        // Each layout variant in the base variant only, so the drop asks nothing.
+        Sql("DELETE FROM dvf WHERE dvfkeyi = 24000601;"
+            "INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfvnrs) VALUES (24000650, 24000201, 24000011, 1), "
+            "(24000651, 24000202, 24000011, 1);");
+        // The chosen list shows each document's working plan: the inside and back pages get the cover's.
+        Sql("UPDATE wob SET wobabpkeyi = 7100104 WHERE wobkeyi = 24000300;"
+            "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES "
+            "(24000302, 7100104, 2400, 0, 24000102, 150, 24000011);");
+        ASSERT_EQ(LoginWith("demo", "ADMIN", "Admin-Pass1"), 0) << log.All();
+        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"ADMIN"))), 0) << log.All();
+        ui.app.factory = &factory;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, BatchChooserViewResources());
+    }
+    uidialoghost::AppDialogHost ui;
+};
+
+TEST_F(DlgBatchDocDragTest, DocumentsDraggedFromTheTreeAndTheListOntoTheChosenListAreReturned) {
+    constexpr int32_t kType = 24000001, kCampaign = 24000021, kFlyer = 24000010, kFlyerBase = 24000011;
+    constexpr int32_t kCover = 24000100, kInsidePages = 24000101, kBackPages = 24000102;
+    constexpr int32_t kCoverFile = 24000600, kInsideFile = 24000650, kBackFile = 24000651;
+    std::vector<int32_t> listed, fromTree, treeVariants, fromList;
+    int32_t kind = 0, chosenAfterTree = -1, chosenAfterList = -1, topVariant = -1;
+    std::vector<std::u16string> shownCells;
+    ui.Step([&](IWindow *window) {
+        IxWindowManager *windows = IxWindowManager::Get();
+        auto *dialog = windows ? dynamic_cast<DlgBatchDoc *>(windows->FindWindow(DlgSelectDoc::kWindowId)) : nullptr;
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->GetTreeControl(), nullptr) << "the chooser's tree has its model";
+        ASSERT_NE(dialog->GetListData(), nullptr) << "the chooser's list has its model";
+        ZTObjArr path;
+        ASSERT_EQ(path.Add(ktyKeyObj(kType)), 0);
+        ASSERT_EQ(path.Add(saiKeyObj(kCampaign)), 0);
+        ASSERT_EQ(path.Add(katKeyObj(kFlyer)), 0);
+        ASSERT_EQ(dialog->GetTreeControl()->SelectPath(path, nullptr), 1) << "the palette flyer is in the tree";
+        dialog->OnControlEvent(DlgSelectDoc::kTreeId, DlgSelectDoc::kSelectionChangedEvent);
+        topVariant = dialog->GetTopVariantKey();
+        ZTKeyArr rows;
+        ASSERT_EQ(dialog->GetListData()->GetRowDocumentKeyValues(rows), 0);
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            listed.push_back(rows.GetAt(i));
+
+        ZTBuffer treeData;
+        IxStorageWriter treeWriter(&treeData);
+        ASSERT_EQ(dialog->GetDragData(DlgSelectDoc::kTreeId, treeWriter), 1);
+        IxStorageReader treeReader(&treeData);
+        kind = treeReader.GetType();
+        DlgSelectDocumentMessage offered(DlgSelectDoc::kDragToSelection);
+        ASSERT_EQ(IxStorageReader(&treeData).Read(offered), 0);
+        for (int32_t i = 0; i < offered.m_files.GetCount(); ++i) {
+            fromTree.push_back(offered.m_files.GetAt(i));
+            treeVariants.push_back(offered.m_variants.GetAt(i));
+        }
+        PalSelectDocList &chosen = *dialog->GetDocumentList();
+        chosen.Drop(ZTRealPoint{50, 50}, treeReader);
+        chosenAfterTree = dialog->GetSelectedCount();
+
+        // The user clicks the cover in the list: only its file leaves, and the chosen list keeps
+        // it once.
+        shownCells = hostsim::user::DrawnTexts(window, DlgSelectDoc::kListId);
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgSelectDoc::kListId, u"Cover pages"))
+            << ::testing::PrintToString(shownCells.size());
+        ZTBuffer listData;
+        IxStorageWriter listWriter(&listData);
+        ASSERT_EQ(dialog->GetDragData(DlgSelectDoc::kListId, listWriter), 1);
+        DlgSelectDocumentMessage single(DlgSelectDoc::kDragToSelection);
+        ASSERT_EQ(IxStorageReader(&listData).Read(single), 0);
+        for (int32_t i = 0; i < single.m_files.GetCount(); ++i)
+            fromList.push_back(single.m_files.GetAt(i));
+        IxStorageReader listReader(&listData);
+        chosen.Drop(ZTRealPoint{50, 50}, listReader);
+        chosenAfterList = dialog->GetSelectedCount();
+        ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kOk));
+    });
+    BatchProp options;
+    DocParamArr chosen;
+    int32_t cancelled = 1;
+    ASSERT_EQ(RunBatchDocChooser(&ui.app, options, chosen, cancelled), 0) << log.All();
+    EXPECT_EQ(topVariant, kFlyerBase) << "the project's main variant";
+    EXPECT_EQ(listed, (std::vector<int32_t>{kCover, kInsidePages, kBackPages}));
+    EXPECT_EQ(kind, DlgSelectDoc::kDragToSelection);
+    EXPECT_EQ(fromTree, (std::vector<int32_t>{kCoverFile, kInsideFile, kBackFile}));
+    EXPECT_EQ(treeVariants, (std::vector<int32_t>{kFlyerBase, kFlyerBase, kFlyerBase}));
+    EXPECT_EQ(fromList, (std::vector<int32_t>{kCoverFile}));
+    EXPECT_EQ(chosenAfterTree, 3);
+    EXPECT_EQ(chosenAfterList, 3) << "a file already chosen is not added twice";
+    EXPECT_EQ(cancelled, 0);
+    std::vector<int32_t> files;
+    for (int32_t i = 0; i < chosen.GetCount(); ++i) {
+        files.push_back(chosen.At(i)->_nDvfKey);
+        delete chosen.At(i);
+    }
+    EXPECT_EQ(files, (std::vector<int32_t>{kCoverFile, kInsideFile, kBackFile}));
+}
+
+// The chooser opens where the documents module preset it at an opened document: the tree at the
+// flyer, the list with the document selected, the folio version and the variant as stored; what
+// the chooser keeps on closing opens the next one at the same place.
+TEST_F(DlgBatchDocDragTest, AChooserOpensAtThePresetDocumentAndKeepsItsPlace) {
+    constexpr int32_t kInsidePages = 24000101, kFlyerBase = 24000011, kFolios = 24000400;
+    listtest::MemConfig preset;
+    DocParam param;
+    param._nDokKey = kInsidePages;
+    param._nKavKey = kFlyerBase;
+    param._nPavKey = kFolios;
+    ASSERT_EQ(DlgSelectDoc::PresetSettings(&preset, param), 0) << log.All();
+    std::vector<int32_t> selected, again;
+    int32_t pagination = -1, variant = -1;
+    listtest::MemConfig kept;
+    ui.Step([&](IWindow *window) {
+        IxWindowManager *windows = IxWindowManager::Get();
+        auto *dialog = windows ? dynamic_cast<DlgBatchDoc *>(windows->FindWindow(DlgSelectDoc::kWindowId)) : nullptr;
+        ASSERT_NE(dialog, nullptr);
+        dialog->LoadState(preset);
+        ZTKeyArr rows;
+        EXPECT_EQ(dialog->GetListData()->GetSelectedRowKeys(rows), 1) << "one row selected";
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            selected.push_back(rows.GetAt(i));
+        pagination = dialog->GetSelectedPaginationKey();
+        variant = dialog->GetTopVariantKey();
+        kept.m_section = ZTString("DlgSelectDoc");
+        dialog->SaveState(kept);
+        ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kCancel));
+    });
+    BatchProp options;
+    DocParamArr chosen;
+    int32_t cancelled = 0;
+    ASSERT_EQ(RunBatchDocChooser(&ui.app, options, chosen, cancelled), 0) << log.All();
+    EXPECT_EQ(selected, (std::vector<int32_t>{kInsidePages}));
+    EXPECT_EQ(pagination, kFolios);
+    EXPECT_EQ(variant, kFlyerBase);
+    auto &section = kept.sections["DlgSelectDoc"];
+    EXPECT_EQ(section["paginavariantkey"], std::to_string(kFolios));
+    EXPECT_EQ(section["catalogvariantkey"], std::to_string(kFlyerBase));
+    EXPECT_NE(section[OpenDocListBoxData::kSelectionKey].find(std::to_string(kInsidePages)), std::string::npos);
+    EXPECT_NE(section[OpenDocTreeCtrlData::kStateKey].find("24000010"), std::string::npos) << "the flyer's path";
 }
 
 } // namespace dlg_batch_doc_test

@@ -4,12 +4,15 @@
 // host holds is looked at: the dialog's widgets, the menu, the open documents.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -51,6 +54,7 @@ protected:
         ASSERT_TRUE(folder.Ok());
         m_database = folder.Local("demo.db");
         s_standin->CopyDemoDatabase(m_database);
+        PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
@@ -58,6 +62,8 @@ protected:
         host->RebuildMenus();
         ASSERT_NE(host->ListMenuBar().find("  Batch print...\n"), std::string::npos) << host->ListMenuBar();
     }
+    // Rows of the test's own copy, written before the login reads the user's rights.
+    virtual void PrepareDatabase() {}
     void TearDown() override {
         host.reset();
         m_env.clear();
@@ -139,6 +145,101 @@ TEST_F(BatchPrintHostTest, BatchPrintOpensTheChooserAndOkOnAnEmptyListEndsAtOnce
     AnswerChooser(again, kCancel);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(again.dialog, kChooser);
+    ExpectNoBatchRunning();
+}
+
+// What the user saw while choosing the flyer's documents in the chooser.
+struct Dragged {
+    std::vector<std::u16string> listed, chosen;
+    hostsim::ui::DragOutcome drag;
+    bool treeArea = false, chosenListThere = false;
+};
+
+// The user opens the flyer in the chooser's tree, sees its three documents in the list and
+// drags the project onto the chosen list: the three documents are listed there, and Cancel
+// prints nothing.
+class BatchPrintFlyerHostTest : public BatchPrintHostTest {
+protected:
+    // The palette types in work for the administrator and the flyer's variants of a variant type,
+    // through which the rights grant its documents; files and working plans for the inside and
+    // back pages, each layout variant in the base variant only; in this copy only.
+    void PrepareDatabase() override {
+        testsupport::RunSql(m_database,
+                        "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, "
+                        "obzflgi) VALUES (24000001, 0, 0, 0, 'ADMIN', 0, 0), (24000002, 0, 0, 0, 'ADMIN', 0, 0);"
+                        "INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES "
+                        "(24000090, 24000001, 0, 0, 'Palette variants');"
+                        "UPDATE kav SET kavkvtkeyi = 24000090 WHERE kavkatkeyi = 24000010;"
+                        "DELETE FROM dvf WHERE dvfkeyi = 24000601;"
+                        "INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfvnrs) VALUES "
+                        "(24000650, 24000201, 24000011, 1), (24000651, 24000202, 24000011, 1);"
+                        "UPDATE wob SET wobabpkeyi = 7100104 WHERE wobkeyi = 24000300;"
+                        "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
+                        "wobvarkeyi) VALUES (24000302, 7100104, 2400, 0, 24000102, 150, 24000011);");
+    }
+};
+
+TEST_F(BatchPrintFlyerHostTest, TheFlyersDocumentsDraggedFromTheChoosersTreeAreChosen) {
+    constexpr WidgetID kTree = 709999, kList = 710000, kTreeArea = 0xAD003;
+    Dragged seen;
+    host->ScriptDo([&seen](IWindow *window) {
+        IControlView *panel = window ? window->GetDialogPanel() : nullptr;
+        if (!panel)
+            return;
+        hostsim::user::ClickDrawnText(panel, kTree, u"Palette type", 2);
+        hostsim::user::ClickDrawnText(panel, kTree, u"Autumn sale", 2);
+        hostsim::user::ClickDrawnText(panel, kTree, u"Palette flyer");
+        seen.listed = hostsim::user::DrawnTexts(panel, kList);
+        SysPoint from{};
+        const bool found = hostsim::user::DrawnTextPoint(panel, kTree, u"Palette flyer", from);
+        InterfacePtr<IPanelControlData> parts(hostsim::user::Find(window, kTree), IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        seen.treeArea = area != nullptr;
+        IControlView *chosenList = hostsim::user::Find(window, kChosenList);
+        seen.chosenListThere = chosenList != nullptr;
+        // The chooser is a drawn window while the user drags across it.
+        hostsim::ui::HostDrawing &drawing = hostsim::ui::HostDrawing::Get();
+        const bool known = drawing.GetWindowPort(window) != nullptr;
+        if (!known)
+            drawing.AddWindow(window);
+        InterfacePtr<IControlView> frame(window, IControlView::kDefaultIID);
+        if (found && area && chosenList && frame) {
+            const PMRect box = chosenList->GetBBox(), at = frame->GetFrame();
+            const SysPoint onto{int32_t(at.Left() + (box.Left() + box.Right()) / 2),
+                                int32_t(at.Top() + (box.Top() + box.Bottom()) / 2)};
+            seen.drag = hostsim::ui::RunDrag(hostsim::ui::DragPlan{area, from, {onto}});
+        }
+        if (!known)
+            drawing.RemoveWindow(window);
+        seen.chosen = hostsim::user::DrawnTexts(panel, kChosenList);
+        hostsim::user::Click(window, kCancel);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Batch print..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser was not shown";
+    const auto joined = [](const std::vector<std::u16string> &texts) {
+        std::string out;
+        for (const std::u16string &t : texts)
+            out += psys::Utf16ToUtf8(t) + " | ";
+        return out;
+    };
+    const auto holds = [](const std::vector<std::u16string> &texts, const std::u16string &text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    for (const char16_t *document : {u"Cover pages", u"Inside pages", u"Back pages"})
+        EXPECT_TRUE(holds(seen.listed, document)) << joined(seen.listed);
+    EXPECT_TRUE(seen.treeArea);
+    EXPECT_TRUE(seen.chosenListThere);
+    EXPECT_TRUE(seen.drag.started);
+    EXPECT_TRUE(seen.drag.accepted);
+    EXPECT_TRUE(seen.drag.dropped);
+    // One row per document, in the order dropped; the narrow columns cut the names.
+    std::vector<std::u16string> names;
+    for (const std::u16string &cell : seen.chosen)
+        if (cell == u"Cove..." || cell == u"Insi..." || cell == u"Back...")
+            names.push_back(cell);
+    EXPECT_EQ(names, (std::vector<std::u16string>{u"Cove...", u"Insi...", u"Back..."})) << joined(seen.chosen);
+    EXPECT_EQ(std::count(seen.chosen.begin(), seen.chosen.end(), u"Untyped plan"), 3) << joined(seen.chosen);
     ExpectNoBatchRunning();
 }
 

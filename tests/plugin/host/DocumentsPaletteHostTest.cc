@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -31,7 +35,8 @@ constexpr uint64_t kIdleStep = 500;
 
 // The palette and its widgets.
 constexpr WidgetID kPalette = 709968, kNewDocument = 709989, kOpen = 709990, kDelete = 709991, kRefresh = 710015,
-                   kTree = 709999, kList = 710000, kSelectionLine = 710012;
+                   kTree = 709999, kList = 710000, kSelectionLine = 710012, kPageEdit = 710009, kGo = 710010,
+                   kLayoutVariants = 710007;
 
 class DocumentsPaletteHostTest : public ::testing::Test {
 protected:
@@ -48,6 +53,7 @@ protected:
                             "INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES "
                             "(24000090, 24000001, 0, 0, 'Palette variants');"
                             "UPDATE kav SET kavkvtkeyi = 24000090 WHERE kavkatkeyi = 24000010;");
+        PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
         // The palette's section: the flyer's tree path (type, campaign, project).
         plugintest::WriteDeskProfile(
@@ -63,6 +69,41 @@ protected:
         host.reset();
         m_env.clear();
         testsupport::CloseSqlFile();
+    }
+    // Rows of the test's own copy, written before the login reads the central settings.
+    virtual void PrepareDatabase() {}
+
+    // The cover's file in the base variant: freed as a release leaves it, with the tableware
+    // template, and its stored version on the file server; the palette shows and the user
+    // chooses the cover.
+    void StoreCover() {
+        constexpr int32_t kCover = 24000100, kCoverLayout = 24000200, kCoverFile = 24000600, kBase = 24000011;
+        testsupport::RunSql(m_database, "UPDATE dvf SET dvfbenc = NULL WHERE dvfkeyi = 24000600;"
+                                        "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi = 24000200;");
+        IDataBase *built = host->NewDocument("Cover pages");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(
+            built, plugintest::Record(20).Int(kCover).Int(kCoverLayout).Int(kCoverFile).Int(kBase).Short(1));
+        const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(kCoverFile);
+        std::filesystem::create_directories(files);
+        ASSERT_TRUE(host->SaveACopy(built, files + "/v2"));
+        host->CloseDocument(built);
+        ASSERT_EQ(host->FrontDocument(), nullptr);
+
+        host->ShowPanel(kPalette);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
+        host->RunIdle(kIdleStep);
+    }
+    // Open on the chosen document; the alerts shown meanwhile.
+    std::string OpenChosen() {
+        EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
+        for (int i = 0; i < 6; ++i)
+            host->RunIdle(kIdleStep);
+        std::string alerts;
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            alerts += alert.text + " | ";
+        return alerts;
     }
 
     std::vector<std::u16string> Shown(WidgetID id) { return host->DrawnTextsInPanel(kPalette, id); }
@@ -147,6 +188,24 @@ TEST_F(DocumentsPaletteHostTest, TheUserPicksProjectsAndDocumentsWhereThePalette
     EXPECT_EQ(Line(), "1 document(s) / 0 layout variant(s) selected") << "its layout variant is listed, not chosen";
     EXPECT_FALSE(Enabled(kOpen)) << "the inside pages have no layout variant file to open";
 
+    // "Go" to a typed working page chooses the document that holds it: page 2 is on the cover
+    // (pages 1 to 3), whose layout-variant file the list below shows; the inside pages have none.
+    // Go is off for a text that is not a number.
+    EXPECT_FALSE(Holds(Shown(kLayoutVariants), u"Cover main")) << Joined(Shown(kLayoutVariants));
+    ASSERT_TRUE(host->TypeInPanel(kPalette, kPageEdit, u"2"));
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kGo));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Line(), "1 document(s) / 1 layout variant(s) selected") << "the cover's main layout variant";
+    const std::vector<std::u16string> cover = Shown(kLayoutVariants);
+    EXPECT_TRUE(Holds(cover, u"Cover main") && Holds(cover, u"Cover B")) << Joined(cover);
+    ASSERT_TRUE(host->TypeInPanel(kPalette, kPageEdit, u"5a"));
+    EXPECT_FALSE(Enabled(kGo));
+    ASSERT_TRUE(host->TypeInPanel(kPalette, kPageEdit, u"5"));
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kGo));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Line(), "1 document(s) / 0 layout variant(s) selected");
+    EXPECT_FALSE(Holds(Shown(kLayoutVariants), u"Cover main")) << "the inside pages are chosen again";
+
     EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Bare flyer"));
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(Shown(kList).empty()) << "the bare flyer has no documents";
@@ -174,32 +233,9 @@ namespace documents_palette_host_test {
 // Open on a chosen document whose variant file is free and stored on the file server: the file
 // opens in the host with the user's lock on it and heads the recent documents.
 TEST_F(DocumentsPaletteHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTheHost) {
-    // The cover's file in the base variant: freed as a release leaves it, with the tableware
-    // template, and its stored version on the file server.
-    constexpr int32_t kCover = 24000100, kCoverLayout = 24000200, kCoverFile = 24000600, kBase = 24000011;
-    testsupport::RunSql(m_database, "UPDATE dvf SET dvfbenc = NULL WHERE dvfkeyi = 24000600;"
-                                    "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi = 24000200;");
-    IDataBase *built = host->NewDocument("Cover pages");
-    ASSERT_NE(built, nullptr);
-    plugintest::AddDocumentRecord(
-        built, plugintest::Record(20).Int(kCover).Int(kCoverLayout).Int(kCoverFile).Int(kBase).Short(1));
-    const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(kCoverFile);
-    std::filesystem::create_directories(files);
-    ASSERT_TRUE(host->SaveACopy(built, files + "/v2"));
-    host->CloseDocument(built);
-    ASSERT_EQ(host->FrontDocument(), nullptr);
-
-    host->ShowPanel(kPalette);
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(StoreCover());
     ASSERT_TRUE(Enabled(kOpen)) << "the cover has a variant file";
-    EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
-    for (int i = 0; i < 6; ++i)
-        host->RunIdle(kIdleStep);
-    std::string alerts;
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        alerts += alert.text + " | ";
+    const std::string alerts = OpenChosen();
     IDataBase *opened = host->FrontDocument();
     ASSERT_NE(opened, nullptr) << "the cover did not open: " << alerts;
     EXPECT_EQ(alerts, "") << "nothing to tell the user";
@@ -218,6 +254,115 @@ TEST_F(DocumentsPaletteHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTheHost)
     EXPECT_FALSE(Enabled(kOpen)) << "the cover is open";
     EXPECT_FALSE(Enabled(kDelete)) << "a document open in this host is not deleted";
     host->CloseDocument(opened);
+}
+
+} // namespace documents_palette_host_test
+
+namespace documents_palette_host_test {
+
+// The selection of a template document in the "Box identification" palette: the user renames a
+// frame through the palette's Edit button; a name another row shows is refused.
+TEST_F(DocumentsPaletteHostTest, TheUserRenamesASelectedFrameInTheBoxIdentificationPalette) {
+    constexpr WidgetID kBoxNames = 0xAD51C, kBoxList = 0xAD515, kEdit = 0xAD516, kNameEdit = 0xAD515;
+    constexpr WidgetID kOk = 0x602, kCancel = 0x603;
+    constexpr int32_t kTablewareTemplate = 16500050;
+    IDataBase *opened = host->NewDocument("Tableware template");
+    ASSERT_NE(opened, nullptr);
+    const UID layer = host->LayerOf(opened, 0);
+    const std::vector<UID> frames = {host->Frame(opened, layer, PMRect(36, 36, 236, 136), hostsim::kGraphicContent),
+                                     host->TextFrame(opened, layer, PMRect(36, 200, 236, 300))};
+    plugintest::AddDocumentRecord(opened, plugintest::Record(22).Int(kTablewareTemplate).Short(1).Short(0));
+    host->RunIdle(kIdleStep);
+    ASSERT_NE(host->Panel(kBoxNames), nullptr) << "the box-name module made its palette\n" << host->DumpPanels();
+
+    // The user selects the frames; the palette, shown, lists them.
+    const auto select = [&](std::initializer_list<UID> items) {
+        InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        ASSERT_TRUE(selection);
+        selection->DeselectAll();
+        selection->Select(testsupport::HostDriver::List(opened, items), 0, 0);
+        host->RunIdle(kIdleStep);
+    };
+    const auto boxes = [&] { return host->DrawnTextsInPanel(kBoxNames, kBoxList); };
+    ASSERT_NO_FATAL_FAILURE(select({frames[0]}));
+    host->ShowPanel(kBoxNames);
+    host->RunIdle(kIdleStep);
+    // The narrow type column cuts its texts.
+    ASSERT_TRUE(Holds(boxes(), u"Pict...")) << Joined(boxes());
+    EXPECT_FALSE(Holds(boxes(), u"Text...")) << Joined(boxes());
+    EXPECT_FALSE(host->PanelWidget(kBoxNames, kEdit)->IsEnabled()) << "no row chosen";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBoxNames, kBoxList, u"Pict..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->PanelWidget(kBoxNames, kEdit)->IsEnabled()) << "a row of a template document";
+    host->ScriptDo([](IWindow *window) {
+        hostsim::user::Type(window, kNameEdit, u"Price box");
+        hostsim::user::Click(window, kOk);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kBoxNames, kEdit));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the name was asked for";
+    EXPECT_TRUE(Holds(boxes(), u"Price box")) << Joined(boxes());
+
+    // Both frames: the text frame may not take the picture's name.
+    ASSERT_NO_FATAL_FAILURE(select({frames[0], frames[1]}));
+    ASSERT_TRUE(Holds(boxes(), u"Text...")) << Joined(boxes());
+    EXPECT_TRUE(Holds(boxes(), u"Price box")) << "the name is on the frame: " << Joined(boxes());
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kBoxNames, kBoxList, u"Text..."));
+    host->RunIdle(kIdleStep);
+    bool refused = false, takenOther = false;
+    host->ScriptDo([&refused, &takenOther](IWindow *window) {
+        hostsim::user::Type(window, kNameEdit, u"Price box");
+        IControlView *ok = hostsim::user::Find(window, kOk);
+        refused = ok && !ok->IsEnabled();
+        hostsim::user::Type(window, kNameEdit, u"Headline box");
+        takenOther = ok && ok->IsEnabled();
+        hostsim::user::Click(window, kCancel);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kBoxNames, kEdit));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_TRUE(refused) << "another row's name";
+    EXPECT_TRUE(takenOther);
+    EXPECT_FALSE(Holds(boxes(), u"Headline box")) << "Cancel names nothing";
+    host->CloseDocument(opened);
+}
+
+} // namespace documents_palette_host_test
+
+namespace documents_palette_host_test {
+
+// The central settings show the out-of-date marks, so the palette offers its out-of-date button.
+class DocumentsPaletteOutOfDateHostTest : public DocumentsPaletteHostTest {
+protected:
+    void PrepareDatabase() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'DialogOptions', 'DocumentListShowOutOfDate', '1');");
+    }
+};
+
+// An element on the cover's pages changed after the cover's file was stored: the out-of-date
+// button writes the report's line for the cover, and for no other document of the flyer.
+TEST_F(DocumentsPaletteOutOfDateHostTest, OutOfDateOnTheFlyerReportsTheCoverWhoseElementChanged) {
+    constexpr WidgetID kOutOfDateButton = 710013;
+    testsupport::RunSql(m_database,
+                        "UPDATE dvf SET dvfdlad = '2026-01-01 00:00:00' WHERE dvfkeyi = 24000600;"
+                        "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, provnrs, prosnei, prosnli, "
+                        "proptys, prodlad) VALUES (24000900, 24000011, 24000010, 1, 1, 2, 2, 0, "
+                        "'2026-02-01 00:00:00');");
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Holds(Shown(kList), u"Cover pages")) << Joined(Shown(kList));
+    ASSERT_TRUE(Enabled(kOutOfDateButton)) << "documents are listed";
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kOutOfDateButton));
+    host->RunIdle(kIdleStep);
+    std::ifstream file(testsupport::TestProfile(folder.Local("profile")).LogFile(), std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("Document (24000100,24000011) \"Palette flyer\", WP 1 - 3 is out of date because element "
+                       "(24000900,24000011) has been modified."),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("Document (24000101,"), std::string::npos) << "the inside pages have no file to be behind";
+    EXPECT_TRUE(host->TakeAlerts().empty());
 }
 
 } // namespace documents_palette_host_test

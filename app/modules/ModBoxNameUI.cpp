@@ -1,0 +1,74 @@
+#include "app/modules/ModBoxNameUI.h"
+
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/modules/PalBoxName.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/window/IxWindowManager.h"
+
+#include <new>
+
+int32_t ModBoxNameMsgEventReceiver::SubscribeAll() {
+    for (int32_t id : {kSelectionChanged, kFrontDocumentChanged})
+        if (const int32_t rc = Subscribe(id); rc != 0)
+            return rc;
+    return 0;
+}
+
+int32_t ModBoxNameMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
+    (void)reader;
+    if (id != kSelectionChanged && id != kFrontDocumentChanged)
+        return 0;
+    IxUIDRefList selection;
+    if (IxLayoutUtils::GetSelection(&selection, 0) == 0 && id == kSelectionChanged)
+        return 0;
+    IxWindowManager *windows = IxWindowManager::Get();
+    auto *palette = windows ? dynamic_cast<PalBoxName *>(windows->FindWindow(PalBoxName::kWindowId)) : nullptr;
+    if (palette && palette->IsShown())
+        palette->ShowItems(selection, 0);
+    return 0;
+}
+
+ModBoxNameUI::ModBoxNameUI() : ModVeskLayoutBase(kModuleId) {}
+
+ModBoxNameUI::~ModBoxNameUI() = default;
+
+int32_t ModBoxNameUI::Init() {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || app->GetAutomationMode())
+        return 0;
+    // The message manager owns the receiver from its construction on.
+    auto *messages = new (std::nothrow) ModBoxNameMsgEventReceiver();
+    if (!messages)
+        return ZTErr::ALLOCERR;
+    return messages->SubscribeAll();
+}
+
+int32_t ModBoxNameUI::CreatePalettes() {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || app->GetAutomationMode() || m_palette)
+        return 0;
+    m_palette = new (std::nothrow) PalBoxName(*app);
+    if (!m_palette)
+        return ZTErr::ALLOCERR;
+    if (!m_palette->GetImpl())
+        m_ownPalette.reset(m_palette);
+    return 0;
+}
+
+PalBoxName *ModBoxNameUI::GetPalette() const {
+    if (!m_palette || m_ownPalette)
+        return m_palette;
+    // Compared by address only: a palette the window manager deleted is not touched.
+    if (IxWindowManager *windows = IxWindowManager::Get())
+        for (int32_t i = 0; i < windows->GetCount(); ++i)
+            if (static_cast<void *>(windows->GetAt(i)) == static_cast<void *>(m_palette))
+                return m_palette;
+    return nullptr;
+}
+
+ModVeskLayoutBase *MakeModBoxNameUI() {
+    return new (std::nothrow) ModBoxNameUI;
+}
