@@ -1,0 +1,110 @@
+// The element-layouts and page-layouts trees over the demo raster template on a copy of the demo
+// database: folders before layouts, each in case-insensitive name order, unfiled layouts at the
+// top, the page-type labels and the "no page layout" entry.
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/list/RootKeyObj.h"
+#include "base/core/list/ZTObjGroup.h"
+#include "base/core/value/LBObjArr.h"
+#include "datamodel/hirData.h"
+#include "datamodel/rasData.h"
+#include "datamodel/vgbData.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "modules/raster/palettes/RasterLayoutTrees.h"
+#include "tests/support/DemoSession.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace raster_layout_trees_test {
+
+using Nodes = std::vector<std::pair<std::string, int32_t>>;
+
+constexpr int32_t kTemplate = 14700100;
+
+std::string Narrow(const ZTWString &text) {
+    std::string out;
+    for (const char16_t *c = text.GetText(); c && *c; ++c)
+        out.push_back(static_cast<char>(*c));
+    return out;
+}
+
+class RasterLayoutTreesTest : public demosession::EditorSession {
+protected:
+    Nodes Children(ElementLayoutsTreeLoader &loader, const ZTDataSet2 &key) {
+        ZTObjGroup group(key);
+        EXPECT_EQ(loader.LoadChildren(group), 0) << log.All();
+        Nodes out;
+        const LBObjArr &children = group.GetChildren();
+        for (int32_t i = 0; i < children.GetCount(); ++i)
+            out.emplace_back(Narrow(children.GetName(i)), children.GetDataSet(i)->GetClassId());
+        return out;
+    }
+    ZTObjHashTable nodes;
+};
+
+TEST_F(RasterLayoutTreesTest, TheTreesListFoldersThenLayoutsInNameOrderWithPageTypeLabels) {
+    // Of the demo template: folder Layouts (with Boxes) holds zebra; Apple and mango are unfiled.
+    // Added here: an unfiled "beta", an empty folder, and page layouts of every type.
+    Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+        "rafbfls) VALUES (14790201, 14700100, 0, 'beta', 1, 40, 30, 0, 0, 0)");
+    Sql("INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
+        "(14790701, 0, 0, 'empty', 14700100, 2, 4, 0), (14790702, 0, 0, 'Pages', 14700100, 2, 10, 0)");
+    Sql("INSERT INTO ras (raskeyi, rasvgbkeyi, rasbezc, rasvnrs, rasszls, rastyps, rasflgi) VALUES "
+        "(14790601, 14700100, 'Sale', 1, 1, 2, 0), (14790602, 14700100, 'any', 1, 1, 3, 0), "
+        "(14790603, 14700100, 'Apart', 1, 1, 4, 0), (14790604, 14700100, 'Filed', 1, 1, 1, 0)");
+    Sql("INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
+        "(14790702, 0, 14790604, 10, 1, 0)");
+
+    // The template document's working data, as when it is open for editing.
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+    ElementLayoutsTreeLoader elements(factory, &nodes);
+    elements.SetTemplate(vgbKeyObj(kTemplate), 1);
+    using namespace RasterTreeKinds;
+    EXPECT_EQ(Children(elements, RootKeyObj()), (Nodes{{"empty", kFolder},
+                                                       {"Layouts", kFolder},
+                                                       {"Apple", kElementLayout},
+                                                       {"beta", kElementLayout},
+                                                       {"mango", kElementLayout}}));
+    EXPECT_EQ(Children(elements, hirKeyObj(14700701, 0)), (Nodes{{"Boxes", kFolder}, {"zebra", kElementLayout}}));
+    EXPECT_EQ(Children(elements, hirKeyObj(14790701, 0)), Nodes{});
+    ZTObjGroup root(RootKeyObj{}), empty(hirKeyObj(14790701, 0)), filled(hirKeyObj(14700701, 0)),
+        layout(rafKeyObj(14700201));
+    EXPECT_EQ(elements.HasChildren(root), 1);
+    EXPECT_EQ(elements.HasChildren(filled), 1);
+    EXPECT_EQ(elements.HasChildren(empty), 0);
+    EXPECT_EQ(elements.HasChildren(layout), 0);
+
+    RasterPagesTreeLoader pages(factory, &nodes);
+    pages.SetTemplate(vgbKeyObj(kTemplate), 1);
+    // "Right page" is filed in the demo's folder of element layouts: it is no page-layout folder
+    // at the top, and the layout is filed, so it is not at the top either.
+    const Nodes top = Children(pages, RootKeyObj());
+    ASSERT_FALSE(top.empty());
+    EXPECT_EQ(top, (Nodes{{"Pages", kFolder},
+                          {top[1].first, kPageLayout},
+                          {"<A>, any", kPageLayout},
+                          {"<D>, Sale", kPageLayout},
+                          {"<L>, left page", kPageLayout},
+                          {"Apart", kPageLayout}}));
+    EXPECT_EQ(Children(pages, hirKeyObj(14790702, 0)), (Nodes{{"<R>, Filed", kPageLayout}}));
+
+    RasterPagesTreeLoader none(factory, &nodes);
+    none.SetTemplate(vgbKeyObj(1), 1);
+    EXPECT_EQ(Children(none, RootKeyObj()), Nodes{});
+}
+
+TEST(RasterPagesTreeLabelTest, PageLayoutsAreLabelledByPageType) {
+    rasData row;
+    row.rasbezc = ZTWString(u"Sale");
+    const std::vector<std::pair<int16_t, std::string>> labels = {
+        {0, "<L>, Sale"}, {1, "<R>, Sale"}, {2, "<D>, Sale"}, {3, "<A>, Sale"}, {4, "Sale"}, {-1, "Sale"}};
+    for (const auto &[type, label] : labels) {
+        row.rastyps = type;
+        EXPECT_EQ(Narrow(RasterPagesTreeLoader::Label(row)), label) << type;
+    }
+}
+
+} // namespace raster_layout_trees_test
