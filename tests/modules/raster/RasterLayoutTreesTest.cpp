@@ -9,7 +9,11 @@
 #include "datamodel/rasData.h"
 #include "datamodel/vgbData.h"
 #include "managers/proxies/DocTemplateMgr.h"
+#include "managers/objects/RasterComponent.h"
+#include "managers/proxies/RasterMgr.h"
 #include "modules/raster/palettes/RasterLayoutTrees.h"
+#include "modules/raster/palettes/RkpListData.h"
+#include "tests/base/core/list/RecordingListControl.h"
 #include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +98,48 @@ TEST_F(RasterLayoutTreesTest, TheTreesListFoldersThenLayoutsInNameOrderWithPageT
     RasterPagesTreeLoader none(factory, &nodes);
     none.SetTemplate(vgbKeyObj(1), 1);
     EXPECT_EQ(Children(none, RootKeyObj()), Nodes{});
+}
+
+TEST_F(RasterLayoutTreesTest, DraggingAComponentRowStoresTheNewOrderInTheWorkingData) {
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+    // zebra's components: Alpha, beta and gamma.
+    RkpListData list(factory);
+    ASSERT_EQ(list.CreateColumns(), 0);
+    listtest::RecordingListControl control;
+    list.SetListControl(&control);
+    list.SetSortColumn(list.GetColumnPosition(RkpListData::kCategory));
+    ASSERT_EQ(list.SetElementLayout(rafKeyObj(14700201), 1, 0), 0) << log.All();
+    auto categories = [&] {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < list.GetRowCount(); ++i)
+            out.push_back(Narrow(list.GetCellText(RkpListData::kCategory, list.GetRowKey(i))));
+        return out;
+    };
+    EXPECT_EQ(categories(), (std::vector<std::string>{"Alpha", "beta", "gamma"}));
+    auto number = [&](int32_t component) {
+        const RasterComponent *found = RasterMgr(factory).GetRasterComponent(rkpKeyObj(component), 1);
+        return found ? found->GetData().rkpnums : int16_t(-1);
+    };
+    // The last row dragged to the top: gamma, Alpha, beta are numbered 1, 2, 3.
+    control.selection = {2};
+    ASSERT_EQ(list.MoveRows(0, listtest::Arr({2})), 0) << log.All();
+    EXPECT_EQ(number(14700303), 1);
+    EXPECT_EQ(number(14700302), 2);
+    EXPECT_EQ(number(14700301), 3);
+    list.SetSortColumn(list.GetColumnPosition(RkpListData::kNumber));
+    list.Sort();
+    EXPECT_EQ(categories(), (std::vector<std::string>{"gamma", "Alpha", "beta"}));
+    EXPECT_EQ(Narrow(list.GetCellText(RkpListData::kNumber, list.GetRowKey(0))), "1");
+
+    // Sorted descending the drag stores the reversed sequence.
+    list.m_sortDescending = 1;
+    list.Sort();
+    EXPECT_EQ(categories(), (std::vector<std::string>{"beta", "Alpha", "gamma"}));
+    ASSERT_EQ(list.MoveRows(0, listtest::Arr({2})), 0) << log.All();
+    // Shown gamma, beta, Alpha: stored reversed, Alpha 1, beta 2, gamma 3.
+    EXPECT_EQ(number(14700302), 1);
+    EXPECT_EQ(number(14700301), 2);
+    EXPECT_EQ(number(14700303), 3);
 }
 
 TEST(RasterPagesTreeLabelTest, PageLayoutsAreLabelledByPageType) {
