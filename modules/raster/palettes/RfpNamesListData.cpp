@@ -1,6 +1,8 @@
 #include "modules/raster/palettes/RfpNamesListData.h"
 
+#include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "datamodel/ktyData.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTString.h"
@@ -9,6 +11,7 @@
 #include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/raster/model/RasterUnits.h"
+#include "modules/raster/palettes/RasterFieldConfig.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -69,8 +72,19 @@ RfpNamesListData::RfpNamesListData(DataModelFactory *factory) : MCInplData2(-1),
 
 RfpNamesListData::~RfpNamesListData() = default;
 
+void RfpNamesListData::LoadDepartments() {
+    ktyKeyObj type(0);
+    if (GetFrontKtyKey(m_factory, type) != 0 || type.ktykeyi == 0 || type.ktykeyi == m_departmentType)
+        return;
+    if (RasterFieldConfig::LoadDepartmentNames(m_factory, type, m_departments) == 0)
+        m_departmentType = type.ktykeyi;
+}
+
 int32_t RfpNamesListData::CreateColumns() {
     using namespace rfp_names_list;
+    int32_t useDepartments = 0;
+    (void)RasterFieldConfig::Read(m_factory, m_pageElement, useDepartments);
+    LoadDepartments();
     int32_t rc = 0;
     for (const Column &column : kColumns) {
         if (column.id == kPageElement && m_pageElement < 0)
@@ -106,6 +120,7 @@ int32_t RfpNamesListData::SetDepartments(const LBArray2 &names) {
 
 int32_t RfpNamesListData::Load(const rasData &layout, const ZTObjArr &fields) {
     ClearAllRows();
+    LoadDepartments();
     m_layout = layout;
     m_fields.clear();
     m_loadedNumbers.clear();

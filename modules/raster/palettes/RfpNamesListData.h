@@ -74,6 +74,8 @@ public:
     int32_t GetPageElementNumber() const { return m_pageElement; }
     // " " for no department first, then the names as given.
     [[nodiscard]] int32_t SetDepartments(const LBArray2 &names);
+    // The departments of the front document's catalogue type, when it changed.
+    void LoadDepartments();
 
     int32_t GetFieldCount() const { return static_cast<int32_t>(m_fields.size()); }
     const rfpData &GetField(int32_t row) const { return m_fields[static_cast<size_t>(row)].data; }
@@ -105,6 +107,7 @@ private:
     int32_t m_pageElement = 0;
     LBArray2 m_pageElementChoices;
     LBArray2 m_departments;
+    int32_t m_departmentType = -1;
     int32_t m_editMode = 0;
     int32_t m_remembered = -1;
     bool m_hasRemembered = false;
