@@ -3,6 +3,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/rafData.h"
@@ -104,7 +105,7 @@ int32_t RfpListData::SetPageLayout(const rasKeyObj &key, int32_t edit, int32_t f
         if (useDepartments)
             LoadDepartments();
         else if (GetColumnPosition(RfpNamesListData::kDepartment) >= 0)
-            (void)RemoveColumn(RfpNamesListData::kDepartment, 1);
+            ZTDiscard(RemoveColumn(RfpNamesListData::kDepartment, 1), "a column that stays shows empty cells");
     }
     m_layout = key;
     m_edit = edit;

@@ -3,6 +3,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/kypData.h"
@@ -95,7 +96,7 @@ int32_t RkpListData::SetElementLayout(const rafKeyObj &key, int32_t edit, int32_
         return 0;
     m_edit = edit;
     ZTObjArr selected;
-    (void)GetSelectedComponents(&selected);
+    ZTDiscard(GetSelectedComponents(&selected), "without a selection nothing is selected again");
     m_layout = key;
     ZTObjArr keys;
     int32_t rc = m_factory ? RasterMgr(m_factory).SelectComponentsOfElement(key, keys, edit) : 0;

@@ -36,7 +36,7 @@ public:
     // The dragged rows before the target row, reversed when sorted descending, stored as the
     // components' order; the list reloads and the front document is marked modified. A failure is
     // shown and returned.
-    int32_t MoveRows(int32_t target, const ZTKeyArr &indexes) override;
+    [[nodiscard]] int32_t MoveRows(int32_t target, const ZTKeyArr &indexes) override;
 
     // The order a drag gives, as component keys; exposed for the palette's drop feedback.
     [[nodiscard]] int32_t OrderAfterMove(int32_t target, const ZTKeyArr &indexes, ZTObjArr &order);
