@@ -13,6 +13,9 @@
 #include "managers/proxies/RasterMgr.h"
 #include "modules/raster/palettes/RasterLayoutTrees.h"
 #include "modules/raster/palettes/RkpListData.h"
+#include "modules/raster/palettes/RkpNamesListData.h"
+#include "datamodel/rkpData.h"
+#include "base/core/container/ZTObjArr.h"
 #include "tests/base/core/list/RecordingListControl.h"
 #include "tests/support/DemoSession.h"
 
@@ -140,6 +143,47 @@ TEST_F(RasterLayoutTreesTest, DraggingAComponentRowStoresTheNewOrderInTheWorking
     EXPECT_EQ(number(14700302), 1);
     EXPECT_EQ(number(14700301), 2);
     EXPECT_EQ(number(14700303), 3);
+}
+
+// A logo category of the demo template's catalogue type, loaded with the template.
+class RasterLogoRowsTest : public demosession::DemoSession {
+protected:
+    void SetUp() override {
+        DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
+            "(14790011, 14700001, 'Logo', 1, 5, 100, 50, 0)");
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+        // The template's catalogue type brings its categories along.
+        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+    }
+};
+
+TEST_F(RasterLogoRowsTest, LogoComponentsNeedAnIdentificationTextOrNoNewComponent) {
+    ZTObjArr rows;
+    const std::vector<std::pair<int32_t, const char16_t *>> logos = {{14790011, u"ID-7"}, {14790011, u""},
+                                                                     {14700011, u""}};
+    for (const auto &[category, id] : logos) {
+        rkpData row;
+        row.rkprakkeyi = category;
+        row.rkpcidc = ZTWString(id);
+        ASSERT_EQ(rows.Add(row), 0);
+    }
+    RkpNamesListData list(factory, rows);
+    EXPECT_TRUE(list.HasLogoRows());
+    listtest::RecordingListControl control;
+    list.SetListControl(&control);
+    ASSERT_EQ(list.Fill(), 0);
+    EXPECT_EQ(Narrow(list.GetCellText(RkpNamesListData::kCategory, list.GetRowKey(0))), "Logo");
+    // The second logo row has neither text nor the no-new-component flag.
+    EXPECT_FALSE(list.CheckLogoRows(1));
+    control.selection = {1};
+    EXPECT_TRUE(list.CheckLogoRows(0)) << "the current row left out";
+    EXPECT_FALSE(list.CheckLogoRows(1));
+    list.GetCurrentRow()->rkpflgi = RkpNamesListData::kNoNewComponent;
+    EXPECT_TRUE(list.CheckLogoRows(1));
 }
 
 TEST(RasterPagesTreeLabelTest, PageLayoutsAreLabelledByPageType) {
