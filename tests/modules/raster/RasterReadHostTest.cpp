@@ -16,6 +16,12 @@
 #include "host/document/startup/InLayObjFacadeRoutines.h"
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "host/values/records/InstSlug.h"
+#include "host/values/records/KypSlug.h"
+#include "host/values/records/RkpSlug.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "modules/raster/model/DocRasterCategory.h"
+#include "datamodel/kvtData.h"
 #include "host/values/records/RafSlug.h"
 #include "host/values/records/RfpSlug.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
@@ -56,6 +62,13 @@ protected:
         EditorSession::SetUp();
         if (HasFatalFailure())
             return;
+        // Component templates of the raster template: a layout object of category beta, and one
+        // of no category.
+        Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, "
+            "kypbfls) VALUES (14790401, 0, 14700100, 14700011, 0, 'Box', 2, 0, 0), "
+            "(14790402, 0, 14700100, 0, 0, 'Loose', 2, 0, 0)");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT kypkeyi, 1, kypkvtkeyi, X'00' FROM kyp "
+            "WHERE kypkeyi IN (14790401, 14790402)");
         ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
         UID story = kInvalidUID;
         doc = marks.Document(u"x", &story);
@@ -167,6 +180,46 @@ TEST_F(RasterReadHostTest, PlacedLayoutsAreScannedAndReadIntoAPageLayoutWhoseFie
     RasterPageScanner placed(table);
     ASSERT_EQ(RasterScan::ScanDocument(placed, Doc()), 0);
     EXPECT_EQ(table.GetCount(), 2);
+}
+
+TEST_F(RasterReadHostTest, PlacedComponentsAreFoundByTheirTemplateAndAnUnresolvedOneEmptiesTheScan) {
+    const UID layer = marks.host.driver.LayerOf(doc);
+    const UID first = marks.host.driver.Frame(doc, layer, PMRect(400, 100, 450, 150));
+    const UID second = marks.host.driver.Frame(doc, layer, PMRect(460, 100, 510, 150));
+    const UID byComponent = marks.host.driver.Frame(doc, layer, PMRect(400, 200, 450, 250));
+    auto mark = [&](UID item, int32_t instance, IxStorageData &&what) {
+        InstSlug number(IxStorageType::LaoInstSlug, instance);
+        ASSERT_EQ(InSlugUtils::WriteSlug(H(item), number), 0);
+        ASSERT_EQ(InSlugUtils::WriteSlug(H(item), what), 0);
+    };
+    mark(first, 3, KypSlug(14790401, 2));
+    mark(second, 3, KypSlug(14790401, 2));
+    // zebra's component beta has no template: passed over without making the scan incomplete.
+    mark(byComponent, 4, RkpSlug(14700301, kZebra, 14700011, 0));
+
+    ZTObjHashTable table;
+    IxUIDRefList items;
+    for (UID item : {first, second, byComponent})
+        ASSERT_EQ(items.Add(H(item)), 0);
+    RasterComponentScanner scan(factory, table, kvtKeyObj(0), 0, 0, 0);
+    ASSERT_EQ(IxBoxScaner::ScanList(scan, items, 0, 1), 0) << log.All();
+    EXPECT_FALSE(scan.IsIncomplete());
+    ASSERT_EQ(table.GetCount(), 1);
+    const auto *box = dynamic_cast<const DocRasterCategory *>(table.Find(LayoutInstance(3)));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->m_templateKey.kypkeyi, 14790401);
+    EXPECT_EQ(box->m_categoryKey, 14700011);
+    EXPECT_EQ(box->m_colorState, DocRasterCategory::kStateLayObj);
+    EXPECT_EQ(box->m_items.GetCount(), 2);
+
+    // A template part of no category cannot be resolved: the map is left empty, without error.
+    const UID loose = marks.host.driver.Frame(doc, layer, PMRect(400, 300, 450, 350));
+    mark(loose, 5, KypSlug(14790402, 2));
+    ASSERT_EQ(items.Add(H(loose)), 0);
+    RasterComponentScanner again(factory, table, kvtKeyObj(0), 0, 0, 0);
+    ASSERT_EQ(IxBoxScaner::ScanList(again, items, 0, 1), 0);
+    EXPECT_TRUE(again.IsIncomplete());
+    EXPECT_EQ(table.GetCount(), 0);
 }
 
 } // namespace raster_read_host_test
