@@ -350,8 +350,14 @@ bool ElementLayoutsTreeCtrlData::GetFolderOfItem(int32_t item, hirKeyObj &folder
 }
 
 bool ElementLayoutsTreeCtrlData::SelectByPath(int32_t rc, const ZTObjArr &path, const ZTDataSet2 &key) {
-    if (rc == 0)
-        return SelectPath(path, nullptr) == 1;
+    if (rc == 0) {
+        // The manager ends the folder path with the object's number; the tree keys the layout.
+        ZTObjArr keys;
+        for (int32_t i = 0; i + 1 < path.GetCount(); ++i)
+            if (keys.Add(*path.GetAt(i)) != 0)
+                return false;
+        return keys.Add(key) == 0 && SelectPath(keys, nullptr) == 1;
+    }
     if (rc == VESKNGERR_OHZ_NOTFOUND) {
         ZTObjArr keys;
         return keys.Add(key) == 0 && SelectKeys(keys) == 1;

@@ -17,6 +17,7 @@
 #include "datamodel/rkpData.h"
 #include "base/core/container/ZTObjArr.h"
 #include "tests/base/core/list/RecordingListControl.h"
+#include "tests/base/io/file/MemoryTree.h"
 #include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,8 @@ namespace raster_layout_trees_test {
 using Nodes = std::vector<std::pair<std::string, int32_t>>;
 
 constexpr int32_t kTemplate = 14700100;
+constexpr int32_t kZebra = 14700201;
+constexpr int32_t kApple = 14700202;
 
 std::string Narrow(const ZTWString &text) {
     std::string out;
@@ -143,6 +146,41 @@ TEST_F(RasterLayoutTreesTest, DraggingAComponentRowStoresTheNewOrderInTheWorking
     EXPECT_EQ(number(14700302), 1);
     EXPECT_EQ(number(14700301), 2);
     EXPECT_EQ(number(14700303), 3);
+}
+
+TEST_F(RasterLayoutTreesTest, TheControllerShowsATemplateAndSelectsLayoutsByTheirFolderPath) {
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+    ElementLayoutsTreeLoader loader(factory, &nodes);
+    ElementLayoutsTreeCtrlData control(factory, &nodes, &loader);
+    memorytree::MemoryTree tree;
+    tree.SetController(&control);
+    ASSERT_EQ(control.SetTemplate(vgbKeyObj(kTemplate), 1, 0), 0) << log.All();
+    EXPECT_EQ(tree.Texts(0), (std::vector<std::u16string>{u"Layouts", u"Apple", u"mango"}));
+
+    // Filed: the folder path opens and the layout is selected with its folder.
+    ASSERT_TRUE(control.SelectElementLayout(rafKeyObj(kZebra)));
+    rafKeyObj layout;
+    hirKeyObj folder;
+    ASSERT_TRUE(control.GetSelectedElementLayout(layout));
+    EXPECT_EQ(layout.rafkeyi, kZebra);
+    ASSERT_TRUE(control.GetSelectedElementLayoutAndFolder(folder, layout));
+    EXPECT_NE(folder.hirkeyi, 0);
+    EXPECT_FALSE(control.GetSelectedFolder(folder));
+    // Unfiled: selected at the top level, without folder.
+    ASSERT_TRUE(control.SelectElementLayout(rafKeyObj(kApple)));
+    ASSERT_TRUE(control.GetSelectedElementLayoutAndFolder(folder, layout));
+    EXPECT_EQ(layout.rafkeyi, kApple);
+    EXPECT_EQ(folder.hirkeyi, 0);
+    EXPECT_FALSE(control.SelectElementLayout(rafKeyObj(1)));
+
+    // The same template and flag again do not rebuild: the selection stays.
+    tree.SetNodeSelected(tree.ChildNamed(0, u"Layouts"), 1);
+    ASSERT_EQ(control.SetTemplate(vgbKeyObj(kTemplate), 1, 0), 0);
+    ASSERT_TRUE(control.GetSelectedFolder(folder));
+    EXPECT_EQ(folder.hirkeyi, 14700701);
+    ASSERT_EQ(control.SetTemplate(vgbKeyObj(kTemplate), 1, 1), 0);
+    EXPECT_FALSE(control.GetSelectedFolder(folder)) << "forced: rebuilt";
+    tree.SetController(nullptr);
 }
 
 // A logo category of the demo template's catalogue type, loaded with the template.
