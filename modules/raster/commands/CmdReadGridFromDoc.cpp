@@ -4,6 +4,7 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxPlugin.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxGuideInfo.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
@@ -101,6 +102,9 @@ int32_t CmdReadGridFromDoc::Do() {
         IxUIDRef spread;
         if (const int32_t rc = IxDocUtils::GetCurrentSpread(spread))
             return rc;
+        // Without a layout window in front there are no guides to read, and the grid's own stay.
+        if (!spread.IsValid())
+            return InErr::UNKNOWN_ERROR;
         GuidePositions horizontal, vertical;
         ZTKeyArr horizontalKinds, verticalKinds;
         if (const int32_t rc = CollectGuides(spread, horizontal, horizontalKinds, vertical, verticalKinds))

@@ -31,8 +31,8 @@ public:
     const grdData &GetGrid() const { return m_row; }
     void SetReadGuideLines(int32_t flag) { m_readGuideLines = flag; }
 
-    // 0x700D1 with nothing stored when a guide text would reach 2000 characters; a failing guide
-    // read or store's code.
+    // 0x700D1 with nothing stored when a guide text would reach 2000 characters, 0x90002 when the
+    // guides are to be read and no layout window is in front; a failing guide read or store's code.
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return 0; }
     [[nodiscard]] int32_t Redo() override { return 0; }

@@ -33,7 +33,11 @@
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/raster/commands/CmdReadGridFromDoc.h"
 #include "modules/raster/commands/CmdReadRasterPageFromDoc.h"
+#include "managers/objects/Grid.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "datamodel/grdData.h"
 #include "modules/raster/model/DocRasterElement.h"
 #include "modules/raster/model/LayoutInstance.h"
 #include "modules/raster/model/RasterScanners.h"
@@ -220,6 +224,43 @@ TEST_F(RasterReadHostTest, PlacedComponentsAreFoundByTheirTemplateAndAnUnresolve
     ASSERT_EQ(IxBoxScaner::ScanList(again, items, 0, 1), 0);
     EXPECT_TRUE(again.IsIncomplete());
     EXPECT_EQ(table.GetCount(), 0);
+}
+
+TEST_F(RasterReadHostTest, AGridIsStoredAsTheDialogGaveItAndUpdatedUnderItsKey) {
+    grdData row;
+    row.grdktykeyi = 14700001;
+    row.grdbezc = ZTWString(u"Read grid");
+    row.grdhglc = ZTWString(u"1048576,5");
+    CmdReadGridFromDoc made(factory);
+    made.SetGrid(row);
+    made.SetTarget(Doc());
+    ASSERT_EQ(made.Do(), 0) << log.All();
+    const grdKeyObj key = made.GetGridKey();
+    ASSERT_NE(key.grdkeyi, 0);
+    const Grid *stored = ClientCatalogTypeMgr(factory).FindGrid(key);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetData().grdhglc, ZTWString(u"1048576,5")) << "the guide lines as the dialog gave them";
+
+    row.grdkeyi = key.grdkeyi;
+    row.grdbezc = ZTWString(u"Renamed");
+    CmdReadGridFromDoc updated(factory);
+    updated.SetGridKey(key);
+    updated.SetGrid(row);
+    updated.SetTarget(Doc());
+    ASSERT_EQ(updated.Do(), 0) << log.All();
+    stored = ClientCatalogTypeMgr(factory).FindGrid(key);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetData().grdbezc, ZTWString(u"Renamed"));
+
+    // Reading the guides needs the spread of a front layout window; without one nothing is stored.
+    row.grdbezc = ZTWString(u"Guides");
+    CmdReadGridFromDoc guides(factory);
+    guides.SetGridKey(key);
+    guides.SetGrid(row);
+    guides.SetReadGuideLines(1);
+    guides.SetTarget(Doc());
+    EXPECT_NE(guides.Do(), 0);
+    EXPECT_EQ(ClientCatalogTypeMgr(factory).FindGrid(key)->GetData().grdbezc, ZTWString(u"Renamed"));
 }
 
 } // namespace raster_read_host_test
