@@ -216,6 +216,26 @@ TEST_F(RasterReadHostTest, PlacedComponentsAreFoundByTheirTemplateAndAnUnresolve
     EXPECT_EQ(box->m_colorState, DocRasterCategory::kStateLayObj);
     EXPECT_EQ(box->m_items.GetCount(), 2);
 
+    // A group of the two items, scanned as one item: its members make the entry, or in nested mode
+    // the group alone stands for the one instance it holds.
+    const UID group = marks.host.driver.Group(doc, {first, second});
+    IxUIDRefList grouped;
+    ASSERT_EQ(grouped.Add(H(group)), 0);
+    RasterComponentScanner members(factory, table, kvtKeyObj(0), 0, 0, 0);
+    ASSERT_EQ(IxBoxScaner::ScanList(members, grouped, 0, 1), 0) << log.All();
+    ASSERT_EQ(table.GetCount(), 1);
+    const auto *byMembers = dynamic_cast<const DocRasterCategory *>(table.Find(LayoutInstance(3)));
+    ASSERT_NE(byMembers, nullptr);
+    EXPECT_EQ(byMembers->m_items.GetCount(), 2);
+    RasterComponentScanner nested(factory, table, kvtKeyObj(0), 1, 1, 0);
+    ASSERT_EQ(IxBoxScaner::ScanList(nested, grouped, 0, 1), 0) << log.All();
+    ASSERT_EQ(table.GetCount(), 1);
+    const auto *byGroup = dynamic_cast<const DocRasterCategory *>(table.Find(LayoutInstance(3)));
+    ASSERT_NE(byGroup, nullptr);
+    ASSERT_EQ(byGroup->m_items.GetCount(), 1);
+    EXPECT_EQ(IxUIDRefToUIDRef(*byGroup->m_items.GetAt(0)).GetUID(), group);
+    EXPECT_TRUE(IxLayObjUtils::IsGroup(H(group))) << "one instance: not ungrouped";
+
     // A template part of no category cannot be resolved: the map is left empty, without error.
     const UID loose = marks.host.driver.Frame(doc, layer, PMRect(400, 300, 450, 350));
     mark(loose, 5, KypSlug(14790402, 2));
