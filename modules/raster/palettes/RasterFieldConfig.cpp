@@ -6,11 +6,16 @@
 #include "base/core/string/ZTWString.h"
 #include "datamodel/depData.h"
 #include "datamodel/ktyData.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/objects/IxRgbColor.h"
+#include "ix/window/IxPrimitiveOval.h"
+#include "ix/window/IxPrimitiveRender.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientDepMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -48,4 +53,18 @@ int32_t RasterFieldConfig::LoadDepartmentNames(DataModelFactory *factory, const 
         if (const int32_t rc = names.Add(name, key))
             return rc;
     return 0;
+}
+
+int32_t RasterFieldConfig::MakePageElementMarker(std::unique_ptr<IxPrimitiveOval> &oval,
+                                                 std::unique_ptr<IxPrimitiveRender> &marker) {
+    if (marker)
+        return 0;
+    oval.reset(new (std::nothrow) IxPrimitiveOval(5.0, 5.0));
+    if (!oval)
+        return ZTErr::ALLOCERR;
+    const IxRgbColor black(0, 0, 0);
+    oval->SetForeColor(black);
+    oval->SetBackColor(black);
+    marker.reset(new (std::nothrow) IxPrimitiveRender(oval.get()));
+    return marker ? 0 : ZTErr::ALLOCERR;
 }

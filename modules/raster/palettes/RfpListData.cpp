@@ -9,6 +9,8 @@
 #include "datamodel/rafData.h"
 #include "datamodel/rfpData.h"
 #include "ix/objects/IxUnitUtils.h"
+#include "ix/window/IxPrimitiveOval.h"
+#include "ix/window/IxPrimitiveRender.h"
 #include "managers/objects/LRasterPage.h"
 #include "managers/objects/LRasterPageField.h"
 #include "managers/objects/RasterElement.h"
@@ -82,6 +84,8 @@ RfpListData::RfpListData(DataModelFactory *factory) : MCData2(kListId), m_factor
 RfpListData::~RfpListData() = default;
 
 int32_t RfpListData::CreateColumns() {
+    if (const int32_t rc = RasterFieldConfig::MakePageElementMarker(m_oval, m_marker))
+        return rc;
     for (const rfp_list::Column &column : rfp_list::kColumns)
         if (const int32_t rc = AddColumnWithTextId(column.id, 1, column.title, column.width, column.number, 0))
             return rc;
@@ -117,6 +121,10 @@ int32_t RfpListData::SetPageLayout(const rasKeyObj &key, int32_t edit, int32_t f
         rc = AddRow(i);
     Sort();
     return rc;
+}
+
+ZTCellRenderer2 *RfpListData::GetCellGraphic(int32_t columnId, int32_t rowKey) {
+    return columnId == RfpNamesListData::kPageElement && IsPageElementRow(rowKey) ? m_marker.get() : nullptr;
 }
 
 bool RfpListData::IsPageElementRow(int32_t rowKey) {

@@ -9,8 +9,11 @@
 #include "datamodel/rasData.h"
 
 #include <cstdint>
+#include <memory>
 
 class DataModelFactory;
+class IxPrimitiveOval;
+class IxPrimitiveRender;
 
 class RfpListData : public MCData2 {
 public:
@@ -23,6 +26,8 @@ public:
     // The page layout's fields; nothing without force when it is shown with that flag already.
     [[nodiscard]] int32_t SetPageLayout(const rasKeyObj &key, int32_t edit, int32_t force);
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
+    // The black dot in "Page element" on the page element's field.
+    ZTCellRenderer2 *GetCellGraphic(int32_t columnId, int32_t rowKey) override;
     void SortRows(ZTKeyArr &rows) override;
     void Sort() { Resort(); }
     bool GetSelectedFields(ZTObjArr *keys);
@@ -36,6 +41,8 @@ public:
 
 private:
     DataModelFactory *m_factory;
+    std::unique_ptr<IxPrimitiveOval> m_oval;
+    std::unique_ptr<IxPrimitiveRender> m_marker;
     rasKeyObj m_layout;
     int32_t m_edit = 0;
     bool m_shown = false;

@@ -8,6 +8,8 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTString.h"
 #include "ix/objects/IxUnitUtils.h"
+#include "ix/window/IxPrimitiveOval.h"
+#include "ix/window/IxPrimitiveRender.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -87,6 +89,8 @@ int32_t RfpNamesListData::CreateColumns() {
     ZTDiscard(RasterFieldConfig::Read(m_factory, m_pageElement, useDepartments),
               "without the section the page element keeps its number");
     LoadDepartments();
+    if (const int32_t made = RasterFieldConfig::MakePageElementMarker(m_oval, m_marker))
+        return made;
     int32_t rc = 0;
     for (const Column &column : kColumns) {
         if (column.id == kPageElement && m_pageElement < 0)
@@ -293,6 +297,13 @@ bool RfpNamesListData::HasRepeatedNumbers() const {
             if (m_fields[i].data.rfprfns == m_fields[j].data.rfprfns)
                 return true;
     return false;
+}
+
+ZTCellRenderer2 *RfpNamesListData::GetCellGraphic(int32_t columnId, int32_t rowKey) {
+    const int32_t index = GetRowIndex(rowKey);
+    if (columnId != kPageElement || !ValidRow(index))
+        return MCInplData2::GetCellGraphic(columnId, rowKey);
+    return GetField(index).rfprfns == m_pageElement ? m_marker.get() : nullptr;
 }
 
 ZTWString RfpNamesListData::GetCellText(int32_t columnId, int32_t rowKey) {

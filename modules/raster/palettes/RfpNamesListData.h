@@ -11,9 +11,12 @@
 #include "datamodel/rfpData.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class DataModelFactory;
+class IxPrimitiveOval;
+class IxPrimitiveRender;
 class ZTKeyArr;
 
 class RfpNamesListData : public MCInplData2 {
@@ -58,6 +61,8 @@ public:
     bool HasRepeatedNumbers() const;
 
     ZTWString GetCellText(int32_t columnId, int32_t row) override;
+    // The black dot in "Page element" on the page element's field.
+    ZTCellRenderer2 *GetCellGraphic(int32_t columnId, int32_t row) override;
     [[nodiscard]] int32_t GetCellChoices(int32_t columnId, int32_t row, LBArray2 &choices, int32_t &current) override;
     [[nodiscard]] int32_t SetCellText(int32_t columnId, int32_t row, const ZTWString &text) override;
     [[nodiscard]] int32_t SetCellChoice(int32_t columnId, int32_t row, int32_t index) override;
@@ -101,6 +106,8 @@ private:
     int32_t NumberAfterSecondLast(const std::vector<Row> &rows) const;
 
     DataModelFactory *m_factory;
+    std::unique_ptr<IxPrimitiveOval> m_oval;
+    std::unique_ptr<IxPrimitiveRender> m_marker;
     rasData m_layout;
     std::vector<int16_t> m_loadedNumbers;
     std::vector<Row> m_fields;

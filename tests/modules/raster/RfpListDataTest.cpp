@@ -58,7 +58,7 @@ TEST_F(RfpListDataTest, TheFieldsShowTheirLayoutsAndThePageElementAndNoDepartmen
     EXPECT_EQ(list->GetPageElementNumber(), 2);
     std::vector<bool> marked;
     for (int32_t i = 0; i < list->GetRowCount(); ++i)
-        marked.push_back(list->IsPageElementRow(list->GetRowKey(i)));
+        marked.push_back(list->GetCellGraphic(Names::kPageElement, list->GetRowKey(i)) != nullptr);
     EXPECT_EQ(marked, (std::vector<bool>{false, true, false}));
     EXPECT_LT(list->GetColumnPosition(Names::kDepartment), 0) << "switched off: the column goes";
 

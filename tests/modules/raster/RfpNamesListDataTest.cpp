@@ -102,6 +102,8 @@ TEST_F(RfpNamesListDataTest, ChoosingThePageElementMovesTheFormerOneToARegularNu
     EXPECT_EQ(Current(), (Numbers{1, 2, 4, 5, 6, 7, 99}));
     EXPECT_EQ(list.MapLoaded(3), 99);
     EXPECT_EQ(list.MapLoaded(99), 7);
+    EXPECT_NE(list.GetCellGraphic(RfpNamesListData::kPageElement, KeyOf(99)), nullptr) << "the black dot";
+    EXPECT_EQ(list.GetCellGraphic(RfpNamesListData::kPageElement, KeyOf(7)), nullptr);
     LBArray2 choices;
     int32_t current = -2;
     ASSERT_EQ(list.GetCellChoices(RfpNamesListData::kPageElement, KeyOf(99), choices, current), 0);
