@@ -81,6 +81,9 @@ TEST(RasterContextTest, TheElementLayoutContextRoundTripsAndComparesComponentsIn
     ElementLayoutContext read;
     RoundTrip(written, read);
     EXPECT_TRUE(read == written);
+    EXPECT_EQ(read.GetTemplateKey().vgbkeyi, 12);
+    EXPECT_EQ(read.GetFolderKey().hirkeyi, 41);
+    EXPECT_EQ(read.GetElementLayoutKey().rafkeyi, 77);
 
     ElementLayoutContext reordered = written;
     reordered.m_componentKeys.Reset(0);
