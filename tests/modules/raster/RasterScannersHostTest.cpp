@@ -24,7 +24,16 @@
 #include "ix/utils/IxPageUtils.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "modules/raster/commands/CmdReadGridFromDoc.h"
+#include "modules/raster/model/DocRasterCategory.h"
 #include "modules/raster/model/DocRasterElement.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "host/ui/snapshots/InSnapShotRoutines.h"
+#include "host/document/documents/InAttributeWriters.h"
+#include "host/values/graphics/InAttributeColor.h"
+#include "host/values/graphics/InGraphicAttribute.h"
+#include "ix/objects/IxAttributeMakers.h"
+#include "ix/objects/InErrors.h"
+#include "ix/window/IxSnapShotUtils.h"
 #include "modules/raster/model/LayoutInstance.h"
 #include "modules/raster/model/RasterScanners.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
@@ -36,6 +45,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -191,6 +201,40 @@ TEST_F(RasterScannersHostTest, TheGuideReadTakesOwnAndUnownedGuidesWithinTheirPa
     ZTWString text;
     ASSERT_EQ(GuideList::WritePairs(text, vertical, verticalKinds), 0);
     EXPECT_EQ(std::u16string(text.GetText()), u"1638400," + std::u16string(ZTWStringFromInt(kind).GetText()));
+}
+
+TEST_F(RasterScannersHostTest, APreviewColoursTheItemsByStateAndGivesTheirFillsBack) {
+    testsupport::ScopedSlot<InGraphicAttributePutFn> writer{InGraphicAttributePutSlot, InWriteGraphicAttribute};
+    testsupport::ScopedSlot<IxAttributeMaker> colors{InAttributeColorMakerSlot, MakeInAttributeColor};
+    ASSERT_EQ(IxLayObjUtils::SetColor(H(a), ZTWString(u"Cyan"), 0, 0.5), 0);
+    DocRasterCategory category;
+    category.m_colorState = DocRasterCategory::kStateLayObj;
+    ASSERT_EQ(category.m_items.Add(H(a)), 0);
+    ASSERT_EQ(category.m_items.Add(H(c)), 0);
+    auto fill = [&](UID item) {
+        ZTWString name;
+        int16_t none = 0;
+        double tint = 0;
+        EXPECT_EQ(IxLayObjUtils::GetColor(H(item), name, none, tint, 0), 0);
+        return std::make_tuple(std::u16string(name.GetText()), none, tint);
+    };
+    const auto beforeA = fill(a);
+    const auto beforeC = fill(c);
+    ZTBitMapRef bitmap;
+    {
+        // Without snapshots the preview fails, and the fills come back all the same.
+        testsupport::ScopedSlot<IxSnapShotHost> none{IxSnapShotHostSlot, IxSnapShotHost{}};
+        EXPECT_EQ(category.CreatePreview(bitmap), InErr::SNAPSHOT_FAILED);
+    }
+    EXPECT_EQ(fill(a), beforeA);
+    EXPECT_EQ(fill(c), beforeC);
+    testsupport::ScopedSlot<IxSnapShotHost> snapshots{IxSnapShotHostSlot, InSnapShotUtilsRoutines};
+    EXPECT_EQ(category.CreatePreview(bitmap), 0);
+    EXPECT_FALSE(bitmap.IsEmpty());
+    bitmap.Release();
+    bitmap.Detach();
+    EXPECT_EQ(fill(a), beforeA);
+    EXPECT_EQ(fill(c), beforeC);
 }
 
 } // namespace raster_scanners_host_test
