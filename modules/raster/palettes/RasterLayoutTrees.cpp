@@ -18,6 +18,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "managers/values/HierarchyAssignSelector.h"
+#include "ix/window/BmpStore.h"
 
 #include <new>
 
@@ -262,6 +263,37 @@ int32_t RasterPagesTreeLoader::LoadChildren(ZTObjGroup &group) {
 ElementLayoutsTreeCtrlData::ElementLayoutsTreeCtrlData(DataModelFactory *factory, ZTObjHashTable *nodes,
                                                        ElementLayoutsTreeLoader *loader)
     : ZTObjTreeCtrl(nodes, loader), m_factory(factory), m_loader(loader) {}
+
+ElementLayoutsTreeCtrlData::~ElementLayoutsTreeCtrlData() {
+    for (auto &[resource, picture] : m_pictures) {
+        picture.Release();
+        picture.Detach();
+    }
+}
+
+int32_t ElementLayoutsTreeCtrlData::RegisterIcons() {
+    using namespace RasterTreeKinds;
+    if (const int32_t rc = AddNodeIcon(kFolder, kFolderPicture))
+        return rc;
+    return AddNodeIcon(kElementLayout, kElementLayoutPicture);
+}
+
+int32_t RasterPagesTreeCtrlData::RegisterIcons() {
+    using namespace RasterTreeKinds;
+    if (const int32_t rc = AddNodeIcon(kFolder, kFolderPicture))
+        return rc;
+    return AddNodeIcon(kPageLayout, kPageLayoutPicture);
+}
+
+const ZTBitMapRef *ElementLayoutsTreeCtrlData::LoadIcon(int32_t resourceNumber) {
+    auto found = m_pictures.find(resourceNumber);
+    if (found != m_pictures.end())
+        return &found->second;
+    ZTBitMapRef picture;
+    if (BmpStore::Register(resourceNumber, picture) != 0 || picture.IsEmpty())
+        return nullptr;
+    return &m_pictures.emplace(resourceNumber, picture).first->second;
+}
 
 int32_t ElementLayoutsTreeCtrlData::SetTemplate(const vgbKeyObj &key, int32_t edit, int32_t force) {
     if (key.vgbkeyi == m_template.vgbkeyi && edit == m_edit && !force)

@@ -11,7 +11,10 @@
 #include "datamodel/rasData.h"
 #include "datamodel/vgbData.h"
 
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+
 #include <cstdint>
+#include <map>
 
 class DataModelFactory;
 class LBObjArr;
@@ -29,6 +32,10 @@ constexpr int16_t kElementLayoutFolders = 4;
 constexpr int16_t kPageLayoutFolders = 10;
 constexpr int32_t kDeletedState = 4;
 constexpr int32_t kNoPageLayoutText = 0xE90002;
+// Node pictures: a folder, a page with a blue box, a page with two columns of blue fields.
+constexpr int32_t kFolderPicture = 20050;
+constexpr int32_t kElementLayoutPicture = 23285;
+constexpr int32_t kPageLayoutPicture = 23520;
 } // namespace RasterTreeKinds
 
 class ElementLayoutsTreeLoader : public ZTObjGroupLoader {
@@ -78,6 +85,13 @@ public:
 class ElementLayoutsTreeCtrlData : public ZTObjTreeCtrl {
 public:
     ElementLayoutsTreeCtrlData(DataModelFactory *factory, ZTObjHashTable *nodes, ElementLayoutsTreeLoader *loader);
+    // The pictures it took from the shared bitmap store are given back.
+    ~ElementLayoutsTreeCtrlData() override;
+
+    // The folder and element-layout pictures, as the palette shows them.
+    [[nodiscard]] virtual int32_t RegisterIcons();
+    // The picture from the shared bitmap store, kept while the tree lives; null when it cannot be had.
+    const ZTBitMapRef *LoadIcon(int32_t resourceNumber) override;
 
     // Rebuilds the tree for the template unless it is shown with that flag already (without force);
     // a failed rebuild leaves the controller without template.
@@ -101,11 +115,15 @@ protected:
     ElementLayoutsTreeLoader *m_loader;
     vgbKeyObj m_template;
     int32_t m_edit = 0;
+    std::map<int32_t, ZTBitMapRef> m_pictures;
 };
 
 class RasterPagesTreeCtrlData : public ElementLayoutsTreeCtrlData {
 public:
     using ElementLayoutsTreeCtrlData::ElementLayoutsTreeCtrlData;
+
+    // The folder and page-layout pictures.
+    [[nodiscard]] int32_t RegisterIcons() override;
 
     // raskeyi 0 for "no page layout".
     bool GetSelectedPageLayout(rasKeyObj &key);

@@ -152,6 +152,7 @@ TEST_F(RasterLayoutTreesTest, TheControllerShowsATemplateAndSelectsLayoutsByThei
     ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
     ElementLayoutsTreeLoader loader(factory, &nodes);
     ElementLayoutsTreeCtrlData control(factory, &nodes, &loader);
+    ASSERT_EQ(control.RegisterIcons(), 0);
     memorytree::MemoryTree tree;
     tree.SetController(&control);
     ASSERT_EQ(control.SetTemplate(vgbKeyObj(kTemplate), 1, 0), 0) << log.All();
