@@ -184,6 +184,44 @@ TEST_F(RasterLayoutTreesTest, TheControllerShowsATemplateAndSelectsLayoutsByThei
     tree.SetController(nullptr);
 }
 
+TEST_F(RasterLayoutTreesTest, ThePageLayoutControllerSelectsFiledLayoutsAndTheNoPageLayoutEntry) {
+    Sql("INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
+        "(14790702, 0, 0, 'Pages', 14700100, 2, 10, 0)");
+    Sql("INSERT INTO ras (raskeyi, rasvgbkeyi, rasbezc, rasvnrs, rasszls, rastyps, rasflgi) VALUES "
+        "(14790604, 14700100, 'Filed', 1, 1, 1, 0)");
+    Sql("INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
+        "(14790702, 0, 14790604, 10, 1, 0)");
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+    RasterPagesTreeLoader loader(factory, &nodes);
+    RasterPagesTreeCtrlData control(factory, &nodes, &loader);
+    ASSERT_EQ(control.RegisterIcons(), 0);
+    memorytree::MemoryTree tree;
+    tree.SetController(&control);
+    ASSERT_EQ(control.SetTemplate(vgbKeyObj(kTemplate), 1, 0), 0) << log.All();
+    ASSERT_GE(tree.Texts(0).size(), 3u);
+    EXPECT_EQ(tree.Texts(0)[0], u"Pages");
+
+    ASSERT_TRUE(control.SelectPageLayout(rasKeyObj(14790604)));
+    rasKeyObj layout;
+    hirKeyObj folder;
+    ASSERT_TRUE(control.GetSelectedPageLayoutAndFolder(folder, layout));
+    EXPECT_EQ(layout.raskeyi, 14790604);
+    EXPECT_EQ(folder.hirkeyi, 14790702);
+    // The entry for no page layout is the one after the folders.
+    while (tree.GetSelectedNodeCount() > 0)
+        tree.SetNodeSelected(tree.GetSelectedNode(0), 0);
+    const std::u16string none = tree.Texts(0)[1];
+    tree.SetNodeSelected(tree.ChildNamed(0, none), 1);
+    layout = rasKeyObj(7);
+    ASSERT_TRUE(control.GetSelectedPageLayout(layout));
+    EXPECT_EQ(layout.raskeyi, 0);
+    ASSERT_TRUE(control.SelectPageLayout(rasKeyObj(14700602)));
+    ASSERT_TRUE(control.GetSelectedPageLayoutAndFolder(folder, layout));
+    EXPECT_EQ(layout.raskeyi, 14700602) << "unfiled: at the top";
+    EXPECT_EQ(folder.hirkeyi, 0);
+    tree.SetController(nullptr);
+}
+
 // A logo category of the demo template's catalogue type, loaded with the template.
 class RasterLogoRowsTest : public demosession::DemoSession {
 protected:
