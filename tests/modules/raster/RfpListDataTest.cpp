@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rfp_list_data_test {
@@ -73,12 +74,20 @@ TEST_F(RfpListDataTest, TheFieldsShowTheirLayoutsAndThePageElementAndNoDepartmen
     EXPECT_EQ(Column(Names::kNumber), (std::vector<std::string>{"1", "3", "2"}));
 }
 
-TEST_F(RfpListDataTest, DepartmentsSwitchedOnKeepTheirColumn) {
-    Open("Ja");
+// The switch's first letter decides: 1, J or Y on; anything else off.
+class RfpListDataSwitchTest : public RfpListDataTest,
+                              public ::testing::WithParamInterface<std::pair<const char *, bool>> {};
+
+TEST_P(RfpListDataSwitchTest, TheDepartmentColumnFollowsTheSwitch) {
+    Open(GetParam().first);
     if (HasFatalFailure())
         return;
-    EXPECT_GE(list->GetColumnPosition(RfpNamesListData::kDepartment), 0);
+    EXPECT_EQ(list->GetColumnPosition(RfpNamesListData::kDepartment) >= 0, GetParam().second) << GetParam().first;
     EXPECT_EQ(list->GetFieldCount(), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, RfpListDataSwitchTest,
+                         ::testing::Values(std::make_pair("Ja", true), std::make_pair("1", true),
+                                           std::make_pair("x", false)));
 
 } // namespace rfp_list_data_test
