@@ -71,8 +71,13 @@ protected:
         Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, "
             "kypbfls) VALUES (14790401, 0, 14700100, 14700011, 0, 'Box', 2, 0, 0), "
             "(14790402, 0, 14700100, 0, 0, 'Loose', 2, 0, 0)");
+        // mango gets a component whose template is marked (kypbfls).
+        Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i, "
+            "kypbfls) VALUES (14790403, 0, 14700100, 14700011, 0, 'Marked', 2, 0, 1)");
+        Sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi) VALUES "
+            "(14790303, 14700203, 14700011, 14790403, 1, 0, 0)");
         Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT kypkeyi, 1, kypkvtkeyi, X'00' FROM kyp "
-            "WHERE kypkeyi IN (14790401, 14790402)");
+            "WHERE kypkeyi IN (14790401, 14790402, 14790403)");
         ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
         UID story = kInvalidUID;
         doc = marks.Document(u"x", &story);
@@ -130,6 +135,18 @@ TEST_F(RasterReadHostTest, PlacedLayoutsAreScannedAndReadIntoAPageLayoutWhoseFie
     united.Union(Bounds(b));
     EXPECT_EQ(zebra->m_bounds, united);
     EXPECT_EQ(zebra->m_lowestPage, 1);
+    // A layout whose component template is marked is passed over once variants are looked at.
+    const UID mango = marks.host.driver.Frame(doc, marks.host.driver.LayerOf(doc), PMRect(400, 400, 450, 450));
+    Place(mango, 12, 14700203);
+    RasterElementScanner plain(factory, table, 1);
+    ASSERT_EQ(RasterScan::ScanDocument(plain, Doc()), 0);
+    EXPECT_NE(table.Find(LayoutInstance(12)), nullptr);
+    ZTObjArr variants;
+    RasterElementScanner byVariants(factory, table, variants, 1);
+    ASSERT_EQ(RasterScan::ScanDocument(byVariants, Doc()), 0);
+    EXPECT_EQ(table.Find(LayoutInstance(12)), nullptr);
+    EXPECT_EQ(table.GetCount(), 2);
+    ASSERT_TRUE(marks.host.driver.Delete(doc, {mango}));
     RasterElementScanner onlyApple(factory, table, rafKeyObj(kApple), 1);
     ASSERT_EQ(RasterScan::ScanDocument(onlyApple, Doc()), 0);
     ASSERT_EQ(table.GetCount(), 1);
