@@ -78,6 +78,9 @@ public:
         IxStorageData::operator=(other);
         CopyMembers(other);
     }
+    vgbKeyObj GetTemplateKey() const { return m_templateKey; }
+    hirKeyObj GetFolderKey() const { return m_folderKey; }
+    rafKeyObj GetElementLayoutKey() const { return m_layoutKey; }
 
     vgbKeyObj m_templateKey;
     int32_t m_editFlag = 0;
