@@ -17,6 +17,8 @@
 #include "managers/proxies/ClientKavMgr.h"
 #include "managers/proxies/ClientKvtMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "ix/core/IxLayoutEventManager.h"
+#include "modules/sections/sections/ModSectionLayoutEventReceiverUI.h"
 #include "modules/sections/sections/ModSectionMsgEventReceiver.h"
 
 #include <climits>
@@ -32,7 +34,12 @@ int32_t ModSectionUI::Init() {
         return ZTErr::ALLOCERR;
     if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
         return rc;
-    return receiver->SubscribeAll();
+    if (const int32_t rc = receiver->SubscribeAll())
+        return rc;
+    // The editing guard; the layout event manager owns it from its construction on.
+    if (IxLayoutEventManager::Get() && !new (std::nothrow) ModSectionLayoutEventReceiverUI(GetApp()))
+        return ZTErr::ALLOCERR;
+    return 0;
 }
 
 int32_t ModSectionUI::CreatePalettes() {

@@ -29,7 +29,8 @@ public:
     ModSectionUI();
     ~ModSectionUI() override;
 
-    // Makes the message receiver; 0x70019 when it cannot be made.
+    // Makes the message receiver and, with a layout event manager, the editing guard; 0x70019
+    // when one cannot be made.
     [[nodiscard]] int32_t Init() override;
     // Nothing in automation mode.
     [[nodiscard]] int32_t CreatePalettes() override;
