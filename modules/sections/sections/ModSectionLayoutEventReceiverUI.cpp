@@ -2,6 +2,7 @@
 
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dvaData.h"
@@ -202,7 +203,7 @@ int32_t ModSectionLayoutEventReceiverUI::MayDeleteText(const IxUIDRef &doc, cons
     const int32_t end = start + length;
     auto breaksOnly = [&] {
         ZTWString text;
-        (void)IxTextUtils::GetStoryText(story, start, length, text);
+        ZTDiscard(IxTextUtils::GetStoryText(story, start, length, text), "text that cannot be read is no break");
         return OnlyBreaks(story, text);
     };
     PlhMark mark;

@@ -63,7 +63,7 @@ public:
 private:
     // 1 when the right holds (or the items belong to no database document), 0 when it does not or
     // the database cannot tell; image selects the image right instead of the text right.
-    int32_t RightsAllow(const IxUIDRefList &items, int32_t image, int32_t &flag);
+    [[nodiscard]] int32_t RightsAllow(const IxUIDRefList &items, int32_t image, int32_t &flag);
     // A read error is shown once, not on every keystroke; a later good read rearms it.
     void ReportReadError(int32_t rc);
     DataModelFactory *Factory() const;
