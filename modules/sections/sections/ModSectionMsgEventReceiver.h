@@ -28,6 +28,8 @@ public:
     void OnDocumentOpened(const IxUIDRef &document);
     void OnDocumentClosed(const IxUIDRef &document);
 
+    VeskLayoutAppImpl *GetApp() const { return m_app; }
+
 private:
     VeskLayoutAppImpl *m_app;
 };
