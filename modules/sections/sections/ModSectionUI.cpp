@@ -20,6 +20,8 @@
 #include "ix/core/IxLayoutEventManager.h"
 #include "modules/sections/sections/ModSectionLayoutEventReceiverUI.h"
 #include "modules/sections/sections/ModSectionMsgEventReceiver.h"
+#include "modules/sections/sections/PalSectionDocument.h"
+#include "ix/window/IxWindowManager.h"
 
 #include <climits>
 #include <new>
@@ -43,9 +45,27 @@ int32_t ModSectionUI::Init() {
 }
 
 int32_t ModSectionUI::CreatePalettes() {
-    // The section-document palette comes with its own module part; in automation mode there is
-    // none at all.
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || app->GetAutomationMode() || m_palette)
+        return 0;
+    m_palette = new (std::nothrow) PalSectionDocument(*app, *this);
+    if (!m_palette)
+        return ZTErr::ALLOCERR;
+    // Without the host's window manager nobody else owns it.
+    if (!m_palette->GetImpl())
+        m_ownPalette.reset(m_palette);
     return 0;
+}
+
+PalSectionDocument *ModSectionUI::GetPalette() const {
+    if (!m_palette || m_ownPalette)
+        return m_palette;
+    // Compared by address only: a palette the window manager deleted is not touched.
+    if (IxWindowManager *windows = IxWindowManager::Get())
+        for (int32_t i = 0; i < windows->GetCount(); ++i)
+            if (static_cast<void *>(windows->GetAt(i)) == static_cast<void *>(m_palette))
+                return m_palette;
+    return nullptr;
 }
 
 int32_t ModSectionUI::IsSectionDocument(const IxUIDRef &document) {

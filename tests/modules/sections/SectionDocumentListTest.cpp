@@ -20,6 +20,10 @@
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
+#include "ix/core/IxAlert.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/sections/sections/ModSectionUI.h"
+#include "modules/sections/sections/PalSectionDocument.h"
 #include "modules/sections/sections/SectionDocumentListData.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/modules/support/FactoryApp.h"
@@ -179,6 +183,110 @@ TEST_F(SectionDocumentListTest, KeysThatNoLongerMatchAreShownUnconfirmedAndWritt
     ASSERT_EQ(list.Reload(Doc(), 1), 0);
     EXPECT_EQ(list.HasUnconfirmedKeys(), 0);
     EXPECT_EQ(Cell(SectionDocumentListData::kWorkingPages, 0), "1 - 2 (Original)");
+}
+
+// The palette's spread operations on the same documents, without a shown palette: the list is
+// reloaded by hand, the questions are answered from a queue.
+std::vector<int16_t> g_answers;
+std::vector<std::string> g_asked;
+int32_t Answer(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t defaultButton) {
+    g_asked.push_back(Narrow(text));
+    if (g_answers.empty())
+        return defaultButton;
+    const int16_t answer = g_answers.front();
+    g_answers.erase(g_answers.begin());
+    return answer;
+}
+
+class SectionPaletteTest : public SectionDocumentListTest {
+protected:
+    void SetUp() override {
+        SectionDocumentListTest::SetUp();
+        g_answers.clear();
+        g_asked.clear();
+    }
+    int32_t SpreadCount() { return static_cast<int32_t>(host.driver.Spreads(doc).size()); }
+    void Reload() { ASSERT_EQ(palette.GetListData().Reload(Doc(), 1), 0); }
+
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, Answer};
+    ModSectionUI module;
+    PalSectionDocument palette{app, module};
+};
+
+TEST_F(SectionPaletteTest, SpreadsAreAddedAfterTheirRowAndDeletedOnlyWhileTheirDocumentIsShownElsewhere) {
+    Spreads(3);
+    Slug({kToolsFile, kToolsFile, kCoverFile});
+    Reload();
+    // The cover is shown once: its spread stays, without a question.
+    int32_t ask = 1;
+    EXPECT_EQ(palette.DeleteSpread(Doc(), 2, ask), 0);
+    EXPECT_EQ(SpreadCount(), 3);
+    EXPECT_TRUE(g_asked.empty());
+
+    // After the last row the spread is appended and so is its key.
+    ASSERT_EQ(palette.InsertEmptySpread(Doc(), 2), 0);
+    EXPECT_EQ(SpreadCount(), 4);
+    EXPECT_EQ(SlugKeys(), (std::vector<int32_t>{kToolsFile, kToolsFile, kCoverFile, kCoverFile}));
+    EXPECT_EQ(host.driver.Pages(doc, host.driver.Spreads(doc)[3]).size(), 2u) << "as many pages as its row";
+    // This host adds spreads at the end only: its refusal keeps the keys as they were.
+    Reload();
+    EXPECT_NE(palette.InsertEmptySpread(Doc(), 0), 0);
+    EXPECT_EQ(SlugKeys(), (std::vector<int32_t>{kToolsFile, kToolsFile, kCoverFile, kCoverFile}));
+    EXPECT_EQ(palette.InsertEmptySpread(Doc(), 4), 0) << "no such row";
+    EXPECT_EQ(SpreadCount(), 4);
+
+    // Now the cover's second spread may go, after one question; No keeps it.
+    Reload();
+    g_answers = {IxAlertNo};
+    EXPECT_EQ(palette.DeleteSpread(Doc(), 3, ask), 0x70001);
+    EXPECT_EQ(SpreadCount(), 4);
+    EXPECT_EQ(g_asked, (std::vector<std::string>{"Are you sure you want to delete this spread/these spreads?"}));
+    // Yes: this host keeps the only page of a spread, and a failed deletion writes no keys.
+    g_answers = {IxAlertYes};
+    EXPECT_EQ(palette.DeleteSpread(Doc(), 3, ask), 0x90005);
+    EXPECT_EQ(ask, 0) << "asked once for a selection";
+    EXPECT_EQ(SlugKeys(), (std::vector<int32_t>{kToolsFile, kToolsFile, kCoverFile, kCoverFile}));
+}
+
+TEST_F(SectionPaletteTest, TheReimportAsksForItsModeAndWaitsForUnconfirmedSpreads) {
+    // Every spread a document of its own and nothing selected: all spreads, after a question. The
+    // module without its switch then says why nothing was imported.
+    Spreads(3);
+    Slug({kToolsFile, kCoverFile, kPlantsFile});
+    Reload();
+    g_answers = {IxAlertNo};
+    EXPECT_EQ(palette.Reimport(Doc()), 0);
+    EXPECT_EQ(g_asked, (std::vector<std::string>{"The section document will be reimported. Continue?"}));
+    g_answers = {IxAlertYes};
+    EXPECT_EQ(palette.Reimport(Doc()), VESKNGERR_SECTION_DOCUMENTS_OFF);
+
+    // A repeated document and nothing selected: nothing happens, nothing is asked.
+    Slug({kToolsFile, kToolsFile, kPlantsFile});
+    Reload();
+    g_asked.clear();
+    EXPECT_EQ(palette.Reimport(Doc()), 0);
+    EXPECT_TRUE(g_asked.empty());
+
+    // Keys that had to be matched again: a No to the confirmation imports nothing and writes nothing.
+    Slug({kToolsFile, kPlantsFile});
+    const int32_t files[] = {kToolsFile, kCoverFile, kPlantsFile};
+    for (int32_t spread = 0; spread < 3; ++spread) {
+        const UID frame = host.driver.Frame(doc, host.driver.LayerOf(doc, spread), PMRect(0, 0, 40, 40));
+        SectionInstSlug instance(files[spread], 1);
+        ASSERT_EQ(InSlugUtils::WriteSlug(H(frame), instance), 0);
+    }
+    Reload();
+    ASSERT_EQ(palette.GetListData().HasUnconfirmedKeys(), 1);
+    g_asked.clear();
+    g_answers = {IxAlertYes, IxAlertNo};
+    EXPECT_EQ(palette.Reimport(Doc()), 0);
+    ASSERT_EQ(g_asked.size(), 2u);
+    EXPECT_EQ(g_asked[1].rfind("The spreads of the section document no longer match", 0), 0u) << g_asked[1];
+    EXPECT_EQ(SlugKeys(), (std::vector<int32_t>{kToolsFile, kPlantsFile}));
+    // A Yes writes the keys shown, and the re-import goes on.
+    g_answers = {IxAlertYes, IxAlertYes};
+    EXPECT_EQ(palette.Reimport(Doc()), VESKNGERR_SECTION_DOCUMENTS_OFF);
+    EXPECT_EQ(SlugKeys(), (std::vector<int32_t>{kToolsFile, kCoverFile, kPlantsFile}));
 }
 
 } // namespace section_document_list_test
