@@ -47,7 +47,6 @@ constexpr Button kButtons[] = {
     {PalSectionDocument::kReimport, (268 << 16) | 6, 10225, 20015},
 };
 constexpr int32_t kCountOne = 0x606D4, kCountMany = 0x606D5;
-constexpr int32_t kCancelled = ZTErr::CMDCANC;
 // The section-document feature the palette needs.
 constexpr int32_t kSectionFeature = 109;
 
@@ -182,7 +181,7 @@ void PalSectionDocument::OnControlEvent(int32_t widgetId, int32_t event) {
     if (!psd::FrontDocument(document))
         return;
     const int32_t rc = RunButton(document, widgetId);
-    if (rc != 0 && rc != psd::kCancelled)
+    if (rc != 0 && rc != ZTErr::CMDCANC)
         IxErrorAlert(rc);
     UpdateControls();
 }
@@ -201,7 +200,7 @@ int32_t PalSectionDocument::RunButton(const IxUIDRef &document, int32_t widgetId
         int32_t ask = 1;
         for (int32_t row : sorted)
             if (const int32_t rc = DeleteSpread(document, row, ask))
-                return rc == psd::kCancelled ? 0 : rc;
+                return rc == ZTErr::CMDCANC ? 0 : rc;
         return 0;
     }
     case kCheck:
@@ -282,7 +281,7 @@ int32_t PalSectionDocument::DeleteSpread(const IxUIDRef &document, int32_t row, 
         return 0;
     if (ask) {
         if (!psd::Ask(kDeleteQuestion))
-            return psd::kCancelled;
+            return ZTErr::CMDCANC;
         ask = 0;
     }
     IxLayObjInfo info;
