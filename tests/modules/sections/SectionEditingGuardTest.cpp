@@ -38,7 +38,10 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/sections/sections/ModSection.h"
 #include "modules/sections/sections/ModSectionLayoutEventReceiverUI.h"
+#include "tests/host/document/marks/MarkHost.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "host/document/startup/InLibServiceData.h"
+#include "ix/core/IxLayoutEventManager.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/CachedWeeklyFlyer.h"
@@ -344,6 +347,67 @@ TEST_F(SectionEditingGuardTest, CopiesGetANewInstanceWithTheFileOfTheirSpreadOrO
     Slug(picCopy, kOther, 9);
     guard.OnBoxCopy(IxUIDRefList(H(picture)), Doc(), IxUIDRefList(H(picCopy)), 0);
     EXPECT_EQ(Instance(picCopy), kOther * 100 + 9);
+}
+
+// The guard as the host asks it: typing and deleting through the host's text commands in a
+// document of the headless host, the guard registered with the session's layout event manager.
+class SectionGuardOnTheHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = marks.Document(u"ab cd\u00ADef gh", &story);
+        const IxUIDRef s = StorageHost::Handle(db, story);
+        // The placeholder over "cd-ef" (3 to 8), its third character a soft hyphen.
+        PlhMark mark('2', 'a');
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(s, 3, 5, mark), 0);
+        guard = new ModSectionLayoutEventReceiverUI(nullptr); // the manager owns it
+    }
+    void TearDown() override {
+        if (IxLayoutEventManager *manager = IxLayoutEventManager::Get())
+            manager->Unregister(guard);
+        delete guard;
+    }
+    void MakeSection() {
+        ZTKeyArr files;
+        ASSERT_EQ(files.Add(K::kDvf), 0);
+        SectionSlug slug(0, K::kCatalog, K::kVariant, K::kTemplate, &files);
+        ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(db, db->GetRootUID()), slug), 0);
+    }
+    std::u16string Text() { return markhost::MarkHost::Text(db, story); }
+
+    markhost::MarkHost marks;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, InLibSessionData};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> threads{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    IDataBase *db = nullptr;
+    UID story = kInvalidUID;
+    ModSectionLayoutEventReceiverUI *guard = nullptr;
+};
+
+TEST_F(SectionGuardOnTheHostTest, TheHostRefusesWhatTheGuardRefusesInASectionDocumentOnly) {
+    using markhost::MarkHost;
+    // An ordinary document: everything goes.
+    ASSERT_EQ(MarkHost::Insert(db, story, 4, u"x"), kSuccess);
+    EXPECT_EQ(Text(), u"ab cxd\u00ADef gh\r");
+    ASSERT_EQ(MarkHost::Delete(db, story, 4, 5), kSuccess);
+    EXPECT_EQ(Text(), u"ab cd\u00ADef gh\r");
+
+    MakeSection();
+    // Inside the mark only break characters; at its edges anything.
+    ASSERT_EQ(MarkHost::Insert(db, story, 4, u"x"), kSuccess);
+    EXPECT_EQ(Text(), u"ab cd\u00ADef gh\r");
+    ASSERT_EQ(MarkHost::Insert(db, story, 4, u"\u00AD"), kSuccess);
+    EXPECT_EQ(Text(), u"ab c\u00ADd\u00ADef gh\r");
+    ASSERT_EQ(MarkHost::Insert(db, story, 0, u"x"), kSuccess);
+    EXPECT_EQ(Text(), u"xab c\u00ADd\u00ADef gh\r");
+    // Deleting across the mark's start is refused; its soft hyphens alone may go; the whole mark too.
+    ASSERT_EQ(MarkHost::Delete(db, story, 2, 5), kSuccess);
+    EXPECT_EQ(Text(), u"xab c\u00ADd\u00ADef gh\r");
+    ASSERT_EQ(MarkHost::Delete(db, story, 5, 6), kSuccess);
+    EXPECT_EQ(Text(), u"xab cd\u00ADef gh\r");
+    ASSERT_EQ(MarkHost::Delete(db, story, 2, 10), kSuccess);
+    EXPECT_EQ(Text(), u"xagh\r");
 }
 
 } // namespace section_guard_test
