@@ -81,8 +81,10 @@ PalSectionDocument::PalSectionDocument(VeskLayoutAppImpl &app, ModSectionUI &mod
     ZTDiscard(m_featureIds.Add(psd::kSectionFeature), "without it the palette is offered to everyone");
 }
 
-// The host may have taken the panel down already: only the model lets go of the list.
+// The list box goes with the palette's controls after this; it must not point at the model then.
 PalSectionDocument::~PalSectionDocument() {
+    if (m_listBox)
+        m_listBox->SetListData(nullptr);
     m_listData.SetListControl(nullptr);
 }
 
