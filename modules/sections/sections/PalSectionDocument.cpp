@@ -15,7 +15,14 @@
 #include "datamodel/dvfData.h"
 #include "host/values/records/SectionSlug.h"
 #include "ix/core/IxAlert.h"
+#include "app/core/StoryMarkEdits.h"
+#include "host/values/records/PlhMark.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
@@ -69,6 +76,20 @@ int32_t FirstPage(const IxUIDRef &spread, IxLayObjInfo &info, int32_t &rc) {
     IxUIDRefUtils::GetGeometryChild(page, spread, 0);
     rc = IxLayObjUtils::GetPageInfo(page, info);
     return pages;
+}
+
+// The text frames of one spread, in the walk's order.
+class SpreadTextFrames : public IxBoxScaner {
+public:
+    int32_t Visit(const IxUIDRef &item) override {
+        return IxLayObjUtils::IsTextFrame(item) ? frames.Add(item) : 0;
+    }
+    IxUIDRefList frames;
+};
+
+// Page-number placeholders: of type '6' or '7' with the field 'A' or 'I'.
+bool IsPageNumber(const PlhMark &mark) {
+    return (mark.plhtype == '6' || mark.plhtype == '7') && (mark.plhfield == 'A' || mark.plhfield == 'I');
 }
 
 } // namespace pal_section_document
@@ -263,7 +284,7 @@ int32_t PalSectionDocument::InsertEmptySpread(const IxUIDRef &document, int32_t 
     if (const int32_t copied = CopyRowKey(document, row))
         return copied;
     Refresh(1);
-    return 0;
+    return RenumberPageNumbers(document);
 }
 
 int32_t PalSectionDocument::DeleteSpread(const IxUIDRef &document, int32_t row, int32_t &ask) {
@@ -300,6 +321,62 @@ int32_t PalSectionDocument::DeleteSpread(const IxUIDRef &document, int32_t row, 
     if (const int32_t written = IxSlugUtils::SetSlug(document, slug))
         return written;
     Refresh(1);
+    return 0;
+}
+
+int32_t PalSectionDocument::RenumberPageNumbers(const IxUIDRef &document) {
+    IxUIDRefList spreads;
+    if (const int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads))
+        return rc;
+    IxUIDRefList stories;
+    for (int32_t i = 0; i < spreads.GetCount(); ++i) {
+        const int32_t first = m_listData.GetDocumentFirstPage(i);
+        IxLayObjInfo info;
+        int32_t rc = 0;
+        if (psd::FirstPage(*spreads.GetAt(i), info, rc) <= 0 || rc != 0) {
+            if (rc != 0)
+                return rc;
+            continue;
+        }
+        const int32_t spreadStart = info.GetPageNum();
+        psd::SpreadTextFrames scan;
+        if (const int32_t walked = IxBoxScaner::Scan(scan, document, i, i))
+            return walked;
+        for (int32_t f = 0; f < scan.frames.GetCount(); ++f) {
+            const IxUIDRef &frame = *scan.frames.GetAt(f);
+            IxLayObjInfo pageInfo;
+            if (const int32_t read = IxPageUtils::GetItemPageInfo(frame, 0, pageInfo, 1))
+                return read;
+            IxUIDRef story;
+            int32_t start = 0, end = 0, length = 0;
+            ZTDiscard(IxTextUtils::GetStoryOfFrame(frame, story, start, end, length), "no story shows as none");
+            // Each story gets the numbers of the frame it is first met through.
+            if (story.IsNull() || stories.Find(story) >= 0)
+                continue;
+            if (const int32_t added = stories.Add(story))
+                return added;
+            if (end - start < 1)
+                continue;
+            ZTWString number;
+            number.Format(u"%ld", pageInfo.GetPageNum() - spreadStart + first);
+            PlhMark mark;
+            int32_t markStart = 0, markEnd = 0;
+            for (int32_t at = 0; IxMarkTextUtils::GetNextMark(story, at, markStart, markEnd, mark) && markEnd > at;) {
+                if (!psd::IsPageNumber(mark)) {
+                    at = markEnd;
+                    continue;
+                }
+                IxStory content(IxHostKind::Host);
+                if (const int32_t made = content.AppendText(number))
+                    return made;
+                int32_t written = 0;
+                if (const int32_t replaced = ReplaceStoryTextKeepingMarks(story, markStart, markEnd - markStart, content,
+                                                                          nullptr, &written))
+                    return replaced;
+                at = markStart + written;
+            }
+        }
+    }
     return 0;
 }
 

@@ -56,6 +56,9 @@ public:
     [[nodiscard]] int32_t DeleteSpread(const IxUIDRef &document, int32_t row, int32_t &ask);
     [[nodiscard]] int32_t RunSectionCheck(const IxUIDRef &document);
     [[nodiscard]] int32_t Reimport(const IxUIDRef &document);
+    // The page-number placeholders of every story get the page number of the database document
+    // that the frame's page shows, through the frame the story is first met by.
+    [[nodiscard]] int32_t RenumberPageNumbers(const IxUIDRef &document);
 
     SectionDocumentListData &GetListData() { return m_listData; }
     IxListBox *GetListBox() const { return m_listBox; }

@@ -21,6 +21,27 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/core/IxAlert.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "ix/utils/IxUIDRefUtils.h"
+#include "host/core/InUtilsRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxStory.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "tests/support/ScopedSetting.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/records/PlhMark.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/sections/sections/ModSectionUI.h"
 #include "modules/sections/sections/PalSectionDocument.h"
@@ -209,6 +230,15 @@ protected:
     void Reload() { ASSERT_EQ(palette.GetListData().Reload(Doc(), 1), 0); }
 
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, Answer};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> threads{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
     ModSectionUI module;
     PalSectionDocument palette{app, module};
 };
@@ -287,6 +317,41 @@ TEST_F(SectionPaletteTest, TheReimportAsksForItsModeAndWaitsForUnconfirmedSpread
     g_answers = {IxAlertYes, IxAlertYes};
     EXPECT_EQ(palette.Reimport(Doc()), VESKNGERR_SECTION_DOCUMENTS_OFF);
     EXPECT_EQ(SlugKeys(), (std::vector<int32_t>{kToolsFile, kCoverFile, kPlantsFile}));
+}
+
+TEST_F(SectionPaletteTest, PageNumberPlaceholdersTakeThePagesOfTheSpreadsDocument) {
+    Spreads(3);
+    Slug({kToolsFile, kToolsFile, kCoverFile});
+    Reload();
+    // A page-number placeholder on each spread, and a placeholder of another field.
+    std::vector<UID> stories;
+    for (int32_t spread = 0; spread < 4; ++spread) {
+        // On the first page of its spread.
+        const UID page = host.driver.Pages(doc, host.driver.Spreads(doc)[spread % 3])[0];
+        ZTRealRect bounds;
+        ASSERT_EQ(IxUIDRefUtils::GetBounds(H(page), bounds), 0);
+        const double top = bounds.top + 10 + 50.0 * (spread / 3), left = bounds.left + 10;
+        const UID frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc, spread % 3),
+                                                PMRect(left, top, left + 100, top + 40));
+        stories.push_back(host.driver.StoryOf(doc, frame));
+        ASSERT_TRUE(host.driver.SetStoryText(doc, stories.back(), u"Page 0 of 9"));
+        PlhMark number('6', spread == 3 ? 'B' : 'A');
+        ASSERT_EQ(IxMarkTextUtils::CreateMark(H(stories.back()), 5, 1, number), 0);
+    }
+    ASSERT_EQ(palette.RenumberPageNumbers(Doc()), 0);
+    std::vector<std::u16string> texts;
+    for (UID story : stories)
+        texts.push_back(hostsim::HostText::GetText(doc, story));
+    EXPECT_EQ(texts, (std::vector<std::u16string>{u"Page 17 of 9\r", u"Page 17 of 9\r", u"Page 1 of 9\r",
+                                                  u"Page 0 of 9\r"}));
+    // The number keeps its mark: a second run finds it again.
+    ASSERT_EQ(palette.RenumberPageNumbers(Doc()), 0);
+    EXPECT_EQ(hostsim::HostText::GetText(doc, stories[0]), u"Page 17 of 9\r");
+    PlhMark mark;
+    int32_t start = 0, end = 0;
+    ASSERT_TRUE(IxMarkTextUtils::GetMarkAt(H(stories[0]), 6, start, end, mark));
+    EXPECT_EQ(start, 5);
+    EXPECT_EQ(end, 7);
 }
 
 } // namespace section_document_list_test
