@@ -321,7 +321,7 @@ int32_t PalSectionDocument::DeleteSpread(const IxUIDRef &document, int32_t row, 
     if (const int32_t written = IxSlugUtils::SetSlug(document, slug))
         return written;
     Refresh(1);
-    return 0;
+    return RenumberPageNumbers(document);
 }
 
 int32_t PalSectionDocument::RenumberPageNumbers(const IxUIDRef &document) {
