@@ -308,11 +308,13 @@ TEST_F(SectionCheckTest, ThePalettesCheckRunsRule700AndReplacesTheFindingsOfNoFi
         EXPECT_EQ(LogMgr(factory).SelectLogEntries(LogSelector(file, ZTWString()), entries), 0);
         return entries.GetCount();
     };
+    // The session's log is shared with the other tests.
+    const int32_t ofFile = Entries(dvfKeyObj(kFileB));
     for (int32_t run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         ASSERT_EQ(palette.RunSectionCheck(Doc()), 0);
         EXPECT_EQ(Entries(dvfKeyObj()), 1) << "the foreign frame once, whatever the runs";
-        EXPECT_EQ(Entries(dvfKeyObj(kFileB)), run + 1) << "findings of a file stay until its document says";
+        EXPECT_EQ(Entries(dvfKeyObj(kFileB)), ofFile + run + 1) << "findings of a file stay until its document says";
     }
 }
 
