@@ -195,8 +195,11 @@ void PalSectionDocument::UpdateControls() {
 
 void PalSectionDocument::OnControlEvent(int32_t widgetId, int32_t event) {
     if (widgetId == kList) {
-        // The selection decides the buttons; a double click has nothing further to show here.
-        (void)event;
+        IxUIDRef document;
+        ZTKeyArr rows;
+        if (event == kDoubleClick && psd::FrontDocument(document) && m_listData.GetSelectedRows(rows) &&
+            rows.GetCount() == 1)
+            ZTDiscard(ShowSpread(document, rows.GetAt(0)), "a spread that cannot be shown stays where the view is");
         UpdateControls();
         return;
     }
@@ -251,6 +254,22 @@ int32_t PalSectionDocument::CopyRowKey(const IxUIDRef &document, int32_t row) {
     if (const int32_t rc = slug.dokkeys.CopyFrom(keys))
         return rc;
     return IxSlugUtils::SetSlug(document, slug);
+}
+
+int32_t PalSectionDocument::ShowSpread(const IxUIDRef &document, int32_t row) {
+    if (document.IsNull())
+        return 0;
+    IxUIDRefList spreads;
+    if (const int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads)) {
+        IxErrorAlert(rc);
+        return rc;
+    }
+    if (row < 0 || row >= spreads.GetCount() || IxUIDRefUtils::GetGeometryValue(*spreads.GetAt(row)) <= 0)
+        return 0;
+    IxUIDRef page;
+    IxUIDRefUtils::GetGeometryChild(page, *spreads.GetAt(row), 0);
+    ZTDiscard(IxDocUtils::ShowPage(page), "the view stays where it is when the host cannot move it");
+    return 0;
 }
 
 int32_t PalSectionDocument::InsertEmptySpread(const IxUIDRef &document, int32_t row) {

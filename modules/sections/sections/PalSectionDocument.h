@@ -51,7 +51,9 @@ public:
     // While shown: the list of the front document, then the buttons.
     void Refresh(int32_t force);
 
-    // Each 0 also when its preconditions do not hold.
+    // Each 0 also when its preconditions do not hold. ShowSpread brings the spread's first page
+    // into the front view.
+    [[nodiscard]] int32_t ShowSpread(const IxUIDRef &document, int32_t row);
     [[nodiscard]] int32_t InsertEmptySpread(const IxUIDRef &document, int32_t row);
     [[nodiscard]] int32_t DeleteSpread(const IxUIDRef &document, int32_t row, int32_t &ask);
     [[nodiscard]] int32_t RunSectionCheck(const IxUIDRef &document);

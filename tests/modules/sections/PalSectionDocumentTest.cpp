@@ -15,6 +15,7 @@
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/window/IxListBox.h"
@@ -22,6 +23,7 @@
 #include "modules/sections/sections/ModSectionUI.h"
 #include "modules/sections/sections/PalSectionDocument.h"
 #include "modules/sections/sections/SectionViews.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/support/DemoSession.h"
@@ -69,6 +71,8 @@ protected:
         ASSERT_NE(document, nullptr);
         while (ui.host.Spreads(document).size() < 3)
             ASSERT_NE(ui.host.AddSpread(document, 2), kInvalidUID);
+        // Its layout window, which the double click moves.
+        ASSERT_NE(hostsim::HostDocuments::Get().AddWindow(document), nullptr);
         ZTKeyArr files;
         for (int32_t key : {kToolsFile, kToolsFile, kCoverFile})
             ASSERT_EQ(files.Add(key), 0);
@@ -122,6 +126,14 @@ TEST_F(PalSectionDocumentTest, TheButtonsFollowTheFrontSectionDocumentAndTheRows
     list->SelectRow(0, 1);
     palette->UpdateControls();
     EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, true, true, false}));
+
+    // A double click on one row brings its spread's first page into view.
+    list->SelectAll(0);
+    list->SelectRow(2, 1);
+    palette->OnControlEvent(P::kList, P::kDoubleClick);
+    IxUIDRef shown;
+    ASSERT_EQ(IxDocUtils::GetCurrentPage(shown), 1);
+    EXPECT_EQ(IxUIDRefToUIDRef(shown).GetUID(), ui.host.Pages(document, ui.host.Spreads(document)[2])[0]);
 }
 
 } // namespace pal_section_document_test
