@@ -14,6 +14,9 @@
 #include "modules/templateui/TemplateDialogViews.h"
 // The documents palette and its dialogs.
 #include "modules/docpalette/dialogs/DocDialogViews.h"
+// The temporary-document dialog and the section-document palette.
+#include "modules/sections/sections/SectionViews.h"
+#include "modules/sections/tempdoc/TempDocDialogViews.h"
 
 #include <string>
 
@@ -24,7 +27,8 @@ const char *PlugInViewResources() {
         for (const char *part : {UiViewResources(), TableDialogViewResources(), CompCommandViewResources(),
                                  BatchChooserViewResources(), CompSelectDialogViewResources(),
                                  TemplateDialogViewResources(), DocDialogViewResources(),
-                                 CompDialogViewResources(), BoxNameViewResources()}) {
+                                 CompDialogViewResources(), BoxNameViewResources(), TempDocDialogViewResources(),
+                                 SectionViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -144,7 +144,7 @@ SUBJECTS = {
     ],
     "app": ["contracts", "core", "ui"],
     # The component areas lowest; temporary documents, then the section documents that open them.
-    "modules/sections": ["zereder", "tempdoc", "sections"],
+    "modules/sections": ["strike", "zereder", "tempdoc", "sections"],
     # The headless host's sub-libraries, lowest first.
     "platform/hostsim": ["sdk", "runtime", "cmd", "model", "io", "ui", "app"],
     "interchange/ztxp": ["drivers", "frame", "story", "colors", "boxes", "objects"],

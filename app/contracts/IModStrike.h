@@ -1,5 +1,4 @@
-// The contract of ModStrike: what other subsystems call on it. Nothing is listed yet; its
-// callers' operations come with the module.
+// The contract of ModStrike: what other subsystems call on it.
 #pragma once
 
 #include <cstdint>
@@ -7,4 +6,7 @@
 class IModStrike {
 public:
     virtual ~IModStrike() = default;
+
+    // 1 when the central configuration asked for the legacy mark height at login, else 0.
+    virtual int32_t GetLegacyMarkHeightMode() const = 0;
 };

@@ -11,7 +11,10 @@
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "app/core/ModSectionUIPtr.h"
 #include "modules/sections/sections/ModSection.h"
+#include "modules/sections/sections/ModSectionUI.h"
+#include "modules/sections/sections/PalSectionDocument.h"
 #include "modules/sections/sections/SectionInstanceScanner.h"
 
 int32_t ModSectionMsgEventReceiver::SubscribeAll() {
@@ -22,6 +25,15 @@ int32_t ModSectionMsgEventReceiver::SubscribeAll() {
 }
 
 int32_t ModSectionMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
+    if (id == 9 || id == 1000 || id == 1009 || id == 1111) {
+        // The palette rebuilds its list for a change of the section documents, else only for
+        // another front document.
+        ModSectionUIPtr module;
+        if (auto *ui = dynamic_cast<ModSectionUI *>(module.Get()))
+            if (PalSectionDocument *palette = ui->GetPalette())
+                palette->Refresh(id == ModSection::kSectionDocumentsChanged ? 1 : 0);
+        return 0;
+    }
     if (id != 2 && id != 8)
         return 0;
     UIDMessage message(id);

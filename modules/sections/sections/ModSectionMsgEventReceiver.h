@@ -13,7 +13,7 @@ class VeskLayoutAppImpl;
 class ModSectionMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kIds[] = {2, 8};
+    static constexpr int32_t kIds[] = {2, 8, 9, 1000, 1009, 1111};
 
     explicit ModSectionMsgEventReceiver(VeskLayoutAppImpl *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
     ~ModSectionMsgEventReceiver() override = default;
@@ -27,6 +27,8 @@ public:
     // document unregistered.
     void OnDocumentOpened(const IxUIDRef &document);
     void OnDocumentClosed(const IxUIDRef &document);
+
+    VeskLayoutAppImpl *GetApp() const { return m_app; }
 
 private:
     VeskLayoutAppImpl *m_app;

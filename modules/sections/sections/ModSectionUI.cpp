@@ -17,7 +17,11 @@
 #include "managers/proxies/ClientKavMgr.h"
 #include "managers/proxies/ClientKvtMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "ix/core/IxLayoutEventManager.h"
+#include "modules/sections/sections/ModSectionLayoutEventReceiverUI.h"
 #include "modules/sections/sections/ModSectionMsgEventReceiver.h"
+#include "modules/sections/sections/PalSectionDocument.h"
+#include "ix/window/IxWindowManager.h"
 
 #include <climits>
 #include <new>
@@ -32,13 +36,36 @@ int32_t ModSectionUI::Init() {
         return ZTErr::ALLOCERR;
     if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
         return rc;
-    return receiver->SubscribeAll();
+    if (const int32_t rc = receiver->SubscribeAll())
+        return rc;
+    // The editing guard; the layout event manager owns it from its construction on.
+    if (IxLayoutEventManager::Get() && !new (std::nothrow) ModSectionLayoutEventReceiverUI(GetApp()))
+        return ZTErr::ALLOCERR;
+    return 0;
 }
 
 int32_t ModSectionUI::CreatePalettes() {
-    // The section-document palette comes with its own module part; in automation mode there is
-    // none at all.
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || app->GetAutomationMode() || m_palette)
+        return 0;
+    m_palette = new (std::nothrow) PalSectionDocument(*app, *this);
+    if (!m_palette)
+        return ZTErr::ALLOCERR;
+    // Without the host's window manager nobody else owns it.
+    if (!m_palette->GetImpl())
+        m_ownPalette.reset(m_palette);
     return 0;
+}
+
+PalSectionDocument *ModSectionUI::GetPalette() const {
+    if (!m_palette || m_ownPalette)
+        return m_palette;
+    // Compared by address only: a palette the window manager deleted is not touched.
+    if (IxWindowManager *windows = IxWindowManager::Get())
+        for (int32_t i = 0; i < windows->GetCount(); ++i)
+            if (static_cast<void *>(windows->GetAt(i)) == static_cast<void *>(m_palette))
+                return m_palette;
+    return nullptr;
 }
 
 int32_t ModSectionUI::IsSectionDocument(const IxUIDRef &document) {

@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class DocParam;
+class PalSectionDocument;
 class IxUIDRef;
 class ZTWFileCache;
 class VeskLayoutAppImpl;
@@ -29,10 +31,13 @@ public:
     ModSectionUI();
     ~ModSectionUI() override;
 
-    // Makes the message receiver; 0x70019 when it cannot be made.
+    // Makes the message receiver and, with a layout event manager, the editing guard; 0x70019
+    // when one cannot be made.
     [[nodiscard]] int32_t Init() override;
-    // Nothing in automation mode.
+    // The section-document palette; nothing in automation mode.
     [[nodiscard]] int32_t CreatePalettes() override;
+    // The palette while the window manager still holds it; null otherwise.
+    PalSectionDocument *GetPalette() const;
 
     int32_t IsSectionDocument(const IxUIDRef &document) override;
 
@@ -65,6 +70,11 @@ public:
 
     // The spreads of a partial re-import while it runs; empty otherwise.
     IxUIDRefList ReimportSelection;
+
+private:
+    PalSectionDocument *m_palette = nullptr;
+    // Owned here only when no window manager took it.
+    std::unique_ptr<PalSectionDocument> m_ownPalette;
 };
 
 // 1 when a section-document slug can be read from the document, else 0.

@@ -6,6 +6,7 @@
 
 #include "app/contracts/IModComp.h"
 #include "app/core/ModCompPtr.h"
+#include "datamodel/rafData.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"

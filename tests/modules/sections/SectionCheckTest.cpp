@@ -71,6 +71,9 @@
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "managers/proxies/LogMgr.h"
 #include "modules/sections/sections/SectionCheck.h"
+#include "modules/sections/sections/PalSectionDocument.h"
+#include "app/core/LogSelector.h"
+#include "datamodel/dvfData.h"
 #include "host/core/InLayoutUtils.h"
 #include "tests/host/ImageFiles.h"
 #include "tests/support/TempFolder.h"
@@ -289,6 +292,30 @@ TEST_F(SectionCheckTest, ASpreadOfOneFileWithItsGroupedMembersSlugged) {
     const UID b = Instance(1, 50, kFileB, 4), loose = Frame(1, 100);
     ASSERT_NE(host.driver.Group(doc, {b, loose}), kInvalidUID);
     EXPECT_EQ(Check({700}), (std::vector<Finding>{{b, kFileB, 0, kMixed}, {loose, 0, 1, kForeign}}));
+}
+
+// The palette's check button: rule 700 through the application's document check, the findings
+// of no document file from an earlier check taken out of the log first.
+TEST_F(SectionCheckTest, ThePalettesCheckRunsRule700AndReplacesTheFindingsOfNoFile) {
+    Sections(u"1");
+    PalSectionDocument palette(app, ui);
+    MakeSection();
+    Instance(0, 0, kFileA, 1);
+    Instance(0, 50, kFileB, 2);
+    Frame(1, 0);
+    auto Entries = [&](const dvfKeyObj &file) {
+        ZTObjArr entries;
+        EXPECT_EQ(LogMgr(factory).SelectLogEntries(LogSelector(file, ZTWString()), entries), 0);
+        return entries.GetCount();
+    };
+    // The session's log is shared with the other tests.
+    const int32_t ofFile = Entries(dvfKeyObj(kFileB));
+    for (int32_t run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_EQ(palette.RunSectionCheck(Doc()), 0);
+        EXPECT_EQ(Entries(dvfKeyObj()), 1) << "the foreign frame once, whatever the runs";
+        EXPECT_EQ(Entries(dvfKeyObj(kFileB)), ofFile + run + 1) << "findings of a file stay until its document says";
+    }
 }
 
 TEST_F(SectionCheckTest, AReimportThatCanImportNothingSaysWhyAndShowsNoSuccess) {
