@@ -85,6 +85,10 @@ public:
                                                   int32_t article, const komData &row, int32_t showDialog,
                                                   const ZTRealPoint *position) override;
 
+    [[nodiscard]] int32_t CreateComponent(const IxUIDRef &target, Document *document, const proKeyObj &element,
+                                          const artKeyObj &article, const komData &row, int32_t forceDialog,
+                                          ZTObjArr *created, const ZTRealRect *rectangle) override;
+
     int32_t IsSelectAfterPlacement() const override { return m_selectAfterPlacement; }
     int32_t IsZOrderChecking() const override { return m_zOrderChecking; }
     const ZTKeyArr &GetStickerCategories() const override { return m_stickerCategories; }

@@ -16,6 +16,7 @@
 #include "base/core/misc/ZTTextProvider.h"
 #include "base/io/config/TextResources.h"
 #include "base/core/object/ZTErrors.h"
+#include "datamodel/artData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
@@ -33,8 +34,10 @@
 #include "datamodel/vgbData.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ComponentRightsMgr.h"
 #include "base/core/list/MCVarData2.h"
 #include "base/io/config/ZTWConfig.h"
+#include "modules/components/ModComp.h"
 #include "modules/compui/CompGeneralRules.h"
 #include "modules/compui/DlgComponentHistory.h"
 #include "modules/compui/CompSelectDialogViews.h"
@@ -498,6 +501,63 @@ TEST_F(DlgEditComponentTest, ModifyingWritesTheEditedRowWithTheScopeBoxesLockedA
         << "nor does a missing element";
 }
 
+// The asset kind's remembered properties, complete, fill a new row without the dialog: the
+// category, template, channel and, when they were local, the document's variant. The editor may
+// not change component layouts in the flyer, and is told so: nothing is created. A record short
+// of its numbers is no answer: the dialog asks, and Cancel makes nothing.
+TEST_F(DlgEditComponentTest, AnAssetTakesItsRememberedPropertiesAndARefusedRightIsShown) {
+    // The module manager owns both.
+    auto *components = new ModComp(factory);
+    components->SetApp(&ui.app);
+    ASSERT_NE(new EditComponentHelperUI(*module), nullptr);
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+    const IxUIDRef target = storagetest::StorageHost::Handle(front, front->GetRootUID());
+    const proKeyObj stand(kFruitStand, Flyer::kVariant);
+    const std::string count = "SELECT COUNT(*) FROM kom WHERE komprokeyi = " + std::to_string(kFruitStand);
+    const std::string before = Text(count);
+    ini->m_section = "PalEditCompGeneralProp";
+    // Category Offers, the fruit photo template, internet only, local.
+    ini->SetString("Ele_LT_Property_Pict", "Remembered:12:34:1:1:0:0");
+
+    komData filled = NewAsset();
+    components->ApplyComponentKindDefaults(target, filled);
+    EXPECT_EQ(filled.komrakkeyi, 12);
+    EXPECT_EQ(filled.komkypkeyi, 34);
+    EXPECT_EQ(filled.kompfls, 1);
+    EXPECT_EQ(filled.komifls, 1);
+    EXPECT_EQ(filled.komkavkeyi, Flyer::kVariant);
+    komData untyped;
+    components->ApplyComponentKindDefaults(target, untyped);
+    EXPECT_EQ(untyped.komrakkeyi, 0) << "a row without type stays as it is";
+
+    ASSERT_EQ(ComponentRightsMgr(factory).MayModifyCompLayout(flyer->GetDokKey(), nullptr), 0);
+    ZTObjArr created;
+    EXPECT_EQ(module->CreateComponent(target, flyer, stand, artKeyObj(), NewAsset(), 0, &created, nullptr), 0)
+        << log.All();
+    EXPECT_EQ(created.GetCount(), 0);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u) << "the refusal is said";
+    EXPECT_EQ(Text(count), before);
+
+    ini->m_section = "PalEditCompGeneralProp";
+    ini->SetString("Ele_LT_Property_Pict", "Remembered:12");
+    komData shortOfNumbers = NewAsset();
+    components->ApplyComponentKindDefaults(target, shortOfNumbers);
+    EXPECT_EQ(shortOfNumbers.komrakkeyi, 0);
+    bool asked = false;
+    ui.Step([&](IWindow *window) {
+        asked = true;
+        uidialoghost::Click(window, kCancel);
+    });
+    uitesthooks::Alerts().clear();
+    EXPECT_EQ(module->CreateComponent(target, flyer, stand, artKeyObj(), NewAsset(), 0, &created, nullptr), 0)
+        << log.All();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << "cancelled before the right was asked";
+    EXPECT_EQ(Text(count), before);
+    EXPECT_EQ(module->CreateComponent(target, nullptr, stand, artKeyObj(), NewAsset(), 0, &created, nullptr), 0)
+        << "without a document nothing happens";
+}
+
 TEST(ModifyComponentTextForm, ACopyTextChangeDropsThePlacementUnlessItIsTwo) {
     const struct {
         int16_t storedType, editedType;
@@ -506,10 +566,10 @@ TEST(ModifyComponentTextForm, ACopyTextChangeDropsThePlacementUnlessItIsTwo) {
         int16_t placementAfter;
         int32_t documentAfter;
     } cases[] = {
-        {1, 1, 5, 0, 1, 0, 0}, // text with box becomes a copy text
-        {1, 1, 0, 5, 1, 0, 0}, // copy text becomes a text with box
-        {1, 2, 0, 0, 1, 0, 0}, // copy text becomes a layout object
-        {1, 1, 5, 0, 2, 2, 0}, // state 2 is kept
+        {1, 1, 5, 0, 1, 0, 0},  // text with box becomes a copy text
+        {1, 1, 0, 5, 1, 0, 0},  // copy text becomes a text with box
+        {1, 2, 0, 0, 1, 0, 0},  // copy text becomes a layout object
+        {1, 1, 5, 0, 2, 2, 0},  // state 2 is kept
         {1, 1, 5, 5, 1, 1, 77}, // still a text with box
         {1, 1, 0, 0, 1, 1, 77}, // still a copy text
         {2, 3, 0, 0, 1, 1, 77}, // neither is a copy text
@@ -525,8 +585,8 @@ TEST(ModifyComponentTextForm, ACopyTextChangeDropsThePlacementUnlessItIsTwo) {
         ModCompUI::ApplyTextFormChange(stored, edited);
         EXPECT_EQ(edited.komplas, c.placementAfter) << c.storedType << "/" << c.storedBox << " -> " << c.editedType
                                                     << "/" << c.editedBox << " from " << c.placement;
-        EXPECT_EQ(edited.komdokkeyi, c.documentAfter) << c.storedType << "/" << c.storedBox << " -> "
-                                                      << c.editedType << "/" << c.editedBox;
+        EXPECT_EQ(edited.komdokkeyi, c.documentAfter)
+            << c.storedType << "/" << c.storedBox << " -> " << c.editedType << "/" << c.editedBox;
     }
 }
 
