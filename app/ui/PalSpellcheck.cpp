@@ -253,6 +253,9 @@ int32_t PalSpellcheck::ReadLanguage(int32_t komkavkeyi, ZTWString &language) {
     kavData kav;
     if (const int32_t rc = ClientKavMgr(factory).LoadByKey(kavKeyObj(variant), kav))
         return rc;
+    // A variant without a type has no language of its own.
+    if (kav.kavkvtkeyi == 0)
+        return 0;
     kvtData kvt;
     if (const int32_t rc = ClientKvtMgr(factory).LoadByKey(kvtKeyObj(kav.kavkvtkeyi), kvt))
         return rc;

@@ -193,11 +193,22 @@ TEST_F(PalSpellcheckTest, FindingsAreMarkedReplacedAndComeBackWithTheirFrame) {
     EXPECT_TRUE(Findings(palette).empty());
     EXPECT_TRUE(Marks(first).empty());
 
-    // The copy-text box of the second frame is checked too.
+    // The copy-text box of the second frame is checked too, for a local component in the locale
+    // of its variant's type; without a language there the configured default holds.
+    Sql("UPDATE kvt SET kvtlankeyi = 14500002 WHERE kvtkeyi = 5;");
     Select(second);
     palette.UpdateControls();
-    ASSERT_EQ(palette.CheckComponentText(9004, 0), 0);
+    server.TakeSoapCalls();
+    ASSERT_EQ(palette.CheckComponentText(9004, 102), 0) << log.All();
+    EXPECT_EQ(U(palette.GetContext().language), u"en_US");
     EXPECT_EQ(Findings(palette), (std::vector<std::string>{"4:Vgel"}));
+    bool checkedInEnglish = false;
+    for (const std::string &call : server.TakeSoapCalls())
+        checkedInEnglish |=
+            call.find("performSpellcheck") != std::string::npos && call.find("languageCode=en_US") != std::string::npos;
+    EXPECT_TRUE(checkedInEnglish);
+    ASSERT_EQ(palette.CheckComponentText(9004, 101), 0);
+    EXPECT_EQ(U(palette.GetContext().language), u"de_DE");
 }
 
 TEST_F(PalSpellcheckTest, TheWordListIsRefusedWithoutTheDictionaryRight) {

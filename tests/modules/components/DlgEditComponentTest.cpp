@@ -3,6 +3,7 @@
 // row, Cancel writing nothing, the article keys handed back, and the edit helper's chain of
 // result flags.
 #include "app/ui/PalPreview.h"
+#include "app/ui/PalSpellcheck.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "managers/objects/LComponent.h"
@@ -44,6 +45,7 @@
 #include "modules/compui/DlgEditComponent.h"
 #include "modules/compui/EditComponentHelperUI.h"
 #include "modules/compui/ModCompUI.h"
+#include "modules/compui/PalCompArtAssignList.h"
 #include "modules/compui/PalEditCompArtAssign.h"
 #include "modules/compui/PalEditCompGeneralProp.h"
 #include "platform/hostsim/ui/UserActions.h"
@@ -556,6 +558,22 @@ TEST_F(DlgEditComponentTest, AnAssetTakesItsRememberedPropertiesAndARefusedRight
     EXPECT_EQ(Text(count), before);
     EXPECT_EQ(module->CreateComponent(target, nullptr, stand, artKeyObj(), NewAsset(), 0, &created, nullptr), 0)
         << "without a document nothing happens";
+}
+
+// The module's palette step makes the spell-check palette once, beside the article palette.
+TEST_F(DlgEditComponentTest, ThePaletteStepMakesTheSpellcheckPaletteOnce) {
+    ASSERT_EQ(module->CreatePalettes(), 0);
+    PalSpellcheck *palette = module->GetSpellcheckPalette();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->GetWindowId(), PalSpellcheck::kWindowId);
+    EXPECT_NE(module->GetArticlePalette(), nullptr);
+    ASSERT_EQ(module->CreatePalettes(), 0);
+    EXPECT_EQ(module->GetSpellcheckPalette(), palette);
+    // The window manager would delete them when the host closes; taken off its list, the module
+    // no longer hands them out.
+    delete module->GetArticlePalette();
+    delete palette;
+    EXPECT_EQ(module->GetSpellcheckPalette(), nullptr);
 }
 
 TEST(ModifyComponentTextForm, ACopyTextChangeDropsThePlacementUnlessItIsTwo) {
