@@ -22,6 +22,7 @@ class ZTRealPoint;
 class ZTRealRect;
 class ZTKeyValueMap;
 class ZTWString;
+class komData;
 class komKeyObj;
 class proKeyObj;
 
@@ -46,6 +47,12 @@ public:
     // of components saved (0 or 1).
     [[nodiscard]] virtual int32_t ResolveTextOverflow(const IxUIDRef &document, const IxUIDRef &frame,
                                                       int32_t *count) = 0;
+
+    // --- new components ---
+    // Fills a new row (type set) from the kind defaults last confirmed for its kind: channel,
+    // category, template and, when they were local, the host document's project variant. The
+    // row stays as it is without remembered defaults or outside a document of a project type.
+    virtual void ApplyComponentKindDefaults(const IxUIDRef &document, komData &row) = 0;
 
     // --- the layout receiver: component text deleted ---
     // The component's text left the document: the module takes it out of what the document
@@ -145,8 +152,8 @@ public:
     // each replaced component (which is then placed where it stood) and, with create, into a new
     // component of each new element. The counts say how far the work got; the first failure.
     [[nodiscard]] virtual int32_t SyncComponents(const IxUIDRef &target, const komKeyObj &source,
-                                                 const ZTObjArr &replace, const ZTKeyArr &newElements,
-                                                 int32_t create, int32_t &replaced, int32_t &created) = 0;
+                                                 const ZTObjArr &replace, const ZTKeyArr &newElements, int32_t create,
+                                                 int32_t &replaced, int32_t &created) = 0;
 
     // --- the component step of a document update ---
     // Component slugs brought in line with the database, components that no longer belong to the

@@ -9,6 +9,8 @@ class IxUIDRef;
 class ZTKeyArr;
 class ZTObjArr;
 class ZTRealPoint;
+class ZTRealRect;
+class artKeyObj;
 class komData;
 class komKeyObj;
 class kypKeyObj;
@@ -64,6 +66,15 @@ public:
     [[nodiscard]] virtual int32_t CreateAndPlaceComponent(const IxUIDRef &target, Document &document,
                                                           const proKeyObj &element, int32_t article, const komData &row,
                                                           int32_t showDialog, const ZTRealPoint *position) = 0;
+
+    // A new component of the element: an asset row (type 3) from its kind's remembered properties
+    // unless Shift is held or they are incomplete, any other request through the edit-component
+    // dialog; then created for the project variants the scope and the rights give, placed and
+    // selected. created (may be null) receives the new keys. 0 when nothing was asked for or the
+    // dialog was cancelled; a refused right is shown.
+    [[nodiscard]] virtual int32_t CreateComponent(const IxUIDRef &target, Document *document, const proKeyObj &element,
+                                                  const artKeyObj &article, const komData &row, int32_t forceDialog,
+                                                  ZTObjArr *created, const ZTRealRect *rectangle) = 0;
 
     // Components / SelectInDocumentAfterPlacement and EnableZOrderChecking, read at login.
     virtual int32_t IsSelectAfterPlacement() const = 0;

@@ -12,6 +12,18 @@ constexpr const char kViews[] =
     "panel 709951 class 0xAD003 frame 0 0 300 200 text \"Text content as XML\"\n"
     "  imagebutton 709909 frame 5 5 27 27\n"
     "  edit 709915 frame 0 30 300 200\n"
+    // The spell-check palette: the button row, the replacement word and the suggestions.
+    "view 30143\n"
+    "panel 709975 class 0xAD003 frame 0 0 250 300 text \"Spellchecking\"\n"
+    "  imagebutton 709911 frame 5 5 27 27\n"
+    "  imagebutton 709912 frame 30 5 52 27\n"
+    "  imagebutton 709913 frame 55 5 77 27\n"
+    "  imagebutton 709914 frame 80 5 102 27\n"
+    "  imagebutton 709915 frame 105 5 127 27\n"
+    "  imagebutton 709916 frame 130 5 152 27\n"
+    "  imagebutton 709917 frame 155 5 177 27\n"
+    "  edit 709918 frame 4 30 246 48\n"
+    "  panel 709910 class 0xAD001 frame 0 51 250 300\n"
     // The error dialog: icon, message, Details, the three buttons, and the details box below them
     // that the expanded height uncovers.
     "view 20092\n"

@@ -90,6 +90,9 @@ int32_t CmdCreateComp::Do() {
         return rc;
     if (const int32_t rc = m_created.CopyFrom(created))
         return rc;
+    if (m_createdOut)
+        if (const int32_t rc = m_createdOut->CopyFrom(created))
+            return rc;
 
     if (m_document) {
         if (const int32_t rc = PlaceAndSelect(GetTarget(), requestedPlacement))

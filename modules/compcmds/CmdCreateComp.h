@@ -42,6 +42,9 @@ public:
     [[nodiscard]] int32_t SetFurtherKeys(const ZTKeyArr &keys) { return m_furtherKeys.CopyFrom(keys); }
     // The keys (komKeyObj) of the components created by the last run.
     const ZTObjArr &GetCreated() const { return m_created; }
+    // Receives those keys as well (not owned; the caller's array outlives the run, which the
+    // host command path may end by deleting the command).
+    void SetCreatedOut(ZTObjArr *out) { m_createdOut = out; }
 
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return PostComponentsChanged(); }
@@ -68,4 +71,5 @@ private:
     int32_t m_positionGiven = 0;
     int32_t m_setDocumentKey = 0;
     ZTKeyArr m_furtherKeys;
+    ZTObjArr *m_createdOut = nullptr;
 };

@@ -29,7 +29,7 @@
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/session/DBTransaction.h"
-#include "modules/compcmds/CompPropertySetting.h"
+#include "modules/components/CompPropertySetting.h"
 #include "modules/templates/UniqueName.h"
 
 #include <cmath>

@@ -44,6 +44,7 @@ public:
                                             LongKeyObj &key) override;
     [[nodiscard]] int32_t ResolveTextOverflow(const IxUIDRef &document, const IxUIDRef &frame, int32_t *count) override;
     [[nodiscard]] int32_t ComponentLeftDocument(const IxUIDRef &document, const komKeyObj &component) override;
+    void ApplyComponentKindDefaults(const IxUIDRef &document, komData &row) override;
 
     const ZTWString &GetMatchField() const override { return m_matchField; }
     int32_t IsAutomaticComponents() const override { return m_automaticComponents; }

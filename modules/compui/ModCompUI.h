@@ -15,6 +15,7 @@ class dvfKeyObj;
 class proKeyObj;
 class IxUIDRefList;
 class PalCompArtAssignList;
+class PalSpellcheck;
 class Rkp2KomMapArr;
 class proKeyObj;
 class rafKeyObj;
@@ -48,6 +49,9 @@ public:
     [[nodiscard]] int32_t CreatePalettes() override;
     // The palette while the window manager holds it (or the module, without a host window).
     PalCompArtAssignList *GetArticlePalette() const;
+    // The spell-check palette while the window manager holds it (or the module, without a host
+    // window).
+    PalSpellcheck *GetSpellcheckPalette() const;
     // The settings of sections Components and Prelayout; the code of reading them.
     [[nodiscard]] int32_t ReadConfiguration() override;
     // The settings from the central configuration's "VESK" section (null reads the defaults).
@@ -80,6 +84,10 @@ public:
     [[nodiscard]] int32_t CreateAndPlaceComponent(const IxUIDRef &target, Document &document, const proKeyObj &element,
                                                   int32_t article, const komData &row, int32_t showDialog,
                                                   const ZTRealPoint *position) override;
+
+    [[nodiscard]] int32_t CreateComponent(const IxUIDRef &target, Document *document, const proKeyObj &element,
+                                          const artKeyObj &article, const komData &row, int32_t forceDialog,
+                                          ZTObjArr *created, const ZTRealRect *rectangle) override;
 
     int32_t IsSelectAfterPlacement() const override { return m_selectAfterPlacement; }
     int32_t IsZOrderChecking() const override { return m_zOrderChecking; }
@@ -195,12 +203,12 @@ private:
         explicit Views(ModCompUI &owner) : m_owner(owner) {}
         bool GetFrontVariant(int32_t &prokavkeyi) override;
         int32_t GetElementOf(const komKeyObj &component) override;
-        // The element list and spell-check palettes are not made here: nothing to refresh.
+        // The element list palette is not made here: nothing to refresh.
         void UpdateElementListFromFrontDocument(int32_t, int32_t) override {}
         void SelectElement(int32_t, int32_t) override {}
         void SetComponentKeys(const ZTObjArr &) override {}
         void UpdateCompArtAssignments() override;
-        void UpdateSpellcheck() override {}
+        void UpdateSpellcheck() override;
 
     private:
         ModCompUI &m_owner;
@@ -211,6 +219,8 @@ private:
     PalCompArtAssignList *m_articlePalette = nullptr;
     // Owned here only when no host window took it.
     std::unique_ptr<PalCompArtAssignList> m_ownArticlePalette;
+    PalSpellcheck *m_spellPalette = nullptr;
+    std::unique_ptr<PalSpellcheck> m_ownSpellPalette;
     int32_t m_selectAfterPlacement = 0;
     int32_t m_zOrderChecking = 1;
     ZTKeyArr m_stickerCategories;

@@ -1,6 +1,7 @@
 // The components UI module's palettes and what its message receiver refreshes in them.
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/PalSpellcheck.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/komData.h"
 #include "ix/window/IxWindowManager.h"
@@ -19,14 +20,33 @@ ModCompUI::~ModCompUI() = default;
 
 int32_t ModCompUI::CreatePalettes() {
     VeskLayoutAppImpl *app = GetApp();
-    if (!app || app->GetAutomationMode() || m_articlePalette)
+    if (!app || app->GetAutomationMode())
         return 0;
-    m_articlePalette = new (std::nothrow) PalCompArtAssignList(*app, *this);
-    if (!m_articlePalette)
-        return ZTErr::ALLOCERR;
-    if (!m_articlePalette->GetImpl())
-        m_ownArticlePalette.reset(m_articlePalette);
+    if (!m_articlePalette) {
+        m_articlePalette = new (std::nothrow) PalCompArtAssignList(*app, *this);
+        if (!m_articlePalette)
+            return ZTErr::ALLOCERR;
+        if (!m_articlePalette->GetImpl())
+            m_ownArticlePalette.reset(m_articlePalette);
+    }
+    if (!m_spellPalette) {
+        m_spellPalette = new (std::nothrow) PalSpellcheck(*app);
+        if (!m_spellPalette)
+            return ZTErr::ALLOCERR;
+        if (!m_spellPalette->GetImpl())
+            m_ownSpellPalette.reset(m_spellPalette);
+    }
     return 0;
+}
+
+PalSpellcheck *ModCompUI::GetSpellcheckPalette() const {
+    if (!m_spellPalette || m_ownSpellPalette)
+        return m_spellPalette;
+    if (IxWindowManager *windows = IxWindowManager::Get())
+        for (int32_t i = 0; i < windows->GetCount(); ++i)
+            if (static_cast<void *>(windows->GetAt(i)) == static_cast<void *>(m_spellPalette))
+                return m_spellPalette;
+    return nullptr;
 }
 
 PalCompArtAssignList *ModCompUI::GetArticlePalette() const {
@@ -59,4 +79,9 @@ int32_t ModCompUI::Views::GetElementOf(const komKeyObj &component) {
 void ModCompUI::Views::UpdateCompArtAssignments() {
     if (PalCompArtAssignList *palette = m_owner.GetArticlePalette())
         palette->Update();
+}
+
+void ModCompUI::Views::UpdateSpellcheck() {
+    if (PalSpellcheck *palette = m_owner.GetSpellcheckPalette())
+        palette->UpdateControls();
 }

@@ -7,7 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "ix/window/IxPallete.h"
-#include "modules/compcmds/CompPropertySetting.h"
+#include "modules/components/CompPropertySetting.h"
 #include "modules/compui/CompGeneralRules.h"
 
 #include <array>

@@ -16,6 +16,7 @@ public:
     // The document check's events and recovered documents: nothing logged, nothing preserved.
     int32_t LogComponentEvent(const IxUIDRef &, LComponent &, int32_t) override { return 0; }
     int32_t IsPredecessorInfoOn() override { return 0; }
+    void ApplyComponentKindDefaults(const IxUIDRef &, komData &) override {}
     int32_t HandleRecoveredDocument(const IxUIDRef &, Document &) override { return 0; }
     int32_t ResolveTextOverflow(const IxUIDRef &, const IxUIDRef &, int32_t *count) override {
         if (count)

@@ -432,10 +432,11 @@ int32_t ComponentMgrImpl::ReplaceComponentRows(const komKeyObj &key, int32_t toG
     if (rc)
         return rc;
 
-    // Committed: the open documents and the caches lose the old rows and take the new ones.
-    DocumentMgr documents(Registry());
+    // Committed: the open documents and the caches lose the old rows and take the new ones. The
+    // open documents are held under a variant file's or an element document's key.
+    ObjectMgr openDocuments(Registry(), documentstores::kOpenDocuments);
     for (int32_t i = 0; i < rows.documents.GetCount(); ++i)
-        if (Document *open = documents.FindDocument(static_cast<const dvfKeyObj &>(*rows.documents.GetAt(i))))
+        if (auto *open = dynamic_cast<Document *>(openDocuments.Find(*rows.documents.GetAt(i))))
             open->RemoveCreatedComponentKeys(oldRows);
     ObjectMgr uses(Registry(), component_changes::kImageUseStore);
     ObjectMgr blobStore(Registry(), component_changes::kEditingBlobStore);

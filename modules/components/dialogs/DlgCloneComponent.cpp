@@ -9,6 +9,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/kavData.h"
 #include "datamodel/katData.h"
+#include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxTexts.h"
@@ -81,10 +82,9 @@ void DlgCloneComponent::CreateControls() {
     auto *destination = new IxTreeCtrl(this, kDestinationTree);
     source->SetMultiSelect(1);
     destination->SetMultiSelect(1);
-    if (AttachControls({new IxStaticText(this, 710009, 0xA20003), from, new IxStaticText(this, 710011, 0xA20005),
-                        mode, new IxStaticText(this, 710013, 0xA20006), to, new IxButton(this, kChooseTo, 0x20026),
-                        source, destination,
-                        new IxButton(this, kAdd, 0x20023), new IxButton(this, kRemove, 0x20024),
+    if (AttachControls({new IxStaticText(this, 710009, 0xA20003), from, new IxStaticText(this, 710011, 0xA20005), mode,
+                        new IxStaticText(this, 710013, 0xA20006), to, new IxButton(this, kChooseTo, 0x20026), source,
+                        destination, new IxButton(this, kAdd, 0x20023), new IxButton(this, kRemove, 0x20024),
                         new IxButton(this, kSelectAll, 0xA20002), new IxButton(this, GetOkButtonId(), IxMsg::OK),
                         new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
         return;

@@ -2,7 +2,7 @@
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/string/ZTCodePage.h"
 #include "datamodel/komData.h"
-#include "modules/compcmds/CompPropertySetting.h"
+#include "modules/components/CompPropertySetting.h"
 #include "modules/compcmds/ComponentDefaults.h"
 
 #include <gtest/gtest.h>
@@ -136,12 +136,13 @@ TEST(CompPropertySettingTest, LoadSplitsTheStoredTextAndMissingFieldsGiveZero) {
         const char *stored;
         const char *name;
         int32_t values[6]; // category, template, channel, local, create, place
+        int32_t valid;     // all seven fields were stored
     };
     const Case cases[] = {
-        {"Flyer box:12:7", "Flyer box", {12, 7, 0, 0, 0, 0}},
-        {"A:1:2:3:1:0:1", "A", {1, 2, 3, 1, 0, 1}},
-        {"", "", {0, 0, 0, 0, 0, 0}},
-        {":-1:-1:-1:0:1:0", "", {-1, -1, -1, 0, 1, 0}},
+        {"Flyer box:12:7", "Flyer box", {12, 7, 0, 0, 0, 0}, 0},
+        {"A:1:2:3:1:0:1", "A", {1, 2, 3, 1, 0, 1}, 1},
+        {"", "", {0, 0, 0, 0, 0, 0}, 0},
+        {":-1:-1:-1:0:1:0", "", {-1, -1, -1, 0, 1, 0}, 1},
     };
     for (const Case &c : cases) {
         MemoryIni ini;
@@ -154,6 +155,7 @@ TEST(CompPropertySettingTest, LoadSplitsTheStoredTextAndMissingFieldsGiveZero) {
                                 setting.local,    setting.createInAllVariants, setting.placeInAllVariants};
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(got[i], c.values[i]) << c.stored << " field " << i + 1;
+        EXPECT_EQ(setting.valid, c.valid) << c.stored;
     }
 }
 
@@ -197,10 +199,10 @@ TEST(CompPropertySettingTest, WithoutKeyNothingIsReadOrWritten) {
 TEST(CompPropertySettingTest, LoadForComponentChoosesTheKindFromTheRow) {
     MemoryIni ini;
     auto &section = ini.sections["PalEditCompGeneralProp"];
-    section["Create_Property_Text"] = "copy text:1";
-    section["Create_Property_TextWithBox"] = "boxed text:2";
-    section["Create_Property_Pict"] = "picture:3";
-    section["Create_Property_Logo"] = "logo:5";
+    section["Create_Property_Text"] = "copy text:1:0:0:0:0:0";
+    section["Create_Property_TextWithBox"] = "boxed text:2:0:0:0:0:0";
+    section["Create_Property_Pict"] = "picture:3:0:0:0:0:0";
+    section["Create_Property_Logo"] = "logo:5:0:0:0:0:0";
     struct Case {
         int16_t kind;
         int32_t lf1;

@@ -63,6 +63,8 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
+#include "ix/core/IxAlert.h"
+#include "modules/compcmds/CmdCreateCompFromBoxCopy.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
 #include "modules/compcmds/CmdReadCompFromDoc.h"
 #include "modules/compcmds/CmdSaveAllComps.h"
@@ -77,6 +79,7 @@
 #include "platform/hostsim/ui/HostTools.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/components/ModComp.h"
+#include "modules/compui/ModCompUI.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/marks/MarkHost.h"
 #include "tests/host/values/layout/PageItemFixtures.h"
@@ -644,9 +647,9 @@ TEST_F(SaveCompHostTest, TheSaveSizesTheFilesElementsOfADocumentTheManagerHolds)
     EXPECT_EQ(SaveAll(), VESKNGERR_DVF_NOTFOUND);
     EXPECT_EQ(element->GetData().prowidi, 65536);
 
-    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId,
-                                            new HoldingDocumentMgr(model, cover.get())),
-              0);
+    ASSERT_EQ(
+        domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, new HoldingDocumentMgr(model, cover.get())),
+        0);
     EXPECT_EQ(SaveAll(), 0);
     double width = 0, height = 0;
     North().GetSize(width, height);
@@ -925,37 +928,80 @@ TEST(ReadCompKindTest, TheSelectionDecidesTheKind) {
         return f;
     };
     const Case cases[] = {
-        {"two items", Facts([](ReadCompKindFacts &f) { f.itemCount = 2; f.textFrame = 1; }), 0, 2, 0, 0, 101},
-        {"a group", Facts([](ReadCompKindFacts &f) { f.groupOrTable = 1; f.textFrame = 1; }), 0, 2, 0, 0, 101},
+        {"two items", Facts([](ReadCompKindFacts &f) {
+             f.itemCount = 2;
+             f.textFrame = 1;
+         }),
+         0, 2, 0, 0, 101},
+        {"a group", Facts([](ReadCompKindFacts &f) {
+             f.groupOrTable = 1;
+             f.textFrame = 1;
+         }),
+         0, 2, 0, 0, 101},
         {"items below it", Facts([](ReadCompKindFacts &f) { f.hasChildren = 1; }), 0, 2, 0, 0, 101},
-        {"a logo kept in automatic mode", Facts([](ReadCompKindFacts &f) { f.automatic = 1; f.textFrame = 1; }), 5, 5,
-         0, 0, 101},
-        {"an empty frame of a page element",
-         Facts([](ReadCompKindFacts &f) { f.textFrame = 1; f.elementKind = 2; }), 0, 4, 1, 0, 101},
-        {"an empty frame, copy-text boxes everywhere",
-         Facts([](ReadCompKindFacts &f) { f.textFrame = 1; f.copyTextBoxesEverywhere = 1; }), 0, 4, 1, 0, 101},
-        {"an empty frame read automatically",
-         Facts([](ReadCompKindFacts &f) { f.textFrame = 1; f.automatic = 1; f.copyTextBoxesEverywhere = 1; }), 0, 1, 1,
-         0, 101},
-        {"text with the text tool: a copy text",
-         Facts([](ReadCompKindFacts &f) { f.textFrame = 1; f.storyLength = 12; f.textToolActive = 1; }), 0, 1, 0, 0,
-         101},
-        {"text with the text tool in a page element",
-         Facts([](ReadCompKindFacts &f) { f.textFrame = 1; f.storyLength = 12; f.textToolActive = 1; f.elementKind = 2; }),
+        {"a logo kept in automatic mode", Facts([](ReadCompKindFacts &f) {
+             f.automatic = 1;
+             f.textFrame = 1;
+         }),
+         5, 5, 0, 0, 101},
+        {"an empty frame of a page element", Facts([](ReadCompKindFacts &f) {
+             f.textFrame = 1;
+             f.elementKind = 2;
+         }),
+         0, 4, 1, 0, 101},
+        {"an empty frame, copy-text boxes everywhere", Facts([](ReadCompKindFacts &f) {
+             f.textFrame = 1;
+             f.copyTextBoxesEverywhere = 1;
+         }),
+         0, 4, 1, 0, 101},
+        {"an empty frame read automatically", Facts([](ReadCompKindFacts &f) {
+             f.textFrame = 1;
+             f.automatic = 1;
+             f.copyTextBoxesEverywhere = 1;
+         }),
          0, 1, 1, 0, 101},
-        {"text without the text tool", Facts([](ReadCompKindFacts &f) { f.textFrame = 1; f.storyLength = 12; }), 0, 1,
-         1, 0, 101},
-        {"a database image: global asset",
-         Facts([](ReadCompKindFacts &f) { f.graphicFrame = 1; f.graphicContent = 1; f.imageKey = 77; }), 0, 3, 77, 3,
-         0},
-        {"a database image read automatically keeps the variant",
-         Facts([](ReadCompKindFacts &f) { f.graphicFrame = 1; f.graphicContent = 1; f.imageKey = 77; f.automatic = 1; }),
+        {"text with the text tool: a copy text", Facts([](ReadCompKindFacts &f) {
+             f.textFrame = 1;
+             f.storyLength = 12;
+             f.textToolActive = 1;
+         }),
+         0, 1, 0, 0, 101},
+        {"text with the text tool in a page element", Facts([](ReadCompKindFacts &f) {
+             f.textFrame = 1;
+             f.storyLength = 12;
+             f.textToolActive = 1;
+             f.elementKind = 2;
+         }),
+         0, 1, 1, 0, 101},
+        {"text without the text tool", Facts([](ReadCompKindFacts &f) {
+             f.textFrame = 1;
+             f.storyLength = 12;
+         }),
+         0, 1, 1, 0, 101},
+        {"a database image: global asset", Facts([](ReadCompKindFacts &f) {
+             f.graphicFrame = 1;
+             f.graphicContent = 1;
+             f.imageKey = 77;
+         }),
+         0, 3, 77, 3, 0},
+        {"a database image read automatically keeps the variant", Facts([](ReadCompKindFacts &f) {
+             f.graphicFrame = 1;
+             f.graphicContent = 1;
+             f.imageKey = 77;
+             f.automatic = 1;
+         }),
          0, 3, 77, 3, 101},
-        {"a foreign image while they are checked",
-         Facts([](ReadCompKindFacts &f) { f.graphicFrame = 1; f.graphicContent = 1; f.checkForeignImages = 1; }), 0, 2,
-         0, 0, 101},
-        {"a foreign image unchecked", Facts([](ReadCompKindFacts &f) { f.graphicFrame = 1; f.graphicContent = 1; }), 0,
-         3, 0, 3, 101},
+        {"a foreign image while they are checked", Facts([](ReadCompKindFacts &f) {
+             f.graphicFrame = 1;
+             f.graphicContent = 1;
+             f.checkForeignImages = 1;
+         }),
+         0, 2, 0, 0, 101},
+        {"a foreign image unchecked", Facts([](ReadCompKindFacts &f) {
+             f.graphicFrame = 1;
+             f.graphicContent = 1;
+         }),
+         0, 3, 0, 3, 101},
         {"an empty picture box", Facts([](ReadCompKindFacts &f) { f.graphicFrame = 1; }), 0, 3, 0, 0, 101},
         {"a line", Facts([](ReadCompKindFacts &) {}), 0, 2, 0, 0, 101},
     };
@@ -991,9 +1037,9 @@ TEST_F(SaveCompHostTest, ReadingItemsBackMakesAComponentTakesOverThePlacedOneAnd
     ASSERT_NE(file, nullptr);
     ASSERT_TRUE(file->HasComponentMark(north));
     IxUIDRefList drawn;
-    ASSERT_EQ(IxLayObjUtils::PutLayObj(Target(), layout, 0, 1, ZTRealPoint(origin.x + 100, origin.y + 200), nullptr,
-                                       drawn),
-              0);
+    ASSERT_EQ(
+        IxLayObjUtils::PutLayObj(Target(), layout, 0, 1, ZTRealPoint(origin.x + 100, origin.y + 200), nullptr, drawn),
+        0);
     ASSERT_EQ(drawn.GetCount(), 1);
     const IxUIDRef hand = *drawn.GetAt(0);
     IxUIDRefList selection(placed);
@@ -1061,6 +1107,72 @@ TEST_F(SaveCompHostTest, ReadingItemsBackMakesAComponentTakesOverThePlacedOneAnd
     EXPECT_EQ(Row(made.komkeyi, kNorth).GetData().komlf2i, 5);
 }
 
+int g_questions = 0;
+int32_t AnswerNo(const ZTWString &, const ZTWString &, int16_t, int16_t, int16_t) {
+    ++g_questions;
+    return IxAlertNo;
+}
+
+// A pasted copy of a placed component's frame still carries the source's slug: with the
+// components UI there, it becomes a new component of the same element and kind under the next
+// free name, the copy carries the new slug and the source keeps its own placement. Without the
+// components UI nothing is made.
+TEST_F(SaveCompHostTest, APastedCopyOfAComponentsFrameBecomesANewComponent) {
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 0};
+    granted->rights = &rights;
+    const komKeyObj north(kComponent, kNorth);
+    const IxUIDRef source = Place(north);
+    const IxUIDRef copy = Place(north);
+    ASSERT_FALSE(source.IsNull());
+    ASSERT_FALSE(copy.IsNull());
+    KomSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(copy, slug), 1);
+    ASSERT_EQ(slug.komkey, kComponent);
+    const std::string sourceName = testsupport::Narrow(North().GetData().kombezc);
+
+    auto run = [&](ZTObjArr &created) {
+        CmdCreateCompFromBoxCopy command(app.get());
+        command.SetDocument(cover.get());
+        command.SetSlug(slug);
+        EXPECT_EQ(command.SetItems(IxUIDRefList(copy)), 0);
+        command.SetCreatedOut(&created);
+        command.SetTarget(Target());
+        return command.Do();
+    };
+    ZTObjArr none;
+    ASSERT_EQ(run(none), 0);
+    EXPECT_EQ(none.GetCount(), 0) << "without the components UI";
+
+    ModCompUI ui(factory); // registers with the session's modules
+    // The cover has two variants: the question for the others is answered No.
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerNo};
+    g_questions = 0;
+    // The cover's variant file lists the source's element.
+    doubles->elements->documentElements[kFile] = {{kElement, kNorth}};
+    ZTObjArr created;
+    Changed();
+    ASSERT_EQ(run(created), 0) << log.All();
+    ASSERT_EQ(created.GetCount(), 1);
+    const komKeyObj made = *static_cast<const komKeyObj *>(created.GetAt(0));
+    EXPECT_NE(made.komkeyi, kComponent);
+    EXPECT_EQ(made.komkavkeyi, kNorth) << "a local source gives a local copy";
+    const komData &row = Row(made.komkeyi, made.komkavkeyi).GetData();
+    EXPECT_EQ(testsupport::Narrow(row.kombezc), sourceName + "_1");
+    EXPECT_EQ(row.komprokeyi, kElement);
+    EXPECT_EQ(row.komkypkeyi, slug.kypkey);
+    KomSlug after;
+    ASSERT_EQ(IxSlugUtils::GetSlug(copy, after), 1);
+    EXPECT_EQ(after.komkey, made.komkeyi);
+    ASSERT_EQ(IxSlugUtils::GetSlug(source, after), 1);
+    EXPECT_EQ(after.komkey, kComponent) << "the source keeps its frame";
+    EXPECT_TRUE(cover->GetVariantFile()->HasComponentMark(north));
+    EXPECT_GE(Changed(), 1);
+    EXPECT_EQ(g_questions, 1) << "only the question for the other variants";
+}
+
 // Without the layout right nothing is stored and the items stay as they were; without element
 // the command ends with nothing done.
 TEST_F(SaveCompHostTest, ReadingItemsBackWithoutRightOrElementStoresNothing) {
@@ -1069,9 +1181,9 @@ TEST_F(SaveCompHostTest, ReadingItemsBackWithoutRightOrElementStoresNothing) {
     CompSaveRights rights;
     granted->rights = &rights;
     IxUIDRefList drawn;
-    ASSERT_EQ(IxLayObjUtils::PutLayObj(Target(), layout, 0, 1, ZTRealPoint(origin.x + 100, origin.y + 200), nullptr,
-                                       drawn),
-              0);
+    ASSERT_EQ(
+        IxLayObjUtils::PutLayObj(Target(), layout, 0, 1, ZTRealPoint(origin.x + 100, origin.y + 200), nullptr, drawn),
+        0);
     ASSERT_EQ(drawn.GetCount(), 1);
     for (const int32_t element : {kElement, 987654}) {
         SCOPED_TRACE(element);
@@ -1111,7 +1223,9 @@ TEST_F(MatchingSaveCompHostTest, HandMadeItemsBecomeAutomaticComponentsOnceEach)
     const IxUIDRef placed = Place(komKeyObj(kComponent, kNorth));
     ASSERT_FALSE(placed.IsNull());
     const UID layer = marks.host.driver.LayerOf(db);
-    const auto at = [&](double x, double y) { return PMRect(origin.x + x, origin.y + y, origin.x + x + 50, origin.y + y + 40); };
+    const auto at = [&](double x, double y) {
+        return PMRect(origin.x + x, origin.y + y, origin.x + x + 50, origin.y + y + 40);
+    };
     const IxUIDRef text = UIDRefToIxUIDRef(UIDRef(db, marks.host.driver.TextFrame(db, layer, at(100, 100))));
     const IxUIDRef lonePicture = UIDRefToIxUIDRef(UIDRef(db, marks.host.driver.Frame(db, layer, at(300, 300))));
     ASSERT_EQ(IxLayObjUtils::IsGraphicFrame(lonePicture), 1);
@@ -1119,9 +1233,9 @@ TEST_F(MatchingSaveCompHostTest, HandMadeItemsBecomeAutomaticComponentsOnceEach)
     const UID caption = marks.host.driver.TextFrame(db, layer, at(200, 100));
     const IxUIDRef withPicture = UIDRefToIxUIDRef(
         UIDRef(db, marks.host.driver.Group(db, {caption, marks.host.driver.Frame(db, layer, at(200, 150))})));
-    const IxUIDRef texts = UIDRefToIxUIDRef(UIDRef(
-        db, marks.host.driver.Group(db, {marks.host.driver.TextFrame(db, layer, at(400, 100)),
-                                         marks.host.driver.TextFrame(db, layer, at(400, 150))})));
+    const IxUIDRef texts = UIDRefToIxUIDRef(
+        UIDRef(db, marks.host.driver.Group(db, {marks.host.driver.TextFrame(db, layer, at(400, 100)),
+                                                marks.host.driver.TextFrame(db, layer, at(400, 150))})));
 
     CmdReadAutoComps read(app.get());
     read.SetDocument(cover.get());
@@ -1178,8 +1292,8 @@ TEST_F(MatchingSaveCompHostTest, HandMadeItemsBecomeAutomaticComponentsOnceEach)
 // Without a variant matching its template the document's hand-made items stay as they are.
 TEST_F(SaveCompHostTest, AutomaticComponentsNeedAVariantMatchingItsTemplate) {
     ASSERT_EQ(cover->VariantMatchesTemplate(), 0);
-    const UID frame =
-        marks.host.driver.TextFrame(db, marks.host.driver.LayerOf(db), PMRect(origin.x, origin.y, origin.x + 50, origin.y + 40));
+    const UID frame = marks.host.driver.TextFrame(db, marks.host.driver.LayerOf(db),
+                                                  PMRect(origin.x, origin.y, origin.x + 50, origin.y + 40));
     CmdReadAutoComps read(app.get());
     read.SetDocument(cover.get());
     read.SetTarget(Target());
@@ -1199,9 +1313,9 @@ TEST_F(MatchingSaveCompHostTest, TheSaveReadsAutomaticComponentsOnlyWhenAllThree
     granted->rights = &rights;
     doubles->elements->documentElements[kFile] = {{kElement, kNorth}};
     // The save sizes the file's element, which needs the document held.
-    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId,
-                                            new HoldingDocumentMgr(model, cover.get())),
-              0);
+    ASSERT_EQ(
+        domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, new HoldingDocumentMgr(model, cover.get())),
+        0);
     // An automatic component no variant file holds any more.
     constexpr int32_t kGone = 3050;
     AddComponent(kGone, kNorth, 2);
@@ -1217,8 +1331,8 @@ TEST_F(MatchingSaveCompHostTest, TheSaveReadsAutomaticComponentsOnlyWhenAllThree
         int32_t automation;
         bool read;
     };
-    for (const Case &c : {Case{"0", 1, 0, false}, Case{"1", 0, 0, false}, Case{"1", 1, 1, false},
-                          Case{"1", 1, 0, true}}) {
+    for (const Case &c :
+         {Case{"0", 1, 0, false}, Case{"1", 0, 0, false}, Case{"1", 1, 1, false}, Case{"1", 1, 0, true}}) {
         SCOPED_TRACE(testing::Message() << c.moduleSwitch << c.asked << c.automation);
         const RegisteredComponents registered(components, c.moduleSwitch);
         ASSERT_TRUE(registered.IsRegistered());

@@ -3,6 +3,7 @@
 // row, Cancel writing nothing, the article keys handed back, and the edit helper's chain of
 // result flags.
 #include "app/ui/PalPreview.h"
+#include "app/ui/PalSpellcheck.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "managers/objects/LComponent.h"
@@ -16,6 +17,7 @@
 #include "base/core/misc/ZTTextProvider.h"
 #include "base/io/config/TextResources.h"
 #include "base/core/object/ZTErrors.h"
+#include "datamodel/artData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
@@ -33,19 +35,26 @@
 #include "datamodel/vgbData.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientProMgr.h"
+#include "managers/domain/elements/ElementMgrImpl.h"
+#include "managers/impl/IComponentRightsMgr.h"
+#include "managers/proxies/ComponentRightsMgr.h"
 #include "base/core/list/MCVarData2.h"
 #include "base/io/config/ZTWConfig.h"
+#include "modules/components/ModComp.h"
 #include "modules/compui/CompGeneralRules.h"
 #include "modules/compui/DlgComponentHistory.h"
 #include "modules/compui/CompSelectDialogViews.h"
 #include "modules/compui/DlgEditComponent.h"
 #include "modules/compui/EditComponentHelperUI.h"
 #include "modules/compui/ModCompUI.h"
+#include "modules/compui/PalCompArtAssignList.h"
 #include "modules/compui/PalEditCompArtAssign.h"
 #include "modules/compui/PalEditCompGeneralProp.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
+#include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
@@ -498,6 +507,178 @@ TEST_F(DlgEditComponentTest, ModifyingWritesTheEditedRowWithTheScopeBoxesLockedA
         << "nor does a missing element";
 }
 
+// The asset kind's remembered properties, complete, fill a new row without the dialog: the
+// category, template, channel and, when they were local, the document's variant. The editor may
+// not change component layouts in the flyer, and is told so: nothing is created. A record short
+// of its numbers is no answer: the dialog asks, and Cancel makes nothing.
+TEST_F(DlgEditComponentTest, AnAssetTakesItsRememberedPropertiesAndARefusedRightIsShown) {
+    // The module manager owns both.
+    auto *components = new ModComp(factory);
+    components->SetApp(&ui.app);
+    ASSERT_NE(new EditComponentHelperUI(*module), nullptr);
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+    const IxUIDRef target = storagetest::StorageHost::Handle(front, front->GetRootUID());
+    const proKeyObj stand(kFruitStand, Flyer::kVariant);
+    const std::string count = "SELECT COUNT(*) FROM kom WHERE komprokeyi = " + std::to_string(kFruitStand);
+    const std::string before = Text(count);
+    ini->m_section = "PalEditCompGeneralProp";
+    // Category Offers, the fruit photo template, internet only, local.
+    ini->SetString("Ele_LT_Property_Pict", "Remembered:12:34:1:1:0:0");
+
+    komData filled = NewAsset();
+    components->ApplyComponentKindDefaults(target, filled);
+    EXPECT_EQ(filled.komrakkeyi, 12);
+    EXPECT_EQ(filled.komkypkeyi, 34);
+    EXPECT_EQ(filled.kompfls, 1);
+    EXPECT_EQ(filled.komifls, 1);
+    EXPECT_EQ(filled.komkavkeyi, Flyer::kVariant);
+    komData untyped;
+    components->ApplyComponentKindDefaults(target, untyped);
+    EXPECT_EQ(untyped.komrakkeyi, 0) << "a row without type stays as it is";
+
+    ASSERT_EQ(ComponentRightsMgr(factory).MayModifyCompLayout(flyer->GetDokKey(), nullptr), 0);
+    ZTObjArr created;
+    EXPECT_EQ(module->CreateComponent(target, flyer, stand, artKeyObj(), NewAsset(), 0, &created, nullptr), 0)
+        << log.All();
+    EXPECT_EQ(created.GetCount(), 0);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u) << "the refusal is said";
+    EXPECT_EQ(Text(count), before);
+
+    ini->m_section = "PalEditCompGeneralProp";
+    ini->SetString("Ele_LT_Property_Pict", "Remembered:12");
+    komData shortOfNumbers = NewAsset();
+    components->ApplyComponentKindDefaults(target, shortOfNumbers);
+    EXPECT_EQ(shortOfNumbers.komrakkeyi, 0);
+    bool asked = false;
+    ui.Step([&](IWindow *window) {
+        asked = true;
+        uidialoghost::Click(window, kCancel);
+    });
+    uitesthooks::Alerts().clear();
+    EXPECT_EQ(module->CreateComponent(target, flyer, stand, artKeyObj(), NewAsset(), 0, &created, nullptr), 0)
+        << log.All();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << "cancelled before the right was asked";
+    EXPECT_EQ(Text(count), before);
+    EXPECT_EQ(module->CreateComponent(target, nullptr, stand, artKeyObj(), NewAsset(), 0, &created, nullptr), 0)
+        << "without a document nothing happens";
+}
+
+// The component rights the planning grants an editor who lays out and creates everywhere.
+class EverywhereRights : public domaindoubles::Double<IComponentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *out) override { return Granted(out); }
+    int32_t MayCreateComponent(const dokKeyObj &, int32_t *out) override { return Granted(out); }
+    static int32_t Granted(int32_t *out) {
+        if (out)
+            *out = 1;
+        return 1;
+    }
+};
+
+int32_t AnswerYes(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    uitesthooks::Alerts().push_back(testsupport::Narrow(text));
+    return IxAlertYes;
+}
+
+// With the rights granted, the remembered asset properties make the component in the document's
+// variant without a dialog. Making the local photo global while it has a copy in a second variant
+// asks 0x602F9: No leaves both rows, Yes writes the global row.
+TEST_F(DlgEditComponentTest, WithTheRightsTheAssetIsMadeAndGoingGlobalAsksFirst) {
+    ASSERT_EQ(
+        domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new EverywhereRights(ObjectModel())),
+        0);
+    auto *components = new ModComp(factory); // the module manager owns both
+    components->SetApp(&ui.app);
+    ASSERT_NE(new EditComponentHelperUI(*module), nullptr);
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+    const IxUIDRef target = storagetest::StorageHost::Handle(front, front->GetRootUID());
+    const proKeyObj stand(kFruitStand, Flyer::kVariant);
+    ini->m_section = "PalEditCompGeneralProp";
+    ini->SetString("Ele_LT_Property_Pict", "Remembered:12:0:2:1:0:0");
+    komData asset = NewAsset();
+    asset.kombezc = u"Made without dialog";
+    ZTObjArr created;
+    ASSERT_EQ(module->CreateComponent(target, flyer, stand, artKeyObj(), asset, 0, &created, nullptr), 0) << log.All();
+    ASSERT_EQ(created.GetCount(), 1) << log.All();
+    const auto &made = static_cast<const komKeyObj &>(*created.GetAt(0));
+    EXPECT_EQ(made.komkavkeyi, Flyer::kVariant) << "remembered local";
+    EXPECT_EQ(Text("SELECT kombezc || ',' || komrakkeyi || ',' || kompfls || ',' || komifls FROM kom WHERE komkeyi = " +
+                   std::to_string(made.komkeyi)),
+              "Made without dialog,12,0,1");
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, komordi, "
+        "kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
+        std::to_string(kPhoto) + ", " + std::to_string(kSecondVariant) + ", " + std::to_string(kFruitStand) +
+        ", 0, 'Photo part', 1, 3, 0, 1, 0, 0, 131072000, 39321600, 0, 0, 0)");
+    // The fruit stand and its photo in the second variant, cached as opening that variant's
+    // document does.
+    Sql("CREATE TEMP TABLE stand AS SELECT * FROM pro WHERE prokeyi = " + std::to_string(kFruitStand) +
+        "; UPDATE stand SET prokavkeyi = " + std::to_string(kSecondVariant) + "; INSERT INTO pro SELECT * FROM stand;");
+    {
+        proData element;
+        ASSERT_EQ(ClientProMgr(ObjectModel()).LoadByKey(proKeyObj(kFruitStand, kSecondVariant), element), 0)
+            << log.All();
+        auto *elements = MadeManager<ElementMgrImpl>(IElementMgr::kInterfaceId);
+        ASSERT_NE(elements, nullptr);
+        ASSERT_EQ(elements->RegisterElement(element), 0);
+        ZTObjArr entries;
+        ASSERT_EQ(entries.Add(komKeyObj(kPhoto, kSecondVariant)), 0);
+        ASSERT_EQ(ClientComponentMgr(factory).RegisterComponentObjects(entries), 0) << log.All();
+    }
+    ASSERT_NE(ClientComponentMgr(factory).FindComponent(komKeyObj(kPhoto, kSecondVariant), 0), nullptr) << log.All();
+    const komKeyObj photo(kPhoto, Flyer::kVariant);
+    const std::string rows =
+        "SELECT group_concat(komkavkeyi) FROM (SELECT komkavkeyi FROM kom WHERE komkeyi = " + std::to_string(kPhoto) +
+        " ORDER BY komkavkeyi)";
+    const std::string both = Text(rows);
+    auto goGlobal = [&](bool &localEnabled) {
+        ui.Step([&](IWindow *window) {
+            localEnabled = Enabled(window, Rules::Local);
+            hostsim::user::Click(window, Rules::Local);
+            uidialoghost::Click(window, kOk);
+        });
+    };
+    bool localEnabled = false;
+    goGlobal(localEnabled);
+    ASSERT_EQ(module->ModifyComponent(target, *flyer, stand, photo), 0) << log.All();
+    EXPECT_TRUE(localEnabled) << "the global create right unlocks the scope";
+    ASSERT_EQ(uitesthooks::Alerts().size(), 1u);
+    EXPECT_EQ(uitesthooks::Alerts()[0],
+              "This operation could cause changes in other project variants. Do you want to continue?");
+    EXPECT_EQ(Text(rows), both) << "No changes nothing";
+
+    // Going global keeps the replaced rows' stored layouts for an Undo.
+    for (int32_t variant : {Flyer::kVariant, kSecondVariant})
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(kPhoto) + ", 2, " +
+            std::to_string(variant) + ", 'PHOTO-" + std::to_string(variant) + "')");
+    testsupport::ScopedSlot<IxAlertHook> yes{IxAlertHookSlot, &AnswerYes};
+    uitesthooks::Alerts().clear();
+    goGlobal(localEnabled);
+    ASSERT_EQ(module->ModifyComponent(target, *flyer, stand, photo), 0) << log.All();
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
+    EXPECT_EQ(both, std::to_string(Flyer::kVariant) + "," + std::to_string(kSecondVariant));
+    EXPECT_EQ(Text(rows), "0") << "Yes leaves the one global row";
+}
+
+// The module's palette step makes the spell-check palette once, beside the article palette.
+TEST_F(DlgEditComponentTest, ThePaletteStepMakesTheSpellcheckPaletteOnce) {
+    ASSERT_EQ(module->CreatePalettes(), 0);
+    PalSpellcheck *palette = module->GetSpellcheckPalette();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->GetWindowId(), PalSpellcheck::kWindowId);
+    EXPECT_NE(module->GetArticlePalette(), nullptr);
+    ASSERT_EQ(module->CreatePalettes(), 0);
+    EXPECT_EQ(module->GetSpellcheckPalette(), palette);
+    // The window manager would delete them when the host closes; taken off its list, the module
+    // no longer hands them out.
+    delete module->GetArticlePalette();
+    delete palette;
+    EXPECT_EQ(module->GetSpellcheckPalette(), nullptr);
+}
+
 TEST(ModifyComponentTextForm, ACopyTextChangeDropsThePlacementUnlessItIsTwo) {
     const struct {
         int16_t storedType, editedType;
@@ -506,10 +687,10 @@ TEST(ModifyComponentTextForm, ACopyTextChangeDropsThePlacementUnlessItIsTwo) {
         int16_t placementAfter;
         int32_t documentAfter;
     } cases[] = {
-        {1, 1, 5, 0, 1, 0, 0}, // text with box becomes a copy text
-        {1, 1, 0, 5, 1, 0, 0}, // copy text becomes a text with box
-        {1, 2, 0, 0, 1, 0, 0}, // copy text becomes a layout object
-        {1, 1, 5, 0, 2, 2, 0}, // state 2 is kept
+        {1, 1, 5, 0, 1, 0, 0},  // text with box becomes a copy text
+        {1, 1, 0, 5, 1, 0, 0},  // copy text becomes a text with box
+        {1, 2, 0, 0, 1, 0, 0},  // copy text becomes a layout object
+        {1, 1, 5, 0, 2, 2, 0},  // state 2 is kept
         {1, 1, 5, 5, 1, 1, 77}, // still a text with box
         {1, 1, 0, 0, 1, 1, 77}, // still a copy text
         {2, 3, 0, 0, 1, 1, 77}, // neither is a copy text
@@ -525,8 +706,8 @@ TEST(ModifyComponentTextForm, ACopyTextChangeDropsThePlacementUnlessItIsTwo) {
         ModCompUI::ApplyTextFormChange(stored, edited);
         EXPECT_EQ(edited.komplas, c.placementAfter) << c.storedType << "/" << c.storedBox << " -> " << c.editedType
                                                     << "/" << c.editedBox << " from " << c.placement;
-        EXPECT_EQ(edited.komdokkeyi, c.documentAfter) << c.storedType << "/" << c.storedBox << " -> "
-                                                      << c.editedType << "/" << c.editedBox;
+        EXPECT_EQ(edited.komdokkeyi, c.documentAfter)
+            << c.storedType << "/" << c.storedBox << " -> " << c.editedType << "/" << c.editedBox;
     }
 }
 

@@ -25,8 +25,8 @@ public:
     // The key: the mode's prefix and the property name of the kind index (0 text, 1 text with
     // box, 2 layout, 3 picture, 4 copy-text box, 5 logo); another index leaves the prefix alone.
     void SetKey(int32_t kindIndex);
-    // Reads the stored text of the key and splits it at every colon; missing fields give 0.
-    // Nothing happens without a key.
+    // Reads the stored text of the key and splits it at every colon; missing fields give 0 and
+    // clear the valid field. Nothing happens without a key.
     void Load(ZTConfig &config);
     // Writes name:category:template:channel:local:create:place under the key.
     void Save(ZTConfig &config) const;

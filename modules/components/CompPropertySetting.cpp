@@ -1,10 +1,9 @@
-#include "modules/compcmds/CompPropertySetting.h"
+#include "modules/components/CompPropertySetting.h"
 
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTConfigSection.h"
 #include "base/core/string/ZTCodePage.h"
 #include "datamodel/komData.h"
-#include "modules/compcmds/ComponentKinds.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +13,8 @@
 namespace comp_property_setting {
 
 constexpr const char *kSection = "PalEditCompGeneralProp";
+// The kinds of komtyps that have remembered properties: text, then layout to logo.
+constexpr int32_t kText = 1, kLayout = 2, kLogo = 5;
 
 constexpr const char *kPropertyNames[] = {"Property_Text", "Property_TextWithBox", "Property_Layout",
                                           "Property_Pict", "Property_FTextBox",    "Property_Logo"};
@@ -62,6 +63,8 @@ void CompPropertySetting::Load(ZTConfig &config) {
     local = FieldNumber(fields, 4);
     createInAllVariants = FieldNumber(fields, 5);
     placeInAllVariants = FieldNumber(fields, 6);
+    // A record short of a number was never confirmed whole: it is no remembered answer.
+    valid = fields.size() >= 7 ? 1 : 0;
 }
 
 void CompPropertySetting::Save(ZTConfig &config) const {
@@ -80,9 +83,9 @@ void CompPropertySetting::Save(ZTConfig &config) const {
 
 int32_t CompPropertySetting::LoadForComponent(ZTConfig &config, const komData &component) {
     const int32_t kind = component.komtyps;
-    if (kind == CompKind::Text)
+    if (kind == comp_property_setting::kText)
         SetKey(component.komlf1i != 0 ? 1 : 0);
-    else if (kind >= CompKind::Layout && kind <= CompKind::Logo)
+    else if (kind >= comp_property_setting::kLayout && kind <= comp_property_setting::kLogo)
         SetKey(kind);
     Load(config);
     return valid;

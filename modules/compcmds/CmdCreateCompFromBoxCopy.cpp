@@ -1,0 +1,138 @@
+#include "modules/compcmds/CmdCreateCompFromBoxCopy.h"
+
+#include "app/contracts/IModContext.h"
+#include "app/core/ModCompUIPtr.h"
+#include "app/core/ModContextPtr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/kavData.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "modules/compcmds/BoxCopyRow.h"
+#include "modules/compcmds/CmdCreateCopytextsFromTextCopy.h"
+#include "modules/compcmds/CmdReadCompFromDoc.h"
+
+#include <vector>
+
+namespace cmd_create_comp_from_box_copy {
+
+constexpr int32_t kTextId = 55;
+constexpr int32_t kNumber = 18;
+
+bool AskYes(int32_t textId) {
+    return IxModalAlert(GetTextById(textId), IxAlertYes | IxAlertNo, 1, IxAlertYes) == IxAlertYes;
+}
+
+} // namespace cmd_create_comp_from_box_copy
+
+namespace ccbc = cmd_create_comp_from_box_copy;
+
+CmdCreateCompFromBoxCopy::CmdCreateCompFromBoxCopy(VeskLayoutApp *app)
+    : CompCommand(app, ccbc::kTextId, ccbc::kNumber) {}
+
+int32_t CmdCreateCompFromBoxCopy::Refreshed() {
+    IxDocUtils::RefreshDocumentB(GetTarget());
+    return PostComponentsChanged();
+}
+
+int32_t CmdCreateCompFromBoxCopy::Do() {
+    DataModelFactory *factory = GetFactory();
+    if (!m_document || !factory)
+        return 0;
+    // The copy is read back by the components UI's reading; without it nothing is made.
+    ModCompUIPtr components;
+    if (!components)
+        return 0;
+    proKeyObj current;
+    {
+        ModContextPtr context;
+        if (context)
+            context->GetSingleProduct(current);
+    }
+    BoxCopySlug slug;
+    slug.komKey = m_slug.komkey;
+    slug.proKey = m_slug.prokey;
+    slug.kavKey = m_slug.kavkey;
+    slug.kypKey = m_slug.kypkey;
+    slug.type = m_slug.komtype;
+    const bool singleTextFrame = m_items.GetCount() == 1 && IxLayObjUtils::IsTextFrame(*m_items.GetAt(0));
+    komData row;
+    BoxCopyElement chosen;
+    if (const int32_t rc = PrepareBoxCopyRow(factory, *m_document, slug, current.prokeyi, singleTextFrame, row, chosen))
+        return rc;
+
+    if (slug.type == kCopyTextBox && ccbc::AskYes(kTextDuplicateCopyTexts)) {
+        CmdCreateCopytextsFromTextCopy copies(GetApp());
+        copies.SetDocument(m_document);
+        copies.SetTarget(GetTarget());
+        if (const int32_t rc = copies.SetFrames(m_items))
+            return rc;
+        if (const int32_t rc = copies.Do())
+            return rc;
+    }
+
+    // Read back inside this command: the copies are new page items, nothing placed is taken over.
+    CmdReadCompFromDoc read(GetApp());
+    read.SetDocument(m_document);
+    read.SetRow(row);
+    read.SetNoAbsorb(1);
+    read.SetTarget(GetTarget());
+    IxUIDRefList items;
+    if (const int32_t rc = items.CopyFrom(m_items))
+        return rc;
+    if (const int32_t rc = read.ReadCompFromDoc(GetTarget(), items))
+        return rc;
+    if (m_createdOut)
+        if (const int32_t rc = m_createdOut->CopyFrom(read.GetCreatedKeys()))
+            return rc;
+    if (slug.type == kCopyTextBox)
+        if (const int32_t rc = EmptyCopiedStories())
+            return rc;
+    if (read.GetCreatedKeys().GetCount() > 0)
+        if (const int32_t rc = MakeInOtherVariants(*static_cast<const komKeyObj *>(read.GetCreatedKeys().GetAt(0))))
+            return rc;
+    return PostComponentsChanged();
+}
+
+int32_t CmdCreateCompFromBoxCopy::EmptyCopiedStories() {
+    IxUIDRefList frames;
+    IxLayObjUtils::ExpandItems(m_items, frames, 1);
+    std::vector<IxUIDRef> done;
+    for (int32_t i = 0; i < frames.GetCount(); ++i) {
+        IxUIDRef story;
+        int32_t start = 0, end = 0, length = 0;
+        if (IxTextUtils::GetStoryOfFrame(*frames.GetAt(i), story, start, end, length) != 0 || story.IsNull())
+            continue;
+        bool seen = false;
+        for (const IxUIDRef &s : done)
+            seen = seen || s == story;
+        if (seen)
+            continue;
+        done.push_back(story);
+        int32_t deleted = 0;
+        if (length > 0)
+            if (const int32_t rc = IxTextUtils::DeleteText(story, 0, length, &deleted))
+                return rc;
+    }
+    return 0;
+}
+
+int32_t CmdCreateCompFromBoxCopy::MakeInOtherVariants(const komKeyObj &made) {
+    if (made.komkavkeyi == 0)
+        return 0;
+    ZTObjArr variants;
+    if (const int32_t rc = m_document->GetKavKeys(variants))
+        return rc;
+    if (variants.GetCount() <= 1 || !ccbc::AskYes(kTextOtherVariants))
+        return 0;
+    if (const int32_t rc = ClientComponentMgr(GetFactory()).LocalizeComponent(made))
+        return rc;
+    return CopyBoxCopyVariantRows(GetFactory(), m_slug.komkey, made.komkeyi, m_slug.kavkey, variants);
+}

@@ -1,0 +1,50 @@
+// "Duplicate component by box copy": pasted copies of a placed component's frames still carry the
+// source's slug; they are read back as a new component of the source's kind and template, for the
+// source's element when the document lists it, else for the element current in the user
+// interface, under a name not yet taken there. On request a copy-text box's copy texts are
+// duplicated too, and a local component is made in the other project variants with the source's
+// layouts there. What was created stays in the database on Undo; the palettes are told.
+#pragma once
+
+#include "base/core/container/ZTObjArr.h"
+#include "host/values/records/KomSlug.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "modules/compcmds/CompCommand.h"
+
+#include <cstdint>
+
+class Document;
+
+class CmdCreateCompFromBoxCopy : public CompCommand {
+public:
+    static constexpr int32_t kTextDuplicateCopyTexts = 0x602DB;
+    static constexpr int32_t kTextOtherVariants = 0x602DC;
+    static constexpr int16_t kCopyTextBox = 4;
+
+    explicit CmdCreateCompFromBoxCopy(VeskLayoutApp *app);
+
+    void SetDocument(Document *document) { m_document = document; }
+    void SetSlug(const KomSlug &slug) { m_slug = slug; }
+    [[nodiscard]] int32_t SetItems(const IxUIDRefList &items) { return m_items.CopyFrom(items); }
+    void SetCopyTextOption(int32_t option) { m_copyTextOption = option; }
+    // Receives the keys (komKeyObj) of the new component's rows (not owned; the caller's array
+    // outlives the run, which the host command path may end by deleting the command).
+    void SetCreatedOut(ZTObjArr *out) { m_createdOut = out; }
+
+    // Without document or without the components UI nothing is made and the result is 0.
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override { return Refreshed(); }
+    [[nodiscard]] int32_t Redo() override { return Refreshed(); }
+
+private:
+    [[nodiscard]] int32_t Refreshed();
+    // The copies' stories emptied: the copy texts they held belong to the source.
+    [[nodiscard]] int32_t EmptyCopiedStories();
+    [[nodiscard]] int32_t MakeInOtherVariants(const komKeyObj &made);
+
+    Document *m_document = nullptr; // not owned
+    KomSlug m_slug;
+    IxUIDRefList m_items;
+    int32_t m_copyTextOption = 0;
+    ZTObjArr *m_createdOut = nullptr; // not owned
+};
