@@ -424,16 +424,16 @@ artKeyObj ArticleListBoxData::GetRowArticle(int32_t row) const {
     return row >= 0 && row < m_articleRows.GetCount() ? albd::ArticleAt(m_articleRows, row) : artKeyObj();
 }
 
-int32_t ArticleListBoxData::GetSelectedArticles(ZTObjArr &articles, ZTObjArr *elements) {
+bool ArticleListBoxData::GetSelectedArticles(ZTObjArr &articles, ZTObjArr *elements) {
     articles.Reset(0);
     if (elements)
         elements->Reset(0);
     MCListBas2 *control = GetListControl();
     if (!control)
-        return 0;
+        return false;
     ZTKeyArr rows;
     if (control->GetSelection(rows) != 0)
-        return 0;
+        return false;
     int32_t found = 0;
     for (int32_t i = 0; i < rows.GetCount(); ++i) {
         const int32_t row = GetRowKey(rows.GetAt(i));
@@ -448,7 +448,7 @@ int32_t ArticleListBoxData::GetSelectedArticles(ZTObjArr &articles, ZTObjArr *el
             ZTDiscard(elements->Add(entry ? entry->element : proKeyObj()), "out of memory the element is left out");
         }
     }
-    return found > 0 ? 1 : 0;
+    return found > 0;
 }
 
 void ArticleListBoxData::SelectArticles(const ZTObjArr &articles) {
@@ -589,17 +589,17 @@ int32_t ArticleListBoxData::CanMoveRows() {
     return GetColumnIdAt(position) == kOrder ? 1 : 0;
 }
 
-int32_t ArticleListBoxData::FillPlaceholderMessage(int32_t row, int32_t columnPosition, PlhMessage &message) {
+bool ArticleListBoxData::FillPlaceholderMessage(int32_t row, int32_t columnPosition, PlhMessage &message) {
     DataModelFactory *factory = Factory();
     const int32_t rowKey = GetRowKey(row);
     if (!factory || rowKey < 0 || rowKey >= m_articleRows.GetCount())
-        return 0;
+        return false;
     const artKeyObj &key = albd::ArticleAt(m_articleRows, rowKey);
     const int32_t column = GetColumnIdAt(columnPosition);
     const Article *article = ClientArticleMgr(factory).FindArticle(key, 0);
     const ArticleType *type = article ? article->GetArticleType() : nullptr;
     if (!type)
-        return 0;
+        return false;
     char letter = 0;
     switch (column) {
     case kOrder:
@@ -621,18 +621,18 @@ int32_t ArticleListBoxData::FillPlaceholderMessage(int32_t row, int32_t columnPo
             if (field < type->GetArticleFieldUsedCount()) {
                 const FieldDef *definition = type->GetArticleField(field);
                 if (definition && (definition->GetData().fdfflgi & 1))
-                    return 0;
+                    return false;
             }
             letter = static_cast<char>('K' + field);
         }
     }
     if (letter == 0)
-        return 0;
+        return false;
     message.m_code = static_cast<int64_t>(MakePlhFieldId(albd::kPlaceholderKind, letter, 0));
     message.m_value1 = 0;
     message.m_value2 = key.artkeyi;
     message.m_value3 = key.artkavkeyi;
     message.m_short1 = 0;
     message.m_short2 = 0;
-    return 1;
+    return true;
 }

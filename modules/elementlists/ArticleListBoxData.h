@@ -101,13 +101,13 @@ public:
 
     // The selected rows' article keys and, when wanted, the element key of each one's entry;
     // whether any row is selected.
-    int32_t GetSelectedArticles(ZTObjArr &articles, ZTObjArr *elements);
+    bool GetSelectedArticles(ZTObjArr &articles, ZTObjArr *elements);
     void SelectArticles(const ZTObjArr &articles);
     void SelectArticle(const artKeyObj &article);
     // The one selected row's article, an empty key otherwise.
     artKeyObj GetCurrentArticle();
     // The free-field captions of the article's type ("Article field " and a number without it).
-    int32_t SetFieldCaptions(const artKeyObj &article);
+    [[nodiscard]] int32_t SetFieldCaptions(const artKeyObj &article);
     void SetLanguageContext(const LanguageContext &context);
     const LanguageContext &GetLanguageContext() const { return m_language; }
     lanKeyObj GetLanguageKey() const;
@@ -115,8 +115,8 @@ public:
 
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
     int32_t CanMoveRows() override;
-    // The placeholder of the cell under the mouse for a drag; 1 when the cell gives one.
-    int32_t FillPlaceholderMessage(int32_t row, int32_t columnPosition, PlhMessage &message);
+    // The placeholder of the cell under the mouse for a drag; whether the cell gives one.
+    bool FillPlaceholderMessage(int32_t row, int32_t columnPosition, PlhMessage &message);
 
     int32_t GetEntryCount() const { return m_entries.GetCount(); }
     const ArtListEntry *FindEntry(int32_t artkeyi) const;

@@ -1,7 +1,6 @@
 #include "modules/elementlists/ListFieldOrder.h"
 
 #include "base/core/misc/ZTDiscard.h"
-#include "base/core/object/ZTSelector2.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
@@ -22,7 +21,7 @@ std::string_view Significant(const ZTString &digits) {
 }
 
 int32_t CompareDigitValues(const ZTWString &a, const ZTWString &b) {
-    const ZTString x = ZTSelector2::KeepDigits(a), y = ZTSelector2::KeepDigits(b);
+    const ZTString x = KeepDigits(a), y = KeepDigits(b);
     const std::string_view p = Significant(x), q = Significant(y);
     if (p.size() != q.size())
         return CompareValues(p.size(), q.size());
@@ -53,6 +52,14 @@ int32_t CompareDates(const ZTWString &a, const ZTWString &b) {
 }
 
 } // namespace list_field_order
+
+ZTString KeepDigits(const ZTWString &text) {
+    ZTString digits;
+    for (int32_t i = 0; i < text.GetLength(); ++i)
+        if (text.GetAt(i) >= u'0' && text.GetAt(i) <= u'9')
+            digits.AppendChar(static_cast<char>(text.GetAt(i)));
+    return digits;
+}
 
 int32_t CompareFieldTextsByKind(int32_t kind, const ZTWString &a, const ZTWString &b) {
     switch (kind) {

@@ -5,7 +5,13 @@
 
 #include <cstdint>
 
+#include "base/core/string/ZTString.h"
+
 class ZTWString;
+
+// The characters 0 to 9 of the text, in order, as 8-bit text: sorting numbers kept in free text
+// fields count only their digits.
+[[nodiscard]] ZTString KeepDigits(const ZTWString &text);
 
 // Below 0, 0 or above 0 when a sorts before, with or after b. Digits compare by value however
 // many there are; decimals are read with a point whatever the user's locale; an empty or

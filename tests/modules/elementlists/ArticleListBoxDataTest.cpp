@@ -4,7 +4,6 @@
 #include "app/core/PlhMessage.h"
 #include "base/core/list/MCDataBas2.h"
 #include "base/core/misc/ZTDiscard.h"
-#include "base/core/object/ZTSelector2.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/artData.h"
 #include "managers/objects/plhData.h"
@@ -60,7 +59,7 @@ TEST(ListFieldOrderTest, EachFieldKindComparesThreeWay) {
     for (const Case &c : cases)
         EXPECT_EQ(Sign(CompareFieldTextsByKind(c.kind, ZTWString(c.a), ZTWString(c.b))), c.order)
             << "kind " << c.kind << ": " << Narrow(ZTWString(c.a)) << " vs " << Narrow(ZTWString(c.b));
-    const ZTString digits = ZTSelector2::KeepDigits(ZTWString(u"No. 1.2-3a"));
+    const ZTString digits = KeepDigits(ZTWString(u"No. 1.2-3a"));
     EXPECT_EQ(std::string(digits.GetText(), digits.GetLength()), "123");
 }
 
@@ -227,7 +226,7 @@ TEST_F(ArticleListBoxDataTest, FieldCaptionsFollowACommonTypeAndPlaceholdersFoll
         PlhMessage message(8);
         const int32_t position = model->GetColumnPosition(c.column);
         ASSERT_GE(position, 0) << c.column;
-        EXPECT_EQ(model->FillPlaceholderMessage(bench, position, message), c.result) << "column " << c.column;
+        EXPECT_EQ(model->FillPlaceholderMessage(bench, position, message), c.result != 0) << "column " << c.column;
         if (c.result == 0)
             continue;
         EXPECT_EQ(message.m_code, c.letter ? int64_t(MakePlhFieldId('3', c.letter, 0)) : 0) << "column " << c.column;
