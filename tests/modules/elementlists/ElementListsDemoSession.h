@@ -66,14 +66,14 @@ private:
     AppTxtHand m_texts;
 };
 
-inline proKeyObj Element(int32_t key) {
+inline proKeyObj ElementKey(int32_t key) {
     return proKeyObj(key, kVariant);
 }
 
 inline ZTObjArr Elements(const std::vector<int32_t> &keys) {
     ZTObjArr out;
     for (int32_t key : keys)
-        EXPECT_EQ(out.Add(Element(key)), 0);
+        EXPECT_EQ(out.Add(ElementKey(key)), 0);
     return out;
 }
 
@@ -97,19 +97,25 @@ INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums, aezbpr
 INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (15200210, 15200003, 15200100, 0, 2);
 INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (15200200, 15200003, 15200111, 0, 2);
 INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (15200200, 15200003, 15200112, 0, 3);
+INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (15200040, 1, 'prsvf1c', 0, 'Price code', 2, 0, 40, 0, '', '', '');
+INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (15200040, 1, 'prsvf11c', 0, 'Season', 1, 0, 40, 0, '', '', '');
+INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c, prsvf2c) VALUES (15200110, 15200003, 1, 0, '1000', 'A10', '');
+INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c, prsvf2c) VALUES (15200110, 15200003, 2, 0, '999', 'B9', '');
+INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (15200210, 15200003, 15200110, 1);
+INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (15200210, 15200003, 15200110, 2);
 INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (15200041, 220, 0, 0, 'EDITOR', 0, 1);
 )");
         AddConfiguration("demo", demosession::BackEnd::Oracle);
         ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
         Document *loaded = nullptr;
-        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), Element(kChairCorner), nullptr,
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), ElementKey(kChairCorner), nullptr,
                                                            &loaded, 1, 63),
                   0)
             << log.All();
         m_loaded = loaded;
         // The terrace is held as a second loaded document holds it.
         Document *terrace = nullptr;
-        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), Element(kTerrace), nullptr,
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), ElementKey(kTerrace), nullptr,
                                                            &terrace, 1, 63),
                   0)
             << log.All();
@@ -132,10 +138,10 @@ INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrol
             ObjectMgr(factory, ArticleType::kCacheId).Remove(atyKeyObj(kHiddenType));
         m_type.reset();
         if (factory && m_terrace)
-            ZTDiscard(DocumentMgr(factory).UnloadElementDocument(Element(kTerrace)),
+            ZTDiscard(DocumentMgr(factory).UnloadElementDocument(ElementKey(kTerrace)),
                       "the session goes with the factory");
         if (factory && m_loaded)
-            ZTDiscard(DocumentMgr(factory).UnloadElementDocument(Element(kChairCorner)),
+            ZTDiscard(DocumentMgr(factory).UnloadElementDocument(ElementKey(kChairCorner)),
                       "the session goes with the factory");
         DemoSession::TearDown();
     }
