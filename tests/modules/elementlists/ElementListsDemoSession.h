@@ -44,6 +44,12 @@ constexpr int32_t kTable = 15200111;
 constexpr int32_t kSecret = 15200112;
 constexpr int32_t kFurniture = 15200040;
 constexpr int32_t kHiddenType = 15200041;
+// Attribute types of the copy: an integer one, and a decimal one with two fields kept out of
+// placeholders by its own flag and the second field's.
+constexpr int32_t kLength = 15200050;
+constexpr int32_t kLoad = 15200051;
+constexpr int32_t kColour = 15200030;
+constexpr int32_t kSize = 15200031;
 
 inline Document *g_front = nullptr;
 
@@ -103,6 +109,17 @@ INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c, 
 INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c, prsvf2c) VALUES (15200110, 15200003, 2, 0, '999', 'B9', '');
 INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (15200210, 15200003, 15200110, 1);
 INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (15200210, 15200003, 15200110, 2);
+INSERT INTO fty (ftykeyi, ftyktykeyi, ftyfcakeyi, ftymnukeys, ftyucakeyi, ftyftykeyi, ftybezc, ftytyps, ftyflgi, ftylens, ftyscos, ftyfg1s, ftyfg2s) VALUES (15200050, 15200001, 0, 0, 0, 0, 'Length', 2, 0, 40, 0, 0, 0);
+INSERT INTO fty (ftykeyi, ftyktykeyi, ftyfcakeyi, ftymnukeys, ftyucakeyi, ftyftykeyi, ftybezc, ftytyps, ftyflgi, ftylens, ftyscos, ftyfg1s, ftyfg2s) VALUES (15200051, 15200001, 0, 0, 0, 0, 'Load', 3, 1, 40, 0, 0, 0);
+INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (15200051, 4, 'aflvf1c', 0, 'Grade', 1, 0, 40, 0, '', '', '');
+INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (15200051, 4, 'aflvf2c', 0, 'Note', 1, 1, 40, 0, '', '', '');
+INSERT INTO afl (aflartkeyi, aflkavkeyi, aflftykeyi, aflfldc, aflnums, aflinfc, aflimpc, aflvf1c, aflvf2c, aflvf3c) VALUES (15200110, 15200003, 15200050, '10', 1, '', '', '', '', '');
+INSERT INTO afl (aflartkeyi, aflkavkeyi, aflftykeyi, aflfldc, aflnums, aflinfc, aflimpc, aflvf1c, aflvf2c, aflvf3c) VALUES (15200110, 15200003, 15200051, '2.5', 2, 'heavy', '', 'A', 'B', '');
+INSERT INTO afl (aflartkeyi, aflkavkeyi, aflftykeyi, aflfldc, aflnums, aflinfc, aflimpc, aflvf1c, aflvf2c, aflvf3c) VALUES (15200111, 15200003, 15200050, '9', 1, '', '', '', '', '');
+INSERT INTO afl (aflartkeyi, aflkavkeyi, aflftykeyi, aflfldc, aflnums, aflinfc, aflimpc, aflvf1c, aflvf2c, aflvf3c) VALUES (15200111, 15200003, 15200051, '10', 2, '', '', '', '', '');
+INSERT INTO faz (fazatykeyi, fazftykeyi, fazmnikeyi, fazmans, faznums, fazfg1s, fazfg2s, fazfg3s, fazfg4s, fazfg5s, fazflgi) VALUES (15200040, 15200050, 0, 0, 1, 0, 1, 0, 0, 0, 0);
+INSERT INTO faz (fazatykeyi, fazftykeyi, fazmnikeyi, fazmans, faznums, fazfg1s, fazfg2s, fazfg3s, fazfg4s, fazfg5s, fazflgi) VALUES (15200040, 15200051, 0, 0, 2, 0, 2, 0, 0, 0, 0);
+INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'AttributeTypes', 'AttrUsrFld2', 'Eco');
 INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (15200041, 220, 0, 0, 'EDITOR', 0, 1);
 )");
         AddConfiguration("demo", demosession::BackEnd::Oracle);
