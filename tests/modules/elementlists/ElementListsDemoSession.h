@@ -14,6 +14,7 @@
 #include "datamodel/atyData.h"
 #include "managers/objects/ArticleType.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
 #include "datamodel/bnuData.h"
 #include "managers/proxies/ClientAtyMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
@@ -50,6 +51,10 @@ constexpr int32_t kLength = 15200050;
 constexpr int32_t kLoad = 15200051;
 constexpr int32_t kColour = 15200030;
 constexpr int32_t kSize = 15200031;
+// The terrace's element type with two fields, the second kept out of placeholders; the chair
+// corner's type, which the editor may not see.
+constexpr int32_t kDeck = 15200060;
+constexpr int32_t kHiddenCorner = 15200061;
 
 inline Document *g_front = nullptr;
 
@@ -120,6 +125,13 @@ INSERT INTO afl (aflartkeyi, aflkavkeyi, aflftykeyi, aflfldc, aflnums, aflinfc, 
 INSERT INTO faz (fazatykeyi, fazftykeyi, fazmnikeyi, fazmans, faznums, fazfg1s, fazfg2s, fazfg3s, fazfg4s, fazfg5s, fazflgi) VALUES (15200040, 15200050, 0, 0, 1, 0, 1, 0, 0, 0, 0);
 INSERT INTO faz (fazatykeyi, fazftykeyi, fazmnikeyi, fazmans, faznums, fazfg1s, fazfg2s, fazfg3s, fazfg4s, fazfg5s, fazflgi) VALUES (15200040, 15200051, 0, 0, 2, 0, 2, 0, 0, 0, 0);
 INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'AttributeTypes', 'AttrUsrFld2', 'Eco');
+INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (15200060, 15200001, 'Deck');
+INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (15200061, 15200001, 'Hidden corner');
+INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (15200060, 2, 'provf1c', 0, 'Width', 1, 0, 40, 0, '', '', '');
+INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (15200060, 2, 'provf2c', 0, 'Secret', 1, 1, 40, 0, '', '', '');
+UPDATE pro SET proetykeyi = 15200060, provf1c = 'wide', proaraf = 5184, proarrf = 0.125, proakzs = 1, proflgi = 16, proinfc = 'sunny' WHERE prokeyi = 15200210;
+UPDATE pro SET proetykeyi = 15200061 WHERE prokeyi = 15200200;
+INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (15200061, 230, 0, 0, 'EDITOR', 0, 1);
 INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (15200041, 220, 0, 0, 'EDITOR', 0, 1);
 )");
         AddConfiguration("demo", demosession::BackEnd::Oracle);
@@ -172,6 +184,7 @@ private:
     storagetest::StorageHost m_host;
     testsupport::ScopedSlot<IxDocumentsFacadeHost> m_documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::ScopedSlot<FieldEvaluation> m_fields{FieldEvaluationSlot, FieldEvaluatorRoutines};
+    testsupport::ScopedSlot<ElementFieldEvaluator> m_elementFields{ElementFieldEvaluatorSlot, EvaluateElementFieldText};
     testsupport::ScopedSlot<FrontDocumentRoutines> m_front{FrontDocumentRoutinesSlot, Routines()};
     IDataBase *m_document = nullptr;
     Document *m_loaded = nullptr;
