@@ -8,6 +8,7 @@
 
 class dvfKeyObj;
 class kavKeyObj;
+class LanguageContext;
 class komData;
 class proKeyObj;
 class ZTObjArr;
@@ -42,6 +43,8 @@ public:
     virtual void ApplyPendingLayout() = 0;
     // Hands the show-scripts switch to the lists, which redraw when it changes.
     virtual void SetShowScripts(int32_t show) = 0;
+    // The content language for every list of the palette, which reload when it changed.
+    virtual void SetContentLanguage(const LanguageContext &context) = 0;
     // The size of the component thumbnails.
     virtual void SetThumbnailSize(int16_t size) = 0;
     // Adds or removes the "Linked offer" column by "VESK | Elements | SyncLayoutIfSameArticle".
