@@ -7,7 +7,10 @@
 #include "base/core/value/ZTDataSet2.h"
 #include "datamodel/aezData.h"
 #include "datamodel/artData.h"
+#include "datamodel/prsData.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
@@ -22,6 +25,10 @@ bool SameColumns(const ElementTreeNodeColumns &a, const ElementTreeNodeColumns &
     }
     return true;
 }
+
+constexpr int32_t kMainArticleIcon = 23640;
+constexpr int32_t kCompositeIcon = 23780;
+constexpr int32_t kMainPriceIcon = 23645;
 
 } // namespace element_tree_ctrl_data
 
@@ -160,4 +167,45 @@ int32_t ElementTreeCtrlData::SelectNodes(const ZTObjArr &keys) {
     if (ZTTreeLB2 *tree = GetTree())
         tree->DeselectAll();
     return SelectKeys(keys);
+}
+
+int32_t ElementTreeCtrlData::GetOwnIconResource(int32_t item) {
+    using namespace element_tree_ctrl_data;
+    ZTTreeLB2 *tree = GetTree();
+    const ZTDataSet2 *key = GetItemKey(item);
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    if (!tree || !key || !factory)
+        return 0;
+    ClientElementMgr elements(factory);
+    switch (key->GetClassId()) {
+    case kElementNode: {
+        const Element *element = elements.FindElement(static_cast<const proKeyObj &>(*key), 0);
+        return element && element->IsComposite() ? kCompositeIcon : 0;
+    }
+    case kAssignmentNode: {
+        const auto &assignment = static_cast<const aezKeyObj &>(*key);
+        const Element *element =
+            elements.FindElement(proKeyObj(assignment.aezprokeyi, assignment.aezkavkeyi), 0);
+        const int32_t main = element ? element->GetData().proartkeyi : 0;
+        return main != 0 && main == assignment.aezartkeyi ? kMainArticleIcon : 0;
+    }
+    case kPriceNode: {
+        const auto &price = static_cast<const prsKeyObj &>(*key);
+        const int32_t parent = tree->GetParent(item);
+        const ZTDataSet2 *parentKey = GetItemKey(parent);
+        if (!parentKey || parentKey->GetClassId() != kAssignmentNode)
+            return 0;
+        const ZTDataSet2 *elementKey = GetItemKey(tree->GetParent(parent));
+        if (!elementKey || elementKey->GetClassId() != kElementNode)
+            return 0;
+        const auto &assignment = static_cast<const aezKeyObj &>(*parentKey);
+        const Element *element = elements.FindElement(static_cast<const proKeyObj &>(*elementKey), 0);
+        if (!element || element->GetData().proartkeyi == 0 || element->GetData().proartkeyi != assignment.aezartkeyi)
+            return 0;
+        const int16_t number = element->GetData().proprsnums;
+        return number != 0 && number == price.prsnums ? kMainPriceIcon : 0;
+    }
+    default:
+        return 0;
+    }
 }

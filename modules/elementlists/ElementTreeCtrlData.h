@@ -48,6 +48,10 @@ public:
     // The articles (artKeyObj) of the selected assignment nodes; whether any.
     bool GetSelectedArticles(ZTObjArr &articles);
     [[nodiscard]] int32_t SelectNodes(const ZTObjArr &keys);
+    // The icon resource of an item that gets one of its own: the element's main article
+    // (23640), a composite element (23780), the main article's main price (23645); 0 for the
+    // icon of the key's class.
+    int32_t GetOwnIconResource(int32_t item);
     int32_t GetRebuildCount() const { return m_rebuilds; }
     const ElementTreeCtrlLoader &GetLoader() const { return m_loader; }
 

@@ -97,4 +97,39 @@ TEST_F(ElementTreeCtrlDataTest, ChangesRebuildTheTreeAndSelectedNodesGiveTheirKe
     EXPECT_EQ(static_cast<const proKeyObj &>(*keys.GetAt(0)).prokeyi, kTerrace);
 }
 
+TEST_F(ElementTreeCtrlDataTest, TheMainArticleAndItsMainPriceGetIconsOfTheirOwn) {
+    ElementTreeNodeColumns columns = ElementTreeNodeColumns::Defaults();
+    columns.levels[ElementTreeCtrlLoader::kElementLevel] = {-1, ElementListBoxData::kName, -1, 0};
+    columns.levels[ElementTreeCtrlLoader::kArticleLevel] = {ArticleListBoxData::kName, ArticleListBoxData::kName, -1, 0};
+    columns.levels[ElementTreeCtrlLoader::kPriceLevel] = {PriceListBoxData::kNumber, PriceListBoxData::kNumber, -1, 0};
+    columns.levels[ElementTreeCtrlLoader::kAttributeLevel] = {-1, -1, -1, 0};
+    ASSERT_EQ(controller->SetNodeColumns(columns), 0);
+    ASSERT_EQ(controller->SetElements(ElementKey(kChairCorner), Elements({kChairCorner}), 0), 0);
+    // The chair corner's main article is the garden chair with price 2 (it assigns price 1 only).
+    const int32_t corner = tree.ChildNamed(0, u"Chair corner");
+    ASSERT_GE(corner, 0);
+    EXPECT_EQ(controller->GetOwnIconResource(corner), 0) << "not made of sub-elements";
+    tree.ExpandNode(corner);
+    const int32_t chair = tree.ChildNamed(corner, u"Garden chair");
+    const int32_t table = tree.ChildNamed(corner, u"Table");
+    ASSERT_GE(chair, 0);
+    ASSERT_GE(table, 0);
+    EXPECT_EQ(controller->GetOwnIconResource(chair), 23640);
+    EXPECT_EQ(controller->GetOwnIconResource(table), 0);
+    tree.ExpandNode(chair);
+    EXPECT_EQ(tree.Texts(chair), (std::vector<std::u16string>{u"1"}));
+    EXPECT_EQ(controller->GetOwnIconResource(tree.ChildNamed(chair, u"1")), 0) << "price 1 is not the main price";
+
+    // The terrace's main article is the bench with price 1.
+    ASSERT_EQ(controller->SetElements(ElementKey(kTerrace), Elements({kTerrace}), 0), 0);
+    const int32_t terrace = tree.ChildNamed(0, u"Terrace");
+    tree.ExpandNode(terrace);
+    const int32_t bench = tree.ChildNamed(terrace, u"Bench");
+    ASSERT_GE(bench, 0);
+    EXPECT_EQ(controller->GetOwnIconResource(bench), 23640);
+    tree.ExpandNode(bench);
+    EXPECT_EQ(controller->GetOwnIconResource(tree.ChildNamed(bench, u"1")), 23645);
+    EXPECT_EQ(controller->GetOwnIconResource(tree.ChildNamed(bench, u"2")), 0);
+}
+
 } // namespace element_tree_ctrl_data_test
