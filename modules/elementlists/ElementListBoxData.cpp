@@ -13,7 +13,13 @@
 #include "datamodel/etyData.h"
 #include "datamodel/fdfData.h"
 #include "datamodel/pavData.h"
+#include "ix/window/IxPrimitiveOval.h"
+#include "ix/window/IxPrimitiveRect.h"
+#include "ix/window/IxPrimitiveRender.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "datamodel/komData.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/ElementType.h"
 #include "managers/objects/FieldDef.h"
@@ -26,6 +32,7 @@
 #include "managers/registry/DataModelFactory.h"
 
 #include <cstdio>
+#include <new>
 #include <string>
 
 namespace element_list_box_data {
@@ -146,6 +153,16 @@ ZTWString FormatPageAreaShare(double share) {
 
 ElementListBoxData::ElementListBoxData(VeskLayoutAppImpl &app) : MCData2(kListId), m_app(app) {
     m_name = ZTString("ElementListBoxData");
+    m_render = new (std::nothrow) IxPrimitiveRender(nullptr);
+    m_filled = new (std::nothrow) IxPrimitiveOval(5, 5);
+    m_empty = new (std::nothrow) IxPrimitiveRect(5, 0);
+    const IxRgbColor black(0, 0, 0);
+    for (IxPrimitive *shape : {static_cast<IxPrimitive *>(m_filled), static_cast<IxPrimitive *>(m_empty)}) {
+        if (shape) {
+            shape->SetForeColor(black);
+            shape->SetBackColor(black);
+        }
+    }
 }
 
 ElementListBoxData::ElementListBoxData(VeskLayoutAppImpl &app, const proKeyObj &current, const ZTObjArr &elements)
@@ -154,7 +171,58 @@ ElementListBoxData::ElementListBoxData(VeskLayoutAppImpl &app, const proKeyObj &
     ZTDiscard(m_elements.CopyFrom(elements), "out of memory the tree names fewer elements");
 }
 
-ElementListBoxData::~ElementListBoxData() = default;
+ElementListBoxData::~ElementListBoxData() {
+    delete m_render;
+    delete m_filled;
+    delete m_empty;
+}
+
+const IxPrimitive *ElementListBoxData::GetFilledCircle() const {
+    return m_filled;
+}
+
+const IxPrimitive *ElementListBoxData::GetEmptyMark() const {
+    return m_empty;
+}
+
+ZTCellRenderer2 *ElementListBoxData::GetCellGraphic(int32_t columnId, int32_t rowKey) {
+    m_lastSymbol = nullptr;
+    DataModelFactory *factory = Factory();
+    if (!m_render || !factory || rowKey < 0 || rowKey >= m_elements.GetCount())
+        return nullptr;
+    const proKeyObj &key = elbd::ElementAt(m_elements, rowKey);
+    int32_t filled = -1;
+    if (columnId == kSplitSuggestions) {
+        // Marked without reading the element.
+        if (!m_suggestionsShown)
+            return nullptr;
+        filled = m_suggested.Find(key.prokeyi) >= 0 ? 1 : 0;
+    } else if (columnId == kAssetSizeChanged || columnId == kSplit) {
+        const Element *element = ClientElementMgr(factory).FindElement(key, 0);
+        filled = 0;
+        if (element && columnId == kSplit) {
+            filled = element->GetSplitInfo() ? 1 : 0;
+        } else if (element) {
+            ZTObjArr components;
+            if (element->LoadComponents(components) == 0) {
+                ClientComponentMgr manager(factory);
+                for (int32_t i = 0; i < components.GetCount() && filled == 0; ++i) {
+                    const LComponent *component =
+                        manager.FindComponent(static_cast<const komKeyObj &>(*components.GetAt(i)), 0);
+                    filled = component && component->GetData().komirfs != 0 ? 1 : 0;
+                }
+            }
+        }
+    }
+    if (filled < 0)
+        return nullptr;
+    IxPrimitive *shape = filled ? static_cast<IxPrimitive *>(m_filled) : static_cast<IxPrimitive *>(m_empty);
+    if (!shape)
+        return nullptr;
+    m_lastSymbol = shape;
+    m_render->SetPrimitive(shape);
+    return m_render;
+}
 
 DataModelFactory *ElementListBoxData::Factory() const {
     return m_app.GetDataModelFactory();

@@ -16,6 +16,10 @@
 #include <cstdint>
 
 class DataModelFactory;
+class IxPrimitive;
+class IxPrimitiveOval;
+class IxPrimitiveRect;
+class IxPrimitiveRender;
 class Document;
 class PlhMessage;
 class VeskLayoutAppImpl;
@@ -92,6 +96,12 @@ public:
     void UpdateFieldCaptions(const ZTObjArr &elements);
 
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
+    // The drawn columns: a filled circle where the condition holds, else the empty mark.
+    ZTCellRenderer2 *GetCellGraphic(int32_t columnId, int32_t rowKey) override;
+    // The shape the last GetCellGraphic handed to the renderer; null when none was drawn.
+    const IxPrimitive *GetLastSymbol() const { return m_lastSymbol; }
+    const IxPrimitive *GetFilledCircle() const;
+    const IxPrimitive *GetEmptyMark() const;
     // The element placeholder of the cell under the mouse for a drag; whether the cell gives one.
     bool FillPlaceholderMessage(int32_t row, int32_t columnPosition, PlhMessage &message);
 
@@ -113,4 +123,8 @@ private:
     ZTKeyArr m_configured;
     ZTKeyArr m_suggested;
     int32_t m_suggestionsShown = 0;
+    IxPrimitiveRender *m_render = nullptr;
+    IxPrimitiveOval *m_filled = nullptr;
+    IxPrimitiveRect *m_empty = nullptr;
+    const IxPrimitive *m_lastSymbol = nullptr;
 };

@@ -2,6 +2,7 @@
 // without the element type's view right sees, the area in its units, the loads, the field
 // captions and the placeholders.
 #include "app/core/PlhMessage.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTTextCodes.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/proData.h"
@@ -89,6 +90,22 @@ TEST_F(ElementListBoxDataTest, CellsFollowTheElementAndARefusedTypeShowsOnlyTheF
         EXPECT_EQ(Cell(column, 1), "-") << "column " << column;
     for (int32_t column : {ElementListBoxData::kArea, ElementListBoxData::kPageShare, ElementListBoxData::kArticle})
         EXPECT_EQ(Cell(column, 1), "") << "column " << column;
+
+    // The drawn columns: suggestions only once they are set, and without reading the element.
+    EXPECT_EQ(model->GetCellGraphic(ElementListBoxData::kSplitSuggestions, 0), nullptr);
+    ZTKeyArr suggested;
+    ASSERT_EQ(suggested.Add(kTerrace), 0);
+    model->SetSplitSuggestions(suggested);
+    EXPECT_NE(model->GetCellGraphic(ElementListBoxData::kSplitSuggestions, 0), nullptr);
+    EXPECT_EQ(model->GetLastSymbol(), model->GetFilledCircle());
+    EXPECT_NE(model->GetCellGraphic(ElementListBoxData::kSplitSuggestions, 1), nullptr);
+    EXPECT_EQ(model->GetLastSymbol(), model->GetEmptyMark());
+    EXPECT_NE(model->GetCellGraphic(ElementListBoxData::kSplit, 0), nullptr);
+    EXPECT_EQ(model->GetLastSymbol(), model->GetEmptyMark()) << "not split";
+    EXPECT_NE(model->GetCellGraphic(ElementListBoxData::kAssetSizeChanged, 1), nullptr);
+    EXPECT_EQ(model->GetLastSymbol(), model->GetEmptyMark()) << "drawn whatever the right";
+    EXPECT_EQ(model->GetCellGraphic(ElementListBoxData::kName, 0), nullptr);
+    EXPECT_EQ(model->GetLastSymbol(), nullptr);
 
     // Without any document every cell of the row is empty.
     WithoutFrontDocument();
