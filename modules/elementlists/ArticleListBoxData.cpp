@@ -536,7 +536,9 @@ ZTWString ArticleListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
         return ZTWString();
     const int32_t language = m_language.m_contentLanguage.lankeyi;
     const Element *element = ClientElementMgr(factory).FindElement(entry->element, 0);
-    const auto field = [&](int32_t column) { return article->EvaluateField(front, nullptr, element, language, column); };
+    const auto field = [&](int32_t column) {
+        return article->EvaluateField(front, nullptr, element, language, column);
+    };
     // Cells without a rights check: the name, the type and the department.
     switch (columnId) {
     case kName:
@@ -570,9 +572,9 @@ ZTWString ArticleListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
     case kChanges: {
         ZTWString text;
         if (ModChangeNotificationPtr changes; changes)
-            ZTDiscard(changes->GetChangeText(columnId == kAddDel ? albd::kChangeAddDel : albd::kChangeChanges, key, 0,
-                                             text),
-                      "the module answers - when it has nothing to tell");
+            ZTDiscard(
+                changes->GetChangeText(columnId == kAddDel ? albd::kChangeAddDel : albd::kChangeChanges, key, 0, text),
+                "the module answers - when it has nothing to tell");
         return text;
     }
     default:

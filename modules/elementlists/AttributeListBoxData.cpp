@@ -171,8 +171,9 @@ int32_t AttributeListBoxData::DefineColumns() {
             return rc;
     for (int32_t i = 0; i < kFlagCount; ++i) {
         const std::string title = "F" + std::to_string(i + 1);
-        if (const int32_t rc = AddColumnWithTitle(kFirstFlag + i, 1, ZTWString(std::u16string(title.begin(), title.end()).c_str()),
-                                                  40, atlbd::kFirstFlagControl + i, -1))
+        if (const int32_t rc =
+                AddColumnWithTitle(kFirstFlag + i, 1, ZTWString(std::u16string(title.begin(), title.end()).c_str()), 40,
+                                   atlbd::kFirstFlagControl + i, -1))
             return rc;
     }
     return 0;
@@ -275,8 +276,8 @@ void AttributeListBoxData::SortByColumn(int32_t column) {
     m_attributeRows.Reset(0);
     const int32_t count = sorted.GetCount();
     for (int32_t i = 0; i < count; ++i) {
-        const auto *entry = static_cast<const AttrListEntry *>(
-            m_entries.Find(sorted.GetAt(m_sortDescending ? count - 1 - i : i)));
+        const auto *entry =
+            static_cast<const AttrListEntry *>(m_entries.Find(sorted.GetAt(m_sortDescending ? count - 1 - i : i)));
         if (m_attributeRows.Add(entry ? entry->attribute : aflKeyObj()) != 0)
             return;
     }
@@ -404,9 +405,8 @@ int32_t AttributeListBoxData::GetAttributeTypeKeys(ZTObjArr &types) const {
 int32_t AttributeListBoxData::SetFieldCaptions(const aflKeyObj &key) {
     DataModelFactory *factory = Factory();
     ClientArticleMgr articles(factory);
-    const Article *article = factory && key.aflartkeyi != 0
-                                 ? articles.FindArticle(artKeyObj(key.aflartkeyi, key.aflkavkeyi), 0)
-                                 : nullptr;
+    const Article *article =
+        factory && key.aflartkeyi != 0 ? articles.FindArticle(artKeyObj(key.aflartkeyi, key.aflkavkeyi), 0) : nullptr;
     const Attribute *attribute = article ? article->GetAttribute(key.aflftykeyi) : nullptr;
     const AttributeType *type = attribute ? attribute->GetAttributeType() : nullptr;
     if (type) {
@@ -507,8 +507,8 @@ ZTWString AttributeListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
     default:
         break;
     }
-    const bool typed = (columnId >= kFirstField && columnId <= kLastField) ||
-                       (columnId >= kFirstFlag && columnId <= kLastFlag);
+    const bool typed =
+        (columnId >= kFirstField && columnId <= kLastField) || (columnId >= kFirstFlag && columnId <= kLastFlag);
     if (typed && !type)
         return ZTWString(u"-");
     if (columnId >= kFirstField && columnId <= kLastField)

@@ -561,8 +561,8 @@ ZTWString ElementListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
         if (!changes)
             return ZTWString();
         ZTWString text;
-        const int32_t rc = changes->GetChangeText(columnId == kAddDel ? elbd::kChangeAddDel : elbd::kChangeChanges,
-                                                  key, 1, text);
+        const int32_t rc =
+            changes->GetChangeText(columnId == kAddDel ? elbd::kChangeAddDel : elbd::kChangeChanges, key, 1, text);
         return rc == 0 && text.GetLength() == 0 ? ZTWString(u"-") : text;
     }
     default:

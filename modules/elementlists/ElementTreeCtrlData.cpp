@@ -184,8 +184,7 @@ int32_t ElementTreeCtrlData::GetOwnIconResource(int32_t item) {
     }
     case kAssignmentNode: {
         const auto &assignment = static_cast<const aezKeyObj &>(*key);
-        const Element *element =
-            elements.FindElement(proKeyObj(assignment.aezprokeyi, assignment.aezkavkeyi), 0);
+        const Element *element = elements.FindElement(proKeyObj(assignment.aezprokeyi, assignment.aezkavkeyi), 0);
         const int32_t main = element ? element->GetData().proartkeyi : 0;
         return main != 0 && main == assignment.aezartkeyi ? kMainArticleIcon : 0;
     }

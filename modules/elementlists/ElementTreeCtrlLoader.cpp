@@ -120,8 +120,7 @@ int32_t ElementTreeCtrlLoader::LoadElement(const proKeyObj &key, LBObjArr &child
     return 0;
 }
 
-int32_t ElementTreeCtrlLoader::LoadAssignment(const proKeyObj &element, const artKeyObj &article,
-                                              LBObjArr &children) {
+int32_t ElementTreeCtrlLoader::LoadAssignment(const proKeyObj &element, const artKeyObj &article, LBObjArr &children) {
     DataModelFactory *factory = m_app->GetDataModelFactory();
     if (!ClientArticleMgr(factory).FindArticle(article, 0))
         return 0;

@@ -37,8 +37,8 @@ struct ElementTreeNodeColumns {
 // Each present model reads its layout from the section and gives its level the column at its
 // sort position (the first for none or one beyond its columns), its first two columns as the
 // names and its direction. 0 or the first model's error.
-[[nodiscard]] int32_t ReadNodeColumns(ZTConfig &section, MCDataBas2 *elements, MCDataBas2 *articles,
-                                      MCDataBas2 *prices, MCDataBas2 *attributes, ElementTreeNodeColumns &out);
+[[nodiscard]] int32_t ReadNodeColumns(ZTConfig &section, MCDataBas2 *elements, MCDataBas2 *articles, MCDataBas2 *prices,
+                                      MCDataBas2 *attributes, ElementTreeNodeColumns &out);
 
 // The stored x of the vertical splitter kept 103 from either side of the palette.
 [[nodiscard]] int32_t ClampVerticalSplitter(int32_t x, int32_t paletteWidth, int32_t splitterWidth);

@@ -144,15 +144,15 @@ TEST_F(ArticleListBoxDataTest, ColumnsCompareByTheirKindAndTiesGoByPositionThenO
         int32_t order;
     };
     const std::vector<Case> cases = {
-        {ArticleListBoxData::kFirstField, kBench, kTable, 1},          // "A10" after "B9": digits only
-        {ArticleListBoxData::kFirstField + 1, kBench, kTable, -1},     // 2.5 before 10 as decimals
-        {ArticleListBoxData::kFirstField, kBench, kGardenChair, -1},   // no type: the tie-break, order 1 before 2
-        {ArticleListBoxData::kFirstField + 5, kTable, kBench, 1},      // beyond both types' fields: position 5 after 3
-        {ArticleListBoxData::kOrder, kBench, kGardenChair, -1},        // 1 before 2
-        {ArticleListBoxData::kArticleNumber, kTable, kBench, 1},       // "TA-3" after "BE-7"
-        {ArticleListBoxData::kOrderPrefix, kBench, kGardenChair, 1},   // "ab " after ""
-        {ArticleListBoxData::kElements, kTable, kSecret, -1},          // same position, order 2 before 3
-        {ArticleListBoxData::kInfo, kSecret, kTable, -1},              // "hidden" before "round"
+        {ArticleListBoxData::kFirstField, kBench, kTable, 1},        // "A10" after "B9": digits only
+        {ArticleListBoxData::kFirstField + 1, kBench, kTable, -1},   // 2.5 before 10 as decimals
+        {ArticleListBoxData::kFirstField, kBench, kGardenChair, -1}, // no type: the tie-break, order 1 before 2
+        {ArticleListBoxData::kFirstField + 5, kTable, kBench, 1},    // beyond both types' fields: position 5 after 3
+        {ArticleListBoxData::kOrder, kBench, kGardenChair, -1},      // 1 before 2
+        {ArticleListBoxData::kArticleNumber, kTable, kBench, 1},     // "TA-3" after "BE-7"
+        {ArticleListBoxData::kOrderPrefix, kBench, kGardenChair, 1}, // "ab " after ""
+        {ArticleListBoxData::kElements, kTable, kSecret, -1},        // same position, order 2 before 3
+        {ArticleListBoxData::kInfo, kSecret, kTable, -1},            // "hidden" before "round"
     };
     for (const Case &c : cases) {
         const ArtListSelector selector(factory, c.column);
@@ -177,9 +177,9 @@ TEST_F(ArticleListBoxDataTest, CellsNeedTheFrontDocumentAndARefusedTypeShowsADas
     EXPECT_EQ(Cell(ArticleListBoxData::kInfo, kTable), "round");
 
     // The editor may not see the reserved type.
-    for (int32_t column : {ArticleListBoxData::kOrder, ArticleListBoxData::kArticleNumber,
-                           ArticleListBoxData::kOrderNumber, ArticleListBoxData::kInfo, ArticleListBoxData::kElements,
-                           ArticleListBoxData::kFirstField})
+    for (int32_t column :
+         {ArticleListBoxData::kOrder, ArticleListBoxData::kArticleNumber, ArticleListBoxData::kOrderNumber,
+          ArticleListBoxData::kInfo, ArticleListBoxData::kElements, ArticleListBoxData::kFirstField})
         EXPECT_EQ(Cell(column, kSecret), "-") << "column " << column;
     EXPECT_EQ(Cell(ArticleListBoxData::kName, kSecret), "Parasol");
     EXPECT_EQ(Cell(ArticleListBoxData::kType, kSecret), "Reserved");

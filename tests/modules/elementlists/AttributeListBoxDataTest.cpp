@@ -102,14 +102,14 @@ TEST_F(AttributeListBoxDataTest, ValuesCompareByTheirTypesKindAndAcrossTypesAsTe
         int32_t order;
     };
     const std::vector<Case> cases = {
-        {AttributeListBoxData::kValue, Afl(kBench, kLength), Afl(kTable, kLength), 1},  // 10 after 9
-        {AttributeListBoxData::kValue, Afl(kBench, kLoad), Afl(kTable, kLoad), -1},     // 2.5 before 10
-        {AttributeListBoxData::kValue, Afl(kBench, kLength), Afl(kTable, kLoad), 0},    // "10" and "10" as texts
-        {AttributeListBoxData::kValue, Afl(kTable, kLength), Afl(kBench, kLoad), 1},    // "9" after "2.5" as texts
-        {AttributeListBoxData::kAttribute, Afl(kBench, kLength), Afl(kBench, kLoad), -1}, // "Length" before "Load"
-        {AttributeListBoxData::kOrder, Afl(kBench, kLoad), Afl(kTable, kLength), 1},    // 2 after 1
+        {AttributeListBoxData::kValue, Afl(kBench, kLength), Afl(kTable, kLength), 1},       // 10 after 9
+        {AttributeListBoxData::kValue, Afl(kBench, kLoad), Afl(kTable, kLoad), -1},          // 2.5 before 10
+        {AttributeListBoxData::kValue, Afl(kBench, kLength), Afl(kTable, kLoad), 0},         // "10" and "10" as texts
+        {AttributeListBoxData::kValue, Afl(kTable, kLength), Afl(kBench, kLoad), 1},         // "9" after "2.5" as texts
+        {AttributeListBoxData::kAttribute, Afl(kBench, kLength), Afl(kBench, kLoad), -1},    // "Length" before "Load"
+        {AttributeListBoxData::kOrder, Afl(kBench, kLoad), Afl(kTable, kLength), 1},         // 2 after 1
         {AttributeListBoxData::kFirstFlag + 1, Afl(kBench, kLoad), Afl(kBench, kLength), 1}, // No (2) after Yes (1)
-        {AttributeListBoxData::kArticleName, Afl(kTable, kLoad), Afl(kBench, kLoad), 1}, // "Table" after "Bench"
+        {AttributeListBoxData::kArticleName, Afl(kTable, kLoad), Afl(kBench, kLoad), 1},     // "Table" after "Bench"
     };
     for (const Case &c : cases) {
         const AttributeListSelector selector(factory, c.column);

@@ -135,8 +135,10 @@ TEST_F(ElementListBoxDataTest, LoadsCaptionsAndPlaceholdersFollowTheElementType)
         char letter; // 0: no drag
     };
     const std::vector<Case> cases = {
-        {ElementListBoxData::kPositionNumber, 'A'}, {ElementListBoxData::kName, 'C'},
-        {ElementListBoxData::kReferences, 'E'},     {ElementListBoxData::kFirstField, 'K'},
+        {ElementListBoxData::kPositionNumber, 'A'},
+        {ElementListBoxData::kName, 'C'},
+        {ElementListBoxData::kReferences, 'E'},
+        {ElementListBoxData::kFirstField, 'K'},
         {ElementListBoxData::kFirstField + 1, 0}, // its definition keeps it out
         {ElementListBoxData::kFirstField + 2, 0}, // the field count of the type
         {ElementListBoxData::kInfo, 0},
@@ -160,7 +162,8 @@ TEST_F(ElementListBoxDataTest, LoadsCaptionsAndPlaceholdersFollowTheElementType)
 
     // A configured set: exactly those columns.
     ElementListBoxData configured(*app);
-    for (int32_t id : std::vector<int32_t>{ElementListBoxData::kName, ElementListBoxData::kArea, 77, ElementListBoxData::kFirstField})
+    for (int32_t id : std::vector<int32_t>{ElementListBoxData::kName, ElementListBoxData::kArea, 77,
+                                           ElementListBoxData::kFirstField})
         ASSERT_EQ(configured.ConfiguredColumns().Add(id), 0);
     EXPECT_EQ(configured.SetupColumns(), 0);
     EXPECT_EQ(configured.GetColumnCount(), 3) << "77 is no column";

@@ -66,9 +66,7 @@ inline FrontDocumentRoutines Routines() {
 
 class DemoApp : public VeskLayoutAppImpl {
 public:
-    explicit DemoApp(DataModelFactory *factory) : m_factory(factory) {
-        EXPECT_EQ(m_texts.LoadTextResources(), 0);
-    }
+    explicit DemoApp(DataModelFactory *factory) : m_factory(factory) { EXPECT_EQ(m_texts.LoadTextResources(), 0); }
     DataModelFactory *GetDataModelFactory() override { return m_factory; }
     AppTxtHand *GetTextHandler() override { return &m_texts; }
 

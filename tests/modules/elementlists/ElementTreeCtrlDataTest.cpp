@@ -46,7 +46,8 @@ protected:
 TEST_F(ElementTreeCtrlDataTest, ChangesRebuildTheTreeAndSelectedNodesGiveTheirKeys) {
     ElementTreeNodeColumns columns = ElementTreeNodeColumns::Defaults();
     columns.levels[ElementTreeCtrlLoader::kElementLevel] = {-1, ElementListBoxData::kName, -1, 0};
-    columns.levels[ElementTreeCtrlLoader::kArticleLevel] = {ArticleListBoxData::kName, ArticleListBoxData::kName, -1, 0};
+    columns.levels[ElementTreeCtrlLoader::kArticleLevel] = {ArticleListBoxData::kName, ArticleListBoxData::kName, -1,
+                                                            0};
     ASSERT_EQ(controller->SetNodeColumns(columns), 0);
     EXPECT_EQ(controller->GetRebuildCount(), 1) << "the first columns always pass";
     ASSERT_EQ(controller->SetElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}), 0), 0);
@@ -100,7 +101,8 @@ TEST_F(ElementTreeCtrlDataTest, ChangesRebuildTheTreeAndSelectedNodesGiveTheirKe
 TEST_F(ElementTreeCtrlDataTest, TheMainArticleAndItsMainPriceGetIconsOfTheirOwn) {
     ElementTreeNodeColumns columns = ElementTreeNodeColumns::Defaults();
     columns.levels[ElementTreeCtrlLoader::kElementLevel] = {-1, ElementListBoxData::kName, -1, 0};
-    columns.levels[ElementTreeCtrlLoader::kArticleLevel] = {ArticleListBoxData::kName, ArticleListBoxData::kName, -1, 0};
+    columns.levels[ElementTreeCtrlLoader::kArticleLevel] = {ArticleListBoxData::kName, ArticleListBoxData::kName, -1,
+                                                            0};
     columns.levels[ElementTreeCtrlLoader::kPriceLevel] = {PriceListBoxData::kNumber, PriceListBoxData::kNumber, -1, 0};
     columns.levels[ElementTreeCtrlLoader::kAttributeLevel] = {-1, -1, -1, 0};
     ASSERT_EQ(controller->SetNodeColumns(columns), 0);

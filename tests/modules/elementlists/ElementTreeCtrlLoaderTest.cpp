@@ -44,7 +44,8 @@ protected:
         loader->SetDocument(g_front);
         loader->SetElement(ElementKey(kTerrace));
         ASSERT_EQ(loader->SetElements(Elements({kTerrace, kChairCorner})), 0);
-        loader->SetColumns(Level::kElementLevel, Columns{-1, ElementListBoxData::kName, ElementListBoxData::kPositionNumber, 0});
+        loader->SetColumns(Level::kElementLevel,
+                           Columns{-1, ElementListBoxData::kName, ElementListBoxData::kPositionNumber, 0});
     }
     void TearDown() override {
         loader.reset();
@@ -93,22 +94,21 @@ TEST_F(ElementTreeCtrlLoaderTest, LowerLevelsNeedASortColumnAndAreNamedByTheirMo
     loader->SetColumns(Level::kArticleLevel,
                        Columns{ArticleListBoxData::kName, ArticleListBoxData::kName, ArticleListBoxData::kOrder, 0});
     EXPECT_EQ(Children(terrace), (Nodes{{"Bench, 1", kAssignmentNode}, {"Garden chair, 2", kAssignmentNode}}));
-    loader->SetColumns(Level::kArticleLevel,
-                       Columns{ArticleListBoxData::kName, ArticleListBoxData::kName, -1, 1});
+    loader->SetColumns(Level::kArticleLevel, Columns{ArticleListBoxData::kName, ArticleListBoxData::kName, -1, 1});
     EXPECT_EQ(Children(terrace), (Nodes{{"Garden chair", kAssignmentNode}, {"Bench", kAssignmentNode}}))
         << "descending";
 
     const aezKeyObj bench(kTerrace, kVariant, kBench);
     EXPECT_EQ(Expandable(bench), 1);
     EXPECT_EQ(Children(bench), Nodes{}) << "no price or attribute sort column";
-    loader->SetColumns(Level::kPriceLevel,
-                       Columns{PriceListBoxData::kRetailPrice, PriceListBoxData::kNumber, -1, 0});
-    loader->SetColumns(Level::kAttributeLevel,
-                       Columns{AttributeListBoxData::kAttribute, AttributeListBoxData::kAttribute,
-                               AttributeListBoxData::kValue, 0});
+    loader->SetColumns(Level::kPriceLevel, Columns{PriceListBoxData::kRetailPrice, PriceListBoxData::kNumber, -1, 0});
+    loader->SetColumns(
+        Level::kAttributeLevel,
+        Columns{AttributeListBoxData::kAttribute, AttributeListBoxData::kAttribute, AttributeListBoxData::kValue, 0});
     // The prices by amount (999 before 1000), then the attributes by type name.
-    EXPECT_EQ(Children(bench), (Nodes{{"2", kPriceNode}, {"1", kPriceNode}, {"Length, 10", kAttributeNode},
-                                      {"Load, 2.5", kAttributeNode}}));
+    EXPECT_EQ(
+        Children(bench),
+        (Nodes{{"2", kPriceNode}, {"1", kPriceNode}, {"Length, 10", kAttributeNode}, {"Load, 2.5", kAttributeNode}}));
     // Layout, price and attribute nodes have no children.
     EXPECT_EQ(Children(prsKeyObj(kBench, kVariant, 1)), Nodes{});
     EXPECT_EQ(Expandable(aflKeyObj(kBench, kVariant, kLength)), 0);

@@ -73,8 +73,9 @@ TEST(PalElementListSettingsTest, NodeColumnsFollowTheStoredLayoutsAndAbsentModel
     EXPECT_EQ(Values(columns.levels[ElementTreeCtrlLoader::kElementLevel]),
               (std::vector<int32_t>{ElementListBoxData::kPositionNumber, ElementListBoxData::kPositionOrder,
                                     ElementListBoxData::kPositionNumber, 1}));
-    EXPECT_EQ(Values(columns.levels[ElementTreeCtrlLoader::kArticleLevel]),
-              (std::vector<int32_t>{ArticleListBoxData::kInfo, ArticleListBoxData::kOrder, ArticleListBoxData::kName, 0}));
+    EXPECT_EQ(
+        Values(columns.levels[ElementTreeCtrlLoader::kArticleLevel]),
+        (std::vector<int32_t>{ArticleListBoxData::kInfo, ArticleListBoxData::kOrder, ArticleListBoxData::kName, 0}));
     EXPECT_EQ(Values(columns.levels[ElementTreeCtrlLoader::kPriceLevel]), (std::vector<int32_t>{1, 1, 2, 0}))
         << "no price model: the defaults";
     // Nothing stored for the attributes: no sort column counts as the first.

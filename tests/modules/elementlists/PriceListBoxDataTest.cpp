@@ -73,7 +73,8 @@ TEST_F(PriceListBoxDataTest, TheElementsAssignedPricesOrAllOfTheArticleAreListed
 
     // The terrace assigns none of the chair's prices: all three, by number through the tie-break.
     ASSERT_EQ(model->SetArticles(Articles({kGardenChair}), ElementKey(kTerrace)), 0) << log.All();
-    EXPECT_EQ(Rows(), (std::vector<std::pair<int32_t, int32_t>>{{kGardenChair, 1}, {kGardenChair, 2}, {kGardenChair, 3}}));
+    EXPECT_EQ(Rows(),
+              (std::vector<std::pair<int32_t, int32_t>>{{kGardenChair, 1}, {kGardenChair, 2}, {kGardenChair, 3}}));
     const PriceListEntry *second = model->FindEntryByKey(prsKeyObj(kGardenChair, kVariant, 2));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->element.prokeyi, kTerrace);
@@ -117,10 +118,10 @@ TEST_F(PriceListBoxDataTest, AmountsAndDigitFieldsSortByValueAndCellsGiveTheirPl
         char letter; // 0: no drag
     };
     const std::vector<Case> cases = {
-        {PriceListBoxData::kRetailPrice, 'A'}, {PriceListBoxData::kFirstField, 'K'},
+        {PriceListBoxData::kRetailPrice, 'A'},    {PriceListBoxData::kFirstField, 'K'},
         {PriceListBoxData::kFirstField + 2, 'M'}, {PriceListBoxData::kFirstField + 10, '0'},
         {PriceListBoxData::kFirstField + 11, 0}, // beyond the type's eleven price fields
-        {PriceListBoxData::kNumber, 0},          {PriceListBoxData::kArticleName, 0},
+        {PriceListBoxData::kNumber, 0},           {PriceListBoxData::kArticleName, 0},
     };
     for (const Case &c : cases) {
         PlhMessage message(8);
