@@ -1,0 +1,286 @@
+#include "modules/raster/ModRaster.h"
+
+#include "app/core/ModRasterPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/rafData.h"
+#include "datamodel/rasData.h"
+#include "datamodel/rfpData.h"
+#include "datamodel/rkpData.h"
+#include "datamodel/vgbData.h"
+#include "ix/core/IxDocDragManager.h"
+#include "ix/core/IxLayoutEventManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxPageUtils.h"
+#include "managers/objects/LRasterPageField.h"
+#include "managers/objects/RasterComponent.h"
+#include "managers/objects/RasterElement.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/RasterMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/raster/ModRasterDocDragReceiver.h"
+#include "modules/raster/ModRasterLayoutEventReceiverUI.h"
+#include "modules/raster/ModRasterMsgEventReceiver.h"
+#include "modules/raster/RasterBounds.h"
+#include "modules/raster/commands/CmdPutRasterElementIntoDoc.h"
+
+#include <new>
+
+namespace mod_raster {
+
+// A working object the saver will remove (4) or that was made and dropped again (0).
+bool IsGone(int32_t state) {
+    return state == 4 || state == 0;
+}
+
+// 16.16 fixed point to points.
+double FromFixed(int32_t value) {
+    return static_cast<double>(value) / 65536.0;
+}
+
+} // namespace mod_raster
+
+using namespace mod_raster;
+
+ModRaster::ModRaster() : ModVeskLayoutBase(kModuleId) {}
+
+ModRaster::~ModRaster() = default;
+
+DataModelFactory *ModRaster::GetFactory() const {
+    VeskLayoutAppImpl *app = GetApp();
+    return app ? app->GetDataModelFactory() : nullptr;
+}
+
+int32_t ModRaster::IsAutomation() const {
+    VeskLayoutAppImpl *app = GetApp();
+    return app ? app->GetAutomationMode() : 0;
+}
+
+int32_t ModRaster::Init() {
+    if (IsAutomation())
+        return 0;
+    auto *receiver = new (std::nothrow) ModRasterMsgEventReceiver(GetApp());
+    if (!receiver)
+        return ZTErr::ALLOCERR;
+    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
+        return rc;
+    if (const int32_t rc = receiver->SubscribeAll())
+        return rc;
+    // Without the session's managers nobody would own the other two.
+    if (IxDocDragManager::Get() && !new (std::nothrow) ModRasterDocDragReceiver(GetApp()))
+        return ZTErr::ALLOCERR;
+    if (IxLayoutEventManager::Get() && !new (std::nothrow) ModRasterLayoutEventReceiverUI(GetApp()))
+        return ZTErr::ALLOCERR;
+    return 0;
+}
+
+int32_t ModRaster::ReadConfiguration() {
+    DataModelFactory *factory = GetFactory();
+    if (!factory)
+        return 0;
+    ZTWConfig *central = nullptr;
+    if (const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0); rc != 0)
+        return rc;
+    if (central)
+        ReadSettings(*central);
+    return 0;
+}
+
+void ModRaster::ReadSettings(ZTWConfig &central) {
+    central.SetSectionA("Elements", 0);
+    // The reader keeps the value it is given for anything it cannot read as a flag.
+    ZTDiscard(central.GetBool("GroupElementLayoutsOnReadOut", m_group, 1), "a missing key is on");
+}
+
+int32_t ModRaster::GetNextInstanceNumber(const vgbKeyObj &docTemplate) const {
+    const auto found = m_instances.find(docTemplate.vgbkeyi);
+    return found == m_instances.end() ? 0 : found->second;
+}
+
+int32_t ModRaster::SetNextInstanceNumber(const vgbKeyObj &docTemplate, int32_t number) {
+    try {
+        m_instances[docTemplate.vgbkeyi] = number;
+    } catch (const std::bad_alloc &) {
+        return ZTErr::ALLOCERR;
+    }
+    return 0;
+}
+
+int32_t ModRaster::TakeInstanceNumber(const vgbKeyObj &docTemplate, int32_t &rc) {
+    const int32_t number = GetNextInstanceNumber(docTemplate);
+    rc = SetNextInstanceNumber(docTemplate, number + 1);
+    return number;
+}
+
+int32_t ModRaster::GetElementLayoutBounds(const rafKeyObj &key, int32_t edit, ZTRealRect &bounds) {
+    return MeasureElementLayout(key, edit, -1.0, bounds, nullptr);
+}
+
+int32_t ModRaster::GetElementLayoutBoundsForHeight(const rafKeyObj &key, double height, ZTRealRect &bounds,
+                                                   ZTObjArr &excluded) {
+    return MeasureElementLayout(key, 0, height, bounds, &excluded);
+}
+
+int32_t ModRaster::MeasureElementLayout(const rafKeyObj &key, int32_t edit, double height, ZTRealRect &bounds,
+                                        ZTObjArr *excluded) {
+    bounds.SetZero();
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front))
+        return 0;
+    RasterMgr raster(GetFactory());
+    ZTObjArr keys;
+    if (const int32_t rc = raster.SelectComponentsOfElement(key, keys, edit))
+        return rc;
+    RasterBoundsUnion measured(IxPageUtils::GetPageWidth(front));
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *componentKey = dynamic_cast<const rkpKeyObj *>(keys.GetAt(i));
+        RasterComponent *component = componentKey ? raster.GetRasterComponent(*componentKey, edit) : nullptr;
+        if (!component || IsGone(component->GetState()))
+            continue;
+        IxLayObj layout;
+        if (!layout.GetData())
+            return ZTErr::ALLOCERR;
+        if (const int32_t rc = component->ReadBlobObject(*layout.GetData()))
+            return rc;
+        ZTRealRect placed;
+        layout.GetBounds(placed);
+        ZTRealPoint origin;
+        int32_t page = 0;
+        layout.GetOrigin(origin, &page);
+        if (excluded && (component->GetData().rkpflgi & kDistributeAcrossPages) != 0 &&
+            placed.bottom - placed.top > height) {
+            if (const int32_t rc = excluded->Add(rkpKeyObj(component->GetData().rkpkeyi)))
+                return rc;
+            continue;
+        }
+        measured.Add(placed, page);
+    }
+    bounds = measured.Result();
+    return 0;
+}
+
+int32_t ModRaster::GetRasterPageBounds(const rasKeyObj &key, ZTRealRect &bounds, int16_t side) {
+    bounds.SetZero();
+    RasterMgr raster(GetFactory());
+    ZTObjArr keys;
+    if (const int32_t rc = raster.SelectFieldsOfPage(key, keys, 1, 0))
+        return rc;
+    bool started = false;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const auto *fieldKey = dynamic_cast<const rfpKeyObj *>(keys.GetAt(i));
+        LRasterPageField *field = fieldKey ? raster.GetRasterPageField(*fieldKey, 1) : nullptr;
+        if (!field || field->GetData().rfpsnrs != side)
+            continue;
+        RasterElement *layout = raster.GetRasterElement(rafKeyObj(field->GetData().rfprafkeyi), 1);
+        if (!layout)
+            continue;
+        const double x = FromFixed(field->GetData().rfppoxi), y = FromFixed(field->GetData().rfppoyi);
+        const ZTRealRect rect(x, y, x + FromFixed(layout->GetData().rafbrei), y + FromFixed(layout->GetData().rafhoei));
+        if (started)
+            bounds.Union(rect);
+        else
+            bounds = rect;
+        started = true;
+    }
+    return 0;
+}
+
+int32_t ModRaster::SetElementLayoutData(const rafKeyObj &key, const rafData &layout, const ZTObjArr &components) {
+    RasterMgr raster(GetFactory());
+    RasterElement *element = raster.GetRasterElement(key, 1);
+    if (!element)
+        return VESKNGERR_RAF_NOTFOUND;
+    element->SetData(layout);
+    for (int32_t i = 0; i < components.GetCount(); ++i) {
+        const auto *row = dynamic_cast<const rkpData *>(components.GetAt(i));
+        RasterComponent *component = row ? raster.GetRasterComponent(rkpKeyObj(row->rkpkeyi), 1) : nullptr;
+        if (!component)
+            return VESKNGERR_RKP_NOTFOUND;
+        component->SetData(*row);
+    }
+    return 0;
+}
+
+int32_t ModRaster::PutElementLayout(const IxUIDRef &document, const vgbKeyObj &docTemplate, const rafKeyObj &layout,
+                                    const rfpKeyObj *field, const IxUIDRef *spread, const ZTRealPoint *point) {
+    int32_t pageNumber = 0;
+    ZTRealPoint offset;
+    if (spread && point) {
+        // The page of the spread nearest the point gives the number; the point stays on the pasteboard.
+        IxLayObjInfo place;
+        if (const int32_t rc = IxLayObjUtils::PlaceAtPoint(document, *point, place))
+            return rc;
+        pageNumber = place.GetPageNum();
+        offset = *point;
+        if (IxUIDRef page = place.GetPage(); !page.IsNull()) {
+            ZTRealPoint origin;
+            if (IxLayObjUtils::GetOrigin(page, origin) == 0)
+                offset = ZTRealPoint(point->x - origin.x, point->y - origin.y);
+        }
+    }
+    auto *command = new (std::nothrow) CmdPutRasterElementIntoDoc(GetFactory(), m_group);
+    if (!command)
+        return ZTErr::ALLOCERR;
+    int32_t rc = 0;
+    const int32_t instance = TakeInstanceNumber(docTemplate, rc);
+    if (rc != 0) {
+        delete command;
+        return rc;
+    }
+    command->SetKeys(docTemplate, layout);
+    command->SetInstance(instance);
+    if (spread && point) {
+        command->SetTarget(pageNumber, offset);
+        command->SetSelect(1);
+    }
+    if (field)
+        command->SetField(*field);
+    return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
+int32_t ModRaster::PutElementLayoutIntoDoc(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                           const rafKeyObj &layout) {
+    return PutElementLayout(document, docTemplate, layout, nullptr, nullptr, nullptr);
+}
+
+int32_t ModRaster::PutElementLayoutAt(const IxUIDRef &document, const vgbKeyObj &docTemplate, const rafKeyObj &layout,
+                                      const IxUIDRef &spread, const ZTRealPoint &point) {
+    return PutElementLayout(document, docTemplate, layout, nullptr, &spread, &point);
+}
+
+int32_t ModRaster::PutElementLayoutIntoRasterField(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                                   const rafKeyObj &layout, const rfpKeyObj &field,
+                                                   const IxUIDRef &spread, const ZTRealPoint &point) {
+    return PutElementLayout(document, docTemplate, layout, &field, &spread, &point);
+}
+
+int32_t ModRaster::PutRasterPageAt(const IxUIDRef &document, const vgbKeyObj &docTemplate, const rasKeyObj &layout,
+                                   const IxUIDRef &spread, const ZTRealPoint &point) {
+    (void)document;
+    (void)docTemplate;
+    (void)layout;
+    (void)spread;
+    (void)point;
+    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+}
+
+ModRaster *FindModRaster() {
+    ModRasterPtr module;
+    return dynamic_cast<ModRaster *>(module.Get());
+}
+
+ModVeskLayoutBase *MakeModRaster() {
+    return new (std::nothrow) ModRaster;
+}
