@@ -35,6 +35,7 @@
 #include "modules/raster/ModRasterMsgEventReceiver.h"
 #include "modules/raster/RasterBounds.h"
 #include "modules/raster/commands/CmdPutRasterElementIntoDoc.h"
+#include "modules/raster/commands/CmdPutRasterPageIntoDoc.h"
 
 #include <new>
 
@@ -213,23 +214,14 @@ int32_t ModRaster::SetElementLayoutData(const rafKeyObj &key, const rafData &lay
     return 0;
 }
 
+int32_t ModRaster::PageNumberAt(const IxUIDRef &document, const ZTRealPoint &point, int32_t &rc) {
+    IxLayObjInfo place;
+    rc = IxLayObjUtils::PlaceAtPoint(document, point, place);
+    return rc == 0 ? place.GetPageNum() : 0;
+}
+
 int32_t ModRaster::PutElementLayout(const IxUIDRef &document, const vgbKeyObj &docTemplate, const rafKeyObj &layout,
-                                    const rfpKeyObj *field, const IxUIDRef *spread, const ZTRealPoint *point) {
-    int32_t pageNumber = 0;
-    ZTRealPoint offset;
-    if (spread && point) {
-        // The page of the spread nearest the point gives the number; the point stays on the pasteboard.
-        IxLayObjInfo place;
-        if (const int32_t rc = IxLayObjUtils::PlaceAtPoint(document, *point, place))
-            return rc;
-        pageNumber = place.GetPageNum();
-        offset = *point;
-        if (IxUIDRef page = place.GetPage(); !page.IsNull()) {
-            ZTRealPoint origin;
-            if (IxLayObjUtils::GetOrigin(page, origin) == 0)
-                offset = ZTRealPoint(point->x - origin.x, point->y - origin.y);
-        }
-    }
+                                    const rfpKeyObj *field, int32_t pageNumber, const ZTRealPoint &point) {
     auto *command = new (std::nothrow) CmdPutRasterElementIntoDoc(GetFactory(), m_group);
     if (!command)
         return ZTErr::ALLOCERR;
@@ -241,8 +233,8 @@ int32_t ModRaster::PutElementLayout(const IxUIDRef &document, const vgbKeyObj &d
     }
     command->SetKeys(docTemplate, layout);
     command->SetInstance(instance);
-    if (spread && point) {
-        command->SetTarget(pageNumber, offset);
+    if (pageNumber > 0) {
+        command->SetTarget(pageNumber, point);
         command->SetSelect(1);
     }
     if (field)
@@ -252,28 +244,54 @@ int32_t ModRaster::PutElementLayout(const IxUIDRef &document, const vgbKeyObj &d
 
 int32_t ModRaster::PutElementLayoutIntoDoc(const IxUIDRef &document, const vgbKeyObj &docTemplate,
                                            const rafKeyObj &layout) {
-    return PutElementLayout(document, docTemplate, layout, nullptr, nullptr, nullptr);
+    return PutElementLayout(document, docTemplate, layout, nullptr, 0, ZTRealPoint());
 }
 
 int32_t ModRaster::PutElementLayoutAt(const IxUIDRef &document, const vgbKeyObj &docTemplate, const rafKeyObj &layout,
                                       const IxUIDRef &spread, const ZTRealPoint &point) {
-    return PutElementLayout(document, docTemplate, layout, nullptr, &spread, &point);
+    (void)spread;
+    int32_t rc = 0;
+    const int32_t pageNumber = PageNumberAt(document, point, rc);
+    return rc != 0 ? rc : PutElementLayout(document, docTemplate, layout, nullptr, pageNumber, point);
 }
 
 int32_t ModRaster::PutElementLayoutIntoRasterField(const IxUIDRef &document, const vgbKeyObj &docTemplate,
                                                    const rafKeyObj &layout, const rfpKeyObj &field,
                                                    const IxUIDRef &spread, const ZTRealPoint &point) {
-    return PutElementLayout(document, docTemplate, layout, &field, &spread, &point);
+    (void)spread;
+    int32_t rc = 0;
+    const int32_t pageNumber = PageNumberAt(document, point, rc);
+    return rc != 0 ? rc : PutElementLayout(document, docTemplate, layout, &field, pageNumber, point);
+}
+
+int32_t ModRaster::PutElementLayoutOnPage(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                          const rafKeyObj &layout, const rfpKeyObj &field, int32_t pageNumber,
+                                          const ZTRealPoint &point) {
+    return PutElementLayout(document, docTemplate, layout, &field, pageNumber < 1 ? 1 : pageNumber, point);
+}
+
+int32_t ModRaster::PutRasterPageIntoDoc(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                        const rasKeyObj &layout) {
+    auto *command = new (std::nothrow) CmdPutRasterPageIntoDoc(GetFactory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetKeys(docTemplate, layout);
+    return IxCmdUtils::ProcessCommand(document, command, 1);
 }
 
 int32_t ModRaster::PutRasterPageAt(const IxUIDRef &document, const vgbKeyObj &docTemplate, const rasKeyObj &layout,
                                    const IxUIDRef &spread, const ZTRealPoint &point) {
-    (void)document;
-    (void)docTemplate;
-    (void)layout;
     (void)spread;
-    (void)point;
-    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    int32_t rc = 0;
+    const int32_t pageNumber = PageNumberAt(document, point, rc);
+    if (rc != 0)
+        return rc;
+    auto *command = new (std::nothrow) CmdPutRasterPageIntoDoc(GetFactory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetKeys(docTemplate, layout);
+    command->SetTarget(pageNumber, point);
+    return IxCmdUtils::ProcessCommand(document, command, 1);
 }
 
 ModRaster *FindModRaster() {

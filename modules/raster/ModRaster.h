@@ -66,7 +66,15 @@ public:
     [[nodiscard]] int32_t PutElementLayoutIntoRasterField(const IxUIDRef &document, const vgbKeyObj &docTemplate,
                                                           const rafKeyObj &layout, const rfpKeyObj &field,
                                                           const IxUIDRef &spread, const ZTRealPoint &point);
-    // The page layout's placing comes with its command; until then 0x90005.
+    // The raster field's element layout with its corner at the pasteboard point on the page
+    // (number, 1 the first), as the page-layout command places each field.
+    [[nodiscard]] int32_t PutElementLayoutOnPage(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                                 const rafKeyObj &layout, const rfpKeyObj &field, int32_t pageNumber,
+                                                 const ZTRealPoint &point);
+    // The page layout placed by command: its fields at their positions on the front view's page
+    // that its page type picks, or with its first side's corner at the point of the spread.
+    [[nodiscard]] int32_t PutRasterPageIntoDoc(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                               const rasKeyObj &layout);
     [[nodiscard]] int32_t PutRasterPageAt(const IxUIDRef &document, const vgbKeyObj &docTemplate,
                                           const rasKeyObj &layout, const IxUIDRef &spread, const ZTRealPoint &point);
 
@@ -74,9 +82,12 @@ public:
     int32_t IsAutomation() const;
 
 private:
+    // pageNumber 0: on the front view's page where the layout was read.
     [[nodiscard]] int32_t PutElementLayout(const IxUIDRef &document, const vgbKeyObj &docTemplate,
-                                           const rafKeyObj &layout, const rfpKeyObj *field, const IxUIDRef *spread,
-                                           const ZTRealPoint *point);
+                                           const rafKeyObj &layout, const rfpKeyObj *field, int32_t pageNumber,
+                                           const ZTRealPoint &point);
+    // The page under the pasteboard point, by number; 0 without one.
+    static int32_t PageNumberAt(const IxUIDRef &document, const ZTRealPoint &point, int32_t &rc);
     // height < 0: no limit.
     int32_t MeasureElementLayout(const rafKeyObj &key, int32_t edit, double height, ZTRealRect &bounds,
                                  ZTObjArr *excluded);
