@@ -1,0 +1,118 @@
+#include "modules/raster/commands/CmdReadGridFromDoc.h"
+
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/string/ZTWString.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/objects/IxGuideInfo.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxPageUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
+#include "managers/proxies/RasterMgr.h"
+#include "managers/registry/DataModelFactory.h"
+
+namespace read_grid {
+
+constexpr int32_t kVertical = 0;
+constexpr int32_t kHorizontal = 1;
+
+// Guides without owner and the plug-in's own count; others' are left out.
+bool IsOwn(const IxGuideInfo &guide) { return guide.GetTag() == 0 || guide.GetTag() == IxPlugin::GetPluginId(); }
+
+int32_t Add(GuidePositions &positions, ZTKeyArr &kinds, double position, int32_t kind) {
+    if (const int32_t rc = positions.Add(position))
+        return rc;
+    return kinds.InsertAt(kinds.GetCount(), kind);
+}
+
+int32_t PageGuides(const IxUIDRef &page, const IxUIDRef &spread, GuidePositions &horizontal, ZTKeyArr &hKinds,
+                   GuidePositions &vertical, ZTKeyArr &vKinds) {
+    // The page's edges in the spread's coordinates, where the guides stand.
+    ZTRealRect bounds;
+    if (const int32_t rc = IxLayObjUtils::GetPasteboardBounds(page, bounds))
+        return rc;
+    if (const int32_t rc = IxLayObjUtils::RectToInner(bounds, spread))
+        return rc;
+    IxLayObjInfo info;
+    if (const int32_t rc = IxLayObjUtils::GetPageInfo(page, info))
+        return rc;
+    const int32_t kind = info.GetPagePos() == 0 ? CmdReadGridFromDoc::kFirstPageGuide : CmdReadGridFromDoc::kPageGuide;
+    const double height = bounds.Height();
+    const double width = bounds.Width();
+    for (int32_t orientation : {kHorizontal, kVertical}) {
+        const int32_t count = IxLayObjUtils::CountPageGuides(page, orientation, 0);
+        for (int32_t i = 0; i < count; ++i) {
+            IxGuideInfo guide;
+            if (const int32_t rc = IxLayObjUtils::GetPageGuide(page, orientation, i, guide))
+                return rc;
+            if (!IsOwn(guide))
+                continue;
+            const bool across = orientation == kHorizontal;
+            const double position = guide.GetPosition() - (across ? bounds.top : bounds.left);
+            if (position < 0.0 || position > (across ? height : width))
+                continue;
+            const int32_t rc = across ? Add(horizontal, hKinds, position, kind) : Add(vertical, vKinds, position, kind);
+            if (rc != 0)
+                return rc;
+        }
+    }
+    return 0;
+}
+
+} // namespace read_grid
+
+CmdReadGridFromDoc::CmdReadGridFromDoc(DataModelFactory *factory)
+    : IxCommand(GetTextById(kTextId), kNumber), m_factory(factory) {}
+
+int32_t CmdReadGridFromDoc::CollectGuides(const IxUIDRef &spread, GuidePositions &horizontal,
+                                          ZTKeyArr &horizontalKinds, GuidePositions &vertical,
+                                          ZTKeyArr &verticalKinds) {
+    using namespace read_grid;
+    const int32_t pages = IxPageUtils::GetPageCount(spread);
+    for (int32_t p = 0; p < pages; ++p) {
+        IxUIDRef page;
+        IxUIDRefUtils::GetRelatedOne(page, spread, p);
+        if (const int32_t rc = PageGuides(page, spread, horizontal, horizontalKinds, vertical, verticalKinds))
+            return rc;
+    }
+    for (int32_t orientation : {kHorizontal, kVertical}) {
+        const int32_t count = IxLayObjUtils::CountSpreadGuides(spread, orientation, 0);
+        for (int32_t i = 0; i < count; ++i) {
+            IxGuideInfo guide;
+            if (const int32_t rc = IxLayObjUtils::GetSpreadGuide(spread, orientation, i, guide))
+                return rc;
+            if (!IsOwn(guide))
+                continue;
+            const int32_t rc = orientation == kHorizontal
+                                   ? Add(horizontal, horizontalKinds, guide.GetPosition(), kSpreadGuide)
+                                   : Add(vertical, verticalKinds, guide.GetPosition(), kSpreadGuide);
+            if (rc != 0)
+                return rc;
+        }
+    }
+    return 0;
+}
+
+int32_t CmdReadGridFromDoc::Do() {
+    if (m_readGuideLines) {
+        IxUIDRef spread;
+        if (const int32_t rc = IxDocUtils::GetCurrentSpread(spread))
+            return rc;
+        GuidePositions horizontal, vertical;
+        ZTKeyArr horizontalKinds, verticalKinds;
+        if (const int32_t rc = CollectGuides(spread, horizontal, horizontalKinds, vertical, verticalKinds))
+            return rc;
+        ZTWString across, down;
+        if (const int32_t rc = GuideList::WritePairs(across, horizontal, horizontalKinds))
+            return rc;
+        if (const int32_t rc = GuideList::WritePairs(down, vertical, verticalKinds))
+            return rc;
+        m_row.grdhglc = across;
+        m_row.grdvglc = down;
+    }
+    RasterMgr layouts(m_factory);
+    return m_key.grdkeyi == 0 ? layouts.CreateGrid(m_key, m_row) : layouts.UpdateGrid(m_key, m_row);
+}
