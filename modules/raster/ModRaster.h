@@ -43,7 +43,7 @@ public:
     int32_t GetNextInstanceNumber(const vgbKeyObj &docTemplate) const override;
     [[nodiscard]] int32_t SetNextInstanceNumber(const vgbKeyObj &docTemplate, int32_t number) override;
     // n, with n + 1 stored for the next one; 0x70019 in rc when it cannot be stored.
-    int32_t TakeInstanceNumber(const vgbKeyObj &docTemplate, int32_t &rc);
+    [[nodiscard]] int32_t TakeInstanceNumber(const vgbKeyObj &docTemplate, int32_t &rc);
 
     [[nodiscard]] int32_t GetElementLayoutBounds(const rafKeyObj &key, int32_t edit, ZTRealRect &bounds) override;
     [[nodiscard]] int32_t GetElementLayoutBoundsForHeight(const rafKeyObj &key, double height, ZTRealRect &bounds,
@@ -87,10 +87,10 @@ private:
                                            const rafKeyObj &layout, const rfpKeyObj *field, int32_t pageNumber,
                                            const ZTRealPoint &point);
     // The page under the pasteboard point, by number; 0 without one.
-    static int32_t PageNumberAt(const IxUIDRef &document, const ZTRealPoint &point, int32_t &rc);
+    [[nodiscard]] static int32_t PageNumberAt(const IxUIDRef &document, const ZTRealPoint &point, int32_t &rc);
     // height < 0: no limit.
-    int32_t MeasureElementLayout(const rafKeyObj &key, int32_t edit, double height, ZTRealRect &bounds,
-                                 ZTObjArr *excluded);
+    [[nodiscard]] int32_t MeasureElementLayout(const rafKeyObj &key, int32_t edit, double height, ZTRealRect &bounds,
+                                               ZTObjArr *excluded);
 
     int32_t m_group = 1;
     std::map<int32_t, int32_t> m_instances;

@@ -31,7 +31,7 @@ public:
 
 private:
     // The dragged layout's key and bounds; 0 or the first error.
-    int32_t Measure(IxStorageReader &reader, int32_t &key, ZTRealRect &bounds) const;
+    [[nodiscard]] int32_t Measure(IxStorageReader &reader, int32_t &key, ZTRealRect &bounds) const;
     // The front document's template key from its template slug; 0 without one.
     int32_t FrontTemplate() const;
 
@@ -43,4 +43,4 @@ private:
 [[nodiscard]] int32_t FindSpreadAt(const IxUIDRef &document, const ZTRealPoint &point, IxUIDRef &spread,
                                    ZTRealRect &bounds);
 // 1 when the rectangle lies inside the bounds; equal edges count as inside.
-int32_t LiesInside(const ZTRealRect &rect, const ZTRealRect &bounds);
+[[nodiscard]] int32_t LiesInside(const ZTRealRect &rect, const ZTRealRect &bounds);

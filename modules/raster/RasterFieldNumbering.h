@@ -13,7 +13,7 @@ constexpr int16_t kUnnumbered = -1;
 constexpr int16_t kNeverHighest = 9999;
 
 // The highest kept number below 9999; -1 when there is none.
-int32_t Highest(const std::vector<int16_t> &kept);
+[[nodiscard]] int32_t Highest(const std::vector<int16_t> &kept);
 // The kept numbers in their order, each clash with an earlier one renumbered.
 std::vector<int16_t> Resolve(const std::vector<int16_t> &kept);
 

@@ -1,0 +1,277 @@
+// Element layouts placed into a template document of the headless host, on a copy of the demo
+// database: the demo template's "zebra" with one drawn frame stored as each component's layout
+// object, its raster slugs and instance numbers, the grouping, undo and redo, the locked layer,
+// and the bounds the drop receiver measures.
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTStruct.h"
+#include "datamodel/rafData.h"
+#include "datamodel/vgbData.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InLayerUtils.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/core/InLayoutUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/core/InUtilsRoutines.h"
+#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/InstSlug.h"
+#include "host/values/records/RafSlug.h"
+#include "host/values/records/RfpSlug.h"
+#include "host/values/records/RkpSlug.h"
+#include "host/values/records/VgbSlug.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "host/values/text/IxStyleInImpl.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxStyle.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "modules/raster/ModRaster.h"
+#include "modules/raster/model/RasterScanners.h"
+#include "modules/templates/ModVgb.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "plugin/VeskStartup.h"
+#include "tests/support/ModuleMessageRecorder.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/modules/support/FactoryApp.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSetting.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace raster_place_host_test {
+
+using storagetest::StorageHost;
+
+constexpr int32_t kTemplate = 14700100;
+constexpr int32_t kZebra = 14700201;
+constexpr int32_t kMango = 14700203;
+// zebra's components; the first stands 1 pt right of and 2 pt below the layout's corner.
+constexpr int32_t kComponents[] = {14700301, 14700302, 14700303};
+
+class RasterPlaceHostTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        app = std::make_unique<modtest::FactoryApp>(factory);
+        raster.SetApp(app.get());
+        templates.SetApp(app.get());
+        db = host.driver.NewDocument("template");
+        ASSERT_NE(db, nullptr);
+        doc = StorageHost::Handle(db, db->GetRootUID());
+        VgbSlug slug(kTemplate, 1, 0);
+        ASSERT_EQ(IxSlugUtils::SetSlug(doc, slug), 0);
+        StoreDrawnFrame();
+        // As opening the template document does: its layouts into the working caches.
+        DocTemplate *loaded = nullptr;
+        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, &loaded), 0) << log.All();
+    }
+    void TearDown() override {
+        IxUIDRefList open;
+        IxDocUtils::GetOpenDocuments(open);
+        for (int32_t i = 0; i < open.GetCount(); ++i)
+            EXPECT_EQ(IxDocUtils::CloseDocument(*open.GetAt(i)), 0);
+        EditorSession::TearDown();
+    }
+    // One frame at (10, 20)-(60, 50) of the first page of a scratch document, stored as the layout
+    // object of each of zebra's components.
+    void StoreDrawnFrame() {
+        IDataBase *scratch = host.driver.NewDocument("drawn");
+        const UID page = host.driver.Pages(scratch, host.driver.Spreads(scratch)[0])[0];
+        ZTRealPoint origin;
+        ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(scratch, page), origin), 0);
+        IxUIDRefList drawn;
+        ASSERT_EQ(drawn.Add(StorageHost::Handle(
+                      scratch, host.driver.Frame(scratch, host.driver.LayerOf(scratch),
+                                                 PMRect(origin.x + 10, origin.y + 20, origin.x + 60, origin.y + 50)))),
+                  0);
+        IxLayObj layout;
+        ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);
+        ZTBinary bytes;
+        ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*layout.GetData(), bytes), 0);
+        std::string hex;
+        for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
+            char pair[3];
+            std::snprintf(pair, sizeof pair, "%02X", bytes.GetData()[i]);
+            hex += pair;
+        }
+        for (int32_t key : kComponents) {
+            Sql("DELETE FROM blo WHERE bloobjkeyi = " + std::to_string(key) + " AND blotyps = 8");
+            Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(key) +
+                ", 8, 0, X'" + hex + "')");
+        }
+        host.driver.CloseDocument(scratch);
+    }
+    // The document's items of the raster instance.
+    int32_t CountInstance(int32_t number, IxUIDRefList *items = nullptr) {
+        IxUIDRefList found;
+        LayoutInstanceScanner scan(31, number, &found);
+        EXPECT_EQ(RasterScan::ScanDocument(scan, doc), 0);
+        if (items)
+            EXPECT_EQ(items->Append(found), 0);
+        return found.GetCount();
+    }
+    ZTRealPoint PageOrigin() {
+        const UID page = host.driver.Pages(db, host.driver.Spreads(db)[0])[0];
+        ZTRealPoint origin;
+        EXPECT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(db, page), origin), 0);
+        return origin;
+    }
+
+    struct Boot {
+        Boot() { VeskStartup(); }
+        ~Boot() { VeskShutdown(); }
+    } boot;
+    hosttest::SessionSlots session;
+    storagetest::StorageHost host;
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxStyle>> styleValues{IxStyleHostSlot, IxStyleInImplFamily};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storiesFacade{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    std::unique_ptr<modtest::FactoryApp> app;
+    ModRaster raster;
+    ModVgb templates;
+    IDataBase *db = nullptr;
+    IxUIDRef doc;
+};
+
+TEST_F(RasterPlaceHostTest, ZebraPlacedAtAPointCarriesItsSlugsAndUndoAndRedoTakeAndBringItsItems) {
+    ZTRealRect bounds;
+    ASSERT_EQ(raster.GetElementLayoutBounds(rafKeyObj(kZebra), 1, bounds), 0) << log.All();
+    EXPECT_EQ(bounds, ZTRealRect(10, 20, 60, 50)) << "the union of the stored objects, in page coordinates";
+
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 5), 0);
+    ASSERT_EQ(templates.SetNextInstance(vgbKeyObj(kTemplate), 40), 0);
+    const ZTRealPoint origin = PageOrigin();
+    const ZTRealPoint corner(origin.x + 100, origin.y + 200);
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), spread, corner), 0) << log.All();
+    EXPECT_EQ(raster.GetNextInstanceNumber(vgbKeyObj(kTemplate)), 6) << "one raster instance per placement";
+    EXPECT_EQ(templates.GetNextInstance(vgbKeyObj(kTemplate)), 43) << "one layout instance per component";
+
+    IxUIDRefList placed;
+    ASSERT_EQ(CountInstance(5, &placed), 3);
+    std::set<int32_t> components, layoutInstances;
+    for (int32_t i = 0; i < placed.GetCount(); ++i) {
+        const IxUIDRef &item = *placed.GetAt(i);
+        RkpSlug component;
+        RafSlug layoutSlug;
+        InstSlug instance(27, 0);
+        RfpSlug field;
+        ASSERT_EQ(IxSlugUtils::GetSlug(item, component), 1);
+        ASSERT_EQ(IxSlugUtils::GetSlug(item, layoutSlug), 1);
+        ASSERT_EQ(IxSlugUtils::GetSlug(item, instance), 1);
+        EXPECT_EQ(IxSlugUtils::GetSlug(item, field), 0) << "no raster field";
+        EXPECT_EQ(component.rafkey, kZebra);
+        EXPECT_EQ(layoutSlug.rafkey, kZebra);
+        EXPECT_EQ(layoutSlug.version, 1);
+        components.insert(component.rkpkey);
+        layoutInstances.insert(instance.key);
+        ZTRealRect at;
+        ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(item, at), 0);
+        // Each frame at its component's offset from the dropped corner.
+        const double dx = component.rkpkey == kComponents[0] ? 1 : 0, dy = component.rkpkey == kComponents[0] ? 2 : 0;
+        EXPECT_DOUBLE_EQ(at.left, corner.x + dx) << component.rkpkey;
+        EXPECT_DOUBLE_EQ(at.top, corner.y + dy) << component.rkpkey;
+    }
+    EXPECT_EQ(components, (std::set<int32_t>{kComponents[0], kComponents[1], kComponents[2]}));
+    EXPECT_EQ(layoutInstances, (std::set<int32_t>{40, 41, 42}));
+    // Grouping is on by default: the three frames are one group.
+    const IxUIDRef group = IxLayObjUtils::GetParentGroup(*placed.GetAt(0));
+    EXPECT_FALSE(group.IsNull());
+    for (int32_t i = 1; i < placed.GetCount(); ++i)
+        EXPECT_EQ(IxLayObjUtils::GetParentGroup(*placed.GetAt(i)), group);
+
+    EXPECT_TRUE(host.driver.Undo(db));
+    EXPECT_EQ(CountInstance(5), 0) << "undo takes the placed items away";
+    EXPECT_TRUE(host.driver.Redo(db));
+    EXPECT_EQ(CountInstance(5), 3) << "redo brings them back";
+}
+
+TEST_F(RasterPlaceHostTest, ALayoutWithoutComponentsPlacesNothingAndStillTellsThePalettes) {
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    ASSERT_NE(messages, nullptr);
+    messages->RemoveQueued(1070);
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 5), 0);
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    EXPECT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kMango), spread,
+                                        ZTRealPoint(origin.x + 100, origin.y + 200)),
+              0)
+        << log.All();
+    EXPECT_EQ(CountInstance(5), 0);
+    EXPECT_EQ(raster.GetNextInstanceNumber(vgbKeyObj(kTemplate)), 6);
+    int32_t posted = 0;
+    for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*messages))
+        posted += m.id == 1070 ? 1 : 0;
+    EXPECT_EQ(posted, 1);
+
+    ZTRealRect bounds(1, 1, 2, 2);
+    EXPECT_EQ(raster.GetElementLayoutBounds(rafKeyObj(kMango), 1, bounds), 0);
+    EXPECT_TRUE(bounds.IsZero()) << "nothing to measure";
+}
+
+TEST_F(RasterPlaceHostTest, OnALockedLayerNothingIsPlaced) {
+    ZTWString layerName;
+    InDocUtils::GetActiveLayerName(layerName, doc);
+    ASSERT_FALSE(layerName.IsEmpty());
+    ASSERT_EQ(InLayerUtils::SetLayerLocked(doc, layerName, 1), 0);
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 5), 0);
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    EXPECT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), spread,
+                                        ZTRealPoint(origin.x + 100, origin.y + 200)),
+              0xA002D);
+    EXPECT_EQ(CountInstance(5), 0);
+}
+
+} // namespace raster_place_host_test
