@@ -7,6 +7,7 @@
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTStruct.h"
 #include "datamodel/rafData.h"
+#include "datamodel/rasData.h"
 #include "datamodel/vgbData.h"
 #include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InLayerUtils.h"
@@ -70,6 +71,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -99,6 +101,7 @@ protected:
         VgbSlug slug(kTemplate, 1, 0);
         ASSERT_EQ(IxSlugUtils::SetSlug(doc, slug), 0);
         StoreDrawnFrame();
+        AddPageLayouts();
         // As opening the template document does: its layouts into the working caches.
         DocTemplate *loaded = nullptr;
         ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, &loaded), 0) << log.All();
@@ -138,6 +141,38 @@ protected:
                 ", 8, 0, X'" + hex + "')");
         }
         host.driver.CloseDocument(scratch);
+    }
+    // Page layouts of the test's own: two fields of any page; separate double pages with a field
+    // on each side; a second field whose element layout's stored object cannot be read.
+    void AddPageLayouts() {
+        Sql("INSERT INTO ras (raskeyi, rasvgbkeyi, rasbezc, rasvnrs, rasszls, rastyps, rasflgi) VALUES "
+            "(14700690, 14700100, 'Any two', 1, 1, 3, 0), (14700691, 14700100, 'Both sides', 1, 1, 4, 0), "
+            "(14700692, 14700100, 'Broken', 1, 1, 3, 0)");
+        Sql("INSERT INTO rfp (rfpraskeyi, rfprfns, rfprafkeyi, rfpdepkeyi, rfppoxi, rfppoyi, rfpsnrs, rfppnac) VALUES "
+            "(14700690, 1, 14700201, 0, 6553600, 3276800, 0, NULL), "
+            "(14700690, 2, 14700201, 0, 13107200, 3276800, 0, NULL), "
+            "(14700691, 1, 14700201, 0, 655360, 655360, 0, NULL), "
+            "(14700691, 2, 14700201, 0, 1310720, 1966080, 1, NULL), "
+            "(14700692, 1, 14700201, 0, 0, 0, 0, NULL), (14700692, 2, 14700202, 0, 6553600, 0, 0, NULL)");
+        Sql("DELETE FROM blo WHERE bloobjkeyi = 14700304 AND blotyps = 8");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (14700304, 8, 0, X'414C504841')");
+    }
+    // The pasteboard frames of the document's items placed into the page layout's field, by
+    // the component they show.
+    std::map<int32_t, ZTRealRect> FieldItems(int32_t pageLayout, int16_t number) {
+        IxUIDRefList all;
+        (void)IxLayObjUtils::GetDocumentItems(doc, all, 1);
+        std::map<int32_t, ZTRealRect> out;
+        for (int32_t i = 0; i < all.GetCount(); ++i) {
+            RfpSlug field;
+            RkpSlug component;
+            ZTRealRect at;
+            if (IxSlugUtils::GetSlug(*all.GetAt(i), field) == 1 && field.raskey == pageLayout &&
+                field.rfpnum == number && IxSlugUtils::GetSlug(*all.GetAt(i), component) == 1 &&
+                IxLayObjUtils::GetPasteboardBounds(*all.GetAt(i), at) == 0)
+                out[component.rkpkey] = at;
+        }
+        return out;
     }
     // The document's items of the raster instance.
     int32_t CountInstance(int32_t number, IxUIDRefList *items = nullptr) {
@@ -272,6 +307,56 @@ TEST_F(RasterPlaceHostTest, OnALockedLayerNothingIsPlaced) {
                                         ZTRealPoint(origin.x + 100, origin.y + 200)),
               0xA002D);
     EXPECT_EQ(CountInstance(5), 0);
+}
+
+TEST_F(RasterPlaceHostTest, APageLayoutPutsEachFieldsElementLayoutAtItsPositionFromTheCorner) {
+    const ZTRealPoint origin = PageOrigin();
+    const ZTRealPoint corner(origin.x + 300, origin.y + 400);
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700690), spread, corner), 0) << log.All();
+    // The first side's corner (100, 50) lands on the point; field 2 stands 100 pt to the right.
+    const auto first = FieldItems(14700690, 1), second = FieldItems(14700690, 2);
+    ASSERT_EQ(first.size(), 3u);
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_DOUBLE_EQ(first.at(kComponents[1]).left, corner.x);
+    EXPECT_DOUBLE_EQ(first.at(kComponents[1]).top, corner.y);
+    EXPECT_DOUBLE_EQ(first.at(kComponents[0]).left, corner.x + 1);
+    EXPECT_DOUBLE_EQ(second.at(kComponents[1]).left, corner.x + 100);
+    EXPECT_DOUBLE_EQ(second.at(kComponents[1]).top, corner.y);
+}
+
+TEST_F(RasterPlaceHostTest, TheSecondSideOfSeparateDoublePagesGoesOnTheFollowingPage) {
+    const std::vector<UID> spreads = host.driver.Spreads(db);
+    ASSERT_TRUE(host.driver.AddPages(db, spreads[0], 1, 1));
+    const std::vector<UID> onSpread = host.driver.Pages(db, spreads[0]);
+    ASSERT_EQ(onSpread.size(), 2u);
+    ZTRealPoint first, next;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(db, onSpread[0]), first), 0);
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(db, onSpread[1]), next), 0);
+    const ZTRealPoint corner(first.x + 10, first.y + 10);
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700691), spread, corner), 0) << log.All();
+    const auto left = FieldItems(14700691, 1), right = FieldItems(14700691, 2);
+    ASSERT_EQ(left.size(), 3u);
+    ASSERT_EQ(right.size(), 3u);
+    EXPECT_DOUBLE_EQ(left.at(kComponents[1]).left, corner.x);
+    // The second side's fields at their own positions from the following page's corner.
+    EXPECT_DOUBLE_EQ(right.at(kComponents[1]).left, next.x + 20);
+    EXPECT_DOUBLE_EQ(right.at(kComponents[1]).top, next.y + 30);
+}
+
+TEST_F(RasterPlaceHostTest, AFieldThatCannotBePlacedStopsThePageLayoutAndUndoLeavesThePageEmpty) {
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    const int32_t rc =
+        raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700692), spread, ZTRealPoint(origin.x + 50, origin.y + 50));
+    EXPECT_NE(rc, 0) << "the second field's stored object cannot be read";
+    EXPECT_EQ(FieldItems(14700692, 2).size(), 0u);
+    EXPECT_EQ(FieldItems(14700692, 1).size(), 3u) << "the first field stays until undo";
+    EXPECT_TRUE(host.driver.Undo(db));
+    IxUIDRefList all;
+    (void)IxLayObjUtils::GetDocumentItems(doc, all, 1);
+    EXPECT_EQ(all.GetCount(), 0) << "undo leaves the page empty";
 }
 
 } // namespace raster_place_host_test
