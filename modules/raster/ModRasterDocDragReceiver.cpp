@@ -127,7 +127,7 @@ int32_t ModRasterDocDragReceiver::OnDrop(const ZTRealPoint &point, IxStorageRead
         rc = module->PutRasterPageAt(front, vgbKeyObj(docTemplate), rasKeyObj(key), spread, corner);
     if (rc != 0)
         IxErrorAlert(rc);
-    return rc == 0 ? 1 : 0;
+    return rc;
 }
 
 int32_t ModRasterDocDragReceiver::GetDropSize(IxStorageReader &reader, ZTRealPoint &size) {

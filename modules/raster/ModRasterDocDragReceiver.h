@@ -23,7 +23,7 @@ public:
     [[nodiscard]] int32_t CanAccept(const ZTRealPoint &point, IxStorageReader &reader) override;
     // 1 and the feedback's box class when the centred layout lies inside the spread.
     [[nodiscard]] int32_t CanDropAt(const ZTRealPoint &point, IxStorageReader &reader, int32_t &cursor) override;
-    // Errors are shown.
+    // 0, or the error, which is shown.
     [[nodiscard]] int32_t OnDrop(const ZTRealPoint &point, IxStorageReader &reader) override;
     [[nodiscard]] int32_t GetDropSize(IxStorageReader &reader, ZTRealPoint &size) override;
 

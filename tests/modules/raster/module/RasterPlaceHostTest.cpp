@@ -55,7 +55,11 @@
 #include "managers/objects/DocTemplate.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
+#include "app/core/KeyMessage.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
 #include "modules/raster/ModRaster.h"
+#include "modules/raster/ModRasterDocDragReceiver.h"
 #include "modules/raster/model/RasterScanners.h"
 #include "modules/templates/ModVgb.h"
 #include "ix/core/IxMsgEventManager.h"
@@ -70,6 +74,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -357,6 +362,76 @@ TEST_F(RasterPlaceHostTest, AFieldThatCannotBePlacedStopsThePageLayoutAndUndoLea
     IxUIDRefList all;
     (void)IxLayObjUtils::GetDocumentItems(doc, all, 1);
     EXPECT_EQ(all.GetCount(), 0) << "undo leaves the page empty";
+}
+
+ZTBuffer Dragged(int32_t kind, int32_t key) {
+    ZTBuffer buffer;
+    IxStorageWriter writer(&buffer);
+    KeyMessage message(kind, key);
+    EXPECT_EQ(writer.Write(message), 0);
+    return buffer;
+}
+
+TEST_F(RasterPlaceHostTest, DraggedLayoutsAreMeasuredCheckedAgainstTheSpreadAndDroppedCentredOnThePoint) {
+    ModRasterDocDragReceiver receiver(app.get());
+    const ZTBuffer zebra = Dragged(17, kZebra), other = Dragged(5, kZebra), page = Dragged(18, 14700690);
+    {
+        IxStorageReader reader(&zebra), refused(&other);
+        EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), reader), 1);
+        EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), refused), 0) << "other kinds are other receivers'";
+        ZTRealPoint size;
+        EXPECT_EQ(receiver.GetDropSize(reader, size), 1);
+        EXPECT_DOUBLE_EQ(size.x, 50);
+        EXPECT_DOUBLE_EQ(size.y, 30);
+    }
+    const UID spreadId = host.driver.Spreads(db)[0];
+    ZTRealRect area;
+    ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(StorageHost::Handle(db, spreadId), area), 0);
+    struct Case {
+        double x, y;
+        int32_t accepted;
+    };
+    // The 50 x 30 layout centred on the point: touching the spread's left and top edges is inside.
+    for (const Case &c : {Case{area.left + 25, area.top + 15, 1}, Case{area.left + 24, area.top + 15, 0},
+                          Case{area.left + 25, area.top + 14, 0}, Case{area.right - 25, area.bottom - 15, 1},
+                          Case{area.right - 24, area.bottom - 15, 0}}) {
+        IxStorageReader reader(&zebra);
+        int32_t cursor = -7;
+        EXPECT_EQ(receiver.CanDropAt(ZTRealPoint(c.x, c.y), reader, cursor), c.accepted) << c.x << ", " << c.y;
+        if (c.accepted)
+            EXPECT_EQ(cursor, IxLayObjUtils::GetBoxClassId(2));
+    }
+
+    const ZTRealPoint origin = PageOrigin();
+    const ZTRealPoint drop(origin.x + 200, origin.y + 300);
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 9), 0);
+    {
+        IxStorageReader reader(&zebra);
+        EXPECT_EQ(receiver.OnDrop(drop, reader), 0) << log.All();
+    }
+    IxUIDRefList placed;
+    ASSERT_EQ(CountInstance(9, &placed), 3);
+    double left = 1e9, top = 1e9;
+    for (int32_t i = 0; i < placed.GetCount(); ++i) {
+        ZTRealRect at;
+        ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(*placed.GetAt(i), at), 0);
+        left = std::min(left, at.left);
+        top = std::min(top, at.top);
+    }
+    EXPECT_DOUBLE_EQ(left, drop.x - 25);
+    EXPECT_DOUBLE_EQ(top, drop.y - 15);
+
+    {
+        IxStorageReader reader(&page);
+        ZTRealPoint size;
+        EXPECT_EQ(receiver.GetDropSize(reader, size), 1);
+        EXPECT_GT(size.x, 100) << "the first side's two fields, 100 pt apart";
+        IxStorageReader dropped(&page);
+        EXPECT_EQ(receiver.OnDrop(drop, dropped), 0) << log.All();
+        const auto field = FieldItems(14700690, 1);
+        ASSERT_EQ(field.size(), 3u);
+        EXPECT_DOUBLE_EQ(field.at(kComponents[1]).left, drop.x - size.x / 2);
+    }
 }
 
 } // namespace raster_place_host_test
