@@ -16,7 +16,12 @@
 #include "ix/core/IxDocDragManager.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxMsgEventManager.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "host/values/records/VgbSlug.h"
+#include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "managers/proxies/ClientDpgMgr.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
@@ -34,6 +39,7 @@
 #include "modules/raster/ModRasterLayoutEventReceiverUI.h"
 #include "modules/raster/ModRasterMsgEventReceiver.h"
 #include "modules/raster/RasterBounds.h"
+#include "modules/raster/commands/CmdDeleteRasterPage.h"
 #include "modules/raster/commands/CmdPutRasterElementIntoDoc.h"
 #include "modules/raster/commands/CmdPutRasterPageIntoDoc.h"
 
@@ -291,6 +297,32 @@ int32_t ModRaster::PutRasterPageAt(const IxUIDRef &document, const vgbKeyObj &do
         return ZTErr::ALLOCERR;
     command->SetKeys(docTemplate, layout);
     command->SetTarget(pageNumber, point);
+    return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
+int32_t ModRaster::DeleteRasterPages(const IxUIDRef &document, const ZTObjArr &layouts) {
+    VgbSlug slug;
+    if (IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
+        return VESKNGERR_VGB_NOTFOUND;
+    ClientDpgMgr pages(GetFactory());
+    int32_t used = 0;
+    for (int32_t i = 0; i < layouts.GetCount() && used == 0; ++i) {
+        const auto *key = dynamic_cast<const rasKeyObj *>(layouts.GetAt(i));
+        if (key)
+            if (const int32_t rc = pages.CountByRaster(*key, used))
+                return rc;
+    }
+    const int32_t question = used > 0 ? kTextDeleteUsedQuestion : kTextDeleteQuestion;
+    if (IxModalAlert(GetTextById(question), IxAlertYes | IxAlertNo, 1, IxAlertYes) != IxAlertYes)
+        return 0;
+    auto *command = new (std::nothrow) CmdDeleteRasterPage(GetFactory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocTemplate(vgbKeyObj(slug.vgbkey));
+    if (const int32_t rc = command->SetPageLayouts(layouts)) {
+        delete command;
+        return rc;
+    }
     return IxCmdUtils::ProcessCommand(document, command, 1);
 }
 

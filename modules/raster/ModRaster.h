@@ -27,6 +27,7 @@ public:
     static constexpr int32_t kModuleId = 1025;
     // Flag bit of a raster component that may be distributed across pages.
     static constexpr int32_t kDistributeAcrossPages = 0x10000;
+    static constexpr int32_t kTextDeleteQuestion = 0x6001B, kTextDeleteUsedQuestion = 0x60176;
 
     ModRaster();
     ~ModRaster() override;
@@ -77,6 +78,11 @@ public:
                                                const rasKeyObj &layout);
     [[nodiscard]] int32_t PutRasterPageAt(const IxUIDRef &document, const vgbKeyObj &docTemplate,
                                           const rasKeyObj &layout, const IxUIDRef &spread, const ZTRealPoint &point);
+
+    // The page layouts (rasKeyObj) deleted by command with their use by document pages, after
+    // the question (the one for used layouts when the first layout met in use is). 0xE005F
+    // outside template documents, 0 when the user says no.
+    [[nodiscard]] int32_t DeleteRasterPages(const IxUIDRef &document, const ZTObjArr &layouts);
 
     DataModelFactory *GetFactory() const;
     int32_t IsAutomation() const;

@@ -53,7 +53,12 @@
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "managers/objects/DocTemplate.h"
+#include "managers/objects/LRasterPage.h"
 #include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/RasterMgr.h"
+#include "ix/core/IxAlert.h"
+#include "tests/managers/support/ShippedTexts.h"
+#include "tests/support/TestText.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "app/core/KeyMessage.h"
 #include "ix/core/IxStorageReader.h"
@@ -80,6 +85,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace raster_place_host_test {
 
@@ -97,6 +103,7 @@ protected:
         EditorSession::SetUp();
         if (HasFatalFailure())
             return;
+        alertHook.Fill(Alerts::Record);
         app = std::make_unique<modtest::FactoryApp>(factory);
         raster.SetApp(app.get());
         templates.SetApp(app.get());
@@ -217,6 +224,18 @@ protected:
     testsupport::ScopedSlot<IxStoriesFacadeHost> storiesFacade{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
     testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
     testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    // The questions asked, each answered as set.
+    struct Alerts {
+        static inline std::vector<std::string> asked;
+        static inline int32_t answer = IxAlertYes;
+        static int32_t Record(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+            asked.push_back(testsupport::Narrow(text));
+            return answer;
+        }
+        void Answer(int32_t button) { answer = button; }
+        Alerts() { asked.clear(); }
+    } alerts;
+    testsupport::ScopedSlot<IxAlertHook> alertHook{IxAlertHookSlot};
     std::unique_ptr<modtest::FactoryApp> app;
     ModRaster raster;
     ModVgb templates;
@@ -432,6 +451,56 @@ TEST_F(RasterPlaceHostTest, DraggedLayoutsAreMeasuredCheckedAgainstTheSpreadAndD
         ASSERT_EQ(field.size(), 3u);
         EXPECT_DOUBLE_EQ(field.at(kComponents[1]).left, drop.x - size.x / 2);
     }
+}
+
+TEST_F(RasterPlaceHostTest, DeletingAUsedPageLayoutAsksAndUndoRestoresItWithItsPagesAssignments) {
+    const shippedtexts::ShippedMessages texts(3, 30005);
+    ASSERT_EQ(texts.loaded, 0);
+    // Two pages of a demo document use "Any two"; "Both sides" is used by none.
+    Sql("UPDATE dpg SET dpgraskeyi = 14700690 WHERE dpgdokkeyi = 7800500 AND dpgkavkeyi = 7800100");
+    auto uses = [&] {
+        return Text("SELECT count(*) FROM dpg WHERE dpgraskeyi = 14700690");
+    };
+    ASSERT_EQ(uses(), "2");
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(rasKeyObj(14700691)), 0);
+    ASSERT_EQ(keys.Add(rasKeyObj(14700690)), 0);
+    RasterMgr manager(factory);
+    const auto held = [&](int32_t key) {
+        LRasterPage *page = manager.GetRasterPage(rasKeyObj(key), 1);
+        return page && page->GetState() != 4 && page->GetState() != 0;
+    };
+
+    alerts.Answer(IxAlertNo);
+    EXPECT_EQ(raster.DeleteRasterPages(doc, keys), 0);
+    ASSERT_EQ(alerts.asked.size(), 1u);
+    EXPECT_EQ(alerts.asked[0], "Are you sure you want to delete the selected page layouts? They are used by document "
+                               "pages.")
+        << "the second layout is used";
+    EXPECT_TRUE(held(14700690)) << "no: nothing is deleted";
+    EXPECT_EQ(uses(), "2");
+
+    alerts.Answer(IxAlertYes);
+    EXPECT_EQ(raster.DeleteRasterPages(doc, keys), 0) << log.All();
+    EXPECT_FALSE(held(14700690));
+    EXPECT_FALSE(held(14700691));
+    EXPECT_EQ(uses(), "0") << "the pages lose the deleted layout";
+
+    EXPECT_TRUE(host.driver.Undo(db));
+    EXPECT_TRUE(held(14700690));
+    EXPECT_TRUE(held(14700691));
+    EXPECT_EQ(uses(), "2") << "undo gives the pages their layout back";
+    EXPECT_TRUE(host.driver.Redo(db));
+    EXPECT_FALSE(held(14700690));
+    EXPECT_EQ(uses(), "0");
+
+    ZTObjArr unused;
+    ASSERT_EQ(unused.Add(rasKeyObj(14700692)), 0);
+    alerts.asked.clear();
+    alerts.Answer(IxAlertNo);
+    EXPECT_EQ(raster.DeleteRasterPages(doc, unused), 0);
+    ASSERT_EQ(alerts.asked.size(), 1u);
+    EXPECT_EQ(alerts.asked[0], "Are you sure you want to delete the selected object(s)?");
 }
 
 } // namespace raster_place_host_test
