@@ -1,6 +1,6 @@
 #include "modules/raster/commands/CmdReadGridFromDoc.h"
 
-#include "base/core/misc/ZTRealRect.h"
+#include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxPlugin.h"
@@ -30,18 +30,18 @@ int32_t Add(GuidePositions &positions, ZTKeyArr &kinds, double position, int32_t
 
 int32_t PageGuides(const IxUIDRef &page, const IxUIDRef &spread, GuidePositions &horizontal, ZTKeyArr &hKinds,
                    GuidePositions &vertical, ZTKeyArr &vKinds) {
-    // The page's edges in the spread's coordinates, where the guides stand.
-    ZTRealRect bounds;
-    if (const int32_t rc = IxLayObjUtils::GetPasteboardBounds(page, bounds))
+    // The page's top left corner in the spread's coordinates, where the guides stand.
+    ZTRealPoint corner;
+    if (const int32_t rc = IxLayObjUtils::GetOrigin(page, corner))
         return rc;
-    if (const int32_t rc = IxLayObjUtils::RectToInner(bounds, spread))
+    if (const int32_t rc = IxLayObjUtils::PointToInner(corner, spread))
         return rc;
     IxLayObjInfo info;
     if (const int32_t rc = IxLayObjUtils::GetPageInfo(page, info))
         return rc;
     const int32_t kind = info.GetPagePos() == 0 ? CmdReadGridFromDoc::kFirstPageGuide : CmdReadGridFromDoc::kPageGuide;
-    const double height = bounds.Height();
-    const double width = bounds.Width();
+    const double height = IxPageUtils::GetPageHeight(page);
+    const double width = IxPageUtils::GetPageWidth(page);
     for (int32_t orientation : {kHorizontal, kVertical}) {
         const int32_t count = IxLayObjUtils::CountPageGuides(page, orientation, 0);
         for (int32_t i = 0; i < count; ++i) {
@@ -51,7 +51,7 @@ int32_t PageGuides(const IxUIDRef &page, const IxUIDRef &spread, GuidePositions 
             if (!IsOwn(guide))
                 continue;
             const bool across = orientation == kHorizontal;
-            const double position = guide.GetPosition() - (across ? bounds.top : bounds.left);
+            const double position = guide.GetPosition() - (across ? corner.y : corner.x);
             if (position < 0.0 || position > (across ? height : width))
                 continue;
             const int32_t rc = across ? Add(horizontal, hKinds, position, kind) : Add(vertical, vKinds, position, kind);

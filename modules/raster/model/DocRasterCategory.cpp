@@ -2,6 +2,7 @@
 
 #include "base/core/string/ZTWString.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/window/IxSnapShotUtils.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int32_t kFill = 0;
-constexpr int32_t kSnapshotFailed = 0x90007;
 
 struct SavedFill {
     const IxUIDRef *item;
@@ -85,7 +85,7 @@ int32_t DocRasterCategory::CreatePreview(ZTBitMapRef &bitmap) const {
         saved.push_back(old);
     }
     if (rc == 0 && IxSnapShotUtils::SnapshotItems(m_items, bitmap, 0) != 0)
-        rc = kSnapshotFailed;
+        rc = InErr::SNAPSHOT_FAILED;
     for (const SavedFill &old : saved) {
         const ZTWString name = old.none ? ZTWString(u"None") : old.name;
         const int32_t back = IxLayObjUtils::SetColor(*old.item, name, kFill, old.tint);

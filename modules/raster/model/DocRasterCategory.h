@@ -38,7 +38,7 @@ public:
     // The swatch name of a colour state.
     static const char16_t *StateColorName(int32_t state);
     // The colour state of a component-template kind (kyptyps).
-    static int32_t StateOfTemplateKind(int16_t kind);
+    [[nodiscard]] static int32_t StateOfTemplateKind(int16_t kind);
 
     kypKeyObj m_templateKey;
     rkpKeyObj m_componentKey;

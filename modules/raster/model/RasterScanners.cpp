@@ -1,6 +1,7 @@
 #include "modules/raster/model/RasterScanners.h"
 
 #include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/kypData.h"
@@ -308,7 +309,7 @@ RasterElementScanner::RasterElementScanner(DataModelFactory *factory, ZTObjHashT
                                            const ZTObjArr &variants, int32_t edit)
     : m_factory(factory), m_table(table), m_edit(edit) {
     if (m_variants.CopyFrom(variants) == 0)
-        (void)m_variants.Add(kvtKeyObj(0));
+        ZTDiscard(m_variants.Add(kvtKeyObj(0)), "a list short of memory scans without the general variant");
 }
 
 int32_t RasterElementScanner::Start() {
@@ -377,7 +378,7 @@ int32_t RasterElementScanner::Visit(const IxUIDRef &item) {
 // --- element layouts in raster fields
 
 RasterPageScanner::RasterPageScanner(ZTObjHashTable &table, const ZTObjArr &fields) : m_table(table) {
-    (void)m_fields.CopyFrom(fields);
+    ZTDiscard(m_fields.CopyFrom(fields), "a filter short of memory keeps the keys it copied");
 }
 
 int32_t RasterPageScanner::Start() {

@@ -20,7 +20,7 @@ class ZTObjHashTable;
 namespace RasterScan {
 // A slug of the item; a group (whose members carry the slugs) answers with its first member that
 // has one. 1 when found.
-int32_t ReadSlug(const IxUIDRef &item, IxStorageData &slug);
+[[nodiscard]] int32_t ReadSlug(const IxUIDRef &item, IxStorageData &slug);
 // The whole document as the raster commands walk it.
 [[nodiscard]] int32_t ScanDocument(IxBoxScaner &scanner, const IxUIDRef &document);
 } // namespace RasterScan
@@ -56,7 +56,7 @@ public:
     [[nodiscard]] int32_t Start() override;
     [[nodiscard]] int32_t Finish(int32_t error) override;
     // Whether the group, text frame or item holds placed raster components of its own.
-    virtual int32_t HoldsCategories(const IxUIDRef &item);
+    [[nodiscard]] virtual int32_t HoldsCategories(const IxUIDRef &item);
 
     bool IsIncomplete() const { return m_incomplete; }
 

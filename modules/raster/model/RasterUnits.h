@@ -12,7 +12,7 @@ constexpr double kPointsPerMillimetre = 2.83464567;
 
 inline double ToPoints(int32_t fixed) { return fixed / kOne; }
 // Rounded to the nearest; values beyond the 32-bit range are clamped.
-int32_t FromPoints(double points);
+[[nodiscard]] int32_t FromPoints(double points);
 // The points in millimetres; 0 when the value would not fit a 32-bit integer.
 double PointsToMillimetres(double points);
 // Two decimals, as the lists show measures ("12.50").

@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTString.h"
 #include "managers/objects/Grid.h"
@@ -101,7 +102,7 @@ int32_t GridListData::SetCatalogType(const ktyKeyObj &type, int32_t force) {
     if (type.ktykeyi == m_type.ktykeyi && !force)
         return 0;
     ZTObjArr selected;
-    (void)GetSelectedGrids(&selected);
+    ZTDiscard(GetSelectedGrids(&selected), "without a selection nothing is selected again");
     m_type = type;
     ZTObjArr keys;
     int32_t rc = m_factory ? ClientCatalogTypeMgr(m_factory).GetGridKeys(type, keys) : 0;
@@ -197,5 +198,5 @@ void GridListData::SelectRowsByKey(MCData2 &list, const ZTObjArr &rowKeys, MCLis
                 if (index >= 0 && indexes.Find(index) < 0 && indexes.InsertAt(indexes.GetCount(), index) != 0)
                     return;
             }
-    (void)control->SetSelection(indexes);
+    ZTDiscard(control->SetSelection(indexes), "the control keeps its selection when it cannot take this one");
 }

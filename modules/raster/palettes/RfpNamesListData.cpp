@@ -1,7 +1,10 @@
 #include "modules/raster/palettes/RfpNamesListData.h"
 
+#include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "datamodel/ktyData.h"
 #include "base/core/list/MCListBas2.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTString.h"
 #include "ix/objects/IxUnitUtils.h"
@@ -9,6 +12,7 @@
 #include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/raster/model/RasterUnits.h"
+#include "modules/raster/palettes/RasterFieldConfig.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -69,8 +73,20 @@ RfpNamesListData::RfpNamesListData(DataModelFactory *factory) : MCInplData2(-1),
 
 RfpNamesListData::~RfpNamesListData() = default;
 
+void RfpNamesListData::LoadDepartments() {
+    ktyKeyObj type(0);
+    if (GetFrontKtyKey(m_factory, type) != 0 || type.ktykeyi == 0 || type.ktykeyi == m_departmentType)
+        return;
+    if (RasterFieldConfig::LoadDepartmentNames(m_factory, type, m_departments) == 0)
+        m_departmentType = type.ktykeyi;
+}
+
 int32_t RfpNamesListData::CreateColumns() {
     using namespace rfp_names_list;
+    int32_t useDepartments = 0;
+    ZTDiscard(RasterFieldConfig::Read(m_factory, m_pageElement, useDepartments),
+              "without the section the page element keeps its number");
+    LoadDepartments();
     int32_t rc = 0;
     for (const Column &column : kColumns) {
         if (column.id == kPageElement && m_pageElement < 0)
@@ -106,6 +122,7 @@ int32_t RfpNamesListData::SetDepartments(const LBArray2 &names) {
 
 int32_t RfpNamesListData::Load(const rasData &layout, const ZTObjArr &fields) {
     ClearAllRows();
+    LoadDepartments();
     m_layout = layout;
     m_fields.clear();
     m_loadedNumbers.clear();
@@ -168,11 +185,11 @@ int32_t RfpNamesListData::GetRows(ZTObjArr &rows, ZTKeyArr &positions) const {
     return 0;
 }
 
-int32_t RfpNamesListData::GetSelectedFields(ZTObjArr &keys) {
+bool RfpNamesListData::GetSelectedFields(ZTObjArr &keys) {
     keys.Reset(0);
     ZTKeyArr selection;
     if (!m_listControl || m_listControl->GetSelection(selection) != 0)
-        return 0;
+        return false;
     for (int32_t i = 0; i < selection.GetCount(); ++i)
         if (ValidRow(selection.GetAt(i))) {
             const rfpData &row = GetField(selection.GetAt(i));
@@ -182,11 +199,11 @@ int32_t RfpNamesListData::GetSelectedFields(ZTObjArr &keys) {
     return keys.GetCount() > 0;
 }
 
-int32_t RfpNamesListData::GetSelectedLoadedFields(ZTObjArr &keys) {
+bool RfpNamesListData::GetSelectedLoadedFields(ZTObjArr &keys) {
     keys.Reset(0);
     ZTKeyArr selection;
     if (!m_listControl || m_listControl->GetSelection(selection) != 0)
-        return 0;
+        return false;
     for (int32_t i = 0; i < selection.GetCount(); ++i) {
         if (!ValidRow(selection.GetAt(i)))
             continue;
@@ -199,9 +216,9 @@ int32_t RfpNamesListData::GetSelectedLoadedFields(ZTObjArr &keys) {
                 loaded = other.loaded;
             }
         if (found != 1)
-            return 0;
+            return false;
         if (keys.Add(rfpKeyObj(row.rfpraskeyi, loaded)) != 0)
-            return 0;
+            return false;
     }
     return keys.GetCount() > 0;
 }
@@ -217,7 +234,7 @@ void RfpNamesListData::SelectRowsByKey(const ZTObjArr &keys) {
                 indexes.Find(i) < 0 && indexes.InsertAt(indexes.GetCount(), i) != 0)
                 return;
     }
-    (void)m_listControl->SetSelection(indexes);
+    ZTDiscard(m_listControl->SetSelection(indexes), "the control keeps its selection when it cannot take this one");
 }
 
 int32_t RfpNamesListData::SelectedRow() {

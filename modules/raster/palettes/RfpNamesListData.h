@@ -44,10 +44,10 @@ public:
     // row it was loaded as (each position once).
     [[nodiscard]] int32_t GetRows(ZTObjArr &rows, ZTKeyArr &positions) const;
     // Keys with the current numbers of the selected rows; 1 when any is selected.
-    int32_t GetSelectedFields(ZTObjArr &keys);
+    bool GetSelectedFields(ZTObjArr &keys);
     // Keys with the loaded numbers of the selected rows; 0 when a row's number is held by more
     // than one loaded row.
-    int32_t GetSelectedLoadedFields(ZTObjArr &keys);
+    bool GetSelectedLoadedFields(ZTObjArr &keys);
     void SelectRowsByKey(const ZTObjArr &keys);
 
     // The row gets the number and the rows after it that collide move up by one; a number that is
@@ -58,11 +58,11 @@ public:
     bool HasRepeatedNumbers() const;
 
     ZTWString GetCellText(int32_t columnId, int32_t row) override;
-    int32_t GetCellChoices(int32_t columnId, int32_t row, LBArray2 &choices, int32_t &current) override;
-    int32_t SetCellText(int32_t columnId, int32_t row, const ZTWString &text) override;
-    int32_t SetCellChoice(int32_t columnId, int32_t row, int32_t index) override;
+    [[nodiscard]] int32_t GetCellChoices(int32_t columnId, int32_t row, LBArray2 &choices, int32_t &current) override;
+    [[nodiscard]] int32_t SetCellText(int32_t columnId, int32_t row, const ZTWString &text) override;
+    [[nodiscard]] int32_t SetCellChoice(int32_t columnId, int32_t row, int32_t index) override;
     int32_t CanMoveRows() override;
-    int32_t MoveRows(int32_t target, const ZTKeyArr &indexes) override;
+    [[nodiscard]] int32_t MoveRows(int32_t target, const ZTKeyArr &indexes) override;
     void SortRows(ZTKeyArr &rows) override;
     // Orders the rows by the sort column and selects the same rows again.
     void Sort();
@@ -74,6 +74,8 @@ public:
     int32_t GetPageElementNumber() const { return m_pageElement; }
     // " " for no department first, then the names as given.
     [[nodiscard]] int32_t SetDepartments(const LBArray2 &names);
+    // The departments of the front document's catalogue type, when it changed.
+    void LoadDepartments();
 
     int32_t GetFieldCount() const { return static_cast<int32_t>(m_fields.size()); }
     const rfpData &GetField(int32_t row) const { return m_fields[static_cast<size_t>(row)].data; }
@@ -90,11 +92,11 @@ private:
 
     bool ValidRow(int32_t row) const { return row >= 0 && row < GetFieldCount(); }
     [[nodiscard]] int32_t ResetRowKeys();
-    int32_t SelectedRow();
+    [[nodiscard]] int32_t SelectedRow();
     // The loaded number of the first selected row, or the remembered one stays unset.
     void RememberCurrent();
     void ReselectCurrent();
-    int32_t SortColumnId();
+    [[nodiscard]] int32_t SortColumnId();
     // The next regular number after the second-to-last row: 1 for fewer than two rows.
     int32_t NumberAfterSecondLast(const std::vector<Row> &rows) const;
 
@@ -105,6 +107,7 @@ private:
     int32_t m_pageElement = 0;
     LBArray2 m_pageElementChoices;
     LBArray2 m_departments;
+    int32_t m_departmentType = -1;
     int32_t m_editMode = 0;
     int32_t m_remembered = -1;
     bool m_hasRemembered = false;

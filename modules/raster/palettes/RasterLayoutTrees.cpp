@@ -1,0 +1,416 @@
+#include "modules/raster/palettes/RasterLayoutTrees.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/list/ZTObjGroup.h"
+#include "base/core/list/ZTTreeLB2.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTWString.h"
+#include "base/core/value/LBObjArr.h"
+#include "datamodel/ohzData.h"
+#include "managers/objects/HierarchyTree.h"
+#include "managers/objects/LRasterPage.h"
+#include "managers/objects/RasterElement.h"
+#include "managers/proxies/HierarchyMgr.h"
+#include "managers/proxies/RasterMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "managers/values/HierarchyAssignSelector.h"
+
+#include <new>
+
+namespace raster_trees {
+
+using namespace RasterTreeKinds;
+
+bool HasObject(const ZTObjArr &objects, int32_t key) {
+    for (int32_t i = 0; i < objects.GetCount(); ++i)
+        if (const auto *assignment = dynamic_cast<const ohzKeyObj *>(objects.GetAt(i)))
+            if (assignment->ohzobjkeyi == key)
+                return true;
+    return false;
+}
+
+const RasterElement *LiveElementLayout(RasterMgr &layouts, int32_t key, int32_t edit) {
+    const RasterElement *found = layouts.GetRasterElement(rafKeyObj(key), edit);
+    return found && found->GetState() != kDeletedState ? found : nullptr;
+}
+
+const LRasterPage *LivePageLayout(RasterMgr &layouts, int32_t key, int32_t edit) {
+    const LRasterPage *found = layouts.GetRasterPage(rasKeyObj(key), edit);
+    return found && found->GetState() != kDeletedState ? found : nullptr;
+}
+
+} // namespace raster_trees
+
+ElementLayoutsTreeLoader::ElementLayoutsTreeLoader(DataModelFactory *factory, ZTObjHashTable *nodes)
+    : m_factory(factory), m_nodes(nodes) {}
+
+int32_t ElementLayoutsTreeLoader::AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key) {
+    if (m_nodes && !m_nodes->Find(key)) {
+        auto *node = new (std::nothrow) ZTObjGroup(key);
+        if (!node || !node->GetKey()) {
+            delete node;
+            return ZTErr::ALLOCERR;
+        }
+        if (const int32_t rc = m_nodes->Add(key, node)) {
+            delete node;
+            return rc;
+        }
+    }
+    return children.Add(name, key);
+}
+
+int32_t ElementLayoutsTreeLoader::AddRootFolders(int16_t folderType, LBObjArr &children) {
+    LBObjArr folders;
+    int32_t rc = HierarchyMgr(m_factory).GetType2RootEntries(m_template.vgbkeyi, m_edit, folderType, folders, 1);
+    folders.SortByName(1);
+    for (int32_t i = 0; i < folders.GetCount() && rc == 0; ++i)
+        if (const ZTDataSet2 *folder = folders.GetDataSet(i))
+            rc = AddNode(children, folders.GetName(i), *folder);
+    return rc;
+}
+
+int32_t ElementLayoutsTreeLoader::AddChildFolders(const hirKeyObj &folder, LBObjArr &children) {
+    HierarchyMgr hierarchies(m_factory);
+    const HierarchyTree *node = hierarchies.FindHierarchy(folder, m_edit);
+    if (!node)
+        return 0;
+    ZTObjArr keys;
+    int32_t rc = node->GetChildren(keys);
+    LBObjArr named;
+    for (int32_t i = 0; i < keys.GetCount() && rc == 0; ++i)
+        if (const auto *key = dynamic_cast<const hirKeyObj *>(keys.GetAt(i)))
+            if (const HierarchyTree *child = hierarchies.FindHierarchy(*key, m_edit))
+                rc = named.Add(child->GetData().hirbezc, *key);
+    named.SortByName(1);
+    for (int32_t i = 0; i < named.GetCount() && rc == 0; ++i)
+        rc = AddNode(children, named.GetName(i), *named.GetDataSet(i));
+    return rc;
+}
+
+int32_t ElementLayoutsTreeLoader::FiledObjects(const hirKeyObj &folder, int16_t type, ZTObjArr &objects) {
+    objects.Reset(0);
+    const HierarchyTree *node = HierarchyMgr(m_factory).FindHierarchy(folder, m_edit);
+    if (!node)
+        return 0;
+    ZTObjArr assignments;
+    int32_t rc = node->GetAssignments(assignments);
+    for (int32_t i = 0; i < assignments.GetCount() && rc == 0; ++i)
+        if (const auto *key = dynamic_cast<const ohzKeyObj *>(assignments.GetAt(i)))
+            if (key->ohztyps == type)
+                rc = objects.Add(*key);
+    return rc;
+}
+
+int32_t ElementLayoutsTreeLoader::UnfiledObjects(int16_t type, const ZTObjArr &all, ZTObjArr &unfiled) {
+    unfiled.Reset(0);
+    ZTObjArr assignments;
+    int32_t rc = HierarchyMgr(m_factory).SelectAssignments(HierarchyAssignSelector(type), m_edit, assignments);
+    for (int32_t i = 0; i < all.GetCount() && rc == 0; ++i) {
+        const ZTObject *key = all.GetAt(i);
+        const auto *element = dynamic_cast<const rafKeyObj *>(key);
+        const auto *page = dynamic_cast<const rasKeyObj *>(key);
+        const int32_t object = element ? element->rafkeyi : (page ? page->raskeyi : 0);
+        if (object != 0 && !raster_trees::HasObject(assignments, object))
+            rc = unfiled.Add(*key);
+    }
+    return rc;
+}
+
+int32_t ElementLayoutsTreeLoader::LoadChildren(ZTObjGroup &group) {
+    using namespace RasterTreeKinds;
+    const ZTDataSet2 *key = group.GetKey();
+    if (!key || !m_factory)
+        return 0;
+    RasterMgr layouts(m_factory);
+    LBObjArr children;
+    LBObjArr named;
+    ZTObjArr objects;
+    int32_t rc = 0;
+    if (key->GetClassId() == kRoot) {
+        rc = AddRootFolders(kElementLayoutFolders, children);
+        ZTObjArr all;
+        if (rc == 0)
+            rc = layouts.SelectRasterElements(m_template, all, m_edit);
+        if (rc == 0)
+            rc = UnfiledObjects(HierarchyAssignSelector::kElementLayoutAssignment, all, objects);
+        for (int32_t i = 0; i < objects.GetCount() && rc == 0; ++i) {
+            const auto *layout = static_cast<const rafKeyObj *>(objects.GetAt(i));
+            if (const RasterElement *found = raster_trees::LiveElementLayout(layouts, layout->rafkeyi, m_edit))
+                rc = named.Add(found->GetData().rafbezc, *layout);
+        }
+    } else if (const auto *folder = key->GetClassId() == kFolder ? dynamic_cast<const hirKeyObj *>(key) : nullptr) {
+        rc = AddChildFolders(*folder, children);
+        if (rc == 0)
+            rc = FiledObjects(*folder, HierarchyAssignSelector::kElementLayoutAssignment, objects);
+        for (int32_t i = 0; i < objects.GetCount() && rc == 0; ++i) {
+            const int32_t object = static_cast<const ohzKeyObj *>(objects.GetAt(i))->ohzobjkeyi;
+            if (const RasterElement *found = raster_trees::LiveElementLayout(layouts, object, m_edit))
+                rc = named.Add(found->GetData().rafbezc, rafKeyObj(object));
+        }
+    }
+    named.SortByName(1);
+    for (int32_t i = 0; i < named.GetCount() && rc == 0; ++i)
+        rc = AddNode(children, named.GetName(i), *named.GetDataSet(i));
+    const int32_t adopted = group.AdoptChildren(children);
+    return rc != 0 ? rc : adopted;
+}
+
+int32_t ElementLayoutsTreeLoader::ReleaseGroup(ZTObjGroup &group) {
+    LBObjArr &children = group.GetChildren();
+    for (int32_t i = 0; i < children.GetCount(); ++i) {
+        const ZTDataSet2 *key = children.GetDataSet(i);
+        if (!key || !m_nodes)
+            continue;
+        if (auto *child = static_cast<ZTObjGroup *>(m_nodes->Find(*key))) {
+            if (const int32_t rc = ReleaseGroup(*child))
+                return rc;
+            m_nodes->Remove(*key);
+        }
+    }
+    group.Clear();
+    return 0;
+}
+
+int32_t ElementLayoutsTreeLoader::HasChildren(ZTObjGroup &group) {
+    using namespace RasterTreeKinds;
+    const ZTDataSet2 *key = group.GetKey();
+    if (!key)
+        return 0;
+    if (key->GetClassId() == kRoot)
+        return 1;
+    const auto *folder = key->GetClassId() == kFolder ? dynamic_cast<const hirKeyObj *>(key) : nullptr;
+    if (!folder || !m_factory)
+        return 0;
+    HierarchyMgr hierarchies(m_factory);
+    const HierarchyTree *node = hierarchies.FindHierarchy(*folder, m_edit);
+    if (!node)
+        return 0;
+    return hierarchies.HasChildren(*folder, m_edit) != 0 || node->CountAssignments() != 0 ? 1 : 0;
+}
+
+ZTWString RasterPagesTreeLoader::Label(const rasData &row) {
+    const char16_t *prefix = nullptr;
+    switch (row.rastyps) {
+    case 0:
+        prefix = u"<L>, ";
+        break;
+    case 1:
+        prefix = u"<R>, ";
+        break;
+    case 2:
+        prefix = u"<D>, ";
+        break;
+    case 3:
+        prefix = u"<A>, ";
+        break;
+    default:
+        return row.rasbezc;
+    }
+    ZTWString label(prefix);
+    label += row.rasbezc;
+    return label;
+}
+
+int32_t RasterPagesTreeLoader::LoadChildren(ZTObjGroup &group) {
+    using namespace RasterTreeKinds;
+    const ZTDataSet2 *key = group.GetKey();
+    if (!key || !m_factory)
+        return 0;
+    RasterMgr layouts(m_factory);
+    LBObjArr children;
+    LBObjArr named;
+    ZTObjArr objects;
+    int32_t rc = 0;
+    const bool root = key->GetClassId() == kRoot;
+    if (root) {
+        rc = AddRootFolders(kPageLayoutFolders, children);
+        ZTObjArr all;
+        if (rc == 0)
+            rc = layouts.SelectPagesOfTemplate(m_template, all, m_edit);
+        if (rc == 0)
+            rc = UnfiledObjects(HierarchyAssignSelector::kPageLayoutAssignment, all, objects);
+        for (int32_t i = 0; i < objects.GetCount() && rc == 0; ++i) {
+            const auto *layout = static_cast<const rasKeyObj *>(objects.GetAt(i));
+            if (const LRasterPage *found = layouts.GetRasterPage(*layout, m_edit))
+                rc = named.Add(Label(found->GetData()), *layout);
+        }
+    } else if (const auto *folder = key->GetClassId() == kFolder ? dynamic_cast<const hirKeyObj *>(key) : nullptr) {
+        rc = AddChildFolders(*folder, children);
+        if (rc == 0)
+            rc = FiledObjects(*folder, HierarchyAssignSelector::kPageLayoutAssignment, objects);
+        for (int32_t i = 0; i < objects.GetCount() && rc == 0; ++i) {
+            const int32_t object = static_cast<const ohzKeyObj *>(objects.GetAt(i))->ohzobjkeyi;
+            if (const LRasterPage *found = raster_trees::LivePageLayout(layouts, object, m_edit))
+                rc = named.Add(Label(found->GetData()), rasKeyObj(object));
+        }
+    }
+    named.SortByName(1);
+    if (rc == 0 && root && (named.GetCount() > 0 || children.GetCount() > 0))
+        rc = AddNode(children, GetTextById(kNoPageLayoutText), rasKeyObj(0));
+    for (int32_t i = 0; i < named.GetCount() && rc == 0; ++i)
+        rc = AddNode(children, named.GetName(i), *named.GetDataSet(i));
+    const int32_t adopted = group.AdoptChildren(children);
+    return rc != 0 ? rc : adopted;
+}
+
+// --- controllers
+
+ElementLayoutsTreeCtrlData::ElementLayoutsTreeCtrlData(DataModelFactory *factory, ZTObjHashTable *nodes,
+                                                       ElementLayoutsTreeLoader *loader)
+    : ZTObjTreeCtrl(nodes, loader), m_factory(factory), m_loader(loader) {}
+
+int32_t ElementLayoutsTreeCtrlData::SetTemplate(const vgbKeyObj &key, int32_t edit, int32_t force) {
+    if (key.vgbkeyi == m_template.vgbkeyi && edit == m_edit && !force)
+        return 0;
+    if (m_loader)
+        m_loader->SetTemplate(key, edit);
+    m_template = key;
+    m_edit = edit;
+    const int32_t rc = Rebuild(0, 1);
+    if (rc != 0) {
+        m_template = vgbKeyObj(0);
+        m_edit = 0;
+    }
+    return rc;
+}
+
+const ZTDataSet2 *ElementLayoutsTreeCtrlData::SingleSelectedKey(int32_t *item) {
+    ZTTreeLB2 *tree = GetTree();
+    if (!tree || tree->GetSelectedNodeCount() != 1)
+        return nullptr;
+    const int32_t selected = tree->GetSelectedNode(0);
+    if (item)
+        *item = selected;
+    return GetItemKey(selected);
+}
+
+bool ElementLayoutsTreeCtrlData::GetSelectedElementLayout(rafKeyObj &key) {
+    key = rafKeyObj(0);
+    const ZTDataSet2 *selected = SingleSelectedKey();
+    const auto *layout = selected && selected->GetClassId() == RasterTreeKinds::kElementLayout
+                             ? dynamic_cast<const rafKeyObj *>(selected)
+                             : nullptr;
+    if (!layout)
+        return false;
+    key = *layout;
+    return true;
+}
+
+bool ElementLayoutsTreeCtrlData::GetSelectedElementLayoutAndFolder(hirKeyObj &folder, rafKeyObj &key) {
+    folder = hirKeyObj(0, 0);
+    key = rafKeyObj(0);
+    int32_t item = -1;
+    const ZTDataSet2 *looked = SingleSelectedKey(&item);
+    if (!looked)
+        return false;
+    bool taken = false;
+    if (const auto *layout = looked->GetClassId() == RasterTreeKinds::kElementLayout
+                                 ? dynamic_cast<const rafKeyObj *>(looked)
+                                 : nullptr) {
+        key = *layout;
+        taken = true;
+        looked = GetItemKey(GetTree()->GetParent(item));
+    }
+    if (const auto *found =
+            looked && looked->GetClassId() == RasterTreeKinds::kFolder ? dynamic_cast<const hirKeyObj *>(looked)
+                                                                       : nullptr) {
+        folder = *found;
+        return true;
+    }
+    return taken;
+}
+
+bool ElementLayoutsTreeCtrlData::GetSelectedFolder(hirKeyObj &folder) {
+    folder = hirKeyObj(0, 0);
+    const ZTDataSet2 *selected = SingleSelectedKey();
+    const auto *found = selected && selected->GetClassId() == RasterTreeKinds::kFolder
+                            ? dynamic_cast<const hirKeyObj *>(selected)
+                            : nullptr;
+    if (!found)
+        return false;
+    folder = *found;
+    return true;
+}
+
+bool ElementLayoutsTreeCtrlData::GetFolderOfItem(int32_t item, hirKeyObj &folder) {
+    folder = hirKeyObj(0, 0);
+    if (!GetTree() || item == -1)
+        return false;
+    const ZTDataSet2 *key = GetItemKey(item);
+    const auto *found =
+        key && key->GetClassId() == RasterTreeKinds::kFolder ? dynamic_cast<const hirKeyObj *>(key) : nullptr;
+    if (!found)
+        return false;
+    folder = *found;
+    return true;
+}
+
+bool ElementLayoutsTreeCtrlData::SelectByPath(int32_t rc, const ZTObjArr &path, const ZTDataSet2 &key) {
+    if (rc == 0) {
+        // The manager ends the folder path with the object's number; the tree keys the layout.
+        ZTObjArr keys;
+        for (int32_t i = 0; i + 1 < path.GetCount(); ++i)
+            if (keys.Add(*path.GetAt(i)) != 0)
+                return false;
+        return keys.Add(key) == 0 && SelectPath(keys, nullptr) == 1;
+    }
+    if (rc == VESKNGERR_OHZ_NOTFOUND) {
+        ZTObjArr keys;
+        return keys.Add(key) == 0 && SelectKeys(keys) == 1;
+    }
+    return false;
+}
+
+bool ElementLayoutsTreeCtrlData::SelectElementLayout(const rafKeyObj &key) {
+    ZTObjArr path;
+    const int32_t rc =
+        m_factory ? HierarchyMgr(m_factory).GetObjectPathOfType4(m_edit, m_template.vgbkeyi, key.rafkeyi, path) : -1;
+    return SelectByPath(rc, path, key);
+}
+
+bool RasterPagesTreeCtrlData::GetSelectedPageLayout(rasKeyObj &key) {
+    key = rasKeyObj(0);
+    const ZTDataSet2 *selected = SingleSelectedKey();
+    const auto *layout = selected && selected->GetClassId() == RasterTreeKinds::kPageLayout
+                             ? dynamic_cast<const rasKeyObj *>(selected)
+                             : nullptr;
+    if (!layout)
+        return false;
+    key = *layout;
+    return true;
+}
+
+bool RasterPagesTreeCtrlData::GetSelectedPageLayoutAndFolder(hirKeyObj &folder, rasKeyObj &key) {
+    folder = hirKeyObj(0, 0);
+    key = rasKeyObj(0);
+    int32_t item = -1;
+    const ZTDataSet2 *looked = SingleSelectedKey(&item);
+    if (!looked)
+        return false;
+    bool taken = false;
+    if (const auto *layout = looked->GetClassId() == RasterTreeKinds::kPageLayout
+                                 ? dynamic_cast<const rasKeyObj *>(looked)
+                                 : nullptr) {
+        key = *layout;
+        taken = true;
+        looked = GetItemKey(GetTree()->GetParent(item));
+    }
+    if (const auto *found =
+            looked && looked->GetClassId() == RasterTreeKinds::kFolder ? dynamic_cast<const hirKeyObj *>(looked)
+                                                                       : nullptr) {
+        folder = *found;
+        return true;
+    }
+    return taken;
+}
+
+bool RasterPagesTreeCtrlData::SelectPageLayout(const rasKeyObj &key) {
+    ZTObjArr path;
+    const int32_t rc =
+        m_factory ? HierarchyMgr(m_factory).GetObjectPathOfType10(m_edit, m_template.vgbkeyi, key.raskeyi, path) : -1;
+    return SelectByPath(rc, path, key);
+}

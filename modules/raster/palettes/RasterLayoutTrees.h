@@ -1,0 +1,114 @@
+// The trees of the element-layouts and page-layouts palettes: loaders that fill a node's children
+// from a document template's folders and layouts (folders first, then layouts, each part in
+// case-insensitive name order; unfiled layouts at the top level), and the controllers that show
+// a template, report the selection and select a layout by its folder path.
+#pragma once
+
+#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTObjTreeCtrl.h"
+#include "datamodel/hirData.h"
+#include "datamodel/rafData.h"
+#include "datamodel/rasData.h"
+#include "datamodel/vgbData.h"
+
+#include <cstdint>
+
+class DataModelFactory;
+class LBObjArr;
+class ZTDataSet2;
+class ZTObjArr;
+class ZTObjHashTable;
+class ZTWString;
+
+namespace RasterTreeKinds {
+constexpr int32_t kRoot = 2;
+constexpr int32_t kFolder = 3140;
+constexpr int32_t kElementLayout = 3274;
+constexpr int32_t kPageLayout = 3278;
+constexpr int16_t kElementLayoutFolders = 4;
+constexpr int16_t kPageLayoutFolders = 10;
+constexpr int32_t kDeletedState = 4;
+constexpr int32_t kNoPageLayoutText = 0xE90002;
+} // namespace RasterTreeKinds
+
+class ElementLayoutsTreeLoader : public ZTObjGroupLoader {
+public:
+    // Neither is owned.
+    ElementLayoutsTreeLoader(DataModelFactory *factory, ZTObjHashTable *nodes);
+
+    [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
+    // The children's nodes released first, then taken out of the node table.
+    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
+    // The root always; a folder with child folders or filed objects; nothing else.
+    [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
+
+    void SetTemplate(const vgbKeyObj &key, int32_t edit) {
+        m_template = key;
+        m_edit = edit;
+    }
+    void SetFactory(DataModelFactory *factory) { m_factory = factory; }
+
+protected:
+    // A node registered for the key (unless there is one) and the entry appended.
+    [[nodiscard]] int32_t AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key);
+    // The folder's child folders, each that loads, in name order.
+    [[nodiscard]] int32_t AddChildFolders(const hirKeyObj &folder, LBObjArr &children);
+    [[nodiscard]] int32_t AddRootFolders(int16_t folderType, LBObjArr &children);
+    // The objects filed in the folder (of the assignment type).
+    [[nodiscard]] int32_t FiledObjects(const hirKeyObj &folder, int16_t type, ZTObjArr &objects);
+    // The template's objects of the assignment type filed in no folder.
+    [[nodiscard]] int32_t UnfiledObjects(int16_t type, const ZTObjArr &all, ZTObjArr &unfiled);
+
+    DataModelFactory *m_factory;
+    ZTObjHashTable *m_nodes;
+    vgbKeyObj m_template;
+    int32_t m_edit = 0;
+};
+
+class RasterPagesTreeLoader : public ElementLayoutsTreeLoader {
+public:
+    using ElementLayoutsTreeLoader::ElementLayoutsTreeLoader;
+
+    // The root adds "no page layout" before the page layouts when it shows anything.
+    [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
+    // "<L>, ", "<R>, ", "<D>, " or "<A>, " before the title by page type; the title alone else.
+    static ZTWString Label(const rasData &row);
+};
+
+class ElementLayoutsTreeCtrlData : public ZTObjTreeCtrl {
+public:
+    ElementLayoutsTreeCtrlData(DataModelFactory *factory, ZTObjHashTable *nodes, ElementLayoutsTreeLoader *loader);
+
+    // Rebuilds the tree for the template unless it is shown with that flag already (without force);
+    // a failed rebuild leaves the controller without template.
+    [[nodiscard]] int32_t SetTemplate(const vgbKeyObj &key, int32_t edit, int32_t force);
+    bool GetSelectedElementLayout(rafKeyObj &key);
+    bool GetSelectedElementLayoutAndFolder(hirKeyObj &folder, rafKeyObj &key);
+    bool GetSelectedFolder(hirKeyObj &folder);
+    bool GetFolderOfItem(int32_t item, hirKeyObj &folder);
+    // Opens the layout's folder path and selects it; an unfiled layout is selected at the top.
+    bool SelectElementLayout(const rafKeyObj &key);
+
+    const vgbKeyObj &GetTemplate() const { return m_template; }
+    int32_t GetEditFlag() const { return m_edit; }
+
+protected:
+    // The key of the single selected item, or null.
+    const ZTDataSet2 *SingleSelectedKey(int32_t *item = nullptr);
+    bool SelectByPath(int32_t rc, const ZTObjArr &path, const ZTDataSet2 &key);
+
+    DataModelFactory *m_factory;
+    ElementLayoutsTreeLoader *m_loader;
+    vgbKeyObj m_template;
+    int32_t m_edit = 0;
+};
+
+class RasterPagesTreeCtrlData : public ElementLayoutsTreeCtrlData {
+public:
+    using ElementLayoutsTreeCtrlData::ElementLayoutsTreeCtrlData;
+
+    // raskeyi 0 for "no page layout".
+    bool GetSelectedPageLayout(rasKeyObj &key);
+    bool GetSelectedPageLayoutAndFolder(hirKeyObj &folder, rasKeyObj &key);
+    bool SelectPageLayout(const rasKeyObj &key);
+};

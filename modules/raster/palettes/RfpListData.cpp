@@ -1,0 +1,216 @@
+#include "modules/raster/palettes/RfpListData.h"
+
+#include "app/core/FrontDocumentSeam.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/list/MCListBas2.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/rafData.h"
+#include "datamodel/rfpData.h"
+#include "ix/objects/IxUnitUtils.h"
+#include "managers/objects/LRasterPage.h"
+#include "managers/objects/LRasterPageField.h"
+#include "managers/objects/RasterElement.h"
+#include "managers/proxies/RasterMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/raster/model/RasterUnits.h"
+#include "modules/raster/palettes/GridListData.h"
+#include "modules/raster/palettes/RasterFieldConfig.h"
+#include "modules/raster/palettes/RfpNamesListData.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rfp_list {
+
+using Names = RfpNamesListData;
+
+struct Column {
+    int32_t id;
+    int32_t title;
+    int16_t width;
+    int32_t number;
+};
+
+constexpr Column kColumns[] = {
+    {Names::kNumber, 0x60476, 50, 20695},          {Names::kPageElement, 0x6047F, 80, 20696},
+    {Names::kElementLayout, 0x60455, 100, 20697},  {Names::kPage, 0x60047, 40, 20698},
+    {Names::kAdditionalName, 0x60479, 100, 20699}, {Names::kDepartment, 0x6070A, 100, 20700},
+    {Names::kX, 0x60481, 60, 20701},               {Names::kY, 0x60482, 60, 20702},
+    {Names::kWidth, 0x60477, 60, 20703},           {Names::kHeight, 0x60478, 60, 20704},
+};
+
+int32_t Atoi(const ZTWString &text) {
+    std::string narrow;
+    for (const char16_t *c = text.GetText(); c && *c; ++c)
+        narrow.push_back(*c < 0x80 ? static_cast<char>(*c) : '?');
+    return std::atoi(narrow.c_str());
+}
+
+ZTWString Measure(int32_t fixed, int32_t direction) {
+    const int32_t unit = IxUnitUtils::GetRulerUnit(direction);
+    ZTWString text = RasterUnits::TwoDecimals(IxUnitUtils::PointsToUnits(RasterUnits::ToPoints(fixed), unit));
+    ZTWString abbreviation;
+    if (IxUnitUtils::GetUnitAbbreviation(unit, abbreviation) == 0 && !abbreviation.IsEmpty()) {
+        text += u" ";
+        text += abbreviation;
+    }
+    return text;
+}
+
+ZTWString PageText(int16_t pageType, int16_t side) {
+    switch (pageType) {
+    case 0:
+        return GetTextById(0x6047B);
+    case 1:
+        return GetTextById(0x6047C);
+    case 3:
+        return GetTextById(0x6047E);
+    default:
+        return GetTextById(side != 0 ? 0x6047C : 0x6047B);
+    }
+}
+
+} // namespace rfp_list
+
+RfpListData::RfpListData(DataModelFactory *factory) : MCData2(kListId), m_factory(factory) {}
+
+RfpListData::~RfpListData() = default;
+
+int32_t RfpListData::CreateColumns() {
+    for (const rfp_list::Column &column : rfp_list::kColumns)
+        if (const int32_t rc = AddColumnWithTextId(column.id, 1, column.title, column.width, column.number, 0))
+            return rc;
+    m_rowMoving = 0;
+    return 0;
+}
+
+void RfpListData::LoadDepartments() {
+    ktyKeyObj type(0);
+    if (GetFrontKtyKey(m_factory, type) != 0 || type.ktykeyi == 0 || type.ktykeyi == m_departmentType)
+        return;
+    if (RasterFieldConfig::LoadDepartmentNames(m_factory, type, m_departments) == 0)
+        m_departmentType = type.ktykeyi;
+}
+
+int32_t RfpListData::SetPageLayout(const rasKeyObj &key, int32_t edit, int32_t force) {
+    if (m_shown && key.raskeyi == m_layout.raskeyi && edit == m_edit && !force)
+        return 0;
+    int32_t useDepartments = 0;
+    if (RasterFieldConfig::Read(m_factory, m_pageElement, useDepartments)) {
+        if (useDepartments)
+            LoadDepartments();
+        else if (GetColumnPosition(RfpNamesListData::kDepartment) >= 0)
+            ZTDiscard(RemoveColumn(RfpNamesListData::kDepartment, 1), "a column that stays shows empty cells");
+    }
+    m_layout = key;
+    m_edit = edit;
+    m_shown = true;
+    ClearRows();
+    m_keys.Reset(0);
+    int32_t rc = m_factory ? RasterMgr(m_factory).SelectFieldsOfPage(key, m_keys, edit, 0) : 0;
+    for (int32_t i = 0; i < m_keys.GetCount() && rc == 0; ++i)
+        rc = AddRow(i);
+    Sort();
+    return rc;
+}
+
+bool RfpListData::IsPageElementRow(int32_t rowKey) {
+    const auto *key = dynamic_cast<const rfpKeyObj *>(m_keys.GetAt(rowKey));
+    if (!key || !m_factory)
+        return false;
+    const LRasterPageField *field = RasterMgr(m_factory).GetRasterPageField(*key, m_edit);
+    return field && field->GetData().rfprfns == m_pageElement;
+}
+
+ZTWString RfpListData::GetCellText(int32_t columnId, int32_t rowKey) {
+    using Names = RfpNamesListData;
+    const auto *key = dynamic_cast<const rfpKeyObj *>(m_keys.GetAt(rowKey));
+    if (!key || !m_factory)
+        return ZTWString();
+    RasterMgr layouts(m_factory);
+    const LRasterPageField *field = layouts.GetRasterPageField(*key, m_edit);
+    const RasterElement *layout = field ? layouts.GetRasterElement(rafKeyObj(field->GetData().rfprafkeyi), m_edit)
+                                        : nullptr;
+    if (!field || !layout)
+        return ZTWString();
+    const rfpData &row = field->GetData();
+    switch (columnId) {
+    case Names::kNumber:
+        return ZTWStringFromInt(row.rfprfns);
+    case Names::kElementLayout:
+        return layout->GetData().rafbezc;
+    case Names::kPage: {
+        const LRasterPage *page = layouts.GetRasterPage(m_layout, m_edit);
+        return page ? rfp_list::PageText(page->GetData().rastyps, row.rfpsnrs) : ZTWString();
+    }
+    case Names::kAdditionalName:
+        return row.rfppnac;
+    case Names::kDepartment: {
+        const int32_t found = m_departments.FindKey(row.rfpdepkeyi);
+        return found >= 0 ? *m_departments.GetTextAt(found) : ZTWString();
+    }
+    case Names::kX:
+        return rfp_list::Measure(row.rfppoxi, 0);
+    case Names::kY:
+        return rfp_list::Measure(row.rfppoyi, 1);
+    case Names::kWidth:
+        return rfp_list::Measure(layout->GetData().rafbrei, 0);
+    case Names::kHeight:
+        return rfp_list::Measure(layout->GetData().rafhoei, 1);
+    default:
+        return ZTWString();
+    }
+}
+
+void RfpListData::SortRows(ZTKeyArr &rows) {
+    using Names = RfpNamesListData;
+    const int32_t position = GetSortColumn();
+    const int32_t column = GetColumnIdAt(position < 0 ? 0 : position);
+    std::vector<int32_t> order;
+    for (int32_t i = 0; i < rows.GetCount(); ++i)
+        order.push_back(rows.GetAt(i));
+    if (column == Names::kElementLayout || column == Names::kAdditionalName || column == Names::kDepartment) {
+        std::vector<std::pair<ZTWString, int32_t>> texts;
+        for (int32_t key : order)
+            texts.emplace_back(GetCellText(column, key), key);
+        std::stable_sort(texts.begin(), texts.end(),
+                         [](const auto &a, const auto &b) { return a.first.CompareNoCase(b.first) < 0; });
+        for (size_t i = 0; i < texts.size(); ++i)
+            order[i] = texts[i].second;
+    } else if (column != Names::kPageElement) {
+        std::vector<std::pair<int32_t, int32_t>> values;
+        for (int32_t key : order)
+            values.emplace_back(rfp_list::Atoi(GetCellText(column, key)), key);
+        std::stable_sort(values.begin(), values.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (size_t i = 0; i < values.size(); ++i)
+            order[i] = values[i].second;
+    } else {
+        return;
+    }
+    if (m_sortDescending)
+        std::reverse(order.begin(), order.end());
+    rows.FreeBlock();
+    for (int32_t key : order)
+        if (rows.InsertAt(rows.GetCount(), key) != 0)
+            return;
+}
+
+bool RfpListData::GetSelectedFields(ZTObjArr *keys) {
+    if (keys)
+        keys->Reset(0);
+    ZTKeyArr selection;
+    if (!m_listControl || m_listControl->GetSelection(selection) != 0)
+        return false;
+    for (int32_t i = 0; keys && i < selection.GetCount(); ++i)
+        if (const ZTObject *key = m_keys.GetAt(GetRowKey(selection.GetAt(i))))
+            if (keys->Add(*key) != 0)
+                break;
+    return selection.GetCount() > 0;
+}
+
+void RfpListData::SelectRowsByKey(const ZTObjArr &keys) { GridListData::SelectRowsByKey(*this, m_keys, m_listControl, keys); }

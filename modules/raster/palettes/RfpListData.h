@@ -1,0 +1,47 @@
+// The field list of the page-layouts palette: the stored raster fields of the selected page
+// layout, read-only, with the page element's field marked and the departments when the
+// configuration uses them.
+#pragma once
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/list/MCData2.h"
+#include "datamodel/rasData.h"
+
+#include <cstdint>
+
+class DataModelFactory;
+
+class RfpListData : public MCData2 {
+public:
+    static constexpr int32_t kListId = 20011;
+
+    explicit RfpListData(DataModelFactory *factory);
+    ~RfpListData() override;
+
+    [[nodiscard]] int32_t CreateColumns();
+    // The page layout's fields; nothing without force when it is shown with that flag already.
+    [[nodiscard]] int32_t SetPageLayout(const rasKeyObj &key, int32_t edit, int32_t force);
+    ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
+    void SortRows(ZTKeyArr &rows) override;
+    void Sort() { Resort(); }
+    bool GetSelectedFields(ZTObjArr *keys);
+    void SelectRowsByKey(const ZTObjArr &keys);
+    void LoadDepartments();
+    // Whether the row is the page element's field (drawn with the black dot).
+    bool IsPageElementRow(int32_t rowKey);
+
+    int32_t GetPageElementNumber() const { return m_pageElement; }
+    int32_t GetFieldCount() const { return m_keys.GetCount(); }
+
+private:
+    DataModelFactory *m_factory;
+    rasKeyObj m_layout;
+    int32_t m_edit = 0;
+    bool m_shown = false;
+    // One per row; the row's key in the list is its index here.
+    ZTObjArr m_keys;
+    int32_t m_departmentType = -1;
+    LBArray2 m_departments;
+    int32_t m_pageElement = 0;
+};

@@ -1,0 +1,238 @@
+// The element-layouts and page-layouts trees over the demo raster template on a copy of the demo
+// database: folders before layouts, each in case-insensitive name order, unfiled layouts at the
+// top, the page-type labels and the "no page layout" entry.
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/list/RootKeyObj.h"
+#include "base/core/list/ZTObjGroup.h"
+#include "base/core/value/LBObjArr.h"
+#include "datamodel/hirData.h"
+#include "datamodel/rasData.h"
+#include "datamodel/vgbData.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "managers/objects/RasterComponent.h"
+#include "managers/proxies/RasterMgr.h"
+#include "modules/raster/palettes/RasterLayoutTrees.h"
+#include "modules/raster/palettes/RkpListData.h"
+#include "modules/raster/palettes/RkpNamesListData.h"
+#include "datamodel/rkpData.h"
+#include "base/core/container/ZTObjArr.h"
+#include "tests/base/core/list/RecordingListControl.h"
+#include "tests/base/io/file/MemoryTree.h"
+#include "tests/support/DemoSession.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace raster_layout_trees_test {
+
+using Nodes = std::vector<std::pair<std::string, int32_t>>;
+
+constexpr int32_t kTemplate = 14700100;
+constexpr int32_t kZebra = 14700201;
+constexpr int32_t kApple = 14700202;
+
+std::string Narrow(const ZTWString &text) {
+    std::string out;
+    for (const char16_t *c = text.GetText(); c && *c; ++c)
+        out.push_back(static_cast<char>(*c));
+    return out;
+}
+
+class RasterLayoutTreesTest : public demosession::EditorSession {
+protected:
+    Nodes Children(ElementLayoutsTreeLoader &loader, const ZTDataSet2 &key) {
+        ZTObjGroup group(key);
+        EXPECT_EQ(loader.LoadChildren(group), 0) << log.All();
+        Nodes out;
+        const LBObjArr &children = group.GetChildren();
+        for (int32_t i = 0; i < children.GetCount(); ++i)
+            out.emplace_back(Narrow(children.GetName(i)), children.GetDataSet(i)->GetClassId());
+        return out;
+    }
+    ZTObjHashTable nodes;
+};
+
+TEST_F(RasterLayoutTreesTest, TheTreesListFoldersThenLayoutsInNameOrderWithPageTypeLabels) {
+    // Of the demo template: folder Layouts (with Boxes) holds zebra; Apple and mango are unfiled.
+    // Added here: an unfiled "beta", an empty folder, and page layouts of every type.
+    Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+        "rafbfls) VALUES (14790201, 14700100, 0, 'beta', 1, 40, 30, 0, 0, 0)");
+    Sql("INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
+        "(14790701, 0, 0, 'empty', 14700100, 2, 4, 0), (14790702, 0, 0, 'Pages', 14700100, 2, 10, 0)");
+    Sql("INSERT INTO ras (raskeyi, rasvgbkeyi, rasbezc, rasvnrs, rasszls, rastyps, rasflgi) VALUES "
+        "(14790601, 14700100, 'Sale', 1, 1, 2, 0), (14790602, 14700100, 'any', 1, 1, 3, 0), "
+        "(14790603, 14700100, 'Apart', 1, 1, 4, 0), (14790604, 14700100, 'Filed', 1, 1, 1, 0)");
+    Sql("INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
+        "(14790702, 0, 14790604, 10, 1, 0)");
+
+    // The template document's working data, as when it is open for editing.
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+    ElementLayoutsTreeLoader elements(factory, &nodes);
+    elements.SetTemplate(vgbKeyObj(kTemplate), 1);
+    using namespace RasterTreeKinds;
+    EXPECT_EQ(Children(elements, RootKeyObj()), (Nodes{{"empty", kFolder},
+                                                       {"Layouts", kFolder},
+                                                       {"Apple", kElementLayout},
+                                                       {"beta", kElementLayout},
+                                                       {"mango", kElementLayout}}));
+    EXPECT_EQ(Children(elements, hirKeyObj(14700701, 0)), (Nodes{{"Boxes", kFolder}, {"zebra", kElementLayout}}));
+    EXPECT_EQ(Children(elements, hirKeyObj(14790701, 0)), Nodes{});
+    ZTObjGroup root(RootKeyObj{}), empty(hirKeyObj(14790701, 0)), filled(hirKeyObj(14700701, 0)),
+        layout(rafKeyObj(14700201));
+    EXPECT_EQ(elements.HasChildren(root), 1);
+    EXPECT_EQ(elements.HasChildren(filled), 1);
+    EXPECT_EQ(elements.HasChildren(empty), 0);
+    EXPECT_EQ(elements.HasChildren(layout), 0);
+
+    RasterPagesTreeLoader pages(factory, &nodes);
+    pages.SetTemplate(vgbKeyObj(kTemplate), 1);
+    // "Right page" is filed in the demo's folder of element layouts: it is no page-layout folder
+    // at the top, and the layout is filed, so it is not at the top either.
+    const Nodes top = Children(pages, RootKeyObj());
+    ASSERT_FALSE(top.empty());
+    EXPECT_EQ(top, (Nodes{{"Pages", kFolder},
+                          {top[1].first, kPageLayout},
+                          {"<A>, any", kPageLayout},
+                          {"<D>, Sale", kPageLayout},
+                          {"<L>, left page", kPageLayout},
+                          {"Apart", kPageLayout}}));
+    EXPECT_EQ(Children(pages, hirKeyObj(14790702, 0)), (Nodes{{"<R>, Filed", kPageLayout}}));
+
+    RasterPagesTreeLoader none(factory, &nodes);
+    none.SetTemplate(vgbKeyObj(1), 1);
+    EXPECT_EQ(Children(none, RootKeyObj()), Nodes{});
+}
+
+TEST_F(RasterLayoutTreesTest, DraggingAComponentRowStoresTheNewOrderInTheWorkingData) {
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+    // zebra's components: Alpha, beta and gamma.
+    RkpListData list(factory);
+    ASSERT_EQ(list.CreateColumns(), 0);
+    listtest::RecordingListControl control;
+    list.SetListControl(&control);
+    list.SetSortColumn(list.GetColumnPosition(RkpListData::kCategory));
+    ASSERT_EQ(list.SetElementLayout(rafKeyObj(14700201), 1, 0), 0) << log.All();
+    auto categories = [&] {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < list.GetRowCount(); ++i)
+            out.push_back(Narrow(list.GetCellText(RkpListData::kCategory, list.GetRowKey(i))));
+        return out;
+    };
+    EXPECT_EQ(categories(), (std::vector<std::string>{"Alpha", "beta", "gamma"}));
+    auto number = [&](int32_t component) {
+        const RasterComponent *found = RasterMgr(factory).GetRasterComponent(rkpKeyObj(component), 1);
+        return found ? found->GetData().rkpnums : int16_t(-1);
+    };
+    // The last row dragged to the top: gamma, Alpha, beta are numbered 1, 2, 3.
+    control.selection = {2};
+    ASSERT_EQ(list.MoveRows(0, listtest::Arr({2})), 0) << log.All();
+    EXPECT_EQ(number(14700303), 1);
+    EXPECT_EQ(number(14700302), 2);
+    EXPECT_EQ(number(14700301), 3);
+    list.SetSortColumn(list.GetColumnPosition(RkpListData::kNumber));
+    list.Sort();
+    EXPECT_EQ(categories(), (std::vector<std::string>{"gamma", "Alpha", "beta"}));
+    EXPECT_EQ(Narrow(list.GetCellText(RkpListData::kNumber, list.GetRowKey(0))), "1");
+
+    // Sorted descending the drag stores the reversed sequence.
+    list.m_sortDescending = 1;
+    list.Sort();
+    EXPECT_EQ(categories(), (std::vector<std::string>{"beta", "Alpha", "gamma"}));
+    ASSERT_EQ(list.MoveRows(0, listtest::Arr({2})), 0) << log.All();
+    // Shown gamma, beta, Alpha: stored reversed, Alpha 1, beta 2, gamma 3.
+    EXPECT_EQ(number(14700302), 1);
+    EXPECT_EQ(number(14700301), 2);
+    EXPECT_EQ(number(14700303), 3);
+}
+
+TEST_F(RasterLayoutTreesTest, TheControllerShowsATemplateAndSelectsLayoutsByTheirFolderPath) {
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+    ElementLayoutsTreeLoader loader(factory, &nodes);
+    ElementLayoutsTreeCtrlData control(factory, &nodes, &loader);
+    memorytree::MemoryTree tree;
+    tree.SetController(&control);
+    ASSERT_EQ(control.SetTemplate(vgbKeyObj(kTemplate), 1, 0), 0) << log.All();
+    EXPECT_EQ(tree.Texts(0), (std::vector<std::u16string>{u"Layouts", u"Apple", u"mango"}));
+
+    // Filed: the folder path opens and the layout is selected with its folder.
+    ASSERT_TRUE(control.SelectElementLayout(rafKeyObj(kZebra)));
+    rafKeyObj layout;
+    hirKeyObj folder;
+    ASSERT_TRUE(control.GetSelectedElementLayout(layout));
+    EXPECT_EQ(layout.rafkeyi, kZebra);
+    ASSERT_TRUE(control.GetSelectedElementLayoutAndFolder(folder, layout));
+    EXPECT_NE(folder.hirkeyi, 0);
+    EXPECT_FALSE(control.GetSelectedFolder(folder));
+    // Unfiled: selected at the top level, without folder.
+    ASSERT_TRUE(control.SelectElementLayout(rafKeyObj(kApple)));
+    ASSERT_TRUE(control.GetSelectedElementLayoutAndFolder(folder, layout));
+    EXPECT_EQ(layout.rafkeyi, kApple);
+    EXPECT_EQ(folder.hirkeyi, 0);
+    EXPECT_FALSE(control.SelectElementLayout(rafKeyObj(1)));
+
+    // The same template and flag again do not rebuild: the selection stays.
+    tree.SetNodeSelected(tree.ChildNamed(0, u"Layouts"), 1);
+    ASSERT_EQ(control.SetTemplate(vgbKeyObj(kTemplate), 1, 0), 0);
+    ASSERT_TRUE(control.GetSelectedFolder(folder));
+    EXPECT_EQ(folder.hirkeyi, 14700701);
+    ASSERT_EQ(control.SetTemplate(vgbKeyObj(kTemplate), 1, 1), 0);
+    EXPECT_FALSE(control.GetSelectedFolder(folder)) << "forced: rebuilt";
+    tree.SetController(nullptr);
+}
+
+// A logo category of the demo template's catalogue type, loaded with the template.
+class RasterLogoRowsTest : public demosession::DemoSession {
+protected:
+    void SetUp() override {
+        DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES "
+            "(14790011, 14700001, 'Logo', 1, 5, 100, 50, 0)");
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+        // The template's catalogue type brings its categories along.
+        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+    }
+};
+
+TEST_F(RasterLogoRowsTest, LogoComponentsNeedAnIdentificationTextOrNoNewComponent) {
+    ZTObjArr rows;
+    const std::vector<std::pair<int32_t, const char16_t *>> logos = {{14790011, u"ID-7"}, {14790011, u""},
+                                                                     {14700011, u""}};
+    for (const auto &[category, id] : logos) {
+        rkpData row;
+        row.rkprakkeyi = category;
+        row.rkpcidc = ZTWString(id);
+        ASSERT_EQ(rows.Add(row), 0);
+    }
+    RkpNamesListData list(factory, rows);
+    EXPECT_TRUE(list.HasLogoRows());
+    listtest::RecordingListControl control;
+    list.SetListControl(&control);
+    ASSERT_EQ(list.Fill(), 0);
+    EXPECT_EQ(Narrow(list.GetCellText(RkpNamesListData::kCategory, list.GetRowKey(0))), "Logo");
+    // The second logo row has neither text nor the no-new-component flag.
+    EXPECT_FALSE(list.CheckLogoRows(1));
+    control.selection = {1};
+    EXPECT_TRUE(list.CheckLogoRows(0)) << "the current row left out";
+    EXPECT_FALSE(list.CheckLogoRows(1));
+    list.GetCurrentRow()->rkpflgi = RkpNamesListData::kNoNewComponent;
+    EXPECT_TRUE(list.CheckLogoRows(1));
+}
+
+TEST(RasterPagesTreeLabelTest, PageLayoutsAreLabelledByPageType) {
+    rasData row;
+    row.rasbezc = ZTWString(u"Sale");
+    const std::vector<std::pair<int16_t, std::string>> labels = {
+        {0, "<L>, Sale"}, {1, "<R>, Sale"}, {2, "<D>, Sale"}, {3, "<A>, Sale"}, {4, "Sale"}, {-1, "Sale"}};
+    for (const auto &[type, label] : labels) {
+        row.rastyps = type;
+        EXPECT_EQ(Narrow(RasterPagesTreeLoader::Label(row)), label) << type;
+    }
+}
+
+} // namespace raster_layout_trees_test
