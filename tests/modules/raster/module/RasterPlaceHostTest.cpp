@@ -65,6 +65,11 @@
 #include "ix/core/IxStorageWriter.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/ModRasterDocDragReceiver.h"
+#include "modules/raster/commands/CmdUpdRasterPage.h"
+#include "ix/core/IxCmdUtils.h"
+#include "managers/objects/LRasterPageField.h"
+#include "datamodel/rfpData.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "modules/raster/model/RasterScanners.h"
 #include "modules/templates/ModVgb.h"
 #include "ix/core/IxMsgEventManager.h"
@@ -84,6 +89,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -501,6 +507,61 @@ TEST_F(RasterPlaceHostTest, DeletingAUsedPageLayoutAsksAndUndoRestoresItWithItsP
     EXPECT_EQ(raster.DeleteRasterPages(doc, unused), 0);
     ASSERT_EQ(alerts.asked.size(), 1u);
     EXPECT_EQ(alerts.asked[0], "Are you sure you want to delete the selected object(s)?");
+}
+
+TEST_F(RasterPlaceHostTest, UpdatingAPageLayoutGivesThePlacementsTheSlugsOfTheFieldsThatReplaceTheirs) {
+    // As an opened template document starts its count: an instance slug of number 0 is the
+    // default record, which the slug writer takes off instead of writing.
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 1), 0);
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700690), spread,
+                                     ZTRealPoint(origin.x + 300, origin.y + 400)),
+              0)
+        << log.All();
+    ASSERT_EQ(FieldItems(14700690, 1).size(), 3u);
+    ASSERT_EQ(FieldItems(14700690, 2).size(), 3u);
+    RasterMgr manager(factory);
+    LRasterPage *page = manager.GetRasterPage(rasKeyObj(14700690), 1);
+    ASSERT_NE(page, nullptr);
+    rasData row;
+    (void)(row = page->GetData());
+    row.rasbezc = ZTWString(u"Renamed");
+    // The new field 5 takes the place of old field 2, the new field 6 of old field 1.
+    ZTObjArr fields;
+    ZTKeyArr origins;
+    for (const auto &[number, replaced] : {std::pair<int16_t, int32_t>{5, 1}, std::pair<int16_t, int32_t>{6, 0}}) {
+        LRasterPageField *old = manager.GetRasterPageField(rfpKeyObj(14700690, replaced == 1 ? 2 : 1), 1);
+        ASSERT_NE(old, nullptr);
+        rfpData field;
+        (void)(field = old->GetData());
+        field.rfprfns = number;
+        ASSERT_EQ(fields.Add(field), 0);
+        ASSERT_EQ(origins.Add(replaced), 0);
+    }
+    auto *command = new CmdUpdRasterPage(factory);
+    command->SetPageLayout(rasKeyObj(14700690));
+    command->SetRow(row);
+    ASSERT_EQ(command->SetFields(fields, origins), 0);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, command, 1), 0) << log.All();
+    EXPECT_EQ(FieldItems(14700690, 1).size(), 0u);
+    EXPECT_EQ(FieldItems(14700690, 2).size(), 0u);
+    const auto five = FieldItems(14700690, 5), six = FieldItems(14700690, 6);
+    ASSERT_EQ(five.size(), 3u);
+    ASSERT_EQ(six.size(), 3u);
+    EXPECT_DOUBLE_EQ(five.at(kComponents[1]).left, origin.x + 400) << "old field 2 stood 100 pt right";
+    EXPECT_DOUBLE_EQ(six.at(kComponents[1]).left, origin.x + 300);
+    EXPECT_NE(manager.GetRasterPageField(rfpKeyObj(14700690, 5), 1), nullptr);
+    EXPECT_EQ(testsupport::Narrow(manager.GetRasterPage(rasKeyObj(14700690), 1)->GetData().rasbezc), "Renamed");
+
+    EXPECT_TRUE(host.driver.Undo(db));
+    LRasterPageField *back = manager.GetRasterPageField(rfpKeyObj(14700690, 1), 1);
+    ASSERT_NE(back, nullptr) << "undo stores the old fields";
+    EXPECT_NE(back->GetState(), 4);
+    EXPECT_EQ(testsupport::Narrow(manager.GetRasterPage(rasKeyObj(14700690), 1)->GetData().rasbezc), "Any two");
+    EXPECT_EQ(FieldItems(14700690, 1).size(), 3u) << "and the slugs are the old ones again";
+    EXPECT_TRUE(host.driver.Redo(db));
+    EXPECT_EQ(testsupport::Narrow(manager.GetRasterPage(rasKeyObj(14700690), 1)->GetData().rasbezc), "Renamed");
 }
 
 } // namespace raster_place_host_test
