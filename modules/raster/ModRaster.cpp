@@ -206,18 +206,15 @@ int32_t ModRaster::GetRasterPageBounds(const rasKeyObj &key, ZTRealRect &bounds,
 
 int32_t ModRaster::SetElementLayoutData(const rafKeyObj &key, const rafData &layout, const ZTObjArr &components) {
     RasterMgr raster(GetFactory());
-    RasterElement *element = raster.GetRasterElement(key, 1);
-    if (!element)
+    if (!raster.GetRasterElement(key, 1))
         return VESKNGERR_RAF_NOTFOUND;
-    element->SetData(layout);
+    // Every row is checked first, so that a missing one leaves the layout as it was.
     for (int32_t i = 0; i < components.GetCount(); ++i) {
         const auto *row = dynamic_cast<const rkpData *>(components.GetAt(i));
-        RasterComponent *component = row ? raster.GetRasterComponent(rkpKeyObj(row->rkpkeyi), 1) : nullptr;
-        if (!component)
+        if (!row || !raster.GetRasterComponent(rkpKeyObj(row->rkpkeyi), 1))
             return VESKNGERR_RKP_NOTFOUND;
-        component->SetData(*row);
     }
-    return 0;
+    return raster.UpdateRasterElement(key, layout, components);
 }
 
 int32_t ModRaster::PageNumberAt(const IxUIDRef &document, const ZTRealPoint &point, int32_t &rc) {

@@ -52,8 +52,8 @@ public:
     [[nodiscard]] int32_t GetRasterPageBounds(const rasKeyObj &key, ZTRealRect &bounds, int16_t side) override;
 
     // The edited rows stored into the element layout's working objects: 0xE0054 when the element
-    // layout is not held, 0xE0057 for a missing row or a row whose component is not held (the
-    // rows before it stay stored).
+    // layout is not held, 0xE0057 for a missing row or a row whose component is not held (then
+    // nothing is stored).
     [[nodiscard]] int32_t SetElementLayoutData(const rafKeyObj &key, const rafData &layout, const ZTObjArr &components);
 
     // The element layout placed by command with a new raster-instance number: on the front

@@ -69,6 +69,10 @@
 #include "ix/core/IxCmdUtils.h"
 #include "managers/objects/LRasterPageField.h"
 #include "datamodel/rfpData.h"
+#include "datamodel/rkpData.h"
+#include "managers/objects/RasterComponent.h"
+#include "managers/objects/RasterElement.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "modules/raster/model/RasterScanners.h"
 #include "modules/templates/ModVgb.h"
@@ -562,6 +566,30 @@ TEST_F(RasterPlaceHostTest, UpdatingAPageLayoutGivesThePlacementsTheSlugsOfTheFi
     EXPECT_EQ(FieldItems(14700690, 1).size(), 3u) << "and the slugs are the old ones again";
     EXPECT_TRUE(host.driver.Redo(db));
     EXPECT_EQ(testsupport::Narrow(manager.GetRasterPage(rasKeyObj(14700690), 1)->GetData().rasbezc), "Renamed");
+}
+
+TEST_F(RasterPlaceHostTest, EditedRowsReachTheWorkingObjectsAndAMissingComponentIsNamed) {
+    RasterMgr manager(factory);
+    rafData layoutRow;
+    (void)(layoutRow = manager.GetRasterElement(rafKeyObj(kZebra), 1)->GetData());
+    layoutRow.rafbezc = ZTWString(u"striped");
+    rkpData componentRow;
+    (void)(componentRow = manager.GetRasterComponent(rkpKeyObj(kComponents[0]), 1)->GetData());
+    componentRow.rkppoxi = 3 * 65536;
+    ZTObjArr rows;
+    ASSERT_EQ(rows.Add(componentRow), 0);
+    EXPECT_EQ(raster.SetElementLayoutData(rafKeyObj(kZebra), layoutRow, rows), 0);
+    EXPECT_EQ(testsupport::Narrow(manager.GetRasterElement(rafKeyObj(kZebra), 1)->GetData().rafbezc), "striped");
+    EXPECT_EQ(manager.GetRasterComponent(rkpKeyObj(kComponents[0]), 1)->GetData().rkppoxi, 3 * 65536);
+
+    rkpData unknown;
+    unknown.rkpkeyi = 987654;
+    ASSERT_EQ(rows.Add(unknown), 0);
+    layoutRow.rafbezc = ZTWString(u"spotted");
+    EXPECT_EQ(raster.SetElementLayoutData(rafKeyObj(kZebra), layoutRow, rows), VESKNGERR_RKP_NOTFOUND);
+    EXPECT_EQ(testsupport::Narrow(manager.GetRasterElement(rafKeyObj(kZebra), 1)->GetData().rafbezc), "striped")
+        << "nothing stored";
+    EXPECT_EQ(raster.SetElementLayoutData(rafKeyObj(987654), layoutRow, ZTObjArr()), VESKNGERR_RAF_NOTFOUND);
 }
 
 } // namespace raster_place_host_test
