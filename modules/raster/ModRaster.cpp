@@ -42,6 +42,7 @@
 #include "modules/raster/commands/CmdDeleteRasterPage.h"
 #include "modules/raster/commands/CmdPutRasterElementIntoDoc.h"
 #include "modules/raster/commands/CmdPutRasterPageIntoDoc.h"
+#include "modules/raster/commands/CmdSelectRasterPage.h"
 
 #include <new>
 
@@ -317,6 +318,17 @@ int32_t ModRaster::DeleteRasterPages(const IxUIDRef &document, const ZTObjArr &l
         return ZTErr::ALLOCERR;
     command->SetDocTemplate(vgbKeyObj(slug.vgbkey));
     if (const int32_t rc = command->SetPageLayouts(layouts)) {
+        delete command;
+        return rc;
+    }
+    return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
+int32_t ModRaster::SelectRasterPage(const IxUIDRef &document, const ZTObjArr &fields) {
+    auto *command = new (std::nothrow) CmdSelectRasterPage;
+    if (!command)
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = command->SetFields(fields)) {
         delete command;
         return rc;
     }

@@ -84,6 +84,10 @@ public:
     // outside template documents, 0 when the user says no.
     [[nodiscard]] int32_t DeleteRasterPages(const IxUIDRef &document, const ZTObjArr &layouts);
 
+    // The placements of the page layout's raster fields (rfpKeyObj; none for all) selected by
+    // command, the selection before kept for undo.
+    [[nodiscard]] int32_t SelectRasterPage(const IxUIDRef &document, const ZTObjArr &fields);
+
     DataModelFactory *GetFactory() const;
     int32_t IsAutomation() const;
 

@@ -42,6 +42,7 @@
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/objects/IxTextFacadeSlot.h"
@@ -77,6 +78,8 @@
 #include "modules/raster/model/RasterScanners.h"
 #include "modules/templates/ModVgb.h"
 #include "ix/core/IxMsgEventManager.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "plugin/VeskStartup.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/host/HostTestPlugin.h"
@@ -590,6 +593,45 @@ TEST_F(RasterPlaceHostTest, EditedRowsReachTheWorkingObjectsAndAMissingComponent
     EXPECT_EQ(testsupport::Narrow(manager.GetRasterElement(rafKeyObj(kZebra), 1)->GetData().rafbezc), "striped")
         << "nothing stored";
     EXPECT_EQ(raster.SetElementLayoutData(rafKeyObj(987654), layoutRow, ZTObjArr()), VESKNGERR_RAF_NOTFOUND);
+}
+
+TEST_F(RasterPlaceHostTest, SelectingAPageLayoutsItemsSelectsThoseOfItsFieldsWithTheSelectionTool) {
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 1), 0);
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700690), spread,
+                                     ZTRealPoint(origin.x + 300, origin.y + 400)),
+              0)
+        << log.All();
+    IxUIDRefList none;
+    ASSERT_EQ(IxLayoutUtils::SetSelection(none), 0);
+    // The text tool in hand, as the selection test asks of the host.
+    ASSERT_TRUE(hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, 0x1D303));
+    // The selected items of each raster field, expanded to the grouped ones.
+    const auto selectedByField = [] {
+        IxUIDRefList expanded;
+        (void)IxLayoutUtils::GetSelection(&expanded, 1);
+        std::map<int32_t, int32_t> count;
+        for (int32_t i = 0; i < expanded.GetCount(); ++i) {
+            RfpSlug field;
+            if (IxSlugUtils::GetSlug(*expanded.GetAt(i), field) == 1)
+                ++count[field.rfpnum];
+        }
+        return count;
+    };
+
+    ZTObjArr secondField;
+    ASSERT_EQ(secondField.Add(rfpKeyObj(14700690, 2)), 0);
+    ASSERT_EQ(raster.SelectRasterPage(doc, secondField), 0) << log.All();
+    EXPECT_EQ(selectedByField(), (std::map<int32_t, int32_t>{{2, 3}})) << "the items of field 2 only";
+    EXPECT_NE(IxLayoutUtils::GetActiveToolKinds() & 1, 0) << "the selection tool";
+
+    ASSERT_EQ(raster.SelectRasterPage(doc, ZTObjArr()), 0);
+    EXPECT_EQ(selectedByField(), (std::map<int32_t, int32_t>{{1, 3}, {2, 3}})) << "no fields named: all";
+
+    // Before it no text was selected, so undo has no selection to bring back: the items stay.
+    EXPECT_TRUE(host.driver.Undo(db));
+    EXPECT_EQ(selectedByField(), (std::map<int32_t, int32_t>{{1, 3}, {2, 3}}));
 }
 
 } // namespace raster_place_host_test
