@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/container/ZTPtrArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/objects/IxLayoutUtils.h"
@@ -69,7 +70,7 @@ int32_t CmdSelectRasterPage::Do() {
     if (kept.GetCount() == 0)
         return 0;
     if ((IxLayoutUtils::GetActiveToolKinds() & kSelectionTool) == 0)
-        (void)IxLayoutUtils::SwitchTool(kSelectionTool);
+        ZTDiscard(IxLayoutUtils::SwitchTool(kSelectionTool), "whether it took is asked next");
     if ((IxLayoutUtils::GetActiveToolKinds() & kSelectionTool) == 0)
         return 0;
     return IxLayoutUtils::SetSelection(kept);
@@ -81,7 +82,7 @@ int32_t CmdSelectRasterPage::Undo() {
         return rc;
     int32_t rc = 0;
     if (m_recorded.tool != 0) {
-        (void)IxLayoutUtils::SwitchTool(m_recorded.tool);
+        ZTDiscard(IxLayoutUtils::SwitchTool(m_recorded.tool), "whether it took is asked next");
         if ((IxLayoutUtils::GetActiveToolKinds() & m_recorded.tool) != 0) {
             rc = IxLayoutUtils::SetSelection(m_recorded.items);
             if (rc == 0 && m_recorded.items.GetCount() == 1 && m_recorded.tool == kTextTool)

@@ -2,6 +2,7 @@
 
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/container/ZTPtrArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTWString.h"
 #include "datamodel/rfpData.h"
@@ -97,7 +98,7 @@ int32_t CmdUpdRasterPage::Apply(int32_t renumber) {
     if (!page)
         return VESKNGERR_RAS_NOTFOUND;
     rasData oldRow;
-    (void)(oldRow = page->GetData());
+    ZTDiscard(oldRow = page->GetData(), "a row copy cannot fail");
     ZTObjArr oldFields;
     if (m_fields.GetCount() > 0) {
         ZTObjArr keys;
@@ -123,7 +124,7 @@ int32_t CmdUpdRasterPage::Apply(int32_t renumber) {
     }
     if (const int32_t rc = IxMsgUtils::PostMessage(kMsgPageLayoutsChanged, 1, ZTWString()))
         return rc;
-    (void)(m_row = oldRow);
+    ZTDiscard(m_row = oldRow, "a row copy cannot fail");
     if (m_fields.GetCount() > 0)
         if (const int32_t rc = m_fields.CopyFrom(oldFields))
             return rc;

@@ -5,6 +5,7 @@
 
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/rasData.h"
 #include "ix/core/IxCommand.h"
 
@@ -21,7 +22,7 @@ public:
     explicit CmdUpdRasterPage(DataModelFactory *factory);
 
     void SetPageLayout(const rasKeyObj &key) { m_key.raskeyi = key.raskeyi; }
-    void SetRow(const rasData &row) { (void)(m_row = row); }
+    void SetRow(const rasData &row) { ZTDiscard(m_row = row, "a row copy cannot fail"); }
     // The field rows (rfpData) to store and, at each one's position, the index of the old field
     // it replaces, the old fields counted by ascending number from 0. 0 or 0x70019.
     [[nodiscard]] int32_t SetFields(const ZTObjArr &rows, const ZTKeyArr &origins);
