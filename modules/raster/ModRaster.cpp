@@ -8,6 +8,7 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
+#include "datamodel/hirData.h"
 #include "datamodel/rafData.h"
 #include "datamodel/rasData.h"
 #include "datamodel/rfpData.h"
@@ -39,6 +40,7 @@
 #include "modules/raster/ModRasterLayoutEventReceiverUI.h"
 #include "modules/raster/ModRasterMsgEventReceiver.h"
 #include "modules/raster/RasterBounds.h"
+#include "modules/raster/commands/CmdDeleteRasterElement.h"
 #include "modules/raster/commands/CmdDeleteRasterPage.h"
 #include "modules/raster/commands/CmdPutRasterElementIntoDoc.h"
 #include "modules/raster/commands/CmdPutRasterPageIntoDoc.h"
@@ -332,6 +334,14 @@ int32_t ModRaster::SelectRasterPage(const IxUIDRef &document, const ZTObjArr &fi
         delete command;
         return rc;
     }
+    return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
+int32_t ModRaster::DeleteElementLayout(const IxUIDRef &document, const hirKeyObj &folder, const rafKeyObj &layout) {
+    auto *command = new (std::nothrow) CmdDeleteRasterElement(GetFactory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetKeys(folder, layout);
     return IxCmdUtils::ProcessCommand(document, command, 1);
 }
 

@@ -12,6 +12,7 @@
 
 class DataModelFactory;
 class IxUIDRef;
+class hirKeyObj;
 class ZTRealPoint;
 class rfpKeyObj;
 class ZTWConfig;
@@ -87,6 +88,11 @@ public:
     // The placements of the page layout's raster fields (rfpKeyObj; none for all) selected by
     // command, the selection before kept for undo.
     [[nodiscard]] int32_t SelectRasterPage(const IxUIDRef &document, const ZTObjArr &fields);
+
+    // The element layout deleted by command with its folder assignment and its placements in the
+    // document. 0x70019 without memory for the command, else the command path's result.
+    [[nodiscard]] int32_t DeleteElementLayout(const IxUIDRef &document, const hirKeyObj &folder,
+                                              const rafKeyObj &layout);
 
     DataModelFactory *GetFactory() const;
     int32_t IsAutomation() const;

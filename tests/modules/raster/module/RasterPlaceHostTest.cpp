@@ -6,6 +6,7 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTStruct.h"
+#include "datamodel/hirData.h"
 #include "datamodel/rafData.h"
 #include "datamodel/rasData.h"
 #include "datamodel/vgbData.h"
@@ -632,6 +633,29 @@ TEST_F(RasterPlaceHostTest, SelectingAPageLayoutsItemsSelectsThoseOfItsFieldsWit
     // Before it no text was selected, so undo has no selection to bring back: the items stay.
     EXPECT_TRUE(host.driver.Undo(db));
     EXPECT_EQ(selectedByField(), (std::map<int32_t, int32_t>{{1, 3}, {2, 3}}));
+}
+
+TEST_F(RasterPlaceHostTest, DeletingAnElementLayoutTakesItsPlacementsAndRowsAndUndoBringsThemBack) {
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 1), 0);
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), spread,
+                                        ZTRealPoint(origin.x + 100, origin.y + 100)),
+              0);
+    ASSERT_EQ(CountInstance(1), 3);
+    RasterMgr manager(factory);
+    const auto gone = [&] {
+        RasterElement *layout = manager.GetRasterElement(rafKeyObj(kZebra), 1);
+        return !layout || layout->GetState() == 4 || layout->GetState() == 0;
+    };
+    ASSERT_FALSE(gone());
+
+    ASSERT_EQ(raster.DeleteElementLayout(doc, hirKeyObj(14700701, 0), rafKeyObj(kZebra)), 0) << log.All();
+    EXPECT_EQ(CountInstance(1), 0) << "its placements leave the document";
+    EXPECT_TRUE(gone());
+    EXPECT_TRUE(host.driver.Undo(db));
+    EXPECT_FALSE(gone());
+    EXPECT_EQ(CountInstance(1), 3) << "the host's undo brings the items back";
 }
 
 } // namespace raster_place_host_test
