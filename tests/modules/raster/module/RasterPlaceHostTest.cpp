@@ -658,4 +658,22 @@ TEST_F(RasterPlaceHostTest, DeletingAnElementLayoutTakesItsPlacementsAndRowsAndU
     EXPECT_EQ(CountInstance(1), 3) << "the host's undo brings the items back";
 }
 
+TEST_F(RasterPlaceHostTest, WithoutAPointZebraStandsWhereItWasReadOnTheFrontPage) {
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 1), 0);
+    ASSERT_EQ(raster.PutElementLayoutIntoDoc(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra)), 0) << log.All();
+    IxUIDRefList placed;
+    ASSERT_EQ(CountInstance(1, &placed), 3);
+    const ZTRealPoint origin = PageOrigin();
+    for (int32_t i = 0; i < placed.GetCount(); ++i) {
+        RkpSlug component;
+        ASSERT_EQ(IxSlugUtils::GetSlug(*placed.GetAt(i), component), 1);
+        ZTRealRect at;
+        ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(*placed.GetAt(i), at), 0);
+        // The stored corner (10, 20) on the page, then each component's offset (1 pt, 2 pt).
+        const bool moved = component.rkpkey == kComponents[0];
+        EXPECT_DOUBLE_EQ(at.left, origin.x + 10 + (moved ? 1 : 0));
+        EXPECT_DOUBLE_EQ(at.top, origin.y + 20 + (moved ? 2 : 0));
+    }
+}
+
 } // namespace raster_place_host_test
