@@ -173,13 +173,14 @@ protected:
     void AddPageLayouts() {
         Sql("INSERT INTO ras (raskeyi, rasvgbkeyi, rasbezc, rasvnrs, rasszls, rastyps, rasflgi) VALUES "
             "(14700690, 14700100, 'Any two', 1, 1, 3, 0), (14700691, 14700100, 'Both sides', 1, 1, 4, 0), "
-            "(14700692, 14700100, 'Broken', 1, 1, 3, 0)");
+            "(14700692, 14700100, 'Broken', 1, 1, 3, 0), (14700693, 14700100, 'Right one', 1, 1, 1, 0)");
         Sql("INSERT INTO rfp (rfpraskeyi, rfprfns, rfprafkeyi, rfpdepkeyi, rfppoxi, rfppoyi, rfpsnrs, rfppnac) VALUES "
             "(14700690, 1, 14700201, 0, 6553600, 3276800, 0, NULL), "
             "(14700690, 2, 14700201, 0, 13107200, 3276800, 0, NULL), "
             "(14700691, 1, 14700201, 0, 655360, 655360, 0, NULL), "
             "(14700691, 2, 14700201, 0, 1310720, 1966080, 1, NULL), "
-            "(14700692, 1, 14700201, 0, 0, 0, 0, NULL), (14700692, 2, 14700202, 0, 6553600, 0, 0, NULL)");
+            "(14700692, 1, 14700201, 0, 0, 0, 0, NULL), (14700692, 2, 14700202, 0, 6553600, 0, 0, NULL), "
+            "(14700693, 1, 14700201, 0, 655360, 655360, 0, NULL)");
         Sql("DELETE FROM blo WHERE bloobjkeyi = 14700304 AND blotyps = 8");
         Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (14700304, 8, 0, X'414C504841')");
     }
@@ -674,6 +675,23 @@ TEST_F(RasterPlaceHostTest, WithoutAPointZebraStandsWhereItWasReadOnTheFrontPage
         EXPECT_DOUBLE_EQ(at.left, origin.x + 10 + (moved ? 1 : 0));
         EXPECT_DOUBLE_EQ(at.top, origin.y + 20 + (moved ? 2 : 0));
     }
+}
+
+TEST_F(RasterPlaceHostTest, ALayoutForRightPagesPlacedFromTheLeftPageLandsOnTheRightPageOfTheSpread) {
+    const std::vector<UID> spreads = host.driver.Spreads(db);
+    ASSERT_TRUE(host.driver.AddPages(db, spreads[0], 1, 1));
+    const std::vector<UID> onSpread = host.driver.Pages(db, spreads[0]);
+    ASSERT_EQ(onSpread.size(), 2u);
+    IxUIDRef current;
+    ASSERT_EQ(IxDocUtils::GetCurrentPage(current), 1);
+    ASSERT_EQ(current, StorageHost::Handle(db, onSpread[0])) << "the left page is the front one";
+    ZTRealPoint right;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(db, onSpread[1]), right), 0);
+    ASSERT_EQ(raster.PutRasterPageIntoDoc(doc, vgbKeyObj(kTemplate), rasKeyObj(14700693)), 0) << log.All();
+    const auto field = FieldItems(14700693, 1);
+    ASSERT_EQ(field.size(), 3u);
+    EXPECT_DOUBLE_EQ(field.at(kComponents[1]).left, right.x + 10) << "at its position from the right page's corner";
+    EXPECT_DOUBLE_EQ(field.at(kComponents[1]).top, right.y + 10);
 }
 
 } // namespace raster_place_host_test
