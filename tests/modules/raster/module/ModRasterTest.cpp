@@ -9,7 +9,14 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/raster/ModRaster.h"
+#include "app/contracts/ElementLayoutContext.h"
+#include "app/core/KeyMessage.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
 #include "modules/raster/ModRasterDocDragReceiver.h"
+#include "modules/raster/ModRasterMsgEventReceiver.h"
+#include "tests/support/ScopedSlot.h"
 #include "modules/raster/RasterBounds.h"
 #include "modules/raster/RasterFieldNumbering.h"
 #include "tests/modules/support/FactoryApp.h"
@@ -69,6 +76,43 @@ TEST(ModRasterInstancesTest, EachTemplateCountsItsOwnInstances) {
     EXPECT_EQ(module.TakeInstanceNumber(other, rc), 40);
     EXPECT_EQ(module.GetNextInstanceNumber(zebra), 2) << "the other template's counter is its own";
     EXPECT_EQ(module.GetGroupElementLayouts(), 1) << "on until a login reads the configuration";
+}
+
+int32_t g_alerts = 0;
+int32_t CountAlert(const ZTWString &, const ZTWString &, int16_t, int16_t, int16_t) {
+    ++g_alerts;
+    return IxAlertOk;
+}
+
+template <class Message> ZTBuffer Written(Message &message) {
+    ZTBuffer buffer;
+    IxStorageWriter writer(&buffer);
+    EXPECT_EQ(writer.Write(message), 0);
+    return buffer;
+}
+
+TEST(ModRasterMsgEventReceiverTest, AnUnreadableContextIsShownAndEveryMessagePassesOn) {
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, [] { return &CountAlert; }};
+    g_alerts = 0;
+    ModRasterMsgEventReceiver receiver(nullptr);
+    ElementLayoutContext context;
+    context.m_layoutKey.rafkeyi = 14700201;
+    const ZTBuffer good = Written(context);
+    KeyMessage other(1000, 5);
+    const ZTBuffer wrong = Written(other);
+    {
+        IxStorageReader reader(&good);
+        EXPECT_EQ(receiver.OnMessage(ModRasterMsgEventReceiver::kElementLayoutContext, reader), 0);
+        EXPECT_EQ(g_alerts, 0);
+    }
+    {
+        IxStorageReader reader(&wrong);
+        EXPECT_EQ(receiver.OnMessage(ModRasterMsgEventReceiver::kElementLayoutContext, reader), 0);
+        EXPECT_EQ(g_alerts, 1) << "a payload of another kind";
+        IxStorageReader again(&wrong);
+        EXPECT_EQ(receiver.OnMessage(ModRasterMsgEventReceiver::kDocument, again), 0);
+        EXPECT_EQ(g_alerts, 1) << "other messages read nothing of their own";
+    }
 }
 
 class ModRasterSettingsTest : public demosession::EditorSession {
