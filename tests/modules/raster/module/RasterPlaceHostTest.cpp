@@ -51,6 +51,7 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxPageUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
@@ -153,6 +154,12 @@ protected:
                   0);
         IxLayObj layout;
         ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);
+        for (int32_t key : kComponents)
+            StoreObject(layout, key);
+        host.driver.CloseDocument(scratch);
+    }
+    // The layout object as the component's stored object (blo type 8).
+    void StoreObject(const IxLayObj &layout, int32_t component) {
         ZTBinary bytes;
         ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*layout.GetData(), bytes), 0);
         std::string hex;
@@ -161,12 +168,9 @@ protected:
             std::snprintf(pair, sizeof pair, "%02X", bytes.GetData()[i]);
             hex += pair;
         }
-        for (int32_t key : kComponents) {
-            Sql("DELETE FROM blo WHERE bloobjkeyi = " + std::to_string(key) + " AND blotyps = 8");
-            Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(key) +
-                ", 8, 0, X'" + hex + "')");
-        }
-        host.driver.CloseDocument(scratch);
+        Sql("DELETE FROM blo WHERE bloobjkeyi = " + std::to_string(component) + " AND blotyps = 8");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(component) +
+            ", 8, 0, X'" + hex + "')");
     }
     // Page layouts of the test's own: two fields of any page; separate double pages with a field
     // on each side; a second field whose element layout's stored object cannot be read.
@@ -692,6 +696,40 @@ TEST_F(RasterPlaceHostTest, ALayoutForRightPagesPlacedFromTheLeftPageLandsOnTheR
     ASSERT_EQ(field.size(), 3u);
     EXPECT_DOUBLE_EQ(field.at(kComponents[1]).left, right.x + 10) << "at its position from the right page's corner";
     EXPECT_DOUBLE_EQ(field.at(kComponents[1]).top, right.y + 10);
+}
+
+TEST_F(RasterPlaceHostTest, BoundsOfComponentsOnBothPagesOfASpreadAreMeasuredFromTheLeftPage) {
+    // The first component's frame drawn on the right page of a two-page spread, the others on
+    // the left page, each at (10, 20)-(60, 50) of its page.
+    IDataBase *scratch = host.driver.NewDocument("two pages");
+    const UID spreadId = host.driver.Spreads(scratch)[0];
+    ASSERT_TRUE(host.driver.AddPages(scratch, spreadId, 1, 1));
+    const std::vector<UID> pagesOf = host.driver.Pages(scratch, spreadId);
+    ASSERT_EQ(pagesOf.size(), 2u);
+    ZTRealPoint right;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(scratch, pagesOf[1]), right), 0);
+    IxUIDRefList drawn;
+    ASSERT_EQ(drawn.Add(StorageHost::Handle(
+                  scratch, host.driver.Frame(scratch, host.driver.LayerOf(scratch),
+                                             PMRect(right.x + 10, right.y + 20, right.x + 60, right.y + 50)))),
+              0);
+    IxLayObj layout;
+    ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);
+    ZTRealPoint at;
+    int32_t pageIndex = -1;
+    layout.GetOrigin(at, &pageIndex);
+    ASSERT_EQ(pageIndex, 1) << "the object records the right page";
+    // Stored before anything reads the component's object, so the first read fetches it.
+    StoreObject(layout, kComponents[0]);
+    host.driver.CloseDocument(scratch);
+
+    ZTRealRect bounds;
+    ASSERT_EQ(raster.GetElementLayoutBounds(rafKeyObj(kZebra), 1, bounds), 0) << log.All();
+    const UID page = host.driver.Pages(db, host.driver.Spreads(db)[0])[0];
+    const double width = IxPageUtils::GetPageWidth(StorageHost::Handle(db, page));
+    ASSERT_GT(width, 0);
+    // The right page's frame stands one page width to the right of the left page's.
+    EXPECT_EQ(bounds, ZTRealRect(10, 20, 60 + width, 50));
 }
 
 } // namespace raster_place_host_test
