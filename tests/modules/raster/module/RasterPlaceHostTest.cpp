@@ -4,6 +4,7 @@
 // and the bounds the drop receiver measures.
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTRealRect.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTStruct.h"
 #include "datamodel/hirData.h"
@@ -730,6 +731,27 @@ TEST_F(RasterPlaceHostTest, BoundsOfComponentsOnBothPagesOfASpreadAreMeasuredFro
     ASSERT_GT(width, 0);
     // The right page's frame stands one page width to the right of the left page's.
     EXPECT_EQ(bounds, ZTRealRect(10, 20, 60 + width, 50));
+}
+
+TEST_F(RasterPlaceHostTest, ATallComponentThatMayBeDistributedIsLeftOutOfTheBoundsForAHeight) {
+    DocTemplate *stored = nullptr;
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 0, nullptr, &stored), 0) << log.All();
+    RasterComponent *component = RasterMgr(factory).GetRasterComponent(rkpKeyObj(kComponents[0]), 0);
+    ASSERT_NE(component, nullptr);
+    rkpData row;
+    ZTDiscard(row = component->GetData(), "a row copy cannot fail");
+    row.rkpflgi |= ModRaster::kDistributeAcrossPages;
+    component->SetData(row);
+    // Each frame is 30 pt high.
+    for (const auto &[limit, left] : {std::pair<double, size_t>{20, 1}, std::pair<double, size_t>{30, 0}}) {
+        ZTRealRect bounds;
+        ZTObjArr excluded;
+        ASSERT_EQ(raster.GetElementLayoutBoundsForHeight(rafKeyObj(kZebra), limit, bounds, excluded), 0) << log.All();
+        ASSERT_EQ(static_cast<size_t>(excluded.GetCount()), left) << limit;
+        if (left == 1)
+            EXPECT_EQ(static_cast<const rkpKeyObj *>(excluded.GetAt(0))->rkpkeyi, kComponents[0]);
+        EXPECT_EQ(bounds, ZTRealRect(10, 20, 60, 50)) << "the other components still make the bounds";
+    }
 }
 
 } // namespace raster_place_host_test
