@@ -13,6 +13,8 @@
 #include "modules/templateui/TemplateDialogViews.h"
 // The documents palette and its dialogs.
 #include "modules/docpalette/dialogs/DocDialogViews.h"
+// The automation jobs module's dialogs and the automation palettes.
+#include "modules/automationui/AutomatJobViews.h"
 
 #include <string>
 
@@ -23,7 +25,7 @@ const char *PlugInViewResources() {
         for (const char *part : {UiViewResources(), TableDialogViewResources(), CompCommandViewResources(),
                                  BatchChooserViewResources(), CompSelectDialogViewResources(),
                                  TemplateDialogViewResources(), DocDialogViewResources(),
-                                 CompDialogViewResources()}) {
+                                 CompDialogViewResources(), AutomatJobViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

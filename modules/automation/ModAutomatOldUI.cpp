@@ -4,6 +4,7 @@
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/PaletteHandles.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
@@ -15,6 +16,7 @@
 #include "modules/automation/AutomatLogWriter.h"
 #include "modules/automation/IAutomatJobsPanel.h"
 #include "modules/automation/IAutomatLogPanel.h"
+#include "modules/automation/ModAutomatOldUIHooks.h"
 
 #include <new>
 
@@ -28,6 +30,8 @@ constexpr const char16_t *kPdfPresets[] = {u"Correction Documents Settings", u"C
                                            u"Element PDF Settings", u"RawProof PDF Settings"};
 
 } // namespace mod_automat_old_ui
+
+constinit ZTHookSlot<ModAutomatOldUIPalettes> ModAutomatOldUIPalettesSlot("ModAutomatOldUIPalettesSlot");
 
 using namespace mod_automat_old_ui;
 
@@ -57,6 +61,14 @@ int32_t ModAutomatOldUI::ReadConfiguration() {
         if (const int32_t rc = IxExportUtils::EnsurePdfStyle(ZTWString(preset)); rc != 0)
             return rc;
     return 0;
+}
+
+int32_t ModAutomatOldUI::CreatePalettes() {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || !IsAutomation())
+        return 0;
+    const ModAutomatOldUIPalettes &palettes = ModAutomatOldUIPalettesSlot.Get();
+    return palettes.createJobsPalette ? palettes.createJobsPalette(*app) : 0;
 }
 
 int32_t ModAutomatOldUI::EditSettings() {
@@ -110,12 +122,12 @@ void ModAutomatOldUI::ShowJobPalette(int32_t clearTexts) {
         palette->ShowPanel();
     if (clearTexts)
         if (IAutomatJobsPanel *jobs = JobsPanel())
-            jobs->ClearTexts();
+            jobs->Reset();
 }
 
 void ModAutomatOldUI::ClearJobPaletteTexts() {
     if (IAutomatJobsPanel *jobs = JobsPanel())
-        jobs->ClearTexts();
+        jobs->Reset();
 }
 
 void ModAutomatOldUI::UpdatePalettes() {
@@ -150,30 +162,30 @@ void ModAutomatOldUI::ShowTimeToNextCycle(int32_t seconds) {
     ModAutomatOldPtr engine;
     if (engine && engine->AutomatIsActive() && !engine->IsBusy() && seconds > 0) {
         text = NextCycleText(seconds);
-        jobs->ShowCurrentJob(0);
+        jobs->SetInWork(0);
     }
-    jobs->SetStatusText(text);
+    jobs->SetRestartText(text);
 }
 
 int32_t ModAutomatOldUI::AddJobsToList(const LBArray2 &jobs) {
     if (IAutomatJobsPanel *panel = JobsPanel())
-        return panel->AddWaitingJobs(jobs);
+        return panel->FillWaitList(jobs);
     return 0;
 }
 
 void ModAutomatOldUI::ShowCurrentJob(int32_t jobKey) {
     if (IAutomatJobsPanel *jobs = JobsPanel())
-        jobs->ShowCurrentJob(jobKey);
+        jobs->SetInWork(jobKey);
 }
 
 void ModAutomatOldUI::ShowJobStatus(int32_t jobKey, const ZTWString &text) {
     if (IAutomatJobsPanel *jobs = JobsPanel())
-        jobs->ShowJobStatus(jobKey, text);
+        jobs->SetLastError(jobKey, text);
 }
 
 void ModAutomatOldUI::MoveJobToDone(int32_t jobKey, int32_t dropOnly) {
     if (IAutomatJobsPanel *jobs = JobsPanel())
-        jobs->MoveJobToReady(jobKey, dropOnly);
+        ZTDiscard(jobs->MoveToReady(jobKey, dropOnly), "a row that cannot be moved stays waiting");
 }
 
 int32_t ModAutomatOldUI::TakeCancelRequest() {

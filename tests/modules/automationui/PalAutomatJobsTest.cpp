@@ -1,0 +1,172 @@
+// The automation's job palette on the headless host, made as the automation's user-interface
+// module makes it in automation mode: the waiting jobs, the job in work moved to the finished
+// ones, the last error, the countdown, and Cancel, which asks once per press and only while a
+// package of jobs runs.
+#include "app/contracts/IModAutomatOldUI.h"
+#include "app/core/AppTxtHand.h"
+#include "app/core/PaletteHandles.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/list/MCVarData2.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "modules/automation/ModAutomatOld.h"
+#include "modules/automation/ModAutomatOldUI.h"
+#include "modules/automation/ModAutomatOldUIHooks.h"
+#include "modules/automationui/AutomatJobViews.h"
+#include "modules/automationui/AutomatUIPaletteRoutines.h"
+#include "modules/automationui/PalAutomatJobs.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pal_automat_jobs_test {
+
+inline IxModuleManager *g_modules = nullptr;
+
+std::u16string U(const ZTWString &text) {
+    return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
+}
+
+class PalAutomatJobsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        IxSessionData withModules = IxSessionDataSlot.Get();
+        withModules.moduleManager = [] { return g_modules; };
+        session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
+        g_modules = &modules;
+        // The modules register themselves with the manager, which deletes them.
+        engine = new ModAutomatOld;
+        ui = new ModAutomatOldUI;
+        ui->SetApp(&host.app);
+        host.app.SetLoggedIn(1);
+        ZTDiscard(host.app.SetAutomationMode(1), "the previous mode");
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, AutomatJobViewResources());
+    }
+    void TearDown() override {
+        // The application's window manager deletes its palettes at the quit; here the test does.
+        PalAutomatJobsPtr handle;
+        delete handle.Get();
+        g_modules = nullptr;
+        session.reset();
+    }
+    // The palette as the module's palette step makes it, shown.
+    PalAutomatJobs *MakePalette() {
+        EXPECT_EQ(ui->CreatePalettes(), 0);
+        PalAutomatJobsPtr handle;
+        auto *palette = dynamic_cast<PalAutomatJobs *>(handle.Get());
+        if (!palette || !palette->GetImpl())
+            return nullptr;
+        palette->GetImpl()->CreateControls();
+        palette->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        EXPECT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        host.host.ShowPanel(PalAutomatJobs::kWindowId);
+        return palette;
+    }
+    std::vector<std::u16string> Rows(MCVarData2 *list) {
+        std::vector<std::u16string> out;
+        for (int32_t i = 0; i < list->GetRowCount(); ++i)
+            out.push_back(U(list->GetCellText(PalAutomatJobs::kColumnId, list->GetRowKey(i))));
+        return out;
+    }
+    bool CancelEnabled() {
+        IControlView *view = host.host.PanelWidget(PalAutomatJobs::kWindowId, PalAutomatJobs::kCancel);
+        return view && view->IsEnabled();
+    }
+
+    uidialoghost::AppDialogHost host;
+    AppTxtHand texts;
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    testsupport::ScopedSlot<ModAutomatOldUIPalettes> palettes{ModAutomatOldUIPalettesSlot, AutomatUIPaletteRoutines()};
+    IxModuleManager modules;
+    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
+    ModAutomatOld *engine = nullptr;
+    ModAutomatOldUI *ui = nullptr;
+};
+
+TEST_F(PalAutomatJobsTest, OutsideAutomationModeNoPaletteIsMade) {
+    ZTDiscard(host.app.SetAutomationMode(0), "the previous mode");
+    EXPECT_EQ(ui->CreatePalettes(), 0);
+    PalAutomatJobsPtr handle;
+    EXPECT_FALSE(handle);
+    // The forwarders find nothing and do nothing.
+    ui->ShowCurrentJob(7);
+    EXPECT_EQ(ui->TakeCancelRequest(), 0);
+}
+
+TEST_F(PalAutomatJobsTest, TheJobInWorkMovesToTheFinishedListAndErrorsNameTheirJob) {
+    PalAutomatJobs *palette = MakePalette();
+    ASSERT_NE(palette, nullptr) << host.host.DumpPanels();
+
+    ui->ShowCurrentJob(0);
+    EXPECT_EQ(U(palette->GetInWorkText()), u"Queue empty");
+    LBArray2 jobs;
+    ASSERT_EQ(jobs.Add(ZTWString(u"PDF: Spring flyer"), 501), 0);
+    ASSERT_EQ(jobs.Add(ZTWString(u"Proof: Autumn"), 502), 0);
+    ASSERT_EQ(jobs.Add(ZTWString(u""), 503), 0);
+    ASSERT_EQ(ui->AddJobsToList(jobs), 0);
+    EXPECT_EQ(Rows(palette->GetWaitList()), (std::vector<std::u16string>{u"PDF: Spring flyer", u"Proof: Autumn", u""}));
+
+    ui->ShowCurrentJob(501);
+    EXPECT_EQ(U(palette->GetInWorkText()), u"PDF: Spring flyer");
+    ui->ShowJobStatus(502, ZTWString(u"Document locked"));
+    EXPECT_EQ(U(palette->GetLastErrorText()), u"Proof: Autumn: Document locked");
+    ui->ShowJobStatus(999, ZTWString(u"Lost"));
+    EXPECT_EQ(U(palette->GetLastErrorText()), u"Lost") << "a job not waiting: the text alone";
+
+    ui->MoveJobToDone(501, 0);
+    ui->MoveJobToDone(502, 1);
+    ui->MoveJobToDone(503, 0);
+    EXPECT_EQ(Rows(palette->GetWaitList()), (std::vector<std::u16string>{u""})) << "a row without text stays";
+    EXPECT_EQ(Rows(palette->GetReadyList()), (std::vector<std::u16string>{u"PDF: Spring flyer"}))
+        << "a dropped row is not listed as finished";
+
+    ui->ShowTimeToNextCycle(75);
+    EXPECT_EQ(U(palette->GetRestartText()), u"") << "the automation is not running";
+    engine->_bRunning = 1;
+    ui->ShowTimeToNextCycle(75);
+    EXPECT_EQ(U(palette->GetRestartText()), u"1 min. 15 sec.");
+    EXPECT_EQ(U(palette->GetInWorkText()), u"Queue empty");
+
+    ui->ClearJobPaletteTexts();
+    EXPECT_EQ(U(palette->GetRestartText()), u"");
+    EXPECT_EQ(U(palette->GetLastErrorText()), u"");
+    EXPECT_EQ(palette->GetWaitList()->GetRowCount() + palette->GetReadyList()->GetRowCount(), 0);
+}
+
+TEST_F(PalAutomatJobsTest, CancelAsksOncePerPressAndOnlyWhileAPackageRuns) {
+    PalAutomatJobs *palette = MakePalette();
+    ASSERT_NE(palette, nullptr) << host.host.DumpPanels();
+    ui->UpdatePalettes();
+    EXPECT_FALSE(CancelEnabled()) << "between two packages";
+
+    engine->_bCycleActive = 1;
+    ui->UpdatePalettes();
+    ASSERT_TRUE(CancelEnabled());
+    ASSERT_TRUE(host.host.ClickInPanel(PalAutomatJobs::kWindowId, PalAutomatJobs::kCancel));
+    ASSERT_TRUE(host.host.ClickInPanel(PalAutomatJobs::kWindowId, PalAutomatJobs::kCancel));
+    EXPECT_EQ(ui->TakeCancelRequest(), 1);
+    EXPECT_EQ(ui->TakeCancelRequest(), 0) << "two presses before the cycle asks are one request";
+    ASSERT_TRUE(host.host.ClickInPanel(PalAutomatJobs::kWindowId, PalAutomatJobs::kCancel));
+    EXPECT_EQ(ui->TakeCancelRequest(), 1);
+
+    host.app.SetLoggedIn(0);
+    ui->UpdatePalettes();
+    EXPECT_FALSE(CancelEnabled()) << "after the logout";
+    IControlView *waiting = host.host.PanelWidget(PalAutomatJobs::kWindowId, PalAutomatJobs::kWaitList);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_FALSE(waiting->IsEnabled());
+}
+
+} // namespace pal_automat_jobs_test
