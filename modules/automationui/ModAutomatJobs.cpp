@@ -1,6 +1,7 @@
 #include "modules/automationui/ModAutomatJobs.h"
 
 #include "app/core/ModAutomatOldPtr.h"
+#include "app/core/PaletteHandles.h"
 #include "app/contracts/DocParam.h"
 #include "app/contracts/DocParamArr.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -28,6 +29,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/automation/ModAutomatOld.h"
+#include "modules/automationui/PalEditAutomatJobs.h"
 
 #include <new>
 
@@ -93,24 +95,28 @@ ZTWString ModAutomatJobs::UserName() const {
 }
 
 int32_t ModAutomatJobs::CreatePalettes() {
-    return 0;
+    VeskLayoutAppImpl *app = GetApp();
+    return app ? CreateEditAutomatJobsPalette(*app) : 0;
 }
 
-void ModAutomatJobs::RefreshQueuePalette(int32_t reload) const {
-    (void)reload;
+int32_t ModAutomatJobs::RefreshQueuePalette(int32_t reload) const {
+    PalEditAutomatJobsPtr handle;
+    auto *palette = dynamic_cast<PalEditAutomatJobs *>(handle.Get());
+    return palette ? palette->Refresh(reload) : 0;
 }
 
 int32_t ModAutomatJobs::ReadConfig() {
-    const int32_t rc = ReadCentralSettings();
+    int32_t rc = ReadCentralSettings();
     if (rc == 0)
-        RefreshQueuePalette(1);
-    else
+        rc = RefreshQueuePalette(1);
+    if (rc != 0)
         IxErrorAlert(rc);
     return 0;
 }
 
 void ModAutomatJobs::Logout() {
-    RefreshQueuePalette(0);
+    if (const int32_t rc = RefreshQueuePalette(0); rc != 0)
+        IxErrorAlert(rc);
 }
 
 int32_t ModAutomatJobs::ReadCentralSettings() {
@@ -177,7 +183,7 @@ int32_t ModAutomatJobs::SubmitJobs() {
         ++sent;
     }
     if (sent > 0 && rc == 0)
-        RefreshQueuePalette(0);
+        rc = RefreshQueuePalette(0);
     return rc;
 }
 
@@ -430,8 +436,7 @@ int32_t ModAutomatJobs::InsertOutputJobs(int16_t jobType, int32_t jobSetting, in
         if (const int32_t rc = jobs.AddJob(entry, nullptr); rc != 0)
             return rc;
     }
-    RefreshQueuePalette(0);
-    return 0;
+    return RefreshQueuePalette(0);
 }
 
 ModVeskLayoutBase *MakeModAutomatJobs() {

@@ -92,7 +92,8 @@ private:
     // The document file of the front document's slug: 1 when found, 0 without a slug.
     [[nodiscard]] int32_t ReadDocumentFile(const IxUIDRef &document, dvfData &file, int32_t &rc) const;
     int32_t PageVariantOf(int32_t projectVariant) const;
-    void RefreshQueuePalette(int32_t reload) const;
+    // The queue palette's Refresh when it is there.
+    [[nodiscard]] int32_t RefreshQueuePalette(int32_t reload) const;
 
     int32_t nextTempKey = 0;
     ZTObjArr pendingJobs;
