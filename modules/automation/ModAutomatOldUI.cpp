@@ -1,7 +1,11 @@
 #include "modules/automation/ModAutomatOldUI.h"
 
 #include "app/contracts/IModAutomatOld.h"
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
 #include "app/core/ModAutomatOldPtr.h"
+#include "app/core/ModConfigPtr.h"
+#include "modules/automation/ModAutomatOld.h"
 #include "app/core/PaletteHandles.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -72,8 +76,27 @@ int32_t ModAutomatOldUI::CreatePalettes() {
 }
 
 int32_t ModAutomatOldUI::EditSettings() {
-    // The settings dialog is not in this build: with nothing to run, nothing changes.
-    return 0;
+    VeskLayoutAppImpl *app = GetApp();
+    const ModAutomatOldUIPalettes &palettes = ModAutomatOldUIPalettesSlot.Get();
+    ModConfigPtr configModule;
+    ModAutomatOldPtr handle;
+    auto *engine = handle ? dynamic_cast<ModAutomatOld *>(handle.Get()) : nullptr;
+    if (!app || !palettes.editSettings || !configModule)
+        return 0;
+    ConfigData *config = configModule->LoadSettings(app->GetConfig(), app->GetDatabaseConfig());
+    if (!engine || !config)
+        return 0;
+    AutoSettings settings;
+    if (const int32_t rc = settings.Assign(engine->GetSettings()); rc != 0)
+        return rc;
+    int32_t ok = 0;
+    const int32_t rc = palettes.editSettings(settings, config, 0, ok);
+    if (rc != 0 || !ok)
+        return rc;
+    // The engine writes its settings dump for the changed settings.
+    if (const int32_t applied = engine->SetSettings(settings, 1); applied != 0)
+        return applied;
+    return configModule->SaveSettings(app->GetConfig(), app->GetDatabaseConfig());
 }
 
 void ModAutomatOldUI::ToggleLogPalette() {

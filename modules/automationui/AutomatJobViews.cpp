@@ -30,7 +30,34 @@ constexpr const char kViews[] =
     "  imagebutton 0xAD556 frame 116 0 138 22\n"
     "  statictext 0xAD557 frame 5 27 80 45 text \"Job type\"\n"
     "  popup 0xAD558 frame 85 27 400 45\n"
-    "  panel 0xAD559 class 0xAD001 frame 0 50 600 400\n";
+    "  panel 0xAD559 class 0xAD001 frame 0 50 600 400\n"
+    // The automation's settings: the tab control over the General and Folder pages.
+    "view 20157\n"
+    "dialog 0xAD32D class 0xAD0F0 frame 0 0 480 330 text \"Configuration\"\n"
+    "  tabs 0xAD51E frame 15 15 465 285\n"
+    "  button 0x603 frame 285 295 365 315 text \"Cancel\"\n"
+    "  button 0x602 frame 375 295 455 315 text \"OK\"\n"
+    "view 30158\n"
+    "panel 0xAD50F class 0xAD003 frame 0 0 450 260 text \"General\"\n"
+    "  statictext 0xAD51F frame 10 10 140 30 text \"Name\"\n"
+    "  edit 0xAD520 frame 145 10 440 30\n"
+    "  statictext 0xAD521 frame 10 40 240 60 text \"Load new jobs after waiting\"\n"
+    "  edit 0xAD523 frame 245 40 310 60\n"
+    "  statictext 0xAD522 frame 315 40 440 60 text \"minutes\"\n"
+    "  checkbox 0xAD524 frame 10 70 440 90 text \"Start automatically\"\n"
+    "  statictext 0xAD525 frame 10 100 440 120 text \"Handle the following types of jobs\"\n"
+    "  statictext 0xAD528 frame 10 125 440 200\n"
+    "  button 0xAD529 frame 340 210 440 230 text \"Select...\"\n"
+    "view 30159\n"
+    "panel 0xAD510 class 0xAD003 frame 0 0 450 260 text \"Folder\"\n"
+    "  statictext 0xAD533 frame 10 10 440 30 text \"Cache for documents and assets\"\n"
+    "  statictext 0xAD534 frame 20 35 140 55 text \"Configuration\"\n"
+    "  popup 0xAD535 frame 145 35 440 55\n"
+    "  statictext 0xAD536 frame 20 60 330 80\n"
+    "  button 0xAD537 frame 340 60 440 80 text \"Folder...\"\n"
+    "  statictext 0xAD539 frame 10 110 440 130 text \"Folder for PDF files\"\n"
+    "  statictext 0xAD53A frame 20 135 330 155\n"
+    "  button 0xAD53B frame 340 135 440 155 text \"Folder...\"\n";
 
 } // namespace automat_job_views
 

@@ -60,7 +60,7 @@ constexpr int16_t kQuestion = 1;
 constexpr int16_t kYesNo = IxAlertYes | IxAlertNo;
 // The proof type 16 also handles the proofs of type 1.
 constexpr int32_t kProofType = 16;
-constexpr int32_t kOldProofType = 1;
+constexpr int32_t kFirstProofType = 1;
 constexpr int16_t kTriesAfterUnlock = 3;
 
 bool Ask(int32_t textId) {
@@ -215,8 +215,8 @@ int32_t PalEditAutomatJobs::Reload() {
         ini->GetString("JobType", types, "");
         if (const int32_t rc = ModAutomatJobs::ParseKeyList(ZTStringToWide(types, 0), selectedTypes); rc != 0)
             return rc;
-        if (selectedTypes.Find(kProofType) >= 0 && selectedTypes.Find(kOldProofType) < 0)
-            if (const int32_t rc = selectedTypes.Add(kOldProofType); rc != 0)
+        if (selectedTypes.Find(kProofType) >= 0 && selectedTypes.Find(kFirstProofType) < 0)
+            if (const int32_t rc = selectedTypes.Add(kFirstProofType); rc != 0)
                 return rc;
     }
     ZTObjArr rows;
