@@ -11,7 +11,9 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/aquData.h"
+#include "datamodel/dvaData.h"
 #include "datamodel/dvfData.h"
+#include "datamodel/dokData.h"
 #include "datamodel/kavData.h"
 #include "host/values/records/DokSlug.h"
 #include "ix/core/IxAlert.h"
@@ -25,10 +27,15 @@
 #include "managers/proxies/ClientAquMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
+#include "managers/proxies/ClientDvaMgr.h"
+#include "managers/proxies/ClientCertifiedDocMgr.h"
+#include "managers/objects/Document.h"
+#include "app/ui/DocDbContext.h"
 #include "managers/proxies/ClientKavMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/automation/ModAutomatOld.h"
+#include "modules/automationui/DlgCertifiedDoc.h"
 #include "modules/automationui/PalEditAutomatJobs.h"
 
 #include <new>
@@ -247,9 +254,59 @@ int32_t ModAutomatJobs::CreateProofJobs(const IxUIDRef &document, int32_t dvaKey
 }
 
 int32_t ModAutomatJobs::CreateCertifiedDocJob(const IxUIDRef &document, int32_t ask, const ZTKeyArr *jobSettings) {
-    (void)document;
-    (void)ask;
-    (void)jobSettings;
+    dvfData file;
+    int32_t rc = 0;
+    if (!ReadDocumentFile(document, file, rc) || rc != 0)
+        return rc;
+    DataModelFactory *factory = Factory();
+    DlgCertifiedDoc dialog;
+    dialog.info.author = UserName();
+    if (rc = DataBaseMgr(factory).GetServerDateTime(dialog.info.date); rc != 0)
+        return rc;
+    dvaData variant;
+    if (rc = ClientDvaMgr(factory).LoadByKey(dvaKeyObj(file.dvfdvakeyi), variant); rc != 0)
+        return rc;
+    int16_t last = 0;
+    if (rc = ClientCertifiedDocMgr(factory).GetMaxCertificationNumber(dokKeyObj(variant.dvadokkeyi, file.dvfkavkeyi),
+                                                                      dvaKeyObj(file.dvfdvakeyi), last);
+        rc != 0)
+        return rc;
+    dialog.info.version = last + 1;
+    ZTKeyArr keys;
+    ZTWString comment;
+    if (ask) {
+        if (rc = GetJobSettings(kJobCertified, dialog.settings); rc != 0)
+            return rc;
+        if (rc = dialog.DoModal(); rc != 0)
+            return rc;
+        if (dialog.GetResult() != dialog.GetOkButtonId())
+            return 0;
+        comment = dialog.info.comment;
+        if (dialog.info.setting != 0 && (rc = keys.Add(dialog.info.setting)) != 0)
+            return rc;
+    } else if (jobSettings) {
+        if (rc = keys.CopyFrom(*jobSettings); rc != 0)
+            return rc;
+    } else {
+        // Neither the user nor the caller decided.
+        return 0;
+    }
+    if (keys.GetCount() == 0 && (rc = keys.Add(0)) != 0)
+        return rc;
+    const Document *held = GetDocDbContextByDokSlug(factory, document);
+    const ZTWString user = UserName();
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        aquData entry;
+        entry.aqujobs = kJobCertified;
+        entry.aqujsekeyi = keys.GetAt(i);
+        entry.aqulf1i = file.dvfdvakeyi;
+        entry.aqulf2i = file.dvfkavkeyi;
+        entry.aqulf3i = held ? held->GetStatus() : 0;
+        entry.aqutf1c = user;
+        entry.aqutf3c = comment;
+        if (rc = AddJob(entry); rc != 0)
+            return rc;
+    }
     return 0;
 }
 
