@@ -21,11 +21,14 @@
 #include "tests/managers/support/ShippedTexts.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
+#include "platform/hostsim/ui/CairoPort.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +114,7 @@ protected:
         return view && view->IsEnabled();
     }
 
+    testsupport::TempFolder folder{"vesk-automat-queue"};
     uidialoghost::AppDialogHost ui;
     shippedtexts::ShippedMessages labels{3, 30005};
     testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
@@ -134,6 +138,22 @@ TEST_F(PalEditAutomatJobsTest, TheRowsShowTheirColumnsAndTheFilterNarrowsThem) {
     EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kInWork, 7003)), "Auto-2");
     EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kError, 7002)), "Document locked");
     EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kId, 4711)), "-") << "a key not held";
+
+    // What a person sees: the panel drawn into the host's recording and written as PNG.
+    IControlView *panel = ui.host.Panel(PalEditAutomatJobs::kWindowId);
+    ASSERT_NE(panel, nullptr);
+    ui.host.Drawing().AddWindow(panel);
+    panel->Invalidate();
+    ui.host.RunUpdatePass();
+    const std::vector<hostsim::ui::DrawOp> ops = ui.host.TakeDrawing(panel);
+    std::string drawn;
+    for (const hostsim::ui::DrawOp &op : ops)
+        drawn += op.ToString() + "\n";
+    for (const char *shown : {"\"7001\"", "\"7002\"", "\"7003\"", "\"Yes\""})
+        EXPECT_NE(drawn.find(shown), std::string::npos) << shown << "\n" << drawn;
+    const std::string png = folder.Path() + "/queue.png";
+    ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 600, 400, png));
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
 
     // The filter of one job type: the popup's entry of the PDF export.
     const int32_t at = palette->GetJobTypes().FindKey(11);
