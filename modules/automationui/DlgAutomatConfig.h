@@ -44,7 +44,7 @@ public:
     // "minutes:seconds" as seconds; a bare number is minutes. Minutes stop at 59, seconds of 60
     // and more carry into the minutes, and nothing at all is one second. The text is rewritten
     // as "%ld:%02ld".
-    static int32_t ParseTime(ZTWString &text);
+    [[nodiscard]] static int32_t ParseTime(ZTWString &text);
 
     [[nodiscard]] int32_t ChooseJobTypes();
     [[nodiscard]] int32_t ShowJobTypes();
