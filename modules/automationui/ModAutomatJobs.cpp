@@ -28,6 +28,9 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/proxies/ClientDvaMgr.h"
+#include "managers/proxies/ClientStaMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "datamodel/staData.h"
 #include "managers/proxies/ClientCertifiedDocMgr.h"
 #include "managers/objects/Document.h"
 #include "app/ui/DocDbContext.h"
@@ -48,6 +51,9 @@ constexpr int32_t kTextJobSettings = (6 << 16) | 587;
 // "Select PDF job settings", "Select Postscript job settings".
 constexpr int32_t kTextSelectPdfSettings = (6 << 16) | 585;
 constexpr int32_t kTextSelectPsSettings = (6 << 16) | 586;
+// "Select QUZ document export job settings"; the customer edition whose status export has settings.
+constexpr int32_t kTextSelectStatusSettings = (6 << 16) | 1761;
+constexpr int32_t kStatusExportEdition = 15;
 // Shift or option held: the dialog of chosen documents instead of the front document.
 constexpr int16_t kDialogModifiers = 0x24;
 // The proof formats' PDF bit.
@@ -342,8 +348,45 @@ int32_t ModAutomatJobs::CreateDocumentJob(const IxUIDRef &document, int32_t jobS
 }
 
 int32_t ModAutomatJobs::CreateStatusJob(const IxUIDRef &document) {
-    (void)document;
-    return 0;
+    DokSlug slug;
+    DataModelFactory *factory = Factory();
+    if (!factory || IxSlugUtils::GetSlugUnchecked(document, slug) != 1 || slug.dokkey == 0)
+        return 0;
+    aquData entry;
+    entry.aqujobs = kJobStatusExport;
+    entry.aqulf1i = slug.dokkey;
+    entry.aqulf2i = slug.kavkey;
+    entry.aqutf1c = UserName();
+    ZTWConfig *central = nullptr;
+    if (ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) == 0 && central) {
+        if (const Document *held = GetDocDbContextByDokSlug(factory, document)) {
+            staData status;
+            if (const int32_t rc = ClientStaMgr(factory).LoadByKey(held->GetStatusKey(), status); rc != 0)
+                return rc;
+            entry.aqutf2c = status.stabezc;
+            entry.aqutf3c = status.stabezc;
+        }
+    }
+    if (CentralConfig(factory).IsCustomer(kStatusExportEdition)) {
+        LBArray2 settings;
+        if (const int32_t rc = GetJobSettings(kJobStatusExport, settings); rc != 0)
+            return rc;
+        if (settings.GetCount() == 0)
+            return 0;
+        if (settings.GetCount() == 1) {
+            entry.aqulf3i = settings.GetKeyAt(0);
+        } else {
+            DlgSelect dialog(kTextSelectStatusSettings);
+            ZTKeyArr chosen;
+            if (const int32_t rc = dialog.Init(settings, &chosen, kTextJobSettings, 1, ZTWString()); rc != 0)
+                return rc;
+            // Exactly one setting, or no entry.
+            if (dialog.DoModal() != 0 || dialog.GetResult() != dialog.GetOkButtonId() || chosen.GetCount() != 1)
+                return 0;
+            entry.aqulf3i = chosen.GetAt(0);
+        }
+    }
+    return AddJob(entry);
 }
 
 int32_t ModAutomatJobs::CreateElementJobs() {

@@ -106,14 +106,16 @@ TEST_F(ModAutomatJobsHostTest, FrontDocumentJobsWaitUntilTheSaveSubmitsThem) {
     ASSERT_EQ(jobs->CreateComponentAreaJob(Doc()), 0);
     ASSERT_EQ(jobs->CreateComponentAreaJob(Doc()), 0) << "the same entry again";
     ASSERT_EQ(jobs->CreateProofJobs(Doc(), 77, &proofSettings), 0) << "another document variant";
+    // The status export names the document and the slug's project variant.
+    ASSERT_EQ(jobs->CreateStatusJob(Doc()), 0);
     EXPECT_EQ(Pending(), (std::vector<std::string>{"16 7 61 100 EDITOR ", "10 0 61 100 EDITOR ",
-                                                   "16 7 77 100 EDITOR "}));
+                                                   "16 7 77 100 EDITOR ", "30 0 1001 100 EDITOR "}));
     EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu"), "0") << "nothing before the save";
 
     ASSERT_EQ(jobs->SubmitJobs(), 0);
     EXPECT_EQ(Pending(), std::vector<std::string>{});
     EXPECT_EQ(Text("SELECT GROUP_CONCAT(aqujobs || ':' || aqulf1i, ' ') FROM (SELECT * FROM aqu ORDER BY aqukeyi)"),
-              "16:61 10:61 16:77");
+              "16:61 10:61 16:77 30:1001");
 
     // A document without a slug gives nothing.
     IDataBase *plain = ui.host.NewDocument("plain");
