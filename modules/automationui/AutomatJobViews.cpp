@@ -46,6 +46,12 @@ constexpr const char kViews[] =
     "  edit 0xAD51B frame 115 115 405 210\n"
     "  button 0x603 frame 225 225 305 245 text \"Cancel\"\n"
     "  button 0x602 frame 315 225 395 245 text \"OK\"\n"
+    // The job-settings page of the PDF job dialog.
+    "view 30160\n"
+    "panel 0xAD51D class 0xAD003 frame 0 0 400 200 text \"Job settings\"\n"
+    "  statictext 0xAD5CD frame 10 10 120 30 text \"Job setting\"\n"
+    "  popup 0xAD5CE frame 125 10 390 30\n"
+    "  checkbox 0xAD5CF frame 10 45 390 65 text \"Collect selected documents into one PDF\"\n"
     // The automation's settings: the tab control over the General and Folder pages.
     "view 20157\n"
     "dialog 0xAD32D class 0xAD0F0 frame 0 0 480 330 text \"Configuration\"\n"

@@ -39,6 +39,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/automation/ModAutomatOld.h"
 #include "modules/automationui/DlgCertifiedDoc.h"
+#include "modules/automationui/DlgPdfJobDoc.h"
 #include "modules/automationui/PalEditAutomatJobs.h"
 
 #include <new>
@@ -406,10 +407,13 @@ int32_t ModAutomatJobs::CreateOutputJobs(int16_t jobType) {
     ZTDiscard(IxDocUtils::GetFrontDocument(front), "without a front document its handle stays empty");
     dvfData file;
     int32_t rc = 0;
-    // Without a database document or settings the dialog of chosen documents is the way.
-    if (settings.GetCount() == 0 || !ReadDocumentFile(front, file, rc) || rc != 0 ||
-        (IxUtils::GetModifierKeys() & kDialogModifiers) != 0)
+    // Without a database document or settings, or with the modifier keys held, the dialog of
+    // chosen documents is the way.
+    const int32_t onDocument = ReadDocumentFile(front, file, rc);
+    if (rc != 0)
         return rc;
+    if (settings.GetCount() == 0 || !onDocument || (IxUtils::GetModifierKeys() & kDialogModifiers) != 0)
+        return CreateOutputJobsInDialog(jobType);
     const char *key = jobType == kJobPdf ? "JobSettingsPDF" : "JobSettingsPS";
     ConfigW *ini = app ? app->GetConfig() : nullptr;
     ZTKeyArr chosen;
@@ -433,6 +437,30 @@ int32_t ModAutomatJobs::CreateOutputJobs(int16_t jobType) {
         if (rc = CreateDocumentJob(front, chosen.GetAt(i), jobType); rc != 0)
             return rc;
     return 0;
+}
+
+int32_t ModAutomatJobs::CreateOutputJobsInDialog(int16_t jobType) {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app)
+        return 0;
+    DlgPdfJobDoc dialog(app, jobType == kJobPdf ? DlgPdfJobDoc::kTitlePdf : DlgPdfJobDoc::kTitlePostScript);
+    PdfJobParams params;
+    params.mode = jobType == kJobPdf ? 0 : 1;
+    dialog.SetParams(params);
+    if (const int32_t rc = dialog.DoModal(); rc != 0)
+        return rc;
+    if (!dialog.IsConfirmed())
+        return 0;
+    dialog.GetParams(params);
+    if (params.jobSetting == 0)
+        return 0;
+    DocParamArr documents;
+    int32_t rc = dialog.GetResults(documents);
+    if (rc == 0)
+        rc = InsertOutputJobs(jobType, params.jobSetting, params.intoOnePdf, documents);
+    for (int32_t i = 0; i < documents.GetCount(); ++i)
+        delete documents.At(i);
+    return rc;
 }
 
 int32_t ModAutomatJobs::ParseKeyList(const ZTWString &text, ZTKeyArr &keys) {

@@ -69,6 +69,8 @@ public:
     // PDF (11) or PostScript (15) jobs for the front document: the job settings last chosen,
     // kept in the INI as a comma list, are preselected in the selection dialog.
     [[nodiscard]] int32_t CreateOutputJobs(int16_t jobType);
+    // The PDF job dialog: the chosen documents with the chosen setting, inserted at once.
+    [[nodiscard]] int32_t CreateOutputJobsInDialog(int16_t jobType);
     [[nodiscard]] int32_t CreateDocumentJob(const IxUIDRef &document, int32_t jobSetting, int16_t jobType);
 
     // The collecting entry of type 18 over the chosen documents (project, variant and folio
