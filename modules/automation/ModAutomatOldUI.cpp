@@ -72,6 +72,9 @@ int32_t ModAutomatOldUI::CreatePalettes() {
     if (!app || !IsAutomation())
         return 0;
     const ModAutomatOldUIPalettes &palettes = ModAutomatOldUIPalettesSlot.Get();
+    // The report palette first; any failure of it is a shortage of memory to the caller.
+    if (palettes.createLogPalette && palettes.createLogPalette(*app) != 0)
+        return ZTErr::ALLOCERR;
     return palettes.createJobsPalette ? palettes.createJobsPalette(*app) : 0;
 }
 

@@ -11,6 +11,8 @@ class ConfigData;
 class VeskLayoutAppImpl;
 
 struct ModAutomatOldUIPalettes {
+    // Makes the report palette (the window manager owns it); 0 or 0x70019.
+    int32_t (*createLogPalette)(VeskLayoutAppImpl &app) = nullptr;
     // Makes the job palette (the window manager owns it); 0 or 0x70019.
     int32_t (*createJobsPalette)(VeskLayoutAppImpl &app) = nullptr;
     // Runs the settings dialog over a copy of settings (mode 0 all tabs, 1 the folder tab only);

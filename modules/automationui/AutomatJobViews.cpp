@@ -18,6 +18,16 @@ constexpr const char kViews[] =
     "  button 0xAD51D frame 415 5 495 25 text \"Cancel\"\n"
     "  panel 0xAD51B class 0xAD001 frame 0 75 250 300\n"
     "  panel 0xAD51C class 0xAD001 frame 250 75 500 300\n"
+    // The report palette: Delete report and the five switches in a row, the report lines below.
+    "view 30161\n"
+    "panel 0xAD4F8 class 0xAD003 frame 0 0 600 300 text \"Report\"\n"
+    "  imagebutton 0xAD515 frame 1 0 23 22\n"
+    "  checkbox 0xAD516 frame 28 2 140 20 text \"Standard report\"\n"
+    "  checkbox 0xAD517 frame 145 2 250 20 text \"Error report\"\n"
+    "  checkbox 0xAD518 frame 255 2 370 20 text \"Extended report\"\n"
+    "  checkbox 0xAD519 frame 375 2 485 20 text \"Output into file\"\n"
+    "  checkbox 0xAD51A frame 490 2 600 20 text \"Output into palette\"\n"
+    "  panel 0xAD51B class 0xAD001 frame 0 25 600 300\n"
     // The queue palette: the tool row (the palette set lays it out), the job-type filter and the
     // list of queue rows.
     "view 30157\n"

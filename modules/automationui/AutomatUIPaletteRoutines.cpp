@@ -2,6 +2,7 @@
 
 #include "modules/automationui/DlgAutomatConfig.h"
 #include "modules/automationui/PalAutomatJobs.h"
+#include "modules/automationui/PalAutomatLog.h"
 
 namespace automat_ui_palette_routines {
 
@@ -22,6 +23,7 @@ int32_t EditSettings(AutoSettings &settings, ConfigData *config, int32_t mode, i
 
 ModAutomatOldUIPalettes AutomatUIPaletteRoutines() {
     ModAutomatOldUIPalettes routines;
+    routines.createLogPalette = CreateAutomatLogPalette;
     routines.createJobsPalette = CreateAutomatJobsPalette;
     routines.editSettings = automat_ui_palette_routines::EditSettings;
     return routines;

@@ -19,12 +19,19 @@
 #include "modules/automationui/AutomatJobViews.h"
 #include "modules/automationui/AutomatUIPaletteRoutines.h"
 #include "modules/automationui/PalAutomatJobs.h"
+#include "modules/automationui/PalAutomatLog.h"
+#include "base/core/string/ZTString.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempFolder.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +64,8 @@ protected:
         // The application's window manager deletes its palettes at the quit; here the test does.
         PalAutomatJobsPtr handle;
         delete handle.Get();
+        PalAutomatLogPtr log;
+        delete log.Get();
         g_modules = nullptr;
         session.reset();
     }
@@ -69,6 +78,11 @@ protected:
             return nullptr;
         palette->GetImpl()->CreateControls();
         palette->GetImpl()->InitControls();
+        PalAutomatLogPtr logHandle;
+        if (auto *log = dynamic_cast<PalAutomatLog *>(logHandle.Get()); log && log->GetImpl()) {
+            log->GetImpl()->CreateControls();
+            log->GetImpl()->InitControls();
+        }
         IxPaletteSetConfig set;
         EXPECT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
         host.host.ShowPanel(PalAutomatJobs::kWindowId);
@@ -167,6 +181,53 @@ TEST_F(PalAutomatJobsTest, CancelAsksOncePerPressAndOnlyWhileAPackageRuns) {
     IControlView *waiting = host.host.PanelWidget(PalAutomatJobs::kWindowId, PalAutomatJobs::kWaitList);
     ASSERT_NE(waiting, nullptr);
     EXPECT_FALSE(waiting->IsEnabled());
+}
+
+TEST_F(PalAutomatJobsTest, TheReportPaletteShowsTheClassesItsSwitchesLetThrough) {
+    testsupport::TempFolder folder("vesk-automat-report");
+    ASSERT_TRUE(folder.Ok());
+    testsupport::ScopedEnv data("XDG_DATA_HOME", folder.Local("data"));
+    ASSERT_NE(MakePalette(), nullptr);
+    PalAutomatLogPtr handle;
+    auto *log = dynamic_cast<PalAutomatLog *>(handle.Get());
+    ASSERT_NE(log, nullptr) << "made with the job palette";
+    host.host.ShowPanel(PalAutomatLog::kWindowId);
+    ASSERT_EQ(ui->OpenLogFile(), 0);
+    const auto rows = [&] {
+        std::vector<std::u16string> out;
+        MCVarData2 *list = log->GetLogList();
+        for (int32_t i = 0; i < list->GetRowCount(); ++i) {
+            const std::u16string row = U(list->GetCellText(PalAutomatLog::kColumnId, list->GetRowKey(i)));
+            out.push_back(row.substr(row.rfind(u' ') + 1));
+        }
+        return out;
+    };
+    const auto file = [&] {
+        std::string all;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(folder.Local("data")))
+            if (entry.is_regular_file()) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                all += std::string(std::istreambuf_iterator<char>(in), {});
+            }
+        return all;
+    };
+    ui->WriteLog(ZTString("first"), 2);
+    EXPECT_EQ(rows(), (std::vector<std::u16string>{u"first"}));
+    // No standard report: neither the palette nor the file gets standard lines.
+    ASSERT_TRUE(host.host.ClickInPanel(PalAutomatLog::kWindowId, PalAutomatLog::kStandard));
+    EXPECT_EQ(log->GetLevel(), 5);
+    ui->WriteLog(ZTString("second"), 2);
+    ui->WriteLog(ZTString("third"), 1);
+    EXPECT_EQ(rows(), (std::vector<std::u16string>{u"first", u"third"}));
+    // Not into the palette: the file still gets the line.
+    ASSERT_TRUE(host.host.ClickInPanel(PalAutomatLog::kWindowId, PalAutomatLog::kIntoPalette));
+    EXPECT_EQ(log->GetOutput(), 2);
+    ui->WriteLog(ZTString("fourth"), 1);
+    EXPECT_EQ(rows(), (std::vector<std::u16string>{u"first", u"third"}));
+    const std::string written = file();
+    EXPECT_NE(written.find("first"), std::string::npos) << written;
+    EXPECT_EQ(written.find("second"), std::string::npos);
+    EXPECT_NE(written.find("fourth"), std::string::npos);
 }
 
 } // namespace pal_automat_jobs_test
