@@ -62,6 +62,18 @@ constexpr const char kViews[] =
     "  statictext 0xAD5CD frame 10 10 120 30 text \"Job setting\"\n"
     "  popup 0xAD5CE frame 125 10 390 30\n"
     "  checkbox 0xAD5CF frame 10 45 390 65 text \"Collect selected documents into one PDF\"\n"
+    // The shop selection: project type, project, the shops and the export setting.
+    "view 20159\n"
+    "dialog 0xAD367 class 0xAD0F0 frame 0 0 400 420 text \"Select shops\"\n"
+    "  statictext 0xAD519 frame 15 15 110 35 text \"Project type\"\n"
+    "  popup 0xAD518 frame 115 15 385 35\n"
+    "  statictext 0xAD51D frame 15 45 110 65 text \"Project\"\n"
+    "  popup 0xAD51C frame 115 45 385 65\n"
+    "  panel 0xAD517 class 0xAD001 frame 15 75 385 345\n"
+    "  statictext 0xAD51B frame 15 355 110 375 text \"Settings\"\n"
+    "  popup 0xAD51A frame 115 355 385 375\n"
+    "  button 0x603 frame 205 385 285 405 text \"Cancel\"\n"
+    "  button 0x602 frame 295 385 375 405 text \"OK\"\n"
     // The automation's settings: the tab control over the General and Folder pages.
     "view 20157\n"
     "dialog 0xAD32D class 0xAD0F0 frame 0 0 480 330 text \"Configuration\"\n"

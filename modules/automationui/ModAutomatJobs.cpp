@@ -40,6 +40,8 @@
 #include "modules/automation/ModAutomatOld.h"
 #include "modules/automationui/DlgCertifiedDoc.h"
 #include "modules/automationui/DlgPdfJobDoc.h"
+#include "modules/automationui/DlgSelectShop.h"
+#include "datamodel/shoData.h"
 #include "modules/automationui/PalEditAutomatJobs.h"
 
 #include <new>
@@ -395,7 +397,33 @@ int32_t ModAutomatJobs::CreateElementJobs() {
 }
 
 int32_t ModAutomatJobs::CreateShopJobs() {
-    return 0;
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = Factory();
+    if (!app || !factory)
+        return 0;
+    DlgSelectShop dialog(app);
+    if (const int32_t rc = dialog.DoModal(); rc != 0)
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    ZTObjArr shops;
+    int32_t setting = 0;
+    if (const int32_t rc = dialog.GetResult(shops, setting); rc != 0)
+        return rc;
+    const ZTWString user = UserName();
+    AutomatMgr jobs(factory);
+    for (int32_t i = 0; i < shops.GetCount(); ++i) {
+        const auto *shop = static_cast<const shoKeyObj *>(shops.GetAt(i));
+        aquData entry;
+        entry.aqujobs = kJobShopExport;
+        entry.aqujsekeyi = setting;
+        entry.aqulf1i = shop->shokeyi;
+        entry.aqulf2i = shop->shovarkeyi;
+        entry.aqutf1c = user;
+        if (const int32_t rc = jobs.AddJob(entry, nullptr); rc != 0)
+            return rc;
+    }
+    return shops.GetCount() > 0 ? RefreshQueuePalette(0) : 0;
 }
 
 int32_t ModAutomatJobs::CreateOutputJobs(int16_t jobType) {
