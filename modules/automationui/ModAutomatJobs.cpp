@@ -112,7 +112,10 @@ ZTWString ModAutomatJobs::UserName() const {
 
 int32_t ModAutomatJobs::CreatePalettes() {
     VeskLayoutAppImpl *app = GetApp();
-    return app ? CreateEditAutomatJobsPalette(*app) : 0;
+    // The queue palette is the layout user's; the automation shows its own palettes.
+    if (!app || app->GetAutomationMode())
+        return 0;
+    return CreateEditAutomatJobsPalette(*app);
 }
 
 int32_t ModAutomatJobs::RefreshQueuePalette(int32_t reload) const {
