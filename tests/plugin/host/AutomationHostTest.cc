@@ -114,10 +114,15 @@ TEST_F(AutomationHostTest, AComponentAreasJobRunsTheWholeChainOnTheFlyerFromTheF
     ASSERT_NE(flyer, nullptr);
     EXPECT_EQ(DocumentSlugs(flyer), (std::vector<std::vector<int32_t>>{{1100, 63, 610, 110, 1}}));
     const uint64_t updated = VirtualNow();
-    EXPECT_EQ(host->DumpPanels(), "");
+    // The automation's own palettes, the report and the job palette; no queue palette, which is
+    // the layout user's, so its menu item opens nothing.
+    const std::string automationPalettes = host->DumpPanels();
+    EXPECT_NE(automationPalettes.find("0xAD4F8 "), std::string::npos) << automationPalettes;
+    EXPECT_NE(automationPalettes.find("0xAD4F7 "), std::string::npos) << automationPalettes;
+    EXPECT_EQ(automationPalettes.find("0xAD532 "), std::string::npos) << automationPalettes;
     host->RebuildMenus();
     EXPECT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Show automat jobs"));
-    EXPECT_EQ(host->DumpPanels(), "");
+    EXPECT_EQ(host->DumpPanels(), automationPalettes);
 
     ASSERT_TRUE(IdleUntilLogged("jobs executed", 100)) << Log();
     // The closed document's message 8 brings the fetch of the next row.
