@@ -20,7 +20,10 @@ class AutomationHostTest : public AutomationHostFixture {};
 // a password in clear. The next session's lines follow in the same log.
 TEST_F(AutomationHostTest, TheLateStartLogsInAndDumpsTheSettingsAndTheQuitWritesThemBackScrambled) {
     SetCentral("Automat", "VariantPDFMergeCheckInterval", "2");
-    WriteProfile(MailSettings());
+    std::vector<testsupport::ProfileIniValue> settings = MailSettings();
+    settings.push_back({"Automat Settings", "JobKeys_NoGUI", "40,12"});
+    settings.push_back({"Automat Settings", "JobsPerPackage", "3"});
+    WriteProfile(settings);
     const std::string ini = testsupport::TestProfile(Profile()).IniFile();
     const auto read = [&ini] {
         std::ifstream file(ini, std::ios::binary);
@@ -49,6 +52,52 @@ TEST_F(AutomationHostTest, TheLateStartLogsInAndDumpsTheSettingsAndTheQuitWrites
                  " Starting the Automat Night-Run\r\n", "  AutoStart: ", "  VariantPDFMergeCheckInterval: 5\r\n"});
     for (size_t i = 0; i < order.size(); ++i)
         EXPECT_NE(order[i], std::string::npos) << "line " << i << " missing or out of order\n" << log;
+    // The dump, line by line behind each line's stamp: the INI's values, the demo's central ones
+    // and the clamped merge interval, no mail password.
+    const size_t dump = log.find(" Starting the Automat Night-Run\r\n");
+    ASSERT_NE(dump, std::string::npos) << log;
+    std::u16string cache;
+    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("cache"), cache));
+    std::vector<std::string> lines;
+    for (size_t at = log.find("\r\n", dump) + 2; at < log.size() && log.compare(at, 2, "\r\n") != 0;) {
+        const size_t end = log.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos);
+        ASSERT_GT(end - at, 20u) << log.substr(at, end - at);
+        lines.push_back(log.substr(at + 20, end - at - 20));
+        at = end + 2;
+    }
+    const std::vector<std::string> expected = {
+        "  Automat parameter settings:",
+        "  Name: Night-Run",
+        "  TimeInterval: 1 sec  SleepBetweenJobs: 0 sec  JobsPerPackage: 3 job(s)",
+        "  Selected job types: Calculate component areas",
+        "  AutoStart: Yes",
+        "  Cache path: " + psys::Utf16ToUtf8(cache),
+        "  Cache configuration:  --- ",
+        "  PDFRootDir: ",
+        "  Show placeholders: No",
+        "  Show core text: No",
+        "  SuppressPDFErrors_NoGUI: No",
+        "  LogDataModel: No",
+        "  JobKeys_NoGUI: 40, 12",
+        "  ReloadPicts: No",
+        "  ResolutionForProofGeneration: low",
+        "  PDFCreationDir: ",
+        "  SmtpHost: 127.0.0.1",
+        "  MailFrom: Automat <automat@example.org>",
+        "  MailURL: ops@example.org",
+        "  SmtpLogin: " + std::string(automationhost::kMailUser),
+        "  PDFMarkTexts: T1,T2,T3,T4,T5",
+        "  PDFMarkHeight: 18",
+        "  PDFMarkLabelWidth: 60",
+        "  PDFMarkTextWidth: 90",
+        "  PlaceholderMarksInAllPDFs: No",
+        "  CorrectionDocumentFormat: PDF",
+        "  SWFResolution: 0",
+        "  CorrectionDocJpgResolution: 300",
+        "  VariantPDFMergeCheckInterval: 5",
+    };
+    EXPECT_EQ(lines, expected) << log;
     // Neither the login's password nor the mail login's appears anywhere in the log.
     EXPECT_EQ(log.find(automationhost::kAutomatPassword), std::string::npos);
     EXPECT_EQ(log.find(automationhost::kMailPassword), std::string::npos);
