@@ -261,6 +261,15 @@ TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVers
 TEST_F(DocumentSaveCloseHostTest, ARefusedUploadAtTheCloseKeepsTheLockOfTheSavedFlyer) {
     IDataBase *flyer = OpenFlyerInASaveJob(11350);
     ASSERT_NE(flyer, nullptr);
+    // The open's update laid out the pumpkin text, stored for the flyer's first page but missing
+    // from the layout file, on that page's spread with its component slug at the stored version;
+    // nothing else of the pumpkins was laid out.
+    std::vector<ComponentSlug> laidOut;
+    for (UID item : FirstSpreadFrames(flyer))
+        for (const ComponentSlug &slug : ComponentSlugs(flyer, item))
+            laidOut.push_back(slug);
+    EXPECT_EQ(laidOut, (std::vector<ComponentSlug>{{kPumpkinText, kPumpkins, kFlyerKav, 2}}));
+    EXPECT_EQ(ComponentSlugsOnSpreads(flyer).size(), 1u);
     ASSERT_EQ(Control("vfs fault cmd=Put error=5 count=9"), "ok\n");
     const size_t from = Log().size();
     ASSERT_TRUE(IdleUntilLogged(" Close document\r\n", 60, from)) << Log();
