@@ -280,6 +280,14 @@ TEST_F(DocumentSaveCloseHostTest, ARefusedUploadAtTheCloseKeepsTheLockOfTheSaved
     EXPECT_EQ(Version(), "2") << Log();
     EXPECT_FALSE(Stored(2));
     EXPECT_EQ(Holder(), automationhost::kAutomatUser);
+    // The close showed the refused upload, naming the saved file (the alert answered itself).
+    const std::string shown = ApplicationLog();
+    bool alerted = false;
+    std::istringstream lines(shown);
+    for (std::string line; std::getline(lines, line);)
+        alerted = alerted || (line.find(" Unattended alert: ") != std::string::npos &&
+                              line.find("k610v2.dku") != std::string::npos);
+    EXPECT_TRUE(alerted) << shown;
     // The database save sized the pumpkins' element by the one component the file still holds,
     // the text the update laid out (the picture, without a stored layout, went unplaced).
     EXPECT_EQ(Text("SELECT komplas FROM kom WHERE komkeyi = 21300101"), "1");
