@@ -354,9 +354,13 @@ TEST_F(AutomationHostTest, AFlyerHeldByAnotherUserIsNotFetchedAndItsJobWaitsForA
 }
 
 // A fetched file the host cannot open ends the open: the file's lock is released, no document
-// stays open, and the job (a type without retries) is locked with the host's reason.
+// stays open, and the job (a type without retries) is locked with the host's reason; a save job
+// of the same file afterwards runs as on a fresh start.
 TEST_F(AutomationHostTest, AFetchedFileTheHostCannotOpenReleasesTheLockAndLocksTheJob) {
-    WriteProfile();
+    WriteProfile({{"Automat Settings", "JobType", "10,21"}});
+    // The rights of a document ask for its variant's type, which the flyer's variant lacks: the
+    // flyer type's region type lets the automaton store the file in the save job below.
+    Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = 110");
     // A newer version of the flyer's file on the file server that is no layout file; it goes
     // again when the test ends, so that the suite's other tests fetch the real one.
     struct NewerVersion {
@@ -374,6 +378,21 @@ TEST_F(AutomationHostTest, AFetchedFileTheHostCannotOpenReleasesTheLockAndLocksT
     EXPECT_EQ(Row(11461, "aqutrys"), "2");
     EXPECT_NE(Row(11461, "aquerrc").find("is damaged or not a document"), std::string::npos) << Row(11461, "aquerrc");
     EXPECT_EQ(Log().find("jobs executed"), std::string::npos) << Log();
+
+    // The failed open left nothing behind that holds the file or its saving back: with the bad
+    // version gone, a save job opens the file (a document still loaded would be taken as open and
+    // nothing opened), saves it as the next version (the save's own work, which the application
+    // skips while it counts a document as opening) and stores it. The fetched copy the host
+    // could not open stays in the automaton's cache under the file's version and would be
+    // opened again: it goes first.
+    std::filesystem::remove(bad.path);
+    ASSERT_TRUE(std::filesystem::remove(folder.Local("cache") + "/files/doc/k610v1.dku"));
+    AddJobSetting({.key = 11470, .name = "Save flyer", .type = 21});
+    Queue({.key = 11471, .type = 21, .setting = 11470});
+    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 200)) << Log();
+    EXPECT_EQ(Text("SELECT dvfvnrs || ':' || COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "2:") << Log();
+    EXPECT_TRUE(std::filesystem::is_regular_file(bad.path)) << "the saved version on the file server";
+    EXPECT_EQ(Row(11471, "aqukeyi"), "");
 }
 
 // The menu's "Stop automat" stops the automat: no queue read any more, and the item offers the
