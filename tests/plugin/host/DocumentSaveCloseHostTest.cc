@@ -195,16 +195,25 @@ protected:
 };
 
 // Save and close with the plug-in loaded: the variant file's version goes one up in the database,
-// the moved component's row takes its place and size and the page records are written, the slugs
-// follow (the component one version behind is saved and carries the version its save gave it; the
-// one two behind is left to the component update, its newer stored layout untouched), the file
-// server holds the new version and the lock is gone; the next open takes that version, with the
-// component where the test moved it.
+// the moved component's row takes its place and size and the page records of both project
+// variants are written, the slugs follow (the component one version behind is saved and carries
+// the version its save gave it; the one two behind is left to the component update, its newer
+// stored layout untouched), the file server holds the new version and the lock is gone; the next
+// open takes that version, with the component where the test moved it.
 TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVersionWhichTheNextOpenTakes) {
     ASSERT_EQ(Version(), "1");
     // The pumpkin components are placed by the test in the job's turn, not laid out by the
     // update from their stored layouts: they start as not placed.
     Sql("UPDATE kom SET komplas = 0 WHERE komkeyi IN (21300101, 21300102)");
+    // A second project variant of the flyer, in this copy only: its document row and its file of
+    // the main layout variant, free and never stored. The save writes its page records beside the
+    // main variant's.
+    Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (11300121, 11, 5, 110, "
+        "'Autumn west')");
+    Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, "
+        "dokdvakeyi) VALUES (1100, 11300121, 11, 'Autumn cover', 1, 4, 1, 'Autumn pages', 21300001, 63)");
+    Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (11300621, 63, 11300121, "
+        "NULL, NULL, 1)");
     IDataBase *flyer = OpenFlyerInASaveJob(11330);
     ASSERT_NE(flyer, nullptr);
     EXPECT_EQ(Holder(), automationhost::kAutomatUser);
@@ -229,8 +238,9 @@ TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVers
     // asks for its stored layout: the demo holds none, so the update reports the missing blob.
     EXPECT_NE(ApplicationLog().find("Unattended alert: Blob object could not be found."), std::string::npos)
         << ApplicationLog();
-    // Four pages in spreads of 1, 2 and 1 in the page records of the flyer's project variant.
+    // Four pages in spreads of 1, 2 and 1 in the page records of each project variant.
     EXPECT_EQ(PageRecords(kFlyerKav), "0:0:0 1:1:0 2:1:1 3:2:0");
+    EXPECT_EQ(PageRecords(11300121), "0:0:0 1:1:0 2:1:1 3:2:0");
 
     // The next open takes version 2, the copy the close stored and the automaton's cache keeps
     // (nothing is fetched again): its slug, the text where it was moved with its component slug at
