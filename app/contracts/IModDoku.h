@@ -46,6 +46,11 @@ public:
 
     // --- documents module core: what other modules ask besides the open (the defaults answer as
     // for a module that has none of it) ---
+    // 1 while the variant file's last upload did not reach the file server, else 0.
+    virtual int32_t IsUploadPending(int32_t file) const {
+        (void)file;
+        return 0;
+    }
     // 1 when an open database document is of the document (any catalogue variant), else 0.
     virtual int32_t IsDocumentOpen(const dokKeyObj &document) const {
         (void)document;

@@ -251,6 +251,9 @@ public:
     IxUIDRef _aCurrDoc;
     proKeyObj _aJobProKeyObj;
     int32_t _nJobResult = 0;
+    // 1 once a saving job's close is asked for: the documents module's report of the stored file
+    // (1105/1106) ends the job, and a close without one fails it.
+    int32_t _bSaveCloseAsked = 0;
     int32_t _bBusy = 0;
     int32_t _bExplicitKeys = 0;
     int32_t _nPackageSize = 10;

@@ -4,12 +4,15 @@
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/contracts/IModAutomatOldUI.h"
+#include "app/contracts/IModDoku.h"
 #include "app/core/FileMessage.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModAutomatOldUIPtr.h"
+#include "app/core/ModDokuPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDatum.h"
 #include "base/core/value/ZTMemo.h"
@@ -411,6 +414,14 @@ void ModAutomatOld::HandleMessage(int32_t id, IxStorageReader &reader, uint32_t 
     (void)reader;
     switch (id) {
     case 8:
+        // The job's file is closed. A saving job still listed got no report of its stored file (the
+        // upload refused, the local file gone): it fails, and is not fetched again to save again.
+        if (_bSaveCloseAsked && IsSavingJob() && _nJobResult == 0 && _aJobKeys.Find(_aCurrJob.aqukeyi) >= 0) {
+            _bSaveCloseAsked = 0;
+            int32_t notStored = ZTErr::FILE_IOERR;
+            FinishJob(notStored);
+            break;
+        }
         Post(1088, 1);
         break;
     case 1003:
@@ -465,7 +476,12 @@ void ModAutomatOld::HandleMessage(int32_t id, IxStorageReader &reader, uint32_t 
         FileMessage file(id);
         const bool otherFile = reader.Read(file) == 0 && file.m_key != 0 && _aCurrDocParam._nDvfKey != 0 &&
                                file.m_key != _aCurrDocParam._nDvfKey;
-        if (IsSavingJob() && _nJobResult == 0 && !otherFile && _aJobKeys.Find(_aCurrJob.aqukeyi) >= 0) {
+        // The documents module uploads in its handler of 1105, before this one: a file whose upload
+        // is still pending did not reach the file server, and no 1106 follows.
+        ModDokuPtr documents;
+        const bool refused = id == 1105 && documents && documents->IsUploadPending(_aCurrDocParam._nDvfKey);
+        if (IsSavingJob() && _nJobResult == 0 && !otherFile && !refused &&
+            _aJobKeys.Find(_aCurrJob.aqukeyi) >= 0) {
             // 1105 comes while the file's document is still loaded: the status it was asked for.
             int32_t rc = SetSavedDocumentStatus();
             if (rc != 0)

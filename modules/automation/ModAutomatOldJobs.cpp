@@ -166,6 +166,7 @@ void ModAutomatOld::FetchNextJob() {
     _aCurrDocParam.Reset();
     _aCurrDoc = IxUIDRef();
     _aJobProKeyObj.Clear();
+    _bSaveCloseAsked = 0;
     // Options of one job's settings never carry over to the next job.
     _bAllDocVariants = 0;
     _bAllProjectVariants = 0;
@@ -631,6 +632,8 @@ void ModAutomatOld::CloseDocument() {
             // The documents module keeps the lock of a document it saves.
             if (const int32_t rc = IxDocUtils::ScheduleCommand(document))
                 LogError(rc, 1, 1, 0);
+            else
+                _bSaveCloseAsked = 1;
         } else {
             CloseJobDocument(document, (_aCurrJob.aquflgi & kKeepLockFlag) ? 0 : 1);
         }

@@ -9,8 +9,10 @@
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/JobRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/automation/AutomatJobCodes.h"
 
 int32_t ModAutomatOld::UpdateAndSaveDocument() {
@@ -23,6 +25,11 @@ int32_t ModAutomatOld::UpdateAndSaveDocument() {
     Document *dbDocument = factory ? GetDocDbContextByDokSlug(factory, document) : nullptr;
     if (!dbDocument || dbDocument->GetDvfKey().dvfkeyi == 0)
         return 0;
+    // The saved file reaches the file server only at the close, with the right to store it there.
+    // Without it the job could not do what it is for: it fails before the database takes a save
+    // whose file would stay in the automaton's cache.
+    if (!DocumentRightsMgr(factory).MaySaveDvaDocToServer(dbDocument->GetDvfKey()))
+        return VESKNGERR_NO_PERMISSION;
     ZTWPath file;
     int32_t rc = IxDocUtils::GetListedDocFile(document, file);
     if (rc == 0)

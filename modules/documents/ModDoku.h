@@ -138,7 +138,7 @@ public:
     [[nodiscard]] int32_t OnUploadDocumentFile(int32_t file, const ZTWPath &path, int32_t version);
     // 1 while the variant file's last upload did not reach the file server: its next close
     // uploads again and its lock is kept meanwhile.
-    int32_t IsUploadPending(int32_t file) const { return m_pendingUploads.Find(file) >= 0 ? 1 : 0; }
+    int32_t IsUploadPending(int32_t file) const override { return m_pendingUploads.Find(file) >= 0 ? 1 : 0; }
 
 private:
     DataModelFactory *GetFactory() const;

@@ -400,6 +400,30 @@ TEST_F(AutomationHostTest, AFetchedFileTheHostCannotOpenReleasesTheLockAndLocksT
     EXPECT_EQ(Row(11471, "aqukeyi"), "");
 }
 
+// A save job on a file the automaton may not store on the file server (the flyer's variant lacks
+// the type the rights ask for) ends as a failure: the job is locked with the reason, not run
+// again, and the database names no version the file server never got.
+TEST_F(AutomationHostTest, ASaveJobWhoseFileTheAutomatonMayNotStoreFailsOnceAndRaisesNoVersion) {
+    WriteProfile({{"Automat Settings", "JobType", "21"}});
+    AddJobSetting({.key = 11480, .name = "Save flyer", .type = 21});
+    Queue({.key = 11481, .type = 21, .setting = 11480});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 60)) << Log();
+    for (int i = 0; i < 40; ++i)
+        Idle();
+    const std::string log = Log();
+    EXPECT_EQ(Text("SELECT dvfvnrs || ':' || COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "1:") << log;
+    EXPECT_FALSE(std::filesystem::exists(Store() + "/doc/610/v2")) << "nothing stored";
+    EXPECT_EQ(Row(11481, "aquspes"), "1") << log;
+    EXPECT_EQ(Row(11481, "aquerrc"), "You do not have permission to carry out this function.") << log;
+    size_t starts = 0;
+    for (size_t at = log.find(" Start Job 11481"); at != std::string::npos; at = log.find(" Start Job 11481", at + 1))
+        ++starts;
+    EXPECT_EQ(starts, 1u) << log;
+    EXPECT_EQ(log.find("jobs executed"), std::string::npos) << log;
+    EXPECT_EQ(host->FrontDocument(), nullptr);
+}
+
 // The menu's "Stop automat" stops the automat: no queue read any more, and the item offers the
 // start; "Start automat" starts it again, and the waiting row runs.
 TEST_F(AutomationHostTest, TheMenusStopAndStartItemStopsTheAutomatAndStartsItAgain) {

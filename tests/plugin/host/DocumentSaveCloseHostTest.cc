@@ -267,7 +267,7 @@ TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVers
 
 // The file server refuses the upload of the saved flyer: the database keeps the version the save
 // gave it and the element sizes it set, the store lacks it, and the automaton keeps the file's
-// lock, so that nobody opens a file the store does not hold.
+// lock, so that nobody opens a file the store does not hold; the job fails.
 TEST_F(DocumentSaveCloseHostTest, ARefusedUploadAtTheCloseKeepsTheLockOfTheSavedFlyer) {
     IDataBase *flyer = OpenFlyerInASaveJob(11350);
     ASSERT_NE(flyer, nullptr);
@@ -304,6 +304,14 @@ TEST_F(DocumentSaveCloseHostTest, ARefusedUploadAtTheCloseKeepsTheLockOfTheSaved
     EXPECT_EQ(Text("SELECT prowidi || ',' || proheii FROM pro WHERE prokeyi = 21300010"),
               Text("SELECT komwidi || ',' || komheii FROM kom WHERE komkeyi = 21300101"));
     EXPECT_NE(Text("SELECT prowidi FROM pro WHERE prokeyi = 21300010"), "0");
+    // The job ends as a failure, locked with its reason, and is not run again: a save job taken up
+    // again would save the flyer once more and raise its version for a file the store never got.
+    for (int i = 0; i < 30; ++i)
+        Idle();
+    EXPECT_EQ(Row(11351, "aquspes"), "1") << Log();
+    EXPECT_EQ(Row(11351, "aquerrc"), "General I/O error") << Log();
+    EXPECT_EQ(Log().find("jobs executed"), std::string::npos) << Log();
+    EXPECT_EQ(Log().find(" Start Job 11351", Log().find(" Start Job 11351") + 1), std::string::npos) << Log();
 }
 
 // The flyer's second layout variant has its file held by the demo layouter: the save job's open
