@@ -29,6 +29,7 @@
 #include "host/values/records/DokSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "managers/impl/IDocumentMgr.h"
+#include "managers/impl/IDocumentRightsMgr.h"
 #include "managers/objects/Document.h"
 // The output file name.
 #include "app/contracts/IModField.h"
@@ -1239,27 +1240,43 @@ public:
     std::vector<std::pair<int32_t, int16_t>> changes;
 };
 
+// The right to store a document variant's file on the file server, as a case sets it.
+class StoreRights : public domaindoubles::Double<IDocumentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MaySaveDvaDocToServer(const dvfKeyObj &) override { return mayStore; }
+    int32_t mayStore = 1;
+};
+
 TEST_F(ModAutomatOldJobsTest, ASaveJobSavesTheDatabaseDocumentAndThenMovesItsStatusOnce) {
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, SavingDocument);
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs(IxSlugUtilsHostSlot, DocumentSlugOf610);
     auto *statuses = new StatusDocuments(factory);
     ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, statuses), 0);
+    auto *rights = new StoreRights(factory);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, rights), 0);
     // A document whose file server has the file's version (this one has no file row): the status
     // moves at once, and the report of the file asks for it no more. A file still to be stored
     // has its status moved at the report (the save job's host test).
+    // Without the right to store the file the job fails unsaved, as its file would never leave the
+    // automaton's cache.
     struct Case {
         const char *name;
-        int32_t statusToSet, saveResult;
+        int32_t statusToSet, saveResult, mayStore;
         int32_t rc;
+        const char *savedTo;
         size_t changes;
         int32_t flagsAfter;
     } cases[] = {
-        {"saved, no status asked", 0, 0, 0, 0, 0},
-        {"saved, then moved to the status", 5, 0, 0, 1, 0},
-        {"a failing save touches no status and keeps the retry", 5, 0x70014, 0x70014, 0, 0x8},
+        {"saved, no status asked", 0, 0, 1, 0, "/work/docs/autumn.dku", 0, 0},
+        {"saved, then moved to the status", 5, 0, 1, 0, "/work/docs/autumn.dku", 1, 0},
+        {"a failing save touches no status and keeps the retry", 5, 0x70014, 1, 0x70014, "/work/docs/autumn.dku", 0,
+         0x8},
+        {"no right to store the file: nothing saved", 5, 0, 0, 0xF0002, "", 0, 0x8},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        rights->mayStore = c.mayStore;
         statuses->changes.clear();
         g_savedTo.clear();
         g_saveResult = c.saveResult;
@@ -1268,7 +1285,7 @@ TEST_F(ModAutomatOldJobsTest, ASaveJobSavesTheDatabaseDocumentAndThenMovesItsSta
         automat->_aCurrDocParam._nDvfKey = 610;
         automat->_aCurrDocParam._nDocStatusToSet = c.statusToSet;
         EXPECT_EQ(automat->UpdateAndSaveDocument(), c.rc);
-        EXPECT_EQ(g_savedTo, "/work/docs/autumn.dku") << "saved in place, into its own file";
+        EXPECT_EQ(g_savedTo, c.savedTo) << "saved in place, into its own file";
         if (c.rc == 0)
             EXPECT_EQ(automat->SetSavedDocumentStatus(), 0);
         ASSERT_EQ(statuses->changes.size(), c.changes);

@@ -304,7 +304,7 @@ TEST_F(AutomationVariantOutputHostTest, ExportWaitsFailOnAFileThatNeverComesAndO
     EXPECT_EQ(StampSeconds(" Error: ", print) - StampSeconds(" Create Postscript file: " + Shown(spooled), print), 3)
         << log;
     EXPECT_EQ(Row(11687, "aquspes"), "1");
-    EXPECT_NE(Row(11687, "aquerrc").find(std::to_string(0x100052)), std::string::npos) << Row(11687, "aquerrc");
+    EXPECT_EQ(Row(11687, "aquerrc").rfind("A Postscript file was not created: ", 0), 0u) << Row(11687, "aquerrc");
     EXPECT_NE(Row(11687, "aquerrc").find(Shown(spooled)), std::string::npos) << Row(11687, "aquerrc");
 
     const size_t second = log.find(" Doc 2/2: KavKey=11500111, ContentKavKey=0\r\n", print);
@@ -313,8 +313,12 @@ TEST_F(AutomationVariantOutputHostTest, ExportWaitsFailOnAFileThatNeverComesAndO
     EXPECT_GE(waited, 50) << log;
     EXPECT_LT(waited, 55) << log;
     EXPECT_EQ(Row(11691, "aquspes"), "1");
-    // The code (its block has no texts, so the row names it by number) and the path.
-    EXPECT_NE(Row(11691, "aquerrc").find(std::to_string(0x100053)), std::string::npos) << Row(11691, "aquerrc");
+    // The code's text and the path.
+    EXPECT_EQ(Row(11691, "aquerrc").rfind("PDF documents could not be merged into a combined PDF document because a "
+                                          "single document is missing: ",
+                                          0),
+              0u)
+        << Row(11691, "aquerrc");
     EXPECT_NE(Row(11691, "aquerrc").find(Shown(temp)), std::string::npos) << Row(11691, "aquerrc");
     EXPECT_EQ(Files(ProjectFolder()), std::vector<std::string>{"Autumn base"})
         << "this variant's export goes; no merge ran";
