@@ -1,0 +1,167 @@
+// The documents module's list of open database documents as the desk shows it: with the central
+// switch "SingleVariantOpen" on, the documents palette offers no Open for another file of a
+// document variant the list holds, and offers it again once the close took the document out of
+// the list. The administrator is logged in to a copy of the demo database.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/sys/Utf8.h"
+#include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace documents_open_list_host_test {
+
+const char *const kUser = "ADMIN";
+const char *const kPassword = "Admin-Pass1";
+constexpr uint64_t kIdleStep = 500;
+
+// The documents palette and the widgets used here.
+constexpr WidgetID kPalette = 709968, kOpen = 709990, kList = 710000, kSelectionLine = 710012,
+                   kVariantPopup = 710002, kLayoutVariants = 710007;
+
+class DocumentsOpenListHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        m_database = folder.Local("demo.db");
+        s_standin->CopyDemoDatabase(m_database);
+        // In this copy only: the palette flyer's types in work for the administrator, its variants
+        // of a variant type the rights grant, the cover's main file freed with its template, and
+        // a document variant open in one file at a time.
+        testsupport::RunSql(m_database,
+                            "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, "
+                            "obzflgi) VALUES (24000001, 0, 0, 0, 'ADMIN', 0, 0), (24000002, 0, 0, 0, 'ADMIN', 0, 0);"
+                            "INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES "
+                            "(24000090, 24000001, 0, 0, 'Palette variants');"
+                            "UPDATE kav SET kavkvtkeyi = 24000090 WHERE kavkatkeyi = 24000010;"
+                            "UPDATE dvf SET dvfbenc = NULL WHERE dvfkeyi = 24000600;"
+                            "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi = 24000200;"
+                            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', "
+                            "'SingleVariantOpen', '1');");
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(
+            folder, m_database, s_standin, kUser, kPassword,
+            {{"PalDocument", "opendoctreectrldata",
+              "<opendoctreectrldata><dataset classid=\"3183\" tabname=\"kty\" ktykeyi=\"24000001\"/><dataset "
+              "classid=\"3305\" tabname=\"sai\" saikeyi=\"24000021\"/><dataset classid=\"3162\" tabname=\"kat\" "
+              "katkeyi=\"24000010\"/></opendoctreectrldata>"}});
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        host->RunIdle(kIdleStep);
+    }
+    void TearDown() override {
+        host.reset();
+        m_env.clear();
+        testsupport::CloseSqlFile();
+    }
+
+    // The cover's main file in the base variant, stored on the file server with the cover's
+    // document slug.
+    void StoreCoverFile() {
+        constexpr int32_t kCover = 24000100, kCoverLayout = 24000200, kCoverFile = 24000600, kBase = 24000011;
+        IDataBase *built = host->NewDocument("Cover pages");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(
+            built, plugintest::Record(20).Int(kCover).Int(kCoverLayout).Int(kCoverFile).Int(kBase).Short(1));
+        const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(kCoverFile);
+        std::filesystem::create_directories(files);
+        ASSERT_TRUE(host->SaveACopy(built, files + "/v2"));
+        host->CloseDocument(built);
+        ASSERT_EQ(host->FrontDocument(), nullptr);
+    }
+    // Chooses the project variant of that name in the palette's popup.
+    bool ChooseVariant(const std::string &name) {
+        InterfacePtr<IStringListControlData> items(host->PanelWidget(kPalette, kVariantPopup),
+                                                   IStringListControlData::kDefaultIID);
+        if (!items)
+            return false;
+        for (int32_t i = 0; i < items->Length(); ++i)
+            if (psys::Utf16ToUtf8(items->GetString(i).GetUTF16()) == name) {
+                const bool chosen = host->ChooseInPanel(kPalette, kVariantPopup, i);
+                host->RunIdle(kIdleStep);
+                return chosen;
+            }
+        return false;
+    }
+    bool Click(WidgetID id, const std::u16string &text) {
+        const bool clicked = host->ClickDrawnTextInPanel(kPalette, id, text);
+        host->RunIdle(kIdleStep);
+        return clicked;
+    }
+    bool Enabled(WidgetID id) {
+        IControlView *view = host->PanelWidget(kPalette, id);
+        return view && view->IsEnabled();
+    }
+    std::string Line() {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kPalette, kSelectionLine), ITextControlData::kDefaultIID);
+        return data ? data->GetString().GetUTF8String() : "";
+    }
+    std::string Shown(WidgetID id) {
+        std::string out;
+        for (const std::u16string &t : host->DrawnTextsInPanel(kPalette, id))
+            out += PMString(t).GetUTF8String() + " | ";
+        return out;
+    }
+
+    testsupport::TempFolder folder{"vesk-documents-open-list-host"};
+    std::string m_database;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
+};
+
+// The cover opened from the palette in the base variant is in the list: the cover's other layout
+// variant is offered for opening, while its main layout variant's file of the north variant is
+// not. The close takes the cover out of the list, and the north file is offered.
+TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilItsClose) {
+    ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Click(kList, u"Cover pages")) << Shown(kList);
+    ASSERT_TRUE(Enabled(kOpen)) << "the cover's main file is free";
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
+    for (int i = 0; i < 6; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << "the cover did not open";
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT dvfbenc FROM dvf WHERE dvfkeyi = 24000600"), kUser);
+
+    // The cover's other layout variant is another document variant: offered.
+    ASSERT_TRUE(Click(kLayoutVariants, u"Cover B")) << Shown(kLayoutVariants);
+    EXPECT_EQ(Line(), "1 document(s) / 1 layout variant(s) selected");
+    EXPECT_TRUE(Enabled(kOpen)) << "another document variant";
+
+    // The north variant: the cover's main layout variant has a file of its own there, free and
+    // not open in the host, of the same document variant as the open one.
+    ASSERT_TRUE(ChooseVariant("Palette north"));
+    // The narrow column cuts the north cover's name.
+    ASSERT_TRUE(Click(kList, u"Cover pages...")) << Shown(kList);
+    ASSERT_TRUE(Click(kLayoutVariants, u"Cover main")) << Shown(kLayoutVariants);
+    ASSERT_EQ(Line(), "1 document(s) / 1 layout variant(s) selected") << Shown(kLayoutVariants);
+    EXPECT_FALSE(Enabled(kOpen)) << "the cover's document variant is open in the base file";
+
+    host->CloseDocument(opened);
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->FrontDocument(), nullptr);
+    // Chosen anew, so that the palette reads its buttons again.
+    ASSERT_TRUE(Click(kLayoutVariants, u"Cover B")) << Shown(kLayoutVariants);
+    ASSERT_TRUE(Click(kLayoutVariants, u"Cover main")) << Shown(kLayoutVariants);
+    EXPECT_EQ(Line(), "1 document(s) / 1 layout variant(s) selected");
+    EXPECT_TRUE(Enabled(kOpen)) << "the close took the cover out of the list of open documents";
+    EXPECT_TRUE(host->TakeAlerts().empty());
+}
+
+} // namespace documents_open_list_host_test
