@@ -229,6 +229,12 @@ protected:
         EXPECT_EQ(errors->GetErrorText(code, text), 1) << "a detail text";
         return std::string(text.GetText());
     }
+    // The code's own text, as the job row and the log show it before the detail.
+    std::string Message(int32_t code) {
+        ZTString message, detail;
+        EXPECT_EQ(errors->GetMessage(code, message, &detail), 0);
+        return std::string(message.GetText());
+    }
 
     testsupport::TempFolder folder{"vesk-export-job"};
     AppTxtHand texts;
@@ -455,9 +461,14 @@ TEST_F(ModAutomatOldExportTest, AnExportGetsOneWaitOfThreeSecondsForItsFile) {
         bool pdf;
         When when;
         int32_t code;
+        const char *text;
     } cases[] = {
-        {true, kAtOnce, 0},  {true, kDuringTheWait, 0},  {true, kNever, 0x10004C},
-        {false, kAtOnce, 0}, {false, kDuringTheWait, 0}, {false, kNever, 0x100052},
+        {true, kAtOnce, 0, ""},
+        {true, kDuringTheWait, 0, ""},
+        {true, kNever, 0x10004C, "A PDF file was not created: "},
+        {false, kAtOnce, 0, ""},
+        {false, kDuringTheWait, 0, ""},
+        {false, kNever, 0x100052, "A Postscript file was not created: "},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -484,6 +495,7 @@ TEST_F(ModAutomatOldExportTest, AnExportGetsOneWaitOfThreeSecondsForItsFile) {
         EXPECT_EQ(automat->sleeps, c.when == kAtOnce ? std::vector<int32_t>{} : std::vector<int32_t>{3});
         if (c.code) {
             EXPECT_NE(Detail(c.code).find("wait" + std::to_string(n)), std::string::npos) << Detail(c.code);
+            EXPECT_EQ(Message(c.code), c.text);
         }
     }
     g_silentExport = nullptr;
@@ -511,6 +523,8 @@ TEST_F(ModAutomatOldExportTest, TheMergeWaitsTenPassesForItsSourcesAndTenTimesFo
     EXPECT_EQ(automat->sleeps, std::vector<int32_t>(10, 5));
     EXPECT_EQ(merges, 0);
     EXPECT_NE(Detail(0x100053).find("b.pdf"), std::string::npos);
+    EXPECT_EQ(Message(0x100053),
+              "PDF documents could not be merged into a combined PDF document because a single document is missing: ");
     const std::string text = LogText();
     EXPECT_NE(text.find("b.pdf does not exist."), std::string::npos);
     EXPECT_EQ(text.find("c.pdf"), std::string::npos) << "the third file is never looked at";
