@@ -182,3 +182,29 @@ int32_t RasterElementEdit::GetRelations(const rkpKeyObj &component, ZTObjArr &ro
     }
     return 0;
 }
+
+int32_t RasterElementEdit::StoreRulesAndRelations() const {
+    if (!m_factory)
+        return 0;
+    RasterMgr raster(m_factory);
+    int32_t first = 0;
+    const auto keep = [&first](int32_t rc) {
+        if (first == 0)
+            first = rc;
+    };
+    for (int32_t i = 0; i < m_list.GetComponentCount(); ++i) {
+        const rkpKeyObj key(m_list.GetComponent(i)->rkpkeyi);
+        ZTObjArr rules, templates, relations;
+        ZTKeyArr types, ruleKeys, templateKeys;
+        int32_t rc = GetRuleAssignments(key, rules, templates, types);
+        for (int32_t j = 0; rc == 0 && j < rules.GetCount(); ++j) {
+            rc = ruleKeys.Add(static_cast<const pruKeyObj *>(rules.GetAt(j))->prukeyi);
+            if (rc == 0)
+                rc = templateKeys.Add(static_cast<const kypKeyObj *>(templates.GetAt(j))->kypkeyi);
+        }
+        keep(rc != 0 ? rc : raster.SetRuleAssignments(key, ruleKeys, templateKeys, types));
+        rc = GetRelations(key, relations);
+        keep(rc != 0 ? rc : raster.SetComponentRelations(key, relations));
+    }
+    return first;
+}

@@ -64,6 +64,9 @@ public:
     // The rules (pruKeyObj), templates (kypKeyObj) and assignment types of one component.
     [[nodiscard]] int32_t GetRuleAssignments(const rkpKeyObj &component, ZTObjArr &rules, ZTObjArr &templates,
                                              ZTKeyArr &types) const;
+    // Stores every component's rule assignments and relations in the template's working data,
+    // going on past a failing store so that the others are not lost; the first failure's code.
+    [[nodiscard]] int32_t StoreRulesAndRelations() const;
     // The component's relations but "<None>".
     [[nodiscard]] int32_t GetRelations(const rkpKeyObj &component, ZTObjArr &rows) const;
 
