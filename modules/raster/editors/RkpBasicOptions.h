@@ -27,12 +27,12 @@ constexpr int32_t kIgnoreUnplaced = 8192;
 constexpr int32_t kAlignmentButtons = 8;
 
 // The alignment button a stored arrangement selects (0 for none or an unknown type).
-int32_t AlignmentIndex(const rkpData &row);
+[[nodiscard]] int32_t AlignmentIndex(const rkpData &row);
 // Writes the arrangement: none when not arranged, otherwise the type of button index and
 // "Multiline", with the direction and edge flags of its start corner.
 void ApplyArrangement(rkpData &row, bool arrange, int32_t index, bool multiline);
 // The picture of alignment button index; that of a button not selected is 145 further on.
-int32_t AlignmentPicture(int32_t index, bool multiline, bool selected);
+[[nodiscard]] int32_t AlignmentPicture(int32_t index, bool multiline, bool selected);
 
 // The page's check boxes.
 struct BasicState {
