@@ -43,6 +43,18 @@ int32_t RasterElementEdit::SetOtherNames(const LBArray2 &names) {
     return 0;
 }
 
+int32_t RasterElementEdit::LoadOtherNames() {
+    LBArray2 names;
+    if (m_factory)
+        if (const int32_t rc = RasterMgr(m_factory).FillRasterElementList(m_template, names, 1))
+            return rc;
+    for (int32_t i = names.GetCount() - 1; i >= 0; --i)
+        if (m_layout.rafkeyi != 0 && names.GetKeyAt(i) == m_layout.rafkeyi)
+            if (const int32_t rc = LBArrayRemoveAt(names, i))
+                return rc;
+    return SetOtherNames(names);
+}
+
 void RasterElementEdit::LoadRulesAndRelations() {
     m_assignments.Reset(0);
     m_relations.Reset(0);

@@ -32,6 +32,9 @@ public:
 
     // The names the edited one must differ from: the template's other element layouts.
     [[nodiscard]] int32_t SetOtherNames(const LBArray2 &names);
+    // The other names from the template's working data: every element layout's but the edited
+    // one's.
+    [[nodiscard]] int32_t LoadOtherNames();
     // The rule assignments and relations of every component, in list order; what cannot be read
     // is left out.
     void LoadRulesAndRelations();

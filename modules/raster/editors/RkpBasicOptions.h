@@ -3,6 +3,7 @@
 // behind the eight alignment buttons, and which check boxes are checked and enabled.
 #pragma once
 
+#include "base/core/string/ZTWString.h"
 #include "datamodel/rkpData.h"
 
 #include <cstdint>
@@ -33,6 +34,12 @@ constexpr int32_t kAlignmentButtons = 8;
 void ApplyArrangement(rkpData &row, bool arrange, int32_t index, bool multiline);
 // The picture of alignment button index; that of a button not selected is 145 further on.
 [[nodiscard]] int32_t AlignmentPicture(int32_t index, bool multiline, bool selected);
+
+// An offset (rkphgai, rkpvgai) as its edit shows it: points with six decimals, another unit with
+// three.
+ZTWString OffsetText(int32_t fixed, int32_t unit);
+// A typed offset into the column; false, and the column left alone, when it has no 16.16 form.
+[[nodiscard]] bool ReadOffset(const ZTWString &text, int32_t unit, int32_t &column);
 
 // The page's check boxes.
 struct BasicState {

@@ -375,3 +375,16 @@ TEST(RkpBasicOptionsTest, ClicksThatChangeMoreThanTheirOwnFlag) {
     OnCreateNew(create, s);
     EXPECT_EQ(create.rkpflgi, kIgnoreUnplaced);
 }
+
+TEST(RkpBasicOptionsTest, OffsetsShowInTheEditsUnitAndOnesBeyondTheFixedRangeAreNotStored) {
+    using namespace RkpBasicOptions;
+    EXPECT_EQ(EditText(OffsetText(655360, DialogUnits::kMillimetre)), "3.528");
+    EXPECT_EQ(EditText(OffsetText(655360, DialogUnits::kPoint)), "10.000000");
+    EXPECT_EQ(EditText(RasterEditTexts::ConvertText(u"3.528", DialogUnits::kMillimetre, DialogUnits::kPoint)),
+              "10.001");
+    int32_t column = 5;
+    ASSERT_TRUE(ReadOffset(u"5,5", DialogUnits::kInch, column));
+    EXPECT_EQ(column, 396 * 65536);
+    EXPECT_FALSE(ReadOffset(u"500", DialogUnits::kInch, column)) << "36000 points";
+    EXPECT_EQ(column, 396 * 65536);
+}

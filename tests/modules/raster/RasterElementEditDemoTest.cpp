@@ -59,6 +59,19 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     ASSERT_EQ(rows.GetCount(), 3);
 
     RasterElementEdit edit(factory, zebra->GetData(), rows, rkpKeyObj(kFirstOfZebra));
+    // Its own name stays free for the edited layout, the others' are taken; a new layout may take
+    // none of them.
+    ASSERT_EQ(edit.LoadOtherNames(), 0) << log.All();
+    for (const auto &[name, valid] : std::vector<std::pair<const char16_t *, bool>>{
+             {u"zebra", true}, {u"Apple", false}, {u"mango", false}, {u"Mango", true}}) {
+        edit.SetTexts(ZTWString(name), u"0", u"0");
+        EXPECT_EQ(edit.IsNameValid(), valid);
+    }
+    ZTObjArr none;
+    RasterElementEdit fresh(factory, vgbKeyObj(kTemplate), none);
+    ASSERT_EQ(fresh.LoadOtherNames(), 0);
+    fresh.SetTexts(u"zebra", u"", u"");
+    EXPECT_FALSE(fresh.IsNameValid());
     edit.LoadRulesAndRelations();
     ZTObjArr ruleKeys, templates;
     ZTKeyArr types;
