@@ -17,6 +17,8 @@
 // The temporary-document dialog and the section-document palette.
 #include "modules/sections/sections/SectionViews.h"
 #include "modules/sections/tempdoc/TempDocDialogViews.h"
+// The automation jobs module's dialogs and the automation palettes.
+#include "modules/automationui/AutomatJobViews.h"
 
 #include <string>
 
@@ -28,7 +30,7 @@ const char *PlugInViewResources() {
                                  BatchChooserViewResources(), CompSelectDialogViewResources(),
                                  TemplateDialogViewResources(), DocDialogViewResources(),
                                  CompDialogViewResources(), BoxNameViewResources(), TempDocDialogViewResources(),
-                                 SectionViewResources()}) {
+                                 SectionViewResources(), AutomatJobViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

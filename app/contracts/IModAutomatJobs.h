@@ -17,9 +17,9 @@ public:
     [[nodiscard]] virtual int32_t CreateCertifiedDocJob(const IxUIDRef &document, int32_t ask,
                                                         const ZTKeyArr *jobSettings) = 0;
     [[nodiscard]] virtual int32_t CreateComponentAreaJob(const IxUIDRef &document) = 0;
-    [[nodiscard]] virtual int32_t RequestZivExport(const IxUIDRef &document) = 0;
-    [[nodiscard]] virtual int32_t RequestElementPdf() = 0;
-    [[nodiscard]] virtual int32_t RequestPdfDocuments() = 0;
-    [[nodiscard]] virtual int32_t RequestPostscriptDocuments() = 0;
-    [[nodiscard]] virtual int32_t RequestShopExport() = 0;
+    [[nodiscard]] virtual int32_t CreateStatusJob(const IxUIDRef &document) = 0;
+    [[nodiscard]] virtual int32_t CreateElementJobs() = 0;
+    [[nodiscard]] virtual int32_t CreatePdfJobs() = 0;
+    [[nodiscard]] virtual int32_t CreatePostScriptJobs() = 0;
+    [[nodiscard]] virtual int32_t CreateShopJobs() = 0;
 };

@@ -1,10 +1,32 @@
-// The contract of ModRaster: what other subsystems call on it. Nothing is listed yet; its
-// callers' operations come with the module.
+// The contract of ModRaster (module id 1025): what other subsystems call on it. The components
+// module asks for the bounds of element layouts when it places components; the template module
+// sets the raster-instance numbers when a template document opens.
 #pragma once
 
 #include <cstdint>
 
+class ZTObjArr;
+class ZTRealRect;
+class rafKeyObj;
+class rasKeyObj;
+class vgbKeyObj;
+
 class IModRaster {
 public:
     virtual ~IModRaster() = default;
+
+    // The template's next free raster-instance number; 0 for a template never seen.
+    virtual int32_t GetNextInstanceNumber(const vgbKeyObj &docTemplate) const = 0;
+    // 0, or 0x70019 when the entry cannot be made.
+    [[nodiscard]] virtual int32_t SetNextInstanceNumber(const vgbKeyObj &docTemplate, int32_t number) = 0;
+
+    // The union of the stored layout objects of the element layout's raster components, in the
+    // coordinates of the leftmost page the layout uses; empty and 0 without a front document.
+    [[nodiscard]] virtual int32_t GetElementLayoutBounds(const rafKeyObj &key, int32_t edit, ZTRealRect &bounds) = 0;
+    // The same over stored objects (edit 0), leaving out the components that may be distributed
+    // across pages and are taller than the limit; their raster-component keys are appended.
+    [[nodiscard]] virtual int32_t GetElementLayoutBoundsForHeight(const rafKeyObj &key, double height,
+                                                                  ZTRealRect &bounds, ZTObjArr &excluded) = 0;
+    // The union of the fields of one page side of the page layout.
+    [[nodiscard]] virtual int32_t GetRasterPageBounds(const rasKeyObj &key, ZTRealRect &bounds, int16_t side) = 0;
 };

@@ -84,21 +84,21 @@ int32_t AppMenuEventReceiver::DispatchModuleAction(int32_t actionId) {
         if (!jobs)
             return 1;
         if (is(m_requestPdf))
-            rc = jobs->RequestPdfDocuments();
+            rc = jobs->CreatePdfJobs();
         else if (is(m_requestPostscript))
-            rc = jobs->RequestPostscriptDocuments();
+            rc = jobs->CreatePostScriptJobs();
         else if (is(m_requestShopExport))
-            rc = jobs->RequestShopExport();
+            rc = jobs->CreateShopJobs();
         else if (!hasFront)
             return 1;
         else if (is(m_requestCertified))
             rc = jobs->CreateCertifiedDocJob(front, 1, nullptr);
         else if (is(m_requestElementPdf))
-            rc = jobs->RequestElementPdf();
+            rc = jobs->CreateElementJobs();
         else if (is(m_requestComponentAreas))
             rc = jobs->CreateComponentAreaJob(front);
         else
-            rc = jobs->RequestZivExport(front);
+            rc = jobs->CreateStatusJob(front);
     } else {
         return 0;
     }

@@ -102,6 +102,7 @@ constexpr int32_t VESKNGERR_THI_NOTFOUND = 0xE005C; // "Component template folde
 constexpr int32_t VESKNGERR_HIR_NOTFOUND = 0xE0044; // "Hierarchy could not be found."
 constexpr int32_t VESKNGERR_RAF_NOTFOUND = 0xE0054; // "Element layout could not be found."
 constexpr int32_t VESKNGERR_RAS_NOTFOUND = 0xE0055; // "Page layout could not be found."
+constexpr int32_t VESKNGERR_RFP_NOTFOUND = 0xE0056; // "Element layout to page layout assignment could not be found."
 constexpr int32_t VESKNGERR_RKP_NOTFOUND = 0xE0057; // "Category to element layout assignment could not be found."
 constexpr int32_t VESKNGERR_RKP_NOT_IN_DB = 0xE002A; // "Category to element layout assignment could not be found in the database."
 constexpr int32_t VESKNGERR_PRU_NOT_IN_DB = 0xE0071; // "Placement rule could not be found in the database."

@@ -1,9 +1,14 @@
 #include "modules/automation/ModAutomatOldUI.h"
 
 #include "app/contracts/IModAutomatOld.h"
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
 #include "app/core/ModAutomatOldPtr.h"
+#include "app/core/ModConfigPtr.h"
+#include "modules/automation/ModAutomatOld.h"
 #include "app/core/PaletteHandles.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
@@ -15,6 +20,7 @@
 #include "modules/automation/AutomatLogWriter.h"
 #include "modules/automation/IAutomatJobsPanel.h"
 #include "modules/automation/IAutomatLogPanel.h"
+#include "modules/automation/ModAutomatOldUIHooks.h"
 
 #include <new>
 
@@ -28,6 +34,8 @@ constexpr const char16_t *kPdfPresets[] = {u"Correction Documents Settings", u"C
                                            u"Element PDF Settings", u"RawProof PDF Settings"};
 
 } // namespace mod_automat_old_ui
+
+constinit ZTHookSlot<ModAutomatOldUIPalettes> ModAutomatOldUIPalettesSlot("ModAutomatOldUIPalettesSlot");
 
 using namespace mod_automat_old_ui;
 
@@ -59,9 +67,39 @@ int32_t ModAutomatOldUI::ReadConfiguration() {
     return 0;
 }
 
+int32_t ModAutomatOldUI::CreatePalettes() {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || !IsAutomation())
+        return 0;
+    const ModAutomatOldUIPalettes &palettes = ModAutomatOldUIPalettesSlot.Get();
+    // The report palette first; any failure of it is a shortage of memory to the caller.
+    if (palettes.createLogPalette && palettes.createLogPalette(*app) != 0)
+        return ZTErr::ALLOCERR;
+    return palettes.createJobsPalette ? palettes.createJobsPalette(*app) : 0;
+}
+
 int32_t ModAutomatOldUI::EditSettings() {
-    // The settings dialog is not in this build: with nothing to run, nothing changes.
-    return 0;
+    VeskLayoutAppImpl *app = GetApp();
+    const ModAutomatOldUIPalettes &palettes = ModAutomatOldUIPalettesSlot.Get();
+    ModConfigPtr configModule;
+    ModAutomatOldPtr handle;
+    auto *engine = handle ? dynamic_cast<ModAutomatOld *>(handle.Get()) : nullptr;
+    if (!app || !palettes.editSettings || !configModule)
+        return 0;
+    ConfigData *config = configModule->LoadSettings(app->GetConfig(), app->GetDatabaseConfig());
+    if (!engine || !config)
+        return 0;
+    AutoSettings settings;
+    if (const int32_t rc = settings.Assign(engine->GetSettings()); rc != 0)
+        return rc;
+    int32_t ok = 0;
+    const int32_t rc = palettes.editSettings(settings, config, 0, ok);
+    if (rc != 0 || !ok)
+        return rc;
+    // The engine writes its settings dump for the changed settings.
+    if (const int32_t applied = engine->SetSettings(settings, 1); applied != 0)
+        return applied;
+    return configModule->SaveSettings(app->GetConfig(), app->GetDatabaseConfig());
 }
 
 void ModAutomatOldUI::ToggleLogPalette() {
@@ -110,12 +148,12 @@ void ModAutomatOldUI::ShowJobPalette(int32_t clearTexts) {
         palette->ShowPanel();
     if (clearTexts)
         if (IAutomatJobsPanel *jobs = JobsPanel())
-            jobs->ClearTexts();
+            jobs->Reset();
 }
 
 void ModAutomatOldUI::ClearJobPaletteTexts() {
     if (IAutomatJobsPanel *jobs = JobsPanel())
-        jobs->ClearTexts();
+        jobs->Reset();
 }
 
 void ModAutomatOldUI::UpdatePalettes() {
@@ -150,30 +188,30 @@ void ModAutomatOldUI::ShowTimeToNextCycle(int32_t seconds) {
     ModAutomatOldPtr engine;
     if (engine && engine->AutomatIsActive() && !engine->IsBusy() && seconds > 0) {
         text = NextCycleText(seconds);
-        jobs->ShowCurrentJob(0);
+        jobs->SetInWork(0);
     }
-    jobs->SetStatusText(text);
+    jobs->SetRestartText(text);
 }
 
 int32_t ModAutomatOldUI::AddJobsToList(const LBArray2 &jobs) {
     if (IAutomatJobsPanel *panel = JobsPanel())
-        return panel->AddWaitingJobs(jobs);
+        return panel->FillWaitList(jobs);
     return 0;
 }
 
 void ModAutomatOldUI::ShowCurrentJob(int32_t jobKey) {
     if (IAutomatJobsPanel *jobs = JobsPanel())
-        jobs->ShowCurrentJob(jobKey);
+        jobs->SetInWork(jobKey);
 }
 
 void ModAutomatOldUI::ShowJobStatus(int32_t jobKey, const ZTWString &text) {
     if (IAutomatJobsPanel *jobs = JobsPanel())
-        jobs->ShowJobStatus(jobKey, text);
+        jobs->SetLastError(jobKey, text);
 }
 
 void ModAutomatOldUI::MoveJobToDone(int32_t jobKey, int32_t dropOnly) {
     if (IAutomatJobsPanel *jobs = JobsPanel())
-        jobs->MoveJobToReady(jobKey, dropOnly);
+        ZTDiscard(jobs->MoveToReady(jobKey, dropOnly), "a row that cannot be moved stays waiting");
 }
 
 int32_t ModAutomatOldUI::TakeCancelRequest() {

@@ -25,6 +25,9 @@ public:
     // Outside automation mode nothing; else the four PDF export presets, created when missing:
     // the first failure (0xA001F) ends the read.
     [[nodiscard]] int32_t ReadConfiguration() override;
+    // Automation mode only: the report and the job palette, when the palettes' library gave
+    // their makers.
+    [[nodiscard]] int32_t CreatePalettes() override;
 
     [[nodiscard]] int32_t EditSettings() override;
     void ToggleLogPalette() override;

@@ -46,6 +46,8 @@ void IdlePump::UseVirtualClock(uint64_t startMilliseconds) {
     const uint64_t now = Now();
     for (Task &t : fTasks)
         t.due = startMilliseconds + (t.due > now ? t.due - now : 0);
+    for (Later &l : fBackground)
+        l.due = startMilliseconds + (l.due > now ? l.due - now : 0);
     fVirtual = true;
     fVirtualNow = startMilliseconds;
     using namespace std::chrono;
@@ -71,6 +73,25 @@ uint64_t IdlePump::MillisecondsToNextPass(uint64_t passStart, uint64_t interval)
 
 void IdlePump::Advance(uint64_t milliseconds) {
     fVirtualNow += milliseconds;
+    RunDueWork();
+}
+
+void IdlePump::RunLater(uint64_t milliseconds, std::function<void()> work) {
+    if (!work)
+        return;
+    const uint64_t due = Now() + milliseconds;
+    // After every piece due at the same time or earlier: work given in order runs in order.
+    auto at = std::find_if(fBackground.begin(), fBackground.end(), [due](const Later &l) { return l.due > due; });
+    fBackground.insert(at, Later{due, std::move(work)});
+}
+
+void IdlePump::RunDueWork() {
+    while (!fBackground.empty() && fBackground.front().due <= Now()) {
+        // Taken out before it runs: the work may add more or move the clock on.
+        std::function<void()> work = std::move(fBackground.front().work);
+        fBackground.erase(fBackground.begin());
+        work();
+    }
 }
 
 void IdlePump::Install(IIdleTask *task, uint32_t millisecondsBeforeFirstRun) {
@@ -102,6 +123,7 @@ bool IdlePump::IsInstalled(IIdleTask *task) const {
 
 int32_t IdlePump::RunIdle() {
     int32_t ran = 0;
+    RunDueWork();
     // Commands scheduled before this pass (the start-up's own among them) run before the idle
     // tasks, so that a task's first run finds the start finished; those the tasks schedule run after.
     int32_t scheduled = CommandProcessor::Get().RunScheduled();

@@ -4,9 +4,12 @@
 // run. The host's clock entry point (psys::kHostClockEntryPoint) answers the live pump's virtual
 // clock, so that the plug-in's platform clock moves with it: the tick counter is the pump's time,
 // the wall clock starts where SetVirtualWallClock put it (the real time when the virtual clock
-// began) and moves on with it, and a sleep moves the clock on instead of waiting.
+// began) and moves on with it, and a sleep moves the clock on instead of waiting. Work the host
+// does in the background (an export that finishes later) is due at a time of this clock and runs
+// when an idle pass or a move of the clock (a sleep among them) reaches that time.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,6 +46,10 @@ public:
     // Milliseconds since 1970 on the virtual wall clock.
     int64_t VirtualWallMilliseconds() const;
 
+    // Background work due milliseconds from now; run in the order it is due (then as given).
+    void RunLater(uint64_t milliseconds, std::function<void()> work);
+    size_t CountBackgroundWork() const { return fBackground.size(); }
+
     // The live pump, without making one; null when none is.
     static IdlePump *Find();
 
@@ -54,9 +61,16 @@ private:
         IIdleTask *task;
         uint64_t due;
     };
+    struct Later {
+        uint64_t due;
+        std::function<void()> work;
+    };
     IdlePump() = default;
+    // Runs the background work that is due now, also what that work makes due.
+    void RunDueWork();
 
     std::vector<Task> fTasks;
+    std::vector<Later> fBackground;
     bool fVirtual = false;
     uint64_t fVirtualNow = 0;
     // The wall clock in milliseconds since 1970 at virtual time 0 (may be negative for a clock

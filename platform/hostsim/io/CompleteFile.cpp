@@ -4,9 +4,36 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <unistd.h>
 
+#include "platform/hostsim/cmd/IdlePump.h"
+#include "platform/hostsim/runtime/HostRuntime.h"
+
 namespace hostsim {
+
+namespace complete_file {
+
+// The temporary files of this session still waiting for their names.
+struct Pending {
+    std::set<std::string> files;
+    bool hooked = false;
+};
+
+Pending &ThePending() {
+    static Pending pending;
+    if (!pending.hooked) {
+        pending.hooked = true;
+        HostRuntime::Get().OnStop([] {
+            for (const std::string &file : ThePending().files)
+                std::remove(file.c_str());
+            ThePending() = Pending{}; // the next session hooks again
+        });
+    }
+    return pending;
+}
+
+} // namespace complete_file
 
 std::string CompleteFile::TemporaryFor(const std::string &target) {
     static std::atomic<unsigned long> counter{0};
@@ -23,6 +50,19 @@ bool CompleteFile::Publish(const std::string &temporary, const std::string &targ
     error = std::string("the finished file cannot take its name: ") + std::strerror(errno);
     std::remove(temporary.c_str());
     return false;
+}
+
+void CompleteFile::PublishLater(const std::string &temporary, const std::string &target, uint32_t milliseconds,
+                                std::function<void(bool, const std::string &)> done) {
+    complete_file::ThePending().files.insert(temporary);
+    IdlePump::Get().RunLater(milliseconds, [temporary, target, done = std::move(done)] {
+        if (complete_file::ThePending().files.erase(temporary) == 0)
+            return; // the session that drew it is gone
+        std::string error;
+        const bool published = Publish(temporary, target, error);
+        if (done)
+            done(published, error);
+    });
 }
 
 } // namespace hostsim

@@ -113,6 +113,7 @@ struct PrintState {
     size_t classes = 0;
     std::vector<InterfacePtr<IPrintSetupProvider>> handlers;
     InterfacePtr<IPMUnknown> firstPanel;
+    BackgroundOutput background;
 };
 
 std::unique_ptr<PrintState> &StateInstance() {
@@ -223,9 +224,18 @@ HostPrint::Job HostPrint::PrintWith(IDataBase *document, IPrintJobSettings *data
         job.pdfmarks = data->GetPdfMarks().GetUTF8String();
         // Written under a temporary name, so that the file is whole once it has its name.
         const std::string partial = CompleteFile::TemporaryFor(job.file);
-        job.printed = PageRenderer::WriteFile(OutputKind::kPostScript, document, pages, partial, job.error, {},
-                                              job.pdfmarks) &&
-                      CompleteFile::Publish(partial, job.file, job.error);
+        const BackgroundOutput background = PrintNow().background;
+        job.background = background.on;
+        if (background.on && background.never) {
+            job.printed = true; // taken by the spooler, whose file never comes
+        } else {
+            job.printed = PageRenderer::WriteFile(OutputKind::kPostScript, document, pages, partial, job.error, {},
+                                                  job.pdfmarks);
+            if (job.printed && background.on)
+                CompleteFile::PublishLater(partial, job.file, background.afterMilliseconds, {});
+            else if (job.printed)
+                job.printed = CompleteFile::Publish(partial, job.file, job.error);
+        }
     } else {
         // The headless printer takes the job and keeps nothing of it.
         job.printed = true;
@@ -243,6 +253,10 @@ void HostPrint::SetFirstPanel(IPMUnknown *panel) {
     if (panel)
         panel->AddRef();
     PrintNow().firstPanel.reset(panel);
+}
+
+BackgroundOutput &HostPrint::BackgroundMode() {
+    return PrintNow().background;
 }
 
 void HostPrint::Reset() {

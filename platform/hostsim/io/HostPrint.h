@@ -4,12 +4,15 @@
 // then the output, then print end and print finished. A no at print start drops the job. The output
 // goes through the page renderer: with print-to-file set in the job's print data (class 0xA26) the
 // document's pages are written as PostScript into the print data's output file; otherwise the
-// headless printer takes the job and writes nothing.
+// headless printer takes the job and writes nothing. In the background mode a test can switch on,
+// as a spooling printer driver does, the print answers once the pages are drawn and the file takes
+// its name later on the host's clock, or never.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/io/CompleteFile.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 
 class IPrintJobSettings;
@@ -33,6 +36,7 @@ public:
         std::string error;
         size_t pages = 0; // the pages the output was given
         std::string pdfmarks; // the print data's pdfmark text the output carried (UTF-8)
+        bool background = false; // printed to file before the file was there
     };
     // Prints the document's pages; the print data starts with the output path and print-to-file.
     static Job Print(IDataBase *document, const std::string &outputPath, bool printToFile);
@@ -40,6 +44,8 @@ public:
     static Job PrintWith(IDataBase *document, IPrintJobSettings *data, const std::vector<UID> &pages);
     // The print dialog's first panel, as interface 0x110 gives it (counted; null: none).
     static void SetFirstPanel(IPMUnknown *panel);
+    // The background mode of print to file, for the jobs from here on (the session's).
+    static BackgroundOutput &BackgroundMode();
     static void Reset();
 };
 

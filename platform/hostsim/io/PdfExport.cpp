@@ -31,6 +31,7 @@ constexpr ClassID kExportCommandClass = hostid::kClass_2505;
 struct ExportState {
     std::vector<PdfExportRun> runs;
     PdfExport::Fault fault;
+    BackgroundOutput background;
     std::function<void(const std::string &)> written;
     bool hooked = false;
 };
@@ -42,6 +43,17 @@ ExportState &TheState() {
         HostRuntime::Get().OnStop([] { TheState() = ExportState{}; });
     }
     return state;
+}
+
+// A background run's file has taken its name, or could not.
+void FinishedInBackground(size_t run, const std::string &path, bool published, const std::string &error) {
+    ExportState &state = TheState();
+    if (run < state.runs.size()) {
+        state.runs[run].written = published;
+        state.runs[run].error = error;
+    }
+    if (published && state.written)
+        state.written(path);
 }
 
 std::string ToUtf8(const std::u16string &text) {
@@ -441,13 +453,19 @@ public:
         ExportState &state = TheState();
         const PdfExport::Fault fault = state.fault;
         state.fault = PdfExport::Fault{};
+        const BackgroundOutput background = state.background;
+        run.background = background.on && fault.code == 0;
         std::string error;
-        if (fault.code == 0 || fault.written) {
-            // Written under a temporary name, so that the file is whole once it has its name.
-            const std::string partial = CompleteFile::TemporaryFor(path);
-            run.written = PageRenderer::WriteFile(OutputKind::kPdf, db, run.items, partial, error,
-                                                  Margins(prefs.get()), pdfmarks) &&
-                          CompleteFile::Publish(partial, path, error);
+        bool drawn = false;
+        // Written under a temporary name, so that the file is whole once it has its name.
+        const std::string partial = CompleteFile::TemporaryFor(path);
+        if (run.background && background.never) {
+            error = "the background export never finished";
+        } else if (fault.code == 0 || fault.written) {
+            drawn = PageRenderer::WriteFile(OutputKind::kPdf, db, run.items, partial, error, Margins(prefs.get()),
+                                            pdfmarks);
+            if (drawn && !run.background)
+                run.written = CompleteFile::Publish(partial, path, error);
         }
         run.pdfmarks = pdfmarks;
         run.error = error;
@@ -455,9 +473,16 @@ public:
             state.written(path);
         HostSignals::Send(hostid::kSignal_16306, document, prepare);
         state.runs.push_back(run);
+        if (run.background && drawn) {
+            const size_t index = state.runs.size() - 1;
+            CompleteFile::PublishLater(partial, path, background.afterMilliseconds,
+                                       [index, path](bool published, const std::string &why) {
+                                           FinishedInBackground(index, path, published, why);
+                                       });
+        }
         if (fault.code != 0)
             ErrorUtils::PMSetGlobalErrorCode(fault.code);
-        else if (!run.written)
+        else if (!run.written && !(run.background && (drawn || background.never)))
             ErrorUtils::PMSetGlobalErrorCode(kFailure);
     }
 };
@@ -508,6 +533,10 @@ std::vector<PdfExportRun> &PdfExport::Runs() {
 
 PdfExport::Fault &PdfExport::NextFault() {
     return pdf_export::TheState().fault;
+}
+
+BackgroundOutput &PdfExport::BackgroundMode() {
+    return pdf_export::TheState().background;
 }
 
 std::function<void(const std::string &)> &PdfExport::OnWritten() {

@@ -8,6 +8,10 @@
 // export data before the export (0x16313 operation 5) goes into that file only (PageRenderer::WriteFile).
 // A command that cannot write fails with the global error kFailure.
 //
+// In the background mode a test can switch on, as hosts that export in the background do, the
+// command answers as soon as its pages are drawn and the file takes its name later on the host's
+// clock (the idle pump's: an idle pass or a sleep that reaches the time), or never.
+//
 // The export styles are objects of the session database, each with its preferences 0x2507; the
 // session's style list (0x2513) holds them in order and the current settings (0x2515) name one.
 // At session start the styles come from the profile: the file "pdf-export-styles.tsv" in the folder
@@ -23,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/io/CompleteFile.h"
 #include "platform/hostsim/sdk/IDataBase.h"
 #include "platform/hostsim/sdk/UIDList.h"
 
@@ -49,6 +54,7 @@ struct PdfExportRun {
     bool written = false;
     std::string pdfmarks; // the responders' pdfmark text (UTF-8) the file was given
     std::string error;    // why the file was not written
+    bool background = false; // answered before its file was there
 };
 
 class PdfExport {
@@ -66,6 +72,8 @@ public:
         bool written = false;
     };
     static Fault &NextFault();
+    // The background mode for the runs from here on.
+    static BackgroundOutput &BackgroundMode();
     // A test's look at each file the command has written, once it has its name (as a printer
     // driver or a file share may still take it away or change it); empty: none.
     static std::function<void(const std::string &path)> &OnWritten();

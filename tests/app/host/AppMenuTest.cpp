@@ -676,11 +676,11 @@ public:
     int32_t CreateProofJobs(const IxUIDRef &, int32_t, const ZTKeyArr *) override { return Called("proof"); }
     int32_t CreateCertifiedDocJob(const IxUIDRef &, int32_t, const ZTKeyArr *) override { return Called("certified"); }
     int32_t CreateComponentAreaJob(const IxUIDRef &) override { return Called("areas"); }
-    int32_t RequestZivExport(const IxUIDRef &) override { return Called("ziv"); }
-    int32_t RequestElementPdf() override { return Called("element pdf"); }
-    int32_t RequestPdfDocuments() override { return Called("pdf"); }
-    int32_t RequestPostscriptDocuments() override { return Called("postscript"); }
-    int32_t RequestShopExport() override { return Called("shop"); }
+    int32_t CreateStatusJob(const IxUIDRef &) override { return Called("ziv"); }
+    int32_t CreateElementJobs() override { return Called("element pdf"); }
+    int32_t CreatePdfJobs() override { return Called("pdf"); }
+    int32_t CreatePostScriptJobs() override { return Called("postscript"); }
+    int32_t CreateShopJobs() override { return Called("shop"); }
     int32_t Called(const char *what) {
         calls.push_back(what);
         return 0;

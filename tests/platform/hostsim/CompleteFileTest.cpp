@@ -17,6 +17,7 @@
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/sys/Clock.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPdf.h"
@@ -119,6 +120,32 @@ TEST(CompleteFileTest, AFileThatCannotTakeItsNameFailsAndLeavesNoTemporaryFile) 
     const std::string first = hostsim::CompleteFile::TemporaryFor("/x/y/a.pdf");
     EXPECT_EQ(first.rfind("/x/y/.a.pdf.", 0), 0u);
     EXPECT_NE(first, hostsim::CompleteFile::TemporaryFor("/x/y/a.pdf"));
+}
+
+// A spooled print to file: the print answers with its pages drawn; the file takes its name when
+// a sleep reaches the spooler's delay, and with "never" no file comes.
+TEST(CompleteFileTest, InTheBackgroundAPrintToFileComesLaterOrNever) {
+    HostDriver host;
+    testsupport::TempFolder folder;
+    IDataBase *doc = host.NewDocument("spooled");
+    host.RunIdle();
+    hostsim::HostPrint::BackgroundMode() = {true, 1500, false};
+    const std::string later = folder.Local("later.ps");
+    const hostsim::HostPrint::Job job = hostsim::HostPrint::Print(doc, later, true);
+    EXPECT_TRUE(job.printed);
+    EXPECT_TRUE(job.background);
+    EXPECT_FALSE(fs::exists(later));
+    psys::SleepMilliseconds(1000);
+    EXPECT_FALSE(fs::exists(later));
+    psys::SleepMilliseconds(500);
+    EXPECT_EQ(Bytes(later).rfind("%!PS-", 0), 0u);
+    EXPECT_NE(Bytes(later).find("%%Pages: 1"), std::string::npos);
+
+    hostsim::HostPrint::BackgroundMode() = {true, 0, true};
+    const std::string never = folder.Local("never.ps");
+    EXPECT_TRUE(hostsim::HostPrint::Print(doc, never, true).printed);
+    host.RunIdle(600000);
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"later.ps"});
 }
 
 } // namespace complete_file_test

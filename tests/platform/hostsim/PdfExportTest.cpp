@@ -1,10 +1,13 @@
 // The host's PDF export command and the session's export styles, read from the profile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/io/PdfExport.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/HostText.h"
@@ -15,6 +18,7 @@
 #include "platform/hostsim/sdk/ErrorUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/sys/Clock.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPdf.h"
@@ -273,6 +277,67 @@ TEST(PdfExportTest, WithoutAProfileTheBuiltInStylesAreThere) {
     ASSERT_EQ(styles->CreateStyle(PMString("Element")), 0);
     styles->StoreStyle(3);
     EXPECT_EQ(styles->GetStyleState(3, 1), 0);
+}
+
+// The names in the folder, sorted.
+std::vector<std::string> Names(const std::string &folder) {
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// In the background mode the command answers before its file is there: the drawn pages take the
+// file's name once the host's clock reaches the delay, by an idle pass or by a sleep of the
+// platform layer; with "never" no file comes and nothing is left in the folder. A session that
+// ends first takes its unfinished files along.
+TEST(PdfExportTest, InTheBackgroundTheFileTakesItsNameLaterOnTheHostsClockOrNever) {
+    testsupport::TempFolder folder;
+    std::vector<std::string> written;
+    {
+        HostDriver host;
+        IDataBase *doc = host.NewDocument("book");
+        ASSERT_NE(host.AddSpread(doc, 2), kInvalidUID);
+        host.RunIdle();
+        PdfExport::OnWritten() = [&written](const std::string &path) { written.push_back(path); };
+        PdfExport::BackgroundMode() = {true, 3000, false};
+        const std::string later = folder.Local("later.pdf");
+        ASSERT_EQ(Export(doc, later), kSuccess);
+        EXPECT_FALSE(std::filesystem::exists(later));
+        ASSERT_EQ(PdfExport::Runs().size(), 1u);
+        EXPECT_TRUE(PdfExport::Runs()[0].background);
+        EXPECT_FALSE(PdfExport::Runs()[0].written);
+        host.RunIdle(2000);
+        EXPECT_FALSE(std::filesystem::exists(later));
+        EXPECT_TRUE(written.empty());
+        psys::SleepMilliseconds(1000);
+        EXPECT_TRUE(testsupport::QpdfCheck(later)) << "the sleep that reaches the time finds the file";
+        EXPECT_EQ(testsupport::QpdfPageCount(later), 2);
+        EXPECT_TRUE(PdfExport::Runs()[0].written);
+        EXPECT_EQ(written, std::vector<std::string>{later});
+
+        PdfExport::BackgroundMode() = {true, 0, true};
+        const std::string never = folder.Local("never.pdf");
+        ASSERT_EQ(Export(doc, never), kSuccess);
+        host.RunIdle(600000);
+        EXPECT_FALSE(std::filesystem::exists(never));
+        EXPECT_FALSE(PdfExport::Runs()[1].written);
+        EXPECT_EQ(Names(folder.Local("")), std::vector<std::string>{"later.pdf"});
+
+        // Switched off, the file is there when the command answers.
+        PdfExport::BackgroundMode() = {};
+        const std::string now = folder.Local("now.pdf");
+        ASSERT_EQ(Export(doc, now), kSuccess);
+        EXPECT_TRUE(testsupport::QpdfCheck(now));
+        EXPECT_FALSE(PdfExport::Runs()[2].background);
+
+        PdfExport::BackgroundMode() = {true, 60000, false};
+        ASSERT_EQ(Export(doc, folder.Local("unfinished.pdf")), kSuccess);
+        EXPECT_EQ(hostsim::IdlePump::Get().CountBackgroundWork(), 1u);
+    }
+    EXPECT_EQ(Names(folder.Local("")), (std::vector<std::string>{"later.pdf", "now.pdf"}));
+    EXPECT_EQ(written.size(), 2u);
 }
 
 } // namespace pdf_export_test

@@ -20,7 +20,10 @@ class AutomationHostTest : public AutomationHostFixture {};
 // a password in clear. The next session's lines follow in the same log.
 TEST_F(AutomationHostTest, TheLateStartLogsInAndDumpsTheSettingsAndTheQuitWritesThemBackScrambled) {
     SetCentral("Automat", "VariantPDFMergeCheckInterval", "2");
-    WriteProfile(MailSettings());
+    std::vector<testsupport::ProfileIniValue> settings = MailSettings();
+    settings.push_back({"Automat Settings", "JobKeys_NoGUI", "40,12"});
+    settings.push_back({"Automat Settings", "JobsPerPackage", "3"});
+    WriteProfile(settings);
     const std::string ini = testsupport::TestProfile(Profile()).IniFile();
     const auto read = [&ini] {
         std::ifstream file(ini, std::ios::binary);
@@ -49,6 +52,52 @@ TEST_F(AutomationHostTest, TheLateStartLogsInAndDumpsTheSettingsAndTheQuitWrites
                  " Starting the Automat Night-Run\r\n", "  AutoStart: ", "  VariantPDFMergeCheckInterval: 5\r\n"});
     for (size_t i = 0; i < order.size(); ++i)
         EXPECT_NE(order[i], std::string::npos) << "line " << i << " missing or out of order\n" << log;
+    // The dump, line by line behind each line's stamp: the INI's values, the demo's central ones
+    // and the clamped merge interval, no mail password.
+    const size_t dump = log.find(" Starting the Automat Night-Run\r\n");
+    ASSERT_NE(dump, std::string::npos) << log;
+    std::u16string cache;
+    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("cache"), cache));
+    std::vector<std::string> lines;
+    for (size_t at = log.find("\r\n", dump) + 2; at < log.size() && log.compare(at, 2, "\r\n") != 0;) {
+        const size_t end = log.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos);
+        ASSERT_GT(end - at, 20u) << log.substr(at, end - at);
+        lines.push_back(log.substr(at + 20, end - at - 20));
+        at = end + 2;
+    }
+    const std::vector<std::string> expected = {
+        "  Automat parameter settings:",
+        "  Name: Night-Run",
+        "  TimeInterval: 1 sec  SleepBetweenJobs: 0 sec  JobsPerPackage: 3 job(s)",
+        "  Selected job types: Calculate component areas",
+        "  AutoStart: Yes",
+        "  Cache path: " + psys::Utf16ToUtf8(cache),
+        "  Cache configuration:  --- ",
+        "  PDFRootDir: ",
+        "  Show placeholders: No",
+        "  Show core text: No",
+        "  SuppressPDFErrors_NoGUI: No",
+        "  LogDataModel: No",
+        "  JobKeys_NoGUI: 40, 12",
+        "  ReloadPicts: No",
+        "  ResolutionForProofGeneration: low",
+        "  PDFCreationDir: ",
+        "  SmtpHost: 127.0.0.1",
+        "  MailFrom: Automat <automat@example.org>",
+        "  MailURL: ops@example.org",
+        "  SmtpLogin: " + std::string(automationhost::kMailUser),
+        "  PDFMarkTexts: T1,T2,T3,T4,T5",
+        "  PDFMarkHeight: 18",
+        "  PDFMarkLabelWidth: 60",
+        "  PDFMarkTextWidth: 90",
+        "  PlaceholderMarksInAllPDFs: No",
+        "  CorrectionDocumentFormat: PDF",
+        "  SWFResolution: 0",
+        "  CorrectionDocJpgResolution: 300",
+        "  VariantPDFMergeCheckInterval: 5",
+    };
+    EXPECT_EQ(lines, expected) << log;
     // Neither the login's password nor the mail login's appears anywhere in the log.
     EXPECT_EQ(log.find(automationhost::kAutomatPassword), std::string::npos);
     EXPECT_EQ(log.find(automationhost::kMailPassword), std::string::npos);
@@ -114,10 +163,15 @@ TEST_F(AutomationHostTest, AComponentAreasJobRunsTheWholeChainOnTheFlyerFromTheF
     ASSERT_NE(flyer, nullptr);
     EXPECT_EQ(DocumentSlugs(flyer), (std::vector<std::vector<int32_t>>{{1100, 63, 610, 110, 1}}));
     const uint64_t updated = VirtualNow();
-    EXPECT_EQ(host->DumpPanels(), "");
+    // The automation's own palettes, the report and the job palette; no queue palette, which is
+    // the layout user's, so its menu item opens nothing.
+    const std::string automationPalettes = host->DumpPanels();
+    EXPECT_NE(automationPalettes.find("0xAD4F8 "), std::string::npos) << automationPalettes;
+    EXPECT_NE(automationPalettes.find("0xAD4F7 "), std::string::npos) << automationPalettes;
+    EXPECT_EQ(automationPalettes.find("0xAD532 "), std::string::npos) << automationPalettes;
     host->RebuildMenus();
     EXPECT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Show automat jobs"));
-    EXPECT_EQ(host->DumpPanels(), "");
+    EXPECT_EQ(host->DumpPanels(), automationPalettes);
 
     ASSERT_TRUE(IdleUntilLogged("jobs executed", 100)) << Log();
     // The closed document's message 8 brings the fetch of the next row.
@@ -305,9 +359,13 @@ TEST_F(AutomationHostTest, AFlyerHeldByAnotherUserIsNotFetchedAndItsJobWaitsForA
 }
 
 // A fetched file the host cannot open ends the open: the file's lock is released, no document
-// stays open, and the job (a type without retries) is locked with the host's reason.
+// stays open, and the job (a type without retries) is locked with the host's reason; a save job
+// of the same file afterwards runs as on a fresh start.
 TEST_F(AutomationHostTest, AFetchedFileTheHostCannotOpenReleasesTheLockAndLocksTheJob) {
-    WriteProfile();
+    WriteProfile({{"Automat Settings", "JobType", "10,21"}});
+    // The rights of a document ask for its variant's type, which the flyer's variant lacks: the
+    // flyer type's region type lets the automaton store the file in the save job below.
+    Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = 110");
     // A newer version of the flyer's file on the file server that is no layout file; it goes
     // again when the test ends, so that the suite's other tests fetch the real one.
     struct NewerVersion {
@@ -325,6 +383,21 @@ TEST_F(AutomationHostTest, AFetchedFileTheHostCannotOpenReleasesTheLockAndLocksT
     EXPECT_EQ(Row(11461, "aqutrys"), "2");
     EXPECT_NE(Row(11461, "aquerrc").find("is damaged or not a document"), std::string::npos) << Row(11461, "aquerrc");
     EXPECT_EQ(Log().find("jobs executed"), std::string::npos) << Log();
+
+    // The failed open left nothing behind that holds the file or its saving back: with the bad
+    // version gone, a save job opens the file (a document still loaded would be taken as open and
+    // nothing opened), saves it as the next version (the save's own work, which the application
+    // skips while it counts a document as opening) and stores it. The fetched copy the host
+    // could not open stays in the automaton's cache under the file's version and would be
+    // opened again: it goes first.
+    std::filesystem::remove(bad.path);
+    ASSERT_TRUE(std::filesystem::remove(folder.Local("cache") + "/files/doc/k610v1.dku"));
+    AddJobSetting({.key = 11470, .name = "Save flyer", .type = 21});
+    Queue({.key = 11471, .type = 21, .setting = 11470});
+    ASSERT_TRUE(IdleUntilLogged("----- 1 jobs executed\r\n", 200)) << Log();
+    EXPECT_EQ(Text("SELECT dvfvnrs || ':' || COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "2:") << Log();
+    EXPECT_TRUE(std::filesystem::is_regular_file(bad.path)) << "the saved version on the file server";
+    EXPECT_EQ(Row(11471, "aqukeyi"), "");
 }
 
 // The menu's "Stop automat" stops the automat: no queue read any more, and the item offers the

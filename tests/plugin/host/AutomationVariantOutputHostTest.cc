@@ -2,9 +2,10 @@
 // loaded: every document variant into a "Local" folder of its own, a single variant into the
 // "Global" folder, and every project variant into one file, whose merge fails here (this process
 // starts no Java machine) and keeps the pages already made under the file's name; the waits of
-// the export steps for files the test takes away.
+// the export steps for files that never come or are taken away.
 #include <cmath>
 
+#include "platform/hostsim/io/HostPrint.h"
 #include "platform/hostsim/io/PdfExport.h"
 #include "tests/plugin/host/AutomationOutputHostFixture.h"
 #include "tests/support/TestPdf.h"
@@ -251,47 +252,62 @@ TEST_F(AutomationVariantOutputHostTest, AJobWhoseCheckFindsSomethingEndsWithTheC
     EXPECT_EQ(listed, 5u) << mail;
 }
 
-// The export steps' waits on the host's real export, which a test makes lose its files. The
-// first job's PDF is taken away as soon as it is written: the host's export itself finds no file
-// and fails at once with its own code, so the step's 3 s wait (0x10004C, for an export that
-// answers before its file is there) is not reached on this host. In the second job, over every
-// project variant, the first variant's pages ("_temp.pdf") are taken away when the second
-// variant is written: the merge's wait for its files makes ten passes of 5 s and fails with that
-// file's path (0x100053), and no merge is started.
-TEST_F(AutomationVariantOutputHostTest, ALostExportFailsAtOnceAndAMissingMergeSourceFailsAfterTenPassesOfFiveSeconds) {
+// The export steps' waits on the host's real output, which a test runs in the background (as
+// hosts that export in the background and spooling printer drivers do) or makes lose its files.
+// The first job's PDF export answers at once and its file never comes: the framework's export
+// looks for the file as soon as the host's command is done and fails at once with its own code,
+// so the step's 3 s wait for a PDF (0x10004C) is not reached on this road. The second job's print
+// to file answers at once and its file never comes: the step waits once for 3 s and fails with
+// 0x100052 and the file's path. In the third job, over every project variant, the first
+// variant's pages ("_temp.pdf") are taken away when the second variant is written: the merge's
+// wait for its files makes ten passes of 5 s and fails with that file's path (0x100053), and no
+// merge is started.
+TEST_F(AutomationVariantOutputHostTest, ExportWaitsFailOnAFileThatNeverComesAndOnAMergeSourceMissingInEveryPass) {
     Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (11500111, 11, 0, 110, "
         "'Autumn north')");
     Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (1100, 110, 11500111, 0)");
     std::filesystem::create_directories(folder.Local("no-java"));
     Env("VESK_JAVA_PATH", folder.Local("no-java"));
-    QueueExport(11680, 11, kPdfStyle, "$(DocVar)-gone", 0, 0, 0, 1);
+    QueueExport(11676, 11, kPdfStyle, "$(DocVar)-never", 0, 0, 0, 1);
+    QueueExport(11686, 15, automationhost::kPrintPreset, "$(DocVar)-spooled", 0, 0, 0, 1);
     QueueExport(11690, 11, kPdfStyle, "$(DocVar)-merge", 0, 0, kAllProjectVariants, 1);
-    WriteProfile({{"Automat Settings", "JobType", "11"}});
+    WriteProfile({{"Automat Settings", "JobType", "11,15"}});
     Load();
+    hostsim::PdfExport::BackgroundMode() = {.on = true, .never = true};
+    hostsim::HostPrint::BackgroundMode() = {.on = true, .never = true};
     // A job on one variant of a project with several goes into that variant's folder.
-    const std::string gone = ProjectFolder() + "/Autumn base/Autumn_main-gone.pdf";
+    const std::string never = ProjectFolder() + "/Autumn base/Autumn_main-never.pdf";
+    const std::string spooled = Temp() + "/Autumn_main-spooled.ps";
     const std::string merge = ProjectFolder() + "/Autumn_main-merge.pdf";
     const std::string temp = ProjectFolder() + "/_temp.pdf";
     hostsim::PdfExport::OnWritten() = [&](const std::string &path) {
         std::error_code ignored;
-        if (path == gone)
-            std::filesystem::remove(path, ignored);
-        else if (path == merge)
+        if (path == merge)
             std::filesystem::remove(temp, ignored);
     };
+    ASSERT_TRUE(IdleUntilLogged(" Start Job 11691\r\n", 300)) << Log();
+    hostsim::PdfExport::BackgroundMode() = {};
+    hostsim::HostPrint::BackgroundMode() = {};
     ASSERT_TRUE(IdleUntilLogged(" The jobs are done", 300)) << Log();
     const std::string log = Log();
 
-    const size_t first = log.find(" Start Job 11681\r\n");
-    ASSERT_NE(first, std::string::npos) << log;
-    const size_t failed = log.find(" Error: ", first);
-    ASSERT_NE(failed, std::string::npos) << log;
-    EXPECT_EQ(StampSeconds(" Error: ", first) - StampSeconds(" Create PDF file: " + Shown(gone), first), 0) << log;
-    EXPECT_EQ(Row(11681, "aquspes"), "1");
-    EXPECT_EQ(Row(11681, "aquerrc"), "Error by PDF creation.");
-    EXPECT_FALSE(std::filesystem::exists(gone));
+    const size_t start = log.find(" Start Job 11677\r\n");
+    ASSERT_NE(start, std::string::npos) << log;
+    ASSERT_NE(log.find(" Error: ", start), std::string::npos) << log;
+    EXPECT_EQ(StampSeconds(" Error: ", start) - StampSeconds(" Create PDF file: " + Shown(never), start), 0) << log;
+    EXPECT_EQ(Row(11677, "aquspes"), "1");
+    EXPECT_EQ(Row(11677, "aquerrc"), "Error by PDF creation.");
 
-    const size_t second = log.find(" Doc 2/2: KavKey=11500111, ContentKavKey=0\r\n", first);
+    const size_t print = log.find(" Start Job 11687\r\n", start);
+    ASSERT_NE(print, std::string::npos) << log;
+    ASSERT_NE(log.find(" Error: ", print), std::string::npos) << log;
+    EXPECT_EQ(StampSeconds(" Error: ", print) - StampSeconds(" Create Postscript file: " + Shown(spooled), print), 3)
+        << log;
+    EXPECT_EQ(Row(11687, "aquspes"), "1");
+    EXPECT_NE(Row(11687, "aquerrc").find(std::to_string(0x100052)), std::string::npos) << Row(11687, "aquerrc");
+    EXPECT_NE(Row(11687, "aquerrc").find(Shown(spooled)), std::string::npos) << Row(11687, "aquerrc");
+
+    const size_t second = log.find(" Doc 2/2: KavKey=11500111, ContentKavKey=0\r\n", print);
     ASSERT_NE(second, std::string::npos) << log;
     const int waited = StampSeconds(" Error: ", second) - StampSeconds(" Create PDF file: " + Shown(merge), second);
     EXPECT_GE(waited, 50) << log;
@@ -303,6 +319,7 @@ TEST_F(AutomationVariantOutputHostTest, ALostExportFailsAtOnceAndAMissingMergeSo
     EXPECT_EQ(Files(ProjectFolder()), std::vector<std::string>{"Autumn base"})
         << "this variant's export goes; no merge ran";
     EXPECT_EQ(Files(ProjectFolder() + "/Autumn base"), std::vector<std::string>{});
+    EXPECT_EQ(Files(Temp()), std::vector<std::string>{}) << "nothing of the print that never came";
     EXPECT_EQ(Lock(610), "");
 }
 

@@ -195,16 +195,25 @@ protected:
 };
 
 // Save and close with the plug-in loaded: the variant file's version goes one up in the database,
-// the moved component's row takes its place and size and the page records are written, the slugs
-// follow (the component one version behind is saved and carries the version its save gave it; the
-// one two behind is left to the component update, its newer stored layout untouched), the file
-// server holds the new version and the lock is gone; the next open takes that version, with the
-// component where the test moved it.
+// the moved component's row takes its place and size and the page records of both project
+// variants are written, the slugs follow (the component one version behind is saved and carries
+// the version its save gave it; the one two behind is left to the component update, its newer
+// stored layout untouched), the file server holds the new version and the lock is gone; the next
+// open takes that version, with the component where the test moved it.
 TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVersionWhichTheNextOpenTakes) {
     ASSERT_EQ(Version(), "1");
     // The pumpkin components are placed by the test in the job's turn, not laid out by the
     // update from their stored layouts: they start as not placed.
     Sql("UPDATE kom SET komplas = 0 WHERE komkeyi IN (21300101, 21300102)");
+    // A second project variant of the flyer, in this copy only: its document row and its file of
+    // the main layout variant, free and never stored. The save writes its page records beside the
+    // main variant's.
+    Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (11300121, 11, 5, 110, "
+        "'Autumn west')");
+    Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, "
+        "dokdvakeyi) VALUES (1100, 11300121, 11, 'Autumn cover', 1, 4, 1, 'Autumn pages', 21300001, 63)");
+    Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (11300621, 63, 11300121, "
+        "NULL, NULL, 1)");
     IDataBase *flyer = OpenFlyerInASaveJob(11330);
     ASSERT_NE(flyer, nullptr);
     EXPECT_EQ(Holder(), automationhost::kAutomatUser);
@@ -229,8 +238,9 @@ TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVers
     // asks for its stored layout: the demo holds none, so the update reports the missing blob.
     EXPECT_NE(ApplicationLog().find("Unattended alert: Blob object could not be found."), std::string::npos)
         << ApplicationLog();
-    // Four pages in spreads of 1, 2 and 1 in the page records of the flyer's project variant.
+    // Four pages in spreads of 1, 2 and 1 in the page records of each project variant.
     EXPECT_EQ(PageRecords(kFlyerKav), "0:0:0 1:1:0 2:1:1 3:2:0");
+    EXPECT_EQ(PageRecords(11300121), "0:0:0 1:1:0 2:1:1 3:2:0");
 
     // The next open takes version 2, the copy the close stored and the automaton's cache keeps
     // (nothing is fetched again): its slug, the text where it was moved with its component slug at
@@ -261,6 +271,15 @@ TEST_F(DocumentSaveCloseHostTest, TheSaveJobStoresTheMovedComponentAsTheNextVers
 TEST_F(DocumentSaveCloseHostTest, ARefusedUploadAtTheCloseKeepsTheLockOfTheSavedFlyer) {
     IDataBase *flyer = OpenFlyerInASaveJob(11350);
     ASSERT_NE(flyer, nullptr);
+    // The open's update laid out the pumpkin text, stored for the flyer's first page but missing
+    // from the layout file, on that page's spread with its component slug at the stored version;
+    // nothing else of the pumpkins was laid out.
+    std::vector<ComponentSlug> laidOut;
+    for (UID item : FirstSpreadFrames(flyer))
+        for (const ComponentSlug &slug : ComponentSlugs(flyer, item))
+            laidOut.push_back(slug);
+    EXPECT_EQ(laidOut, (std::vector<ComponentSlug>{{kPumpkinText, kPumpkins, kFlyerKav, 2}}));
+    EXPECT_EQ(ComponentSlugsOnSpreads(flyer).size(), 1u);
     ASSERT_EQ(Control("vfs fault cmd=Put error=5 count=9"), "ok\n");
     const size_t from = Log().size();
     ASSERT_TRUE(IdleUntilLogged(" Close document\r\n", 60, from)) << Log();
@@ -271,6 +290,14 @@ TEST_F(DocumentSaveCloseHostTest, ARefusedUploadAtTheCloseKeepsTheLockOfTheSaved
     EXPECT_EQ(Version(), "2") << Log();
     EXPECT_FALSE(Stored(2));
     EXPECT_EQ(Holder(), automationhost::kAutomatUser);
+    // The close showed the refused upload, naming the saved file (the alert answered itself).
+    const std::string shown = ApplicationLog();
+    bool alerted = false;
+    std::istringstream lines(shown);
+    for (std::string line; std::getline(lines, line);)
+        alerted = alerted || (line.find(" Unattended alert: ") != std::string::npos &&
+                              line.find("k610v2.dku") != std::string::npos);
+    EXPECT_TRUE(alerted) << shown;
     // The database save sized the pumpkins' element by the one component the file still holds,
     // the text the update laid out (the picture, without a stored layout, went unplaced).
     EXPECT_EQ(Text("SELECT komplas FROM kom WHERE komkeyi = 21300101"), "1");

@@ -230,9 +230,11 @@ TEST_F(VeskPlugInHostTest, TheHeartbeatWritesTheSessionRecordAfterFiveMinutesAnd
 
 TEST_F(VeskPlugInHostTest, TheMenuBarHoldsTheSystemsMenuForTheModeTheApplicationRunsIn) {
     const std::string root = "Main:0xAD200kVeskLayoutCatalogMenuItemKey\n";
-    // Logged out, the automat's items wait for the login.
+    // Logged out, the automat's items wait for the login; the report palette the automation made
+    // is shown, so its item hides it.
     const std::string automat = "  Start automat (disabled)\n"
                                 "  Automat settings... (disabled)\n"
+                                "  Hide report\n"
                                 "  Show automat jobs (disabled)\n"
                                 "  -\n"
                                 "  About VESK CS...\n";
@@ -248,6 +250,7 @@ TEST_F(VeskPlugInHostTest, TheMenuBarHoldsTheSystemsMenuForTheModeTheApplication
     // The login started the automat (the INI's automatic start is on unless it says otherwise).
     const std::string running = "  Stop automat\n"
                                 "  Automat settings... (disabled)\n"
+                                "  Hide report\n"
                                 "  Show automat jobs\n"
                                 "  -\n"
                                 "  About VESK CS...\n";

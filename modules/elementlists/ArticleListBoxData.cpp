@@ -1,0 +1,640 @@
+#include "modules/elementlists/ArticleListBoxData.h"
+
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/ModChangeNotificationPtr.h"
+#include "app/core/PlhMessage.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/list/MCListBas2.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/aezData.h"
+#include "datamodel/atyData.h"
+#include "datamodel/fdfData.h"
+#include "ix/core/IxAlert.h"
+#include "managers/objects/Article.h"
+#include "managers/objects/ArticleAssignment.h"
+#include "managers/objects/ArticleType.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/FieldDef.h"
+#include "managers/objects/PositionNumbers.h"
+#include "managers/objects/plhData.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientArticleMgr.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/elementlists/ListFieldOrder.h"
+
+#include <string>
+
+namespace article_list_box_data {
+
+constexpr int32_t Text(int32_t block, int32_t number) {
+    return (block << 16) | number;
+}
+
+struct ColumnDef {
+    int32_t id;
+    int32_t flags;
+    int32_t title;
+    int16_t width;
+    int32_t control;
+};
+
+// In the order the list shows them; the free fields go between "Info" and "Element name".
+constexpr ColumnDef kLeading[] = {
+    {ArticleListBoxData::kOrder, 1, Text(6, 1141), 60, 20470},
+    {ArticleListBoxData::kName, 1, Text(6, 1135), 60, 20471},
+    {ArticleListBoxData::kArticleNumber, 1, Text(6, 1136), 40, 20472},
+    {ArticleListBoxData::kOrderPrefix, 1, Text(6, 1171), 40, 20473},
+    {ArticleListBoxData::kOrderNumber, 1, Text(6, 1137), 40, 20474},
+    {ArticleListBoxData::kOrderPostfix, 1, Text(6, 1172), 40, 20475},
+    {ArticleListBoxData::kDepartment, 1, Text(6, 1817), 40, 20582},
+    {ArticleListBoxData::kModified, 1, Text(6, 1156), 50, 20476},
+    {ArticleListBoxData::kType, 1, Text(6, 35), 40, 20477},
+    {ArticleListBoxData::kInfo, 1, Text(6, 36), 60, 20478},
+};
+constexpr ColumnDef kTrailing[] = {
+    {ArticleListBoxData::kElements, 1, Text(6, 1173), 60, 20579},
+    {ArticleListBoxData::kAddDel, 3, Text(6, 1115), 30, 20580},
+    {ArticleListBoxData::kChanges, 3, Text(6, 1116), 30, 20581},
+};
+constexpr int32_t kFieldTitleBlock = 301;
+constexpr int32_t kFirstFieldControl = 20479;
+// The columns of table art that the field texts read.
+constexpr int32_t kArtType = 4;
+constexpr int32_t kArtDepartment = 5;
+constexpr int32_t kArtName = 7;
+constexpr int32_t kArtInfo = 8;
+constexpr int32_t kArtNumber = 9;
+constexpr int32_t kArtOrderNumber = 10;
+constexpr int32_t kArtModified = 12;
+// Change kinds of the change-notification module for articles.
+constexpr int32_t kChangeAddDel = 5;
+constexpr int32_t kChangeChanges = 6;
+// Table kind of article placeholders.
+constexpr char kPlaceholderKind = '3';
+
+bool SameArticle(const artKeyObj &a, const artKeyObj &b) {
+    return a.artkeyi == b.artkeyi && a.artkavkeyi == b.artkavkeyi;
+}
+
+bool SameElement(const proKeyObj &a, const proKeyObj &b) {
+    return a.prokeyi == b.prokeyi && a.prokavkeyi == b.prokavkeyi;
+}
+
+bool Holds(const ZTObjArr &keys, const proKeyObj &key) {
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (SameElement(static_cast<const proKeyObj &>(*keys.GetAt(i)), key))
+            return true;
+    return false;
+}
+
+const proKeyObj &ElementAt(const ZTObjArr &keys, int32_t i) {
+    return static_cast<const proKeyObj &>(*keys.GetAt(i));
+}
+
+const artKeyObj &ArticleAt(const ZTObjArr &keys, int32_t i) {
+    return static_cast<const artKeyObj &>(*keys.GetAt(i));
+}
+
+int16_t PositionOf(const Element &element) {
+    return element.IsKindTwo() ? int16_t(0) : element.GetData().propnrs;
+}
+
+// The prefix (aezbprc) or postfix (aezbpoc) of the element's assignment of the article.
+ZTWString Affix(DataModelFactory *factory, const proKeyObj &elementKey, const artKeyObj &article, bool prefix) {
+    Element *element = factory ? ClientElementMgr(factory).FindElement(elementKey, 0) : nullptr;
+    const ArticleAssignment *assignment = element ? element->FindArticleAssignmentByKey(article) : nullptr;
+    if (!assignment)
+        return ZTWString();
+    return prefix ? assignment->GetData().aezbprc : assignment->GetData().aezbpoc;
+}
+
+ZTWString TypeName(const Article &article, int32_t language) {
+    const ArticleType *type = article.GetArticleType();
+    return type ? type->GetTranslatedName(language) : ZTWString();
+}
+
+ZTWString Decimal(int32_t value) {
+    const std::string digits = std::to_string(value);
+    return ZTWString(std::u16string(digits.begin(), digits.end()).c_str());
+}
+
+// The stored text of free field 0 to 9 (artvf1c to artvf10c).
+constexpr int32_t kArtFirstField = 13;
+
+} // namespace article_list_box_data
+
+namespace albd = article_list_box_data;
+
+int32_t ArtListSelector::Compare(const ZTObject *a, const ZTObject *b) const {
+    const auto &x = static_cast<const ArtListEntry &>(*a);
+    const auto &y = static_cast<const ArtListEntry &>(*b);
+    int32_t result = CompareArticles(x, y);
+    if (result == 0)
+        result = CompareValues(x.position, y.position);
+    if (result == 0)
+        result = CompareValues(x.order, y.order);
+    return result;
+}
+
+int32_t ArtListSelector::CompareArticles(const ArtListEntry &a, const ArtListEntry &b) const {
+    if (!m_factory)
+        return 0;
+    ClientArticleMgr articles(m_factory);
+    Article *x = articles.FindArticle(a.article, 0);
+    Article *y = articles.FindArticle(b.article, 0);
+    if (!x || !y)
+        return 0;
+    const artData &p = x->GetData(), &q = y->GetData();
+    switch (m_column) {
+    case ArticleListBoxData::kOrder:
+        return CompareValues(a.order, b.order);
+    case ArticleListBoxData::kName:
+        return p.artbezc.Compare(q.artbezc);
+    case ArticleListBoxData::kArticleNumber:
+        return p.artanrc.Compare(q.artanrc);
+    case ArticleListBoxData::kOrderPrefix:
+    case ArticleListBoxData::kOrderPostfix: {
+        const bool prefix = m_column == ArticleListBoxData::kOrderPrefix;
+        ClientElementMgr elements(m_factory);
+        if (!elements.FindElement(a.element, 0) || !elements.FindElement(b.element, 0))
+            return 0;
+        return albd::Affix(m_factory, a.element, a.article, prefix)
+            .Compare(albd::Affix(m_factory, b.element, b.article, prefix));
+    }
+    case ArticleListBoxData::kOrderNumber:
+        return p.artbnrc.Compare(q.artbnrc);
+    case ArticleListBoxData::kModified:
+        return p.artdlad.Compare(q.artdlad);
+    case ArticleListBoxData::kType:
+        return albd::TypeName(*x, 0).Compare(albd::TypeName(*y, 0));
+    case ArticleListBoxData::kInfo:
+        return p.artinfc.Compare(q.artinfc);
+    case ArticleListBoxData::kElements: {
+        const int32_t result = CompareValues(a.position, b.position);
+        return result != 0 ? result : CompareValues(a.order, b.order);
+    }
+    case ArticleListBoxData::kDepartment:
+        return x->GetDepartmentName().Compare(y->GetDepartmentName());
+    default: {
+        const int32_t field = m_column - ArticleListBoxData::kFirstField;
+        if (field < 0 || field >= x->GetArticleFieldCount() || field >= y->GetArticleFieldCount())
+            return 0;
+        const ArticleType *type = x->GetArticleType();
+        const FieldDef *definition = type ? type->GetArticleField(field) : nullptr;
+        return CompareFieldTextsByKind(definition ? definition->GetData().fdftyps : 0,
+                                       p.GetWText(albd::kArtFirstField + field),
+                                       q.GetWText(albd::kArtFirstField + field));
+    }
+    }
+}
+
+ArticleListBoxData::ArticleListBoxData(VeskLayoutAppImpl &app) : MCData2(kListId), m_app(app) {
+    m_name = ZTString("ArticleListBoxData");
+}
+
+ArticleListBoxData::~ArticleListBoxData() = default;
+
+DataModelFactory *ArticleListBoxData::Factory() const {
+    return m_app.GetDataModelFactory();
+}
+
+int32_t ArticleListBoxData::DefineColumns() {
+    for (const albd::ColumnDef &c : albd::kLeading)
+        if (const int32_t rc = AddColumnWithTextId(c.id, c.flags, c.title, c.width, c.control, -1))
+            return rc;
+    for (int32_t i = 0; i < kFieldCount; ++i)
+        if (const int32_t rc = AddColumnWithTextId(kFirstField + i, 1, albd::Text(albd::kFieldTitleBlock, i + 1), 40,
+                                                   albd::kFirstFieldControl + i, -1))
+            return rc;
+    for (const albd::ColumnDef &c : albd::kTrailing)
+        if (const int32_t rc = AddColumnWithTextId(c.id, c.flags, c.title, c.width, c.control, -1))
+            return rc;
+    return 0;
+}
+
+void ArticleListBoxData::FreeRows() {
+    m_articleRows.Reset(0);
+    ClearRows();
+}
+
+int32_t ArticleListBoxData::BuildEntries(const ZTObjArr &elements) {
+    m_elements.Reset(0);
+    FreeRows();
+    m_entries.Clear();
+    m_loaded = 0;
+    DataModelFactory *factory = Factory();
+    if (!factory)
+        return 0;
+    ClientElementMgr manager(factory);
+    for (int32_t i = 0; i < elements.GetCount(); ++i) {
+        const proKeyObj &key = albd::ElementAt(elements, i);
+        Element *element = manager.FindElement(key, 0);
+        if (!element)
+            return VESKNGERR_PRO_NOTFOUND;
+        if (element->IsComposite()) {
+            ZTObjArr subs;
+            if (const int32_t rc = element->LoadSubElementKeys(subs, 0))
+                return rc;
+            for (int32_t s = 0; s < subs.GetCount(); ++s)
+                if (!albd::Holds(m_elements, albd::ElementAt(subs, s)))
+                    if (const int32_t rc = m_elements.Add(albd::ElementAt(subs, s)))
+                        return rc;
+        } else if (!albd::Holds(m_elements, key)) {
+            if (const int32_t rc = m_elements.Add(key))
+                return rc;
+        }
+    }
+    for (int32_t i = 0; i < m_elements.GetCount(); ++i) {
+        const Element *element = manager.FindElement(albd::ElementAt(m_elements, i), 0);
+        if (!element)
+            continue;
+        ZTObjArr articles;
+        if (const int32_t rc = element->CollectArticleKeys(articles, 0))
+            return rc;
+        for (int32_t a = 0; a < articles.GetCount(); ++a) {
+            const artKeyObj &article = albd::ArticleAt(articles, a);
+            if (m_entries.Find(article.artkeyi))
+                continue;
+            auto *entry = new ArtListEntry;
+            if (!entry)
+                return ZTErr::ALLOCERR;
+            entry->article = article;
+            FindFirstElement(article, entry->position, entry->element, entry->order);
+            entry->elements = GetElementsText(article);
+            if (const int32_t rc = m_entries.Insert(entry)) {
+                delete entry;
+                return rc;
+            }
+            if (const int32_t rc = m_articleRows.Add(article))
+                return rc;
+        }
+    }
+    m_loaded = 1;
+    return 0;
+}
+
+void ArticleListBoxData::FindFirstElement(const artKeyObj &article, int16_t &position, proKeyObj &element,
+                                          int16_t &order) const {
+    position = ArtListEntry::kNoPosition;
+    element = proKeyObj();
+    order = 0;
+    DataModelFactory *factory = Factory();
+    if (!factory)
+        return;
+    ClientElementMgr manager(factory);
+    for (int32_t i = 0; i < m_elements.GetCount(); ++i) {
+        const Element *candidate = manager.FindElement(albd::ElementAt(m_elements, i), 0);
+        if (!candidate || !candidate->HasArticle(article))
+            continue;
+        const int16_t at = albd::PositionOf(*candidate);
+        if (at >= position)
+            continue;
+        position = at;
+        element = candidate->GetKey();
+        const ArticleAssignment *assignment = candidate->FindArticleAssignmentByKey(article);
+        order = assignment ? assignment->GetData().aeznums : int16_t(0);
+    }
+}
+
+ZTWString ArticleListBoxData::GetElementsText(const artKeyObj &article) const {
+    ZTWString text;
+    DataModelFactory *factory = Factory();
+    if (!factory)
+        return text;
+    ClientElementMgr manager(factory);
+    const int32_t uppercase = CentralConfig(factory).GetAlphaUppercase();
+    for (int32_t i = 0; i < m_elements.GetCount(); ++i) {
+        const Element *element = manager.FindElement(albd::ElementAt(m_elements, i), 0);
+        if (!element || !element->HasArticle(article))
+            continue;
+        if (text.GetLength() > 0)
+            text += u", ";
+        const int16_t type = element->GetPty();
+        text += type == 2 ? ZTWString(u"-") : FormatPositionNumber(element->GetData().propnrs, type, uppercase, 0);
+        text += u", ";
+        text += element->GetData().probezc;
+    }
+    return text;
+}
+
+void ArticleListBoxData::SortByColumn(int32_t column) {
+    if (column < 0)
+        return;
+    if (!m_loaded) {
+        ZTObjArr elements;
+        if (const int32_t rc = elements.CopyFrom(m_elements); rc != 0) {
+            IxErrorAlert(rc);
+            return;
+        }
+        if (const int32_t rc = BuildEntries(elements); rc != 0) {
+            IxErrorAlert(rc);
+            return;
+        }
+    }
+    DataModelFactory *factory = Factory();
+    const Document *front = factory ? GetFrontDocDbContext(factory) : nullptr;
+    const int32_t variant = front ? front->GetKavKeyValue() : 0;
+    ZTKeyArr sorted;
+    if (m_entries.SelectKeys(ArtListSelector(factory, column), sorted, 1) != 0)
+        return;
+    m_articleRows.Reset(0);
+    const int32_t count = sorted.GetCount();
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t key = sorted.GetAt(m_sortDescending ? count - 1 - i : i);
+        if (m_articleRows.Add(artKeyObj(key, variant)) != 0)
+            return;
+    }
+}
+
+void ArticleListBoxData::Resort() {
+    if (GetColumnCount() == 0)
+        return;
+    ZTObjArr selected;
+    GetSelectedArticles(selected, nullptr);
+    SortByColumn(GetColumnIdAt(GetSortColumn() >= 0 ? GetSortColumn() : 0));
+    SelectArticles(selected);
+}
+
+int32_t ArticleListBoxData::SetElements(const ZTObjArr &elements) {
+    DataModelFactory *factory = Factory();
+    if (GetColumnPosition(kDepartment) >= 0 && factory && CentralConfig(factory).GetUseDepartments() == 0)
+        ZTDiscard(RemoveColumn(kDepartment, 1), "a column that is gone needs no removal");
+    ZTObjArr selected;
+    GetSelectedArticles(selected, nullptr);
+    if (const int32_t rc = BuildEntries(elements))
+        return rc;
+    SortByColumn(GetColumnIdAt(GetSortColumn() >= 0 ? GetSortColumn() : 0));
+    for (int32_t i = 0; i < m_articleRows.GetCount(); ++i)
+        if (const int32_t rc = AddRow(i))
+            return rc;
+    // The free-field captions are the type's when every row has the same article type.
+    artKeyObj common;
+    if (factory) {
+        ClientArticleMgr articles(factory);
+        int32_t type = 0;
+        bool first = true;
+        for (int32_t i = 0; i < m_articleRows.GetCount(); ++i) {
+            const artKeyObj &key = albd::ArticleAt(m_articleRows, i);
+            const Article *article = articles.FindArticle(key, 0);
+            if (!article)
+                continue;
+            if (first) {
+                type = article->GetData().artatykeyi;
+                common = key;
+                first = false;
+            } else if (article->GetData().artatykeyi != type) {
+                common = artKeyObj();
+                break;
+            }
+        }
+    }
+    ZTDiscard(SetFieldCaptions(common), "the captions are set whatever the article");
+    ZTObjArr restore;
+    for (int32_t i = 0; i < selected.GetCount(); ++i)
+        if (FindRow(albd::ArticleAt(selected, i)) >= 0)
+            ZTDiscard(restore.Add(*selected.GetAt(i)), "out of memory fewer rows stay selected");
+    if (selected.GetCount() == 0 && m_articleRows.GetCount() > 0)
+        ZTDiscard(restore.Add(albd::ArticleAt(m_articleRows, 0)), "out of memory no row is selected");
+    SelectArticles(restore);
+    if (MCListBas2 *control = GetListControl())
+        control->Reload();
+    return 0;
+}
+
+int32_t ArticleListBoxData::FindRow(const artKeyObj &article) const {
+    for (int32_t i = 0; i < m_articleRows.GetCount(); ++i)
+        if (albd::SameArticle(albd::ArticleAt(m_articleRows, i), article))
+            return i;
+    return -1;
+}
+
+const ArtListEntry *ArticleListBoxData::FindEntry(int32_t artkeyi) const {
+    return static_cast<const ArtListEntry *>(m_entries.Find(artkeyi));
+}
+
+artKeyObj ArticleListBoxData::GetRowArticle(int32_t row) const {
+    return row >= 0 && row < m_articleRows.GetCount() ? albd::ArticleAt(m_articleRows, row) : artKeyObj();
+}
+
+bool ArticleListBoxData::GetSelectedArticles(ZTObjArr &articles, ZTObjArr *elements) {
+    articles.Reset(0);
+    if (elements)
+        elements->Reset(0);
+    MCListBas2 *control = GetListControl();
+    if (!control)
+        return false;
+    ZTKeyArr rows;
+    if (control->GetSelection(rows) != 0)
+        return false;
+    int32_t found = 0;
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const int32_t row = GetRowKey(rows.GetAt(i));
+        if (row < 0 || row >= m_articleRows.GetCount())
+            continue;
+        const artKeyObj &key = albd::ArticleAt(m_articleRows, row);
+        if (articles.Add(key) != 0)
+            break;
+        ++found;
+        if (elements) {
+            const ArtListEntry *entry = FindEntry(key.artkeyi);
+            ZTDiscard(elements->Add(entry ? entry->element : proKeyObj()), "out of memory the element is left out");
+        }
+    }
+    return found > 0;
+}
+
+void ArticleListBoxData::SelectArticles(const ZTObjArr &articles) {
+    ZTKeyArr indexes;
+    for (int32_t i = 0; i < articles.GetCount(); ++i) {
+        const int32_t row = FindRow(albd::ArticleAt(articles, i));
+        const int32_t index = row >= 0 ? GetRowIndex(row) : -1;
+        if (index >= 0 && indexes.Find(index) < 0 && indexes.Add(index) != 0)
+            break;
+    }
+    if (indexes.GetCount() == 1)
+        ZTDiscard(SetFieldCaptions(GetRowArticle(GetRowKey(indexes.GetAt(0)))), "the captions follow the article");
+    if (MCListBas2 *control = GetListControl()) {
+        ZTDiscard(control->SetSelection(indexes), "a selection the control refuses stays empty");
+        control->Redraw();
+    }
+}
+
+void ArticleListBoxData::SelectArticle(const artKeyObj &article) {
+    MCListBas2 *control = GetListControl();
+    const int32_t row = FindRow(article);
+    if (!control || row < 0)
+        return;
+    ZTDiscard(SetFieldCaptions(article), "the captions follow the article");
+    control->SelectRow(GetRowIndex(row));
+}
+
+artKeyObj ArticleListBoxData::GetCurrentArticle() {
+    ZTObjArr selected;
+    GetSelectedArticles(selected, nullptr);
+    return selected.GetCount() == 1 ? albd::ArticleAt(selected, 0) : artKeyObj();
+}
+
+int32_t ArticleListBoxData::SetFieldCaptions(const artKeyObj &key) {
+    DataModelFactory *factory = Factory();
+    const Article *article = factory && key.artkeyi != 0 ? ClientArticleMgr(factory).FindArticle(key, 0) : nullptr;
+    const ArticleType *type = article ? article->GetArticleType() : nullptr;
+    for (int32_t i = 0; i < kFieldCount; ++i) {
+        ZTWString caption;
+        if (type) {
+            if (i < type->GetArticleFieldUsedCount())
+                caption = type->GetArticleFieldName(i, m_language.m_contentLanguage.lankeyi);
+            if (caption.GetLength() == 0)
+                caption = GetTextById(albd::Text(albd::kFieldTitleBlock, i + 1));
+        } else {
+            caption = GetTextById(albd::Text(6, 1157));
+            caption += albd::Decimal(i + 1);
+        }
+        SetColumnTitle(kFirstField + i, caption, 0);
+    }
+    if (MCListBas2 *control = GetListControl())
+        control->Reload();
+    return 0;
+}
+
+void ArticleListBoxData::SetLanguageContext(const LanguageContext &context) {
+    if (context.IsEqual(m_language))
+        return;
+    m_language = context;
+    if (MCListBas2 *control = GetListControl())
+        control->Reload();
+}
+
+lanKeyObj ArticleListBoxData::GetLanguageKey() const {
+    return m_language.m_contentLanguage;
+}
+
+void ArticleListBoxData::SetDisplayMode(int32_t mode) {
+    if (mode == m_displayMode)
+        return;
+    m_displayMode = mode;
+    if (MCListBas2 *control = GetListControl())
+        control->Reload();
+}
+
+ZTWString ArticleListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
+    DataModelFactory *factory = Factory();
+    Document *front = factory ? GetFrontDocDbContext(factory) : nullptr;
+    if (!front || rowKey < 0 || rowKey >= m_articleRows.GetCount())
+        return ZTWString();
+    const artKeyObj &key = albd::ArticleAt(m_articleRows, rowKey);
+    const ArtListEntry *entry = FindEntry(key.artkeyi);
+    Article *article = entry ? ClientArticleMgr(factory).FindArticle(key, 0) : nullptr;
+    if (!article)
+        return ZTWString();
+    const int32_t language = m_language.m_contentLanguage.lankeyi;
+    const Element *element = ClientElementMgr(factory).FindElement(entry->element, 0);
+    const auto field = [&](int32_t column) {
+        return article->EvaluateField(front, nullptr, element, language, column);
+    };
+    // Cells without a rights check: the name, the type and the department.
+    switch (columnId) {
+    case kName:
+        return field(albd::kArtName);
+    case kType:
+        return field(albd::kArtType);
+    case kDepartment:
+        return field(albd::kArtDepartment);
+    default:
+        break;
+    }
+    if (!ClientRightsMgr(factory).MaySeeArticleType(atyKeyObj(article->GetData().artatykeyi)))
+        return ZTWString(u"-");
+    switch (columnId) {
+    case kOrder:
+        return albd::Decimal(entry->order);
+    case kArticleNumber:
+        return field(albd::kArtNumber);
+    case kOrderPrefix:
+    case kOrderPostfix:
+        return albd::Affix(factory, entry->element, key, columnId == kOrderPrefix);
+    case kOrderNumber:
+        return field(albd::kArtOrderNumber);
+    case kModified:
+        return field(albd::kArtModified);
+    case kInfo:
+        return field(albd::kArtInfo);
+    case kElements:
+        return entry->elements;
+    case kAddDel:
+    case kChanges: {
+        ZTWString text;
+        if (ModChangeNotificationPtr changes; changes)
+            ZTDiscard(
+                changes->GetChangeText(columnId == kAddDel ? albd::kChangeAddDel : albd::kChangeChanges, key, 0, text),
+                "the module answers - when it has nothing to tell");
+        return text;
+    }
+    default:
+        if (columnId >= kFirstField && columnId <= kLastField)
+            return field(albd::kArtFirstField + columnId - kFirstField);
+        return ZTWString();
+    }
+}
+
+int32_t ArticleListBoxData::CanMoveRows() {
+    if (m_elements.GetCount() != 1)
+        return 0;
+    const int32_t position = GetSortColumn() >= 0 ? GetSortColumn() : 1;
+    return GetColumnIdAt(position) == kOrder ? 1 : 0;
+}
+
+bool ArticleListBoxData::FillPlaceholderMessage(int32_t row, int32_t columnPosition, PlhMessage &message) {
+    DataModelFactory *factory = Factory();
+    const int32_t rowKey = GetRowKey(row);
+    if (!factory || rowKey < 0 || rowKey >= m_articleRows.GetCount())
+        return false;
+    const artKeyObj &key = albd::ArticleAt(m_articleRows, rowKey);
+    const int32_t column = GetColumnIdAt(columnPosition);
+    const Article *article = ClientArticleMgr(factory).FindArticle(key, 0);
+    const ArticleType *type = article ? article->GetArticleType() : nullptr;
+    if (!type)
+        return false;
+    char letter = 0;
+    switch (column) {
+    case kOrder:
+        letter = 'D';
+        break;
+    case kName:
+        letter = 'C';
+        break;
+    case kArticleNumber:
+        letter = 'A';
+        break;
+    case kOrderNumber:
+        letter = 'B';
+        break;
+    default:
+        // The free fields and the columns of table art after them.
+        if (column >= kFirstField && column <= kFirstField + 29) {
+            const int32_t field = column - kFirstField;
+            if (field < type->GetArticleFieldUsedCount()) {
+                const FieldDef *definition = type->GetArticleField(field);
+                if (definition && (definition->GetData().fdfflgi & 1))
+                    return false;
+            }
+            letter = static_cast<char>('K' + field);
+        }
+    }
+    if (letter == 0)
+        return false;
+    message.m_code = static_cast<int64_t>(MakePlhFieldId(albd::kPlaceholderKind, letter, 0));
+    message.m_value1 = 0;
+    message.m_value2 = key.artkeyi;
+    message.m_value3 = key.artkavkeyi;
+    message.m_short1 = 0;
+    message.m_short2 = 0;
+    return true;
+}

@@ -1,0 +1,73 @@
+// The element tree's controller as the element list palette drives it: what the tree shows, the
+// node columns, scripts and language handed to its loader (each change rebuilds the tree), and
+// the keys of its selected nodes by kind.
+#pragma once
+
+#include "app/contracts/LanguageContext.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/list/ZTObjTreeCtrl.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/proData.h"
+#include "modules/elementlists/ElementTreeCtrlLoader.h"
+#include "modules/elementlists/PalElementListSettings.h"
+
+#include <cstdint>
+
+class VeskLayoutAppImpl;
+class ZTObjArr;
+
+class ElementTreeCtrlData : public ZTObjTreeCtrl {
+public:
+    // The key classes of the node kinds.
+    enum : int32_t {
+        kElementNode = 3258,
+        kLayoutNode = 3274,
+        kAssignmentNode = 3012,
+        kPriceNode = 3261,
+        kAttributeNode = 3015,
+    };
+
+    ElementTreeCtrlData();
+    ~ElementTreeCtrlData() override;
+
+    void SetApp(VeskLayoutAppImpl *app);
+    // The open document of the variant file (none: only the root) with the palette's project variant.
+    [[nodiscard]] int32_t LoadDocument(const dvfKeyObj &file, const kavKeyObj &variant, int32_t force);
+    // A set of elements with its current one, from the front database document.
+    [[nodiscard]] int32_t SetElements(const proKeyObj &element, const ZTObjArr &elements, int32_t force);
+    // Rebuilds only when a value differs from the last ones (the first call always passes them).
+    [[nodiscard]] int32_t SetNodeColumns(const ElementTreeNodeColumns &columns);
+    [[nodiscard]] int32_t SetShowScripts(int32_t show);
+    [[nodiscard]] int32_t SetLanguage(const LanguageContext &context);
+
+    // The keys of the selected nodes of the class (all with -1); whether any.
+    bool GetSelectedNodeKeys(ZTObjArr &keys, int32_t classId);
+    // The first-level element nodes' keys in tree order; whether any.
+    bool GetAllElements(ZTObjArr &elements);
+    // The articles (artKeyObj) of the selected assignment nodes; whether any.
+    bool GetSelectedArticles(ZTObjArr &articles);
+    [[nodiscard]] int32_t SelectNodes(const ZTObjArr &keys);
+    // The icon resource of an item that gets one of its own: the element's main article
+    // (23640), a composite element (23780), the main article's main price (23645); 0 for the
+    // icon of the key's class.
+    int32_t GetOwnIconResource(int32_t item);
+    int32_t GetRebuildCount() const { return m_rebuilds; }
+    const ElementTreeCtrlLoader &GetLoader() const { return m_loader; }
+
+private:
+    [[nodiscard]] int32_t RebuildTree();
+
+    ZTObjHashTable m_nodeTable;
+    ElementTreeCtrlLoader m_loader{&m_nodeTable};
+    VeskLayoutAppImpl *m_app = nullptr;
+    dvfKeyObj m_file;
+    kavKeyObj m_variant;
+    proKeyObj m_element;
+    ElementTreeNodeColumns m_columns;
+    bool m_columnsSet = false;
+    int32_t m_showScripts = 0;
+    bool m_scriptsSet = false;
+    LanguageContext m_language;
+    int32_t m_rebuilds = 0;
+};

@@ -1,0 +1,76 @@
+// Loads the element tree's nodes when a node is opened: the elements below the root, an element's
+// layout and article assignments, an assignment's prices and attributes. Each level is named and
+// ordered by the cells of the list model of its kind, so that a node reads as its list row does.
+#pragma once
+
+#include "app/contracts/LanguageContext.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/proData.h"
+
+#include <cstdint>
+
+class Document;
+class LBObjArr;
+class MCDataBas2;
+class VeskLayoutAppImpl;
+class ZTDataSet2;
+class ZTObjGroup;
+class ZTObjHashTable;
+
+class ElementTreeCtrlLoader : public ZTObjGroupLoader {
+public:
+    // The levels of the node columns.
+    enum Level : int32_t { kElementLevel = 0, kArticleLevel = 1, kPriceLevel = 2, kAttributeLevel = 3, kLevels = 4 };
+    struct LevelColumns {
+        int32_t sort = -1;
+        int32_t firstName = -1;
+        int32_t secondName = -1;
+        int32_t descending = 0;
+    };
+
+    // The node table is the controller's, not owned.
+    explicit ElementTreeCtrlLoader(ZTObjHashTable *nodes) : m_nodes(nodes) {}
+
+    [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
+    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
+    [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
+
+    void SetApp(VeskLayoutAppImpl *app) { m_app = app; }
+    // What the tree shows: the open document (none: nothing below the root), the single or
+    // current element and a given element set.
+    void SetDocument(Document *document) { m_document = document; }
+    void SetElement(const proKeyObj &element) { m_element = element; }
+    [[nodiscard]] int32_t SetElements(const ZTObjArr &elements) { return m_elements.CopyFrom(elements); }
+    void SetVariantFile(const dvfKeyObj &file, const kavKeyObj &variant) {
+        m_file = file;
+        m_variant = variant;
+    }
+    void SetColumns(Level level, const LevelColumns &columns) { m_columns[level] = columns; }
+    void SetShowScripts(int32_t show) { m_showScripts = show; }
+    void SetLanguageContext(const LanguageContext &context) { m_language = context; }
+
+    // A node's name from a row: the first name column's text, then ", " and the second's when
+    // that is not empty.
+    static ZTWString NodeName(MCDataBas2 &model, int32_t row, const LevelColumns &columns);
+
+private:
+    [[nodiscard]] int32_t AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key);
+    [[nodiscard]] int32_t LoadElements(LBObjArr &children);
+    [[nodiscard]] int32_t LoadElement(const proKeyObj &element, LBObjArr &children);
+    [[nodiscard]] int32_t LoadAssignment(const proKeyObj &element, const artKeyObj &article, LBObjArr &children);
+
+    VeskLayoutAppImpl *m_app = nullptr;
+    ZTObjHashTable *m_nodes;
+    Document *m_document = nullptr;
+    proKeyObj m_element;
+    ZTObjArr m_elements;
+    dvfKeyObj m_file;
+    kavKeyObj m_variant;
+    LevelColumns m_columns[kLevels];
+    int32_t m_showScripts = 0;
+    LanguageContext m_language;
+};

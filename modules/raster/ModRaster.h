@@ -1,0 +1,119 @@
+// The raster layout module (module id 1025): outside automation mode it makes the receivers of
+// messages, drops and duplicated page items; it keeps each template's next raster-instance
+// number and the switch that groups placed element layouts, and measures layouts for the drag
+// receiver, the placing commands and the components module.
+#pragma once
+
+#include "app/contracts/IModRaster.h"
+#include "app/core/ModVeskLayoutBase.h"
+
+#include <cstdint>
+#include <map>
+
+class DataModelFactory;
+class IxUIDRef;
+class hirKeyObj;
+class ZTRealPoint;
+class rfpKeyObj;
+class ZTWConfig;
+class ZTObjArr;
+class ZTRealRect;
+class rafData;
+class rafKeyObj;
+class rasKeyObj;
+class vgbKeyObj;
+
+class ModRaster : public ModVeskLayoutBase, public IModRaster {
+public:
+    static constexpr int32_t kModuleId = 1025;
+    // Flag bit of a raster component that may be distributed across pages.
+    static constexpr int32_t kDistributeAcrossPages = 0x10000;
+    static constexpr int32_t kTextDeleteQuestion = 0x6001B, kTextDeleteUsedQuestion = 0x60176;
+
+    ModRaster();
+    ~ModRaster() override;
+
+    // The message, drop and layout receivers, in that order; nothing in automation mode. 0x70019
+    // when one cannot be made (the later ones are then not tried).
+    [[nodiscard]] int32_t Init() override;
+    // "VESK" / "Elements" / "GroupElementLayoutsOnReadOut"; a section that cannot be read is
+    // returned and the switch keeps its value.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    void ReadSettings(ZTWConfig &central);
+    int32_t GetGroupElementLayouts() const { return m_group; }
+
+    int32_t GetNextInstanceNumber(const vgbKeyObj &docTemplate) const override;
+    [[nodiscard]] int32_t SetNextInstanceNumber(const vgbKeyObj &docTemplate, int32_t number) override;
+    // n, with n + 1 stored for the next one; 0x70019 in rc when it cannot be stored.
+    [[nodiscard]] int32_t TakeInstanceNumber(const vgbKeyObj &docTemplate, int32_t &rc);
+
+    [[nodiscard]] int32_t GetElementLayoutBounds(const rafKeyObj &key, int32_t edit, ZTRealRect &bounds) override;
+    [[nodiscard]] int32_t GetElementLayoutBoundsForHeight(const rafKeyObj &key, double height, ZTRealRect &bounds,
+                                                          ZTObjArr &excluded) override;
+    [[nodiscard]] int32_t GetRasterPageBounds(const rasKeyObj &key, ZTRealRect &bounds, int16_t side) override;
+
+    // The edited rows stored into the element layout's working objects: 0xE0054 when the element
+    // layout is not held, 0xE0057 for a missing row or a row whose component is not held (then
+    // nothing is stored).
+    [[nodiscard]] int32_t SetElementLayoutData(const rafKeyObj &key, const rafData &layout, const ZTObjArr &components);
+
+    // The element layout placed by command with a new raster-instance number: on the front
+    // view's page where it was read; at the top-left point of the spread; or into the raster
+    // field at the point. 0x70019 without memory for the command, else the command path's result.
+    [[nodiscard]] int32_t PutElementLayoutIntoDoc(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                                  const rafKeyObj &layout);
+    [[nodiscard]] int32_t PutElementLayoutAt(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                             const rafKeyObj &layout, const IxUIDRef &spread,
+                                             const ZTRealPoint &point);
+    [[nodiscard]] int32_t PutElementLayoutIntoRasterField(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                                          const rafKeyObj &layout, const rfpKeyObj &field,
+                                                          const IxUIDRef &spread, const ZTRealPoint &point);
+    // The raster field's element layout with its corner at the pasteboard point on the page
+    // (number, 1 the first), as the page-layout command places each field.
+    [[nodiscard]] int32_t PutElementLayoutOnPage(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                                 const rafKeyObj &layout, const rfpKeyObj &field, int32_t pageNumber,
+                                                 const ZTRealPoint &point);
+    // The page layout placed by command: its fields at their positions on the front view's page
+    // that its page type picks, or with its first side's corner at the point of the spread.
+    [[nodiscard]] int32_t PutRasterPageIntoDoc(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                               const rasKeyObj &layout);
+    [[nodiscard]] int32_t PutRasterPageAt(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                          const rasKeyObj &layout, const IxUIDRef &spread, const ZTRealPoint &point);
+
+    // The page layouts (rasKeyObj) deleted by command with their use by document pages, after
+    // the question (the one for used layouts when the first layout met in use is). 0xE005F
+    // outside template documents, 0 when the user says no.
+    [[nodiscard]] int32_t DeleteRasterPages(const IxUIDRef &document, const ZTObjArr &layouts);
+
+    // The placements of the page layout's raster fields (rfpKeyObj; none for all) selected by
+    // command, the selection before kept for undo.
+    [[nodiscard]] int32_t SelectRasterPage(const IxUIDRef &document, const ZTObjArr &fields);
+
+    // The element layout deleted by command with its folder assignment and its placements in the
+    // document. 0x70019 without memory for the command, else the command path's result.
+    [[nodiscard]] int32_t DeleteElementLayout(const IxUIDRef &document, const hirKeyObj &folder,
+                                              const rafKeyObj &layout);
+
+    DataModelFactory *GetFactory() const;
+    int32_t IsAutomation() const;
+
+private:
+    // pageNumber 0: on the front view's page where the layout was read.
+    [[nodiscard]] int32_t PutElementLayout(const IxUIDRef &document, const vgbKeyObj &docTemplate,
+                                           const rafKeyObj &layout, const rfpKeyObj *field, int32_t pageNumber,
+                                           const ZTRealPoint &point);
+    // The page under the pasteboard point, by number; 0 without one.
+    [[nodiscard]] static int32_t PageNumberAt(const IxUIDRef &document, const ZTRealPoint &point, int32_t &rc);
+    // height < 0: no limit.
+    [[nodiscard]] int32_t MeasureElementLayout(const rafKeyObj &key, int32_t edit, double height, ZTRealRect &bounds,
+                                               ZTObjArr *excluded);
+
+    int32_t m_group = 1;
+    std::map<int32_t, int32_t> m_instances;
+};
+
+// The module through its handle; null when it is not installed.
+ModRaster *FindModRaster();
+
+// The start-up's maker: a new module, or null when memory is short.
+ModVeskLayoutBase *MakeModRaster();

@@ -1,0 +1,32 @@
+// The raster module's message receiver: it passes the changes of documents, templates,
+// selection and layouts on to the raster palettes. Until the palettes are there it reads the two
+// contexts it is sent, so an unreadable one is still reported. Every message passes on.
+#pragma once
+
+#include "ix/core/IxMsgEventReceiver.h"
+
+#include <cstdint>
+
+class VeskLayoutAppImpl;
+
+class ModRasterMsgEventReceiver : public IxMsgEventReceiver {
+public:
+    static constexpr int32_t kPriority = 0;
+    static constexpr int32_t kElementLayoutContext = 1067, kRasterPageContext = 1071, kTemplateDocument = 1009,
+                             kDocument = 1000, kSelection = 10, kProducts = 1025, kElementLayoutsChanged = 1066,
+                             kPageLayoutsChanged = 1070, kCompTemplateSelection = 1043, kDocumentPage = 1072,
+                             kTemplateData = 1042;
+
+    explicit ModRasterMsgEventReceiver(VeskLayoutAppImpl *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    ~ModRasterMsgEventReceiver() override = default;
+
+    // The ids in the order the palettes expect them.
+    [[nodiscard]] int32_t SubscribeAll();
+    // 0 for every id; an unreadable context is shown.
+    [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
+
+    VeskLayoutAppImpl *GetApp() const { return m_app; }
+
+private:
+    VeskLayoutAppImpl *m_app;
+};

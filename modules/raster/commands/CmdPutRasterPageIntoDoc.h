@@ -1,0 +1,55 @@
+// Places a page layout into a template document: the element layout of every raster field at
+// the field's position, the fields of the second page side on the following page. Each field is
+// one element-layout placement with its own raster-instance number and the field's slug.
+#pragma once
+
+#include "base/core/misc/ZTRealPoint.h"
+#include "datamodel/rasData.h"
+#include "datamodel/vgbData.h"
+#include "ix/core/IxCommand.h"
+
+#include <cstdint>
+
+class DataModelFactory;
+class IxUIDRef;
+class ZTObjArr;
+class ZTRealRect;
+
+class CmdPutRasterPageIntoDoc : public IxCommand {
+public:
+    static constexpr int32_t kNumber = 77;
+    static constexpr int32_t kTextId = 0x160050;
+
+    explicit CmdPutRasterPageIntoDoc(DataModelFactory *factory);
+
+    void SetKeys(const vgbKeyObj &docTemplate, const rasKeyObj &layout) {
+        m_docTemplate = docTemplate;
+        m_layout = layout;
+    }
+    // The first side's corner at the offset (pasteboard) on the page (number, 1 the first);
+    // without, the fields stand at their positions on the front view's page the page type picks.
+    void SetTarget(int32_t pageNumber, const ZTRealPoint &offset) {
+        m_useTarget = 1;
+        m_pageNumber = pageNumber;
+        m_offset = offset;
+    }
+
+    // 0xE0055 without the page layout, 0xE0056 for a missing field; a field that cannot be
+    // placed stops the placing with its code (what was placed before is the host undo's).
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override { return 0; }
+    [[nodiscard]] int32_t Redo() override { return 0; }
+
+private:
+    // The page the fields go on and the offset of the side's corner.
+    [[nodiscard]] int32_t FindPosition(int16_t pageType, int32_t &pageNumber, ZTRealPoint &offset) const;
+    [[nodiscard]] int32_t PlaceFields(const ZTObjArr &keys, int16_t side, int32_t pageNumber,
+                                      const ZTRealPoint &offset, const ZTRealRect &bounds, int32_t &secondSide);
+
+    DataModelFactory *m_factory;
+    vgbKeyObj m_docTemplate;
+    rasKeyObj m_layout;
+    int32_t m_useTarget = 0;
+    int32_t m_pageNumber = 0;
+    ZTRealPoint m_offset;
+};

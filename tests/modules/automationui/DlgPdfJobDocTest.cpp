@@ -1,0 +1,125 @@
+// The PDF job dialog on the headless host over a copy of the demo database, opened by the jobs
+// module's PDF command without a front document: two chosen documents of two project variants
+// give one type-11 row each and no collecting (its check box is off); two of one variant, collected,
+// give the type-18 row with the document count and its command file, named in each document's row.
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/window/IxWindowManager.h"
+#include "app/modules/PalSelectDocList.h"
+#include "managers/proxies/AutomatMgr.h"
+#include "modules/automation/ModAutomatOld.h"
+#include "modules/automationui/AutomatJobViews.h"
+#include "modules/automationui/DlgPdfJobDoc.h"
+#include "modules/automationui/ModAutomatJobs.h"
+#include "modules/batch/BatchChooserViews.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/managers/support/ShippedTexts.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace dlg_pdf_job_doc_test {
+
+inline IxModuleManager *g_modules = nullptr;
+
+// The demo's variant files 602 (inside, base variant 100), 601 (cover, 100) and 603 (cover's
+// second layout, north variant 101), all in pagination 101.
+constexpr int32_t kInside = 602, kCover = 601, kSecondLayout = 603, kBase = 100, kNorth = 101, kPagination = 101;
+
+ZTKeyArr Keys(std::initializer_list<int32_t> keys) {
+    ZTKeyArr out;
+    for (int32_t key : keys)
+        EXPECT_EQ(out.Add(key), 0);
+    return out;
+}
+
+class DlgPdfJobDocTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        IxSessionData withModules = IxSessionDataSlot.Get();
+        withModules.moduleManager = [] { return g_modules; };
+        session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
+        g_modules = &modules;
+        ui.app.factory = &factory;
+        ui.app.SetLoggedIn(1);
+        // The modules register themselves with the manager, which deletes them.
+        engine = new ModAutomatOld;
+        engine->SetApp(&ui.app);
+        engine->GetSettings().PdfGenerationEnabled = 1;
+        jobs = new ModAutomatJobs;
+        jobs->SetApp(&ui.app);
+        Sql("DELETE FROM aqu");
+        ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, BatchChooserViewResources());
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, AutomatJobViewResources());
+    }
+    void TearDown() override {
+        g_modules = nullptr;
+        session.reset();
+        EditorSession::TearDown();
+    }
+    // The user's way through the dialog: the documents dropped on the chosen list, the settings
+    // page, the job setting "Nightly PDF" (key 1), collecting when asked, OK.
+    void Choose(const ZTKeyArr &files, const ZTKeyArr &variants, bool collect, bool &collectEnabled) {
+        ui.Step([=, &collectEnabled](IWindow *window) {
+            IxWindowManager *windows = IxWindowManager::Get();
+            auto *dialog = windows ? dynamic_cast<DlgPdfJobDoc *>(windows->FindWindow(DlgSelectDoc::kWindowId)) : nullptr;
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_NE(dialog->GetDocumentList(), nullptr);
+            ASSERT_EQ(dialog->GetDocumentList()->SetDocuments(files, variants, Keys({kPagination, kPagination})), 0);
+            ASSERT_TRUE(hostsim::user::SelectTab(window, DlgSelectDoc::kRiderId, 1));
+            const LBArray2 &settings = dialog->GetParamsTab()->GetJobSettings();
+            const int32_t at = settings.FindKey(1);
+            ASSERT_GE(at, 0);
+            ASSERT_TRUE(hostsim::user::Choose(window, PalPdfJobParams::kSetting, at));
+            dialog->UpdateIntoOnePdf();
+            collectEnabled = uidialoghost::Enabled(window, PalPdfJobParams::kIntoOnePdf);
+            if (collect)
+                ASSERT_TRUE(hostsim::user::Click(window, PalPdfJobParams::kIntoOnePdf));
+            ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kOk));
+        });
+    }
+
+    uidialoghost::AppDialogHost ui;
+    shippedtexts::ShippedMessages labels{3, 30005};
+    IxModuleManager modules;
+    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
+    ModAutomatOld *engine = nullptr;
+    ModAutomatJobs *jobs = nullptr;
+};
+
+TEST_F(DlgPdfJobDocTest, TwoDocumentsOfTwoVariantsGiveOneRowEachWithoutCollecting) {
+    bool collectEnabled = true;
+    Choose(Keys({kInside, kSecondLayout}), Keys({kBase, kNorth}), false, collectEnabled);
+    ASSERT_EQ(jobs->CreatePdfJobs(), 0) << log.All();
+    EXPECT_FALSE(collectEnabled) << "two variants cannot be collected";
+    EXPECT_EQ(Text("SELECT GROUP_CONCAT(aqujsekeyi || '/' || aqulf1i || '/' || aqulf2i || '/' || aqulf3i || '/' || "
+                   "aquflgi || '/' || aqutf1c, ' ') FROM (SELECT * FROM aqu WHERE aqujobs = 11 ORDER BY aqulf1i)"),
+                   "1/61/100/101/0/EDITOR 1/62/101/101/0/EDITOR");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu WHERE aqujobs = 18"), "0");
+}
+
+TEST_F(DlgPdfJobDocTest, CollectedDocumentsOfOneVariantGetTheCollectingRow) {
+    bool collectEnabled = false;
+    Choose(Keys({kInside, kCover}), Keys({kBase, kBase}), true, collectEnabled);
+    ASSERT_EQ(jobs->CreatePdfJobs(), 0) << log.All();
+    EXPECT_TRUE(collectEnabled);
+    const std::string key = Text("SELECT aqukeyi FROM aqu WHERE aqujobs = 18");
+    ASSERT_FALSE(key.empty());
+    EXPECT_EQ(Text("SELECT aqulf4i || ' ' || aqutf2c FROM aqu WHERE aqujobs = 18"),
+              "2 IntoOnePDF_Cmd_" + key + ".txt");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu WHERE aqujobs = 11 AND aqulf4i = " + key +
+                   " AND aquflgi = 32 AND aqutf2c = 'IntoOnePDF_Cmd_" + key + ".txt'"),
+              "2");
+}
+
+} // namespace dlg_pdf_job_doc_test

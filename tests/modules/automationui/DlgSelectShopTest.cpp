@@ -1,0 +1,111 @@
+// The shop selection on the headless host over a copy of the demo database, opened by the jobs
+// module's shop command: the shops of the project type by their kind, a shop with a variant type
+// named with it, OK only with a shop and a setting, and one shop-export row per chosen shop.
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/window/IxWindowManager.h"
+#include "modules/automation/ModAutomatOld.h"
+#include "modules/automationui/AutomatJobViews.h"
+#include "modules/automationui/DlgSelectShop.h"
+#include "modules/automationui/ModAutomatJobs.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/managers/support/ShippedTexts.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dlg_select_shop_test {
+
+inline IxModuleManager *g_modules = nullptr;
+
+class DlgSelectShopTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        IxSessionData withModules = IxSessionDataSlot.Get();
+        withModules.moduleManager = [] { return g_modules; };
+        session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
+        g_modules = &modules;
+        ui.app.factory = &factory;
+        ui.app.SetLoggedIn(1);
+        // The modules register themselves with the manager, which deletes them.
+        jobs = new ModAutomatJobs;
+        jobs->SetApp(&ui.app);
+        Sql("DELETE FROM aqu");
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, AutomatJobViewResources());
+    }
+    void TearDown() override {
+        g_modules = nullptr;
+        session.reset();
+        EditorSession::TearDown();
+    }
+    static DlgSelectShop *Dialog() {
+        IxWindowManager *windows = IxWindowManager::Get();
+        return windows ? dynamic_cast<DlgSelectShop *>(windows->FindWindow(DlgSelectShop::kWindowId)) : nullptr;
+    }
+
+    uidialoghost::AppDialogHost ui;
+    shippedtexts::ShippedMessages labels{3, 30005};
+    IxModuleManager modules;
+    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
+    ModAutomatJobs *jobs = nullptr;
+};
+
+TEST_F(DlgSelectShopTest, TheChosenShopsGetOneExportRowEachWithTheChosenSetting) {
+    Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, jsetf2c, "
+        "jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (9310, 'Mobile export', 31, '', 0, 0, 0, 0, '', '', '', "
+        "'', 0, '', '')");
+    std::vector<std::u16string> listed;
+    bool okWithoutShop = true, okWithShops = false;
+    ui.Step([&](IWindow *window) {
+        DlgSelectShop *dialog = Dialog();
+        ASSERT_NE(dialog, nullptr);
+        listed = selectionuser::Rows(window, DlgSelectShop::kShops);
+        okWithoutShop = uidialoghost::Enabled(window, uitesthooks::kOk);
+        InterfacePtr<IInListBoxDataProvider> list = selectionuser::ListOf(window, DlgSelectShop::kShops);
+        ASSERT_TRUE(list);
+        for (int32_t row = 0; row < static_cast<int32_t>(listed.size()); ++row)
+            list->SelectRow(row, 0, 1, 1);
+        dialog->UpdateControls();
+        okWithShops = uidialoghost::Enabled(window, uitesthooks::kOk);
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    ASSERT_EQ(jobs->CreateShopJobs(), 0) << log.All();
+    ASSERT_FALSE(listed.empty());
+    EXPECT_NE(std::find(listed.begin(), listed.end(), u"Web shop"), listed.end()) << "a shop of every project type";
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), u"Regional shop"), listed.end())
+        << "bound to another project type";
+    EXPECT_FALSE(okWithoutShop);
+    EXPECT_TRUE(okWithShops);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu WHERE aqujobs = 31 AND aqujsekeyi = 9310 AND aqutf1c = 'EDITOR'"),
+              std::to_string(listed.size()));
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu WHERE aqujobs = 31 AND aqulf1i = 80 AND aqulf2i = 0"), "1");
+}
+
+TEST_F(DlgSelectShopTest, WithoutAShopExportSettingOkStaysOff) {
+    bool ok = true;
+    ui.Step([&](IWindow *window) {
+        InterfacePtr<IInListBoxDataProvider> list = selectionuser::ListOf(window, DlgSelectShop::kShops);
+        ASSERT_TRUE(list);
+        list->SelectRow(0, 0, 1, 1);
+        Dialog()->UpdateControls();
+        ok = uidialoghost::Enabled(window, uitesthooks::kOk);
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    ASSERT_EQ(jobs->CreateShopJobs(), 0);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu"), "0");
+}
+
+} // namespace dlg_select_shop_test

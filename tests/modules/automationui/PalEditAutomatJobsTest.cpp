@@ -1,0 +1,214 @@
+// The automation queue palette on the headless host over a copy of the demo database, made by
+// the jobs module's palette step: the rows with their nine columns and the job-type filter, Unlock
+// enabled by the lock and the worker (not by the queuing user) and asking before it frees a row,
+// Execute handing the selected keys to the engine, Delete asking first.
+#include "app/core/PaletteHandles.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "datamodel/aquData.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "modules/automation/ModAutomatOld.h"
+#include "modules/automationui/AutomatJobViews.h"
+#include "modules/automationui/ModAutomatJobs.h"
+#include "modules/automationui/PalEditAutomatJobs.h"
+#include "modules/automationui/SelectJobListData.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/managers/support/ShippedTexts.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
+#include "platform/hostsim/ui/CairoPort.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pal_edit_automat_jobs_test {
+
+inline IxModuleManager *g_modules = nullptr;
+inline std::vector<std::string> g_asked;
+inline int32_t g_answer = IxAlertYes;
+inline std::vector<int16_t> g_defaults;
+
+int32_t Answer(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t defaultButton) {
+    g_asked.push_back(testsupport::Narrow(text));
+    g_defaults.push_back(defaultButton);
+    return g_answer;
+}
+
+class PalEditAutomatJobsTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        IxSessionData withModules = IxSessionDataSlot.Get();
+        withModules.moduleManager = [] { return g_modules; };
+        session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
+        g_modules = &modules;
+        g_asked.clear();
+        g_defaults.clear();
+        g_answer = IxAlertYes;
+        ui.app.factory = &factory;
+        ui.app.SetLoggedIn(1);
+        // The modules register themselves with the manager, which deletes them.
+        engine = new ModAutomatOld;
+        engine->SetApp(&ui.app);
+        jobs = new ModAutomatJobs;
+        jobs->SetApp(&ui.app);
+        Sql("DELETE FROM aqu");
+        // A PDF job, a locked proof, a component-area job in work elsewhere, and a job of another
+        // user, which the editor, without the right to see all jobs, does not see.
+        Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aquerrc, aqulf1i, "
+            "aqulf2i, aqulf3i, aqulf4i, aqulf5i, aqulf6i, aqutf1c, aqutf2c, aqutf3c, aquflgi, aqupris, aquwtci) VALUES "
+            "(7001, 1, 11, NULL, 3, '2020-01-01 08:00:00', 0, NULL, 1001, 100, 0, 0, 0, 0, 'EDITOR', '', '', 1, 0, 0), "
+            "(7004, 1, 11, NULL, 3, '2020-01-01 08:00:00', 0, NULL, 1001, 100, 0, 0, 0, 0, 'MARTHA', '', '', 0, 0, 0), "
+            "(7002, 0, 16, NULL, 0, '2020-01-01 08:00:00', 1, 'Document locked', 1001, 100, 0, 0, 0, 0, 'EDITOR', '', "
+            "'', 0, 0, 0), "
+            "(7003, 0, 10, 'Auto-2', 2, '2020-01-01 08:00:00', 0, NULL, 1001, 100, 0, 0, 0, 0, 'EDITOR', '', '', 0, 0, "
+            "0)");
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, AutomatJobViewResources());
+        ASSERT_EQ(jobs->CreatePalettes(), 0);
+        PalEditAutomatJobsPtr handle;
+        palette = dynamic_cast<PalEditAutomatJobs *>(handle.Get());
+        ASSERT_NE(palette, nullptr);
+        ASSERT_NE(palette->GetImpl(), nullptr);
+        palette->GetImpl()->CreateControls();
+        palette->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        ui.host.ShowPanel(PalEditAutomatJobs::kWindowId);
+        ASSERT_EQ(palette->Refresh(1), 0) << log.All();
+    }
+    void TearDown() override {
+        delete palette;
+        g_modules = nullptr;
+        session.reset();
+        EditorSession::TearDown();
+    }
+    std::vector<std::string> Column(int32_t column) {
+        std::vector<std::string> out;
+        SelectJobListData *rows = palette->GetListData();
+        for (int32_t i = 0; i < rows->GetRowCount(); ++i)
+            out.push_back(demosession::S(rows->GetCellText(column, rows->GetRowKey(i))));
+        return out;
+    }
+    // The user clicks the row that shows the key.
+    bool Select(int32_t key) {
+        const std::string digits = std::to_string(key);
+        return ui.host.ClickDrawnTextInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kList,
+                                             std::u16string(digits.begin(), digits.end()));
+    }
+    bool Enabled(int32_t widget) {
+        IControlView *view = ui.host.PanelWidget(PalEditAutomatJobs::kWindowId, widget);
+        return view && view->IsEnabled();
+    }
+
+    testsupport::TempFolder folder{"vesk-automat-queue"};
+    uidialoghost::AppDialogHost ui;
+    shippedtexts::ShippedMessages labels{3, 30005};
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &Answer};
+    IxModuleManager modules;
+    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
+    ModAutomatOld *engine = nullptr;
+    ModAutomatJobs *jobs = nullptr;
+    PalEditAutomatJobs *palette = nullptr;
+};
+
+TEST_F(PalEditAutomatJobsTest, TheRowsShowTheirColumnsAndTheFilterNarrowsThem) {
+    std::vector<std::string> ids = Column(SelectJobListData::kId);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::string>{"7001", "7002", "7003"})) << "only the rows that name the editor";
+    SelectJobListData *rows = palette->GetListData();
+    EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kUser, 7001)), "EDITOR");
+    EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kLocked, 7002)), "Yes");
+    EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kLocked, 7001)), "No");
+    EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kRemovePrices, 7001)), "Yes");
+    EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kInWork, 7003)), "Auto-2");
+    EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kError, 7002)), "Document locked");
+    EXPECT_EQ(demosession::S(rows->GetCellText(SelectJobListData::kId, 4711)), "-") << "a key not held";
+
+    // What a person sees: the panel drawn into the host's recording and written as PNG.
+    IControlView *panel = ui.host.Panel(PalEditAutomatJobs::kWindowId);
+    ASSERT_NE(panel, nullptr);
+    ui.host.Drawing().AddWindow(panel);
+    panel->Invalidate();
+    ui.host.RunUpdatePass();
+    const std::vector<hostsim::ui::DrawOp> ops = ui.host.TakeDrawing(panel);
+    std::string drawn;
+    for (const hostsim::ui::DrawOp &op : ops)
+        drawn += op.ToString() + "\n";
+    for (const char *shown : {"\"7001\"", "\"7002\"", "\"7003\"", "\"Yes\""})
+        EXPECT_NE(drawn.find(shown), std::string::npos) << shown << "\n" << drawn;
+    const std::string png = folder.Path() + "/queue.png";
+    ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 600, 400, png));
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
+
+    // The filter of one job type: the popup's entry of the PDF export.
+    const int32_t at = palette->GetJobTypes().FindKey(11);
+    ASSERT_GE(at, 0) << palette->GetJobTypes().GetCount();
+    EXPECT_EQ(palette->GetJobTypes().GetKeyAt(0), 0) << "<all> first";
+    ASSERT_TRUE(ui.host.ChooseInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kTypeFilter, at));
+    EXPECT_EQ(palette->GetFilter(), 11);
+    EXPECT_EQ(Column(SelectJobListData::kId), (std::vector<std::string>{"7001"}));
+}
+
+TEST_F(PalEditAutomatJobsTest, UnlockIsEnabledByTheLockAndTheWorkerAndClearsThemAfterAskingYes) {
+    ASSERT_TRUE(Select(7001));
+    EXPECT_FALSE(Enabled(PalEditAutomatJobs::kUnlock)) << "a queuing user alone is no lock";
+    EXPECT_TRUE(Enabled(PalEditAutomatJobs::kDelete));
+    ASSERT_TRUE(Select(7003));
+    EXPECT_TRUE(Enabled(PalEditAutomatJobs::kUnlock)) << "in work by another automaton";
+
+    // Asked with Yes as the default; No leaves the row in work.
+    g_answer = IxAlertNo;
+    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kUnlock));
+    ASSERT_EQ(g_asked.size(), 1u);
+    EXPECT_EQ(g_asked[0], "Are you sure you want to unlock the selected jobs?");
+    EXPECT_EQ(g_defaults[0], IxAlertYes);
+    EXPECT_EQ(Text("SELECT aquwrkc FROM aqu WHERE aqukeyi = 7003"), "Auto-2");
+
+    ASSERT_TRUE(Select(7002));
+    g_answer = IxAlertYes;
+    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kUnlock));
+    EXPECT_EQ(Text("SELECT aquspes || '/' || aqutrys || '/' || IFNULL(aquerrc, '') || '/' || IFNULL(aquwrkc, '') "
+                   "FROM aqu WHERE aqukeyi = 7002"),
+              "0/3//");
+    EXPECT_EQ(demosession::S(palette->GetListData()->GetCellText(SelectJobListData::kLocked, 7002)), "No");
+    EXPECT_FALSE(Enabled(PalEditAutomatJobs::kUnlock)) << "the row is free now";
+}
+
+TEST_F(PalEditAutomatJobsTest, DeleteAsksFirstAndExecuteIsOffWhileTheAutomationRuns) {
+    ASSERT_TRUE(Select(7001));
+    EXPECT_TRUE(Enabled(PalEditAutomatJobs::kExecute));
+    engine->_bRunning = 1;
+    palette->UpdateControls();
+    EXPECT_FALSE(Enabled(PalEditAutomatJobs::kExecute)) << "started";
+    engine->_bRunning = 0;
+    palette->UpdateControls();
+
+    g_answer = IxAlertNo;
+    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kDelete));
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu"), "4") << "answered No";
+    g_answer = IxAlertYes;
+    ASSERT_TRUE(Select(7001));
+    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kDelete));
+    EXPECT_EQ(g_asked.back(), "Are you sure you want to delete the selected jobs?");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu WHERE aqukeyi = 7001"), "0");
+    std::vector<std::string> ids = Column(SelectJobListData::kId);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::string>{"7002", "7003"}));
+}
+
+} // namespace pal_edit_automat_jobs_test

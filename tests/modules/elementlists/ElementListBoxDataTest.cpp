@@ -1,0 +1,174 @@
+// The element list over the terrace and the chair corner: the cells of each column, what a user
+// without the element type's view right sees, the area in its units, the loads, the field
+// captions and the placeholders.
+#include "app/core/PlhMessage.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTTextCodes.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/proData.h"
+#include "managers/objects/plhData.h"
+#include "modules/elementlists/ElementListBoxData.h"
+#include "tests/base/core/list/RecordingListControl.h"
+#include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace element_list_box_data_test {
+
+// Narrow gives Latin-1: the superscript two is one byte.
+
+using namespace elementliststest;
+using testsupport::Narrow;
+
+class ElementListBoxDataTest : public ElementListsDemoSession {
+protected:
+    void SetUp() override {
+        ElementListsDemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        model = std::make_unique<ElementListBoxData>(*app);
+        ASSERT_EQ(model->SetupColumns(), 0);
+        model->SetListControl(&control);
+    }
+    void TearDown() override {
+        model.reset();
+        ElementListsDemoSession::TearDown();
+    }
+    std::string Cell(int32_t column, int32_t row) { return Narrow(model->GetCellText(column, row)); }
+
+    listtest::RecordingListControl control;
+    std::unique_ptr<ElementListBoxData> model;
+};
+
+TEST_F(ElementListBoxDataTest, AreasAndSharesAreFormattedInTheConfiguredUnit) {
+    struct Case {
+        double area;
+        const char16_t *unit;
+        const char *text;
+    };
+    const std::vector<Case> cases = {
+        {5184, u"inch", "  1 inch\xB2"}, {5184, u"INCH", "  1 inch\xB2"}, {5184, u"cm", "6.452 cm\xB2"},
+        {5184, u"mm", "645.16 mm\xB2"},  {5184, u"pt", "645.16 mm\xB2"},  {0, u"", "0.00 mm\xB2"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Narrow(FormatElementArea(c.area, ZTWString(c.unit))), c.text) << Narrow(ZTWString(c.unit));
+    EXPECT_EQ(Narrow(FormatPageAreaShare(0.125)), "12.5 %");
+    EXPECT_EQ(Narrow(FormatPageAreaShare(1)), "100.0 %");
+}
+
+TEST_F(ElementListBoxDataTest, CellsFollowTheElementAndARefusedTypeShowsOnlyTheFreeColumns) {
+    ASSERT_EQ(model->SetElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}), 0), 0) << log.All();
+    EXPECT_EQ(model->GetRowCount(), 2);
+    EXPECT_EQ(model->GetSelectedElementKey().prokeyi, kTerrace) << "the current element is selected";
+    // The same rows again change nothing; force reloads.
+    EXPECT_EQ(model->SetElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}), 0), 0);
+
+    EXPECT_EQ(Cell(ElementListBoxData::kName, 0), "Terrace");
+    EXPECT_EQ(Cell(ElementListBoxData::kPositionNumber, 0), "3");
+    EXPECT_EQ(Cell(ElementListBoxData::kInfo, 0), "sunny");
+    EXPECT_EQ(Cell(ElementListBoxData::kFirstField, 0), "wide");
+    EXPECT_EQ(Cell(ElementListBoxData::kModified, 0), "!");
+    EXPECT_EQ(Cell(ElementListBoxData::kLayoutSaved, 0), "Yes");
+    EXPECT_EQ(Cell(ElementListBoxData::kLayoutReady, 0), "-");
+    EXPECT_EQ(Cell(ElementListBoxData::kArea, 0), "645.16 mm\xB2") << "no unit configured: mm";
+    EXPECT_EQ(Cell(ElementListBoxData::kPageShare, 0), "12.5 %");
+    EXPECT_EQ(Cell(ElementListBoxData::kId, 0), "15200210" + std::string(CheckDigitText(kTerrace).GetText()));
+    EXPECT_EQ(Cell(ElementListBoxData::kAssetSizeChanged, 0), "-");
+
+    // The chair corner's type is hidden from the editor.
+    EXPECT_EQ(Cell(ElementListBoxData::kName, 1), "Chair corner");
+    EXPECT_EQ(Cell(ElementListBoxData::kLayoutSaved, 1), "No");
+    EXPECT_EQ(Cell(ElementListBoxData::kLayoutReady, 1), "-");
+    for (int32_t column : {ElementListBoxData::kPositionNumber, ElementListBoxData::kPositionOrder,
+                           ElementListBoxData::kInfo, ElementListBoxData::kFirstField, ElementListBoxData::kModified,
+                           ElementListBoxData::kReferences, ElementListBoxData::kRootElement})
+        EXPECT_EQ(Cell(column, 1), "-") << "column " << column;
+    for (int32_t column : {ElementListBoxData::kArea, ElementListBoxData::kPageShare, ElementListBoxData::kArticle})
+        EXPECT_EQ(Cell(column, 1), "") << "column " << column;
+
+    // The drawn columns: suggestions only once they are set, and without reading the element.
+    EXPECT_EQ(model->GetCellGraphic(ElementListBoxData::kSplitSuggestions, 0), nullptr);
+    ZTKeyArr suggested;
+    ASSERT_EQ(suggested.Add(kTerrace), 0);
+    model->SetSplitSuggestions(suggested);
+    EXPECT_NE(model->GetCellGraphic(ElementListBoxData::kSplitSuggestions, 0), nullptr);
+    EXPECT_EQ(model->GetLastSymbol(), model->GetFilledCircle());
+    EXPECT_NE(model->GetCellGraphic(ElementListBoxData::kSplitSuggestions, 1), nullptr);
+    EXPECT_EQ(model->GetLastSymbol(), model->GetEmptyMark());
+    EXPECT_NE(model->GetCellGraphic(ElementListBoxData::kSplit, 0), nullptr);
+    EXPECT_EQ(model->GetLastSymbol(), model->GetEmptyMark()) << "not split";
+    EXPECT_NE(model->GetCellGraphic(ElementListBoxData::kAssetSizeChanged, 1), nullptr);
+    EXPECT_EQ(model->GetLastSymbol(), model->GetEmptyMark()) << "drawn whatever the right";
+    EXPECT_EQ(model->GetCellGraphic(ElementListBoxData::kName, 0), nullptr);
+    EXPECT_EQ(model->GetLastSymbol(), nullptr);
+
+    // Without any document every cell of the row is empty.
+    WithoutFrontDocument();
+    EXPECT_EQ(Cell(ElementListBoxData::kName, 0), "");
+}
+
+TEST_F(ElementListBoxDataTest, LoadsCaptionsAndPlaceholdersFollowTheElementType) {
+    ASSERT_EQ(model->SetSingleElement(ElementKey(kTerrace), 0), 0);
+    EXPECT_EQ(model->GetRowCount(), 1);
+    EXPECT_EQ(model->GetSelectedElementKey().prokeyi, kTerrace);
+    ASSERT_EQ(model->SetSingleElement(proKeyObj(), 0), 0);
+    EXPECT_EQ(model->GetRowCount(), 0) << "an empty key lists nothing";
+
+    ASSERT_EQ(model->SetElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}), 0), 0);
+    model->SelectElements(Elements({kTerrace}));
+    EXPECT_EQ(Narrow(model->GetColumnTitle(ElementListBoxData::kFirstField)), "Width");
+    EXPECT_EQ(Narrow(model->GetColumnTitle(ElementListBoxData::kFirstField + 2)), "Element field 3");
+    ZTObjArr selected;
+    EXPECT_EQ(model->GetSelectedElementKeys(selected), 1);
+    // Two types: the default captions.
+    model->SelectElements(Elements({kTerrace, kChairCorner}));
+    EXPECT_EQ(Narrow(model->GetColumnTitle(ElementListBoxData::kFirstField)), "Element field 1");
+    EXPECT_EQ(model->GetSelectedElementKeys(selected), 2);
+
+    struct Case {
+        int32_t column;
+        char letter; // 0: no drag
+    };
+    const std::vector<Case> cases = {
+        {ElementListBoxData::kPositionNumber, 'A'},
+        {ElementListBoxData::kName, 'C'},
+        {ElementListBoxData::kReferences, 'E'},
+        {ElementListBoxData::kFirstField, 'K'},
+        {ElementListBoxData::kFirstField + 1, 0}, // its definition keeps it out
+        {ElementListBoxData::kFirstField + 2, 0}, // the field count of the type
+        {ElementListBoxData::kInfo, 0},
+    };
+    for (const Case &c : cases) {
+        PlhMessage message(8, 0, 7, 7, 7);
+        EXPECT_EQ(model->FillPlaceholderMessage(0, model->GetColumnPosition(c.column), message), c.letter != 0)
+            << "column " << c.column;
+        if (c.letter == 0) {
+            EXPECT_EQ(message.m_value1, 7) << "a refused cell leaves the message";
+            continue;
+        }
+        EXPECT_EQ(message.m_code, int64_t(MakePlhFieldId('0', c.letter, 0)));
+        EXPECT_EQ(message.m_value1, kTerrace) << "the element in the first number";
+        EXPECT_EQ(message.m_value2, -1);
+        EXPECT_EQ(message.m_value3, 7) << "the third number is left";
+    }
+    // The chair corner's type has no fields: nothing to drag from its field cells.
+    PlhMessage message(8);
+    EXPECT_FALSE(model->FillPlaceholderMessage(1, model->GetColumnPosition(ElementListBoxData::kFirstField), message));
+
+    // A configured set: exactly those columns.
+    ElementListBoxData configured(*app);
+    for (int32_t id : std::vector<int32_t>{ElementListBoxData::kName, ElementListBoxData::kArea, 77,
+                                           ElementListBoxData::kFirstField})
+        ASSERT_EQ(configured.ConfiguredColumns().Add(id), 0);
+    EXPECT_EQ(configured.SetupColumns(), 0);
+    EXPECT_EQ(configured.GetColumnCount(), 3) << "77 is no column";
+    EXPECT_NE(configured.GetColumnFlags(ElementListBoxData::kName) & 0x200, 0);
+    EXPECT_EQ(configured.GetColumnFlags(ElementListBoxData::kArea) & 0x200, 0);
+}
+
+} // namespace element_list_box_data_test

@@ -1,0 +1,137 @@
+// The element tree's controller on a tree in memory: the first level from the element set, a
+// rebuild only when a node column, the scripts or the language change, and the keys of the
+// selected nodes by kind.
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/aezData.h"
+#include "datamodel/artData.h"
+#include "modules/elementlists/ArticleListBoxData.h"
+#include "modules/elementlists/ElementListBoxData.h"
+#include "modules/elementlists/ElementTreeCtrlData.h"
+#include "modules/elementlists/PalElementListSettings.h"
+#include "modules/elementlists/PriceListBoxData.h"
+#include "tests/base/io/file/MemoryTree.h"
+#include "tests/modules/elementlists/ElementListsDemoSession.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace element_tree_ctrl_data_test {
+
+using namespace elementliststest;
+using memorytree::MemoryTree;
+
+class ElementTreeCtrlDataTest : public ElementListsDemoSession {
+protected:
+    void SetUp() override {
+        ElementListsDemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        controller = std::make_unique<ElementTreeCtrlData>();
+        controller->SetApp(app.get());
+        tree.SetController(controller.get());
+    }
+    void TearDown() override {
+        tree.SetController(nullptr);
+        controller.reset();
+        ElementListsDemoSession::TearDown();
+    }
+
+    MemoryTree tree;
+    std::unique_ptr<ElementTreeCtrlData> controller;
+};
+
+TEST_F(ElementTreeCtrlDataTest, ChangesRebuildTheTreeAndSelectedNodesGiveTheirKeys) {
+    ElementTreeNodeColumns columns = ElementTreeNodeColumns::Defaults();
+    columns.levels[ElementTreeCtrlLoader::kElementLevel] = {-1, ElementListBoxData::kName, -1, 0};
+    columns.levels[ElementTreeCtrlLoader::kArticleLevel] = {ArticleListBoxData::kName, ArticleListBoxData::kName, -1,
+                                                            0};
+    ASSERT_EQ(controller->SetNodeColumns(columns), 0);
+    EXPECT_EQ(controller->GetRebuildCount(), 1) << "the first columns always pass";
+    ASSERT_EQ(controller->SetElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}), 0), 0);
+    EXPECT_EQ(tree.Texts(0), (std::vector<std::u16string>{u"Terrace", u"Chair corner"}));
+    EXPECT_EQ(controller->GetRebuildCount(), 2);
+
+    // The same values again change nothing; one changed price name column rebuilds.
+    ASSERT_EQ(controller->SetNodeColumns(columns), 0);
+    ASSERT_EQ(controller->SetElements(ElementKey(kTerrace), Elements({kChairCorner, kTerrace}), 0), 0);
+    EXPECT_EQ(controller->GetRebuildCount(), 2) << "the same current element and a set of the same size";
+    columns.levels[ElementTreeCtrlLoader::kPriceLevel].firstName = PriceListBoxData::kNumber;
+    ASSERT_EQ(controller->SetNodeColumns(columns), 0);
+    EXPECT_EQ(controller->GetRebuildCount(), 3);
+    ASSERT_EQ(controller->SetShowScripts(0), 0);
+    ASSERT_EQ(controller->SetShowScripts(0), 0);
+    EXPECT_EQ(controller->GetRebuildCount(), 4) << "the first scripts value passes, the same again not";
+
+    ZTObjArr elements;
+    ASSERT_TRUE(controller->GetAllElements(elements));
+    ASSERT_EQ(elements.GetCount(), 2);
+    EXPECT_EQ(static_cast<const proKeyObj &>(*elements.GetAt(0)).prokeyi, kTerrace);
+
+    // Open the terrace and select its bench with the chair corner.
+    const int32_t terrace = tree.ChildNamed(0, u"Terrace");
+    ASSERT_GE(terrace, 0);
+    tree.ExpandNode(terrace);
+    EXPECT_EQ(tree.Texts(terrace), (std::vector<std::u16string>{u"Bench", u"Garden chair"}));
+    tree.SetNodeSelected(tree.ChildNamed(terrace, u"Bench"), 1);
+    tree.SetNodeSelected(tree.ChildNamed(0, u"Chair corner"), 1);
+    ZTObjArr keys;
+    ASSERT_TRUE(controller->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kElementNode));
+    ASSERT_EQ(keys.GetCount(), 1);
+    EXPECT_EQ(static_cast<const proKeyObj &>(*keys.GetAt(0)).prokeyi, kChairCorner);
+    ASSERT_TRUE(controller->GetSelectedNodeKeys(keys, -1));
+    EXPECT_EQ(keys.GetCount(), 2);
+    ZTObjArr articles;
+    ASSERT_TRUE(controller->GetSelectedArticles(articles));
+    ASSERT_EQ(articles.GetCount(), 1);
+    EXPECT_EQ(static_cast<const artKeyObj &>(*articles.GetAt(0)).artkeyi, kBench);
+    EXPECT_FALSE(controller->GetSelectedNodeKeys(keys, ElementTreeCtrlData::kPriceNode));
+
+    // Selecting by key replaces the selection.
+    ZTObjArr wanted;
+    ASSERT_EQ(wanted.Add(ElementKey(kTerrace)), 0);
+    EXPECT_NE(controller->SelectNodes(wanted), 0);
+    ASSERT_TRUE(controller->GetSelectedNodeKeys(keys, -1));
+    ASSERT_EQ(keys.GetCount(), 1);
+    EXPECT_EQ(static_cast<const proKeyObj &>(*keys.GetAt(0)).prokeyi, kTerrace);
+}
+
+TEST_F(ElementTreeCtrlDataTest, TheMainArticleAndItsMainPriceGetIconsOfTheirOwn) {
+    ElementTreeNodeColumns columns = ElementTreeNodeColumns::Defaults();
+    columns.levels[ElementTreeCtrlLoader::kElementLevel] = {-1, ElementListBoxData::kName, -1, 0};
+    columns.levels[ElementTreeCtrlLoader::kArticleLevel] = {ArticleListBoxData::kName, ArticleListBoxData::kName, -1,
+                                                            0};
+    columns.levels[ElementTreeCtrlLoader::kPriceLevel] = {PriceListBoxData::kNumber, PriceListBoxData::kNumber, -1, 0};
+    columns.levels[ElementTreeCtrlLoader::kAttributeLevel] = {-1, -1, -1, 0};
+    ASSERT_EQ(controller->SetNodeColumns(columns), 0);
+    ASSERT_EQ(controller->SetElements(ElementKey(kChairCorner), Elements({kChairCorner}), 0), 0);
+    // The chair corner's main article is the garden chair with price 2 (it assigns price 1 only).
+    const int32_t corner = tree.ChildNamed(0, u"Chair corner");
+    ASSERT_GE(corner, 0);
+    EXPECT_EQ(controller->GetOwnIconResource(corner), 0) << "not made of sub-elements";
+    tree.ExpandNode(corner);
+    const int32_t chair = tree.ChildNamed(corner, u"Garden chair");
+    const int32_t table = tree.ChildNamed(corner, u"Table");
+    ASSERT_GE(chair, 0);
+    ASSERT_GE(table, 0);
+    EXPECT_EQ(controller->GetOwnIconResource(chair), 23640);
+    EXPECT_EQ(controller->GetOwnIconResource(table), 0);
+    tree.ExpandNode(chair);
+    EXPECT_EQ(tree.Texts(chair), (std::vector<std::u16string>{u"1"}));
+    EXPECT_EQ(controller->GetOwnIconResource(tree.ChildNamed(chair, u"1")), 0) << "price 1 is not the main price";
+
+    // The terrace's main article is the bench with price 1.
+    ASSERT_EQ(controller->SetElements(ElementKey(kTerrace), Elements({kTerrace}), 0), 0);
+    const int32_t terrace = tree.ChildNamed(0, u"Terrace");
+    tree.ExpandNode(terrace);
+    const int32_t bench = tree.ChildNamed(terrace, u"Bench");
+    ASSERT_GE(bench, 0);
+    EXPECT_EQ(controller->GetOwnIconResource(bench), 23640);
+    tree.ExpandNode(bench);
+    EXPECT_EQ(controller->GetOwnIconResource(tree.ChildNamed(bench, u"1")), 23645);
+    EXPECT_EQ(controller->GetOwnIconResource(tree.ChildNamed(bench, u"2")), 0);
+}
+
+} // namespace element_tree_ctrl_data_test

@@ -1,0 +1,757 @@
+// Element layouts placed into a template document of the headless host, on a copy of the demo
+// database: the demo template's "zebra" with one drawn frame stored as each component's layout
+// object, its raster slugs and instance numbers, the grouping, undo and redo, the locked layer,
+// and the bounds the drop receiver measures.
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/value/ZTBinary.h"
+#include "base/core/value/ZTStruct.h"
+#include "datamodel/hirData.h"
+#include "datamodel/rafData.h"
+#include "datamodel/rasData.h"
+#include "datamodel/vgbData.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InLayerUtils.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/core/InLayoutUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/core/InUtilsRoutines.h"
+#include "host/document/documents/InDocUtils.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/InstSlug.h"
+#include "host/values/records/RafSlug.h"
+#include "host/values/records/RfpSlug.h"
+#include "host/values/records/RkpSlug.h"
+#include "host/values/records/VgbSlug.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "host/values/text/IxStyleInImpl.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxStyle.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxPageUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/objects/LRasterPage.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "managers/proxies/RasterMgr.h"
+#include "ix/core/IxAlert.h"
+#include "tests/managers/support/ShippedTexts.h"
+#include "tests/support/TestText.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "app/core/KeyMessage.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "modules/raster/ModRaster.h"
+#include "modules/raster/ModRasterDocDragReceiver.h"
+#include "modules/raster/commands/CmdUpdRasterPage.h"
+#include "ix/core/IxCmdUtils.h"
+#include "managers/objects/LRasterPageField.h"
+#include "datamodel/rfpData.h"
+#include "datamodel/rkpData.h"
+#include "managers/objects/RasterComponent.h"
+#include "managers/objects/RasterElement.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "modules/raster/model/RasterScanners.h"
+#include "modules/templates/ModVgb.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/ui/HostTools.h"
+#include "plugin/VeskStartup.h"
+#include "tests/support/ModuleMessageRecorder.h"
+#include "tests/host/HostTestPlugin.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/modules/support/FactoryApp.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSetting.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace raster_place_host_test {
+
+using storagetest::StorageHost;
+
+constexpr int32_t kTemplate = 14700100;
+constexpr int32_t kZebra = 14700201;
+constexpr int32_t kMango = 14700203;
+// zebra's components; the first stands 1 pt right of and 2 pt below the layout's corner.
+constexpr int32_t kComponents[] = {14700301, 14700302, 14700303};
+
+class RasterPlaceHostTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        alertHook.Fill(Alerts::Record);
+        app = std::make_unique<modtest::FactoryApp>(factory);
+        raster.SetApp(app.get());
+        templates.SetApp(app.get());
+        db = host.driver.NewDocument("template");
+        ASSERT_NE(db, nullptr);
+        doc = StorageHost::Handle(db, db->GetRootUID());
+        VgbSlug slug(kTemplate, 1, 0);
+        ASSERT_EQ(IxSlugUtils::SetSlug(doc, slug), 0);
+        StoreDrawnFrame();
+        AddPageLayouts();
+        // As opening the template document does: its layouts into the working caches.
+        DocTemplate *loaded = nullptr;
+        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, &loaded), 0) << log.All();
+    }
+    void TearDown() override {
+        IxUIDRefList open;
+        IxDocUtils::GetOpenDocuments(open);
+        for (int32_t i = 0; i < open.GetCount(); ++i)
+            EXPECT_EQ(IxDocUtils::CloseDocument(*open.GetAt(i)), 0);
+        EditorSession::TearDown();
+    }
+    // One frame at (10, 20)-(60, 50) of the first page of a scratch document, stored as the layout
+    // object of each of zebra's components.
+    void StoreDrawnFrame() {
+        IDataBase *scratch = host.driver.NewDocument("drawn");
+        const UID page = host.driver.Pages(scratch, host.driver.Spreads(scratch)[0])[0];
+        ZTRealPoint origin;
+        ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(scratch, page), origin), 0);
+        IxUIDRefList drawn;
+        ASSERT_EQ(drawn.Add(StorageHost::Handle(
+                      scratch, host.driver.Frame(scratch, host.driver.LayerOf(scratch),
+                                                 PMRect(origin.x + 10, origin.y + 20, origin.x + 60, origin.y + 50)))),
+                  0);
+        IxLayObj layout;
+        ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);
+        for (int32_t key : kComponents)
+            StoreObject(layout, key);
+        host.driver.CloseDocument(scratch);
+    }
+    // The layout object as the component's stored object (blo type 8).
+    void StoreObject(const IxLayObj &layout, int32_t component) {
+        ZTBinary bytes;
+        ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*layout.GetData(), bytes), 0);
+        std::string hex;
+        for (uint32_t i = 0; i < bytes.GetSize(); ++i) {
+            char pair[3];
+            std::snprintf(pair, sizeof pair, "%02X", bytes.GetData()[i]);
+            hex += pair;
+        }
+        Sql("DELETE FROM blo WHERE bloobjkeyi = " + std::to_string(component) + " AND blotyps = 8");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(component) +
+            ", 8, 0, X'" + hex + "')");
+    }
+    // Page layouts of the test's own: two fields of any page; separate double pages with a field
+    // on each side; a second field whose element layout's stored object cannot be read.
+    void AddPageLayouts() {
+        Sql("INSERT INTO ras (raskeyi, rasvgbkeyi, rasbezc, rasvnrs, rasszls, rastyps, rasflgi) VALUES "
+            "(14700690, 14700100, 'Any two', 1, 1, 3, 0), (14700691, 14700100, 'Both sides', 1, 1, 4, 0), "
+            "(14700692, 14700100, 'Broken', 1, 1, 3, 0), (14700693, 14700100, 'Right one', 1, 1, 1, 0)");
+        Sql("INSERT INTO rfp (rfpraskeyi, rfprfns, rfprafkeyi, rfpdepkeyi, rfppoxi, rfppoyi, rfpsnrs, rfppnac) VALUES "
+            "(14700690, 1, 14700201, 0, 6553600, 3276800, 0, NULL), "
+            "(14700690, 2, 14700201, 0, 13107200, 3276800, 0, NULL), "
+            "(14700691, 1, 14700201, 0, 655360, 655360, 0, NULL), "
+            "(14700691, 2, 14700201, 0, 1310720, 1966080, 1, NULL), "
+            "(14700692, 1, 14700201, 0, 0, 0, 0, NULL), (14700692, 2, 14700202, 0, 6553600, 0, 0, NULL), "
+            "(14700693, 1, 14700201, 0, 655360, 655360, 0, NULL)");
+        Sql("DELETE FROM blo WHERE bloobjkeyi = 14700304 AND blotyps = 8");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (14700304, 8, 0, X'414C504841')");
+    }
+    // The pasteboard frames of the document's items placed into the page layout's field, by
+    // the component they show.
+    std::map<int32_t, ZTRealRect> FieldItems(int32_t pageLayout, int16_t number) {
+        IxUIDRefList all;
+        (void)IxLayObjUtils::GetDocumentItems(doc, all, 1);
+        std::map<int32_t, ZTRealRect> out;
+        for (int32_t i = 0; i < all.GetCount(); ++i) {
+            RfpSlug field;
+            RkpSlug component;
+            ZTRealRect at;
+            if (IxSlugUtils::GetSlug(*all.GetAt(i), field) == 1 && field.raskey == pageLayout &&
+                field.rfpnum == number && IxSlugUtils::GetSlug(*all.GetAt(i), component) == 1 &&
+                IxLayObjUtils::GetPasteboardBounds(*all.GetAt(i), at) == 0)
+                out[component.rkpkey] = at;
+        }
+        return out;
+    }
+    // The document's items of the raster instance.
+    int32_t CountInstance(int32_t number, IxUIDRefList *items = nullptr) {
+        IxUIDRefList found;
+        LayoutInstanceScanner scan(31, number, &found);
+        EXPECT_EQ(RasterScan::ScanDocument(scan, doc), 0);
+        if (items)
+            EXPECT_EQ(items->Append(found), 0);
+        return found.GetCount();
+    }
+    ZTRealPoint PageOrigin() {
+        const UID page = host.driver.Pages(db, host.driver.Spreads(db)[0])[0];
+        ZTRealPoint origin;
+        EXPECT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(db, page), origin), 0);
+        return origin;
+    }
+
+    struct Boot {
+        Boot() { VeskStartup(); }
+        ~Boot() { VeskShutdown(); }
+    } boot;
+    hosttest::SessionSlots session;
+    storagetest::StorageHost host;
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxStyle>> styleValues{IxStyleHostSlot, IxStyleInImplFamily};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storiesFacade{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    // The questions asked, each answered as set.
+    struct Alerts {
+        static inline std::vector<std::string> asked;
+        static inline int32_t answer = IxAlertYes;
+        static int32_t Record(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+            asked.push_back(testsupport::Narrow(text));
+            return answer;
+        }
+        void Answer(int32_t button) { answer = button; }
+        Alerts() { asked.clear(); }
+    } alerts;
+    testsupport::ScopedSlot<IxAlertHook> alertHook{IxAlertHookSlot};
+    std::unique_ptr<modtest::FactoryApp> app;
+    ModRaster raster;
+    ModVgb templates;
+    IDataBase *db = nullptr;
+    IxUIDRef doc;
+};
+
+TEST_F(RasterPlaceHostTest, ZebraPlacedAtAPointCarriesItsSlugsAndUndoAndRedoTakeAndBringItsItems) {
+    ZTRealRect bounds;
+    ASSERT_EQ(raster.GetElementLayoutBounds(rafKeyObj(kZebra), 1, bounds), 0) << log.All();
+    EXPECT_EQ(bounds, ZTRealRect(10, 20, 60, 50)) << "the union of the stored objects, in page coordinates";
+
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 5), 0);
+    ASSERT_EQ(templates.SetNextInstance(vgbKeyObj(kTemplate), 40), 0);
+    const ZTRealPoint origin = PageOrigin();
+    const ZTRealPoint corner(origin.x + 100, origin.y + 200);
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), spread, corner), 0) << log.All();
+    EXPECT_EQ(raster.GetNextInstanceNumber(vgbKeyObj(kTemplate)), 6) << "one raster instance per placement";
+    EXPECT_EQ(templates.GetNextInstance(vgbKeyObj(kTemplate)), 43) << "one layout instance per component";
+
+    IxUIDRefList placed;
+    ASSERT_EQ(CountInstance(5, &placed), 3);
+    std::set<int32_t> components, layoutInstances;
+    for (int32_t i = 0; i < placed.GetCount(); ++i) {
+        const IxUIDRef &item = *placed.GetAt(i);
+        RkpSlug component;
+        RafSlug layoutSlug;
+        InstSlug instance(27, 0);
+        RfpSlug field;
+        ASSERT_EQ(IxSlugUtils::GetSlug(item, component), 1);
+        ASSERT_EQ(IxSlugUtils::GetSlug(item, layoutSlug), 1);
+        ASSERT_EQ(IxSlugUtils::GetSlug(item, instance), 1);
+        EXPECT_EQ(IxSlugUtils::GetSlug(item, field), 0) << "no raster field";
+        EXPECT_EQ(component.rafkey, kZebra);
+        EXPECT_EQ(layoutSlug.rafkey, kZebra);
+        EXPECT_EQ(layoutSlug.version, 1);
+        components.insert(component.rkpkey);
+        layoutInstances.insert(instance.key);
+        ZTRealRect at;
+        ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(item, at), 0);
+        // Each frame at its component's offset from the dropped corner.
+        const double dx = component.rkpkey == kComponents[0] ? 1 : 0, dy = component.rkpkey == kComponents[0] ? 2 : 0;
+        EXPECT_DOUBLE_EQ(at.left, corner.x + dx) << component.rkpkey;
+        EXPECT_DOUBLE_EQ(at.top, corner.y + dy) << component.rkpkey;
+    }
+    EXPECT_EQ(components, (std::set<int32_t>{kComponents[0], kComponents[1], kComponents[2]}));
+    EXPECT_EQ(layoutInstances, (std::set<int32_t>{40, 41, 42}));
+    // Grouping is on by default: the three frames are one group.
+    const IxUIDRef group = IxLayObjUtils::GetParentGroup(*placed.GetAt(0));
+    EXPECT_FALSE(group.IsNull());
+    for (int32_t i = 1; i < placed.GetCount(); ++i)
+        EXPECT_EQ(IxLayObjUtils::GetParentGroup(*placed.GetAt(i)), group);
+
+    EXPECT_TRUE(host.driver.Undo(db));
+    EXPECT_EQ(CountInstance(5), 0) << "undo takes the placed items away";
+    EXPECT_TRUE(host.driver.Redo(db));
+    EXPECT_EQ(CountInstance(5), 3) << "redo brings them back";
+}
+
+TEST_F(RasterPlaceHostTest, ALayoutWithoutComponentsPlacesNothingAndStillTellsThePalettes) {
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    ASSERT_NE(messages, nullptr);
+    messages->RemoveQueued(1070);
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 5), 0);
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    EXPECT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kMango), spread,
+                                        ZTRealPoint(origin.x + 100, origin.y + 200)),
+              0)
+        << log.All();
+    EXPECT_EQ(CountInstance(5), 0);
+    EXPECT_EQ(raster.GetNextInstanceNumber(vgbKeyObj(kTemplate)), 6);
+    int32_t posted = 0;
+    for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(*messages))
+        posted += m.id == 1070 ? 1 : 0;
+    EXPECT_EQ(posted, 1);
+
+    ZTRealRect bounds(1, 1, 2, 2);
+    EXPECT_EQ(raster.GetElementLayoutBounds(rafKeyObj(kMango), 1, bounds), 0);
+    EXPECT_TRUE(bounds.IsZero()) << "nothing to measure";
+}
+
+TEST_F(RasterPlaceHostTest, OnALockedLayerNothingIsPlaced) {
+    ZTWString layerName;
+    InDocUtils::GetActiveLayerName(layerName, doc);
+    ASSERT_FALSE(layerName.IsEmpty());
+    ASSERT_EQ(InLayerUtils::SetLayerLocked(doc, layerName, 1), 0);
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 5), 0);
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    EXPECT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), spread,
+                                        ZTRealPoint(origin.x + 100, origin.y + 200)),
+              0xA002D);
+    EXPECT_EQ(CountInstance(5), 0);
+}
+
+TEST_F(RasterPlaceHostTest, APageLayoutPutsEachFieldsElementLayoutAtItsPositionFromTheCorner) {
+    const ZTRealPoint origin = PageOrigin();
+    const ZTRealPoint corner(origin.x + 300, origin.y + 400);
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700690), spread, corner), 0) << log.All();
+    // The first side's corner (100, 50) lands on the point; field 2 stands 100 pt to the right.
+    const auto first = FieldItems(14700690, 1), second = FieldItems(14700690, 2);
+    ASSERT_EQ(first.size(), 3u);
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_DOUBLE_EQ(first.at(kComponents[1]).left, corner.x);
+    EXPECT_DOUBLE_EQ(first.at(kComponents[1]).top, corner.y);
+    EXPECT_DOUBLE_EQ(first.at(kComponents[0]).left, corner.x + 1);
+    EXPECT_DOUBLE_EQ(second.at(kComponents[1]).left, corner.x + 100);
+    EXPECT_DOUBLE_EQ(second.at(kComponents[1]).top, corner.y);
+}
+
+TEST_F(RasterPlaceHostTest, TheSecondSideOfSeparateDoublePagesGoesOnTheFollowingPage) {
+    const std::vector<UID> spreads = host.driver.Spreads(db);
+    ASSERT_TRUE(host.driver.AddPages(db, spreads[0], 1, 1));
+    const std::vector<UID> onSpread = host.driver.Pages(db, spreads[0]);
+    ASSERT_EQ(onSpread.size(), 2u);
+    ZTRealPoint first, next;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(db, onSpread[0]), first), 0);
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(db, onSpread[1]), next), 0);
+    const ZTRealPoint corner(first.x + 10, first.y + 10);
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700691), spread, corner), 0) << log.All();
+    const auto left = FieldItems(14700691, 1), right = FieldItems(14700691, 2);
+    ASSERT_EQ(left.size(), 3u);
+    ASSERT_EQ(right.size(), 3u);
+    EXPECT_DOUBLE_EQ(left.at(kComponents[1]).left, corner.x);
+    // The second side's fields at their own positions from the following page's corner.
+    EXPECT_DOUBLE_EQ(right.at(kComponents[1]).left, next.x + 20);
+    EXPECT_DOUBLE_EQ(right.at(kComponents[1]).top, next.y + 30);
+}
+
+TEST_F(RasterPlaceHostTest, AFieldThatCannotBePlacedStopsThePageLayoutAndUndoLeavesThePageEmpty) {
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    const int32_t rc =
+        raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700692), spread, ZTRealPoint(origin.x + 50, origin.y + 50));
+    EXPECT_NE(rc, 0) << "the second field's stored object cannot be read";
+    EXPECT_EQ(FieldItems(14700692, 2).size(), 0u);
+    EXPECT_EQ(FieldItems(14700692, 1).size(), 3u) << "the first field stays until undo";
+    EXPECT_TRUE(host.driver.Undo(db));
+    IxUIDRefList all;
+    (void)IxLayObjUtils::GetDocumentItems(doc, all, 1);
+    EXPECT_EQ(all.GetCount(), 0) << "undo leaves the page empty";
+}
+
+ZTBuffer Dragged(int32_t kind, int32_t key) {
+    ZTBuffer buffer;
+    IxStorageWriter writer(&buffer);
+    KeyMessage message(kind, key);
+    EXPECT_EQ(writer.Write(message), 0);
+    return buffer;
+}
+
+TEST_F(RasterPlaceHostTest, DraggedLayoutsAreMeasuredCheckedAgainstTheSpreadAndDroppedCentredOnThePoint) {
+    ModRasterDocDragReceiver receiver(app.get());
+    const ZTBuffer zebra = Dragged(17, kZebra), other = Dragged(5, kZebra), page = Dragged(18, 14700690);
+    {
+        IxStorageReader reader(&zebra), refused(&other);
+        EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), reader), 1);
+        EXPECT_EQ(receiver.CanAccept(ZTRealPoint(), refused), 0) << "other kinds are other receivers'";
+        ZTRealPoint size;
+        EXPECT_EQ(receiver.GetDropSize(reader, size), 1);
+        EXPECT_DOUBLE_EQ(size.x, 50);
+        EXPECT_DOUBLE_EQ(size.y, 30);
+    }
+    const UID spreadId = host.driver.Spreads(db)[0];
+    ZTRealRect area;
+    ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(StorageHost::Handle(db, spreadId), area), 0);
+    struct Case {
+        double x, y;
+        int32_t accepted;
+    };
+    // The 50 x 30 layout centred on the point: touching the spread's left and top edges is inside.
+    for (const Case &c : {Case{area.left + 25, area.top + 15, 1}, Case{area.left + 24, area.top + 15, 0},
+                          Case{area.left + 25, area.top + 14, 0}, Case{area.right - 25, area.bottom - 15, 1},
+                          Case{area.right - 24, area.bottom - 15, 0}}) {
+        IxStorageReader reader(&zebra);
+        int32_t cursor = -7;
+        EXPECT_EQ(receiver.CanDropAt(ZTRealPoint(c.x, c.y), reader, cursor), c.accepted) << c.x << ", " << c.y;
+        if (c.accepted)
+            EXPECT_EQ(cursor, IxLayObjUtils::GetBoxClassId(2));
+    }
+
+    const ZTRealPoint origin = PageOrigin();
+    const ZTRealPoint drop(origin.x + 200, origin.y + 300);
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 9), 0);
+    {
+        IxStorageReader reader(&zebra);
+        EXPECT_EQ(receiver.OnDrop(drop, reader), 0) << log.All();
+    }
+    IxUIDRefList placed;
+    ASSERT_EQ(CountInstance(9, &placed), 3);
+    double left = 1e9, top = 1e9;
+    for (int32_t i = 0; i < placed.GetCount(); ++i) {
+        ZTRealRect at;
+        ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(*placed.GetAt(i), at), 0);
+        left = std::min(left, at.left);
+        top = std::min(top, at.top);
+    }
+    EXPECT_DOUBLE_EQ(left, drop.x - 25);
+    EXPECT_DOUBLE_EQ(top, drop.y - 15);
+
+    {
+        IxStorageReader reader(&page);
+        ZTRealPoint size;
+        EXPECT_EQ(receiver.GetDropSize(reader, size), 1);
+        EXPECT_GT(size.x, 100) << "the first side's two fields, 100 pt apart";
+        IxStorageReader dropped(&page);
+        EXPECT_EQ(receiver.OnDrop(drop, dropped), 0) << log.All();
+        const auto field = FieldItems(14700690, 1);
+        ASSERT_EQ(field.size(), 3u);
+        EXPECT_DOUBLE_EQ(field.at(kComponents[1]).left, drop.x - size.x / 2);
+    }
+}
+
+TEST_F(RasterPlaceHostTest, DeletingAUsedPageLayoutAsksAndUndoRestoresItWithItsPagesAssignments) {
+    const shippedtexts::ShippedMessages texts(3, 30005);
+    ASSERT_EQ(texts.loaded, 0);
+    // Two pages of a demo document use "Any two"; "Both sides" is used by none.
+    Sql("UPDATE dpg SET dpgraskeyi = 14700690 WHERE dpgdokkeyi = 7800500 AND dpgkavkeyi = 7800100");
+    auto uses = [&] {
+        return Text("SELECT count(*) FROM dpg WHERE dpgraskeyi = 14700690");
+    };
+    ASSERT_EQ(uses(), "2");
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(rasKeyObj(14700691)), 0);
+    ASSERT_EQ(keys.Add(rasKeyObj(14700690)), 0);
+    RasterMgr manager(factory);
+    const auto held = [&](int32_t key) {
+        LRasterPage *page = manager.GetRasterPage(rasKeyObj(key), 1);
+        return page && page->GetState() != 4 && page->GetState() != 0;
+    };
+
+    alerts.Answer(IxAlertNo);
+    EXPECT_EQ(raster.DeleteRasterPages(doc, keys), 0);
+    ASSERT_EQ(alerts.asked.size(), 1u);
+    EXPECT_EQ(alerts.asked[0], "Are you sure you want to delete the selected page layouts? They are used by document "
+                               "pages.")
+        << "the second layout is used";
+    EXPECT_TRUE(held(14700690)) << "no: nothing is deleted";
+    EXPECT_EQ(uses(), "2");
+
+    alerts.Answer(IxAlertYes);
+    EXPECT_EQ(raster.DeleteRasterPages(doc, keys), 0) << log.All();
+    EXPECT_FALSE(held(14700690));
+    EXPECT_FALSE(held(14700691));
+    EXPECT_EQ(uses(), "0") << "the pages lose the deleted layout";
+
+    EXPECT_TRUE(host.driver.Undo(db));
+    EXPECT_TRUE(held(14700690));
+    EXPECT_TRUE(held(14700691));
+    EXPECT_EQ(uses(), "2") << "undo gives the pages their layout back";
+    EXPECT_TRUE(host.driver.Redo(db));
+    EXPECT_FALSE(held(14700690));
+    EXPECT_EQ(uses(), "0");
+
+    ZTObjArr unused;
+    ASSERT_EQ(unused.Add(rasKeyObj(14700692)), 0);
+    alerts.asked.clear();
+    alerts.Answer(IxAlertNo);
+    EXPECT_EQ(raster.DeleteRasterPages(doc, unused), 0);
+    ASSERT_EQ(alerts.asked.size(), 1u);
+    EXPECT_EQ(alerts.asked[0], "Are you sure you want to delete the selected object(s)?");
+}
+
+TEST_F(RasterPlaceHostTest, UpdatingAPageLayoutGivesThePlacementsTheSlugsOfTheFieldsThatReplaceTheirs) {
+    // As an opened template document starts its count: an instance slug of number 0 is the
+    // default record, which the slug writer takes off instead of writing.
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 1), 0);
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700690), spread,
+                                     ZTRealPoint(origin.x + 300, origin.y + 400)),
+              0)
+        << log.All();
+    ASSERT_EQ(FieldItems(14700690, 1).size(), 3u);
+    ASSERT_EQ(FieldItems(14700690, 2).size(), 3u);
+    RasterMgr manager(factory);
+    LRasterPage *page = manager.GetRasterPage(rasKeyObj(14700690), 1);
+    ASSERT_NE(page, nullptr);
+    rasData row;
+    (void)(row = page->GetData());
+    row.rasbezc = ZTWString(u"Renamed");
+    // The new field 5 takes the place of old field 2, the new field 6 of old field 1.
+    ZTObjArr fields;
+    ZTKeyArr origins;
+    for (const auto &[number, replaced] : {std::pair<int16_t, int32_t>{5, 1}, std::pair<int16_t, int32_t>{6, 0}}) {
+        LRasterPageField *old = manager.GetRasterPageField(rfpKeyObj(14700690, replaced == 1 ? 2 : 1), 1);
+        ASSERT_NE(old, nullptr);
+        rfpData field;
+        (void)(field = old->GetData());
+        field.rfprfns = number;
+        ASSERT_EQ(fields.Add(field), 0);
+        ASSERT_EQ(origins.Add(replaced), 0);
+    }
+    auto *command = new CmdUpdRasterPage(factory);
+    command->SetPageLayout(rasKeyObj(14700690));
+    command->SetRow(row);
+    ASSERT_EQ(command->SetFields(fields, origins), 0);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, command, 1), 0) << log.All();
+    EXPECT_EQ(FieldItems(14700690, 1).size(), 0u);
+    EXPECT_EQ(FieldItems(14700690, 2).size(), 0u);
+    const auto five = FieldItems(14700690, 5), six = FieldItems(14700690, 6);
+    ASSERT_EQ(five.size(), 3u);
+    ASSERT_EQ(six.size(), 3u);
+    EXPECT_DOUBLE_EQ(five.at(kComponents[1]).left, origin.x + 400) << "old field 2 stood 100 pt right";
+    EXPECT_DOUBLE_EQ(six.at(kComponents[1]).left, origin.x + 300);
+    EXPECT_NE(manager.GetRasterPageField(rfpKeyObj(14700690, 5), 1), nullptr);
+    EXPECT_EQ(testsupport::Narrow(manager.GetRasterPage(rasKeyObj(14700690), 1)->GetData().rasbezc), "Renamed");
+
+    EXPECT_TRUE(host.driver.Undo(db));
+    LRasterPageField *back = manager.GetRasterPageField(rfpKeyObj(14700690, 1), 1);
+    ASSERT_NE(back, nullptr) << "undo stores the old fields";
+    EXPECT_NE(back->GetState(), 4);
+    EXPECT_EQ(testsupport::Narrow(manager.GetRasterPage(rasKeyObj(14700690), 1)->GetData().rasbezc), "Any two");
+    EXPECT_EQ(FieldItems(14700690, 1).size(), 3u) << "and the slugs are the old ones again";
+    EXPECT_TRUE(host.driver.Redo(db));
+    EXPECT_EQ(testsupport::Narrow(manager.GetRasterPage(rasKeyObj(14700690), 1)->GetData().rasbezc), "Renamed");
+}
+
+TEST_F(RasterPlaceHostTest, EditedRowsReachTheWorkingObjectsAndAMissingComponentIsNamed) {
+    RasterMgr manager(factory);
+    rafData layoutRow;
+    (void)(layoutRow = manager.GetRasterElement(rafKeyObj(kZebra), 1)->GetData());
+    layoutRow.rafbezc = ZTWString(u"striped");
+    rkpData componentRow;
+    (void)(componentRow = manager.GetRasterComponent(rkpKeyObj(kComponents[0]), 1)->GetData());
+    componentRow.rkppoxi = 3 * 65536;
+    ZTObjArr rows;
+    ASSERT_EQ(rows.Add(componentRow), 0);
+    EXPECT_EQ(raster.SetElementLayoutData(rafKeyObj(kZebra), layoutRow, rows), 0);
+    EXPECT_EQ(testsupport::Narrow(manager.GetRasterElement(rafKeyObj(kZebra), 1)->GetData().rafbezc), "striped");
+    EXPECT_EQ(manager.GetRasterComponent(rkpKeyObj(kComponents[0]), 1)->GetData().rkppoxi, 3 * 65536);
+
+    rkpData unknown;
+    unknown.rkpkeyi = 987654;
+    ASSERT_EQ(rows.Add(unknown), 0);
+    layoutRow.rafbezc = ZTWString(u"spotted");
+    EXPECT_EQ(raster.SetElementLayoutData(rafKeyObj(kZebra), layoutRow, rows), VESKNGERR_RKP_NOTFOUND);
+    EXPECT_EQ(testsupport::Narrow(manager.GetRasterElement(rafKeyObj(kZebra), 1)->GetData().rafbezc), "striped")
+        << "nothing stored";
+    EXPECT_EQ(raster.SetElementLayoutData(rafKeyObj(987654), layoutRow, ZTObjArr()), VESKNGERR_RAF_NOTFOUND);
+}
+
+TEST_F(RasterPlaceHostTest, SelectingAPageLayoutsItemsSelectsThoseOfItsFieldsWithTheSelectionTool) {
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 1), 0);
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700690), spread,
+                                     ZTRealPoint(origin.x + 300, origin.y + 400)),
+              0)
+        << log.All();
+    IxUIDRefList none;
+    ASSERT_EQ(IxLayoutUtils::SetSelection(none), 0);
+    // The text tool in hand, as the selection test asks of the host.
+    ASSERT_TRUE(hostsim::ui::HostTools::Get().SetActiveTool(hostid::kToolBoxToolType, 0x1D303));
+    // The selected items of each raster field, expanded to the grouped ones.
+    const auto selectedByField = [] {
+        IxUIDRefList expanded;
+        (void)IxLayoutUtils::GetSelection(&expanded, 1);
+        std::map<int32_t, int32_t> count;
+        for (int32_t i = 0; i < expanded.GetCount(); ++i) {
+            RfpSlug field;
+            if (IxSlugUtils::GetSlug(*expanded.GetAt(i), field) == 1)
+                ++count[field.rfpnum];
+        }
+        return count;
+    };
+
+    ZTObjArr secondField;
+    ASSERT_EQ(secondField.Add(rfpKeyObj(14700690, 2)), 0);
+    ASSERT_EQ(raster.SelectRasterPage(doc, secondField), 0) << log.All();
+    EXPECT_EQ(selectedByField(), (std::map<int32_t, int32_t>{{2, 3}})) << "the items of field 2 only";
+    EXPECT_NE(IxLayoutUtils::GetActiveToolKinds() & 1, 0) << "the selection tool";
+
+    ASSERT_EQ(raster.SelectRasterPage(doc, ZTObjArr()), 0);
+    EXPECT_EQ(selectedByField(), (std::map<int32_t, int32_t>{{1, 3}, {2, 3}})) << "no fields named: all";
+
+    // Before it no text was selected, so undo has no selection to bring back: the items stay.
+    EXPECT_TRUE(host.driver.Undo(db));
+    EXPECT_EQ(selectedByField(), (std::map<int32_t, int32_t>{{1, 3}, {2, 3}}));
+}
+
+TEST_F(RasterPlaceHostTest, DeletingAnElementLayoutTakesItsPlacementsAndRowsAndUndoBringsThemBack) {
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 1), 0);
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), spread,
+                                        ZTRealPoint(origin.x + 100, origin.y + 100)),
+              0);
+    ASSERT_EQ(CountInstance(1), 3);
+    RasterMgr manager(factory);
+    const auto gone = [&] {
+        RasterElement *layout = manager.GetRasterElement(rafKeyObj(kZebra), 1);
+        return !layout || layout->GetState() == 4 || layout->GetState() == 0;
+    };
+    ASSERT_FALSE(gone());
+
+    ASSERT_EQ(raster.DeleteElementLayout(doc, hirKeyObj(14700701, 0), rafKeyObj(kZebra)), 0) << log.All();
+    EXPECT_EQ(CountInstance(1), 0) << "its placements leave the document";
+    EXPECT_TRUE(gone());
+    EXPECT_TRUE(host.driver.Undo(db));
+    EXPECT_FALSE(gone());
+    EXPECT_EQ(CountInstance(1), 3) << "the host's undo brings the items back";
+}
+
+TEST_F(RasterPlaceHostTest, WithoutAPointZebraStandsWhereItWasReadOnTheFrontPage) {
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 1), 0);
+    ASSERT_EQ(raster.PutElementLayoutIntoDoc(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra)), 0) << log.All();
+    IxUIDRefList placed;
+    ASSERT_EQ(CountInstance(1, &placed), 3);
+    const ZTRealPoint origin = PageOrigin();
+    for (int32_t i = 0; i < placed.GetCount(); ++i) {
+        RkpSlug component;
+        ASSERT_EQ(IxSlugUtils::GetSlug(*placed.GetAt(i), component), 1);
+        ZTRealRect at;
+        ASSERT_EQ(IxLayObjUtils::GetPasteboardBounds(*placed.GetAt(i), at), 0);
+        // The stored corner (10, 20) on the page, then each component's offset (1 pt, 2 pt).
+        const bool moved = component.rkpkey == kComponents[0];
+        EXPECT_DOUBLE_EQ(at.left, origin.x + 10 + (moved ? 1 : 0));
+        EXPECT_DOUBLE_EQ(at.top, origin.y + 20 + (moved ? 2 : 0));
+    }
+}
+
+TEST_F(RasterPlaceHostTest, ALayoutForRightPagesPlacedFromTheLeftPageLandsOnTheRightPageOfTheSpread) {
+    const std::vector<UID> spreads = host.driver.Spreads(db);
+    ASSERT_TRUE(host.driver.AddPages(db, spreads[0], 1, 1));
+    const std::vector<UID> onSpread = host.driver.Pages(db, spreads[0]);
+    ASSERT_EQ(onSpread.size(), 2u);
+    IxUIDRef current;
+    ASSERT_EQ(IxDocUtils::GetCurrentPage(current), 1);
+    ASSERT_EQ(current, StorageHost::Handle(db, onSpread[0])) << "the left page is the front one";
+    ZTRealPoint right;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(db, onSpread[1]), right), 0);
+    ASSERT_EQ(raster.PutRasterPageIntoDoc(doc, vgbKeyObj(kTemplate), rasKeyObj(14700693)), 0) << log.All();
+    const auto field = FieldItems(14700693, 1);
+    ASSERT_EQ(field.size(), 3u);
+    EXPECT_DOUBLE_EQ(field.at(kComponents[1]).left, right.x + 10) << "at its position from the right page's corner";
+    EXPECT_DOUBLE_EQ(field.at(kComponents[1]).top, right.y + 10);
+}
+
+TEST_F(RasterPlaceHostTest, BoundsOfComponentsOnBothPagesOfASpreadAreMeasuredFromTheLeftPage) {
+    // The first component's frame drawn on the right page of a two-page spread, the others on
+    // the left page, each at (10, 20)-(60, 50) of its page.
+    IDataBase *scratch = host.driver.NewDocument("two pages");
+    const UID spreadId = host.driver.Spreads(scratch)[0];
+    ASSERT_TRUE(host.driver.AddPages(scratch, spreadId, 1, 1));
+    const std::vector<UID> pagesOf = host.driver.Pages(scratch, spreadId);
+    ASSERT_EQ(pagesOf.size(), 2u);
+    ZTRealPoint right;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(scratch, pagesOf[1]), right), 0);
+    IxUIDRefList drawn;
+    ASSERT_EQ(drawn.Add(StorageHost::Handle(
+                  scratch, host.driver.Frame(scratch, host.driver.LayerOf(scratch),
+                                             PMRect(right.x + 10, right.y + 20, right.x + 60, right.y + 50)))),
+              0);
+    IxLayObj layout;
+    ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);
+    ZTRealPoint at;
+    int32_t pageIndex = -1;
+    layout.GetOrigin(at, &pageIndex);
+    ASSERT_EQ(pageIndex, 1) << "the object records the right page";
+    // Stored before anything reads the component's object, so the first read fetches it.
+    StoreObject(layout, kComponents[0]);
+    host.driver.CloseDocument(scratch);
+
+    ZTRealRect bounds;
+    ASSERT_EQ(raster.GetElementLayoutBounds(rafKeyObj(kZebra), 1, bounds), 0) << log.All();
+    const UID page = host.driver.Pages(db, host.driver.Spreads(db)[0])[0];
+    const double width = IxPageUtils::GetPageWidth(StorageHost::Handle(db, page));
+    ASSERT_GT(width, 0);
+    // The right page's frame stands one page width to the right of the left page's.
+    EXPECT_EQ(bounds, ZTRealRect(10, 20, 60 + width, 50));
+}
+
+TEST_F(RasterPlaceHostTest, ATallComponentThatMayBeDistributedIsLeftOutOfTheBoundsForAHeight) {
+    DocTemplate *stored = nullptr;
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 0, nullptr, &stored), 0) << log.All();
+    RasterComponent *component = RasterMgr(factory).GetRasterComponent(rkpKeyObj(kComponents[0]), 0);
+    ASSERT_NE(component, nullptr);
+    rkpData row;
+    ZTDiscard(row = component->GetData(), "a row copy cannot fail");
+    row.rkpflgi |= ModRaster::kDistributeAcrossPages;
+    component->SetData(row);
+    // Each frame is 30 pt high.
+    for (const auto &[limit, left] : {std::pair<double, size_t>{20, 1}, std::pair<double, size_t>{30, 0}}) {
+        ZTRealRect bounds;
+        ZTObjArr excluded;
+        ASSERT_EQ(raster.GetElementLayoutBoundsForHeight(rafKeyObj(kZebra), limit, bounds, excluded), 0) << log.All();
+        ASSERT_EQ(static_cast<size_t>(excluded.GetCount()), left) << limit;
+        if (left == 1)
+            EXPECT_EQ(static_cast<const rkpKeyObj *>(excluded.GetAt(0))->rkpkeyi, kComponents[0]);
+        EXPECT_EQ(bounds, ZTRealRect(10, 20, 60, 50)) << "the other components still make the bounds";
+    }
+}
+
+} // namespace raster_place_host_test
