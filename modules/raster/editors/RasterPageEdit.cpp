@@ -34,8 +34,8 @@ int32_t RasterPageEdit::SetOfferedTypes(const ZTKeyArr &types) {
         return rc;
     for (int32_t i = 0; i < types.GetCount(); ++i) {
         const int32_t type = types.GetAt(i);
-        const auto *entry =
-            std::find_if(std::begin(kTypeTexts), std::end(kTypeTexts), [type](const TypeText &t) { return t.type == type; });
+        const auto *entry = std::find_if(std::begin(kTypeTexts), std::end(kTypeTexts),
+                                         [type](const TypeText &t) { return t.type == type; });
         if (entry == std::end(kTypeTexts))
             continue;
         ZTWString text;

@@ -14,6 +14,7 @@
 #include "datamodel/rkrData.h"
 #include "datamodel/rozData.h"
 #include "modules/raster/editors/RasterEditTexts.h"
+#include "modules/raster/editors/RasterEditorPages.h"
 #include "modules/raster/editors/RasterElementEdit.h"
 #include "modules/raster/editors/RkpBasicOptions.h"
 
@@ -387,4 +388,14 @@ TEST(RkpBasicOptionsTest, OffsetsShowInTheEditsUnitAndOnesBeyondTheFixedRangeAre
     EXPECT_EQ(column, 396 * 65536);
     EXPECT_FALSE(ReadOffset(u"500", DialogUnits::kInch, column)) << "36000 points";
     EXPECT_EQ(column, 396 * 65536);
+}
+
+TEST(RasterEditorPagesTest, TheTabsFollowRuleBasedPlacementAndAutopopulation) {
+    using RasterEditorPages::TabsShown;
+    using Tabs = std::vector<int32_t>;
+    EXPECT_EQ(TabsShown(false, false), (Tabs{0, 5}));
+    EXPECT_EQ(TabsShown(false, true), (Tabs{0, 5, 6}));
+    EXPECT_EQ(TabsShown(true, false), (Tabs{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(TabsShown(true, true), (Tabs{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(std::string(RasterEditorPages::kPages[TabsShown(false, true).back()].className), "PalRkpDistribution");
 }
