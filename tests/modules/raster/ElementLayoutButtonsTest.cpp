@@ -7,10 +7,10 @@
 
 namespace element_layout_buttons_test {
 
-using namespace ElementLayoutButtons;
+namespace elb = ElementLayoutButtons;
 
 // "nera" for new folder, edit, read, apply and delete, a letter where enabled, '-' where not.
-std::string Shown(const Buttons &b) {
+std::string Shown(const elb::Buttons &b) {
     std::string out;
     out += b.newFolder ? 'n' : '-';
     out += b.edit ? 'e' : '-';
@@ -20,8 +20,8 @@ std::string Shown(const Buttons &b) {
     return out;
 }
 
-Facts TemplateDocument(Selected selected, bool complete, bool children = false) {
-    Facts f;
+elb::Facts TemplateDocument(elb::Selected selected, bool complete, bool children = false) {
+    elb::Facts f;
     f.visible = f.frontDocument = f.templateDocument = true;
     f.selected = selected;
     f.selectionComplete = complete;
@@ -29,8 +29,8 @@ Facts TemplateDocument(Selected selected, bool complete, bool children = false) 
     return f;
 }
 
-Facts DatabaseDocument() {
-    Facts f;
+elb::Facts DatabaseDocument() {
+    elb::Facts f;
     f.visible = f.frontDocument = f.contextModule = true;
     f.oneElementLayout = f.oneProduct = f.elementLoaded = f.mayApplyEleLayout = true;
     return f;
@@ -42,50 +42,51 @@ using namespace element_layout_buttons_test;
 
 TEST(ElementLayoutButtonsTest, ATemplateDocumentOffersWhatTheSelectionAllows) {
     struct Case {
-        Facts facts;
+        elb::Facts facts;
         const char *shown;
         int32_t editTip, removeTip;
     };
     const Case cases[] = {
-        {TemplateDocument(Selected::ElementLayout, true), "nerad", 0x603AF, 0x603B1},
-        {TemplateDocument(Selected::ElementLayout, false), "ne-ad", 0x603AF, 0x603B1},
-        {TemplateDocument(Selected::Folder, true, true), "ner--", 0x603AE, 0x603B1},
-        {TemplateDocument(Selected::Folder, false, true), "ne---", 0x603AE, 0x603B1},
-        {TemplateDocument(Selected::Folder, false, false), "ne--d", 0x603AE, 0x60795},
-        {TemplateDocument(Selected::Nothing, true), "n-r--", 0, 0},
-        {TemplateDocument(Selected::Nothing, false), "n----", 0, 0},
+        {TemplateDocument(elb::Selected::ElementLayout, true), "nerad", 0x603AF, 0x603B1},
+        {TemplateDocument(elb::Selected::ElementLayout, false), "ne-ad", 0x603AF, 0x603B1},
+        {TemplateDocument(elb::Selected::Folder, true, true), "ner--", 0x603AE, 0x603B1},
+        {TemplateDocument(elb::Selected::Folder, false, true), "ne---", 0x603AE, 0x603B1},
+        {TemplateDocument(elb::Selected::Folder, false, false), "ne--d", 0x603AE, 0x60795},
+        {TemplateDocument(elb::Selected::Nothing, true), "n-r--", 0, 0},
+        {TemplateDocument(elb::Selected::Nothing, false), "n----", 0, 0},
     };
     for (const Case &c : cases) {
-        const Buttons b = Enable(c.facts);
+        const elb::Buttons b = elb::Enable(c.facts);
         EXPECT_EQ(Shown(b), c.shown);
         EXPECT_EQ(b.editTip, c.editTip) << c.shown;
         EXPECT_EQ(b.removeTip, c.removeTip) << c.shown;
         EXPECT_EQ(b.applyTip, 0x60794) << "placing";
     }
-    Facts hidden = TemplateDocument(Selected::ElementLayout, true);
+    elb::Facts hidden = TemplateDocument(elb::Selected::ElementLayout, true);
     hidden.visible = false;
-    EXPECT_EQ(Shown(Enable(hidden)), "-----");
-    Facts none = TemplateDocument(Selected::ElementLayout, true);
+    EXPECT_EQ(Shown(elb::Enable(hidden)), "-----");
+    elb::Facts none = TemplateDocument(elb::Selected::ElementLayout, true);
     none.frontDocument = false;
-    EXPECT_EQ(Shown(Enable(none)), "-----");
+    EXPECT_EQ(Shown(elb::Enable(none)), "-----");
 }
 
 TEST(ElementLayoutButtonsTest, ADatabaseDocumentOffersApplyingOnlyWithTheRightAndOneCurrentElement) {
-    EXPECT_EQ(Shown(Enable(DatabaseDocument())), "---a-");
-    EXPECT_EQ(Enable(DatabaseDocument()).applyTip, 0x603B2);
-    bool Facts::*const each[] = {&Facts::oneElementLayout, &Facts::oneProduct, &Facts::elementLoaded,
-                                 &Facts::mayApplyEleLayout, &Facts::contextModule};
-    for (bool Facts::*fact : each) {
-        Facts f = DatabaseDocument();
+    EXPECT_EQ(Shown(elb::Enable(DatabaseDocument())), "---a-");
+    EXPECT_EQ(elb::Enable(DatabaseDocument()).applyTip, 0x603B2);
+    using F = elb::Facts;
+    bool F::*const each[] = {&F::oneElementLayout, &F::oneProduct, &F::elementLoaded, &F::mayApplyEleLayout,
+                             &F::contextModule};
+    for (bool elb::Facts::*fact : each) {
+        elb::Facts f = DatabaseDocument();
         f.*fact = false;
-        EXPECT_EQ(Shown(Enable(f)), "-----");
+        EXPECT_EQ(Shown(elb::Enable(f)), "-----");
     }
-    Facts kindTwo = DatabaseDocument();
+    elb::Facts kindTwo = DatabaseDocument();
     kindTwo.elementKindTwo = true;
-    EXPECT_EQ(Shown(Enable(kindTwo)), "-----");
+    EXPECT_EQ(Shown(elb::Enable(kindTwo)), "-----");
     // Selection in the tree plays no part there.
-    Facts selected = DatabaseDocument();
-    selected.selected = Selected::ElementLayout;
+    elb::Facts selected = DatabaseDocument();
+    selected.selected = elb::Selected::ElementLayout;
     selected.selectionComplete = true;
-    EXPECT_EQ(Shown(Enable(selected)), "---a-");
+    EXPECT_EQ(Shown(elb::Enable(selected)), "---a-");
 }
