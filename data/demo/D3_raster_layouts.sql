@@ -34,3 +34,8 @@ INSERT INTO dpg (dpgdokkeyi, dpgkavkeyi, dpgsnrs, dpggrdkeyi, dpgraskeyi, dpgspn
 INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, prorafkeyi, propfgs) VALUES (14700952, 14700960, 14700970, 'Two boxes', 1, 1, 1, 0, 0, 14700202, 2);
 INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi, komplas, kompoxi, kompoyi, komsnrs, komwidi, komheii) VALUES (14700963, 14700960, 14700952, 14700902, 'Placed beta', 1, 1, 14700011, 1, 6553600, 6553600, 1, 1966080, 655360);
 INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi) VALUES (14700964, 14700960, 14700952, 0, 'Loose alpha', 1, 1, 14700012);
+-- The sizes of zebra's and Apple's raster components, those of their stored layouts.
+UPDATE rkp SET rkpbrei = 1966080, rkphoei = 655360 WHERE rkpkeyi = 14700301;
+UPDATE rkp SET rkpbrei = 1966080, rkphoei = 393216 WHERE rkpkeyi = 14700302;
+UPDATE rkp SET rkpbrei = 1310720, rkphoei = 1966080 WHERE rkpkeyi = 14700303;
+UPDATE rkp SET rkpbrei = 2621440, rkphoei = 786432 WHERE rkpkeyi = 14700304;

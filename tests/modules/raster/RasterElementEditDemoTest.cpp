@@ -13,11 +13,13 @@
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/palettes/ElementLayoutPreview.h"
 #include "tests/support/DemoSession.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -115,4 +117,38 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     EXPECT_EQ(static_cast<const rkrData *>(stored.GetAt(0))->rkrrefi, kSecondOfZebra);
     ASSERT_EQ(raster.GetComponentRelations(rkpKeyObj(kSecondOfZebra), stored, 1, 0), 0);
     EXPECT_EQ(stored.GetCount(), 1) << "untouched";
+}
+
+// zebra's components back to front: beta at (1, 2) 30 x 10 points, Alpha and gamma at the origin
+// (30 x 6 and 20 x 30), each filled with its category type's light shade.
+TEST_F(RasterElementEditDemoTest, ThePreviewDrawsEachComponentInItsCategorysColourInsideTheirBounds) {
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+    std::vector<PreviewPart> parts;
+    ZTRealRect bounds;
+    ASSERT_EQ(BuildElementLayoutPreview(factory, rafKeyObj(kZebra), 1, parts, bounds), 0) << log.All();
+    ASSERT_EQ(parts.size(), 3u);
+    std::map<int32_t, const PreviewPart *> byKey;
+    for (const PreviewPart &part : parts)
+        byKey[part.component] = &part;
+    ASSERT_EQ(byKey.size(), 3u);
+    const PreviewPart &beta = *byKey[kSecondOfZebra];
+    EXPECT_DOUBLE_EQ(beta.frame.left, 1.0);
+    EXPECT_DOUBLE_EQ(beta.frame.top, 2.0);
+    EXPECT_DOUBLE_EQ(beta.frame.right, 31.0);
+    EXPECT_DOUBLE_EQ(beta.frame.bottom, 12.0);
+    EXPECT_DOUBLE_EQ(beta.inner.left, 2.0);
+    EXPECT_DOUBLE_EQ(beta.inner.bottom, 11.0);
+    EXPECT_EQ(ZTWString(beta.text), ZTWString(u"beta (2)"));
+    EXPECT_EQ((std::vector<int>{beta.red, beta.green, beta.blue}), (std::vector<int>{255, 255, 187}));
+    const PreviewPart &gamma = *byKey[14700303];
+    EXPECT_EQ((std::vector<int>{gamma.red, gamma.green, gamma.blue}), (std::vector<int>{255, 168, 168}));
+    EXPECT_EQ(ZTWString(gamma.text), ZTWString(u"gamma (1)"));
+    EXPECT_DOUBLE_EQ(bounds.left, 0.0);
+    EXPECT_DOUBLE_EQ(bounds.top, 0.0);
+    EXPECT_DOUBLE_EQ(bounds.right, 31.0);
+    EXPECT_DOUBLE_EQ(bounds.bottom, 30.0);
+
+    ASSERT_EQ(BuildElementLayoutPreview(factory, rafKeyObj(14700203), 1, parts, bounds), 0);
+    EXPECT_TRUE(parts.empty()) << "mango has no components";
+    EXPECT_DOUBLE_EQ(bounds.Width(), 0.0);
 }
