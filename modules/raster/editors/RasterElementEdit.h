@@ -7,6 +7,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "datamodel/ktyData.h"
 #include "datamodel/rafData.h"
 #include "datamodel/rkpData.h"
 #include "datamodel/vgbData.h"
@@ -46,6 +47,13 @@ public:
     ZTWString GetXText() const;
     ZTWString GetYText() const;
     void SetSizeKey(int32_t key) { m_sizeKey = key; }
+    // The "Size" popup: "<none>" (key 0), then the catalogue type's raster sizes by name without
+    // regard to case.
+    [[nodiscard]] int32_t LoadSizes(const ktyKeyObj &catalogType);
+    const LBArray2 &GetSizes() const { return m_sizes; }
+    // The popup index of the layout's raster size; a size no longer offered falls back to
+    // "<none>", which OK then stores.
+    int32_t SelectLayoutSize();
     void SetLayoutProtectedOnly(bool on);
 
     // 1 to 80 characters, and no other element layout's name (letter case counts).
@@ -87,6 +95,7 @@ private:
     rkpKeyObj m_first;
     RkpNamesListData m_list;
     LBArray2 m_otherNames;
+    LBArray2 m_sizes;
     ZTWString m_name, m_x, m_y;
     int32_t m_xUnit = 0, m_yUnit = 0;
     int32_t m_sizeKey = 0;

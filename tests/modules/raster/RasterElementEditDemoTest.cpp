@@ -2,6 +2,8 @@
 // working data hold comes into the editor, and what the editor holds goes back on storing.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/container/LBArray2.h"
+#include "datamodel/ktyData.h"
 #include "datamodel/kypData.h"
 #include "datamodel/pruData.h"
 #include "datamodel/rafData.h"
@@ -10,6 +12,7 @@
 #include "datamodel/rozData.h"
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "modules/raster/editors/RasterElementEdit.h"
@@ -151,4 +154,32 @@ TEST_F(RasterElementEditDemoTest, ThePreviewDrawsEachComponentInItsCategorysColo
     ASSERT_EQ(BuildElementLayoutPreview(factory, rafKeyObj(14700203), 1, parts, bounds), 0);
     EXPECT_TRUE(parts.empty()) << "mango has no components";
     EXPECT_DOUBLE_EQ(bounds.Width(), 0.0);
+}
+
+// The demo's catalogue type 1 offers "Quarter page" (80) and "Free size" (81).
+TEST_F(RasterElementEditDemoTest, TheSizePopupOffersNoneThenTheCatalogueTypesSizesAndDropsOneNoLongerOffered) {
+    rafData stored;
+    stored.rafkeyi = 14700201;
+    stored.rafvgbkeyi = kTemplate;
+    stored.rafrszkeyi = 80;
+    ZTObjArr none;
+    RasterElementEdit edit(factory, stored, none, rkpKeyObj(0));
+    // As opening a document of the catalogue type does.
+    ASSERT_EQ(ClientCatalogTypeMgr(factory).LoadCatalogType(ktyKeyObj(1), 0), 0) << log.All();
+    ASSERT_EQ(edit.LoadSizes(ktyKeyObj(1)), 0) << log.All();
+    const LBArray2 &sizes = edit.GetSizes();
+    ASSERT_EQ(sizes.GetCount(), 3);
+    EXPECT_EQ(sizes.GetKeyAt(0), 0);
+    EXPECT_EQ(*sizes.GetTextAt(1), ZTWString(u"Free size"));
+    EXPECT_EQ(*sizes.GetTextAt(2), ZTWString(u"Quarter page"));
+    EXPECT_EQ(edit.SelectLayoutSize(), 2);
+
+    // The raster template's catalogue type has no sizes: size 80 is no longer offered.
+    ASSERT_EQ(edit.LoadSizes(ktyKeyObj(14700001)), 0);
+    EXPECT_EQ(edit.GetSizes().GetCount(), 1);
+    EXPECT_EQ(edit.SelectLayoutSize(), 0);
+    edit.SetTexts(u"zebra", u"0", u"0");
+    rafData taken = stored;
+    ASSERT_EQ(edit.TakeElementLayout(taken), 0);
+    EXPECT_EQ(taken.rafrszkeyi, 0);
 }
