@@ -53,7 +53,7 @@ public:
     const LBArray2 &GetSizes() const { return m_sizes; }
     // The popup index of the layout's raster size; a size no longer offered falls back to
     // "<none>", which OK then stores.
-    int32_t SelectLayoutSize();
+    [[nodiscard]] int32_t SelectLayoutSize();
     void SetLayoutProtectedOnly(bool on);
 
     // 1 to 80 characters, and no other element layout's name (letter case counts).
