@@ -257,3 +257,13 @@ int32_t RasterElementEdit::SelectLayoutSize() {
     m_sizeKey = 0;
     return 0;
 }
+
+int32_t RasterElementEdit::CountSameCategory(const rkpData *component) const {
+    if (!component)
+        return 0;
+    int32_t count = 0;
+    for (int32_t i = 0; i < m_list.GetComponentCount(); ++i)
+        if (m_list.GetComponent(i)->rkprakkeyi == component->rkprakkeyi)
+            ++count;
+    return count;
+}

@@ -81,6 +81,9 @@ public:
     // The component's relations but "<None>".
     [[nodiscard]] int32_t GetRelations(const rkpKeyObj &component, ZTObjArr &rows) const;
 
+    // How many rows share the component's raster category, itself included; 0 without one.
+    int32_t CountSameCategory(const rkpData *component) const;
+
     RkpNamesListData &GetList() { return m_list; }
     ZTObjArr &GetRuleAssignmentArray() { return m_assignments; }
     ZTObjArr &GetRelationArray() { return m_relations; }

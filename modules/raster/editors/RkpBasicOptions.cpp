@@ -133,3 +133,7 @@ ZTWString RkpBasicOptions::OffsetText(int32_t fixed, int32_t unit) {
 bool RkpBasicOptions::ReadOffset(const ZTWString &text, int32_t unit, int32_t &column) {
     return RasterEditTexts::TextToFixed(text, unit, column);
 }
+
+bool RkpBasicOptions::AreRelationsAllowed(const rkpData &row) {
+    return row.rkpkeyi != 0 && !Has(row, kAdaptPosition) && !Has(row, kAdaptSize);
+}

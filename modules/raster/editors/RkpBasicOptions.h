@@ -35,6 +35,10 @@ void ApplyArrangement(rkpData &row, bool arrange, int32_t index, bool multiline)
 // The picture of alignment button index; that of a button not selected is 145 further on.
 [[nodiscard]] int32_t AlignmentPicture(int32_t index, bool multiline, bool selected);
 
+// The relations page offers its choices for a component with a key that adapts neither its
+// position nor its size.
+bool AreRelationsAllowed(const rkpData &row);
+
 // An offset (rkphgai, rkpvgai) as its edit shows it: points with six decimals, another unit with
 // three.
 ZTWString OffsetText(int32_t fixed, int32_t unit);

@@ -399,3 +399,26 @@ TEST(RasterEditorPagesTest, TheTabsFollowRuleBasedPlacementAndAutopopulation) {
     EXPECT_EQ(TabsShown(true, true), (Tabs{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(std::string(RasterEditorPages::kPages[TabsShown(false, true).back()].className), "PalRkpDistribution");
 }
+
+TEST(RkpBasicOptionsTest, RelationsNeedAKeyAndNoAdaptability) {
+    using namespace RkpBasicOptions;
+    EXPECT_TRUE(AreRelationsAllowed(Component(50)));
+    EXPECT_TRUE(AreRelationsAllowed(Component(-2))) << "a new component's temporary key";
+    EXPECT_FALSE(AreRelationsAllowed(Component(0)));
+    EXPECT_FALSE(AreRelationsAllowed(Component(50, 0, kAdaptPosition)));
+    EXPECT_FALSE(AreRelationsAllowed(Component(50, 0, kAdaptSize)));
+    EXPECT_TRUE(AreRelationsAllowed(Component(50, 0, kStack)));
+}
+
+TEST(RasterElementEditTest, ComponentsOfTheSameCategoryAreCountedWithTheSelectedOne) {
+    ZTObjArr rows;
+    for (int32_t category : {11, 12, 11, 11}) {
+        rkpData row = Component(0);
+        row.rkprakkeyi = category;
+        ASSERT_EQ(rows.Add(row), 0);
+    }
+    RasterElementEdit edit(nullptr, vgbKeyObj(14700100), rows);
+    EXPECT_EQ(edit.CountSameCategory(edit.GetList().GetComponent(0)), 3);
+    EXPECT_EQ(edit.CountSameCategory(edit.GetList().GetComponent(1)), 1);
+    EXPECT_EQ(edit.CountSameCategory(nullptr), 0);
+}
