@@ -422,3 +422,17 @@ TEST(RasterElementEditTest, ComponentsOfTheSameCategoryAreCountedWithTheSelected
     EXPECT_EQ(edit.CountSameCategory(edit.GetList().GetComponent(1)), 1);
     EXPECT_EQ(edit.CountSameCategory(nullptr), 0);
 }
+
+TEST(RasterEditorPagesTest, ResizingKeepsTheListsTopsAndPutsTheButtonsInTheBottomRightCorner) {
+    using namespace RasterEditorPages;
+    EditorFrames before;
+    before.list = {10, 80, 300, 500};
+    before.tabs = {310, 10, 905, 505};
+    before.ok = {825, 520, 905, 540};
+    before.cancel = {730, 520, 810, 540};
+    const EditorFrames after = ResizeEditor(before, 1200, 700);
+    EXPECT_EQ(after.list, (Frame{10, 80, 300, 655}));
+    EXPECT_EQ(after.tabs, (Frame{310, 10, 1185, 655}));
+    EXPECT_EQ(after.ok, (Frame{1105, 665, 1185, 685}));
+    EXPECT_EQ(after.cancel, (Frame{1010, 665, 1090, 685}));
+}
