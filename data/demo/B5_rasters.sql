@@ -7,7 +7,8 @@
 -- For the layout service: project 14700970 with variant 14700960, element 14700951 on page 1
 -- with a component of category beta (14700961) and one of a category no layout places
 -- (14700962); the first shows component template 14700501, which a copy-text rule of zebra names;
--- the raster component of Alpha has a content; document 14700902 holds the project's pages.
+-- the raster components of zebra and Apple have stored layouts (layouts/147003*_8_0.xml);
+-- document 14700902 holds the project's pages.
 INSERT INTO kty (ktykeyi, ktyvgbkeyi, ktykatkeyi, ktykvtkeyi, ktyabpkeyi, ktybezc, ktyinac) VALUES (14700001, 0, 0, 0, 0, 'Raster tests', '');
 INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, vgbspes) VALUES (14700100, 14700001, 0, 'Raster template', 1, NULL, 0);
 INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES (14700011, 14700001, 'beta', 1, 1, 100, 50, 0);
@@ -49,7 +50,6 @@ INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, pro
 INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi) VALUES (14700961, 14700960, 14700951, 0, 'Beta box', 1, 1, 14700011);
 UPDATE kom SET komkypkeyi = 14700501 WHERE komkeyi = 14700961;
 INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi) VALUES (14700962, 14700960, 14700951, 0, 'Loose box', 1, 1, 14700099);
-INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (14700302, 8, 0, X'414C504841');
 INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi) VALUES (14700902, 14700960, 14700970, 'Raster project pages', 1, 2, 1, '', 14700100);
 INSERT OR IGNORE INTO svw (svwtabc, svwmkyi) VALUES ('rkp', 9000);
 INSERT OR IGNORE INTO svw (svwtabc, svwmkyi) VALUES ('raf', 9000);

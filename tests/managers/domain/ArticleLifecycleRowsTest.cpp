@@ -309,7 +309,7 @@ protected:
         DemoSession::SetUp();
         if (HasFatalFailure())
             return;
-        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Attributes', 'DisableAttrOrder', '1')");
+        Sql("INSERT OR REPLACE INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Attributes', 'DisableAttrOrder', '1')");
         AddConfiguration("demo", demosession::BackEnd::Oracle);
         ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
         ASSERT_EQ(CentralConfig(factory).Load(), 0);

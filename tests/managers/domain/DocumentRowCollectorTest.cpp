@@ -85,7 +85,7 @@ protected:
     // Logged in after the configuration got the raster field of new page elements (0: none).
     void Open(int32_t rasterField) {
         if (rasterField)
-            Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Elements', "
+            Sql("INSERT OR REPLACE INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Elements', "
                 "'PageElementRasterFieldNumber', '" +
                 std::to_string(rasterField) + "')");
         AddConfiguration("demo", BackEnd::Oracle);

@@ -31,6 +31,7 @@
 #include "tests/managers/domain/DocumentServices.h"
 #include "tests/managers/domain/RasterSession.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -178,9 +179,15 @@ TEST_F(RasterLayoutTest, ALayoutMovesPlacedComponentsAndAddsMissingOnes) {
     ASSERT_NE(alpha, 0);
     const auto *blob = dynamic_cast<const LBlob *>(ObjectMgr(model, 4655).Find(bloKeyObj(alpha, 2, kVariant)));
     ASSERT_NE(blob, nullptr);
-    EXPECT_EQ(std::string(reinterpret_cast<const char *>(blob->GetData().bloblob.GetData()),
-                          blob->GetData().bloblob.GetSize()),
-              "ALPHA");
+    // The raster component's stored layout, byte for byte.
+    std::string hex;
+    for (uint32_t i = 0; i < blob->GetData().bloblob.GetSize(); ++i) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02X", blob->GetData().bloblob.GetData()[i]);
+        hex += pair;
+    }
+    EXPECT_EQ(hex, Text("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 14700302 AND blotyps = 8"));
+    EXPECT_FALSE(hex.empty());
     EXPECT_EQ(blob->GetState(), 3);
     // The server kept nothing but the keys it handed out.
     EXPECT_EQ(Text("SELECT count(*) FROM kom WHERE komprokeyi = 14700951"), "2");

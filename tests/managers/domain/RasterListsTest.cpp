@@ -49,10 +49,15 @@ TEST_F(RasterListsTest, NameListsAreSortedWithoutRegardToCaseAndLeaveDeletedOut)
     EXPECT_NE(raster->GetRasterElement(rafKeyObj(kApple), 0), nullptr);
 
     ASSERT_EQ(raster->DeleteRasterPage(rasKeyObj(kLeftPage)), 0);
+    // The demo's page layouts of the other page types.
+    const Names others{{"Any page", 14700612}, {"Both sides", 14700613}, {"Double page", 14700611}};
     ASSERT_EQ(raster->FillRasterPageList(vgbKeyObj(kTemplate), names, 1, 0), 0);
-    EXPECT_EQ(NamesOf(names), (Names{{"Right page", kRightPage}}));
+    Names expected = others;
+    expected.push_back({"Right page", kRightPage});
+    EXPECT_EQ(NamesOf(names), expected);
     ASSERT_EQ(raster->FillRasterPageList(vgbKeyObj(kTemplate), names, 1, 1), 0);
-    EXPECT_EQ(NamesOf(names), (Names{{"left page", kLeftPage}, {"Right page", kRightPage}}));
+    expected.insert(expected.end() - 1, {"left page", kLeftPage});
+    EXPECT_EQ(NamesOf(names), expected);
 }
 
 TEST_F(RasterListsTest, ComponentsComeInNumberOrderThenKeyOrder) {

@@ -56,7 +56,8 @@ protected:
 };
 
 TEST_F(RasterLayoutTreesTest, TheTreesListFoldersThenLayoutsInNameOrderWithPageTypeLabels) {
-    // Of the demo template: folder Layouts (with Boxes) holds zebra; Apple and mango are unfiled.
+    // Of the demo template: folder Layouts (with Boxes) holds zebra, Spare boxes is empty; Apple
+    // and mango are unfiled; page-layout folder Spreads holds "Both sides", Spare pages is empty.
     // Added here: an unfiled "beta", an empty folder, and page layouts of every type.
     Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
         "rafbfls) VALUES (14790201, 14700100, 0, 'beta', 1, 40, 30, 0, 0, 0)");
@@ -75,6 +76,7 @@ TEST_F(RasterLayoutTreesTest, TheTreesListFoldersThenLayoutsInNameOrderWithPageT
     using namespace RasterTreeKinds;
     EXPECT_EQ(Children(elements, RootKeyObj()), (Nodes{{"empty", kFolder},
                                                        {"Layouts", kFolder},
+                                                       {"Spare boxes", kFolder},
                                                        {"Apple", kElementLayout},
                                                        {"beta", kElementLayout},
                                                        {"mango", kElementLayout}}));
@@ -93,13 +95,20 @@ TEST_F(RasterLayoutTreesTest, TheTreesListFoldersThenLayoutsInNameOrderWithPageT
     // at the top, and the layout is filed, so it is not at the top either.
     const Nodes top = Children(pages, RootKeyObj());
     ASSERT_FALSE(top.empty());
+    ASSERT_GE(top.size(), 4u);
     EXPECT_EQ(top, (Nodes{{"Pages", kFolder},
-                          {top[1].first, kPageLayout},
+                          {"Spare pages", kFolder},
+                          {"Spreads", kFolder},
+                          {top[3].first, kPageLayout},
                           {"<A>, any", kPageLayout},
+                          {"<A>, Any page", kPageLayout},
+                          {"<D>, Double page", kPageLayout},
                           {"<D>, Sale", kPageLayout},
                           {"<L>, left page", kPageLayout},
                           {"Apart", kPageLayout}}));
     EXPECT_EQ(Children(pages, hirKeyObj(14790702, 0)), (Nodes{{"<R>, Filed", kPageLayout}}));
+    EXPECT_EQ(Children(pages, hirKeyObj(14700703, 0)), (Nodes{{"Both sides", kPageLayout}}));
+    EXPECT_EQ(Children(pages, hirKeyObj(14700704, 0)), Nodes{});
 
     RasterPagesTreeLoader none(factory, &nodes);
     none.SetTemplate(vgbKeyObj(1), 1);
@@ -156,7 +165,7 @@ TEST_F(RasterLayoutTreesTest, TheControllerShowsATemplateAndSelectsLayoutsByThei
     memorytree::MemoryTree tree;
     tree.SetController(&control);
     ASSERT_EQ(control.SetTemplate(vgbKeyObj(kTemplate), 1, 0), 0) << log.All();
-    EXPECT_EQ(tree.Texts(0), (std::vector<std::u16string>{u"Layouts", u"Apple", u"mango"}));
+    EXPECT_EQ(tree.Texts(0), (std::vector<std::u16string>{u"Layouts", u"Spare boxes", u"Apple", u"mango"}));
 
     // Filed: the folder path opens and the layout is selected with its folder.
     ASSERT_TRUE(control.SelectElementLayout(rafKeyObj(kZebra)));
@@ -200,6 +209,7 @@ TEST_F(RasterLayoutTreesTest, ThePageLayoutControllerSelectsFiledLayoutsAndTheNo
     ASSERT_EQ(control.SetTemplate(vgbKeyObj(kTemplate), 1, 0), 0) << log.All();
     ASSERT_GE(tree.Texts(0).size(), 3u);
     EXPECT_EQ(tree.Texts(0)[0], u"Pages");
+    EXPECT_EQ(tree.Texts(0)[2], u"Spreads");
 
     ASSERT_TRUE(control.SelectPageLayout(rasKeyObj(14790604)));
     rasKeyObj layout;
@@ -207,10 +217,11 @@ TEST_F(RasterLayoutTreesTest, ThePageLayoutControllerSelectsFiledLayoutsAndTheNo
     ASSERT_TRUE(control.GetSelectedPageLayoutAndFolder(folder, layout));
     EXPECT_EQ(layout.raskeyi, 14790604);
     EXPECT_EQ(folder.hirkeyi, 14790702);
-    // The entry for no page layout is the one after the folders.
+    // The entry for no page layout is the one after the folders (this test's and the demo's two).
     while (tree.GetSelectedNodeCount() > 0)
         tree.SetNodeSelected(tree.GetSelectedNode(0), 0);
-    const std::u16string none = tree.Texts(0)[1];
+    ASSERT_GE(tree.Texts(0).size(), 4u);
+    const std::u16string none = tree.Texts(0)[3];
     tree.SetNodeSelected(tree.ChildNamed(0, none), 1);
     layout = rasKeyObj(7);
     ASSERT_TRUE(control.GetSelectedPageLayout(layout));

@@ -28,7 +28,7 @@ class RfpListDataTest : public demosession::DemoSession {
 protected:
     // Logged in after the configuration got the page element's field and the department switch.
     void Open(const std::string &useDepartments) {
-        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Elements', "
+        Sql("INSERT OR REPLACE INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Elements', "
             "'PageElementRasterFieldNumber', '2')");
         Sql("UPDATE cnf SET cnfvalc = '" + useDepartments +
             "' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'UseDepartments'");

@@ -1,0 +1,185 @@
+// The element-layout editor's rules and relations over the demo template's zebra: what the
+// working data hold comes into the editor, and what the editor holds goes back on storing.
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/LBArray2.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/kypData.h"
+#include "datamodel/pruData.h"
+#include "datamodel/rafData.h"
+#include "datamodel/rkpData.h"
+#include "datamodel/rkrData.h"
+#include "datamodel/rozData.h"
+#include "managers/objects/RasterComponent.h"
+#include "managers/objects/RasterElement.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "managers/proxies/RasterMgr.h"
+#include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/palettes/ElementLayoutPreview.h"
+#include "tests/support/DemoSession.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace raster_element_edit_demo_test {
+
+constexpr int32_t kTemplate = 14700100;
+constexpr int32_t kZebra = 14700201;
+constexpr int32_t kSecondOfZebra = 14700301; // with the demo's rules
+constexpr int32_t kFirstOfZebra = 14700302;
+
+// (type, rule) of a component's assignments, sorted.
+std::vector<std::pair<int32_t, int32_t>> Rules(const ZTObjArr &rows) {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    for (int32_t i = 0; i < rows.GetCount(); ++i)
+        if (const auto *row = dynamic_cast<const rozData *>(rows.GetAt(i)))
+            out.emplace_back(row->rozmtys, row->rozprukeyi);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class RasterElementEditDemoTest : public demosession::EditorSession {};
+
+} // namespace raster_element_edit_demo_test
+
+using namespace raster_element_edit_demo_test;
+
+TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBackOnStoring) {
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+    RasterMgr raster(factory);
+    const RasterElement *zebra = raster.GetRasterElement(rafKeyObj(kZebra), 1);
+    ASSERT_NE(zebra, nullptr);
+    ZTObjArr keys, rows;
+    ASSERT_EQ(raster.SelectComponentsOfElement(rafKeyObj(kZebra), keys, 1), 0);
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const RasterComponent *component = raster.GetRasterComponent(*static_cast<const rkpKeyObj *>(keys.GetAt(i)), 1);
+        ASSERT_NE(component, nullptr);
+        ASSERT_EQ(rows.Add(component->GetData()), 0);
+    }
+    ASSERT_EQ(rows.GetCount(), 3);
+
+    RasterElementEdit edit(factory, zebra->GetData(), rows, rkpKeyObj(kFirstOfZebra));
+    // Its own name stays free for the edited layout, the others' are taken; a new layout may take
+    // none of them.
+    ASSERT_EQ(edit.LoadOtherNames(), 0) << log.All();
+    for (const auto &[name, valid] : std::vector<std::pair<const char16_t *, bool>>{
+             {u"zebra", true}, {u"Apple", false}, {u"mango", false}, {u"Mango", true}}) {
+        edit.SetTexts(ZTWString(name), u"0", u"0");
+        EXPECT_EQ(edit.IsNameValid(), valid);
+    }
+    ZTObjArr none;
+    RasterElementEdit fresh(factory, vgbKeyObj(kTemplate), none);
+    ASSERT_EQ(fresh.LoadOtherNames(), 0);
+    fresh.SetTexts(u"zebra", u"", u"");
+    EXPECT_FALSE(fresh.IsNameValid());
+    edit.LoadRulesAndRelations();
+    ZTObjArr ruleKeys, templates;
+    ZTKeyArr types;
+    ASSERT_EQ(edit.GetRuleAssignments(rkpKeyObj(kSecondOfZebra), ruleKeys, templates, types), 0);
+    ASSERT_EQ(ruleKeys.GetCount(), 4);
+    std::vector<int32_t> kinds;
+    for (int32_t i = 0; i < types.GetCount(); ++i)
+        kinds.push_back(types.GetAt(i));
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<int32_t>{410, 410, 411, 412}));
+    ZTObjArr relations;
+    ASSERT_EQ(edit.GetRelations(rkpKeyObj(kFirstOfZebra), relations), 0);
+    ASSERT_EQ(relations.GetCount(), 1);
+    EXPECT_EQ(static_cast<const rkrData *>(relations.GetAt(0))->rkrrefi, 7);
+
+    // The asset rule goes, the relation is set to "<None>", a relation comes for the third
+    // component; stored, the working data hold just that.
+    ZTObjArr &assignments = edit.GetRuleAssignmentArray();
+    for (int32_t i = assignments.GetCount() - 1; i >= 0; --i)
+        if (static_cast<const rozData *>(assignments.GetAt(i))->rozmtys == 412)
+            assignments.DeleteAt(i);
+    ZTObjArr &edited = edit.GetRelationArray();
+    for (int32_t i = 0; i < edited.GetCount(); ++i)
+        if (auto *row = static_cast<rkrData *>(edited.GetAt(i)); row->rkrrkpkeyi == kFirstOfZebra)
+            row->rkrrefi = RasterElementEdit::kNoRelation;
+    rkrData added;
+    added.rkrrkpkeyi = 14700303;
+    added.rkrtyps = 3;
+    added.rkrrefi = kSecondOfZebra;
+    ASSERT_EQ(edited.Add(added), 0);
+    ASSERT_EQ(edit.StoreRulesAndRelations(), 0) << log.All();
+
+    ZTObjArr stored;
+    ASSERT_EQ(raster.GetRuleAssignments(rkpKeyObj(kSecondOfZebra), stored, 1), 0);
+    EXPECT_EQ(Rules(stored), (std::vector<std::pair<int32_t, int32_t>>{{410, 14700401}, {410, 14700402},
+                                                                        {411, 14700403}}));
+    ASSERT_EQ(raster.GetComponentRelations(rkpKeyObj(kFirstOfZebra), stored, 1, 0), 0);
+    EXPECT_EQ(stored.GetCount(), 0) << "\"<None>\" is no relation";
+    ASSERT_EQ(raster.GetComponentRelations(rkpKeyObj(14700303), stored, 1, 0), 0);
+    ASSERT_EQ(stored.GetCount(), 1);
+    EXPECT_EQ(static_cast<const rkrData *>(stored.GetAt(0))->rkrrefi, kSecondOfZebra);
+    ASSERT_EQ(raster.GetComponentRelations(rkpKeyObj(kSecondOfZebra), stored, 1, 0), 0);
+    EXPECT_EQ(stored.GetCount(), 1) << "untouched";
+}
+
+// zebra's components back to front: beta at (1, 2) 30 x 10 points, Alpha and gamma at the origin
+// (30 x 6 and 20 x 30), each filled with its category type's light shade.
+TEST_F(RasterElementEditDemoTest, ThePreviewDrawsEachComponentInItsCategorysColourInsideTheirBounds) {
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+    std::vector<PreviewPart> parts;
+    ZTRealRect bounds;
+    ASSERT_EQ(BuildElementLayoutPreview(factory, rafKeyObj(kZebra), 1, parts, bounds), 0) << log.All();
+    ASSERT_EQ(parts.size(), 3u);
+    std::map<int32_t, const PreviewPart *> byKey;
+    for (const PreviewPart &part : parts)
+        byKey[part.component] = &part;
+    ASSERT_EQ(byKey.size(), 3u);
+    const PreviewPart &beta = *byKey[kSecondOfZebra];
+    EXPECT_DOUBLE_EQ(beta.frame.left, 1.0);
+    EXPECT_DOUBLE_EQ(beta.frame.top, 2.0);
+    EXPECT_DOUBLE_EQ(beta.frame.right, 31.0);
+    EXPECT_DOUBLE_EQ(beta.frame.bottom, 12.0);
+    EXPECT_DOUBLE_EQ(beta.inner.left, 2.0);
+    EXPECT_DOUBLE_EQ(beta.inner.bottom, 11.0);
+    EXPECT_EQ(ZTWString(beta.text), ZTWString(u"beta (2)"));
+    EXPECT_EQ((std::vector<int>{beta.red, beta.green, beta.blue}), (std::vector<int>{255, 255, 187}));
+    const PreviewPart &gamma = *byKey[14700303];
+    EXPECT_EQ((std::vector<int>{gamma.red, gamma.green, gamma.blue}), (std::vector<int>{255, 168, 168}));
+    EXPECT_EQ(ZTWString(gamma.text), ZTWString(u"gamma (1)"));
+    EXPECT_DOUBLE_EQ(bounds.left, 0.0);
+    EXPECT_DOUBLE_EQ(bounds.top, 0.0);
+    EXPECT_DOUBLE_EQ(bounds.right, 31.0);
+    EXPECT_DOUBLE_EQ(bounds.bottom, 30.0);
+
+    ASSERT_EQ(BuildElementLayoutPreview(factory, rafKeyObj(14700203), 1, parts, bounds), 0);
+    EXPECT_TRUE(parts.empty()) << "mango has no components";
+    EXPECT_DOUBLE_EQ(bounds.Width(), 0.0);
+}
+
+// The demo's catalogue type 1 offers "Quarter page" (80) and "Free size" (81).
+TEST_F(RasterElementEditDemoTest, TheSizePopupOffersNoneThenTheCatalogueTypesSizesAndDropsOneNoLongerOffered) {
+    rafData stored;
+    stored.rafkeyi = 14700201;
+    stored.rafvgbkeyi = kTemplate;
+    stored.rafrszkeyi = 80;
+    ZTObjArr none;
+    RasterElementEdit edit(factory, stored, none, rkpKeyObj(0));
+    // As opening a document of the catalogue type does.
+    ASSERT_EQ(ClientCatalogTypeMgr(factory).LoadCatalogType(ktyKeyObj(1), 0), 0) << log.All();
+    ASSERT_EQ(edit.LoadSizes(ktyKeyObj(1)), 0) << log.All();
+    const LBArray2 &sizes = edit.GetSizes();
+    ASSERT_EQ(sizes.GetCount(), 3);
+    EXPECT_EQ(sizes.GetKeyAt(0), 0);
+    EXPECT_EQ(*sizes.GetTextAt(1), ZTWString(u"Free size"));
+    EXPECT_EQ(*sizes.GetTextAt(2), ZTWString(u"Quarter page"));
+    EXPECT_EQ(edit.SelectLayoutSize(), 2);
+
+    // The raster template's catalogue type has no sizes: size 80 is no longer offered.
+    ASSERT_EQ(edit.LoadSizes(ktyKeyObj(14700001)), 0);
+    EXPECT_EQ(edit.GetSizes().GetCount(), 1);
+    EXPECT_EQ(edit.SelectLayoutSize(), 0);
+    edit.SetTexts(u"zebra", u"0", u"0");
+    rafData taken = stored;
+    ASSERT_EQ(edit.TakeElementLayout(taken), 0);
+    EXPECT_EQ(taken.rafrszkeyi, 0);
+}
