@@ -113,6 +113,7 @@ struct PrintState {
     size_t classes = 0;
     std::vector<InterfacePtr<IPrintSetupProvider>> handlers;
     InterfacePtr<IPMUnknown> firstPanel;
+    std::string filePrinter;
 };
 
 std::unique_ptr<PrintState> &StateInstance() {
@@ -142,8 +143,8 @@ const std::vector<InterfacePtr<IPrintSetupProvider>> &Handlers() {
         if (!GetObjectModelInstance()->ClassHasInterface(cls, IPrintSetupProvider::kDefaultIID) ||
             !GetObjectModelInstance()->ClassHasInterface(cls, IK2ServiceProvider::kDefaultIID))
             continue;
-        InterfacePtr<IK2ServiceProvider> provider(
-            static_cast<IK2ServiceProvider *>(CreateObject(cls, IK2ServiceProvider::kDefaultIID)));
+        // The object the service registry hands out too, so a plug-in reads what its handler set.
+        InterfacePtr<IK2ServiceProvider> provider(rt.QuerySharedServiceProvider(cls));
         if (!provider || provider->GetServiceID() != hostid::kPrintSetupService)
             continue;
         state.handlers.emplace_back(provider.get(), IPrintSetupProvider::kDefaultIID);
@@ -243,6 +244,14 @@ void HostPrint::SetFirstPanel(IPMUnknown *panel) {
     if (panel)
         panel->AddRef();
     PrintNow().firstPanel.reset(panel);
+}
+
+void HostPrint::SetFilePrinter(const std::string &folder) {
+    PrintNow().filePrinter = folder;
+}
+
+std::string HostPrint::FilePrinter() {
+    return StateInstance() ? StateInstance()->filePrinter : std::string();
 }
 
 void HostPrint::Reset() {

@@ -4,7 +4,8 @@
 // then the output, then print end and print finished. A no at print start drops the job. The output
 // goes through the page renderer: with print-to-file set in the job's print data (class 0xA26) the
 // document's pages are written as PostScript into the print data's output file; otherwise the
-// headless printer takes the job and writes nothing.
+// headless printer takes the job and writes nothing, or, with a file printer chosen, writes into its
+// folder.
 #pragma once
 
 #include <string>
@@ -40,6 +41,12 @@ public:
     static Job PrintWith(IDataBase *document, IPrintJobSettings *data, const std::vector<UID> &pages);
     // The print dialog's first panel, as interface 0x110 gives it (counted; null: none).
     static void SetFirstPanel(IPMUnknown *panel);
+    // The printer the host prints to: a PostScript file printer writing into the folder, as a user
+    // picks one in the host (empty: the headless printer, which keeps nothing). A print command
+    // whose print data names no output file writes "Untitled.ps" there, unless a handler names the
+    // file. Kept until the host stops.
+    static void SetFilePrinter(const std::string &folder);
+    static std::string FilePrinter();
     static void Reset();
 };
 
