@@ -520,9 +520,11 @@ void OpenDocListBoxData::DeleteRows() {
 }
 
 void OpenDocListBoxData::ReleasePagination() {
+    // Only the use this list took is given back.
+    const bool held = m_paginationObject != nullptr;
     m_paginationObject = nullptr;
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
-    if (m_pagination != 0 && factory)
+    if (held && m_pagination != 0 && factory)
         PaginaMgr(factory).ReleasePagination(m_pagination);
 }
 
@@ -608,6 +610,9 @@ int32_t OpenDocListBoxData::Load(int32_t projectType, int32_t project, int32_t s
         DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
         if (pagination != 0 && factory)
             m_paginationObject = PaginaMgr(factory).GetPagination(pagination, force);
+        // The list's own use: a document that shares the pagination and closes leaves it alive.
+        if (m_paginationObject)
+            m_paginationObject->AddRef();
     }
     ZTObjArr documents;
     const int32_t loaded = LoadDocuments(documents);

@@ -791,6 +791,8 @@ void PalDocument::Refresh(int32_t force) {
 void PalDocument::RefreshDocumentStates() {
     if (m_listData)
         m_listData->RefreshRows();
+    // A document that closed may be opened or deleted again.
+    UpdateControls();
 }
 
 int32_t PalDocument::ShowDocument(ZTConfig *config, const DocParam &param) {

@@ -22,6 +22,8 @@ struct ModDokuUIPalettes {
     // at logout, and given the login's edition switch, its restriction and the option bits.
     void (*showDocument)(IxPallete &palette, ConfigW *ini, const DocParam &param) = nullptr;
     void (*clearForLogout)(IxPallete &palette) = nullptr;
+    // After a document closed: the listed documents' rows read again and the buttons set anew.
+    void (*refreshDocumentStates)(IxPallete &palette) = nullptr;
     void (*applyConfiguration)(IxPallete &palette, int32_t dunka, int32_t dunkaValue, int32_t options) = nullptr;
     // The next document chooser opens at the document; 0 or the error the module shows.
     int32_t (*presetChooser)(ConfigW *ini, const DocParam &param) = nullptr;

@@ -15,14 +15,16 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/documents/ModDokuUI.h"
+#include "modules/documents/ModDokuUIHooks.h"
 
 namespace {
+constexpr int32_t kDocumentClosed = 8;
 constexpr int32_t kDocumentOpened = 1003;
 constexpr int32_t kCurrentDocumentChanged = 1000;
 } // namespace
 
 int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
-    for (int32_t id : {kDocumentOpened, ModDokuUI::kMessageOpenQueued})
+    for (int32_t id : {kDocumentClosed, kDocumentOpened, ModDokuUI::kMessageOpenQueued})
         if (const int32_t rc = Subscribe(id); rc != 0)
             return rc;
     return 0;
@@ -31,6 +33,11 @@ int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
 int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     if (id == ModDokuUI::kMessageOpenQueued) {
         ZTDiscard(m_module.OpenQueuedDocument(), "each failed open was shown");
+    } else if (id == kDocumentClosed) {
+        IxPallete *palette = m_module.GetDocumentPalette();
+        const auto refresh = ModDokuUIPalettesSlot.Get().refreshDocumentStates;
+        if (palette && refresh && m_module.GetRefreshPaletteOnClose() != 0)
+            refresh(*palette);
     } else if (id == kDocumentOpened) {
         UIDMessage message(id);
         if (reader.Read(message) == 0)

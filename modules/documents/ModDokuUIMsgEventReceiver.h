@@ -1,5 +1,6 @@
 // The interactive documents module's messages: the queued documents opened one per delivery of
-// 1102, and a database document that has opened announced as the current one.
+// 1102, a database document that has opened announced as the current one, and the documents
+// palette's rows read again after any document closed.
 #pragma once
 
 #include "ix/core/IxMsgEventReceiver.h"

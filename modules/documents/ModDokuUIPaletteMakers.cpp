@@ -107,6 +107,11 @@ void ClearForLogout(IxPallete &palette) {
         documents->ClearForLogout();
 }
 
+void RefreshDocumentStates(IxPallete &palette) {
+    if (auto *documents = dynamic_cast<PalDocument *>(&palette))
+        documents->RefreshDocumentStates();
+}
+
 void ApplyConfiguration(IxPallete &palette, int32_t dunka, int32_t dunkaValue, int32_t options) {
     if (auto *documents = dynamic_cast<PalDocument *>(&palette))
         documents->ApplyConfiguration(dunka, dunkaValue, options);
@@ -124,6 +129,7 @@ ModDokuUIPalettes DocumentPaletteRoutines() {
     routines.makeDocumentPalette = MakeDocumentPalette;
     routines.showDocument = ShowDocument;
     routines.clearForLogout = ClearForLogout;
+    routines.refreshDocumentStates = RefreshDocumentStates;
     routines.applyConfiguration = ApplyConfiguration;
     routines.presetChooser = PresetChooser;
     return routines;

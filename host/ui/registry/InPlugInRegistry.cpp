@@ -452,7 +452,7 @@ constexpr const char kClasses[] = "addin 0x7F0001\n"
                                   "    interface 0x1C9 implementation 0xAD0B5\n"
                                   // The print-setup service with its handler, the handler's print
                                   // data and flag; the document's being-printed flag.
-                                  "class 0xAD07E InPrintSetupBoss\n"
+                                  "class 0xAD03E InPrintSetupBoss\n"
                                   "    interface 0x7F1003 implementation 0xAD07E\n"
                                   "    interface 0x7F11CD implementation 0xAD07F\n"
                                   "    interface 0xA15 implementation 0x7F11CE\n"

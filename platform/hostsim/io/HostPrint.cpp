@@ -114,6 +114,7 @@ struct PrintState {
     std::vector<InterfacePtr<IPrintSetupProvider>> handlers;
     InterfacePtr<IPMUnknown> firstPanel;
     BackgroundOutput background;
+    std::string filePrinter;
 };
 
 std::unique_ptr<PrintState> &StateInstance() {
@@ -143,8 +144,8 @@ const std::vector<InterfacePtr<IPrintSetupProvider>> &Handlers() {
         if (!GetObjectModelInstance()->ClassHasInterface(cls, IPrintSetupProvider::kDefaultIID) ||
             !GetObjectModelInstance()->ClassHasInterface(cls, IK2ServiceProvider::kDefaultIID))
             continue;
-        InterfacePtr<IK2ServiceProvider> provider(
-            static_cast<IK2ServiceProvider *>(CreateObject(cls, IK2ServiceProvider::kDefaultIID)));
+        // The object the service registry hands out too, so a plug-in reads what its handler set.
+        InterfacePtr<IK2ServiceProvider> provider(rt.QuerySharedServiceProvider(cls));
         if (!provider || provider->GetServiceID() != hostid::kPrintSetupService)
             continue;
         state.handlers.emplace_back(provider.get(), IPrintSetupProvider::kDefaultIID);
@@ -257,6 +258,14 @@ void HostPrint::SetFirstPanel(IPMUnknown *panel) {
 
 BackgroundOutput &HostPrint::BackgroundMode() {
     return PrintNow().background;
+}
+
+void HostPrint::SetFilePrinter(const std::string &folder) {
+    PrintNow().filePrinter = folder;
+}
+
+std::string HostPrint::FilePrinter() {
+    return StateInstance() ? StateInstance()->filePrinter : std::string();
 }
 
 void HostPrint::Reset() {

@@ -4,9 +4,9 @@
 // then the output, then print end and print finished. A no at print start drops the job. The output
 // goes through the page renderer: with print-to-file set in the job's print data (class 0xA26) the
 // document's pages are written as PostScript into the print data's output file; otherwise the
-// headless printer takes the job and writes nothing. In the background mode a test can switch on,
-// as a spooling printer driver does, the print answers once the pages are drawn and the file takes
-// its name later on the host's clock, or never.
+// headless printer takes the job and writes nothing, or, with a file printer chosen, writes into its
+// folder. In the background mode a test can switch on, as a spooling printer driver does, the print
+// answers once the pages are drawn and the file takes its name later on the host's clock, or never.
 #pragma once
 
 #include <string>
@@ -46,6 +46,12 @@ public:
     static void SetFirstPanel(IPMUnknown *panel);
     // The background mode of print to file, for the jobs from here on (the session's).
     static BackgroundOutput &BackgroundMode();
+    // The printer the host prints to: a PostScript file printer writing into the folder, as a user
+    // picks one in the host (empty: the headless printer, which keeps nothing). A print command
+    // whose print data names no output file writes "Untitled.ps" there, unless a handler names the
+    // file. Kept until the host stops.
+    static void SetFilePrinter(const std::string &folder);
+    static std::string FilePrinter();
     static void Reset();
 };
 

@@ -114,7 +114,11 @@ public:
             }
         }
         job->CopyFrom(own.get(), 1);
-        job->SetPrintToFile(!own->GetOutputPath().IsEmpty());
+        // A file printer takes a job that names no file of its own.
+        const std::string printer = HostPrint::FilePrinter();
+        if (own->GetOutputPath().IsEmpty() && !printer.empty())
+            job->SetOutputPath(PMString(psys::Utf8ToUtf16(printer + "/Untitled.ps").c_str(), PMString::kNoTranslate));
+        job->SetPrintToFile(!job->GetOutputPath().IsEmpty());
         std::vector<UID> pages;
         for (UID spread : HostLayout::GetSpreads(db))
             for (UID page : HostLayout::GetPages(db, spread))

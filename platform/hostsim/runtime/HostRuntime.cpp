@@ -189,6 +189,11 @@ void HostRuntime::Stop() {
         (*it)->Destroy();
     }
     fServices.clear();
+    for (auto &[cls, provider] : fSharedProviders) {
+        if (provider)
+            provider->Release();
+    }
+    fSharedProviders.clear();
     // A hook may make a part anew, which registers a hook again: run until none is left.
     while (!fStopHooks.empty()) {
         std::vector<std::function<void()>> hooks = std::move(fStopHooks);
@@ -301,6 +306,19 @@ IK2ServiceProvider *HostRuntime::QueryServiceProvider(ClassID cls, PMIID iid, ui
     if (std::find(ids.begin(), ids.end(), service) == ids.end())
         return nullptr;
     return provider.forget();
+}
+
+IK2ServiceProvider *HostRuntime::QuerySharedServiceProvider(ClassID cls) {
+    IK2ServiceProvider *&shared = fSharedProviders[cls];
+    if (!shared) {
+        if (!GetObjectModelInstance()->ClassHasInterface(cls, IK2ServiceProvider::kDefaultIID))
+            return nullptr;
+        shared = static_cast<IK2ServiceProvider *>(CreateObject(cls, IK2ServiceProvider::kDefaultIID));
+        if (!shared)
+            return nullptr;
+    }
+    shared->AddRef();
+    return shared;
 }
 
 void HostRuntime::SetPlugInPresent(PluginID id, bool present) {

@@ -78,6 +78,10 @@ public:
     // A new service provider of the class when the class has the interface too and the provider
     // answers the service; null otherwise.
     static IK2ServiceProvider *QueryServiceProvider(ClassID cls, PMIID iid, uint32_t service);
+    // The one provider object of a service provider class, as the host's service registry keeps
+    // it: made on first use, handed to every lookup and to the host's own calls of the service
+    // (counted; null when the class has no provider), dropped when the host stops.
+    IK2ServiceProvider *QuerySharedServiceProvider(ClassID cls);
     // Plug-ins the host reports present without loading them (a test's or the profile's list).
     void SetPlugInPresent(PluginID id, bool present);
     bool IsPlugInPresent(PluginID id) const;
@@ -132,6 +136,7 @@ private:
     std::map<IDataBase *, int32_t> fRefreshes;
     std::vector<HostObject *> fServices;
     std::vector<std::function<void()>> fStopHooks;
+    std::map<ClassID, IK2ServiceProvider *> fSharedProviders;
 };
 
 // The host's own implementations (the session's interfaces), added at every start.

@@ -19,7 +19,9 @@
 #include "ix/objects/IxRgbColor.h"
 #include "ix/window/IxPrimitiveOval.h"
 #include "ix/window/IxPrimitiveRect.h"
+#include "managers/objects/Pagination.h"
 #include "managers/proxies/ClientDokMgr.h"
+#include "managers/proxies/PaginaMgr.h"
 #include "modules/docpalette/DocStatisticListData.h"
 #include "modules/docpalette/dialogs/DlgDocStatistic.h"
 #include "modules/docpalette/dialogs/DocDialogViews.h"
@@ -245,6 +247,24 @@ TEST_F(OpenDocListTest, AProjectShowsFoliosPageFieldsWorkflowAndCorrectionSymbol
     EXPECT_EQ(list->GetRowCount(), 0);
     EXPECT_EQ(list->GetRows().GetCount(), 0);
     EXPECT_EQ(list->GetProject(), 0) << "the next load with the same values reads again";
+}
+
+// A document opened on the list's pagination takes its own use of it and gives it back on closing;
+// the list keeps reading its folios from it, and gives back only the use it took.
+TEST_F(OpenDocListTest, ADocumentSharingTheFolioVersionLeavesItToTheListWhenItCloses) {
+    LoadProject();
+    PaginaMgr paginations(factory);
+    Pagination *shared = paginations.GetPagination(kFolios, 1);
+    ASSERT_NE(shared, nullptr);
+    shared->AddRef();
+    paginations.ReleasePagination(kFolios);
+    EXPECT_EQ(Cell(L::kFolioFirst, kCover), u"S.12");
+    EXPECT_EQ(Cell(L::kFolioLast, kInside), u"14");
+    // Another folio version: the list's use goes back and the pagination is read anew next time.
+    ASSERT_EQ(list->Load(kType, kProject, 0, 0, 0, 0, 0, 0), 0) << log.All();
+    EXPECT_EQ(Cell(L::kFolioFirst, kCover), u"-");
+    ASSERT_EQ(list->Load(kType, kProject, 0, 0, kFolios, 0, 0, 0), 0) << log.All();
+    EXPECT_EQ(Cell(L::kFolioFirst, kCover), u"S.12");
 }
 
 TEST_F(OpenDocListTest, FilterModesAndAMemoryThatForgetsWhenCellsChange) {

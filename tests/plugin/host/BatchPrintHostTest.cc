@@ -11,14 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/io/HostPrint.h"
+#include "platform/hostsim/io/HostPrintCommands.h"
+#include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/UnattendedHostEnv.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/FileText.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/SqliteFile.h"
 #include "tests/support/TempFolder.h"
@@ -156,8 +161,9 @@ struct Dragged {
 };
 
 // The user opens the flyer in the chooser's tree, sees its three documents in the list and
-// drags the project onto the chosen list: the three documents are listed there, and Cancel
-// prints nothing.
+// drags the project onto the chosen list: the three documents are listed there, and OK prints
+// them one after another to the host's file printer, each under the job name of the central
+// configuration's pattern, confirming the host's print dialog for the first.
 class BatchPrintFlyerHostTest : public BatchPrintHostTest {
 protected:
     // The palette types in work for the administrator and the flyer's variants of a variant type,
@@ -175,12 +181,48 @@ protected:
                         "(24000650, 24000201, 24000011, 1), (24000651, 24000202, 24000011, 1);"
                         "UPDATE wob SET wobabpkeyi = 7100104 WHERE wobkeyi = 24000300;"
                         "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
-                        "wobvarkeyi) VALUES (24000302, 7100104, 2400, 0, 24000102, 150, 24000011);");
+                        "wobvarkeyi) VALUES (24000302, 7100104, 2400, 0, 24000102, 150, 24000011);"
+                        "UPDATE dvf SET dvfbenc = NULL WHERE dvfkeyi = 24000600;"
+                        "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi IN (24000200, 24000201, 24000202);");
+    }
+    // The three documents' variant files on the file server, each a document of the host with
+    // its document record, in the version the database names.
+    void StoreFiles() {
+        struct File {
+            const char *name;
+            int32_t document, layout, file, version;
+        };
+        for (const File &f : {File{"Cover pages", 24000100, 24000200, 24000600, 2},
+                              File{"Inside pages", 24000101, 24000201, 24000650, 1},
+                              File{"Back pages", 24000102, 24000202, 24000651, 1}}) {
+            IDataBase *built = host->NewDocument(f.name);
+            ASSERT_NE(built, nullptr);
+            plugintest::AddDocumentRecord(
+                built, plugintest::Record(20).Int(f.document).Int(f.layout).Int(f.file).Int(24000011).Short(1));
+            const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(f.file);
+            std::filesystem::create_directories(files);
+            ASSERT_TRUE(host->SaveACopy(built, files + "/v" + std::to_string(f.version)));
+            host->CloseDocument(built);
+        }
+        ASSERT_EQ(host->FrontDocument(), nullptr);
     }
 };
 
-TEST_F(BatchPrintFlyerHostTest, TheFlyersDocumentsDraggedFromTheChoosersTreeAreChosen) {
+TEST_F(BatchPrintFlyerHostTest, TheFlyersDocumentsDraggedFromTheChoosersTreeArePrintedUnderTheirJobNames) {
     constexpr WidgetID kTree = 709999, kList = 710000, kTreeArea = 0xAD003;
+    ASSERT_NO_FATAL_FAILURE(StoreFiles());
+    const std::string printer = folder.Local("printer");
+    ASSERT_TRUE(std::filesystem::create_directory(printer));
+    hostsim::HostPrint::SetFilePrinter(printer);
+    hostsim::HostPrintCommands::Reset();
+    // The print dialog as the user confirms it: its first option box is left off.
+    InterfacePtr<IPanelControlData> dialogPanel(
+        static_cast<IPanelControlData *>(CreateObject(hostid::kClass_7F0021, IPanelControlData::kDefaultIID)));
+    InterfacePtr<IControlView> option(
+        static_cast<IControlView *>(CreateObject(hostid::kClass_1D21C, IControlView::kDefaultIID)));
+    ASSERT_TRUE(dialogPanel && option);
+    dialogPanel->AddWidget(option.get(), -1, 0);
+    hostsim::HostPrint::SetFirstPanel(dialogPanel.get());
     Dragged seen;
     host->ScriptDo([&seen](IWindow *window) {
         IControlView *panel = window ? window->GetDialogPanel() : nullptr;
@@ -212,11 +254,37 @@ TEST_F(BatchPrintFlyerHostTest, TheFlyersDocumentsDraggedFromTheChoosersTreeAreC
         if (!known)
             drawing.RemoveWindow(window);
         seen.chosen = hostsim::user::DrawnTexts(panel, kChosenList);
-        hostsim::user::Click(window, kCancel);
+        hostsim::user::Click(window, kOk);
     });
     ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Batch print..."));
-    host->RunIdle(kIdleStep);
+    for (int step = 0; step < 40; ++step)
+        host->RunIdle(kIdleStep);
     ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser was not shown";
+    hostsim::HostPrint::SetFirstPanel(nullptr);
+    // In list order, each under its job name, the first through the dialog the user confirmed.
+    std::vector<std::string> jobs;
+    for (const hostsim::HostPrintCommands::Run &run : hostsim::HostPrintCommands::Runs()) {
+        EXPECT_TRUE(run.job.printed) << run.job.error;
+        EXPECT_EQ(run.job.file, printer + "/" + run.job.jobName);
+        jobs.push_back(run.job.jobName);
+        EXPECT_EQ(testsupport::FileBytes(run.job.file).rfind("%!PS", 0), 0u) << run.job.file;
+    }
+    EXPECT_EQ(jobs, (std::vector<std::string>{"Batch_Palette flyer_Cover main", "Batch_Palette flyer_Inside main",
+                                              "Batch_Palette flyer_Back main"}));
+    if (hostsim::HostPrintCommands::Runs().size() == 3u) {
+        EXPECT_EQ(hostsim::HostPrintCommands::Runs()[0].flags, 0xF2) << "the first with its own settings";
+        EXPECT_EQ(hostsim::HostPrintCommands::Runs()[1].flags, 0xFE);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(printer), {}), 3);
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    EXPECT_EQ(alerts, "");
+    // Closed again, each without the user's lock.
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM dvf WHERE dvfkeyi IN (24000600, 24000650, "
+                                                 "24000651) AND dvfbenc IS NOT NULL"),
+              "0");
+    hostsim::HostPrint::SetFilePrinter("");
     const auto joined = [](const std::vector<std::u16string> &texts) {
         std::string out;
         for (const std::u16string &t : texts)

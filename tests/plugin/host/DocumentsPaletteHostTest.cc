@@ -255,7 +255,31 @@ TEST_F(DocumentsPaletteHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTheHost)
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(Enabled(kOpen)) << "the cover is open";
     EXPECT_FALSE(Enabled(kDelete)) << "a document open in this host is not deleted";
-    host->CloseDocument(opened);
+    // The user closes it as the host's close does, through its file handler.
+    ASSERT_TRUE(host->Close(opened));
+    host->RunIdle(kIdleStep);
+    // Closed, the file is free again and the palette offers it for opening.
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM dvf WHERE dvfkeyi = 24000600 AND dvfbenc "
+                                                 "IS NOT NULL"),
+              "0");
+    EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(Enabled(kOpen)) << "the cover is closed";
+    // The recent documents' list opens it again.
+    host->RebuildMenus();
+    const std::u16string recent = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Recent documents...";
+    ASSERT_TRUE(host->ChooseMenuItem(recent + u":&1 Palette flyer-Palette base WP 1-3 P S_12-S_14"))
+        << host->ListMenuBar();
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    std::string again;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        again += alert.text + " | ";
+    IDataBase *reopened = host->FrontDocument();
+    ASSERT_NE(reopened, nullptr) << "the recent cover did not open: " << again;
+    EXPECT_EQ(again, "");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT dvfbenc FROM dvf WHERE dvfkeyi = 24000600"), kUser);
+    EXPECT_TRUE(host->Close(reopened));
 }
 
 } // namespace documents_palette_host_test

@@ -366,8 +366,7 @@ public:
             return ::CreateObject(provider, serviceID);
         if (!model->ClassHasInterface(provider, IK2ServiceProvider::kDefaultIID))
             return nullptr;
-        InterfacePtr<IK2ServiceProvider> service(
-            static_cast<IK2ServiceProvider *>(::CreateObject(provider, IK2ServiceProvider::kDefaultIID)));
+        InterfacePtr<IK2ServiceProvider> service(HostRuntime::Get().QuerySharedServiceProvider(provider));
         if (!service)
             return nullptr;
         ServiceIDList ids;

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "host/document/documents/InDocData.h"
+#include "host/document/documents/InDocUtils.h"
 #include "host/document/observers/InPrintSetupProvider.h"
+#include "host/values/InPlugInIds.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "ix/utils/IxDocUtils.h"
 #include "platform/hostsim/io/PageRenderer.h"
@@ -83,7 +85,7 @@ struct Fixture {
     }
 
     testsupport::TempFolder folder{"print"};
-    hosttest::OutputHost host{{hostid::kClass_AD07E, hostid::kClass_7F0003}};
+    hosttest::OutputHost host{{inid::kClassPrintService, hostid::kClass_7F0003}};
     DocEventSession session;
     IDataBase *doc = nullptr;
     OutputReceiver *first = nullptr;
@@ -129,6 +131,38 @@ TEST(InPrintSetupHandlerTest, APrintFilePathPrintsPostScriptIntoItAndReportsTheE
     EXPECT_FALSE(next.toFile);
     EXPECT_FALSE(std::filesystem::exists(f.folder.Local("printer.ps")));
     EXPECT_EQ(f.Count("A.OnAfterOutputDoc"), 1u);
+}
+
+// The print of the document utilities finds the plug-in's print service under the class it looks up:
+// a file printer's job comes out through the handler under the name a receiver gives, and the
+// value handed back is the one the handler set in the print dialog's check.
+TEST(InPrintSetupHandlerTest, ThePrintOfTheDocumentUtilitiesRunsThroughThePlugInsPrintService) {
+    Fixture f;
+    HostPrint::SetFilePrinter(f.folder.Path());
+    f.second->supplied = ZTWString(u"Cover pages.ps");
+    InterfacePtr<IPanelControlData> panel(
+        static_cast<IPanelControlData *>(CreateObject(hostid::kClass_7F0021, IPanelControlData::kDefaultIID)));
+    InterfacePtr<IControlView> box(
+        static_cast<IControlView *>(CreateObject(hostid::kClass_1D21C, IControlView::kDefaultIID)));
+    ASSERT_TRUE(panel && box);
+    panel->AddWidget(box.get(), -1, 0);
+    HostPrint::SetFirstPanel(panel.get());
+
+    int16_t out = 0;
+    EXPECT_EQ(InDocUtils::PrintWithDocumentSettings(hosttest::CommandHost::Handle(f.doc), &out), 0);
+    EXPECT_EQ(out, 1);
+    EXPECT_TRUE(std::filesystem::exists(f.folder.Local("Cover pages.ps")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.folder.Path()), {}), 1);
+    EXPECT_EQ(f.Count("A.MayOutputDoc"), 1u);
+    EXPECT_EQ(f.Count("B.OnAfterOutputDoc"), 1u);
+    EXPECT_FALSE(f.Printing());
+    // Without the dialog's check the value is 0; a job that names no file is the printer's.
+    HostPrint::SetFirstPanel(nullptr);
+    f.second->supplied = ZTWString();
+    EXPECT_EQ(InDocUtils::PrintWithDocumentSettings(hosttest::CommandHost::Handle(f.doc), &out), 0);
+    EXPECT_EQ(out, 0);
+    EXPECT_TRUE(std::filesystem::exists(f.folder.Local("Untitled.ps")));
+    HostPrint::SetFilePrinter("");
 }
 
 TEST(InPrintSetupHandlerTest, AReceiversNameStaysABareNameInTheOutputFolder) {
@@ -196,7 +230,7 @@ TEST(InPrintSetupHandlerTest, AReceiversNoDropsTheJobUnlessBatchPrintingRuns) {
 TEST(InPrintSetupHandlerTest, TheHandlerAloneReportsTheEndOnceWhicheverStepComesFirst) {
     Fixture f;
     InterfacePtr<IPrintSetupProvider> handler(
-        static_cast<IPrintSetupProvider *>(CreateObject(hostid::kClass_AD07E, IPrintSetupProvider::kDefaultIID)));
+        static_cast<IPrintSetupProvider *>(CreateObject(inid::kClassPrintService, IPrintSetupProvider::kDefaultIID)));
     ASSERT_TRUE(handler);
     EXPECT_EQ(handler->PassThrough(1, 2, 3, 4, 5, 6), 3);
     // Nothing stored yet: the end steps report nothing.
@@ -231,7 +265,7 @@ TEST(InPrintSetupHandlerTest, AReceiverMadeDuringAnOutputCallAtTheAddressOfOneDe
         SCOPED_TRACE(operations[changed]);
         Fixture f;
         InterfacePtr<IPrintSetupProvider> handler(
-            static_cast<IPrintSetupProvider *>(CreateObject(hostid::kClass_AD07E, IPrintSetupProvider::kDefaultIID)));
+            static_cast<IPrintSetupProvider *>(CreateObject(inid::kClassPrintService, IPrintSetupProvider::kDefaultIID)));
         ASSERT_TRUE(handler);
         InterfacePtr<IPMUnknown> root(f.doc->Instantiate(f.doc->GetRootUID(), IDocumentState::kDefaultIID));
         // C goes behind A and B; during A's call it is deleted and D, which would refuse the
@@ -289,7 +323,7 @@ TEST(InPrintSetupHandlerTest, TheSetupCheckLooksAtTheFirstOptionWidgetOfTheDialo
         }
         HostPrint::SetFirstPanel(panel.get());
         InterfacePtr<IPrintSetupProvider> handler(
-            static_cast<IPrintSetupProvider *>(CreateObject(hostid::kClass_AD07E, IPrintSetupProvider::kDefaultIID)));
+            static_cast<IPrintSetupProvider *>(CreateObject(inid::kClassPrintService, IPrintSetupProvider::kDefaultIID)));
         handler->SetupBegins(nullptr, nullptr);
         handler->SetupCheck(nullptr, nullptr);
         EXPECT_EQ(InterfacePtr<IBooleanValue>(handler.get(), IBooleanValue::kDefaultIID)->Get(), c.flag) << c.widget;
