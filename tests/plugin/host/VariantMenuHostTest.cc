@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/core/IInMultyStorageData.h"
+#include "host/core/IInMultyStorageItem.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
@@ -50,6 +53,9 @@ constexpr CoverFile kBaseFile{22700300, 22700011, 1}, kNorthFile{22700301, 22700
 const std::string kRecentEntry =
     "$(" + std::to_string(kBaseFile.dvf) + ")$(0)$(" + std::to_string(kBaseFile.kav) + ")$(0)$(Leaflet)";
 
+// The leaflet's lamp, an element in both project variants, and its global tag.
+constexpr int32_t kLamp = 22700500, kLampTag = 22700600;
+
 const std::u16string kRoot = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey";
 const std::u16string kSwitch = kRoot + u":Switch project variant";
 
@@ -79,21 +85,26 @@ protected:
 
     // The leaflet's file of one project variant with its document slug, stored at its current
     // version on the file server; one frame tells the files apart.
-    void StoreCover(const CoverFile &file, const std::u16string &text) {
+    // With a tag, the leaflet's global lamp tag is placed on it as well.
+    void StoreCover(const CoverFile &file, const std::u16string &text, const PMRect *tag = nullptr) {
         IDataBase *built = host->NewDocument("Leaflet");
         ASSERT_NE(built, nullptr);
         plugintest::AddDocumentRecord(
             built, Record(20).Int(kCover).Int(kCoverLayout).Int(file.dvf).Int(file.kav).Short(int16_t(file.version)));
         const UID frame = host->TextFrame(built, host->LayerOf(built), PMRect(0, 0, 300, 300));
         ASSERT_TRUE(host->SetStoryText(built, host->StoryOf(built, frame), text));
+        if (tag) {
+            const UID placed = host->Frame(built, host->LayerOf(built), *tag);
+            plugintest::AddRecord(built, placed, Record(21).Int(kLampTag).Int(kLamp).Int(0).Int(0).Short(2).Short(1));
+        }
         const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(file.dvf);
         std::filesystem::create_directories(files);
         ASSERT_TRUE(host->SaveACopy(built, files + "/v" + std::to_string(file.version)));
         host->CloseDocument(built);
     }
     // The user's open of the leaflet in its main variant, through the command file.
-    void OpenCover() {
-        StoreCover(kBaseFile, u"Coast leaflet");
+    void OpenCover(const PMRect *tag = nullptr) {
+        StoreCover(kBaseFile, u"Coast leaflet", tag);
         StoreCover(kNorthFile, u"Alpine leaflet");
         ASSERT_FALSE(HasFatalFailure());
         std::filesystem::create_directories(folder.Local("home/zentavia"));
@@ -114,6 +125,30 @@ protected:
                     if (UID story = host->StoryOf(document, item); story != kInvalidUID)
                         return psys::Utf16ToUtf8(plugintest::StoryText(document, story));
         return std::string();
+    }
+    // The pasteboard bounds of the items carrying the lamp tag's component slug.
+    static std::vector<PMRect> TagFrames(IDataBase *db) {
+        std::vector<PMRect> out;
+        std::function<void(UID)> walk = [&](UID uid) {
+            InterfacePtr<IInMultyStorageItem> item(
+                static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
+            InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
+            for (int32_t i = 0; data && i < data->GetCount(); ++i) {
+                const ZTBuffer *buffer = data->GetAt(i);
+                const uint8_t *bytes = buffer ? buffer->GetData() : nullptr;
+                auto read = [bytes](int32_t at) {
+                    return int32_t(uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 |
+                                   uint32_t(bytes[at + 2]) << 8 | uint32_t(bytes[at + 3]));
+                };
+                if (bytes && buffer->GetSize() >= 24 && read(0) == 21 && read(4) == kLampTag)
+                    out.push_back(hostsim::HostLayout::GetPasteboardBounds(db, uid));
+            }
+            for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+                walk(child);
+        };
+        for (UID spread : hostsim::HostLayout::GetSpreads(db))
+            walk(spread);
+        return out;
     }
     std::string IniText() {
         std::ifstream in(testsupport::TestProfile(folder.Local("profile")).IniFile());
@@ -181,6 +216,45 @@ TEST_F(VariantMenuHostTest, TheProjectVariantListOfTheFrontDocumentSwitchesToThe
     EXPECT_EQ(FrameText(base), "Coast leaflet");
     EXPECT_EQ(SubmenuLines("Switch project variant"), (std::vector<std::string>{"alpine (disabled)", "Coast"}))
         << host->ListMenuBar();
+}
+
+// The lamp tag, global, placed only in the coast file: opening the alpine file by the switch
+// aligns it with the coast file, which brings the tag's frame over at the same place with its
+// component slug.
+TEST_F(VariantMenuHostTest, SwitchingToTheOtherVariantBringsTheGlobalComponentsPlacementAlong) {
+    testsupport::RunSql(m_database,
+                        "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                        "proetykeyi, proptys) VALUES (22700500, 22700011, 22700010, 'Lamp', 1, 1, 1, 0, 0)");
+    testsupport::RunSql(m_database,
+                        "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                        "proetykeyi, proptys) VALUES (22700500, 22700012, 22700010, 'Lamp', 1, 1, 1, 0, 0)");
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, komplas, komordi) VALUES (22700600, 0, 22700500, 22700100, 'Lamp tag', 1, 2, 0, 1, 1)");
+    const PMRect tag(100, 120, 180, 160);
+    OpenCover(&tag);
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    const std::vector<PMRect> placed = TagFrames(base);
+    ASSERT_EQ(placed.size(), 1u);
+
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kSwitch + u":alpine")) << host->ListMenuBar();
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *north = host->FrontDocument();
+    ASSERT_NE(north, nullptr);
+    m_opened.push_back(north);
+    ASSERT_NE(north, base);
+    EXPECT_EQ(FrameText(north), "Alpine leaflet");
+    const std::vector<PMRect> brought = TagFrames(north);
+    ASSERT_EQ(brought.size(), 1u) << hostsim::HostLayout::Dump(north);
+    EXPECT_EQ(brought[0].Left(), placed[0].Left());
+    EXPECT_EQ(brought[0].Top(), placed[0].Top());
+    EXPECT_EQ(brought[0].Right(), placed[0].Right());
+    EXPECT_EQ(brought[0].Bottom(), placed[0].Bottom());
+    EXPECT_EQ(TagFrames(base).size(), 1u) << "the source keeps its own";
 }
 
 // The leaflet on the user's recent list opens when chosen there, locked for the user, and comes
