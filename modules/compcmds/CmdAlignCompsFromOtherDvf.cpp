@@ -8,14 +8,20 @@
 #include "app/core/UnattendedWork.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/values/records/BriefingSlug.h"
+#include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextUtils.h"
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxStoryUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
 #include "managers/objects/CompLayerSelector.h"
 #include "managers/objects/ComponentSelector.h"
@@ -25,6 +31,7 @@
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "modules/compcmds/ComponentKinds.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/compcmds/QuietLayObjErrors.h"
 
 #include <algorithm>
@@ -66,6 +73,38 @@ IxUIDRef PageOfNumber(const IxUIDRef &document, int32_t number) {
         index -= count;
     }
     return page;
+}
+
+// A component mark of a copy-text box's story with the length of its text.
+struct StoryMark {
+    SyncMark mark;
+    int32_t length = 0;
+};
+
+// The story of the item's text frame; null without one.
+IxUIDRef StoryOfItem(const IxUIDRef &item) {
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    ZTDiscard(IxTextUtils::GetStoryOfFrame(item, story, start, end, length), "no story leaves the handle null");
+    return story;
+}
+
+std::vector<StoryMark> MarksOf(const IxUIDRef &story) {
+    std::vector<StoryMark> marks;
+    int32_t position = 0, start = 0, end = 0;
+    KomMark mark;
+    while (IxMarkTextUtils::GetNextMark(story, position, start, end, mark) && end > position) {
+        position = end;
+        marks.push_back({{mark.komkey, mark.kavkey, start}, end - start});
+    }
+    return marks;
+}
+
+const StoryMark *MarkAt(const std::vector<StoryMark> &marks, int32_t number, int32_t position) {
+    for (const StoryMark &m : marks)
+        if (m.mark.component == number && m.mark.position == position)
+            return &m;
+    return nullptr;
 }
 
 } // namespace cmd_align_comps
@@ -177,10 +216,6 @@ int32_t CmdAlignCompFromOtherDvf::Align(const IxUIDRef &source, const komKeyObj 
     if (const DocComponent *there = cmd_align_comps::Held(&fresh, key))
         if (const int32_t rc = old.CopyFrom(there->PageItems))
             return rc;
-    // A copy-text box's stories hold the copy texts of each variant; its target placement is
-    // left as it is rather than losing the target's own copy texts.
-    if (row.komtyps == CompKind::CopyTextBox && old.GetCount() > 0)
-        return 0;
 
     IxUIDRefList items;
     if (const int32_t rc = items.CopyFrom(placed->PageItems))
@@ -219,10 +254,92 @@ int32_t CmdAlignCompFromOtherDvf::Align(const IxUIDRef &source, const komKeyObj 
     for (int32_t i = 0; i < created.GetCount(); ++i)
         if (const int32_t rc = IxSlugUtils::SetSlugOnItems(*created.GetAt(i), slug))
             return rc;
+    // A copy-text box keeps the target's own copy texts: the two stories are merged.
+    if (row.komtyps == CompKind::CopyTextBox && old.GetCount() > 0 && created.GetCount() > 0)
+        if (const int32_t rc = MergeCopyTexts(*old.GetAt(0), *created.GetAt(0)))
+            return rc;
     if (old.GetCount() > 0)
         if (const int32_t rc = IxLayObjUtils::RemoveItems(old))
             return rc;
     return 0;
+}
+
+int32_t CmdAlignCompFromOtherDvf::MergeCopyTexts(const IxUIDRef &oldItem, const IxUIDRef &newItem) {
+    using namespace cmd_align_comps;
+    DataModelFactory *factory = GetFactory();
+    Document *document = DocumentMgr(factory).FindDocument(m_targetFile);
+    const IxUIDRef target = StoryOfItem(oldItem), source = StoryOfItem(newItem);
+    if (!document || target.IsNull() || source.IsNull())
+        return 0;
+    const std::vector<StoryMark> sourceMarks = MarksOf(source), targetMarks = MarksOf(target);
+    std::vector<SyncMark> fromSource, fromTarget;
+    for (const StoryMark &m : sourceMarks)
+        fromSource.push_back(m.mark);
+    for (const StoryMark &m : targetMarks)
+        fromTarget.push_back(m.mark);
+    ClientComponentMgr components(factory);
+    SyncMergeLookup lookup;
+    lookup.exists = [&](int32_t number, int32_t variant) {
+        return components.FindComponent(komKeyObj(number, variant), 0) != nullptr;
+    };
+    lookup.elementIn = [&](int32_t number, int32_t variant) {
+        const LComponent *component = components.FindComponent(komKeyObj(number, 0), 0);
+        return component && component->GetElement(variant) != nullptr;
+    };
+    const SyncMergePlan plan = PlanGlobalSyncMerge(fromSource, fromTarget, m_sourceVariant, m_targetVariant, lookup);
+    for (const SyncKey &dropped : plan.dropped)
+        if (const int32_t rc = document->SetComponentPlaced(komKeyObj(dropped.component, dropped.variant),
+                                                            kavKeyObj(m_targetVariant), 0, 0, 0, -1))
+            return rc;
+    ZTObjArr keys, ordered;
+    for (const SyncKey &key : plan.keys)
+        if (const int32_t rc = keys.Add(komKeyObj(key.component, key.variant)))
+            return rc;
+    if (const int32_t rc = components.SelectComponents(ComponentSelector(factory, document, keys), ordered, 1, 0))
+        return rc;
+
+    IxStory merged(1);
+    for (int32_t i = 0; i < ordered.GetCount(); ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*ordered.GetAt(i));
+        const SyncKey sync{key.komkeyi, key.komkavkeyi};
+        IxStory part(1);
+        int32_t rc = 0;
+        switch (GlobalSyncTextFrom(plan, sync)) {
+        case SyncTextFrom::Source:
+            if (const StoryMark *m = MarkAt(sourceMarks, key.komkeyi, plan.source.at(key.komkeyi)))
+                rc = IxStoryUtils::ReadStoryRange(source, part, m->mark.position, m->length);
+            break;
+        case SyncTextFrom::Target:
+            if (const StoryMark *m = MarkAt(targetMarks, key.komkeyi, plan.target.at(key.komkeyi)))
+                rc = IxStoryUtils::ReadStoryRange(target, part, m->mark.position, m->length);
+            break;
+        case SyncTextFrom::Stored: {
+            LComponent *component = components.FindComponent(key, 0);
+            IxLayObj stored(1);
+            if (component && ComponentLayoutStore::ReadStored(*component, stored) == 0 && stored.GetStoryCount() > 0 &&
+                stored.GetStory(0, part) == 0 && part.GetLength() > 0) {
+                const komData &data = component->GetData();
+                KomMark mark(key.komkeyi, data.komprokeyi, key.komkavkeyi, data.komvnrs);
+                rc = part.SetMark(0, part.GetLength(), mark);
+            }
+            break;
+        }
+        }
+        if (rc == 0 && part.GetLength() > 0)
+            rc = merged.AppendStory(part);
+        if (rc == 0)
+            rc = document->SetComponentPlaced(key, kavKeyObj(m_targetVariant), 1, 0, 0, -1);
+        if (rc != 0)
+            return rc;
+    }
+    // The new frame's story takes the merged text.
+    const int32_t length = IxTextUtils::GetStoryLength(newItem, source);
+    if (length > 0) {
+        int32_t deleted = 0;
+        if (const int32_t rc = IxTextUtils::DeleteText(source, 0, length, &deleted))
+            return rc;
+    }
+    return IxStoryUtils::PutStoryRange(merged, source, 0, GetLayObjErrHandler(GetTarget()), nullptr);
 }
 
 CmdAlignCompsFromOtherDvf::CmdAlignCompsFromOtherDvf(VeskLayoutApp *app)

@@ -50,6 +50,8 @@ public:
 private:
     [[nodiscard]] int32_t Synchronise(const IxUIDRef &source, Document &document);
     [[nodiscard]] int32_t Align(const IxUIDRef &source, const komKeyObj &key);
+    // The copy texts of the old frame's story and of the new frame's merged into the new one.
+    [[nodiscard]] int32_t MergeCopyTexts(const IxUIDRef &oldItem, const IxUIDRef &newItem);
     // Without stacking from the database: the lowest target items of the first component above
     // this one in the source that the target holds.
     [[nodiscard]] int32_t WalkAnchors(const IxUIDRef &source, const komKeyObj &key, const ZTObjHashTable &target,

@@ -9,7 +9,9 @@
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
 #include "host/values/records/DokSlug.h"
 #include "host/values/graphics/InGraphicAttribute.h"
+#include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
+#include "ix/utils/IxMarkTextUtils.h"
 #include "managers/objects/Document.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "modules/compcmds/CmdAlignCompsFromOtherDvf.h"
@@ -17,6 +19,11 @@
 #include "tests/modules/compcmds/PlacedComponentHost.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace align_comps_host_test {
 
@@ -150,6 +157,75 @@ TEST_F(AlignCompsHostTest, AComponentOnlyTheSourceHoldsIsAddedToTheTarget) {
     DocComponent found;
     ASSERT_EQ(Align(1), 0);
     EXPECT_DOUBLE_EQ(PlacedX(found), 70);
+}
+
+} // namespace align_comps_host_test
+
+namespace align_comps_host_test {
+
+// The global tag as a copy-text box placed in both documents: the source's box holds a global
+// copy text, the target's a copy text of its own variant that the source's variant lacks. The
+// target's new box holds both texts, each with its mark, and the old box is gone.
+TEST_F(AlignCompsHostTest, ACopyTextBoxKeepsTheTargetsOwnCopyTextsBesideTheSources) {
+    constexpr int32_t kGlobalText = 3201, kOwnText = 3202;
+    auto add = [&](int32_t key, int32_t variant, int16_t type) {
+        komData row;
+        row.komkeyi = key;
+        row.komkavkeyi = variant;
+        row.komprokeyi = placedcomponenthost::kElement;
+        row.komtyps = type;
+        row.komvnrs = 1;
+        row.kombezc = ZTWString(u"Text");
+        doubles->components->components.emplace(std::make_pair(key, variant), new LComponent(model, row));
+    };
+    add(kGlobalText, 0, 1);
+    add(kOwnText, kNorth, 1);
+    LComponent &box = *doubles->components->FindComponent(komKeyObj(kGlobal, 0), 1);
+    komData boxRow = box.GetData();
+    boxRow.komtyps = 4;
+    ASSERT_EQ(box.SetData(boxRow, 1), 0);
+
+    // A text frame with the box's slug and one marked copy text, in a document.
+    auto boxIn = [&](IDataBase *in, const std::u16string &text, int32_t component, int32_t variant, double x) {
+        ZTRealPoint corner;
+        const IxUIDRef page = UIDRefToIxUIDRef(UIDRef(in, marks.host.driver.Pages(in, marks.host.driver.Spreads(in)[0])[0]));
+        EXPECT_EQ(InLayoutUtils::GetPageOrigin(page, corner), 0);
+        const UID frame = marks.host.driver.TextFrame(in, marks.host.driver.LayerOf(in),
+                                                      PMRect(corner.x + x, corner.y + 300, corner.x + x + 200, corner.y + 340));
+        const UID storyUid = marks.host.driver.StoryOf(in, frame);
+        EXPECT_TRUE(marks.host.driver.SetStoryText(in, storyUid, text));
+        KomMark mark(component, placedcomponenthost::kElement, variant, 1);
+        EXPECT_EQ(IxMarkTextUtils::CreateMark(UIDRefToIxUIDRef(UIDRef(in, storyUid)), 0,
+                                              static_cast<int32_t>(text.size()), mark),
+                  0);
+        KomSlug slug(kGlobal, placedcomponenthost::kElement, 0, 0, 4, 1);
+        EXPECT_EQ(IxSlugUtils::SetSlugOnItems(UIDRefToIxUIDRef(UIDRef(in, frame)), slug), 0);
+        return frame;
+    };
+    const UID oldBox = boxIn(db, u"Pears", kOwnText, kNorth, 20);
+    (void)boxIn(southDb, u"Apples", kGlobalText, 0, 60);
+
+    ASSERT_EQ(Align(0), 0);
+    DocComponent found;
+    ASSERT_EQ(components.FindDocComponent(Target(), komKeyObj(kGlobal, 0), found, 0), 1);
+    ASSERT_EQ(found.PageItems.GetCount(), 1);
+    const UID newBox = IxUIDRefToUIDRef(*found.PageItems.GetAt(0)).GetUID();
+    EXPECT_NE(newBox, oldBox);
+    const UID story = marks.host.driver.StoryOf(db, newBox);
+    const std::string text = testsupport::Narrow(ZTWString(marks.host.driver.StoryText(db, story).c_str()));
+    EXPECT_NE(text.find("Apples"), std::string::npos) << text;
+    EXPECT_NE(text.find("Pears"), std::string::npos) << text;
+    std::vector<std::string> marked;
+    int32_t position = 0, start = 0, end = 0;
+    KomMark mark;
+    while (IxMarkTextUtils::GetNextMark(UIDRefToIxUIDRef(UIDRef(db, story)), position, start, end, mark) &&
+           end > position) {
+        position = end;
+        marked.push_back(std::to_string(mark.komkey) + "/" + std::to_string(mark.kavkey) + " " +
+                         text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)));
+    }
+    std::sort(marked.begin(), marked.end());
+    EXPECT_EQ(marked, (std::vector<std::string>{"3201/0 Apples", "3202/101 Pears"}));
 }
 
 } // namespace align_comps_host_test
