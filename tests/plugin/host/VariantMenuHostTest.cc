@@ -15,6 +15,8 @@
 #include "host/core/IInMultyStorageData.h"
 #include "host/core/IInMultyStorageItem.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -55,6 +57,9 @@ const std::string kRecentEntry =
 
 // The leaflet's lamp, an element in both project variants, and its global tag.
 constexpr int32_t kLamp = 22700500, kLampTag = 22700600;
+// The spell-check palette, its check button and the spell mark's kind.
+constexpr WidgetID kSpellPalette = 709975, kSpellCheck = 709911, kSpellReplace = 709912, kSpellReplacement = 709918;
+constexpr int32_t kSpellMark = 9;
 
 const std::u16string kRoot = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey";
 const std::u16string kSwitch = kRoot + u":Switch project variant";
@@ -66,12 +71,15 @@ protected:
         ASSERT_TRUE(folder.Ok());
         m_database = folder.Local("demo.db");
         s_standin->CopyDemoDatabase(m_database);
+        BeforeLogin();
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword,
                                      {{"RecentFilesCS1demo", "RecentFile0", kRecentEntry}});
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
+    // Changes of the database copy that the login reads.
+    virtual void BeforeLogin() {}
     void TearDown() override {
         for (IDataBase *open : m_opened)
             if (host && host->IsOpen(open))
@@ -255,6 +263,60 @@ TEST_F(VariantMenuHostTest, SwitchingToTheOtherVariantBringsTheGlobalComponentsP
     EXPECT_EQ(brought[0].Right(), placed[0].Right());
     EXPECT_EQ(brought[0].Bottom(), placed[0].Bottom());
     EXPECT_EQ(TagFrames(base).size(), 1u) << "the source keeps its own";
+}
+
+// The central configuration with the spelling check on.
+class SpellcheckHostTest : public VariantMenuHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Admin', 'UseSpellchecking', 'Y')");
+    }
+};
+
+// The spell-check palette over a copy text's frame of the open leaflet: the check sends the
+// story to the stand-in's spell service and puts a spell mark over each word it flags; replacing
+// a finding changes the text and moves the later marks by the length difference.
+TEST_F(SpellcheckHostTest, TheCheckMarksTheFlaggedWordsAndAReplacementMovesTheLaterMarks) {
+    testsupport::RunSql(m_database,
+                        "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                        "proetykeyi, proptys) VALUES (22700500, 22700011, 22700010, 'Lamp', 1, 1, 1, 0, 0)");
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, komplas, komordi) VALUES (22700601, 0, 22700500, 22700100, 'Lamp text', 1, 1, 0, 1, 2)");
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    const UID frame = host->TextFrame(base, host->LayerOf(base), PMRect(0, 400, 300, 440));
+    const UID story = host->StoryOf(base, frame);
+    ASSERT_TRUE(host->SetStoryText(base, story, u"Lamp qwzx"));
+    plugintest::AddRecord(base, frame, Record(21).Int(22700601).Int(kLamp).Int(0).Int(0).Short(1).Short(1));
+    // The type tool in hand and the insertion point in the copy text, as the user sets them.
+    hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+    hostsim::ui::SelectText(UIDRef(base, story), 0, 0);
+    host->ShowPanel(kSpellPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kSpellPalette, kSpellCheck)) << host->DumpPanels();
+    host->RunIdle(kIdleStep);
+    const std::vector<plugintest::Range> marked = plugintest::StoryMarks(base, story, kSpellMark);
+    // The stand-in's word list is empty: both words are flagged.
+    ASSERT_EQ(marked.size(), 2u);
+    EXPECT_EQ(marked[0].start, 0);
+    EXPECT_EQ(marked[0].end, 4);
+    EXPECT_EQ(marked[1].start, 5);
+    EXPECT_EQ(marked[1].end, 9);
+
+    // The first finding replaced by a longer word: the later mark moves along by the difference.
+    ASSERT_TRUE(host->TypeInPanel(kSpellPalette, kSpellReplacement, u"Lamps"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kSpellPalette, kSpellReplace));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(base, story)).substr(0, 10), "Lamps qwzx");
+    const std::vector<plugintest::Range> after = plugintest::StoryMarks(base, story, kSpellMark);
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.back().start, 6);
+    EXPECT_EQ(after.back().end, 10);
 }
 
 // The leaflet on the user's recent list opens when chosen there, locked for the user, and comes
