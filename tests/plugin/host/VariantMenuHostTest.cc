@@ -58,7 +58,9 @@ const std::string kRecentEntry =
 // The leaflet's lamp, an element in both project variants, and its global tag.
 constexpr int32_t kLamp = 22700500, kLampTag = 22700600;
 // The spell-check palette, its check button and the spell mark's kind.
-constexpr WidgetID kSpellPalette = 709975, kSpellCheck = 709911, kSpellReplace = 709912, kSpellReplacement = 709918;
+constexpr WidgetID kSpellPalette = 709975, kSpellCheck = 709911, kSpellReplace = 709912, kSpellAddWord = 709914,
+                   kSpellDeleteWord = 709915,
+                   kSpellReplacement = 709918;
 constexpr int32_t kSpellMark = 9;
 
 const std::u16string kRoot = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey";
@@ -276,7 +278,8 @@ protected:
 
 // The spell-check palette over a copy text's frame of the open leaflet: the check sends the
 // story to the stand-in's spell service and puts a spell mark over each word it flags; replacing
-// a finding changes the text and moves the later marks by the length difference.
+// a finding changes the text and moves the later marks by the length difference; a word added to
+// the service's list is not flagged again, and is once deleted from it.
 TEST_F(SpellcheckHostTest, TheCheckMarksTheFlaggedWordsAndAReplacementMovesTheLaterMarks) {
     testsupport::RunSql(m_database,
                         "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
@@ -317,6 +320,28 @@ TEST_F(SpellcheckHostTest, TheCheckMarksTheFlaggedWordsAndAReplacementMovesTheLa
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.back().start, 6);
     EXPECT_EQ(after.back().end, 10);
+
+    // A word added to the service's list is no longer flagged by the next check.
+    ASSERT_TRUE(host->TypeInPanel(kSpellPalette, kSpellReplacement, u"qwzx"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kSpellPalette, kSpellAddWord));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kSpellPalette, kSpellCheck));
+    host->RunIdle(kIdleStep);
+    const std::vector<plugintest::Range> known = plugintest::StoryMarks(base, story, kSpellMark);
+    ASSERT_EQ(known.size(), 1u);
+    EXPECT_EQ(known[0].start, 0);
+    EXPECT_EQ(known[0].end, 5);
+
+    // Deleted from the list again (the suite's stand-in serves the other tests too), it is
+    // flagged again.
+    ASSERT_TRUE(host->TypeInPanel(kSpellPalette, kSpellReplacement, u"qwzx"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kSpellPalette, kSpellDeleteWord));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kSpellPalette, kSpellCheck));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(plugintest::StoryMarks(base, story, kSpellMark).size(), 2u);
 }
 
 // The leaflet on the user's recent list opens when chosen there, locked for the user, and comes
