@@ -6,6 +6,7 @@
 #include "app/ui/DlgSelect.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "ix/core/IxAlert.h"
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -42,6 +43,8 @@ constexpr int32_t kPromptText = (6 << 16) | 0x6E6;
 constexpr int32_t kErrorTitle = (6 << 16) | 0x0B;
 // Parts 7: texts, images and attributes of the frames.
 constexpr int32_t kContentParts = 7;
+// "No global components was found for synchronization."
+constexpr int32_t kNoGlobalText = 0x60780;
 
 ZTWString Decimal(int32_t value) {
     char text[16];
@@ -301,9 +304,14 @@ int32_t CmdSpreadLocalComp::SpreadText(LComponent &component) {
 }
 
 void CmdSpreadLocalComp::ReportVariantErrors(const komData &row) {
+    ShowVariantErrors(GetFactory(), row, m_errors, m_details);
+}
+
+void ShowVariantErrors(DataModelFactory *factory, const komData &row, const TwoNumbersArr &errors,
+                       const LBArray2 &details) {
     using namespace cmd_spread_comps;
     LBArray2 rows;
-    if (BuildVariantErrorRows(GetFactory(), m_errors, m_details, rows) != 0)
+    if (BuildVariantErrorRows(factory, errors, details, rows) != 0)
         return;
     ZTWString prompt = GetTextById(kPromptText);
     prompt.Replace(ZTWString(u"<COMPNAME>"), row.kombezc, 0);
@@ -318,16 +326,38 @@ CmdSpreadComps::CmdSpreadComps(VeskLayoutApp *app)
 
 int32_t CmdSpreadComps::Do() {
     const IxUIDRef target = GetTarget();
+    m_written.Reset(0);
     for (int32_t i = 0; i < m_components.GetCount(); ++i) {
-        auto *sub = new (std::nothrow) CmdSpreadLocalComp(GetApp());
-        if (sub) {
-            sub->SetDocument(m_document);
-            sub->SetComponent(*static_cast<const komKeyObj *>(m_components.GetAt(i)));
-            sub->SetProgress(m_progress);
-            sub->SetAdapt(m_flags, m_type);
+        const komKeyObj &key = *static_cast<const komKeyObj *>(m_components.GetAt(i));
+        IxCommand *command = nullptr;
+        if (m_global) {
+            auto *sub = new (std::nothrow) CmdSpreadGlobalComp(GetApp());
+            if (sub) {
+                sub->SetDocument(m_document);
+                sub->SetComponent(key);
+                sub->SetProgress(m_progress);
+                sub->SetAdapt(m_flags, m_type);
+                sub->SetSplitField(m_splitField);
+                sub->SetWrittenSink(&m_written);
+            }
+            command = sub;
+        } else {
+            auto *sub = new (std::nothrow) CmdSpreadLocalComp(GetApp());
+            if (sub) {
+                sub->SetDocument(m_document);
+                sub->SetComponent(key);
+                sub->SetProgress(m_progress);
+                sub->SetAdapt(m_flags, m_type);
+            }
+            command = sub;
         }
-        if (const int32_t rc = RunNested(target, sub))
+        if (const int32_t rc = RunNested(target, command))
             return rc;
+    }
+    if (m_global && m_written.GetCount() == 0) {
+        ZTDiscard(IxModalAlert(GetTextById(cmd_spread_comps::kNoGlobalText), IxAlertOk, 0, 2),
+                  "the note only informs");
+        return 0;
     }
     if (const int32_t rc = UpdateOtherDocuments())
         return rc;
@@ -354,10 +384,28 @@ int32_t CmdSpreadComps::UpdateOtherDocuments() {
         if (!other)
             continue;
         ZTObjArr keys;
-        for (int32_t k = 0; k < m_components.GetCount(); ++k) {
-            const auto *key = static_cast<const komKeyObj *>(m_components.GetAt(k));
-            if (const int32_t rc = keys.Add(komKeyObj(key->komkeyi, other->GetKavKeyValue())))
-                return rc;
+        if (m_global) {
+            // The written counterparts that still exist, each once.
+            ClientComponentMgr components(factory);
+            for (int32_t k = 0; k < m_written.GetCount(); ++k) {
+                const auto *key = static_cast<const komKeyObj *>(m_written.GetAt(k));
+                bool listed = false;
+                for (int32_t j = 0; j < keys.GetCount() && !listed; ++j)
+                    {
+                    const auto *seen = static_cast<const komKeyObj *>(keys.GetAt(j));
+                    listed = seen->komkeyi == key->komkeyi && seen->komkavkeyi == key->komkavkeyi;
+                }
+                if (listed || !components.FindComponent(*key, 0))
+                    continue;
+                if (const int32_t rc = keys.Add(*key))
+                    return rc;
+            }
+        } else {
+            for (int32_t k = 0; k < m_components.GetCount(); ++k) {
+                const auto *key = static_cast<const komKeyObj *>(m_components.GetAt(k));
+                if (const int32_t rc = keys.Add(komKeyObj(key->komkeyi, other->GetKavKeyValue())))
+                    return rc;
+            }
         }
         CmdUpdateComps *update = nullptr;
         if (const int32_t rc = CmdUpdateComps::Create(GetApp(), other, keys, m_progress, update))

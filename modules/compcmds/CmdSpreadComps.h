@@ -7,6 +7,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/TwoNumbersArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/string/ZTString.h"
 #include "datamodel/komData.h"
 #include "modules/compcmds/CompCommand.h"
 
@@ -45,6 +46,11 @@ constexpr int16_t AdaptNeverPlaced = 4;
 // The name is the variant's, its key in decimal when it has none.
 [[nodiscard]] int32_t BuildVariantErrorRows(DataModelFactory *factory, const TwoNumbersArr &errors,
                                             const LBArray2 &details, LBArray2 &rows);
+
+// The rows of the variant errors in the generic selection dialog under the component's name;
+// the dialog's answer is not used.
+void ShowVariantErrors(DataModelFactory *factory, const komData &row, const TwoNumbersArr &errors,
+                       const LBArray2 &details);
 
 class CmdSpreadLocalComp : public CompCommand {
 public:
@@ -101,6 +107,14 @@ public:
     [[nodiscard]] int32_t Undo() override { return PostComponentsChanged(); }
     [[nodiscard]] int32_t Redo() override { return PostComponentsChanged(); }
 
+    // Global mode: the global components' counterparts in the split elements of the other
+    // variants (split key column, empty: prospli) instead of a local component's other rows.
+    void SetGlobal(int32_t global, const ZTString &splitField) {
+        m_global = global;
+        m_splitField = splitField;
+    }
+    const ZTObjArr &GetWrittenCounterparts() const { return m_written; }
+
     // The update step: every other variant file of the document that is open in the host runs the
     // update-components command; the last one's result.
     [[nodiscard]] int32_t UpdateOtherDocuments();
@@ -108,6 +122,9 @@ public:
 private:
     Document *m_document = nullptr; // not owned
     ZTObjArr m_components;
+    int32_t m_global = 0;
+    ZTString m_splitField;
+    ZTObjArr m_written;
     ZTNotify *m_progress = nullptr; // not owned
     int16_t m_flags = 0;
     int16_t m_type = adapt_type::Geometry;

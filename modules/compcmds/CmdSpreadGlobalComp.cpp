@@ -21,6 +21,14 @@
 #include "modules/compcmds/CmdSaveTextComp.h"
 #include "modules/compcmds/CmdSpreadComps.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "datamodel/dokData.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 
 #include <new>
 
@@ -34,6 +42,18 @@ int32_t RaiseVersion(DataModelFactory *factory, komData row) {
     ++row.komvnrs;
     return ClientKomMgr(factory).Update(komKeyObj(row.komkeyi, 0), row);
 }
+
+// The loaded row takes the version its save wrote, so that a later save does not write the old
+// one back.
+int32_t KeepRaisedVersion(LComponent &component) {
+    komData raised = component.GetData();
+    ++raised.komvnrs;
+    return component.SetData(raised, 1);
+}
+
+constexpr int32_t kTextId = 69;
+constexpr int32_t kNumber = 35;
+constexpr int32_t kContentParts = 7;
 
 } // namespace cmd_spread_global_comp
 
@@ -50,6 +70,141 @@ int32_t RecordVariantError(int32_t variant, int32_t code, TwoNumbersArr &errors,
     if (found == 0)
         return 0;
     return details.Add(ZTStringToWide(detail, ZTCodePageMerged), variant);
+}
+
+CmdSpreadGlobalComp::CmdSpreadGlobalComp(DataModelFactory *factory)
+    : CompCommand(nullptr, cmd_spread_global_comp::kTextId, cmd_spread_global_comp::kNumber), m_factory(factory) {}
+
+CmdSpreadGlobalComp::CmdSpreadGlobalComp(VeskLayoutApp *app)
+    : CompCommand(app, cmd_spread_global_comp::kTextId, cmd_spread_global_comp::kNumber), m_factory(GetFactory()) {}
+
+int32_t CmdSpreadGlobalComp::Do() {
+    m_written.Reset(0);
+    m_errors.SetSize(0);
+    m_details.Clear();
+    if (!m_factory)
+        return 0;
+    LComponent *component = ClientComponentMgr(m_factory).FindComponent(m_key, 0);
+    if (!component)
+        return 0;
+    const komData row = component->GetData();
+    // The counterparts on the document's pages; without a document both pages stay 0.
+    dokData document;
+    if (m_document)
+        ZTDiscard(m_document->GetCatalogDocumentRow(m_document->GetDvfKey(), document),
+                  "a document without its row looks on no pages");
+    ZTObjArr counterparts;
+    if (const int32_t rc = ClientKomMgr(m_factory).LoadCounterparts(row.komkeyi, document.doksnei, document.doksnli,
+                                                                      m_splitField, counterparts))
+        return rc;
+    SetRun(GetApp(), m_document, &GetTarget(), m_flags, m_type);
+    int32_t rc = 0;
+    ModCompPtr modules;
+    DocComponent placed;
+    if (component->IsKindOneUnlinked())
+        rc = SpreadTextComponent(row, counterparts, m_errors, m_details);
+    else if (modules && modules->FindDocComponent(GetTarget(), m_key, placed, 1) == 1)
+        rc = SpreadFrames(*component, placed.PageItems, counterparts);
+    if (m_sink)
+        for (int32_t i = 0; rc == 0 && i < m_written.GetCount(); ++i)
+            rc = m_sink->Add(*m_written.GetAt(i));
+    if (m_errors.GetCount() > 0)
+        ShowVariantErrors(m_factory, row, m_errors, m_details);
+    return rc;
+}
+
+int32_t CmdSpreadGlobalComp::SpreadFrames(LComponent &component, const IxUIDRefList &placed,
+                                          const ZTObjArr &counterparts) {
+    using namespace cmd_spread_global_comp;
+    const komData row = component.GetData();
+    if (m_type == adapt_type::Text && row.komtyps != 1)
+        return 0;
+    if (m_type != adapt_type::Content && m_type != adapt_type::Position && m_type != adapt_type::Geometry &&
+        m_type != adapt_type::PositionAndGeometry && m_type != adapt_type::Text)
+        return 0;
+    const ComponentLayoutStore store(m_factory);
+    IxLayObj layout;
+    if (!layout.GetData())
+        return ZTErr::ALLOCERR;
+    IxUIDRefList items;
+    if (const int32_t rc = items.CopyFrom(placed))
+        return rc;
+    int32_t firstPage = 0;
+    if (const int32_t rc = store.ReadItems(m_key, row, items, layout, firstPage, GetTarget()))
+        return rc;
+    ZTRealPoint origin;
+    layout.GetOrigin(origin);
+    int32_t elementStart = 0;
+    if (m_document)
+        if (Element *element = ClientElementMgr(m_factory).FindElement(
+                proKeyObj(row.komprokeyi, m_document->GetKavKeyValue()), 0))
+            m_document->GetElementPageIndex(element, elementStart);
+    const auto pageOffset = static_cast<int16_t>(firstPage - elementStart);
+
+    // The layout every counterpart takes: this component's own, adapted from the page (content,
+    // text), or the page's with this component's content (geometry); position alone takes none.
+    IxLayObj adapted;
+    const bool withLayout = m_type != adapt_type::Position;
+    // What fails here fails for every counterpart: each is listed with it.
+    int32_t prepared = 0;
+    if (withLayout) {
+        IxLayObj stored;
+        prepared = ComponentLayoutStore::ReadStored(component, stored);
+        if (prepared == 0 && m_type == adapt_type::Content) {
+            adapted = stored;
+            prepared = adapted.CopyStoriesFrom(layout, kContentParts);
+        } else if (prepared == 0 && m_type == adapt_type::Text) {
+            IxStory story;
+            ZTWString text;
+            if (layout.GetStoryCount() > 0 && layout.GetStory(0, story) == 0)
+                text = story.GetText();
+            if (text.GetLength() == 0)
+                return 0;
+            adapted = stored;
+            IxStory own;
+            prepared = adapted.GetStory(0, own);
+            if (prepared == 0)
+                prepared = ReplaceStoryText(own, text);
+            if (prepared == 0)
+                prepared = adapted.SetStory(0, own);
+        } else if (prepared == 0) {
+            adapted = layout;
+            prepared = adapted.CopyStoriesFrom(stored, kContentParts);
+        }
+    }
+    ZTBinary bytes;
+    int32_t checksum = 0;
+    if (withLayout && prepared == 0)
+        prepared = store.Serialise(adapted, bytes, checksum);
+    if (withLayout && prepared == 0)
+        prepared = component.WriteLayoutBlob(bytes, checksum, 1);
+    double width = 0, height = 0;
+    component.GetSize(width, height);
+
+    ClientComponentMgr components(m_factory);
+    for (int32_t i = 0; i < counterparts.GetCount(); ++i) {
+        const auto *counterpart = dynamic_cast<const komData *>(counterparts.GetAt(i));
+        if (!counterpart || (counterpart->komplas == 0 && (m_flags & AdaptNeverPlaced) == 0))
+            continue;
+        LComponent *other = components.FindComponent(komKeyObj(counterpart->komkeyi, 0), 0);
+        int32_t rc = prepared != 0 ? prepared : other ? 0 : VESKNGERR_KOM_NOTFOUND;
+        if (rc == 0 && (m_type == adapt_type::Position || m_type == adapt_type::PositionAndGeometry))
+            rc = other->SetPosition(origin.x, origin.y, pageOffset);
+        if (rc == 0 && m_type == adapt_type::PositionAndGeometry)
+            rc = other->SetSize(width, height);
+        if (rc == 0 && withLayout)
+            rc = other->WriteLayoutBlob(bytes, checksum, 1);
+        if (rc == 0)
+            rc = SaveCounterpart(other->GetData());
+        if (rc == 0)
+            rc = cmd_spread_global_comp::KeepRaisedVersion(*other);
+        if (rc == 0)
+            rc = AddWrittenCounterpart(other->GetData());
+        if (rc != 0)
+            ZTDiscard(RecordVariantError(counterpart->komkavkeyi, rc, m_errors, m_details),
+                      "a counterpart whose error cannot be kept is still skipped; the others go on");
+    }
+    return 0;
 }
 
 int32_t CmdSpreadGlobalComp::SaveCounterpart(const komData &row) {
@@ -138,6 +293,8 @@ int32_t CmdSpreadGlobalComp::SpreadTextComponent(const komData &component, const
         // The row goes out with its new checksum and a raised version.
         if (rc == 0)
             rc = SaveCounterpart(other->GetData());
+        if (rc == 0)
+            rc = cmd_spread_global_comp::KeepRaisedVersion(*other);
         if (rc == 0)
             rc = AddWrittenCounterpart(other->GetData());
         if (rc != 0 && RecordVariantError(row->komkavkeyi, rc, errors, details) != 0)

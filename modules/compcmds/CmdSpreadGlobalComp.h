@@ -4,7 +4,12 @@
 // changed at its next update.
 #pragma once
 
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/TwoNumbersArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/string/ZTString.h"
+#include "datamodel/komData.h"
+#include "modules/compcmds/CompCommand.h"
 
 #include <cstdint>
 
@@ -15,15 +20,41 @@ class IxUIDRef;
 class LBArray2;
 class VeskLayoutApp;
 class TwoNumbersArr;
-class komData;
+class IxUIDRefList;
+class LComponent;
 
 // Appends (variant, code) to the error pairs and moves the error handler's detail text of the
 // code, when there is one, into the detail texts under the variant; the handler forgets it.
 [[nodiscard]] int32_t RecordVariantError(int32_t variant, int32_t code, TwoNumbersArr &errors, LBArray2 &details);
 
-class CmdSpreadGlobalComp {
+class ZTNotify;
+
+// Adapts the counterparts of one global component: the components of the split elements of the
+// other project variants that are copies of it or carry its name, on the document's pages.
+class CmdSpreadGlobalComp : public CompCommand {
 public:
-    explicit CmdSpreadGlobalComp(DataModelFactory *factory) : m_factory(factory) {}
+    // Without an application: the operations below on the factory only.
+    explicit CmdSpreadGlobalComp(DataModelFactory *factory);
+    explicit CmdSpreadGlobalComp(VeskLayoutApp *app);
+
+    void SetDocument(Document *document) { m_document = document; }
+    void SetComponent(const komKeyObj &key) { m_key = key; }
+    void SetProgress(ZTNotify *notifier) { m_progress = notifier; }
+    void SetAdapt(int16_t flags, int16_t type) {
+        m_flags = flags;
+        m_type = type;
+    }
+    // The column of the split key (empty: prospli).
+    void SetSplitField(const ZTString &field) { m_splitField = field; }
+    // The parent's list the written counterparts are appended to as well (not owned; may be null).
+    void SetWrittenSink(ZTObjArr *sink) { m_sink = sink; }
+    const TwoNumbersArr &GetVariantErrors() const { return m_errors; }
+
+    // The placed frames' change carried into each counterpart row by the adapt type, or a text
+    // component's marked text; a counterpart that fails is recorded and listed afterwards.
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override { return NothingBody(); }
+    [[nodiscard]] int32_t Redo() override { return NothingBody(); }
 
     // Writes the row, global (variant 0), with its version raised by one; a copy-text box first
     // raises the versions of the copy texts assigned to it (each once).
@@ -50,8 +81,16 @@ public:
     [[nodiscard]] int32_t AddWrittenCounterpart(const komData &row);
 
 private:
+    [[nodiscard]] int32_t SpreadFrames(LComponent &component, const IxUIDRefList &placed, const ZTObjArr &counterparts);
+
     DataModelFactory *m_factory; // not owned
     ZTObjArr m_written;
+    komKeyObj m_key{0, 0};
+    ZTNotify *m_progress = nullptr; // not owned
+    ZTString m_splitField;
+    ZTObjArr *m_sink = nullptr; // not owned
+    TwoNumbersArr m_errors;
+    LBArray2 m_details;
     VeskLayoutApp *m_app = nullptr;     // not owned
     Document *m_document = nullptr;     // not owned
     const IxUIDRef *m_target = nullptr; // not owned

@@ -1,16 +1,16 @@
 #include "modules/documents/CmdAlignDoc.h"
 
-#include "app/core/AppErrHand.h"
+#include "app/contracts/IModComp.h"
+#include "app/core/ModCompPtr.h"
 #include "app/core/PlacedComponentKeys.h"
 #include "app/core/SlugMarkInventory.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
-#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/string/ZTString.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/Document.h"
@@ -18,8 +18,10 @@
 #include "managers/proxies/ClientProMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/compcmds/CmdAlignCompsFromOtherDvf.h"
 
-#include <string>
+#include <new>
+
 
 CmdAlignDoc::CmdAlignDoc(VeskLayoutAppImpl *application)
     : IxCommand(GetTextById(kName), kKind), m_application(application) {}
@@ -64,11 +66,16 @@ int32_t CmdAlignDoc::Do() {
 }
 
 int32_t CmdAlignDoc::AlignComponents(const IxUIDRef &targetDocument, const ZTObjArr &components) {
-    (void)targetDocument;
-    if (AppErrHand *log = m_application ? m_application->GetErrorHandler() : nullptr)
-        ZTDiscard(log->WriteLogA(ZTString(("CmdAlignCompsFromOtherDvf: not available, " +
-                                           std::to_string(components.GetCount()) + " components skipped")
-                                              .c_str())),
-                  "the log is a record, not a step");
-    return 0;
+    auto *align = new (std::nothrow) CmdAlignCompsFromOtherDvf(m_application);
+    if (!align)
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = align->SetComponents(components)) {
+        delete align;
+        return rc;
+    }
+    align->SetFiles(m_source, m_targetFile);
+    ModCompPtr module;
+    align->SetStackingFromDatabase(module ? module->IsSimplifiedZOrderAlignment() : 0);
+    // A command of its own on the target document.
+    return IxCmdUtils::ProcessCommand(targetDocument, align, 1);
 }

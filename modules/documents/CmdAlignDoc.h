@@ -37,8 +37,9 @@ public:
     [[nodiscard]] int32_t Redo() override { return 0; }
 
 protected:
-    // Brings the taken global components (komKeyObj) into the target document; a command the
-    // component commands do not build yet, so that this answers 0 with a log line.
+    // Brings the taken global components (komKeyObj) into the target document through the
+    // component commands' synchronisation, the components module's simplified stacking switch
+    // choosing the database's stacking order.
     [[nodiscard]] virtual int32_t AlignComponents(const IxUIDRef &targetDocument, const ZTObjArr &components);
 
 private:

@@ -5,6 +5,7 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
+#include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
@@ -21,6 +22,7 @@
 #include "managers/proxies/ClientKomMgr.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "tests/modules/compcmds/PlacedComponentHost.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -424,6 +426,111 @@ TEST_F(SpreadCompsHostTest, AGlobalCopyTextsTextReachesItsCounterpart) {
         EXPECT_EQ(spread.GetWrittenCounterparts().GetCount(), c.written);
         EXPECT_EQ(version(), before + c.written) << "the written counterpart's version is raised";
     }
+}
+
+} // namespace spread_comps_host_test
+
+namespace spread_comps_host_test {
+
+// The alerts of a run, as their texts.
+std::vector<std::string> &GlobalAlerts() {
+    static std::vector<std::string> texts;
+    return texts;
+}
+int32_t RecordGlobalAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t defaultButton) {
+    GlobalAlerts().push_back(testsupport::Narrow(text));
+    return defaultButton;
+}
+
+// The global tag's element has a split partner in the south variant, whose global copy of the
+// tag lies on the cover's second page; the tag itself becomes a frame component.
+class GlobalSpreadHostTest : public SpreadCompsHostTest {
+protected:
+    static constexpr int32_t kGlobal = 3002, kCounterpart = 2903;
+    void BeforeLogin() override {
+        Sql("UPDATE kom SET komtyps = 2 WHERE komkeyi = 3002");
+        Sql("UPDATE pro SET prospli = 77 WHERE prokeyi = 2001");
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+            "proptys, prospli) VALUES (2901, 100, 10, 'Rose south', 1, 2, 1, 0, 0, 77)");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komplas, komkopi, komsnrs) VALUES (2903, 0, 2901, 0, 'Rose price tag south', 4, 2, 0, 1, 3002, 1)");
+    }
+    int32_t SpreadGlobal(int16_t type, const char *splitField) {
+        ZTObjArr keys;
+        EXPECT_EQ(keys.Add(komKeyObj(kGlobal, 0)), 0);
+        CmdSpreadComps spread(app.get());
+        spread.SetDocument(cover.get());
+        EXPECT_EQ(spread.SetComponents(keys), 0);
+        spread.SetAdapt(0, type);
+        spread.SetGlobal(1, ZTString(splitField));
+        spread.SetTarget(Target());
+        const int32_t rc = spread.Do();
+        written = spread.GetWrittenCounterparts().GetCount();
+        return rc;
+    }
+    komData Counterpart() {
+        komData row;
+        EXPECT_EQ(ClientKomMgr(factory).LoadByKey(komKeyObj(kCounterpart, 0), row, 1), 0);
+        return row;
+    }
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &RecordGlobalAlert};
+    int32_t written = 0;
+};
+
+// Adapting the position reaches the split partner's copy, raises its version and posts the change;
+// a split key that matches no partner writes nothing and says so, without the change message.
+TEST_F(GlobalSpreadHostTest, AGlobalComponentsPositionReachesItsSplitCounterpart) {
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, new LoadedFiles(model)), 0);
+    ASSERT_FALSE(Place(komKeyObj(kGlobal, 0), 70).IsNull());
+    GlobalAlerts().clear();
+    (void)Changed();
+
+    ASSERT_EQ(SpreadGlobal(adapt_type::Position, "provf8c"), 0);
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(GlobalAlerts(), (std::vector<std::string>{testsupport::Narrow(GetTextById(0x60780))}));
+    EXPECT_EQ(Changed(), 0);
+    EXPECT_EQ(Counterpart().komvnrs, 4);
+
+    GlobalAlerts().clear();
+    ASSERT_EQ(SpreadGlobal(adapt_type::Position, ""), 0);
+    EXPECT_EQ(written, 1);
+    EXPECT_TRUE(GlobalAlerts().empty());
+    EXPECT_EQ(Changed(), 1);
+    const komData row = Counterpart();
+    EXPECT_EQ(row.komvnrs, 5);
+    EXPECT_EQ(row.kompoxi, 70 * 65536);
+    EXPECT_EQ(row.kompoyi, 60 * 65536);
+    EXPECT_NE(row.komsnrs, 1) << "the page offset is the tag's own";
+    // The partner's copy put back on the cover's pages for the next runs.
+    Sql("UPDATE kom SET komsnrs = 1 WHERE komkeyi = 2903");
+
+    // Position and geometry: the tag's size and the placed frames' layout go along. Without a
+    // stored layout of the tag's structure the counterpart is listed and left as it was.
+    ASSERT_EQ(SpreadGlobal(adapt_type::PositionAndGeometry, ""), 0);
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(Counterpart().komvnrs, 5);
+    {
+        IxLayObj own{1};
+        ASSERT_EQ(static_cast<IxLayObjInImpl *>(own.GetImpl())
+                      ->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 50, 20)),
+                  0);
+        ZTBinary bytes;
+        int32_t checksum = 0;
+        ASSERT_EQ(ComponentLayoutStore(factory).Serialise(own, bytes, checksum), 0);
+        ASSERT_EQ(doubles->components->FindComponent(komKeyObj(kGlobal, 0), 1)->WriteLayoutBlob(bytes, checksum, 0), 0);
+    }
+    const komData tag = doubles->components->FindComponent(komKeyObj(kGlobal, 0), 1)->GetData();
+    ASSERT_EQ(SpreadGlobal(adapt_type::PositionAndGeometry, ""), 0);
+    const komData sized = Counterpart();
+    EXPECT_EQ(sized.komvnrs, 6);
+    EXPECT_EQ(sized.komwidi, tag.komwidi);
+    EXPECT_EQ(sized.komheii, tag.komheii);
+    LComponent &counterpart = *doubles->components->FindComponent(komKeyObj(kCounterpart, 0), 1);
+    IxLayObj stored{1};
+    ASSERT_EQ(ComponentLayoutStore::ReadStored(counterpart, stored), 0);
+    ZTRealRect bounds;
+    stored.GetBounds(bounds);
+    EXPECT_EQ(static_cast<int>(bounds.right - bounds.left), 30) << "the placed frame's layout";
 }
 
 } // namespace spread_comps_host_test

@@ -6,12 +6,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/core/IInMultyStorageData.h"
+#include "host/core/IInMultyStorageItem.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -50,6 +55,14 @@ constexpr CoverFile kBaseFile{22700300, 22700011, 1}, kNorthFile{22700301, 22700
 const std::string kRecentEntry =
     "$(" + std::to_string(kBaseFile.dvf) + ")$(0)$(" + std::to_string(kBaseFile.kav) + ")$(0)$(Leaflet)";
 
+// The leaflet's lamp, an element in both project variants, and its global tag.
+constexpr int32_t kLamp = 22700500, kLampTag = 22700600;
+// The spell-check palette, its check button and the spell mark's kind.
+constexpr WidgetID kSpellPalette = 709975, kSpellCheck = 709911, kSpellReplace = 709912, kSpellAddWord = 709914,
+                   kSpellDeleteWord = 709915,
+                   kSpellReplacement = 709918;
+constexpr int32_t kSpellMark = 9;
+
 const std::u16string kRoot = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey";
 const std::u16string kSwitch = kRoot + u":Switch project variant";
 
@@ -60,12 +73,15 @@ protected:
         ASSERT_TRUE(folder.Ok());
         m_database = folder.Local("demo.db");
         s_standin->CopyDemoDatabase(m_database);
+        BeforeLogin();
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword,
                                      {{"RecentFilesCS1demo", "RecentFile0", kRecentEntry}});
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
+    // Changes of the database copy that the login reads.
+    virtual void BeforeLogin() {}
     void TearDown() override {
         for (IDataBase *open : m_opened)
             if (host && host->IsOpen(open))
@@ -79,21 +95,26 @@ protected:
 
     // The leaflet's file of one project variant with its document slug, stored at its current
     // version on the file server; one frame tells the files apart.
-    void StoreCover(const CoverFile &file, const std::u16string &text) {
+    // With a tag, the leaflet's global lamp tag is placed on it as well.
+    void StoreCover(const CoverFile &file, const std::u16string &text, const PMRect *tag = nullptr) {
         IDataBase *built = host->NewDocument("Leaflet");
         ASSERT_NE(built, nullptr);
         plugintest::AddDocumentRecord(
             built, Record(20).Int(kCover).Int(kCoverLayout).Int(file.dvf).Int(file.kav).Short(int16_t(file.version)));
         const UID frame = host->TextFrame(built, host->LayerOf(built), PMRect(0, 0, 300, 300));
         ASSERT_TRUE(host->SetStoryText(built, host->StoryOf(built, frame), text));
+        if (tag) {
+            const UID placed = host->Frame(built, host->LayerOf(built), *tag);
+            plugintest::AddRecord(built, placed, Record(21).Int(kLampTag).Int(kLamp).Int(0).Int(0).Short(2).Short(1));
+        }
         const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(file.dvf);
         std::filesystem::create_directories(files);
         ASSERT_TRUE(host->SaveACopy(built, files + "/v" + std::to_string(file.version)));
         host->CloseDocument(built);
     }
     // The user's open of the leaflet in its main variant, through the command file.
-    void OpenCover() {
-        StoreCover(kBaseFile, u"Coast leaflet");
+    void OpenCover(const PMRect *tag = nullptr) {
+        StoreCover(kBaseFile, u"Coast leaflet", tag);
         StoreCover(kNorthFile, u"Alpine leaflet");
         ASSERT_FALSE(HasFatalFailure());
         std::filesystem::create_directories(folder.Local("home/zentavia"));
@@ -114,6 +135,30 @@ protected:
                     if (UID story = host->StoryOf(document, item); story != kInvalidUID)
                         return psys::Utf16ToUtf8(plugintest::StoryText(document, story));
         return std::string();
+    }
+    // The pasteboard bounds of the items carrying the lamp tag's component slug.
+    static std::vector<PMRect> TagFrames(IDataBase *db) {
+        std::vector<PMRect> out;
+        std::function<void(UID)> walk = [&](UID uid) {
+            InterfacePtr<IInMultyStorageItem> item(
+                static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
+            InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
+            for (int32_t i = 0; data && i < data->GetCount(); ++i) {
+                const ZTBuffer *buffer = data->GetAt(i);
+                const uint8_t *bytes = buffer ? buffer->GetData() : nullptr;
+                auto read = [bytes](int32_t at) {
+                    return int32_t(uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 |
+                                   uint32_t(bytes[at + 2]) << 8 | uint32_t(bytes[at + 3]));
+                };
+                if (bytes && buffer->GetSize() >= 24 && read(0) == 21 && read(4) == kLampTag)
+                    out.push_back(hostsim::HostLayout::GetPasteboardBounds(db, uid));
+            }
+            for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+                walk(child);
+        };
+        for (UID spread : hostsim::HostLayout::GetSpreads(db))
+            walk(spread);
+        return out;
     }
     std::string IniText() {
         std::ifstream in(testsupport::TestProfile(folder.Local("profile")).IniFile());
@@ -181,6 +226,122 @@ TEST_F(VariantMenuHostTest, TheProjectVariantListOfTheFrontDocumentSwitchesToThe
     EXPECT_EQ(FrameText(base), "Coast leaflet");
     EXPECT_EQ(SubmenuLines("Switch project variant"), (std::vector<std::string>{"alpine (disabled)", "Coast"}))
         << host->ListMenuBar();
+}
+
+// The lamp tag, global, placed only in the coast file: opening the alpine file by the switch
+// aligns it with the coast file, which brings the tag's frame over at the same place with its
+// component slug.
+TEST_F(VariantMenuHostTest, SwitchingToTheOtherVariantBringsTheGlobalComponentsPlacementAlong) {
+    testsupport::RunSql(m_database,
+                        "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                        "proetykeyi, proptys) VALUES (22700500, 22700011, 22700010, 'Lamp', 1, 1, 1, 0, 0)");
+    testsupport::RunSql(m_database,
+                        "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                        "proetykeyi, proptys) VALUES (22700500, 22700012, 22700010, 'Lamp', 1, 1, 1, 0, 0)");
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, komplas, komordi) VALUES (22700600, 0, 22700500, 22700100, 'Lamp tag', 1, 2, 0, 1, 1)");
+    const PMRect tag(100, 120, 180, 160);
+    OpenCover(&tag);
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    const std::vector<PMRect> placed = TagFrames(base);
+    ASSERT_EQ(placed.size(), 1u);
+
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kSwitch + u":alpine")) << host->ListMenuBar();
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *north = host->FrontDocument();
+    ASSERT_NE(north, nullptr);
+    m_opened.push_back(north);
+    ASSERT_NE(north, base);
+    EXPECT_EQ(FrameText(north), "Alpine leaflet");
+    const std::vector<PMRect> brought = TagFrames(north);
+    ASSERT_EQ(brought.size(), 1u) << hostsim::HostLayout::Dump(north);
+    EXPECT_EQ(brought[0].Left(), placed[0].Left());
+    EXPECT_EQ(brought[0].Top(), placed[0].Top());
+    EXPECT_EQ(brought[0].Right(), placed[0].Right());
+    EXPECT_EQ(brought[0].Bottom(), placed[0].Bottom());
+    EXPECT_EQ(TagFrames(base).size(), 1u) << "the source keeps its own";
+}
+
+// The central configuration with the spelling check on.
+class SpellcheckHostTest : public VariantMenuHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Admin', 'UseSpellchecking', 'Y')");
+    }
+};
+
+// The spell-check palette over a copy text's frame of the open leaflet: the check sends the
+// story to the stand-in's spell service and puts a spell mark over each word it flags; replacing
+// a finding changes the text and moves the later marks by the length difference; a word added to
+// the service's list is not flagged again, and is once deleted from it.
+TEST_F(SpellcheckHostTest, TheCheckMarksTheFlaggedWordsAndAReplacementMovesTheLaterMarks) {
+    testsupport::RunSql(m_database,
+                        "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                        "proetykeyi, proptys) VALUES (22700500, 22700011, 22700010, 'Lamp', 1, 1, 1, 0, 0)");
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, komplas, komordi) VALUES (22700601, 0, 22700500, 22700100, 'Lamp text', 1, 1, 0, 1, 2)");
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    const UID frame = host->TextFrame(base, host->LayerOf(base), PMRect(0, 400, 300, 440));
+    const UID story = host->StoryOf(base, frame);
+    ASSERT_TRUE(host->SetStoryText(base, story, u"Lamp qwzx"));
+    plugintest::AddRecord(base, frame, Record(21).Int(22700601).Int(kLamp).Int(0).Int(0).Short(1).Short(1));
+    // The type tool in hand and the insertion point in the copy text, as the user sets them.
+    hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+    hostsim::ui::SelectText(UIDRef(base, story), 0, 0);
+    host->ShowPanel(kSpellPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kSpellPalette, kSpellCheck)) << host->DumpPanels();
+    host->RunIdle(kIdleStep);
+    const std::vector<plugintest::Range> marked = plugintest::StoryMarks(base, story, kSpellMark);
+    // The stand-in's word list is empty: both words are flagged.
+    ASSERT_EQ(marked.size(), 2u);
+    EXPECT_EQ(marked[0].start, 0);
+    EXPECT_EQ(marked[0].end, 4);
+    EXPECT_EQ(marked[1].start, 5);
+    EXPECT_EQ(marked[1].end, 9);
+
+    // The first finding replaced by a longer word: the later mark moves along by the difference.
+    ASSERT_TRUE(host->TypeInPanel(kSpellPalette, kSpellReplacement, u"Lamps"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kSpellPalette, kSpellReplace));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(base, story)).substr(0, 10), "Lamps qwzx");
+    const std::vector<plugintest::Range> after = plugintest::StoryMarks(base, story, kSpellMark);
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.back().start, 6);
+    EXPECT_EQ(after.back().end, 10);
+
+    // A word added to the service's list is no longer flagged by the next check.
+    ASSERT_TRUE(host->TypeInPanel(kSpellPalette, kSpellReplacement, u"qwzx"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kSpellPalette, kSpellAddWord));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kSpellPalette, kSpellCheck));
+    host->RunIdle(kIdleStep);
+    const std::vector<plugintest::Range> known = plugintest::StoryMarks(base, story, kSpellMark);
+    ASSERT_EQ(known.size(), 1u);
+    EXPECT_EQ(known[0].start, 0);
+    EXPECT_EQ(known[0].end, 5);
+
+    // Deleted from the list again (the suite's stand-in serves the other tests too), it is
+    // flagged again.
+    ASSERT_TRUE(host->TypeInPanel(kSpellPalette, kSpellReplacement, u"qwzx"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kSpellPalette, kSpellDeleteWord));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kSpellPalette, kSpellCheck));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(plugintest::StoryMarks(base, story, kSpellMark).size(), 2u);
 }
 
 // The leaflet on the user's recent list opens when chosen there, locked for the user, and comes
