@@ -18,6 +18,7 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
+#include "managers/objects/AutomatJobTexts.h"
 #include "managers/proxies/ClientAquMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/JobRightsMgr.h"
@@ -223,9 +224,13 @@ int32_t PalEditAutomatJobs::Reload() {
     const int32_t all = JobRightsMgr(factory).MaySeeAllJobs();
     if (const int32_t rc = ClientAquMgr(factory).LoadByTextAndKind(rows, all ? nullptr : &user, 0); rc != 0)
         return rc;
+    // With "UseCluster" only the rows of the user's clusters.
+    ZTObjArr inClusters;
+    if (const int32_t rc = FilterAutomatJobsByCluster(factory, rows, user, inClusters); rc != 0)
+        return rc;
     ZTKeyArr keys;
-    for (int32_t i = 0; i < rows.GetCount(); ++i) {
-        const auto *row = static_cast<const aquData *>(rows.GetAt(i));
+    for (int32_t i = 0; i < inClusters.GetCount(); ++i) {
+        const auto *row = static_cast<const aquData *>(inClusters.GetAt(i));
         const bool passes = filter == 0 || row->aqujobs == filter ||
                             (filter == kFilterSelectedTypes && selectedTypes.Find(row->aqujobs) >= 0);
         if (passes)
