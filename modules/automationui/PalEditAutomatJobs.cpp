@@ -237,6 +237,7 @@ int32_t PalEditAutomatJobs::Reload() {
             if (const int32_t rc = keys.Add(row->aqukeyi); rc != 0)
                 return rc;
     }
+    m_model->SetFactory(factory);
     const int32_t rc = m_model->SetJobs(keys);
     UpdateControls();
     return rc;
@@ -248,6 +249,7 @@ int32_t PalEditAutomatJobs::RefreshRows() {
     ZTKeyArr keys;
     if (const int32_t rc = m_model->GetAllKeys(keys); rc != 0)
         return rc;
+    m_model->SetFactory(Factory());
     return m_model->SetJobs(keys);
 }
 

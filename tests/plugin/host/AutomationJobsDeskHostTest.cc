@@ -1,0 +1,179 @@
+// The layout user's side of the automation with the built plug-in in the headless host and the
+// administrator logged in to a copy of the demo database: "Request PDF documents..." from the menu opens the
+// document chooser with its chosen list and job-settings page; the user opens the spring flyer,
+// chooses its cover and inside pages, a job setting, and presses OK. Only what the host holds and
+// the queue rows of the test's copy are looked at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/sys/Utf8.h"
+#include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/UnattendedHostEnv.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestProfile.h"
+
+namespace automation_jobs_desk_host_test {
+
+using testsupport::ScopedEnv;
+
+const char *const kUser = "ADMIN";
+const char *const kPassword = "Admin-Pass1";
+constexpr uint64_t kIdleStep = 500;
+
+const std::u16string kMenuRoot = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:";
+// The chooser with its tree, list and tabs; the chosen list's page and the job-settings page.
+constexpr WidgetID kChooser = 709378, kTree = 709999, kList = 710000, kTabs = 710006, kTreeArea = 0xAD003;
+constexpr WidgetID kChosenList = 709909, kSetting = 0xAD5CE;
+constexpr WidgetID kOk = 0x602, kCancel = 0x603;
+// The queue palette and its list.
+constexpr WidgetID kQueuePalette = 0xAD532, kQueueList = 0xAD559;
+
+class AutomationJobsDeskHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        m_database = folder.Local("demo.db");
+        s_standin->CopyDemoDatabase(m_database);
+        // The palette types in work for the administrator and the palette flyer's variants of a
+        // variant type, through which the rights grant its documents; files for the inside and back
+        // pages, each layout variant in the base variant only, with their working plans; no queue
+        // rows. In this copy only.
+        testsupport::RunSql(m_database,
+                            "DELETE FROM aqu;"
+                            "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, "
+                            "obzflgi) VALUES (24000001, 0, 0, 0, 'ADMIN', 0, 0), (24000002, 0, 0, 0, 'ADMIN', 0, 0);"
+                            "INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES "
+                            "(24000090, 24000001, 0, 0, 'Palette variants');"
+                            "UPDATE kav SET kavkvtkeyi = 24000090 WHERE kavkatkeyi = 24000010;"
+                            "DELETE FROM dvf WHERE dvfkeyi = 24000601;"
+                            "INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfvnrs) VALUES "
+                            "(24000650, 24000201, 24000011, 1), (24000651, 24000202, 24000011, 1);"
+                            "UPDATE wob SET wobabpkeyi = 7100104 WHERE wobkeyi = 24000300;"
+                            "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
+                            "wobvarkeyi) VALUES (24000302, 7100104, 2400, 0, 24000102, 150, 24000011);");
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        host->RunIdle(kIdleStep);
+        host->RebuildMenus();
+    }
+    void TearDown() override {
+        host.reset();
+        m_env.clear();
+        testsupport::CloseSqlFile();
+    }
+
+    testsupport::TempFolder folder{"vesk-automation-jobs-desk"};
+    std::string m_database;
+    std::vector<std::unique_ptr<ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
+};
+
+// What the user saw in the chooser.
+struct Seen {
+    WidgetID dialog = 0;
+    std::vector<std::u16string> listed, chosen, settings;
+    hostsim::ui::DragOutcome drag;
+    bool okAfter = false;
+};
+
+// The user opens the palette flyer in the chooser's tree, drags the project onto the chosen
+// list, picks the job setting "Nightly PDF" on the settings page and presses OK: one PDF row per
+// document in the queue, with the setting, the document's layout variant and project variant and
+// the user; no collecting row, as the check box stayed off.
+TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChosenDocument) {
+    const std::string menu = host->ListMenuBar();
+    ASSERT_NE(menu.find("    Request PDF documents...\n"), std::string::npos) << menu;
+    Seen seen;
+    host->ScriptDo([&seen](IWindow *window) {
+        IControlView *panel = window ? window->GetDialogPanel() : nullptr;
+        if (!panel)
+            return;
+        seen.dialog = panel->GetWidgetID();
+        hostsim::user::ClickDrawnText(panel, kTree, u"Palette type", 2);
+        hostsim::user::ClickDrawnText(panel, kTree, u"Autumn sale", 2);
+        hostsim::user::ClickDrawnText(panel, kTree, u"Palette flyer");
+        seen.listed = hostsim::user::DrawnTexts(panel, kList);
+        SysPoint from{};
+        const bool found = hostsim::user::DrawnTextPoint(panel, kTree, u"Palette flyer", from);
+        InterfacePtr<IPanelControlData> parts(hostsim::user::Find(window, kTree), IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        IControlView *chosenList = hostsim::user::Find(window, kChosenList);
+        hostsim::ui::HostDrawing &drawing = hostsim::ui::HostDrawing::Get();
+        const bool known = drawing.GetWindowPort(window) != nullptr;
+        if (!known)
+            drawing.AddWindow(window);
+        InterfacePtr<IControlView> frame(window, IControlView::kDefaultIID);
+        if (found && area && chosenList && frame) {
+            const PMRect box = chosenList->GetBBox(), at = frame->GetFrame();
+            const SysPoint onto{int32_t(at.Left() + (box.Left() + box.Right()) / 2),
+                                int32_t(at.Top() + (box.Top() + box.Bottom()) / 2)};
+            seen.drag = hostsim::ui::RunDrag(hostsim::ui::DragPlan{area, from, {onto}});
+        }
+        if (!known)
+            drawing.RemoveWindow(window);
+        seen.chosen = hostsim::user::DrawnTexts(panel, kChosenList);
+        hostsim::user::SelectTab(window, kTabs, 1);
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, kSetting),
+                                                   IStringListControlData::kDefaultIID);
+        int32_t nightly = -1;
+        for (int32_t i = 0; items && i < items->Length(); ++i) {
+            seen.settings.push_back(items->GetString(i).GetUTF16());
+            if (seen.settings.back() == u"Nightly PDF")
+                nightly = i;
+        }
+        if (nightly >= 0)
+            hostsim::user::Choose(window, kSetting, nightly);
+        seen.okAfter = hostsim::user::Find(window, kOk) && hostsim::user::Find(window, kOk)->IsEnabled();
+        hostsim::user::Click(window, seen.okAfter ? kOk : kCancel);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request PDF documents..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser was not shown";
+    const auto joined = [](const std::vector<std::u16string> &texts) {
+        std::string out;
+        for (const std::u16string &t : texts)
+            out += psys::Utf16ToUtf8(t) + " | ";
+        return out;
+    };
+    EXPECT_EQ(seen.dialog, kChooser);
+    EXPECT_TRUE(seen.drag.dropped) << joined(seen.listed);
+    EXPECT_NE(std::find(seen.settings.begin(), seen.settings.end(), u"Nightly PDF"), seen.settings.end())
+        << joined(seen.settings);
+    EXPECT_TRUE(seen.okAfter) << joined(seen.chosen);
+    EXPECT_EQ(testsupport::QueryText(m_database,
+                                     "SELECT GROUP_CONCAT(aqujobs || '/' || aqujsekeyi || '/' || aqulf1i || '/' || "
+                                     "aqulf2i || '/' || aqutf1c, ' ') FROM (SELECT * FROM aqu ORDER BY aqulf1i)"),
+              "11/1/24000200/24000011/ADMIN 11/1/24000201/24000011/ADMIN 11/1/24000202/24000011/ADMIN");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu WHERE aqujobs = 18"), "0");
+
+    // The queue palette lists the three rows by their keys.
+    host->ShowPanel(kQueuePalette);
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> shown = host->DrawnTextsInPanel(kQueuePalette, kQueueList);
+    const std::string keys = testsupport::QueryText(m_database, "SELECT GROUP_CONCAT(aqukeyi, ' ') FROM aqu");
+    size_t from = 0;
+    int listed = 0;
+    while (from < keys.size()) {
+        const size_t end = std::min(keys.find(' ', from), keys.size());
+        const std::string key = keys.substr(from, end - from);
+        listed += std::find(shown.begin(), shown.end(), std::u16string(key.begin(), key.end())) != shown.end();
+        from = end + 1;
+    }
+    EXPECT_EQ(listed, 3) << keys << "\n" << joined(shown);
+}
+
+} // namespace automation_jobs_desk_host_test
