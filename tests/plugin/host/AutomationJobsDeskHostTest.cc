@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ constexpr WidgetID kChooser = 709378, kTree = 709999, kList = 710000, kTabs = 71
 constexpr WidgetID kChosenList = 709909, kSetting = 0xAD5CE;
 constexpr WidgetID kOk = 0x602, kCancel = 0x603;
 // The queue palette and its list.
-constexpr WidgetID kQueuePalette = 0xAD532, kQueueList = 0xAD559;
+constexpr WidgetID kQueuePalette = 0xAD532, kTypeFilter = 0xAD558, kQueueList = 0xAD559;
 
 class AutomationJobsDeskHostTest : public ::testing::Test {
 protected:
@@ -87,18 +88,20 @@ struct Seen {
     WidgetID dialog = 0;
     std::vector<std::u16string> listed, chosen, settings;
     hostsim::ui::DragOutcome drag;
-    bool okAfter = false;
+    bool okAfter = false, png = false;
 };
 
 // The user opens the palette flyer in the chooser's tree, drags the project onto the chosen
 // list, picks the job setting "Nightly PDF" on the settings page and presses OK: one PDF row per
 // document in the queue, with the setting, the document's layout variant and project variant and
-// the user; no collecting row, as the check box stayed off.
+// the user; no collecting row, as the check box stayed off. The dialog and the queue palette,
+// which lists the rows and narrows them by job type, are written as PNG.
 TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChosenDocument) {
     const std::string menu = host->ListMenuBar();
     ASSERT_NE(menu.find("    Request PDF documents...\n"), std::string::npos) << menu;
     Seen seen;
-    host->ScriptDo([&seen](IWindow *window) {
+    const std::string dialogPng = folder.Local("pdf-jobs.png");
+    host->ScriptDo([&seen, &dialogPng, this](IWindow *window) {
         IControlView *panel = window ? window->GetDialogPanel() : nullptr;
         if (!panel)
             return;
@@ -138,6 +141,15 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
         if (nightly >= 0)
             hostsim::user::Choose(window, kSetting, nightly);
         seen.okAfter = hostsim::user::Find(window, kOk) && hostsim::user::Find(window, kOk)->IsEnabled();
+        // What the user sees of the dialog, written as PNG.
+        if (IPMUnknown *drawnWindow = host->UseDialogWindow()) {
+            InterfacePtr<IControlView> dialogFrame(window, IControlView::kDefaultIID);
+            panel->Invalidate();
+            host->RunUpdatePass();
+            const PMRect size = dialogFrame ? dialogFrame->GetFrame() : PMRect(0, 0, 600, 400);
+            seen.png = hostsim::ui::WriteRecordingPNG(host->TakeDrawing(drawnWindow), int32_t(size.Width()),
+                                                      int32_t(size.Height()), dialogPng);
+        }
         hostsim::user::Click(window, seen.okAfter ? kOk : kCancel);
     });
     ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request PDF documents..."));
@@ -154,6 +166,7 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     EXPECT_NE(std::find(seen.settings.begin(), seen.settings.end(), u"Nightly PDF"), seen.settings.end())
         << joined(seen.settings);
     EXPECT_TRUE(seen.okAfter) << joined(seen.chosen);
+    EXPECT_TRUE(seen.png && std::filesystem::file_size(dialogPng) > 100u);
     EXPECT_EQ(testsupport::QueryText(m_database,
                                      "SELECT GROUP_CONCAT(aqujobs || '/' || aqujsekeyi || '/' || aqulf1i || '/' || "
                                      "aqulf2i || '/' || aqutf1c, ' ') FROM (SELECT * FROM aqu ORDER BY aqulf1i)"),
@@ -163,17 +176,48 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     // The queue palette lists the three rows by their keys.
     host->ShowPanel(kQueuePalette);
     host->RunIdle(kIdleStep);
-    const std::vector<std::u16string> shown = host->DrawnTextsInPanel(kQueuePalette, kQueueList);
     const std::string keys = testsupport::QueryText(m_database, "SELECT GROUP_CONCAT(aqukeyi, ' ') FROM aqu");
-    size_t from = 0;
-    int listed = 0;
-    while (from < keys.size()) {
-        const size_t end = std::min(keys.find(' ', from), keys.size());
-        const std::string key = keys.substr(from, end - from);
-        listed += std::find(shown.begin(), shown.end(), std::u16string(key.begin(), key.end())) != shown.end();
-        from = end + 1;
-    }
-    EXPECT_EQ(listed, 3) << keys << "\n" << joined(shown);
+    // How many of the rows' keys the palette's list draws.
+    const auto listedKeys = [&] {
+        const std::vector<std::u16string> shown = host->DrawnTextsInPanel(kQueuePalette, kQueueList);
+        int count = 0;
+        for (size_t from = 0; from < keys.size();) {
+            const size_t end = std::min(keys.find(' ', from), keys.size());
+            const std::string key = keys.substr(from, end - from);
+            count += std::find(shown.begin(), shown.end(), std::u16string(key.begin(), key.end())) != shown.end();
+            from = end + 1;
+        }
+        return count;
+    };
+    const int listed = listedKeys();
+    EXPECT_EQ(listed, 3) << keys << "\n" << joined(host->DrawnTextsInPanel(kQueuePalette, kQueueList));
+
+    // The palette drawn as the user sees it, written as PNG.
+    IControlView *palette = host->Panel(kQueuePalette);
+    ASSERT_NE(palette, nullptr);
+    host->Drawing().AddWindow(palette);
+    palette->Invalidate();
+    host->RunUpdatePass();
+    const std::string palettePng = folder.Local("queue.png");
+    ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(palette), 600, 400, palettePng));
+    EXPECT_GT(std::filesystem::file_size(palettePng), 100u);
+
+    // The job-type filter: the PDF export keeps the three rows, the PostScript export none.
+    InterfacePtr<IStringListControlData> types(host->PanelWidget(kQueuePalette, kTypeFilter),
+                                               IStringListControlData::kDefaultIID);
+    ASSERT_TRUE(types);
+    std::vector<std::u16string> typeNames;
+    for (int32_t i = 0; i < types->Length(); ++i)
+        typeNames.push_back(types->GetString(i).GetUTF16());
+    const auto rowsWith = [&](const std::u16string &type) {
+        const auto at = std::find(typeNames.begin(), typeNames.end(), type);
+        if (at == typeNames.end() || !host->ChooseInPanel(kQueuePalette, kTypeFilter, int32_t(at - typeNames.begin())))
+            return -1;
+        host->RunIdle(kIdleStep);
+        return listedKeys();
+    };
+    EXPECT_EQ(rowsWith(u"Export PDF documents (11)"), 3) << joined(typeNames);
+    EXPECT_EQ(rowsWith(u"Export Postscript documents (15)"), 0) << joined(typeNames);
 }
 
 } // namespace automation_jobs_desk_host_test
