@@ -15,6 +15,7 @@
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/sys/Utf8.h"
+#include "tests/plugin/host/AutomationHostFixture.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/UnattendedHostEnv.h"
 #include "tests/services/StandinServer.h"
@@ -218,6 +219,50 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     };
     EXPECT_EQ(rowsWith(u"Export PDF documents (11)"), 3) << joined(typeNames);
     EXPECT_EQ(rowsWith(u"Export Postscript documents (15)"), 0) << joined(typeNames);
+}
+
+// The automation's job palette in the headless host's automation mode, on the virtual clock: it
+// counts down to the next read and lists the flyer's component-area job as finished once run.
+class AutomationJobPaletteHostTest : public automationhost::AutomationHostFixture {
+protected:
+    // The text a static text of the job palette shows.
+    std::u16string Shown(WidgetID id) {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(0xAD4F7, id), ITextControlData::kDefaultIID);
+        if (!data)
+            return {};
+        PMString text = data->GetString();
+        text.Translate();
+        return text.GetUTF16();
+    }
+};
+
+TEST_F(AutomationJobPaletteHostTest, ThePaletteCountsDownAndListsTheJobAsFinished) {
+    constexpr WidgetID kJobPalette = 0xAD4F7;
+    constexpr WidgetID kRestart = 0xAD516, kFinished = 0xAD51C;
+    WriteProfile({{"Automat Settings", "TimeInterval", "5"}});
+    AddJobSetting({.key = 11400, .name = "Nightly areas"});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
+    // Waiting for the next read the palette counts down.
+    Idle();
+    const std::u16string first = Shown(kRestart);
+    Idle();
+    Idle();
+    const std::u16string later = Shown(kRestart);
+    EXPECT_FALSE(first.empty());
+    EXPECT_NE(first, later) << psys::Utf16ToUtf8(first) << " / " << psys::Utf16ToUtf8(later);
+
+    Queue({.key = 11401, .setting = 11400});
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 40)) << Log();
+    ASSERT_TRUE(IdleUntilLogged("jobs executed", 100)) << Log();
+    Idle();
+    const std::vector<std::u16string> finished = host->DrawnTextsInPanel(kJobPalette, kFinished);
+    // The job's text moved to the finished list.
+    std::string drawn;
+    for (const std::u16string &text : finished)
+        drawn += psys::Utf16ToUtf8(text) + " | ";
+    EXPECT_NE(drawn.find(" Autumn flyer WP 1-4"), std::string::npos) << drawn;
+
 }
 
 } // namespace automation_jobs_desk_host_test
