@@ -39,7 +39,7 @@ constexpr WidgetID kChooser = 709378, kTree = 709999, kList = 710000, kTabs = 71
 constexpr WidgetID kChosenList = 709909, kSetting = 0xAD5CE;
 constexpr WidgetID kOk = 0x602, kCancel = 0x603;
 // The queue palette and its list.
-constexpr WidgetID kQueuePalette = 0xAD532, kTypeFilter = 0xAD558, kQueueList = 0xAD559;
+constexpr WidgetID kQueuePalette = 0xAD532, kDelete = 0xAD555, kTypeFilter = 0xAD558, kQueueList = 0xAD559;
 
 class AutomationJobsDeskHostTest : public ::testing::Test {
 protected:
@@ -96,7 +96,7 @@ struct Seen {
 // list, picks the job setting "Nightly PDF" on the settings page and presses OK: one PDF row per
 // document in the queue, with the setting, the document's layout variant and project variant and
 // the user; no collecting row, as the check box stayed off. The dialog and the queue palette,
-// which lists the rows and narrows them by job type, are written as PNG.
+// which lists the rows and narrows them by job type, are written as PNG; its Delete asks first.
 TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChosenDocument) {
     const std::string menu = host->ListMenuBar();
     ASSERT_NE(menu.find("    Request PDF documents...\n"), std::string::npos) << menu;
@@ -219,6 +219,24 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     };
     EXPECT_EQ(rowsWith(u"Export PDF documents (11)"), 3) << joined(typeNames);
     EXPECT_EQ(rowsWith(u"Export Postscript documents (15)"), 0) << joined(typeNames);
+
+    // Delete asks first; Yes, the default, deletes the selected row.
+    ASSERT_TRUE(host->ChooseInPanel(kQueuePalette, kTypeFilter, 0));
+    host->RunIdle(kIdleStep);
+    const std::string first = keys.substr(0, keys.find(' '));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kQueuePalette, kQueueList, std::u16string(first.begin(), first.end())));
+    bool asked = false;
+    host->ScriptDo([&asked](IWindow *window) {
+        asked = window != nullptr;
+        hostsim::user::PressDefault(window);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kDelete));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu WHERE aqukeyi = " + first), "0");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu"), "2");
+    EXPECT_EQ(listedKeys(), 2);
 }
 
 // The automation's job palette in the headless host's automation mode, on the virtual clock: it
