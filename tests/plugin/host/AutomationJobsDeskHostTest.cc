@@ -39,7 +39,7 @@ constexpr WidgetID kChooser = 709378, kTree = 709999, kList = 710000, kTabs = 71
 constexpr WidgetID kChosenList = 709909, kSetting = 0xAD5CE;
 constexpr WidgetID kOk = 0x602, kCancel = 0x603;
 // The queue palette and its list.
-constexpr WidgetID kQueuePalette = 0xAD532, kDelete = 0xAD555, kTypeFilter = 0xAD558, kQueueList = 0xAD559;
+constexpr WidgetID kQueuePalette = 0xAD532, kUnlock = 0xAD551, kReload = 0xAD552, kDelete = 0xAD555, kTypeFilter = 0xAD558, kQueueList = 0xAD559;
 
 class AutomationJobsDeskHostTest : public ::testing::Test {
 protected:
@@ -96,7 +96,8 @@ struct Seen {
 // list, picks the job setting "Nightly PDF" on the settings page and presses OK: one PDF row per
 // document in the queue, with the setting, the document's layout variant and project variant and
 // the user; no collecting row, as the check box stayed off. The dialog and the queue palette,
-// which lists the rows and narrows them by job type, are written as PNG; its Delete asks first.
+// which lists the rows and narrows them by job type, are written as PNG; its Delete and its
+// Unlock of a row in work ask first.
 TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChosenDocument) {
     const std::string menu = host->ListMenuBar();
     ASSERT_NE(menu.find("    Request PDF documents...\n"), std::string::npos) << menu;
@@ -237,6 +238,27 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu WHERE aqukeyi = " + first), "0");
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu"), "2");
     EXPECT_EQ(listedKeys(), 2);
+
+    // A row locked with an error while another automaton works on it: after Reload, Unlock asks
+    // and Yes clears the lock, the error and the worker and gives three retries.
+    const std::string second = keys.substr(keys.find(' ') + 1, keys.rfind(' ') - keys.find(' ') - 1);
+    testsupport::RunSql(m_database, "UPDATE aqu SET aquspes = 1, aquerrc = 'Document locked', aquwrkc = 'Day-Run', "
+                                    "aqutrys = 0 WHERE aqukeyi = " + second + ";");
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kReload));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kQueuePalette, kQueueList, std::u16string(second.begin(), second.end())));
+    bool unlockAsked = false;
+    host->ScriptDo([&unlockAsked](IWindow *window) {
+        unlockAsked = window != nullptr;
+        hostsim::user::PressDefault(window);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kUnlock));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(unlockAsked);
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT aquspes || '/' || COALESCE(aquerrc, '') || '/' || "
+                                                 "COALESCE(aquwrkc, '') || '/' || aqutrys FROM aqu WHERE aqukeyi = " +
+                                                     second),
+              "0///3");
 }
 
 // The automation's job palette in the headless host's automation mode, on the virtual clock: it
