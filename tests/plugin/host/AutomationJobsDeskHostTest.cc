@@ -1,8 +1,9 @@
-// The layout user's side of the automation with the built plug-in in the headless host and the
-// administrator logged in to a copy of the demo database: "Request PDF documents..." from the menu opens the
-// document chooser with its chosen list and job-settings page; the user opens the spring flyer,
-// chooses its cover and inside pages, a job setting, and presses OK. Only what the host holds and
-// the queue rows of the test's copy are looked at.
+// The automation's jobs with the built plug-in in the headless host. The layout user's side, with
+// the administrator logged in to a copy of the demo database: "Request PDF documents..." from the
+// menu opens the document chooser with its chosen list and job-settings page, and the queue
+// palette lists, filters, deletes and unlocks the rows it queued. The automaton's side: its job
+// palette counts down and lists the finished job. Only what the host holds and the queue rows of
+// the test's copy are looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
