@@ -62,6 +62,23 @@ constexpr const char kViews[] =
     "  statictext 0xAD5CD frame 10 10 120 30 text \"Job setting\"\n"
     "  popup 0xAD5CE frame 125 10 390 30\n"
     "  checkbox 0xAD5CF frame 10 45 390 65 text \"Collect selected documents into one PDF\"\n"
+    // The element and text-banner jobs: the project variant, the two kinds with their element
+    // and text popups, Remove prices and Create job.
+    "view 20158\n"
+    "dialog 0xAD352 class 0xAD0F0 frame 0 0 420 270 text \"Jobs for elements and texts\"\n"
+    "  statictext 0xAD515 frame 15 15 130 35 text \"Project variant\"\n"
+    "  popup 0xAD516 frame 135 15 405 35\n"
+    "  radiogroup 0xAD514 frame 15 45 405 70\n"
+    "    radiobutton 0xAD517 frame 5 2 190 22 text \"Text banner\"\n"
+    "    radiobutton 0xAD518 frame 200 2 385 22 text \"Layout of element\"\n"
+    "  popup 0xAD519 frame 40 80 405 100\n"
+    "  statictext 0xAD51A frame 40 105 130 125 text \"Text\"\n"
+    "  popup 0xAD51C frame 135 105 405 125\n"
+    "  popup 0xAD51B frame 40 140 405 160\n"
+    "  checkbox 0xAD51D frame 15 190 405 210 text \"Remove prices\"\n"
+    "  button 0xAD51E frame 15 235 125 255 text \"Create job\"\n"
+    "  button 0x603 frame 225 235 305 255 text \"Cancel\"\n"
+    "  button 0x602 frame 315 235 395 255 text \"OK\"\n"
     // The shop selection: project type, project, the shops and the export setting.
     "view 20159\n"
     "dialog 0xAD367 class 0xAD0F0 frame 0 0 400 420 text \"Select shops\"\n"

@@ -67,6 +67,7 @@ public:
     // The job kind of a chosen document file.
     static constexpr int32_t kChosenFileAction = 13;
     static constexpr int32_t kDropNotification = 10;
+    static constexpr int32_t kDoubleClickEvent = 5;
 
     DlgPdfJobDoc(VeskLayoutApp *app, int32_t titleTextId);
     ~DlgPdfJobDoc() override;
@@ -75,8 +76,13 @@ public:
     void GetParams(PdfJobParams &target) const;
 
     void CreateControls() override;
+    // A double click in the document list adds the files of the chosen documents to the list tab.
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
     void OnOk() override;
     [[nodiscard]] int32_t GetSelectedCount() override;
+    // The files of the documents chosen in the list, in each main variant, with the chosen
+    // variant and folio version, added to the list tab. 0 or the first read error.
+    [[nodiscard]] int32_t AddChosenDocuments();
     // A job setting and at least one chosen document.
     [[nodiscard]] bool IsActionAllowed(int32_t command) override;
     [[nodiscard]] int32_t FillDocParam(int32_t index, DocParam &param, int32_t command) override;

@@ -39,6 +39,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/automation/ModAutomatOld.h"
 #include "modules/automationui/DlgCertifiedDoc.h"
+#include "modules/automationui/DlgElementJobs.h"
 #include "modules/automationui/DlgPdfJobDoc.h"
 #include "modules/automationui/DlgSelectShop.h"
 #include "datamodel/shoData.h"
@@ -396,7 +397,20 @@ int32_t ModAutomatJobs::CreateStatusJob(const IxUIDRef &document) {
 }
 
 int32_t ModAutomatJobs::CreateElementJobs() {
-    return 0;
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = Factory();
+    if (!app || !factory)
+        return 0;
+    DlgElementJobs dialog(app);
+    if (const int32_t rc = dialog.DoModal(); rc != 0)
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    AutomatMgr queue(factory);
+    for (int32_t i = 0; i < dialog.jobs.GetCount(); ++i)
+        if (const int32_t rc = queue.AddJob(*static_cast<const aquData *>(dialog.jobs.GetAt(i)), nullptr); rc != 0)
+            return rc;
+    return dialog.jobs.GetCount() > 0 ? RefreshQueuePalette(0) : 0;
 }
 
 int32_t ModAutomatJobs::CreateShopJobs() {

@@ -18,6 +18,7 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
+#include "managers/objects/AutomatJobTexts.h"
 #include "managers/proxies/ClientAquMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/JobRightsMgr.h"
@@ -223,15 +224,20 @@ int32_t PalEditAutomatJobs::Reload() {
     const int32_t all = JobRightsMgr(factory).MaySeeAllJobs();
     if (const int32_t rc = ClientAquMgr(factory).LoadByTextAndKind(rows, all ? nullptr : &user, 0); rc != 0)
         return rc;
+    // With "UseCluster" only the rows of the user's clusters.
+    ZTObjArr inClusters;
+    if (const int32_t rc = FilterAutomatJobsByCluster(factory, rows, user, inClusters); rc != 0)
+        return rc;
     ZTKeyArr keys;
-    for (int32_t i = 0; i < rows.GetCount(); ++i) {
-        const auto *row = static_cast<const aquData *>(rows.GetAt(i));
+    for (int32_t i = 0; i < inClusters.GetCount(); ++i) {
+        const auto *row = static_cast<const aquData *>(inClusters.GetAt(i));
         const bool passes = filter == 0 || row->aqujobs == filter ||
                             (filter == kFilterSelectedTypes && selectedTypes.Find(row->aqujobs) >= 0);
         if (passes)
             if (const int32_t rc = keys.Add(row->aqukeyi); rc != 0)
                 return rc;
     }
+    m_model->SetFactory(factory);
     const int32_t rc = m_model->SetJobs(keys);
     UpdateControls();
     return rc;
@@ -243,6 +249,7 @@ int32_t PalEditAutomatJobs::RefreshRows() {
     ZTKeyArr keys;
     if (const int32_t rc = m_model->GetAllKeys(keys); rc != 0)
         return rc;
+    m_model->SetFactory(Factory());
     return m_model->SetJobs(keys);
 }
 

@@ -90,7 +90,8 @@ int32_t SelectJobListData::SetJobs(const ZTKeyArr &keys) {
     rows.Reset(0);
     int32_t rc = 0;
     DataModelFactory *factory = dynamic_cast<DataModelFactory *>(m_factory);
-    for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
+    // Without a session no row can be read, and a key is not listed without its row.
+    for (int32_t i = 0; factory && rc == 0 && i < keys.GetCount(); ++i) {
         if (rc = AddRow(keys.GetAt(i)); rc != 0)
             break;
         auto *row = new aquData;
@@ -98,7 +99,7 @@ int32_t SelectJobListData::SetJobs(const ZTKeyArr &keys) {
             rc = ZTErr::ALLOCERR;
             break;
         }
-        rc = factory ? ClientAquMgr(factory).LoadByKey(aquKeyObj(keys.GetAt(i)), *row) : 0;
+        rc = ClientAquMgr(factory).LoadByKey(aquKeyObj(keys.GetAt(i)), *row);
         if (rc != 0) {
             delete row;
             break;

@@ -35,6 +35,9 @@ public:
     // The rows become the given aqu keys, each read again; the selection keeps the keys still
     // there. The first failed read ends the list there.
     [[nodiscard]] int32_t SetJobs(const ZTKeyArr &keys);
+    // The logged-in session's registry, which the rows are read from; the palette's controls are
+    // made before the login.
+    void SetFactory(ZTUnknown *factory) { m_factory = factory; }
     [[nodiscard]] int32_t GetAllKeys(ZTKeyArr &keys) const;
     [[nodiscard]] int32_t GetSelectedKeys(ZTKeyArr &keys);
     // "-" for a key whose row is not held.

@@ -5,6 +5,8 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/window/IxWindowManager.h"
+#include "app/modules/SelDocData.h"
+#include "base/core/container/LBArray2.h"
 #include "app/modules/PalSelectDocList.h"
 #include "managers/proxies/AutomatMgr.h"
 #include "modules/automation/ModAutomatOld.h"
@@ -21,8 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace dlg_pdf_job_doc_test {
 
@@ -120,6 +124,50 @@ TEST_F(DlgPdfJobDocTest, CollectedDocumentsOfOneVariantGetTheCollectingRow) {
     EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu WHERE aqujobs = 11 AND aqulf4i = " + key +
                    " AND aquflgi = 32 AND aqutf2c = 'IntoOnePDF_Cmd_" + key + ".txt'"),
               "2");
+}
+
+// A double click on the cover and the inside pages of the spring flyer brings the files of both
+// documents in the main variant to the chosen list, with the variant and folio version the popups
+// show.
+TEST_F(DlgPdfJobDocTest, ADoubleClickAddsTheFilesOfTheChosenDocuments) {
+    std::vector<int32_t> files;
+    std::vector<int32_t> variants, folios;
+    int32_t shownVariant = -1, shownFolio = -1;
+    ui.Step([&](IWindow *window) {
+        IxWindowManager *windows = IxWindowManager::Get();
+        auto *dialog = windows ? dynamic_cast<DlgPdfJobDoc *>(windows->FindWindow(DlgSelectDoc::kWindowId)) : nullptr;
+        ASSERT_NE(dialog, nullptr);
+        // What the tree, the popups and the list report: the spring flyer in the base variant,
+        // its first folio version, the cover and the inside pages selected.
+        dialog->SetTreeSelection(1, 10, 0, 0, 0);
+        LBArray2 variantEntries, folioEntries;
+        ASSERT_EQ(variantEntries.Add(ZTWString(u"Base"), kBase), 0);
+        ASSERT_EQ(variantEntries.Add(ZTWString(u"North"), kNorth), 0);
+        dialog->SetVariantEntries(variantEntries, 0);
+        ASSERT_EQ(folioEntries.Add(ZTWString(u"Folio"), kPagination), 0);
+        dialog->SetPaginationEntries(folioEntries, 0);
+        dialog->SetSelectedDocuments(Keys({1000, 1001}));
+        shownVariant = dialog->GetSelectedVariantKey();
+        shownFolio = dialog->GetSelectedPaginationKey();
+        dialog->OnControlEvent(DlgSelectDoc::kListId, DlgPdfJobDoc::kDoubleClickEvent);
+        const PalSelectDocList *list = dialog->GetDocumentList();
+        for (int32_t i = 0; i < list->GetItemCount(); ++i) {
+            files.push_back(list->GetItemAtRow(i)->dvfkeyi);
+            variants.push_back(list->GetItemAtRow(i)->dvfkeyi * 1000 + list->GetItemAtRow(i)->kavkeyi);
+            folios.push_back(list->GetItemAtRow(i)->pavkeyi);
+        }
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    ASSERT_EQ(jobs->CreatePdfJobs(), 0) << log.All();
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<int32_t>{600, kCover, kInside})) << "both files of the cover's layout variant";
+    EXPECT_EQ(shownVariant, kBase);
+    EXPECT_EQ(shownFolio, kPagination);
+    // The chosen list gives each layout variant its files in their own project variants.
+    std::sort(variants.begin(), variants.end());
+    EXPECT_EQ(variants, (std::vector<int32_t>{600 * 1000 + kNorth, kCover * 1000 + kBase, kInside * 1000 + kBase}));
+    EXPECT_EQ(folios, std::vector<int32_t>(files.size(), shownFolio));
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu"), "0") << "Cancel queues nothing";
 }
 
 } // namespace dlg_pdf_job_doc_test

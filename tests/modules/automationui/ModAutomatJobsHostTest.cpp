@@ -12,12 +12,26 @@
 #include "host/values/records/DokSlug.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
+#include "ix/window/IxWindowManager.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "managers/proxies/AutomatMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "datamodel/dvfData.h"
+#include "app/ui/UiIniConfig.h"
+#include "base/core/misc/ConfigW.h"
+#include "host/ui/dialogs/InUIConfig.h"
+#include "tests/support/TempFolder.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "managers/domain/common/ObjectLifecycleIds.h"
+#include "managers/proxies/ClientKomMgr.h"
+#include "managers/proxies/ClientProMgr.h"
+#include "managers/proxies/CreateObjectMgr.h"
 #include "modules/automation/ModAutomatOld.h"
 #include "modules/automationui/AutomatJobViews.h"
 #include "modules/automationui/DlgCertifiedDoc.h"
+#include "modules/automationui/DlgElementJobs.h"
 #include "modules/automationui/ModAutomatJobs.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -28,7 +42,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -157,6 +173,110 @@ TEST_F(ModAutomatJobsHostTest, TheCertificateDialogShowsItsRecordAndItsOkGivesOn
     ui.Step([&](IWindow *window) { uidialoghost::Click(window, uitesthooks::kCancel); });
     ASSERT_EQ(jobs->CreateCertifiedDocJob(Doc(), 1, nullptr), 0);
     EXPECT_EQ(jobs->GetPendingJobs().GetCount(), 2);
+}
+
+// Jobs for the elements of project variant 100 on the document's pages 3 to 6. Rose text (3001 of
+// variant 100) and Rose price tag (3002, stored without variant) are made texts here; the price
+// tag is placed in the layout, so Roses alone has a layout of its own.
+TEST_F(ModAutomatJobsHostTest, TheElementJobsDialogGivesLayoutAndTextBannerRows) {
+    Sql("UPDATE kom SET komtyps = 1, komlf1i = 5 WHERE komkeyi = 3001 AND komkavkeyi = 100");
+    Sql("UPDATE kom SET komtyps = 1, komlf1i = 6 WHERE komkeyi = 3002");
+    // The document's model and the rows its load caches: three elements of the variant with Roses'
+    // three components.
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kDvf)), 0) << log.All();
+    ZTObjArr rows;
+    for (int32_t element : {2001, 2002, 2003}) {
+        proData row;
+        ASSERT_EQ(ClientProMgr(factory).LoadByKey(proKeyObj(element, kKav), row), 0) << log.All();
+        ASSERT_EQ(rows.Add(row), 0);
+    }
+    for (const auto &[component, variant] : {std::pair{3001, kKav}, std::pair{3002, 0}, std::pair{3003, kKav}}) {
+        komData row;
+        ASSERT_EQ(ClientKomMgr(factory).LoadByKey(komKeyObj(component, variant), row, 0), 0) << log.All();
+        ASSERT_EQ(rows.Add(row), 0);
+    }
+    ASSERT_EQ(CreateObjectMgr(factory, objectlifecycle::kCreateDocument).CreateObjects(rows, 0), 0) << log.All();
+    // The user's window settings, where the dialog keeps its variant and kind.
+    testsupport::TempFolder folder{"vesk-element-jobs"};
+    ASSERT_TRUE(folder.Ok());
+    ConfigW ini((folder.Path() + "/ZI6.ini").c_str());
+    UiIniConfig settings(ini);
+    uitesthooks::SettingsInUse() = &settings;
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    auto dialogOf = [] {
+        IxWindowManager *windows = IxWindowManager::Get();
+        return windows ? dynamic_cast<DlgElementJobs *>(windows->FindWindow(DlgElementJobs::kWindowId)) : nullptr;
+    };
+    std::vector<int32_t> layoutKeys, textKeys, textChoices;
+    int32_t variantKeys = 0;
+    bool createOn = false, textsOffForLayout = false;
+    ui.Step([&](IWindow *window) {
+        DlgElementJobs *dialog = dialogOf();
+        ASSERT_NE(dialog, nullptr);
+        variantKeys = dialog->GetVariants().GetCount() > 0 ? dialog->GetVariants().GetKeyAt(0) : -1;
+        for (int32_t i = 0; i < dialog->GetLayoutElements().GetCount(); ++i)
+            layoutKeys.push_back(dialog->GetLayoutElements().GetKeyAt(i));
+        for (int32_t i = 0; i < dialog->GetTextElements().GetCount(); ++i)
+            textKeys.push_back(dialog->GetTextElements().GetKeyAt(i));
+        // "Layout of element" by default: Roses with Remove prices.
+        createOn = uidialoghost::Enabled(window, DlgElementJobs::kCreateJob);
+        textsOffForLayout = !uidialoghost::Enabled(window, DlgElementJobs::kTexts);
+        ASSERT_TRUE(uidialoghost::Click(window, DlgElementJobs::kRemovePrices));
+        ASSERT_TRUE(uidialoghost::Click(window, DlgElementJobs::kCreateJob));
+        ASSERT_TRUE(uidialoghost::Click(window, DlgElementJobs::kRemovePrices));
+        // The text banners of Roses: all of them, then each text.
+        ASSERT_TRUE(uidialoghost::Click(window, DlgElementJobs::kTextBanner));
+        const int32_t roses = dialog->GetTextElements().FindKey(2001);
+        ASSERT_GE(roses, 0);
+        ASSERT_TRUE(hostsim::user::Choose(window, DlgElementJobs::kTextElements, roses));
+        for (int32_t i = 0; i < dialog->GetTexts().GetCount(); ++i)
+            textChoices.push_back(dialog->GetTexts().GetKeyAt(i));
+        ASSERT_TRUE(uidialoghost::Click(window, DlgElementJobs::kCreateJob));
+        for (int32_t i = 1; i < dialog->GetTexts().GetCount(); ++i) {
+            ASSERT_TRUE(hostsim::user::Choose(window, DlgElementJobs::kTexts, i));
+            ASSERT_TRUE(uidialoghost::Click(window, DlgElementJobs::kCreateJob));
+        }
+        // OK makes one more row of the current choice.
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    ASSERT_EQ(jobs->CreateElementJobs(), 0) << log.All();
+    EXPECT_EQ(variantKeys, kKav) << "the document's project variant first";
+    EXPECT_EQ(layoutKeys, std::vector<int32_t>{2001}) << "only Roses has a component placed in its layout";
+    EXPECT_TRUE(createOn);
+    EXPECT_TRUE(textsOffForLayout);
+    EXPECT_NE(std::find(textKeys.begin(), textKeys.end(), 2002), textKeys.end()) << "every element for the texts";
+    EXPECT_EQ(std::find(textKeys.begin(), textKeys.end(), 1), textKeys.end());
+    // "<all>", then Rose price tag and Rose text by name.
+    EXPECT_EQ(textChoices, (std::vector<int32_t>{0, 3002, 3001}));
+    EXPECT_EQ(Text("SELECT GROUP_CONCAT(aqujobs || ':' || aqulf1i || ':' || aqulf2i || ':' || aqulf3i || ':' || "
+                   "aquflgi || ':' || aqutf1c || ':' || aqutf2c, ' | ') FROM (SELECT * FROM aqu ORDER BY aqukeyi)"),
+              "3:2001:100:0:1:EDITOR:Roses_2001_ | 4:0:100:2001:0:EDITOR:Roses_2001_All texts | "
+              "4:3002:0:100:0:EDITOR:Roses_2001_Rose price tag | 4:3001:100:100:0:EDITOR:Roses_2001_Rose text | "
+              "4:3001:100:100:0:EDITOR:Roses_2001_Rose text")
+        << "the price tag is found without variant; OK adds the last choice again";
+
+    ini.m_section = ZTString("DlgElementJobs");
+    ZTString remembered;
+    ASSERT_NE(ini.GetString("CatVar", remembered, ""), 0);
+    EXPECT_EQ(std::string(remembered.GetText()), "100");
+    ASSERT_NE(ini.GetString("JobType", remembered, ""), 0);
+    EXPECT_EQ(std::string(remembered.GetText()), "4");
+
+    // The dialog comes back with the text banner; Cancel drops what was created.
+    bool bannerAgain = false;
+    ui.Step([&](IWindow *window) {
+        DlgElementJobs *dialog = dialogOf();
+        ASSERT_NE(dialog, nullptr);
+        bannerAgain = uidialoghost::Enabled(window, DlgElementJobs::kTexts) &&
+                      !uidialoghost::Enabled(window, DlgElementJobs::kLayoutElements);
+        ASSERT_TRUE(uidialoghost::Click(window, DlgElementJobs::kCreateJob));
+        EXPECT_EQ(dialog->jobs.GetCount(), 1);
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    ASSERT_EQ(jobs->CreateElementJobs(), 0);
+    uitesthooks::SettingsInUse() = nullptr;
+    EXPECT_TRUE(bannerAgain);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu"), "5");
 }
 
 } // namespace mod_automat_jobs_host_test

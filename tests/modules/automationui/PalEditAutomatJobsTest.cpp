@@ -48,10 +48,16 @@ int32_t Answer(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16
 
 class PalEditAutomatJobsTest : public demosession::EditorSession {
 protected:
+    // Central values the login reads go in here.
+    virtual void BeforeLogin() {}
     void SetUp() override {
-        EditorSession::SetUp();
+        // EditorSession's set-up with a step before the login.
+        DemoSession::SetUp();
         if (HasFatalFailure())
             return;
+        BeforeLogin();
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
         IxSessionData withModules = IxSessionDataSlot.Get();
         withModules.moduleManager = [] { return g_modules; };
         session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
@@ -209,6 +215,26 @@ TEST_F(PalEditAutomatJobsTest, DeleteAsksFirstAndExecuteIsOffWhileTheAutomationR
     std::vector<std::string> ids = Column(SelectJobListData::kId);
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<std::string>{"7002", "7003"}));
+}
+
+// With "UseCluster" the rows are narrowed to the editor's cluster: the type of project variant
+// 100 is in it, that of 101 is in none.
+class PalEditAutomatJobsClusterTest : public PalEditAutomatJobsTest {
+protected:
+    void BeforeLogin() override {
+        Sql("UPDATE cnf SET cnfvalc = '1' WHERE cnfsecc = 'Admin' AND cnftagc = 'UseCluster'");
+        Sql("UPDATE kvt SET kvtcltkeyi = 7100011 WHERE kvtkeyi = 5");
+        Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = 100");
+        Sql("INSERT INTO bcz (bczbnunamc, bczcltkeyi) VALUES ('EDITOR', 7100011)");
+    }
+};
+
+TEST_F(PalEditAutomatJobsClusterTest, TheRowsAreNarrowedToTheUsersClusters) {
+    Sql("UPDATE aqu SET aqulf2i = 101 WHERE aqukeyi = 7002");
+    ASSERT_EQ(palette->Refresh(1), 0) << log.All();
+    std::vector<std::string> ids = Column(SelectJobListData::kId);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::string>{"7001", "7003"})) << "7002's variant is in no cluster of hers";
 }
 
 } // namespace pal_edit_automat_jobs_test

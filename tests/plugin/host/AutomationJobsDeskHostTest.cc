@@ -1,0 +1,309 @@
+// The automation's jobs with the built plug-in in the headless host. The layout user's side, with
+// the administrator logged in to a copy of the demo database: "Request PDF documents..." from the
+// menu opens the document chooser with its chosen list and job-settings page, and the queue
+// palette lists, filters, deletes and unlocks the rows it queued. The automaton's side: its job
+// palette counts down and lists the finished job. Only what the host holds and the queue rows of
+// the test's copy are looked at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/sys/Utf8.h"
+#include "tests/plugin/host/AutomationHostFixture.h"
+#include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/UnattendedHostEnv.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestProfile.h"
+
+namespace automation_jobs_desk_host_test {
+
+using testsupport::ScopedEnv;
+
+const char *const kUser = "ADMIN";
+const char *const kPassword = "Admin-Pass1";
+constexpr uint64_t kIdleStep = 500;
+
+const std::u16string kMenuRoot = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:";
+// The chooser with its tree, list and tabs; the chosen list's page and the job-settings page.
+constexpr WidgetID kChooser = 709378, kTree = 709999, kList = 710000, kTabs = 710006, kTreeArea = 0xAD003;
+constexpr WidgetID kChosenList = 709909, kSetting = 0xAD5CE;
+constexpr WidgetID kOk = 0x602, kCancel = 0x603;
+// The queue palette and its list.
+constexpr WidgetID kQueuePalette = 0xAD532, kUnlock = 0xAD551, kReload = 0xAD552, kDelete = 0xAD555, kTypeFilter = 0xAD558, kQueueList = 0xAD559;
+
+class AutomationJobsDeskHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        m_database = folder.Local("demo.db");
+        s_standin->CopyDemoDatabase(m_database);
+        // The palette types in work for the administrator and the palette flyer's variants of a
+        // variant type, through which the rights grant its documents; files for the inside and back
+        // pages, each layout variant in the base variant only, with their working plans; no queue
+        // rows. In this copy only.
+        testsupport::RunSql(m_database,
+                            "DELETE FROM aqu;"
+                            "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, "
+                            "obzflgi) VALUES (24000001, 0, 0, 0, 'ADMIN', 0, 0), (24000002, 0, 0, 0, 'ADMIN', 0, 0);"
+                            "INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES "
+                            "(24000090, 24000001, 0, 0, 'Palette variants');"
+                            "UPDATE kav SET kavkvtkeyi = 24000090 WHERE kavkatkeyi = 24000010;"
+                            "DELETE FROM dvf WHERE dvfkeyi = 24000601;"
+                            "INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfvnrs) VALUES "
+                            "(24000650, 24000201, 24000011, 1), (24000651, 24000202, 24000011, 1);"
+                            "UPDATE wob SET wobabpkeyi = 7100104 WHERE wobkeyi = 24000300;"
+                            "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
+                            "wobvarkeyi) VALUES (24000302, 7100104, 2400, 0, 24000102, 150, 24000011);");
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        host->RunIdle(kIdleStep);
+        host->RebuildMenus();
+    }
+    void TearDown() override {
+        host.reset();
+        m_env.clear();
+        testsupport::CloseSqlFile();
+    }
+
+    testsupport::TempFolder folder{"vesk-automation-jobs-desk"};
+    std::string m_database;
+    std::vector<std::unique_ptr<ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
+};
+
+// What the user saw in the chooser.
+struct Seen {
+    WidgetID dialog = 0;
+    std::vector<std::u16string> listed, chosen, settings;
+    hostsim::ui::DragOutcome drag;
+    bool okAfter = false, png = false;
+};
+
+// The user opens the palette flyer in the chooser's tree, drags the project onto the chosen
+// list, picks the job setting "Nightly PDF" on the settings page and presses OK: one PDF row per
+// document in the queue, with the setting, the document's layout variant and project variant and
+// the user; no collecting row, as the check box stayed off. The dialog and the queue palette,
+// which lists the rows and narrows them by job type, are written as PNG; its Delete and its
+// Unlock of a row in work ask first.
+TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChosenDocument) {
+    const std::string menu = host->ListMenuBar();
+    ASSERT_NE(menu.find("    Request PDF documents...\n"), std::string::npos) << menu;
+    Seen seen;
+    const std::string dialogPng = folder.Local("pdf-jobs.png");
+    host->ScriptDo([&seen, &dialogPng, this](IWindow *window) {
+        IControlView *panel = window ? window->GetDialogPanel() : nullptr;
+        if (!panel)
+            return;
+        seen.dialog = panel->GetWidgetID();
+        hostsim::user::ClickDrawnText(panel, kTree, u"Palette type", 2);
+        hostsim::user::ClickDrawnText(panel, kTree, u"Autumn sale", 2);
+        hostsim::user::ClickDrawnText(panel, kTree, u"Palette flyer");
+        seen.listed = hostsim::user::DrawnTexts(panel, kList);
+        SysPoint from{};
+        const bool found = hostsim::user::DrawnTextPoint(panel, kTree, u"Palette flyer", from);
+        InterfacePtr<IPanelControlData> parts(hostsim::user::Find(window, kTree), IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        IControlView *chosenList = hostsim::user::Find(window, kChosenList);
+        hostsim::ui::HostDrawing &drawing = hostsim::ui::HostDrawing::Get();
+        const bool known = drawing.GetWindowPort(window) != nullptr;
+        if (!known)
+            drawing.AddWindow(window);
+        InterfacePtr<IControlView> frame(window, IControlView::kDefaultIID);
+        if (found && area && chosenList && frame) {
+            const PMRect box = chosenList->GetBBox(), at = frame->GetFrame();
+            const SysPoint onto{int32_t(at.Left() + (box.Left() + box.Right()) / 2),
+                                int32_t(at.Top() + (box.Top() + box.Bottom()) / 2)};
+            seen.drag = hostsim::ui::RunDrag(hostsim::ui::DragPlan{area, from, {onto}});
+        }
+        if (!known)
+            drawing.RemoveWindow(window);
+        seen.chosen = hostsim::user::DrawnTexts(panel, kChosenList);
+        hostsim::user::SelectTab(window, kTabs, 1);
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, kSetting),
+                                                   IStringListControlData::kDefaultIID);
+        int32_t nightly = -1;
+        for (int32_t i = 0; items && i < items->Length(); ++i) {
+            seen.settings.push_back(items->GetString(i).GetUTF16());
+            if (seen.settings.back() == u"Nightly PDF")
+                nightly = i;
+        }
+        if (nightly >= 0)
+            hostsim::user::Choose(window, kSetting, nightly);
+        seen.okAfter = hostsim::user::Find(window, kOk) && hostsim::user::Find(window, kOk)->IsEnabled();
+        // What the user sees of the dialog, written as PNG.
+        if (IPMUnknown *drawnWindow = host->UseDialogWindow()) {
+            InterfacePtr<IControlView> dialogFrame(window, IControlView::kDefaultIID);
+            panel->Invalidate();
+            host->RunUpdatePass();
+            const PMRect size = dialogFrame ? dialogFrame->GetFrame() : PMRect(0, 0, 600, 400);
+            seen.png = hostsim::ui::WriteRecordingPNG(host->TakeDrawing(drawnWindow), int32_t(size.Width()),
+                                                      int32_t(size.Height()), dialogPng);
+        }
+        hostsim::user::Click(window, seen.okAfter ? kOk : kCancel);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request PDF documents..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser was not shown";
+    const auto joined = [](const std::vector<std::u16string> &texts) {
+        std::string out;
+        for (const std::u16string &t : texts)
+            out += psys::Utf16ToUtf8(t) + " | ";
+        return out;
+    };
+    EXPECT_EQ(seen.dialog, kChooser);
+    EXPECT_TRUE(seen.drag.dropped) << joined(seen.listed);
+    EXPECT_NE(std::find(seen.settings.begin(), seen.settings.end(), u"Nightly PDF"), seen.settings.end())
+        << joined(seen.settings);
+    EXPECT_TRUE(seen.okAfter) << joined(seen.chosen);
+    EXPECT_TRUE(seen.png && std::filesystem::file_size(dialogPng) > 100u);
+    EXPECT_EQ(testsupport::QueryText(m_database,
+                                     "SELECT GROUP_CONCAT(aqujobs || '/' || aqujsekeyi || '/' || aqulf1i || '/' || "
+                                     "aqulf2i || '/' || aqutf1c, ' ') FROM (SELECT * FROM aqu ORDER BY aqulf1i)"),
+              "11/1/24000200/24000011/ADMIN 11/1/24000201/24000011/ADMIN 11/1/24000202/24000011/ADMIN");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu WHERE aqujobs = 18"), "0");
+
+    // The queue palette lists the three rows by their keys.
+    host->ShowPanel(kQueuePalette);
+    host->RunIdle(kIdleStep);
+    const std::string keys = testsupport::QueryText(m_database, "SELECT GROUP_CONCAT(aqukeyi, ' ') FROM aqu");
+    // How many of the rows' keys the palette's list draws.
+    const auto listedKeys = [&] {
+        const std::vector<std::u16string> shown = host->DrawnTextsInPanel(kQueuePalette, kQueueList);
+        int count = 0;
+        for (size_t from = 0; from < keys.size();) {
+            const size_t end = std::min(keys.find(' ', from), keys.size());
+            const std::string key = keys.substr(from, end - from);
+            count += std::find(shown.begin(), shown.end(), std::u16string(key.begin(), key.end())) != shown.end();
+            from = end + 1;
+        }
+        return count;
+    };
+    const int listed = listedKeys();
+    EXPECT_EQ(listed, 3) << keys << "\n" << joined(host->DrawnTextsInPanel(kQueuePalette, kQueueList));
+
+    // The palette drawn as the user sees it, written as PNG.
+    IControlView *palette = host->Panel(kQueuePalette);
+    ASSERT_NE(palette, nullptr);
+    host->Drawing().AddWindow(palette);
+    palette->Invalidate();
+    host->RunUpdatePass();
+    const std::string palettePng = folder.Local("queue.png");
+    ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(palette), 600, 400, palettePng));
+    EXPECT_GT(std::filesystem::file_size(palettePng), 100u);
+
+    // The job-type filter: the PDF export keeps the three rows, the PostScript export none.
+    InterfacePtr<IStringListControlData> types(host->PanelWidget(kQueuePalette, kTypeFilter),
+                                               IStringListControlData::kDefaultIID);
+    ASSERT_TRUE(types);
+    std::vector<std::u16string> typeNames;
+    for (int32_t i = 0; i < types->Length(); ++i)
+        typeNames.push_back(types->GetString(i).GetUTF16());
+    const auto rowsWith = [&](const std::u16string &type) {
+        const auto at = std::find(typeNames.begin(), typeNames.end(), type);
+        if (at == typeNames.end() || !host->ChooseInPanel(kQueuePalette, kTypeFilter, int32_t(at - typeNames.begin())))
+            return -1;
+        host->RunIdle(kIdleStep);
+        return listedKeys();
+    };
+    EXPECT_EQ(rowsWith(u"Export PDF documents (11)"), 3) << joined(typeNames);
+    EXPECT_EQ(rowsWith(u"Export Postscript documents (15)"), 0) << joined(typeNames);
+
+    // Delete asks first; Yes, the default, deletes the selected row.
+    ASSERT_TRUE(host->ChooseInPanel(kQueuePalette, kTypeFilter, 0));
+    host->RunIdle(kIdleStep);
+    const std::string first = keys.substr(0, keys.find(' '));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kQueuePalette, kQueueList, std::u16string(first.begin(), first.end())));
+    bool asked = false;
+    host->ScriptDo([&asked](IWindow *window) {
+        asked = window != nullptr;
+        hostsim::user::PressDefault(window);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kDelete));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu WHERE aqukeyi = " + first), "0");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu"), "2");
+    EXPECT_EQ(listedKeys(), 2);
+
+    // A row locked with an error while another automaton works on it: after Reload, Unlock asks
+    // and Yes clears the lock, the error and the worker and gives three retries.
+    const std::string second = keys.substr(keys.find(' ') + 1, keys.rfind(' ') - keys.find(' ') - 1);
+    testsupport::RunSql(m_database, "UPDATE aqu SET aquspes = 1, aquerrc = 'Document locked', aquwrkc = 'Day-Run', "
+                                    "aqutrys = 0 WHERE aqukeyi = " + second + ";");
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kReload));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kQueuePalette, kQueueList, std::u16string(second.begin(), second.end())));
+    bool unlockAsked = false;
+    host->ScriptDo([&unlockAsked](IWindow *window) {
+        unlockAsked = window != nullptr;
+        hostsim::user::PressDefault(window);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kUnlock));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(unlockAsked);
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT aquspes || '/' || COALESCE(aquerrc, '') || '/' || "
+                                                 "COALESCE(aquwrkc, '') || '/' || aqutrys FROM aqu WHERE aqukeyi = " +
+                                                     second),
+              "0///3");
+}
+
+// The automation's job palette in the headless host's automation mode, on the virtual clock: it
+// counts down to the next read and lists the flyer's component-area job as finished once run.
+class AutomationJobPaletteHostTest : public automationhost::AutomationHostFixture {
+protected:
+    // The text a static text of the job palette shows.
+    std::u16string Shown(WidgetID id) {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(0xAD4F7, id), ITextControlData::kDefaultIID);
+        if (!data)
+            return {};
+        PMString text = data->GetString();
+        text.Translate();
+        return text.GetUTF16();
+    }
+};
+
+TEST_F(AutomationJobPaletteHostTest, ThePaletteCountsDownAndListsTheJobAsFinished) {
+    constexpr WidgetID kJobPalette = 0xAD4F7;
+    constexpr WidgetID kRestart = 0xAD516, kFinished = 0xAD51C;
+    WriteProfile({{"Automat Settings", "TimeInterval", "5"}});
+    AddJobSetting({.key = 11400, .name = "Nightly areas"});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
+    // Waiting for the next read the palette counts down.
+    Idle();
+    const std::u16string first = Shown(kRestart);
+    Idle();
+    Idle();
+    const std::u16string later = Shown(kRestart);
+    EXPECT_FALSE(first.empty());
+    EXPECT_NE(first, later) << psys::Utf16ToUtf8(first) << " / " << psys::Utf16ToUtf8(later);
+
+    Queue({.key = 11401, .setting = 11400});
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 40)) << Log();
+    ASSERT_TRUE(IdleUntilLogged("jobs executed", 100)) << Log();
+    Idle();
+    const std::vector<std::u16string> finished = host->DrawnTextsInPanel(kJobPalette, kFinished);
+    // The job's text moved to the finished list.
+    std::string drawn;
+    for (const std::u16string &text : finished)
+        drawn += psys::Utf16ToUtf8(text) + " | ";
+    EXPECT_NE(drawn.find(" Autumn flyer WP 1-4"), std::string::npos) << drawn;
+
+}
+
+} // namespace automation_jobs_desk_host_test
