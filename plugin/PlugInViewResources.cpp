@@ -17,6 +17,8 @@
 // The temporary-document dialog and the section-document palette.
 #include "modules/sections/sections/SectionViews.h"
 #include "modules/sections/tempdoc/TempDocDialogViews.h"
+// The element list palette.
+#include "modules/elementlists/ElementListViews.h"
 
 #include <string>
 
@@ -28,7 +30,7 @@ const char *PlugInViewResources() {
                                  BatchChooserViewResources(), CompSelectDialogViewResources(),
                                  TemplateDialogViewResources(), DocDialogViewResources(),
                                  CompDialogViewResources(), BoxNameViewResources(), TempDocDialogViewResources(),
-                                 SectionViewResources()}) {
+                                 SectionViewResources(), ElementListViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';
