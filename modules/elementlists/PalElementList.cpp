@@ -201,6 +201,13 @@ IPalElementList *AsPalElementList(IxPallete *palette) {
     return dynamic_cast<PalElementList *>(palette);
 }
 
+PalElementListMakers ElementListPaletteMakers() {
+    PalElementListMakers makers;
+    makers.makePalette = MakePalElementList;
+    makers.contractOf = AsPalElementList;
+    return makers;
+}
+
 IxControl *PalElementList::GetControl(int32_t widgetId) const {
     for (int32_t i = 0; i < kControlCount; ++i)
         if (kControls[i].id == widgetId)

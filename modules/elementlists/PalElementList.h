@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/contracts/IPalElementList.h"
+#include "app/core/PalElementListSeam.h"
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/proData.h"
@@ -118,3 +119,5 @@ private:
 IxPallete *MakePalElementList(VeskLayoutAppImpl &app);
 // The contract of a made palette; null for another palette.
 IPalElementList *AsPalElementList(IxPallete *palette);
+// The makers of the start-up table.
+PalElementListMakers ElementListPaletteMakers();

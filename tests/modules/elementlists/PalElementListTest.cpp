@@ -79,7 +79,9 @@ protected:
         g_modules = &modules;
         // The module registers itself with the manager, which deletes it.
         context = new ModContext;
-        palette = std::make_unique<PalElementList>(*app);
+        // Made as the creating module makes it, through the start-up table's makers.
+        palette.reset(dynamic_cast<PalElementList *>(PalElementListMakersSlot.Get().makePalette(*app)));
+        ASSERT_NE(palette, nullptr);
         ASSERT_NE(palette->GetImpl(), nullptr);
         palette->GetImpl()->CreateControls();
         palette->GetImpl()->InitControls();
@@ -87,6 +89,7 @@ protected:
         ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
         ASSERT_NE(ui.host.Panel(PalElementList::kWindowId), nullptr) << ui.host.DumpPanels();
         ui.host.ShowPanel(PalElementList::kWindowId);
+        EXPECT_EQ(FindPalElementList(), static_cast<IPalElementList *>(palette.get())) << "found by its window";
         tree = palette->GetTreeData();
         ASSERT_NE(tree, nullptr);
         ASSERT_NE(tree->GetTree(), nullptr) << "the tree control has the palette's controller";
@@ -126,6 +129,7 @@ protected:
     PaletteHost ui;
     testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
     IxModuleManager modules;
+    testsupport::ScopedSlot<PalElementListMakers> makers{PalElementListMakersSlot, ElementListPaletteMakers()};
     std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
     ModContext *context = nullptr;
     std::unique_ptr<PalElementList> palette;
