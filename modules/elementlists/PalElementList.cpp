@@ -364,6 +364,7 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     }
 }
 
+// Articles and prices are published as the palette's own choice, which a refresh selects again.
 void PalElementList::TreeSelectionChanged() {
     ModContextPtr context;
     if (!context || !m_treeData)
@@ -373,7 +374,7 @@ void PalElementList::TreeSelectionChanged() {
     if (m_treeData->GetSelectedNodeKeys(nodes, ElementTreeCtrlData::kElementNode)) {
         context->SetProducts(nodes);
         context->SetElementLayouts(none);
-        context->SetArticles(none, 0);
+        context->SetSelectedArticles(none);
         ShowDetailModel(m_elementListData);
         if (m_elementListData)
             m_elementListData->SelectElements(nodes);
@@ -383,8 +384,8 @@ void PalElementList::TreeSelectionChanged() {
     if (SelectedNodes(ElementTreeCtrlData::kLayoutNode, nodes, elements, assignments)) {
         context->SetProducts(elements);
         context->SetElementLayouts(nodes);
-        context->SetArticles(none, 0);
-        context->SetPrices(none, 0);
+        context->SetSelectedArticles(none);
+        context->SetPrices(none, 1);
         context->SetAttributes(none);
         return;
     }
@@ -394,8 +395,8 @@ void PalElementList::TreeSelectionChanged() {
         const ZTObjArr articles = ArticlesOfAssignments(nodes);
         context->SetProducts(owners);
         context->SetElementLayouts(none);
-        context->SetArticles(articles, 0);
-        context->SetPrices(none, 0);
+        context->SetSelectedArticles(articles);
+        context->SetPrices(none, 1);
         context->SetAttributes(none);
         ShowDetailModel(m_articleListData);
         if (m_articleListData && (rc = m_articleListData->SetElements(owners)) == 0)
@@ -404,8 +405,8 @@ void PalElementList::TreeSelectionChanged() {
         const ZTObjArr articles = ArticlesOfAssignments(assignments);
         context->SetProducts(elements);
         context->SetElementLayouts(none);
-        context->SetArticles(articles, 0);
-        context->SetPrices(nodes, 0);
+        context->SetSelectedArticles(articles);
+        context->SetPrices(nodes, 1);
         context->SetAttributes(none);
         ShowDetailModel(m_priceListData);
         if (m_priceListData && (rc = m_priceListData->SetArticles(articles, FirstElement(elements))) == 0)
@@ -414,15 +415,15 @@ void PalElementList::TreeSelectionChanged() {
         const ZTObjArr articles = ArticlesOfAssignments(assignments);
         context->SetProducts(elements);
         context->SetElementLayouts(none);
-        context->SetArticles(articles, 0);
-        context->SetPrices(none, 0);
+        context->SetSelectedArticles(articles);
+        context->SetPrices(none, 1);
         context->SetAttributes(nodes);
         ShowDetailModel(m_attributeListData);
         if (m_attributeListData && (rc = m_attributeListData->SetArticles(articles, FirstElement(elements))) == 0)
             m_attributeListData->SelectAttributes(nodes);
     } else {
         context->SetProducts(none);
-        context->SetArticles(none, 0);
+        context->SetSelectedArticles(none);
         ShowDetailModel(m_elementListData);
         if (m_elementListData)
             m_elementListData->SelectElements(none);
@@ -444,17 +445,17 @@ void PalElementList::DetailSelectionChanged() {
             return;
         context->SetProducts(elements);
         context->SetElementLayouts(none);
-        context->SetArticles(none, 0);
+        context->SetSelectedArticles(none);
         ZTDiscard(m_treeData->SelectNodes(elements), "the tree may not show every listed element");
         SetComponentElement(elements, nullptr, 0);
     } else if (shown == m_articleListData) {
         ZTObjArr articles, elements;
         m_articleListData->GetSelectedArticles(articles, &elements);
-        context->SetArticles(articles, 0);
+        context->SetSelectedArticles(articles);
     } else if (shown == m_priceListData) {
         ZTObjArr prices;
         m_priceListData->GetSelectedRowKeys(&prices);
-        context->SetPrices(prices, 0);
+        context->SetPrices(prices, 1);
         ZTDiscard(m_treeData->SelectNodes(prices), "a price node not loaded yet stays unselected");
     } else if (shown == m_attributeListData) {
         ZTObjArr attributes;
@@ -466,6 +467,10 @@ void PalElementList::DetailSelectionChanged() {
 
 void PalElementList::OnShow() {
     RefreshPalette(1, 0);
+}
+
+void PalElementList::OnActivate() {
+    OnShow();
 }
 
 void PalElementList::RefreshPalette(int32_t reload, int32_t components) {

@@ -50,6 +50,7 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     // The host shows the panel: a full reload for the front document.
     void OnShow();
+    void OnActivate() override;
     ZTWString GetClassName() override { return ZTWString(u"PalElementListNew"); }
 
     void RefreshPalette(int32_t reload, int32_t components) override;

@@ -1,7 +1,9 @@
 // The component-template palette of the built plug-in in the headless host, with the
 // administrator logged in to a copy of the demo database: the tableware price list opened as the
 // desktop opens it brings its template into the palette, and its page is a drop target of the
-// host. Only what the host holds is looked at: the palette's widgets, the drawn windows.
+// host; the element list palette shows the opened document's elements and follows the user's
+// clicks in its tree. Only what the host holds is looked at: the palettes' widgets, the drawn
+// windows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,6 +44,8 @@ constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceList
 constexpr WidgetID kPalette = 0xAD4DE, kVariantPopup = 0xAD51F, kTree = 0xAD515;
 // The drawing area of the palette's tree: the drag source.
 constexpr WidgetID kTreeArea = 0xAD003;
+// The element list palette: its tree and its detail list.
+constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDetailList = 0xAD532;
 
 class TemplatePaletteDragHostTest : public ::testing::Test {
 protected:
@@ -157,6 +161,59 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_TRUE(done.started);
     EXPECT_TRUE(done.accepted);
     EXPECT_TRUE(done.dropped);
+}
+
+// The element list palette is made with the other palettes. Shown with the price list in front,
+// its tree lists the document's elements named by the default node columns (number, name) and
+// its detail list lists them too. Opening an element shows its articles; a click on one is
+// published, and the refreshes that the publishing brings keep the palette's article, so the
+// detail list shows the element's articles; opening the article shows its prices and attributes,
+// and a click on a price switches to the price list; a click on an element brings the elements back.
+TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElementsAndFollowsItsTree) {
+    ASSERT_NE(host->Panel(kElementList), nullptr) << host->DumpPanels();
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    const auto shown = [&](WidgetID id) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kElementList, id))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    };
+    const auto has = [](const std::vector<std::string> &texts, const char *text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    ASSERT_EQ(shown(kElementTree), (std::vector<std::string>{", Page element", "AB, Dinner set", "29, Cutlery set"}));
+    std::vector<std::string> list = shown(kDetailList);
+    EXPECT_TRUE(has(list, "Dinner...") && has(list, "Cutler...")) << "the elements, in narrow columns";
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set", 2));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(shown(kElementTree), (std::vector<std::string>{", Page element", "AB, Dinner set", "F-1, Fork", "K-1, Knife",
+                                                             "S-1, Spoon", "29, Cutlery set"}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"F-1, Fork"));
+    host->RunIdle(kIdleStep);
+    list = shown(kDetailList);
+    EXPECT_TRUE(has(list, "Fork") && has(list, "Knife") && has(list, "Spoon") && has(list, "Order"))
+        << "the dinner set's articles";
+    EXPECT_FALSE(has(list, "Dinner..."));
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"F-1, Fork", 2));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> tree = shown(kElementTree);
+    for (const char *below : {"0,05", "12,99, bag", "Share, 3/4", "Size, Size 10"})
+        EXPECT_TRUE(has(tree, below)) << below << " below the fork";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"12,99, bag"));
+    host->RunIdle(kIdleStep);
+    list = shown(kDetailList);
+    EXPECT_TRUE(has(list, "0,05") && has(list, "12,99") && has(list, "Retail...")) << "the fork's prices";
+    EXPECT_FALSE(has(list, "Knife"));
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"29, Cutlery set"));
+    host->RunIdle(kIdleStep);
+    list = shown(kDetailList);
+    EXPECT_TRUE(has(list, "Cutler...") && !has(list, "Fork")) << "the elements again";
 }
 
 } // namespace template_palette_drag_host_test
