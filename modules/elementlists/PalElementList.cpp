@@ -2,6 +2,9 @@
 
 #include "app/contracts/IModContext.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/DataSetArrMessage.h"
+#include "app/core/KeyMessage.h"
+#include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/AttachControls.h"
@@ -14,6 +17,7 @@
 #include "datamodel/komData.h"
 #include "datamodel/prsData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxStorageWriter.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
 #include "ix/window/IxListBox.h"
@@ -21,8 +25,14 @@
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/compui/CompImageListData.h"
+#include "modules/compui/CompListBoxData.h"
+#include "modules/compui/ModCompUI.h"
 #include "modules/elementlists/ArticleListBoxData.h"
 #include "modules/elementlists/AttributeListBoxData.h"
 #include "modules/elementlists/ElementListBoxData.h"
@@ -186,6 +196,12 @@ PalElementList::~PalElementList() {
         m_tree->SetController(nullptr);
     if (m_detailList)
         m_detailList->SetListData(nullptr);
+    if (m_compList)
+        m_compList->SetListData(nullptr);
+    if (m_thumbnails)
+        m_thumbnails->SetData(nullptr);
+    delete m_compListData;
+    delete m_compThumbData;
     delete m_treeData;
     delete m_elementListData;
     delete m_articleListData;
@@ -244,6 +260,8 @@ void PalElementList::CreateControls() {
     }
     m_tree = static_cast<IxTreeCtrl *>(GetControl(kTree));
     m_detailList = static_cast<IxListBox *>(GetControl(kDetailList));
+    m_compList = static_cast<IxListBox *>(GetControl(kCompList));
+    m_thumbnails = static_cast<IxImageList *>(GetControl(kThumbnails));
     for (const CountTexts &texts : kCountTexts)
         static_cast<IxListBox *>(GetControl(texts.id))->SetDisplayParams(texts.singular, texts.plural);
     for (IxControl *control : m_controls)
@@ -303,6 +321,19 @@ void PalElementList::InitControls() {
                                 static_cast<MCDataBas2 *>(m_attributeListData)})
         if (further)
             m_detailList->AddListData(further);
+    ModCompUIPtr components;
+    if (auto *owner = dynamic_cast<ModCompUI *>(components.Get())) {
+        m_compListData = new (std::nothrow) CompListBoxData(*owner);
+        m_compThumbData = new (std::nothrow) CompImageListData(*owner);
+        if (!m_compListData || !m_compThumbData)
+            rc = rc ? rc : ZTErr::ALLOCERR;
+        if (m_compListData && rc == 0)
+            rc = m_compListData->InitColumns();
+        if (m_compListData)
+            m_compList->SetListData(m_compListData);
+        if (m_compThumbData)
+            m_thumbnails->SetData(m_compThumbData);
+    }
     if (rc != 0)
         IxErrorAlert(rc);
 }
@@ -345,6 +376,14 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kDetailList:
         if (event == kSelectionChanged)
             DetailSelectionChanged();
+        return;
+    case kCompList:
+        if (event == kSelectionChanged)
+            ComponentSelectionChanged(0);
+        return;
+    case kThumbnails:
+        if (event == kSelectionChanged)
+            ComponentSelectionChanged(1);
         return;
     case kToggleProperties:
         m_showPropertyList = m_showPropertyList ? 0 : 1;
@@ -675,10 +714,33 @@ void PalElementList::SetComponentElement(const ZTObjArr &elements, int32_t *chan
     if (changed)
         *changed = same ? 0 : 1;
     m_componentElement = element;
-    m_currentComponents.Reset(0);
+    int32_t rc = 0;
+    if (m_compListData)
+        rc = m_compListData->SetElement(element, 1);
+    if (m_compThumbData && rc == 0)
+        rc = m_compThumbData->SetElement(element, 1);
+    if (rc != 0)
+        IxErrorAlert(rc);
+    ReadSelectedComponents(m_currentComponents);
+    UpdateComponentButtons();
+}
+
+void PalElementList::ReadSelectedComponents(ZTObjArr &components) {
+    components.Reset(0);
+    if (m_compListData && m_showCompList && m_compListData->GetSelectedComponents(&components))
+        return;
+    if (m_compThumbData && m_showCompThumbs)
+        m_compThumbData->GetSelectedComponents(&components);
 }
 
 void PalElementList::ReloadComponents() {
+    int32_t rc = 0;
+    if (m_compListData && m_showCompList)
+        rc = m_compListData->SetElement(m_compListData->GetElement(), 1);
+    if (m_compThumbData && m_showCompThumbs && rc == 0)
+        rc = m_compThumbData->SetElement(m_compThumbData->GetElement(), 1);
+    if (rc != 0)
+        IxErrorAlert(rc);
     ModContextPtr context;
     if (!context)
         return;
@@ -695,11 +757,72 @@ void PalElementList::SelectComponents(const ZTObjArr &components, int32_t force)
     if (!Differ(components, m_currentComponents))
         return;
     ZTDiscard(m_currentComponents.CopyFrom(components), "the palette keeps what it could copy");
-    UpdateButtons();
+    if (m_compListData && m_showCompList)
+        m_compListData->SelectComponents(components);
+    if (m_compThumbData && m_showCompThumbs)
+        m_compThumbData->SelectComponents(components);
+    UpdateComponentButtons();
+}
+
+void PalElementList::ComponentSelectionChanged(int32_t fromThumbnails) {
+    ZTObjArr components;
+    if (fromThumbnails && m_compThumbData)
+        m_compThumbData->GetSelectedComponents(&components);
+    else if (!fromThumbnails && m_compListData)
+        m_compListData->GetSelectedComponents(&components);
+    if (ModContextPtr context; context)
+        context->SetComponents(components, 0);
+    ZTDiscard(m_currentComponents.CopyFrom(components), "the palette keeps what it could copy");
+    if (fromThumbnails && m_compListData && m_showCompList)
+        m_compListData->SelectComponents(components);
+    else if (!fromThumbnails && m_compThumbData && m_showCompThumbs)
+        m_compThumbData->SelectComponents(components);
+    UpdateComponentButtons();
+}
+
+int32_t PalElementList::GetDragData(int32_t source, IxStorageWriter &data) {
+    if (source != kCompList && source != kThumbnails)
+        return 0;
+    DataModelFactory *factory = App().GetDataModelFactory();
+    Document *document = factory ? GetFrontDocDbContextByDokSlug(factory) : nullptr;
+    if (!document)
+        return 0;
+    ZTObjArr components;
+    if (source == kCompList && m_compListData)
+        m_compListData->GetSelectedComponents(&components);
+    else if (source == kThumbnails && m_compThumbData)
+        m_compThumbData->GetSelectedComponents(&components);
+    if (components.GetCount() == 0)
+        return 0;
+    int32_t global = 0;
+    if (!ComponentRightsMgr(factory).MayModifyCompLayout(document->GetDokKey(), &global))
+        return 0;
+    ClientComponentMgr manager(factory);
+    for (int32_t i = 0; !global && i < components.GetCount(); ++i) {
+        const LComponent *found = manager.FindComponent(static_cast<const komKeyObj &>(*components.GetAt(i)), 0);
+        if (found && found->GetData().komkavkeyi == 0)
+            return 0;
+    }
+    if (components.GetCount() > 1) {
+        DataSetArrMessage payload(kDragComponents, components);
+        return data.Write(payload) == 0 ? 1 : 0;
+    }
+    const auto &key = static_cast<const komKeyObj &>(*components.GetAt(0));
+    const LComponent *found = manager.FindComponent(key, 0);
+    const int32_t asText = found && found->IsKindOneUnlinked() && !found->HasKindOneLink2();
+    KeyMessage payload(asText ? kDragCopyText : kDragComponent, key.komkeyi, key.komkavkeyi);
+    return data.Write(payload) == 0 ? 1 : 0;
 }
 
 void PalElementList::GetCurrentComponentData(komData &row) const {
     row = komData();
+    DataModelFactory *factory = App().GetDataModelFactory();
+    // The host's shown state is asked through the window, which does not change by it.
+    if (!factory || m_currentComponents.GetCount() != 1 || !const_cast<PalElementList *>(this)->IsShown())
+        return;
+    if (const LComponent *found =
+            ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*m_currentComponents.GetAt(0)), 0))
+        row = found->GetData();
 }
 
 void PalElementList::SetShowScripts(int32_t show) {
@@ -730,4 +853,8 @@ void PalElementList::UpdateLinkedOfferColumn() {
 void PalElementList::UpdateButtons() {
     ++m_buttonUpdates;
     UpdateControls();
+}
+
+void PalElementList::UpdateComponentButtons() {
+    ++m_componentButtonUpdates;
 }

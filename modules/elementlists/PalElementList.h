@@ -13,10 +13,13 @@
 #include <cstdint>
 
 class ArticleListBoxData;
+class CompImageListData;
+class CompListBoxData;
 class AttributeListBoxData;
 class ElementListBoxData;
 class ElementTreeCtrlData;
 class IxControl;
+class IxImageList;
 class IxListBox;
 class IxTreeCtrl;
 class MCDataBas2;
@@ -37,6 +40,8 @@ public:
                              kToggleProperties = 0xAD53C, kToggleCompList = 0xAD53D, kToggleThumbnails = 0xAD53E,
                              kEditComponent = 0xAD541, kPutIntoDocument = 0xAD544, kCompList = 0xAD557,
                              kThumbSplitter = 0xAD558, kThumbnails = 0xAD559;
+    // Drag payloads of the component views: one component, one copy text placed as text, several.
+    static constexpr int32_t kDragComponent = 3, kDragCopyText = 4, kDragComponents = 2;
     // Control event kinds.
     static constexpr int32_t kSelectionChanged = 1, kTreeDoubleClick = 4, kListDoubleClick = 5;
 
@@ -52,6 +57,9 @@ public:
     void OnShow();
     void OnActivate() override;
     ZTWString GetClassName() override { return ZTWString(u"PalElementListNew"); }
+    // Components from the component list or the thumbnails into a database document the user may
+    // lay components out in: one as its key, several as their keys.
+    [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
 
     void RefreshPalette(int32_t reload, int32_t components) override;
     void RefreshForDocument(const dvfKeyObj &documentVariant, const kavKeyObj &projectVariant, int32_t reload,
@@ -75,6 +83,7 @@ public:
     ElementTreeCtrlData *GetTreeData() const { return m_treeData; }
     ElementListBoxData *GetElementListData() const { return m_elementListData; }
     ArticleListBoxData *GetArticleListData() const { return m_articleListData; }
+    CompListBoxData *GetCompListData() const { return m_compListData; }
     // The model the detail list shows; null without the list.
     MCDataBas2 *GetShownDetailModel() const;
     IxControl *GetControl(int32_t widgetId) const;
@@ -82,6 +91,7 @@ public:
     const ZTObjArr &GetCurrentComponents() const { return m_currentComponents; }
     int32_t GetThumbnailSize() const { return m_thumbnailSize; }
     int32_t GetButtonUpdates() const { return m_buttonUpdates; }
+    int32_t GetComponentButtonUpdates() const { return m_componentButtonUpdates; }
 
 private:
     VeskLayoutAppImpl &App() const { return m_appImpl; }
@@ -94,11 +104,18 @@ private:
     // Steps 2.4 and 2.5 of a refresh: the detail list follows the tree's selection.
     void FollowTreeSelection(int32_t components);
     void UpdateButtons();
+    // The component buttons follow the component views' selection.
+    void UpdateComponentButtons();
+    void ComponentSelectionChanged(int32_t fromThumbnails);
+    // The selected components of the shown views, the list's first.
+    void ReadSelectedComponents(ZTObjArr &components);
 
     VeskLayoutAppImpl &m_appImpl;
     IxControl *m_controls[kControlCount] = {};
     IxTreeCtrl *m_tree = nullptr;
     IxListBox *m_detailList = nullptr;
+    IxListBox *m_compList = nullptr;
+    IxImageList *m_thumbnails = nullptr;
     int32_t m_ready = 0;
 
     ElementTreeCtrlData *m_treeData = nullptr;
@@ -106,12 +123,16 @@ private:
     ArticleListBoxData *m_articleListData = nullptr;
     PriceListBoxData *m_priceListData = nullptr;
     AttributeListBoxData *m_attributeListData = nullptr;
+    // Without the components UI module the palette has no component views' models.
+    CompListBoxData *m_compListData = nullptr;
+    CompImageListData *m_compThumbData = nullptr;
 
     int32_t m_showCompList = 1;
     int32_t m_showCompThumbs = 1;
     int32_t m_showPropertyList = 1;
     int32_t m_thumbnailSize = 100;
     int32_t m_buttonUpdates = 0;
+    int32_t m_componentButtonUpdates = 0;
     proKeyObj m_componentElement;
     ZTObjArr m_currentComponents;
 };

@@ -197,10 +197,13 @@ TEST_F(PalElementListTest, SelectionsFromElsewhereComeBackWithoutRepeatingThemse
     palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
     ZTObjArr components;
     ASSERT_EQ(components.Add(komKeyObj(15200300, 0)), 0);
+    const int32_t componentButtons = palette->GetComponentButtonUpdates();
     palette->SelectComponents(components, 0);
     EXPECT_EQ(palette->GetCurrentComponents().GetCount(), 0);
+    EXPECT_EQ(palette->GetComponentButtonUpdates(), componentButtons);
     palette->SelectComponents(components, 1);
     EXPECT_EQ(palette->GetCurrentComponents().GetCount(), 1);
+    EXPECT_EQ(palette->GetComponentButtonUpdates(), componentButtons + 1);
 }
 
 TEST_F(PalElementListTest, WithoutTheContextModuleASelectionChangesNothingElse) {

@@ -10,10 +10,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/core/IInMultyStorageData.h"
+#include "host/core/IInMultyStorageItem.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
@@ -45,7 +49,34 @@ constexpr WidgetID kPalette = 0xAD4DE, kVariantPopup = 0xAD51F, kTree = 0xAD515;
 // The drawing area of the palette's tree: the drag source.
 constexpr WidgetID kTreeArea = 0xAD003;
 // The element list palette: its tree and its detail list.
-constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDetailList = 0xAD532;
+constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDetailList = 0xAD532, kCompList = 0xAD557;
+// The dinner set's text component; the slug records' type of a placed component.
+constexpr int32_t kDinnerSetText = 16500300, kComponentSlug = 21;
+
+// The page items of the document carrying a component slug of the component.
+std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component) {
+    std::vector<UID> found;
+    std::function<void(UID)> walk = [&](UID uid) {
+        InterfacePtr<IInMultyStorageItem> item(
+            static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
+        InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
+        for (int32_t i = 0; data && i < data->GetCount(); ++i) {
+            const ZTBuffer *buffer = data->GetAt(i);
+            const uint8_t *b = buffer ? buffer->GetData() : nullptr;
+            // type, component, ... (4 bytes each, big-endian)
+            if (b && buffer->GetSize() >= 8 && b[3] == kComponentSlug &&
+                ((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]) == component) {
+                found.push_back(uid);
+                break;
+            }
+        }
+        for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+            walk(child);
+    };
+    for (UID spread : hostsim::HostLayout::GetSpreads(db))
+        walk(spread);
+    return found;
+}
 
 class TemplatePaletteDragHostTest : public ::testing::Test {
 protected:
@@ -214,6 +245,39 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
     host->RunIdle(kIdleStep);
     list = shown(kDetailList);
     EXPECT_TRUE(has(list, "Cutler...") && !has(list, "Fork")) << "the elements again";
+
+    // The dinner set current again: its two components in the component list. The first row
+    // dragged onto the page, away from the palette, is placed there by the components' drop
+    // receiver for the element the palette made current: its page items carry its slug, and
+    // undo takes them away.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> components = shown(kCompList);
+    EXPECT_EQ(std::count(components.begin(), components.end(), "Dinner se..."), 2) << "text and tables";
+    ASSERT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty());
+    const std::u16string row = u"Dinner se...";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
+    host->RunIdle(kIdleStep);
+    SysPoint from{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, row, from));
+    InterfacePtr<IPanelControlData> parts(host->PanelWidget(kElementList, kCompList), IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(area, nullptr) << "the component list's drawing area";
+    hostsim::HostDocuments &documents = hostsim::HostDocuments::Get();
+    IControlView *page = hostsim::ui::LayoutViewOf(documents.GetWindow(db, 0));
+    ASSERT_NE(page, nullptr);
+    InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+    ASSERT_TRUE(window);
+    const PMRect frame = window->GetFrame(), box = page->GetBBox();
+    const SysPoint onto{int32_t(frame.Left() + box.Right() - 40), int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+    const hostsim::ui::DragOutcome done = host->DragAndDrop(area, from, {onto});
+    EXPECT_TRUE(done.started);
+    EXPECT_TRUE(done.accepted) << "the dinner set is the current element";
+    EXPECT_TRUE(done.dropped);
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(ItemsOfComponent(db, kDinnerSetText).empty()) << "the text component is placed";
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "undone";
 }
 
 } // namespace template_palette_drag_host_test
