@@ -1,5 +1,6 @@
 #include "modules/elementlists/PalElementList.h"
 
+#include "app/contracts/IModCompUI.h"
 #include "app/contracts/IModContext.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/DataSetArrMessage.h"
@@ -18,6 +19,8 @@
 #include "datamodel/prsData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageWriter.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
 #include "ix/window/IxListBox.h"
@@ -384,6 +387,9 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kThumbnails:
         if (event == kSelectionChanged)
             ComponentSelectionChanged(1);
+        return;
+    case kPutIntoDocument:
+        ZTDiscard(PlaceSelectedComponents(), "the road shows its own errors");
         return;
     case kToggleProperties:
         m_showPropertyList = m_showPropertyList ? 0 : 1;
@@ -778,6 +784,39 @@ void PalElementList::ComponentSelectionChanged(int32_t fromThumbnails) {
     else if (!fromThumbnails && m_compThumbData && m_showCompThumbs)
         m_compThumbData->SelectComponents(components);
     UpdateComponentButtons();
+}
+
+int32_t PalElementList::PlaceSelectedComponents() {
+    IxUIDRef front;
+    DataModelFactory *factory = App().GetDataModelFactory();
+    if (!factory || !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    Document *document = GetFrontDocDbContext(factory);
+    ZTObjArr components;
+    ReadSelectedComponents(components);
+    ModCompUIPtr module;
+    if (!document || components.GetCount() == 0 || !module)
+        return 0;
+    const kavKeyObj variant = document->GetVariantKavKey();
+    ClientComponentMgr manager(factory);
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < components.GetCount(); ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*components.GetAt(i));
+        const LComponent *found = manager.FindComponent(key, 0);
+        if (!found || document->FindInVariantFiles(key, &variant))
+            continue;
+        // Without a text selection an unlinked copy text has nowhere to go, unless its second
+        // link gives it a frame.
+        if (found->IsKindOneUnlinked() && !found->HasKindOneLink2())
+            continue;
+        ZTObjArr one;
+        rc = one.Add(key);
+        if (rc == 0)
+            rc = module->PlaceComponents(front, *document, one, nullptr);
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+    return 0;
 }
 
 int32_t PalElementList::GetDragData(int32_t source, IxStorageWriter &data) {

@@ -78,6 +78,10 @@ public:
     // The element whose components the component views list: the one key when exactly one is
     // given, else none. changed (when given) says whether it differs from the last one.
     void SetComponentElement(const ZTObjArr &elements, int32_t *changed, int32_t force);
+    // "Put into doc.": the selected components not yet in the document's project variant, each
+    // placed as a frame by the components UI module (copy texts without a link wait for a text
+    // selection). 0; an error is shown.
+    int32_t PlaceSelectedComponents();
     void ReloadComponents();
 
     ElementTreeCtrlData *GetTreeData() const { return m_treeData; }

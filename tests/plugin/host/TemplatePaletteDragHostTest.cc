@@ -49,7 +49,8 @@ constexpr WidgetID kPalette = 0xAD4DE, kVariantPopup = 0xAD51F, kTree = 0xAD515;
 // The drawing area of the palette's tree: the drag source.
 constexpr WidgetID kTreeArea = 0xAD003;
 // The element list palette: its tree and its detail list.
-constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDetailList = 0xAD532, kCompList = 0xAD557;
+constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDetailList = 0xAD532, kCompList = 0xAD557,
+                   kPutIntoDocument = 0xAD544;
 // The dinner set's text component; the slug records' type of a placed component.
 constexpr int32_t kDinnerSetText = 16500300, kComponentSlug = 21;
 
@@ -276,6 +277,15 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
     EXPECT_TRUE(done.dropped);
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(ItemsOfComponent(db, kDinnerSetText).empty()) << "the text component is placed";
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "undone";
+
+    // The same component, still selected, put into the document with "Put into doc.".
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(ItemsOfComponent(db, kDinnerSetText).empty()) << "placed by the button";
+    const std::vector<std::string> reloaded = shown(kCompList);
+    EXPECT_EQ(std::count(reloaded.begin(), reloaded.end(), "Dinner se..."), 2) << "the list after the placement";
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "undone";
 }
