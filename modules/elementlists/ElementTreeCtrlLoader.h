@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class Document;
+class artKeyObj;
 class LBObjArr;
 class MCDataBas2;
 class VeskLayoutAppImpl;

@@ -36,6 +36,7 @@
 #include "modules/compui/CompImageListData.h"
 #include "modules/compui/CompListBoxData.h"
 #include "modules/compui/ModCompUI.h"
+#include "modules/docpalette/ListLayoutConfig.h"
 #include "modules/elementlists/ArticleListBoxData.h"
 #include "modules/elementlists/AttributeListBoxData.h"
 #include "modules/elementlists/ElementListBoxData.h"
@@ -887,6 +888,50 @@ void PalElementList::SetContentLanguage(const LanguageContext &context) {
 void PalElementList::UpdateLinkedOfferColumn() {
     if (m_elementListData)
         ZTDiscard(m_elementListData->UpdateLinkedOfferColumn(), "the list keeps its columns when it cannot change");
+}
+
+void PalElementList::LoadSettings(ZTWConfig &config) {
+    ListLayoutConfig ini(config);
+    m_stored.Read(ini);
+    if (!m_ready)
+        return;
+    if ((m_stored.showCompList ? 1 : 0) != m_showCompList)
+        OnControlEvent(kToggleCompList, 1);
+    if ((m_stored.showCompThumbs ? 1 : 0) != m_showCompThumbs)
+        OnControlEvent(kToggleThumbnails, 1);
+    ElementTreeNodeColumns columns;
+    int32_t rc = ReadNodeColumns(ini, m_elementListData, m_articleListData, m_priceListData, m_attributeListData, columns);
+    if (rc == 0 && m_compListData)
+        rc = m_compListData->LoadLayout(ini);
+    if (rc == 0 && m_treeData)
+        rc = m_treeData->SetNodeColumns(columns);
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void PalElementList::SaveSettings(ZTWConfig &config) {
+    if (!m_ready)
+        return;
+    ListLayoutConfig ini(config);
+    int32_t x = 0, y = 0;
+    m_stored.showCompList = m_showCompList;
+    m_stored.showCompThumbs = m_showCompThumbs;
+    GetControl(kTreeSplitter)->GetPosition(x, y);
+    m_stored.vertSplitterX = x;
+    GetControl(kAreaSplitter)->GetPosition(x, y);
+    m_stored.horSplitter1Y = y;
+    GetControl(kThumbSplitter)->GetPosition(x, y);
+    m_stored.horSplitter2Y = y;
+    m_stored.Write(ini, true, true, m_showCompList && m_showCompThumbs);
+    int32_t rc = 0;
+    for (MCDataBas2 *model : {static_cast<MCDataBas2 *>(m_elementListData), static_cast<MCDataBas2 *>(m_articleListData),
+                              static_cast<MCDataBas2 *>(m_priceListData),
+                              static_cast<MCDataBas2 *>(m_attributeListData),
+                              static_cast<MCDataBas2 *>(m_compListData)})
+        if (model && rc == 0)
+            rc = model->SaveLayout(ini);
+    if (rc != 0)
+        IxErrorAlert(rc);
 }
 
 void PalElementList::UpdateButtons() {

@@ -9,6 +9,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/proData.h"
+#include "modules/elementlists/PalElementListSettings.h"
 
 #include <cstdint>
 
@@ -57,6 +58,12 @@ public:
     void OnShow();
     void OnActivate() override;
     ZTWString GetClassName() override { return ZTWString(u"PalElementListNew"); }
+    // The section "PalElementListNew": the show flags of the component views, the splitter
+    // positions (kept for the layout), the lists' column layouts and the tree's node columns that
+    // follow from them.
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+    const PalElementListLayout &GetStoredLayout() const { return m_stored; }
     // Components from the component list or the thumbnails into a database document the user may
     // lay components out in: one as its key, several as their keys.
     [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
@@ -81,7 +88,7 @@ public:
     // "Put into doc.": the selected components not yet in the document's project variant, each
     // placed as a frame by the components UI module (copy texts without a link wait for a text
     // selection). 0; an error is shown.
-    int32_t PlaceSelectedComponents();
+    [[nodiscard]] int32_t PlaceSelectedComponents();
     void ReloadComponents();
 
     ElementTreeCtrlData *GetTreeData() const { return m_treeData; }
@@ -137,6 +144,7 @@ private:
     int32_t m_thumbnailSize = 100;
     int32_t m_buttonUpdates = 0;
     int32_t m_componentButtonUpdates = 0;
+    PalElementListLayout m_stored;
     proKeyObj m_componentElement;
     ZTObjArr m_currentComponents;
 };

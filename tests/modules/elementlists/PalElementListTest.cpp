@@ -13,6 +13,7 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxSessionData.h"
+#include "base/io/config/ZTWConfig.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "modules/context/ModContext.h"
 #include "modules/elementlists/ArticleListBoxData.h"
@@ -34,6 +35,40 @@ namespace pal_element_list_test {
 using namespace elementliststest;
 
 inline IxModuleManager *g_modules = nullptr;
+
+// A window's settings section in memory, as the framework hands it to the palette.
+class SectionSettings : public ZTWConfig {
+public:
+    int32_t GetSections(ZTWStrArr &) override { return 0; }
+    int32_t GetEntries(const ZTWString &, ZTWStrArr &, ZTWStrArr &) override { return 0; }
+    int32_t GetKeys(const ZTWString &, ZTWStrArr &) override { return 0; }
+    int32_t GetString(const ZTWString &key, ZTWString &out, const char16_t *fallback) override {
+        for (const auto &[k, v] : values)
+            if (k == std::u16string(key.GetText())) {
+                out = ZTWString(v.c_str());
+                return 1;
+            }
+        out = ZTWString(fallback ? fallback : u"");
+        return 0;
+    }
+    int32_t SetString(const ZTWString &key, const ZTWString &value) override {
+        for (auto &[k, v] : values)
+            if (k == std::u16string(key.GetText())) {
+                v = value.GetText();
+                return 0;
+            }
+        values.emplace_back(key.GetText(), value.GetText());
+        return 0;
+    }
+    using ZTWConfig::GetString;
+    std::u16string Value(const char16_t *key) const {
+        for (const auto &[k, v] : values)
+            if (k == key)
+                return v;
+        return u"";
+    }
+    std::vector<std::pair<std::u16string, std::u16string>> values;
+};
 
 // The host of the common dialogs' tests without an application object of its own: the palette
 // takes the session's.
@@ -216,6 +251,31 @@ TEST_F(PalElementListTest, WithoutTheContextModuleASelectionChangesNothingElse) 
     EXPECT_EQ(palette->GetComponentElement().prokeyi, kTerrace);
     g_modules = &modules;
     EXPECT_EQ(Products(), (std::vector<int32_t>{kTerrace}));
+}
+
+// The section written with the thumbnails hidden gives them back hidden to a palette that reads
+// it, with the splitter positions of the written one.
+TEST_F(PalElementListTest, TheSettingsComeBackFromTheWrittenSection) {
+    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    SectionSettings section;
+    palette->SaveSettings(section);
+    EXPECT_EQ(section.Value(u"ShowCompList"), u"y");
+    EXPECT_EQ(section.Value(u"ShowCompThumbs"), u"n");
+    EXPECT_NE(section.Value(u"VertSplitterX"), u"");
+    EXPECT_EQ(section.Value(u"HorSplitter2Y"), u"") << "no second splitter without the thumbnails";
+    const std::u16string splitter = section.Value(u"VertSplitterX");
+
+    palette.reset();
+    palette.reset(dynamic_cast<PalElementList *>(PalElementListMakersSlot.Get().makePalette(*app)));
+    ASSERT_NE(palette, nullptr);
+    palette->GetImpl()->CreateControls();
+    palette->GetImpl()->InitControls();
+    ASSERT_TRUE(palette->GetControl(PalElementList::kThumbnails)->IsVisible());
+    palette->LoadSettings(section);
+    EXPECT_FALSE(palette->GetControl(PalElementList::kThumbnails)->IsVisible());
+    EXPECT_TRUE(palette->GetControl(PalElementList::kCompList)->IsVisible());
+    EXPECT_EQ(std::to_string(palette->GetStoredLayout().vertSplitterX),
+              std::string(splitter.begin(), splitter.end()));
 }
 
 } // namespace pal_element_list_test
