@@ -4,7 +4,9 @@
 // into the tree and the element list.
 #include "modules/elementlists/PalElementList.h"
 
+#include "app/core/DataSetArrMessage.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/stream/ZTBuffer.h"
 #include "datamodel/aezData.h"
 #include "datamodel/artData.h"
 #include "datamodel/komData.h"
@@ -13,9 +15,12 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxSessionData.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "modules/context/ModContext.h"
+#include "modules/elementdata/ModEleArtDataMsgEventReceiver.h"
 #include "modules/elementlists/ArticleListBoxData.h"
 #include "modules/elementlists/ElementListBoxData.h"
 #include "modules/elementlists/ElementListViews.h"
@@ -239,6 +244,23 @@ TEST_F(PalElementListTest, SelectionsFromElsewhereComeBackWithoutRepeatingThemse
     palette->SelectComponents(components, 1);
     EXPECT_EQ(palette->GetCurrentComponents().GetCount(), 1);
     EXPECT_EQ(palette->GetComponentButtonUpdates(), componentButtons + 1);
+}
+
+// The element and article data module's receiver hands the context's elements of message 1025
+// to the palette it finds by its window.
+TEST_F(PalElementListTest, TheElementsOfMessage1025AreSelectedThroughTheDataModule) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    ZTBuffer buffer;
+    IxStorageWriter writer(&buffer);
+    DataSetArrMessage message(ModEleArtDataMsgEventReceiver::kElementsChanged, Elements({kChairCorner}));
+    ASSERT_EQ(writer.Write(message), 0);
+    IxStorageReader reader(&buffer);
+    ModEleArtDataMsgEventReceiver receiver;
+    EXPECT_EQ(receiver.OnMessage(ModEleArtDataMsgEventReceiver::kElementsChanged, reader), 0) << "delivery goes on";
+    ZTObjArr selected;
+    ASSERT_TRUE(tree->GetSelectedNodeKeys(selected, ElementTreeCtrlData::kElementNode));
+    EXPECT_EQ(Numbers(selected), (std::vector<int32_t>{kChairCorner}));
+    EXPECT_EQ(palette->GetComponentElement().prokeyi, kChairCorner);
 }
 
 TEST_F(PalElementListTest, WithoutTheContextModuleASelectionChangesNothingElse) {
