@@ -11,6 +11,7 @@
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/ZTString.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/aezData.h"
 #include "datamodel/aflData.h"
@@ -899,6 +900,11 @@ void PalElementList::LoadSettings(ZTWConfig &config) {
         OnControlEvent(kToggleCompList, 1);
     if ((m_stored.showCompThumbs ? 1 : 0) != m_showCompThumbs)
         OnControlEvent(kToggleThumbnails, 1);
+    // A section the palette never wrote keeps the lists' built-in layouts and the tree's
+    // default node columns.
+    ZTString written;
+    if (ini.GetString("ShowCompList", written, "") <= 0)
+        return;
     ElementTreeNodeColumns columns;
     int32_t rc = ReadNodeColumns(ini, m_elementListData, m_articleListData, m_priceListData, m_attributeListData, columns);
     if (rc == 0 && m_compListData)
