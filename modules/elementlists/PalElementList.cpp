@@ -347,6 +347,12 @@ MCDataBas2 *PalElementList::GetShownDetailModel() const {
     return m_detailList ? m_detailList->GetListData() : nullptr;
 }
 
+void PalElementList::ShowPropertyList(int32_t show) {
+    IxControl *list = GetControl(kPropertyList);
+    if (list && (list->IsVisible() ? 1 : 0) != show)
+        list->Show(show);
+}
+
 void PalElementList::ShowDetailModel(MCDataBas2 *model) {
     if (m_detailList && model && m_detailList->GetListData() != model)
         m_detailList->SetListData(model);
@@ -395,8 +401,7 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     case kToggleProperties:
         m_showPropertyList = m_showPropertyList ? 0 : 1;
-        if (IxControl *list = GetControl(kPropertyList))
-            list->Show(m_showPropertyList);
+        ShowPropertyList(m_showPropertyList);
         return;
     case kToggleCompList:
         m_showCompList = m_showCompList ? 0 : 1;
@@ -422,6 +427,8 @@ void PalElementList::TreeSelectionChanged() {
         context->SetProducts(nodes);
         context->SetElementLayouts(none);
         context->SetSelectedArticles(none);
+        if (m_showPropertyList)
+            ShowPropertyList(1);
         ShowDetailModel(m_elementListData);
         if (m_elementListData)
             m_elementListData->SelectElements(nodes);
@@ -445,6 +452,7 @@ void PalElementList::TreeSelectionChanged() {
         context->SetSelectedArticles(articles);
         context->SetPrices(none, 1);
         context->SetAttributes(none);
+        ShowPropertyList(0);
         ShowDetailModel(m_articleListData);
         if (m_articleListData && (rc = m_articleListData->SetElements(owners)) == 0)
             m_articleListData->SelectArticles(articles);
@@ -455,6 +463,8 @@ void PalElementList::TreeSelectionChanged() {
         context->SetSelectedArticles(articles);
         context->SetPrices(nodes, 1);
         context->SetAttributes(none);
+        if (m_showPropertyList)
+            ShowPropertyList(1);
         ShowDetailModel(m_priceListData);
         if (m_priceListData && (rc = m_priceListData->SetArticles(articles, FirstElement(elements))) == 0)
             m_priceListData->SelectPrices(nodes);
@@ -465,6 +475,7 @@ void PalElementList::TreeSelectionChanged() {
         context->SetSelectedArticles(articles);
         context->SetPrices(none, 1);
         context->SetAttributes(nodes);
+        ShowPropertyList(0);
         ShowDetailModel(m_attributeListData);
         if (m_attributeListData && (rc = m_attributeListData->SetArticles(articles, FirstElement(elements))) == 0)
             m_attributeListData->SelectAttributes(nodes);

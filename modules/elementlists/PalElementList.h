@@ -107,6 +107,9 @@ public:
 private:
     VeskLayoutAppImpl &App() const { return m_appImpl; }
     void ShowDetailModel(MCDataBas2 *model);
+    // The property list shows the single element or price; the article and attribute lists
+    // take its room.
+    void ShowPropertyList(int32_t show);
     void TreeSelectionChanged();
     void DetailSelectionChanged();
     // The selected nodes of the class with, from their paths, the elements and the article

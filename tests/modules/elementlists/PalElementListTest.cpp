@@ -200,6 +200,7 @@ TEST_F(PalElementListTest, TreeSelectionsArePublishedAndTheDetailListShowsTheirM
     ASSERT_EQ(palette->GetShownDetailModel(), palette->GetArticleListData());
     EXPECT_EQ(palette->GetArticleListData()->GetEntryCount(), 2);
     EXPECT_EQ(palette->GetArticleListData()->GetCurrentArticle().artkeyi, kBench);
+    EXPECT_FALSE(palette->GetControl(PalElementList::kPropertyList)->IsVisible()) << "the articles take its room";
 
     // A price of the bench: the article above it and the price; the price list is shown.
     const prsKeyObj second(kBench, kVariant, 2);
@@ -209,6 +210,12 @@ TEST_F(PalElementListTest, TreeSelectionsArePublishedAndTheDetailListShowsTheirM
     EXPECT_EQ(Prices(), (std::vector<int32_t>{2}));
     EXPECT_NE(palette->GetShownDetailModel(), palette->GetArticleListData());
     EXPECT_NE(palette->GetShownDetailModel(), palette->GetElementListData());
+    EXPECT_TRUE(palette->GetControl(PalElementList::kPropertyList)->IsVisible()) << "a price shows it again";
+
+    // Switched off by its button, an element does not bring it back.
+    palette->OnControlEvent(PalElementList::kToggleProperties, 1);
+    Click({&terrace});
+    EXPECT_FALSE(palette->GetControl(PalElementList::kPropertyList)->IsVisible());
 
     // Nothing selected: no element, the element list again, no component element.
     ASSERT_EQ(tree->SelectNodes(ZTObjArr()), 0);
