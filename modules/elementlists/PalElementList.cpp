@@ -387,6 +387,8 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kDetailList:
         if (event == kSelectionChanged)
             DetailSelectionChanged();
+        else if (event == kColumnMoved || event == kSortChanged)
+            FollowListColumns(event == kSortChanged);
         return;
     case kCompList:
         if (event == kSelectionChanged)
@@ -489,6 +491,26 @@ void PalElementList::TreeSelectionChanged() {
     }
     if (rc != 0)
         IxErrorAlert(rc);
+}
+
+void PalElementList::FollowListColumns(int32_t sortChanged) {
+    if (!m_treeData)
+        return;
+    const int32_t rc = m_treeData->SetNodeColumns(
+        NodeColumnsOf(m_elementListData, m_articleListData, m_priceListData, m_attributeListData));
+    if (rc != 0) {
+        IxErrorAlert(rc);
+        return;
+    }
+    // The rebuilt tree selects the list's rows again, without publishing them.
+    MCDataBas2 *shown = GetShownDetailModel();
+    ZTObjArr keys;
+    if (sortChanged && shown == m_elementListData && m_elementListData->GetSelectedElementKeys(keys) == 0)
+        ZTDiscard(m_treeData->SelectNodes(keys), "rows the tree lacks stay unselected");
+    else if (sortChanged && shown == m_priceListData && m_priceListData->GetSelectedRowKeys(&keys))
+        ZTDiscard(m_treeData->SelectNodes(keys), "rows the tree lacks stay unselected");
+    else if (sortChanged && shown == m_attributeListData && m_attributeListData->GetSelectedRowKeys(&keys))
+        ZTDiscard(m_treeData->SelectNodes(keys), "rows the tree lacks stay unselected");
 }
 
 void PalElementList::DetailSelectionChanged() {

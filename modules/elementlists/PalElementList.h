@@ -44,7 +44,8 @@ public:
     // Drag payloads of the component views: one component, one copy text placed as text, several.
     static constexpr int32_t kDragComponent = 3, kDragCopyText = 4, kDragComponents = 2;
     // Control event kinds.
-    static constexpr int32_t kSelectionChanged = 1, kTreeDoubleClick = 4, kListDoubleClick = 5;
+    static constexpr int32_t kSelectionChanged = 1, kTreeDoubleClick = 4, kListDoubleClick = 5, kColumnMoved = 6,
+                             kSortChanged = 7;
 
     explicit PalElementList(VeskLayoutAppImpl &app);
     ~PalElementList() override;
@@ -112,6 +113,8 @@ private:
     void ShowPropertyList(int32_t show);
     void TreeSelectionChanged();
     void DetailSelectionChanged();
+    // The tree names and sorts its nodes like the lists; after a sort the list's selection again.
+    void FollowListColumns(int32_t sortChanged);
     // The selected nodes of the class with, from their paths, the elements and the article
     // assignments above them (each once, in tree order).
     bool SelectedNodes(int32_t classId, ZTObjArr &nodes, ZTObjArr &elements, ZTObjArr &articles);

@@ -253,6 +253,26 @@ TEST_F(PalElementListTest, SelectionsFromElsewhereComeBackWithoutRepeatingThemse
     EXPECT_EQ(palette->GetComponentButtonUpdates(), componentButtons + 1);
 }
 
+// A header click on the element list sorts the tree's element nodes by the same column, named by
+// the list's first two columns; a column move without a change rebuilds nothing.
+TEST_F(PalElementListTest, TheTreeFollowsTheSortAndColumnsOfTheLists) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    ElementListBoxData *list = palette->GetElementListData();
+    ASSERT_GT(list->GetColumnCount(), 2);
+    list->SetSortColumn(2);
+    list->m_sortDescending = 1;
+    const int32_t rebuilds = tree->GetRebuildCount();
+    palette->OnControlEvent(PalElementList::kDetailList, PalElementList::kSortChanged);
+    const ElementTreeCtrlLoader::LevelColumns &columns = tree->GetLoader().GetColumns(ElementTreeCtrlLoader::kElementLevel);
+    EXPECT_EQ(columns.sort, list->GetColumnIdAt(2));
+    EXPECT_EQ(columns.firstName, list->GetColumnIdAt(0));
+    EXPECT_EQ(columns.secondName, list->GetColumnIdAt(1));
+    EXPECT_EQ(columns.descending, 1);
+    EXPECT_EQ(tree->GetRebuildCount(), rebuilds + 1);
+    palette->OnControlEvent(PalElementList::kDetailList, PalElementList::kColumnMoved);
+    EXPECT_EQ(tree->GetRebuildCount(), rebuilds + 1) << "the same columns";
+}
+
 // The element and article data module's receiver hands the context's elements of message 1025
 // to the palette it finds by its window.
 TEST_F(PalElementListTest, TheElementsOfMessage1025AreSelectedThroughTheDataModule) {
