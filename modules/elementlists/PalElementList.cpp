@@ -125,7 +125,10 @@ constexpr ControlEntry kControls[PalElementList::kControlCount] = {
     {0xAD53E, kButton, Tip(1922), 10027, 20205, 0, 0},
 };
 
-// The creation order of the Part's table: member positions (0-based).
+// The component buttons' member positions.
+constexpr int32_t kFirstComponentButton = 27, kLastComponentButton = 50;
+
+// The order the controls are made in: member positions (0-based).
 constexpr int32_t kCreationOrder[PalElementList::kControlCount] = {
     0,  1,  2,  3,  4,  5,  6,  10, 7,  8,  9,  11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 22, 21, 25, 24, 26, 27, 28,
     29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56};
@@ -568,16 +571,16 @@ void PalElementList::RefreshPalette(int32_t reload, int32_t components) {
     Element *element = ClientElementMgr(factory).FindElement(key, 0);
     if (!element)
         return;
-    ZTObjArr parts;
-    if (element->GetData().protyps == 1 && element->LoadSubElementKeys(parts, 0) != 0)
+    ZTObjArr members;
+    if (element->GetData().protyps == 1 && element->LoadSubElementKeys(members, 0) != 0)
         return;
-    if (parts.GetCount() == 0) {
+    if (members.GetCount() == 0) {
         ShowSingleElement(key);
         return;
     }
-    if (parts.Add(key) != 0)
+    if (members.Add(key) != 0)
         return;
-    ShowElementWithSubElements(key, parts);
+    ShowElementWithSubElements(key, members);
 }
 
 void PalElementList::RefreshForDocument(const dvfKeyObj &documentVariant, const kavKeyObj &projectVariant,
@@ -980,4 +983,62 @@ void PalElementList::UpdateButtons() {
 
 void PalElementList::UpdateComponentButtons() {
     ++m_componentButtonUpdates;
+    if (!m_ready || (!m_showCompList && !m_showCompThumbs) || !IsShown())
+        return;
+    int32_t elementOk = 0, one = 0, putIntoDocument = 0, remove = 0;
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    const int32_t n = selected.GetCount();
+    IxUIDRef front;
+    DataModelFactory *factory = App().GetDataModelFactory();
+    const int32_t temporary = factory && GetFrontDocDbContextByTempDocSlug(factory) ? 1 : 0;
+    if (factory && IxDocUtils::GetFrontDocument(front)) {
+        const Element *element =
+            m_componentElement.prokeyi ? ClientElementMgr(factory).FindElement(m_componentElement, 0) : nullptr;
+        elementOk = element ? 1 : 0;
+        one = n == 1 ? 1 : 0;
+        Document *document = GetFrontDocDbContext(factory);
+        if (document && element) {
+            ComponentRightsMgr rights(factory);
+            const dokKeyObj key = document->GetDokKey();
+            int32_t createGlobal = 0, placeGlobal = 0;
+            const int32_t create = rights.MayCreateComponent(key, &createGlobal) ? 1 : 0;
+            const int32_t place = rights.MayPlaceComponents(key, &placeGlobal) ? 1 : 0;
+            const int32_t textLayout = rights.MayModifyTextCompLayout(key, nullptr) ? 1 : 0;
+            elementOk = create;
+            one = one && create;
+            const kavKeyObj variant = document->GetVariantKavKey();
+            int32_t placedMark = 0, frames = 0;
+            ClientComponentMgr manager(factory);
+            for (int32_t i = 0; i < n; ++i) {
+                const auto &componentKey = static_cast<const komKeyObj &>(*selected.GetAt(i));
+                const LComponent *component = manager.FindComponent(componentKey, 0);
+                if (!component)
+                    continue;
+                const komData &row = component->GetData();
+                const bool global = row.komkavkeyi == 0;
+                placedMark = placedMark || row.komplas == 1;
+                if (global && !createGlobal)
+                    one = 0;
+                if (document->FindInVariantFiles(componentKey, &variant))
+                    continue;
+                // Without a text selection only frames: an unlinked copy text needs its second link.
+                const bool asFrame = !component->IsKindOneUnlinked() || component->HasKindOneLink2();
+                if (asFrame && (global ? placeGlobal : place) && textLayout && (row.kompfls == 0 || temporary) &&
+                    (row.komdokkeyi == 0 || row.komdokkeyi == document->GetDokKeyValue()))
+                    ++frames;
+            }
+            putIntoDocument = n > 0 && frames == n ? 1 : 0;
+            remove = placedMark && place ? 1 : 0;
+        }
+    }
+    const int32_t notTemporary = temporary ? 0 : 1;
+    // The component operations not built here stay disabled.
+    for (int32_t i = kFirstComponentButton; i <= kLastComponentButton; ++i)
+        m_controls[i]->Enable(0);
+    GetControl(0xAD540)->Enable(elementOk && notTemporary);
+    GetControl(kEditComponent)->Enable(one);
+    GetControl(kPutIntoDocument)->Enable(putIntoDocument);
+    GetControl(0xAD556)->Enable(remove);
+    GetControl(0xAD54C)->Enable(n >= 1 && n <= 10 ? 1 : 0);
 }

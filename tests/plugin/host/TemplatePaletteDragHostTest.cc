@@ -50,7 +50,7 @@ constexpr WidgetID kPalette = 0xAD4DE, kVariantPopup = 0xAD51F, kTree = 0xAD515;
 constexpr WidgetID kTreeArea = 0xAD003;
 // The element list palette: its tree and its detail list.
 constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDetailList = 0xAD532, kCompList = 0xAD557,
-                   kPutIntoDocument = 0xAD544;
+                   kPutIntoDocument = 0xAD544, kDeleteComponent = 0xAD545;
 // The dinner set's text component; the slug records' type of a placed component.
 constexpr int32_t kDinnerSetText = 16500300, kComponentSlug = 21;
 
@@ -247,10 +247,10 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
     list = shown(kDetailList);
     EXPECT_TRUE(has(list, "Cutler...") && !has(list, "Fork")) << "the elements again";
 
-    // The dinner set current again: its two components in the component list. The first row
-    // dragged onto the page, away from the palette, is placed there by the components' drop
-    // receiver for the element the palette made current: its page items carry its slug, and
-    // undo takes them away.
+    // The dinner set current again: its two components in the component list. The first row is
+    // put into the document by the button and, after undo, dragged onto the page away from the
+    // palette, where the components' drop receiver places it for the element the palette made
+    // current: each time its page items carry its slug, and undo takes them away.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
     host->RunIdle(kIdleStep);
     const std::vector<std::string> components = shown(kCompList);
@@ -259,6 +259,23 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
     const std::u16string row = u"Dinner se...";
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
     host->RunIdle(kIdleStep);
+    const auto enabled = [&](WidgetID id) {
+        IControlView *button = host->PanelWidget(kElementList, id);
+        return button && button->IsEnabled();
+    };
+    EXPECT_TRUE(enabled(kPutIntoDocument)) << "a component not in the document yet";
+    EXPECT_FALSE(enabled(kDeleteComponent)) << "not built: stays off";
+    // Put into the document with "Put into doc.", which turns off for it then.
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(ItemsOfComponent(db, kDinnerSetText).empty()) << "placed by the button";
+    EXPECT_FALSE(enabled(kPutIntoDocument)) << "the component is in the document now";
+    const std::vector<std::string> reloaded = shown(kCompList);
+    EXPECT_EQ(std::count(reloaded.begin(), reloaded.end(), "Dinner se..."), 2) << "the list after the placement";
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "undone";
+
+    // The same component dragged onto the page.
     SysPoint from{};
     ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, row, from));
     InterfacePtr<IPanelControlData> parts(host->PanelWidget(kElementList, kCompList), IPanelControlData::kDefaultIID);
@@ -277,15 +294,6 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
     EXPECT_TRUE(done.dropped);
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(ItemsOfComponent(db, kDinnerSetText).empty()) << "the text component is placed";
-    ASSERT_TRUE(host->Undo(db));
-    EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "undone";
-
-    // The same component, still selected, put into the document with "Put into doc.".
-    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
-    host->RunIdle(kIdleStep);
-    EXPECT_FALSE(ItemsOfComponent(db, kDinnerSetText).empty()) << "placed by the button";
-    const std::vector<std::string> reloaded = shown(kCompList);
-    EXPECT_EQ(std::count(reloaded.begin(), reloaded.end(), "Dinner se..."), 2) << "the list after the placement";
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "undone";
 }
