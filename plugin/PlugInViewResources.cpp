@@ -19,6 +19,8 @@
 #include "modules/sections/tempdoc/TempDocDialogViews.h"
 // The automation jobs module's dialogs and the automation palettes.
 #include "modules/automationui/AutomatJobViews.h"
+// The element list palette.
+#include "modules/elementlists/ElementListViews.h"
 
 #include <string>
 
@@ -30,7 +32,7 @@ const char *PlugInViewResources() {
                                  BatchChooserViewResources(), CompSelectDialogViewResources(),
                                  TemplateDialogViewResources(), DocDialogViewResources(),
                                  CompDialogViewResources(), BoxNameViewResources(), TempDocDialogViewResources(),
-                                 SectionViewResources(), AutomatJobViewResources()}) {
+                                 SectionViewResources(), AutomatJobViewResources(), ElementListViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

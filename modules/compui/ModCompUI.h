@@ -203,10 +203,10 @@ private:
         explicit Views(ModCompUI &owner) : m_owner(owner) {}
         bool GetFrontVariant(int32_t &prokavkeyi) override;
         int32_t GetElementOf(const komKeyObj &component) override;
-        // The element list palette is not made here: nothing to refresh.
-        void UpdateElementListFromFrontDocument(int32_t, int32_t) override {}
-        void SelectElement(int32_t, int32_t) override {}
-        void SetComponentKeys(const ZTObjArr &) override {}
+        // The element list palette, through its contract when it is there.
+        void UpdateElementListFromFrontDocument(int32_t documentChanged, int32_t componentsChanged) override;
+        void SelectElement(int32_t prokeyi, int32_t prokavkeyi) override;
+        void SetComponentKeys(const ZTObjArr &components) override;
         void UpdateCompArtAssignments() override;
         void UpdateSpellcheck() override;
 

@@ -1,9 +1,13 @@
 // The components UI module's palettes and what its message receiver refreshes in them.
+#include "app/contracts/IPalElementList.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/PalElementListSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/PalSpellcheck.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/komData.h"
+#include "datamodel/proData.h"
 #include "ix/window/IxWindowManager.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
@@ -74,6 +78,23 @@ int32_t ModCompUI::Views::GetElementOf(const komKeyObj &component) {
     DataModelFactory *factory = m_owner.Factory();
     const LComponent *found = factory ? ClientComponentMgr(factory).FindComponent(component, 0) : nullptr;
     return found ? found->GetData().komprokeyi : 0;
+}
+
+void ModCompUI::Views::UpdateElementListFromFrontDocument(int32_t documentChanged, int32_t componentsChanged) {
+    if (IPalElementList *palette = FindPalElementList())
+        palette->RefreshPalette(documentChanged, componentsChanged);
+}
+
+void ModCompUI::Views::SelectElement(int32_t prokeyi, int32_t prokavkeyi) {
+    IPalElementList *palette = FindPalElementList();
+    ZTObjArr elements;
+    if (palette && elements.Add(proKeyObj(prokeyi, prokavkeyi)) == 0)
+        palette->SelectElements(elements, 0);
+}
+
+void ModCompUI::Views::SetComponentKeys(const ZTObjArr &components) {
+    if (IPalElementList *palette = FindPalElementList())
+        palette->SelectComponents(components, 0);
 }
 
 void ModCompUI::Views::UpdateCompArtAssignments() {

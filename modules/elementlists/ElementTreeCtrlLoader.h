@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class Document;
+class artKeyObj;
 class LBObjArr;
 class MCDataBas2;
 class VeskLayoutAppImpl;
@@ -50,6 +51,7 @@ public:
         m_variant = variant;
     }
     void SetColumns(Level level, const LevelColumns &columns) { m_columns[level] = columns; }
+    const LevelColumns &GetColumns(Level level) const { return m_columns[level]; }
     void SetShowScripts(int32_t show) { m_showScripts = show; }
     void SetLanguageContext(const LanguageContext &context) { m_language = context; }
 

@@ -41,22 +41,31 @@ ElementTreeNodeColumns ElementTreeNodeColumns::Defaults() {
     return columns;
 }
 
-int32_t ReadNodeColumns(ZTConfig &section, MCDataBas2 *elements, MCDataBas2 *articles, MCDataBas2 *prices,
-                        MCDataBas2 *attributes, ElementTreeNodeColumns &out) {
-    out = ElementTreeNodeColumns::Defaults();
+ElementTreeNodeColumns NodeColumnsOf(MCDataBas2 *elements, MCDataBas2 *articles, MCDataBas2 *prices,
+                                     MCDataBas2 *attributes) {
+    ElementTreeNodeColumns out = ElementTreeNodeColumns::Defaults();
     MCDataBas2 *models[ElementTreeCtrlLoader::kLevels] = {elements, articles, prices, attributes};
     for (int32_t level = 0; level < ElementTreeCtrlLoader::kLevels; ++level) {
         MCDataBas2 *model = models[level];
         if (!model)
             continue;
-        if (const int32_t rc = model->LoadLayout(section))
-            return rc;
         int32_t position = model->GetSortColumn();
         if (position < 0 || position >= model->GetColumnCount())
             position = 0;
         out.levels[level] = {model->GetColumnIdAt(position), model->GetColumnIdAt(0), model->GetColumnIdAt(1),
                              model->m_sortDescending ? 1 : 0};
     }
+    return out;
+}
+
+int32_t ReadNodeColumns(ZTConfig &section, MCDataBas2 *elements, MCDataBas2 *articles, MCDataBas2 *prices,
+                        MCDataBas2 *attributes, ElementTreeNodeColumns &out) {
+    out = ElementTreeNodeColumns::Defaults();
+    for (MCDataBas2 *model : {elements, articles, prices, attributes})
+        if (model)
+            if (const int32_t rc = model->LoadLayout(section))
+                return rc;
+    out = NodeColumnsOf(elements, articles, prices, attributes);
     return 0;
 }
 

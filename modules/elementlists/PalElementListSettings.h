@@ -34,6 +34,11 @@ struct ElementTreeNodeColumns {
     static ElementTreeNodeColumns Defaults();
 };
 
+// The node columns of the models' present layouts: per level the column at the sort position (the
+// first for none or one beyond its columns), the first two columns as the names, the direction.
+ElementTreeNodeColumns NodeColumnsOf(MCDataBas2 *elements, MCDataBas2 *articles, MCDataBas2 *prices,
+                                     MCDataBas2 *attributes);
+
 // Each present model reads its layout from the section and gives its level the column at its
 // sort position (the first for none or one beyond its columns), its first two columns as the
 // names and its direction. 0 or the first model's error.

@@ -1,17 +1,23 @@
 // The component-template palette of the built plug-in in the headless host, with the
 // administrator logged in to a copy of the demo database: the tableware price list opened as the
 // desktop opens it brings its template into the palette, and its page is a drop target of the
-// host. Only what the host holds is looked at: the palette's widgets, the drawn windows.
+// host; the element list palette shows the opened document's elements and follows the user's
+// clicks in its tree. Only what the host holds is looked at: the palettes' widgets, the drawn
+// windows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/core/IInMultyStorageData.h"
+#include "host/core/IInMultyStorageItem.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
@@ -42,6 +48,36 @@ constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceList
 constexpr WidgetID kPalette = 0xAD4DE, kVariantPopup = 0xAD51F, kTree = 0xAD515;
 // The drawing area of the palette's tree: the drag source.
 constexpr WidgetID kTreeArea = 0xAD003;
+// The element list palette: its tree and its detail list.
+constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDetailList = 0xAD532, kCompList = 0xAD557,
+                   kPutIntoDocument = 0xAD544, kDeleteComponent = 0xAD545;
+// The dinner set's text component; the slug records' type of a placed component.
+constexpr int32_t kDinnerSetText = 16500300, kComponentSlug = 21;
+
+// The page items of the document carrying a component slug of the component.
+std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component) {
+    std::vector<UID> found;
+    std::function<void(UID)> walk = [&](UID uid) {
+        InterfacePtr<IInMultyStorageItem> item(
+            static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
+        InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
+        for (int32_t i = 0; data && i < data->GetCount(); ++i) {
+            const ZTBuffer *buffer = data->GetAt(i);
+            const uint8_t *b = buffer ? buffer->GetData() : nullptr;
+            // type, component, ... (4 bytes each, big-endian)
+            if (b && buffer->GetSize() >= 8 && b[3] == kComponentSlug &&
+                ((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]) == component) {
+                found.push_back(uid);
+                break;
+            }
+        }
+        for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+            walk(child);
+    };
+    for (UID spread : hostsim::HostLayout::GetSpreads(db))
+        walk(spread);
+    return found;
+}
 
 class TemplatePaletteDragHostTest : public ::testing::Test {
 protected:
@@ -157,6 +193,109 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_TRUE(done.started);
     EXPECT_TRUE(done.accepted);
     EXPECT_TRUE(done.dropped);
+}
+
+// The element list palette is made with the other palettes. Shown with the price list in front,
+// its tree lists the document's elements named by the default node columns (number, name) and
+// its detail list lists them too. Opening an element shows its articles; a click on one is
+// published, and the refreshes that the publishing brings keep the palette's article, so the
+// detail list shows the element's articles; opening the article shows its prices and attributes,
+// and a click on a price switches to the price list; a click on an element brings the elements back.
+TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElementsAndFollowsItsTree) {
+    ASSERT_NE(host->Panel(kElementList), nullptr) << host->DumpPanels();
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    const auto shown = [&](WidgetID id) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kElementList, id))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    };
+    const auto has = [](const std::vector<std::string> &texts, const char *text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    ASSERT_EQ(shown(kElementTree), (std::vector<std::string>{", Page element", "AB, Dinner set", "29, Cutlery set"}));
+    std::vector<std::string> list = shown(kDetailList);
+    EXPECT_TRUE(has(list, "Dinner...") && has(list, "Cutler...")) << "the elements, in narrow columns";
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set", 2));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(shown(kElementTree), (std::vector<std::string>{", Page element", "AB, Dinner set", "F-1, Fork", "K-1, Knife",
+                                                             "S-1, Spoon", "29, Cutlery set"}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"F-1, Fork"));
+    host->RunIdle(kIdleStep);
+    list = shown(kDetailList);
+    EXPECT_TRUE(has(list, "Fork") && has(list, "Knife") && has(list, "Spoon") && has(list, "Order"))
+        << "the dinner set's articles";
+    EXPECT_FALSE(has(list, "Dinner..."));
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"F-1, Fork", 2));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> tree = shown(kElementTree);
+    for (const char *below : {"0,05", "12,99, bag", "Share, 3/4", "Size, Size 10"})
+        EXPECT_TRUE(has(tree, below)) << below << " below the fork";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"12,99, bag"));
+    host->RunIdle(kIdleStep);
+    list = shown(kDetailList);
+    EXPECT_TRUE(has(list, "0,05") && has(list, "12,99") && has(list, "Retail...")) << "the fork's prices";
+    EXPECT_FALSE(has(list, "Knife"));
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"29, Cutlery set"));
+    host->RunIdle(kIdleStep);
+    list = shown(kDetailList);
+    EXPECT_TRUE(has(list, "Cutler...") && !has(list, "Fork")) << "the elements again";
+
+    // The dinner set current again: its two components in the component list. The first row is
+    // put into the document by the button and, after undo, dragged onto the page away from the
+    // palette, where the components' drop receiver places it for the element the palette made
+    // current: each time its page items carry its slug, and undo takes them away.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> components = shown(kCompList);
+    EXPECT_EQ(std::count(components.begin(), components.end(), "Dinner se..."), 2) << "text and tables";
+    ASSERT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty());
+    const std::u16string row = u"Dinner se...";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
+    host->RunIdle(kIdleStep);
+    const auto enabled = [&](WidgetID id) {
+        IControlView *button = host->PanelWidget(kElementList, id);
+        return button && button->IsEnabled();
+    };
+    EXPECT_TRUE(enabled(kPutIntoDocument)) << "a component not in the document yet";
+    EXPECT_FALSE(enabled(kDeleteComponent)) << "not built: stays off";
+    // Put into the document with "Put into doc.", which turns off for it then.
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(ItemsOfComponent(db, kDinnerSetText).empty()) << "placed by the button";
+    EXPECT_FALSE(enabled(kPutIntoDocument)) << "the component is in the document now";
+    const std::vector<std::string> reloaded = shown(kCompList);
+    EXPECT_EQ(std::count(reloaded.begin(), reloaded.end(), "Dinner se..."), 2) << "the list after the placement";
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "undone";
+
+    // The same component dragged onto the page.
+    SysPoint from{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, row, from));
+    InterfacePtr<IPanelControlData> parts(host->PanelWidget(kElementList, kCompList), IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(area, nullptr) << "the component list's drawing area";
+    hostsim::HostDocuments &documents = hostsim::HostDocuments::Get();
+    IControlView *page = hostsim::ui::LayoutViewOf(documents.GetWindow(db, 0));
+    ASSERT_NE(page, nullptr);
+    InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+    ASSERT_TRUE(window);
+    const PMRect frame = window->GetFrame(), box = page->GetBBox();
+    const SysPoint onto{int32_t(frame.Left() + box.Right() - 40), int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+    const hostsim::ui::DragOutcome done = host->DragAndDrop(area, from, {onto});
+    EXPECT_TRUE(done.started);
+    EXPECT_TRUE(done.accepted) << "the dinner set is the current element";
+    EXPECT_TRUE(done.dropped);
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(ItemsOfComponent(db, kDinnerSetText).empty()) << "the text component is placed";
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "undone";
 }
 
 } // namespace template_palette_drag_host_test

@@ -1,0 +1,4 @@
+// The view resources of the element list palette, as data beside the plug-in's other views.
+#pragma once
+
+const char *ElementListViewResources();

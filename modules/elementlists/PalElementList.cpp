@@ -1,0 +1,1044 @@
+#include "modules/elementlists/PalElementList.h"
+
+#include "app/contracts/IModCompUI.h"
+#include "app/contracts/IModContext.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/DataSetArrMessage.h"
+#include "app/core/KeyMessage.h"
+#include "app/core/ModCompUIPtr.h"
+#include "app/core/ModContextPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/AttachControls.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/ZTString.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/aezData.h"
+#include "datamodel/aflData.h"
+#include "datamodel/artData.h"
+#include "datamodel/komData.h"
+#include "datamodel/prsData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/window/IxImageButton.h"
+#include "ix/window/IxImageList.h"
+#include "ix/window/IxListBox.h"
+#include "ix/window/IxSplitBar.h"
+#include "ix/window/IxTreeCtrl.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ComponentRightsMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/compui/CompImageListData.h"
+#include "modules/compui/CompListBoxData.h"
+#include "modules/compui/ModCompUI.h"
+#include "modules/docpalette/ListLayoutConfig.h"
+#include "modules/elementlists/ArticleListBoxData.h"
+#include "modules/elementlists/AttributeListBoxData.h"
+#include "modules/elementlists/ElementListBoxData.h"
+#include "modules/elementlists/ElementTreeCtrlData.h"
+#include "modules/elementlists/PriceListBoxData.h"
+
+#include <new>
+
+namespace pal_element_list {
+
+enum Kind : int32_t { kButton, kSplitter, kList, kTreeControl, kImages };
+
+struct ControlEntry {
+    int32_t id;
+    Kind kind;
+    int32_t tooltip;     // block 6 text, 0 for none
+    int32_t action;      // palette-set action, -1 for none
+    int32_t icon;        // PNG resource, 0 for none
+    int32_t splitFirst;  // splitter range
+    int32_t splitSecond;
+};
+
+constexpr int32_t Tip(int32_t text) {
+    return (6 << 16) | text;
+}
+
+// In member order (the order the other operations index by).
+constexpr ControlEntry kControls[PalElementList::kControlCount] = {
+    {0xAD529, kButton, Tip(917), 10034, 23120, 0, 0},
+    {0xAD52A, kButton, Tip(918), 10035, 20000, 0, 0},
+    {0xAD52B, kButton, Tip(919), 10036, 20010, 0, 0},
+    {0xAD52C, kButton, Tip(920), 10037, 23790, 0, 0},
+    {0xAD52D, kButton, Tip(921), 10038, 23135, 0, 0},
+    {0xAD52E, kButton, Tip(922), 10039, 23080, 0, 0},
+    {0xAD52F, kButton, Tip(923), 10040, 23180, 0, 0},
+    {0xAD55E, kButton, Tip(1955), 10071, 30010, 0, 0},
+    {0xAD537, kButton, Tip(924), 10042, 23000, 0, 0},
+    {0xAD539, kButton, Tip(929), 10043, 23150, 0, 0},
+    {0xAD536, kButton, Tip(925), 10041, 23280, 0, 0},
+    {0xAD538, kButton, Tip(926), 10044, 23550, 0, 0},
+    {0xAD53A, kButton, Tip(927), 10045, 20000, 0, 0},
+    {0xAD53B, kButton, Tip(1925), 10248, 30000, 0, 0},
+    {0xAD55D, kButton, Tip(1963), 10249, 20230, 0, 0},
+    {0xAD55F, kButton, Tip(1984), 10047, 30015, 0, 0},
+    {0xAD560, kButton, Tip(1991), 10048, 30020, 0, 0},
+    {0xAD55A, kButton, Tip(1943), 10049, 20215, 0, 0},
+    {0xAD55B, kButton, Tip(1944), 10050, 20220, 0, 0},
+    {0xAD561, kButton, Tip(1994), 21365, 20235, 0, 0},
+    {0xAD530, kButton, Tip(928), 10046, 20005, 0, 0},
+    {0xAD533, kSplitter, 0, -1, 0, 103, 103},
+    {0xAD532, kList, 0, -1, 0, 0, 0},
+    {0xAD531, kTreeControl, 0, -1, 0, 0, 0},
+    {0xAD535, kSplitter, 0, -1, 0, 209, 60},
+    {0xAD534, kList, 0, -1, 0, 0, 0},
+    {0xAD53F, kSplitter, 0, -1, 0, 129, 240},
+    {0xAD540, kButton, Tip(1006), 10004, 20020, 0, 0},
+    {0xAD541, kButton, Tip(47), 10005, 20000, 0, 0},
+    {0xAD54F, kButton, Tip(983), 10006, 22995, 0, 0},
+    {0xAD543, kButton, Tip(1007), 10007, 20015, 0, 0},
+    {0xAD544, kButton, Tip(1005), 10008, 20010, 0, 0},
+    {0xAD556, kButton, Tip(1923), 10238, 23790, 0, 0},
+    {0xAD542, kButton, Tip(1009), 10009, 23290, 0, 0},
+    {0xAD548, kButton, Tip(1015), 10010, 23385, 0, 0},
+    {0xAD546, kButton, Tip(48), 10011, 23135, 0, 0},
+    {0xAD547, kButton, Tip(988), 10012, 23150, 0, 0},
+    {0xAD54C, kButton, Tip(1013), 10013, 23005, 0, 0},
+    {0xAD54D, kButton, Tip(1890), 21354, 23840, 0, 0},
+    {0xAD549, kButton, Tip(1016), 10014, 23390, 0, 0},
+    {0xAD54E, kButton, Tip(1017), 10015, 23400, 0, 0},
+    {0xAD54A, kButton, Tip(1010), 10016, 23140, 0, 0},
+    {0xAD54B, kButton, Tip(1088), 10017, 20320, 0, 0},
+    {0xAD553, kButton, Tip(1089), 10018, 20380, 0, 0},
+    {0xAD550, kButton, Tip(1090), 10020, 20360, 0, 0},
+    {0xAD554, kButton, Tip(1092), 10022, 23565, 0, 0},
+    {0xAD551, kButton, Tip(1091), 10019, 20370, 0, 0},
+    {0xAD552, kButton, Tip(1093), 10021, 20835, 0, 0},
+    {0xAD555, kButton, Tip(1814), 10023, 20950, 0, 0},
+    {0xAD55C, kButton, Tip(1950), 10247, 20225, 0, 0},
+    {0xAD545, kButton, Tip(1008), 10024, 20005, 0, 0},
+    {0xAD557, kList, 0, -1, 0, 0, 0},
+    {0xAD558, kSplitter, 0, -1, 0, 267, 100},
+    {0xAD559, kImages, 0, -1, 0, 0, 0},
+    {0xAD53C, kButton, Tip(1975), 10025, 20240, 0, 0},
+    {0xAD53D, kButton, Tip(1921), 10026, 20200, 0, 0},
+    {0xAD53E, kButton, Tip(1922), 10027, 20205, 0, 0},
+};
+
+// The component buttons' member positions.
+constexpr int32_t kFirstComponentButton = 27, kLastComponentButton = 50;
+
+// The order the controls are made in: member positions (0-based).
+constexpr int32_t kCreationOrder[PalElementList::kControlCount] = {
+    0,  1,  2,  3,  4,  5,  6,  10, 7,  8,  9,  11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 22, 21, 25, 24, 26, 27, 28,
+    29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56};
+
+// Count texts of the three lists (singular, plural; block 6).
+struct CountTexts {
+    int32_t id, singular, plural;
+};
+constexpr CountTexts kCountTexts[] = {
+    {0xAD532, Tip(679), Tip(680)}, {0xAD534, Tip(1976), Tip(1977)}, {0xAD557, Tip(673), Tip(674)}};
+
+// The tree's node icons by key class.
+constexpr int32_t kNodeIcons[][2] = {{ElementTreeCtrlData::kElementNode, 23115},
+                                     {ElementTreeCtrlData::kLayoutNode, 23285},
+                                     {ElementTreeCtrlData::kAssignmentNode, 23185},
+                                     {ElementTreeCtrlData::kPriceNode, 20375},
+                                     {ElementTreeCtrlData::kAttributeNode, 23380}};
+
+bool Contains(const ZTObjArr &keys, const ZTObject &key) {
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        if (keys.GetAt(i)->IsEqual(key))
+            return true;
+    return false;
+}
+
+// Another number, or a key of one that the other lacks.
+bool Differ(const ZTObjArr &a, const ZTObjArr &b) {
+    if (a.GetCount() != b.GetCount())
+        return true;
+    for (int32_t i = 0; i < a.GetCount(); ++i)
+        if (!Contains(b, *a.GetAt(i)))
+            return true;
+    return false;
+}
+
+void AddOnce(ZTObjArr &keys, const ZTObject &key) {
+    if (!Contains(keys, key))
+        ZTDiscard(keys.Add(key), "a key that cannot be kept is left out of the selection");
+}
+
+ZTObjArr ElementsOfAssignments(const ZTObjArr &assignments) {
+    ZTObjArr elements;
+    for (int32_t i = 0; i < assignments.GetCount(); ++i) {
+        const auto &aez = static_cast<const aezKeyObj &>(*assignments.GetAt(i));
+        AddOnce(elements, proKeyObj(aez.aezprokeyi, aez.aezkavkeyi));
+    }
+    return elements;
+}
+
+ZTObjArr ArticlesOfAssignments(const ZTObjArr &assignments) {
+    ZTObjArr articles;
+    for (int32_t i = 0; i < assignments.GetCount(); ++i) {
+        const auto &aez = static_cast<const aezKeyObj &>(*assignments.GetAt(i));
+        AddOnce(articles, artKeyObj(aez.aezartkeyi, aez.aezkavkeyi));
+    }
+    return articles;
+}
+
+proKeyObj FirstElement(const ZTObjArr &elements) {
+    return elements.GetCount() > 0 ? static_cast<const proKeyObj &>(*elements.GetAt(0)) : proKeyObj();
+}
+
+} // namespace pal_element_list
+
+using namespace pal_element_list;
+
+PalElementList::PalElementList(VeskLayoutAppImpl &app)
+    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleText, kConfigId), m_appImpl(app) {}
+
+// The views let go of their models before the models go.
+PalElementList::~PalElementList() {
+    if (m_tree)
+        m_tree->SetController(nullptr);
+    if (m_detailList)
+        m_detailList->SetListData(nullptr);
+    if (m_compList)
+        m_compList->SetListData(nullptr);
+    if (m_thumbnails)
+        m_thumbnails->SetData(nullptr);
+    delete m_compListData;
+    delete m_compThumbData;
+    delete m_treeData;
+    delete m_elementListData;
+    delete m_articleListData;
+    delete m_priceListData;
+    delete m_attributeListData;
+}
+
+IxPallete *MakePalElementList(VeskLayoutAppImpl &app) {
+    return new (std::nothrow) PalElementList(app);
+}
+
+IPalElementList *AsPalElementList(IxPallete *palette) {
+    return dynamic_cast<PalElementList *>(palette);
+}
+
+PalElementListMakers ElementListPaletteMakers() {
+    PalElementListMakers makers;
+    makers.makePalette = MakePalElementList;
+    makers.contractOf = AsPalElementList;
+    return makers;
+}
+
+IxControl *PalElementList::GetControl(int32_t widgetId) const {
+    for (int32_t i = 0; i < kControlCount; ++i)
+        if (kControls[i].id == widgetId)
+            return m_controls[i];
+    return nullptr;
+}
+
+void PalElementList::CreateControls() {
+    for (int32_t position : kCreationOrder) {
+        const ControlEntry &entry = kControls[position];
+        IxControl *made = nullptr;
+        switch (entry.kind) {
+        case kButton:
+            made = new (std::nothrow) IxImageButton(this, entry.id, entry.tooltip, entry.action);
+            break;
+        case kSplitter:
+            made = new (std::nothrow) IxSplitBar(this, entry.id);
+            break;
+        case kList:
+            made = new (std::nothrow) IxListBox(this, entry.id);
+            break;
+        case kTreeControl:
+            made = new (std::nothrow) IxTreeCtrl(this, entry.id);
+            break;
+        case kImages:
+            made = new (std::nothrow) IxImageList(this, entry.id);
+            break;
+        }
+        if (!made) {
+            IxErrorAlert(ZTErr::ALLOCERR);
+            return;
+        }
+        m_controls[position] = made;
+    }
+    m_tree = static_cast<IxTreeCtrl *>(GetControl(kTree));
+    m_detailList = static_cast<IxListBox *>(GetControl(kDetailList));
+    m_compList = static_cast<IxListBox *>(GetControl(kCompList));
+    m_thumbnails = static_cast<IxImageList *>(GetControl(kThumbnails));
+    for (const CountTexts &texts : kCountTexts)
+        static_cast<IxListBox *>(GetControl(texts.id))->SetDisplayParams(texts.singular, texts.plural);
+    for (IxControl *control : m_controls)
+        if (const int32_t rc = AttachControls({control}))
+            return;
+    m_ready = 1;
+}
+
+void PalElementList::InitControls() {
+    if (!m_ready)
+        return;
+    for (int32_t i = 0; i < kControlCount; ++i) {
+        const ControlEntry &entry = kControls[i];
+        if (entry.kind == kSplitter)
+            static_cast<IxSplitBar *>(m_controls[i])->SetRange(entry.splitFirst, entry.splitSecond);
+        else if (entry.kind == kButton)
+            static_cast<IxImageButton *>(m_controls[i])->SetValue(entry.icon);
+    }
+    // Shown only where their features and the configuration ask for them.
+    for (const int32_t hidden : {0xAD53B, 0xAD55F, 0xAD560, 0xAD555}) {
+        GetControl(hidden)->Enable(0);
+        GetControl(hidden)->Show(0);
+    }
+
+    int32_t rc = 0;
+    m_treeData = new (std::nothrow) ElementTreeCtrlData();
+    if (m_treeData) {
+        m_treeData->SetApp(&App());
+        for (const auto &icon : kNodeIcons)
+            if (rc == 0)
+                rc = m_treeData->AddNodeIcon(icon[0], icon[1]);
+        // The node names of the default columns until the settings give the lists' own.
+        if (rc == 0)
+            rc = m_treeData->SetNodeColumns(ElementTreeNodeColumns::Defaults());
+        m_tree->SetMultiSelect(1);
+        m_tree->SetAllowSelectExtend(1);
+        m_tree->SetController(m_treeData);
+    } else {
+        rc = ZTErr::ALLOCERR;
+    }
+    m_elementListData = new (std::nothrow) ElementListBoxData(App());
+    m_articleListData = new (std::nothrow) ArticleListBoxData(App());
+    m_priceListData = new (std::nothrow) PriceListBoxData(App());
+    m_attributeListData = new (std::nothrow) AttributeListBoxData(App());
+    if (!m_elementListData || !m_articleListData || !m_priceListData || !m_attributeListData)
+        rc = rc ? rc : ZTErr::ALLOCERR;
+    if (m_elementListData && rc == 0)
+        rc = m_elementListData->SetupColumns();
+    if (m_articleListData && rc == 0)
+        rc = m_articleListData->DefineColumns();
+    if (m_priceListData && rc == 0)
+        rc = m_priceListData->DefineColumns();
+    if (m_attributeListData && rc == 0)
+        rc = m_attributeListData->DefineColumns();
+    m_detailList->SetListData(m_elementListData);
+    for (MCDataBas2 *further : {static_cast<MCDataBas2 *>(m_articleListData), static_cast<MCDataBas2 *>(m_priceListData),
+                                static_cast<MCDataBas2 *>(m_attributeListData)})
+        if (further)
+            m_detailList->AddListData(further);
+    ModCompUIPtr components;
+    if (auto *owner = dynamic_cast<ModCompUI *>(components.Get())) {
+        m_compListData = new (std::nothrow) CompListBoxData(*owner);
+        m_compThumbData = new (std::nothrow) CompImageListData(*owner);
+        if (!m_compListData || !m_compThumbData)
+            rc = rc ? rc : ZTErr::ALLOCERR;
+        if (m_compListData && rc == 0)
+            rc = m_compListData->InitColumns();
+        if (m_compListData)
+            m_compList->SetListData(m_compListData);
+        if (m_compThumbData)
+            m_thumbnails->SetData(m_compThumbData);
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+MCDataBas2 *PalElementList::GetShownDetailModel() const {
+    return m_detailList ? m_detailList->GetListData() : nullptr;
+}
+
+void PalElementList::ShowPropertyList(int32_t show) {
+    IxControl *list = GetControl(kPropertyList);
+    if (list && (list->IsVisible() ? 1 : 0) != show)
+        list->Show(show);
+}
+
+void PalElementList::ShowDetailModel(MCDataBas2 *model) {
+    if (m_detailList && model && m_detailList->GetListData() != model)
+        m_detailList->SetListData(model);
+}
+
+bool PalElementList::SelectedNodes(int32_t classId, ZTObjArr &nodes, ZTObjArr &elements, ZTObjArr &articles) {
+    elements.Reset(0);
+    articles.Reset(0);
+    if (!m_treeData || !m_treeData->GetSelectedNodeKeys(nodes, classId))
+        return false;
+    for (int32_t i = 0; i < nodes.GetCount(); ++i) {
+        ZTObjArr path;
+        ZTDiscard(m_treeData->GetPathKeys(static_cast<const ZTDataSet2 &>(*nodes.GetAt(i)), path),
+                  "a node without a path adds no parent");
+        for (int32_t j = 0; j < path.GetCount(); ++j) {
+            const auto &key = static_cast<const ZTDataSet2 &>(*path.GetAt(j));
+            if (key.GetClassId() == ElementTreeCtrlData::kElementNode)
+                AddOnce(elements, key);
+            else if (key.GetClassId() == ElementTreeCtrlData::kAssignmentNode)
+                AddOnce(articles, key);
+        }
+    }
+    return true;
+}
+
+void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
+    switch (widgetId) {
+    case kTree:
+        if (event == kSelectionChanged)
+            TreeSelectionChanged();
+        return;
+    case kDetailList:
+        if (event == kSelectionChanged)
+            DetailSelectionChanged();
+        else if (event == kColumnMoved || event == kSortChanged)
+            FollowListColumns(event == kSortChanged);
+        return;
+    case kCompList:
+        if (event == kSelectionChanged)
+            ComponentSelectionChanged(0);
+        return;
+    case kThumbnails:
+        if (event == kSelectionChanged)
+            ComponentSelectionChanged(1);
+        return;
+    case kPutIntoDocument:
+        ZTDiscard(PlaceSelectedComponents(), "the road shows its own errors");
+        return;
+    case kToggleProperties:
+        m_showPropertyList = m_showPropertyList ? 0 : 1;
+        ShowPropertyList(m_showPropertyList);
+        return;
+    case kToggleCompList:
+        m_showCompList = m_showCompList ? 0 : 1;
+        GetControl(kCompList)->Show(m_showCompList);
+        return;
+    case kToggleThumbnails:
+        m_showCompThumbs = m_showCompThumbs ? 0 : 1;
+        GetControl(kThumbnails)->Show(m_showCompThumbs);
+        return;
+    default:
+        return;
+    }
+}
+
+// Articles and prices are published as the palette's own choice, which a refresh selects again.
+void PalElementList::TreeSelectionChanged() {
+    ModContextPtr context;
+    if (!context || !m_treeData)
+        return;
+    const ZTObjArr none;
+    ZTObjArr nodes, elements, assignments;
+    if (m_treeData->GetSelectedNodeKeys(nodes, ElementTreeCtrlData::kElementNode)) {
+        context->SetProducts(nodes);
+        context->SetElementLayouts(none);
+        context->SetSelectedArticles(none);
+        if (m_showPropertyList)
+            ShowPropertyList(1);
+        ShowDetailModel(m_elementListData);
+        if (m_elementListData)
+            m_elementListData->SelectElements(nodes);
+        SetComponentElement(nodes, nullptr, 0);
+        return;
+    }
+    if (SelectedNodes(ElementTreeCtrlData::kLayoutNode, nodes, elements, assignments)) {
+        context->SetProducts(elements);
+        context->SetElementLayouts(nodes);
+        context->SetSelectedArticles(none);
+        context->SetPrices(none, 1);
+        context->SetAttributes(none);
+        return;
+    }
+    int32_t rc = 0;
+    if (m_treeData->GetSelectedNodeKeys(nodes, ElementTreeCtrlData::kAssignmentNode)) {
+        const ZTObjArr owners = ElementsOfAssignments(nodes);
+        const ZTObjArr articles = ArticlesOfAssignments(nodes);
+        context->SetProducts(owners);
+        context->SetElementLayouts(none);
+        context->SetSelectedArticles(articles);
+        context->SetPrices(none, 1);
+        context->SetAttributes(none);
+        ShowPropertyList(0);
+        ShowDetailModel(m_articleListData);
+        if (m_articleListData && (rc = m_articleListData->SetElements(owners)) == 0)
+            m_articleListData->SelectArticles(articles);
+    } else if (SelectedNodes(ElementTreeCtrlData::kPriceNode, nodes, elements, assignments)) {
+        const ZTObjArr articles = ArticlesOfAssignments(assignments);
+        context->SetProducts(elements);
+        context->SetElementLayouts(none);
+        context->SetSelectedArticles(articles);
+        context->SetPrices(nodes, 1);
+        context->SetAttributes(none);
+        if (m_showPropertyList)
+            ShowPropertyList(1);
+        ShowDetailModel(m_priceListData);
+        if (m_priceListData && (rc = m_priceListData->SetArticles(articles, FirstElement(elements))) == 0)
+            m_priceListData->SelectPrices(nodes);
+    } else if (SelectedNodes(ElementTreeCtrlData::kAttributeNode, nodes, elements, assignments)) {
+        const ZTObjArr articles = ArticlesOfAssignments(assignments);
+        context->SetProducts(elements);
+        context->SetElementLayouts(none);
+        context->SetSelectedArticles(articles);
+        context->SetPrices(none, 1);
+        context->SetAttributes(nodes);
+        ShowPropertyList(0);
+        ShowDetailModel(m_attributeListData);
+        if (m_attributeListData && (rc = m_attributeListData->SetArticles(articles, FirstElement(elements))) == 0)
+            m_attributeListData->SelectAttributes(nodes);
+    } else {
+        context->SetProducts(none);
+        context->SetSelectedArticles(none);
+        ShowDetailModel(m_elementListData);
+        if (m_elementListData)
+            m_elementListData->SelectElements(none);
+        SetComponentElement(none, nullptr, 0);
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void PalElementList::FollowListColumns(int32_t sortChanged) {
+    if (!m_treeData)
+        return;
+    const int32_t rc = m_treeData->SetNodeColumns(
+        NodeColumnsOf(m_elementListData, m_articleListData, m_priceListData, m_attributeListData));
+    if (rc != 0) {
+        IxErrorAlert(rc);
+        return;
+    }
+    // The rebuilt tree selects the list's rows again, without publishing them.
+    MCDataBas2 *shown = GetShownDetailModel();
+    ZTObjArr keys;
+    if (sortChanged && shown == m_elementListData && m_elementListData->GetSelectedElementKeys(keys) == 0)
+        ZTDiscard(m_treeData->SelectNodes(keys), "rows the tree lacks stay unselected");
+    else if (sortChanged && shown == m_priceListData && m_priceListData->GetSelectedRowKeys(&keys))
+        ZTDiscard(m_treeData->SelectNodes(keys), "rows the tree lacks stay unselected");
+    else if (sortChanged && shown == m_attributeListData && m_attributeListData->GetSelectedRowKeys(&keys))
+        ZTDiscard(m_treeData->SelectNodes(keys), "rows the tree lacks stay unselected");
+}
+
+void PalElementList::DetailSelectionChanged() {
+    ModContextPtr context;
+    MCDataBas2 *shown = GetShownDetailModel();
+    if (!context || !shown || !m_treeData)
+        return;
+    const ZTObjArr none;
+    if (shown == m_elementListData) {
+        ZTObjArr elements;
+        if (m_elementListData->GetSelectedElementKeys(elements) != 0)
+            return;
+        context->SetProducts(elements);
+        context->SetElementLayouts(none);
+        context->SetSelectedArticles(none);
+        ZTDiscard(m_treeData->SelectNodes(elements), "the tree may not show every listed element");
+        SetComponentElement(elements, nullptr, 0);
+    } else if (shown == m_articleListData) {
+        ZTObjArr articles, elements;
+        m_articleListData->GetSelectedArticles(articles, &elements);
+        context->SetSelectedArticles(articles);
+    } else if (shown == m_priceListData) {
+        ZTObjArr prices;
+        m_priceListData->GetSelectedRowKeys(&prices);
+        context->SetPrices(prices, 1);
+        ZTDiscard(m_treeData->SelectNodes(prices), "a price node not loaded yet stays unselected");
+    } else if (shown == m_attributeListData) {
+        ZTObjArr attributes;
+        m_attributeListData->GetSelectedRowKeys(&attributes);
+        context->SetAttributes(attributes);
+        ZTDiscard(m_treeData->SelectNodes(attributes), "an attribute node not loaded yet stays unselected");
+    }
+}
+
+void PalElementList::OnShow() {
+    RefreshPalette(1, 0);
+}
+
+void PalElementList::OnActivate() {
+    OnShow();
+}
+
+void PalElementList::RefreshPalette(int32_t reload, int32_t components) {
+    DataModelFactory *factory = App().GetDataModelFactory();
+    if (!factory)
+        return;
+    if (Document *document = GetFrontDocDbContextByDokSlug(factory)) {
+        RefreshForDocument(document->GetDvfKey(), document->GetKavKey(), reload, components);
+        return;
+    }
+    Document *temporary = GetFrontDocDbContextByTempDocSlug(factory);
+    if (!temporary)
+        return;
+    const proKeyObj key = temporary->GetElementKey();
+    Element *element = ClientElementMgr(factory).FindElement(key, 0);
+    if (!element)
+        return;
+    ZTObjArr members;
+    if (element->GetData().protyps == 1 && element->LoadSubElementKeys(members, 0) != 0)
+        return;
+    if (members.GetCount() == 0) {
+        ShowSingleElement(key);
+        return;
+    }
+    if (members.Add(key) != 0)
+        return;
+    ShowElementWithSubElements(key, members);
+}
+
+void PalElementList::RefreshForDocument(const dvfKeyObj &documentVariant, const kavKeyObj &projectVariant,
+                                        int32_t reload, int32_t components) {
+    int32_t rc = 0;
+    if (m_treeData)
+        rc = m_treeData->LoadDocument(documentVariant, projectVariant, reload);
+    if (m_elementListData && rc == 0)
+        rc = m_elementListData->Load(documentVariant, projectVariant, reload);
+    if (rc != 0) {
+        IxErrorAlert(rc);
+        return;
+    }
+    // The context's current elements, with the article, price or attribute chosen here when
+    // exactly one of each leads down one path.
+    ZTObjArr target;
+    int32_t single = 1;
+    ModContextPtr context;
+    if (context) {
+        ZTObjArr elements, layouts;
+        context->GetProducts(elements);
+        for (int32_t i = 0; i < elements.GetCount(); ++i)
+            AddOnce(target, *elements.GetAt(i));
+        single = elements.GetCount() == 1 ? 1 : 0;
+        context->GetElementLayouts(layouts);
+        if (layouts.GetCount() > 0) {
+            for (int32_t i = 0; i < layouts.GetCount(); ++i)
+                AddOnce(target, *layouts.GetAt(i));
+            single = single && layouts.GetCount() == 1 ? 1 : 0;
+        } else {
+            ZTObjArr articles, prices, attributes, assignments, found;
+            context->GetSelectedArticles(articles);
+            context->GetPickedPrices(prices);
+            context->GetAttributes(attributes);
+            DataModelFactory *factory = App().GetDataModelFactory();
+            for (int32_t e = 0; factory && e < elements.GetCount(); ++e) {
+                const auto &pro = static_cast<const proKeyObj &>(*elements.GetAt(e));
+                Element *element = ClientElementMgr(factory).FindElement(pro, 0);
+                for (int32_t a = 0; element && a < articles.GetCount(); ++a) {
+                    const auto &art = static_cast<const artKeyObj &>(*articles.GetAt(a));
+                    if (!element->HasArticle(art))
+                        continue;
+                    AddOnce(assignments, aezKeyObj(pro.prokeyi, art.artkavkeyi, art.artkeyi));
+                    AddOnce(found, art);
+                }
+            }
+            ZTObjArr foundPrices, foundAttributes;
+            for (int32_t i = 0; i < prices.GetCount(); ++i) {
+                const auto &prs = static_cast<const prsKeyObj &>(*prices.GetAt(i));
+                if (Contains(found, artKeyObj(prs.prsartkeyi, prs.prskavkeyi)))
+                    AddOnce(foundPrices, prs);
+            }
+            for (int32_t i = 0; i < attributes.GetCount(); ++i) {
+                const auto &afl = static_cast<const aflKeyObj &>(*attributes.GetAt(i));
+                if (Contains(found, artKeyObj(afl.aflartkeyi, afl.aflkavkeyi)))
+                    AddOnce(foundAttributes, afl);
+            }
+            single = single && assignments.GetCount() == 1 ? 1 : 0;
+            if (single) {
+                AddOnce(target, *assignments.GetAt(0));
+                if (foundPrices.GetCount() == 1 && foundAttributes.GetCount() == 0)
+                    AddOnce(target, *foundPrices.GetAt(0));
+                else if (foundAttributes.GetCount() == 1 && foundPrices.GetCount() == 0)
+                    AddOnce(target, *foundAttributes.GetAt(0));
+            } else {
+                for (const ZTObjArr *more : {&assignments, &foundPrices, &foundAttributes})
+                    for (int32_t i = 0; i < more->GetCount(); ++i)
+                        AddOnce(target, *more->GetAt(i));
+            }
+        }
+    }
+    if (m_treeData && target.GetCount() > 0) {
+        ZTObjArr selected;
+        m_treeData->GetSelectedNodeKeys(selected, -1);
+        if (single && Differ(selected, target)) {
+            ZTDiscard(m_treeData->SelectNodes(ZTObjArr()), "deselecting cannot fail");
+            ZTDiscard(m_treeData->SelectPath(target, nullptr), "a path the tree lacks selects what it found");
+        } else if (!single && Differ(selected, target)) {
+            ZTDiscard(m_treeData->SelectNodes(target), "keys the tree lacks stay unselected");
+        }
+    }
+    FollowTreeSelection(components);
+}
+
+void PalElementList::FollowTreeSelection(int32_t components) {
+    int32_t rc = 0;
+    ZTObjArr nodes, elements, assignments;
+    if (m_treeData && (m_treeData->GetSelectedNodeKeys(nodes, ElementTreeCtrlData::kElementNode) ||
+                       SelectedNodes(ElementTreeCtrlData::kLayoutNode, elements, nodes, assignments))) {
+        ShowDetailModel(m_elementListData);
+        if (m_elementListData)
+            m_elementListData->SelectElements(nodes);
+        SetComponentElement(nodes, nullptr, components);
+    } else if (m_treeData && m_treeData->GetSelectedNodeKeys(nodes, ElementTreeCtrlData::kAssignmentNode)) {
+        ShowDetailModel(m_articleListData);
+        if (m_articleListData && (rc = m_articleListData->SetElements(ElementsOfAssignments(nodes))) == 0)
+            m_articleListData->SelectArticles(ArticlesOfAssignments(nodes));
+    } else if (m_treeData && SelectedNodes(ElementTreeCtrlData::kPriceNode, nodes, elements, assignments)) {
+        ShowDetailModel(m_priceListData);
+        if (m_priceListData &&
+            (rc = m_priceListData->SetArticles(ArticlesOfAssignments(assignments), FirstElement(elements))) == 0)
+            m_priceListData->SelectPrices(nodes);
+    } else if (m_treeData && SelectedNodes(ElementTreeCtrlData::kAttributeNode, nodes, elements, assignments)) {
+        ShowDetailModel(m_attributeListData);
+        if (m_attributeListData &&
+            (rc = m_attributeListData->SetArticles(ArticlesOfAssignments(assignments), FirstElement(elements))) == 0)
+            m_attributeListData->SelectAttributes(nodes);
+    } else {
+        const ZTObjArr none;
+        if (m_articleListData)
+            ZTDiscard(m_articleListData->SetElements(none), "emptying loads nothing");
+        if (m_priceListData)
+            ZTDiscard(m_priceListData->SetArticles(none, proKeyObj()), "emptying loads nothing");
+        if (m_attributeListData)
+            ZTDiscard(m_attributeListData->SetArticles(none, proKeyObj()), "emptying loads nothing");
+        ShowDetailModel(m_elementListData);
+    }
+    ReloadComponents();
+    UpdateButtons();
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void PalElementList::ShowSingleElement(const proKeyObj &element) {
+    ZTObjArr alone;
+    if (alone.Add(element) != 0)
+        return;
+    ShowElementWithSubElements(element, alone);
+}
+
+void PalElementList::ShowElementWithSubElements(const proKeyObj &element, const ZTObjArr &elements) {
+    int32_t rc = 0;
+    if (m_treeData)
+        rc = m_treeData->SetElements(element, elements, 1);
+    if (m_elementListData && rc == 0)
+        rc = elements.GetCount() == 1 ? m_elementListData->SetSingleElement(element, 1)
+                                      : m_elementListData->SetElements(element, elements, 1);
+    if (rc != 0)
+        IxErrorAlert(rc);
+    FollowTreeSelection(0);
+}
+
+void PalElementList::SelectElements(const ZTObjArr &elements, int32_t force) {
+    if (!IsShown() || !m_treeData || !m_elementListData)
+        return;
+    ZTObjArr current, nodes, assignments;
+    for (const int32_t kind : {ElementTreeCtrlData::kAttributeNode, ElementTreeCtrlData::kPriceNode,
+                               ElementTreeCtrlData::kAssignmentNode, ElementTreeCtrlData::kLayoutNode})
+        if (SelectedNodes(kind, nodes, current, assignments))
+            break;
+    if (current.GetCount() == 0)
+        m_treeData->GetSelectedNodeKeys(current, ElementTreeCtrlData::kElementNode);
+    const bool treeDiffers = Differ(elements, current);
+    if (treeDiffers || force) {
+        ZTDiscard(m_treeData->SelectNodes(elements), "elements the tree lacks stay unselected");
+        ShowDetailModel(m_elementListData);
+    }
+    ZTObjArr listed;
+    ZTDiscard(m_elementListData->GetSelectedElementKeys(listed), "an unread selection counts as none");
+    const bool listDiffers = Differ(elements, listed);
+    if (listDiffers || force)
+        m_elementListData->SelectElements(elements);
+    int32_t changed = 0;
+    SetComponentElement(elements, &changed, 0);
+    if (treeDiffers || listDiffers || changed)
+        UpdateButtons();
+}
+
+void PalElementList::SetComponentElement(const ZTObjArr &elements, int32_t *changed, int32_t force) {
+    const proKeyObj element =
+        elements.GetCount() == 1 ? static_cast<const proKeyObj &>(*elements.GetAt(0)) : proKeyObj();
+    const bool same = element.IsEqual(m_componentElement);
+    if (same && !force)
+        return;
+    if (changed)
+        *changed = same ? 0 : 1;
+    m_componentElement = element;
+    int32_t rc = 0;
+    if (m_compListData)
+        rc = m_compListData->SetElement(element, 1);
+    if (m_compThumbData && rc == 0)
+        rc = m_compThumbData->SetElement(element, 1);
+    if (rc != 0)
+        IxErrorAlert(rc);
+    ReadSelectedComponents(m_currentComponents);
+    UpdateComponentButtons();
+}
+
+void PalElementList::ReadSelectedComponents(ZTObjArr &components) {
+    components.Reset(0);
+    if (m_compListData && m_showCompList && m_compListData->GetSelectedComponents(&components))
+        return;
+    if (m_compThumbData && m_showCompThumbs)
+        m_compThumbData->GetSelectedComponents(&components);
+}
+
+void PalElementList::ReloadComponents() {
+    int32_t rc = 0;
+    if (m_compListData && m_showCompList)
+        rc = m_compListData->SetElement(m_compListData->GetElement(), 1);
+    if (m_compThumbData && m_showCompThumbs && rc == 0)
+        rc = m_compThumbData->SetElement(m_compThumbData->GetElement(), 1);
+    if (rc != 0)
+        IxErrorAlert(rc);
+    ModContextPtr context;
+    if (!context)
+        return;
+    m_currentComponents.Reset(0);
+    ZTObjArr components;
+    context->GetComponents(components);
+    if (components.GetCount() > 0)
+        SelectComponents(components, 0);
+}
+
+void PalElementList::SelectComponents(const ZTObjArr &components, int32_t force) {
+    if (!force && !m_showCompList && !m_showCompThumbs)
+        return;
+    if (!Differ(components, m_currentComponents))
+        return;
+    ZTDiscard(m_currentComponents.CopyFrom(components), "the palette keeps what it could copy");
+    if (m_compListData && m_showCompList)
+        m_compListData->SelectComponents(components);
+    if (m_compThumbData && m_showCompThumbs)
+        m_compThumbData->SelectComponents(components);
+    UpdateComponentButtons();
+}
+
+void PalElementList::ComponentSelectionChanged(int32_t fromThumbnails) {
+    ZTObjArr components;
+    if (fromThumbnails && m_compThumbData)
+        m_compThumbData->GetSelectedComponents(&components);
+    else if (!fromThumbnails && m_compListData)
+        m_compListData->GetSelectedComponents(&components);
+    if (ModContextPtr context; context)
+        context->SetComponents(components, 0);
+    ZTDiscard(m_currentComponents.CopyFrom(components), "the palette keeps what it could copy");
+    if (fromThumbnails && m_compListData && m_showCompList)
+        m_compListData->SelectComponents(components);
+    else if (!fromThumbnails && m_compThumbData && m_showCompThumbs)
+        m_compThumbData->SelectComponents(components);
+    UpdateComponentButtons();
+}
+
+int32_t PalElementList::PlaceSelectedComponents() {
+    IxUIDRef front;
+    DataModelFactory *factory = App().GetDataModelFactory();
+    if (!factory || !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    Document *document = GetFrontDocDbContext(factory);
+    ZTObjArr components;
+    ReadSelectedComponents(components);
+    ModCompUIPtr module;
+    if (!document || components.GetCount() == 0 || !module)
+        return 0;
+    const kavKeyObj variant = document->GetVariantKavKey();
+    ClientComponentMgr manager(factory);
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < components.GetCount(); ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*components.GetAt(i));
+        const LComponent *found = manager.FindComponent(key, 0);
+        if (!found || document->FindInVariantFiles(key, &variant))
+            continue;
+        // Without a text selection an unlinked copy text has nowhere to go, unless its second
+        // link gives it a frame.
+        if (found->IsKindOneUnlinked() && !found->HasKindOneLink2())
+            continue;
+        ZTObjArr one;
+        rc = one.Add(key);
+        if (rc == 0)
+            rc = module->PlaceComponents(front, *document, one, nullptr);
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+    return 0;
+}
+
+int32_t PalElementList::GetDragData(int32_t source, IxStorageWriter &data) {
+    if (source != kCompList && source != kThumbnails)
+        return 0;
+    DataModelFactory *factory = App().GetDataModelFactory();
+    Document *document = factory ? GetFrontDocDbContextByDokSlug(factory) : nullptr;
+    if (!document)
+        return 0;
+    ZTObjArr components;
+    if (source == kCompList && m_compListData)
+        m_compListData->GetSelectedComponents(&components);
+    else if (source == kThumbnails && m_compThumbData)
+        m_compThumbData->GetSelectedComponents(&components);
+    if (components.GetCount() == 0)
+        return 0;
+    int32_t global = 0;
+    if (!ComponentRightsMgr(factory).MayModifyCompLayout(document->GetDokKey(), &global))
+        return 0;
+    ClientComponentMgr manager(factory);
+    for (int32_t i = 0; !global && i < components.GetCount(); ++i) {
+        const LComponent *found = manager.FindComponent(static_cast<const komKeyObj &>(*components.GetAt(i)), 0);
+        if (found && found->GetData().komkavkeyi == 0)
+            return 0;
+    }
+    if (components.GetCount() > 1) {
+        DataSetArrMessage payload(kDragComponents, components);
+        return data.Write(payload) == 0 ? 1 : 0;
+    }
+    const auto &key = static_cast<const komKeyObj &>(*components.GetAt(0));
+    const LComponent *found = manager.FindComponent(key, 0);
+    const int32_t asText = found && found->IsKindOneUnlinked() && !found->HasKindOneLink2();
+    KeyMessage payload(asText ? kDragCopyText : kDragComponent, key.komkeyi, key.komkavkeyi);
+    return data.Write(payload) == 0 ? 1 : 0;
+}
+
+void PalElementList::GetCurrentComponentData(komData &row) const {
+    row = komData();
+    DataModelFactory *factory = App().GetDataModelFactory();
+    // The host's shown state is asked through the window, which does not change by it.
+    if (!factory || m_currentComponents.GetCount() != 1 || !const_cast<PalElementList *>(this)->IsShown())
+        return;
+    if (const LComponent *found =
+            ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*m_currentComponents.GetAt(0)), 0))
+        row = found->GetData();
+}
+
+void PalElementList::SetShowScripts(int32_t show) {
+    if (m_treeData)
+        ZTDiscard(m_treeData->SetShowScripts(show), "the tree keeps its nodes when the rebuild fails");
+    if (m_elementListData)
+        m_elementListData->SetShowScripts(show);
+}
+
+void PalElementList::SetContentLanguage(const LanguageContext &context) {
+    if (m_treeData)
+        ZTDiscard(m_treeData->SetLanguage(context), "the tree keeps its nodes when the rebuild fails");
+    if (m_elementListData)
+        m_elementListData->SetLanguageContext(context);
+    if (m_articleListData)
+        m_articleListData->SetLanguageContext(context);
+    if (m_priceListData)
+        m_priceListData->SetLanguageContext(context);
+    if (m_attributeListData)
+        m_attributeListData->SetLanguageContext(context);
+}
+
+void PalElementList::UpdateLinkedOfferColumn() {
+    if (m_elementListData)
+        ZTDiscard(m_elementListData->UpdateLinkedOfferColumn(), "the list keeps its columns when it cannot change");
+}
+
+void PalElementList::LoadSettings(ZTWConfig &config) {
+    ListLayoutConfig ini(config);
+    m_stored.Read(ini);
+    if (!m_ready)
+        return;
+    if ((m_stored.showCompList ? 1 : 0) != m_showCompList)
+        OnControlEvent(kToggleCompList, 1);
+    if ((m_stored.showCompThumbs ? 1 : 0) != m_showCompThumbs)
+        OnControlEvent(kToggleThumbnails, 1);
+    // A section the palette never wrote keeps the lists' built-in layouts and the tree's
+    // default node columns.
+    ZTString written;
+    if (ini.GetString("ShowCompList", written, "") <= 0)
+        return;
+    ElementTreeNodeColumns columns;
+    int32_t rc = ReadNodeColumns(ini, m_elementListData, m_articleListData, m_priceListData, m_attributeListData, columns);
+    if (rc == 0 && m_compListData)
+        rc = m_compListData->LoadLayout(ini);
+    if (rc == 0 && m_treeData)
+        rc = m_treeData->SetNodeColumns(columns);
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void PalElementList::SaveSettings(ZTWConfig &config) {
+    if (!m_ready)
+        return;
+    ListLayoutConfig ini(config);
+    int32_t x = 0, y = 0;
+    m_stored.showCompList = m_showCompList;
+    m_stored.showCompThumbs = m_showCompThumbs;
+    GetControl(kTreeSplitter)->GetPosition(x, y);
+    m_stored.vertSplitterX = x;
+    GetControl(kAreaSplitter)->GetPosition(x, y);
+    m_stored.horSplitter1Y = y;
+    GetControl(kThumbSplitter)->GetPosition(x, y);
+    m_stored.horSplitter2Y = y;
+    m_stored.Write(ini, true, true, m_showCompList && m_showCompThumbs);
+    int32_t rc = 0;
+    for (MCDataBas2 *model : {static_cast<MCDataBas2 *>(m_elementListData), static_cast<MCDataBas2 *>(m_articleListData),
+                              static_cast<MCDataBas2 *>(m_priceListData),
+                              static_cast<MCDataBas2 *>(m_attributeListData),
+                              static_cast<MCDataBas2 *>(m_compListData)})
+        if (model && rc == 0)
+            rc = model->SaveLayout(ini);
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void PalElementList::UpdateButtons() {
+    ++m_buttonUpdates;
+    UpdateControls();
+}
+
+void PalElementList::UpdateComponentButtons() {
+    ++m_componentButtonUpdates;
+    if (!m_ready || (!m_showCompList && !m_showCompThumbs) || !IsShown())
+        return;
+    int32_t elementOk = 0, one = 0, putIntoDocument = 0, remove = 0;
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    const int32_t n = selected.GetCount();
+    IxUIDRef front;
+    DataModelFactory *factory = App().GetDataModelFactory();
+    const int32_t temporary = factory && GetFrontDocDbContextByTempDocSlug(factory) ? 1 : 0;
+    if (factory && IxDocUtils::GetFrontDocument(front)) {
+        const Element *element =
+            m_componentElement.prokeyi ? ClientElementMgr(factory).FindElement(m_componentElement, 0) : nullptr;
+        elementOk = element ? 1 : 0;
+        one = n == 1 ? 1 : 0;
+        Document *document = GetFrontDocDbContext(factory);
+        if (document && element) {
+            ComponentRightsMgr rights(factory);
+            const dokKeyObj key = document->GetDokKey();
+            int32_t createGlobal = 0, placeGlobal = 0;
+            const int32_t create = rights.MayCreateComponent(key, &createGlobal) ? 1 : 0;
+            const int32_t place = rights.MayPlaceComponents(key, &placeGlobal) ? 1 : 0;
+            const int32_t textLayout = rights.MayModifyTextCompLayout(key, nullptr) ? 1 : 0;
+            elementOk = create;
+            one = one && create;
+            const kavKeyObj variant = document->GetVariantKavKey();
+            int32_t placedMark = 0, frames = 0;
+            ClientComponentMgr manager(factory);
+            for (int32_t i = 0; i < n; ++i) {
+                const auto &componentKey = static_cast<const komKeyObj &>(*selected.GetAt(i));
+                const LComponent *component = manager.FindComponent(componentKey, 0);
+                if (!component)
+                    continue;
+                const komData &row = component->GetData();
+                const bool global = row.komkavkeyi == 0;
+                placedMark = placedMark || row.komplas == 1;
+                if (global && !createGlobal)
+                    one = 0;
+                if (document->FindInVariantFiles(componentKey, &variant))
+                    continue;
+                // Without a text selection only frames: an unlinked copy text needs its second link.
+                const bool asFrame = !component->IsKindOneUnlinked() || component->HasKindOneLink2();
+                if (asFrame && (global ? placeGlobal : place) && textLayout && (row.kompfls == 0 || temporary) &&
+                    (row.komdokkeyi == 0 || row.komdokkeyi == document->GetDokKeyValue()))
+                    ++frames;
+            }
+            putIntoDocument = n > 0 && frames == n ? 1 : 0;
+            remove = placedMark && place ? 1 : 0;
+        }
+    }
+    const int32_t notTemporary = temporary ? 0 : 1;
+    // The component operations not built here stay disabled.
+    for (int32_t i = kFirstComponentButton; i <= kLastComponentButton; ++i)
+        m_controls[i]->Enable(0);
+    GetControl(0xAD540)->Enable(elementOk && notTemporary);
+    GetControl(kEditComponent)->Enable(one);
+    GetControl(kPutIntoDocument)->Enable(putIntoDocument);
+    GetControl(0xAD556)->Enable(remove);
+    GetControl(0xAD54C)->Enable(n >= 1 && n <= 10 ? 1 : 0);
+}

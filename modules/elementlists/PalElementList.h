@@ -1,0 +1,163 @@
+// "Elements and components": the front document's elements as a tree beside a detail list of
+// the elements, or of the articles, prices or attributes of what the tree selects. The palette
+// publishes what the user selects to the context module and follows the selections made
+// elsewhere; the models it runs without stay null.
+#pragma once
+
+#include "app/contracts/IPalElementList.h"
+#include "app/core/PalElementListSeam.h"
+#include "app/ui/PalBasePalette.h"
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/proData.h"
+#include "modules/elementlists/PalElementListSettings.h"
+
+#include <cstdint>
+
+class ArticleListBoxData;
+class CompImageListData;
+class CompListBoxData;
+class AttributeListBoxData;
+class ElementListBoxData;
+class ElementTreeCtrlData;
+class IxControl;
+class IxImageList;
+class IxListBox;
+class IxTreeCtrl;
+class MCDataBas2;
+class PriceListBoxData;
+class VeskLayoutAppImpl;
+
+class PalElementList : public PalBasePalette, public IPalElementList {
+public:
+    static constexpr int32_t kResourceId = 30001;
+    static constexpr int32_t kParentWindowId = 4001;
+    static constexpr int32_t kTitleText = 0xD10001;
+    static constexpr int32_t kConfigId = 1;
+    static constexpr int32_t kControlCount = 57;
+
+    static constexpr int32_t kEditElement = 0xAD52A, kPlaceElementComponents = 0xAD52B, kDeleteElement = 0xAD530,
+                             kTree = 0xAD531, kDetailList = 0xAD532, kTreeSplitter = 0xAD533,
+                             kPropertyList = 0xAD534, kPropertySplitter = 0xAD535, kAreaSplitter = 0xAD53F,
+                             kToggleProperties = 0xAD53C, kToggleCompList = 0xAD53D, kToggleThumbnails = 0xAD53E,
+                             kEditComponent = 0xAD541, kPutIntoDocument = 0xAD544, kCompList = 0xAD557,
+                             kThumbSplitter = 0xAD558, kThumbnails = 0xAD559;
+    // Drag payloads of the component views: one component, one copy text placed as text, several.
+    static constexpr int32_t kDragComponent = 3, kDragCopyText = 4, kDragComponents = 2;
+    // Control event kinds.
+    static constexpr int32_t kSelectionChanged = 1, kTreeDoubleClick = 4, kListDoubleClick = 5, kColumnMoved = 6,
+                             kSortChanged = 7;
+
+    explicit PalElementList(VeskLayoutAppImpl &app);
+    ~PalElementList() override;
+    PalElementList(const PalElementList &) = delete;
+    PalElementList &operator=(const PalElementList &) = delete;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    // The host shows the panel: a full reload for the front document.
+    void OnShow();
+    void OnActivate() override;
+    ZTWString GetClassName() override { return ZTWString(u"PalElementListNew"); }
+    // The section "PalElementListNew": the show flags of the component views, the splitter
+    // positions (kept for the layout), the lists' column layouts and the tree's node columns that
+    // follow from them.
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+    const PalElementListLayout &GetStoredLayout() const { return m_stored; }
+    // Components from the component list or the thumbnails into a database document the user may
+    // lay components out in: one as its key, several as their keys.
+    [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
+
+    void RefreshPalette(int32_t reload, int32_t components) override;
+    void RefreshForDocument(const dvfKeyObj &documentVariant, const kavKeyObj &projectVariant, int32_t reload,
+                            int32_t components) override;
+    void ShowSingleElement(const proKeyObj &element) override;
+    void ShowElementWithSubElements(const proKeyObj &element, const ZTObjArr &elements) override;
+    void SelectElements(const ZTObjArr &elements, int32_t force) override;
+    void SelectComponents(const ZTObjArr &components, int32_t force) override;
+    void GetCurrentComponentData(komData &row) const override;
+    void ApplyPendingLayout() override {}
+    void SetShowScripts(int32_t show) override;
+    void SetContentLanguage(const LanguageContext &context) override;
+    void SetThumbnailSize(int16_t size) override { m_thumbnailSize = size; }
+    void UpdateLinkedOfferColumn() override;
+
+    // The element whose components the component views list: the one key when exactly one is
+    // given, else none. changed (when given) says whether it differs from the last one.
+    void SetComponentElement(const ZTObjArr &elements, int32_t *changed, int32_t force);
+    // "Put into doc.": the selected components not yet in the document's project variant, each
+    // placed as a frame by the components UI module (copy texts without a link wait for a text
+    // selection). 0; an error is shown.
+    [[nodiscard]] int32_t PlaceSelectedComponents();
+    void ReloadComponents();
+
+    ElementTreeCtrlData *GetTreeData() const { return m_treeData; }
+    ElementListBoxData *GetElementListData() const { return m_elementListData; }
+    ArticleListBoxData *GetArticleListData() const { return m_articleListData; }
+    CompListBoxData *GetCompListData() const { return m_compListData; }
+    // The model the detail list shows; null without the list.
+    MCDataBas2 *GetShownDetailModel() const;
+    IxControl *GetControl(int32_t widgetId) const;
+    const proKeyObj &GetComponentElement() const { return m_componentElement; }
+    const ZTObjArr &GetCurrentComponents() const { return m_currentComponents; }
+    int32_t GetThumbnailSize() const { return m_thumbnailSize; }
+    int32_t GetButtonUpdates() const { return m_buttonUpdates; }
+    int32_t GetComponentButtonUpdates() const { return m_componentButtonUpdates; }
+
+private:
+    VeskLayoutAppImpl &App() const { return m_appImpl; }
+    void ShowDetailModel(MCDataBas2 *model);
+    // The property list shows the single element or price; the article and attribute lists
+    // take its room.
+    void ShowPropertyList(int32_t show);
+    void TreeSelectionChanged();
+    void DetailSelectionChanged();
+    // The tree names and sorts its nodes like the lists; after a sort the list's selection again.
+    void FollowListColumns(int32_t sortChanged);
+    // The selected nodes of the class with, from their paths, the elements and the article
+    // assignments above them (each once, in tree order).
+    bool SelectedNodes(int32_t classId, ZTObjArr &nodes, ZTObjArr &elements, ZTObjArr &articles);
+    // Steps 2.4 and 2.5 of a refresh: the detail list follows the tree's selection.
+    void FollowTreeSelection(int32_t components);
+    void UpdateButtons();
+    // The component buttons follow the component views' selection.
+    void UpdateComponentButtons();
+    void ComponentSelectionChanged(int32_t fromThumbnails);
+    // The selected components of the shown views, the list's first.
+    void ReadSelectedComponents(ZTObjArr &components);
+
+    VeskLayoutAppImpl &m_appImpl;
+    IxControl *m_controls[kControlCount] = {};
+    IxTreeCtrl *m_tree = nullptr;
+    IxListBox *m_detailList = nullptr;
+    IxListBox *m_compList = nullptr;
+    IxImageList *m_thumbnails = nullptr;
+    int32_t m_ready = 0;
+
+    ElementTreeCtrlData *m_treeData = nullptr;
+    ElementListBoxData *m_elementListData = nullptr;
+    ArticleListBoxData *m_articleListData = nullptr;
+    PriceListBoxData *m_priceListData = nullptr;
+    AttributeListBoxData *m_attributeListData = nullptr;
+    // Without the components UI module the palette has no component views' models.
+    CompListBoxData *m_compListData = nullptr;
+    CompImageListData *m_compThumbData = nullptr;
+
+    int32_t m_showCompList = 1;
+    int32_t m_showCompThumbs = 1;
+    int32_t m_showPropertyList = 1;
+    int32_t m_thumbnailSize = 100;
+    int32_t m_buttonUpdates = 0;
+    int32_t m_componentButtonUpdates = 0;
+    PalElementListLayout m_stored;
+    proKeyObj m_componentElement;
+    ZTObjArr m_currentComponents;
+};
+
+// The palette of the application, made for the palette set; null without memory.
+IxPallete *MakePalElementList(VeskLayoutAppImpl &app);
+// The contract of a made palette; null for another palette.
+IPalElementList *AsPalElementList(IxPallete *palette);
+// The makers of the start-up table.
+PalElementListMakers ElementListPaletteMakers();

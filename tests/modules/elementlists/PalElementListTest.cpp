@@ -1,0 +1,330 @@
+// The element list palette made by the headless host from its view resource, on the context
+// shop's elements of the demo copy: what the user selects in the tree reaches the context module
+// and switches the detail list to the model of the node kind; selections made elsewhere come back
+// into the tree and the element list.
+#include "modules/elementlists/PalElementList.h"
+
+#include "app/core/DataSetArrMessage.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "datamodel/aezData.h"
+#include "datamodel/artData.h"
+#include "datamodel/komData.h"
+#include "datamodel/prsData.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "base/io/config/ZTWConfig.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "modules/context/ModContext.h"
+#include "modules/elementdata/ModEleArtDataMsgEventReceiver.h"
+#include "modules/elementlists/ArticleListBoxData.h"
+#include "modules/elementlists/ElementListBoxData.h"
+#include "modules/elementlists/ElementListViews.h"
+#include "modules/elementlists/ElementTreeCtrlData.h"
+#include "tests/host/ui/dialogs/DialogHost.h"
+#include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pal_element_list_test {
+
+using namespace elementliststest;
+
+inline IxModuleManager *g_modules = nullptr;
+
+// A window's settings section in memory, as the framework hands it to the palette.
+class SectionSettings : public ZTWConfig {
+public:
+    int32_t GetSections(ZTWStrArr &) override { return 0; }
+    int32_t GetEntries(const ZTWString &, ZTWStrArr &, ZTWStrArr &) override { return 0; }
+    int32_t GetKeys(const ZTWString &, ZTWStrArr &) override { return 0; }
+    int32_t GetString(const ZTWString &key, ZTWString &out, const char16_t *fallback) override {
+        for (const auto &[k, v] : values)
+            if (k == std::u16string(key.GetText())) {
+                out = ZTWString(v.c_str());
+                return 1;
+            }
+        out = ZTWString(fallback ? fallback : u"");
+        return 0;
+    }
+    int32_t SetString(const ZTWString &key, const ZTWString &value) override {
+        for (auto &[k, v] : values)
+            if (k == std::u16string(key.GetText())) {
+                v = value.GetText();
+                return 0;
+            }
+        values.emplace_back(key.GetText(), value.GetText());
+        return 0;
+    }
+    using ZTWConfig::GetString;
+    std::u16string Value(const char16_t *key) const {
+        for (const auto &[k, v] : values)
+            if (k == key)
+                return v;
+        return u"";
+    }
+    std::vector<std::pair<std::u16string, std::u16string>> values;
+};
+
+// The host of the common dialogs' tests without an application object of its own: the palette
+// takes the session's.
+struct PaletteHost {
+    PaletteHost() {
+        std::string error;
+        EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ElementListViewResources());
+    }
+    dialoghost::UseUI ui;
+    testsupport::HostDriver host;
+    hosttest::HostSlots slots;
+    hosttest::SessionSlots sessionSlots;
+    testsupport::ScopedSlot<IxWindowHost> windowSlot{IxWindowHostSlot, IxWindowImplRoutines};
+    testsupport::ScopedSlot<IxControlHost> controlSlot{IxControlHostSlot, IxControlImplRoutines};
+};
+
+std::vector<int32_t> Numbers(const ZTObjArr &keys) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const ZTObject *key = keys.GetAt(i);
+        if (const auto *pro = dynamic_cast<const proKeyObj *>(key))
+            out.push_back(pro->prokeyi);
+        else if (const auto *art = dynamic_cast<const artKeyObj *>(key))
+            out.push_back(art->artkeyi);
+        else if (const auto *prs = dynamic_cast<const prsKeyObj *>(key))
+            out.push_back(prs->prsnums);
+        else if (const auto *aez = dynamic_cast<const aezKeyObj *>(key))
+            out.push_back(aez->aezartkeyi);
+    }
+    return out;
+}
+
+class PalElementListTest : public ElementListsDemoSession {
+protected:
+    void SetUp() override {
+        ElementListsDemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        IxSessionData withModules = IxSessionDataSlot.Get();
+        withModules.moduleManager = [] { return g_modules; };
+        session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
+        g_modules = &modules;
+        // The module registers itself with the manager, which deletes it.
+        context = new ModContext;
+        // Made as the creating module makes it, through the start-up table's makers.
+        palette.reset(dynamic_cast<PalElementList *>(PalElementListMakersSlot.Get().makePalette(*app)));
+        ASSERT_NE(palette, nullptr);
+        ASSERT_NE(palette->GetImpl(), nullptr);
+        palette->GetImpl()->CreateControls();
+        palette->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        ASSERT_NE(ui.host.Panel(PalElementList::kWindowId), nullptr) << ui.host.DumpPanels();
+        ui.host.ShowPanel(PalElementList::kWindowId);
+        EXPECT_EQ(FindPalElementList(), static_cast<IPalElementList *>(palette.get())) << "found by its window";
+        tree = palette->GetTreeData();
+        ASSERT_NE(tree, nullptr);
+        ASSERT_NE(tree->GetTree(), nullptr) << "the tree control has the palette's controller";
+    }
+    void TearDown() override {
+        palette.reset();
+        g_modules = nullptr;
+        session.reset();
+        ElementListsDemoSession::TearDown();
+    }
+
+    // Selects along the keys from the top level, as the user opens and clicks the nodes.
+    void Click(std::initializer_list<const ZTDataSet2 *> path) {
+        ZTObjArr keys;
+        for (const ZTDataSet2 *key : path)
+            ASSERT_EQ(keys.Add(*key), 0);
+        ASSERT_EQ(tree->SelectNodes(ZTObjArr()), 0);
+        ASSERT_EQ(tree->SelectPath(keys, nullptr), 1);
+        palette->OnControlEvent(PalElementList::kTree, PalElementList::kSelectionChanged);
+    }
+    std::vector<int32_t> Products() {
+        ZTObjArr keys;
+        context->GetProducts(keys);
+        return Numbers(keys);
+    }
+    std::vector<int32_t> Articles() {
+        ZTObjArr keys;
+        context->GetArticles(keys);
+        return Numbers(keys);
+    }
+    std::vector<int32_t> Prices() {
+        ZTObjArr keys;
+        context->GetPrices(keys);
+        return Numbers(keys);
+    }
+
+    PaletteHost ui;
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    IxModuleManager modules;
+    testsupport::ScopedSlot<PalElementListMakers> makers{PalElementListMakersSlot, ElementListPaletteMakers()};
+    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
+    ModContext *context = nullptr;
+    std::unique_ptr<PalElementList> palette;
+    ElementTreeCtrlData *tree = nullptr;
+};
+
+TEST_F(PalElementListTest, TreeSelectionsArePublishedAndTheDetailListShowsTheirModel) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    ZTObjArr shown;
+    ASSERT_TRUE(tree->GetAllElements(shown));
+    EXPECT_EQ(Numbers(shown), (std::vector<int32_t>{kTerrace, kChairCorner}));
+    EXPECT_EQ(palette->GetShownDetailModel(), palette->GetElementListData());
+    EXPECT_EQ(palette->GetElementListData()->GetRowCountOfElements(), 2);
+
+    // An element: published alone, selected in the element list, its components' element.
+    const proKeyObj terrace = ElementKey(kTerrace);
+    Click({&terrace});
+    EXPECT_EQ(Products(), (std::vector<int32_t>{kTerrace}));
+    EXPECT_EQ(palette->GetElementListData()->GetSelectedElementKey().prokeyi, kTerrace);
+    EXPECT_EQ(palette->GetComponentElement().prokeyi, kTerrace);
+
+    // The bench's node below it: its element and article, the article list with the terrace's
+    // two articles and the bench selected.
+    const aezKeyObj bench(kTerrace, kVariant, kBench);
+    Click({&terrace, &bench});
+    EXPECT_EQ(Products(), (std::vector<int32_t>{kTerrace}));
+    EXPECT_EQ(Articles(), (std::vector<int32_t>{kBench}));
+    ASSERT_EQ(palette->GetShownDetailModel(), palette->GetArticleListData());
+    EXPECT_EQ(palette->GetArticleListData()->GetEntryCount(), 2);
+    EXPECT_EQ(palette->GetArticleListData()->GetCurrentArticle().artkeyi, kBench);
+    EXPECT_FALSE(palette->GetControl(PalElementList::kPropertyList)->IsVisible()) << "the articles take its room";
+
+    // A price of the bench: the article above it and the price; the price list is shown.
+    const prsKeyObj second(kBench, kVariant, 2);
+    Click({&terrace, &bench, &second});
+    EXPECT_EQ(Products(), (std::vector<int32_t>{kTerrace}));
+    EXPECT_EQ(Articles(), (std::vector<int32_t>{kBench}));
+    EXPECT_EQ(Prices(), (std::vector<int32_t>{2}));
+    EXPECT_NE(palette->GetShownDetailModel(), palette->GetArticleListData());
+    EXPECT_NE(palette->GetShownDetailModel(), palette->GetElementListData());
+    EXPECT_TRUE(palette->GetControl(PalElementList::kPropertyList)->IsVisible()) << "a price shows it again";
+
+    // Switched off by its button, an element does not bring it back.
+    palette->OnControlEvent(PalElementList::kToggleProperties, 1);
+    Click({&terrace});
+    EXPECT_FALSE(palette->GetControl(PalElementList::kPropertyList)->IsVisible());
+
+    // Nothing selected: no element, the element list again, no component element.
+    ASSERT_EQ(tree->SelectNodes(ZTObjArr()), 0);
+    palette->OnControlEvent(PalElementList::kTree, PalElementList::kSelectionChanged);
+    EXPECT_TRUE(Products().empty());
+    EXPECT_EQ(palette->GetShownDetailModel(), palette->GetElementListData());
+    EXPECT_EQ(palette->GetComponentElement().prokeyi, 0);
+}
+
+TEST_F(PalElementListTest, SelectionsFromElsewhereComeBackWithoutRepeatingThemselves) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    const int32_t before = palette->GetButtonUpdates();
+    palette->SelectElements(Elements({kChairCorner}), 0);
+    ZTObjArr selected;
+    ASSERT_TRUE(tree->GetSelectedNodeKeys(selected, ElementTreeCtrlData::kElementNode));
+    EXPECT_EQ(Numbers(selected), (std::vector<int32_t>{kChairCorner}));
+    EXPECT_EQ(palette->GetElementListData()->GetSelectedElementKey().prokeyi, kChairCorner);
+    EXPECT_EQ(palette->GetComponentElement().prokeyi, kChairCorner);
+    EXPECT_EQ(palette->GetButtonUpdates(), before + 1);
+    // The same again changes nothing and updates no button.
+    palette->SelectElements(Elements({kChairCorner}), 0);
+    EXPECT_EQ(palette->GetButtonUpdates(), before + 1);
+
+    // Components while both component views are hidden are taken only when forced.
+    palette->OnControlEvent(PalElementList::kToggleCompList, 1);
+    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    ZTObjArr components;
+    ASSERT_EQ(components.Add(komKeyObj(15200300, 0)), 0);
+    const int32_t componentButtons = palette->GetComponentButtonUpdates();
+    palette->SelectComponents(components, 0);
+    EXPECT_EQ(palette->GetCurrentComponents().GetCount(), 0);
+    EXPECT_EQ(palette->GetComponentButtonUpdates(), componentButtons);
+    palette->SelectComponents(components, 1);
+    EXPECT_EQ(palette->GetCurrentComponents().GetCount(), 1);
+    EXPECT_EQ(palette->GetComponentButtonUpdates(), componentButtons + 1);
+}
+
+// A header click on the element list sorts the tree's element nodes by the same column, named by
+// the list's first two columns; a column move without a change rebuilds nothing.
+TEST_F(PalElementListTest, TheTreeFollowsTheSortAndColumnsOfTheLists) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    ElementListBoxData *list = palette->GetElementListData();
+    ASSERT_GT(list->GetColumnCount(), 2);
+    list->SetSortColumn(2);
+    list->m_sortDescending = 1;
+    const int32_t rebuilds = tree->GetRebuildCount();
+    palette->OnControlEvent(PalElementList::kDetailList, PalElementList::kSortChanged);
+    const ElementTreeCtrlLoader::LevelColumns &columns = tree->GetLoader().GetColumns(ElementTreeCtrlLoader::kElementLevel);
+    EXPECT_EQ(columns.sort, list->GetColumnIdAt(2));
+    EXPECT_EQ(columns.firstName, list->GetColumnIdAt(0));
+    EXPECT_EQ(columns.secondName, list->GetColumnIdAt(1));
+    EXPECT_EQ(columns.descending, 1);
+    EXPECT_EQ(tree->GetRebuildCount(), rebuilds + 1);
+    palette->OnControlEvent(PalElementList::kDetailList, PalElementList::kColumnMoved);
+    EXPECT_EQ(tree->GetRebuildCount(), rebuilds + 1) << "the same columns";
+}
+
+// The element and article data module's receiver hands the context's elements of message 1025
+// to the palette it finds by its window.
+TEST_F(PalElementListTest, TheElementsOfMessage1025AreSelectedThroughTheDataModule) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    ZTBuffer buffer;
+    IxStorageWriter writer(&buffer);
+    DataSetArrMessage message(ModEleArtDataMsgEventReceiver::kElementsChanged, Elements({kChairCorner}));
+    ASSERT_EQ(writer.Write(message), 0);
+    IxStorageReader reader(&buffer);
+    ModEleArtDataMsgEventReceiver receiver;
+    EXPECT_EQ(receiver.OnMessage(ModEleArtDataMsgEventReceiver::kElementsChanged, reader), 0) << "delivery goes on";
+    ZTObjArr selected;
+    ASSERT_TRUE(tree->GetSelectedNodeKeys(selected, ElementTreeCtrlData::kElementNode));
+    EXPECT_EQ(Numbers(selected), (std::vector<int32_t>{kChairCorner}));
+    EXPECT_EQ(palette->GetComponentElement().prokeyi, kChairCorner);
+}
+
+TEST_F(PalElementListTest, WithoutTheContextModuleASelectionChangesNothingElse) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    const proKeyObj terrace = ElementKey(kTerrace), corner = ElementKey(kChairCorner);
+    Click({&terrace});
+    g_modules = nullptr;
+    Click({&corner});
+    EXPECT_EQ(palette->GetElementListData()->GetSelectedElementKey().prokeyi, kTerrace);
+    EXPECT_EQ(palette->GetComponentElement().prokeyi, kTerrace);
+    g_modules = &modules;
+    EXPECT_EQ(Products(), (std::vector<int32_t>{kTerrace}));
+}
+
+// The section written with the thumbnails hidden gives them back hidden to a palette that reads
+// it, with the splitter positions of the written one.
+TEST_F(PalElementListTest, TheSettingsComeBackFromTheWrittenSection) {
+    palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
+    SectionSettings section;
+    palette->SaveSettings(section);
+    EXPECT_EQ(section.Value(u"ShowCompList"), u"y");
+    EXPECT_EQ(section.Value(u"ShowCompThumbs"), u"n");
+    EXPECT_NE(section.Value(u"VertSplitterX"), u"");
+    EXPECT_EQ(section.Value(u"HorSplitter2Y"), u"") << "no second splitter without the thumbnails";
+    const std::u16string splitter = section.Value(u"VertSplitterX");
+
+    palette.reset();
+    palette.reset(dynamic_cast<PalElementList *>(PalElementListMakersSlot.Get().makePalette(*app)));
+    ASSERT_NE(palette, nullptr);
+    palette->GetImpl()->CreateControls();
+    palette->GetImpl()->InitControls();
+    ASSERT_TRUE(palette->GetControl(PalElementList::kThumbnails)->IsVisible());
+    palette->LoadSettings(section);
+    EXPECT_FALSE(palette->GetControl(PalElementList::kThumbnails)->IsVisible());
+    EXPECT_TRUE(palette->GetControl(PalElementList::kCompList)->IsVisible());
+    EXPECT_EQ(std::to_string(palette->GetStoredLayout().vertSplitterX),
+              std::string(splitter.begin(), splitter.end()));
+}
+
+} // namespace pal_element_list_test
