@@ -156,7 +156,7 @@ protected:
 // bit set): after its success its row is gone and later queue reads do not fetch it again.
 // Job type 4 of the element alone opens it in mode 1, the template's page header at the top, its
 // texts with boxes one below the other, and writes into "Text banner"; job type 9 of the element,
-// unplaced and with an element layout, in mode 3.
+// unplaced and with an element layout, in mode 3, and writes into the project's folder.
 TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFromTheProjectsTemplate) {
     std::filesystem::create_directories(folder.Local("pdf"));
     std::u16string pdfRoot;
@@ -289,9 +289,11 @@ TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFr
 
     // Job type 9 of the element once none of its components is placed, with its element layout,
     // opens it in mode 3: the layout service applies the layout to the element document,
-    // which has nothing pending to send, and the components are placed after it.
+    // which has nothing pending to send, and the components are placed after it. Its PDF has no
+    // type folder.
     Sql("UPDATE kom SET komplas = 0, komdokkeyi = 0 WHERE komprokeyi = " + std::to_string(kPumpkins));
     Queue({.key = 11963, .type = 9, .dva = kPumpkins, .kav = kVariant, .tries = 1});
+    Sql("UPDATE aqu SET aqutf2c = 'Pumpkins laid out' WHERE aqukeyi = 11963");
     const size_t laid = Log().size();
     ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 60, laid)) << Log().substr(laid);
     temporary = host->FrontDocument();
@@ -300,6 +302,9 @@ TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFr
     placed = ComponentsOn(temporary);
     std::sort(placed.begin(), placed.end());
     EXPECT_EQ(placed, (std::vector<int32_t>{kPumpkinText, kPumpkinPicture, kPumpkinPrice})) << Log().substr(laid);
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 100, laid)) << Log().substr(laid);
+    EXPECT_EQ(Head(folder.Local("pdf") + "/Autumn flyer/Pumpkins laid out.pdf", 5), "%PDF-") << Log().substr(laid);
+    EXPECT_EQ(Row(11963, "aqukeyi"), "");
 }
 
 } // namespace element_job_host_test
