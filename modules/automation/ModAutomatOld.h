@@ -292,6 +292,9 @@ public:
     // folder; 0 or the first code.
     [[nodiscard]] int32_t ExportPdfDocuments();
     [[nodiscard]] int32_t ExportPostScript();
+    // The output step of the element jobs (types 3, 4, 9): every spread of the temporary
+    // document into the element's PDF below "PDFRootDir", with "Element PDF Settings".
+    [[nodiscard]] int32_t RunElementJob();
     // One export through the host with its log lines; with wait set a missing file gets one
     // 3 s wait (0x10004C, 0x100052 with the path); a new name renames the PDF in its folder.
     [[nodiscard]] int32_t ExportDocumentPdf(const IxUIDRef &document, const IxPdfExportSettings &params, int32_t wait,

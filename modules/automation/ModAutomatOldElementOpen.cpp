@@ -1,14 +1,20 @@
 // The element of an element job (types 3, 4 and 9): its key, the opening mode of the temporary
-// document, and for type 9 whether the element is placed already.
+// document, and for type 9 whether the element is placed already; and the job's output step,
+// the element's PDF.
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/contracts/IModTempDoc.h"
 #include "app/core/ModTempDocPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/io/file/ZTWPath.h"
 #include "datamodel/katData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
+#include "ix/core/IxPdfExportSettings.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxUIDRefUtils.h"
 #include "managers/proxies/ClientKomMgr.h"
 #include "managers/proxies/ClientProMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -25,6 +31,8 @@ constexpr const char *kTextApplyLayout = " Apply element layout";
 constexpr int32_t kModeTexts = 1, kModeElementLayout = 3, kModeElement = 4;
 // Without a user the element opens for print and internet with every component type.
 constexpr int32_t kPrintAndInternet = 2, kAllComponentTypes = 0x3F;
+
+constexpr const char16_t *kElementPdfPreset = u"Element PDF Settings";
 
 } // namespace
 
@@ -93,4 +101,27 @@ int32_t ModAutomatOld::OpenElementJobDocument() {
     return temporary->OpenInTempDoc(_aJobProKeyObj, vgbKeyObj(project.katvgbkeyi), mode, _aCurrDoc,
                                     component.komkeyi != 0 ? &component : nullptr, kPrintAndInternet,
                                     kAllComponentTypes);
+}
+
+int32_t ModAutomatOld::RunElementJob() {
+    IxUIDRef document;
+    int32_t spreads = 0;
+    if (HasDocument(document)) {
+        IxUIDRefList list;
+        if (const int32_t rc = IxUIDRefUtils::GetSpreads(document, list); rc != 0)
+            return rc;
+        spreads = list.GetCount();
+    }
+    ZTWPath path;
+    if (const int32_t rc = GetElementPdfPath(path); rc != 0)
+        return rc;
+    IxPdfExportSettings params;
+    ZTDiscard(params.SetPath(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), ZTWPath::PLATFORM_PATH_TYPE),
+              "a path the export cannot write fails the export with its own code");
+    params.SetStyleName(ZTWString(kElementPdfPreset));
+    params.SetSpreads(1);
+    params.SetFirst(0);
+    params.SetLast(spreads - 1);
+    params.SetTolerateErrors(settings.SuppressPDFErrors_NoGUI);
+    return ExportDocumentPdf(document, params, 1, nullptr);
 }

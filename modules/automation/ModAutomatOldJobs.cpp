@@ -413,6 +413,12 @@ void ModAutomatOld::ExecuteJob() {
         case 32:
             rc = CreateMissingAssetJobs();
             break;
+        // Element jobs: the temporary document of the element.
+        case 3:
+        case 4:
+        case 9:
+            rc = RunElementJob();
+            break;
         default:
             rc = kErrUnknownJobType;
             break;

@@ -8,6 +8,7 @@
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/string/ZTUtf8.h"
 #include "base/io/file/ZTWPath.h"
 #include "base/io/file/ZTWPathArr.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -288,6 +289,30 @@ TEST_F(ModAutomatOldExportTest, TheWholeDocumentHasOnePdfPageForEachPageOfASprea
     const int width = static_cast<int>(595 + 2 * kBleed + 0.5), height = static_cast<int>(842 + 2 * kBleed + 0.5);
     EXPECT_EQ(testsupport::PageSizes(Project() + "/" + pdfs[0]),
               (std::vector<std::pair<int, int>>(6, {width, height})));
+}
+
+// An element job's document goes out by spreads, with the element preset, into the project's
+// "Elements" folder below "PDFRootDir": five spreads are five PDF pages, the last one as wide as
+// its two pages; the name's slash does not make a folder.
+TEST_F(ModAutomatOldExportTest, AnElementJobWritesEverySpreadWithTheElementPresetBelowTheRoot) {
+    ASSERT_NE(host.driver.AddSpread(doc, 2), kInvalidUID);
+    hostsim::PdfStyleValues element;
+    element.name = u"Element PDF Settings";
+    hostsim::PdfExport::AddStyle(element);
+    automat->GetSettings().PDFRootDir = ZTWPath(ZTWStringFromUTF8(ZTString(folder.Local("pdf").c_str())), 4);
+    Job(3, 0);
+    automat->_aCurrJob.aqulf2i = 110;
+    automat->_aCurrJob.aqutf2c = u"Pumpkins/big";
+    automat->_aJobProKeyObj = proKeyObj(21300010, 110);
+    automat->ExecuteJob();
+    EXPECT_EQ(automat->_nJobResult, 0) << LogText();
+    const std::string file = folder.Local("pdf") + "/Autumn flyer/Elements/Pumpkins_big.pdf";
+    std::vector<std::pair<int, int>> sizes(4, {595, 842});
+    sizes.emplace_back(1190, 842);
+    EXPECT_EQ(testsupport::PageSizes(file), sizes) << LogText();
+    EXPECT_NE(LogText().find("  Used PDF setting: Element PDF Settings"), std::string::npos) << LogText();
+    ASSERT_GT(messages->GetQueuedCount(), 0);
+    EXPECT_EQ(messages->GetQueuedId(messages->GetQueuedCount() - 1), 1094);
 }
 
 // Page by page: one PDF per page; the collect job's command file gets each page's folio from

@@ -43,12 +43,7 @@ class AutomationJvmMergeHostTest : public AutomationOutputHostFixture {};
 // the file keeps the first variant's four pages under its name.
 TEST_F(AutomationJvmMergeHostTest, TheProjectVariantsMergeIntoOneFileAndARefusedMergeKeepsTheEarlierPages) {
     const int32_t variants[] = {automationhost::kFlyerKav, 11500111, 11500112};
-    Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (11500111, 11, 0, 110, "
-        "'Autumn north')");
-    Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (11500112, 11, 0, 110, "
-        "'Autumn south')");
-    Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (1100, 110, 11500111, 0)");
-    Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (1100, 110, 11500112, 0)");
+    AddFlyerVariants(true);
     Env("VESK_JAVA_PATH", VESK_JVM_DIR);
     QueueExport(11700, 11, kPdfStyle, "$(DocVar)-all", 0, 0, kAllProjectVariants);
     QueueExport(11710, 11, kPdfStyle, "$(DocVar)-refused", 0, 0, kAllProjectVariants, 1);

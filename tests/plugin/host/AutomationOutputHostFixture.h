@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/plugin/host/AutomationHostFixture.h"
@@ -42,6 +43,18 @@ protected:
     // The project folder of the flyer in the output folder.
     std::string ProjectFolder() const { return Output() + "/Autumn flyer"; }
 
+    // Project variants of the autumn flyer's project that take the flyer's layout at level 0:
+    // "Autumn north" (11500111), and with both also "Autumn south" (11500112).
+    void AddFlyerVariants(bool both) {
+        const std::pair<int32_t, const char *> variants[] = {{11500111, "Autumn north"}, {11500112, "Autumn south"}};
+        for (size_t i = 0; i < (both ? 2u : 1u); ++i) {
+            const auto &[key, name] = variants[i];
+            Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (" + std::to_string(key) +
+                ", 11, 0, 110, '" + name + "')");
+            Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (1100, 110, " +
+                std::to_string(key) + ", 0)");
+        }
+    }
     // An export job of the type on the flyer with its settings: the style, the output folder, the
     // name pattern, whole document (0) or page by page (1), the pagination, the settings' option
     // bits (integer 3) and the row's tries.

@@ -94,12 +94,7 @@ TEST_F(AutomationVariantOutputHostTest, EveryDocumentVariantGoesIntoItsOwnFolder
 // cannot be merged without a Java machine, so the job fails and the file keeps the first
 // variant's four pages under its name, with no "_temp.pdf" or "_merge.pdf" left beside it.
 TEST_F(AutomationVariantOutputHostTest, AFailedMergeOfTheProjectVariantsKeepsTheEarlierPagesUnderTheFilesName) {
-    Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (11500111, 11, 0, 110, "
-        "'Autumn north')");
-    Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (11500112, 11, 0, 110, "
-        "'Autumn south')");
-    Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (1100, 110, 11500111, 0)");
-    Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (1100, 110, 11500112, 0)");
+    AddFlyerVariants(true);
     // No virtual machine library where the bridge is told to look.
     std::filesystem::create_directories(folder.Local("no-java"));
     Env("VESK_JAVA_PATH", folder.Local("no-java"));
@@ -263,9 +258,7 @@ TEST_F(AutomationVariantOutputHostTest, AJobWhoseCheckFindsSomethingEndsWithTheC
 // wait for its files makes ten passes of 5 s and fails with that file's path (0x100053), and no
 // merge is started.
 TEST_F(AutomationVariantOutputHostTest, ExportWaitsFailOnAFileThatNeverComesAndOnAMergeSourceMissingInEveryPass) {
-    Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (11500111, 11, 0, 110, "
-        "'Autumn north')");
-    Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (1100, 110, 11500111, 0)");
+    AddFlyerVariants(false);
     std::filesystem::create_directories(folder.Local("no-java"));
     Env("VESK_JAVA_PATH", folder.Local("no-java"));
     QueueExport(11676, 11, kPdfStyle, "$(DocVar)-never", 0, 0, 0, 1);

@@ -2,7 +2,8 @@
 // in a temporary document made from the project's template, stored on the suite's file server:
 // the copy in the cache root named after the element and its variant, marked as a temporary
 // document and no longer as a template, emptied of the template's components and filled with the
-// element's component at its stored place; it is closed again when the job ends.
+// element's component at its stored place; its PDF is written below "PDFRootDir" and the
+// document is closed again when the job ends.
 #include "tests/plugin/host/AutomationHostFixture.h"
 
 #include "host/core/IInMultyStorageData.h"
@@ -15,7 +16,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 
 namespace element_job_host_test {
 
@@ -115,6 +118,21 @@ protected:
         return out;
     }
     // The component keys of the items with a component slug, front to back on every spread.
+    // How often a line occurs in the log from a place on.
+    size_t LogCount(const std::string &line, size_t from) {
+        const std::string log = Log();
+        size_t count = 0;
+        for (size_t at = log.find(line, from); at != std::string::npos; at = log.find(line, at + line.size()))
+            ++count;
+        return count;
+    }
+    static std::string Head(const std::string &file, size_t size) {
+        std::ifstream in(file, std::ios::binary);
+        std::string head(size, '\0');
+        in.read(head.data(), std::streamsize(size));
+        head.resize(size_t(in.gcount()));
+        return head;
+    }
     static std::vector<int32_t> ComponentsOn(IDataBase *db) {
         std::vector<int32_t> out;
         std::function<void(UID)> walk = [&](UID uid) {
@@ -132,19 +150,32 @@ protected:
 // Job type 3 opens the element in mode 4 on the project's template with every component type:
 // the file "ele21300010_110.dku" in the cache root, the temporary-document record and no
 // template record, the template's component gone and the element's components placed, page 1
-// alone. A save writes it back. The job's output step is not there for element jobs, so the job
-// fails, and its end closes the temporary document. Job type 4 of the element alone opens it in
-// mode 1, the template's page header at the top, its texts with boxes one below the other; job
-// type 9 of the element, unplaced and with an element layout, in mode 3.
+// alone. A save writes it back. The job's output step writes its spread with "Element PDF
+// Settings" into "PDFRootDir" / project / "Elements", under the job's name cleaned into a plain
+// file name; its end closes the temporary document. The job was released once before (repeat
+// bit set): after its success its row is gone and later queue reads do not fetch it again.
+// Job type 4 of the element alone opens it in mode 1, the template's page header at the top, its
+// texts with boxes one below the other, and writes into "Text banner"; job type 9 of the element,
+// unplaced and with an element layout, in mode 3, and writes into the project's folder.
 TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFromTheProjectsTemplate) {
-    WriteProfile({{"Automat Settings", "JobType", "3,4,9"}, {"Automat Settings", "JobDelay", "300"}});
+    std::filesystem::create_directories(folder.Local("pdf"));
+    std::u16string pdfRoot;
+    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("pdf"), pdfRoot));
+    WriteProfile({{"Automat Settings", "JobType", "3,4,9"},
+                  {"Automat Settings", "JobDelay", "300"},
+                  {"Automat Settings", "PDFRootDir", psys::Utf16ToUtf8(pdfRoot)}});
     Sql("UPDATE kat SET katvgbkeyi = " + std::to_string(kTemplate) + " WHERE katkeyi = 11");
+    // The element's layout, for the third job: the element manager keeps the row it read for
+    // the first job's PDF path, so the layout is the element's from the start.
+    Sql("UPDATE pro SET prorafkeyi = " + std::to_string(kElementLayout) + " WHERE prokeyi = " +
+        std::to_string(kPumpkins));
     Load();
     ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
     StoreTemplate(kTemplate, kTemplateVersion);
     ASSERT_FALSE(HasFatalFailure());
 
-    Queue({.key = 11961, .type = 3, .dva = kPumpkins, .kav = kVariant, .tries = 1});
+    Queue({.key = 11961, .type = 3, .dva = kPumpkins, .kav = kVariant, .flags = 0x8, .tries = 1});
+    Sql("UPDATE aqu SET aqutf2c = 'Pumpkins/big' WHERE aqukeyi = 11961");
     const size_t from = Log().size();
     ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 60, from)) << Log().substr(from);
     IDataBase *temporary = host->FrontDocument();
@@ -188,8 +219,20 @@ TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFr
     EXPECT_EQ(std::to_string(SlugOf(temporary, kPumpkinText).version), stored) << Log().substr(from);
 
     ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 100, from)) << Log().substr(from);
-    EXPECT_NE(Log().find("Error: Unknown job type.", from), std::string::npos) << Log().substr(from);
+    const std::string pdf = folder.Local("pdf") + "/Autumn flyer/Elements/Pumpkins_big.pdf";
+    EXPECT_EQ(Head(pdf, 5), "%PDF-") << Log().substr(from);
+    EXPECT_NE(Log().find("  Used PDF setting: Element PDF Settings\r\n", from), std::string::npos)
+        << Log().substr(from);
+    EXPECT_EQ(Log().find("Error:", from), std::string::npos) << Log().substr(from);
+    EXPECT_EQ(LogCount("----- 1 jobs executed\r\n", from), 1u) << Log().substr(from);
+    EXPECT_EQ(Row(11961, "aqukeyi"), "");
     EXPECT_FALSE(host->IsOpen(temporary)) << Log().substr(from);
+    // Two more queue reads find nothing: the job is not fetched again.
+    const size_t after = Log().size();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20, after)) << Log().substr(after);
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20, Log().find(" No suitable job is read", after) + 1))
+        << Log().substr(after);
+    EXPECT_EQ(LogCount(" Open document", from), 1u) << Log().substr(from);
 
     // Job type 4 of the element alone opens it in mode 1: the template's page header at the top
     // margin, then its texts with boxes one below the other, 10 points apart. The project now
@@ -209,6 +252,7 @@ TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFr
     Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + std::to_string(kHeader) +
         ", 1, 0, bloblob FROM blo WHERE blotyps = 2 AND bloobjkeyi = " + std::to_string(kPumpkinText));
     Queue({.key = 11962, .type = 4, .dva = 0, .kav = kVariant, .pav = kPumpkins, .tries = 1});
+    Sql("UPDATE aqu SET aqutf2c = 'Pumpkin texts' WHERE aqukeyi = 11962");
     const size_t texts = Log().size();
     ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 60, texts)) << Log().substr(texts);
     temporary = host->FrontDocument();
@@ -239,14 +283,17 @@ TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFr
     EXPECT_EQ(PageRange(temporary), (std::pair<int32_t, int32_t>{1, 2}));
     ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 100, texts)) << Log().substr(texts);
     EXPECT_FALSE(host->IsOpen(temporary)) << Log().substr(texts);
+    EXPECT_EQ(Head(folder.Local("pdf") + "/Autumn flyer/Text banner/Pumpkin texts.pdf", 5), "%PDF-")
+        << Log().substr(texts);
+    EXPECT_EQ(Row(11962, "aqukeyi"), "");
 
-    // Job type 9 of the element once none of its components is placed and it has an element
-    // layout opens it in mode 3: the layout service applies the layout to the element document,
-    // which has nothing pending to send, and the components are placed after it.
+    // Job type 9 of the element once none of its components is placed, with its element layout,
+    // opens it in mode 3: the layout service applies the layout to the element document,
+    // which has nothing pending to send, and the components are placed after it. Its PDF has no
+    // type folder.
     Sql("UPDATE kom SET komplas = 0, komdokkeyi = 0 WHERE komprokeyi = " + std::to_string(kPumpkins));
-    Sql("UPDATE pro SET prorafkeyi = " + std::to_string(kElementLayout) + " WHERE prokeyi = " +
-        std::to_string(kPumpkins));
     Queue({.key = 11963, .type = 9, .dva = kPumpkins, .kav = kVariant, .tries = 1});
+    Sql("UPDATE aqu SET aqutf2c = 'Pumpkins laid out' WHERE aqukeyi = 11963");
     const size_t laid = Log().size();
     ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 60, laid)) << Log().substr(laid);
     temporary = host->FrontDocument();
@@ -255,6 +302,9 @@ TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFr
     placed = ComponentsOn(temporary);
     std::sort(placed.begin(), placed.end());
     EXPECT_EQ(placed, (std::vector<int32_t>{kPumpkinText, kPumpkinPicture, kPumpkinPrice})) << Log().substr(laid);
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 100, laid)) << Log().substr(laid);
+    EXPECT_EQ(Head(folder.Local("pdf") + "/Autumn flyer/Pumpkins laid out.pdf", 5), "%PDF-") << Log().substr(laid);
+    EXPECT_EQ(Row(11963, "aqukeyi"), "");
 }
 
 } // namespace element_job_host_test
