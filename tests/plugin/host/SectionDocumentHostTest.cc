@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +41,8 @@ constexpr uint64_t kIdleStep = 500;
 // in the order of their first pages (cover 1, plants 9, tools 17).
 constexpr int32_t kCatalog = 15100010, kVariant = 15100011, kTemplate = 15100020;
 constexpr int32_t kCoverFile = 15100122, kPlantsFile = 15100123, kToolsFile = 15100121;
-constexpr int32_t kSectionSlug = 41, kSectionInstSlug = 42;
+constexpr int32_t kCoverHeadline = 15100305, kRosesText = 15100306;
+constexpr int32_t kKomSlug = 21, kSectionSlug = 41, kSectionInstSlug = 42;
 
 // The section palette and its buttons.
 constexpr WidgetID kPalette = 0xAD446, kDelete = 0xAD503, kCheck = 0xAD504, kReimport = 0xAD505,
@@ -53,7 +55,7 @@ struct HostOwned {
 };
 constexpr HostOwned kDocumentActions[] = {{0x1803, 0x180A, 0x85}, {0x5F1A, 0x5F0C, 0x281}};
 // The system's message box: its text and its No button.
-constexpr WidgetID kMessageText = 0xAD516, kNo = 0xAD518;
+constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602, kNo = 0xAD518;
 
 // "Cover headline 1x": the placeholder lies over "1x" (15 to 17).
 const char16_t *const kHeadline = u"Cover headline 1x";
@@ -98,13 +100,26 @@ protected:
                                                  .Int(kCoverFile)
                                                  .Int(kPlantsFile)
                                                  .Int(kToolsFile));
-        const int32_t files[] = {kCoverFile, kPlantsFile, kToolsFile};
-        const char16_t *texts[] = {kHeadline, u"Roses and tulips", u"Spade and rake"};
+        // The cover's headline and the roses' text as placed components; the tools' spread has a
+        // frame the user drew.
+        struct Placed {
+            int32_t file;
+            const char16_t *text;
+            int32_t component, element;
+        } placed[] = {{kCoverFile, kHeadline, kCoverHeadline, 15100203},
+                      {kPlantsFile, u"Roses and tulips", kRosesText, 15100204},
+                      {kToolsFile, u"Spade and rake", 0, 0}};
         for (int32_t i = 0; i < 3; ++i) {
-            const UID frame = host->TextFrame(built, host->LayerOf(built, i), PMRect(40, 40, 400, 200));
+            const UID spread = host->Spreads(built)[static_cast<size_t>(i)];
+            const PMRect page = hostsim::HostLayout::GetPasteboardBounds(built, host->Pages(built, spread).front());
+            const UID frame = host->TextFrame(built, host->LayerOf(built, i),
+                                              PMRect(page.Left() + 40, page.Top() + 40, page.Left() + 400, page.Top() + 200));
             ASSERT_NE(frame, kInvalidUID);
-            ASSERT_TRUE(host->SetStoryText(built, host->StoryOf(built, frame), texts[i]));
-            plugintest::AddRecord(built, frame, Record(kSectionInstSlug).Int(files[i]).Int(files[i] * 100 + 1));
+            ASSERT_TRUE(host->SetStoryText(built, host->StoryOf(built, frame), placed[i].text));
+            if (placed[i].component)
+                plugintest::AddRecord(built, frame,
+                                      Record(kKomSlug).Int(placed[i].component).Int(placed[i].element).Int(kVariant).Int(0).Short(2).Short(1));
+            plugintest::AddRecord(built, frame, Record(kSectionInstSlug).Int(placed[i].file).Int(i + 1));
         }
         const UID headline = host->StoryOf(built, First(built, 0));
         plugintest::MarkStory(built, headline, Record(IxMarkType::PlhMark), IxMarkType::PlhMark, 15, 2);
@@ -117,6 +132,23 @@ protected:
         m_headline = host->StoryOf(m_section, First(m_section, 0));
         ASSERT_NE(m_headline, kInvalidUID);
         host->RunIdle(kIdleStep);
+    }
+    // The garden documents' files at their current version on the file server, each with its
+    // document slug, as the re-import loads them.
+    void StoreGardenFiles() {
+        struct File {
+            int32_t dok, dva, dvf;
+        } files[] = {{15100101, 15100111, kToolsFile}, {15100102, 15100112, kCoverFile}, {15100103, 15100113, kPlantsFile}};
+        for (const File &file : files) {
+            IDataBase *built = host->NewDocument("Garden " + std::to_string(file.dok));
+            ASSERT_NE(built, nullptr);
+            plugintest::AddDocumentRecord(
+                built, Record(20).Int(file.dok).Int(file.dva).Int(file.dvf).Int(kVariant).Short(1));
+            const std::string store = s_standin.Folder() + "/store/doc/" + std::to_string(file.dvf);
+            std::filesystem::create_directories(store);
+            ASSERT_TRUE(host->SaveACopy(built, store + "/v1"));
+            host->CloseDocument(built);
+        }
     }
     // The first page item of the spread's layer.
     UID First(IDataBase *db, int32_t spread) {
@@ -152,6 +184,15 @@ protected:
         std::string out;
         for (const std::u16string &t : texts)
             out += psys::Utf16ToUtf8(t) + " | ";
+        return out;
+    }
+    // Upper-case hex of the text's UTF-16 big-endian bytes, as SQLite's hex() gives them.
+    static std::string HexOf(const std::u16string &text) {
+        static const char *const digits = "0123456789ABCDEF";
+        std::string out;
+        for (char16_t c : text)
+            for (int shift : {12, 8, 4, 0})
+                out += digits[(c >> shift) & 0xF];
         return out;
     }
     std::string Alerts() {
@@ -204,6 +245,7 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
 // selected spread, and a re-import of every spread asks first and does nothing on No.
 TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndAsksBeforeAReimport) {
     ASSERT_NE(host->Panel(kPalette), nullptr) << "the section feature is on in the demo\n" << host->DumpPanels();
+    ASSERT_NO_FATAL_FAILURE(StoreGardenFiles());
     ASSERT_NO_FATAL_FAILURE(MakeSectionDocument());
     host->FrontDocument(m_section);
     host->ShowPanel(kPalette);
@@ -240,6 +282,41 @@ TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndAsksBeforeAReimport)
     EXPECT_EQ(asked, u"The section document will be reimported. Continue?");
     EXPECT_EQ(host->CountScriptSteps(), 0u);
     EXPECT_EQ(testsupport::QueryText(m_database, versions), before) << "No imports nothing";
+
+    // The user edits the headline before the text's placeholder.
+    ASSERT_EQ(Type(0, u"New "), kSuccess);
+    ASSERT_EQ(Headline(), u"New Cover headline 1x");
+
+    // Yes: each spread goes back into its database document, saved as its next version on the
+    // file server; the hand-drawn frames become components of their documents.
+    std::vector<std::u16string> said;
+    for (WidgetID button : {kYes, WidgetID(0)}) {
+        host->ScriptDo([&said, button](IWindow *dialog) {
+            said.push_back(hostsim::user::ShownText(dialog, kMessageText));
+            if (button)
+                hostsim::user::Click(dialog, button);
+            else
+                hostsim::user::PressDefault(dialog);
+        });
+    }
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kReimport));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(Alerts(), "");
+    std::string shown;
+    for (const std::u16string &text : said)
+        shown += psys::Utf16ToUtf8(text) + " | ";
+    EXPECT_EQ(shown, "The section document will be reimported. Continue? | The changes in section document were imported | ");
+    EXPECT_EQ(testsupport::QueryText(m_database, versions), "2,2,2");
+    // The headline and the roses' text stay placed in their documents, every other component is
+    // no longer placed; the headline's stored layout holds the edited text.
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(kombezc) FROM (SELECT kombezc FROM kom WHERE "
+                                                 "komkavkeyi = 15100011 AND komdokkeyi IS NOT NULL ORDER BY komkeyi)"),
+              "Cover headline,Roses text");
+    // The layout keeps its text in runs of eight UTF-16 characters, big-endian.
+    const std::string stored = testsupport::QueryText(m_database, "SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 15100305");
+    EXPECT_NE(stored.find(HexOf(u"New Cove")), std::string::npos) << stored;
+    EXPECT_FALSE(host->IsModified(m_section));
 }
 
 } // namespace section_document_host_test
