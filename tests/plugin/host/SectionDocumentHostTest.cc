@@ -2,8 +2,9 @@
 // administrator logged in to a copy of the demo database: the document laid out by the test as the
 // creation lays it out (its section slug with one file per spread, frames with their section
 // instances), saved and opened again. The host's guarded actions and its text commands follow the
-// editing guard; the section palette lists the spreads and asks before a re-import. Only what the
-// host holds is looked at: action states, stories, the palette's widgets and the alerts.
+// editing guard; the section palette lists the spreads and writes them back into their database
+// documents. Only what the host and the database hold is looked at: action states, stories, the
+// palette's widgets, the message boxes and the rows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -242,8 +243,10 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
 }
 
 // The palette lists the three spreads with their documents; a delete is offered only for a
-// selected spread, and a re-import of every spread asks first and does nothing on No.
-TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndAsksBeforeAReimport) {
+// selected spread. A re-import of every spread asks first and does nothing on No; on Yes it writes
+// each spread back into its database document, unless the document check finds a frame of another
+// document on a spread.
+TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndReimportsThemWhenTheCheckFindsNothing) {
     ASSERT_NE(host->Panel(kPalette), nullptr) << "the section feature is on in the demo\n" << host->DumpPanels();
     ASSERT_NO_FATAL_FAILURE(StoreGardenFiles());
     ASSERT_NO_FATAL_FAILURE(MakeSectionDocument());
@@ -317,6 +320,34 @@ TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndAsksBeforeAReimport)
     const std::string stored = testsupport::QueryText(m_database, "SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 15100305");
     EXPECT_NE(stored.find(HexOf(u"New Cove")), std::string::npos) << stored;
     EXPECT_FALSE(host->IsModified(m_section));
+
+    // The tulips' price put onto the cover's spread: rule 700 finds a frame of another document
+    // there, and the re-import writes nothing.
+    const UID cover = host->Spreads(m_section).front();
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(m_section, host->Pages(m_section, cover).front());
+    const UID foreign = host->Frame(m_section, host->LayerOf(m_section, 0),
+                                    PMRect(page.Left() + 40, page.Top() + 300, page.Left() + 200, page.Top() + 400));
+    plugintest::AddRecord(m_section, foreign,
+                          Record(kKomSlug).Int(15100307).Int(15100205).Int(kVariant).Int(0).Short(3).Short(1));
+    plugintest::AddRecord(m_section, foreign, Record(kSectionInstSlug).Int(kPlantsFile).Int(9));
+    said.clear();
+    for (WidgetID button : {kYes, WidgetID(0)}) {
+        host->ScriptDo([&said, button](IWindow *dialog) {
+            said.push_back(hostsim::user::ShownText(dialog, kMessageText));
+            if (button)
+                hostsim::user::Click(dialog, button);
+            else
+                hostsim::user::PressDefault(dialog);
+        });
+    }
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kReimport));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    shown.clear();
+    for (const std::u16string &text : said)
+        shown += psys::Utf16ToUtf8(text) + " | ";
+    EXPECT_EQ(shown, "The section document will be reimported. Continue? | Document check failed. | ");
+    EXPECT_EQ(testsupport::QueryText(m_database, versions), "2,2,2") << "nothing written";
 }
 
 } // namespace section_document_host_test
