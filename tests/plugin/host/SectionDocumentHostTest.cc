@@ -9,12 +9,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -68,6 +70,7 @@ protected:
         ASSERT_TRUE(folder.Ok());
         m_database = folder.Local("demo.db");
         s_standin->CopyDemoDatabase(m_database);
+        PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
@@ -75,6 +78,8 @@ protected:
             host->AddHostAction(action.id, action.owner, action.enabling);
         host->RunIdle(kIdleStep);
     }
+    // Rows of the test's own copy, written before the login reads the central settings.
+    virtual void PrepareDatabase() {}
     void TearDown() override {
         for (IDataBase *open : {m_section, m_plain})
             if (open && host && host->IsOpen(open))
@@ -348,6 +353,62 @@ TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndReimportsThemWhenThe
         shown += psys::Utf16ToUtf8(text) + " | ";
     EXPECT_EQ(shown, "The section document will be reimported. Continue? | Document check failed. | ");
     EXPECT_EQ(testsupport::QueryText(m_database, versions), "2,2,2") << "nothing written";
+}
+
+// The leaflet of the demo as a database document with section colours: its first document field
+// names the swatch "Red", which its section swatch "Section1" takes on opening.
+class SectionColourHostTest : public SectionDocumentHostTest {
+protected:
+    void PrepareDatabase() override {
+        testsupport::RunSql(
+            m_database,
+            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', 'SectionColors', '1'),"
+            "('VESK', 'Document', 'SectionColorsBaseName', 'Section');"
+            "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+            "fdfpatc, fdfppdc, fdfinac) VALUES (16500001, 0, 'dokvf1c', 0, 'Section colour', 1, 0, 40, 0, '', '', '');"
+            "UPDATE dok SET dokvf1c = 'Red' WHERE dokkeyi = 22700100;");
+    }
+    static UID Swatch(IDataBase *db, const char16_t *name) {
+        InterfacePtr<IDocSwatchRoster> list(
+            static_cast<IDocSwatchRoster *>(db->Instantiate(db->GetRootUID(), IDocSwatchRoster::kDefaultIID)));
+        return list ? list->FindSwatch(PMString(std::u16string(name))) : kInvalidUID;
+    }
+    static std::vector<double> ColourOf(IDataBase *db, const char16_t *name) {
+        const UID swatch = Swatch(db, name);
+        InterfacePtr<ISwatchColorValues> colour(
+            swatch != kInvalidUID
+                ? static_cast<ISwatchColorValues *>(db->Instantiate(swatch, ISwatchColorValues::kDefaultIID))
+                : nullptr);
+        return colour ? colour->GetComponents() : std::vector<double>();
+    }
+};
+
+TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourItsFieldNames) {
+    constexpr int32_t kLeaflet = 22700100, kLayout = 22700200, kFile = 22700300, kCoast = 22700011;
+    IDataBase *built = host->NewDocument("Leaflet");
+    ASSERT_NE(built, nullptr);
+    plugintest::AddDocumentRecord(built, Record(20).Int(kLeaflet).Int(kLayout).Int(kFile).Int(kCoast).Short(1));
+    ASSERT_NE(hostsim::Swatches::AddColor(built, u"Section1", 5, {1.0, 1.0, 1.0}), kInvalidUID);
+    ASSERT_NE(hostsim::Swatches::AddColor(built, u"Section2", 5, {1.0, 1.0, 1.0}), kInvalidUID);
+    ASSERT_NE(hostsim::Swatches::AddColor(built, u"Red", 5, {1.0, 0.0, 0.0}), kInvalidUID);
+    const std::string store = s_standin.Folder() + "/store/doc/" + std::to_string(kFile);
+    std::filesystem::create_directories(store);
+    ASSERT_TRUE(host->SaveACopy(built, store + "/v1"));
+    host->CloseDocument(built);
+
+    std::filesystem::create_directories(folder.Local("home/zentavia"));
+    std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
+        << "cmd=OpenDoc&dvakey=" << kLayout << "&kavkey=" << kCoast << "\r\n";
+    host->RunIdle(kIdleStep);
+    host->RunIdle(5000);
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << "the leaflet did not open: " << Alerts();
+    m_plain = opened;
+    EXPECT_EQ(ColourOf(opened, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0})) << Alerts();
+    EXPECT_EQ(ColourOf(opened, u"Section2"), (std::vector<double>{1.0, 1.0, 1.0})) << "no field names its colour";
+    EXPECT_EQ(ColourOf(opened, u"Red"), (std::vector<double>{1.0, 0.0, 0.0}));
 }
 
 } // namespace section_document_host_test
