@@ -16,6 +16,7 @@
 
 #include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -356,7 +357,8 @@ TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndReimportsThemWhenThe
 }
 
 // The leaflet of the demo as a database document with section colours: its first document field
-// names the swatch "Red", which its section swatch "Section1" takes on opening.
+// names the swatch "Red", which its section swatch "Section1" takes on opening; two elements on
+// its page override that colour through their first field.
 class SectionColourHostTest : public SectionDocumentHostTest {
 protected:
     void PrepareDatabase() override {
@@ -366,12 +368,26 @@ protected:
             "('VESK', 'Document', 'SectionColorsBaseName', 'Section');"
             "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
             "fdfpatc, fdfppdc, fdfinac) VALUES (16500001, 0, 'dokvf1c', 0, 'Section colour', 1, 0, 40, 0, '', '', '');"
-            "UPDATE dok SET dokvf1c = 'Red' WHERE dokkeyi = 22700100;");
+            "UPDATE dok SET dokvf1c = 'Red' WHERE dokkeyi = 22700100;"
+            // Two elements on the leaflet's page whose first field overrides the first section's
+            // colour: blue, and red as the document's own.
+            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', 'ElementSectionColors', "
+            "'1'), ('VESK', 'Document', 'SectionColorDocFieldToEleField', '1=1');"
+            "INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (22790050, 16500001, 'Coloured box');"
+            "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+            "fdfpatc, fdfppdc, fdfinac) VALUES (22790050, 2, 'provf1c', 0, 'Own colour', 1, 0, 40, 0, '', '', '');"
+            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, "
+            "provf1c) VALUES (22790201, 22700011, 22700010, 'Blue offer', 1, 1, 1, 22790050, 0, 'Blue'),"
+            "(22790202, 22700011, 22700010, 'Red offer', 1, 1, 1, 22790050, 0, 'Red');");
     }
     static UID Swatch(IDataBase *db, const char16_t *name) {
         InterfacePtr<IDocSwatchRoster> list(
             static_cast<IDocSwatchRoster *>(db->Instantiate(db->GetRootUID(), IDocSwatchRoster::kDefaultIID)));
         return list ? list->FindSwatch(PMString(std::u16string(name))) : kInvalidUID;
+    }
+    static UID FillOf(IDataBase *db, UID item) {
+        hostsim::GraphicValue value;
+        return hostsim::ReadGraphicValue(db, item, 0x6E68, value) ? value.uid : kInvalidUID;
     }
     static std::vector<double> ColourOf(IDataBase *db, const char16_t *name) {
         const UID swatch = Swatch(db, name);
@@ -383,6 +399,8 @@ protected:
     }
 };
 
+// On opening, the section swatch takes the colour the document's field names, and the elements'
+// overrides make or merge their own swatches in one undo step.
 TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourItsFieldNames) {
     constexpr int32_t kLeaflet = 22700100, kLayout = 22700200, kFile = 22700300, kCoast = 22700011;
     IDataBase *built = host->NewDocument("Leaflet");
@@ -391,6 +409,12 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     ASSERT_NE(hostsim::Swatches::AddColor(built, u"Section1", 5, {1.0, 1.0, 1.0}), kInvalidUID);
     ASSERT_NE(hostsim::Swatches::AddColor(built, u"Section2", 5, {1.0, 1.0, 1.0}), kInvalidUID);
     ASSERT_NE(hostsim::Swatches::AddColor(built, u"Red", 5, {1.0, 0.0, 0.0}), kInvalidUID);
+    ASSERT_NE(hostsim::Swatches::AddColor(built, u"Blue", 5, {0.0, 0.0, 1.0}), kInvalidUID);
+    // The red offer's own swatch from an earlier override, and a frame filled with it.
+    const UID own = hostsim::Swatches::AddColor(built, u"Section1_22790202", 5, {0.0, 1.0, 0.0});
+    ASSERT_NE(own, kInvalidUID);
+    const UID frame = host->Frame(built, host->LayerOf(built), PMRect(0, 0, 50, 50));
+    ASSERT_TRUE(hostsim::SetItemFill(built, frame, own, -1.0));
     const std::string store = s_standin.Folder() + "/store/doc/" + std::to_string(kFile);
     std::filesystem::create_directories(store);
     ASSERT_TRUE(host->SaveACopy(built, store + "/v1"));
@@ -409,6 +433,19 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     EXPECT_EQ(ColourOf(opened, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0})) << Alerts();
     EXPECT_EQ(ColourOf(opened, u"Section2"), (std::vector<double>{1.0, 1.0, 1.0})) << "no field names its colour";
     EXPECT_EQ(ColourOf(opened, u"Red"), (std::vector<double>{1.0, 0.0, 0.0}));
+    // The blue offer gets a swatch of its own in blue; the red offer's own swatch is merged into
+    // the section's, whose colour its frame now takes.
+    EXPECT_EQ(ColourOf(opened, u"Section1_22790201"), (std::vector<double>{0.0, 0.0, 1.0}));
+    EXPECT_EQ(Swatch(opened, u"Section1_22790202"), kInvalidUID);
+    const UID filled = First(opened, 0);
+    EXPECT_EQ(FillOf(opened, filled), Swatch(opened, u"Section1"));
+    // One undo takes the element colours back as one step: the merged swatch and its frame's
+    // fill return, the blue offer's swatch goes; the section's colour stays.
+    ASSERT_TRUE(host->Undo(opened));
+    EXPECT_NE(Swatch(opened, u"Section1_22790202"), kInvalidUID);
+    EXPECT_EQ(FillOf(opened, filled), Swatch(opened, u"Section1_22790202"));
+    EXPECT_EQ(Swatch(opened, u"Section1_22790201"), kInvalidUID);
+    EXPECT_EQ(ColourOf(opened, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0}));
 }
 
 } // namespace section_document_host_test
