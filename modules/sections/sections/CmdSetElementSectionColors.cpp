@@ -41,7 +41,7 @@ int32_t CmdSetElementSectionColors::AddElement(const proKeyObj &element) {
 int32_t CmdSetElementSectionColors::Do() {
     ModSectionColor *module = Module();
     const IxUIDRef &document = GetTarget();
-    const int32_t dvfkey = ModSectionColor::DvfKeyOf(document);
+    const int32_t dvfkey = ModSectionColor::GetDvfKeyOf(document);
     DocumentSectionColorInfo *info = module && dvfkey ? module->FindDocumentInfo(dvfkey) : nullptr;
     if (document.IsNull() || !module || !module->GetSectionColors() || !module->GetElementSectionColors() || !info)
         return 0;

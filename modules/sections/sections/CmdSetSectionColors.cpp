@@ -20,7 +20,7 @@ CmdSetSectionColors::CmdSetSectionColors() : IxCommand(GetTextById(kName), kKind
 
 int32_t CmdSetSectionColors::Do() {
     ModSectionColor *module = cmd_set_section_colors::Module();
-    const int32_t dvfkey = ModSectionColor::DvfKeyOf(GetTarget());
+    const int32_t dvfkey = ModSectionColor::GetDvfKeyOf(GetTarget());
     if (GetTarget().IsNull() || !module || !module->GetSectionColors() || dvfkey == 0)
         return 0;
     if (m_reload)

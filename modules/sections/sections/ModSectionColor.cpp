@@ -340,7 +340,7 @@ void ModSectionColor::ForgetDocument(int32_t dvfkey) {
 }
 
 int32_t ModSectionColor::UpdateElementColors(const IxUIDRef &document, const proKeyObj &element) {
-    const int32_t dvfkey = DvfKeyOf(document);
+    const int32_t dvfkey = GetDvfKeyOf(document);
     DocumentSectionColorInfo *info = dvfkey ? FindDocumentInfo(dvfkey) : nullptr;
     if (document.IsNull() || element.prokeyi == 0 || !m_sectionColors || !m_elementSectionColors || !info)
         return 0;
@@ -372,11 +372,11 @@ IxUIDRef ModSectionColor::FindSwatchByName(const IxUIDRef &document, const ZTWSt
 
 IxLayObjReplaceHandler *ModSectionColor::GetReplaceHandler(const IxUIDRef &document, const komKeyObj &component,
                                                            int32_t direction) {
-    if (document.IsNull() || component.komkeyi == 0 || DvfKeyOf(document) == 0 || !m_sectionColors ||
+    if (document.IsNull() || component.komkeyi == 0 || GetDvfKeyOf(document) == 0 || !m_sectionColors ||
         !m_elementSectionColors)
         return nullptr;
     ZTDiscard(m_handler.Clear(), "emptying cannot fail");
-    if (!FindDocumentInfo(DvfKeyOf(document)))
+    if (!FindDocumentInfo(GetDvfKeyOf(document)))
         return nullptr;
     DataModelFactory *factory = FactoryOf(GetApp());
     const LComponent *row = factory ? ClientComponentMgr(factory).FindComponent(component, 0) : nullptr;
@@ -387,7 +387,7 @@ IxLayObjReplaceHandler *ModSectionColor::GetReplaceHandler(const IxUIDRef &docum
 
 IxLayObjReplaceHandler *ModSectionColor::GetReplaceHandlerForElement(const IxUIDRef &document,
                                                                      const proKeyObj &element, int32_t direction) {
-    if (document.IsNull() || element.prokeyi == 0 || DvfKeyOf(document) == 0 || !m_sectionColors ||
+    if (document.IsNull() || element.prokeyi == 0 || GetDvfKeyOf(document) == 0 || !m_sectionColors ||
         !m_elementSectionColors)
         return nullptr;
     ZTDiscard(m_handler.Clear(), "emptying cannot fail");
@@ -396,7 +396,7 @@ IxLayObjReplaceHandler *ModSectionColor::GetReplaceHandlerForElement(const IxUID
 
 IxLayObjReplaceHandler *ModSectionColor::FillHandler(const IxUIDRef &document, const proKeyObj &key,
                                                      int32_t direction) {
-    const DocumentSectionColorInfo *info = FindDocumentInfo(DvfKeyOf(document));
+    const DocumentSectionColorInfo *info = FindDocumentInfo(GetDvfKeyOf(document));
     const ElementSectionColorInfo *element = info ? info->FindElement(key) : nullptr;
     if (!element)
         return nullptr;
@@ -421,7 +421,7 @@ IxLayObjReplaceHandler *ModSectionColor::FillHandler(const IxUIDRef &document, c
 }
 
 int32_t ModSectionColor::OnDocumentOpened(const IxUIDRef &document) {
-    const int32_t dvfkey = DvfKeyOf(document);
+    const int32_t dvfkey = GetDvfKeyOf(document);
     if (dvfkey == 0)
         return 0;
     if (const int32_t rc = LoadDocumentColors(document, dvfkey))
@@ -438,11 +438,11 @@ int32_t ModSectionColor::OnDocumentOpened(const IxUIDRef &document) {
 }
 
 void ModSectionColor::OnDocumentClosed(const IxUIDRef &document) {
-    if (const int32_t dvfkey = DvfKeyOf(document))
+    if (const int32_t dvfkey = GetDvfKeyOf(document))
         ForgetDocument(dvfkey);
 }
 
-int32_t ModSectionColor::DvfKeyOf(const IxUIDRef &document) {
+int32_t ModSectionColor::GetDvfKeyOf(const IxUIDRef &document) {
     DokSlug slug;
     return !document.IsNull() && IxSlugUtils::GetSlugUnchecked(document, slug) == 1 ? slug.dvfkey : 0;
 }

@@ -123,7 +123,7 @@ public:
     void OnDocumentClosed(const IxUIDRef &document);
 
     // The document slug's file key of a host document; 0 without one.
-    static int32_t DvfKeyOf(const IxUIDRef &document);
+    static int32_t GetDvfKeyOf(const IxUIDRef &document);
 
 private:
     IxLayObjReplaceHandler *FillHandler(const IxUIDRef &document, const proKeyObj &element, int32_t direction);
