@@ -49,7 +49,7 @@ constexpr int32_t kCoverHeadline = 15100305, kRosesText = 15100306;
 constexpr int32_t kKomSlug = 21, kSectionSlug = 41, kSectionInstSlug = 42;
 
 // The section palette and its buttons.
-constexpr WidgetID kPalette = 0xAD446, kDelete = 0xAD503, kCheck = 0xAD504, kReimport = 0xAD505,
+constexpr WidgetID kPalette = 0xAD446, kInsert = 0xAD501, kDelete = 0xAD503, kCheck = 0xAD504, kReimport = 0xAD505,
                    kList = 0xAD506;
 // The document actions a section document refuses, with the host's owners and enabling flags.
 struct HostOwned {
@@ -354,6 +354,49 @@ TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndReimportsThemWhenThe
         shown += psys::Utf16ToUtf8(text) + " | ";
     EXPECT_EQ(shown, "The section document will be reimported. Continue? | Document check failed. | ");
     EXPECT_EQ(testsupport::QueryText(m_database, versions), "2,2,2") << "nothing written";
+}
+
+// An empty spread goes in after the selected row's spread for the same document; a spread goes only
+// while its document is shown on another spread too, after the user agreed.
+TEST_F(SectionDocumentHostTest, AnInsertedSpreadOfTheCoverCanBeDeletedAgainButNotItsLastOne) {
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDocument());
+    host->FrontDocument(m_section);
+    host->ShowPanel(kPalette);
+    ASSERT_TRUE(host->ResizePanel(kPalette, 1800, 400));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"1 - 2"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(ButtonEnabled(kInsert));
+    EXPECT_FALSE(ButtonEnabled(kDelete)) << "the cover's only spread";
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kInsert));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Alerts(), "");
+    EXPECT_EQ(host->Spreads(m_section).size(), 4u);
+    std::vector<std::u16string> rows = Rows();
+    ASSERT_EQ(rows.size(), 4u * 4u + 14u) << Joined(rows);
+    EXPECT_EQ(rows[0], u"1 - 2");
+    EXPECT_EQ(rows[4], u"1 - 2") << "the new spread shows the cover too" << Joined(rows);
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"9 - 10"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(ButtonEnabled(kDelete)) << "the plants' only spread";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"1 - 2"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(ButtonEnabled(kDelete));
+    std::u16string asked;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked = hostsim::user::ShownText(dialog, kMessageText);
+        hostsim::user::Click(dialog, kYes);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kDelete));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(asked.empty());
+    EXPECT_EQ(Alerts(), "");
+    EXPECT_EQ(host->Spreads(m_section).size(), 3u) << psys::Utf16ToUtf8(asked);
+    rows = Rows();
+    ASSERT_EQ(rows.size(), 3u * 4u + 14u) << Joined(rows);
+    EXPECT_EQ(rows[0], u"1 - 2");
+    EXPECT_EQ(rows[4], u"9 - 10");
 }
 
 // The leaflet of the demo as a database document with section colours: its first document field
