@@ -84,7 +84,7 @@ protected:
     void TearDown() override {
         for (IDataBase *open : {m_section, m_plain})
             if (open && host && host->IsOpen(open))
-                host->Close(open, false);
+                host->CloseDocument(open);
         host.reset();
         m_env.clear();
         testsupport::CloseSqlFile();
@@ -404,6 +404,12 @@ TEST_F(SectionDocumentHostTest, AnInsertedSpreadOfTheCoverCanBeDeletedAgainButNo
 // its page override that colour through their first field.
 class SectionColourHostTest : public SectionDocumentHostTest {
 protected:
+    // The file server is the program's: the leaflet's version of this test goes with it.
+    void TearDown() override {
+        SectionDocumentHostTest::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove(s_standin.Folder() + "/store/doc/22700300/v7", ignored);
+    }
     void PrepareDatabase() override {
         testsupport::RunSql(
             m_database,
@@ -412,6 +418,8 @@ protected:
             "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
             "fdfpatc, fdfppdc, fdfinac) VALUES (16500001, 0, 'dokvf1c', 0, 'Section colour', 1, 0, 40, 0, '', '', '');"
             "UPDATE dok SET dokvf1c = 'Red' WHERE dokkeyi = 22700100;"
+            // A version of the leaflet's file of this test's own on the shared file server.
+            "UPDATE dvf SET dvfvnrs = 7 WHERE dvfkeyi = 22700300;"
             // Two elements on the leaflet's page whose first field overrides the first section's
             // colour: blue, and red as the document's own.
             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', 'ElementSectionColors', "
@@ -448,7 +456,7 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     constexpr int32_t kLeaflet = 22700100, kLayout = 22700200, kFile = 22700300, kCoast = 22700011;
     IDataBase *built = host->NewDocument("Leaflet");
     ASSERT_NE(built, nullptr);
-    plugintest::AddDocumentRecord(built, Record(20).Int(kLeaflet).Int(kLayout).Int(kFile).Int(kCoast).Short(1));
+    plugintest::AddDocumentRecord(built, Record(20).Int(kLeaflet).Int(kLayout).Int(kFile).Int(kCoast).Short(7));
     ASSERT_NE(hostsim::Swatches::AddColor(built, u"Section1", 5, {1.0, 1.0, 1.0}), kInvalidUID);
     ASSERT_NE(hostsim::Swatches::AddColor(built, u"Section2", 5, {1.0, 1.0, 1.0}), kInvalidUID);
     ASSERT_NE(hostsim::Swatches::AddColor(built, u"Red", 5, {1.0, 0.0, 0.0}), kInvalidUID);
@@ -460,7 +468,7 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     ASSERT_TRUE(hostsim::SetItemFill(built, frame, own, -1.0));
     const std::string store = s_standin.Folder() + "/store/doc/" + std::to_string(kFile);
     std::filesystem::create_directories(store);
-    ASSERT_TRUE(host->SaveACopy(built, store + "/v1"));
+    ASSERT_TRUE(host->SaveACopy(built, store + "/v7"));
     host->CloseDocument(built);
 
     std::filesystem::create_directories(folder.Local("home/zentavia"));
