@@ -426,6 +426,9 @@ int32_t ModSectionColor::OnDocumentOpened(const IxUIDRef &document) {
         return 0;
     if (const int32_t rc = LoadDocumentColors(document, dvfkey))
         return rc;
+    // Switched off, both commands would do nothing but leave an empty step in the undo list.
+    if (!m_sectionColors)
+        return 0;
     auto *sections = new (std::nothrow) CmdSetSectionColors;
     if (!sections)
         return ZTErr::ALLOCERR;
