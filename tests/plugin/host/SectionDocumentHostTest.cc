@@ -49,7 +49,7 @@ constexpr int32_t kCoverHeadline = 15100305, kRosesText = 15100306;
 constexpr int32_t kKomSlug = 21, kSectionSlug = 41, kSectionInstSlug = 42;
 
 // The section palette and its buttons.
-constexpr WidgetID kPalette = 0xAD446, kInsert = 0xAD501, kDelete = 0xAD503, kCheck = 0xAD504, kReimport = 0xAD505,
+constexpr WidgetID kPalette = 0xAD446, kInsert = 0xAD501, kDuplicate = 0xAD502, kDelete = 0xAD503, kCheck = 0xAD504, kReimport = 0xAD505,
                    kList = 0xAD506;
 // The document actions a section document refuses, with the host's owners and enabling flags.
 struct HostOwned {
@@ -397,6 +397,39 @@ TEST_F(SectionDocumentHostTest, AnInsertedSpreadOfTheCoverCanBeDeletedAgainButNo
     ASSERT_EQ(rows.size(), 3u * 4u + 14u) << Joined(rows);
     EXPECT_EQ(rows[0], u"1 - 2");
     EXPECT_EQ(rows[4], u"9 - 10");
+}
+
+// A duplicated spread comes after the row's spread with copies of its objects; deleting the
+// original then leaves the copy as the cover's spread.
+TEST_F(SectionDocumentHostTest, ADuplicatedCoverSpreadCarriesACopyOfItsHeadlineAndOutlivesItsOriginal) {
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDocument());
+    host->FrontDocument(m_section);
+    host->ShowPanel(kPalette);
+    ASSERT_TRUE(host->ResizePanel(kPalette, 1800, 400));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"1 - 2"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(ButtonEnabled(kDuplicate));
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kDuplicate));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Alerts(), "");
+    ASSERT_EQ(host->Spreads(m_section).size(), 4u);
+    const UID copy = First(m_section, 1);
+    ASSERT_NE(copy, kInvalidUID) << host->Dump(m_section);
+    EXPECT_EQ(plugintest::StoryText(m_section, host->StoryOf(m_section, copy)), u"Cover headline 1x");
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(m_section, host->LayerOf(m_section, 0)).size(), 1u)
+        << "the original keeps its one frame";
+    std::vector<std::u16string> rows = Rows();
+    ASSERT_EQ(rows.size(), 4u * 4u + 14u) << Joined(rows);
+    EXPECT_EQ(rows[4], u"1 - 2") << "the copy shows the cover too";
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"1 - 2"));
+    host->RunIdle(kIdleStep);
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kYes); });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kDelete));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->Spreads(m_section).size(), 3u);
+    EXPECT_EQ(First(m_section, 0), copy) << "the copy is the cover's spread now";
 }
 
 // The leaflet of the demo as a database document with section colours: its first document field
