@@ -1,5 +1,4 @@
-// The contract of ModSectionColor: what other subsystems call on it. Nothing is listed yet; its
-// callers' operations come with the module.
+// The contract of ModSectionColor: what other subsystems call on it.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +12,9 @@ public:
     virtual ~IModSectionColor() = default;
 
     // --- placing components ---
-    // The section colours that apply to the component in the document (flag 1: for its page
-    // items), kept by the module; null when the document or key is empty or nothing applies.
-    virtual IxLayObjReplaceHandler *GetSectionColorInfo(const IxUIDRef &document, const komKeyObj &component,
-                                                        int32_t flag) = 0;
+    // The swatch names to replace for the component in the document, kept by the module until the
+    // next call: direction 1 when its layout is put into the document, 0 when it is read back to
+    // be saved. Null when the document or key is empty or nothing applies.
+    virtual IxLayObjReplaceHandler *GetReplaceHandler(const IxUIDRef &document, const komKeyObj &component,
+                                                      int32_t direction) = 0;
 };

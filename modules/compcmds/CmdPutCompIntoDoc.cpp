@@ -224,7 +224,7 @@ int32_t CmdPutCompIntoDoc::PutIntoDoc(IxUIDRefList &created) {
     IxLayObjReplaceHandler *sectionColours = nullptr;
     ModSectionColorPtr colours;
     if (colours)
-        sectionColours = colours->GetSectionColorInfo(target, m_component, 1);
+        sectionColours = colours->GetReplaceHandler(target, m_component, 1);
     {
         char line[1200];
         std::snprintf(line, sizeof line,

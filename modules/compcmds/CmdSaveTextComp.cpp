@@ -84,7 +84,7 @@ int32_t CmdSaveTextComp::SaveTextComp() {
     IxLayObjReplaceHandler *colours = nullptr;
     ModSectionColorPtr sections;
     if (sections)
-        colours = sections->GetSectionColorInfo(GetTarget(), m_component, 1);
+        colours = sections->GetReplaceHandler(GetTarget(), m_component, 0);
     IxStory text;
     if (const int32_t rc = IxStoryUtils::ReadStoryRange(m_story, text, m_start, m_length, 0, colours))
         return rc;

@@ -45,7 +45,7 @@ int32_t CmdPutObjTableIntoDoc::PutAsPageItem() {
             return rc;
         ModSectionColorPtr colours;
         if (colours)
-            sectionColours = colours->GetSectionColorInfo(document, komKeyObj(component.komkey, component.kavkey), 1);
+            sectionColours = colours->GetReplaceHandler(document, komKeyObj(component.komkey, component.kavkey), 1);
     }
     ZTRealPoint topLeft;
     if (const int32_t rc = IxLayObjUtils::GetPasteboardOrigin(m_pageItem, topLeft); rc != 0)

@@ -42,6 +42,7 @@
 #include "platform/hostsim/sdk/UIDList.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/HostActions.h"
+#include "platform/hostsim/ui/HostOwnerActions.h"
 #include "platform/hostsim/ui/HostPanels.h"
 #include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/HostUI.h"
@@ -370,6 +371,17 @@ public:
     // action is unknown or has no component.
     bool PerformAction(ActionID id, IControlView *widget = nullptr) { return Actions().Perform(id, widget); }
     void UpdateActionStates() { Actions().UpdateActionStates(); }
+    // One of the host's own actions as the host registers it: its owner component's class and the
+    // owner's enabling flags; the owner reports it enabled, as with a layout in front. The headless
+    // host registers none of its own at start.
+    void AddHostAction(ActionID id, ClassID owner, int32_t enablingType) {
+        hostsim::HostAction action;
+        action.id = id;
+        action.componentClass = owner;
+        action.enablingType = enablingType;
+        Actions().AddAction(action);
+        hostsim::ui::HostOwnerActions::Get().SetState(id, kEnabledAction);
+    }
     int16_t ActionState(ActionID id) { return Actions().GetState(id); }
     bool IsActionRegistered(ActionID id) { return Actions().FindAction(id) != nullptr; }
     std::u16string ActionName(ActionID id) {

@@ -5,6 +5,7 @@
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "host/core/InCmdRunner.h"
 #include "host/core/InHostInterface.h"
 #include "host/core/InTextUtils.h"
 #include "host/core/InUIDRefConvert.h"
@@ -14,9 +15,11 @@
 #include "host/values/graphics/InColorData.h"
 #include "host/values/graphics/InGraphicAttribute.h"
 #include "host/values/graphics/IxColorInImpl.h"
+#include "ix/objects/InErrors.h"
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxRgbColor.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/GetClass.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -208,7 +211,17 @@ void IxSwatchUtils::GetColorText(const IxColor &color, int32_t, ZTWString &text)
 int32_t IxSwatchUtils::ApplySwatchColor(const IxUIDRef &, const IxUIDRef &swatch, const IxUIDRef &item) {
     IxAttribute *attribute = nullptr;
     int32_t rc = ix_swatch_utils::ReadFill(swatch, attribute);
-    if (rc == 0 && attribute) {
+    const UIDRef target = IxUIDRefToUIDRef(item);
+    InterfacePtr<IDocSwatchRoster> list(
+        target.GetDataBase() ? static_cast<IDocSwatchRoster *>(target.GetDataBase()->Instantiate(
+                                   target.GetDataBase()->GetRootUID(), IDocSwatchRoster::kDefaultIID))
+                             : nullptr);
+    const bool toSwatch = list && list->GetSwatchPosition(target.GetUID()) >= 0;
+    if (rc == 0 && attribute && toSwatch) {
+        // A swatch takes the colour itself; its name stays.
+        if (attribute->GetType() == IxAttributeType::Color)
+            rc = InDocUtils::UpdateColorSwatch(target, *static_cast<InAttributeColor *>(attribute));
+    } else if (rc == 0 && attribute) {
         if (attribute->GetType() == IxAttributeType::Color)
             rc = InDocUtils::ApplyColorAttribute(item, *attribute);
         else if (attribute->GetType() == IxAttributeType::Gradient)
@@ -216,6 +229,19 @@ int32_t IxSwatchUtils::ApplySwatchColor(const IxUIDRef &, const IxUIDRef &swatch
     }
     psys::Delete(attribute);
     return rc;
+}
+
+int32_t IxSwatchUtils::DeleteSwatch(const IxUIDRef &, const IxUIDRef &swatch, const IxUIDRef &replacement) {
+    const UIDRef gone = IxUIDRefToUIDRef(swatch), kept = IxUIDRefToUIDRef(replacement);
+    if (!gone.GetDataBase() || gone.GetDataBase() != kept.GetDataBase())
+        return InErr::UNKNOWN_ERROR;
+    HostInterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(hostid::kClass_7F00B6));
+    HostInterfacePtr<ICmdItemRefData> target(QueryHostInterface(cmd.Get(), ICmdItemRefData::kDefaultIID));
+    if (!cmd || !target)
+        return InErr::UNKNOWN_ERROR;
+    target->Set(kept);
+    cmd->SetItemList(UIDList(gone));
+    return InCmdRunner::Process(cmd.Get(), 0);
 }
 
 int32_t IxSwatchUtils::DuplicateSwatch(const IxUIDRef &, const IxUIDRef &swatch, const ZTWString &name,

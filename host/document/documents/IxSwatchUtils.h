@@ -33,10 +33,14 @@ public:
     static int32_t GetSwatchRGB(const IxUIDRef &document, const ZTWString &name, IxRgbColor &color);
     // The display text of the colour the handle holds; the second argument is not read.
     static void GetColorText(const IxColor &color, int32_t unused, ZTWString &text);
-    // The swatch's colour or gradient as the item's fill; other kinds change nothing. The read's
-    // or the apply's result.
+    // The swatch's colour or gradient as the item's fill; a colour swatch of the document as item
+    // takes the colour itself. Other kinds change nothing. The read's or the apply's result.
     [[nodiscard]] static int32_t ApplySwatchColor(const IxUIDRef &document, const IxUIDRef &swatch,
                                                   const IxUIDRef &item);
+    // The swatch goes from the document and whatever used it uses the replacement, as one host
+    // command; the command path's result.
+    [[nodiscard]] static int32_t DeleteSwatch(const IxUIDRef &document, const IxUIDRef &swatch,
+                                              const IxUIDRef &replacement);
     // A new swatch of that name with the swatch's colour (the document's Black as a rich black of
     // four full inks, no tint); the handle goes out, null when none results. An empty name does
     // nothing. The read's result.

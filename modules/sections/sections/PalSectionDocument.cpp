@@ -19,6 +19,8 @@
 #include "host/values/records/PlhMark.h"
 #include "ix/objects/IxBoxScaner.h"
 #include "ix/objects/IxHostKind.h"
+#include "ix/objects/InErrors.h"
+#include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxTextUtils.h"
@@ -33,6 +35,7 @@
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPalleteUtils.h"
+#include "managers/proxies/ClientDvfMgr.h"
 #include "managers/proxies/LogMgr.h"
 #include "modules/sections/sections/ModSectionUI.h"
 #include "modules/sections/sections/SectionCheck.h"
@@ -218,6 +221,8 @@ int32_t PalSectionDocument::RunButton(const IxUIDRef &document, int32_t widgetId
     switch (widgetId) {
     case kInsert:
         return rows.GetCount() == 1 ? InsertEmptySpread(document, rows.GetAt(0)) : 0;
+    case kDuplicate:
+        return rows.GetCount() == 1 ? DuplicateSpread(document, rows.GetAt(0)) : 0;
     case kDelete: {
         std::vector<int32_t> sorted;
         for (int32_t i = 0; i < rows.GetCount(); ++i)
@@ -302,6 +307,86 @@ int32_t PalSectionDocument::InsertEmptySpread(const IxUIDRef &document, int32_t 
         return made;
     if (const int32_t copied = CopyRowKey(document, row))
         return copied;
+    Refresh(1);
+    return RenumberPageNumbers(document);
+}
+
+int32_t PalSectionDocument::DuplicateSpread(const IxUIDRef &document, int32_t row) {
+    SectionSlug slug;
+    if (document.IsNull() || !IxSlugUtils::GetSlugUnchecked(document, slug))
+        return 0;
+    IxUIDRefList spreads;
+    if (const int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads))
+        return rc;
+    if (row < 0 || row >= spreads.GetCount() || slug.dokkeys.GetCount() != spreads.GetCount())
+        return 0;
+    dvfData file;
+    if (const int32_t rc = ClientDvfMgr(m_app.GetDataModelFactory()).LoadByKey(dvfKeyObj(slug.dokkeys.GetAt(row)), file, 0))
+        return rc;
+    const IxUIDRef source = *spreads.GetAt(row);
+    IxLayObjInfo info;
+    int32_t rc = 0;
+    const int32_t pages = psd::FirstPage(source, info, rc);
+    if (pages <= 0 || rc != 0)
+        return rc;
+    const int32_t firstPage = info.GetPageNum();
+    IxUIDRefList items;
+    IxLayObjUtils::GetSpreadItems(source, items, 1);
+    if ((rc = InsertEmptySpread(document, row)) != 0)
+        return rc;
+    spreads.SetSize(0);
+    if ((rc = IxUIDRefUtils::GetSpreads(document, spreads)) != 0 || row + 1 >= spreads.GetCount())
+        return rc;
+    const IxUIDRef copy = *spreads.GetAt(row + 1);
+    // Each object once, text threads from their first frame, onto the same page of the copy.
+    IxUIDRefList copied;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        IxUIDRef item = *items.GetAt(i);
+        if (IxLayObjUtils::IsTextFrame(item)) {
+            IxUIDRef story;
+            int32_t start = 0, end = 0, length = 0;
+            IxUIDRefList frames;
+            if (IxTextUtils::GetStoryOfFrame(item, story, start, end, length) == 0 && !story.IsNull())
+                IxTextUtils::GetStoryFrames(story, frames);
+            if (frames.GetCount() > 0)
+                item = *frames.GetAt(0);
+        }
+        if (copied.Find(item) >= 0)
+            continue;
+        IxLayObjInfo at;
+        if (const int32_t found = IxPageUtils::GetItemPageInfo(item, 1, at, 1)) {
+            IxErrorAlert(found);
+            continue;
+        }
+        const int32_t t = at.GetPageNum();
+        IxLayObj layout;
+        IxUIDRefList read;
+        if (const int32_t got = IxLayObjUtils::GetLayObj(IxUIDRefList(item), layout, t, 0, &read, nullptr)) {
+            IxErrorAlert(got);
+            continue;
+        }
+        if (const int32_t kept = copied.Append(read))
+            return kept;
+        int32_t offset = 0;
+        ZTRealPoint origin;
+        layout.GetOrigin(origin, &offset);
+        // Objects beside or above their page are not copied: their placement needs the
+        // neighbouring spread's pages, which this palette leaves alone.
+        const int32_t inCopy = t - firstPage + offset;
+        if (origin.x < 0 || origin.y < 0 || inCopy < 0 || inCopy >= pages)
+            continue;
+        IxUIDRef page;
+        IxUIDRefUtils::GetGeometryChild(page, copy, inCopy);
+        ZTRealRect bounds;
+        if (const int32_t placed = page.IsNull() ? InErr::UNKNOWN_ERROR : IxLayObjUtils::GetPasteboardBounds(page, bounds)) {
+            IxErrorAlert(placed);
+            continue;
+        }
+        IxUIDRefList created;
+        const ZTRealPoint target(bounds.left + origin.x, bounds.top + origin.y);
+        if (const int32_t put = IxLayObjUtils::PutLayObj(document, layout, 0, t + pages + offset, target, nullptr, created))
+            IxErrorAlert(put);
+    }
     Refresh(1);
     return RenumberPageNumbers(document);
 }

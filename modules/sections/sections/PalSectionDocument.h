@@ -55,6 +55,10 @@ public:
     // into the front view.
     [[nodiscard]] int32_t ShowSpread(const IxUIDRef &document, int32_t row);
     [[nodiscard]] int32_t InsertEmptySpread(const IxUIDRef &document, int32_t row);
+    // An empty spread after the row's, as InsertEmptySpread makes it, with copies of the row's
+    // spread's objects on the same pages of the copy; an object that cannot be read or placed
+    // is shown and the next one goes on.
+    [[nodiscard]] int32_t DuplicateSpread(const IxUIDRef &document, int32_t row);
     [[nodiscard]] int32_t DeleteSpread(const IxUIDRef &document, int32_t row, int32_t &ask);
     [[nodiscard]] int32_t RunSectionCheck(const IxUIDRef &document);
     [[nodiscard]] int32_t Reimport(const IxUIDRef &document);

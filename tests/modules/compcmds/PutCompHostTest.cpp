@@ -1002,7 +1002,7 @@ TEST_F(PutCompHostTest, PlacingAnElementThatIsNotThereFindsNoElement) {
 class HandlerProbe : public IxModule, public IModSectionColor {
 public:
     HandlerProbe() : IxModule(1049) {}
-    IxLayObjReplaceHandler *GetSectionColorInfo(const IxUIDRef &document, const komKeyObj &, int32_t) override {
+    IxLayObjReplaceHandler *GetReplaceHandler(const IxUIDRef &document, const komKeyObj &, int32_t) override {
         IxLayObjErrHandler *errors = GetLayObjErrHandler(document);
         during.push_back(errors ? errors->IsInteractive() : -1);
         return nullptr;

@@ -258,24 +258,26 @@ TEST_F(SectionPaletteTest, SpreadsAreAddedAfterTheirRowAndDeletedOnlyWhileTheirD
     EXPECT_EQ(SpreadCount(), 4);
     EXPECT_EQ(SlugKeys(), (std::vector<int32_t>{kToolsFile, kToolsFile, kCoverFile, kCoverFile}));
     EXPECT_EQ(host.driver.Pages(doc, host.driver.Spreads(doc)[3]).size(), 2u) << "as many pages as its row";
-    // This host adds spreads at the end only: its refusal keeps the keys as they were.
+    // After the first row the spread goes in second, and its key after the first.
     Reload();
-    EXPECT_NE(palette.InsertEmptySpread(Doc(), 0), 0);
-    EXPECT_EQ(SlugKeys(), (std::vector<int32_t>{kToolsFile, kToolsFile, kCoverFile, kCoverFile}));
-    EXPECT_EQ(palette.InsertEmptySpread(Doc(), 4), 0) << "no such row";
-    EXPECT_EQ(SpreadCount(), 4);
+    ASSERT_EQ(palette.InsertEmptySpread(Doc(), 0), 0);
+    EXPECT_EQ(SpreadCount(), 5);
+    EXPECT_EQ(SlugKeys(), (std::vector<int32_t>{kToolsFile, kToolsFile, kToolsFile, kCoverFile, kCoverFile}));
+    EXPECT_EQ(palette.InsertEmptySpread(Doc(), 5), 0) << "no such row";
+    EXPECT_EQ(SpreadCount(), 5);
 
     // Now the cover's second spread may go, after one question; No keeps it.
     Reload();
     g_answers = {IxAlertNo};
-    EXPECT_EQ(palette.DeleteSpread(Doc(), 3, ask), 0x70001);
-    EXPECT_EQ(SpreadCount(), 4);
+    EXPECT_EQ(palette.DeleteSpread(Doc(), 4, ask), 0x70001);
+    EXPECT_EQ(SpreadCount(), 5);
     EXPECT_EQ(g_asked, (std::vector<std::string>{"Are you sure you want to delete this spread/these spreads?"}));
-    // Yes: this host keeps the only page of a spread, and a failed deletion writes no keys.
+    // Yes: the spread goes with its pages and its key.
     g_answers = {IxAlertYes};
-    EXPECT_EQ(palette.DeleteSpread(Doc(), 3, ask), 0x90005);
+    EXPECT_EQ(palette.DeleteSpread(Doc(), 4, ask), 0);
     EXPECT_EQ(ask, 0) << "asked once for a selection";
-    EXPECT_EQ(SlugKeys(), (std::vector<int32_t>{kToolsFile, kToolsFile, kCoverFile, kCoverFile}));
+    EXPECT_EQ(SpreadCount(), 4);
+    EXPECT_EQ(SlugKeys(), (std::vector<int32_t>{kToolsFile, kToolsFile, kToolsFile, kCoverFile}));
 }
 
 TEST_F(SectionPaletteTest, TheReimportAsksForItsModeAndWaitsForUnconfirmedSpreads) {

@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostTransforms.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/sdk/TransformUtils.h"
 #include "tests/platform/hostsim/HostDocsSupport.h"
 #include "tests/support/HostDriver.h"
@@ -72,6 +77,38 @@ TEST(HostLayout, ANewDocumentHasOneLayerAndASpreadOfOnePageAndPagesAddAndUndoAsO
     EXPECT_FALSE(host.AddPages(doc, spreads[0], 1, -5));
     EXPECT_EQ(host.GlobalError(), kFailure);
     EXPECT_EQ(host.Pages(doc, spreads[0]).size(), 2u);
+}
+
+// A spread put in before others moves them down; deleting the only page of a spread takes the
+// spread with it and moves the ones after it up; one undo brings it back with its frame.
+TEST(HostLayout, ASpreadGoesInAtItsPlaceAndTheOnlyPageOfASpreadGoesWithItsSpread) {
+    HostDriver host;
+    IDataBase *doc = host.NewDocument("spreads");
+    const UID last = host.AddSpread(doc, 1);
+    const UID first = host.Spreads(doc).front();
+    const UID middle = hostsim::HostLayout::InsertSpread(doc, 1, 2);
+    ASSERT_NE(middle, kInvalidUID);
+    EXPECT_EQ(host.Spreads(doc), (std::vector<UID>{first, middle, last}));
+    const double below = hostsim::kPageHeight + hostsim::kSpreadGap;
+    EXPECT_DOUBLE_EQ(Bounds(doc, host.Pages(doc, middle)[0]).Top(), below);
+    EXPECT_DOUBLE_EQ(Bounds(doc, host.Pages(doc, last)[0]).Top(), 2 * below);
+    EXPECT_EQ(hostsim::HostLayout::InsertSpread(doc, 4, 1), kInvalidUID) << "past the last spread";
+
+    const UID page = host.Pages(doc, last)[0];
+    const UID frame = host.Frame(doc, host.LayerOf(doc, 2), Bounds(doc, page));
+    InterfacePtr<ICommand> remove(CmdUtils::CreateCommand(hostid::kClass_509));
+    ASSERT_TRUE(remove);
+    remove->SetItemList(UIDList(UIDRef(doc, host.Pages(doc, middle)[0])));
+    ASSERT_EQ(CmdUtils::ProcessCommand(remove.get()), kSuccess) << "a page of two";
+    InterfacePtr<ICommand> again(CmdUtils::CreateCommand(hostid::kClass_509));
+    again->SetItemList(UIDList(UIDRef(doc, host.Pages(doc, middle)[0])));
+    ASSERT_EQ(CmdUtils::ProcessCommand(again.get()), kSuccess) << "the spread's only page";
+    EXPECT_EQ(host.Spreads(doc), (std::vector<UID>{first, last}));
+    EXPECT_DOUBLE_EQ(Bounds(doc, page).Top(), below) << "the last spread moved up";
+    EXPECT_DOUBLE_EQ(Bounds(doc, frame).Top(), below) << "with its frame";
+    ASSERT_TRUE(host.Undo(doc));
+    EXPECT_EQ(host.Spreads(doc), (std::vector<UID>{first, middle, last}));
+    EXPECT_DOUBLE_EQ(Bounds(doc, frame).Top(), 2 * below);
 }
 
 TEST(HostLayout, FramesGroupsAndGuidesKeepTheirPlaceOnThePasteboard) {

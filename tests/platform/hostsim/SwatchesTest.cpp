@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
 #include "platform/hostsim/model/graphics/Swatches.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -103,6 +104,48 @@ TEST(SwatchesTest, TheChangeColourCommandIsUndoneAndRefusesWhatIsNoColour) {
     InterfacePtr<ICommand> wrong(CmdUtils::CreateCommand(hostid::kClass_1F0E));
     wrong->SetItemList(UIDList(UIDRef(db, fade)));
     EXPECT_NE(CmdUtils::ProcessCommand(wrong.get()), kSuccess);
+}
+
+// The host's delete of a swatch: the page items that were filled with it take the replacement,
+// the list loses it, one undo brings both back; a built-in swatch or no replacement is refused.
+TEST(SwatchesTest, ADeletedSwatchsItemsTakeTheReplacementAndOneUndoBringsItBack) {
+    HostDriver host;
+    IDataBase *db = host.NewDocument("Swatches");
+    const UID red = hostsim::Swatches::AddColor(db, u"Red", 5, {1, 0, 0});
+    const UID blue = hostsim::Swatches::AddColor(db, u"Blue", 5, {0, 0, 1});
+    const UID filled = host.Frame(db, host.LayerOf(db), PMRect(0, 0, 50, 50));
+    const UID other = host.Frame(db, host.LayerOf(db), PMRect(60, 0, 110, 50));
+    SwatchUtils()->ApplySwatchToItems(UIDList(UIDRef(db, filled)), red);
+    SwatchUtils()->ApplySwatchToItems(UIDList(UIDRef(db, other)), blue);
+    auto list = At<IDocSwatchRoster>(db, db->GetRootUID());
+    const int32_t before = list->CountSwatches();
+    const auto fill = [&](UID item) {
+        hostsim::GraphicValue value;
+        return hostsim::ReadGraphicValue(db, item, 0x6E68, value) ? value.uid : kInvalidUID;
+    };
+    ASSERT_EQ(fill(filled), red);
+    const auto remove = [&](UID swatch, UIDRef replacement) {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_7F00B6));
+        InterfacePtr<ICmdItemRefData> data(command.get(), ICmdItemRefData::kDefaultIID);
+        data->Set(replacement);
+        command->SetItemList(UIDList(UIDRef(db, swatch)));
+        return CmdUtils::ProcessCommand(command.get());
+    };
+    ASSERT_EQ(remove(red, UIDRef(db, blue)), kSuccess);
+    EXPECT_EQ(list->FindSwatch(PMString(u"Red")), kInvalidUID);
+    EXPECT_EQ(list->CountSwatches(), before - 1);
+    EXPECT_EQ(fill(filled), blue);
+    EXPECT_EQ(fill(other), blue);
+    ASSERT_TRUE(host.Undo(db));
+    EXPECT_EQ(list->FindSwatch(PMString(u"Red")), red);
+    EXPECT_EQ(list->CountSwatches(), before);
+    EXPECT_EQ(fill(filled), red);
+    EXPECT_EQ(fill(other), blue);
+
+    EXPECT_NE(remove(list->GetPaperSwatch(), UIDRef(db, blue)), kSuccess) << "a built-in swatch stays";
+    EXPECT_NE(remove(red, UIDRef()), kSuccess) << "no replacement";
+    EXPECT_NE(remove(red, UIDRef(db, red)), kSuccess) << "itself as replacement";
+    EXPECT_EQ(list->FindSwatch(PMString(u"Red")), red);
 }
 
 } // namespace SwatchesTest

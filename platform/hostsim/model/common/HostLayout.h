@@ -73,6 +73,12 @@ public:
     static bool ChangePages(IDataBase *document, UID spread, int32_t position, int32_t count);
     // A new spread with the pages at the end of the document (command 0x508 on the new spread).
     static UID AddSpread(IDataBase *document, int32_t pages);
+    // A new spread of that many pages at the position (-1: after the last), one undo step; the
+    // spreads after it move down. kInvalidUID past the end.
+    static UID InsertSpread(IDataBase *document, int32_t position, int32_t pages);
+    // The spread goes with its pages and items and the spreads after it move up, within the step
+    // of the command that runs it; a document keeps one spread.
+    static bool DeleteSpread(IDataBase *document, UID spread);
     // A frame under the parent (a spread layer or a group), bounds in pasteboard coordinates; 0x2C19.
     static UID CreateFrame(IDataBase *db, UID parent, const PMRect &bounds, int32_t contentKind);
     // Deletes the items with their descendants and dependents (their 0x2C0A lists); 0xF03.

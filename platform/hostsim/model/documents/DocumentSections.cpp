@@ -192,24 +192,28 @@ public:
             if (auto at = std::find(own.begin(), own.end(), items.At(0)); at != own.end()) {
                 spread = s;
                 inSpread = static_cast<int32_t>(at - own.begin());
-                if (own.size() < 2)
-                    return SectionFail("the only page of a spread goes with its spread");
+
             }
         }
         const UID next =
             static_cast<size_t>(index + 1) < pages.size() ? pages[static_cast<size_t>(index + 1)] : kInvalidUID;
         if (SectionList *list = ListOf(db)) {
             if (const UID section = list->StartingAt(items.At(0)); section != kInvalidUID) {
+                // The next page takes the section over, unless it starts one of its own; that one
+                // is then the first when this was.
                 if (next != kInvalidUID && list->StartingAt(next) == kInvalidUID)
                     list->Section(section)->Set(next, list->Section(section)->fNumber);
-                else if (list->GetNthSection(0) != section)
-                    list->Remove(section);
                 else
-                    return SectionFail("the first section would lose its pages");
+                    list->Remove(section);
             }
         }
-        if (!HostLayout::ChangePages(db, spread, inSpread, -1))
+        // The only page of a spread goes with its spread, as the user's delete of a spread does.
+        if (HostLayout::GetPages(db, spread).size() < 2) {
+            if (!HostLayout::DeleteSpread(db, spread))
+                return SectionFail("the spread could not be deleted");
+        } else if (!HostLayout::ChangePages(db, spread, inSpread, -1)) {
             return SectionFail("the page could not be deleted");
+        }
     }
 };
 
@@ -227,9 +231,9 @@ public:
     int32_t fCount = 0;
 };
 
-// A new spread of the data's page count after the last spread, its pages based on the master of
-// the apply-master data when one is given; the spread is its item list afterwards. The headless
-// host adds spreads at the end only.
+// A new spread of the data's page count at the data's position (after the last for -1), its pages
+// based on the master of the apply-master data when one is given; the spread is its item list
+// afterwards.
 class NewSpreadCommand final : public Command {
 public:
     explicit NewSpreadCommand(IPMUnknown *boss) : Command(boss) {}
@@ -244,9 +248,9 @@ public:
         auto *data = static_cast<NewSpreadData *>(face.get());
         if (!data || !data->fDB || data->fCount < 1)
             return SectionFail("a new spread needs a document and pages");
-        if (data->fPosition != -1 && data->fPosition != static_cast<int32_t>(HostLayout::GetSpreads(data->fDB).size()))
-            return SectionFail("the headless host adds spreads after the last one only");
-        const UID spread = HostLayout::AddSpread(data->fDB, data->fCount);
+        if (data->fPosition < -1 || data->fPosition > static_cast<int32_t>(HostLayout::GetSpreads(data->fDB).size()))
+            return SectionFail("no such place for a spread");
+        const UID spread = HostLayout::InsertSpread(data->fDB, data->fPosition, data->fCount);
         if (spread == kInvalidUID)
             return SectionFail("the spread could not be made");
         // The master of the command's apply-master data goes behind every new page.

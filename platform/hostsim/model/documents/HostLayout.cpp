@@ -24,7 +24,9 @@
 namespace hostsim {
 
 void SetContentKind(IDataBase *db, UID uid, int32_t kind);
-void AppendSpread(IDataBase *db, UID spread);
+// At the index of the document's spreads; at the end for -1.
+void AppendSpread(IDataBase *db, UID spread, int32_t index = -1);
+bool RemoveSpread(IDataBase *db, UID spread);
 void AppendLayer(IDataBase *db, UID layer);
 
 namespace {
@@ -633,13 +635,32 @@ bool HostLayout::ChangePages(IDataBase *document, UID spread, int32_t position, 
 }
 
 UID HostLayout::AddSpread(IDataBase *document, int32_t pages) {
-    if (!HostDocuments::Get().IsOpen(document) || pages < 1)
+    return InsertSpread(document, -1, pages);
+}
+
+namespace {
+
+// Spreads lie below each other in their order: each one's place after a spread came or went.
+void PlaceSpreads(IDataBase *document) {
+    const std::vector<UID> spreads = HostLayout::GetSpreads(document);
+    for (size_t i = 0; i < spreads.size(); ++i)
+        if (Geometry *g = GeometryOf(document, spreads[i]);
+            g && g->ToParent().GetYTranslation() != static_cast<double>(i) * (kPageHeight + kSpreadGap))
+            g->Set(g->GetInnerBounds(),
+                   PMMatrix::Translation(0, static_cast<double>(i) * (kPageHeight + kSpreadGap)));
+}
+
+} // namespace
+
+UID HostLayout::InsertSpread(IDataBase *document, int32_t position, int32_t pages) {
+    const int32_t count = static_cast<int32_t>(GetSpreads(document).size());
+    if (!HostDocuments::Get().IsOpen(document) || pages < 1 || position > count)
         return kInvalidUID;
     ICommandSequence *sequence = CmdUtils::BeginAbortableCmdSeq();
     // The spread itself is part of the step, so that undo takes it away again.
     const UID spread = document->NewUID(kSpreadClass);
-    const int32_t index = static_cast<int32_t>(GetSpreads(document).size());
-    AppendSpread(document, spread);
+    const int32_t index = position < 0 ? count : position;
+    AppendSpread(document, spread, index);
     Attach(document, document->GetRootUID(), spread);
     InterfacePtr<IDocLayerRoster> layers(
         static_cast<IDocLayerRoster *>(document->Instantiate(document->GetRootUID(), IDocLayerRoster::kDefaultIID)));
@@ -650,7 +671,19 @@ UID HostLayout::AddSpread(IDataBase *document, int32_t pages) {
         CmdUtils::AbortCommandSequence(sequence);
         return kInvalidUID;
     }
+    PlaceSpreads(document);
     return CmdUtils::EndCommandSequence(sequence) == kSuccess ? spread : kInvalidUID;
+}
+
+bool HostLayout::DeleteSpread(IDataBase *document, UID spread) {
+    const std::vector<UID> spreads = GetSpreads(document);
+    if (spreads.size() < 2 || std::find(spreads.begin(), spreads.end(), spread) == spreads.end())
+        return false;
+    if (!RemoveSpread(document, spread))
+        return false;
+    Detach(document, spread);
+    PlaceSpreads(document);
+    return true;
 }
 
 UID HostLayout::CreateFrame(IDataBase *db, UID parent, const PMRect &bounds, int32_t contentKind) {

@@ -261,9 +261,20 @@ public:
         return it == fUIDs.end() ? -1 : static_cast<int32_t>(it - fUIDs.begin());
     }
     void ReadWrite(IPMStream &s, ImplementationID) { XferUIDs(s, fUIDs); }
-    void Insert(UID spread) {
+    void Insert(UID spread, int32_t index = -1) {
         PreDirty();
-        fUIDs.push_back(spread);
+        if (index < 0 || index >= static_cast<int32_t>(fUIDs.size()))
+            fUIDs.push_back(spread);
+        else
+            fUIDs.insert(fUIDs.begin() + index, spread);
+    }
+    bool Remove(UID spread) {
+        auto it = std::find(fUIDs.begin(), fUIDs.end(), spread);
+        if (it == fUIDs.end())
+            return false;
+        PreDirty();
+        fUIDs.erase(it);
+        return true;
     }
 };
 
@@ -700,9 +711,14 @@ void SetContentKind(IDataBase *db, UID uid, int32_t kind) {
     }
 }
 
-void AppendSpread(IDataBase *db, UID spread) {
+void AppendSpread(IDataBase *db, UID spread, int32_t index) {
     if (auto *list = ImplAt<SpreadList>(db, db->GetRootUID(), IDocSpreadRoster::kDefaultIID))
-        list->Insert(spread);
+        list->Insert(spread, index);
+}
+
+bool RemoveSpread(IDataBase *db, UID spread) {
+    auto *list = ImplAt<SpreadList>(db, db->GetRootUID(), IDocSpreadRoster::kDefaultIID);
+    return list && list->Remove(spread);
 }
 
 void NameLayer(IDataBase *db, UID layer, const PMString &name);

@@ -363,6 +363,33 @@ bool SetItemFill(IDataBase *db, UID item, UID swatch, double tintPercent) {
     return true;
 }
 
+int32_t ReplaceSwatchInGraphicStates(IDataBase *db, UID swatch, UID replacement) {
+    int32_t changed = 0;
+    for (UID uid = db ? db->NextUID(kInvalidUID) : kInvalidUID; uid != kInvalidUID; uid = db->NextUID(uid)) {
+        graphic_attributes::GraphicState *state =
+            graphic_attributes::StateOf(ImplAt<IGraphicStyleState>(db, uid, IGraphicStyleState::kDefaultIID));
+        if (!state)
+            continue;
+        bool hit = false;
+        if (state->fValues.fill == swatch) {
+            GraphicStateValues values = state->fValues;
+            values.fill = replacement;
+            state->Set(values);
+            hit = true;
+        }
+        for (auto &[cls, value] : state->fOthers) {
+            if (value.uid != swatch)
+                continue;
+            GraphicValue other = value;
+            other.uid = replacement;
+            state->Set(cls, other);
+            hit = true;
+        }
+        changed += hit ? 1 : 0;
+    }
+    return changed;
+}
+
 bool ReadGraphicValue(const IGraphicStyleState *face, ClassID cls, GraphicValue &out) {
     const graphic_attributes::GraphicState *state = graphic_attributes::StateOf(face);
     if (!state)

@@ -29,6 +29,9 @@ struct GraphicStateValues {
 bool ReadGraphicState(const IGraphicStyleState *state, GraphicStateValues &out);
 // Sets the fill swatch and tint (percent) of a page item; false when it has no graphic state.
 bool SetItemFill(IDataBase *db, UID item, UID swatch, double tintPercent);
+// Every graphic state of the database that names the swatch (as its fill or in any other of its
+// values) names the replacement instead; the count of the states changed.
+int32_t ReplaceSwatchInGraphicStates(IDataBase *db, UID swatch, UID replacement);
 
 // One value of any attribute class a graphic state holds, by the kind of the class: reals and
 // tints in real, points in x and y, 16- and 32-bit values in number, swatches in uid, a stroke

@@ -162,6 +162,16 @@ public:
     UID GetRegistrationSwatch() const override { return All()[3]; }
     UID None() const { return All()[0]; }
     UID Black() const { return All()[2]; }
+    // Takes the swatch out of the list; false for a built-in one or one not listed.
+    bool Remove(UID swatch) {
+        const std::vector<UID> &all = All();
+        const auto at = std::find(all.begin() + std::size(kBuiltIns), all.end(), swatch);
+        if (swatch == kInvalidUID || at == all.end())
+            return false;
+        PreDirty();
+        fSwatches.erase(fSwatches.begin() + (at - all.begin()));
+        return true;
+    }
     UID Add(const std::u16string &name, ClassID cls = kSwatchClass) {
         All();
         const UID uid = MakeSwatch(DataBase(), name, cls);
@@ -517,6 +527,34 @@ private:
             options->SetGradientOptions(newOptions->fFirst, newOptions->fSecond, newOptions->fThird,
                                         newOptions->fFourth, newOptions->fFifth);
         return true;
+    }
+};
+
+// Deletes each swatch of the item list; whatever used it uses the command's replacement swatch
+// (its item reference data) from then on. The page items' graphic states take the replacement;
+// text and style attributes keep what they name.
+class SwatchDeleteCommand final : public Command {
+public:
+    explicit SwatchDeleteCommand(IPMUnknown *boss) : Command(boss) {}
+    void Do() override {
+        const UIDList &items = GetItemListReference(0);
+        IDataBase *db = items.GetDataBase();
+        SwatchList *list = ListOf(db);
+        InterfacePtr<ICmdItemRefData> data(GetBoss(), ICmdItemRefData::kDefaultIID);
+        const UIDRef replacement = data ? data->GetRef() : UIDRef();
+        if (!list || items.Length() == 0 || replacement.GetDataBase() != db ||
+            list->GetSwatchPosition(replacement.GetUID()) < 0) {
+            SwatchFail("no swatch to delete or no swatch to replace it");
+            return;
+        }
+        for (int32_t i = 0; i < items.Length(); ++i) {
+            const UID swatch = items.At(i);
+            if (swatch == replacement.GetUID() || !list->Remove(swatch)) {
+                SwatchFail("the swatch cannot be deleted");
+                return;
+            }
+            ReplaceSwatchInGraphicStates(db, swatch, replacement.GetUID());
+        }
     }
 };
 
@@ -887,6 +925,7 @@ void RegisterSwatchImplementations(ImplementationTable &table) {
     table.Add(MakeFactoryRecord<ColorUtils, IColorConvertRoutines>(hostid::kImpl_7F3600, "ColorUtils"), 0);
     table.Add(MakeFactoryRecord<SwatchChangeCommand, ICommand>(hostid::kImpl_7F0A41, "SwatchChangeCommand"), 0);
     table.Add(MakeFactoryRecord<SwatchSwitch, IColorChangeSwitch>(hostid::kImpl_7F0A42, "SwatchSwitch"), 0);
+    table.Add(MakeFactoryRecord<SwatchDeleteCommand, ICommand>(hostid::kImpl_7F0A4B, "SwatchDeleteCommand"), 0);
     table.Add(MakeFactoryRecord<GradientOptions, ISwatchGradientOptions>(hostid::kImpl_7F0A43, "GradientOptions"), 0);
     table.Add(MakeFactoryRecord<StrokeStyleCommand, ICommand>(hostid::kImpl_7F0A44, "StrokeStyleCommand"), 0);
     table.Add(MakeFactoryRecord<DashData, IDashStyleSettings>(hostid::kImpl_7F0A45, "DashData"), 0);

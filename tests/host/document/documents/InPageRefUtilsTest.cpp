@@ -96,9 +96,12 @@ TEST_F(InPageRefUtilsTest, DeletingAPageOutsideThePagesDeletesNothing) {
     std::vector<UID> expected = before;
     expected.erase(expected.begin() + 2);
     EXPECT_EQ(AllPages(db), expected);
-    // The host refuses to take the only page of a spread; its failure comes back.
-    EXPECT_EQ(InPageRefUtils::DeletePage(doc, 0), 0x90005);
+    // The only page of a spread goes with its spread, as the user deletes a spread.
+    const size_t spreads = hostsim::HostLayout::GetSpreads(db).size();
+    EXPECT_EQ(InPageRefUtils::DeletePage(doc, 0), 0);
+    expected.erase(expected.begin());
     EXPECT_EQ(AllPages(db), expected);
+    EXPECT_EQ(hostsim::HostLayout::GetSpreads(db).size(), spreads - 1);
 }
 
 TEST_F(InPageRefUtilsTest, NumberingNewPagesAndSectionsAndWhatTheSavedFileKeeps) {
@@ -245,12 +248,16 @@ TEST_F(InPageRefUtilsTest, AnInsertedSectionGoesAfterTheGivenSpreadAndARefusedOn
     EXPECT_EQ(host.Pages(db, host.Spreads(db).back()).size(), 2u);
     const std::vector<std::pair<int32_t, int32_t>> sections = {{0, 1}, {5, 30}};
     EXPECT_EQ(Sections(db), sections);
-    // The headless host makes spreads after the last one only: a section before it is refused.
-    for (int32_t index : {-1, 0, 2})
-        EXPECT_EQ(InPageRefUtils::InsertSection(doc, index, 40, 41, UIDRef()), 0x90002) << index;
+    // Pages in the wrong order or a place past the last spread are refused and change nothing.
     EXPECT_EQ(InPageRefUtils::InsertSection(doc, 3, 9, 8, UIDRef()), 0x90002);
+    EXPECT_EQ(InPageRefUtils::InsertSection(doc, 9, 40, 41, UIDRef()), 0x90002);
     EXPECT_EQ(host.Spreads(db).size(), 4u);
     EXPECT_EQ(Sections(db), sections);
+    // After the first spread: the new spread is second, the sections after it move on.
+    ASSERT_EQ(InPageRefUtils::InsertSection(doc, 0, 40, 41, UIDRef()), 0);
+    ASSERT_EQ(host.Spreads(db).size(), 5u);
+    EXPECT_EQ(host.Pages(db, host.Spreads(db)[1]).size(), 2u);
+    EXPECT_EQ(Sections(db), (std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {1, 40}, {7, 30}}));
 }
 
 } // namespace in_page_ref_utils_test

@@ -62,7 +62,7 @@ TEST_F(InPageUtilsMovePagesTest, PagesAndSectionsAreAddedThroughTheHostPageRouti
     EXPECT_EQ(InPageDocUtils::InsertPages(doc, IxUIDRef(), 0, IxUIDRef()), 0x90002);
     EXPECT_EQ(InPageDocUtils::GetPageCount(doc), 7);
 
-    // Three pages numbered from 5 in a new spread after the last (this host adds spreads at the end only).
+    // Three pages numbered from 5 in a new spread after the last.
     ASSERT_EQ(InPageDocUtils::InsertSectionPages(doc, 2, 5, 7, IxUIDRef()), 0);
     now = Layout();
     ASSERT_EQ(now.size(), 4u);
@@ -70,10 +70,13 @@ TEST_F(InPageUtilsMovePagesTest, PagesAndSectionsAreAddedThroughTheHostPageRouti
     IxLayObjInfo info;
     ASSERT_EQ(InPageDocUtils::GetPagePositionAt(doc, 7, info), 0);
     EXPECT_EQ(IxUIDRefToUIDRef(info.GetPage()).GetUID(), now[3][0]);
-    // After the first spread: this host refuses, and its refusal comes back.
-    EXPECT_EQ(InPageDocUtils::InsertSectionPages(doc, 0, 5, 7, IxUIDRef()), 0x90002);
+    // After the first spread: the new spread is second; pages in the wrong order are refused.
+    ASSERT_EQ(InPageDocUtils::InsertSectionPages(doc, 0, 5, 7, IxUIDRef()), 0);
+    now = Layout();
+    ASSERT_EQ(now.size(), 5u);
+    EXPECT_EQ(now[1].size(), 3u);
     EXPECT_EQ(InPageDocUtils::InsertSectionPages(doc, 0, 9, 8, IxUIDRef()), 0x90002);
-    EXPECT_EQ(InPageDocUtils::GetPageCount(doc), 10);
+    EXPECT_EQ(InPageDocUtils::GetPageCount(doc), 13);
 }
 
 TEST_F(InPageUtilsMovePagesTest, APageMovesToTheTargetsSpreadAndPosition) {

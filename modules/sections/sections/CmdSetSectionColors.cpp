@@ -1,0 +1,56 @@
+#include "modules/sections/sections/CmdSetSectionColors.h"
+
+#include "app/core/ModSectionColorPtr.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "host/document/documents/IxSwatchUtils.h"
+#include "ix/core/IxAlert.h"
+#include "ix/utils/IxDocUtils.h"
+#include "modules/sections/sections/ModSectionColor.h"
+
+namespace cmd_set_section_colors {
+
+ModSectionColor *Module() {
+    ModSectionColorPtr registered;
+    return dynamic_cast<ModSectionColor *>(registered.Get());
+}
+
+} // namespace cmd_set_section_colors
+
+CmdSetSectionColors::CmdSetSectionColors() : IxCommand(GetTextById(kName), kKind) {}
+
+int32_t CmdSetSectionColors::Do() {
+    ModSectionColor *module = cmd_set_section_colors::Module();
+    const int32_t dvfkey = ModSectionColor::GetDvfKeyOf(GetTarget());
+    if (GetTarget().IsNull() || !module || !module->GetSectionColors() || dvfkey == 0)
+        return 0;
+    if (m_reload)
+        if (const int32_t rc = module->LoadDocumentColors(GetTarget(), dvfkey))
+            return rc;
+    LBArray2 colors;
+    if (const int32_t rc = module->GetDocumentColors(dvfkey, colors))
+        return rc;
+    return colors.GetCount() > 0 ? SetColors(module->GetBaseName(), colors) : 0;
+}
+
+int32_t CmdSetSectionColors::SetColors(const ZTWString &baseName, const LBArray2 &colors) {
+    ModSectionColor *module = cmd_set_section_colors::Module();
+    if (baseName.IsEmpty() || colors.GetCount() == 0 || !module)
+        return 0;
+    const IxUIDRef &document = GetTarget();
+    int32_t changed = 0;
+    for (int32_t i = 0; i < colors.GetCount(); ++i) {
+        ZTWString section = baseName;
+        section += ZTWStringFromInt(colors.GetKeyAt(i));
+        const IxUIDRef target = ModSectionColor::FindSwatchByName(document, section);
+        const IxUIDRef source = target.IsNull() ? IxUIDRef() : ModSectionColor::FindSwatchByName(document, *colors.GetTextAt(i));
+        if (source.IsNull())
+            continue;
+        if (const int32_t rc = IxSwatchUtils::ApplySwatchColor(document, source, target))
+            IxErrorAlert(rc);
+        else
+            changed = 1;
+    }
+    if (changed)
+        IxDocUtils::RefreshDocument(document);
+    return 0;
+}

@@ -1,0 +1,33 @@
+#include "modules/sections/sections/ModSectionColorMsgEventReceiver.h"
+
+#include "app/core/ModSectionColorPtr.h"
+#include "app/core/UIDMessage.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxStorageReader.h"
+#include "modules/sections/sections/ModSectionColor.h"
+
+int32_t ModSectionColorMsgEventReceiver::SubscribeAll() {
+    for (int32_t id : kIds)
+        if (const int32_t rc = Subscribe(id); rc != 0)
+            return rc;
+    return 0;
+}
+
+int32_t ModSectionColorMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
+    if (id != 1003 && id != 1008)
+        return 0;
+    UIDMessage message(id);
+    ModSectionColorPtr registered;
+    auto *module = dynamic_cast<ModSectionColor *>(registered.Get());
+    if (!module || reader.Read(message) != 0)
+        return 0;
+    if (id == 1008) {
+        module->OnDocumentClosed(message.m_handle);
+        return 0;
+    }
+    const int32_t rc = module->OnDocumentOpened(message.m_handle);
+    if (rc != 0 && !(m_app && m_app->GetAutomationMode()))
+        IxErrorAlert(rc);
+    return 0;
+}

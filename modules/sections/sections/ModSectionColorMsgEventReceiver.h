@@ -1,0 +1,28 @@
+// The section colours' receiver: a database document was opened (1003), so its section swatches
+// take the colours its fields name; one is closed (1008), so its colours are forgotten. Errors
+// are shown unless unattended work runs; every message passes on.
+#pragma once
+
+#include "ix/core/IxMsgEventReceiver.h"
+
+#include <cstdint>
+
+class VeskLayoutAppImpl;
+
+class ModSectionColorMsgEventReceiver : public IxMsgEventReceiver {
+public:
+    static constexpr int32_t kPriority = 0;
+    // The subscribed ids, in the order they are subscribed.
+    static constexpr int32_t kIds[] = {1003, 1008};
+
+    explicit ModSectionColorMsgEventReceiver(VeskLayoutAppImpl *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
+    ~ModSectionColorMsgEventReceiver() override = default;
+
+    // 0 or the first failure.
+    [[nodiscard]] int32_t SubscribeAll();
+    // Always 0.
+    [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
+
+private:
+    VeskLayoutAppImpl *m_app;
+};

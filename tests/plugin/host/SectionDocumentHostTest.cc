@@ -1,0 +1,535 @@
+// A section document of the garden catalogue with the built plug-in in the headless host and the
+// administrator logged in to a copy of the demo database: the document laid out by the test as the
+// creation lays it out (its section slug with one file per spread, frames with their section
+// instances), saved and opened again. The host's guarded actions and its text commands follow the
+// editing guard; the section palette lists the spreads and writes them back into their database
+// documents. Only what the host and the database hold is looked at: action states, stories, the
+// palette's widgets, the message boxes and the rows.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ix/storage/IxMarkType.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/graphics/GraphicAttributes.h"
+#include "platform/hostsim/model/graphics/Swatches.h"
+#include "platform/hostsim/sdk/CmdUtils.h"
+#include "platform/hostsim/sdk/HostIds.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "platform/sys/Utf8.h"
+#include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/plugin/host/StoryMarkReader.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace section_document_host_test {
+
+using plugintest::Record;
+
+const char *const kUser = "ADMIN";
+const char *const kPassword = "Admin-Pass1";
+constexpr uint64_t kIdleStep = 500;
+
+// The garden catalogue: project, project variant, template and the files of its three documents
+// in the order of their first pages (cover 1, plants 9, tools 17).
+constexpr int32_t kCatalog = 15100010, kVariant = 15100011, kTemplate = 15100020;
+constexpr int32_t kCoverFile = 15100122, kPlantsFile = 15100123, kToolsFile = 15100121;
+constexpr int32_t kCoverHeadline = 15100305, kRosesText = 15100306;
+constexpr int32_t kKomSlug = 21, kSectionSlug = 41, kSectionInstSlug = 42;
+
+// The section palette and its buttons.
+constexpr WidgetID kPalette = 0xAD446, kInsert = 0xAD501, kDuplicate = 0xAD502, kDelete = 0xAD503, kCheck = 0xAD504, kReimport = 0xAD505,
+                   kList = 0xAD506;
+// The document actions a section document refuses, with the host's owners and enabling flags.
+struct HostOwned {
+    ActionID id;
+    ClassID owner;
+    int32_t enabling;
+};
+constexpr HostOwned kDocumentActions[] = {{0x1803, 0x180A, 0x85}, {0x5F1A, 0x5F0C, 0x281}};
+// The system's message box: its text and its No button.
+constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602, kNo = 0xAD518;
+
+// "Cover headline 1x": the placeholder lies over "1x" (15 to 17).
+const char16_t *const kHeadline = u"Cover headline 1x";
+
+class SectionDocumentHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        m_database = folder.Local("demo.db");
+        s_standin->CopyDemoDatabase(m_database);
+        PrepareDatabase();
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        for (const HostOwned &action : kDocumentActions)
+            host->AddHostAction(action.id, action.owner, action.enabling);
+        host->RunIdle(kIdleStep);
+    }
+    // Rows of the test's own copy, written before the login reads the central settings.
+    virtual void PrepareDatabase() {}
+    void TearDown() override {
+        for (IDataBase *open : {m_section, m_plain})
+            if (open && host && host->IsOpen(open))
+                host->CloseDocument(open);
+        host.reset();
+        m_env.clear();
+        testsupport::CloseSqlFile();
+    }
+
+    // The section document: three one-page spreads, one per database document, a text frame on
+    // each with its section instance; the cover's headline ends in a placeholder. Saved and
+    // opened again, as the host opens a section document the user chose.
+    void MakeSectionDocument() {
+        IDataBase *built = host->NewDocument("Garden section");
+        ASSERT_NE(built, nullptr);
+        while (host->Spreads(built).size() < 3)
+            ASSERT_NE(host->AddSpread(built, 1), kInvalidUID);
+        plugintest::AddDocumentRecord(built, Record(kSectionSlug)
+                                                 .Short(1)
+                                                 .Int(kCatalog)
+                                                 .Int(kVariant)
+                                                 .Int(kTemplate)
+                                                 .Int(3)
+                                                 .Int(kCoverFile)
+                                                 .Int(kPlantsFile)
+                                                 .Int(kToolsFile));
+        // The cover's headline and the roses' text as placed components; the tools' spread has a
+        // frame the user drew.
+        struct Placed {
+            int32_t file;
+            const char16_t *text;
+            int32_t component, element;
+        } placed[] = {{kCoverFile, kHeadline, kCoverHeadline, 15100203},
+                      {kPlantsFile, u"Roses and tulips", kRosesText, 15100204},
+                      {kToolsFile, u"Spade and rake", 0, 0}};
+        for (int32_t i = 0; i < 3; ++i) {
+            const UID spread = host->Spreads(built)[static_cast<size_t>(i)];
+            const PMRect page = hostsim::HostLayout::GetPasteboardBounds(built, host->Pages(built, spread).front());
+            const UID frame = host->TextFrame(built, host->LayerOf(built, i),
+                                              PMRect(page.Left() + 40, page.Top() + 40, page.Left() + 400, page.Top() + 200));
+            ASSERT_NE(frame, kInvalidUID);
+            ASSERT_TRUE(host->SetStoryText(built, host->StoryOf(built, frame), placed[i].text));
+            if (placed[i].component)
+                plugintest::AddRecord(built, frame,
+                                      Record(kKomSlug).Int(placed[i].component).Int(placed[i].element).Int(kVariant).Int(0).Short(2).Short(1));
+            plugintest::AddRecord(built, frame, Record(kSectionInstSlug).Int(placed[i].file).Int(i + 1));
+        }
+        const UID headline = host->StoryOf(built, First(built, 0));
+        plugintest::MarkStory(built, headline, Record(IxMarkType::PlhMark), IxMarkType::PlhMark, 15, 2);
+        const std::string path = folder.Local("garden-section.dku");
+        ASSERT_TRUE(host->SaveAs(built, path));
+        ASSERT_TRUE(host->Close(built, false));
+        std::string error;
+        m_section = host->Open(path, &error);
+        ASSERT_NE(m_section, nullptr) << error;
+        m_headline = host->StoryOf(m_section, First(m_section, 0));
+        ASSERT_NE(m_headline, kInvalidUID);
+        host->RunIdle(kIdleStep);
+    }
+    // The garden documents' files at their current version on the file server, each with its
+    // document slug, as the re-import loads them.
+    void StoreGardenFiles() {
+        struct File {
+            int32_t dok, dva, dvf;
+        } files[] = {{15100101, 15100111, kToolsFile}, {15100102, 15100112, kCoverFile}, {15100103, 15100113, kPlantsFile}};
+        for (const File &file : files) {
+            IDataBase *built = host->NewDocument("Garden " + std::to_string(file.dok));
+            ASSERT_NE(built, nullptr);
+            plugintest::AddDocumentRecord(
+                built, Record(20).Int(file.dok).Int(file.dva).Int(file.dvf).Int(kVariant).Short(1));
+            const std::string store = s_standin.Folder() + "/store/doc/" + std::to_string(file.dvf);
+            std::filesystem::create_directories(store);
+            ASSERT_TRUE(host->SaveACopy(built, store + "/v1"));
+            host->CloseDocument(built);
+        }
+    }
+    // The first page item of the spread's layer.
+    UID First(IDataBase *db, int32_t spread) {
+        const std::vector<UID> items = hostsim::HostLayout::GetChildren(db, host->LayerOf(db, spread));
+        return items.empty() ? kInvalidUID : items.front();
+    }
+    // The host's text commands, as typing and deleting run them.
+    ErrorCode Type(int32_t at, const char16_t *text) {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_21A));
+        command->SetItemList(UIDList(UIDRef(m_section, m_headline)));
+        InterfacePtr<ITextSpanValue>(command.get(), ITextSpanValue::kDefaultIID)->Set(at, at, 0);
+        InterfacePtr<ITextInsertCmdData>(command.get(), ITextInsertCmdData::kDefaultIID)
+            ->SetText(WideStringConstPtr(new WideString(text, -1)));
+        return CmdUtils::ProcessCommand(command.get());
+    }
+    ErrorCode Delete(int32_t start, int32_t end) {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(hostid::kClass_217));
+        command->SetItemList(UIDList(UIDRef(m_section, m_headline)));
+        InterfacePtr<ITextSpanValue>(command.get(), ITextSpanValue::kDefaultIID)->Set(start, end, 0);
+        return CmdUtils::ProcessCommand(command.get());
+    }
+    std::u16string Headline() { return plugintest::StoryText(m_section, m_headline); }
+    bool Enabled(ActionID id) {
+        host->UpdateActionStates();
+        return (host->ActionState(id) & 1) != 0;
+    }
+    bool ButtonEnabled(WidgetID id) {
+        IControlView *view = host->PanelWidget(kPalette, id);
+        return view && view->IsEnabled();
+    }
+    std::vector<std::u16string> Rows() { return host->DrawnTextsInPanel(kPalette, kList); }
+    static std::string Joined(const std::vector<std::u16string> &texts) {
+        std::string out;
+        for (const std::u16string &t : texts)
+            out += psys::Utf16ToUtf8(t) + " | ";
+        return out;
+    }
+    // Upper-case hex of the text's UTF-16 big-endian bytes, as SQLite's hex() gives them.
+    static std::string HexOf(const std::u16string &text) {
+        static const char *const digits = "0123456789ABCDEF";
+        std::string out;
+        for (char16_t c : text)
+            for (int shift : {12, 8, 4, 0})
+                out += digits[(c >> shift) & 0xF];
+        return out;
+    }
+    std::string Alerts() {
+        std::string out;
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            out += alert.text + " | ";
+        return out;
+    }
+
+    testsupport::TempFolder folder{"vesk-section-document-host"};
+    std::string m_database;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
+    IDataBase *m_section = nullptr;
+    IDataBase *m_plain = nullptr;
+    UID m_headline = kInvalidUID;
+};
+
+// The guard as the host asks it: the document actions are off in the section document only, and
+// the placeholder at the headline's end stays whole.
+TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSectionDocumentOnly) {
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDocument());
+    host->FrontDocument(m_section);
+    for (const HostOwned &action : kDocumentActions)
+        EXPECT_FALSE(Enabled(action.id)) << "action " << action.id << " in the section document";
+    m_plain = host->NewDocument("Plain");
+    ASSERT_NE(m_plain, nullptr);
+    host->FrontDocument(m_plain);
+    for (const HostOwned &action : kDocumentActions)
+        EXPECT_TRUE(Enabled(action.id)) << "action " << action.id << " in an ordinary document";
+    host->FrontDocument(m_section);
+
+    // Inside the placeholder only a soft hyphen goes in; before it anything.
+    EXPECT_EQ(Type(16, u"y"), kSuccess);
+    EXPECT_EQ(Headline(), kHeadline) << "typing inside the placeholder is refused";
+    EXPECT_EQ(Type(16, u"\u00AD"), kSuccess);
+    EXPECT_EQ(Headline(), u"Cover headline 1\u00ADx");
+    EXPECT_EQ(Type(0, u"New "), kSuccess);
+    EXPECT_EQ(Headline(), u"New Cover headline 1\u00ADx");
+    // Deleting across the placeholder's start is refused; the soft hyphen alone may go.
+    EXPECT_EQ(Delete(17, 20), kSuccess);
+    EXPECT_EQ(Headline(), u"New Cover headline 1\u00ADx");
+    EXPECT_EQ(Delete(20, 21), kSuccess);
+    EXPECT_EQ(Headline(), u"New Cover headline 1x");
+    EXPECT_TRUE(host->TakeAlerts().empty());
+}
+
+// The palette lists the three spreads with their documents; a delete is offered only for a
+// selected spread. A re-import of every spread asks first and does nothing on No; on Yes it writes
+// each spread back into its database document, unless the document check finds a frame of another
+// document on a spread.
+TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndReimportsThemWhenTheCheckFindsNothing) {
+    ASSERT_NE(host->Panel(kPalette), nullptr) << "the section feature is on in the demo\n" << host->DumpPanels();
+    ASSERT_NO_FATAL_FAILURE(StoreGardenFiles());
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDocument());
+    host->FrontDocument(m_section);
+    host->ShowPanel(kPalette);
+    ASSERT_TRUE(host->ResizePanel(kPalette, 1800, 400));
+    host->RunIdle(kIdleStep);
+    // One row per spread in spread order, each with its document's pages first; the fourteen
+    // column titles end with the tenth document field (narrow columns show their texts cut).
+    const std::vector<std::u16string> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u * 4u + 14u) << Joined(rows);
+    EXPECT_EQ(rows[0], u"1 - 2") << Joined(rows);
+    EXPECT_EQ(rows[4], u"9 - 10");
+    EXPECT_EQ(rows[8], u"17 - 18");
+    EXPECT_EQ(rows[12], u"Page");
+    EXPECT_EQ(rows.back(), u"Document field 10");
+    EXPECT_TRUE(ButtonEnabled(kCheck));
+    EXPECT_TRUE(ButtonEnabled(kReimport));
+    EXPECT_FALSE(ButtonEnabled(kDelete)) << "no row selected";
+
+    // The check runs on the document as laid out: nothing to tell.
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kCheck));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Alerts(), "");
+
+    const std::string versions = "SELECT group_concat(dvfvnrs) FROM (SELECT dvfvnrs FROM dvf WHERE dvfkeyi IN "
+                                 "(15100121, 15100122, 15100123) ORDER BY dvfkeyi)";
+    const std::string before = testsupport::QueryText(m_database, versions);
+    std::u16string asked;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked = hostsim::user::ShownText(dialog, kMessageText);
+        hostsim::user::Click(dialog, kNo);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kReimport));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(asked, u"The section document will be reimported. Continue?");
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(testsupport::QueryText(m_database, versions), before) << "No imports nothing";
+
+    // The user edits the headline before the text's placeholder.
+    ASSERT_EQ(Type(0, u"New "), kSuccess);
+    ASSERT_EQ(Headline(), u"New Cover headline 1x");
+
+    // Yes: each spread goes back into its database document, saved as its next version on the
+    // file server; the hand-drawn frames become components of their documents.
+    std::vector<std::u16string> said;
+    for (WidgetID button : {kYes, WidgetID(0)}) {
+        host->ScriptDo([&said, button](IWindow *dialog) {
+            said.push_back(hostsim::user::ShownText(dialog, kMessageText));
+            if (button)
+                hostsim::user::Click(dialog, button);
+            else
+                hostsim::user::PressDefault(dialog);
+        });
+    }
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kReimport));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(Alerts(), "");
+    std::string shown;
+    for (const std::u16string &text : said)
+        shown += psys::Utf16ToUtf8(text) + " | ";
+    EXPECT_EQ(shown, "The section document will be reimported. Continue? | The changes in section document were imported | ");
+    EXPECT_EQ(testsupport::QueryText(m_database, versions), "2,2,2");
+    // The headline and the roses' text stay placed in their documents, every other component is
+    // no longer placed; the headline's stored layout holds the edited text.
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(kombezc) FROM (SELECT kombezc FROM kom WHERE "
+                                                 "komkavkeyi = 15100011 AND komdokkeyi IS NOT NULL ORDER BY komkeyi)"),
+              "Cover headline,Roses text");
+    // The layout keeps its text in runs of eight UTF-16 characters, big-endian.
+    const std::string stored = testsupport::QueryText(m_database, "SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 15100305");
+    EXPECT_NE(stored.find(HexOf(u"New Cove")), std::string::npos) << stored;
+    EXPECT_FALSE(host->IsModified(m_section));
+
+    // The tulips' price put onto the cover's spread: rule 700 finds a frame of another document
+    // there, and the re-import writes nothing.
+    const UID cover = host->Spreads(m_section).front();
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(m_section, host->Pages(m_section, cover).front());
+    const UID foreign = host->Frame(m_section, host->LayerOf(m_section, 0),
+                                    PMRect(page.Left() + 40, page.Top() + 300, page.Left() + 200, page.Top() + 400));
+    plugintest::AddRecord(m_section, foreign,
+                          Record(kKomSlug).Int(15100307).Int(15100205).Int(kVariant).Int(0).Short(3).Short(1));
+    plugintest::AddRecord(m_section, foreign, Record(kSectionInstSlug).Int(kPlantsFile).Int(9));
+    said.clear();
+    for (WidgetID button : {kYes, WidgetID(0)}) {
+        host->ScriptDo([&said, button](IWindow *dialog) {
+            said.push_back(hostsim::user::ShownText(dialog, kMessageText));
+            if (button)
+                hostsim::user::Click(dialog, button);
+            else
+                hostsim::user::PressDefault(dialog);
+        });
+    }
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kReimport));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    shown.clear();
+    for (const std::u16string &text : said)
+        shown += psys::Utf16ToUtf8(text) + " | ";
+    EXPECT_EQ(shown, "The section document will be reimported. Continue? | Document check failed. | ");
+    EXPECT_EQ(testsupport::QueryText(m_database, versions), "2,2,2") << "nothing written";
+}
+
+// An empty spread goes in after the selected row's spread for the same document; a spread goes only
+// while its document is shown on another spread too, after the user agreed.
+TEST_F(SectionDocumentHostTest, AnInsertedSpreadOfTheCoverCanBeDeletedAgainButNotItsLastOne) {
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDocument());
+    host->FrontDocument(m_section);
+    host->ShowPanel(kPalette);
+    ASSERT_TRUE(host->ResizePanel(kPalette, 1800, 400));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"1 - 2"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(ButtonEnabled(kInsert));
+    EXPECT_FALSE(ButtonEnabled(kDelete)) << "the cover's only spread";
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kInsert));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Alerts(), "");
+    EXPECT_EQ(host->Spreads(m_section).size(), 4u);
+    std::vector<std::u16string> rows = Rows();
+    ASSERT_EQ(rows.size(), 4u * 4u + 14u) << Joined(rows);
+    EXPECT_EQ(rows[0], u"1 - 2");
+    EXPECT_EQ(rows[4], u"1 - 2") << "the new spread shows the cover too" << Joined(rows);
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"9 - 10"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(ButtonEnabled(kDelete)) << "the plants' only spread";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"1 - 2"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(ButtonEnabled(kDelete));
+    std::u16string asked;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked = hostsim::user::ShownText(dialog, kMessageText);
+        hostsim::user::Click(dialog, kYes);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kDelete));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(asked.empty());
+    EXPECT_EQ(Alerts(), "");
+    EXPECT_EQ(host->Spreads(m_section).size(), 3u) << psys::Utf16ToUtf8(asked);
+    rows = Rows();
+    ASSERT_EQ(rows.size(), 3u * 4u + 14u) << Joined(rows);
+    EXPECT_EQ(rows[0], u"1 - 2");
+    EXPECT_EQ(rows[4], u"9 - 10");
+}
+
+// A duplicated spread comes after the row's spread with copies of its objects; deleting the
+// original then leaves the copy as the cover's spread.
+TEST_F(SectionDocumentHostTest, ADuplicatedCoverSpreadCarriesACopyOfItsHeadlineAndOutlivesItsOriginal) {
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDocument());
+    host->FrontDocument(m_section);
+    host->ShowPanel(kPalette);
+    ASSERT_TRUE(host->ResizePanel(kPalette, 1800, 400));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"1 - 2"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(ButtonEnabled(kDuplicate));
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kDuplicate));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Alerts(), "");
+    ASSERT_EQ(host->Spreads(m_section).size(), 4u);
+    const UID copy = First(m_section, 1);
+    ASSERT_NE(copy, kInvalidUID) << host->Dump(m_section);
+    EXPECT_EQ(plugintest::StoryText(m_section, host->StoryOf(m_section, copy)), u"Cover headline 1x");
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(m_section, host->LayerOf(m_section, 0)).size(), 1u)
+        << "the original keeps its one frame";
+    std::vector<std::u16string> rows = Rows();
+    ASSERT_EQ(rows.size(), 4u * 4u + 14u) << Joined(rows);
+    EXPECT_EQ(rows[4], u"1 - 2") << "the copy shows the cover too";
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"1 - 2"));
+    host->RunIdle(kIdleStep);
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kYes); });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kDelete));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->Spreads(m_section).size(), 3u);
+    EXPECT_EQ(First(m_section, 0), copy) << "the copy is the cover's spread now";
+}
+
+// The leaflet of the demo as a database document with section colours: its first document field
+// names the swatch "Red", which its section swatch "Section1" takes on opening; two elements on
+// its page override that colour through their first field.
+class SectionColourHostTest : public SectionDocumentHostTest {
+protected:
+    // The file server is the program's: the leaflet's version of this test goes with it.
+    void TearDown() override {
+        SectionDocumentHostTest::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove(s_standin.Folder() + "/store/doc/22700300/v7", ignored);
+    }
+    void PrepareDatabase() override {
+        testsupport::RunSql(
+            m_database,
+            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', 'SectionColors', '1'),"
+            "('VESK', 'Document', 'SectionColorsBaseName', 'Section');"
+            "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+            "fdfpatc, fdfppdc, fdfinac) VALUES (16500001, 0, 'dokvf1c', 0, 'Section colour', 1, 0, 40, 0, '', '', '');"
+            "UPDATE dok SET dokvf1c = 'Red' WHERE dokkeyi = 22700100;"
+            // A version of the leaflet's file of this test's own on the shared file server.
+            "UPDATE dvf SET dvfvnrs = 7 WHERE dvfkeyi = 22700300;"
+            // Two elements on the leaflet's page whose first field overrides the first section's
+            // colour: blue, and red as the document's own.
+            "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', 'ElementSectionColors', "
+            "'1'), ('VESK', 'Document', 'SectionColorDocFieldToEleField', '1=1');"
+            "INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (22790050, 16500001, 'Coloured box');"
+            "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+            "fdfpatc, fdfppdc, fdfinac) VALUES (22790050, 2, 'provf1c', 0, 'Own colour', 1, 0, 40, 0, '', '', '');"
+            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, "
+            "provf1c) VALUES (22790201, 22700011, 22700010, 'Blue offer', 1, 1, 1, 22790050, 0, 'Blue'),"
+            "(22790202, 22700011, 22700010, 'Red offer', 1, 1, 1, 22790050, 0, 'Red');");
+    }
+    static UID Swatch(IDataBase *db, const char16_t *name) {
+        InterfacePtr<IDocSwatchRoster> list(
+            static_cast<IDocSwatchRoster *>(db->Instantiate(db->GetRootUID(), IDocSwatchRoster::kDefaultIID)));
+        return list ? list->FindSwatch(PMString(std::u16string(name))) : kInvalidUID;
+    }
+    static UID FillOf(IDataBase *db, UID item) {
+        hostsim::GraphicValue value;
+        return hostsim::ReadGraphicValue(db, item, 0x6E68, value) ? value.uid : kInvalidUID;
+    }
+    static std::vector<double> ColourOf(IDataBase *db, const char16_t *name) {
+        const UID swatch = Swatch(db, name);
+        InterfacePtr<ISwatchColorValues> colour(
+            swatch != kInvalidUID
+                ? static_cast<ISwatchColorValues *>(db->Instantiate(swatch, ISwatchColorValues::kDefaultIID))
+                : nullptr);
+        return colour ? colour->GetComponents() : std::vector<double>();
+    }
+};
+
+// On opening, the section swatch takes the colour the document's field names, and the elements'
+// overrides make or merge their own swatches in one undo step.
+TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourItsFieldNames) {
+    constexpr int32_t kLeaflet = 22700100, kLayout = 22700200, kFile = 22700300, kCoast = 22700011;
+    IDataBase *built = host->NewDocument("Leaflet");
+    ASSERT_NE(built, nullptr);
+    plugintest::AddDocumentRecord(built, Record(20).Int(kLeaflet).Int(kLayout).Int(kFile).Int(kCoast).Short(7));
+    ASSERT_NE(hostsim::Swatches::AddColor(built, u"Section1", 5, {1.0, 1.0, 1.0}), kInvalidUID);
+    ASSERT_NE(hostsim::Swatches::AddColor(built, u"Section2", 5, {1.0, 1.0, 1.0}), kInvalidUID);
+    ASSERT_NE(hostsim::Swatches::AddColor(built, u"Red", 5, {1.0, 0.0, 0.0}), kInvalidUID);
+    ASSERT_NE(hostsim::Swatches::AddColor(built, u"Blue", 5, {0.0, 0.0, 1.0}), kInvalidUID);
+    // The red offer's own swatch from an earlier override, and a frame filled with it.
+    const UID own = hostsim::Swatches::AddColor(built, u"Section1_22790202", 5, {0.0, 1.0, 0.0});
+    ASSERT_NE(own, kInvalidUID);
+    const UID frame = host->Frame(built, host->LayerOf(built), PMRect(0, 0, 50, 50));
+    ASSERT_TRUE(hostsim::SetItemFill(built, frame, own, -1.0));
+    const std::string store = s_standin.Folder() + "/store/doc/" + std::to_string(kFile);
+    std::filesystem::create_directories(store);
+    ASSERT_TRUE(host->SaveACopy(built, store + "/v7"));
+    host->CloseDocument(built);
+
+    std::filesystem::create_directories(folder.Local("home/zentavia"));
+    std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
+        << "cmd=OpenDoc&dvakey=" << kLayout << "&kavkey=" << kCoast << "\r\n";
+    host->RunIdle(kIdleStep);
+    host->RunIdle(5000);
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << "the leaflet did not open: " << Alerts();
+    m_plain = opened;
+    EXPECT_EQ(ColourOf(opened, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0})) << Alerts();
+    EXPECT_EQ(ColourOf(opened, u"Section2"), (std::vector<double>{1.0, 1.0, 1.0})) << "no field names its colour";
+    EXPECT_EQ(ColourOf(opened, u"Red"), (std::vector<double>{1.0, 0.0, 0.0}));
+    // The blue offer gets a swatch of its own in blue; the red offer's own swatch is merged into
+    // the section's, whose colour its frame now takes.
+    EXPECT_EQ(ColourOf(opened, u"Section1_22790201"), (std::vector<double>{0.0, 0.0, 1.0}));
+    EXPECT_EQ(Swatch(opened, u"Section1_22790202"), kInvalidUID);
+    const UID filled = First(opened, 0);
+    EXPECT_EQ(FillOf(opened, filled), Swatch(opened, u"Section1"));
+    // One undo takes the element colours back as one step: the merged swatch and its frame's
+    // fill return, the blue offer's swatch goes; the section's colour stays.
+    ASSERT_TRUE(host->Undo(opened));
+    EXPECT_NE(Swatch(opened, u"Section1_22790202"), kInvalidUID);
+    EXPECT_EQ(FillOf(opened, filled), Swatch(opened, u"Section1_22790202"));
+    EXPECT_EQ(Swatch(opened, u"Section1_22790201"), kInvalidUID);
+    EXPECT_EQ(ColourOf(opened, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0}));
+}
+
+} // namespace section_document_host_test
