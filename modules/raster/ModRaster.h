@@ -12,6 +12,8 @@
 
 class DataModelFactory;
 class IxUIDRef;
+class IxUIDRefList;
+class kvtKeyObj;
 class hirKeyObj;
 class ZTRealPoint;
 class rfpKeyObj;
@@ -93,6 +95,14 @@ public:
     // document. 0x70019 without memory for the command, else the command path's result.
     [[nodiscard]] int32_t DeleteElementLayout(const IxUIDRef &document, const hirKeyObj &folder,
                                               const rafKeyObj &layout);
+
+    // 1 when the page items can be read as an element layout: the raster components are found in
+    // them and every placed template's layout instance holds all its stored layout object's items
+    // (in the component-template context's catalogue-variant type, else without one); else 0.
+    int32_t IsSelectionComplete(const IxUIDRefList &items);
+    // Over items placed from component templates (groups passed over) and from raster components.
+    int32_t IsTemplateItemsComplete(const IxUIDRefList &items, const kvtKeyObj &variant);
+    int32_t IsRasterItemsComplete(const IxUIDRefList &items, const kvtKeyObj &variant);
 
     DataModelFactory *GetFactory() const;
     int32_t IsAutomation() const;

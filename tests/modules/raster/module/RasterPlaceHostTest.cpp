@@ -112,6 +112,7 @@ constexpr int32_t kZebra = 14700201;
 constexpr int32_t kMango = 14700203;
 // zebra's components; the first stands 1 pt right of and 2 pt below the layout's corner.
 constexpr int32_t kComponents[] = {14700301, 14700302, 14700303};
+constexpr int32_t kStripedPart = 14700901;
 
 class RasterPlaceHostTest : public demosession::EditorSession {
 protected:
@@ -157,10 +158,14 @@ protected:
         ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);
         for (int32_t key : kComponents)
             StoreObject(layout, key);
+        // The same frame as the content of a layout part template the selection test gives zebra.
+        StoreObject(layout, kStripedPart, 1);
+        Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (" +
+            std::to_string(kStripedPart) + ", 0, " + std::to_string(kTemplate) + ", 0, 0, 'Striped part', 2)");
         host.driver.CloseDocument(scratch);
     }
     // The layout object as the component's stored object (blo type 8).
-    void StoreObject(const IxLayObj &layout, int32_t component) {
+    void StoreObject(const IxLayObj &layout, int32_t component, int32_t type = 8) {
         ZTBinary bytes;
         ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*layout.GetData(), bytes), 0);
         std::string hex;
@@ -169,9 +174,10 @@ protected:
             std::snprintf(pair, sizeof pair, "%02X", bytes.GetData()[i]);
             hex += pair;
         }
-        Sql("DELETE FROM blo WHERE bloobjkeyi = " + std::to_string(component) + " AND blotyps = 8");
-        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(component) +
-            ", 8, 0, X'" + hex + "')");
+        Sql("DELETE FROM blo WHERE bloobjkeyi = " + std::to_string(component) +
+            " AND blotyps = " + std::to_string(type));
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(component) + ", " +
+            std::to_string(type) + ", 0, X'" + hex + "')");
     }
     // Page layouts of the test's own: two fields of any page; separate double pages with a field
     // on each side; a second field whose element layout's stored object cannot be read.
@@ -523,10 +529,55 @@ TEST_F(RasterPlaceHostTest, DeletingAUsedPageLayoutAsksAndUndoRestoresItWithItsP
     EXPECT_EQ(alerts.asked[0], "Are you sure you want to delete the selected object(s)?");
 }
 
+TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutObjectsOfTheirTemplates) {
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 5), 0);
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), spread,
+                                        ZTRealPoint(origin.x + 100, origin.y + 200)),
+              0)
+        << log.All();
+    IxUIDRefList placed;
+    ASSERT_EQ(CountInstance(5, &placed), 3);
+    // The demo's zebra components come from no component template, so nothing tells how many
+    // items each must have.
+    EXPECT_EQ(raster.IsSelectionComplete(placed), 0);
+
+    // Each component from a layout part template whose stored object is the one frame it places.
+    RasterMgr manager(factory);
+    rafData layoutRow;
+    (void)(layoutRow = manager.GetRasterElement(rafKeyObj(kZebra), 1)->GetData());
+    ZTObjArr rows;
+    for (int32_t key : kComponents) {
+        rkpData row;
+        (void)(row = manager.GetRasterComponent(rkpKeyObj(key), 1)->GetData());
+        row.rkpkypkeyi = kStripedPart;
+        ASSERT_EQ(rows.Add(row), 0);
+    }
+    ASSERT_EQ(raster.SetElementLayoutData(rafKeyObj(kZebra), layoutRow, rows), 0);
+    ASSERT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), spread,
+                                        ZTRealPoint(origin.x + 300, origin.y + 200)),
+              0)
+        << log.All();
+    IxUIDRefList second;
+    ASSERT_EQ(CountInstance(6, &second), 3);
+    EXPECT_EQ(raster.IsRasterItemsComplete(second, kvtKeyObj()), 1) << log.All();
+    EXPECT_EQ(raster.IsRasterItemsComplete(placed, kvtKeyObj()), 0) << "the first placement still names no template";
+    // An item placed by neither a template nor a layout cannot be read with them.
+    IxUIDRefList foreign;
+    ASSERT_EQ(foreign.Add(StorageHost::Handle(
+                  db, host.driver.Frame(db, host.driver.LayerOf(db),
+                                        PMRect(origin.x + 10, origin.y + 10, origin.x + 20, origin.y + 20)))),
+              0);
+    EXPECT_EQ(raster.IsTemplateItemsComplete(foreign, kvtKeyObj()), 0);
+    EXPECT_EQ(raster.IsSelectionComplete(placed), 0);
+    EXPECT_EQ(raster.IsSelectionComplete(IxUIDRefList()), 0) << "no raster component found is not complete";
+}
+
 TEST_F(RasterPlaceHostTest, UpdatingAPageLayoutGivesThePlacementsTheSlugsOfTheFieldsThatReplaceTheirs) {
-    // As an opened template document starts its count: an instance slug of number 0 is the
-    // default record, which the slug writer takes off instead of writing.
-    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 1), 0);
+    // A template never seen counts from 0: the first field's raster instance 0 is stored on its
+    // items like any other number, so the update finds them.
+    ASSERT_EQ(raster.GetNextInstanceNumber(vgbKeyObj(kTemplate)), 0);
     const ZTRealPoint origin = PageOrigin();
     IxUIDRef spread;
     ASSERT_EQ(raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700690), spread,
