@@ -13,6 +13,8 @@
 class DataModelFactory;
 class IxUIDRef;
 class IxUIDRefList;
+class grdData;
+class grdKeyObj;
 class kvtKeyObj;
 class hirKeyObj;
 class ZTRealPoint;
@@ -95,6 +97,23 @@ public:
     // document. 0x70019 without memory for the command, else the command path's result.
     [[nodiscard]] int32_t DeleteElementLayout(const IxUIDRef &document, const hirKeyObj &folder,
                                               const rafKeyObj &layout);
+
+    // The guide grid placed by command on the pages of the range (0 the front view's current
+    // page, 1 left, 2 right, 3 all); key 0 takes the grids off those pages instead, with the
+    // spreads' guides and the pages' assignments, and answers the removal's code.
+    [[nodiscard]] int32_t PutGridIntoDoc(const IxUIDRef &document, const grdKeyObj &grid, int16_t range);
+    // The guides of the range taken off by command: also the spreads' (spreadGuides) and the
+    // pages' grid assignments (clearAssignment); every guide, not the plug-in's only.
+    [[nodiscard]] int32_t RemoveGridFromDoc(const IxUIDRef &document, const grdKeyObj &grid, int16_t range,
+                                            int32_t spreadGuides, int32_t clearAssignment);
+    // A new guide grid stored by command from the row, with the front spread's guides as its
+    // lines when asked; its key in created.
+    [[nodiscard]] int32_t ReadGridFromDoc(const IxUIDRef &document, const grdData &row, int32_t readGuideLines,
+                                          grdKeyObj &created);
+    [[nodiscard]] int32_t UpdateGridFromDoc(const IxUIDRef &document, const grdKeyObj &grid, const grdData &row,
+                                            int32_t readGuideLines);
+    // The grid and its uses deleted in one transaction, without command.
+    [[nodiscard]] int32_t DeleteGridFromDatabase(const grdKeyObj &grid);
 
     // 1 when the page items can be read as an element layout: the raster components are found in
     // them and every placed template's layout instance holds all its stored layout object's items

@@ -7,6 +7,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTStruct.h"
+#include "datamodel/grdData.h"
 #include "datamodel/hirData.h"
 #include "datamodel/rafData.h"
 #include "datamodel/rasData.h"
@@ -43,6 +44,7 @@
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxGuideInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
@@ -88,6 +90,8 @@
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/modules/support/FactoryApp.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
+#include "tests/host/document/documents/GuideCommandHost.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
@@ -803,6 +807,67 @@ TEST_F(RasterPlaceHostTest, ATallComponentThatMayBeDistributedIsLeftOutOfTheBoun
             EXPECT_EQ(static_cast<const rkpKeyObj *>(excluded.GetAt(0))->rkpkeyi, kComponents[0]);
         EXPECT_EQ(bounds, ZTRealRect(10, 20, 60, 50)) << "the other components still make the bounds";
     }
+}
+
+TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyComesOffAgain) {
+    // Guides go on the guide layer of a second document layer, through the plug-in's command.
+    guidecommandhost::RegisterGuideCommands(host.driver.Host());
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
+    // Three columns between margins of 36 pt, a user line at 100 pt for every page and one at
+    // 50 pt for the spread, stored as the grid dialog's read stores it.
+    grdData row;
+    row.grdktykeyi = 14700001;
+    row.grdbezc = ZTWString(u"Thirds");
+    row.grdhfgs = 1;
+    row.grdhori = 3 * 65536;
+    row.grdmaii = row.grdmaoi = 36 * 65536;
+    row.grdvglc = ZTWString(u"6553600,1,3276800,16");
+    grdKeyObj thirds;
+    ASSERT_EQ(raster.ReadGridFromDoc(doc, row, 0, thirds), 0) << log.All();
+    ASSERT_NE(thirds.grdkeyi, 0) << "the command's key reaches the caller";
+    const UID pageId = host.driver.Pages(db, host.driver.Spreads(db)[0])[0];
+    const IxUIDRef page = StorageHost::Handle(db, pageId);
+    const IxUIDRef spread = StorageHost::Handle(db, host.driver.Spreads(db)[0]);
+    const double width = IxPageUtils::GetPageWidth(page);
+    ZTRealPoint corner;
+    ASSERT_EQ(IxLayObjUtils::GetOrigin(page, corner), 0);
+    ASSERT_EQ(IxLayObjUtils::PointToInner(corner, spread), 0);
+    const auto ownVertical = [&]() {
+        std::vector<double> at;
+        const int32_t count = IxLayObjUtils::CountPageGuides(page, 0, 1);
+        for (int32_t i = 0; i < count; ++i) {
+            IxGuideInfo guide;
+            EXPECT_EQ(IxLayObjUtils::GetPageGuide(page, 0, i, guide), 0);
+            at.push_back(guide.GetPosition() - corner.x);
+        }
+        std::sort(at.begin(), at.end());
+        return at;
+    };
+
+    ASSERT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), 0) << log.All();
+    const double column = (width - 72) / 3;
+    const std::vector<double> expected = {36, 36 + column, 100, 36 + 2 * column, width - 36, width - 36};
+    std::vector<double> sorted = expected;
+    std::sort(sorted.begin(), sorted.end());
+    const std::vector<double> placed = ownVertical();
+    ASSERT_EQ(placed.size(), sorted.size());
+    for (size_t i = 0; i < sorted.size(); ++i)
+        EXPECT_NEAR(placed[i], sorted[i], 1e-3) << i; // the host keeps single precision
+    EXPECT_EQ(IxLayObjUtils::CountSpreadGuides(spread, 0, 1), 1) << "the spread's own line";
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 1, 1), 0) << "no rows";
+
+    // Placed again, the grid replaces its guides instead of adding to them.
+    ASSERT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), 0) << log.All();
+    EXPECT_EQ(ownVertical().size(), sorted.size());
+
+    EXPECT_EQ(raster.PutGridIntoDoc(doc, grdKeyObj(987654), 3), VESKNGERR_GRD_NOTFOUND);
+
+    // Without a grid the pages and the spread lose the guides.
+    ASSERT_EQ(raster.PutGridIntoDoc(doc, grdKeyObj(0), 3), 0) << log.All();
+    EXPECT_TRUE(ownVertical().empty());
+    EXPECT_EQ(IxLayObjUtils::CountSpreadGuides(spread, 0, 1), 0);
+    // A removal that cannot run is no success.
+    EXPECT_NE(raster.PutGridIntoDoc(IxUIDRef(), grdKeyObj(0), 3), 0);
 }
 
 } // namespace raster_place_host_test
