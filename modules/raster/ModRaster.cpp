@@ -107,8 +107,10 @@ int32_t ModRaster::ReadConfiguration() {
     ZTWConfig *central = nullptr;
     if (const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0); rc != 0)
         return rc;
-    if (central)
+    if (central) {
         ReadSettings(*central);
+        ReadFieldSettings(*central);
+    }
     return 0;
 }
 
@@ -390,7 +392,7 @@ int32_t ModRaster::ReadGridFromDoc(const IxUIDRef &document, const grdData &row,
     if (!command)
         return ZTErr::ALLOCERR;
     grdData copy;
-    (void)(copy = row);
+    ZTDiscard(copy = row, "a row copy cannot fail");
     copy.grdkeyi = 0;
     command->SetGrid(copy);
     command->SetReadGuideLines(readGuideLines);

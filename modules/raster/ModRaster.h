@@ -21,6 +21,8 @@ class ZTRealPoint;
 class rfpKeyObj;
 class ZTWConfig;
 class ZTObjArr;
+class ZTKeyArr;
+class ZTPtrArr;
 class ZTRealRect;
 class rafData;
 class rafKeyObj;
@@ -44,6 +46,9 @@ public:
     // returned and the switch keeps its value.
     [[nodiscard]] int32_t ReadConfiguration() override;
     void ReadSettings(ZTWConfig &central);
+    // "VESK" / "Prelayout" / "PreserveRasterFieldInfo", off when missing.
+    void ReadFieldSettings(ZTWConfig &central);
+    int32_t GetPreserveRasterFieldInfo() const { return m_preserveFields; }
     int32_t GetGroupElementLayouts() const { return m_group; }
 
     int32_t GetNextInstanceNumber(const vgbKeyObj &docTemplate) const override;
@@ -115,6 +120,17 @@ public:
     // The grid and its uses deleted in one transaction, without command.
     [[nodiscard]] int32_t DeleteGridFromDatabase(const grdKeyObj &grid);
 
+    // The raster fields (rfpData) of the placed element layouts (DocRasterElement, in reading
+    // order) for the page layout, with their element layouts (rafKeyObj) in the same order and
+    // the page sides met (side = the page's index in its spread less base). With
+    // "PreserveRasterFieldInfo" a placement whose raster-position slug names a stored field keeps
+    // that field's number and texts (a clash with an earlier one takes the next number above the
+    // highest kept, 9999 never being the highest); those fields come first, the others follow
+    // unnumbered (-1).
+    [[nodiscard]] int32_t CollectRasterFields(const IxUIDRef &document, int32_t base, const rasKeyObj &pageLayout,
+                                              const ZTPtrArr &elements, ZTObjArr &fields, ZTObjArr &layouts,
+                                              ZTKeyArr &sides);
+
     // 1 when the page items can be read as an element layout: the raster components are found in
     // them and every placed template's layout instance holds all its stored layout object's items
     // (in the component-template context's catalogue-variant type, else without one); else 0.
@@ -138,6 +154,7 @@ private:
                                                ZTObjArr *excluded);
 
     int32_t m_group = 1;
+    int32_t m_preserveFields = 0;
     std::map<int32_t, int32_t> m_instances;
 };
 

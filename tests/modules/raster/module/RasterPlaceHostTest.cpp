@@ -80,6 +80,10 @@
 #include "managers/objects/RasterElement.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/container/ZTPtrArr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "modules/raster/model/RasterOrderings.h"
 #include "modules/raster/model/RasterScanners.h"
 #include "modules/templates/ModVgb.h"
 #include "ix/core/IxMsgEventManager.h"
@@ -868,6 +872,65 @@ TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyCome
     EXPECT_EQ(IxLayObjUtils::CountSpreadGuides(spread, 0, 1), 0);
     // A removal that cannot run is no success.
     EXPECT_NE(raster.PutGridIntoDoc(IxUIDRef(), grdKeyObj(0), 3), 0);
+}
+
+TEST_F(RasterPlaceHostTest, TheFieldsReadBackAreUnnumberedOrKeepTheirPlacementsNumbersWithClashesRenumbered) {
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 1), 0);
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700690), spread,
+                                     ZTRealPoint(origin.x + 300, origin.y + 400)),
+              0)
+        << log.All();
+    const auto collect = [&](ZTObjArr &fields, ZTObjArr &layouts, ZTKeyArr &sides) {
+        ZTObjHashTable found;
+        RasterElementScanner scan(factory, found);
+        ASSERT_EQ(RasterScan::ScanDocument(scan, doc), 0);
+        ZTPtrArr elements;
+        ASSERT_EQ(found.SelectObjects(RasterElementOrderSelector(), elements, 0), 0);
+        ASSERT_EQ(raster.CollectRasterFields(doc, 0, rasKeyObj(4711), elements, fields, layouts, sides), 0)
+            << log.All();
+    };
+    const auto row = [](const ZTObjArr &fields, int32_t i) { return *dynamic_cast<const rfpData *>(fields.GetAt(i)); };
+
+    // "PreserveRasterFieldInfo" is off in the demo: every field waits for the dialog's number.
+    ASSERT_EQ(raster.GetPreserveRasterFieldInfo(), 0);
+    ZTObjArr fields, layouts;
+    ZTKeyArr sides;
+    collect(fields, layouts, sides);
+    ASSERT_EQ(fields.GetCount(), 2);
+    ASSERT_EQ(layouts.GetCount(), 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(row(fields, i).rfprfns, -1);
+        EXPECT_EQ(row(fields, i).rfpraskeyi, 4711);
+        EXPECT_EQ(row(fields, i).rfprafkeyi, kZebra);
+        EXPECT_EQ(row(fields, i).rfpsnrs, 0);
+        EXPECT_EQ(dynamic_cast<const rafKeyObj *>(layouts.GetAt(i))->rafkeyi, kZebra);
+    }
+    EXPECT_EQ(row(fields, 1).rfppoxi - row(fields, 0).rfppoxi, 100 * 65536) << "in reading order, 100 pt apart";
+    EXPECT_EQ(row(fields, 1).rfppoyi, row(fields, 0).rfppoyi);
+    EXPECT_EQ(sides.GetCount(), 1);
+    EXPECT_EQ(sides.GetAt(0), 0);
+
+    // On, the placements keep their fields' numbers; a second placement of the same page layout
+    // clashes and takes the numbers above the highest.
+    Sql("UPDATE cnf SET cnfvalc = 'Ja' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Prelayout' AND "
+        "cnftagc = 'PreserveRasterFieldInfo'");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(raster.ReadConfiguration(), 0);
+    ASSERT_EQ(raster.GetPreserveRasterFieldInfo(), 1);
+    ASSERT_EQ(raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700690), spread,
+                                     ZTRealPoint(origin.x + 300, origin.y + 600)),
+              0)
+        << log.All();
+    ZTObjArr kept, keptLayouts;
+    ZTKeyArr keptSides;
+    collect(kept, keptLayouts, keptSides);
+    ASSERT_EQ(kept.GetCount(), 4);
+    std::vector<int16_t> numbers;
+    for (int32_t i = 0; i < 4; ++i)
+        numbers.push_back(row(kept, i).rfprfns);
+    EXPECT_EQ(numbers, (std::vector<int16_t>{1, 2, 3, 4}));
 }
 
 } // namespace raster_place_host_test
