@@ -2,13 +2,19 @@
 
 #include "app/ui/ConvertUnit.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/kypData.h"
 #include "datamodel/pruData.h"
 #include "datamodel/rkrData.h"
 #include "datamodel/rozData.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "modules/raster/editors/RasterEditTexts.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace raster_element_edit {
 
@@ -19,6 +25,8 @@ int32_t RowOf(const ZTKeyArr &oldKeys, int32_t key) {
             return i;
     return -1;
 }
+
+constexpr int32_t kNoneText = 0x60007;
 
 } // namespace raster_element_edit
 
@@ -41,6 +49,18 @@ int32_t RasterElementEdit::SetOtherNames(const LBArray2 &names) {
             if (const int32_t rc = m_otherNames.Add(*text, names.GetKeyAt(i)))
                 return rc;
     return 0;
+}
+
+int32_t RasterElementEdit::LoadOtherNames() {
+    LBArray2 names;
+    if (m_factory)
+        if (const int32_t rc = RasterMgr(m_factory).FillRasterElementList(m_template, names, 1))
+            return rc;
+    for (int32_t i = names.GetCount() - 1; i >= 0; --i)
+        if (m_layout.rafkeyi != 0 && names.GetKeyAt(i) == m_layout.rafkeyi)
+            if (const int32_t rc = LBArrayRemoveAt(names, i))
+                return rc;
+    return SetOtherNames(names);
 }
 
 void RasterElementEdit::LoadRulesAndRelations() {
@@ -207,4 +227,43 @@ int32_t RasterElementEdit::StoreRulesAndRelations() const {
         keep(rc != 0 ? rc : raster.SetComponentRelations(key, relations));
     }
     return first;
+}
+
+int32_t RasterElementEdit::LoadSizes(const ktyKeyObj &catalogType) {
+    LBArray2 names;
+    // Sizes that cannot be read are missing from the popup; "<none>" stays.
+    if (m_factory)
+        ZTDiscard(ClientCatalogTypeMgr(m_factory).GetRasterSizeNames(catalogType, names), "see above");
+    std::vector<std::pair<ZTWString, int32_t>> sizes;
+    for (int32_t i = 0; i < names.GetCount(); ++i)
+        if (const ZTWString *text = names.GetTextAt(i))
+            sizes.emplace_back(*text, names.GetKeyAt(i));
+    std::stable_sort(sizes.begin(), sizes.end(),
+                     [](const auto &a, const auto &b) { return a.first.CompareNoCase(b.first) < 0; });
+    if (const int32_t rc = m_sizes.Reset(0))
+        return rc;
+    if (const int32_t rc = m_sizes.Add(GetTextById(raster_element_edit::kNoneText), 0))
+        return rc;
+    for (const auto &[text, key] : sizes)
+        if (const int32_t rc = m_sizes.Add(text, key))
+            return rc;
+    return 0;
+}
+
+int32_t RasterElementEdit::SelectLayoutSize() {
+    for (int32_t i = 0; i < m_sizes.GetCount(); ++i)
+        if (m_sizes.GetKeyAt(i) == m_sizeKey)
+            return i;
+    m_sizeKey = 0;
+    return 0;
+}
+
+int32_t RasterElementEdit::CountSameCategory(const rkpData *component) const {
+    if (!component)
+        return 0;
+    int32_t count = 0;
+    for (int32_t i = 0; i < m_list.GetComponentCount(); ++i)
+        if (m_list.GetComponent(i)->rkprakkeyi == component->rkprakkeyi)
+            ++count;
+    return count;
 }

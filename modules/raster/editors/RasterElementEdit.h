@@ -7,6 +7,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
+#include "datamodel/ktyData.h"
 #include "datamodel/rafData.h"
 #include "datamodel/rkpData.h"
 #include "datamodel/vgbData.h"
@@ -32,6 +33,9 @@ public:
 
     // The names the edited one must differ from: the template's other element layouts.
     [[nodiscard]] int32_t SetOtherNames(const LBArray2 &names);
+    // The other names from the template's working data: every element layout's but the edited
+    // one's.
+    [[nodiscard]] int32_t LoadOtherNames();
     // The rule assignments and relations of every component, in list order; what cannot be read
     // is left out.
     void LoadRulesAndRelations();
@@ -43,6 +47,13 @@ public:
     ZTWString GetXText() const;
     ZTWString GetYText() const;
     void SetSizeKey(int32_t key) { m_sizeKey = key; }
+    // The "Size" popup: "<none>" (key 0), then the catalogue type's raster sizes by name without
+    // regard to case.
+    [[nodiscard]] int32_t LoadSizes(const ktyKeyObj &catalogType);
+    const LBArray2 &GetSizes() const { return m_sizes; }
+    // The popup index of the layout's raster size; a size no longer offered falls back to
+    // "<none>", which OK then stores.
+    [[nodiscard]] int32_t SelectLayoutSize();
     void SetLayoutProtectedOnly(bool on);
 
     // 1 to 80 characters, and no other element layout's name (letter case counts).
@@ -70,6 +81,9 @@ public:
     // The component's relations but "<None>".
     [[nodiscard]] int32_t GetRelations(const rkpKeyObj &component, ZTObjArr &rows) const;
 
+    // How many rows share the component's raster category, itself included; 0 without one.
+    int32_t CountSameCategory(const rkpData *component) const;
+
     RkpNamesListData &GetList() { return m_list; }
     ZTObjArr &GetRuleAssignmentArray() { return m_assignments; }
     ZTObjArr &GetRelationArray() { return m_relations; }
@@ -84,6 +98,7 @@ private:
     rkpKeyObj m_first;
     RkpNamesListData m_list;
     LBArray2 m_otherNames;
+    LBArray2 m_sizes;
     ZTWString m_name, m_x, m_y;
     int32_t m_xUnit = 0, m_yUnit = 0;
     int32_t m_sizeKey = 0;

@@ -1,5 +1,9 @@
 #include "modules/raster/editors/RkpBasicOptions.h"
 
+#include "app/ui/ConvertUnit.h"
+#include "base/core/value/ZTTagStream.h"
+#include "modules/raster/editors/RasterEditTexts.h"
+
 #include <cstdint>
 
 namespace rkp_basic_options {
@@ -119,4 +123,17 @@ void RkpBasicOptions::OnStack(rkpData &row, BasicState &state) {
     Put(row, kStack, state.stack);
     state.alignment = 0;
     ApplyArrangement(row, state.arrange, state.alignment, state.multiline);
+}
+
+ZTWString RkpBasicOptions::OffsetText(int32_t fixed, int32_t unit) {
+    const ZTWString points = RasterEditTexts::WriteNumber(FixedToDouble(fixed), 6);
+    return unit == DialogUnits::kPoint ? points : RasterEditTexts::ConvertText(points, DialogUnits::kPoint, unit);
+}
+
+bool RkpBasicOptions::ReadOffset(const ZTWString &text, int32_t unit, int32_t &column) {
+    return RasterEditTexts::TextToFixed(text, unit, column);
+}
+
+bool RkpBasicOptions::AreRelationsAllowed(const rkpData &row) {
+    return row.rkpkeyi != 0 && !Has(row, kAdaptPosition) && !Has(row, kAdaptSize);
 }

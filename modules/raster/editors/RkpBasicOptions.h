@@ -3,6 +3,7 @@
 // behind the eight alignment buttons, and which check boxes are checked and enabled.
 #pragma once
 
+#include "base/core/string/ZTWString.h"
 #include "datamodel/rkpData.h"
 
 #include <cstdint>
@@ -27,12 +28,22 @@ constexpr int32_t kIgnoreUnplaced = 8192;
 constexpr int32_t kAlignmentButtons = 8;
 
 // The alignment button a stored arrangement selects (0 for none or an unknown type).
-int32_t AlignmentIndex(const rkpData &row);
+[[nodiscard]] int32_t AlignmentIndex(const rkpData &row);
 // Writes the arrangement: none when not arranged, otherwise the type of button index and
 // "Multiline", with the direction and edge flags of its start corner.
 void ApplyArrangement(rkpData &row, bool arrange, int32_t index, bool multiline);
 // The picture of alignment button index; that of a button not selected is 145 further on.
-int32_t AlignmentPicture(int32_t index, bool multiline, bool selected);
+[[nodiscard]] int32_t AlignmentPicture(int32_t index, bool multiline, bool selected);
+
+// The relations page offers its choices for a component with a key that adapts neither its
+// position nor its size.
+bool AreRelationsAllowed(const rkpData &row);
+
+// An offset (rkphgai, rkpvgai) as its edit shows it: points with six decimals, another unit with
+// three.
+ZTWString OffsetText(int32_t fixed, int32_t unit);
+// A typed offset into the column; false, and the column left alone, when it has no 16.16 form.
+[[nodiscard]] bool ReadOffset(const ZTWString &text, int32_t unit, int32_t &column);
 
 // The page's check boxes.
 struct BasicState {

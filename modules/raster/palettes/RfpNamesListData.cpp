@@ -419,8 +419,12 @@ int32_t RfpNamesListData::SortColumnId() {
     return GetColumnIdAt(position < 0 ? 0 : position);
 }
 
+bool RfpNamesListData::IsSortedByNumber() {
+    return GetSortColumn() >= 0 && !m_sortDescending && SortColumnId() == kNumber;
+}
+
 int32_t RfpNamesListData::CanMoveRows() {
-    if (GetSortColumn() < 0 || m_sortDescending || SortColumnId() != kNumber || !m_listControl)
+    if (!IsSortedByNumber() || !m_listControl)
         return 0;
     return m_listControl->GetSelectedCount() == 1;
 }

@@ -59,6 +59,8 @@ public:
     // Whether two rows hold one number (a number typed while the list is sorted by another column
     // can leave that); the editor keeps OK and Apply disabled while it holds.
     bool HasRepeatedNumbers() const;
+    // Sorted by "Pos. No." ascending, the only order in which rows are renumbered by dragging.
+    bool IsSortedByNumber();
 
     ZTWString GetCellText(int32_t columnId, int32_t row) override;
     // The black dot in "Page element" on the page element's field.

@@ -14,6 +14,7 @@
 #include "datamodel/rkrData.h"
 #include "datamodel/rozData.h"
 #include "modules/raster/editors/RasterEditTexts.h"
+#include "modules/raster/editors/RasterEditorPages.h"
 #include "modules/raster/editors/RasterElementEdit.h"
 #include "modules/raster/editors/RkpBasicOptions.h"
 
@@ -25,14 +26,14 @@
 
 namespace raster_editor_core_test {
 
-std::string Narrow(const ZTWString &text) {
+std::string EditText(const ZTWString &text) {
     std::string out;
     for (const char16_t *c = text.GetText(); c && *c; ++c)
         out.push_back(static_cast<char>(*c));
     return out;
 }
 
-ZTWString Wide(const std::string &text) {
+ZTWString EditWide(const std::string &text) {
     std::u16string out(text.begin(), text.end());
     return ZTWString(out.c_str());
 }
@@ -74,15 +75,15 @@ TEST(RasterEditTextsTest, NumbersReadWithAPointOrTheFirstCommaWhateverTheLocale)
                           {"1.2,5", 1.2},   {"abc", 0.0},   {"", 0.0},             {"+7", 7.0},
                           {"-", 0.0},       {".5", 0.5},    {"nan", 0.0},          {"1e3", 1.0}};
     for (const Case &c : cases)
-        EXPECT_DOUBLE_EQ(RasterEditTexts::ReadNumber(Wide(c.text)), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(RasterEditTexts::ReadNumber(EditWide(c.text)), c.value) << c.text;
     // A process that reads numbers with a decimal comma changes neither reading nor writing.
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "de_DE")) {
         EXPECT_DOUBLE_EQ(RasterEditTexts::ReadNumber(u"12.5"), 12.5);
-        EXPECT_EQ(Narrow(RasterEditTexts::WriteNumber(12.5, 3)), "12.500");
+        EXPECT_EQ(EditText(RasterEditTexts::WriteNumber(12.5, 3)), "12.500");
     }
     std::setlocale(LC_NUMERIC, before.c_str());
-    EXPECT_EQ(Narrow(RasterEditTexts::WriteNumber(10.0, 6)), "10.000000");
+    EXPECT_EQ(EditText(RasterEditTexts::WriteNumber(10.0, 6)), "10.000000");
 }
 
 TEST(RasterEditTextsTest, UnitsConvertThroughPointsAndOffsetsBeyondTheFixedRangeHaveNoForm) {
@@ -96,10 +97,10 @@ TEST(RasterEditTextsTest, UnitsConvertThroughPointsAndOffsetsBeyondTheFixedRange
     EXPECT_EQ(ConvertUnit(DialogUnits::kInch, DialogUnits::kPoint, value), -1);
     EXPECT_EQ(value, 0.0);
 
-    EXPECT_EQ(Narrow(RasterEditTexts::ConvertText(u"25.400", DialogUnits::kMillimetre, DialogUnits::kInch)), "1.000");
-    EXPECT_EQ(Narrow(RasterEditTexts::ConvertText(u"1.000", DialogUnits::kInch, DialogUnits::kPoint)), "72.000");
-    EXPECT_EQ(Narrow(RasterEditTexts::FixedToText(655360, DialogUnits::kMillimetre)), "3.528");
-    EXPECT_EQ(Narrow(RasterEditTexts::FixedToText(655360, DialogUnits::kPoint)), "10.000");
+    EXPECT_EQ(EditText(RasterEditTexts::ConvertText(u"25.400", DialogUnits::kMillimetre, DialogUnits::kInch)), "1.000");
+    EXPECT_EQ(EditText(RasterEditTexts::ConvertText(u"1.000", DialogUnits::kInch, DialogUnits::kPoint)), "72.000");
+    EXPECT_EQ(EditText(RasterEditTexts::FixedToText(655360, DialogUnits::kMillimetre)), "3.528");
+    EXPECT_EQ(EditText(RasterEditTexts::FixedToText(655360, DialogUnits::kPoint)), "10.000");
 
     struct Case {
         const char *text;
@@ -120,7 +121,7 @@ TEST(RasterEditTextsTest, UnitsConvertThroughPointsAndOffsetsBeyondTheFixedRange
     };
     for (const Case &c : cases) {
         int32_t fixed = 77;
-        EXPECT_EQ(RasterEditTexts::TextToFixed(Wide(c.text), c.unit, fixed), c.ok) << c.text;
+        EXPECT_EQ(RasterEditTexts::TextToFixed(EditWide(c.text), c.unit, fixed), c.ok) << c.text;
         EXPECT_EQ(fixed, c.ok ? DoubleToFixed(c.points) : 77) << c.text;
     }
 }
@@ -140,7 +141,7 @@ TEST(RasterElementEditTest, TheNameTakesOneToEightyCharactersAndNoOtherLayoutsNa
                           {std::string(81, 'n'), false}, {"zebra", false}, {"Zebra", true},
                           {"Apple", false},    {"apple", true}};
     for (const Case &c : cases) {
-        edit.SetTexts(Wide(c.name), u"0", u"0");
+        edit.SetTexts(EditWide(c.name), u"0", u"0");
         EXPECT_EQ(edit.IsNameValid(), c.valid) << c.name;
         EXPECT_EQ(edit.Validate(false, false), c.valid) << c.name;
     }
@@ -159,8 +160,8 @@ TEST(RasterElementEditTest, OffsetsAreTakenInTheirUnitsAndOneBeyondTheFixedRange
     ZTObjArr none;
     RasterElementEdit edit(nullptr, stored, none, rkpKeyObj(0));
     // An existing layout opens with its offsets in millimetres.
-    EXPECT_EQ(Narrow(edit.GetXText()), "3.528");
-    EXPECT_EQ(Narrow(edit.GetYText()), "-0.353");
+    EXPECT_EQ(EditText(edit.GetXText()), "3.528");
+    EXPECT_EQ(EditText(edit.GetYText()), "-0.353");
     EXPECT_EQ(edit.GetTemplateKey().vgbkeyi, 14700100);
 
     edit.SetTexts(u"Offer", u"12,5", u"2");
@@ -171,7 +172,7 @@ TEST(RasterElementEditTest, OffsetsAreTakenInTheirUnitsAndOneBeyondTheFixedRange
     rafData taken = stored;
     taken.rafbrei = 99;
     ASSERT_EQ(edit.TakeElementLayout(taken), 0);
-    EXPECT_EQ(Narrow(taken.rafbezc), "Offer");
+    EXPECT_EQ(EditText(taken.rafbezc), "Offer");
     EXPECT_EQ(taken.rafhofi, DoubleToFixed(12.5 * 2.83464567));
     EXPECT_EQ(taken.rafvofi, 144 * 65536);
     EXPECT_EQ(taken.rafrszkeyi, 0);
@@ -185,7 +186,7 @@ TEST(RasterElementEditTest, OffsetsAreTakenInTheirUnitsAndOneBeyondTheFixedRange
     rafData untouched = stored;
     EXPECT_EQ(edit.TakeElementLayout(untouched), ZTErr::NUM_CONVERR);
     EXPECT_EQ(untouched.rafvofi, -65536);
-    EXPECT_EQ(Narrow(untouched.rafbezc), "zebra");
+    EXPECT_EQ(EditText(untouched.rafbezc), "zebra");
 }
 
 // The stored key of the first new row is the old key of the second, stored row: every reference
@@ -374,4 +375,64 @@ TEST(RkpBasicOptionsTest, ClicksThatChangeMoreThanTheirOwnFlag) {
     s.createNew = true;
     OnCreateNew(create, s);
     EXPECT_EQ(create.rkpflgi, kIgnoreUnplaced);
+}
+
+TEST(RkpBasicOptionsTest, OffsetsShowInTheEditsUnitAndOnesBeyondTheFixedRangeAreNotStored) {
+    using namespace RkpBasicOptions;
+    EXPECT_EQ(EditText(OffsetText(655360, DialogUnits::kMillimetre)), "3.528");
+    EXPECT_EQ(EditText(OffsetText(655360, DialogUnits::kPoint)), "10.000000");
+    EXPECT_EQ(EditText(RasterEditTexts::ConvertText(u"3.528", DialogUnits::kMillimetre, DialogUnits::kPoint)),
+              "10.001");
+    int32_t column = 5;
+    ASSERT_TRUE(ReadOffset(u"5,5", DialogUnits::kInch, column));
+    EXPECT_EQ(column, 396 * 65536);
+    EXPECT_FALSE(ReadOffset(u"500", DialogUnits::kInch, column)) << "36000 points";
+    EXPECT_EQ(column, 396 * 65536);
+}
+
+TEST(RasterEditorPagesTest, TheTabsFollowRuleBasedPlacementAndAutopopulation) {
+    using RasterEditorPages::TabsShown;
+    using Tabs = std::vector<int32_t>;
+    EXPECT_EQ(TabsShown(false, false), (Tabs{0, 5}));
+    EXPECT_EQ(TabsShown(false, true), (Tabs{0, 5, 6}));
+    EXPECT_EQ(TabsShown(true, false), (Tabs{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(TabsShown(true, true), (Tabs{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(std::string(RasterEditorPages::kPages[TabsShown(false, true).back()].className), "PalRkpDistribution");
+}
+
+TEST(RkpBasicOptionsTest, RelationsNeedAKeyAndNoAdaptability) {
+    using namespace RkpBasicOptions;
+    EXPECT_TRUE(AreRelationsAllowed(Component(50)));
+    EXPECT_TRUE(AreRelationsAllowed(Component(-2))) << "a new component's temporary key";
+    EXPECT_FALSE(AreRelationsAllowed(Component(0)));
+    EXPECT_FALSE(AreRelationsAllowed(Component(50, 0, kAdaptPosition)));
+    EXPECT_FALSE(AreRelationsAllowed(Component(50, 0, kAdaptSize)));
+    EXPECT_TRUE(AreRelationsAllowed(Component(50, 0, kStack)));
+}
+
+TEST(RasterElementEditTest, ComponentsOfTheSameCategoryAreCountedWithTheSelectedOne) {
+    ZTObjArr rows;
+    for (int32_t category : {11, 12, 11, 11}) {
+        rkpData row = Component(0);
+        row.rkprakkeyi = category;
+        ASSERT_EQ(rows.Add(row), 0);
+    }
+    RasterElementEdit edit(nullptr, vgbKeyObj(14700100), rows);
+    EXPECT_EQ(edit.CountSameCategory(edit.GetList().GetComponent(0)), 3);
+    EXPECT_EQ(edit.CountSameCategory(edit.GetList().GetComponent(1)), 1);
+    EXPECT_EQ(edit.CountSameCategory(nullptr), 0);
+}
+
+TEST(RasterEditorPagesTest, ResizingKeepsTheListsTopsAndPutsTheButtonsInTheBottomRightCorner) {
+    using namespace RasterEditorPages;
+    EditorFrames before;
+    before.list = {10, 80, 300, 500};
+    before.tabs = {310, 10, 905, 505};
+    before.ok = {825, 520, 905, 540};
+    before.cancel = {730, 520, 810, 540};
+    const EditorFrames after = ResizeEditor(before, 1200, 700);
+    EXPECT_EQ(after.list, (Frame{10, 80, 300, 655}));
+    EXPECT_EQ(after.tabs, (Frame{310, 10, 1185, 655}));
+    EXPECT_EQ(after.ok, (Frame{1105, 665, 1185, 685}));
+    EXPECT_EQ(after.cancel, (Frame{1010, 665, 1090, 685}));
 }

@@ -2,6 +2,8 @@
 // working data hold comes into the editor, and what the editor holds goes back on storing.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/container/LBArray2.h"
+#include "datamodel/ktyData.h"
 #include "datamodel/kypData.h"
 #include "datamodel/pruData.h"
 #include "datamodel/rafData.h"
@@ -10,14 +12,17 @@
 #include "datamodel/rozData.h"
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "modules/raster/editors/RasterElementEdit.h"
+#include "modules/raster/palettes/ElementLayoutPreview.h"
 #include "tests/support/DemoSession.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -59,6 +64,19 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     ASSERT_EQ(rows.GetCount(), 3);
 
     RasterElementEdit edit(factory, zebra->GetData(), rows, rkpKeyObj(kFirstOfZebra));
+    // Its own name stays free for the edited layout, the others' are taken; a new layout may take
+    // none of them.
+    ASSERT_EQ(edit.LoadOtherNames(), 0) << log.All();
+    for (const auto &[name, valid] : std::vector<std::pair<const char16_t *, bool>>{
+             {u"zebra", true}, {u"Apple", false}, {u"mango", false}, {u"Mango", true}}) {
+        edit.SetTexts(ZTWString(name), u"0", u"0");
+        EXPECT_EQ(edit.IsNameValid(), valid);
+    }
+    ZTObjArr none;
+    RasterElementEdit fresh(factory, vgbKeyObj(kTemplate), none);
+    ASSERT_EQ(fresh.LoadOtherNames(), 0);
+    fresh.SetTexts(u"zebra", u"", u"");
+    EXPECT_FALSE(fresh.IsNameValid());
     edit.LoadRulesAndRelations();
     ZTObjArr ruleKeys, templates;
     ZTKeyArr types;
@@ -102,4 +120,66 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
     EXPECT_EQ(static_cast<const rkrData *>(stored.GetAt(0))->rkrrefi, kSecondOfZebra);
     ASSERT_EQ(raster.GetComponentRelations(rkpKeyObj(kSecondOfZebra), stored, 1, 0), 0);
     EXPECT_EQ(stored.GetCount(), 1) << "untouched";
+}
+
+// zebra's components back to front: beta at (1, 2) 30 x 10 points, Alpha and gamma at the origin
+// (30 x 6 and 20 x 30), each filled with its category type's light shade.
+TEST_F(RasterElementEditDemoTest, ThePreviewDrawsEachComponentInItsCategorysColourInsideTheirBounds) {
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+    std::vector<PreviewPart> parts;
+    ZTRealRect bounds;
+    ASSERT_EQ(BuildElementLayoutPreview(factory, rafKeyObj(kZebra), 1, parts, bounds), 0) << log.All();
+    ASSERT_EQ(parts.size(), 3u);
+    std::map<int32_t, const PreviewPart *> byKey;
+    for (const PreviewPart &part : parts)
+        byKey[part.component] = &part;
+    ASSERT_EQ(byKey.size(), 3u);
+    const PreviewPart &beta = *byKey[kSecondOfZebra];
+    EXPECT_DOUBLE_EQ(beta.frame.left, 1.0);
+    EXPECT_DOUBLE_EQ(beta.frame.top, 2.0);
+    EXPECT_DOUBLE_EQ(beta.frame.right, 31.0);
+    EXPECT_DOUBLE_EQ(beta.frame.bottom, 12.0);
+    EXPECT_DOUBLE_EQ(beta.inner.left, 2.0);
+    EXPECT_DOUBLE_EQ(beta.inner.bottom, 11.0);
+    EXPECT_EQ(ZTWString(beta.text), ZTWString(u"beta (2)"));
+    EXPECT_EQ((std::vector<int>{beta.red, beta.green, beta.blue}), (std::vector<int>{255, 255, 187}));
+    const PreviewPart &gamma = *byKey[14700303];
+    EXPECT_EQ((std::vector<int>{gamma.red, gamma.green, gamma.blue}), (std::vector<int>{255, 168, 168}));
+    EXPECT_EQ(ZTWString(gamma.text), ZTWString(u"gamma (1)"));
+    EXPECT_DOUBLE_EQ(bounds.left, 0.0);
+    EXPECT_DOUBLE_EQ(bounds.top, 0.0);
+    EXPECT_DOUBLE_EQ(bounds.right, 31.0);
+    EXPECT_DOUBLE_EQ(bounds.bottom, 30.0);
+
+    ASSERT_EQ(BuildElementLayoutPreview(factory, rafKeyObj(14700203), 1, parts, bounds), 0);
+    EXPECT_TRUE(parts.empty()) << "mango has no components";
+    EXPECT_DOUBLE_EQ(bounds.Width(), 0.0);
+}
+
+// The demo's catalogue type 1 offers "Quarter page" (80) and "Free size" (81).
+TEST_F(RasterElementEditDemoTest, TheSizePopupOffersNoneThenTheCatalogueTypesSizesAndDropsOneNoLongerOffered) {
+    rafData stored;
+    stored.rafkeyi = 14700201;
+    stored.rafvgbkeyi = kTemplate;
+    stored.rafrszkeyi = 80;
+    ZTObjArr none;
+    RasterElementEdit edit(factory, stored, none, rkpKeyObj(0));
+    // As opening a document of the catalogue type does.
+    ASSERT_EQ(ClientCatalogTypeMgr(factory).LoadCatalogType(ktyKeyObj(1), 0), 0) << log.All();
+    ASSERT_EQ(edit.LoadSizes(ktyKeyObj(1)), 0) << log.All();
+    const LBArray2 &sizes = edit.GetSizes();
+    ASSERT_EQ(sizes.GetCount(), 3);
+    EXPECT_EQ(sizes.GetKeyAt(0), 0);
+    EXPECT_EQ(*sizes.GetTextAt(1), ZTWString(u"Free size"));
+    EXPECT_EQ(*sizes.GetTextAt(2), ZTWString(u"Quarter page"));
+    EXPECT_EQ(edit.SelectLayoutSize(), 2);
+
+    // The raster template's catalogue type has no sizes: size 80 is no longer offered.
+    ASSERT_EQ(edit.LoadSizes(ktyKeyObj(14700001)), 0);
+    EXPECT_EQ(edit.GetSizes().GetCount(), 1);
+    EXPECT_EQ(edit.SelectLayoutSize(), 0);
+    edit.SetTexts(u"zebra", u"0", u"0");
+    rafData taken = stored;
+    ASSERT_EQ(edit.TakeElementLayout(taken), 0);
+    EXPECT_EQ(taken.rafrszkeyi, 0);
 }
