@@ -23,6 +23,8 @@ class ZTWConfig;
 class ZTObjArr;
 class ZTKeyArr;
 class ZTPtrArr;
+class LBArray2;
+class RasterPageEdit;
 class ZTRealRect;
 class rafData;
 class rafKeyObj;
@@ -130,6 +132,24 @@ public:
     [[nodiscard]] int32_t CollectRasterFields(const IxUIDRef &document, int32_t base, const rasKeyObj &pageLayout,
                                               const ZTPtrArr &elements, ZTObjArr &fields, ZTObjArr &layouts,
                                               ZTKeyArr &sides);
+
+    // The template's page-layout titles (deleted ones too) with their keys, the edited layout's
+    // own left out; none left out for a key 0.
+    [[nodiscard]] int32_t OtherPageLayoutTitles(const vgbKeyObj &docTemplate, const rasKeyObj &edited,
+                                                LBArray2 &titles);
+    // The front view's current page: its page position and number (1 the first); both -1
+    // without one. Always 0.
+    int32_t GetCurrentPageNumbers(int32_t &position, int32_t &pageNumber);
+    // The page-layout editor filled for the stored page layout: its row (for a duplicate without
+    // key and title), the titles it must refuse, its fields by number and the page types its
+    // stored type allows. 0xE005F outside template documents, 0xE0055 without the layout, 0xE0056
+    // for a field that cannot be loaded.
+    [[nodiscard]] int32_t PrepareRasterPageEdit(const IxUIDRef &document, const rasKeyObj &key, int32_t duplicate,
+                                                RasterPageEdit &edit);
+    // The editor's row and fields stored by command into the page layout, with its placements'
+    // slugs.
+    [[nodiscard]] int32_t UpdateRasterPageFromDialog(RasterPageEdit &edit, const IxUIDRef &document,
+                                                     const rasKeyObj &key);
 
     // 1 when the page items can be read as an element layout: the raster components are found in
     // them and every placed template's layout instance holds all its stored layout object's items

@@ -84,6 +84,7 @@
 #include "base/core/container/ZTPtrArr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/raster/model/RasterOrderings.h"
+#include "modules/raster/editors/RasterPageEdit.h"
 #include "modules/raster/model/RasterScanners.h"
 #include "modules/templates/ModVgb.h"
 #include "ix/core/IxMsgEventManager.h"
@@ -931,6 +932,43 @@ TEST_F(RasterPlaceHostTest, TheFieldsReadBackAreUnnumberedOrKeepTheirPlacementsN
     for (int32_t i = 0; i < 4; ++i)
         numbers.push_back(row(kept, i).rfprfns);
     EXPECT_EQ(numbers, (std::vector<int16_t>{1, 2, 3, 4}));
+}
+
+TEST_F(RasterPlaceHostTest, TheEditorRefusesOtherTitlesAndACopyRefusesItsSourcesTitleToo) {
+    const auto titleAllowed = [&](int32_t duplicate, const char16_t *title) {
+        RasterPageEdit edit(factory);
+        EXPECT_EQ(raster.PrepareRasterPageEdit(doc, rasKeyObj(14700690), duplicate, edit), 0) << log.All();
+        // No layout view in front here: the editor shows the fields of page 1's side.
+        edit.SetPageNumbers(0, 1);
+        EXPECT_EQ(edit.SetPageType(3), 0);
+        edit.SetTitle(ZTWString(title));
+        return edit.IsValid();
+    };
+    EXPECT_TRUE(titleAllowed(0, u"Any two")) << "editing keeps its own title";
+    EXPECT_FALSE(titleAllowed(0, u"Both sides"));
+    EXPECT_FALSE(titleAllowed(1, u"Any two")) << "a copy may not take its source's title";
+    EXPECT_FALSE(titleAllowed(1, u"Right one"));
+    EXPECT_TRUE(titleAllowed(1, u"Any two, again"));
+
+    RasterPageEdit copy(factory);
+    ASSERT_EQ(raster.PrepareRasterPageEdit(doc, rasKeyObj(14700690), 1, copy), 0);
+    EXPECT_EQ(copy.GetPageLayout().raskeyi, 0);
+    EXPECT_TRUE(copy.GetPageLayout().rasbezc.IsEmpty());
+    EXPECT_EQ(copy.GetFields().GetCount(), 2) << "the source's fields";
+    EXPECT_EQ(raster.PrepareRasterPageEdit(doc, rasKeyObj(987654), 0, copy), VESKNGERR_RAS_NOTFOUND);
+
+    // OK in the editor: the row and fields go back through the update command, with undo.
+    RasterPageEdit edit(factory);
+    ASSERT_EQ(raster.PrepareRasterPageEdit(doc, rasKeyObj(14700690), 0, edit), 0);
+    edit.SetPageNumbers(0, 1);
+    ASSERT_EQ(edit.SetPageType(3), 0);
+    edit.SetTitle(ZTWString(u"Two of any"));
+    edit.TakeControls(3, false);
+    ASSERT_EQ(raster.UpdateRasterPageFromDialog(edit, doc, rasKeyObj(14700690)), 0) << log.All();
+    RasterMgr manager(factory);
+    EXPECT_EQ(testsupport::Narrow(manager.GetRasterPage(rasKeyObj(14700690), 1)->GetData().rasbezc), "Two of any");
+    EXPECT_TRUE(host.driver.Undo(db));
+    EXPECT_EQ(testsupport::Narrow(manager.GetRasterPage(rasKeyObj(14700690), 1)->GetData().rasbezc), "Any two");
 }
 
 } // namespace raster_place_host_test
