@@ -139,7 +139,7 @@ public:
                                                 LBArray2 &titles);
     // The front view's current page: its page position and number (1 the first); both -1
     // without one. Always 0.
-    int32_t GetCurrentPageNumbers(int32_t &position, int32_t &pageNumber);
+    [[nodiscard]] int32_t GetCurrentPageNumbers(int32_t &position, int32_t &pageNumber);
     // The page-layout editor filled for the stored page layout: its row (for a duplicate without
     // key and title), the titles it must refuse, its fields by number and the page types its
     // stored type allows. 0xE005F outside template documents, 0xE0055 without the layout, 0xE0056
