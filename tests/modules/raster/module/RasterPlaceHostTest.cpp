@@ -32,6 +32,7 @@
 #include "host/values/records/InstSlug.h"
 #include "host/values/records/RafSlug.h"
 #include "host/values/records/RfpSlug.h"
+#include "host/values/records/KypSlug.h"
 #include "host/values/records/RkpSlug.h"
 #include "host/values/records/VgbSlug.h"
 #include "host/values/text/IxStoryInImpl.h"
@@ -167,10 +168,11 @@ protected:
         ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);
         for (int32_t key : kComponents)
             StoreObject(layout, key);
-        // The same frame as the content of a layout part template the selection test gives zebra.
+        // The same frame as the content of a raster category's layout part template, which the
+        // selection test gives zebra's components.
         StoreObject(layout, kStripedPart, 1);
         Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (" +
-            std::to_string(kStripedPart) + ", 0, " + std::to_string(kTemplate) + ", 0, 0, 'Striped part', 2)");
+            std::to_string(kStripedPart) + ", 0, " + std::to_string(kTemplate) + ", 14700011, 0, 'Striped part', 2)");
         host.driver.CloseDocument(scratch);
     }
     // The layout object as the component's stored object (blo type 8).
@@ -571,6 +573,7 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
     IxUIDRefList second;
     ASSERT_EQ(CountInstance(6, &second), 3);
     EXPECT_EQ(raster.IsRasterItemsComplete(second, kvtKeyObj()), 1) << log.All();
+    EXPECT_EQ(raster.IsSelectionComplete(second), 1) << log.All();
     EXPECT_EQ(raster.IsRasterItemsComplete(placed, kvtKeyObj()), 0) << "the first placement still names no template";
     // An item placed by neither a template nor a layout cannot be read with them.
     IxUIDRefList foreign;
