@@ -122,7 +122,7 @@ constexpr int32_t kZebra = 14700201;
 constexpr int32_t kMango = 14700203;
 // zebra's components; the first stands 1 pt right of and 2 pt below the layout's corner.
 constexpr int32_t kComponents[] = {14700301, 14700302, 14700303};
-constexpr int32_t kStripedPart = 14700901;
+constexpr int32_t kStripedPart = 14700901, kPairPart = 14700902;
 
 class RasterPlaceHostTest : public demosession::EditorSession {
 protected:
@@ -171,8 +171,21 @@ protected:
         // The same frame as the content of a raster category's layout part template, which the
         // selection test gives zebra's components.
         StoreObject(layout, kStripedPart, 1);
+        // A part template of two frames, of which each component places one.
+        IxUIDRefList pair;
+        for (double left : {10.0, 70.0})
+            ASSERT_EQ(pair.Add(StorageHost::Handle(
+                          scratch, host.driver.Frame(scratch, host.driver.LayerOf(scratch),
+                                                     PMRect(origin.x + left, origin.y + 20, origin.x + left + 40,
+                                                            origin.y + 50)))),
+                      0);
+        IxLayObj pairLayout;
+        ASSERT_EQ(IxLayObjUtils::GetLayObj(pair, pairLayout, 1, 0, nullptr, nullptr), 0);
+        StoreObject(pairLayout, kPairPart, 1);
         Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (" +
             std::to_string(kStripedPart) + ", 0, " + std::to_string(kTemplate) + ", 14700011, 0, 'Striped part', 2)");
+        Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (" +
+            std::to_string(kPairPart) + ", 0, " + std::to_string(kTemplate) + ", 14700011, 0, 'Pair part', 2)");
         host.driver.CloseDocument(scratch);
     }
     // The layout object as the component's stored object (blo type 8).
@@ -584,6 +597,30 @@ TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutOb
     EXPECT_EQ(raster.IsTemplateItemsComplete(foreign, kvtKeyObj()), 0);
     EXPECT_EQ(raster.IsSelectionComplete(placed), 0);
     EXPECT_EQ(raster.IsSelectionComplete(IxUIDRefList()), 0) << "no raster component found is not complete";
+
+    // Components from a template of two frames place one each: an item of each is missing.
+    rows.Reset(0);
+    for (int32_t key : kComponents) {
+        rkpData row;
+        (void)(row = manager.GetRasterComponent(rkpKeyObj(key), 1)->GetData());
+        row.rkpkypkeyi = kPairPart;
+        ASSERT_EQ(rows.Add(row), 0);
+    }
+    ASSERT_EQ(raster.SetElementLayoutData(rafKeyObj(kZebra), layoutRow, rows), 0);
+    ASSERT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), spread,
+                                        ZTRealPoint(origin.x + 300, origin.y + 500)),
+              0)
+        << log.All();
+    IxUIDRefList third;
+    ASSERT_EQ(CountInstance(7, &third), 3);
+    {
+        // The components and their template are found; only the count of items fails.
+        ZTObjHashTable found;
+        RasterComponentScanner scanner(factory, found, kvtKeyObj(), 1, 0, 1);
+        ASSERT_EQ(IxBoxScaner::ScanList(scanner, third, 0, 1), 0);
+        EXPECT_EQ(found.GetCount(), 3);
+    }
+    EXPECT_EQ(raster.IsSelectionComplete(third), 0);
 }
 
 TEST_F(RasterPlaceHostTest, UpdatingAPageLayoutGivesThePlacementsTheSlugsOfTheFieldsThatReplaceTheirs) {
