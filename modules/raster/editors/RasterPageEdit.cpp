@@ -189,3 +189,8 @@ int32_t RasterPageEdit::ExtractPageRows(int16_t page, ZTObjArr &rows, ZTKeyArr &
     }
     return 0;
 }
+
+RasterPageEdit::Compact RasterPageEdit::CompactLayout(const Compact &frames) {
+    const int32_t distance = frames.okTop - frames.listTop;
+    return {frames.okTop, frames.listTop, frames.cancelTop - distance, frames.windowHeight - distance};
+}

@@ -57,6 +57,14 @@ public:
     // Copies of the rows of one side, moved to side 0, with their initial positions.
     [[nodiscard]] int32_t ExtractPageRows(int16_t page, ZTObjArr &rows, ZTKeyArr &positions) const;
 
+    // Without fields the dialog stands compact: the list and OK change places vertically, Cancel
+    // moves up as far and the window becomes as much shorter; a second call restores the frames.
+    // Tops and the window height, as the dialog's frames give them.
+    struct Compact {
+        int32_t listTop = 0, okTop = 0, cancelTop = 0, windowHeight = 0;
+    };
+    static Compact CompactLayout(const Compact &frames);
+
     RfpNamesListData &GetList() { return m_list; }
     const ZTObjArr &GetFields() const { return m_fields; }
 

@@ -182,3 +182,17 @@ TEST_F(RasterPageEditTest, ThePopupOffersTheGivenTypesAndFindsTheLayoutsOwn) {
     edit.GetPageLayout().rastyps = 4;
     EXPECT_EQ(edit.GetTypeIndex(), 0) << "not offered: the first";
 }
+
+TEST(RasterPageEditLayoutTest, WithoutFieldsTheButtonsStandWhereTheListWasAndASecondRunRestores) {
+    const RasterPageEdit::Compact open{120, 420, 420, 470};
+    const RasterPageEdit::Compact compact = RasterPageEdit::CompactLayout(open);
+    EXPECT_EQ(compact.okTop, 120);
+    EXPECT_EQ(compact.listTop, 420);
+    EXPECT_EQ(compact.cancelTop, 120);
+    EXPECT_EQ(compact.windowHeight, 170);
+    const RasterPageEdit::Compact back = RasterPageEdit::CompactLayout(compact);
+    EXPECT_EQ(back.listTop, 120);
+    EXPECT_EQ(back.okTop, 420);
+    EXPECT_EQ(back.cancelTop, 420);
+    EXPECT_EQ(back.windowHeight, 470);
+}
