@@ -913,6 +913,12 @@ TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyCome
     EXPECT_EQ(IxLayObjUtils::CountSpreadGuides(spread, 0, 1), 0);
     // A removal that cannot run is no success.
     EXPECT_NE(raster.PutGridIntoDoc(IxUIDRef(), grdKeyObj(0), 3), 0);
+
+    // Deleted from the database, the grid is found no more.
+    ASSERT_EQ(raster.DeleteGridFromDatabase(thirds), 0) << log.All();
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM grd WHERE grdkeyi = " + std::to_string(thirds.grdkeyi)), "0");
+    EXPECT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), VESKNGERR_GRD_NOTFOUND);
+    EXPECT_TRUE(ownVertical().empty());
 }
 
 TEST_F(RasterPlaceHostTest, TheFieldsReadBackAreUnnumberedOrKeepTheirPlacementsNumbersWithClashesRenumbered) {
