@@ -72,6 +72,7 @@
 #include "ix/core/IxStorageWriter.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/ModRasterDocDragReceiver.h"
+#include "modules/raster/commands/CmdPutGridIntoDoc.h"
 #include "modules/raster/commands/CmdUpdRasterPage.h"
 #include "ix/core/IxCmdUtils.h"
 #include "managers/objects/LRasterPageField.h"
@@ -906,6 +907,15 @@ TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyCome
     EXPECT_EQ(ownVertical().size(), sorted.size());
 
     EXPECT_EQ(raster.PutGridIntoDoc(doc, grdKeyObj(987654), 3), VESKNGERR_GRD_NOTFOUND);
+
+    // Put on one page, the grid takes away only the system's guides there: the user's stays.
+    ASSERT_EQ(IxLayObjUtils::CreatePageGuide(page, 0, IxGuideInfo(250, 0)), 0);
+    auto *onePage = new CmdPutGridIntoDoc(factory);
+    onePage->SetGridKey(thirds);
+    onePage->SetPage(page);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, onePage, 1), 0) << log.All();
+    EXPECT_EQ(ownVertical().size(), sorted.size());
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 0), static_cast<int32_t>(sorted.size()) + 1);
 
     // Without a grid the pages and the spread lose the guides.
     ASSERT_EQ(raster.PutGridIntoDoc(doc, grdKeyObj(0), 3), 0) << log.All();
