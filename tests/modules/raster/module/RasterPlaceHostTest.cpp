@@ -72,6 +72,7 @@
 #include "ix/core/IxStorageWriter.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/ModRasterDocDragReceiver.h"
+#include "modules/raster/commands/CmdDeleteAllGridsFromDoc.h"
 #include "modules/raster/commands/CmdPutGridIntoDoc.h"
 #include "modules/raster/commands/CmdUpdRasterPage.h"
 #include "ix/core/IxCmdUtils.h"
@@ -916,6 +917,12 @@ TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyCome
     ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, onePage, 1), 0) << log.All();
     EXPECT_EQ(ownVertical().size(), sorted.size());
     EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 0), static_cast<int32_t>(sorted.size()) + 1);
+
+    // Before a save every page loses the plug-in's guides, and only those.
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, new CmdDeleteAllGridsFromDoc, 1), 0) << log.All();
+    EXPECT_TRUE(ownVertical().empty());
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 0), 1) << "the user's guide";
+    ASSERT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), 0) << log.All();
 
     // Without a grid the pages and the spread lose the guides.
     ASSERT_EQ(raster.PutGridIntoDoc(doc, grdKeyObj(0), 3), 0) << log.All();
