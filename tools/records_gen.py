@@ -14,7 +14,10 @@ Table format (blank lines and lines starting with '#' are ignored):
 
     folder host/values/records
     kind CLASS TYPE [OPTION...] : comment
-        TYPE NAME [: comment]
+        TYPE NAME [= VALUE] [: comment]
+
+VALUE (a whole number, for int32 and int16) is the member's value in a fresh record, the one
+IsDefault compares with, where 0 is a value the record must store.
 
 A kind's options:
     xml        the kind has an XML attribute form: one attribute per member, named as the member
@@ -107,12 +110,22 @@ def read_table(path):
                 continue
             if not kinds:
                 raise TableError('%s: a member before the first kind' % where)
+            value = None
+            if len(words) == 4 and words[2] == '=':
+                value = words[3]
+                words = words[:2]
+                if words[0] not in ('int32', 'int16') or not value.lstrip('-').isdigit():
+                    raise TableError('%s: only int32 and int16 members take a whole number as value' % where)
             if len(words) != 2 or words[0] not in MEMBER_TYPES or not is_name(words[1]):
-                raise TableError('%s: expected "TYPE NAME" with TYPE one of %s' % (where, ', '.join(MEMBER_TYPES)))
+                raise TableError('%s: expected "TYPE NAME [= VALUE]" with TYPE one of %s' %
+                                 (where, ', '.join(MEMBER_TYPES)))
             kind = kinds[-1]
             if words[1] in [m.name for m in kind.members]:
                 raise TableError('%s: member %r is given twice' % (where, words[1]))
-            kind.members.append(Member(words[0], words[1], comment, number))
+            member = Member(words[0], words[1], comment, number)
+            if value is not None:
+                member.default = str(int(value))
+            kind.members.append(member)
     if not folder:
         raise TableError('%s: no "folder" line' % label)
     for kind in kinds:

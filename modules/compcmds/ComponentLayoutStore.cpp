@@ -119,8 +119,9 @@ int32_t ComponentLayoutStore::ClearPlacementSlugs(IxLayObj &layout) {
     KomSlug component;
     RafSlug rasterFrame;
     RkpSlug rasterComponent;
-    InstSlug layoutInstance(27, 0);
-    InstSlug elementLayoutInstance(31, 0);
+    // A fresh instance record (no instance) is the one that takes the slug off.
+    InstSlug layoutInstance;
+    InstSlug elementLayoutInstance(31, layoutInstance.key);
     LvaSlug logoVariant;
     VgbSlug templateSlug;
     SectionInstSlug sectionInstance;

@@ -8,6 +8,7 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
+#include "datamodel/grdData.h"
 #include "datamodel/hirData.h"
 #include "datamodel/rafData.h"
 #include "datamodel/rasData.h"
@@ -40,7 +41,10 @@
 #include "modules/raster/ModRasterLayoutEventReceiverUI.h"
 #include "modules/raster/ModRasterMsgEventReceiver.h"
 #include "modules/raster/RasterBounds.h"
+#include "modules/raster/commands/CmdDeleteGrid.h"
 #include "modules/raster/commands/CmdDeleteRasterElement.h"
+#include "modules/raster/commands/CmdPutGridIntoDoc.h"
+#include "modules/raster/commands/CmdReadGridFromDoc.h"
 #include "modules/raster/commands/CmdDeleteRasterPage.h"
 #include "modules/raster/commands/CmdPutRasterElementIntoDoc.h"
 #include "modules/raster/commands/CmdPutRasterPageIntoDoc.h"
@@ -103,8 +107,10 @@ int32_t ModRaster::ReadConfiguration() {
     ZTWConfig *central = nullptr;
     if (const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0); rc != 0)
         return rc;
-    if (central)
+    if (central) {
         ReadSettings(*central);
+        ReadFieldSettings(*central);
+    }
     return 0;
 }
 
@@ -343,6 +349,70 @@ int32_t ModRaster::DeleteElementLayout(const IxUIDRef &document, const hirKeyObj
         return ZTErr::ALLOCERR;
     command->SetKeys(folder, layout);
     return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
+int32_t ModRaster::PutGridIntoDoc(const IxUIDRef &document, const grdKeyObj &grid, int16_t range) {
+    // Without a grid the pages are cleared; that removal's failure is the caller's to see.
+    if (grid.grdkeyi == 0)
+        return RemoveGridFromDoc(document, grid, range, 1, 1);
+    auto *command = new (std::nothrow) CmdPutGridIntoDoc(GetFactory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetGridKey(grid);
+    command->SetRange(range);
+    if (range == CmdDeleteGrid::kCurrentPage) {
+        IxUIDRef page;
+        ZTDiscard(IxDocUtils::GetCurrentPage(page), "without a current page nothing is taken");
+        command->SetPage(page);
+    }
+    return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
+int32_t ModRaster::RemoveGridFromDoc(const IxUIDRef &document, const grdKeyObj &grid, int16_t range,
+                                     int32_t spreadGuides, int32_t clearAssignment) {
+    auto *command = new (std::nothrow) CmdDeleteGrid;
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetGridKey(grid);
+    command->SetRange(range);
+    if (range == CmdDeleteGrid::kCurrentPage) {
+        IxUIDRef page;
+        ZTDiscard(IxDocUtils::GetCurrentPage(page), "without a current page nothing is taken");
+        command->SetPage(page);
+    }
+    command->SetSpreadGuides(spreadGuides);
+    command->SetClearAssignment(clearAssignment);
+    command->SetOwnOnly(0);
+    return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
+int32_t ModRaster::ReadGridFromDoc(const IxUIDRef &document, const grdData &row, int32_t readGuideLines,
+                                   grdKeyObj &created) {
+    auto *command = new (std::nothrow) CmdReadGridFromDoc(GetFactory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    grdData copy;
+    ZTDiscard(copy = row, "a row copy cannot fail");
+    copy.grdkeyi = 0;
+    command->SetGrid(copy);
+    command->SetReadGuideLines(readGuideLines);
+    command->SetResult(&created);
+    return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
+int32_t ModRaster::UpdateGridFromDoc(const IxUIDRef &document, const grdKeyObj &grid, const grdData &row,
+                                     int32_t readGuideLines) {
+    auto *command = new (std::nothrow) CmdReadGridFromDoc(GetFactory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetGridKey(grid);
+    command->SetGrid(row);
+    command->SetReadGuideLines(readGuideLines);
+    return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
+int32_t ModRaster::DeleteGridFromDatabase(const grdKeyObj &grid) {
+    return RasterMgr(GetFactory()).DeleteGrid(grid);
 }
 
 ModRaster *FindModRaster() {

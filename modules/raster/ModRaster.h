@@ -12,11 +12,19 @@
 
 class DataModelFactory;
 class IxUIDRef;
+class IxUIDRefList;
+class grdData;
+class grdKeyObj;
+class kvtKeyObj;
 class hirKeyObj;
 class ZTRealPoint;
 class rfpKeyObj;
 class ZTWConfig;
 class ZTObjArr;
+class ZTKeyArr;
+class ZTPtrArr;
+class LBArray2;
+class RasterPageEdit;
 class ZTRealRect;
 class rafData;
 class rafKeyObj;
@@ -40,6 +48,9 @@ public:
     // returned and the switch keeps its value.
     [[nodiscard]] int32_t ReadConfiguration() override;
     void ReadSettings(ZTWConfig &central);
+    // "VESK" / "Prelayout" / "PreserveRasterFieldInfo", off when missing.
+    void ReadFieldSettings(ZTWConfig &central);
+    int32_t GetPreserveRasterFieldInfo() const { return m_preserveFields; }
     int32_t GetGroupElementLayouts() const { return m_group; }
 
     int32_t GetNextInstanceNumber(const vgbKeyObj &docTemplate) const override;
@@ -94,6 +105,60 @@ public:
     [[nodiscard]] int32_t DeleteElementLayout(const IxUIDRef &document, const hirKeyObj &folder,
                                               const rafKeyObj &layout);
 
+    // The guide grid placed by command on the pages of the range (0 the front view's current
+    // page, 1 left, 2 right, 3 all); key 0 takes the grids off those pages instead, with the
+    // spreads' guides and the pages' assignments, and answers the removal's code.
+    [[nodiscard]] int32_t PutGridIntoDoc(const IxUIDRef &document, const grdKeyObj &grid, int16_t range);
+    // The guides of the range taken off by command: also the spreads' (spreadGuides) and the
+    // pages' grid assignments (clearAssignment); every guide, not the plug-in's only.
+    [[nodiscard]] int32_t RemoveGridFromDoc(const IxUIDRef &document, const grdKeyObj &grid, int16_t range,
+                                            int32_t spreadGuides, int32_t clearAssignment);
+    // A new guide grid stored by command from the row, with the front spread's guides as its
+    // lines when asked; its key in created.
+    [[nodiscard]] int32_t ReadGridFromDoc(const IxUIDRef &document, const grdData &row, int32_t readGuideLines,
+                                          grdKeyObj &created);
+    [[nodiscard]] int32_t UpdateGridFromDoc(const IxUIDRef &document, const grdKeyObj &grid, const grdData &row,
+                                            int32_t readGuideLines);
+    // The grid and its uses deleted in one transaction, without command.
+    [[nodiscard]] int32_t DeleteGridFromDatabase(const grdKeyObj &grid);
+
+    // The raster fields (rfpData) of the placed element layouts (DocRasterElement, in reading
+    // order) for the page layout, with their element layouts (rafKeyObj) in the same order and
+    // the page sides met (side = the page's index in its spread less base). With
+    // "PreserveRasterFieldInfo" a placement whose raster-position slug names a stored field keeps
+    // that field's number and texts (a clash with an earlier one takes the next number above the
+    // highest kept, 9999 never being the highest); those fields come first, the others follow
+    // unnumbered (-1).
+    [[nodiscard]] int32_t CollectRasterFields(const IxUIDRef &document, int32_t base, const rasKeyObj &pageLayout,
+                                              const ZTPtrArr &elements, ZTObjArr &fields, ZTObjArr &layouts,
+                                              ZTKeyArr &sides);
+
+    // The template's page-layout titles (deleted ones too) with their keys, the edited layout's
+    // own left out; none left out for a key 0.
+    [[nodiscard]] int32_t OtherPageLayoutTitles(const vgbKeyObj &docTemplate, const rasKeyObj &edited,
+                                                LBArray2 &titles);
+    // The front view's current page: its page position and number (1 the first); both -1
+    // without one. Always 0.
+    [[nodiscard]] int32_t GetCurrentPageNumbers(int32_t &position, int32_t &pageNumber);
+    // The page-layout editor filled for the stored page layout: its row (for a duplicate without
+    // key and title), the titles it must refuse, its fields by number and the page types its
+    // stored type allows. 0xE005F outside template documents, 0xE0055 without the layout, 0xE0056
+    // for a field that cannot be loaded.
+    [[nodiscard]] int32_t PrepareRasterPageEdit(const IxUIDRef &document, const rasKeyObj &key, int32_t duplicate,
+                                                RasterPageEdit &edit);
+    // The editor's row and fields stored by command into the page layout, with its placements'
+    // slugs.
+    [[nodiscard]] int32_t UpdateRasterPageFromDialog(RasterPageEdit &edit, const IxUIDRef &document,
+                                                     const rasKeyObj &key);
+
+    // 1 when the page items can be read as an element layout: the raster components are found in
+    // them and every placed template's layout instance holds all its stored layout object's items
+    // (in the component-template context's catalogue-variant type, else without one); else 0.
+    int32_t IsSelectionComplete(const IxUIDRefList &items);
+    // Over items placed from component templates (groups passed over) and from raster components.
+    int32_t IsTemplateItemsComplete(const IxUIDRefList &items, const kvtKeyObj &variant);
+    int32_t IsRasterItemsComplete(const IxUIDRefList &items, const kvtKeyObj &variant);
+
     DataModelFactory *GetFactory() const;
     int32_t IsAutomation() const;
 
@@ -109,6 +174,7 @@ private:
                                                ZTObjArr *excluded);
 
     int32_t m_group = 1;
+    int32_t m_preserveFields = 0;
     std::map<int32_t, int32_t> m_instances;
 };
 

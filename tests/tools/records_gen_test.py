@@ -18,6 +18,8 @@ kind ProbeSlug 20 xml : A probe.
     wtext name
 kind ProbeMark 1 assignbase
     flag present
+kind ProbeInstSlug 27 anytype
+    int32 number = -1 : 0 is a value
 """
 
 # (what is wrong, table, line named in the message)
@@ -31,6 +33,8 @@ BAD = [
     ('a flag beside other members', 'folder f\nkind A 20\n    flag a\n    int32 b\n', 2),
     ('a kind without members', 'folder f\nkind A 20\nkind B 21\n    int32 b\n', 2),
     ('no storage type', 'folder f\nkind A x\n    int32 a\n', 2),
+    ('a value for a text', 'folder f\nkind A 20\n    wtext a = 1\n', 3),
+    ('a value that is no whole number', 'folder f\nkind A 20\n    int32 a = x\n', 3),
 ]
 
 
@@ -39,7 +43,9 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         gen = run_good(GENERATOR, 'Probe.records', GOOD, tmp,
                        ('include/host/values/records/ProbeSlug.h', 'src/ProbeSlug.cpp',
-                        'include/host/values/records/ProbeMark.h', 'src/ProbeMark.cpp', 'where-records-Probe.tsv'),
+                        'include/host/values/records/ProbeMark.h', 'src/ProbeMark.cpp',
+                        'include/host/values/records/ProbeInstSlug.h', 'src/ProbeInstSlug.cpp',
+                        'where-records-Probe.tsv'),
                        failures)
         if not failures:
             with open(os.path.join(gen, 'src', 'ProbeSlug.cpp'), encoding='utf-8') as f:
@@ -53,6 +59,16 @@ def main():
             for expected in ('present = 1;', 'IxStorageData::operator=(other);'):
                 if expected not in text:
                     failures.append('ProbeMark.cpp lacks %r' % expected)
+            # A fresh record holds the member's value, and only that value is the default one.
+            with open(os.path.join(gen, 'src', 'ProbeInstSlug.cpp'), encoding='utf-8') as f:
+                text = f.read()
+            if 'return *this == ProbeInstSlug(GetType(), -1);' not in text:
+                failures.append('ProbeInstSlug.cpp does not compare with its value -1:\n' + text)
+            with open(os.path.join(gen, 'include', 'host', 'values', 'records', 'ProbeInstSlug.h'),
+                      encoding='utf-8') as f:
+                text = f.read()
+            if 'int32_t number = -1' not in text:
+                failures.append('ProbeInstSlug.h does not start the member at -1:\n' + text)
             with open(os.path.join(gen, 'where-records-Probe.tsv'), encoding='utf-8') as f:
                 index = f.read()
             if '\nProbeSlug\t' not in index or '\t2\t' not in index:

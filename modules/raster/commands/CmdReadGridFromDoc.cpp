@@ -118,5 +118,8 @@ int32_t CmdReadGridFromDoc::Do() {
         m_row.grdvglc = down;
     }
     RasterMgr layouts(m_factory);
-    return m_key.grdkeyi == 0 ? layouts.CreateGrid(m_key, m_row) : layouts.UpdateGrid(m_key, m_row);
+    const int32_t rc = m_key.grdkeyi == 0 ? layouts.CreateGrid(m_key, m_row) : layouts.UpdateGrid(m_key, m_row);
+    if (rc == 0 && m_result)
+        *m_result = m_key;
+    return rc;
 }

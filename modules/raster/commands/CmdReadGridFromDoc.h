@@ -30,6 +30,8 @@ public:
     void SetGrid(const grdData &row) { m_row = row; }
     const grdData &GetGrid() const { return m_row; }
     void SetReadGuideLines(int32_t flag) { m_readGuideLines = flag; }
+    // Where the stored grid's key goes, for a caller that hands the command to the command path.
+    void SetResult(grdKeyObj *holder) { m_result = holder; }
 
     // 0x700D1 with nothing stored when a guide text would reach 2000 characters, 0x90002 when the
     // guides are to be read and no layout window is in front; a failing guide read or store's code.
@@ -47,4 +49,5 @@ private:
     grdKeyObj m_key;
     grdData m_row;
     int32_t m_readGuideLines = 0;
+    grdKeyObj *m_result = nullptr;
 };

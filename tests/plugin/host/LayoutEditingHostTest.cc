@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/core/stream/ZTBuffer.h"
+#include "host/core/IInMultyStorageData.h"
 #include "host/core/IInMultyStorageItem.h"
 #include "host/core/IInSingleStorageData.h"
 #include "ix/storage/IxMarkType.h"
@@ -23,6 +24,7 @@
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/FileSystem.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/StoryMarkReader.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedEnv.h"
@@ -295,6 +297,71 @@ TEST_F(LayoutEditingHostTest, QuittingWithADatabaseDocumentOpenIsRefusedAndWitho
     EXPECT_TRUE(host->Quit());
     EXPECT_TRUE(said.empty());
     EXPECT_EQ(host->CountScriptSteps(), 0u);
+}
+
+// Records of a storage type on an item: the first integer after the type of each.
+std::vector<int32_t> FirstInts(IDataBase *db, UID uid, int32_t type) {
+    std::vector<int32_t> out;
+    InterfacePtr<IInMultyStorageItem> item(
+        static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
+    InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
+    for (int32_t i = 0; data && i < data->GetCount(); ++i) {
+        const ZTBuffer *buffer = data->GetAt(i);
+        if (!buffer || buffer->GetSize() < 8)
+            continue;
+        const uint8_t *bytes = buffer->GetData();
+        const auto read = [bytes](int32_t at) {
+            return int32_t(uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 |
+                           uint32_t(bytes[at + 3]));
+        };
+        if (read(0) == type)
+            out.push_back(read(4));
+    }
+    return out;
+}
+
+TEST_F(LayoutEditingHostTest, DuplicatedRasterInstancesOfATemplateDocumentTakeNewNumbersInTheOrderMet) {
+    // Raster instance 5 placed as two frames, instance 9 as one; each frame its own layout instance.
+    constexpr int32_t kRasterInstance = 31, kLayoutInstance = 27, kRasterLayout = 29, kRasterComponent = 28;
+    const auto place = [&](IDataBase *document, int32_t raster, int32_t layout, double left) {
+        const UID frame = host->Frame(document, host->LayerOf(document), PMRect(left, 10, left + 40, 50));
+        plugintest::AddRecord(document, frame, Record(kRasterComponent).Int(14700301).Int(14700201).Int(0).Int(0));
+        plugintest::AddRecord(document, frame, Record(kRasterLayout).Int(14700201).Short(1));
+        plugintest::AddRecord(document, frame, Record(kRasterInstance).Int(raster));
+        plugintest::AddRecord(document, frame, Record(kLayoutInstance).Int(layout));
+        return frame;
+    };
+    db = host->NewDocument("raster-template");
+    ASSERT_NE(db, nullptr);
+    plugintest::AddDocumentRecord(db, Record(22).Int(14700100).Short(1).Short(0));
+    const UID a = place(db, 5, 7, 10), b = place(db, 5, 8, 60), c = place(db, 9, 3, 110);
+    const UIDList copies = host->Duplicate(db, {a, b, c});
+    ASSERT_EQ(copies.Length(), 3);
+    // The template was never opened here, so both counts start at 0; the instance number 0 is
+    // stored like any other.
+    EXPECT_EQ(FirstInts(db, copies[0], kRasterInstance), std::vector<int32_t>{0});
+    EXPECT_EQ(FirstInts(db, copies[1], kRasterInstance), std::vector<int32_t>{0}) << "one instance, one number";
+    EXPECT_EQ(FirstInts(db, copies[2], kRasterInstance), std::vector<int32_t>{1});
+    EXPECT_EQ(FirstInts(db, copies[0], kLayoutInstance), std::vector<int32_t>{0});
+    EXPECT_EQ(FirstInts(db, copies[1], kLayoutInstance), std::vector<int32_t>{1});
+    EXPECT_EQ(FirstInts(db, copies[2], kLayoutInstance), std::vector<int32_t>{2});
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(FirstInts(db, copies[i], kRasterLayout), std::vector<int32_t>{14700201}) << "the slugs go along";
+        EXPECT_EQ(FirstInts(db, copies[i], kRasterComponent), std::vector<int32_t>{14700301});
+    }
+    EXPECT_EQ(FirstInts(db, a, kRasterInstance), std::vector<int32_t>{5}) << "the sources keep theirs";
+
+    // In a document that shows no template the copies stay as they are.
+    IDataBase *plain = host->NewDocument("plain");
+    ASSERT_NE(plain, nullptr);
+    const UID d = place(plain, 5, 7, 10);
+    const UIDList plainCopies = host->Duplicate(plain, {d});
+    ASSERT_EQ(plainCopies.Length(), 1);
+    // The host's duplicate leaves the plug-in's records behind; nothing here gives them numbers.
+    EXPECT_TRUE(FirstInts(plain, plainCopies[0], kRasterInstance).empty());
+    EXPECT_TRUE(FirstInts(plain, plainCopies[0], kLayoutInstance).empty());
+    EXPECT_TRUE(FirstInts(plain, plainCopies[0], kRasterLayout).empty());
+    EXPECT_EQ(FirstInts(plain, d, kRasterInstance), std::vector<int32_t>{5});
 }
 
 } // namespace layout_editing_host_test

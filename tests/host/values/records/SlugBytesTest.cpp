@@ -1,6 +1,7 @@
 #include "RecordTestSupport.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/stream/ZTBufPtrArr2.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTStruct.h"
 #include "host/values/records/BriefingSlug.h"
@@ -359,12 +360,28 @@ TEST(SlugBytes, InstSlugKeepsItsStorageType) {
     const InstSlug copy(raf);
     EXPECT_EQ(copy.GetType(), IxStorageType::RafInstSlug);
     EXPECT_EQ(copy.key, 4);
-    EXPECT_TRUE(InstSlug(IxStorageType::RafInstSlug, 0).IsDefault());
     InstSlug lao(1);
     lao = raf;
     // Assignment copies the members only.
     EXPECT_EQ(lao.GetType(), IxStorageType::LaoInstSlug);
     EXPECT_EQ(lao.key, 4);
+}
+
+TEST(SlugBytes, AnInstanceNumberZeroIsStoredAndOnlyAFreshInstSlugTakesTheRecordOff) {
+    // A template's count starts at 0: that number must reach the page items like any other.
+    EXPECT_EQ(InstSlug().key, -1);
+    EXPECT_FALSE(InstSlug(IxStorageType::RafInstSlug, 0).IsDefault());
+    EXPECT_TRUE(InstSlug(IxStorageType::RafInstSlug, -1).IsDefault());
+    ZTBufPtrArr2 slugs;
+    InstSlug first(IxStorageType::RafInstSlug, 0);
+    ASSERT_EQ(first.WriteToSlugs(slugs), 0);
+    ASSERT_EQ(IxStorageData::FindSlug(slugs, IxStorageType::RafInstSlug), 0);
+    InstSlug back(IxStorageType::RafInstSlug, 7);
+    ASSERT_TRUE(back.ReadFromSlugs(slugs));
+    EXPECT_EQ(back.key, 0);
+    InstSlug none(IxStorageType::RafInstSlug, InstSlug().key);
+    ASSERT_EQ(none.WriteToSlugs(slugs), 0);
+    EXPECT_EQ(IxStorageData::FindSlug(slugs, IxStorageType::RafInstSlug), -1);
 }
 
 TEST(SlugBytes, AssignmentLeavesTheStoredRecordAlone) {

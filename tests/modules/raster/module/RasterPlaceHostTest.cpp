@@ -7,6 +7,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTStruct.h"
+#include "datamodel/grdData.h"
 #include "datamodel/hirData.h"
 #include "datamodel/rafData.h"
 #include "datamodel/rasData.h"
@@ -31,6 +32,7 @@
 #include "host/values/records/InstSlug.h"
 #include "host/values/records/RafSlug.h"
 #include "host/values/records/RfpSlug.h"
+#include "host/values/records/KypSlug.h"
 #include "host/values/records/RkpSlug.h"
 #include "host/values/records/VgbSlug.h"
 #include "host/values/text/IxStoryInImpl.h"
@@ -43,6 +45,7 @@
 #include "ix/objects/IxHostKind.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxGuideInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
@@ -69,6 +72,8 @@
 #include "ix/core/IxStorageWriter.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/ModRasterDocDragReceiver.h"
+#include "modules/raster/commands/CmdDeleteAllGridsFromDoc.h"
+#include "modules/raster/commands/CmdPutGridIntoDoc.h"
 #include "modules/raster/commands/CmdUpdRasterPage.h"
 #include "ix/core/IxCmdUtils.h"
 #include "managers/objects/LRasterPageField.h"
@@ -78,6 +83,11 @@
 #include "managers/objects/RasterElement.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/container/ZTPtrArr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "modules/raster/model/RasterOrderings.h"
+#include "modules/raster/editors/RasterPageEdit.h"
 #include "modules/raster/model/RasterScanners.h"
 #include "modules/templates/ModVgb.h"
 #include "ix/core/IxMsgEventManager.h"
@@ -88,6 +98,8 @@
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/modules/support/FactoryApp.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
+#include "tests/host/document/documents/GuideCommandHost.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
@@ -112,6 +124,7 @@ constexpr int32_t kZebra = 14700201;
 constexpr int32_t kMango = 14700203;
 // zebra's components; the first stands 1 pt right of and 2 pt below the layout's corner.
 constexpr int32_t kComponents[] = {14700301, 14700302, 14700303};
+constexpr int32_t kStripedPart = 14700901, kPairPart = 14700902;
 
 class RasterPlaceHostTest : public demosession::EditorSession {
 protected:
@@ -157,10 +170,28 @@ protected:
         ASSERT_EQ(IxLayObjUtils::GetLayObj(drawn, layout, 1, 0, nullptr, nullptr), 0);
         for (int32_t key : kComponents)
             StoreObject(layout, key);
+        // The same frame as the content of a raster category's layout part template, which the
+        // selection test gives zebra's components.
+        StoreObject(layout, kStripedPart, 1);
+        // A part template of two frames, of which each component places one.
+        IxUIDRefList pair;
+        for (double left : {10.0, 70.0})
+            ASSERT_EQ(pair.Add(StorageHost::Handle(
+                          scratch, host.driver.Frame(scratch, host.driver.LayerOf(scratch),
+                                                     PMRect(origin.x + left, origin.y + 20, origin.x + left + 40,
+                                                            origin.y + 50)))),
+                      0);
+        IxLayObj pairLayout;
+        ASSERT_EQ(IxLayObjUtils::GetLayObj(pair, pairLayout, 1, 0, nullptr, nullptr), 0);
+        StoreObject(pairLayout, kPairPart, 1);
+        Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (" +
+            std::to_string(kStripedPart) + ", 0, " + std::to_string(kTemplate) + ", 14700011, 0, 'Striped part', 2)");
+        Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps) VALUES (" +
+            std::to_string(kPairPart) + ", 0, " + std::to_string(kTemplate) + ", 14700011, 0, 'Pair part', 2)");
         host.driver.CloseDocument(scratch);
     }
     // The layout object as the component's stored object (blo type 8).
-    void StoreObject(const IxLayObj &layout, int32_t component) {
+    void StoreObject(const IxLayObj &layout, int32_t component, int32_t type = 8) {
         ZTBinary bytes;
         ASSERT_EQ(ClientBlobMgr(factory).WriteObject(*layout.GetData(), bytes), 0);
         std::string hex;
@@ -169,9 +200,10 @@ protected:
             std::snprintf(pair, sizeof pair, "%02X", bytes.GetData()[i]);
             hex += pair;
         }
-        Sql("DELETE FROM blo WHERE bloobjkeyi = " + std::to_string(component) + " AND blotyps = 8");
-        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(component) +
-            ", 8, 0, X'" + hex + "')");
+        Sql("DELETE FROM blo WHERE bloobjkeyi = " + std::to_string(component) +
+            " AND blotyps = " + std::to_string(type));
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(component) + ", " +
+            std::to_string(type) + ", 0, X'" + hex + "')");
     }
     // Page layouts of the test's own: two fields of any page; separate double pages with a field
     // on each side; a second field whose element layout's stored object cannot be read.
@@ -523,10 +555,80 @@ TEST_F(RasterPlaceHostTest, DeletingAUsedPageLayoutAsksAndUndoRestoresItWithItsP
     EXPECT_EQ(alerts.asked[0], "Are you sure you want to delete the selected object(s)?");
 }
 
+TEST_F(RasterPlaceHostTest, PlacedRasterComponentsAreCompleteOnlyWithTheLayoutObjectsOfTheirTemplates) {
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 5), 0);
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), spread,
+                                        ZTRealPoint(origin.x + 100, origin.y + 200)),
+              0)
+        << log.All();
+    IxUIDRefList placed;
+    ASSERT_EQ(CountInstance(5, &placed), 3);
+    // The demo's zebra components come from no component template, so nothing tells how many
+    // items each must have.
+    EXPECT_EQ(raster.IsSelectionComplete(placed), 0);
+
+    // Each component from a layout part template whose stored object is the one frame it places.
+    RasterMgr manager(factory);
+    rafData layoutRow;
+    (void)(layoutRow = manager.GetRasterElement(rafKeyObj(kZebra), 1)->GetData());
+    ZTObjArr rows;
+    for (int32_t key : kComponents) {
+        rkpData row;
+        (void)(row = manager.GetRasterComponent(rkpKeyObj(key), 1)->GetData());
+        row.rkpkypkeyi = kStripedPart;
+        ASSERT_EQ(rows.Add(row), 0);
+    }
+    ASSERT_EQ(raster.SetElementLayoutData(rafKeyObj(kZebra), layoutRow, rows), 0);
+    ASSERT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), spread,
+                                        ZTRealPoint(origin.x + 300, origin.y + 200)),
+              0)
+        << log.All();
+    IxUIDRefList second;
+    ASSERT_EQ(CountInstance(6, &second), 3);
+    EXPECT_EQ(raster.IsRasterItemsComplete(second, kvtKeyObj()), 1) << log.All();
+    EXPECT_EQ(raster.IsSelectionComplete(second), 1) << log.All();
+    EXPECT_EQ(raster.IsRasterItemsComplete(placed, kvtKeyObj()), 0) << "the first placement still names no template";
+    // An item placed by neither a template nor a layout cannot be read with them.
+    IxUIDRefList foreign;
+    ASSERT_EQ(foreign.Add(StorageHost::Handle(
+                  db, host.driver.Frame(db, host.driver.LayerOf(db),
+                                        PMRect(origin.x + 10, origin.y + 10, origin.x + 20, origin.y + 20)))),
+              0);
+    EXPECT_EQ(raster.IsTemplateItemsComplete(foreign, kvtKeyObj()), 0);
+    EXPECT_EQ(raster.IsSelectionComplete(placed), 0);
+    EXPECT_EQ(raster.IsSelectionComplete(IxUIDRefList()), 0) << "no raster component found is not complete";
+
+    // Components from a template of two frames place one each: an item of each is missing.
+    rows.Reset(0);
+    for (int32_t key : kComponents) {
+        rkpData row;
+        (void)(row = manager.GetRasterComponent(rkpKeyObj(key), 1)->GetData());
+        row.rkpkypkeyi = kPairPart;
+        ASSERT_EQ(rows.Add(row), 0);
+    }
+    ASSERT_EQ(raster.SetElementLayoutData(rafKeyObj(kZebra), layoutRow, rows), 0);
+    ASSERT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), spread,
+                                        ZTRealPoint(origin.x + 300, origin.y + 500)),
+              0)
+        << log.All();
+    IxUIDRefList third;
+    ASSERT_EQ(CountInstance(7, &third), 3);
+    {
+        // The components and their template are found; only the count of items fails.
+        ZTObjHashTable found;
+        RasterComponentScanner scanner(factory, found, kvtKeyObj(), 1, 0, 1);
+        ASSERT_EQ(IxBoxScaner::ScanList(scanner, third, 0, 1), 0);
+        EXPECT_EQ(found.GetCount(), 3);
+    }
+    EXPECT_EQ(raster.IsSelectionComplete(third), 0);
+}
+
 TEST_F(RasterPlaceHostTest, UpdatingAPageLayoutGivesThePlacementsTheSlugsOfTheFieldsThatReplaceTheirs) {
-    // As an opened template document starts its count: an instance slug of number 0 is the
-    // default record, which the slug writer takes off instead of writing.
-    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 1), 0);
+    // A template never seen counts from 0: the first field's raster instance 0 is stored on its
+    // items like any other number, so the update finds them.
+    ASSERT_EQ(raster.GetNextInstanceNumber(vgbKeyObj(kTemplate)), 0);
     const ZTRealPoint origin = PageOrigin();
     IxUIDRef spread;
     ASSERT_EQ(raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700690), spread,
@@ -752,6 +854,184 @@ TEST_F(RasterPlaceHostTest, ATallComponentThatMayBeDistributedIsLeftOutOfTheBoun
             EXPECT_EQ(static_cast<const rkpKeyObj *>(excluded.GetAt(0))->rkpkeyi, kComponents[0]);
         EXPECT_EQ(bounds, ZTRealRect(10, 20, 60, 50)) << "the other components still make the bounds";
     }
+}
+
+TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyComesOffAgain) {
+    // Guides go on the guide layer of a second document layer, through the plug-in's command.
+    guidecommandhost::RegisterGuideCommands(host.driver.Host());
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
+    // Three columns between margins of 36 pt, a user line at 100 pt for every page and one at
+    // 50 pt for the spread, stored as the grid dialog's read stores it.
+    grdData row;
+    row.grdktykeyi = 14700001;
+    row.grdbezc = ZTWString(u"Thirds");
+    row.grdhfgs = 1;
+    row.grdhori = 3 * 65536;
+    row.grdmaii = row.grdmaoi = 36 * 65536;
+    row.grdvglc = ZTWString(u"6553600,1,3276800,16");
+    grdKeyObj thirds;
+    ASSERT_EQ(raster.ReadGridFromDoc(doc, row, 0, thirds), 0) << log.All();
+    ASSERT_NE(thirds.grdkeyi, 0) << "the command's key reaches the caller";
+    const UID pageId = host.driver.Pages(db, host.driver.Spreads(db)[0])[0];
+    const IxUIDRef page = StorageHost::Handle(db, pageId);
+    const IxUIDRef spread = StorageHost::Handle(db, host.driver.Spreads(db)[0]);
+    const double width = IxPageUtils::GetPageWidth(page);
+    ZTRealPoint corner;
+    ASSERT_EQ(IxLayObjUtils::GetOrigin(page, corner), 0);
+    ASSERT_EQ(IxLayObjUtils::PointToInner(corner, spread), 0);
+    const auto ownVertical = [&]() {
+        std::vector<double> at;
+        const int32_t count = IxLayObjUtils::CountPageGuides(page, 0, 1);
+        for (int32_t i = 0; i < count; ++i) {
+            IxGuideInfo guide;
+            EXPECT_EQ(IxLayObjUtils::GetPageGuide(page, 0, i, guide), 0);
+            at.push_back(guide.GetPosition() - corner.x);
+        }
+        std::sort(at.begin(), at.end());
+        return at;
+    };
+
+    ASSERT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), 0) << log.All();
+    const double column = (width - 72) / 3;
+    const std::vector<double> expected = {36, 36 + column, 100, 36 + 2 * column, width - 36, width - 36};
+    std::vector<double> sorted = expected;
+    std::sort(sorted.begin(), sorted.end());
+    const std::vector<double> placed = ownVertical();
+    ASSERT_EQ(placed.size(), sorted.size());
+    for (size_t i = 0; i < sorted.size(); ++i)
+        EXPECT_NEAR(placed[i], sorted[i], 1e-3) << i; // the host keeps single precision
+    EXPECT_EQ(IxLayObjUtils::CountSpreadGuides(spread, 0, 1), 1) << "the spread's own line";
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 1, 1), 0) << "no rows";
+
+    // Placed again, the grid replaces its guides instead of adding to them.
+    ASSERT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), 0) << log.All();
+    EXPECT_EQ(ownVertical().size(), sorted.size());
+
+    EXPECT_EQ(raster.PutGridIntoDoc(doc, grdKeyObj(987654), 3), VESKNGERR_GRD_NOTFOUND);
+
+    // Put on one page, the grid takes away only the system's guides there: the user's stays.
+    ASSERT_EQ(IxLayObjUtils::CreatePageGuide(page, 0, IxGuideInfo(250, 0)), 0);
+    auto *onePage = new CmdPutGridIntoDoc(factory);
+    onePage->SetGridKey(thirds);
+    onePage->SetPage(page);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, onePage, 1), 0) << log.All();
+    EXPECT_EQ(ownVertical().size(), sorted.size());
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 0), static_cast<int32_t>(sorted.size()) + 1);
+
+    // Before a save every page loses the plug-in's guides, and only those.
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, new CmdDeleteAllGridsFromDoc, 1), 0) << log.All();
+    EXPECT_TRUE(ownVertical().empty());
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 0), 1) << "the user's guide";
+    ASSERT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), 0) << log.All();
+
+    // Without a grid the pages and the spread lose the guides.
+    ASSERT_EQ(raster.PutGridIntoDoc(doc, grdKeyObj(0), 3), 0) << log.All();
+    EXPECT_TRUE(ownVertical().empty());
+    EXPECT_EQ(IxLayObjUtils::CountSpreadGuides(spread, 0, 1), 0);
+    // A removal that cannot run is no success.
+    EXPECT_NE(raster.PutGridIntoDoc(IxUIDRef(), grdKeyObj(0), 3), 0);
+
+    // Deleted from the database, the grid is found no more.
+    ASSERT_EQ(raster.DeleteGridFromDatabase(thirds), 0) << log.All();
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM grd WHERE grdkeyi = " + std::to_string(thirds.grdkeyi)), "0");
+    EXPECT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), VESKNGERR_GRD_NOTFOUND);
+    EXPECT_TRUE(ownVertical().empty());
+}
+
+TEST_F(RasterPlaceHostTest, TheFieldsReadBackAreUnnumberedOrKeepTheirPlacementsNumbersWithClashesRenumbered) {
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 1), 0);
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700690), spread,
+                                     ZTRealPoint(origin.x + 300, origin.y + 400)),
+              0)
+        << log.All();
+    const auto collect = [&](ZTObjArr &fields, ZTObjArr &layouts, ZTKeyArr &sides) {
+        ZTObjHashTable found;
+        RasterElementScanner scan(factory, found);
+        ASSERT_EQ(RasterScan::ScanDocument(scan, doc), 0);
+        ZTPtrArr elements;
+        ASSERT_EQ(found.SelectObjects(RasterElementOrderSelector(), elements, 0), 0);
+        ASSERT_EQ(raster.CollectRasterFields(doc, 0, rasKeyObj(4711), elements, fields, layouts, sides), 0)
+            << log.All();
+    };
+    const auto row = [](const ZTObjArr &fields, int32_t i) { return *dynamic_cast<const rfpData *>(fields.GetAt(i)); };
+
+    // "PreserveRasterFieldInfo" is off in the demo: every field waits for the dialog's number.
+    ASSERT_EQ(raster.GetPreserveRasterFieldInfo(), 0);
+    ZTObjArr fields, layouts;
+    ZTKeyArr sides;
+    collect(fields, layouts, sides);
+    ASSERT_EQ(fields.GetCount(), 2);
+    ASSERT_EQ(layouts.GetCount(), 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(row(fields, i).rfprfns, -1);
+        EXPECT_EQ(row(fields, i).rfpraskeyi, 4711);
+        EXPECT_EQ(row(fields, i).rfprafkeyi, kZebra);
+        EXPECT_EQ(row(fields, i).rfpsnrs, 0);
+        EXPECT_EQ(dynamic_cast<const rafKeyObj *>(layouts.GetAt(i))->rafkeyi, kZebra);
+    }
+    EXPECT_EQ(row(fields, 1).rfppoxi - row(fields, 0).rfppoxi, 100 * 65536) << "in reading order, 100 pt apart";
+    EXPECT_EQ(row(fields, 1).rfppoyi, row(fields, 0).rfppoyi);
+    EXPECT_EQ(sides.GetCount(), 1);
+    EXPECT_EQ(sides.GetAt(0), 0);
+
+    // On, the placements keep their fields' numbers; a second placement of the same page layout
+    // clashes and takes the numbers above the highest.
+    Sql("UPDATE cnf SET cnfvalc = 'Ja' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Prelayout' AND "
+        "cnftagc = 'PreserveRasterFieldInfo'");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(raster.ReadConfiguration(), 0);
+    ASSERT_EQ(raster.GetPreserveRasterFieldInfo(), 1);
+    ASSERT_EQ(raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700690), spread,
+                                     ZTRealPoint(origin.x + 300, origin.y + 600)),
+              0)
+        << log.All();
+    ZTObjArr kept, keptLayouts;
+    ZTKeyArr keptSides;
+    collect(kept, keptLayouts, keptSides);
+    ASSERT_EQ(kept.GetCount(), 4);
+    std::vector<int16_t> numbers;
+    for (int32_t i = 0; i < 4; ++i)
+        numbers.push_back(row(kept, i).rfprfns);
+    EXPECT_EQ(numbers, (std::vector<int16_t>{1, 2, 3, 4}));
+}
+
+TEST_F(RasterPlaceHostTest, TheEditorRefusesOtherTitlesAndACopyRefusesItsSourcesTitleToo) {
+    const auto titleAllowed = [&](int32_t duplicate, const char16_t *title) {
+        RasterPageEdit edit(factory);
+        EXPECT_EQ(raster.PrepareRasterPageEdit(doc, rasKeyObj(14700690), duplicate, edit), 0) << log.All();
+        // No layout view in front here: the editor shows the fields of page 1's side.
+        edit.SetPageNumbers(0, 1);
+        EXPECT_EQ(edit.SetPageType(3), 0);
+        edit.SetTitle(ZTWString(title));
+        return edit.IsValid();
+    };
+    EXPECT_TRUE(titleAllowed(0, u"Any two")) << "editing keeps its own title";
+    EXPECT_FALSE(titleAllowed(0, u"Both sides"));
+    EXPECT_FALSE(titleAllowed(1, u"Any two")) << "a copy may not take its source's title";
+    EXPECT_FALSE(titleAllowed(1, u"Right one"));
+    EXPECT_TRUE(titleAllowed(1, u"Any two, again"));
+
+    RasterPageEdit copy(factory);
+    ASSERT_EQ(raster.PrepareRasterPageEdit(doc, rasKeyObj(14700690), 1, copy), 0);
+    EXPECT_EQ(copy.GetPageLayout().raskeyi, 0);
+    EXPECT_TRUE(copy.GetPageLayout().rasbezc.IsEmpty());
+    EXPECT_EQ(copy.GetFields().GetCount(), 2) << "the source's fields";
+    EXPECT_EQ(raster.PrepareRasterPageEdit(doc, rasKeyObj(987654), 0, copy), VESKNGERR_RAS_NOTFOUND);
+
+    // OK in the editor: the row and fields go back through the update command, with undo.
+    RasterPageEdit edit(factory);
+    ASSERT_EQ(raster.PrepareRasterPageEdit(doc, rasKeyObj(14700690), 0, edit), 0);
+    edit.SetPageNumbers(0, 1);
+    ASSERT_EQ(edit.SetPageType(3), 0);
+    edit.SetTitle(ZTWString(u"Two of any"));
+    edit.TakeControls(3, false);
+    ASSERT_EQ(raster.UpdateRasterPageFromDialog(edit, doc, rasKeyObj(14700690)), 0) << log.All();
+    RasterMgr manager(factory);
+    EXPECT_EQ(testsupport::Narrow(manager.GetRasterPage(rasKeyObj(14700690), 1)->GetData().rasbezc), "Two of any");
+    EXPECT_TRUE(host.driver.Undo(db));
+    EXPECT_EQ(testsupport::Narrow(manager.GetRasterPage(rasKeyObj(14700690), 1)->GetData().rasbezc), "Any two");
 }
 
 } // namespace raster_place_host_test

@@ -1,0 +1,99 @@
+#include "modules/raster/commands/CmdDeleteGrid.h"
+
+#include "base/core/misc/ZTTextHandler.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxPageUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
+
+namespace delete_grid {
+
+constexpr int32_t kVertical = 0, kHorizontal = 1;
+// Guides a pass could not take away are tried again, but not for ever.
+constexpr int32_t kPasses = 5;
+
+} // namespace delete_grid
+
+CmdDeleteGrid::CmdDeleteGrid() : IxCommand(GetTextById(kTextId), kNumber) {}
+
+int32_t CmdDeleteGrid::TakePages(const IxUIDRef &document, int32_t range, const IxUIDRef &page, IxUIDRefList &pages) {
+    pages.SetSize(0);
+    if (range == kCurrentPage)
+        return page.IsValid() ? pages.Add(page) : 0;
+    IxUIDRefList spreads;
+    if (const int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads))
+        return rc;
+    for (int32_t s = 0; s < spreads.GetCount(); ++s) {
+        const int32_t count = IxPageUtils::GetPageCount(*spreads.GetAt(s));
+        for (int32_t p = 0; p < count; ++p) {
+            IxUIDRef each;
+            IxUIDRefUtils::GetRelatedOne(each, *spreads.GetAt(s), p);
+            IxLayObjInfo info;
+            if (const int32_t rc = IxLayObjUtils::GetPageInfo(each, info))
+                return rc;
+            const bool left = info.GetPagePos() == 0;
+            if (range == kAllPages || (range == kLeftPages && left) || (range == kRightPages && !left))
+                if (const int32_t rc = pages.Add(each))
+                    return rc;
+        }
+    }
+    return 0;
+}
+
+int32_t CmdDeleteGrid::DeletePageGuides(const IxUIDRef &page, int32_t ownOnly) {
+    for (int32_t orientation : {delete_grid::kHorizontal, delete_grid::kVertical})
+        for (int32_t pass = 0; pass < delete_grid::kPasses; ++pass) {
+            const int32_t count = IxLayObjUtils::CountPageGuides(page, orientation, ownOnly);
+            if (count < 1)
+                break;
+            for (int32_t i = count - 1; i >= 0; --i)
+                if (const int32_t rc = IxLayObjUtils::DeletePageGuide(page, orientation, ownOnly, i))
+                    return rc;
+        }
+    return 0;
+}
+
+int32_t CmdDeleteGrid::DeleteSpreadGuides(const IxUIDRef &spread) {
+    for (int32_t orientation : {delete_grid::kVertical, delete_grid::kHorizontal}) {
+        const int32_t count = IxLayObjUtils::CountSpreadGuides(spread, orientation, 0);
+        for (int32_t i = count - 1; i >= 0; --i)
+            if (const int32_t rc = IxLayObjUtils::DeleteSpreadGuide(spread, orientation, 0, i))
+                return rc;
+    }
+    return 0;
+}
+
+int32_t CmdDeleteGrid::SetGuideState(const IxUIDRef &document, int32_t flag) {
+    IxUIDRefList spreads;
+    if (const int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads))
+        return rc;
+    for (int32_t s = 0; s < spreads.GetCount(); ++s)
+        if (const int32_t rc = IxLayObjUtils::SetGuidesFlag(*spreads.GetAt(s), flag))
+            return rc;
+    return 0;
+}
+
+int32_t CmdDeleteGrid::Do() {
+    const IxUIDRef &document = GetTarget();
+    if (const int32_t rc = SetGuideState(document, 0))
+        return rc;
+    if (m_spreadGuides) {
+        IxUIDRefList spreads;
+        if (const int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads))
+            return rc;
+        for (int32_t s = 0; s < spreads.GetCount(); ++s)
+            if (const int32_t rc = DeleteSpreadGuides(*spreads.GetAt(s)))
+                return rc;
+    }
+    IxUIDRefList pages;
+    if (const int32_t rc = TakePages(document, m_range, m_page, pages))
+        return rc;
+    for (int32_t i = 0; i < pages.GetCount(); ++i) {
+        if (const int32_t rc = DeletePageGuides(*pages.GetAt(i), m_ownOnly))
+            return rc;
+        if (const int32_t rc = IxLayObjUtils::DeletePageGuides(*pages.GetAt(i)))
+            return rc;
+    }
+    return SetGuideState(document, 1);
+}

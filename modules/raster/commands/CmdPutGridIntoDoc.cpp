@@ -1,0 +1,155 @@
+#include "modules/raster/commands/CmdPutGridIntoDoc.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "host/values/records/VgbSlug.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/objects/IxGuideInfo.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxPageUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
+#include "managers/objects/Grid.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/raster/commands/CmdDeleteGrid.h"
+#include "modules/raster/commands/GridGuides.h"
+
+namespace put_grid {
+
+constexpr int32_t kVertical = 0, kHorizontal = 1;
+
+double FromFixed(int32_t value) {
+    return static_cast<double>(value) / 65536.0;
+}
+
+// Page guides are made from the page's top left corner.
+int32_t AddPageGuides(const IxUIDRef &page, int32_t orientation, const std::vector<double> &at) {
+    for (double position : at)
+        if (const int32_t rc =
+                IxLayObjUtils::CreatePageGuide(page, orientation, IxGuideInfo(position, IxPlugin::GetPluginId())))
+            return rc;
+    return 0;
+}
+
+// The user lines of the grid that belong to the page side.
+std::vector<double> UserLines(const GuidePositions &positions, const ZTKeyArr &flags, bool leftPage) {
+    std::vector<double> out;
+    for (int32_t i = 0; i < positions.GetCount() && i < flags.GetCount(); ++i)
+        if (GridGuides::OnPage(flags.GetAt(i), leftPage))
+            out.push_back(positions.GetAt(i));
+    return out;
+}
+
+} // namespace put_grid
+
+CmdPutGridIntoDoc::CmdPutGridIntoDoc(DataModelFactory *factory)
+    : IxCommand(GetTextById(kTextId), kNumber), m_factory(factory) {}
+
+int32_t CmdPutGridIntoDoc::PutGridOnPage(const Grid &grid, const IxUIDRef &page) {
+    IxLayObjInfo info;
+    if (const int32_t rc = IxLayObjUtils::GetPageInfo(page, info))
+        return rc;
+    const bool left = info.GetPagePos() == 0;
+    const IxUIDRef spread = info.GetSpread();
+    const double width = IxPageUtils::GetPageWidth(page), height = IxPageUtils::GetPageHeight(page);
+    double outer = 0, top = 0, inner = 0, bottom = 0;
+    grid.GetMargins(outer, top, inner, bottom);
+    const double leftMargin = left ? outer : inner, rightMargin = left ? inner : outer;
+    const grdData &row = grid.GetData();
+    GuidePositions lines;
+    ZTKeyArr flags;
+
+    std::vector<double> columns;
+    if (row.grdhori > 0)
+        columns = GridGuides::Positions(width, row.grdhfgs == 1, put_grid::FromFixed(row.grdhori), put_grid::FromFixed(row.grdhgai),
+                                        leftMargin, rightMargin);
+    if (const int32_t rc = put_grid::AddPageGuides(page, put_grid::kVertical, columns))
+        return rc;
+    grid.GetVerticalGuides(lines, flags);
+    if (const int32_t rc =
+            put_grid::AddPageGuides(page, put_grid::kVertical, put_grid::UserLines(lines, flags, left)))
+        return rc;
+
+    std::vector<double> rows;
+    if (row.grdveri > 0)
+        rows = GridGuides::Positions(height, row.grdvfgs == 1, put_grid::FromFixed(row.grdveri), put_grid::FromFixed(row.grdvgai), top,
+                                     bottom);
+    if (const int32_t rc = put_grid::AddPageGuides(page, put_grid::kHorizontal, rows))
+        return rc;
+    GuidePositions across;
+    ZTKeyArr acrossFlags;
+    grid.GetHorizontalGuides(across, acrossFlags);
+    if (const int32_t rc =
+            put_grid::AddPageGuides(page, put_grid::kHorizontal, put_grid::UserLines(across, acrossFlags, left)))
+        return rc;
+
+    if (row.grdpgli > 0) {
+        const IxGuideInfo bleed(grid.GetPgl(), IxPlugin::GetPluginId());
+        if (const int32_t rc = IxLayObjUtils::CreatePageGuides(page, left ? 1 : 0, bleed))
+            return rc;
+        if (IxPageUtils::GetPageCount(spread) == 1)
+            if (const int32_t rc = IxLayObjUtils::CreatePageGuides(page, left ? 0 : 1, bleed))
+                return rc;
+    }
+    return 0;
+}
+
+int32_t CmdPutGridIntoDoc::AddUserSpreadGuides(const Grid &grid, const IxUIDRef &document) {
+    IxUIDRefList spreads;
+    if (const int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads))
+        return rc;
+    for (int32_t s = 0; s < spreads.GetCount(); ++s) {
+        const IxUIDRef &spread = *spreads.GetAt(s);
+        if (const int32_t rc = CmdDeleteGrid::DeleteSpreadGuides(spread))
+            return rc;
+        for (int32_t orientation : {put_grid::kVertical, put_grid::kHorizontal}) {
+            GuidePositions lines;
+            ZTKeyArr flags;
+            if (orientation == put_grid::kVertical)
+                grid.GetVerticalGuides(lines, flags);
+            else
+                grid.GetHorizontalGuides(lines, flags);
+            for (int32_t i = 0; i < lines.GetCount() && i < flags.GetCount(); ++i)
+                if ((flags.GetAt(i) & GridGuides::kSpreadLine) != 0)
+                    if (const int32_t rc = IxLayObjUtils::CreateSpreadGuide(
+                            spread, orientation, IxGuideInfo(lines.GetAt(i), IxPlugin::GetPluginId())))
+                        return rc;
+        }
+    }
+    return 0;
+}
+
+int32_t CmdPutGridIntoDoc::Do() {
+    const IxUIDRef &document = GetTarget();
+    Grid *grid = ClientCatalogTypeMgr(m_factory).FindGrid(m_key);
+    if (!grid)
+        return VESKNGERR_GRD_NOTFOUND;
+    IxUIDRefList spreads;
+    if (const int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads))
+        return rc;
+    for (int32_t s = 0; s < spreads.GetCount(); ++s)
+        if (const int32_t rc = CmdDeleteGrid::DeleteSpreadGuides(*spreads.GetAt(s)))
+            return rc;
+    IxUIDRefList pages;
+    const int32_t range = m_page.IsValid() ? CmdDeleteGrid::kCurrentPage : m_range;
+    if (const int32_t rc = CmdDeleteGrid::TakePages(document, range, m_page, pages))
+        return rc;
+    // A page keeps no guide of an earlier grid, nor of its own, under the new one.
+    for (int32_t i = 0; i < pages.GetCount(); ++i) {
+        if (const int32_t rc = CmdDeleteGrid::DeletePageGuides(*pages.GetAt(i), m_page.IsValid() ? 1 : 0))
+            return rc;
+        if (const int32_t rc = IxLayObjUtils::DeletePageGuides(*pages.GetAt(i)))
+            return rc;
+    }
+    for (int32_t i = 0; i < pages.GetCount(); ++i)
+        if (const int32_t rc = PutGridOnPage(*grid, *pages.GetAt(i)))
+            return rc;
+    if (const int32_t rc = AddUserSpreadGuides(*grid, document))
+        return rc;
+    VgbSlug slug;
+    const bool templateDocument = IxSlugUtils::GetSlugUnchecked(document, slug) == 1;
+    return CmdDeleteGrid::SetGuideState(document, templateDocument ? 0 : 1);
+}
