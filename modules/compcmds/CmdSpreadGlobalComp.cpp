@@ -27,7 +27,6 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
-#include "managers/proxies/ClientElementMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <new>
@@ -124,22 +123,12 @@ int32_t CmdSpreadGlobalComp::SpreadFrames(LComponent &component, const IxUIDRefL
         return 0;
     const ComponentLayoutStore store(m_factory);
     IxLayObj layout;
-    if (!layout.GetData())
-        return ZTErr::ALLOCERR;
-    IxUIDRefList items;
-    if (const int32_t rc = items.CopyFrom(placed))
-        return rc;
-    int32_t firstPage = 0;
-    if (const int32_t rc = store.ReadItems(m_key, row, items, layout, firstPage, GetTarget()))
-        return rc;
     ZTRealPoint origin;
-    layout.GetOrigin(origin);
-    int32_t elementStart = 0;
-    if (m_document)
-        if (Element *element = ClientElementMgr(m_factory).FindElement(
-                proKeyObj(row.komprokeyi, m_document->GetKavKeyValue()), 0))
-            m_document->GetElementPageIndex(element, elementStart);
-    const auto pageOffset = static_cast<int16_t>(firstPage - elementStart);
+    Element *element = nullptr;
+    int16_t pageOffset = 0;
+    if (const int32_t rc = ReadPlacedLayout(m_factory, m_document, m_key, row, placed, GetTarget(), layout, origin,
+                                            element, pageOffset))
+        return rc;
 
     // The layout every counterpart takes: this component's own, adapted from the page (content,
     // text), or the page's with this component's content (geometry); position alone takes none.
@@ -195,11 +184,7 @@ int32_t CmdSpreadGlobalComp::SpreadFrames(LComponent &component, const IxUIDRefL
         if (rc == 0 && withLayout)
             rc = other->WriteLayoutBlob(bytes, checksum, 1);
         if (rc == 0)
-            rc = SaveCounterpart(other->GetData());
-        if (rc == 0)
-            rc = cmd_spread_global_comp::KeepRaisedVersion(*other);
-        if (rc == 0)
-            rc = AddWrittenCounterpart(other->GetData());
+            rc = WriteCounterpart(*other);
         if (rc != 0)
             ZTDiscard(RecordVariantError(counterpart->komkavkeyi, rc, m_errors, m_details),
                       "a counterpart whose error cannot be kept is still skipped; the others go on");
@@ -231,7 +216,12 @@ int32_t CmdSpreadGlobalComp::SaveCounterpart(const komData &row) {
     return cmd_spread_global_comp::RaiseVersion(m_factory, row);
 }
 
-int32_t CmdSpreadGlobalComp::AddWrittenCounterpart(const komData &row) {
+int32_t CmdSpreadGlobalComp::WriteCounterpart(LComponent &counterpart) {
+    if (const int32_t rc = SaveCounterpart(counterpart.GetData()))
+        return rc;
+    if (const int32_t rc = cmd_spread_global_comp::KeepRaisedVersion(counterpart))
+        return rc;
+    const komData &row = counterpart.GetData();
     return m_written.Add(komKeyObj(row.komkeyi, row.komkavkeyi));
 }
 
@@ -284,19 +274,11 @@ int32_t CmdSpreadGlobalComp::SpreadTextComponent(const komData &component, const
             continue;
         IxLayObj stored;
         int32_t rc = ReadStoredAdapted(*other, m_type, layout, text, stored);
-        ZTBinary bytes;
-        int32_t checksum = 0;
         if (rc == 0)
-            rc = store.Serialise(stored, bytes, checksum);
-        if (rc == 0)
-            rc = other->WriteLayoutBlob(bytes, checksum, 1);
+            rc = StoreAdaptedLayout(*other, store, stored);
         // The row goes out with its new checksum and a raised version.
         if (rc == 0)
-            rc = SaveCounterpart(other->GetData());
-        if (rc == 0)
-            rc = cmd_spread_global_comp::KeepRaisedVersion(*other);
-        if (rc == 0)
-            rc = AddWrittenCounterpart(other->GetData());
+            rc = WriteCounterpart(*other);
         if (rc != 0 && RecordVariantError(row->komkavkeyi, rc, errors, details) != 0)
             last = rc;
     }
