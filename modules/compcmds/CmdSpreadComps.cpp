@@ -93,6 +93,23 @@ int32_t ReadStoredAdapted(LComponent &other, int16_t type, const IxLayObj &layou
     return rc;
 }
 
+int32_t SaveMarkedText(VeskLayoutApp *app, Document *document, const IxUIDRef &target, const komKeyObj &markKey,
+                       const komKeyObj &saveKey, bool &found) {
+    found = false;
+    ModCompPtr modules;
+    DocComponent marked;
+    if (!modules || modules->FindDocTextComponent(target, markKey, marked) != 1 || marked.PageItems.GetCount() < 1)
+        return 0;
+    found = true;
+    auto *save = new (std::nothrow) CmdSaveTextComp(app);
+    if (save) {
+        save->SetDocument(document);
+        save->SetComponent(saveKey);
+        save->SetRange(*marked.PageItems.GetAt(0), marked.Story, marked.TextStart, marked.TextLength);
+    }
+    return CompCommand::RunNested(target, save);
+}
+
 int32_t ReadPlacedLayout(DataModelFactory *factory, Document *document, const komKeyObj &key, const komData &row,
                          const IxUIDRefList &placed, const IxUIDRef &target, IxLayObj &layout, ZTRealPoint &origin,
                          Element *&element, int16_t &pageOffset) {
@@ -267,19 +284,12 @@ int32_t CmdSpreadLocalComp::SpreadText(LComponent &component) {
     using namespace cmd_spread_comps;
     if (m_type != adapt_type::Content && m_type != adapt_type::Text)
         return 0;
-    ModCompPtr modules;
-    DocComponent marked;
-    if (!modules || modules->FindDocTextComponent(GetTarget(), m_key, marked) != 1 || marked.PageItems.GetCount() < 1)
-        return 0;
     // The marked text is stored first, so that the other variants take what the page shows.
-    auto *save = new (std::nothrow) CmdSaveTextComp(GetApp());
-    if (save) {
-        save->SetDocument(m_document);
-        save->SetComponent(m_key);
-        save->SetRange(*marked.PageItems.GetAt(0), marked.Story, marked.TextStart, marked.TextLength);
-    }
-    if (const int32_t rc = RunNested(GetTarget(), save))
+    bool found = false;
+    if (const int32_t rc = SaveMarkedText(GetApp(), m_document, GetTarget(), m_key, m_key, found))
         return rc;
+    if (!found)
+        return 0;
     IxLayObj layout;
     if (!layout.GetData())
         return ZTErr::ALLOCERR;

@@ -24,6 +24,7 @@ class ZTWString;
 class LComponent;
 class ZTNotify;
 class ZTRealPoint;
+class VeskLayoutApp;
 
 // What is carried: content (texts, images and frame attributes), position, geometry, both, or a
 // text component's text. 2 and 3 carry nothing.
@@ -48,6 +49,11 @@ constexpr int16_t AdaptNeverPlaced = 4;
 
 // The layout serialised by the store and written as the other row's blob, its checksum along.
 [[nodiscard]] int32_t StoreAdaptedLayout(LComponent &other, const ComponentLayoutStore &store, const IxLayObj &layout);
+
+// The copy text marked under markKey on the target's pages stored through a nested save as
+// saveKey's text; found says whether a marked range was there (nothing is stored without one).
+[[nodiscard]] int32_t SaveMarkedText(VeskLayoutApp *app, Document *document, const IxUIDRef &target,
+                                     const komKeyObj &markKey, const komKeyObj &saveKey, bool &found);
 
 // A placed component's frames read from the target's pages into layout, with the layout's origin,
 // the component's element in the document (null when the document holds none) and the page of the

@@ -18,7 +18,6 @@
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/LComponent.h"
-#include "modules/compcmds/CmdSaveTextComp.h"
 #include "modules/compcmds/CmdSpreadComps.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -229,20 +228,13 @@ int32_t CmdSpreadGlobalComp::SpreadTextComponent(const komData &component, const
                                                  TwoNumbersArr &errors, LBArray2 &details) {
     if ((m_type != adapt_type::Content && m_type != adapt_type::Text) || !m_target)
         return 0;
-    ModCompPtr modules;
-    DocComponent marked;
     // Any variant's mark of the number names this component.
-    if (!modules || modules->FindDocTextComponent(*m_target, komKeyObj(component.komkeyi, 0), marked) != 1 ||
-        marked.PageItems.GetCount() < 1)
-        return 0;
-    auto *save = new (std::nothrow) CmdSaveTextComp(m_app);
-    if (save) {
-        save->SetDocument(m_document);
-        save->SetComponent(komKeyObj(component.komkeyi, component.komkavkeyi));
-        save->SetRange(*marked.PageItems.GetAt(0), marked.Story, marked.TextStart, marked.TextLength);
-    }
-    if (const int32_t rc = CompCommand::RunNested(*m_target, save))
+    bool found = false;
+    if (const int32_t rc = SaveMarkedText(m_app, m_document, *m_target, komKeyObj(component.komkeyi, 0),
+                                          komKeyObj(component.komkeyi, component.komkavkeyi), found))
         return rc;
+    if (!found)
+        return 0;
     ClientComponentMgr components(m_factory);
     LComponent *own = components.FindComponent(komKeyObj(component.komkeyi, component.komkavkeyi), 0);
     if (!own)
