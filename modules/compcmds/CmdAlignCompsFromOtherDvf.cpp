@@ -23,13 +23,13 @@
 #include "ix/utils/IxMarkTextUtils.h"
 #include "ix/utils/IxStoryUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
-#include "managers/objects/CompLayerSelector.h"
 #include "managers/objects/ComponentSelector.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "modules/compcmds/CmdAutoPlace.h"
 #include "modules/compcmds/ComponentKinds.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/compcmds/QuietLayObjErrors.h"
@@ -412,20 +412,9 @@ int32_t CmdAlignCompsFromOtherDvf::Do() {
     Document *document = DocumentMgr(factory).FindDocument(m_targetFile);
     std::vector<int32_t> stacking;
     if (document) {
-        ClientComponentMgr manager(factory);
-        ZTObjArr candidates;
-        if (const int32_t rc =
-                manager.SelectComponents(ComponentSelector(factory, document, ZTObjArr()), candidates, 0, 0))
-            return rc;
-        const CompLayerSelector layers(factory, document, 0);
         std::vector<LComponent *> found;
-        for (int32_t i = 0; i < candidates.GetCount(); ++i) {
-            LComponent *component = manager.FindComponent(static_cast<const komKeyObj &>(*candidates.GetAt(i)), 0);
-            if (component && layers.Match(component))
-                found.push_back(component);
-        }
-        std::stable_sort(found.begin(), found.end(),
-                         [&layers](const LComponent *a, const LComponent *b) { return layers.Compare(a, b) < 0; });
+        if (const int32_t rc = SelectStackedComponents(factory, document, nullptr, found))
+            return rc;
         for (const LComponent *component : found)
             stacking.push_back(component->GetData().komkeyi);
     }

@@ -25,6 +25,25 @@ constexpr int32_t kNumber = 10;
 
 } // namespace cmd_auto_place
 
+int32_t SelectStackedComponents(DataModelFactory *factory, Document *document,
+                                const std::function<bool(const LComponent &)> &wanted,
+                                std::vector<LComponent *> &stacked) {
+    stacked.clear();
+    ClientComponentMgr manager(factory);
+    ZTObjArr candidates;
+    if (const int32_t rc = manager.SelectComponents(ComponentSelector(factory, document, ZTObjArr()), candidates, 0, 0))
+        return rc;
+    const CompLayerSelector layers(factory, document, 0);
+    for (int32_t i = 0; i < candidates.GetCount(); ++i) {
+        LComponent *component = manager.FindComponent(static_cast<const komKeyObj &>(*candidates.GetAt(i)), 0);
+        if (component && layers.Match(component) && (!wanted || wanted(*component)))
+            stacked.push_back(component);
+    }
+    std::stable_sort(stacked.begin(), stacked.end(),
+                     [&layers](const LComponent *a, const LComponent *b) { return layers.Compare(a, b) < 0; });
+    return 0;
+}
+
 CmdAutoPlace::CmdAutoPlace(VeskLayoutApp *app) : CompCommand(app, cmd_auto_place::kTextId, cmd_auto_place::kNumber) {}
 
 bool CmdAutoPlace::IsWanted(const LComponent &component) const {
@@ -39,22 +58,11 @@ bool CmdAutoPlace::IsWanted(const LComponent &component) const {
 int32_t CmdAutoPlace::Do() {
     if (!m_document)
         return 0;
-    DataModelFactory *factory = GetFactory();
-    ClientComponentMgr manager(factory);
-    ZTObjArr candidates;
-    if (const int32_t rc =
-            manager.SelectComponents(ComponentSelector(factory, m_document, ZTObjArr()), candidates, 0, 0))
-        return rc;
     // The components of the elements on the document's pages, in the stacking order of its variant.
-    const CompLayerSelector layers(factory, m_document, 0);
     std::vector<LComponent *> wanted;
-    for (int32_t i = 0; i < candidates.GetCount(); ++i) {
-        LComponent *component = manager.FindComponent(static_cast<const komKeyObj &>(*candidates.GetAt(i)), 0);
-        if (component && layers.Match(component) && IsWanted(*component))
-            wanted.push_back(component);
-    }
-    std::stable_sort(wanted.begin(), wanted.end(),
-                     [&layers](const LComponent *a, const LComponent *b) { return layers.Compare(a, b) < 0; });
+    if (const int32_t rc = SelectStackedComponents(
+            GetFactory(), m_document, [this](const LComponent &component) { return IsWanted(component); }, wanted))
+        return rc;
     std::vector<komKeyObj> keys;
     for (const LComponent *component : wanted)
         keys.push_back(component->GetKey());

@@ -6,9 +6,18 @@
 #include "modules/compcmds/CompCommand.h"
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
+class DataModelFactory;
 class Document;
 class LComponent;
+
+// The components of the elements on the document's pages that its variant's layers show, the
+// lowest first in the variant's stacking order; wanted, when given, leaves out the others.
+[[nodiscard]] int32_t SelectStackedComponents(DataModelFactory *factory, Document *document,
+                                              const std::function<bool(const LComponent &)> &wanted,
+                                              std::vector<LComponent *> &stacked);
 
 class CmdAutoPlace : public CompCommand {
 public:

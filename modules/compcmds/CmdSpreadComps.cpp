@@ -59,15 +59,15 @@ ZTWString FirstStoryText(const IxLayObj &layout, IxStory &story) {
     return story.GetText();
 }
 
-int32_t StoreOn(LComponent &other, const ComponentLayoutStore &store, const IxLayObj &layout) {
+} // namespace cmd_spread_comps
+
+int32_t StoreAdaptedLayout(LComponent &other, const ComponentLayoutStore &store, const IxLayObj &layout) {
     ZTBinary bytes;
     int32_t checksum = 0;
     if (const int32_t rc = store.Serialise(layout, bytes, checksum))
         return rc;
     return other.WriteLayoutBlob(bytes, checksum, 1);
 }
-
-} // namespace cmd_spread_comps
 
 int32_t ReplaceStoryText(IxStory &story, const ZTWString &text) {
     const int32_t length = story.GetLength();
@@ -91,6 +91,47 @@ int32_t ReadStoredAdapted(LComponent &other, int16_t type, const IxLayObj &layou
             rc = stored.SetStory(0, story);
     }
     return rc;
+}
+
+int32_t SaveMarkedText(VeskLayoutApp *app, Document *document, const IxUIDRef &target, const komKeyObj &markKey,
+                       const komKeyObj &saveKey, bool &found) {
+    found = false;
+    ModCompPtr modules;
+    DocComponent marked;
+    if (!modules || modules->FindDocTextComponent(target, markKey, marked) != 1 || marked.PageItems.GetCount() < 1)
+        return 0;
+    found = true;
+    auto *save = new (std::nothrow) CmdSaveTextComp(app);
+    if (save) {
+        save->SetDocument(document);
+        save->SetComponent(saveKey);
+        save->SetRange(*marked.PageItems.GetAt(0), marked.Story, marked.TextStart, marked.TextLength);
+    }
+    return CompCommand::RunNested(target, save);
+}
+
+int32_t ReadPlacedLayout(DataModelFactory *factory, Document *document, const komKeyObj &key, const komData &row,
+                         const IxUIDRefList &placed, const IxUIDRef &target, IxLayObj &layout, ZTRealPoint &origin,
+                         Element *&element, int16_t &pageOffset) {
+    element = nullptr;
+    pageOffset = 0;
+    if (!layout.GetData())
+        return ZTErr::ALLOCERR;
+    IxUIDRefList items;
+    if (const int32_t rc = items.CopyFrom(placed))
+        return rc;
+    int32_t firstPage = 0;
+    if (const int32_t rc = ComponentLayoutStore(factory).ReadItems(key, row, items, layout, firstPage, target))
+        return rc;
+    layout.GetOrigin(origin);
+    int32_t elementStart = 0;
+    if (document) {
+        element = ClientElementMgr(factory).FindElement(proKeyObj(row.komprokeyi, document->GetKavKeyValue()), 0);
+        if (element)
+            document->GetElementPageIndex(element, elementStart);
+    }
+    pageOffset = static_cast<int16_t>(firstPage - elementStart);
+    return 0;
 }
 
 int32_t BuildVariantErrorRows(DataModelFactory *factory, const TwoNumbersArr &errors, const LBArray2 &details,
@@ -154,25 +195,16 @@ int32_t CmdSpreadLocalComp::SpreadFrames(LComponent &component, const IxUIDRefLi
     const komData row = component.GetData();
     DataModelFactory *factory = GetFactory();
     ClientComponentMgr components(factory);
-    Element *element = ClientElementMgr(factory).FindElement(proKeyObj(row.komprokeyi, m_document->GetKavKeyValue()), 0);
     if (m_type == adapt_type::Text && row.komtyps != 1)
         return 0;
     const ComponentLayoutStore store(factory);
     IxLayObj layout;
-    if (!layout.GetData())
-        return ZTErr::ALLOCERR;
-    IxUIDRefList items;
-    if (const int32_t rc = items.CopyFrom(placed))
-        return rc;
-    int32_t firstPage = 0;
-    if (const int32_t rc = store.ReadItems(m_key, row, items, layout, firstPage, GetTarget()))
-        return rc;
     ZTRealPoint origin;
-    layout.GetOrigin(origin);
-    int32_t elementStart = 0;
-    if (element)
-        m_document->GetElementPageIndex(element, elementStart);
-    const auto pageOffset = static_cast<int16_t>(firstPage - elementStart);
+    Element *element = nullptr;
+    int16_t pageOffset = 0;
+    if (const int32_t rc = ReadPlacedLayout(factory, m_document, m_key, row, placed, GetTarget(), layout, origin,
+                                            element, pageOffset))
+        return rc;
     ZTWString text;
     if (m_type == adapt_type::Text) {
         IxStory story;
@@ -201,7 +233,7 @@ int32_t CmdSpreadLocalComp::SpreadFrames(LComponent &component, const IxUIDRefLi
             if (rc == 0)
                 rc = stored.CopyStoriesFrom(layout, kContentParts);
             if (rc == 0)
-                rc = StoreOn(*other, store, stored);
+                rc = StoreAdaptedLayout(*other, store, stored);
             break;
         case adapt_type::Position:
             rc = other->SetPosition(origin.x, origin.y, pageOffset);
@@ -222,7 +254,7 @@ int32_t CmdSpreadLocalComp::SpreadFrames(LComponent &component, const IxUIDRefLi
             if (rc == 0)
                 rc = adapted.CopyStoriesFrom(stored, kContentParts);
             if (rc == 0)
-                rc = StoreOn(*other, store, adapted);
+                rc = StoreAdaptedLayout(*other, store, adapted);
             break;
         }
         case adapt_type::Text: {
@@ -234,7 +266,7 @@ int32_t CmdSpreadLocalComp::SpreadFrames(LComponent &component, const IxUIDRefLi
                 if (rc == 0)
                     rc = stored.SetStory(0, story);
                 if (rc == 0)
-                    rc = StoreOn(*other, store, stored);
+                    rc = StoreAdaptedLayout(*other, store, stored);
             }
             break;
         }
@@ -252,19 +284,12 @@ int32_t CmdSpreadLocalComp::SpreadText(LComponent &component) {
     using namespace cmd_spread_comps;
     if (m_type != adapt_type::Content && m_type != adapt_type::Text)
         return 0;
-    ModCompPtr modules;
-    DocComponent marked;
-    if (!modules || modules->FindDocTextComponent(GetTarget(), m_key, marked) != 1 || marked.PageItems.GetCount() < 1)
-        return 0;
     // The marked text is stored first, so that the other variants take what the page shows.
-    auto *save = new (std::nothrow) CmdSaveTextComp(GetApp());
-    if (save) {
-        save->SetDocument(m_document);
-        save->SetComponent(m_key);
-        save->SetRange(*marked.PageItems.GetAt(0), marked.Story, marked.TextStart, marked.TextLength);
-    }
-    if (const int32_t rc = RunNested(GetTarget(), save))
+    bool found = false;
+    if (const int32_t rc = SaveMarkedText(GetApp(), m_document, GetTarget(), m_key, m_key, found))
         return rc;
+    if (!found)
+        return 0;
     IxLayObj layout;
     if (!layout.GetData())
         return ZTErr::ALLOCERR;
@@ -295,7 +320,7 @@ int32_t CmdSpreadLocalComp::SpreadText(LComponent &component) {
         IxLayObj stored;
         int32_t rc = ReadStoredAdapted(*other, m_type, layout, text, stored);
         if (rc == 0)
-            rc = StoreOn(*other, store, stored);
+            rc = StoreAdaptedLayout(*other, store, stored);
         if (rc != 0)
             ZTDiscard(RecordVariantError(key.komkavkeyi, rc, m_errors, m_details),
                       "a variant whose error cannot be kept is still skipped; the others go on");

@@ -13,13 +13,18 @@
 
 #include <cstdint>
 
+class ComponentLayoutStore;
 class Document;
+class Element;
 class IxLayObj;
+class IxUIDRef;
 class IxStory;
 class IxUIDRefList;
 class ZTWString;
 class LComponent;
 class ZTNotify;
+class ZTRealPoint;
+class VeskLayoutApp;
 
 // What is carried: content (texts, images and frame attributes), position, geometry, both, or a
 // text component's text. 2 and 3 carry nothing.
@@ -41,6 +46,22 @@ constexpr int16_t AdaptNeverPlaced = 4;
 // (content) or, for the other adapt types, with the text in its first story.
 [[nodiscard]] int32_t ReadStoredAdapted(LComponent &other, int16_t type, const IxLayObj &layout,
                                         const ZTWString &text, IxLayObj &stored);
+
+// The layout serialised by the store and written as the other row's blob, its checksum along.
+[[nodiscard]] int32_t StoreAdaptedLayout(LComponent &other, const ComponentLayoutStore &store, const IxLayObj &layout);
+
+// The copy text marked under markKey on the target's pages stored through a nested save as
+// saveKey's text; found says whether a marked range was there (nothing is stored without one).
+[[nodiscard]] int32_t SaveMarkedText(VeskLayoutApp *app, Document *document, const IxUIDRef &target,
+                                     const komKeyObj &markKey, const komKeyObj &saveKey, bool &found);
+
+// A placed component's frames read from the target's pages into layout, with the layout's origin,
+// the component's element in the document (null when the document holds none) and the page of the
+// first frame counted from the element's first page.
+[[nodiscard]] int32_t ReadPlacedLayout(DataModelFactory *factory, Document *document, const komKeyObj &key,
+                                       const komData &row, const IxUIDRefList &placed, const IxUIDRef &target,
+                                       IxLayObj &layout, ZTRealPoint &origin, Element *&element,
+                                       int16_t &pageOffset);
 
 // One row per recorded variant error, in recording order: "Variant <name>: <message><detail>".
 // The name is the variant's, its key in decimal when it has none.

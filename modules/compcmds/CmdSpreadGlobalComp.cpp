@@ -18,7 +18,6 @@
 #include "ix/objects/IxStory.h"
 #include "ix/objects/IxUIDRef.h"
 #include "managers/objects/LComponent.h"
-#include "modules/compcmds/CmdSaveTextComp.h"
 #include "modules/compcmds/CmdSpreadComps.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -27,7 +26,6 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
-#include "managers/proxies/ClientElementMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 
 #include <new>
@@ -124,22 +122,12 @@ int32_t CmdSpreadGlobalComp::SpreadFrames(LComponent &component, const IxUIDRefL
         return 0;
     const ComponentLayoutStore store(m_factory);
     IxLayObj layout;
-    if (!layout.GetData())
-        return ZTErr::ALLOCERR;
-    IxUIDRefList items;
-    if (const int32_t rc = items.CopyFrom(placed))
-        return rc;
-    int32_t firstPage = 0;
-    if (const int32_t rc = store.ReadItems(m_key, row, items, layout, firstPage, GetTarget()))
-        return rc;
     ZTRealPoint origin;
-    layout.GetOrigin(origin);
-    int32_t elementStart = 0;
-    if (m_document)
-        if (Element *element = ClientElementMgr(m_factory).FindElement(
-                proKeyObj(row.komprokeyi, m_document->GetKavKeyValue()), 0))
-            m_document->GetElementPageIndex(element, elementStart);
-    const auto pageOffset = static_cast<int16_t>(firstPage - elementStart);
+    Element *element = nullptr;
+    int16_t pageOffset = 0;
+    if (const int32_t rc = ReadPlacedLayout(m_factory, m_document, m_key, row, placed, GetTarget(), layout, origin,
+                                            element, pageOffset))
+        return rc;
 
     // The layout every counterpart takes: this component's own, adapted from the page (content,
     // text), or the page's with this component's content (geometry); position alone takes none.
@@ -195,11 +183,7 @@ int32_t CmdSpreadGlobalComp::SpreadFrames(LComponent &component, const IxUIDRefL
         if (rc == 0 && withLayout)
             rc = other->WriteLayoutBlob(bytes, checksum, 1);
         if (rc == 0)
-            rc = SaveCounterpart(other->GetData());
-        if (rc == 0)
-            rc = cmd_spread_global_comp::KeepRaisedVersion(*other);
-        if (rc == 0)
-            rc = AddWrittenCounterpart(other->GetData());
+            rc = WriteCounterpart(*other);
         if (rc != 0)
             ZTDiscard(RecordVariantError(counterpart->komkavkeyi, rc, m_errors, m_details),
                       "a counterpart whose error cannot be kept is still skipped; the others go on");
@@ -231,7 +215,12 @@ int32_t CmdSpreadGlobalComp::SaveCounterpart(const komData &row) {
     return cmd_spread_global_comp::RaiseVersion(m_factory, row);
 }
 
-int32_t CmdSpreadGlobalComp::AddWrittenCounterpart(const komData &row) {
+int32_t CmdSpreadGlobalComp::WriteCounterpart(LComponent &counterpart) {
+    if (const int32_t rc = SaveCounterpart(counterpart.GetData()))
+        return rc;
+    if (const int32_t rc = cmd_spread_global_comp::KeepRaisedVersion(counterpart))
+        return rc;
+    const komData &row = counterpart.GetData();
     return m_written.Add(komKeyObj(row.komkeyi, row.komkavkeyi));
 }
 
@@ -239,20 +228,13 @@ int32_t CmdSpreadGlobalComp::SpreadTextComponent(const komData &component, const
                                                  TwoNumbersArr &errors, LBArray2 &details) {
     if ((m_type != adapt_type::Content && m_type != adapt_type::Text) || !m_target)
         return 0;
-    ModCompPtr modules;
-    DocComponent marked;
     // Any variant's mark of the number names this component.
-    if (!modules || modules->FindDocTextComponent(*m_target, komKeyObj(component.komkeyi, 0), marked) != 1 ||
-        marked.PageItems.GetCount() < 1)
-        return 0;
-    auto *save = new (std::nothrow) CmdSaveTextComp(m_app);
-    if (save) {
-        save->SetDocument(m_document);
-        save->SetComponent(komKeyObj(component.komkeyi, component.komkavkeyi));
-        save->SetRange(*marked.PageItems.GetAt(0), marked.Story, marked.TextStart, marked.TextLength);
-    }
-    if (const int32_t rc = CompCommand::RunNested(*m_target, save))
+    bool found = false;
+    if (const int32_t rc = SaveMarkedText(m_app, m_document, *m_target, komKeyObj(component.komkeyi, 0),
+                                          komKeyObj(component.komkeyi, component.komkavkeyi), found))
         return rc;
+    if (!found)
+        return 0;
     ClientComponentMgr components(m_factory);
     LComponent *own = components.FindComponent(komKeyObj(component.komkeyi, component.komkavkeyi), 0);
     if (!own)
@@ -284,19 +266,11 @@ int32_t CmdSpreadGlobalComp::SpreadTextComponent(const komData &component, const
             continue;
         IxLayObj stored;
         int32_t rc = ReadStoredAdapted(*other, m_type, layout, text, stored);
-        ZTBinary bytes;
-        int32_t checksum = 0;
         if (rc == 0)
-            rc = store.Serialise(stored, bytes, checksum);
-        if (rc == 0)
-            rc = other->WriteLayoutBlob(bytes, checksum, 1);
+            rc = StoreAdaptedLayout(*other, store, stored);
         // The row goes out with its new checksum and a raised version.
         if (rc == 0)
-            rc = SaveCounterpart(other->GetData());
-        if (rc == 0)
-            rc = cmd_spread_global_comp::KeepRaisedVersion(*other);
-        if (rc == 0)
-            rc = AddWrittenCounterpart(other->GetData());
+            rc = WriteCounterpart(*other);
         if (rc != 0 && RecordVariantError(row->komkavkeyi, rc, errors, details) != 0)
             last = rc;
     }

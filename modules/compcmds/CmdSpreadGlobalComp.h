@@ -78,7 +78,9 @@ public:
 
     // The counterpart keys written so far.
     const ZTObjArr &GetWrittenCounterparts() const { return m_written; }
-    [[nodiscard]] int32_t AddWrittenCounterpart(const komData &row);
+    // The counterpart's row saved (SaveCounterpart), its raised version kept on the object and its
+    // key added to the written ones.
+    [[nodiscard]] int32_t WriteCounterpart(LComponent &counterpart);
 
 private:
     [[nodiscard]] int32_t SpreadFrames(LComponent &component, const IxUIDRefList &placed, const ZTObjArr &counterparts);

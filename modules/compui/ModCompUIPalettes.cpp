@@ -43,25 +43,28 @@ int32_t ModCompUI::CreatePalettes() {
     return 0;
 }
 
-PalSpellcheck *ModCompUI::GetSpellcheckPalette() const {
-    if (!m_spellPalette || m_ownSpellPalette)
-        return m_spellPalette;
+namespace modcompui_palettes {
+
+// A palette of the module's own is always there; a window is while the window manager lists it.
+// Compared by address only: a palette the window manager deleted is not touched.
+template <class Palette> Palette *StillOpen(Palette *palette, bool ownedHere) {
+    if (!palette || ownedHere)
+        return palette;
     if (IxWindowManager *windows = IxWindowManager::Get())
         for (int32_t i = 0; i < windows->GetCount(); ++i)
-            if (static_cast<void *>(windows->GetAt(i)) == static_cast<void *>(m_spellPalette))
-                return m_spellPalette;
+            if (static_cast<void *>(windows->GetAt(i)) == static_cast<void *>(palette))
+                return palette;
     return nullptr;
 }
 
+} // namespace modcompui_palettes
+
+PalSpellcheck *ModCompUI::GetSpellcheckPalette() const {
+    return modcompui_palettes::StillOpen(m_spellPalette, m_ownSpellPalette != nullptr);
+}
+
 PalCompArtAssignList *ModCompUI::GetArticlePalette() const {
-    if (!m_articlePalette || m_ownArticlePalette)
-        return m_articlePalette;
-    // Compared by address only: a palette the window manager deleted is not touched.
-    if (IxWindowManager *windows = IxWindowManager::Get())
-        for (int32_t i = 0; i < windows->GetCount(); ++i)
-            if (static_cast<void *>(windows->GetAt(i)) == static_cast<void *>(m_articlePalette))
-                return m_articlePalette;
-    return nullptr;
+    return modcompui_palettes::StillOpen(m_articlePalette, m_ownArticlePalette != nullptr);
 }
 
 bool ModCompUI::Views::GetFrontVariant(int32_t &prokavkeyi) {

@@ -55,17 +55,7 @@ protected:
         Register(new Document(model, dvfKeyObj(kSouthFile), kavKeyObj(kSouth), kavKeyObj(kSouth)));
     }
     IxUIDRef South() const { return UIDRefToIxUIDRef(UIDRef(southDb, southDb->GetRootUID())); }
-    IxUIDRef PlaceInSouth(const komKeyObj &key, double x) {
-        CmdPutCompIntoDoc put(app.get());
-        put.SetDocument(cover.get());
-        put.SetComponent(key);
-        EXPECT_EQ(put.SetLayout(layout), 0);
-        put.SetPosition(ZTRealPoint(southOrigin.x + x, southOrigin.y + 60));
-        put.SetWriteBack(0);
-        put.SetTarget(South());
-        EXPECT_EQ(put.Do(), 0);
-        return put.GetNewItems().GetCount() > 0 ? *put.GetNewItems().GetAt(0) : IxUIDRef();
-    }
+    IxUIDRef PlaceInSouth(const komKeyObj &key, double x) { return Place(key, x, South(), southOrigin); }
     int32_t Align(int32_t stackingFromDatabase, const dvfKeyObj &source = dvfKeyObj(kSouthFile)) {
         ZTObjArr keys;
         EXPECT_EQ(keys.Add(komKeyObj(kGlobal, 0)), 0);

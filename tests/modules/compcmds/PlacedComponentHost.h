@@ -90,14 +90,16 @@ public:
     IxUIDRef Target() const { return UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())); }
     LComponent &North() { return *doubles->components->FindComponent(komKeyObj(kComponent, kNorth), 1); }
     IxUIDRef Place(double x) { return Place(komKeyObj(kComponent, kNorth), x); }
-    IxUIDRef Place(const komKeyObj &key, double x) {
+    IxUIDRef Place(const komKeyObj &key, double x) { return Place(key, x, Target(), origin); }
+    // Put x points right of and 60 below the page origin at, in the target document.
+    IxUIDRef Place(const komKeyObj &key, double x, const IxUIDRef &target, const ZTRealPoint &at) {
         CmdPutCompIntoDoc put(app.get());
         put.SetDocument(cover.get());
         put.SetComponent(key);
         EXPECT_EQ(put.SetLayout(layout), 0);
-        put.SetPosition(ZTRealPoint(origin.x + x, origin.y + 60));
+        put.SetPosition(ZTRealPoint(at.x + x, at.y + 60));
         put.SetWriteBack(0);
-        put.SetTarget(Target());
+        put.SetTarget(target);
         EXPECT_EQ(put.Do(), 0);
         return put.GetNewItems().GetCount() > 0 ? *put.GetNewItems().GetAt(0) : IxUIDRef();
     }

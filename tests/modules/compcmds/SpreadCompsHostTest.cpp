@@ -67,7 +67,8 @@ protected:
         ASSERT_EQ(North().SetData(north, 1), 0);
     }
     // The base variant's own layout: a frame of 50 by 20 points, stored under its checksum.
-    void StoreBaseLayout() {
+    void StoreBaseLayout() { StoreFrameLayout(Base()); }
+    void StoreFrameLayout(LComponent &component) {
         IxLayObj own{1};
         ASSERT_EQ(static_cast<IxLayObjInImpl *>(own.GetImpl())
                       ->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 50, 20)),
@@ -75,7 +76,7 @@ protected:
         ZTBinary bytes;
         int32_t checksum = 0;
         ASSERT_EQ(ComponentLayoutStore(factory).Serialise(own, bytes, checksum), 0);
-        ASSERT_EQ(Base().WriteLayoutBlob(bytes, checksum, 0), 0);
+        ASSERT_EQ(component.WriteLayoutBlob(bytes, checksum, 0), 0);
     }
     LComponent &Base() { return *doubles->components->FindComponent(komKeyObj(kComponent, kBase), 1); }
     static void Placed(LComponent &component, int16_t placement) {
@@ -509,16 +510,7 @@ TEST_F(GlobalSpreadHostTest, AGlobalComponentsPositionReachesItsSplitCounterpart
     ASSERT_EQ(SpreadGlobal(adapt_type::PositionAndGeometry, ""), 0);
     EXPECT_EQ(written, 0);
     EXPECT_EQ(Counterpart().komvnrs, 5);
-    {
-        IxLayObj own{1};
-        ASSERT_EQ(static_cast<IxLayObjInImpl *>(own.GetImpl())
-                      ->pageItems.AddCopy(pageitemfixtures::Frame(1, 0, 0, 50, 20)),
-                  0);
-        ZTBinary bytes;
-        int32_t checksum = 0;
-        ASSERT_EQ(ComponentLayoutStore(factory).Serialise(own, bytes, checksum), 0);
-        ASSERT_EQ(doubles->components->FindComponent(komKeyObj(kGlobal, 0), 1)->WriteLayoutBlob(bytes, checksum, 0), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(StoreFrameLayout(*doubles->components->FindComponent(komKeyObj(kGlobal, 0), 1)));
     const komData tag = doubles->components->FindComponent(komKeyObj(kGlobal, 0), 1)->GetData();
     ASSERT_EQ(SpreadGlobal(adapt_type::PositionAndGeometry, ""), 0);
     const komData sized = Counterpart();
