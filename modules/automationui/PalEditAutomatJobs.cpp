@@ -15,7 +15,6 @@
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
-#include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
 #include "managers/objects/AutomatJobTexts.h"
@@ -25,6 +24,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/automation/AutomatJobTypeList.h"
 #include "modules/automation/ModAutomatOld.h"
+#include "modules/automationui/AutomatPaletteLayout.h"
 #include "modules/automationui/ModAutomatJobs.h"
 #include "modules/automationui/SelectJobListData.h"
 
@@ -143,17 +143,13 @@ void PalEditAutomatJobs::ApplyPaletteConfig(int32_t width, int32_t height, IxPal
     for (const ButtonSpec &button : kButtons)
         if (row.Add(button.id) != 0)
             return;
-    int32_t controlsTop = 0;
-    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, row, config, width, controlsTop); rc != 0) {
+    // The list fills the palette below the tool row and the filter.
+    if (const int32_t rc = PlaceListBelowPaletteMenu(this, row, config, m_list, width, height); rc != 0) {
         IxErrorAlert(rc);
         return;
     }
     if (!m_list)
         return;
-    // The list fills the palette below the tool row and the filter.
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    m_list->GetFrame(left, top, right, bottom);
-    m_list->SetFrame(left, top < controlsTop ? controlsTop : top, width, height);
     UpdateControls();
 }
 
