@@ -1,6 +1,5 @@
 #include "modules/automationui/PalEditAutomatJobs.h"
 
-#include "app/core/ModAutomatOldPtr.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/AttachControls.h"
@@ -66,11 +65,6 @@ constexpr int16_t kTriesAfterUnlock = 3;
 
 bool Ask(int32_t textId) {
     return IxModalAlert(GetTextById(textId), kYesNo, kQuestion, IxAlertYes) == IxAlertYes;
-}
-
-ModAutomatOld *Engine() {
-    ModAutomatOldPtr engine;
-    return engine ? dynamic_cast<ModAutomatOld *>(engine.Get()) : nullptr;
 }
 
 } // namespace pal_edit_automat_jobs
@@ -159,7 +153,7 @@ int32_t PalEditAutomatJobs::FillJobTypes() {
         return 0;
     m_popup->Clear();
     m_popup->Enable(0);
-    ModAutomatOld *engine = Engine();
+    ModAutomatOld *engine = ModAutomatJobs::Engine();
     int32_t rc = AutomatJobTypeList::Fill(jobTypes, 1, 0, Factory(), engine ? &engine->GetSettings() : nullptr);
     if (rc == 0)
         rc = jobTypes.InsertAt(0, GetTextById(kTextAll), 0);
@@ -304,7 +298,7 @@ int32_t PalEditAutomatJobs::DeleteAll() {
 }
 
 void PalEditAutomatJobs::ExecuteSelected() {
-    ModAutomatOld *engine = Engine();
+    ModAutomatOld *engine = ModAutomatJobs::Engine();
     ZTKeyArr keys;
     if (!engine || !m_model || m_model->GetSelectedKeys(keys) != 0)
         return;
@@ -341,7 +335,7 @@ void PalEditAutomatJobs::OnControlEvent(int32_t widgetId, int32_t event) {
         rc = DeleteAll();
         break;
     case kStartStop:
-        if (ModAutomatOld *engine = Engine()) {
+        if (ModAutomatOld *engine = ModAutomatJobs::Engine()) {
             rc = started ? engine->Stop() : engine->Start();
             started = started ? 0 : 1;
             ShowStarted();
@@ -364,7 +358,7 @@ void PalEditAutomatJobs::OnControlEvent(int32_t widgetId, int32_t event) {
 void PalEditAutomatJobs::UpdateControls() {
     if (!m_list || !m_model)
         return;
-    if (ModAutomatOld *engine = Engine(); engine && engine->AutomatIsActive() != started) {
+    if (ModAutomatOld *engine = ModAutomatJobs::Engine(); engine && engine->AutomatIsActive() != started) {
         started = engine->AutomatIsActive();
         ShowStarted();
     }
