@@ -4,7 +4,6 @@
 #include "app/contracts/LanguageContext.h"
 #include "app/core/DlgSelectDocumentMessage.h"
 #include "app/core/ModAutomatJobsPtr.h"
-#include "app/core/ModAutomatOldPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/modules/PalSelectDocList.h"
@@ -103,9 +102,8 @@ void PalPdfJobParams::InitControls() {
 
 int32_t PalPdfJobParams::FillJobSettings() {
     jobSettings.Clear();
-    ModAutomatOldPtr engineHandle;
     ModAutomatJobsPtr jobsHandle;
-    auto *engine = engineHandle ? dynamic_cast<ModAutomatOld *>(engineHandle.Get()) : nullptr;
+    ModAutomatOld *engine = ModAutomatJobs::Engine();
     auto *jobs = jobsHandle ? dynamic_cast<ModAutomatJobs *>(jobsHandle.Get()) : nullptr;
     if (!engine || !jobs || !engine->GetSettings().PdfGenerationEnabled)
         return 0;

@@ -99,7 +99,7 @@ DataModelFactory *ModAutomatJobs::Factory() const {
     return app ? app->GetDataModelFactory() : nullptr;
 }
 
-ModAutomatOld *ModAutomatJobs::Engine() const {
+ModAutomatOld *ModAutomatJobs::Engine() {
     ModAutomatOldPtr engine;
     return engine ? dynamic_cast<ModAutomatOld *>(engine.Get()) : nullptr;
 }

@@ -86,10 +86,11 @@ public:
     // The INI's comma list: keys in order, each once, blanks and empty items skipped.
     [[nodiscard]] static int32_t ParseKeyList(const ZTWString &text, ZTKeyArr &keys);
     static ZTWString KeyListText(const ZTKeyArr &keys);
+    // The automation module, null when it is not loaded.
+    static ModAutomatOld *Engine();
 
 private:
     DataModelFactory *Factory() const;
-    ModAutomatOld *Engine() const;
     ZTWString UserName() const;
     // The document file of the front document's slug: 1 when found, 0 without a slug.
     [[nodiscard]] int32_t ReadDocumentFile(const IxUIDRef &document, dvfData &file, int32_t &rc) const;

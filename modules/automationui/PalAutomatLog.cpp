@@ -16,10 +16,10 @@
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
-#include "ix/window/IxPalleteUtils.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/automation/ModAutomatOld.h"
+#include "modules/automationui/AutomatPaletteLayout.h"
 
 #include <new>
 
@@ -125,16 +125,12 @@ void PalAutomatLog::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteC
     ZTKeyArr row;
     if (row.Add(kClear) != 0)
         return;
-    int32_t controlsTop = 0;
-    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, row, config, width, controlsTop); rc != 0) {
+    if (const int32_t rc = PlaceListBelowPaletteMenu(this, row, config, m_list, width, height); rc != 0) {
         IxErrorAlert(rc);
         return;
     }
     if (!m_list)
         return;
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    m_list->GetFrame(left, top, right, bottom);
-    m_list->SetFrame(left, top < controlsTop ? controlsTop : top, width, height);
     logList->SetColumnWidth(kColumnId, static_cast<int16_t>(width));
 }
 

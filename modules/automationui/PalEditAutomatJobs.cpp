@@ -1,6 +1,5 @@
 #include "modules/automationui/PalEditAutomatJobs.h"
 
-#include "app/core/ModAutomatOldPtr.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/AttachControls.h"
@@ -15,7 +14,6 @@
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxListBox.h"
-#include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
 #include "managers/objects/AutomatJobTexts.h"
@@ -25,6 +23,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/automation/AutomatJobTypeList.h"
 #include "modules/automation/ModAutomatOld.h"
+#include "modules/automationui/AutomatPaletteLayout.h"
 #include "modules/automationui/ModAutomatJobs.h"
 #include "modules/automationui/SelectJobListData.h"
 
@@ -66,11 +65,6 @@ constexpr int16_t kTriesAfterUnlock = 3;
 
 bool Ask(int32_t textId) {
     return IxModalAlert(GetTextById(textId), kYesNo, kQuestion, IxAlertYes) == IxAlertYes;
-}
-
-ModAutomatOld *Engine() {
-    ModAutomatOldPtr engine;
-    return engine ? dynamic_cast<ModAutomatOld *>(engine.Get()) : nullptr;
 }
 
 } // namespace pal_edit_automat_jobs
@@ -143,17 +137,13 @@ void PalEditAutomatJobs::ApplyPaletteConfig(int32_t width, int32_t height, IxPal
     for (const ButtonSpec &button : kButtons)
         if (row.Add(button.id) != 0)
             return;
-    int32_t controlsTop = 0;
-    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, row, config, width, controlsTop); rc != 0) {
+    // The list fills the palette below the tool row and the filter.
+    if (const int32_t rc = PlaceListBelowPaletteMenu(this, row, config, m_list, width, height); rc != 0) {
         IxErrorAlert(rc);
         return;
     }
     if (!m_list)
         return;
-    // The list fills the palette below the tool row and the filter.
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    m_list->GetFrame(left, top, right, bottom);
-    m_list->SetFrame(left, top < controlsTop ? controlsTop : top, width, height);
     UpdateControls();
 }
 
@@ -163,7 +153,7 @@ int32_t PalEditAutomatJobs::FillJobTypes() {
         return 0;
     m_popup->Clear();
     m_popup->Enable(0);
-    ModAutomatOld *engine = Engine();
+    ModAutomatOld *engine = ModAutomatJobs::Engine();
     int32_t rc = AutomatJobTypeList::Fill(jobTypes, 1, 0, Factory(), engine ? &engine->GetSettings() : nullptr);
     if (rc == 0)
         rc = jobTypes.InsertAt(0, GetTextById(kTextAll), 0);
@@ -308,7 +298,7 @@ int32_t PalEditAutomatJobs::DeleteAll() {
 }
 
 void PalEditAutomatJobs::ExecuteSelected() {
-    ModAutomatOld *engine = Engine();
+    ModAutomatOld *engine = ModAutomatJobs::Engine();
     ZTKeyArr keys;
     if (!engine || !m_model || m_model->GetSelectedKeys(keys) != 0)
         return;
@@ -345,7 +335,7 @@ void PalEditAutomatJobs::OnControlEvent(int32_t widgetId, int32_t event) {
         rc = DeleteAll();
         break;
     case kStartStop:
-        if (ModAutomatOld *engine = Engine()) {
+        if (ModAutomatOld *engine = ModAutomatJobs::Engine()) {
             rc = started ? engine->Stop() : engine->Start();
             started = started ? 0 : 1;
             ShowStarted();
@@ -368,7 +358,7 @@ void PalEditAutomatJobs::OnControlEvent(int32_t widgetId, int32_t event) {
 void PalEditAutomatJobs::UpdateControls() {
     if (!m_list || !m_model)
         return;
-    if (ModAutomatOld *engine = Engine(); engine && engine->AutomatIsActive() != started) {
+    if (ModAutomatOld *engine = ModAutomatJobs::Engine(); engine && engine->AutomatIsActive() != started) {
         started = engine->AutomatIsActive();
         ShowStarted();
     }

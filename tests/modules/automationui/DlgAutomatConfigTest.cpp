@@ -19,6 +19,7 @@
 #include "modules/settings/ModConfig.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/modules/automationui/AutomatUiSession.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
@@ -32,8 +33,6 @@
 #include <vector>
 
 namespace dlg_automat_config_test {
-
-inline IxModuleManager *g_modules = nullptr;
 
 std::string S(const ZTWString &text) {
     return testsupport::Narrow(text);
@@ -59,10 +58,7 @@ TEST(DlgAutomatConfigParseTimeTest, MinutesAndSecondsAreReadAsTheFieldSays) {
 class DlgAutomatConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        IxSessionData withModules = IxSessionDataSlot.Get();
-        withModules.moduleManager = [] { return g_modules; };
-        session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
-        g_modules = &modules;
+        modules.Install();
         ASSERT_EQ(texts.LoadTextResources(), 0);
         // The modules register themselves with the manager, which deletes them.
         engine = new ModAutomatOld;
@@ -85,8 +81,7 @@ protected:
         data->CachePath = ZTWPath(ZTWString(u"/old/cache"), ZTWPath::PLATFORM_PATH_TYPE);
     }
     void TearDown() override {
-        g_modules = nullptr;
-        session.reset();
+        modules.Remove();
     }
     std::u16string Shown(IWindow *window, WidgetID id) { return hostsim::user::ShownText(window, id); }
 
@@ -96,8 +91,7 @@ protected:
     // The folder chooser through the framework's file facade.
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::TempFolder folder{"vesk-automat-config"};
-    IxModuleManager modules;
-    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
+    automatuisession::SessionModules modules;
     ModAutomatOld *engine = nullptr;
     ModConfig *config = nullptr;
     ModAutomatOldUI *ui = nullptr;

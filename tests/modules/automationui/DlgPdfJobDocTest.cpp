@@ -19,6 +19,7 @@
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/support/ShippedTexts.h"
 #include "tests/support/DemoSession.h"
+#include "tests/modules/automationui/AutomatUiSession.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,6 @@
 #include <vector>
 
 namespace dlg_pdf_job_doc_test {
-
-inline IxModuleManager *g_modules = nullptr;
 
 // The demo's variant files 602 (inside, base variant 100), 601 (cover, 100) and 603 (cover's
 // second layout, north variant 101), all in pagination 101.
@@ -43,33 +42,16 @@ ZTKeyArr Keys(std::initializer_list<int32_t> keys) {
     return out;
 }
 
-class DlgPdfJobDocTest : public demosession::EditorSession {
+class DlgPdfJobDocTest : public automatuisession::JobsSession {
 protected:
     void SetUp() override {
         EditorSession::SetUp();
         if (HasFatalFailure())
             return;
-        IxSessionData withModules = IxSessionDataSlot.Get();
-        withModules.moduleManager = [] { return g_modules; };
-        session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
-        g_modules = &modules;
-        ui.app.factory = &factory;
-        ui.app.SetLoggedIn(1);
-        // The modules register themselves with the manager, which deletes them.
-        engine = new ModAutomatOld;
-        engine->SetApp(&ui.app);
-        engine->GetSettings().PdfGenerationEnabled = 1;
-        jobs = new ModAutomatJobs;
-        jobs->SetApp(&ui.app);
-        Sql("DELETE FROM aqu");
+        StartModules(Engine::kPdf);
         ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, BatchChooserViewResources());
-        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, AutomatJobViewResources());
-    }
-    void TearDown() override {
-        g_modules = nullptr;
-        session.reset();
-        EditorSession::TearDown();
+        AddJobViews();
     }
     // The user's way through the dialog: the documents dropped on the chosen list, the settings
     // page, the job setting "Nightly PDF" (key 1), collecting when asked, OK.
@@ -92,13 +74,6 @@ protected:
             ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kOk));
         });
     }
-
-    uidialoghost::AppDialogHost ui;
-    shippedtexts::ShippedMessages labels{3, 30005};
-    IxModuleManager modules;
-    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
-    ModAutomatOld *engine = nullptr;
-    ModAutomatJobs *jobs = nullptr;
 };
 
 TEST_F(DlgPdfJobDocTest, TwoDocumentsOfTwoVariantsGiveOneRowEachWithoutCollecting) {

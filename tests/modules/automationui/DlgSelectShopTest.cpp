@@ -14,6 +14,7 @@
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/support/ShippedTexts.h"
 #include "tests/support/DemoSession.h"
+#include "tests/modules/automationui/AutomatUiSession.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -25,41 +26,19 @@
 
 namespace dlg_select_shop_test {
 
-inline IxModuleManager *g_modules = nullptr;
-
-class DlgSelectShopTest : public demosession::EditorSession {
+class DlgSelectShopTest : public automatuisession::JobsSession {
 protected:
     void SetUp() override {
         EditorSession::SetUp();
         if (HasFatalFailure())
             return;
-        IxSessionData withModules = IxSessionDataSlot.Get();
-        withModules.moduleManager = [] { return g_modules; };
-        session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
-        g_modules = &modules;
-        ui.app.factory = &factory;
-        ui.app.SetLoggedIn(1);
-        // The modules register themselves with the manager, which deletes them.
-        jobs = new ModAutomatJobs;
-        jobs->SetApp(&ui.app);
-        Sql("DELETE FROM aqu");
-        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, AutomatJobViewResources());
-    }
-    void TearDown() override {
-        g_modules = nullptr;
-        session.reset();
-        EditorSession::TearDown();
+        StartModules(Engine::kNone);
+        AddJobViews();
     }
     static DlgSelectShop *Dialog() {
         IxWindowManager *windows = IxWindowManager::Get();
         return windows ? dynamic_cast<DlgSelectShop *>(windows->FindWindow(DlgSelectShop::kWindowId)) : nullptr;
     }
-
-    uidialoghost::AppDialogHost ui;
-    shippedtexts::ShippedMessages labels{3, 30005};
-    IxModuleManager modules;
-    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
-    ModAutomatJobs *jobs = nullptr;
 };
 
 TEST_F(DlgSelectShopTest, TheChosenShopsGetOneExportRowEachWithTheChosenSetting) {

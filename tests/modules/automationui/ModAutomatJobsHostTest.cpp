@@ -38,6 +38,7 @@
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/support/ShippedTexts.h"
 #include "tests/support/DemoSession.h"
+#include "tests/modules/automationui/AutomatUiSession.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -50,35 +51,21 @@
 
 namespace mod_automat_jobs_host_test {
 
-inline IxModuleManager *g_modules = nullptr;
-
 // The demo's variant file 602 of document variant 61 (document 1001) in project variant 100.
 constexpr int32_t kDok = 1001, kDva = 61, kDvf = 602, kKav = 100;
 
-class ModAutomatJobsHostTest : public demosession::EditorSession {
+class ModAutomatJobsHostTest : public automatuisession::JobsSession {
 protected:
     void SetUp() override {
         EditorSession::SetUp();
         if (HasFatalFailure())
             return;
-        IxSessionData withModules = IxSessionDataSlot.Get();
-        withModules.moduleManager = [] { return g_modules; };
-        session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
-        g_modules = &modules;
-        ui.app.factory = &factory;
-        ui.app.SetLoggedIn(1);
-        // The modules register themselves with the manager, which deletes them.
-        engine = new ModAutomatOld;
-        engine->SetApp(&ui.app);
-        engine->GetSettings().PdfGenerationEnabled = 1;
-        jobs = new ModAutomatJobs;
-        jobs->SetApp(&ui.app);
-        Sql("DELETE FROM aqu");
+        StartModules(Engine::kPdf);
         Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, "
             "jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (9170, 'Certified print', 17, '', 0, 0, 0, "
             "0, '', '', '', '', 0, '', '')");
         ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0);
-        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, AutomatJobViewResources());
+        AddJobViews();
         db = ui.host.NewDocument("slugged");
         ASSERT_NE(db, nullptr);
         DokSlug slug(kDok, kDva, kDvf, kKav, 1);
@@ -87,9 +74,7 @@ protected:
     void TearDown() override {
         if (db)
             ui.host.CloseDocument(db);
-        g_modules = nullptr;
-        session.reset();
-        EditorSession::TearDown();
+        JobsSession::TearDown();
     }
     IxUIDRef Doc() const { return UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())); }
     std::vector<std::string> Pending() const {
@@ -104,14 +89,8 @@ protected:
         return out;
     }
 
-    uidialoghost::AppDialogHost ui;
-    shippedtexts::ShippedMessages labels{3, 30005};
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
-    IxModuleManager modules;
-    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
-    ModAutomatOld *engine = nullptr;
-    ModAutomatJobs *jobs = nullptr;
     IDataBase *db = nullptr;
 };
 

@@ -25,6 +25,7 @@
 #include "tests/support/TempFolder.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/modules/automationui/AutomatUiSession.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -38,8 +39,6 @@
 
 namespace pal_automat_jobs_test {
 
-inline IxModuleManager *g_modules = nullptr;
-
 std::u16string U(const ZTWString &text) {
     return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
 }
@@ -47,10 +46,7 @@ std::u16string U(const ZTWString &text) {
 class PalAutomatJobsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        IxSessionData withModules = IxSessionDataSlot.Get();
-        withModules.moduleManager = [] { return g_modules; };
-        session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
-        g_modules = &modules;
+        modules.Install();
         // The modules register themselves with the manager, which deletes them.
         engine = new ModAutomatOld;
         ui = new ModAutomatOldUI;
@@ -66,8 +62,7 @@ protected:
         delete handle.Get();
         PalAutomatLogPtr log;
         delete log.Get();
-        g_modules = nullptr;
-        session.reset();
+        modules.Remove();
     }
     // The palette as the module's palette step makes it, shown.
     PalAutomatJobs *MakePalette() {
@@ -103,8 +98,7 @@ protected:
     AppTxtHand texts;
     testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
     testsupport::ScopedSlot<ModAutomatOldUIPalettes> palettes{ModAutomatOldUIPalettesSlot, AutomatUIPaletteRoutines()};
-    IxModuleManager modules;
-    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
+    automatuisession::SessionModules modules;
     ModAutomatOld *engine = nullptr;
     ModAutomatOldUI *ui = nullptr;
 };

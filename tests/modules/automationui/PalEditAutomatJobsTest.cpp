@@ -20,6 +20,7 @@
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/managers/support/ShippedTexts.h"
 #include "tests/support/DemoSession.h"
+#include "tests/modules/automationui/AutomatUiSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
@@ -35,7 +36,6 @@
 
 namespace pal_edit_automat_jobs_test {
 
-inline IxModuleManager *g_modules = nullptr;
 inline std::vector<std::string> g_asked;
 inline int32_t g_answer = IxAlertYes;
 inline std::vector<int16_t> g_defaults;
@@ -46,7 +46,7 @@ int32_t Answer(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16
     return g_answer;
 }
 
-class PalEditAutomatJobsTest : public demosession::EditorSession {
+class PalEditAutomatJobsTest : public automatuisession::JobsSession {
 protected:
     // Central values the login reads go in here.
     virtual void BeforeLogin() {}
@@ -58,21 +58,10 @@ protected:
         BeforeLogin();
         AddConfiguration("demo", demosession::BackEnd::Oracle);
         ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
-        IxSessionData withModules = IxSessionDataSlot.Get();
-        withModules.moduleManager = [] { return g_modules; };
-        session = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withModules);
-        g_modules = &modules;
         g_asked.clear();
         g_defaults.clear();
         g_answer = IxAlertYes;
-        ui.app.factory = &factory;
-        ui.app.SetLoggedIn(1);
-        // The modules register themselves with the manager, which deletes them.
-        engine = new ModAutomatOld;
-        engine->SetApp(&ui.app);
-        jobs = new ModAutomatJobs;
-        jobs->SetApp(&ui.app);
-        Sql("DELETE FROM aqu");
+        StartModules(Engine::kPlain);
         // A PDF job, a locked proof, a component-area job in work elsewhere, and a job of another
         // user, which the editor, without the right to see all jobs, does not see.
         Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aquerrc, aqulf1i, "
@@ -83,7 +72,7 @@ protected:
             "'', 0, 0, 0), "
             "(7003, 0, 10, 'Auto-2', 2, '2020-01-01 08:00:00', 0, NULL, 1001, 100, 0, 0, 0, 0, 'EDITOR', '', '', 0, 0, "
             "0)");
-        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, AutomatJobViewResources());
+        AddJobViews();
         ASSERT_EQ(jobs->CreatePalettes(), 0);
         PalEditAutomatJobsPtr handle;
         palette = dynamic_cast<PalEditAutomatJobs *>(handle.Get());
@@ -98,9 +87,7 @@ protected:
     }
     void TearDown() override {
         delete palette;
-        g_modules = nullptr;
-        session.reset();
-        EditorSession::TearDown();
+        JobsSession::TearDown();
     }
     std::vector<std::string> Column(int32_t column) {
         std::vector<std::string> out;
@@ -121,14 +108,8 @@ protected:
     }
 
     testsupport::TempFolder folder{"vesk-automat-queue"};
-    uidialoghost::AppDialogHost ui;
-    shippedtexts::ShippedMessages labels{3, 30005};
     testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &Answer};
-    IxModuleManager modules;
-    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> session;
-    ModAutomatOld *engine = nullptr;
-    ModAutomatJobs *jobs = nullptr;
     PalEditAutomatJobs *palette = nullptr;
 };
 
