@@ -15,7 +15,6 @@
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxLayoutUtils.h"
-#include "ix/objects/IxTextUtils.h"
 #include "ix/storage/IxBoxNameUtils.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/window/IxImageButton.h"
@@ -28,33 +27,6 @@
 #include "managers/registry/DataModelFactory.h"
 
 #include <new>
-
-namespace pal_box_name {
-
-IxUIDRef FirstOfThread(const IxUIDRef &frame) {
-    IxUIDRef first = frame;
-    for (;;) {
-        IxUIDRef previous;
-        IxTextUtils::GetPreviousFrame(previous, first);
-        if (previous.IsNull() || previous == frame)
-            return first;
-        first = previous;
-    }
-}
-
-// The frames of the thread from its first, each once (a thread leading back to itself ends).
-int32_t ThreadFrames(const IxUIDRef &frame, IxUIDRefList &out) {
-    int32_t rc = 0;
-    for (IxUIDRef at = FirstOfThread(frame); rc == 0 && at.IsValid() && out.Find(at) < 0;) {
-        rc = out.Add(at);
-        IxUIDRef next;
-        IxTextUtils::GetNextFrame(next, at);
-        at = next;
-    }
-    return rc;
-}
-
-} // namespace pal_box_name
 
 PalBoxName::PalBoxName(VeskLayoutApp &app)
     : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId) {}
@@ -182,9 +154,9 @@ void PalBoxName::ShowItems(const IxUIDRefList &items, int32_t force) {
         if (seen.Find(item) >= 0)
             continue;
         if (IxLayObjUtils::IsTextFrame(item)) {
-            rc = shown.Add(pal_box_name::FirstOfThread(item));
+            rc = shown.Add(IxBoxNameUtils::FirstOfThread(item));
             if (rc == 0)
-                rc = pal_box_name::ThreadFrames(item, seen);
+                rc = IxBoxNameUtils::AddThreadFrames(item, seen);
         } else {
             rc = shown.Add(item);
             if (rc == 0)
@@ -213,7 +185,7 @@ void PalBoxName::ShowItems(const IxUIDRefList &items, int32_t force) {
 ZTWString PalBoxName::TypeText(const IxUIDRef &item) const {
     if (IxLayObjUtils::IsTextFrame(item)) {
         IxUIDRefList thread;
-        ZTDiscard(pal_box_name::ThreadFrames(item, thread), "a shorter thread reads as unlinked");
+        ZTDiscard(IxBoxNameUtils::AddThreadFrames(item, thread), "a shorter thread reads as unlinked");
         return thread.GetCount() > 1 ? m_linkedBoxes : m_textBox;
     }
     return IxLayObjUtils::IsGraphicFrame(item) ? m_pictureBox : m_emptyBox;
@@ -296,7 +268,8 @@ void PalBoxName::EditBoxName(const IxUIDRef &item) {
 
 void PalBoxName::SelectInDocument(const IxUIDRef &item) {
     IxUIDRefList selection;
-    int32_t rc = IxLayObjUtils::IsTextFrame(item) ? pal_box_name::ThreadFrames(item, selection) : selection.Add(item);
+    int32_t rc =
+        IxLayObjUtils::IsTextFrame(item) ? IxBoxNameUtils::AddThreadFrames(item, selection) : selection.Add(item);
     if (rc == 0)
         rc = IxLayoutUtils::SetSelection(selection);
     if (rc != 0)

@@ -22,17 +22,6 @@ int32_t KindOf(const IxUIDRef &box) {
     return 0;
 }
 
-IxUIDRef FirstOfThread(const IxUIDRef &frame) {
-    IxUIDRef first = frame;
-    for (;;) {
-        IxUIDRef previous;
-        IxTextUtils::GetPreviousFrame(previous, first);
-        if (previous.IsNull() || previous == frame)
-            return first;
-        first = previous;
-    }
-}
-
 // A text frame stands for its thread: the thread's first frame, once, and every frame of it seen.
 int32_t Collect(const IxUIDRefList &boxes, IxUIDRefList &out) {
     IxUIDRefList expanded, seen;
@@ -49,14 +38,9 @@ int32_t Collect(const IxUIDRefList &boxes, IxUIDRefList &out) {
             continue;
         int32_t rc = 0;
         if (IxLayObjUtils::IsTextFrame(box)) {
-            const IxUIDRef first = FirstOfThread(box);
-            rc = out.Add(first);
-            for (IxUIDRef frame = first; rc == 0 && frame.IsValid() && seen.Find(frame) < 0;) {
-                rc = seen.Add(frame);
-                IxUIDRef next;
-                IxTextUtils::GetNextFrame(next, frame);
-                frame = next;
-            }
+            rc = out.Add(IxBoxNameUtils::FirstOfThread(box));
+            if (rc == 0)
+                rc = IxBoxNameUtils::AddThreadFrames(box, seen);
         } else {
             rc = out.Add(box);
             if (rc == 0)
@@ -95,17 +79,31 @@ int32_t IxBoxNameUtils::SetBoxName(const IxUIDRef &box, const ZTWString &name, i
     IxBoxNameSlug slug(name, static_cast<int16_t>(count));
     if (!IxLayObjUtils::IsTextFrame(box))
         return IxSlugUtils::SetSlugOnItems(box, slug);
+    IxUIDRefList thread;
+    int32_t rc = AddThreadFrames(box, thread);
+    for (int32_t i = 0; rc == 0 && i < thread.GetCount(); ++i)
+        rc = IxSlugUtils::SetSlugOnItems(*thread.GetAt(i), slug);
+    return rc;
+}
+
+IxUIDRef IxBoxNameUtils::FirstOfThread(const IxUIDRef &frame) {
+    IxUIDRef first = frame;
+    for (;;) {
+        IxUIDRef previous;
+        IxTextUtils::GetPreviousFrame(previous, first);
+        if (previous.IsNull() || previous == frame)
+            return first;
+        first = previous;
+    }
+}
+
+int32_t IxBoxNameUtils::AddThreadFrames(const IxUIDRef &frame, IxUIDRefList &frames) {
     int32_t rc = 0;
-    IxUIDRef frame = ix_box_name_utils::FirstOfThread(box);
-    IxUIDRefList done;
-    // The done list guards against a thread that leads back to itself.
-    while (rc == 0 && frame.IsValid() && done.Find(frame) < 0) {
-        rc = IxSlugUtils::SetSlugOnItems(frame, slug);
-        if (rc == 0)
-            rc = done.Add(frame);
+    for (IxUIDRef at = FirstOfThread(frame); rc == 0 && at.IsValid() && frames.Find(at) < 0;) {
+        rc = frames.Add(at);
         IxUIDRef next;
-        IxTextUtils::GetNextFrame(next, frame);
-        frame = next;
+        IxTextUtils::GetNextFrame(next, at);
+        at = next;
     }
     return rc;
 }

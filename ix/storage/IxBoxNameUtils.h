@@ -26,4 +26,9 @@ public:
     [[nodiscard]] static int32_t CheckBoxNames(const LBArray2 &table, const IxUIDRefList &boxes);
     // The first box (groups as their members) with that name, or a null handle.
     static IxUIDRef FindBoxByName(const IxUIDRefList &boxes, const ZTWString &name);
+    // A text thread's first frame, walking back from the frame (a thread leading back to itself
+    // ends at the frame).
+    static IxUIDRef FirstOfThread(const IxUIDRef &frame);
+    // Appends the frames of the thread from its first, up to the first frame already in the list.
+    [[nodiscard]] static int32_t AddThreadFrames(const IxUIDRef &frame, IxUIDRefList &frames);
 };

@@ -44,11 +44,6 @@
 
 namespace {
 
-// Indented entries are the group members of the entry above them.
-bool IsMemberEntry(const ZTWString *text) {
-    return text && text->GetLength() >= 2 && text->GetAt(0) == u' ' && text->GetAt(1) == u' ';
-}
-
 int32_t ChooserLanguageKey() {
     ModContextPtr context;
     if (!context)
@@ -181,14 +176,7 @@ void DlgSelectDoc::InitControls() {
     m_nodes = new (std::nothrow) ZTObjHashTable(kNodeBuckets);
     m_treeLoader = m_nodes ? new (std::nothrow) OpenDocTreeLoader(m_app, m_nodes) : nullptr;
     m_treeControl = m_treeLoader ? new (std::nothrow) OpenDocTreeCtrlData(m_app, m_nodes, m_treeLoader) : nullptr;
-    int32_t rc = m_treeControl ? 0 : ZTErr::ALLOCERR;
-    using K = OpenDocTreeLoader;
-    const int32_t icons[][2] = {{K::kProjectType, 20025}, {K::kCampaign, 20030},  {K::kCluster, 20935},
-                                {K::kAllProjects, 20035}, {K::kProject, 20040},   {K::kSection, 20045},
-                                {K::kHierarchy, 23590},   {K::kThreadingTree, 23595}};
-    for (const auto &icon : icons)
-        if (rc == 0)
-            rc = m_treeControl->AddNodeIcon(icon[0], icon[1]);
+    int32_t rc = m_treeControl ? m_treeControl->AddNodeIcons() : ZTErr::ALLOCERR;
     if (rc == 0) {
         m_treeLoader->SetLanguage(m_languageKey);
         m_listData = new (std::nothrow) OpenDocListBoxData(m_app, m_languageKey);
@@ -492,31 +480,13 @@ void DlgSelectDoc::SetSelectedDocuments(const ZTKeyArr &documents) {
 }
 
 void DlgSelectDoc::ReadVariantSelection() {
-    m_topVariantKeys.FreeBlock();
-    m_selectedVariantKeys.FreeBlock();
-    m_topVariantKey = 0;
-    m_selectedVariantKey = 0;
-    const int32_t count = m_variantEntries.GetCount();
-    if (m_variantIndex < 0 || m_variantIndex >= count)
-        return;
-    m_selectedVariantKey = m_variantEntries.GetKeyAt(m_variantIndex);
-    if (m_selectedVariantKey != 0) {
-        m_selectedVariantKeys.Add(m_selectedVariantKey);
-    } else {
-        for (int32_t i = 0; i < count; ++i)
-            m_selectedVariantKeys.AddUnique(m_variantEntries.GetKeyAt(i));
-    }
-    int32_t top = m_variantIndex;
-    while (top > 0 && IsMemberEntry(m_variantEntries.GetTextAt(top)))
-        --top;
-    m_topVariantKey = m_variantEntries.GetKeyAt(top);
-    if (m_topVariantKey != 0) {
-        m_topVariantKeys.Add(m_topVariantKey);
-    } else {
-        for (int32_t i = 0; i < count; ++i)
-            if (m_variantEntries.GetKeyAt(i) != 0)
-                m_topVariantKeys.AddUnique(m_variantEntries.GetKeyAt(i));
-    }
+    paldocumentvariants::VariantSelection selection;
+    ZTDiscard(paldocumentvariants::ReadVariantSelection(m_variantEntries, m_variantIndex, selection),
+              "a key not kept leaves the list shorter");
+    m_topVariantKey = selection.topKey;
+    m_selectedVariantKey = selection.selectedKey;
+    ZTDiscard(m_topVariantKeys.AssignKeys(selection.topKeys), "a key not kept leaves the list shorter");
+    ZTDiscard(m_selectedVariantKeys.AssignKeys(selection.selectedKeys), "a key not kept leaves the list shorter");
 }
 
 int32_t DlgSelectDoc::PresetSettings(ZTConfig *config, const DocParam &param) {
@@ -526,20 +496,9 @@ int32_t DlgSelectDoc::PresetSettings(ZTConfig *config, const DocParam &param) {
     DataModelFactory *factory = app->GetDataModelFactory();
     if (!factory)
         return ZTErr::SQL_NOSRV;
-    int32_t project = param._nKatKey;
-    if (project == 0) {
-        dokData row;
-        if (const int32_t rc = ClientDokMgr(factory).LoadByKey(dokKeyObj(param._nDokKey, param._nKavKey), row, 0))
-            return rc;
-        project = row.dokkatkeyi;
-    }
-    int32_t projectType = param._nKtyKey;
-    if (projectType == 0) {
-        katData row;
-        if (const int32_t rc = ClientKatMgr(factory).LoadByKey(katKeyObj(project), row, 0))
-            return rc;
-        projectType = row.katktykeyi;
-    }
+    int32_t project = 0, projectType = 0;
+    if (const int32_t rc = paldocumentvariants::ReadDocumentCatalogue(*factory, param, project, projectType))
+        return rc;
     config->m_section = ZTString("DlgSelectDoc");
     using K = OpenDocTreeLoader;
     ZTObjArr path;

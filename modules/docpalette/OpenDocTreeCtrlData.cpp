@@ -71,6 +71,17 @@ OpenDocTreeCtrlData::OpenDocTreeCtrlData(VeskLayoutApp *app, ZTObjHashTable *nod
 
 OpenDocTreeCtrlData::~OpenDocTreeCtrlData() = default;
 
+int32_t OpenDocTreeCtrlData::AddNodeIcons() {
+    using K = OpenDocTreeLoader;
+    const int32_t icons[][2] = {{K::kProjectType, 20025}, {K::kCampaign, 20030},     {K::kCluster, 20935},
+                                {K::kAllProjects, 20035}, {K::kProject, 20040},      {K::kSection, 20045},
+                                {K::kHierarchy, 23590},   {K::kThreadingTree, 23595}};
+    for (const auto &icon : icons)
+        if (const int32_t rc = AddNodeIcon(icon[0], icon[1]))
+            return rc;
+    return 0;
+}
+
 void OpenDocTreeCtrlData::Clear() {
     if (m_treeLoader)
         m_treeLoader->SetSuppressLoading(1);

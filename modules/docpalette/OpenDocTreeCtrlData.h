@@ -22,6 +22,8 @@ public:
     OpenDocTreeCtrlData(VeskLayoutApp *app, ZTObjHashTable *nodes, OpenDocTreeLoader *loader);
     ~OpenDocTreeCtrlData() override;
 
+    // The pictures of the node kinds, registered once for a tree.
+    [[nodiscard]] int32_t AddNodeIcons();
     // An empty tree: the root gets no children and the loader forgets its projects.
     void Clear();
     // The keys of each kind on the selected node's path; 0 unless exactly one node is selected.

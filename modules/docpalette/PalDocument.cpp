@@ -194,19 +194,10 @@ void PalDocument::InitControls() {
     for (int32_t i = 0; i < kButtonCount; ++i)
         m_buttons[i]->SetValue(kButtonEntrys[i].icon);
     VeskLayoutApp *app = &GetApp();
-    int32_t rc = 0;
     m_nodes = new (std::nothrow) ZTObjHashTable(kNodeBuckets);
     m_treeLoader = m_nodes ? new (std::nothrow) OpenDocTreeLoader(app, m_nodes) : nullptr;
     m_treeControl = m_treeLoader ? new (std::nothrow) OpenDocTreeCtrlData(app, m_nodes, m_treeLoader) : nullptr;
-    if (!m_treeControl)
-        rc = ZTErr::ALLOCERR;
-    using K = OpenDocTreeLoader;
-    const int32_t icons[][2] = {{K::kProjectType, 20025}, {K::kCampaign, 20030},  {K::kCluster, 20935},
-                                {K::kAllProjects, 20035}, {K::kProject, 20040},   {K::kSection, 20045},
-                                {K::kHierarchy, 23590},   {K::kThreadingTree, 23595}};
-    for (const auto &icon : icons)
-        if (rc == 0)
-            rc = m_treeControl->AddNodeIcon(icon[0], icon[1]);
+    int32_t rc = m_treeControl ? m_treeControl->AddNodeIcons() : ZTErr::ALLOCERR;
     if (rc == 0) {
         m_dunkaLoader = new (std::nothrow) DunkaOpenDocTreeLoader(app, m_nodes);
         m_dunkaControl = m_dunkaLoader ? new (std::nothrow) DunkaOpenDocTreeCtrlData(m_nodes, m_dunkaLoader) : nullptr;
@@ -802,20 +793,9 @@ int32_t PalDocument::ShowDocument(ZTConfig *config, const DocParam &param) {
     if (!factory)
         return ZTErr::SQL_NOSRV;
     config->m_section = ZTString("PalDocument");
-    int32_t catalogue = param._nKatKey;
-    if (catalogue == 0) {
-        dokData row;
-        if (const int32_t rc = ClientDokMgr(factory).LoadByKey(dokKeyObj(param._nDokKey, param._nKavKey), row, 0))
-            return rc;
-        catalogue = row.dokkatkeyi;
-    }
-    int32_t type = param._nKtyKey;
-    if (type == 0) {
-        katData row;
-        if (const int32_t rc = ClientKatMgr(factory).LoadByKey(katKeyObj(catalogue), row, 0))
-            return rc;
-        type = row.katktykeyi;
-    }
+    int32_t catalogue = 0, type = 0;
+    if (const int32_t rc = paldocumentvariants::ReadDocumentCatalogue(*factory, param, catalogue, type))
+        return rc;
     ZTObjArr path;
     int32_t rc = path.Add(ktyKeyObj(type));
     if (rc == 0 && param._nCltKey != 0)

@@ -1,11 +1,15 @@
 #include "modules/docpalette/PalDocumentVariants.h"
 
+#include "app/contracts/DocParam.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/value/ZTDataSetKeyComparator.h"
+#include "datamodel/dokData.h"
 #include "datamodel/dveData.h"
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/pavData.h"
+#include "managers/proxies/ClientDokMgr.h"
+#include "managers/proxies/ClientKatMgr.h"
 #include "managers/proxies/ClientKavMgr.h"
 #include "managers/proxies/ClientPavMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -155,6 +159,24 @@ int32_t FillPaginationEntries(DataModelFactory *factory, int32_t catalogueKey, L
         const auto *row = static_cast<const pavData *>(rows.GetAt(i));
         if (int32_t rc = entries.Add(row->pavbezc, row->pavkeyi); rc != 0)
             return rc;
+    }
+    return 0;
+}
+
+int32_t ReadDocumentCatalogue(DataModelFactory &factory, const DocParam &param, int32_t &catalogue, int32_t &type) {
+    catalogue = param._nKatKey;
+    if (catalogue == 0) {
+        dokData row;
+        if (const int32_t rc = ClientDokMgr(&factory).LoadByKey(dokKeyObj(param._nDokKey, param._nKavKey), row, 0))
+            return rc;
+        catalogue = row.dokkatkeyi;
+    }
+    type = param._nKtyKey;
+    if (type == 0) {
+        katData row;
+        if (const int32_t rc = ClientKatMgr(&factory).LoadByKey(katKeyObj(catalogue), row, 0))
+            return rc;
+        type = row.katktykeyi;
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 class DataModelFactory;
+class DocParam;
 class ZTObjArr;
 
 namespace paldocumentvariants {
@@ -60,6 +61,11 @@ void KeepCommonGroupRows(ZTObjArr &rows, const ZTObjArr &further);
 // The catalogue's variants (`kavbezc`, `kavkeyi`) as read, for AppendFurtherVariants; none for
 // catalogue 0 or without a login.
 [[nodiscard]] int32_t LoadCatalogueVariants(DataModelFactory *factory, int32_t catalogueKey, LBArray2 &variants);
+
+// The catalogue and project type of the document the parameters name: the parameters' own keys,
+// or those of the document's and the catalogue's rows where the parameters leave them 0.
+[[nodiscard]] int32_t ReadDocumentCatalogue(DataModelFactory &factory, const DocParam &param, int32_t &catalogue,
+                                            int32_t &type);
 
 // The palette's selection line: every "<NUMDOK>" and "<NUMDVA>" of the pattern replaced.
 ZTWString SelectionText(const ZTWString &pattern, int32_t documents, int32_t layoutVariants);

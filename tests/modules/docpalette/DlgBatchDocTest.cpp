@@ -27,6 +27,7 @@
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/support/DemoSession.h"
+#include "tests/modules/docpalette/PaletteAdminSession.h"
 
 #include <gtest/gtest.h>
 
@@ -222,32 +223,15 @@ TEST_F(DlgBatchDocOpenTest, CancelChoosesNothingAndKeepsTheOptions) {
 // The administrator with the palette types in work and the flyer's variants of a variant type,
 // which the rights need to grant documents of a variant; files and working plans for the flyer's
 // inside and back pages. In this copy only.
-class DlgBatchDocDragTest : public demosession::DemoSession {
+class DlgBatchDocDragTest : public PaletteAdminSession {
 protected:
     void SetUp() override {
-        DemoSession::SetUp();
+        // The chosen list shows each document's working plan: the inside and back pages get the cover's.
+        StartAdminSession(std::string(palettedemo::kVariantType) + palettedemo::kFlyerPageFiles);
         if (HasFatalFailure())
             return;
-        AddConfiguration("demo", demosession::BackEnd::Oracle);
-        Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES "
-            "(24000001, 0, 0, 0, 'ADMIN', 0, 0), (24000002, 0, 0, 0, 'ADMIN', 0, 0);");
-        Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (24000090, 24000001, 0, 0, "
-            "'Palette variants');");
-        Sql("UPDATE kav SET kavkvtkeyi = 24000090 WHERE kavkatkeyi = 24000010;");
-        // Each layout variant in the base variant only, so the drop asks nothing.
-        Sql("DELETE FROM dvf WHERE dvfkeyi = 24000601;"
-            "INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfvnrs) VALUES (24000650, 24000201, 24000011, 1), "
-            "(24000651, 24000202, 24000011, 1);");
-        // The chosen list shows each document's working plan: the inside and back pages get the cover's.
-        Sql("UPDATE wob SET wobabpkeyi = 7100104 WHERE wobkeyi = 24000300;"
-            "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, wobvarkeyi) VALUES "
-            "(24000302, 7100104, 2400, 0, 24000102, 150, 24000011);");
-        ASSERT_EQ(LoginWith("demo", "ADMIN", "Admin-Pass1"), 0) << log.All();
-        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"ADMIN"))), 0) << log.All();
-        ui.app.factory = &factory;
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, BatchChooserViewResources());
     }
-    uidialoghost::AppDialogHost ui;
 };
 
 TEST_F(DlgBatchDocDragTest, DocumentsDraggedFromTheTreeAndTheListOntoTheChosenListAreReturned) {

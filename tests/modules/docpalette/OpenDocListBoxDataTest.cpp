@@ -405,6 +405,19 @@ public:
 
 inline IxModuleManager *g_modules = nullptr;
 
+// The test's own module manager, reached through the session for the scope: beside the host's
+// other session services when `keepHost`, else alone.
+struct SessionModules {
+    explicit SessionModules(bool keepHost) : session{IxSessionDataSlot, Data(keepHost)} { g_modules = &modules; }
+    static IxSessionData Data(bool keepHost) {
+        IxSessionData data = keepHost ? IxSessionDataSlot.Get() : IxSessionData();
+        data.moduleManager = [] { return g_modules; };
+        return data;
+    }
+    testsupport::ScopedSlot<IxSessionData> session;
+    IxModuleManager modules;
+};
+
 std::vector<std::u16string> Row(DocStatisticListData &list, int32_t row) {
     std::vector<std::u16string> out;
     for (int32_t p = 0; p < list.GetColumnCount(); ++p)
@@ -413,13 +426,7 @@ std::vector<std::u16string> Row(DocStatisticListData &list, int32_t row) {
 }
 
 TEST_F(OpenDocListTest, TheStatisticsHaveSevenRowsAndAColumnPerDocumentOnlyWithTheDocumentsModule) {
-    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [] {
-                                                       IxSessionData data;
-                                                       data.moduleManager = [] { return g_modules; };
-                                                       return data;
-                                                   }};
-    IxModuleManager modules;
-    g_modules = &modules;
+    SessionModules scope(false);
     DocStatisticListData absent(&ui.app, "DocStatisticListData");
     EXPECT_EQ(absent.LoadStatistics(DocKeys({{kCover, kBase}})), 0);
     EXPECT_EQ(absent.GetColumnCount(), 1);
@@ -427,7 +434,7 @@ TEST_F(OpenDocListTest, TheStatisticsHaveSevenRowsAndAColumnPerDocumentOnlyWithT
 
     // A module registers itself with the session's manager, which deletes it.
     ASSERT_NE(new InstalledDoku, nullptr);
-    ASSERT_EQ(modules.GetCount(), 1);
+    ASSERT_EQ(scope.modules.GetCount(), 1);
     DocStatisticListData shown(&ui.app, "DocStatisticListData");
     // The third document is not there: its column and those after it are missing.
     EXPECT_NE(shown.LoadStatistics(DocKeys({{kCover, kBase}, {kBack, kBase}, {99999, kBase}, {kInside, kBase}})), 0);
@@ -447,11 +454,7 @@ TEST_F(OpenDocListTest, TheStatisticsHaveSevenRowsAndAColumnPerDocumentOnlyWithT
 // shown, and the column layout kept in the dialog's own INI section from one opening to the next.
 TEST_F(OpenDocListTest, TheStatisticsDialogListsTheDocumentsAndKeepsItsColumnLayoutBetweenOpenings) {
     // The host's window managers stay; the documents module is the test's.
-    IxSessionData withModules = IxSessionDataSlot.Get();
-    withModules.moduleManager = [] { return g_modules; };
-    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, withModules};
-    IxModuleManager modules;
-    g_modules = &modules;
+    SessionModules scope(true);
     ASSERT_NE(new InstalledDoku, nullptr);
     hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocDialogViewResources());
     testsupport::TempFolder folder{"vesk-doc-statistic"};
@@ -700,13 +703,7 @@ public:
 };
 
 TEST_F(OpenDocListTest, WithOnlyDefaultVariantLayoutsOnAnotherProjectVariantListsTheOwnVariantOnly) {
-    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [] {
-                                                       IxSessionData data;
-                                                       data.moduleManager = [] { return g_modules; };
-                                                       return data;
-                                                   }};
-    IxModuleManager modules;
-    g_modules = &modules;
+    SessionModules scope(false);
     ASSERT_NE(new OptionDokuUI, nullptr);
     OpenDvaListBoxData variants(&ui.app);
     ASSERT_EQ(variants.DefineColumns(), 0);

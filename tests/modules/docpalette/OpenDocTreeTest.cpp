@@ -18,6 +18,7 @@
 #include "tests/base/core/list/RecordingListControl.h"
 #include "tests/base/io/file/MemoryTree.h"
 #include "tests/support/DemoSession.h"
+#include "tests/modules/docpalette/PaletteAdminSession.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "datamodel/bnuData.h"
 #include "datamodel/hirData.h"
@@ -70,19 +71,13 @@ struct Tree {
     }
 };
 
-class OpenDocTreeTest : public demosession::DemoSession {
+class OpenDocTreeTest : public PaletteAdminSession {
 protected:
     void SetUp() override {
-        DemoSession::SetUp();
+        // The two palette types in work for the administrator, in this copy only.
+        StartAdminSession("");
         if (HasFatalFailure())
             return;
-        AddConfiguration("demo", demosession::BackEnd::Oracle);
-        // The two palette types in work for the administrator, in this copy only.
-        Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES "
-            "(24000001, 0, 0, 0, 'ADMIN', 0, 0), (24000002, 0, 0, 0, 'ADMIN', 0, 0);");
-        ASSERT_EQ(LoginWith("demo", "ADMIN", "Admin-Pass1"), 0) << log.All();
-        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"ADMIN"))), 0) << log.All();
-        ui.app.factory = &factory;
         tree = std::make_unique<Tree>(&ui.app);
         tree->tree.SetController(&tree->control);
         all = std::u16string(GetTextById(OpenDocTreeLoader::kAllProjectsText).GetText());
@@ -91,7 +86,6 @@ protected:
         tree.reset();
         DemoSession::TearDown();
     }
-    uidialoghost::AppDialogHost ui;
     std::unique_ptr<Tree> tree;
     std::u16string all;
 };

@@ -30,6 +30,7 @@
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/base/core/list/RecordingListControl.h"
 #include "tests/support/DemoSession.h"
+#include "tests/modules/docpalette/PaletteAdminSession.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -123,23 +124,14 @@ std::vector<int32_t> DocumentKeys(const ZTObjArr &documents) {
     return out;
 }
 
-class PalDocumentTest : public demosession::DemoSession {
+class PalDocumentTest : public PaletteAdminSession {
 protected:
     void SetUp() override {
-        DemoSession::SetUp();
-        if (HasFatalFailure())
-            return;
-        AddConfiguration("demo", demosession::BackEnd::Oracle);
         // The palette types in work for the administrator and the flyer's variants of a variant
         // type, which the rights need to grant documents of a variant; in this copy only.
-        Sql("INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES "
-            "(24000001, 0, 0, 0, 'ADMIN', 0, 0), (24000002, 0, 0, 0, 'ADMIN', 0, 0);");
-        Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (24000090, 24000001, 0, 0, "
-            "'Palette variants');");
-        Sql("UPDATE kav SET kavkvtkeyi = 24000090 WHERE kavkatkeyi = 24000010;");
-        ASSERT_EQ(LoginWith("demo", "ADMIN", "Admin-Pass1"), 0) << log.All();
-        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"ADMIN"))), 0) << log.All();
-        ui.app.factory = &factory;
+        StartAdminSession(palettedemo::kVariantType);
+        if (HasFatalFailure())
+            return;
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocDialogViewResources());
         palette = std::make_unique<PalDocument>(ui.app, &services);
         // As the plug-in's start does for every palette it made.
@@ -213,7 +205,6 @@ protected:
         return -1;
     }
 
-    uidialoghost::AppDialogHost ui;
     testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
     RecordingServices services;
     std::unique_ptr<PalDocument> palette;

@@ -23,6 +23,7 @@
 #include "tests/plugin/host/UnattendedHostEnv.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/PaletteDemoRows.h"
 #include "tests/support/FileText.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/SqliteFile.h"
@@ -170,20 +171,11 @@ protected:
     // through which the rights grant its documents; files and working plans for the inside and
     // back pages, each layout variant in the base variant only; in this copy only.
     void PrepareDatabase() override {
-        testsupport::RunSql(m_database,
-                        "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, "
-                        "obzflgi) VALUES (24000001, 0, 0, 0, 'ADMIN', 0, 0), (24000002, 0, 0, 0, 'ADMIN', 0, 0);"
-                        "INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES "
-                        "(24000090, 24000001, 0, 0, 'Palette variants');"
-                        "UPDATE kav SET kavkvtkeyi = 24000090 WHERE kavkatkeyi = 24000010;"
-                        "DELETE FROM dvf WHERE dvfkeyi = 24000601;"
-                        "INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfvnrs) VALUES "
-                        "(24000650, 24000201, 24000011, 1), (24000651, 24000202, 24000011, 1);"
-                        "UPDATE wob SET wobabpkeyi = 7100104 WHERE wobkeyi = 24000300;"
-                        "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
-                        "wobvarkeyi) VALUES (24000302, 7100104, 2400, 0, 24000102, 150, 24000011);"
-                        "UPDATE dvf SET dvfbenc = NULL WHERE dvfkeyi = 24000600;"
-                        "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi IN (24000200, 24000201, 24000202);");
+        testsupport::RunSql(
+            m_database, std::string(palettedemo::kTypesInWork) + palettedemo::kVariantType +
+                            palettedemo::kFlyerPageFiles +
+                            "UPDATE dvf SET dvfbenc = NULL WHERE dvfkeyi = 24000600;"
+                            "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi IN (24000200, 24000201, 24000202);");
     }
     // The three documents' variant files on the file server, each a document of the host with
     // its document record, in the version the database names.

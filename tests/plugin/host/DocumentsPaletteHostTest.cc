@@ -22,6 +22,7 @@
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
+#include "tests/support/PaletteDemoRows.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/SqliteFile.h"
 #include "tests/support/TempFolder.h"
@@ -47,12 +48,7 @@ protected:
         s_standin->CopyDemoDatabase(m_database);
         // The palette types in work for the administrator and the flyer's variants of a variant
         // type, through which the rights grant the flyer's documents; in this copy only.
-        testsupport::RunSql(m_database,
-                            "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, "
-                            "obzflgi) VALUES (24000001, 0, 0, 0, 'ADMIN', 0, 0), (24000002, 0, 0, 0, 'ADMIN', 0, 0);"
-                            "INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES "
-                            "(24000090, 24000001, 0, 0, 'Palette variants');"
-                            "UPDATE kav SET kavkvtkeyi = 24000090 WHERE kavkatkeyi = 24000010;");
+        testsupport::RunSql(m_database, std::string(palettedemo::kTypesInWork) + palettedemo::kVariantType);
         PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
         // The palette's section: the flyer's tree path (type, campaign, project).
