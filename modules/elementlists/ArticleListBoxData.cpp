@@ -29,6 +29,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/elementlists/ListFieldOrder.h"
+#include "modules/elementlists/ListRowSelection.h"
 
 #include <string>
 
@@ -428,18 +429,12 @@ bool ArticleListBoxData::GetSelectedArticles(ZTObjArr &articles, ZTObjArr *eleme
     articles.Reset(0);
     if (elements)
         elements->Reset(0);
-    MCListBas2 *control = GetListControl();
-    if (!control)
-        return false;
     ZTKeyArr rows;
-    if (control->GetSelection(rows) != 0)
+    if (!list_row_selection::SelectedRows(*this, m_articleRows.GetCount(), rows))
         return false;
     int32_t found = 0;
     for (int32_t i = 0; i < rows.GetCount(); ++i) {
-        const int32_t row = GetRowKey(rows.GetAt(i));
-        if (row < 0 || row >= m_articleRows.GetCount())
-            continue;
-        const artKeyObj &key = albd::ArticleAt(m_articleRows, row);
+        const artKeyObj &key = albd::ArticleAt(m_articleRows, rows.GetAt(i));
         if (articles.Add(key) != 0)
             break;
         ++found;

@@ -27,6 +27,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/elementlists/ListFieldOrder.h"
+#include "modules/elementlists/ListRowSelection.h"
 
 #include <string>
 
@@ -319,34 +320,18 @@ aflKeyObj AttributeListBoxData::GetRowAttribute(int32_t row) const {
 }
 
 const AttrListEntry *AttributeListBoxData::FindEntryByKey(const aflKeyObj &attribute) const {
-    auto &entries = const_cast<ZTHashTable &>(m_entries);
-    entries.SaveCursor();
-    const AttrListEntry *found = nullptr;
-    for (ZTHashObj *obj = entries.First(); obj && !found; obj = entries.Next()) {
-        const auto *entry = static_cast<const AttrListEntry *>(obj);
-        if (atlbd::SameAttribute(entry->attribute, attribute))
-            found = entry;
-    }
-    entries.RestoreCursor();
-    return found;
+    return list_row_selection::FindEntry<AttrListEntry>(
+        m_entries, [&](const AttrListEntry &entry) { return atlbd::SameAttribute(entry.attribute, attribute); });
 }
 
 bool AttributeListBoxData::GetSelectedRowKeys(ZTObjArr *attributes) {
     if (attributes)
         attributes->Reset(0);
-    MCListBas2 *control = GetListControl();
     ZTKeyArr rows;
-    if (!control || control->GetSelection(rows) != 0)
-        return false;
-    bool any = false;
-    for (int32_t i = 0; i < rows.GetCount(); ++i) {
-        const int32_t row = GetRowKey(rows.GetAt(i));
-        if (row < 0 || row >= m_attributeRows.GetCount())
-            continue;
-        any = true;
-        if (attributes && attributes->Add(atlbd::AttributeAt(m_attributeRows, row)) != 0)
+    const bool any = list_row_selection::SelectedRows(*this, m_attributeRows.GetCount(), rows);
+    for (int32_t i = 0; attributes && i < rows.GetCount(); ++i)
+        if (attributes->Add(atlbd::AttributeAt(m_attributeRows, rows.GetAt(i))) != 0)
             break;
-    }
     return any;
 }
 

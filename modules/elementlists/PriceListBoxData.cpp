@@ -21,6 +21,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/elementlists/ListFieldOrder.h"
+#include "modules/elementlists/ListRowSelection.h"
 
 namespace price_list_box_data {
 
@@ -310,34 +311,18 @@ prsKeyObj PriceListBoxData::GetRowPrice(int32_t row) const {
 }
 
 const PriceListEntry *PriceListBoxData::FindEntryByKey(const prsKeyObj &price) const {
-    auto &entries = const_cast<ZTHashTable &>(m_entries);
-    entries.SaveCursor();
-    const PriceListEntry *found = nullptr;
-    for (ZTHashObj *obj = entries.First(); obj && !found; obj = entries.Next()) {
-        const auto *entry = static_cast<const PriceListEntry *>(obj);
-        if (plbd::SamePrice(entry->price, price))
-            found = entry;
-    }
-    entries.RestoreCursor();
-    return found;
+    return list_row_selection::FindEntry<PriceListEntry>(
+        m_entries, [&](const PriceListEntry &entry) { return plbd::SamePrice(entry.price, price); });
 }
 
 bool PriceListBoxData::GetSelectedRowKeys(ZTObjArr *prices) {
     if (prices)
         prices->Reset(0);
-    MCListBas2 *control = GetListControl();
     ZTKeyArr rows;
-    if (!control || control->GetSelection(rows) != 0)
-        return false;
-    bool any = false;
-    for (int32_t i = 0; i < rows.GetCount(); ++i) {
-        const int32_t row = GetRowKey(rows.GetAt(i));
-        if (row < 0 || row >= m_priceRows.GetCount())
-            continue;
-        any = true;
-        if (prices && prices->Add(plbd::PriceAt(m_priceRows, row)) != 0)
+    const bool any = list_row_selection::SelectedRows(*this, m_priceRows.GetCount(), rows);
+    for (int32_t i = 0; prices && i < rows.GetCount(); ++i)
+        if (prices->Add(plbd::PriceAt(m_priceRows, rows.GetAt(i))) != 0)
             break;
-    }
     return any;
 }
 

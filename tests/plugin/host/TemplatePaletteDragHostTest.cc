@@ -17,6 +17,7 @@
 
 #include "host/core/IInMultyStorageData.h"
 #include "host/core/IInMultyStorageItem.h"
+#include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/ui/HostDrawing.h"
@@ -141,12 +142,19 @@ protected:
 // The price list opened as the desktop opens it: the documents module announces it once it is
 // there, so the palette gets its template (its variant types in the popup, its groups and
 // templates in the tree), and its layout window is a drawn window whose layout view shows its
-// first spread, behind the palette; a template's row dragged from the tree drops onto it.
+// first spread, behind the palette; a template's row dragged from the tree drops onto it and,
+// with the dinner set current in the element list palette, becomes its component on the page.
 TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAndDragOntoItsPage) {
     ASSERT_NE(host->Panel(kPalette), nullptr) << host->DumpPanels();
     host->ShowPanel(kPalette);
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(Entries(kVariantPopup).empty()) << "no document names a template yet";
+    // In this copy the price tag box is a print template of a text with its box (a copy-text
+    // template goes only into a text frame, and a component not for print is made but not
+    // placed), and its layout is a text frame of the demo's stored layouts.
+    testsupport::RunSql(m_database, "UPDATE kyp SET kyplf1i = 1, kyppfls = 0 WHERE kypkeyi = 23400010;"
+                                    "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 23400010, 1, 0, "
+                                    "bloblob FROM blo WHERE bloobjkeyi = 14700301 AND blotyps = 8");
     OpenPriceList();
     ASSERT_FALSE(HasFatalFailure());
     host->RunIdle(kIdleStep);
@@ -174,6 +182,12 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     for (const std::u16string &text : host->DrawnTextsInPanel(kPalette, kTree))
         rows.push_back(psys::Utf16ToUtf8(text));
     ASSERT_EQ(rows, (std::vector<std::string>{"Tableware boxes", "Price tag box"}));
+    // The dinner set made current in the element list palette, for whom the drop places.
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    const std::string before = Query("SELECT count(*) FROM kom WHERE komkypkeyi = 23400010");
     // The user clicks the template's row and drags it onto the page, away from the palette's
     // window: the page's drop target takes it and the drop reaches the components' receiver.
     const std::u16string row = u"Price tag box";
@@ -193,6 +207,23 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_TRUE(done.started);
     EXPECT_TRUE(done.accepted);
     EXPECT_TRUE(done.dropped);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(before, "0");
+    const std::string made = Query("SELECT komkeyi FROM kom WHERE komkypkeyi = 23400010 AND komprokeyi = 16500101");
+    ASSERT_FALSE(made.empty()) << "a component of the template for the dinner set";
+    const int32_t component = std::stoi(made);
+    EXPECT_FALSE(ItemsOfComponent(db, component).empty()) << "placed on the page";
+    // The drop's two steps, named by their titles: the selection of the new component, then
+    // its placement, which takes the page items back.
+    const auto undoName = [&] {
+        return psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16());
+    };
+    EXPECT_EQ(undoName(), "Select component in document");
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_FALSE(ItemsOfComponent(db, component).empty()) << "only the selection undone";
+    EXPECT_EQ(undoName(), "Place component");
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsOfComponent(db, component).empty()) << "undone";
 }
 
 // The element list palette is made with the other palettes. Shown with the price list in front,
