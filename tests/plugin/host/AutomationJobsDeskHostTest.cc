@@ -304,9 +304,9 @@ protected:
     }
 };
 
-// The component-area job asked for the front document from the menu waits in the jobs module;
-// the close of the document at the desk sends it to the queue.
-TEST_F(AutomationJobsCloseHostTest, APendingComponentAreaJobReachesTheQueueWhenTheDocumentCloses) {
+// The component-area job and the e-proof asked for the front document from the menu wait in the
+// jobs module; the close of the document at the desk sends them to the queue.
+TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWhenItCloses) {
     IDataBase *cover = OpenCover();
     ASSERT_NE(cover, nullptr) << "the cover did not open";
     host->RebuildMenus();
@@ -315,6 +315,16 @@ TEST_F(AutomationJobsCloseHostTest, APendingComponentAreaJobReachesTheQueueWhenT
         ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request component areas")) << host->ListMenuBar();
         host->RunIdle(kIdleStep);
     }
+    // An e-proof of the cover's own document variant; the chooser of proof settings is closed
+    // without a choice.
+    bool asked = false;
+    host->ScriptDo([&asked](IWindow *window) {
+        asked = window != nullptr;
+        hostsim::user::PressCloseBox(window);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request e-proof:Cover main")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(asked);
     EXPECT_TRUE(host->TakeAlerts().empty());
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu"), "0") << "pending until the close";
 
@@ -322,9 +332,10 @@ TEST_F(AutomationJobsCloseHostTest, APendingComponentAreaJobReachesTheQueueWhenT
     for (int i = 0; i < 4; ++i)
         host->RunIdle(kIdleStep);
     EXPECT_TRUE(host->TakeAlerts().empty());
-    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT aqujobs || '/' || aqulf1i || '/' || aqulf2i || '/' || "
-                                                 "aqutf1c FROM aqu"),
-              "10/24000200/24000011/ADMIN");
+    EXPECT_EQ(testsupport::QueryText(
+                  m_database, "SELECT group_concat(aqujobs || '/' || COALESCE(aqujsekeyi, 0) || '/' || aqulf1i || "
+                              "'/' || aqulf2i || '/' || aqutf1c, ' ') FROM (SELECT * FROM aqu ORDER BY aqukeyi)"),
+              "10/0/24000200/24000011/ADMIN 16/0/24000200/24000011/ADMIN");
 }
 
 // The automation's job palette in the headless host's automation mode, on the virtual clock: it
