@@ -22,4 +22,11 @@ public:
     [[nodiscard]] virtual int32_t CreatePdfJobs() = 0;
     [[nodiscard]] virtual int32_t CreatePostScriptJobs() = 0;
     [[nodiscard]] virtual int32_t CreateShopJobs() = 0;
+
+    // The switch "Installed" of the central group "Automat": 0 keeps the documents module from
+    // submitting jobs.
+    [[nodiscard]] virtual int32_t IsInstalled() const = 0;
+    // Sends the pending entries of the documents to the queue; the documents module calls it when
+    // a document closes at the desk.
+    [[nodiscard]] virtual int32_t SubmitJobs() = 0;
 };

@@ -3,7 +3,9 @@
 // completed, ended by its own output step).
 #include "modules/automation/ModAutomatOld.h"
 
+#include "app/contracts/IModAutomatOldUI.h"
 #include "app/core/AppErrHand.h"
+#include "app/core/ModAutomatOldUIPtr.h"
 #include "app/core/ModZerederPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
@@ -263,6 +265,8 @@ void ModAutomatOld::FetchNextJob() {
         LogText(lines.GetAt(i), 2, 1);
     _bAllDocVariants = options.allDocVariants;
     _bAllProjectVariants = options.allProjectVariants;
+    if (ModAutomatOldUIPtr ui; ui)
+        ui->ShowCurrentJob(_aCurrJob.aqukeyi);
     if (rc == 0)
         rc = CheckJobSettings();
     if (rc == 0) {

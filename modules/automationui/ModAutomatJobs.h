@@ -43,7 +43,7 @@ public:
 
     // "Installed" and "ForceJob" of the group "Automat".
     [[nodiscard]] int32_t ReadCentralSettings();
-    int32_t IsInstalled() const { return Installed; }
+    int32_t IsInstalled() const override { return Installed; }
     int32_t IsForceJob() const { return ForceJob; }
 
     // The job settings of the type (key, name), empty while the engine is missing or the type
@@ -54,7 +54,7 @@ public:
     [[nodiscard]] int32_t AddJob(const aquData &entry);
     // Inserts the pending entries of the submitted types in order. The entries inserted stay
     // out of the list also when a later one fails; the failed one and the rest stay pending.
-    [[nodiscard]] int32_t SubmitJobs();
+    [[nodiscard]] int32_t SubmitJobs() override;
     const ZTObjArr &GetPendingJobs() const { return pendingJobs; }
 
     [[nodiscard]] int32_t CreateProofJobs(const IxUIDRef &document, int32_t dvaKey, const ZTKeyArr *jobSettings) override;

@@ -1,12 +1,14 @@
 #include "modules/documents/ModDokuMsgEventReceiver.h"
 
 #include "app/contracts/DocParam.h"
+#include "app/contracts/IModAutomatJobs.h"
 #include "app/contracts/IModAutomatOld.h"
 #include "app/contracts/IModField.h"
 #include "app/core/FileMessage.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/ModCompPtr.h"
 #include "app/core/ModDebugPtr.h"
+#include "app/core/ModAutomatJobsPtr.h"
 #include "app/core/ModAutomatOldPtr.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModFieldPtr.h"
@@ -118,8 +120,10 @@ int32_t ModDokuMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) 
             ZTDiscard(module->OnDocSaved(message.m_handle, m_recent), "shown by the saved handler");
         else if (id == 1006)
             ZTDiscard(module->OnDocSaveAs(message.m_handle), "shown by the save-as");
-        else
+        else {
+            SubmitJobsOnClose(message.m_handle);
             ZTDiscard(module->OnDocClosing(message.m_handle, m_recent), "shown by the close");
+        }
         return 0;
     }
     case 1105: {
@@ -191,6 +195,19 @@ void ModDokuMsgEventReceiver::AlignWithRecentVariant(int32_t file) {
         }
     }
     if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void ModDokuMsgEventReceiver::SubmitJobsOnClose(const IxUIDRef &document) {
+    if (!m_app || !m_app->GetDataModelFactory() || !NoBatchWorkRunning(0))
+        return;
+    DokSlug slug;
+    if (IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
+        return;
+    ModAutomatJobsPtr jobs;
+    if (!jobs || !jobs->IsInstalled())
+        return;
+    if (const int32_t rc = jobs->SubmitJobs(); rc != 0)
         IxErrorAlert(rc);
 }
 

@@ -681,6 +681,8 @@ public:
     int32_t CreatePdfJobs() override { return Called("pdf"); }
     int32_t CreatePostScriptJobs() override { return Called("postscript"); }
     int32_t CreateShopJobs() override { return Called("shop"); }
+    int32_t IsInstalled() const override { return 1; }
+    int32_t SubmitJobs() override { return Called("submit"); }
     int32_t Called(const char *what) {
         calls.push_back(what);
         return 0;

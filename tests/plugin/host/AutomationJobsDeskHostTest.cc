@@ -18,6 +18,7 @@
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/AutomationHostFixture.h"
 #include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/UnattendedHostEnv.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
@@ -67,11 +68,12 @@ protected:
                             "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
                             "wobvarkeyi) VALUES (24000302, 7100104, 2400, 0, 24000102, 150, 24000011);");
         host = plugintest::StartDeskHost(folder, m_env);
-        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, ProfileValues());
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
         host->RebuildMenus();
     }
+    virtual std::vector<testsupport::ProfileIniValue> ProfileValues() const { return {}; }
     void TearDown() override {
         host.reset();
         m_env.clear();
@@ -262,6 +264,80 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
               "0///3");
 }
 
+// The documents palette opens the flyer's documents at the desk: its tree starts at the palette
+// flyer.
+class AutomationJobsCloseHostTest : public AutomationJobsDeskHostTest {
+protected:
+    std::vector<testsupport::ProfileIniValue> ProfileValues() const override {
+        return {{"PalDocument", "opendoctreectrldata",
+                 "<opendoctreectrldata><dataset classid=\"3183\" tabname=\"kty\" ktykeyi=\"24000001\"/><dataset "
+                 "classid=\"3305\" tabname=\"sai\" saikeyi=\"24000021\"/><dataset classid=\"3162\" "
+                 "tabname=\"kat\" katkeyi=\"24000010\"/></opendoctreectrldata>"}};
+    }
+    // Opens the cover pages from the palette, its main file stored on the file server.
+    IDataBase *OpenCover() {
+        constexpr int32_t kCover = 24000100, kCoverLayout = 24000200, kCoverFile = 24000600, kBase = 24000011;
+        constexpr WidgetID kPalette = 709968, kOpen = 709990, kDocuments = 710000;
+        testsupport::RunSql(m_database, "UPDATE dvf SET dvfbenc = NULL WHERE dvfkeyi = 24000600;"
+                                        "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi = 24000200;");
+        IDataBase *built = host->NewDocument("Cover pages");
+        if (!built)
+            return nullptr;
+        plugintest::AddDocumentRecord(
+            built, plugintest::Record(20).Int(kCover).Int(kCoverLayout).Int(kCoverFile).Int(kBase).Short(1));
+        const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(kCoverFile);
+        std::filesystem::create_directories(files);
+        const bool saved = host->SaveACopy(built, files + "/v2");
+        host->CloseDocument(built);
+        if (!saved)
+            return nullptr;
+        host->ShowPanel(kPalette);
+        host->RunIdle(kIdleStep);
+        if (!host->ClickDrawnTextInPanel(kPalette, kDocuments, u"Cover pages"))
+            return nullptr;
+        host->RunIdle(kIdleStep);
+        if (!host->ClickInPanel(kPalette, kOpen))
+            return nullptr;
+        for (int i = 0; i < 6; ++i)
+            host->RunIdle(kIdleStep);
+        return host->FrontDocument();
+    }
+};
+
+// The component-area job and the e-proof asked for the front document from the menu wait in the
+// jobs module; the close of the document at the desk sends them to the queue.
+TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWhenItCloses) {
+    IDataBase *cover = OpenCover();
+    ASSERT_NE(cover, nullptr) << "the cover did not open";
+    host->RebuildMenus();
+    // Asked twice, it is pending once.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request component areas")) << host->ListMenuBar();
+        host->RunIdle(kIdleStep);
+    }
+    // An e-proof of the cover's own document variant; the chooser of proof settings is closed
+    // without a choice.
+    bool asked = false;
+    host->ScriptDo([&asked](IWindow *window) {
+        asked = window != nullptr;
+        hostsim::user::PressCloseBox(window);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request e-proof:Cover main")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(host->TakeAlerts().empty());
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu"), "0") << "pending until the close";
+
+    ASSERT_TRUE(host->Close(cover));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->TakeAlerts().empty());
+    EXPECT_EQ(testsupport::QueryText(
+                  m_database, "SELECT group_concat(aqujobs || '/' || COALESCE(aqujsekeyi, 0) || '/' || aqulf1i || "
+                              "'/' || aqulf2i || '/' || aqutf1c, ' ') FROM (SELECT * FROM aqu ORDER BY aqukeyi)"),
+              "10/0/24000200/24000011/ADMIN 16/0/24000200/24000011/ADMIN");
+}
+
 // The automation's job palette in the headless host's automation mode, on the virtual clock: it
 // counts down to the next read and lists the flyer's component-area job as finished once run.
 class AutomationJobPaletteHostTest : public automationhost::AutomationHostFixture {
@@ -279,7 +355,7 @@ protected:
 
 TEST_F(AutomationJobPaletteHostTest, ThePaletteCountsDownAndListsTheJobAsFinished) {
     constexpr WidgetID kJobPalette = 0xAD4F7;
-    constexpr WidgetID kRestart = 0xAD516, kFinished = 0xAD51C;
+    constexpr WidgetID kRestart = 0xAD516, kInWork = 0xAD518, kFinished = 0xAD51C;
     WriteProfile({{"Automat Settings", "TimeInterval", "5"}});
     AddJobSetting({.key = 11400, .name = "Nightly areas"});
     Load();
@@ -294,16 +370,22 @@ TEST_F(AutomationJobPaletteHostTest, ThePaletteCountsDownAndListsTheJobAsFinishe
     EXPECT_NE(first, later) << psys::Utf16ToUtf8(first) << " / " << psys::Utf16ToUtf8(later);
 
     Queue({.key = 11401, .setting = 11400});
+    // Once the job is accepted, "In work" names it.
+    ASSERT_TRUE(IdleUntilLogged(" Start Job 11401", 40)) << Log();
+    const std::u16string inWork = Shown(kInWork);
+    EXPECT_NE(psys::Utf16ToUtf8(inWork).find(" Autumn flyer WP 1-4"), std::string::npos)
+        << psys::Utf16ToUtf8(inWork);
     ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 40)) << Log();
     ASSERT_TRUE(IdleUntilLogged("jobs executed", 100)) << Log();
     Idle();
+    // Waiting again, the queue counts as empty.
+    EXPECT_EQ(psys::Utf16ToUtf8(Shown(kInWork)), "Queue empty");
     const std::vector<std::u16string> finished = host->DrawnTextsInPanel(kJobPalette, kFinished);
     // The job's text moved to the finished list.
     std::string drawn;
     for (const std::u16string &text : finished)
         drawn += psys::Utf16ToUtf8(text) + " | ";
     EXPECT_NE(drawn.find(" Autumn flyer WP 1-4"), std::string::npos) << drawn;
-
 }
 
 } // namespace automation_jobs_desk_host_test
