@@ -1,10 +1,8 @@
 #include "modules/automationui/DlgPdfJobDoc.h"
 
 #include "app/contracts/DocParam.h"
-#include "app/contracts/LanguageContext.h"
 #include "app/core/DlgSelectDocumentMessage.h"
 #include "app/core/ModAutomatJobsPtr.h"
-#include "app/core/ModContextPtr.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/modules/PalSelectDocList.h"
 #include "app/modules/SelDocData.h"
@@ -18,9 +16,7 @@
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxPopup.h"
-#include "ix/window/IxRider.h"
 #include "ix/window/IxStaticText.h"
-#include "ix/window/IxWindowManager.h"
 #include "managers/proxies/ClientDokMgr.h"
 #include "managers/proxies/ClientDvaMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
@@ -37,20 +33,6 @@ constexpr int32_t kTabPage = 3;
 constexpr int32_t kTitleParams = (244 << 16) | 1;
 constexpr int32_t kTextSetting = (244 << 16) | 2;
 constexpr int32_t kTextIntoOnePdf = (244 << 16) | 4;
-
-lanKeyObj CurrentLanguage() {
-    ModContextPtr context;
-    if (!context)
-        return lanKeyObj();
-    LanguageContext language;
-    context->GetLanguage(language);
-    return language.m_contentLanguage;
-}
-
-template <class Page> Page *ListedPage(int32_t windowId) {
-    IxWindowManager *windows = IxWindowManager::Get();
-    return windows ? dynamic_cast<Page *>(windows->FindWindow(windowId)) : nullptr;
-}
 
 } // namespace dlg_pdf_job_doc
 
@@ -176,17 +158,14 @@ bool PalPdfJobParams::HasSelection() const {
 
 DlgPdfJobDoc::DlgPdfJobDoc(VeskLayoutApp *app, int32_t titleTextId) : DlgSelectDoc(app, kModePdfJob, titleTextId) {}
 
-DlgPdfJobDoc::~DlgPdfJobDoc() {
-    delete m_ownParams;
-    delete m_ownDocuments;
-}
+DlgPdfJobDoc::~DlgPdfJobDoc() = default;
 
 PalSelectDocList *DlgPdfJobDoc::GetDocumentList() const {
-    return m_ownDocuments ? m_ownDocuments : ListedPage<PalSelectDocList>(PalSelectDocList::kWindowId);
+    return FindPage<PalSelectDocList>();
 }
 
 PalPdfJobParams *DlgPdfJobDoc::GetParamsTab() const {
-    return m_ownParams ? m_ownParams : ListedPage<PalPdfJobParams>(PalPdfJobParams::kWindowId);
+    return FindPage<PalPdfJobParams>();
 }
 
 void DlgPdfJobDoc::GetParams(PdfJobParams &target) const {
@@ -198,24 +177,12 @@ void DlgPdfJobDoc::GetParams(PdfJobParams &target) const {
 
 void DlgPdfJobDoc::CreateControls() {
     DlgSelectDoc::CreateControls();
-    IxRider *rider = GetRider();
-    if (!rider || !App())
+    PalSelectDocList *documents = nullptr;
+    PalPdfJobParams *params = nullptr;
+    if (!CreatePages(documents, params))
         return;
-    auto *documents = new (std::nothrow) PalSelectDocList(*App(), CurrentLanguage());
-    auto *params = documents ? new (std::nothrow) PalPdfJobParams() : nullptr;
-    if (documents && ListedPage<PalSelectDocList>(PalSelectDocList::kWindowId) != documents)
-        m_ownDocuments = documents;
-    if (params && ListedPage<PalPdfJobParams>(PalPdfJobParams::kWindowId) != params)
-        m_ownParams = params;
-    if (!documents || !params) {
-        IxErrorAlert(ZTErr::ALLOCERR);
-        EndDialog();
-        return;
-    }
     params->SetParams(m_params);
-    rider->AddTab(PalSelectDocList::kWindowId);
-    rider->AddTab(PalPdfJobParams::kWindowId);
-    rider->SelectTab(PalSelectDocList::kWindowId);
+    ShowPages(*documents, *params);
 }
 
 void DlgPdfJobDoc::OnControlEvent(int32_t widgetId, int32_t event) {
@@ -272,8 +239,7 @@ void DlgPdfJobDoc::OnOk() {
 }
 
 int32_t DlgPdfJobDoc::GetSelectedCount() {
-    const PalSelectDocList *documents = GetDocumentList();
-    return documents ? documents->GetItemCount() : 0;
+    return CountChosen<PalSelectDocList>();
 }
 
 bool DlgPdfJobDoc::IsActionAllowed(int32_t command) {

@@ -96,6 +96,4 @@ public:
 
 private:
     PdfJobParams m_params;
-    PalSelectDocList *m_ownDocuments = nullptr;
-    PalPdfJobParams *m_ownParams = nullptr;
 };

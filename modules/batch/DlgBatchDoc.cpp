@@ -1,71 +1,33 @@
 #include "modules/batch/DlgBatchDoc.h"
 
-#include "app/contracts/LanguageContext.h"
-#include "app/core/ModContextPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/modules/PalBatchProp.h"
 #include "app/modules/PalSelectDocList.h"
 #include "base/core/object/ZTErrors.h"
-#include "ix/core/IxAlert.h"
-#include "ix/window/IxRider.h"
-#include "ix/window/IxWindowManager.h"
 
 #include <new>
 
-namespace {
-
-lanKeyObj CurrentLanguage() {
-    ModContextPtr context;
-    if (!context)
-        return lanKeyObj();
-    LanguageContext language;
-    context->GetLanguage(language);
-    return language.m_contentLanguage;
-}
-
-template <class Page> Page *Listed(int32_t windowId) {
-    IxWindowManager *windows = IxWindowManager::Get();
-    return windows ? dynamic_cast<Page *>(windows->FindWindow(windowId)) : nullptr;
-}
-
-} // namespace
-
 DlgBatchDoc::DlgBatchDoc(VeskLayoutApp *app) : DlgSelectDoc(app, kModeBatch, kTitleBatchPrint) {}
 
-DlgBatchDoc::~DlgBatchDoc() {
-    delete m_ownSettings;
-    delete m_ownDocuments;
-}
+DlgBatchDoc::~DlgBatchDoc() = default;
 
 PalSelectDocList *DlgBatchDoc::GetDocumentList() const {
-    return m_ownDocuments ? m_ownDocuments : Listed<PalSelectDocList>(PalSelectDocList::kWindowId);
+    return FindPage<PalSelectDocList>();
 }
 
 PalBatchProp *DlgBatchDoc::GetSettings() const {
-    return m_ownSettings ? m_ownSettings : Listed<PalBatchProp>(PalBatchProp::kWindowId);
+    return FindPage<PalBatchProp>();
 }
 
 void DlgBatchDoc::CreateControls() {
     DlgSelectDoc::CreateControls();
-    IxRider *rider = GetRider();
-    if (!rider || !App())
+    PalSelectDocList *documents = nullptr;
+    PalBatchProp *settings = nullptr;
+    if (!CreatePages(documents, settings))
         return;
-    auto *documents = new (std::nothrow) PalSelectDocList(*App(), CurrentLanguage());
-    auto *settings = documents ? new (std::nothrow) PalBatchProp() : nullptr;
-    if (documents && Listed<PalSelectDocList>(PalSelectDocList::kWindowId) != documents)
-        m_ownDocuments = documents;
-    if (settings && Listed<PalBatchProp>(PalBatchProp::kWindowId) != settings)
-        m_ownSettings = settings;
-    if (!documents || !settings) {
-        IxErrorAlert(ZTErr::ALLOCERR);
-        EndDialog();
-        return;
-    }
     documents->SetBatchMode(1);
     settings->GetOptions() = m_options;
-    rider->AddTab(PalSelectDocList::kWindowId);
-    rider->AddTab(PalBatchProp::kWindowId);
-    rider->SelectTab(PalSelectDocList::kWindowId);
+    ShowPages(*documents, *settings);
 }
 
 void DlgBatchDoc::OnOk() {
@@ -75,8 +37,7 @@ void DlgBatchDoc::OnOk() {
 }
 
 int32_t DlgBatchDoc::GetSelectedCount() {
-    const PalSelectDocList *documents = GetDocumentList();
-    return documents ? documents->GetItemCount() : 0;
+    return CountChosen<PalSelectDocList>();
 }
 
 int32_t DlgBatchDoc::FillDocParam(int32_t index, DocParam &param, int32_t command) {

@@ -35,9 +35,6 @@ public:
 
 private:
     BatchProp m_options;
-    // Only while no window manager lists the pages: then the dialog deletes them itself.
-    PalSelectDocList *m_ownDocuments = nullptr;
-    PalBatchProp *m_ownSettings = nullptr;
 };
 
 // Runs the chooser modally as the batch module asks: the options back as the user left them, the

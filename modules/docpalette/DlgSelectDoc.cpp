@@ -38,29 +38,29 @@
 #include "modules/docpalette/OpenDocTreeLoader.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
+#include "ix/window/IxPallete.h"
 #include "ix/window/IxRider.h"
+#include "ix/window/IxWindowManager.h"
 
 #include <new>
 
-namespace {
-
-int32_t ChooserLanguageKey() {
+lanKeyObj DlgSelectDoc::ContentLanguage() {
     ModContextPtr context;
     if (!context)
-        return 0;
+        return lanKeyObj();
     LanguageContext language;
     context->GetLanguage(language);
-    return language.m_contentLanguage.lankeyi;
+    return language.m_contentLanguage;
 }
-
-} // namespace
 
 DlgSelectDoc::DlgSelectDoc(VeskLayoutApp *app, int32_t mode, int32_t titleTextId)
     : DlgBaseDialog(kWindowId, kResourceId, titleTextId, 0), m_app(app), m_titleTextId(titleTextId), m_mode(mode) {
-    m_languageKey = ChooserLanguageKey();
+    m_languageKey = ContentLanguage().lankeyi;
 }
 
 DlgSelectDoc::~DlgSelectDoc() {
+    delete m_ownPages[1];
+    delete m_ownPages[0];
     DeleteResults();
     // The controls may outlive the models on the host's side.
     if (m_tree)
@@ -71,6 +71,36 @@ DlgSelectDoc::~DlgSelectDoc() {
     delete m_treeLoader;
     delete m_nodes;
     delete m_listData;
+}
+
+bool DlgSelectDoc::KeepPages(IxPallete *documents, IxPallete *settings) {
+    IxPallete *pages[2] = {documents, settings};
+    for (int32_t i = 0; i < 2; ++i) {
+        if (pages[i] && FindPageWindow(pages[i]->GetWindowId()) != pages[i])
+            m_ownPages[i] = pages[i];
+    }
+    if (documents && settings)
+        return true;
+    IxErrorAlert(ZTErr::ALLOCERR);
+    EndDialog();
+    return false;
+}
+
+void DlgSelectDoc::ShowPages(IxPallete &documents, IxPallete &settings) {
+    if (!m_rider)
+        return;
+    m_rider->AddTab(documents.GetWindowId());
+    m_rider->AddTab(settings.GetWindowId());
+    m_rider->SelectTab(documents.GetWindowId());
+}
+
+IxWindow *DlgSelectDoc::FindPageWindow(int32_t windowId) const {
+    for (IxPallete *page : m_ownPages) {
+        if (page && page->GetWindowId() == windowId)
+            return page;
+    }
+    IxWindowManager *windows = IxWindowManager::Get();
+    return windows ? windows->FindWindow(windowId) : nullptr;
 }
 
 void DlgSelectDoc::DeleteResults() {

@@ -8,16 +8,20 @@
 #include "app/ui/DlgBaseDialog.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "datamodel/lanData.h"
 
 #include <cstdint>
+#include <new>
 
 class DlgSelectDocumentMessage;
 class IxListBox;
+class IxPallete;
 class IxPopup;
 class IxRider;
 class IxSplitBar;
 class IxStaticText;
 class IxTreeCtrl;
+class IxWindow;
 class OpenDocListBoxData;
 class OpenDocTreeCtrlData;
 class OpenDocTreeLoader;
@@ -137,6 +141,28 @@ protected:
     IxRider *GetRider() const { return m_rider; }
     void DeleteResults();
 
+    // The choosers with two tab pages, the list of chosen documents and a page of settings: both
+    // made after the base's controls, the list in the session's content language. false without
+    // tab control or application, or (after an alert, the dialog ended) when a page is missing.
+    template <class List, class Settings> [[nodiscard]] bool CreatePages(List *&documents, Settings *&settings) {
+        if (!GetRider() || !App())
+            return false;
+        documents = new (std::nothrow) List(*App(), ContentLanguage());
+        settings = documents ? new (std::nothrow) Settings() : nullptr;
+        return KeepPages(documents, settings);
+    }
+    // The pages as tabs, the list selected.
+    void ShowPages(IxPallete &documents, IxPallete &settings);
+    // A page by its window id: the dialog's own, else as the window manager lists it (which
+    // deletes it with the dialog's host side); null once it is gone.
+    template <class Page> Page *FindPage() const { return dynamic_cast<Page *>(FindPageWindow(Page::kWindowId)); }
+    // The rows of the chosen-documents list; 0 without it.
+    template <class List> int32_t CountChosen() const {
+        const List *documents = FindPage<List>();
+        return documents ? documents->GetItemCount() : 0;
+    }
+    static lanKeyObj ContentLanguage();
+
 private:
     void ReadVariantSelection();
     // What the tree, the popups and the list show, read again in the order the user sees them.
@@ -146,6 +172,9 @@ private:
     void ReadListSelection();
     void ReloadList(int32_t force);
     bool IsOverList(const ZTRealPoint &point) const;
+    // The dialog keeps the pages no window manager lists.
+    [[nodiscard]] bool KeepPages(IxPallete *documents, IxPallete *settings);
+    IxWindow *FindPageWindow(int32_t windowId) const;
 
     IxStaticText *m_paginationLabel = nullptr;
     IxPopup *m_paginationPopup = nullptr;
@@ -182,4 +211,5 @@ private:
     ZTKeyArr m_selectedVariantKeys;
     ZTKeyArr m_selectedDocuments;
     int32_t m_confirmed = 0;
+    IxPallete *m_ownPages[2] = {nullptr, nullptr};
 };
