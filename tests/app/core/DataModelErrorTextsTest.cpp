@@ -1,11 +1,12 @@
-// The data layer's codes reach an alert through the error handler with their own texts, not the
-// numbered "no error message" fallback.
+// The data layer's and the file server's codes reach an alert through the error handler with
+// their own texts, not the numbered "no error message" fallback.
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
 
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "services/vfs/VeskVfsHttpAccess.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,10 @@ TEST(DataModelErrorTexts, NamedCodesShowTheirTextsInTheMessage) {
         {VESKNGERR_WS_NOT_LOGGED_IN, "Not logged in to VESK Web Services."},
         {VESKNGERR_KOM_VERSDIFF, "Version conflict in connection with this component."},
         {VESKNGERR_MASTER_FLAG_CLEARED, "The master flag for the element must not be cleared."},
+        // The file server's codes, which its client returns without names of the data layer.
+        {VfsErr::NOT_SAVED, "The file could not be saved!"},
+        {VfsErr::TRY_LATER, "The VFS action is not yet completed. Try again later (15)."},
+        {VfsErr::SIZE_CHANGED, "The sent file was not completely saved."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -54,6 +59,10 @@ TEST(DataModelErrorTexts, NamedCodesShowTheirTextsInTheMessage) {
     ZTString message;
     EXPECT_EQ(handler.GetMessage(VESKNGERR_VFS_FILE_LOCKED, message, nullptr), 0);
     EXPECT_EQ(S(message), "The VFS file is locked by another user (13). File : 4711.indd");
+    handler.ClearDetails();
+    handler.SetErrorText("4712.indd", VfsErr::FILE_NOT_FOUND);
+    EXPECT_EQ(handler.GetMessage(VfsErr::FILE_NOT_FOUND, message, nullptr), 0);
+    EXPECT_EQ(S(message), "VFS cannot find the file (4). File : 4712.indd");
 }
 
 } // namespace data_model_error_texts_test
