@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace dlg_batch_doc_test {
@@ -214,6 +216,42 @@ TEST_F(DlgBatchDocOpenTest, CancelChoosesNothingAndKeepsTheOptions) {
     EXPECT_EQ(chosen.GetCount(), 0);
     EXPECT_EQ(options._nIgnoreMissingFonts, 0);
     EXPECT_EQ(options._nVisibleBoxes, kOnlyLocal);
+}
+
+// The administrator without project types in work sees every project type of the demo, more
+// than the chooser's tree has room for.
+class DlgSelectDocAllTypesTest : public demosession::DemoSession {
+protected:
+    void SetUp() override {
+        DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "ADMIN", "Admin-Pass1"), 0) << log.All();
+        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"ADMIN"))), 0) << log.All();
+        ui.app.factory = &factory;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, BatchChooserViewResources());
+    }
+    uidialoghost::AppDialogHost ui;
+};
+
+// The chooser's tree draws the project types that fit; turning the wheel over it draws the ones
+// below.
+TEST_F(DlgSelectDocAllTypesTest, TheChoosersTreeScrollsWithTheWheel) {
+    std::vector<std::u16string> shownFirst, shownScrolled;
+    DlgSelectDoc dialog(&ui.app, DlgSelectDoc::kModePlain, DlgSelectDoc::kTitleSelectDocument);
+    ui.Step([&](IWindow *window) {
+        shownFirst = hostsim::user::DrawnTexts(window, DlgSelectDoc::kTreeId);
+        ASSERT_FALSE(shownFirst.empty());
+        ASSERT_TRUE(hostsim::user::TurnWheel(window, DlgSelectDoc::kTreeId, shownFirst.front(), -30));
+        shownScrolled = hostsim::user::DrawnTexts(window, DlgSelectDoc::kTreeId);
+        ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kCancel));
+    });
+    ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+    ASSERT_FALSE(shownScrolled.empty());
+    EXPECT_NE(shownScrolled.front(), shownFirst.front()) << ::testing::PrintToString(shownFirst.size());
+    EXPECT_EQ(std::find(shownFirst.begin(), shownFirst.end(), shownScrolled.back()), shownFirst.end())
+        << "a row below the first view is drawn";
 }
 
 // The user picks the palette flyer in the chooser's tree and drags it onto the chosen list: the
