@@ -222,6 +222,7 @@ void DlgSelectDoc::InitControls() {
     FillVariantPopup();
     ReadVariantSelection();
     FillPaginationPopup();
+    UpdateControls();
     if (rc != 0)
         IxErrorAlert(rc);
 }
@@ -255,6 +256,19 @@ void DlgSelectDoc::OnControlEvent(int32_t widgetId, int32_t event) {
         ReloadList(0);
         ReadListSelection();
     }
+    UpdateControls();
+}
+
+void DlgSelectDoc::UpdateControls() {
+    if (m_variantPopup)
+        m_variantPopup->Enable(m_variantEntries.GetCount() > 0 ? 1 : 0);
+    if (m_paginationPopup)
+        m_paginationPopup->Enable(m_paginationEntries.GetCount() > 0 ? 1 : 0);
+    UpdateOkButton(kCommandOk);
+}
+
+void DlgSelectDoc::UpdateOkButton(int32_t command) {
+    EnableControl(GetOkButtonId(), IsActionAllowed(command) ? 1 : 0);
 }
 
 void DlgSelectDoc::ReadTreeSelection() {
@@ -424,6 +438,7 @@ void DlgSelectDoc::LoadState(ZTConfig &config) {
         m_selectedVariantKey = content;
     FillVariantPopup();
     ReadVariantSelection();
+    UpdateControls();
 }
 
 void DlgSelectDoc::SaveState(ZTConfig &config) {

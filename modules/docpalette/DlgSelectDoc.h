@@ -84,6 +84,8 @@ public:
     void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
     void OnOk() override;
     void OnCancel() override;
+    // The popups while they have entries, OK while IsActionAllowed (OK) holds.
+    void UpdateControls() override;
     // The remembered position in the section "DlgSelectDoc" that every chooser shares.
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
@@ -110,6 +112,8 @@ public:
 
     // Empties the target, then appends a copy of every result. 0, or ALLOCERR with the target empty.
     [[nodiscard]] int32_t GetResults(DocParamArr &target) const;
+    // OK enabled exactly while the command is allowed.
+    void UpdateOkButton(int32_t command);
     int32_t GetMode() const { return m_mode; }
     int32_t GetTitleTextId() const { return m_titleTextId; }
     // 1 once OK closed the dialog with its results.

@@ -307,6 +307,23 @@ bool ClickDrawnText(IWindow *window, WidgetID widget, const std::u16string &text
                           });
 }
 
+bool TurnWheel(IWindow *window, WidgetID widget, const std::u16string &text, int32_t notches) {
+    return WithDrawnTexts(Reach(window, widget, "turn the wheel over"), [window] { return window->IsOpen(); },
+                          [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
+                              for (const DrawnText &t : texts)
+                                  if (t.text == text) {
+                                      IEvent wheel(IEvent::kMouseWheel, TextPoint(t, origin), 0);
+                                      wheel.SetWheel(notches, false);
+                                      ui::HostDrawing::Get().SendEvent(wheel);
+                                      return true;
+                                  }
+                              ReportFault("the test cannot turn the wheel over \"" +
+                                          PMString(text).GetUTF8String() + "\" in widget " +
+                                          ui::HexId(static_cast<uint32_t>(widget)) + ": it is not shown");
+                              return false;
+                          });
+}
+
 std::vector<std::u16string> DrawnTexts(IControlView *panel, WidgetID widget) {
     return TextsOf(Reach(panel, widget, "look at"), [] { return true; });
 }

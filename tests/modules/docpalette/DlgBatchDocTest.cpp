@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace dlg_batch_doc_test {
@@ -216,6 +218,42 @@ TEST_F(DlgBatchDocOpenTest, CancelChoosesNothingAndKeepsTheOptions) {
     EXPECT_EQ(options._nVisibleBoxes, kOnlyLocal);
 }
 
+// The administrator without project types in work sees every project type of the demo, more
+// than the chooser's tree has room for.
+class DlgSelectDocAllTypesTest : public demosession::DemoSession {
+protected:
+    void SetUp() override {
+        DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "ADMIN", "Admin-Pass1"), 0) << log.All();
+        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"ADMIN"))), 0) << log.All();
+        ui.app.factory = &factory;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, BatchChooserViewResources());
+    }
+    uidialoghost::AppDialogHost ui;
+};
+
+// The chooser's tree draws the project types that fit; turning the wheel over it draws the ones
+// below.
+TEST_F(DlgSelectDocAllTypesTest, TheChoosersTreeScrollsWithTheWheel) {
+    std::vector<std::u16string> shownFirst, shownScrolled;
+    DlgSelectDoc dialog(&ui.app, DlgSelectDoc::kModePlain, DlgSelectDoc::kTitleSelectDocument);
+    ui.Step([&](IWindow *window) {
+        shownFirst = hostsim::user::DrawnTexts(window, DlgSelectDoc::kTreeId);
+        ASSERT_FALSE(shownFirst.empty());
+        ASSERT_TRUE(hostsim::user::TurnWheel(window, DlgSelectDoc::kTreeId, shownFirst.front(), -30));
+        shownScrolled = hostsim::user::DrawnTexts(window, DlgSelectDoc::kTreeId);
+        ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kCancel));
+    });
+    ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+    ASSERT_FALSE(shownScrolled.empty());
+    EXPECT_NE(shownScrolled.front(), shownFirst.front()) << ::testing::PrintToString(shownFirst.size());
+    EXPECT_EQ(std::find(shownFirst.begin(), shownFirst.end(), shownScrolled.back()), shownFirst.end())
+        << "a row below the first view is drawn";
+}
+
 // The user picks the palette flyer in the chooser's tree and drags it onto the chosen list: the
 // list shows the project's three documents, the drag from the tree carries the file of each one's
 // layout variant, a drag from the list only the selected one's, and OK returns one record per
@@ -241,10 +279,13 @@ TEST_F(DlgBatchDocDragTest, DocumentsDraggedFromTheTreeAndTheListOntoTheChosenLi
     std::vector<int32_t> listed, fromTree, treeVariants, fromList;
     int32_t kind = 0, chosenAfterTree = -1, chosenAfterList = -1, topVariant = -1;
     std::vector<std::u16string> shownCells;
+    bool okBeforeDrop = true, okAfterDrop = false;
     ui.Step([&](IWindow *window) {
         IxWindowManager *windows = IxWindowManager::Get();
         auto *dialog = windows ? dynamic_cast<DlgBatchDoc *>(windows->FindWindow(DlgSelectDoc::kWindowId)) : nullptr;
         ASSERT_NE(dialog, nullptr);
+        IControlView *ok = hostsim::user::Find(window, uitesthooks::kOk);
+        ASSERT_NE(ok, nullptr);
         ASSERT_NE(dialog->GetTreeControl(), nullptr) << "the chooser's tree has its model";
         ASSERT_NE(dialog->GetListData(), nullptr) << "the chooser's list has its model";
         ZTObjArr path;
@@ -253,6 +294,8 @@ TEST_F(DlgBatchDocDragTest, DocumentsDraggedFromTheTreeAndTheListOntoTheChosenLi
         ASSERT_EQ(path.Add(katKeyObj(kFlyer)), 0);
         ASSERT_EQ(dialog->GetTreeControl()->SelectPath(path, nullptr), 1) << "the palette flyer is in the tree";
         dialog->OnControlEvent(DlgSelectDoc::kTreeId, DlgSelectDoc::kSelectionChangedEvent);
+        // Documents in the chooser's list are not chosen yet: OK waits for the chosen list.
+        okBeforeDrop = ok->IsEnabled();
         topVariant = dialog->GetTopVariantKey();
         ZTKeyArr rows;
         ASSERT_EQ(dialog->GetListData()->GetRowDocumentKeyValues(rows), 0);
@@ -273,6 +316,7 @@ TEST_F(DlgBatchDocDragTest, DocumentsDraggedFromTheTreeAndTheListOntoTheChosenLi
         PalSelectDocList &chosen = *dialog->GetDocumentList();
         chosen.Drop(ZTRealPoint{50, 50}, treeReader);
         chosenAfterTree = dialog->GetSelectedCount();
+        okAfterDrop = ok->IsEnabled();
 
         // The user clicks the cover in the list: only its file leaves, and the chosen list keeps
         // it once.
@@ -295,6 +339,8 @@ TEST_F(DlgBatchDocDragTest, DocumentsDraggedFromTheTreeAndTheListOntoTheChosenLi
     DocParamArr chosen;
     int32_t cancelled = 1;
     ASSERT_EQ(RunBatchDocChooser(&ui.app, options, chosen, cancelled), 0) << log.All();
+    EXPECT_FALSE(okBeforeDrop);
+    EXPECT_TRUE(okAfterDrop);
     EXPECT_EQ(topVariant, kFlyerBase) << "the project's main variant";
     EXPECT_EQ(listed, (std::vector<int32_t>{kCover, kInsidePages, kBackPages}));
     EXPECT_EQ(kind, DlgSelectDoc::kDragToSelection);
@@ -310,6 +356,43 @@ TEST_F(DlgBatchDocDragTest, DocumentsDraggedFromTheTreeAndTheListOntoTheChosenLi
         delete chosen.At(i);
     }
     EXPECT_EQ(files, (std::vector<int32_t>{kCoverFile, kInsideFile, kBackFile}));
+}
+
+// The plain chooser's OK follows the list's selection: off while the tree's change leaves no
+// document selected, on once the user clicks one, and OK returns that document.
+TEST_F(DlgBatchDocDragTest, ThePlainChoosersOkFollowsTheListSelection) {
+    constexpr int32_t kType = 24000001, kCampaign = 24000021, kFlyer = 24000010, kCover = 24000100;
+    bool okAtStart = true, okAfterTree = true, okAfterClick = false;
+    DlgSelectDoc dialog(&ui.app, DlgSelectDoc::kModePlain, DlgSelectDoc::kTitleSelectDocument);
+    ui.Step([&](IWindow *window) {
+        IControlView *ok = hostsim::user::Find(window, uitesthooks::kOk);
+        ASSERT_NE(ok, nullptr);
+        ASSERT_NE(dialog.GetTreeControl(), nullptr);
+        okAtStart = ok->IsEnabled();
+        ZTObjArr path;
+        ASSERT_EQ(path.Add(ktyKeyObj(kType)), 0);
+        ASSERT_EQ(path.Add(saiKeyObj(kCampaign)), 0);
+        ASSERT_EQ(path.Add(katKeyObj(kFlyer)), 0);
+        ASSERT_EQ(dialog.GetTreeControl()->SelectPath(path, nullptr), 1);
+        dialog.OnControlEvent(DlgSelectDoc::kTreeId, DlgSelectDoc::kSelectionChangedEvent);
+        okAfterTree = ok->IsEnabled();
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgSelectDoc::kListId, u"Cover pages"));
+        okAfterClick = ok->IsEnabled();
+        if (okAfterClick)
+            ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kOk));
+        else
+            ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kCancel));
+    });
+    ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+    EXPECT_FALSE(okAtStart) << "nothing selected";
+    EXPECT_FALSE(okAfterTree) << "the tree's change clears the list's selection";
+    EXPECT_TRUE(okAfterClick);
+    EXPECT_EQ(dialog.IsConfirmed(), 1);
+    DocParamArr results;
+    ASSERT_EQ(dialog.GetResults(results), 0);
+    ASSERT_EQ(results.GetCount(), 1);
+    EXPECT_EQ(results.At(0)->_nDokKey, kCover);
+    delete results.At(0);
 }
 
 // The chooser opens where the documents module preset it at an opened document: the tree at the

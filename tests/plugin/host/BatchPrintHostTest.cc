@@ -51,6 +51,7 @@ struct Seen {
     bool settingsShownAfterSwitch = false, chosenHiddenAfterSwitch = false;
     std::vector<std::string> boxes;
     bool colorsShownForLocal = false, colorsHiddenForColoured = false;
+    bool okEnabled = true;
 };
 
 class BatchPrintHostTest : public ::testing::Test {
@@ -107,6 +108,8 @@ protected:
             hostsim::user::Choose(window, kBoxes, 4);
             seen.colorsHiddenForColoured = !Visible(window, kColors);
             hostsim::user::Click(window, kIgnoreMissingFonts);
+            IControlView *ok = hostsim::user::Find(window, kOk);
+            seen.okEnabled = ok && ok->IsEnabled();
             hostsim::user::Click(window, button);
         });
         ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Batch print..."));
@@ -138,12 +141,13 @@ protected:
     servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
 };
 
-// OK on an empty list ends the batch at once: nothing is opened or printed, and the menu shows no
-// batch running.
-TEST_F(BatchPrintHostTest, BatchPrintOpensTheChooserAndOkOnAnEmptyListEndsAtOnce) {
+// With the chosen list empty OK stays off; leaving the chooser ends the batch at once: nothing is
+// opened or printed, and the menu shows no batch running.
+TEST_F(BatchPrintHostTest, BatchPrintOpensTheChooserWhoseOkWaitsForDocumentsAndAnEmptyListEndsAtOnce) {
     Seen seen;
-    AnswerChooser(seen, kOk);
+    AnswerChooser(seen, kCancel);
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(seen.okEnabled) << "no document chosen";
     ExpectTheChooserAsShown(seen);
     ExpectNoBatchRunning();
     // A second run opens the chooser again.
