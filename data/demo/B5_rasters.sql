@@ -3,7 +3,8 @@
 -- mango; zebra holds three raster components numbered 2, 1, 1 with relations, placement rules
 -- (two placement rules, a copy-text and an asset rule on 14700301) and folders 14700701 and
 -- 14700702. Page layouts "Right page" (fields 1 to 3, placed bottom-up and right to left) and
--- "left page"; a grid 14700801 used by two pages of document 14700901 and a grid without pages.
+-- "left page"; a grid 14700801 used by two pages of document 14700901 and a grid without pages,
+-- both of four columns with 12 pt gaps and six rows with 6 pt gaps (counts in 16.16 like lengths).
 -- For the layout service: project 14700970 with variant 14700960, element 14700951 on page 1
 -- with a component of category beta (14700961) and one of a category no layout places
 -- (14700962); the first shows component template 14700501, which a copy-text rule of zebra names;
@@ -38,8 +39,8 @@ INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, 
 INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES (14700701, 0, 14700201, 4, 1, 0);
 INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES (14700702, 0, 14700201, 4, 1, 0);
 INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES (14700701, 0, 14700601, 10, 1, 0);
-INSERT INTO grd (grdkeyi, grdktykeyi, grdbezc, grdhfgs, grdhori, grdhgai, grdvfgs, grdveri, grdvgai, grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, grdhglc, grdvglc) VALUES (14700801, 14700001, 'Raster grid', 2, 4, 786432, 3, 6, 393216, 0, 0, 0, 0, 0, '', '');
-INSERT INTO grd (grdkeyi, grdktykeyi, grdbezc, grdhfgs, grdhori, grdhgai, grdvfgs, grdveri, grdvgai, grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, grdhglc, grdvglc) VALUES (14700802, 14700001, 'Unused grid', 2, 4, 786432, 3, 6, 393216, 0, 0, 0, 0, 0, '', '');
+INSERT INTO grd (grdkeyi, grdktykeyi, grdbezc, grdhfgs, grdhori, grdhgai, grdvfgs, grdveri, grdvgai, grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, grdhglc, grdvglc) VALUES (14700801, 14700001, 'Raster grid', 1, 262144, 786432, 1, 393216, 393216, 0, 0, 0, 0, 0, '', '');
+INSERT INTO grd (grdkeyi, grdktykeyi, grdbezc, grdhfgs, grdhori, grdhgai, grdvfgs, grdveri, grdvgai, grdmati, grdmabi, grdmaii, grdmaoi, grdpgli, grdhglc, grdvglc) VALUES (14700802, 14700001, 'Unused grid', 1, 262144, 786432, 1, 393216, 393216, 0, 0, 0, 0, 0, '', '');
 INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi) VALUES (14700901, 0, 0, 'Raster pages', 1, 3, 1, '', 14700100);
 INSERT INTO dpg (dpgdokkeyi, dpgkavkeyi, dpgsnrs, dpggrdkeyi, dpgraskeyi, dpgspns, dpgspos, dpgvf1c, dpgvf2c, dpgvf3c) VALUES (14700901, 0, 0, 14700801, 0, 1, 0, '', '', '');
 INSERT INTO dpg (dpgdokkeyi, dpgkavkeyi, dpgsnrs, dpggrdkeyi, dpgraskeyi, dpgspns, dpgspos, dpgvf1c, dpgvf2c, dpgvf3c) VALUES (14700901, 0, 1, 14700801, 0, 1, 1, '', '', '');

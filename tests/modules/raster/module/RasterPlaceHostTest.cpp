@@ -938,6 +938,39 @@ TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyCome
     EXPECT_TRUE(ownVertical().empty());
 }
 
+TEST_F(RasterPlaceHostTest, TheDemoGridPutsGuidesBoundingItsColumnAndRowGapsOnEveryPage) {
+    // The demo's raster grid: four columns 12 pt apart and six rows 6 pt apart, no margins.
+    guidecommandhost::RegisterGuideCommands(host.driver.Host());
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
+    ASSERT_EQ(raster.PutGridIntoDoc(doc, grdKeyObj(14700801), 3), 0) << log.All();
+    int32_t pages = 0;
+    for (const UID spreadId : host.driver.Spreads(db)) {
+        const IxUIDRef spread = StorageHost::Handle(db, spreadId);
+        for (const UID pageId : host.driver.Pages(db, spreadId)) {
+            const IxUIDRef page = StorageHost::Handle(db, pageId);
+            ++pages;
+            // Without margins the page edges take no guide: two guides bound each gap.
+            ASSERT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 1), 6) << pages;
+            ASSERT_EQ(IxLayObjUtils::CountPageGuides(page, 1, 1), 10) << pages;
+            ZTRealPoint corner;
+            ASSERT_EQ(IxLayObjUtils::GetOrigin(page, corner), 0);
+            ASSERT_EQ(IxLayObjUtils::PointToInner(corner, spread), 0);
+            std::vector<double> at;
+            for (int32_t i = 0; i < 6; ++i) {
+                IxGuideInfo guide;
+                ASSERT_EQ(IxLayObjUtils::GetPageGuide(page, 0, i, guide), 0);
+                at.push_back(guide.GetPosition() - corner.x);
+            }
+            std::sort(at.begin(), at.end());
+            const double w = (IxPageUtils::GetPageWidth(page) - 3 * 12) / 4;
+            const double expected[] = {w, w + 12, 2 * w + 12, 2 * w + 24, 3 * w + 24, 3 * w + 36};
+            for (size_t i = 0; i < at.size(); ++i)
+                EXPECT_NEAR(at[i], expected[i], 1e-3) << pages << " " << i;
+        }
+    }
+    EXPECT_GT(pages, 0);
+}
+
 TEST_F(RasterPlaceHostTest, TheFieldsReadBackAreUnnumberedOrKeepTheirPlacementsNumbersWithClashesRenumbered) {
     ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 1), 0);
     const ZTRealPoint origin = PageOrigin();
