@@ -149,12 +149,6 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     host->ShowPanel(kPalette);
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(Entries(kVariantPopup).empty()) << "no document names a template yet";
-    // In this copy the price tag box is a print template of a text with its box (a copy-text
-    // template goes only into a text frame, and a component not for print is made but not
-    // placed), and its layout is a text frame of the demo's stored layouts.
-    testsupport::RunSql(m_database, "UPDATE kyp SET kyplf1i = 1, kyppfls = 0 WHERE kypkeyi = 23400010;"
-                                    "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 23400010, 1, 0, "
-                                    "bloblob FROM blo WHERE bloobjkeyi = 14700301 AND blotyps = 8");
     OpenPriceList();
     ASSERT_FALSE(HasFatalFailure());
     host->RunIdle(kIdleStep);
