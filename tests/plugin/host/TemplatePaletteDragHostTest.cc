@@ -207,6 +207,8 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     ASSERT_FALSE(made.empty()) << "a component of the template for the dinner set";
     const int32_t component = std::stoi(made);
     EXPECT_FALSE(ItemsOfComponent(db, component).empty()) << "placed on the page";
+    EXPECT_EQ(Query("SELECT komwidi || ' x ' || komheii FROM kom WHERE komkeyi = " + made), "6553600 x 3276800")
+        << "the size of the template's stored layout, 100 x 50 pt";
     // The drop's two steps, named by their titles: the selection of the new component, then
     // its placement, which takes the page items back.
     const auto undoName = [&] {
