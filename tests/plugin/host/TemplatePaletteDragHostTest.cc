@@ -149,12 +149,6 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     host->ShowPanel(kPalette);
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(Entries(kVariantPopup).empty()) << "no document names a template yet";
-    // In this copy the price tag box is a print template of a text with its box (a copy-text
-    // template goes only into a text frame, and a component not for print is made but not
-    // placed), and its layout is a text frame of the demo's stored layouts.
-    testsupport::RunSql(m_database, "UPDATE kyp SET kyplf1i = 1, kyppfls = 0 WHERE kypkeyi = 23400010;"
-                                    "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 23400010, 1, 0, "
-                                    "bloblob FROM blo WHERE bloobjkeyi = 14700301 AND blotyps = 8");
     OpenPriceList();
     ASSERT_FALSE(HasFatalFailure());
     host->RunIdle(kIdleStep);
@@ -213,6 +207,8 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     ASSERT_FALSE(made.empty()) << "a component of the template for the dinner set";
     const int32_t component = std::stoi(made);
     EXPECT_FALSE(ItemsOfComponent(db, component).empty()) << "placed on the page";
+    EXPECT_EQ(Query("SELECT komwidi || ' x ' || komheii FROM kom WHERE komkeyi = " + made), "6553600 x 3276800")
+        << "the size of the template's stored layout, 100 x 50 pt";
     // The drop's two steps, named by their titles: the selection of the new component, then
     // its placement, which takes the page items back.
     const auto undoName = [&] {
