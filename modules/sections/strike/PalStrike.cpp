@@ -7,6 +7,13 @@
 #include "base/io/config/ZTWConfig.h"
 #include "host/document/documents/IxSwatchUtils.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxTableUtils.h"
+#include "modules/sections/strike/CmdDeleteStrikeIntoDoc.h"
+#include "modules/sections/strike/CmdPutStrikeIntoDoc.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxImageButton.h"
@@ -66,6 +73,19 @@ ZTWString Decimal(double value) {
 ZTWString TextOr(int32_t textId, const char16_t *english) {
     ZTWString text = GetTextById(textId);
     return text.GetLength() > 0 ? text : ZTWString(english);
+}
+
+constexpr int16_t kTextToolKind = 2;
+
+bool TextToolActive() {
+    return (IxLayoutUtils::GetActiveToolKinds() & kTextToolKind) != 0;
+}
+
+// The selected text: 1 with its story and range.
+bool SelectedText(IxUIDRef &story, int32_t &start, int32_t &end) {
+    IxUIDRef frame;
+    int32_t length = 0;
+    return IxTextUtils::GetTextSelection(frame, story, start, end, length) == 1 && !story.IsNull();
 }
 
 bool FrontDocument(IxUIDRef &document) {
@@ -300,6 +320,12 @@ double PalStrike::EditValue(int32_t widgetId) const {
 void PalStrike::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     switch (widgetId) {
+    case kStrike:
+    case kRemoveStrike:
+        if (const int32_t rc = widgetId == kStrike ? ApplyStrike() : RemoveStrike())
+            IxErrorAlert(rc);
+        UpdateButtons();
+        break;
     case kDirection:
         if (m_directionPopup) {
             const int32_t i = m_directionPopup->GetSelectedIndex();
@@ -359,4 +385,154 @@ void PalStrike::SaveSettings(ZTWConfig &config) {
     for (const auto &value : values)
         ZTDiscard(config.SetString(ZTWString(value.key), pst::Decimal(value.value)),
                   "a setting not kept is read as its default");
+}
+
+int32_t PalStrike::StrikeFrom(const IxUIDRef &story, int32_t position, int32_t &start, StrikeMark &mark) {
+    int32_t end = 0;
+    return IxMarkTextUtils::GetNextMark(story, position, start, end, mark) && end > start ? 1 : 0;
+}
+
+void PalStrike::UpdateButtons() {
+    int32_t strike = 0, remove = 0;
+    if (pst::TextToolActive()) {
+        IxUIDRef story, table;
+        int32_t s = 0, e = 0, b = 0;
+        StrikeMark mark;
+        int32_t firstColumn = -1, firstRow = -1, lastColumn = -1, lastRow = -1;
+        if (pst::SelectedText(story, s, e)) {
+            if (StrikeFrom(story, s, b, mark) && s >= b && e >= b)
+                remove = 1;
+            else
+                strike = s < e ? 1 : 0;
+        } else if (IxTableUtils::GetSelectedCellRange(table, firstColumn, firstRow, lastColumn, lastRow) == 1) {
+            for (int32_t row = firstRow; row <= lastRow; ++row)
+                for (int32_t column = firstColumn; column <= lastColumn; ++column) {
+                    IxUIDRef cell;
+                    int32_t first = 0, last = 0, length = 0;
+                    if (IxTableUtils::GetCellInfo(table, row, column, cell, first, last, length) != 0 || length <= 0)
+                        continue;
+                    if (!remove && StrikeFrom(cell, first, b, mark) && b < first + length)
+                        remove = 1;
+                    strike = 1;
+                }
+            if (remove)
+                strike = 0;
+        }
+    }
+    if (m_strikeButton)
+        m_strikeButton->Show(strike);
+    if (m_removeButton)
+        m_removeButton->Show(remove);
+}
+
+int32_t PalStrike::RunOnSelection(int32_t remove) {
+    IxUIDRef document;
+    if (!pst::FrontDocument(document) || !pst::TextToolActive())
+        return 0;
+    const StrikeMark mark(static_cast<int16_t>(m_direction), StoredColorName(m_color), m_shade, m_width, m_offsetAbove,
+                          m_offsetBelow);
+    const auto run = [&](const IxUIDRef &story, int32_t start, int32_t length) -> int32_t {
+        if (remove) {
+            auto *command = new (std::nothrow) CmdDeleteStrikeIntoDoc;
+            if (!command)
+                return ZTErr::ALLOCERR;
+            command->SetRange(story, start, length);
+            return IxCmdUtils::ProcessCommand(document, command, 1);
+        }
+        auto *command = new (std::nothrow) CmdPutStrikeIntoDoc;
+        if (!command)
+            return ZTErr::ALLOCERR;
+        command->SetRange(story, start, length);
+        command->SetMark(mark);
+        return IxCmdUtils::ProcessCommand(document, command, 1);
+    };
+    IxUIDRef story, table;
+    int32_t s = 0, e = 0;
+    if (pst::SelectedText(story, s, e))
+        return run(story, s, e - s);
+    int32_t firstColumn = -1, firstRow = -1, lastColumn = -1, lastRow = -1;
+    if (IxTableUtils::GetSelectedCellRange(table, firstColumn, firstRow, lastColumn, lastRow) != 1)
+        return 0;
+    for (int32_t row = firstRow; row <= lastRow; ++row)
+        for (int32_t column = firstColumn; column <= lastColumn; ++column) {
+            IxUIDRef cell;
+            int32_t first = 0, last = 0, length = 0;
+            if (const int32_t rc = IxTableUtils::GetCellInfo(table, row, column, cell, first, last, length))
+                return rc;
+            if (length <= 0)
+                continue;
+            StrikeMark found;
+            int32_t b = 0;
+            // Only the cells that hold a strike change when removing.
+            if (remove && !(StrikeFrom(cell, first, b, found) && b < first + length))
+                continue;
+            if (const int32_t rc = run(cell, first, length))
+                return rc;
+        }
+    return 0;
+}
+
+int32_t PalStrike::ApplyStrike() {
+    return RunOnSelection(0);
+}
+
+int32_t PalStrike::RemoveStrike() {
+    return RunOnSelection(1);
+}
+
+int32_t PalStrike::Refresh() {
+    if (!IsShown())
+        return 0;
+    IxUIDRef document;
+    if (!pst::FrontDocument(document))
+        document.Clear();
+    if (!(document == m_document)) {
+        m_document = document;
+        if (const int32_t rc = FillColors(m_colorName))
+            return rc;
+    }
+    SelectDirection(m_direction);
+    SelectColor(m_colorName);
+    SetShade(m_shade);
+    SetWidth(m_width);
+    SetOffsetAbove(m_offsetAbove);
+    SetOffsetBelow(m_offsetBelow);
+    UpdateButtons();
+    return 0;
+}
+
+int32_t PalStrike::UpdateFromSelection() {
+    if (!IsShown())
+        return 0;
+    IxUIDRef document;
+    if (!pst::FrontDocument(document))
+        document.Clear();
+    if (!(document == m_document)) {
+        m_document = document;
+        if (const int32_t rc = FillColors(m_colorName))
+            return rc;
+    }
+    IxUIDRef story;
+    int32_t s = 0, e = 0, b = 0;
+    StrikeMark mark;
+    if (pst::TextToolActive() && pst::SelectedText(story, s, e) && StrikeFrom(story, s, b, mark) && s >= b && e >= b) {
+        if (mark.direction != m_direction)
+            SelectDirection(mark.direction);
+        if (!(mark.color == m_colorName)) {
+            const int32_t n = IndexOfText(m_colorNames, mark.color);
+            const int32_t i = n >= 0 ? IndexOfKey(m_colors, m_colorNames.GetKeyAt(n)) : -1;
+            if (i >= 0) {
+                m_color = *m_colors.GetTextAt(i);
+                m_colorName = mark.color;
+                if (m_colorPopup)
+                    m_colorPopup->SetSelectedIndex(i);
+            }
+        }
+        SetShade(mark.shade);
+        SetWidth(mark.width);
+        SetOffsetAbove(mark.offsetAbove);
+        SetOffsetBelow(mark.offsetBelow);
+    }
+    UpdateButtons();
+    return 0;
 }

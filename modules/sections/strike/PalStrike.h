@@ -6,6 +6,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
+#include "host/values/records/StrikeMark.h"
 #include "ix/objects/IxUIDRef.h"
 
 #include <cstdint>
@@ -41,6 +42,7 @@ public:
     void InitControls() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void GetSizeLimits() override;
+    void UpdateControls() override { UpdateButtons(); }
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"PalStrike"); }
@@ -52,6 +54,19 @@ public:
     [[nodiscard]] int32_t FillColors(const ZTWString &name);
     // Takes [None] and [Registration] out of the shown list, with the host names of the same keys.
     static void DropUnpickable(LBArray2 &shown, LBArray2 &names);
+
+    // The show hook and the selection messages: another front document refills the colours; the
+    // refresh shows the values again, the selection takes over a strike it starts in. Both then
+    // decide the buttons. Nothing while hidden.
+    [[nodiscard]] int32_t Refresh();
+    [[nodiscard]] int32_t UpdateFromSelection();
+    // At most one of the buttons shows: Remove Strike inside a strike, Strike over a text range
+    // or over cells with text.
+    void UpdateButtons();
+    // Over the selected text, else over each selected cell with text; nothing without a front
+    // document or outside the text tool. The first error.
+    [[nodiscard]] int32_t ApplyStrike();
+    [[nodiscard]] int32_t RemoveStrike();
 
     void SelectDirection(int32_t direction);
     // The swatch's host name: "Black" and "Paper" select their bracketed entries.
@@ -80,6 +95,9 @@ public:
     const LBArray2 &GetDirections() const { return m_directions; }
 
 private:
+    // The strike found from the position in the story, with its start; 0 for none.
+    static int32_t StrikeFrom(const IxUIDRef &story, int32_t position, int32_t &start, StrikeMark &mark);
+    [[nodiscard]] int32_t RunOnSelection(int32_t remove);
     static int32_t IndexOfKey(const LBArray2 &list, int32_t key);
     static int32_t IndexOfText(const LBArray2 &list, const ZTWString &text);
     double EditValue(int32_t widgetId) const;

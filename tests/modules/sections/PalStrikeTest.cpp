@@ -5,7 +5,22 @@
 #include "app/ui/UiIniConfig.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/string/ZTString.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/records/StrikeMark.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "modules/sections/strike/CmdPutStrikeIntoDoc.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
@@ -77,6 +92,11 @@ protected:
     uidialoghost::AppDialogHost ui;
     testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> tools{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> selection{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxProcessCommandFn> process{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
     testsupport::TempFolder folder{"vesk-strike-palette"};
     ConfigW ini{(folder.Path() + "/ZI6.ini").c_str()};
     UiIniConfig settings{ini};
@@ -174,6 +194,90 @@ TEST_F(PalStrikeTest, TheColoursAreTheFrontDocumentsPickableSwatches) {
     // A name the document lacks takes the first swatch.
     palette->SelectColor(ZTWString(u"Spot red"));
     EXPECT_EQ(Text(palette->GetColor()), colors.front());
+}
+
+TEST_F(PalStrikeTest, TheButtonsFollowTheTextSelectionAndStrikeWithThePalettesValues) {
+    static constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
+    document = ui.host.NewDocument("Strikes");
+    ASSERT_NE(document, nullptr);
+    const UID frame = ui.host.TextFrame(document, ui.host.LayerOf(document), PMRect(0, 0, 300, 100));
+    const UID storyUid = ui.host.StoryOf(document, frame);
+    ASSERT_TRUE(ui.host.SetStoryText(document, storyUid, u"0123456789abcdefghij"));
+    const IxUIDRef story = UIDRefToIxUIDRef(UIDRef(document, storyUid));
+    const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID()));
+    ASSERT_EQ(palette->Refresh(), 0);
+    const auto shown = [&]() {
+        palette->UpdateButtons();
+        std::vector<bool> out;
+        for (WidgetID id : {P::kStrike, P::kRemoveStrike}) {
+            IControlView *button = ui.host.PanelWidget(P::kWindowId, id);
+            out.push_back(button && button->IsVisible(0));
+        }
+        return out;
+    };
+    const auto select = [&](int32_t start, int32_t end) {
+        ASSERT_EQ(IxTextUtils::SetTextSelection(story, start, end), 0);
+    };
+
+    // Outside the text tool neither button, and a strike does nothing.
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, 0);
+    ASSERT_NO_FATAL_FAILURE(select(2, 6));
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(palette->ApplyStrike(), 0);
+    StrikeMark found;
+    int32_t b = 0, e = 0;
+    EXPECT_FALSE(IxMarkTextUtils::GetNextMark(story, 0, b, e, found) && e > b);
+
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    // Switching the tool drops the selection, as on real hosts.
+    ASSERT_NO_FATAL_FAILURE(select(2, 6));
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false}));
+    // An insertion point outside every strike: neither.
+    ASSERT_NO_FATAL_FAILURE(select(3, 3));
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false}));
+
+    // The strike takes the palette's values, the bracketed paper stored as "Paper".
+    palette->SelectColor(ZTWString(u"Paper"));
+    palette->SelectDirection(4);
+    palette->SetShade(0.5);
+    palette->SetWidth(2);
+    palette->SetOffsetAbove(1);
+    ASSERT_NO_FATAL_FAILURE(select(2, 6));
+    ASSERT_EQ(palette->ApplyStrike(), 0);
+    ASSERT_TRUE(IxMarkTextUtils::GetNextMark(story, 0, b, e, found));
+    EXPECT_EQ(std::vector<int32_t>({b, e}), std::vector<int32_t>({2, 6}));
+    EXPECT_EQ(found.direction, 4);
+    EXPECT_EQ(Text(found.color), u"Paper");
+    EXPECT_DOUBLE_EQ(found.shade, 0.5);
+    EXPECT_DOUBLE_EQ(found.width, 2);
+    EXPECT_DOUBLE_EQ(found.offsetAbove, 1);
+
+    // Inside the strike, also as an insertion point: Remove Strike only.
+    ASSERT_NO_FATAL_FAILURE(select(4, 4));
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true}));
+
+    // A selection starting in another strike takes that strike's values over.
+    auto *other = new CmdPutStrikeIntoDoc;
+    other->SetRange(story, 10, 5);
+    other->SetMark(StrikeMark(3, ZTWString(u"Black"), 0.25, 0.5, 0, 2));
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, other, 1), 0);
+    ASSERT_NO_FATAL_FAILURE(select(11, 13));
+    ASSERT_EQ(palette->UpdateFromSelection(), 0);
+    EXPECT_EQ(palette->GetDirection(), 3);
+    EXPECT_EQ(Text(palette->GetColor()), u"[Black]");
+    EXPECT_EQ(Text(palette->GetColorName()), u"Black");
+    EXPECT_DOUBLE_EQ(palette->GetShade(), 0.25);
+    EXPECT_DOUBLE_EQ(palette->GetOffsetBelow(), 2);
+    EXPECT_EQ(Shown(P::kShade), u"25%");
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true}));
+
+    // Removing over a range that cuts into the first strike takes it out whole, the other stays.
+    ASSERT_NO_FATAL_FAILURE(select(5, 8));
+    ASSERT_EQ(palette->RemoveStrike(), 0);
+    ASSERT_TRUE(IxMarkTextUtils::GetNextMark(story, 0, b, e, found));
+    EXPECT_EQ(std::vector<int32_t>({b, e}), std::vector<int32_t>({10, 15}));
+    ASSERT_NO_FATAL_FAILURE(select(2, 6));
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false}));
 }
 
 } // namespace pal_strike_test
