@@ -96,10 +96,10 @@ public:
 
 private:
     // The strike found from the position in the story, with its start; 0 for none.
-    static int32_t StrikeFrom(const IxUIDRef &story, int32_t position, int32_t &start, StrikeMark &mark);
+    [[nodiscard]] static int32_t StrikeFrom(const IxUIDRef &story, int32_t position, int32_t &start, StrikeMark &mark);
     [[nodiscard]] int32_t RunOnSelection(int32_t remove);
-    static int32_t IndexOfKey(const LBArray2 &list, int32_t key);
-    static int32_t IndexOfText(const LBArray2 &list, const ZTWString &text);
+    [[nodiscard]] static int32_t IndexOfKey(const LBArray2 &list, int32_t key);
+    [[nodiscard]] static int32_t IndexOfText(const LBArray2 &list, const ZTWString &text);
     double EditValue(int32_t widgetId) const;
     void ShowValue(IxEdit *edit, const ZTWString &text);
 

@@ -4,6 +4,7 @@
 // under their own names.
 #include "app/ui/UiIniConfig.h"
 #include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTString.h"
 #include "host/core/InLayoutFacadeRoutines.h"
 #include "host/core/InCmdRunner.h"
@@ -25,6 +26,7 @@
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/window/IxPalleteUtils.h"
+#include "modules/sections/strike/ModStrikeUI.h"
 #include "modules/sections/strike/PalStrike.h"
 #include "modules/sections/strike/StrikeViews.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -278,6 +280,33 @@ TEST_F(PalStrikeTest, TheButtonsFollowTheTextSelectionAndStrikeWithThePalettesVa
     EXPECT_EQ(std::vector<int32_t>({b, e}), std::vector<int32_t>({10, 15}));
     ASSERT_NO_FATAL_FAILURE(select(2, 6));
     EXPECT_EQ(shown(), (std::vector<bool>{true, false}));
+}
+
+TEST_F(PalStrikeTest, TheModuleMakesThePaletteOutsideAutomationModeOnly) {
+    ModStrikeUI automated;
+    automated.SetApp(&ui.app);
+    ZTDiscard(ui.app.SetAutomationMode(1), "the mode is read back");
+    ASSERT_EQ(ui.app.GetAutomationMode(), 1);
+    EXPECT_EQ(automated.Init(), 0);
+    EXPECT_EQ(automated.CreatePalettes(), 0);
+    EXPECT_EQ(automated.GetPalette(), nullptr);
+    ZTDiscard(ui.app.SetAutomationMode(0), "the mode is read back");
+    ASSERT_EQ(ui.app.GetAutomationMode(), 0);
+    palette.reset();
+    ModStrikeUI module;
+    module.SetApp(&ui.app);
+    ASSERT_EQ(module.Init(), 0);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalStrike *made = module.GetPalette();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetClassName(), ZTWString(u"PalStrike"));
+    // Made once.
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    EXPECT_EQ(module.GetPalette(), made);
+    // The headless host's window manager does not delete its palettes; the test does, and the
+    // module then no longer hands it out.
+    delete made;
+    EXPECT_EQ(module.GetPalette(), nullptr);
 }
 
 } // namespace pal_strike_test
