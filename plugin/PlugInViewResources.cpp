@@ -17,6 +17,8 @@
 // The temporary-document dialog and the section-document palette.
 #include "modules/sections/sections/SectionViews.h"
 #include "modules/sections/tempdoc/TempDocDialogViews.h"
+// The strikes palette.
+#include "modules/sections/strike/StrikeViews.h"
 // The automation jobs module's dialogs and the automation palettes.
 #include "modules/automationui/AutomatJobViews.h"
 // The element list palette.
@@ -32,7 +34,8 @@ const char *PlugInViewResources() {
                                  BatchChooserViewResources(), CompSelectDialogViewResources(),
                                  TemplateDialogViewResources(), DocDialogViewResources(),
                                  CompDialogViewResources(), BoxNameViewResources(), TempDocDialogViewResources(),
-                                 SectionViewResources(), AutomatJobViewResources(), ElementListViewResources()}) {
+                                 SectionViewResources(), AutomatJobViewResources(), ElementListViewResources(),
+                                 StrikeViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -1,0 +1,69 @@
+#include "modules/sections/strike/ModStrikeUI.h"
+
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/window/IxWindowManager.h"
+#include "modules/sections/strike/PalStrike.h"
+
+#include <new>
+
+int32_t ModStrikeMsgEventReceiver::SubscribeAll() {
+    for (int32_t id : kIds)
+        if (const int32_t rc = Subscribe(id); rc != 0)
+            return rc;
+    return 0;
+}
+
+int32_t ModStrikeMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
+    (void)reader;
+    if (id == 9 || id == 10 || id == 11)
+        if (PalStrike *palette = m_module.GetPalette())
+            if (const int32_t rc = palette->UpdateFromSelection())
+                IxErrorAlert(rc);
+    return 0;
+}
+
+ModStrikeUI::ModStrikeUI() : ModVeskLayoutBase(kModuleId) {}
+
+ModStrikeUI::~ModStrikeUI() = default;
+
+int32_t ModStrikeUI::Init() {
+    VeskLayoutAppImpl *app = GetApp();
+    if (app && app->GetAutomationMode())
+        return 0;
+    auto *receiver = new (std::nothrow) ModStrikeMsgEventReceiver(*this);
+    if (!receiver)
+        return ZTErr::ALLOCERR;
+    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
+        return rc;
+    return receiver->SubscribeAll();
+}
+
+int32_t ModStrikeUI::CreatePalettes() {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || app->GetAutomationMode() || m_palette)
+        return 0;
+    m_palette = new (std::nothrow) PalStrike(*app);
+    if (!m_palette)
+        return ZTErr::ALLOCERR;
+    if (!m_palette->GetImpl())
+        m_ownPalette.reset(m_palette);
+    return 0;
+}
+
+PalStrike *ModStrikeUI::GetPalette() const {
+    if (!m_palette || m_ownPalette)
+        return m_palette;
+    // Compared by address only: a palette the window manager deleted is not touched.
+    if (IxWindowManager *windows = IxWindowManager::Get())
+        for (int32_t i = 0; i < windows->GetCount(); ++i)
+            if (static_cast<void *>(windows->GetAt(i)) == static_cast<void *>(m_palette))
+                return m_palette;
+    return nullptr;
+}
+
+ModVeskLayoutBase *MakeModStrikeUI() {
+    return new (std::nothrow) ModStrikeUI;
+}
