@@ -23,6 +23,8 @@
 #include "modules/automationui/AutomatJobViews.h"
 // The element list palette.
 #include "modules/elementlists/ElementListViews.h"
+// The raster palettes.
+#include "modules/raster/palettes/RasterPaletteViews.h"
 
 #include <string>
 
@@ -35,7 +37,7 @@ const char *PlugInViewResources() {
                                  TemplateDialogViewResources(), DocDialogViewResources(),
                                  CompDialogViewResources(), BoxNameViewResources(), TempDocDialogViewResources(),
                                  SectionViewResources(), AutomatJobViewResources(), ElementListViewResources(),
-                                 StrikeViewResources()}) {
+                                 StrikeViewResources(), RasterPaletteViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -238,7 +238,7 @@ int32_t RkpListData::MoveRows(int32_t target, const ZTKeyArr &indexes) {
         rc = RasterMgr(m_factory).SetRasterComponentOrder(m_layout, order);
     if (rc == 0 && (rc = SetElementLayout(m_layout, m_edit, 1)) == 0) {
         IxUIDRef front;
-        if (IxDocUtils::GetFrontDocument(front) == 0)
+        if (IxDocUtils::GetFrontDocument(front) == 1)
             IxDocUtils::SetFrontDocDirty(front, 1);
     }
     if (rc != 0)

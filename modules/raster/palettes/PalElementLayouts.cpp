@@ -1,0 +1,678 @@
+#include "modules/raster/palettes/PalElementLayouts.h"
+
+#include "app/contracts/IModContext.h"
+#include "app/core/KeyMessage.h"
+#include "app/core/ModContextPtr.h"
+#include "app/core/VeskLayoutApp.h"
+#include "app/ui/DocDbContext.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/list/ZTObjGroup.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/hirData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/objects/IxRgbColor.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/window/IxImageButton.h"
+#include "ix/window/IxListBox.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "ix/window/IxPrimitiveRect.h"
+#include "ix/window/IxPrimitiveText.h"
+#include "ix/window/IxPrimitiveView.h"
+#include "ix/window/IxSplitBar.h"
+#include "ix/window/IxTreeCtrl.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/proxies/HierarchyMgr.h"
+#include "modules/raster/ModRaster.h"
+#include "modules/raster/palettes/RasterLayoutTrees.h"
+
+#include <algorithm>
+#include <new>
+
+namespace pal_element_layouts {
+
+struct Button {
+    int32_t id, textId, viewId, icon;
+};
+// The five actions (their palette-configuration ids let the palette set hide them), then the
+// two toggles, which always show.
+constexpr Button kButtons[] = {
+    {PalElementLayouts::kNewFolder, 0x603AD, 10104, 20080},
+    {PalElementLayouts::kEdit, 0x603AE, 10105, 20000},
+    {PalElementLayouts::kRead, 0x603B0, 10106, 20015},
+    {PalElementLayouts::kApply, 0x603B2, 10107, 20010},
+    {PalElementLayouts::kDelete, 0x603B1, 10108, 20005},
+    {PalElementLayouts::kTogglePreview, 0x6076D, -1, 20205},
+    {PalElementLayouts::kToggleCategories, 0x6076E, -1, 20200},
+};
+constexpr int32_t kActionCount = 5;
+constexpr int32_t kCountOne = 0x602AF, kCountMany = 0x602B0;
+constexpr int32_t kDeleteQuestion = 0x6001B;
+constexpr int32_t kUsedByElements = 0x60174;
+// The tree is at least this far below its top before a split bar may move.
+constexpr int32_t kRangeFirst = 242, kRangeSecond = 106;
+// The host class of a page item's box: the feedback over a folder.
+constexpr int32_t kBoxFeedback = 3;
+
+bool AskYes(int32_t textId, int32_t defaultYes) {
+    return IxModalAlert(GetTextById(textId), IxAlertYes | IxAlertNo, 1, defaultYes ? IxAlertYes : IxAlertNo) ==
+           IxAlertYes;
+}
+
+void Dirty() {
+    IxUIDRef front;
+    if (IxDocUtils::GetFrontDocument(front) == 1)
+        IxDocUtils::SetFrontDocDirty(front, 1);
+}
+
+} // namespace pal_element_layouts
+
+namespace pel = pal_element_layouts;
+
+PalElementLayouts::PalElementLayouts(VeskLayoutApp &app, ModRaster *module)
+    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_module(module),
+      m_categories(app.GetDataModelFactory()) {}
+
+// The tree and list lose their models before the controller, loader and node table go.
+PalElementLayouts::~PalElementLayouts() {
+    if (m_tree)
+        m_tree->SetController(nullptr);
+    if (m_list)
+        m_list->SetListData(nullptr);
+    m_categories.SetListControl(nullptr);
+    delete m_treeControl;
+    delete m_loader;
+    delete m_nodes;
+}
+
+DataModelFactory *PalElementLayouts::Factory() const {
+    return GetApp().GetDataModelFactory();
+}
+
+void PalElementLayouts::CreateControls() {
+    auto fail = [] {
+        IxErrorAlert(ZTErr::ALLOCERR);
+    };
+    if (!(m_tree = new (std::nothrow) IxTreeCtrl(this, kTree)))
+        return fail();
+    int32_t i = 0;
+    for (const pel::Button &button : pel::kButtons)
+        if (!(m_buttons[i++] = new (std::nothrow) IxImageButton(this, button.id, button.textId, button.viewId)))
+            return fail();
+    if (!(m_upperSplit = new (std::nothrow) IxSplitBar(this, kUpperSplit)) ||
+        !(m_preview = new (std::nothrow) IxPrimitiveView(this, kPreview)) ||
+        !(m_lowerSplit = new (std::nothrow) IxSplitBar(this, kLowerSplit)) ||
+        !(m_list = new (std::nothrow) IxListBox(this, kCategories)))
+        return fail();
+    m_upperSplit->SetRange(pel::kRangeFirst, pel::kRangeSecond);
+    m_lowerSplit->SetRange(pel::kRangeFirst, pel::kRangeSecond);
+    m_list->SetDisplayParams(pel::kCountOne, pel::kCountMany);
+    IxControl *order[] = {m_tree,      m_buttons[0], m_buttons[1], m_buttons[2], m_buttons[3], m_buttons[4],
+                          m_buttons[5], m_buttons[6], m_upperSplit, m_lowerSplit, m_preview,    m_list};
+    for (IxControl *control : order)
+        if (const int32_t rc = control->Attach()) {
+            IxErrorAlert(rc);
+            return;
+        }
+}
+
+void PalElementLayouts::InitControls() {
+    int32_t i = 0;
+    for (const pel::Button &button : pel::kButtons)
+        if (IxImageButton *control = m_buttons[i++])
+            control->SetValue(button.icon);
+    if (!m_nodes) {
+        m_nodes = new (std::nothrow) ZTObjHashTable(8003);
+        m_loader = m_nodes ? new (std::nothrow) ElementLayoutsTreeLoader(Factory(), m_nodes) : nullptr;
+        m_treeControl = m_loader ? new (std::nothrow) ElementLayoutsTreeCtrlData(Factory(), m_nodes, m_loader) : nullptr;
+        if (!m_treeControl) {
+            IxErrorAlert(ZTErr::ALLOCERR);
+            return;
+        }
+        if (const int32_t rc = m_treeControl->RegisterIcons()) {
+            IxErrorAlert(rc);
+            return;
+        }
+    }
+    if (m_tree)
+        m_tree->SetController(m_treeControl);
+    if (m_categories.GetColumnCount() == 0)
+        if (const int32_t rc = m_categories.CreateColumns()) {
+            IxErrorAlert(rc);
+            return;
+        }
+    if (m_list)
+        m_list->SetListData(&m_categories);
+}
+
+void PalElementLayouts::GetSizeLimits() {
+    int32_t left = 0, top = 0;
+    if (m_tree)
+        m_tree->GetPosition(left, top);
+    m_minWidth = 333;
+    m_minHeight = top + kMinTreeHeight + (m_settings.showPreview ? 106 : 0) + (m_settings.showCategoryList ? 106 : 0);
+    m_maxWidth = 2500;
+    m_maxHeight = 1000;
+}
+
+bool PalElementLayouts::FrontDocument(IxUIDRef &document, vgbKeyObj &docTemplate, bool &isTemplate) const {
+    docTemplate = vgbKeyObj();
+    isTemplate = false;
+    if (IxDocUtils::GetFrontDocument(document) != 1 || document.IsNull())
+        return false;
+    if (DocTemplate *own = LoadVgbOfObject(Factory(), document)) {
+        docTemplate = own->GetKey();
+        isTemplate = true;
+    } else {
+        ZTDiscard(GetDocVgbKey(Factory(), document, docTemplate), "a document without template shows no tree");
+    }
+    return true;
+}
+
+void PalElementLayouts::OnActivate() {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    int32_t rc = 0;
+    if (FrontDocument(document, docTemplate, isTemplate) && docTemplate.vgbkeyi != 0)
+        rc = ShowTemplateDocument(docTemplate, isTemplate ? 1 : 0, 1);
+    if (rc == 0)
+        rc = RefreshCategoryList(1);
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void PalElementLayouts::ContextFromSelection() {
+    m_context.m_componentKeys.Reset(0);
+    m_context.m_folderKey = hirKeyObj();
+    m_context.m_layoutKey = rafKeyObj(0);
+    if (!m_treeControl)
+        return;
+    hirKeyObj folder;
+    rafKeyObj layout;
+    if (m_treeControl->GetSelectedElementLayout(layout))
+        m_context.m_layoutKey = layout;
+    else if (m_treeControl->GetSelectedFolder(folder))
+        m_context.m_folderKey = folder;
+}
+
+void PalElementLayouts::AnnounceContext() {
+    if (ModContextPtr context; context)
+        context->SetElementLayoutContext(m_context);
+}
+
+int32_t PalElementLayouts::ShowTemplateDocument(const vgbKeyObj &docTemplate, int32_t edit, int32_t force) {
+    if (!IsShown())
+        return 0;
+    const ElementLayoutContext before(m_context);
+    int32_t rc = 0;
+    if (force || !docTemplate.IsEqual(m_context.m_templateKey) || edit != m_context.m_editFlag) {
+        if (m_treeControl) {
+            rc = m_treeControl->SetTemplate(docTemplate, edit, force);
+            ContextFromSelection();
+            if (m_settings.showPreview)
+                ZTDiscard(DrawPreview(), "a preview that cannot be drawn stays empty");
+            if (m_settings.showCategoryList && rc == 0)
+                rc = RefreshCategoryList(1);
+        }
+        if (rc == 0) {
+            m_context.m_templateKey = docTemplate;
+            m_context.m_editFlag = edit;
+        }
+    }
+    if (m_context != before)
+        AnnounceContext();
+    UpdateControls();
+    return rc;
+}
+
+int32_t PalElementLayouts::Reload(int32_t force) {
+    if (!IsShown() || !m_treeControl)
+        return 0;
+    int32_t rc = m_treeControl->SetTemplate(m_context.m_templateKey, m_context.m_editFlag, force);
+    ContextFromSelection();
+    if (m_settings.showPreview)
+        ZTDiscard(DrawPreview(), "a preview that cannot be drawn stays empty");
+    if (rc == 0 && m_settings.showCategoryList)
+        rc = RefreshCategoryList(force);
+    UpdateControls();
+    return rc;
+}
+
+int32_t PalElementLayouts::RefreshCategoryList(int32_t force) {
+    if (!IsShown())
+        return 0;
+    const int32_t rc = m_categories.SetElementLayout(m_context.m_layoutKey, m_context.m_editFlag, force);
+    if (rc == 0)
+        m_categories.SelectRowsByKey(m_context.m_componentKeys);
+    return rc;
+}
+
+int32_t PalElementLayouts::TakeContext(const ElementLayoutContext &context) {
+    if (context == m_context)
+        return 0;
+    if (m_treeControl && !context.m_layoutKey.IsEqual(m_context.m_layoutKey) && context.m_layoutKey.rafkeyi != 0)
+        ZTDiscard(m_treeControl->SelectElementLayout(context.m_layoutKey), "a layout the tree lacks stays unselected");
+    m_context = context;
+    int32_t rc = RefreshCategoryList(0);
+    if (IsShown()) {
+        if (m_settings.showPreview)
+            ZTDiscard(DrawPreview(), "a preview that cannot be drawn stays empty");
+        UpdateControls();
+    }
+    return rc;
+}
+
+void PalElementLayouts::SelectionChanged() {
+    ContextFromSelection();
+    if (ModContextPtr context; context) {
+        context->SetElementLayoutContext(m_context);
+        ZTObjArr layouts;
+        if (m_context.m_layoutKey.rafkeyi != 0 || m_context.m_folderKey.hirkeyi == 0)
+            ZTDiscard(layouts.Add(m_context.m_layoutKey), "without memory the context names no layout");
+        context->SetElementLayouts(layouts);
+    }
+    if (m_settings.showCategoryList)
+        if (const int32_t rc = RefreshCategoryList(0))
+            IxErrorAlert(rc);
+    if (m_settings.showPreview)
+        ZTDiscard(DrawPreview(), "a preview that cannot be drawn stays empty");
+    UpdateControls();
+}
+
+void PalElementLayouts::UpdateControls() {
+    using namespace ElementLayoutButtons;
+    Facts facts;
+    facts.visible = IsShown() != 0;
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    facts.frontDocument = facts.visible && FrontDocument(document, docTemplate, isTemplate);
+    facts.templateDocument = isTemplate;
+    if (facts.frontDocument && isTemplate) {
+        hirKeyObj folder;
+        rafKeyObj layout;
+        if (m_treeControl && m_treeControl->GetSelectedElementLayout(layout)) {
+            facts.selected = Selected::ElementLayout;
+        } else if (m_treeControl && m_treeControl->GetSelectedFolder(folder)) {
+            facts.selected = Selected::Folder;
+            ZTObjGroup group(folder);
+            facts.folderHasChildren = m_loader && m_loader->HasChildren(group) == 1;
+        }
+        IxUIDRefList selection;
+        if (m_module && IxDocUtils::GetSelectedItems(selection) == 1 && selection.GetCount() > 0)
+            facts.selectionComplete = m_module->IsSelectionComplete(selection) == 1;
+    }
+    m_buttonStates = Enable(facts);
+    const bool states[pel::kActionCount] = {m_buttonStates.newFolder, m_buttonStates.edit, m_buttonStates.read,
+                                            m_buttonStates.apply, m_buttonStates.remove};
+    const int32_t tips[pel::kActionCount] = {0, m_buttonStates.editTip, 0, m_buttonStates.applyTip,
+                                             m_buttonStates.removeTip};
+    for (int32_t i = 0; i < pel::kActionCount; ++i) {
+        EnableControl(pel::kButtons[i].id, states[i] ? 1 : 0);
+        if (tips[i] != 0 && m_buttons[i])
+            m_buttons[i]->SetTextId(tips[i]);
+    }
+    EnableControl(kPreview, m_settings.showPreview ? 1 : 0);
+    EnableControl(kUpperSplit, m_settings.showPreview ? 1 : 0);
+    EnableControl(kCategories, m_settings.showCategoryList ? 1 : 0);
+    EnableControl(kLowerSplit, m_settings.showCategoryList ? 1 : 0);
+}
+
+int32_t PalElementLayouts::RunButton(int32_t widgetId) {
+    hirKeyObj folder;
+    rafKeyObj layout;
+    const bool hasLayout = m_treeControl && m_treeControl->GetSelectedElementLayout(layout);
+    const bool hasFolder = !hasLayout && m_treeControl && m_treeControl->GetSelectedFolder(folder);
+    switch (widgetId) {
+    case kApply:
+        return hasLayout ? ApplyElementLayout(layout) : 0;
+    case kDelete:
+        if (hasFolder)
+            return DeleteFolder(folder);
+        if (hasLayout && m_treeControl->GetSelectedElementLayoutAndFolder(folder, layout))
+            return DeleteElementLayout(folder, layout);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void PalElementLayouts::OnControlEvent(int32_t widgetId, int32_t event) {
+    switch (widgetId) {
+    case kTree:
+        if (event == kSelectionChanged)
+            SelectionChanged();
+        return;
+    case kTogglePreview:
+        return TogglePreview();
+    case kToggleCategories:
+        return ToggleCategoryList();
+    case kUpperSplit:
+    case kLowerSplit: {
+        IxControl *bar = widgetId == kUpperSplit ? static_cast<IxControl *>(m_upperSplit) : m_lowerSplit;
+        if (!bar)
+            return;
+        int32_t left = 0, top = 0;
+        bar->GetPosition(left, top);
+        if (widgetId == kUpperSplit)
+            MoveSplitBar(m_tree, m_preview, top);
+        else
+            MoveSplitBar(m_settings.showPreview ? static_cast<IxControl *>(m_preview) : m_tree, m_list, top);
+        return;
+    }
+    case kCategories: {
+        ZTObjArr selected;
+        if (!m_categories.GetSelectedComponents(&selected) || selected.GetCount() == 0)
+            return;
+        if (ModContextPtr context; context) {
+            m_context.m_componentKeys.Reset(0);
+            ZTDiscard(m_context.m_componentKeys.CopyFrom(selected), "a copy short of memory keeps what it cloned");
+            context->SetElementLayoutContext(m_context);
+        }
+        return;
+    }
+    default:
+        if (const int32_t rc = RunButton(widgetId))
+            IxErrorAlert(rc);
+        return;
+    }
+}
+
+int32_t PalElementLayouts::ApplyElementLayout(const rafKeyObj &layout) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    if (!m_module || !FrontDocument(document, docTemplate, isTemplate) || !isTemplate)
+        return 0;
+    return m_module->PutElementLayoutIntoDoc(document, docTemplate, layout);
+}
+
+int32_t PalElementLayouts::DeleteElementLayout(const hirKeyObj &folder, const rafKeyObj &layout) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    if (!m_module || !FrontDocument(document, docTemplate, isTemplate))
+        return 0;
+    if (!pel::AskYes(pel::kDeleteQuestion, 1))
+        return 0;
+    int32_t rc = m_module->DeleteElementLayout(document, folder, layout);
+    if (rc == 0)
+        rc = Reload(1);
+    AnnounceContext();
+    if (rc == 0)
+        pel::Dirty();
+    return rc;
+}
+
+int32_t PalElementLayouts::DeleteFolder(const hirKeyObj &folder) {
+    if (!pel::AskYes(pel::kDeleteQuestion, 1))
+        return 0;
+    int32_t rc = HierarchyMgr(Factory()).DeleteHierarchy(folder);
+    if (rc == 0 && m_treeControl)
+        rc = m_treeControl->Rebuild(1, 1);
+    if (rc == 0)
+        pel::Dirty();
+    UpdateControls();
+    return rc;
+}
+
+int32_t PalElementLayouts::DrawPreview() {
+    if (m_preview)
+        m_preview->Clear();
+    m_previewParts.clear();
+    m_previewBounds = ZTRealRect();
+    if (m_context.m_layoutKey.rafkeyi == 0)
+        return 0;
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    FrontDocument(document, docTemplate, isTemplate);
+    const int32_t rc = BuildElementLayoutPreview(Factory(), m_context.m_layoutKey, isTemplate ? 1 : 0, m_previewParts,
+                                                 m_previewBounds);
+    if (rc != 0 || !m_preview)
+        return rc;
+    int32_t added = 0;
+    const IxRgbColor black(0, 0, 0), white(255, 255, 255);
+    for (const PreviewPart &part : m_previewParts) {
+        IxPrimitiveRect fill(part.inner);
+        fill.SetBackColor(IxRgbColor(int32_t(part.red), int32_t(part.green), int32_t(part.blue)));
+        fill.SetForeColor(white);
+        fill.SetLineWidth(1);
+        IxPrimitiveRect outline(part.frame);
+        outline.SetOutlineOnly(1);
+        outline.SetForeColor(black);
+        outline.SetLineWidth(1);
+        IxPrimitiveText label(part.inner, part.text);
+        label.SetForeColor(black);
+        label.SetMargins(4, 4, 4, 4);
+        if ((added = m_preview->AddPrimitive(&fill)) != 0 || (added = m_preview->AddPrimitive(&outline)) != 0 ||
+            (added = m_preview->AddPrimitive(&label)) != 0)
+            return added;
+    }
+    IxPrimitiveRect frame(m_previewBounds);
+    frame.SetOutlineOnly(1);
+    frame.SetForeColor(black);
+    added = m_preview->AddPrimitive(&frame);
+    m_preview->Show(0);
+    m_preview->Show(1);
+    return added;
+}
+
+void PalElementLayouts::SetRanges() {
+    if (!m_tree || !m_preview || !m_list || !m_upperSplit || !m_lowerSplit)
+        return;
+    int32_t left = 0, treeTop = 0, width = 0, treeHeight = 0, listHeight = 0;
+    m_tree->GetPosition(left, treeTop);
+    m_tree->GetSize(width, treeHeight);
+    m_list->GetSize(width, listHeight);
+    const int32_t list = m_settings.showCategoryList ? listHeight + kSplitHeight : 0;
+    if (m_settings.showPreview)
+        m_upperSplit->SetRange(treeTop + kMinTreeHeight, list + 106);
+    if (m_settings.showCategoryList)
+        m_lowerSplit->SetRange(m_settings.showPreview ? treeTop + treeHeight + 106 : treeTop + kMinTreeHeight, 106);
+}
+
+void PalElementLayouts::MoveSplitBar(IxControl *upper, IxControl *lower, int32_t top) {
+    if (!upper || !lower)
+        return;
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    upper->GetFrame(l, t, r, b);
+    upper->SetFrame(l, t, r, top);
+    lower->GetFrame(l, t, r, b);
+    lower->SetFrame(l, top + kSplitHeight, r, b);
+    SetRanges();
+}
+
+void PalElementLayouts::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
+    ZTKeyArr row;
+    for (int32_t i = 0; i < pel::kActionCount; ++i)
+        if (row.Add(pel::kButtons[i].id) != 0)
+            return;
+    int32_t bottom = 0;
+    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, row, config, width - 74, bottom)) {
+        IxErrorAlert(rc);
+        return;
+    }
+    if (m_buttons[5])
+        m_buttons[5]->MoveTo(width - 42, 0);
+    if (m_buttons[6])
+        m_buttons[6]->MoveTo(width - 79, 0);
+    if (!m_tree || !m_preview || !m_list || !m_upperSplit || !m_lowerSplit)
+        return;
+    int32_t x = 0, y = 0, w = 0, h = 0, p = 0, listHeight = 0;
+    m_tree->GetPosition(x, y);
+    m_tree->GetSize(w, h);
+    m_preview->GetSize(w, p);
+    const int32_t P = m_settings.showPreview ? 1 : 0, C = m_settings.showCategoryList ? 1 : 0;
+    const int32_t W = width - x;
+    if (h < kMinTreeHeight) {
+        h = kMinTreeHeight;
+        height = bottom + 106 * P + 106 * C + kMinTreeHeight;
+    }
+    p = std::max(p, kMinPaneHeight);
+    const int32_t c = height - bottom - h;
+    listHeight = c - P * p - 112 >= 0 ? c - (p + kSplitHeight) * P - kSplitHeight : kMinPaneHeight;
+    p = std::max(height - bottom - h - (listHeight + kSplitHeight) * C - kSplitHeight, kMinPaneHeight);
+    h = std::max(height - bottom - (p + kSplitHeight) * P - (listHeight + kSplitHeight) * C, kMinTreeHeight);
+    m_tree->SetFrame(x, bottom, x + W, bottom + h);
+    m_upperSplit->SetFrame(x, bottom + h, x + W, bottom + h + kSplitHeight);
+    if (P)
+        m_preview->SetFrame(x, bottom + h + kSplitHeight, x + W, bottom + h + kSplitHeight + p);
+    const int32_t lowerTop = bottom + h + (p + kSplitHeight) * P;
+    m_lowerSplit->SetFrame(x, lowerTop, x + W, lowerTop + kSplitHeight);
+    if (C)
+        m_list->SetFrame(x, lowerTop + kSplitHeight, x + W, lowerTop + kSplitHeight + listHeight);
+    SetRanges();
+}
+
+void PalElementLayouts::TogglePreview() {
+    int32_t width = 0, height = 0, pw = 0, ph = 0;
+    GetSize(width, height);
+    if (m_preview)
+        m_preview->GetSize(pw, ph);
+    m_settings.showPreview = !m_settings.showPreview;
+    if (!m_settings.showPreview) {
+        SetSize(width, std::max(height - (ph + kSplitHeight), kMinPaletteHeight));
+    } else {
+        SetSize(width, height + std::max(ph, kMinPaneHeight) + kSplitHeight);
+    }
+    if (m_preview)
+        m_preview->Show(m_settings.showPreview ? 1 : 0);
+    if (m_upperSplit)
+        m_upperSplit->Show(m_settings.showPreview ? 1 : 0);
+    SetRanges();
+    if (const int32_t rc = Reload(1))
+        IxErrorAlert(rc);
+}
+
+void PalElementLayouts::ToggleCategoryList() {
+    int32_t width = 0, height = 0, lw = 0, lh = 0;
+    GetSize(width, height);
+    if (m_list)
+        m_list->GetSize(lw, lh);
+    m_settings.showCategoryList = !m_settings.showCategoryList;
+    if (!m_settings.showCategoryList)
+        SetSize(width, height - (lh + kSplitHeight));
+    else
+        SetSize(width, height + std::max(lh, kMinPaneHeight) + kSplitHeight);
+    if (m_list)
+        m_list->Show(m_settings.showCategoryList ? 1 : 0);
+    if (m_lowerSplit)
+        m_lowerSplit->Show(m_settings.showCategoryList ? 1 : 0);
+    SetRanges();
+    if (const int32_t rc = Reload(1))
+        IxErrorAlert(rc);
+}
+
+void PalElementLayouts::LoadSettings(ZTWConfig &config) {
+    ElementLayoutsSettings stored;
+    stored.Load(config);
+    if (stored.showCategoryList != m_settings.showCategoryList)
+        ToggleCategoryList();
+    if (stored.showPreview != m_settings.showPreview)
+        TogglePreview();
+}
+
+void PalElementLayouts::SaveSettings(ZTWConfig &config) {
+    if (const int32_t rc = m_settings.Save(config))
+        IxErrorAlert(rc);
+}
+
+int32_t PalElementLayouts::GetDragData(int32_t source, IxStorageWriter &data) {
+    if (source != kTree || !m_treeControl)
+        return 0;
+    hirKeyObj folder;
+    rafKeyObj layout;
+    if (m_treeControl->GetSelectedElementLayout(layout)) {
+        KeyMessage message(kDragElementLayout, layout.rafkeyi);
+        return data.Write(message) == 0 ? 1 : 0;
+    }
+    if (m_treeControl->GetSelectedFolder(folder)) {
+        KeyMessage message(kDragFolder, folder.hirkeyi, folder.hirvarkeyi);
+        return data.Write(message) == 0 ? 1 : 0;
+    }
+    return 0;
+}
+
+int32_t PalElementLayouts::CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {
+    (void)target;
+    return data.GetType() == kDragElementLayout || data.GetType() == kDragFolder ? 1 : 0;
+}
+
+bool PalElementLayouts::FolderAt(const ZTRealPoint &point, hirKeyObj &folder) const {
+    folder = hirKeyObj();
+    if (!m_tree || !m_treeControl)
+        return false;
+    int32_t left = 0, top = 0;
+    m_tree->GetPosition(left, top);
+    const int32_t node = m_tree->GetNodeAtPoint(point.x - left, point.y - top);
+    if (node < 0)
+        return false;
+    const ZTDataSet2 *key = m_treeControl->GetItemKey(node);
+    const auto *found =
+        key && key->GetClassId() == RasterTreeKinds::kFolder ? dynamic_cast<const hirKeyObj *>(key) : nullptr;
+    if (!found)
+        return false;
+    folder = *found;
+    return true;
+}
+
+int32_t PalElementLayouts::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    hirKeyObj folder;
+    if (!FrontDocument(document, docTemplate, isTemplate) || !isTemplate || !CanAcceptDrag(point, data) ||
+        !FolderAt(point, folder))
+        return 0;
+    int32_t left = 0, top = 0;
+    m_tree->GetPosition(left, top);
+    m_tree->SetDropNode(m_tree->GetNodeAtPoint(point.x - left, point.y - top));
+    cursor = pel::kBoxFeedback;
+    return 1;
+}
+
+void PalElementLayouts::DragLeave(IxStorageReader &data) {
+    (void)data;
+    if (m_tree && m_tree->GetDropNode() != -1)
+        m_tree->SetDropNode(-1);
+}
+
+int32_t PalElementLayouts::FileIntoFolder(int32_t type, int32_t key, const hirKeyObj &target) {
+    HierarchyMgr hierarchies(Factory());
+    int32_t rc = 0;
+    if (type == kDragElementLayout) {
+        rc = hierarchies.MoveObjectToHierarchyType4(target, key);
+    } else {
+        if (key == target.hirkeyi)
+            return 0;
+        const hirKeyObj moved(key, target.hirvarkeyi);
+        rc = hierarchies.MoveHierarchy(moved, target);
+    }
+    if (rc == 0)
+        rc = Reload(1);
+    if (rc == 0)
+        pel::Dirty();
+    return rc;
+}
+
+void PalElementLayouts::Drop(const ZTRealPoint &point, IxStorageReader &data) {
+    DragLeave(data);
+    const int32_t type = data.GetType();
+    if (type != kDragElementLayout && type != kDragFolder)
+        return;
+    KeyMessage message(type);
+    int32_t rc = data.Read(message);
+    hirKeyObj folder;
+    if (rc == 0 && FolderAt(point, folder))
+        rc = FileIntoFolder(type, message.m_key, folder);
+    if (rc != 0)
+        IxErrorAlert(rc);
+}

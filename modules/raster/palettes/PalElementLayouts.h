@@ -1,0 +1,131 @@
+// "Element layouts": the tree of a document template's folders and element layouts, a preview
+// of the selected layout's raster components and the list of its categories, with the actions
+// new folder, edit, read from the document, place and delete. Layouts are dragged out of the
+// tree onto documents and, with folders, onto the tree's folders.
+#pragma once
+
+#include "app/contracts/ElementLayoutContext.h"
+#include "app/ui/PalBasePalette.h"
+#include "modules/raster/palettes/ElementLayoutButtons.h"
+#include "modules/raster/palettes/ElementLayoutPreview.h"
+#include "modules/raster/palettes/RasterPaletteSettings.h"
+#include "modules/raster/palettes/RkpListData.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class DataModelFactory;
+class ElementLayoutsTreeCtrlData;
+class ElementLayoutsTreeLoader;
+class IxImageButton;
+class IxListBox;
+class IxPrimitiveView;
+class IxSplitBar;
+class IxTreeCtrl;
+class IxUIDRef;
+class ModRaster;
+class ZTObjHashTable;
+
+class PalElementLayouts : public PalBasePalette {
+public:
+    static constexpr int32_t kWindowId = 0xAD503;
+    static constexpr int32_t kResourceId = 30059;
+    static constexpr int32_t kParentWindowId = 4009;
+    static constexpr int32_t kTitleTextId = 0xE10001;
+    static constexpr int32_t kConfigId = 38;
+    static constexpr int32_t kNewFolder = 0xAD515, kEdit = 0xAD516, kRead = 0xAD517, kApply = 0xAD518,
+                             kDelete = 0xAD519, kTree = 0xAD51A, kTogglePreview = 0xAD51B,
+                             kToggleCategories = 0xAD51C, kUpperSplit = 0xAD51D, kLowerSplit = 0xAD51E,
+                             kPreview = 0xAD51F, kCategories = 0xAD520;
+    // Tree events: the selection changed; a double click on an item without children.
+    static constexpr int32_t kSelectionChanged = 1, kDoubleClick = 4;
+    // Drag payloads: an element layout, a folder of element layouts.
+    static constexpr int32_t kDragElementLayout = 17, kDragFolder = 19;
+    static constexpr int32_t kSplitHeight = 6, kMinTreeHeight = 200, kMinPaneHeight = 100;
+    static constexpr int32_t kMinPaletteHeight = 450;
+
+    // The module places and deletes layouts; null leaves those actions without effect.
+    PalElementLayouts(VeskLayoutApp &app, ModRaster *module);
+    ~PalElementLayouts() override;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void GetSizeLimits() override;
+    void UpdateControls() override;
+    // The palette became visible: the front document's template and the category list.
+    void OnActivate() override;
+    void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override;
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+    ZTWString GetClassName() override { return ZTWString(u"PalElementLayouts"); }
+
+    [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
+    [[nodiscard]] int32_t CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) override;
+    [[nodiscard]] int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) override;
+    void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
+    void DragLeave(IxStorageReader &data) override;
+
+    // Each does nothing and answers 0 while the palette is hidden.
+    [[nodiscard]] int32_t ShowTemplateDocument(const vgbKeyObj &docTemplate, int32_t edit, int32_t force);
+    [[nodiscard]] int32_t Reload(int32_t force);
+    [[nodiscard]] int32_t RefreshCategoryList(int32_t force);
+    // Adopts the context the context module announced.
+    [[nodiscard]] int32_t TakeContext(const ElementLayoutContext &context);
+
+    // The actions; 0 also when their preconditions do not hold or the user says no.
+    [[nodiscard]] int32_t ApplyElementLayout(const rafKeyObj &layout);
+    [[nodiscard]] int32_t DeleteElementLayout(const hirKeyObj &folder, const rafKeyObj &layout);
+    [[nodiscard]] int32_t DeleteFolder(const hirKeyObj &folder);
+    // The layout filed into the folder, or the folder moved under it (never under itself).
+    [[nodiscard]] int32_t FileIntoFolder(int32_t type, int32_t key, const hirKeyObj &target);
+
+    // The selected layout's components as the preview drew them, and their bounds.
+    [[nodiscard]] int32_t DrawPreview();
+    const std::vector<PreviewPart> &GetPreviewParts() const { return m_previewParts; }
+    const ZTRealRect &GetPreviewBounds() const { return m_previewBounds; }
+
+    void TogglePreview();
+    void ToggleCategoryList();
+    bool IsPreviewShown() const { return m_settings.showPreview; }
+    bool IsCategoryListShown() const { return m_settings.showCategoryList; }
+
+    const ElementLayoutContext &GetContext() const { return m_context; }
+    ElementLayoutsTreeCtrlData *GetTreeControl() const { return m_treeControl; }
+    IxTreeCtrl *GetTree() const { return m_tree; }
+    RkpListData &GetCategoryList() { return m_categories; }
+    // What the buttons were last set from, for the tests and the tooltips.
+    const ElementLayoutButtons::Buttons &GetButtons() const { return m_buttonStates; }
+
+private:
+    DataModelFactory *Factory() const;
+    // The front document and whether it is a template document (its template in key).
+    bool FrontDocument(IxUIDRef &document, vgbKeyObj &docTemplate, bool &isTemplate) const;
+    // The context's folder and layout from the tree's selection.
+    void ContextFromSelection();
+    void AnnounceContext();
+    void SelectionChanged();
+    // The folder of the tree item under the palette point; false for none.
+    bool FolderAt(const ZTRealPoint &point, hirKeyObj &folder) const;
+    void SetRanges();
+    void MoveSplitBar(IxControl *upper, IxControl *lower, int32_t top);
+    [[nodiscard]] int32_t RunButton(int32_t widgetId);
+
+    ModRaster *m_module;
+    IxTreeCtrl *m_tree = nullptr;
+    IxImageButton *m_buttons[7] = {};
+    IxSplitBar *m_upperSplit = nullptr;
+    IxSplitBar *m_lowerSplit = nullptr;
+    IxPrimitiveView *m_preview = nullptr;
+    IxListBox *m_list = nullptr;
+    ZTObjHashTable *m_nodes = nullptr;
+    ElementLayoutsTreeLoader *m_loader = nullptr;
+    ElementLayoutsTreeCtrlData *m_treeControl = nullptr;
+    RkpListData m_categories;
+    ElementLayoutContext m_context;
+    ElementLayoutsSettings m_settings;
+    ElementLayoutButtons::Buttons m_buttonStates;
+    std::vector<PreviewPart> m_previewParts;
+    ZTRealRect m_previewBounds;
+};

@@ -1,0 +1,303 @@
+// The element-layouts palette made by the headless host from its view resource and shown, on a
+// copy of the demo database with the demo raster template document in front: the tree of the
+// template's folders and layouts, the buttons and tooltips that follow its selection, the
+// category list and preview of the selected layout, layouts and folders dragged out of the tree
+// and dropped onto its folders, deleting an empty folder, and the settings that hide the panes.
+#include "modules/raster/palettes/PalElementLayouts.h"
+
+#include "app/core/KeyMessage.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/list/RootKeyObj.h"
+#include "base/core/list/ZTObjGroup.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "base/core/value/LBObjArr.h"
+#include "datamodel/vgbData.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "host/values/records/VgbSlug.h"
+#include "ix/core/IxHostAlert.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "ix/window/IxTreeCtrl.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "modules/raster/palettes/RasterLayoutTrees.h"
+#include "modules/raster/palettes/RasterPaletteViews.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/modules/pictures/MemoryConfig.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pal_element_layouts_test {
+
+using P = PalElementLayouts;
+constexpr int32_t kTemplate = 14700100;
+constexpr int32_t kZebra = 14700201, kApple = 14700202;
+constexpr int32_t kLayouts = 14700701, kSpareBoxes = 14700705;
+
+inline int32_t g_answer = IxAlertYes;
+inline std::vector<int32_t> g_errors;
+IxHostAlert Answering() {
+    IxHostAlert alert;
+    alert.modalAlert = [](const ZTWString &, int16_t, int16_t, int16_t) { return g_answer; };
+    alert.errorAlert = [](int32_t code) { g_errors.push_back(code); };
+    return alert;
+}
+
+std::string Narrow(const ZTWString &text) {
+    std::string out;
+    for (const char16_t *c = text.GetText(); c && *c; ++c)
+        out.push_back(static_cast<char>(*c));
+    return out;
+}
+
+class PalElementLayoutsTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        g_errors.clear();
+        g_answer = IxAlertYes;
+        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+        ui.app.factory = &factory;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, RasterPaletteViewResources());
+        palette = std::make_unique<P>(ui.app, nullptr);
+        ASSERT_NE(palette->GetImpl(), nullptr);
+        palette->GetImpl()->CreateControls();
+        palette->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        ASSERT_NE(ui.host.Panel(P::kWindowId), nullptr) << ui.host.DumpPanels();
+        ui.host.ShowPanel(P::kWindowId);
+    }
+    void TearDown() override {
+        palette.reset();
+        if (document)
+            ui.host.CloseDocument(document);
+        EditorSession::TearDown();
+    }
+    void TemplateDocumentInFront() {
+        document = ui.host.OpenDocument("Raster template");
+        ASSERT_NE(document, nullptr);
+        VgbSlug slug(kTemplate, 1, 2);
+        ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID())), slug), 0);
+        palette->OnActivate();
+        ASSERT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
+    }
+    // The palette point of the tree row whose key is the folder; x 0 y 0 without one.
+    ZTRealPoint RowOfFolder(int32_t folder) {
+        int32_t left = 0, top = 0;
+        palette->GetTree()->GetPosition(left, top);
+        for (int32_t row = 0; row < 10; ++row) {
+            const int32_t node = palette->GetTree()->GetNodeAtPoint(50, 10 + 20 * row);
+            const ZTDataSet2 *key = node < 0 ? nullptr : palette->GetTreeControl()->GetItemKey(node);
+            const auto *hir = key && key->GetClassId() == RasterTreeKinds::kFolder ? dynamic_cast<const hirKeyObj *>(key)
+                                                                                  : nullptr;
+            if (hir && hir->hirkeyi == folder) {
+                ZTRealPoint point;
+                point.x = left + 50;
+                point.y = top + 10 + 20 * row;
+                return point;
+            }
+        }
+        return ZTRealPoint();
+    }
+    void SelectFolder(int32_t folder) {
+        const ZTRealPoint point = RowOfFolder(folder);
+        ASSERT_NE(point.y, 0.0) << "folder " << folder << " is not shown";
+        int32_t left = 0, top = 0;
+        palette->GetTree()->GetPosition(left, top);
+        ZTKeyArr nodes;
+        ASSERT_EQ(nodes.Add(palette->GetTree()->GetNodeAtPoint(point.x - left, point.y - top)), 0);
+        palette->GetTree()->SetSelectedNodes(nodes);
+        palette->OnControlEvent(P::kTree, P::kSelectionChanged);
+    }
+    void SelectLayout(int32_t layout) {
+        ASSERT_TRUE(palette->GetTreeControl()->SelectElementLayout(rafKeyObj(layout)));
+        palette->OnControlEvent(P::kTree, P::kSelectionChanged);
+    }
+    // The payload a drag out of the tree carries: storage type and key; type 0 when none.
+    std::pair<int32_t, int32_t> Drag() {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        if (!palette->GetDragData(P::kTree, writer))
+            return {0, 0};
+        IxStorageReader reader(&buffer);
+        KeyMessage payload(reader.GetType());
+        EXPECT_EQ(reader.Read(payload), 0);
+        return {payload.GetType(), payload.m_key};
+    }
+    void DropOnto(int32_t type, int32_t key, int32_t folder) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        KeyMessage payload(type, key);
+        ASSERT_EQ(writer.Write(payload), 0);
+        const ZTRealPoint point = RowOfFolder(folder);
+        ASSERT_NE(point.y, 0.0) << "folder " << folder << " is not shown";
+        IxStorageReader over(&buffer);
+        int32_t cursor = 0;
+        EXPECT_EQ(palette->DragOver(point, over, cursor), 1);
+        IxStorageReader reader(&buffer);
+        palette->Drop(point, reader);
+    }
+    std::vector<std::string> Children(int32_t folder) {
+        ZTObjHashTable nodes;
+        ElementLayoutsTreeLoader loader(factory, &nodes);
+        loader.SetTemplate(vgbKeyObj(kTemplate), 1);
+        ZTObjGroup group = folder ? ZTObjGroup(hirKeyObj(folder, 0)) : ZTObjGroup(RootKeyObj());
+        EXPECT_EQ(loader.LoadChildren(group), 0);
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < group.GetChildren().GetCount(); ++i)
+            out.push_back(Narrow(group.GetChildren().GetName(i)));
+        EXPECT_EQ(loader.ReleaseGroup(group), 0);
+        return out;
+    }
+
+    uidialoghost::AppDialogHost ui;
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxHostAlert> alerts{IxHostAlertSlot, Answering};
+    std::unique_ptr<P> palette;
+    IDataBase *document = nullptr;
+};
+
+TEST_F(PalElementLayoutsTest, TheButtonsPreviewAndCategoriesFollowTheTreeSelection) {
+    // No document: nothing is offered, the tree shows nothing.
+    palette->UpdateControls();
+    const ElementLayoutButtons::Buttons none = palette->GetButtons();
+    EXPECT_FALSE(none.newFolder || none.edit || none.read || none.apply || none.remove);
+
+    ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
+    EXPECT_EQ(palette->GetContext().m_templateKey.vgbkeyi, kTemplate);
+    EXPECT_EQ(palette->GetContext().m_editFlag, 1) << "the template document itself is in front";
+    ElementLayoutButtons::Buttons b = palette->GetButtons();
+    EXPECT_TRUE(b.newFolder);
+    EXPECT_FALSE(b.edit || b.read || b.apply || b.remove) << "nothing selected, nothing read from the page";
+
+    // zebra: edit, place and delete; its three components in the list and the preview.
+    ASSERT_NO_FATAL_FAILURE(SelectLayout(kZebra));
+    EXPECT_EQ(palette->GetContext().m_layoutKey.rafkeyi, kZebra);
+    b = palette->GetButtons();
+    EXPECT_TRUE(b.edit && b.apply && b.remove);
+    EXPECT_EQ(b.editTip, 0x603AF);
+    EXPECT_EQ(b.applyTip, 0x60794);
+    EXPECT_EQ(palette->GetCategoryList().GetRowCount(), 3);
+    ASSERT_EQ(palette->GetPreviewParts().size(), 3u);
+    std::vector<std::string> labels;
+    for (const PreviewPart &part : palette->GetPreviewParts())
+        labels.push_back(Narrow(part.text));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Alpha (1)", "gamma (1)", "beta (2)"})) << "in stacking order";
+    EXPECT_GT(palette->GetPreviewBounds().Width(), 0.0);
+    // A category row dragged to the top stores the order and marks the template document modified.
+    const IxUIDRef front = UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID()));
+    IxDocUtils::SetModified(front, 0);
+    ZTKeyArr dragged;
+    ASSERT_EQ(dragged.Add(2), 0);
+    ASSERT_EQ(palette->GetCategoryList().MoveRows(0, dragged), 0) << log.All();
+    EXPECT_EQ(IxDocUtils::IsModified(front), 1);
+
+    // The empty folder can be deleted, the one with children cannot.
+    ASSERT_NO_FATAL_FAILURE(SelectFolder(kSpareBoxes));
+    EXPECT_EQ(palette->GetContext().m_folderKey.hirkeyi, kSpareBoxes);
+    EXPECT_EQ(palette->GetContext().m_layoutKey.rafkeyi, 0);
+    b = palette->GetButtons();
+    EXPECT_TRUE(b.edit && b.remove);
+    EXPECT_EQ(b.removeTip, 0x60795);
+    EXPECT_TRUE(palette->GetPreviewParts().empty());
+    EXPECT_EQ(palette->GetCategoryList().GetRowCount(), 0);
+    ASSERT_NO_FATAL_FAILURE(SelectFolder(kLayouts));
+    b = palette->GetButtons();
+    EXPECT_FALSE(b.remove);
+    EXPECT_EQ(b.removeTip, 0x603B1);
+}
+
+TEST_F(PalElementLayoutsTest, LayoutsAndFoldersAreDraggedOutOfTheTreeAndFiledIntoItsFolders) {
+    ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
+    ASSERT_NO_FATAL_FAILURE(SelectLayout(kZebra));
+    EXPECT_EQ(Drag(), (std::pair<int32_t, int32_t>{P::kDragElementLayout, kZebra}));
+    ASSERT_NO_FATAL_FAILURE(SelectFolder(kSpareBoxes));
+    EXPECT_EQ(Drag(), (std::pair<int32_t, int32_t>{P::kDragFolder, kSpareBoxes}));
+
+    // Apple, unfiled, dropped onto "Spare boxes" is filed there; zebra moves out of "Layouts".
+    ASSERT_NO_FATAL_FAILURE(DropOnto(P::kDragElementLayout, kApple, kSpareBoxes));
+    ASSERT_NO_FATAL_FAILURE(DropOnto(P::kDragElementLayout, kZebra, kSpareBoxes));
+    EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
+    EXPECT_EQ(Children(kSpareBoxes), (std::vector<std::string>{"Apple", "zebra"}));
+    EXPECT_EQ(Children(kLayouts), (std::vector<std::string>{"Boxes"}));
+    // A folder onto itself stays; onto another folder it moves below it.
+    ASSERT_NO_FATAL_FAILURE(DropOnto(P::kDragFolder, kSpareBoxes, kSpareBoxes));
+    EXPECT_EQ(Children(0), (std::vector<std::string>{"Layouts", "Spare boxes", "mango"}));
+    ASSERT_NO_FATAL_FAILURE(DropOnto(P::kDragFolder, kSpareBoxes, kLayouts));
+    EXPECT_EQ(Children(0), (std::vector<std::string>{"Layouts", "mango"}));
+    EXPECT_EQ(Children(kLayouts), (std::vector<std::string>{"Boxes", "Spare boxes"}));
+    EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
+
+    // Without a template document in front nothing may be dropped onto the tree.
+    ui.host.CloseDocument(document);
+    document = nullptr;
+    ZTBuffer buffer;
+    IxStorageWriter writer(&buffer);
+    KeyMessage payload(P::kDragElementLayout, kZebra);
+    ASSERT_EQ(writer.Write(payload), 0);
+    IxStorageReader reader(&buffer);
+    int32_t cursor = 0;
+    ZTRealPoint point;
+    point.x = 50;
+    point.y = 40;
+    EXPECT_EQ(palette->DragOver(point, reader, cursor), 0);
+}
+
+TEST_F(PalElementLayoutsTest, AnEmptyFolderIsDeletedOnYesAndThePanesFollowTheSettings) {
+    ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
+    ASSERT_NO_FATAL_FAILURE(SelectFolder(kSpareBoxes));
+    g_answer = IxAlertNo;
+    palette->OnControlEvent(P::kDelete, 0);
+    EXPECT_EQ(Children(0), (std::vector<std::string>{"Layouts", "Spare boxes", "Apple", "mango"}));
+    g_answer = IxAlertYes;
+    palette->OnControlEvent(P::kDelete, 0);
+    EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
+    EXPECT_EQ(Children(0), (std::vector<std::string>{"Layouts", "Apple", "mango"}));
+
+    // "ShowPreview" = "n": after loading the preview and its split bar are hidden, and saving
+    // writes it back; the palette never gets lower than 450 by it.
+    picturestest::MemoryConfig ini;
+    ASSERT_EQ(ini.SetSection(ZTWString(u"PalElementLayouts")), 0);
+    ASSERT_EQ(ini.SetString(ZTWString(u"ShowPreview"), ZTWString(u"n")), 0);
+    palette->LoadSettings(ini);
+    EXPECT_FALSE(palette->IsPreviewShown());
+    EXPECT_TRUE(palette->IsCategoryListShown());
+    IControlView *preview = ui.host.PanelWidget(P::kWindowId, P::kPreview);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(preview->IsVisible(0));
+    int32_t width = 0, height = 0;
+    palette->GetSize(width, height);
+    EXPECT_GE(height, P::kMinPaletteHeight);
+    palette->ToggleCategoryList();
+    picturestest::MemoryConfig saved;
+    ASSERT_EQ(saved.SetSection(ZTWString(u"PalElementLayouts")), 0);
+    palette->SaveSettings(saved);
+    ZTWString value;
+    ASSERT_EQ(saved.GetString(ZTWString(u"ShowPreview"), value, u""), 1);
+    EXPECT_EQ(value, ZTWString(u"n"));
+    ASSERT_EQ(saved.GetString(ZTWString(u"ShowCategoryList"), value, u""), 1);
+    EXPECT_EQ(value, ZTWString(u"n"));
+}
+
+} // namespace pal_element_layouts_test
