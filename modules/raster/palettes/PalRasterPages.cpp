@@ -1,0 +1,581 @@
+#include "modules/raster/palettes/PalRasterPages.h"
+
+#include "app/contracts/IModContext.h"
+#include "app/core/KeyMessage.h"
+#include "app/core/ModContextPtr.h"
+#include "app/core/VeskLayoutApp.h"
+#include "app/ui/DocDbContext.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/list/ZTObjGroup.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/hirData.h"
+#include "datamodel/rasData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
+#include "ix/window/IxImageButton.h"
+#include "ix/window/IxListBox.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "ix/window/IxSplitBar.h"
+#include "ix/window/IxTreeCtrl.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/objects/LRasterPage.h"
+#include "managers/proxies/HierarchyMgr.h"
+#include "managers/proxies/RasterMgr.h"
+#include "modules/raster/ModRaster.h"
+#include "modules/raster/model/RasterScanners.h"
+#include "modules/raster/palettes/RasterLayoutTrees.h"
+
+#include <algorithm>
+#include <new>
+
+namespace pal_raster_pages {
+
+struct Button {
+    int32_t id, textId, viewId, icon;
+};
+// The nine actions in the row's order, then the field-list toggle.
+constexpr Button kButtons[] = {
+    {PalRasterPages::kNewFolder, 0x603BB, 10091, 20080},  {PalRasterPages::kEdit, 0x603BC, 10092, 20000},
+    {PalRasterPages::kRead, 0x603BD, 10093, 20015},       {PalRasterPages::kPut, 0x603BE, 10094, 20010},
+    {PalRasterPages::kAssign, 0x603BF, 10095, 23335},     {PalRasterPages::kApplyAssigned, 0x603C0, 10096, 23340},
+    {PalRasterPages::kDuplicate, 0x60729, 10097, 23800},  {PalRasterPages::kPrint, 0x603C1, 10098, 23445},
+    {PalRasterPages::kDelete, 0x603C2, 10099, 20005},     {PalRasterPages::kToggleFields, 0x60775, 10238, 20200},
+};
+constexpr int32_t kActionCount = 9;
+constexpr int32_t kCountOne = 0x602AB, kCountMany = 0x602AC;
+constexpr int32_t kDeleteQuestion = 0x6001B;
+constexpr int32_t kBoxFeedback = 3;
+
+} // namespace pal_raster_pages
+
+namespace prp = pal_raster_pages;
+
+PalRasterPages::PalRasterPages(VeskLayoutApp &app, ModRaster *module)
+    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_module(module),
+      m_fields(app.GetDataModelFactory()) {}
+
+PalRasterPages::~PalRasterPages() {
+    if (m_tree)
+        m_tree->SetController(nullptr);
+    if (m_list)
+        m_list->SetListData(nullptr);
+    m_fields.SetListControl(nullptr);
+    delete m_treeControl;
+    delete m_loader;
+    delete m_nodes;
+}
+
+DataModelFactory *PalRasterPages::Factory() const {
+    return GetApp().GetDataModelFactory();
+}
+
+void PalRasterPages::CreateControls() {
+    auto fail = [] {
+        IxErrorAlert(ZTErr::ALLOCERR);
+    };
+    if (!(m_tree = new (std::nothrow) IxTreeCtrl(this, kTree)) ||
+        !(m_list = new (std::nothrow) IxListBox(this, kFields)) ||
+        !(m_split = new (std::nothrow) IxSplitBar(this, kSplit)))
+        return fail();
+    int32_t i = 0;
+    for (const prp::Button &button : prp::kButtons)
+        if (!(m_buttons[i++] = new (std::nothrow) IxImageButton(this, button.id, button.textId, button.viewId)))
+            return fail();
+    m_list->SetDisplayParams(prp::kCountOne, prp::kCountMany);
+    m_split->SetRange(129, 99);
+    IxControl *order[] = {m_tree,       m_list,       m_split,      m_buttons[0], m_buttons[1],
+                          m_buttons[2], m_buttons[3], m_buttons[4], m_buttons[5], m_buttons[6],
+                          m_buttons[7], m_buttons[8], m_buttons[9]};
+    for (IxControl *control : order)
+        if (const int32_t rc = control->Attach()) {
+            IxErrorAlert(rc);
+            return;
+        }
+}
+
+void PalRasterPages::InitControls() {
+    int32_t i = 0;
+    for (const prp::Button &button : prp::kButtons)
+        if (IxImageButton *control = m_buttons[i++])
+            control->SetValue(button.icon);
+    if (!m_nodes) {
+        m_nodes = new (std::nothrow) ZTObjHashTable(8003);
+        m_loader = m_nodes ? new (std::nothrow) RasterPagesTreeLoader(Factory(), m_nodes) : nullptr;
+        m_treeControl = m_loader ? new (std::nothrow) RasterPagesTreeCtrlData(Factory(), m_nodes, m_loader) : nullptr;
+        if (!m_treeControl) {
+            IxErrorAlert(ZTErr::ALLOCERR);
+            return;
+        }
+        if (const int32_t rc = m_treeControl->RegisterIcons()) {
+            IxErrorAlert(rc);
+            return;
+        }
+    }
+    if (m_tree)
+        m_tree->SetController(m_treeControl);
+    if (m_fields.GetColumnCount() == 0)
+        if (const int32_t rc = m_fields.CreateColumns()) {
+            IxErrorAlert(rc);
+            return;
+        }
+    if (m_list)
+        m_list->SetListData(&m_fields);
+}
+
+void PalRasterPages::GetSizeLimits() {
+    m_minWidth = 313;
+    m_minHeight = kMinPaletteHeight;
+    m_maxWidth = 2500;
+    m_maxHeight = 1000;
+}
+
+bool PalRasterPages::FrontDocument(IxUIDRef &document, vgbKeyObj &docTemplate, bool &isTemplate) const {
+    docTemplate = vgbKeyObj();
+    isTemplate = false;
+    if (IxDocUtils::GetFrontDocument(document) != 1 || document.IsNull())
+        return false;
+    if (DocTemplate *own = LoadVgbOfObject(Factory(), document)) {
+        docTemplate = own->GetKey();
+        isTemplate = true;
+    } else {
+        ZTDiscard(GetDocVgbKey(Factory(), document, docTemplate), "a document without template shows no tree");
+    }
+    return true;
+}
+
+void PalRasterPages::OnActivate() {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    int32_t rc = 0;
+    if (FrontDocument(document, docTemplate, isTemplate) && docTemplate.vgbkeyi != 0)
+        rc = ShowTemplateDocument(docTemplate, isTemplate ? 1 : 0, 1);
+    if (rc == 0)
+        rc = RefreshFieldList(0);
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void PalRasterPages::ContextFromSelection(bool keepFolder) {
+    m_context.m_fieldKeys.Reset(0);
+    const hirKeyObj kept = m_context.m_folderKey;
+    m_context.m_layoutKey = rasKeyObj(0);
+    m_context.m_folderKey = hirKeyObj();
+    if (!m_treeControl)
+        return;
+    hirKeyObj folder;
+    rasKeyObj layout;
+    if (m_treeControl->GetSelectedPageLayout(layout))
+        m_context.m_layoutKey = layout;
+    else if (m_treeControl->GetSelectedFolder(folder))
+        m_context.m_folderKey = folder;
+    else if (keepFolder)
+        m_context.m_folderKey = kept;
+}
+
+int32_t PalRasterPages::ShowTemplateDocument(const vgbKeyObj &docTemplate, int32_t edit, int32_t force) {
+    if (!IsShown())
+        return 0;
+    const RasterPageContext before(m_context);
+    int32_t rc = 0;
+    if (force || !docTemplate.IsEqual(m_context.m_templateKey) || edit != m_context.m_templateFlag) {
+        if (m_treeControl) {
+            rc = m_treeControl->SetTemplate(docTemplate, edit, force);
+            ContextFromSelection(false);
+        }
+        if (rc == 0) {
+            m_context.m_templateKey = docTemplate;
+            m_context.m_templateFlag = edit;
+        }
+    }
+    if (m_context.Differs(before))
+        if (ModContextPtr context; context)
+            context->SetRasterPageContext(m_context, 0);
+    UpdateControls();
+    return rc;
+}
+
+int32_t PalRasterPages::Reload(int32_t force) {
+    if (!IsShown() || !m_treeControl)
+        return 0;
+    int32_t rc = m_treeControl->SetTemplate(m_context.m_templateKey, m_context.m_templateFlag, force);
+    ContextFromSelection(false);
+    if (rc == 0)
+        rc = RefreshFieldList(force);
+    UpdateControls();
+    return rc;
+}
+
+int32_t PalRasterPages::RefreshFieldList(int32_t force) {
+    if (!IsShown())
+        return 0;
+    const int32_t rc = m_fields.SetPageLayout(m_context.m_layoutKey, m_context.m_templateFlag, force);
+    if (rc == 0)
+        m_fields.SelectRowsByKey(m_context.m_fieldKeys);
+    return rc;
+}
+
+int32_t PalRasterPages::TakeContext(const RasterPageContext &context) {
+    if (context.Differs(m_context)) {
+        if (m_treeControl && !context.m_layoutKey.IsEqual(m_context.m_layoutKey))
+            ZTDiscard(m_treeControl->SelectPageLayout(context.m_layoutKey), "a layout the tree lacks stays unselected");
+        m_context = context;
+    }
+    const int32_t rc = RefreshFieldList(1);
+    if (IsShown())
+        UpdateControls();
+    return rc;
+}
+
+void PalRasterPages::SelectionChanged() {
+    ContextFromSelection(true);
+    if (ModContextPtr context; context) {
+        context->SetRasterPageContext(m_context, 0);
+        ZTObjArr layouts;
+        if (m_context.m_layoutKey.raskeyi != 0)
+            ZTDiscard(layouts.Add(m_context.m_layoutKey), "without memory the context names no layout");
+        context->SetPageLayouts(layouts);
+    }
+    if (const int32_t rc = RefreshFieldList(0))
+        IxErrorAlert(rc);
+    UpdateControls();
+}
+
+void PalRasterPages::CurrentPageFacts(const IxUIDRef &document, PageLayoutButtons::Facts &facts) const {
+    IxUIDRef page;
+    IxLayObjInfo info;
+    if (IxDocUtils::GetCurrentPage(page) != 1 || !page.IsValid() || IxLayObjUtils::GetPageInfo(page, info) != 0)
+        return;
+    facts.currentPage = true;
+    const int32_t position = info.GetPagePos();
+    const int32_t pages = IxUIDRefUtils::GetGeometryValue(info.GetSpread());
+    facts.startsDoublePage = position < pages || position == 1;
+    // Readable: nothing selected, and a placed element layout on the current page's spread.
+    IxUIDRefList selected;
+    if (IxDocUtils::GetSelectedItems(selected) != 0)
+        return;
+    const int32_t spread = IxUIDRefUtils::GetSpreadIndex(page);
+    if (spread < 0)
+        return;
+    ZTObjHashTable found;
+    RasterElementScanner scan(Factory(), found, 1);
+    if (IxBoxScaner::Scan(scan, document, spread, spread) == 0)
+        facts.readable = found.GetCount() > 0;
+}
+
+void PalRasterPages::UpdateControls() {
+    using namespace PageLayoutButtons;
+    Facts facts;
+    facts.visible = IsShown() != 0;
+    facts.fieldListShown = m_settings.showFieldList;
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    facts.frontDocument = facts.visible && FrontDocument(document, docTemplate, isTemplate);
+    facts.templateDocument = facts.frontDocument && isTemplate;
+    facts.databaseDocument = facts.frontDocument && !isTemplate && GetDocDbContext(Factory(), document) != nullptr;
+    if (facts.frontDocument) {
+        hirKeyObj folder;
+        rasKeyObj layout;
+        if (m_treeControl && m_treeControl->GetSelectedPageLayout(layout)) {
+            facts.selected = Selected::PageLayout;
+            facts.layoutKey = layout.raskeyi;
+            if (const LRasterPage *stored = RasterMgr(Factory()).GetRasterPage(layout, isTemplate ? 1 : 0))
+                facts.layoutType = stored->GetData().rastyps;
+        } else if (m_treeControl && m_treeControl->GetSelectedFolder(folder)) {
+            facts.selected = Selected::Folder;
+            ZTObjGroup group(folder);
+            facts.folderHasChildren = m_loader && m_loader->HasChildren(group) == 1;
+        }
+        if (isTemplate)
+            CurrentPageFacts(document, facts);
+    }
+    m_buttonStates = Enable(facts);
+    const Buttons &b = m_buttonStates;
+    const bool states[prp::kActionCount] = {b.newFolder,     b.edit,      b.read,  b.put,   b.assign,
+                                            b.applyAssigned, b.duplicate, b.print, b.remove};
+    for (int32_t i = 0; i < prp::kActionCount; ++i)
+        EnableControl(prp::kButtons[i].id, states[i] ? 1 : 0);
+    if (b.editTip != 0 && m_buttons[1])
+        m_buttons[1]->SetTextId(b.editTip);
+    if (b.removeTip != 0 && m_buttons[8])
+        m_buttons[8]->SetTextId(b.removeTip);
+    EnableControl(kFields, m_settings.showFieldList ? 1 : 0);
+    EnableControl(kSplit, m_settings.showFieldList ? 1 : 0);
+}
+
+int32_t PalRasterPages::PutPageLayoutIntoDoc(const rasKeyObj &layout) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    if (!m_module || !FrontDocument(document, docTemplate, isTemplate) || !isTemplate)
+        return 0;
+    return m_module->PutRasterPageIntoDoc(document, docTemplate, layout);
+}
+
+int32_t PalRasterPages::DeletePageLayout(const rasKeyObj &layout) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    if (!m_module || !FrontDocument(document, docTemplate, isTemplate))
+        return 0;
+    ZTObjArr layouts;
+    if (const int32_t rc = layouts.Add(layout))
+        return rc;
+    int32_t rc = m_module->DeleteRasterPages(document, layouts);
+    if (rc == 0)
+        rc = Reload(1);
+    return rc;
+}
+
+int32_t PalRasterPages::DeleteFolder(const hirKeyObj &folder) {
+    if (IxModalAlert(GetTextById(prp::kDeleteQuestion), IxAlertYes | IxAlertNo, 1, IxAlertYes) != IxAlertYes)
+        return 0;
+    int32_t rc = HierarchyMgr(Factory()).DeleteHierarchy(folder);
+    if (rc == 0 && m_treeControl)
+        rc = m_treeControl->Rebuild(1, 1);
+    IxUIDRef front;
+    if (IxDocUtils::GetFrontDocument(front) == 1)
+        IxDocUtils::SetModified(front, 1);
+    UpdateControls();
+    return rc;
+}
+
+int32_t PalRasterPages::RunButton(int32_t widgetId) {
+    hirKeyObj folder;
+    rasKeyObj layout;
+    const bool hasLayout = m_treeControl && m_treeControl->GetSelectedPageLayout(layout);
+    const bool hasFolder = !hasLayout && m_treeControl && m_treeControl->GetSelectedFolder(folder);
+    switch (widgetId) {
+    case kPut:
+        return hasLayout ? PutPageLayoutIntoDoc(layout) : 0;
+    case kDelete:
+        if (hasFolder)
+            return DeleteFolder(folder);
+        return hasLayout ? DeletePageLayout(layout) : 0;
+    default:
+        return 0;
+    }
+}
+
+void PalRasterPages::OnControlEvent(int32_t widgetId, int32_t event) {
+    switch (widgetId) {
+    case kTree:
+        if (event == kSelectionChanged)
+            SelectionChanged();
+        return;
+    case kToggleFields:
+        return ToggleFieldList();
+    case kSplit: {
+        if (!m_split || !m_tree || !m_list)
+            return;
+        int32_t left = 0, top = 0, l = 0, t = 0, r = 0, b = 0;
+        m_split->GetPosition(left, top);
+        m_tree->GetFrame(l, t, r, b);
+        m_tree->SetFrame(l, t, r, top);
+        m_settings.treeHeight = top - t;
+        m_list->GetFrame(l, t, r, b);
+        m_list->SetFrame(l, top + 6, r, b);
+        m_settings.fieldListHeight = b - top - 6;
+        return;
+    }
+    case kFields: {
+        ZTObjArr rows;
+        ZTDiscard(m_fields.GetSelectedFields(&rows), "no selected row empties the context's fields");
+        m_context.m_fieldKeys.Reset(0);
+        ZTDiscard(m_context.m_fieldKeys.CopyFrom(rows), "a copy short of memory keeps what it cloned");
+        IxUIDRef document;
+        vgbKeyObj docTemplate;
+        bool isTemplate = false;
+        int32_t rc = 0;
+        if (rows.GetCount() > 0 && m_module && FrontDocument(document, docTemplate, isTemplate))
+            rc = m_module->SelectRasterPage(document, rows);
+        if (ModContextPtr context; context)
+            context->SetRasterPageContext(m_context, 0);
+        if (rc != 0)
+            IxErrorAlert(rc);
+        return;
+    }
+    default:
+        if (const int32_t rc = RunButton(widgetId))
+            IxErrorAlert(rc);
+        return;
+    }
+}
+
+void PalRasterPages::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
+    ZTKeyArr row;
+    for (int32_t i = 0; i < prp::kActionCount; ++i)
+        if (row.Add(prp::kButtons[i].id) != 0)
+            return;
+    int32_t bottom = 0;
+    const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, row, config, width - 28, bottom);
+    const int32_t first = m_firstLayout;
+    m_firstLayout = 0;
+    if (rc != 0) {
+        IxErrorAlert(rc);
+        return;
+    }
+    if (!m_tree || !m_split || !m_list || !m_buttons[9])
+        return;
+    const int32_t top = bottom + 1;
+    int32_t x = 0, y = 0, w = 0, t = 0;
+    m_tree->GetPosition(x, y);
+    m_tree->GetSize(w, t);
+    if (first)
+        t = m_settings.treeHeight;
+    if (y != top)
+        m_split->SetRange(top + 100, 99);
+    const int32_t W = width - x;
+    if (m_settings.showFieldList) {
+        const int32_t c = height - top - t;
+        const int32_t list = c >= 106 ? c - 6 : 100;
+        m_settings.fieldListHeight = list;
+        t = height - top - list - 6;
+        m_split->SetFrame(x, height - list - 6, x + W, height - list);
+        m_list->SetFrame(x, height - list, x + W, height);
+    } else {
+        t = height - top;
+    }
+    m_tree->SetFrame(x, top, x + W, top + t);
+    m_settings.treeHeight = t;
+    m_buttons[9]->MoveTo(width - 33, 0);
+}
+
+void PalRasterPages::ToggleFieldList() {
+    int32_t width = 0, height = 0;
+    GetSize(width, height);
+    const int32_t list = m_settings.fieldListHeight;
+    m_settings.showFieldList = !m_settings.showFieldList;
+    if (m_split)
+        m_split->Show(m_settings.showFieldList ? 1 : 0);
+    if (m_list)
+        m_list->Show(m_settings.showFieldList ? 1 : 0);
+    if (m_settings.showFieldList) {
+        SetSize(width, height + list + 6);
+    } else if (height - list - 6 < kMinPaletteHeight) {
+        m_settings.treeHeight = kHiddenListTreeHeight;
+        SetSize(width, kMinPaletteHeight);
+    } else {
+        SetSize(width, height - list - 6);
+    }
+    UpdateControls();
+}
+
+void PalRasterPages::LoadSettings(ZTWConfig &config) {
+    const bool shown = m_settings.showFieldList;
+    m_settings.Load(config);
+    if (!m_settings.showFieldList && shown) {
+        if (m_split)
+            m_split->Show(0);
+        if (m_list)
+            m_list->Show(0);
+    }
+    m_firstLayout = 1;
+}
+
+void PalRasterPages::SaveSettings(ZTWConfig &config) {
+    if (const int32_t rc = m_settings.Save(config))
+        IxErrorAlert(rc);
+}
+
+int32_t PalRasterPages::GetDragData(int32_t source, IxStorageWriter &data) {
+    if (source != kTree || !m_treeControl)
+        return 0;
+    hirKeyObj folder;
+    rasKeyObj layout;
+    if (m_treeControl->GetSelectedPageLayout(layout)) {
+        KeyMessage message(kDragPageLayout, layout.raskeyi);
+        return data.Write(message) == 0 ? 1 : 0;
+    }
+    if (m_treeControl->GetSelectedFolder(folder)) {
+        KeyMessage message(kDragFolder, folder.hirkeyi, folder.hirvarkeyi);
+        return data.Write(message) == 0 ? 1 : 0;
+    }
+    return 0;
+}
+
+int32_t PalRasterPages::CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {
+    (void)target;
+    return data.GetType() == kDragPageLayout || data.GetType() == kDragFolder ? 1 : 0;
+}
+
+bool PalRasterPages::FolderAt(const ZTRealPoint &point, hirKeyObj &folder, int32_t &node) const {
+    folder = hirKeyObj();
+    node = -1;
+    if (!m_tree || !m_treeControl)
+        return false;
+    int32_t left = 0, top = 0;
+    m_tree->GetPosition(left, top);
+    node = m_tree->GetNodeAtPoint(point.x - left, point.y - top);
+    const ZTDataSet2 *key = node < 0 ? nullptr : m_treeControl->GetItemKey(node);
+    const auto *found =
+        key && key->GetClassId() == RasterTreeKinds::kFolder ? dynamic_cast<const hirKeyObj *>(key) : nullptr;
+    if (!found)
+        return false;
+    folder = *found;
+    return true;
+}
+
+int32_t PalRasterPages::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    hirKeyObj folder;
+    int32_t node = -1;
+    if (!FrontDocument(document, docTemplate, isTemplate) || !isTemplate || !CanAcceptDrag(point, data) ||
+        !FolderAt(point, folder, node))
+        return 0;
+    m_tree->SetDropNode(node);
+    cursor = prp::kBoxFeedback;
+    return 1;
+}
+
+void PalRasterPages::DragLeave(IxStorageReader &data) {
+    (void)data;
+    if (m_tree && m_tree->GetDropNode() != -1)
+        m_tree->SetDropNode(-1);
+}
+
+int32_t PalRasterPages::FileIntoFolder(int32_t type, int32_t key, const hirKeyObj &target) {
+    HierarchyMgr hierarchies(Factory());
+    int32_t rc = 0;
+    if (type == kDragPageLayout) {
+        rc = hierarchies.MoveObjectToHierarchyType10(target, key);
+    } else {
+        if (key == target.hirkeyi)
+            return 0;
+        rc = hierarchies.MoveHierarchy(hirKeyObj(key, target.hirvarkeyi), target);
+    }
+    if (rc == 0)
+        rc = Reload(1);
+    IxUIDRef front;
+    if (rc == 0 && IxDocUtils::GetFrontDocument(front) == 1)
+        IxDocUtils::SetFrontDocDirty(front, 1);
+    return rc;
+}
+
+void PalRasterPages::Drop(const ZTRealPoint &point, IxStorageReader &data) {
+    DragLeave(data);
+    const int32_t type = data.GetType();
+    if (type != kDragPageLayout && type != kDragFolder)
+        return;
+    KeyMessage message(type);
+    int32_t rc = data.Read(message);
+    hirKeyObj folder;
+    int32_t node = -1;
+    if (rc == 0 && FolderAt(point, folder, node))
+        rc = FileIntoFolder(type, message.m_key, folder);
+    if (rc != 0)
+        IxErrorAlert(rc);
+}

@@ -1,0 +1,224 @@
+// The page-layouts palette made by the headless host from its view resource and shown, on a copy
+// of the demo database with the demo raster template document in front: the tree and the field
+// list of the selected page layout, the buttons that follow the selection, page layouts and
+// folders dragged out of the tree and dropped onto its folders, and the field list hidden by its
+// toggle and by the settings.
+#include "modules/raster/palettes/PalRasterPages.h"
+#include "app/core/KeyMessage.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/list/RootKeyObj.h"
+#include "base/core/list/ZTObjGroup.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "base/core/value/LBObjArr.h"
+#include "datamodel/vgbData.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "host/values/records/VgbSlug.h"
+#include "ix/core/IxHostAlert.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "ix/window/IxTreeCtrl.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "modules/raster/palettes/RasterLayoutTrees.h"
+#include "modules/raster/palettes/RasterPaletteViews.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/modules/pictures/MemoryConfig.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pal_raster_pages_test {
+
+using P = PalRasterPages;
+constexpr int32_t kTemplate = 14700100;
+constexpr int32_t kAnyPage = 14700612, kBothSides = 14700613;
+constexpr int32_t kSpreads = 14700703, kSparePages = 14700704;
+
+inline std::vector<int32_t> g_errors;
+IxHostAlert Answering() {
+    IxHostAlert alert;
+    alert.modalAlert = [](const ZTWString &, int16_t, int16_t, int16_t) { return int32_t{IxAlertYes}; };
+    alert.errorAlert = [](int32_t code) { g_errors.push_back(code); };
+    return alert;
+}
+
+std::string Narrow(const ZTWString &text) {
+    std::string out;
+    for (const char16_t *c = text.GetText(); c && *c; ++c)
+        out.push_back(static_cast<char>(*c));
+    return out;
+}
+
+class PalRasterPagesTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        g_errors.clear();
+        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+        ui.app.factory = &factory;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, RasterPaletteViewResources());
+        palette = std::make_unique<P>(ui.app, nullptr);
+        ASSERT_NE(palette->GetImpl(), nullptr);
+        palette->GetImpl()->CreateControls();
+        palette->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        ASSERT_NE(ui.host.Panel(P::kWindowId), nullptr) << ui.host.DumpPanels();
+        ui.host.ShowPanel(P::kWindowId);
+        document = ui.host.OpenDocument("Raster template");
+        ASSERT_NE(document, nullptr);
+        VgbSlug slug(kTemplate, 1, 2);
+        ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID())), slug), 0);
+        palette->OnActivate();
+        ASSERT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
+    }
+    void TearDown() override {
+        palette.reset();
+        if (document)
+            ui.host.CloseDocument(document);
+        EditorSession::TearDown();
+    }
+    // The palette point of the tree row whose key is the folder; y 0 without one.
+    ZTRealPoint RowOfFolder(int32_t folder, int32_t *node = nullptr) {
+        int32_t left = 0, top = 0;
+        palette->GetTree()->GetPosition(left, top);
+        for (int32_t row = 0; row < 12; ++row) {
+            const int32_t at = palette->GetTree()->GetNodeAtPoint(50, 10 + 20 * row);
+            const ZTDataSet2 *key = at < 0 ? nullptr : palette->GetTreeControl()->GetItemKey(at);
+            const auto *hir = key && key->GetClassId() == RasterTreeKinds::kFolder ? dynamic_cast<const hirKeyObj *>(key)
+                                                                                  : nullptr;
+            if (hir && hir->hirkeyi == folder) {
+                if (node)
+                    *node = at;
+                ZTRealPoint point;
+                point.x = left + 50;
+                point.y = top + 10 + 20 * row;
+                return point;
+            }
+        }
+        return ZTRealPoint();
+    }
+    void DropOnto(int32_t type, int32_t key, int32_t folder) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        KeyMessage payload(type, key);
+        ASSERT_EQ(writer.Write(payload), 0);
+        const ZTRealPoint point = RowOfFolder(folder);
+        ASSERT_NE(point.y, 0.0) << "folder " << folder << " is not shown";
+        IxStorageReader over(&buffer);
+        int32_t cursor = 0;
+        EXPECT_EQ(palette->DragOver(point, over, cursor), 1);
+        IxStorageReader reader(&buffer);
+        palette->Drop(point, reader);
+    }
+    std::pair<int32_t, int32_t> Drag() {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        if (!palette->GetDragData(P::kTree, writer))
+            return {0, 0};
+        IxStorageReader reader(&buffer);
+        KeyMessage payload(reader.GetType());
+        EXPECT_EQ(reader.Read(payload), 0);
+        return {payload.GetType(), payload.m_key};
+    }
+    std::vector<std::string> Children(int32_t folder) {
+        ZTObjHashTable nodes;
+        RasterPagesTreeLoader loader(factory, &nodes);
+        loader.SetTemplate(vgbKeyObj(kTemplate), 1);
+        ZTObjGroup group(hirKeyObj(folder, 0));
+        EXPECT_EQ(loader.LoadChildren(group), 0);
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < group.GetChildren().GetCount(); ++i)
+            out.push_back(Narrow(group.GetChildren().GetName(i)));
+        EXPECT_EQ(loader.ReleaseGroup(group), 0);
+        return out;
+    }
+
+    uidialoghost::AppDialogHost ui;
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxHostAlert> alerts{IxHostAlertSlot, Answering};
+    std::unique_ptr<P> palette;
+    IDataBase *document = nullptr;
+};
+
+TEST_F(PalRasterPagesTest, TheFieldListAndButtonsFollowTheSelectedPageLayout) {
+    EXPECT_EQ(palette->GetContext().m_templateKey.vgbkeyi, kTemplate);
+    PageLayoutButtons::Buttons b = palette->GetButtons();
+    EXPECT_FALSE(b.edit || b.put || b.assign || b.applyAssigned || b.duplicate || b.remove) << "nothing selected";
+
+    ASSERT_TRUE(palette->GetTreeControl()->SelectPageLayout(rasKeyObj(kAnyPage)));
+    palette->OnControlEvent(P::kTree, P::kSelectionChanged);
+    EXPECT_EQ(palette->GetContext().m_layoutKey.raskeyi, kAnyPage);
+    EXPECT_EQ(palette->GetFieldList().GetRowCount(), 3) << "fields 1, 12 and 9999";
+    b = palette->GetButtons();
+    EXPECT_TRUE(b.edit && b.duplicate && b.print && b.remove);
+    EXPECT_FALSE(b.assign || b.applyAssigned) << "a template document is in front";
+    EXPECT_EQ(b.editTip, 0x603BC);
+    EXPECT_EQ(Drag(), (std::pair<int32_t, int32_t>{P::kDragPageLayout, kAnyPage}));
+
+    // The empty folder: its name may be edited and it may be deleted; no fields are listed.
+    int32_t node = -1;
+    ASSERT_NE(RowOfFolder(kSparePages, &node).y, 0.0);
+    ZTKeyArr nodes;
+    ASSERT_EQ(nodes.Add(node), 0);
+    palette->GetTree()->SetSelectedNodes(nodes);
+    palette->OnControlEvent(P::kTree, P::kSelectionChanged);
+    EXPECT_EQ(palette->GetContext().m_folderKey.hirkeyi, kSparePages);
+    EXPECT_EQ(palette->GetFieldList().GetRowCount(), 0);
+    b = palette->GetButtons();
+    EXPECT_TRUE(b.edit && b.remove);
+    EXPECT_EQ(b.removeTip, 0x60795);
+    EXPECT_EQ(Drag(), (std::pair<int32_t, int32_t>{P::kDragFolder, kSparePages}));
+}
+
+TEST_F(PalRasterPagesTest, PageLayoutsAndFoldersAreFiledByDropsAndTheFieldListHides) {
+    ASSERT_NO_FATAL_FAILURE(DropOnto(P::kDragPageLayout, kAnyPage, kSparePages));
+    EXPECT_EQ(Children(kSparePages), (std::vector<std::string>{"<A>, Any page"}));
+    // "Both sides" moves out of "Spreads" into "Spare pages".
+    ASSERT_NO_FATAL_FAILURE(DropOnto(P::kDragPageLayout, kBothSides, kSparePages));
+    EXPECT_EQ(Children(kSpreads), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(DropOnto(P::kDragFolder, kSparePages, kSparePages));
+    EXPECT_EQ(Children(kSpreads), std::vector<std::string>{}) << "onto itself nothing moves";
+    ASSERT_NO_FATAL_FAILURE(DropOnto(P::kDragFolder, kSparePages, kSpreads));
+    EXPECT_EQ(Children(kSpreads), (std::vector<std::string>{"Spare pages"}));
+    EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
+
+    // Hidden, the palette is never lower than 250; the setting is written for the next run.
+    palette->ToggleFieldList();
+    EXPECT_FALSE(palette->IsFieldListShown());
+    int32_t width = 0, height = 0;
+    palette->GetSize(width, height);
+    EXPECT_GE(height, P::kMinPaletteHeight);
+    picturestest::MemoryConfig saved;
+    ASSERT_EQ(saved.SetSection(ZTWString(u"PalRasterPages")), 0);
+    palette->SaveSettings(saved);
+    ZTWString value;
+    ASSERT_EQ(saved.GetString(ZTWString(u"ShowFieldList"), value, u""), 1);
+    EXPECT_EQ(value, ZTWString(u"n"));
+    // Loaded again, the list stays hidden.
+    palette->ToggleFieldList();
+    palette->LoadSettings(saved);
+    EXPECT_FALSE(palette->IsFieldListShown());
+    IControlView *list = ui.host.PanelWidget(P::kWindowId, P::kFields);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->IsVisible(0));
+}
+
+} // namespace pal_raster_pages_test
