@@ -25,6 +25,7 @@
 #include "modules/elementlists/ElementListViews.h"
 // The raster palettes.
 #include "modules/raster/palettes/RasterPaletteViews.h"
+#include "modules/raster/editors/RasterEditorViews.h"
 
 #include <string>
 
@@ -37,7 +38,8 @@ const char *PlugInViewResources() {
                                  TemplateDialogViewResources(), DocDialogViewResources(),
                                  CompDialogViewResources(), BoxNameViewResources(), TempDocDialogViewResources(),
                                  SectionViewResources(), AutomatJobViewResources(), ElementListViewResources(),
-                                 StrikeViewResources(), RasterPaletteViewResources()}) {
+                                 StrikeViewResources(), RasterPaletteViewResources(),
+                                 RasterEditorViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

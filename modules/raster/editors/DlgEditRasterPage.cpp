@@ -1,0 +1,146 @@
+#include "modules/raster/editors/DlgEditRasterPage.h"
+
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxTexts.h"
+#include "ix/window/IxButton.h"
+#include "ix/window/IxCheckBox.h"
+#include "ix/window/IxEdit.h"
+#include "ix/window/IxListBox.h"
+#include "ix/window/IxPopup.h"
+#include "ix/window/IxStaticText.h"
+#include "modules/raster/ModRaster.h"
+#include "modules/raster/editors/RasterPageEdit.h"
+
+#include <new>
+
+namespace dlg_edit_raster_page {
+constexpr int32_t kTitleText = 0x850002, kTypeText = 0x850004, kApplyLayoutsText = 0x850005, kApplyText = 0x850007;
+constexpr int32_t kCountOne = 0x602AB, kCountMany = 0x602AC;
+} // namespace dlg_edit_raster_page
+
+namespace derp = dlg_edit_raster_page;
+
+DlgEditRasterPage::DlgEditRasterPage(RasterPageEdit &edit, ModRaster *module)
+    : IxDialog(kWindowId, kResourceId, kDefaultTitle, 0), m_edit(edit), m_module(module) {}
+
+// The list box goes with the dialog's controls; it must not point at the editor's list then.
+DlgEditRasterPage::~DlgEditRasterPage() {
+    if (m_list)
+        m_list->SetListData(nullptr);
+}
+
+void DlgEditRasterPage::CreateControls() {
+    int32_t rc = 0;
+    IxControl *controls[9] = {};
+    if (!(controls[0] = m_title = new (std::nothrow) IxEdit(this, kTitle, 0)) ||
+        !(controls[1] = m_type = new (std::nothrow) IxPopup(this, kType)) ||
+        !(controls[2] = m_applyLayouts = new (std::nothrow) IxCheckBox(this, kApplyLayouts, derp::kApplyLayoutsText)) ||
+        !(controls[3] = m_list = new (std::nothrow) IxListBox(this, kFields)) ||
+        !(controls[4] = new (std::nothrow) IxStaticText(this, kTitleLabel, derp::kTitleText)) ||
+        !(controls[5] = new (std::nothrow) IxStaticText(this, kTypeLabel, derp::kTypeText)) ||
+        !(controls[6] = new (std::nothrow) IxButton(this, kApply, derp::kApplyText)) ||
+        !(controls[7] = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK)) ||
+        !(controls[8] = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)))
+        rc = ZTErr::ALLOCERR;
+    if (rc == 0) {
+        m_title->SetMaxLength(RasterPageEdit::kMaxTitleLength);
+        m_list->SetDisplayParams(derp::kCountOne, derp::kCountMany);
+        for (IxControl *control : controls)
+            if ((rc = control->Attach()) != 0)
+                break;
+    }
+    if (rc != 0) {
+        IxErrorAlert(rc);
+        EndDialog();
+    }
+}
+
+int32_t DlgEditRasterPage::Refilter() {
+    if (m_list)
+        m_list->SetListData(nullptr);
+    const int32_t rc = m_edit.SetPageType(m_edit.GetPageLayout().rastyps);
+    if (rc == 0 && m_list)
+        m_list->SetListData(&m_edit.GetList());
+    return rc;
+}
+
+void DlgEditRasterPage::InitControls() {
+    if (m_titleCode != 0)
+        SetTitle(GetTextById(m_titleCode));
+    const rasData &row = m_edit.GetPageLayout();
+    if (m_title) {
+        m_title->SetText(ZTWString(row.rasbezc));
+        m_title->SetFocus();
+    }
+    if (m_type)
+        m_type->SetItems(m_edit.GetTypeEntries(), m_edit.GetTypeIndex());
+    if (m_applyLayouts)
+        m_applyLayouts->SetChecked((row.rasflgi & RasterPageEdit::kApplyElementLayouts) ? 1 : 0);
+    int32_t rc = m_edit.GetList().GetColumnCount() == 0 ? m_edit.GetList().CreateColumns() : 0;
+    if (rc == 0)
+        rc = Refilter();
+    if (IxControl *apply = GetControlManager().FindControl(kApply))
+        apply->Show(m_document.IsNull() ? 0 : 1);
+    if (rc != 0) {
+        IxErrorAlert(rc);
+        EndDialog();
+    }
+}
+
+int16_t DlgEditRasterPage::SelectedType() const {
+    const int32_t index = m_type ? m_type->GetSelectedIndex() : -1;
+    const LBArray2 &entries = m_edit.GetTypeEntries();
+    return index >= 0 && index < entries.GetCount() ? static_cast<int16_t>(entries.GetKeyAt(index))
+                                                     : m_edit.GetPageLayout().rastyps;
+}
+
+void DlgEditRasterPage::TakeControls() {
+    ZTWString title;
+    if (m_title)
+        m_title->GetText(title);
+    m_edit.SetTitle(title);
+    m_edit.TakeControls(SelectedType(), m_applyLayouts && m_applyLayouts->IsChecked());
+}
+
+void DlgEditRasterPage::UpdateControls() {
+    ZTWString title;
+    if (m_title)
+        m_title->GetText(title);
+    m_edit.SetTitle(title);
+    const bool valid = m_edit.IsValid();
+    EnableControl(GetOkButtonId(), valid ? 1 : 0);
+    EnableControl(kApply, valid && m_edit.IsApplyEnabled() ? 1 : 0);
+}
+
+int32_t DlgEditRasterPage::Apply() {
+    if (m_document.IsNull() || !m_module)
+        return 0;
+    TakeControls();
+    int32_t rc = m_module->UpdateRasterPageFromDialog(m_edit, m_document, rasKeyObj(m_edit.GetPageLayout().raskeyi));
+    if (rc == 0)
+        rc = m_edit.AcceptApplied();
+    if (rc == 0)
+        rc = Refilter();
+    return rc;
+}
+
+void DlgEditRasterPage::OnControlEvent(int32_t widgetId, int32_t event) {
+    (void)event;
+    int32_t rc = 0;
+    if (widgetId == kType) {
+        if ((rc = m_edit.SetPageType(SelectedType())) == 0 && m_list)
+            m_list->SetListData(&m_edit.GetList());
+    } else if (widgetId == kApply) {
+        rc = Apply();
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
+    UpdateControls();
+}
+
+void DlgEditRasterPage::OnOk() {
+    TakeControls();
+    EndDialog();
+}

@@ -1,0 +1,59 @@
+// The page-layout dialog: title, page type, the flag that applies the fields' element layouts,
+// and the raster fields of the chosen page type with their numbers. OK hands the controls back
+// to the editor's data for the opener; Apply updates the placed page layout at once.
+#pragma once
+
+#include "ix/objects/IxUIDRef.h"
+#include "ix/window/IxDialog.h"
+
+#include <cstdint>
+
+class IxCheckBox;
+class IxEdit;
+class IxListBox;
+class IxPopup;
+class ModRaster;
+class RasterPageEdit;
+
+class DlgEditRasterPage : public IxDialog {
+public:
+    static constexpr int32_t kWindowId = 0xAD31F;
+    static constexpr int32_t kResourceId = 20031;
+    static constexpr int32_t kDefaultTitle = 0x850001;
+    static constexpr int32_t kTitle = 0xAD516, kType = 0xAD518, kApplyLayouts = 0xAD519, kFields = 0xAD51A,
+                             kApply = 0xAD51B, kTitleLabel = 0xAD515, kTypeLabel = 0xAD517;
+
+    // Neither is owned; without module Apply does nothing.
+    DlgEditRasterPage(RasterPageEdit &edit, ModRaster *module);
+    ~DlgEditRasterPage() override;
+
+    // A page item of the document the page layout is placed in: Apply is offered only with it.
+    void SetDocument(const IxUIDRef &document) { m_document = document; }
+    // 0 keeps "Edit page layout".
+    void SetTitleCode(int32_t textId) { m_titleCode = textId; }
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void UpdateControls() override;
+    void OnOk() override;
+    ZTWString GetClassName() override { return ZTWString(u"DlgEditRasterPage"); }
+
+    // The edited row's title, type and flag from the controls, the rows stored by command into
+    // the placed page layout, and the list counted anew.
+    [[nodiscard]] int32_t Apply();
+
+private:
+    int16_t SelectedType() const;
+    [[nodiscard]] int32_t Refilter();
+    void TakeControls();
+
+    RasterPageEdit &m_edit;
+    ModRaster *m_module;
+    IxUIDRef m_document;
+    int32_t m_titleCode = 0;
+    IxEdit *m_title = nullptr;
+    IxPopup *m_type = nullptr;
+    IxCheckBox *m_applyLayouts = nullptr;
+    IxListBox *m_list = nullptr;
+};
