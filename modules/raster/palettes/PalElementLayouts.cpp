@@ -30,6 +30,7 @@
 #include "managers/objects/DocTemplate.h"
 #include "managers/proxies/HierarchyMgr.h"
 #include "modules/raster/ModRaster.h"
+#include "modules/raster/palettes/RasterFolders.h"
 #include "modules/raster/palettes/RasterLayoutTrees.h"
 
 #include <algorithm>
@@ -331,6 +332,8 @@ int32_t PalElementLayouts::RunButton(int32_t widgetId) {
     const bool hasLayout = m_treeControl && m_treeControl->GetSelectedElementLayout(layout);
     const bool hasFolder = !hasLayout && m_treeControl && m_treeControl->GetSelectedFolder(folder);
     switch (widgetId) {
+    case kNewFolder:
+        return NewFolder();
     case kApply:
         return hasLayout ? ApplyElementLayout(layout) : 0;
     case kDelete:
@@ -420,6 +423,21 @@ int32_t PalElementLayouts::DeleteFolder(const hirKeyObj &folder) {
     if (rc == 0)
         pel::Dirty();
     UpdateControls();
+    return rc;
+}
+
+int32_t PalElementLayouts::NewFolder() {
+    if (!m_treeControl)
+        return 0;
+    hirKeyObj parent;
+    rafKeyObj layout;
+    if (!m_treeControl->GetSelectedFolder(parent))
+        ZTDiscard(m_treeControl->GetSelectedElementLayoutAndFolder(parent, layout), "nothing selected: the top");
+    hirKeyObj made;
+    int32_t rc = RasterFolders::NewFolder(Factory(), m_context.m_templateKey, m_context.m_editFlag,
+                                          RasterTreeKinds::kElementLayoutFolders, parent, made);
+    if (rc == 0 && made.hirkeyi != 0 && (rc = Reload(1)) == 0)
+        pel::Dirty();
     return rc;
 }
 

@@ -78,6 +78,8 @@ public:
     [[nodiscard]] int32_t ApplyElementLayout(const rafKeyObj &layout);
     [[nodiscard]] int32_t DeleteElementLayout(const hirKeyObj &folder, const rafKeyObj &layout);
     [[nodiscard]] int32_t DeleteFolder(const hirKeyObj &folder);
+    // Below the selected folder, beside the selected layout, or at the top.
+    [[nodiscard]] int32_t NewFolder();
     // The layout filed into the folder, or the folder moved under it (never under itself).
     [[nodiscard]] int32_t FileIntoFolder(int32_t type, int32_t key, const hirKeyObj &target);
 

@@ -33,6 +33,7 @@
 #include "managers/proxies/RasterMgr.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/model/RasterScanners.h"
+#include "modules/raster/palettes/RasterFolders.h"
 #include "modules/raster/palettes/RasterLayoutTrees.h"
 
 #include <algorithm>
@@ -351,12 +352,30 @@ int32_t PalRasterPages::DeleteFolder(const hirKeyObj &folder) {
     return rc;
 }
 
+int32_t PalRasterPages::NewFolder() {
+    if (!m_treeControl)
+        return 0;
+    hirKeyObj parent;
+    rasKeyObj layout;
+    if (!m_treeControl->GetSelectedFolder(parent))
+        ZTDiscard(m_treeControl->GetSelectedPageLayoutAndFolder(parent, layout), "nothing selected: the top");
+    hirKeyObj made;
+    int32_t rc = RasterFolders::NewFolder(Factory(), m_context.m_templateKey, m_context.m_templateFlag,
+                                          RasterTreeKinds::kPageLayoutFolders, parent, made);
+    IxUIDRef front;
+    if (rc == 0 && made.hirkeyi != 0 && (rc = Reload(1)) == 0 && IxDocUtils::GetFrontDocument(front) == 1)
+        IxDocUtils::SetFrontDocDirty(front, 1);
+    return rc;
+}
+
 int32_t PalRasterPages::RunButton(int32_t widgetId) {
     hirKeyObj folder;
     rasKeyObj layout;
     const bool hasLayout = m_treeControl && m_treeControl->GetSelectedPageLayout(layout);
     const bool hasFolder = !hasLayout && m_treeControl && m_treeControl->GetSelectedFolder(folder);
     switch (widgetId) {
+    case kNewFolder:
+        return NewFolder();
     case kPut:
         return hasLayout ? PutPageLayoutIntoDoc(layout) : 0;
     case kDelete:

@@ -68,6 +68,8 @@ public:
     [[nodiscard]] int32_t PutPageLayoutIntoDoc(const rasKeyObj &layout);
     [[nodiscard]] int32_t DeletePageLayout(const rasKeyObj &layout);
     [[nodiscard]] int32_t DeleteFolder(const hirKeyObj &folder);
+    // Below the selected folder, beside the selected page layout, or at the top.
+    [[nodiscard]] int32_t NewFolder();
     // The page layout filed into the folder, or the folder moved under it (never under itself).
     [[nodiscard]] int32_t FileIntoFolder(int32_t type, int32_t key, const hirKeyObj &target);
 

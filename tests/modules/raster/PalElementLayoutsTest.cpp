@@ -6,6 +6,7 @@
 #include "modules/raster/palettes/PalElementLayouts.h"
 
 #include "app/core/KeyMessage.h"
+#include "app/ui/DlgEditText.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/RootKeyObj.h"
@@ -32,6 +33,7 @@
 #include "modules/raster/palettes/RasterLayoutTrees.h"
 #include "modules/raster/palettes/RasterPaletteViews.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/modules/pictures/MemoryConfig.h"
 #include "tests/support/DemoSession.h"
@@ -298,6 +300,35 @@ TEST_F(PalElementLayoutsTest, AnEmptyFolderIsDeletedOnYesAndThePanesFollowTheSet
     EXPECT_EQ(value, ZTWString(u"n"));
     ASSERT_EQ(saved.GetString(ZTWString(u"ShowCategoryList"), value, u""), 1);
     EXPECT_EQ(value, ZTWString(u"n"));
+}
+
+TEST_F(PalElementLayoutsTest, ANewFolderStandsBesideTheSelectedLayoutUnderANameItsSiblingsLack) {
+    ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
+    ASSERT_NO_FATAL_FAILURE(SelectLayout(kZebra));
+    std::vector<bool> ok;
+    ui.Step([&](IWindow *window) {
+        for (const char16_t *name : {u"Boxes", u"Offers"}) {
+            hostsim::user::Type(window, DlgEditText::kEdit, name);
+            ok.push_back(uidialoghost::Enabled(window, 0x602));
+        }
+        uidialoghost::Click(window, 0x602);
+    });
+    palette->OnControlEvent(P::kNewFolder, 0);
+    EXPECT_EQ(ok, (std::vector<bool>{false, true})) << "a sibling's name is refused";
+    EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
+    EXPECT_EQ(Children(kLayouts), (std::vector<std::string>{"Boxes", "Offers", "zebra"}));
+
+    // Cancel makes nothing; at the top the top folders' names are refused.
+    ASSERT_NO_FATAL_FAILURE(SelectLayout(kApple));
+    ok.clear();
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, DlgEditText::kEdit, u"Spare boxes");
+        ok.push_back(uidialoghost::Enabled(window, 0x602));
+        uidialoghost::Click(window, 0x603);
+    });
+    palette->OnControlEvent(P::kNewFolder, 0);
+    EXPECT_EQ(ok, (std::vector<bool>{false}));
+    EXPECT_EQ(Children(0), (std::vector<std::string>{"Layouts", "Spare boxes", "Apple", "mango"}));
 }
 
 } // namespace pal_element_layouts_test
