@@ -39,7 +39,12 @@
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 
+#include "platform/hostsim/ui/CairoPort.h"
+#include "tests/support/TempFolder.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -329,6 +334,26 @@ TEST_F(PalElementLayoutsTest, ANewFolderStandsBesideTheSelectedLayoutUnderANameI
     palette->OnControlEvent(P::kNewFolder, 0);
     EXPECT_EQ(ok, (std::vector<bool>{false}));
     EXPECT_EQ(Children(0), (std::vector<std::string>{"Layouts", "Spare boxes", "Apple", "mango"}));
+}
+
+TEST_F(PalElementLayoutsTest, ThePaletteIsDrawnWithItsTreeAndCategoriesAndWrittenToAPng) {
+    ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
+    ASSERT_NO_FATAL_FAILURE(SelectLayout(kZebra));
+    IControlView *panel = ui.host.Panel(P::kWindowId);
+    ASSERT_NE(panel, nullptr);
+    ui.host.Drawing().AddWindow(panel);
+    panel->Invalidate();
+    ui.host.RunUpdatePass();
+    std::string drawn;
+    const std::vector<hostsim::ui::DrawOp> ops = ui.host.TakeDrawing(panel);
+    for (const hostsim::ui::DrawOp &op : ops)
+        drawn += op.ToString() + "\n";
+    for (const char *shown : {"Layouts", "zebra", "Spare boxes", "Alpha", "gamma"})
+        EXPECT_NE(drawn.find(shown), std::string::npos) << shown << "\n" << drawn;
+    testsupport::TempFolder folder("vesk-element-layouts-png");
+    const std::string png = folder.Path() + "/element-layouts.png";
+    EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 340, 460, png));
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
 }
 
 } // namespace pal_element_layouts_test

@@ -35,7 +35,12 @@
 #include "tests/modules/pictures/MemoryConfig.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "platform/hostsim/ui/CairoPort.h"
+#include "tests/support/TempFolder.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -219,6 +224,26 @@ TEST_F(PalRasterPagesTest, PageLayoutsAndFoldersAreFiledByDropsAndTheFieldListHi
     IControlView *list = ui.host.PanelWidget(P::kWindowId, P::kFields);
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->IsVisible(0));
+}
+
+TEST_F(PalRasterPagesTest, ThePaletteIsDrawnWithItsTreeAndFieldsAndWrittenToAPng) {
+    ASSERT_TRUE(palette->GetTreeControl()->SelectPageLayout(rasKeyObj(kAnyPage)));
+    palette->OnControlEvent(P::kTree, P::kSelectionChanged);
+    IControlView *panel = ui.host.Panel(P::kWindowId);
+    ASSERT_NE(panel, nullptr);
+    ui.host.Drawing().AddWindow(panel);
+    panel->Invalidate();
+    ui.host.RunUpdatePass();
+    std::string drawn;
+    const std::vector<hostsim::ui::DrawOp> ops = ui.host.TakeDrawing(panel);
+    for (const hostsim::ui::DrawOp &op : ops)
+        drawn += op.ToString() + "\n";
+    for (const char *shown : {"Spreads", "Spare pages", "Any page", "9999"})
+        EXPECT_NE(drawn.find(shown), std::string::npos) << shown << "\n" << drawn;
+    testsupport::TempFolder folder("vesk-page-layouts-png");
+    const std::string png = folder.Path() + "/page-layouts.png";
+    EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 320, 420, png));
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
 }
 
 } // namespace pal_raster_pages_test
