@@ -334,6 +334,8 @@ int32_t PalElementLayouts::RunButton(int32_t widgetId) {
     switch (widgetId) {
     case kNewFolder:
         return NewFolder();
+    case kEdit:
+        return hasFolder ? EditFolderName(folder) : 0;
     case kApply:
         return hasLayout ? ApplyElementLayout(layout) : 0;
     case kDelete:
@@ -352,6 +354,9 @@ void PalElementLayouts::OnControlEvent(int32_t widgetId, int32_t event) {
     case kTree:
         if (event == kSelectionChanged)
             SelectionChanged();
+        else if (event == kDoubleClick)
+            if (const int32_t rc = RunButton(kEdit))
+                IxErrorAlert(rc);
         return;
     case kTogglePreview:
         return TogglePreview();
@@ -423,6 +428,17 @@ int32_t PalElementLayouts::DeleteFolder(const hirKeyObj &folder) {
     if (rc == 0)
         pel::Dirty();
     UpdateControls();
+    return rc;
+}
+
+int32_t PalElementLayouts::EditFolderName(const hirKeyObj &folder) {
+    if (!m_treeControl || m_context.m_editFlag == 0)
+        return 0;
+    bool renamed = false;
+    int32_t rc = RasterFolders::RenameFolder(Factory(), m_context.m_templateKey, m_context.m_editFlag,
+                                             RasterTreeKinds::kElementLayoutFolders, folder, renamed);
+    if (rc == 0 && renamed && (rc = m_treeControl->Rebuild(1, 1)) == 0)
+        pel::Dirty();
     return rc;
 }
 

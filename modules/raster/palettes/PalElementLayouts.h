@@ -80,6 +80,8 @@ public:
     [[nodiscard]] int32_t DeleteFolder(const hirKeyObj &folder);
     // Below the selected folder, beside the selected layout, or at the top.
     [[nodiscard]] int32_t NewFolder();
+    // Only in the template's own working data.
+    [[nodiscard]] int32_t EditFolderName(const hirKeyObj &folder);
     // The layout filed into the folder, or the folder moved under it (never under itself).
     [[nodiscard]] int32_t FileIntoFolder(int32_t type, int32_t key, const hirKeyObj &target);
 

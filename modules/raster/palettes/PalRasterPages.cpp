@@ -352,6 +352,19 @@ int32_t PalRasterPages::DeleteFolder(const hirKeyObj &folder) {
     return rc;
 }
 
+int32_t PalRasterPages::EditFolderName(const hirKeyObj &folder) {
+    if (!m_treeControl || m_context.m_templateFlag == 0)
+        return 0;
+    bool renamed = false;
+    int32_t rc = RasterFolders::RenameFolder(Factory(), m_context.m_templateKey, m_context.m_templateFlag,
+                                             RasterTreeKinds::kPageLayoutFolders, folder, renamed);
+    IxUIDRef front;
+    if (rc == 0 && renamed && (rc = m_treeControl->Rebuild(1, 1)) == 0)
+        if (IxDocUtils::GetFrontDocument(front) == 1)
+            IxDocUtils::SetFrontDocDirty(front, 1);
+    return rc;
+}
+
 int32_t PalRasterPages::NewFolder() {
     if (!m_treeControl)
         return 0;
@@ -376,6 +389,8 @@ int32_t PalRasterPages::RunButton(int32_t widgetId) {
     switch (widgetId) {
     case kNewFolder:
         return NewFolder();
+    case kEdit:
+        return hasFolder ? EditFolderName(folder) : 0;
     case kPut:
         return hasLayout ? PutPageLayoutIntoDoc(layout) : 0;
     case kDelete:
@@ -392,6 +407,9 @@ void PalRasterPages::OnControlEvent(int32_t widgetId, int32_t event) {
     case kTree:
         if (event == kSelectionChanged)
             SelectionChanged();
+        else if (event == kDoubleClick)
+            if (const int32_t rc = RunButton(kEdit))
+                IxErrorAlert(rc);
         return;
     case kToggleFields:
         return ToggleFieldList();

@@ -33,7 +33,8 @@ public:
                              kEdit = 0xAD535, kRead = 0xAD536, kPut = 0xAD537, kAssign = 0xAD538,
                              kApplyAssigned = 0xAD539, kDuplicate = 0xAD53D, kPrint = 0xAD53C, kDelete = 0xAD53A,
                              kToggleFields = 0xAD540;
-    static constexpr int32_t kSelectionChanged = 1;
+    // Tree events: the selection changed; a double click on an item without children.
+    static constexpr int32_t kSelectionChanged = 1, kDoubleClick = 4;
     // Drag payloads: a page layout, a folder of page layouts.
     static constexpr int32_t kDragPageLayout = 18, kDragFolder = 20;
     static constexpr int32_t kMinPaletteHeight = 250, kHiddenListTreeHeight = 221;
@@ -70,6 +71,8 @@ public:
     [[nodiscard]] int32_t DeleteFolder(const hirKeyObj &folder);
     // Below the selected folder, beside the selected page layout, or at the top.
     [[nodiscard]] int32_t NewFolder();
+    // Only in the template's own working data.
+    [[nodiscard]] int32_t EditFolderName(const hirKeyObj &folder);
     // The page layout filed into the folder, or the folder moved under it (never under itself).
     [[nodiscard]] int32_t FileIntoFolder(int32_t type, int32_t key, const hirKeyObj &target);
 

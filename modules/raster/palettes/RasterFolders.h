@@ -18,4 +18,11 @@ constexpr int32_t kNewFolderTitle = 0x602BE;
 [[nodiscard]] int32_t NewFolder(DataModelFactory *factory, const vgbKeyObj &docTemplate, int32_t edit,
                                 int16_t nodeType, const hirKeyObj &parent, hirKeyObj &made);
 
+constexpr int32_t kEditFolderTitle = 0x602BF;
+
+// The folder renamed in the working data under a name none of its siblings has (its own name
+// stays offered); 0xE0044 when the folder is not held. renamed is set only on OK.
+[[nodiscard]] int32_t RenameFolder(DataModelFactory *factory, const vgbKeyObj &docTemplate, int32_t edit,
+                                   int16_t nodeType, const hirKeyObj &folder, bool &renamed);
+
 } // namespace RasterFolders

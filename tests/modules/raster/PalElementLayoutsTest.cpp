@@ -307,7 +307,7 @@ TEST_F(PalElementLayoutsTest, AnEmptyFolderIsDeletedOnYesAndThePanesFollowTheSet
     EXPECT_EQ(value, ZTWString(u"n"));
 }
 
-TEST_F(PalElementLayoutsTest, ANewFolderStandsBesideTheSelectedLayoutUnderANameItsSiblingsLack) {
+TEST_F(PalElementLayoutsTest, NewAndRenamedFoldersTakeNamesTheirSiblingsLack) {
     ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
     ASSERT_NO_FATAL_FAILURE(SelectLayout(kZebra));
     std::vector<bool> ok;
@@ -334,6 +334,21 @@ TEST_F(PalElementLayoutsTest, ANewFolderStandsBesideTheSelectedLayoutUnderANameI
     palette->OnControlEvent(P::kNewFolder, 0);
     EXPECT_EQ(ok, (std::vector<bool>{false}));
     EXPECT_EQ(Children(0), (std::vector<std::string>{"Layouts", "Spare boxes", "Apple", "mango"}));
+
+    // Renamed by a double click: a sibling's name is refused, its own stays offered.
+    ASSERT_NO_FATAL_FAILURE(SelectFolder(kSpareBoxes));
+    ok.clear();
+    ui.Step([&](IWindow *window) {
+        for (const char16_t *name : {u"Layouts", u"Spare boxes", u"Extra"}) {
+            hostsim::user::Type(window, DlgEditText::kEdit, name);
+            ok.push_back(uidialoghost::Enabled(window, 0x602));
+        }
+        uidialoghost::Click(window, 0x602);
+    });
+    palette->OnControlEvent(P::kTree, P::kDoubleClick);
+    EXPECT_EQ(ok, (std::vector<bool>{false, true, true}));
+    EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
+    EXPECT_EQ(Children(0), (std::vector<std::string>{"Extra", "Layouts", "Apple", "mango"}));
 }
 
 TEST_F(PalElementLayoutsTest, ThePaletteIsDrawnWithItsTreeAndCategoriesAndWrittenToAPng) {
