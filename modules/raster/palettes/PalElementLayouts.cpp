@@ -96,6 +96,12 @@ DataModelFactory *PalElementLayouts::Factory() const {
     return GetApp().GetDataModelFactory();
 }
 
+void PalElementLayouts::TakeFactory() {
+    if (m_treeControl)
+        m_treeControl->SetFactory(Factory());
+    m_categories.SetFactory(Factory());
+}
+
 void PalElementLayouts::CreateControls() {
     auto fail = [] {
         IxErrorAlert(ZTErr::ALLOCERR);
@@ -211,6 +217,7 @@ void PalElementLayouts::AnnounceContext() {
 int32_t PalElementLayouts::ShowTemplateDocument(const vgbKeyObj &docTemplate, int32_t edit, int32_t force) {
     if (!IsShown())
         return 0;
+    TakeFactory();
     const ElementLayoutContext before(m_context);
     int32_t rc = 0;
     if (force || !docTemplate.IsEqual(m_context.m_templateKey) || edit != m_context.m_editFlag) {
@@ -236,6 +243,7 @@ int32_t PalElementLayouts::ShowTemplateDocument(const vgbKeyObj &docTemplate, in
 int32_t PalElementLayouts::Reload(int32_t force) {
     if (!IsShown() || !m_treeControl)
         return 0;
+    TakeFactory();
     int32_t rc = m_treeControl->SetTemplate(m_context.m_templateKey, m_context.m_editFlag, force);
     ContextFromSelection();
     if (m_settings.showPreview)
@@ -249,6 +257,7 @@ int32_t PalElementLayouts::Reload(int32_t force) {
 int32_t PalElementLayouts::RefreshCategoryList(int32_t force) {
     if (!IsShown())
         return 0;
+    TakeFactory();
     const int32_t rc = m_categories.SetElementLayout(m_context.m_layoutKey, m_context.m_editFlag, force);
     if (rc == 0)
         m_categories.SelectRowsByKey(m_context.m_componentKeys);
@@ -258,6 +267,7 @@ int32_t PalElementLayouts::RefreshCategoryList(int32_t force) {
 int32_t PalElementLayouts::TakeContext(const ElementLayoutContext &context) {
     if (context == m_context)
         return 0;
+    TakeFactory();
     if (m_treeControl && !context.m_layoutKey.IsEqual(m_context.m_layoutKey) && context.m_layoutKey.rafkeyi != 0)
         ZTDiscard(m_treeControl->SelectElementLayout(context.m_layoutKey), "a layout the tree lacks stays unselected");
     m_context = context;

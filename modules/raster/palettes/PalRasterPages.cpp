@@ -80,6 +80,12 @@ DataModelFactory *PalRasterPages::Factory() const {
     return GetApp().GetDataModelFactory();
 }
 
+void PalRasterPages::TakeFactory() {
+    if (m_treeControl)
+        m_treeControl->SetFactory(Factory());
+    m_fields.SetFactory(Factory());
+}
+
 void PalRasterPages::CreateControls() {
     auto fail = [] {
         IxErrorAlert(ZTErr::ALLOCERR);
@@ -187,6 +193,7 @@ void PalRasterPages::ContextFromSelection(bool keepFolder) {
 int32_t PalRasterPages::ShowTemplateDocument(const vgbKeyObj &docTemplate, int32_t edit, int32_t force) {
     if (!IsShown())
         return 0;
+    TakeFactory();
     const RasterPageContext before(m_context);
     int32_t rc = 0;
     if (force || !docTemplate.IsEqual(m_context.m_templateKey) || edit != m_context.m_templateFlag) {
@@ -209,6 +216,7 @@ int32_t PalRasterPages::ShowTemplateDocument(const vgbKeyObj &docTemplate, int32
 int32_t PalRasterPages::Reload(int32_t force) {
     if (!IsShown() || !m_treeControl)
         return 0;
+    TakeFactory();
     int32_t rc = m_treeControl->SetTemplate(m_context.m_templateKey, m_context.m_templateFlag, force);
     ContextFromSelection(false);
     if (rc == 0)
@@ -220,6 +228,7 @@ int32_t PalRasterPages::Reload(int32_t force) {
 int32_t PalRasterPages::RefreshFieldList(int32_t force) {
     if (!IsShown())
         return 0;
+    TakeFactory();
     const int32_t rc = m_fields.SetPageLayout(m_context.m_layoutKey, m_context.m_templateFlag, force);
     if (rc == 0)
         m_fields.SelectRowsByKey(m_context.m_fieldKeys);
@@ -228,6 +237,7 @@ int32_t PalRasterPages::RefreshFieldList(int32_t force) {
 
 int32_t PalRasterPages::TakeContext(const RasterPageContext &context) {
     if (context.Differs(m_context)) {
+        TakeFactory();
         if (m_treeControl && !context.m_layoutKey.IsEqual(m_context.m_layoutKey))
             ZTDiscard(m_treeControl->SelectPageLayout(context.m_layoutKey), "a layout the tree lacks stays unselected");
         m_context = context;

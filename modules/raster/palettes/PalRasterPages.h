@@ -87,6 +87,8 @@ public:
 
 private:
     DataModelFactory *Factory() const;
+    // The palette is made before the login: the tree and list take the session's factory anew.
+    void TakeFactory();
     bool FrontDocument(IxUIDRef &document, vgbKeyObj &docTemplate, bool &isTemplate) const;
     void ContextFromSelection(bool keepFolder);
     void SelectionChanged();
