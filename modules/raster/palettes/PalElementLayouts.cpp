@@ -96,6 +96,14 @@ DataModelFactory *PalElementLayouts::Factory() const {
     return GetApp().GetDataModelFactory();
 }
 
+bool PalElementLayouts::SelectedFolderHasChildren() const {
+    hirKeyObj folder;
+    if (!m_treeControl || !m_treeControl->GetSelectedFolder(folder))
+        return false;
+    ZTObjGroup group(folder);
+    return m_loader && m_loader->HasChildren(group) == 1;
+}
+
 void PalElementLayouts::TakeFactory() {
     if (m_treeControl)
         m_treeControl->SetFactory(Factory());
@@ -364,7 +372,7 @@ void PalElementLayouts::OnControlEvent(int32_t widgetId, int32_t event) {
     case kTree:
         if (event == kSelectionChanged)
             SelectionChanged();
-        else if (event == kDoubleClick)
+        else if (event == kDoubleClick && !SelectedFolderHasChildren())
             if (const int32_t rc = RunButton(kEdit))
                 IxErrorAlert(rc);
         return;

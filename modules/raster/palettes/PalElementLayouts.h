@@ -106,6 +106,8 @@ private:
     DataModelFactory *Factory() const;
     // The palette is made before the login: the tree and list take the session's factory anew.
     void TakeFactory();
+    // A selected folder with child folders or filed layouts: a double click only opens it.
+    bool SelectedFolderHasChildren() const;
     // The front document and whether it is a template document (its template in key).
     bool FrontDocument(IxUIDRef &document, vgbKeyObj &docTemplate, bool &isTemplate) const;
     // The context's folder and layout from the tree's selection.

@@ -80,6 +80,14 @@ DataModelFactory *PalRasterPages::Factory() const {
     return GetApp().GetDataModelFactory();
 }
 
+bool PalRasterPages::SelectedFolderHasChildren() const {
+    hirKeyObj folder;
+    if (!m_treeControl || !m_treeControl->GetSelectedFolder(folder))
+        return false;
+    ZTObjGroup group(folder);
+    return m_loader && m_loader->HasChildren(group) == 1;
+}
+
 void PalRasterPages::TakeFactory() {
     if (m_treeControl)
         m_treeControl->SetFactory(Factory());
@@ -417,7 +425,7 @@ void PalRasterPages::OnControlEvent(int32_t widgetId, int32_t event) {
     case kTree:
         if (event == kSelectionChanged)
             SelectionChanged();
-        else if (event == kDoubleClick)
+        else if (event == kDoubleClick && !SelectedFolderHasChildren())
             if (const int32_t rc = RunButton(kEdit))
                 IxErrorAlert(rc);
         return;

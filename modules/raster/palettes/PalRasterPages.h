@@ -89,6 +89,8 @@ private:
     DataModelFactory *Factory() const;
     // The palette is made before the login: the tree and list take the session's factory anew.
     void TakeFactory();
+    // A selected folder with child folders or filed layouts: a double click only opens it.
+    bool SelectedFolderHasChildren() const;
     bool FrontDocument(IxUIDRef &document, vgbKeyObj &docTemplate, bool &isTemplate) const;
     void ContextFromSelection(bool keepFolder);
     void SelectionChanged();

@@ -335,6 +335,10 @@ TEST_F(PalElementLayoutsTest, NewAndRenamedFoldersTakeNamesTheirSiblingsLack) {
     EXPECT_EQ(ok, (std::vector<bool>{false}));
     EXPECT_EQ(Children(0), (std::vector<std::string>{"Layouts", "Spare boxes", "Apple", "mango"}));
 
+    // A double click on a folder with children only opens it: no dialog comes up.
+    ASSERT_NO_FATAL_FAILURE(SelectFolder(kLayouts));
+    palette->OnControlEvent(P::kTree, P::kDoubleClick);
+    EXPECT_EQ(Children(0), (std::vector<std::string>{"Layouts", "Spare boxes", "Apple", "mango"}));
     // Renamed by a double click: a sibling's name is refused, its own stays offered.
     ASSERT_NO_FATAL_FAILURE(SelectFolder(kSpareBoxes));
     ok.clear();

@@ -1,0 +1,229 @@
+// The raster palettes of the built plug-in in the headless host, with the administrator logged in
+// to a copy of the demo database: the raster template's document in front, the element layouts
+// palette made by the raster module lists the template's layouts, and a layout dragged from its
+// tree onto the page is placed there; the page layouts palette puts a page layout onto the page.
+// Only what the host holds is looked at: the palettes' widgets, the drawn trees, the page items.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/core/IInMultyStorageData.h"
+#include "host/core/IInMultyStorageItem.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/LayoutWindowViews.h"
+#include "platform/sys/Utf8.h"
+#include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace raster_palettes_host_test {
+
+using plugintest::Record;
+
+const char *const kUser = "ADMIN";
+const char *const kPassword = "Admin-Pass1";
+constexpr uint64_t kIdleStep = 500;
+
+// The demo's raster template and its element layout "zebra".
+constexpr int32_t kTemplate = 14700100, kZebra = 14700201;
+// The slug records: template, raster layout, raster instance.
+constexpr int32_t kTemplateSlug = 22, kRasterLayoutSlug = 29, kRasterInstanceSlug = 31;
+
+constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kPageLayouts = 0xAD505, kPageTree = 0xAD53B,
+                   kPutPageLayout = 0xAD537;
+// The drawing area of a palette's tree: the drag source.
+constexpr WidgetID kTreeArea = 0xAD003;
+
+// The first int of each record of the type on the item.
+std::vector<int32_t> FirstInts(IDataBase *db, UID item, int32_t type) {
+    std::vector<int32_t> found;
+    InterfacePtr<IInMultyStorageItem> records(
+        static_cast<IInMultyStorageItem *>(db->Instantiate(item, IInMultyStorageItem::kDefaultIID)));
+    InterfacePtr<IInMultyStorageData> data(records ? records->QueryStorageData() : nullptr);
+    for (int32_t i = 0; data && i < data->GetCount(); ++i) {
+        const ZTBuffer *buffer = data->GetAt(i);
+        const uint8_t *b = buffer ? buffer->GetData() : nullptr;
+        if (b && buffer->GetSize() >= 8 && b[3] == type)
+            found.push_back((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]);
+    }
+    return found;
+}
+
+// The page items of the document (nested ones too) carrying the record type.
+std::vector<UID> ItemsWith(IDataBase *db, int32_t type) {
+    std::vector<UID> found;
+    std::function<void(UID)> walk = [&](UID uid) {
+        if (!FirstInts(db, uid, type).empty())
+            found.push_back(uid);
+        for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+            walk(child);
+    };
+    for (UID spread : hostsim::HostLayout::GetSpreads(db))
+        walk(spread);
+    return found;
+}
+
+class RasterPalettesHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        m_database = folder.Local("demo.db");
+        s_standin->CopyDemoDatabase(m_database);
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        for (int i = 0; i < 4; ++i)
+            host->RunIdle(kIdleStep);
+    }
+    void TearDown() override {
+        if (db && host && host->IsOpen(db))
+            host->CloseDocument(db);
+        host.reset();
+        m_env.clear();
+        testsupport::CloseSqlFile();
+    }
+
+    // A document of the raster template, its first spread with two pages, saved and opened
+    // again, so that it comes to the front as a template document.
+    void TemplateDocumentInFront() {
+        IDataBase *built = host->NewDocument("Raster template");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(built, Record(kTemplateSlug).Int(kTemplate).Short(1).Short(2));
+        const std::vector<UID> spreads = host->Spreads(built);
+        ASSERT_FALSE(spreads.empty());
+        if (host->Pages(built, spreads.front()).size() < 2)
+            ASSERT_TRUE(host->AddPages(built, spreads.front(), 1, 1));
+        const std::string file = folder.Local("raster-template.indd");
+        ASSERT_TRUE(host->SaveACopy(built, file));
+        host->CloseDocument(built);
+        std::string error;
+        db = host->Open(file, &error);
+        ASSERT_NE(db, nullptr) << error;
+        for (int i = 0; i < 2; ++i)
+            host->RunIdle(kIdleStep);
+    }
+    std::vector<std::string> Drawn(WidgetID panel, WidgetID id) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(panel, id))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    }
+    // The row of the tree dragged onto the point of the document's first layout view, given from
+    // its right edge and its middle.
+    hostsim::ui::DragOutcome DragRowOntoPage(WidgetID panel, WidgetID tree, const std::u16string &row,
+                                             int32_t fromRight) {
+        SysPoint from{};
+        EXPECT_TRUE(host->DrawnTextPointInPanel(panel, tree, row, from));
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(panel, tree), IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        EXPECT_NE(area, nullptr) << "the tree's drawing area";
+        IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+        EXPECT_NE(page, nullptr);
+        if (!area || !page)
+            return {};
+        InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+        EXPECT_TRUE(window);
+        if (!window)
+            return {};
+        const PMRect frame = window->GetFrame(), box = page->GetBBox();
+        const SysPoint onto{int32_t(frame.Left() + box.Right() - fromRight),
+                            int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+        return host->DragAndDrop(area, from, {onto});
+    }
+
+    testsupport::TempFolder folder{"vesk-raster-palettes-host"};
+    std::string m_database;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
+    IDataBase *db = nullptr;
+};
+
+// Both palettes are made by the raster module with the plug-in's other palettes. With the raster
+// template's document in front the element layouts palette shows the template's folders; the
+// folder opened, "zebra" is dragged onto the page away from the palette, where the raster
+// module's drop receiver places its components as one raster instance with the layout's slug,
+// and undo takes them away again.
+TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnTheTemplatesPage) {
+    ASSERT_NE(host->Panel(kElementLayouts), nullptr) << host->DumpPanels();
+    ASSERT_NE(host->Panel(kPageLayouts), nullptr) << host->DumpPanels();
+    ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
+    host->ShowPanel(kElementLayouts);
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> rows = Drawn(kElementLayouts, kElementTree);
+    ASSERT_NE(std::find(rows.begin(), rows.end(), "Layouts"), rows.end()) << ::testing::PrintToString(rows);
+    if (std::find(rows.begin(), rows.end(), "zebra") == rows.end())
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Layouts", 2));
+    host->RunIdle(kIdleStep);
+    rows = Drawn(kElementLayouts, kElementTree);
+    ASSERT_NE(std::find(rows.begin(), rows.end(), "zebra"), rows.end()) << ::testing::PrintToString(rows);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"zebra"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty());
+
+    const hostsim::ui::DragOutcome done = DragRowOntoPage(kElementLayouts, kElementTree, u"zebra", 200);
+    EXPECT_TRUE(done.started);
+    EXPECT_TRUE(done.accepted);
+    EXPECT_TRUE(done.dropped);
+    host->RunIdle(kIdleStep);
+    const std::vector<UID> placed = ItemsWith(db, kRasterLayoutSlug);
+    ASSERT_FALSE(placed.empty()) << host->Dump(db);
+    std::vector<int32_t> instances;
+    for (UID item : placed) {
+        EXPECT_EQ(FirstInts(db, item, kRasterLayoutSlug), std::vector<int32_t>{kZebra});
+        for (int32_t number : FirstInts(db, item, kRasterInstanceSlug))
+            instances.push_back(number);
+    }
+    ASSERT_FALSE(instances.empty()) << "the placement's raster instance";
+    EXPECT_TRUE(std::all_of(instances.begin(), instances.end(), [&](int32_t n) { return n == instances.front(); }))
+        << "one instance";
+    while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
+        ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty()) << "undone";
+}
+
+// The page layouts palette lists the template's page layouts; with one selected "put" places its
+// raster fields' element layouts on the page, each field its own raster instance, and undo takes
+// the page back.
+TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
+    ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
+    host->ShowPanel(kPageLayouts);
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> rows = Drawn(kPageLayouts, kPageTree);
+    const auto any = std::find_if(rows.begin(), rows.end(),
+                                  [](const std::string &row) { return row.find("Any page") != std::string::npos; });
+    ASSERT_NE(any, rows.end()) << ::testing::PrintToString(rows);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, psys::Utf8ToUtf16(*any)));
+    host->RunIdle(kIdleStep);
+    IControlView *put = host->PanelWidget(kPageLayouts, kPutPageLayout);
+    ASSERT_NE(put, nullptr);
+    ASSERT_TRUE(put->IsEnabled()) << "a page layout selected in a template document";
+    ASSERT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty());
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kPutPageLayout));
+    host->RunIdle(kIdleStep);
+    const std::vector<UID> placed = ItemsWith(db, kRasterLayoutSlug);
+    ASSERT_FALSE(placed.empty()) << host->Dump(db);
+    std::vector<int32_t> instances;
+    for (UID item : placed)
+        for (int32_t number : FirstInts(db, item, kRasterInstanceSlug))
+            if (std::find(instances.begin(), instances.end(), number) == instances.end())
+                instances.push_back(number);
+    EXPECT_GE(instances.size(), 2u) << "one raster instance per field";
+    while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
+        ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty()) << "undone";
+}
+
+} // namespace raster_palettes_host_test
