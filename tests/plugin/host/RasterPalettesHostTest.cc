@@ -173,7 +173,7 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty());
 
-    const hostsim::ui::DragOutcome done = DragRowOntoPage(kElementLayouts, kElementTree, u"zebra", 200);
+    const hostsim::ui::DragOutcome done = DragRowOntoPage(kElementLayouts, kElementTree, u"zebra", 100);
     EXPECT_TRUE(done.started);
     EXPECT_TRUE(done.accepted);
     EXPECT_TRUE(done.dropped);
@@ -187,6 +187,15 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
             instances.push_back(number);
     }
     ASSERT_FALSE(instances.empty()) << "the placement's raster instance";
+    const std::vector<UID> pages = host->Pages(db, host->Spreads(db).front());
+    ASSERT_EQ(pages.size(), 2u);
+    const PMRect second = hostsim::HostLayout::GetPasteboardBounds(db, pages[1]);
+    for (UID item : placed) {
+        const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(db, item);
+        EXPECT_TRUE(bounds.Left() >= second.Left() && bounds.Right() <= second.Right() &&
+                    bounds.Top() >= second.Top() && bounds.Bottom() <= second.Bottom())
+            << "on the second page: " << bounds.Left() << " " << bounds.Top();
+    }
     EXPECT_TRUE(std::all_of(instances.begin(), instances.end(), [&](int32_t n) { return n == instances.front(); }))
         << "one instance";
     while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
