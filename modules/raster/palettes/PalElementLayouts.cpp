@@ -28,6 +28,8 @@
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/objects/DocTemplate.h"
+#include "managers/proxies/ClientProMgr.h"
+#include "managers/proxies/ClientRfpMgr.h"
 #include "managers/proxies/HierarchyMgr.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/palettes/RasterFolders.h"
@@ -55,7 +57,7 @@ constexpr Button kButtons[] = {
 constexpr int32_t kActionCount = 5;
 constexpr int32_t kCountOne = 0x602AF, kCountMany = 0x602B0;
 constexpr int32_t kDeleteQuestion = 0x6001B;
-constexpr int32_t kUsedByElements = 0x60174;
+constexpr int32_t kUsedByElements = 0x60174, kUsedByPageLayouts = 0x60175;
 // The tree is at least this far below its top before a split bar may move.
 constexpr int32_t kRangeFirst = 242, kRangeSecond = 106;
 // The host class of a page item's box: the feedback over a folder.
@@ -427,6 +429,16 @@ int32_t PalElementLayouts::DeleteElementLayout(const hirKeyObj &folder, const ra
     if (!m_module || !FrontDocument(document, docTemplate, isTemplate))
         return 0;
     if (!pel::AskYes(pel::kDeleteQuestion, 1))
+        return 0;
+    // Stored uses only: the elements' and the stored page-layout fields'.
+    int32_t elements = 0, fields = 0;
+    if (DataModelFactory *factory = Factory()) {
+        if (const int32_t read = ClientProMgr(factory).CountByRaf(layout, elements))
+            return read;
+        if (const int32_t read = ClientRfpMgr(factory).CountByRaf(layout, fields))
+            return read;
+    }
+    if ((elements > 0 || fields > 0) && !pel::AskYes(elements > 0 ? pel::kUsedByElements : pel::kUsedByPageLayouts, 1))
         return 0;
     int32_t rc = m_module->DeleteElementLayout(document, folder, layout);
     if (rc == 0)

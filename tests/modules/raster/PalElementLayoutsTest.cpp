@@ -5,6 +5,8 @@
 // and dropped onto its folders, deleting an empty folder, and the settings that hide the panes.
 #include "modules/raster/palettes/PalElementLayouts.h"
 
+#include "modules/raster/ModRaster.h"
+
 #include "app/core/KeyMessage.h"
 #include "app/ui/DlgEditText.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -35,6 +37,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/managers/support/ShippedTexts.h"
 #include "tests/modules/pictures/MemoryConfig.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
@@ -44,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <memory>
@@ -59,9 +63,19 @@ constexpr int32_t kLayouts = 14700701, kSpareBoxes = 14700705;
 
 inline int32_t g_answer = IxAlertYes;
 inline std::vector<int32_t> g_errors;
+// The questions asked, and the answers given in turn before g_answer.
+inline std::vector<ZTWString> g_asked;
+inline std::vector<int32_t> g_answers;
 IxHostAlert Answering() {
     IxHostAlert alert;
-    alert.modalAlert = [](const ZTWString &, int16_t, int16_t, int16_t) { return g_answer; };
+    alert.modalAlert = [](const ZTWString &text, int16_t, int16_t, int16_t) {
+        g_asked.push_back(text);
+        if (g_answers.empty())
+            return g_answer;
+        const int32_t answer = g_answers.front();
+        g_answers.erase(g_answers.begin());
+        return answer;
+    };
     alert.errorAlert = [](int32_t code) { g_errors.push_back(code); };
     return alert;
 }
@@ -80,11 +94,14 @@ protected:
         if (HasFatalFailure())
             return;
         g_errors.clear();
+        g_asked.clear();
+        g_answers.clear();
         g_answer = IxAlertYes;
         ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
         ui.app.factory = &factory;
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, RasterPaletteViewResources());
-        palette = std::make_unique<P>(ui.app, nullptr);
+        module.SetApp(&ui.app);
+        palette = std::make_unique<P>(ui.app, &module);
         ASSERT_NE(palette->GetImpl(), nullptr);
         palette->GetImpl()->CreateControls();
         palette->GetImpl()->InitControls();
@@ -181,6 +198,7 @@ protected:
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::ScopedSlot<IxHostAlert> alerts{IxHostAlertSlot, Answering};
+    ModRaster module;
     std::unique_ptr<P> palette;
     IDataBase *document = nullptr;
 };
@@ -373,6 +391,49 @@ TEST_F(PalElementLayoutsTest, ThePaletteIsDrawnWithItsTreeAndCategoriesAndWritte
     const std::string png = folder.Path() + "/element-layouts.png";
     EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 340, 460, png));
     EXPECT_GT(std::filesystem::file_size(png), 100u);
+}
+
+// A layout in use is deleted only after a second question: the one about elements when elements
+// use it, else the one about page-layout fields; No to either keeps it.
+TEST_F(PalElementLayoutsTest, DeletingAUsedLayoutAsksAboutItsUsesAndNoKeepsIt) {
+    const auto asked = [] {
+        std::vector<std::string> texts;
+        for (const ZTWString &text : g_asked)
+            texts.push_back(Narrow(text));
+        return texts;
+    };
+    const std::string question = "Are you sure you want to delete the selected object(s)?";
+    // English.
+    const shippedtexts::ShippedMessages texts(3, 30005);
+    ASSERT_EQ(texts.loaded, 0);
+    ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
+    const std::vector<std::string> before = Children(kLayouts);
+    ASSERT_NE(std::find(before.begin(), before.end(), "zebra"), before.end());
+    const auto deleteZebra = [&] {
+        g_asked.clear();
+        g_answers = {IxAlertYes, IxAlertNo};
+        ASSERT_NO_FATAL_FAILURE(SelectLayout(kZebra));
+        palette->OnControlEvent(P::kDelete, 0);
+        EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
+        EXPECT_EQ(Children(kLayouts), before) << "No keeps it";
+    };
+    // The demo's page layouts place "zebra" in their fields; no element uses it.
+    ASSERT_NO_FATAL_FAILURE(deleteZebra());
+    EXPECT_EQ(asked(), (std::vector<std::string>{question, "The element layout is used by one or more page layouts. "
+                                                           "Do you want to delete it anyway?"}));
+    // An element that uses it.
+    ASSERT_EQ(Text("SELECT prorafkeyi FROM pro WHERE prokeyi = 11900101"), "11900801");
+    Sql("UPDATE pro SET prorafkeyi = 14700201 WHERE prokeyi = 11900101");
+    deleteZebra();
+    Sql("UPDATE pro SET prorafkeyi = 11900801 WHERE prokeyi = 11900101");
+    EXPECT_EQ(asked(), (std::vector<std::string>{question, "The element layout is used by one or more elements. Do "
+                                                           "you want to delete it anyway?"}));
+    // No to the first question asks nothing more.
+    g_asked.clear();
+    g_answers = {IxAlertNo};
+    palette->OnControlEvent(P::kDelete, 0);
+    EXPECT_EQ(asked(), std::vector<std::string>{question});
+    EXPECT_EQ(Children(kLayouts), before);
 }
 
 } // namespace pal_element_layouts_test
