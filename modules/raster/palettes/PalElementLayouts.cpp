@@ -12,6 +12,7 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/hirData.h"
+#include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
@@ -28,8 +29,12 @@
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/objects/DocTemplate.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientProMgr.h"
 #include "managers/proxies/ClientRfpMgr.h"
+#include "managers/proxies/ElementRightsMgr.h"
 #include "managers/proxies/HierarchyMgr.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/palettes/RasterFolders.h"
@@ -307,6 +312,28 @@ void PalElementLayouts::SelectionChanged() {
     UpdateControls();
 }
 
+void PalElementLayouts::DatabaseDocumentFacts(const IxUIDRef &document, ElementLayoutButtons::Facts &facts) const {
+    DataModelFactory *factory = Factory();
+    const Document *dbDocument = factory ? GetDocDbContext(factory, document) : nullptr;
+    ModContextPtr context;
+    if (!dbDocument || !context)
+        return;
+    facts.contextModule = true;
+    ZTObjArr layouts, products;
+    context->GetElementLayouts(layouts);
+    context->GetProducts(products);
+    facts.oneElementLayout = layouts.GetCount() == 1;
+    facts.oneProduct = products.GetCount() == 1;
+    proKeyObj single;
+    context->GetSingleProduct(single);
+    if (facts.oneProduct && single.prokeyi != 0)
+        if (const Element *element = ClientElementMgr(factory).FindElement(single, 0)) {
+            facts.elementLoaded = true;
+            facts.elementKindTwo = element->IsKindTwo();
+        }
+    facts.mayApplyEleLayout = ElementRightsMgr(factory).MayApplyEleLayout(dbDocument->GetDvfKey(), nullptr) != 0;
+}
+
 void PalElementLayouts::UpdateControls() {
     using namespace ElementLayoutButtons;
     Facts facts;
@@ -329,6 +356,8 @@ void PalElementLayouts::UpdateControls() {
         IxUIDRefList selection;
         if (m_module && IxDocUtils::GetSelectedItems(selection) == 1 && selection.GetCount() > 0)
             facts.selectionComplete = m_module->IsSelectionComplete(selection) == 1;
+    } else if (facts.frontDocument) {
+        DatabaseDocumentFacts(document, facts);
     }
     m_buttonStates = Enable(facts);
     const bool states[pel::kActionCount] = {m_buttonStates.newFolder, m_buttonStates.edit, m_buttonStates.read,

@@ -6,7 +6,9 @@
 #include "modules/raster/palettes/PalElementLayouts.h"
 
 #include "modules/raster/ModRaster.h"
+#include "modules/raster/ModRasterMsgEventReceiver.h"
 
+#include "app/contracts/ElementLayoutContext.h"
 #include "app/core/KeyMessage.h"
 #include "app/ui/DlgEditText.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -32,6 +34,7 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/proxies/DocTemplateMgr.h"
+#include "modules/raster/palettes/PalRasterPages.h"
 #include "modules/raster/palettes/RasterLayoutTrees.h"
 #include "modules/raster/palettes/RasterPaletteViews.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -52,6 +55,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pal_element_layouts_test {
@@ -434,6 +438,58 @@ TEST_F(PalElementLayoutsTest, DeletingAUsedLayoutAsksAboutItsUsesAndNoKeepsIt) {
     palette->OnControlEvent(P::kDelete, 0);
     EXPECT_EQ(asked(), std::vector<std::string>{question});
     EXPECT_EQ(Children(kLayouts), before);
+}
+
+// The raster module makes the palette once; its receiver hands the palette its messages: the
+// announced template document (1009) is shown, a context names the layout to select (1067), and
+// a database document's announcement (1000) is not taken while a template document is in front.
+TEST_F(PalElementLayoutsTest, TheModuleMakesThePaletteAndItsReceiverShowsTheAnnouncedTemplate) {
+    ASSERT_EQ(FindModRaster(), &module) << "the palette's module is the installed one";
+    EXPECT_EQ(module.GetElementLayoutsPalette(), nullptr);
+    palette.reset();
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalElementLayouts *made = module.GetElementLayoutsPalette();
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(module.GetRasterPagesPalette(), nullptr);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    EXPECT_EQ(module.GetElementLayoutsPalette(), made) << "made once";
+    ASSERT_NE(made->GetImpl(), nullptr);
+    made->GetImpl()->CreateControls();
+    made->GetImpl()->InitControls();
+    IxPaletteSetConfig set;
+    ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+    ui.host.ShowPanel(P::kWindowId);
+    document = ui.host.OpenDocument("Raster template");
+    ASSERT_NE(document, nullptr);
+    VgbSlug slug(kTemplate, 1, 2);
+    ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID())), slug), 0);
+
+    ModRasterMsgEventReceiver receiver(&ui.app);
+    const auto send = [&](int32_t id, IxStorageData &&payload) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        ASSERT_EQ(writer.Write(payload), 0);
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(receiver.OnMessage(id, reader), 0);
+    };
+    ASSERT_NE(made->GetTreeControl(), nullptr);
+    send(1000, KeyMessage(1000, 16570300));
+    EXPECT_EQ(made->GetContext().m_templateKey.vgbkeyi, 0) << "a template document is in front";
+    send(1009, KeyMessage(1009, kTemplate));
+    EXPECT_EQ(made->GetContext().m_templateKey.vgbkeyi, kTemplate);
+    EXPECT_EQ(made->GetContext().m_editFlag, 1);
+    EXPECT_EQ(made->GetTreeControl()->GetTemplate().vgbkeyi, kTemplate);
+    ElementLayoutContext context;
+    context.Assign(made->GetContext());
+    context.m_layoutKey = rafKeyObj(kZebra);
+    send(1067, std::move(context));
+    EXPECT_EQ(made->GetContext().m_layoutKey.rafkeyi, kZebra);
+    EXPECT_GT(made->GetCategoryList().GetComponentCount(), 0) << "zebra's components";
+    EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
+    ui.host.HidePanel(P::kWindowId);
+    delete made;
+    EXPECT_EQ(module.GetElementLayoutsPalette(), nullptr) << "gone from the window manager";
+    delete module.GetRasterPagesPalette();
 }
 
 } // namespace pal_element_layouts_test
