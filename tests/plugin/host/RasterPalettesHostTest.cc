@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,8 +42,16 @@ constexpr int32_t kTemplate = 14700100, kZebra = 14700201;
 // The slug records: template, raster layout, raster instance.
 constexpr int32_t kTemplateSlug = 22, kRasterLayoutSlug = 29, kRasterInstanceSlug = 31;
 
-constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kPageLayouts = 0xAD505, kPageTree = 0xAD53B,
-                   kPutPageLayout = 0xAD537;
+constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElementLayout = 0xAD518,
+                   kPageLayouts = 0xAD505, kPageTree = 0xAD53B, kPutPageLayout = 0xAD537;
+// The element list palette and its tree.
+constexpr WidgetID kElementList = 0xAD4C9, kElementListTree = 0xAD531;
+// The tableware price list: document, layout variant, variant file, project variant, its
+// template, and the element layout this test gives the template.
+constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011,
+                  kPriceListTemplate = 16500050, kPriceBox = 14700993;
+// The command file is read five seconds after the first idle.
+constexpr uint64_t kCommandPoll = 5000;
 // The drawing area of a palette's tree: the drag source.
 constexpr WidgetID kTreeArea = 0xAD003;
 
@@ -113,6 +123,31 @@ protected:
         ASSERT_NE(db, nullptr) << error;
         for (int i = 0; i < 2; ++i)
             host->RunIdle(kIdleStep);
+    }
+    // The tableware price list, whose template holds an element layout "Price box" in this copy,
+    // stored as version 1 of its file on the file server and opened as the desktop opens it.
+    void OpenPriceList() {
+        testsupport::RunSql(m_database, "INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, "
+                                        "rafhoei, rafhofi, rafvofi, rafbfls) VALUES (" +
+                                            std::to_string(kPriceBox) + ", " + std::to_string(kPriceListTemplate) +
+                                            ", 0, 'Price box', 1, 40, 30, 0, 0, 0)");
+        IDataBase *built = host->NewDocument("Tableware prices");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(
+            built, Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
+        const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(kPriceListFile);
+        std::filesystem::create_directories(files);
+        ASSERT_TRUE(host->SaveACopy(built, files + "/v1"));
+        host->CloseDocument(built);
+        std::filesystem::create_directories(folder.Local("home/zentavia"));
+        std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
+            << "cmd=OpenDoc&dvakey=" << kPriceListLayout << "&kavkey=" << kBase << "\r\n";
+        host->RunIdle(kIdleStep);
+        host->RunIdle(kCommandPoll);
+        for (int i = 0; i < 6; ++i)
+            host->RunIdle(kIdleStep);
+        db = host->FrontDocument();
+        ASSERT_NE(db, nullptr) << "the price list did not open";
     }
     std::vector<std::string> Drawn(WidgetID panel, WidgetID id) {
         std::vector<std::string> texts;
@@ -233,6 +268,34 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
         ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty()) << "undone";
+}
+
+// In a database document the element layouts palette shows its template's stored layouts; apply
+// is offered only for one current layout and one current element that may take it. The element
+// made current in the element list (which clears the current layouts) leaves it off; the layout
+// clicked then turns it on; another element made current turns it off again.
+TEST_F(RasterPalettesHostTest, ApplyInADatabaseDocumentWaitsForTheCurrentLayoutAndElement) {
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    const auto applyOffered = [&] {
+        IControlView *apply = host->PanelWidget(kElementLayouts, kApplyElementLayout);
+        return apply && apply->IsEnabled();
+    };
+    host->ShowPanel(kElementLayouts);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementListTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(applyOffered()) << "no current layout";
+    const std::vector<std::string> layouts = Drawn(kElementLayouts, kElementTree);
+    ASSERT_NE(std::find(layouts.begin(), layouts.end(), "Price box"), layouts.end())
+        << ::testing::PrintToString(layouts);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Price box"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(applyOffered()) << "one layout, one element, the administrator's right";
+    // Another element made current clears the current layouts again.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementListTree, u"29, Cutlery set"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(applyOffered());
 }
 
 } // namespace raster_palettes_host_test
