@@ -27,8 +27,14 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxTreeCtrl.h"
+#include "datamodel/dokData.h"
+#include "datamodel/dpgData.h"
 #include "managers/objects/DocTemplate.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/DocumentPage.h"
 #include "managers/objects/LRasterPage.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/HierarchyMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "modules/raster/ModRaster.h"
@@ -292,6 +298,29 @@ void PalRasterPages::CurrentPageFacts(const IxUIDRef &document, PageLayoutButton
         facts.readable = found.GetCount() > 0;
 }
 
+void PalRasterPages::DatabaseDocumentFacts(const IxUIDRef &document, PageLayoutButtons::Facts &facts) const {
+    DataModelFactory *factory = Factory();
+    const Document *dbDocument = factory ? GetDocDbContext(factory, document) : nullptr;
+    if (!dbDocument)
+        return;
+    const dokKeyObj key = dbDocument->GetDokKey();
+    facts.mayApplyPageLayouts = DocumentRightsMgr(factory).MayApplyRasterLayout(key, nullptr) != 0;
+    ModContextPtr context;
+    if (!context)
+        return;
+    dpgKeyObj current;
+    context->GetDocumentPage(current);
+    const DocumentPage *page = current.dpgdokkeyi != 0 ? DocumentMgr(factory).FindDocumentPage(current) : nullptr;
+    if (!page)
+        return;
+    const dpgData &row = page->GetData();
+    facts.documentPage = true;
+    facts.firstInSpread = row.dpgspos == 0;
+    facts.assignedLayout = row.dpgraskeyi;
+    ZTObjArr spread;
+    facts.spreadOfSeveral = DocumentMgr(factory).GetSpreadPages(key, row.dpgspns, spread) == 0 && spread.GetCount() > 1;
+}
+
 void PalRasterPages::UpdateControls() {
     using namespace PageLayoutButtons;
     Facts facts;
@@ -318,6 +347,8 @@ void PalRasterPages::UpdateControls() {
         }
         if (isTemplate)
             CurrentPageFacts(document, facts);
+        else if (facts.databaseDocument)
+            DatabaseDocumentFacts(document, facts);
     }
     m_buttonStates = Enable(facts);
     const Buttons &b = m_buttonStates;

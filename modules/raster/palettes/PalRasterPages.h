@@ -91,6 +91,9 @@ private:
     void TakeFactory();
     // A selected folder with child folders or filed layouts: a double click only opens it.
     bool SelectedFolderHasChildren() const;
+    // A database document's facts: the current document page's row, its place and spread, and
+    // the user's right to apply the assigned page layouts.
+    void DatabaseDocumentFacts(const IxUIDRef &document, PageLayoutButtons::Facts &facts) const;
     bool FrontDocument(IxUIDRef &document, vgbKeyObj &docTemplate, bool &isTemplate) const;
     void ContextFromSelection(bool keepFolder);
     void SelectionChanged();

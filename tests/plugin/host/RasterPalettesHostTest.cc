@@ -43,7 +43,8 @@ constexpr int32_t kTemplate = 14700100, kZebra = 14700201;
 constexpr int32_t kTemplateSlug = 22, kRasterLayoutSlug = 29, kRasterInstanceSlug = 31;
 
 constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElementLayout = 0xAD518,
-                   kPageLayouts = 0xAD505, kPageTree = 0xAD53B, kPutPageLayout = 0xAD537;
+                   kPageLayouts = 0xAD505, kPageTree = 0xAD53B, kPutPageLayout = 0xAD537, kAssign = 0xAD538,
+                   kApplyAssigned = 0xAD539;
 // The element list palette and its tree.
 constexpr WidgetID kElementList = 0xAD4C9, kElementListTree = 0xAD531;
 // The tableware price list: document, layout variant, variant file, project variant, its
@@ -296,6 +297,18 @@ TEST_F(RasterPalettesHostTest, ApplyInADatabaseDocumentWaitsForTheCurrentLayoutA
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementListTree, u"29, Cutlery set"));
     host->RunIdle(kIdleStep);
     EXPECT_FALSE(applyOffered());
+
+    // The page layouts palette in the database document: apply-assigned follows the user's right
+    // on the document, the administrator's here; assign waits for a current document page.
+    host->ShowPanel(kPageLayouts);
+    host->RunIdle(kIdleStep);
+    const auto enabled = [&](WidgetID id) {
+        IControlView *button = host->PanelWidget(kPageLayouts, id);
+        return button && button->IsEnabled();
+    };
+    EXPECT_TRUE(enabled(kApplyAssigned));
+    EXPECT_FALSE(enabled(kAssign));
+    EXPECT_FALSE(enabled(kPutPageLayout)) << "put is for template documents";
 }
 
 } // namespace raster_palettes_host_test
