@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ constexpr int32_t kTemplate = 14700100, kZebra = 14700201;
 constexpr int32_t kTemplateSlug = 22, kRasterLayoutSlug = 29, kRasterInstanceSlug = 31;
 
 constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElementLayout = 0xAD518,
+                   kTogglePreview = 0xAD51B, kPreview = 0xAD51F,
                    kPageLayouts = 0xAD505, kPageTree = 0xAD53B, kPutPageLayout = 0xAD537, kAssign = 0xAD538,
                    kApplyAssigned = 0xAD539;
 // The element list palette and its tree.
@@ -237,6 +239,29 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
         ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty()) << "undone";
+
+    // The preview hidden by its toggle is written to the user's settings when the panel is
+    // hidden, and still hidden when it is shown again.
+    IControlView *preview = host->PanelWidget(kElementLayouts, kPreview);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->IsVisible(0));
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kTogglePreview));
+    EXPECT_FALSE(preview->IsVisible(0));
+    host->HidePanel(kElementLayouts);
+    host->RunIdle(kIdleStep);
+    std::string written;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (text.find("[PalElementLayouts]") != std::string::npos)
+            written = text.substr(text.find("[PalElementLayouts]"));
+    }
+    EXPECT_NE(written.find("ShowPreview"), std::string::npos) << written;
+    host->ShowPanel(kElementLayouts);
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(preview->IsVisible(0)) << "read back";
 }
 
 // The page layouts palette lists the template's page layouts; with one selected "put" places its
