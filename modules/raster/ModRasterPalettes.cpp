@@ -5,6 +5,7 @@
 #include "app/core/KeyMessage.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/vgbData.h"
@@ -139,8 +140,7 @@ void ModRasterMsgEventReceiver::ToPalettes(int32_t id, IxStorageReader &reader) 
         if (FrontKind(factory, front) == 1)
             break;
         KeyMessage file(kDocument);
-        // An unread payload leaves the key empty.
-        (void)reader.Read(file);
+        ZTDiscard(reader.Read(file), "an unread payload leaves the key empty");
         vgbKeyObj docTemplate;
         if (factory && file.m_key != 0)
             if (const Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(file.m_key)))
@@ -153,7 +153,7 @@ void ModRasterMsgEventReceiver::ToPalettes(int32_t id, IxStorageReader &reader) 
         if (FrontKind(factory, front) == 2)
             break;
         KeyMessage key(kTemplateDocument);
-        (void)reader.Read(key);
+        ZTDiscard(reader.Read(key), "an unread payload leaves the key empty");
         ShowTemplate(vgbKeyObj(key.m_key), 1, 0);
         break;
     }

@@ -1,7 +1,9 @@
 // The raster palettes of the built plug-in in the headless host, with the administrator logged in
 // to a copy of the demo database: the raster template's document in front, the element layouts
 // palette made by the raster module lists the template's layouts, and a layout dragged from its
-// tree onto the page is placed there; the page layouts palette puts a page layout onto the page.
+// tree onto the page is placed there and, onto a folder, filed there; the page layouts palette
+// puts a page layout onto the page; in a database document the buttons follow the current layout,
+// element and the user's rights.
 // Only what the host holds is looked at: the palettes' widgets, the drawn trees, the page items.
 #include <gtest/gtest.h>
 
@@ -192,8 +194,9 @@ protected:
 // Both palettes are made by the raster module with the plug-in's other palettes. With the raster
 // template's document in front the element layouts palette shows the template's folders; the
 // folder opened, "zebra" is dragged onto the page away from the palette, where the raster
-// module's drop receiver places its components as one raster instance with the layout's slug,
-// and undo takes them away again.
+// module's drop receiver places its components on the second page as one raster instance with
+// the layout's slug, and undo takes them away again. Dragged onto a folder of the tree it is
+// filed there, and the preview's setting outlives hiding the panel.
 TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnTheTemplatesPage) {
     ASSERT_NE(host->Panel(kElementLayouts), nullptr) << host->DumpPanels();
     ASSERT_NE(host->Panel(kPageLayouts), nullptr) << host->DumpPanels();
@@ -239,6 +242,28 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
         ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty()) << "undone";
+
+    // Dragged onto the folder "Spare boxes" of its own tree, in the palette's drawn window, it is
+    // filed there: the opened folder lists it.
+    host->Drawing().AddWindow(host->Panel(kElementLayouts));
+    SysPoint from{}, onto{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kElementLayouts, kElementTree, u"zebra", from));
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kElementLayouts, kElementTree, u"Spare boxes", onto));
+    InterfacePtr<IPanelControlData> parts(host->PanelWidget(kElementLayouts, kElementTree),
+                                          IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(area, nullptr);
+    const hostsim::ui::DragOutcome filed = host->DragAndDrop(area, from, {onto});
+    EXPECT_TRUE(filed.accepted);
+    EXPECT_TRUE(filed.dropped);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes", 2));
+    host->RunIdle(kIdleStep);
+    rows = Drawn(kElementLayouts, kElementTree);
+    const auto spare = std::find(rows.begin(), rows.end(), "Spare boxes");
+    ASSERT_NE(spare, rows.end());
+    ASSERT_NE(spare + 1, rows.end()) << ::testing::PrintToString(rows);
+    EXPECT_EQ(*(spare + 1), "zebra") << ::testing::PrintToString(rows);
 
     // The preview hidden by its toggle is written to the user's settings when the panel is
     // hidden, and still hidden when it is shown again.
