@@ -23,6 +23,7 @@
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
+#include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
@@ -46,7 +47,7 @@ constexpr int32_t kTemplate = 14700100, kZebra = 14700201;
 constexpr int32_t kTemplateSlug = 22, kRasterLayoutSlug = 29, kRasterInstanceSlug = 31;
 
 constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElementLayout = 0xAD518,
-                   kTogglePreview = 0xAD51B, kPreview = 0xAD51F,
+                   kDeleteElementLayout = 0xAD519, kTogglePreview = 0xAD51B, kPreview = 0xAD51F,
                    kPageLayouts = 0xAD505, kPageTree = 0xAD53B, kPutPageLayout = 0xAD537, kAssign = 0xAD538,
                    kApplyAssigned = 0xAD539;
 // The element list palette and its tree.
@@ -57,6 +58,8 @@ constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceList
                   kPriceListTemplate = 16500050, kPriceBox = 14700993;
 // The command file is read five seconds after the first idle.
 constexpr uint64_t kCommandPoll = 5000;
+// The plug-in's question: its text and its Yes and No buttons.
+constexpr WidgetID kAlertText = 0xAD516, kAlertYes = 0x602, kAlertNo = 0xAD518;
 // The drawing area of a palette's tree: the drag source.
 constexpr WidgetID kTreeArea = 0xAD003;
 
@@ -264,6 +267,24 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
     ASSERT_NE(spare, rows.end());
     ASSERT_NE(spare + 1, rows.end()) << ::testing::PrintToString(rows);
     EXPECT_EQ(*(spare + 1), "zebra") << ::testing::PrintToString(rows);
+
+    // Deleted from the palette: "zebra" is used by the stored page layouts' fields, so a second
+    // question follows the first; No to it keeps the layout.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"zebra"));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> asked;
+    for (WidgetID button : {kAlertYes, kAlertNo})
+        host->ScriptDo([&asked, button](IWindow *dialog) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText)));
+            hostsim::user::Click(dialog, button);
+        });
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kDeleteElementLayout));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(asked, (std::vector<std::string>{
+                         "Are you sure you want to delete the selected object(s)?",
+                         "The element layout is used by one or more page layouts. Do you want to delete it anyway?"}));
+    rows = Drawn(kElementLayouts, kElementTree);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "zebra"), rows.end()) << "kept";
 
     // The preview hidden by its toggle is written to the user's settings when the panel is
     // hidden, and still hidden when it is shown again.
