@@ -34,6 +34,8 @@
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/CentralConfig.h"
+#include "base/io/config/ZTWConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/RasterLayoutMgr.h"
 #include "managers/proxies/DocumentFileMgr.h"
@@ -199,7 +201,8 @@ void ModDokuMsgEventReceiver::AlignWithRecentVariant(int32_t file) {
 }
 
 void ModDokuMsgEventReceiver::SubmitJobsOnClose(const IxUIDRef &document) {
-    if (!m_app || !m_app->GetDataModelFactory() || !NoBatchWorkRunning(0))
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    if (!factory || !NoBatchWorkRunning(0))
         return;
     DokSlug slug;
     if (IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
@@ -207,7 +210,17 @@ void ModDokuMsgEventReceiver::SubmitJobsOnClose(const IxUIDRef &document) {
     ModAutomatJobsPtr jobs;
     if (!jobs || !jobs->IsInstalled())
         return;
-    if (const int32_t rc = jobs->SubmitJobs(); rc != 0)
+    int32_t previewBySave = 0;
+    ZTWConfig *central = nullptr;
+    int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
+    if (rc == 0 && central && central->SetSectionA("Document", 0) == 0)
+        ZTDiscard(central->GetBool("CreatePreviewBySave", previewBySave, 0), "absent: the default");
+    if (rc == 0)
+        rc = jobs->SubmitJobs();
+    // The save made the previews already when it is asked to.
+    if (rc == 0)
+        rc = jobs->CreateWorkflowJobs(slug.dvfkey, previewBySave ? 0 : 1);
+    if (rc != 0)
         IxErrorAlert(rc);
 }
 

@@ -39,7 +39,7 @@ public:
     // Prepares a database document the host opened; an error closes it.
     void OnDocOpened(const IxUIDRef &document);
     // At the desk, before the close of a database document: the automation jobs still pending
-    // for it go to the queue; an error is shown.
+    // go to the queue and the workflow statuses it passed queue their jobs; an error is shown.
     void SubmitJobsOnClose(const IxUIDRef &document);
 
     const ZTKeyArr &GetRecentFiles() const { return m_recent; }

@@ -304,8 +304,9 @@ protected:
     }
 };
 
-// The component-area job and the e-proof asked for the front document from the menu wait in the
-// jobs module; the close of the document at the desk sends them to the queue.
+// The component-area job, the e-proof and the certified document asked for the front document
+// from the menu wait in the jobs module; the close of the document at the desk sends them to the
+// queue.
 TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWhenItCloses) {
     IDataBase *cover = OpenCover();
     ASSERT_NE(cover, nullptr) << "the cover did not open";
@@ -325,6 +326,20 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
     ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request e-proof:Cover main")) << host->ListMenuBar();
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(asked);
+    // The certificate shows who asks and the next version; its comment goes with the job.
+    constexpr WidgetID kAuthor = 0xAD516, kVersion = 0xAD519, kComment = 0xAD51B;
+    std::u16string author, version;
+    host->ScriptDo([&](IWindow *window) {
+        author = hostsim::user::ShownText(window, kAuthor);
+        version = hostsim::user::ShownText(window, kVersion);
+        hostsim::user::Type(window, kComment, u"Signed cover");
+        hostsim::user::Click(window, kOk);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request certified document..."));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the certificate dialog was not shown";
+    EXPECT_EQ(author, u"ADMIN");
+    EXPECT_EQ(version, u"1");
     EXPECT_TRUE(host->TakeAlerts().empty());
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu"), "0") << "pending until the close";
 
@@ -334,8 +349,10 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
     EXPECT_TRUE(host->TakeAlerts().empty());
     EXPECT_EQ(testsupport::QueryText(
                   m_database, "SELECT group_concat(aqujobs || '/' || COALESCE(aqujsekeyi, 0) || '/' || aqulf1i || "
-                              "'/' || aqulf2i || '/' || aqutf1c, ' ') FROM (SELECT * FROM aqu ORDER BY aqukeyi)"),
-              "10/0/24000200/24000011/ADMIN 16/0/24000200/24000011/ADMIN");
+                              "'/' || aqulf2i || '/' || aqutf1c || '/' || COALESCE(aqutf3c, ''), ' ') FROM (SELECT * "
+                              "FROM aqu ORDER BY aqukeyi)"),
+              "10/0/24000200/24000011/ADMIN/ 16/0/24000200/24000011/ADMIN/ 17/0/24000200/24000011/ADMIN/Signed cover")
+        << "the status is unchanged: no jobs of passed statuses";
 }
 
 // The automation's job palette in the headless host's automation mode, on the virtual clock: it
