@@ -15,6 +15,7 @@
 
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/AutomationHostFixture.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -96,12 +97,19 @@ struct Seen {
 };
 
 // The user opens the palette flyer in the chooser's tree, drags the project onto the chosen
-// list, picks the job setting "Nightly PDF" on the settings page and presses OK: one PDF row per
-// document in the queue, with the setting, the document's layout variant and project variant and
+// list, says Yes to the documents of all project variants, picks the job setting "Nightly PDF" on
+// the settings page and presses OK: one PDF row per document in the queue, the cover in both of
+// its project variants, with the setting, the document's layout variant and project variant and
 // the user; no collecting row, as the check box stayed off. The dialog and the queue palette,
 // which lists the rows and narrows them by job type, are written as PNG; its Delete and its
 // Unlock of a row in work ask first.
 TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChosenDocument) {
+    // The cover's layout variant has a file in the north variant too: the project brings it
+    // along, a document of another project variant.
+    testsupport::RunSql(m_database, "INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfvnrs) VALUES (24000601, "
+                                    "24000200, 24000012, 1);"
+                                    "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
+                                    "wobvarkeyi) VALUES (24000303, 7100104, 2400, 0, 24000100, 150, 24000012);");
     const std::string menu = host->ListMenuBar();
     ASSERT_NE(menu.find("    Request PDF documents...\n"), std::string::npos) << menu;
     Seen seen;
@@ -157,6 +165,20 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
         }
         hostsim::user::Click(window, seen.okAfter ? kOk : kCancel);
     });
+    // The drop asks whether the documents of every project variant are meant; Yes, the default.
+    std::string variantsQuestion;
+    host->ScriptDo([&variantsQuestion](IWindow *window) {
+        IControlView *panel = window ? window->GetDialogPanel() : nullptr;
+        for (IControlView *widget : hostsim::ui::TreeOf(panel)) {
+            InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+            if (!data)
+                continue;
+            PMString text = data->GetString();
+            text.Translate();
+            variantsQuestion += text.GetUTF8String() + " | ";
+        }
+        hostsim::user::PressDefault(window);
+    });
     ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request PDF documents..."));
     host->RunIdle(kIdleStep);
     ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser was not shown";
@@ -167,6 +189,8 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
         return out;
     };
     EXPECT_EQ(seen.dialog, kChooser);
+    EXPECT_NE(variantsQuestion.find("Would you like to select document(s) of all project variants?"), std::string::npos)
+        << variantsQuestion;
     EXPECT_TRUE(seen.drag.dropped) << joined(seen.listed);
     EXPECT_NE(std::find(seen.settings.begin(), seen.settings.end(), u"Nightly PDF"), seen.settings.end())
         << joined(seen.settings);
@@ -174,11 +198,13 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     EXPECT_TRUE(seen.png && std::filesystem::file_size(dialogPng) > 100u);
     EXPECT_EQ(testsupport::QueryText(m_database,
                                      "SELECT GROUP_CONCAT(aqujobs || '/' || aqujsekeyi || '/' || aqulf1i || '/' || "
-                                     "aqulf2i || '/' || aqutf1c, ' ') FROM (SELECT * FROM aqu ORDER BY aqulf1i)"),
-              "11/1/24000200/24000011/ADMIN 11/1/24000201/24000011/ADMIN 11/1/24000202/24000011/ADMIN");
+                                     "aqulf2i || '/' || aqutf1c, ' ') FROM (SELECT * FROM aqu ORDER BY aqulf1i, "
+                                     "aqulf2i)"),
+              "11/1/24000200/24000011/ADMIN 11/1/24000200/24000012/ADMIN 11/1/24000201/24000011/ADMIN "
+              "11/1/24000202/24000011/ADMIN");
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu WHERE aqujobs = 18"), "0");
 
-    // The queue palette lists the three rows by their keys.
+    // The queue palette lists the four rows by their keys.
     host->ShowPanel(kQueuePalette);
     host->RunIdle(kIdleStep);
     const std::string keys = testsupport::QueryText(m_database, "SELECT GROUP_CONCAT(aqukeyi, ' ') FROM aqu");
@@ -195,7 +221,7 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
         return count;
     };
     const int listed = listedKeys();
-    EXPECT_EQ(listed, 3) << keys << "\n" << joined(host->DrawnTextsInPanel(kQueuePalette, kQueueList));
+    EXPECT_EQ(listed, 4) << keys << "\n" << joined(host->DrawnTextsInPanel(kQueuePalette, kQueueList));
 
     // The palette drawn as the user sees it, written as PNG.
     IControlView *palette = host->Panel(kQueuePalette);
@@ -207,7 +233,7 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(palette), 600, 400, palettePng));
     EXPECT_GT(std::filesystem::file_size(palettePng), 100u);
 
-    // The job-type filter: the PDF export keeps the three rows, the PostScript export none.
+    // The job-type filter: the PDF export keeps the four rows, the PostScript export none.
     InterfacePtr<IStringListControlData> types(host->PanelWidget(kQueuePalette, kTypeFilter),
                                                IStringListControlData::kDefaultIID);
     ASSERT_TRUE(types);
@@ -221,7 +247,7 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
         host->RunIdle(kIdleStep);
         return listedKeys();
     };
-    EXPECT_EQ(rowsWith(u"Export PDF documents (11)"), 3) << joined(typeNames);
+    EXPECT_EQ(rowsWith(u"Export PDF documents (11)"), 4) << joined(typeNames);
     EXPECT_EQ(rowsWith(u"Export Postscript documents (15)"), 0) << joined(typeNames);
 
     // Delete asks first; Yes, the default, deletes the selected row.
@@ -239,12 +265,13 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     EXPECT_TRUE(asked);
     EXPECT_EQ(host->CountScriptSteps(), 0u);
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu WHERE aqukeyi = " + first), "0");
-    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu"), "2");
-    EXPECT_EQ(listedKeys(), 2);
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu"), "3");
+    EXPECT_EQ(listedKeys(), 3);
 
     // A row locked with an error while another automaton works on it: after Reload, Unlock asks
     // and Yes clears the lock, the error and the worker and gives three retries.
-    const std::string second = keys.substr(keys.find(' ') + 1, keys.rfind(' ') - keys.find(' ') - 1);
+    const size_t secondAt = keys.find(' ') + 1;
+    const std::string second = keys.substr(secondAt, keys.find(' ', secondAt) - secondAt);
     testsupport::RunSql(m_database, "UPDATE aqu SET aquspes = 1, aquerrc = 'Document locked', aquwrkc = 'Day-Run', "
                                     "aqutrys = 0 WHERE aqukeyi = " + second + ";");
     ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kReload));
