@@ -1,9 +1,10 @@
 // The automation's jobs with the built plug-in in the headless host. The layout user's side, with
 // the administrator logged in to a copy of the demo database: "Request PDF documents..." from the
 // menu opens the document chooser with its chosen list and job-settings page, and the queue
-// palette lists, filters, deletes and unlocks the rows it queued. The automaton's side: its job
-// palette counts down and lists the finished job. Only what the host holds and the queue rows of
-// the test's copy are looked at.
+// palette lists, filters, deletes and unlocks the rows it queued; the certificate dialog and the
+// close of the front document. The automaton's side: its job palette counts down, lists the
+// finished job and cancels a running one; its settings dialog. Only what the host holds, the log
+// and the queue rows of the test's copy are looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -383,7 +384,8 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
 }
 
 // The automation's job palette in the headless host's automation mode, on the virtual clock: it
-// counts down to the next read and lists the flyer's component-area job as finished once run.
+// counts down to the next read and lists the flyer's component-area job as finished once run; the
+// settings dialog from the menu hands its values to the automation; Cancel stops a running job.
 class AutomationJobPaletteHostTest : public automationhost::AutomationHostFixture {
 protected:
     // The text a static text of the job palette shows.
@@ -430,6 +432,55 @@ TEST_F(AutomationJobPaletteHostTest, ThePaletteCountsDownAndListsTheJobAsFinishe
     for (const std::u16string &text : finished)
         drawn += psys::Utf16ToUtf8(text) + " | ";
     EXPECT_NE(drawn.find(" Autumn flyer WP 1-4"), std::string::npos) << drawn;
+
+    // The settings dialog from the menu, the automat stopped: a new name and "1:75" as the
+    // interval; OK hands them to the automation, which dumps them as 2:15 in seconds. Cancel
+    // changes nothing.
+    const std::u16string menu = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:";
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(menu + u"Stop automat"));
+    constexpr WidgetID kName = 0xAD520, kInterval = 0xAD523, kOk = 0x602, kCancel = 0x603;
+    std::u16string nameShown;
+    host->ScriptDo([&nameShown](IWindow *window) {
+        nameShown = hostsim::user::ShownText(window, kName);
+        hostsim::user::Type(window, kName, u"Day-Run");
+        hostsim::user::Type(window, kInterval, u"1:75");
+        hostsim::user::Click(window, kOk);
+    });
+    size_t before = Log().size();
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(menu + u"Automat settings...")) << host->ListMenuBar();
+    Idle();
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the settings dialog was not shown";
+    EXPECT_EQ(psys::Utf16ToUtf8(nameShown), "Night-Run");
+    std::string after = Log().substr(before);
+    EXPECT_NE(after.find("  Name: Day-Run\r\n"), std::string::npos) << after;
+    EXPECT_NE(after.find("  TimeInterval: 135 sec "), std::string::npos) << after;
+    host->ScriptDo([](IWindow *window) {
+        hostsim::user::Type(window, kName, u"Other-Run");
+        hostsim::user::Click(window, kCancel);
+    });
+    before = Log().size();
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(menu + u"Automat settings..."));
+    Idle();
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    after = Log().substr(before);
+    EXPECT_EQ(after.find("  Name: "), std::string::npos) << after;
+
+    // Cancel in the job palette while a job runs stops the cycle, once per press.
+    Queue({.key = 11402, .setting = 11400});
+    before = Log().size();
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(menu + u"Start automat"));
+    ASSERT_TRUE(IdleUntilLogged(" Start Job 11402", 400, before)) << Log().substr(before);
+    ASSERT_TRUE(host->ClickInPanel(kJobPalette, 0xAD51D));
+    ASSERT_TRUE(IdleUntilLogged(" The running jobs are cancelled", 40, before)) << Log().substr(before);
+    for (int i = 0; i < 6; ++i)
+        Idle();
+    after = Log().substr(before);
+    const size_t cancelled = after.find(" The running jobs are cancelled");
+    EXPECT_EQ(after.find(" The running jobs are cancelled", cancelled + 1), std::string::npos) << after;
 }
 
 } // namespace automation_jobs_desk_host_test
