@@ -45,7 +45,7 @@ public:
     // "Installed" and "ForceJob" of the group "Automat".
     [[nodiscard]] int32_t ReadCentralSettings();
     int32_t IsInstalled() const override { return Installed; }
-    int32_t IsForceJob() const { return ForceJob; }
+    int32_t IsForceJob() const override { return ForceJob; }
 
     // The job settings of the type (key, name), empty while the engine is missing or the type
     // may not be used: 11, 15 and 17 need PDF generation, 16 the PDF proof format.

@@ -305,7 +305,8 @@ TEST_F(ModAutomatJobsHostTest, TheStatusesPassedSinceTheOpenQueueTheirJobs) {
     ASSERT_EQ(ClientWobMgr(factory).LoadByObject(kDok, kKav, 150, workflow), 0) << log.All();
     ZTObjArr workflowRows;
     ASSERT_EQ(workflowRows.Add(workflow), 0);
-    ASSERT_EQ(CreateObjectMgr(factory, objectlifecycle::kCreateDocument).CreateObjects(workflowRows, 0), 0) << log.All();
+    ASSERT_EQ(CreateObjectMgr(factory, objectlifecycle::kCreateDocument).CreateObjects(workflowRows, 0), 0)
+        << log.All();
     const Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kDvf));
     ASSERT_NE(loaded, nullptr);
     const std::string pages = std::to_string(loaded->GetPaginationKey().pavkeyi);

@@ -69,6 +69,8 @@ protected:
                             "UPDATE wob SET wobabpkeyi = 7100104 WHERE wobkeyi = 24000300;"
                             "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
                             "wobvarkeyi) VALUES (24000302, 7100104, 2400, 0, 24000102, 150, 24000011);");
+        if (const std::string more = MoreRows(); !more.empty())
+            testsupport::RunSql(m_database, more);
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, ProfileValues());
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
@@ -76,6 +78,8 @@ protected:
         host->RebuildMenus();
     }
     virtual std::vector<testsupport::ProfileIniValue> ProfileValues() const { return {}; }
+    // Rows a fixture adds to the copy before the login reads it.
+    virtual std::string MoreRows() const { return {}; }
     void TearDown() override {
         host.reset();
         m_env.clear();
@@ -107,10 +111,11 @@ struct Seen {
 TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChosenDocument) {
     // The cover's layout variant has a file in the north variant too: the project brings it
     // along, a document of another project variant.
-    testsupport::RunSql(m_database, "INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfvnrs) VALUES (24000601, "
-                                    "24000200, 24000012, 1);"
-                                    "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
-                                    "wobvarkeyi) VALUES (24000303, 7100104, 2400, 0, 24000100, 150, 24000012);");
+    testsupport::RunSql(m_database,
+                        "INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfvnrs) VALUES (24000601, "
+                        "24000200, 24000012, 1);"
+                        "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
+                        "wobvarkeyi) VALUES (24000303, 7100104, 2400, 0, 24000100, 150, 24000012);");
     const std::string menu = host->ListMenuBar();
     ASSERT_NE(menu.find("    Request PDF documents...\n"), std::string::npos) << menu;
     Seen seen;
@@ -302,6 +307,14 @@ protected:
                  "classid=\"3305\" tabname=\"sai\" saikeyi=\"24000021\"/><dataset classid=\"3162\" "
                  "tabname=\"kat\" katkeyi=\"24000010\"/></opendoctreectrldata>"}};
     }
+    // "ForceJob" on and an e-proof setting assigned to the cover's status.
+    std::string MoreRows() const override {
+        return "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Automat', 'ForceJob', 'Y');"
+               "INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, "
+               "jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (24000950, 'Palette proof', 16, '', 0, "
+               "0, 0, 0, '', '', '', '', 0, '', '');"
+               "INSERT INTO sjz (sjzstakeys, sjzjsekeyi) VALUES (2400, 24000950);";
+    }
     // Opens the cover pages from the palette, its main file stored on the file server.
     IDataBase *OpenCover() {
         constexpr int32_t kCover = 24000100, kCoverLayout = 24000200, kCoverFile = 24000600, kBase = 24000011;
@@ -334,7 +347,7 @@ protected:
 
 // The component-area job, the e-proof and the certified document asked for the front document
 // from the menu wait in the jobs module; the close of the document at the desk sends them to the
-// queue.
+// queue, with the e-proof its status asks for while "ForceJob" is on.
 TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWhenItCloses) {
     IDataBase *cover = OpenCover();
     ASSERT_NE(cover, nullptr) << "the cover did not open";
@@ -379,7 +392,8 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
                   m_database, "SELECT group_concat(aqujobs || '/' || COALESCE(aqujsekeyi, 0) || '/' || aqulf1i || "
                               "'/' || aqulf2i || '/' || aqutf1c || '/' || COALESCE(aqutf3c, ''), ' ') FROM (SELECT * "
                               "FROM aqu ORDER BY aqukeyi)"),
-              "10/0/24000200/24000011/ADMIN/ 16/0/24000200/24000011/ADMIN/ 17/0/24000200/24000011/ADMIN/Signed cover")
+              "10/0/24000200/24000011/ADMIN/ 16/0/24000200/24000011/ADMIN/ 17/0/24000200/24000011/ADMIN/Signed cover "
+              "16/24000950/24000200/24000011/ADMIN/")
         << "the status is unchanged: no jobs of passed statuses";
 }
 
