@@ -93,6 +93,61 @@ protected:
     servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
 };
 
+// Opens the palette flyer in the chooser's tree and drags the project onto the chosen list.
+hostsim::ui::DragOutcome DragFlyerOntoChosenList(IWindow *window, IControlView *panel,
+                                                 std::vector<std::u16string> &listed) {
+    hostsim::ui::DragOutcome outcome;
+    hostsim::user::ClickDrawnText(panel, kTree, u"Palette type", 2);
+    hostsim::user::ClickDrawnText(panel, kTree, u"Autumn sale", 2);
+    hostsim::user::ClickDrawnText(panel, kTree, u"Palette flyer");
+    listed = hostsim::user::DrawnTexts(panel, kList);
+    SysPoint from{};
+    const bool found = hostsim::user::DrawnTextPoint(panel, kTree, u"Palette flyer", from);
+    InterfacePtr<IPanelControlData> parts(hostsim::user::Find(window, kTree), IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+    IControlView *chosenList = hostsim::user::Find(window, kChosenList);
+    hostsim::ui::HostDrawing &drawing = hostsim::ui::HostDrawing::Get();
+    const bool known = drawing.GetWindowPort(window) != nullptr;
+    if (!known)
+        drawing.AddWindow(window);
+    InterfacePtr<IControlView> frame(window, IControlView::kDefaultIID);
+    if (found && area && chosenList && frame) {
+        const PMRect box = chosenList->GetBBox(), at = frame->GetFrame();
+        const SysPoint onto{int32_t(at.Left() + (box.Left() + box.Right()) / 2),
+                            int32_t(at.Top() + (box.Top() + box.Bottom()) / 2)};
+        outcome = hostsim::ui::RunDrag(hostsim::ui::DragPlan{area, from, {onto}});
+    }
+    if (!known)
+        drawing.RemoveWindow(window);
+    return outcome;
+}
+
+// The texts an alert shows, and a click on its button of the given text.
+std::string AlertTexts(IWindow *window) {
+    std::string out;
+    for (IControlView *widget : hostsim::ui::TreeOf(window ? window->GetDialogPanel() : nullptr)) {
+        InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+        if (!data)
+            continue;
+        PMString text = data->GetString();
+        text.Translate();
+        out += text.GetUTF8String() + " | ";
+    }
+    return out;
+}
+bool ClickButtonNamed(IWindow *window, const std::string &name) {
+    for (IControlView *widget : hostsim::ui::TreeOf(window ? window->GetDialogPanel() : nullptr)) {
+        InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+        if (!data)
+            continue;
+        PMString text = data->GetString();
+        text.Translate();
+        if (text.GetUTF8String() == name)
+            return hostsim::user::Click(window, widget->GetWidgetID());
+    }
+    return false;
+}
+
 // What the user saw in the chooser.
 struct Seen {
     WidgetID dialog = 0;
@@ -107,7 +162,8 @@ struct Seen {
 // its project variants, with the setting, the document's layout variant and project variant and
 // the user; no collecting row, as the check box stayed off. The dialog and the queue palette,
 // which lists the rows and narrows them by job type, are written as PNG; its Delete and its
-// Unlock of a row in work ask first.
+// Unlock of a row in work ask first. Chosen again in the base variant alone and collected, the
+// documents get the collecting row.
 TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChosenDocument) {
     // The cover's layout variant has a file in the north variant too: the project brings it
     // along, a document of another project variant.
@@ -125,28 +181,7 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
         if (!panel)
             return;
         seen.dialog = panel->GetWidgetID();
-        hostsim::user::ClickDrawnText(panel, kTree, u"Palette type", 2);
-        hostsim::user::ClickDrawnText(panel, kTree, u"Autumn sale", 2);
-        hostsim::user::ClickDrawnText(panel, kTree, u"Palette flyer");
-        seen.listed = hostsim::user::DrawnTexts(panel, kList);
-        SysPoint from{};
-        const bool found = hostsim::user::DrawnTextPoint(panel, kTree, u"Palette flyer", from);
-        InterfacePtr<IPanelControlData> parts(hostsim::user::Find(window, kTree), IPanelControlData::kDefaultIID);
-        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
-        IControlView *chosenList = hostsim::user::Find(window, kChosenList);
-        hostsim::ui::HostDrawing &drawing = hostsim::ui::HostDrawing::Get();
-        const bool known = drawing.GetWindowPort(window) != nullptr;
-        if (!known)
-            drawing.AddWindow(window);
-        InterfacePtr<IControlView> frame(window, IControlView::kDefaultIID);
-        if (found && area && chosenList && frame) {
-            const PMRect box = chosenList->GetBBox(), at = frame->GetFrame();
-            const SysPoint onto{int32_t(at.Left() + (box.Left() + box.Right()) / 2),
-                                int32_t(at.Top() + (box.Top() + box.Bottom()) / 2)};
-            seen.drag = hostsim::ui::RunDrag(hostsim::ui::DragPlan{area, from, {onto}});
-        }
-        if (!known)
-            drawing.RemoveWindow(window);
+        seen.drag = DragFlyerOntoChosenList(window, panel, seen.listed);
         seen.chosen = hostsim::user::DrawnTexts(panel, kChosenList);
         hostsim::user::SelectTab(window, kTabs, 1);
         InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, kSetting),
@@ -174,15 +209,7 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     // The drop asks whether the documents of every project variant are meant; Yes, the default.
     std::string variantsQuestion;
     host->ScriptDo([&variantsQuestion](IWindow *window) {
-        IControlView *panel = window ? window->GetDialogPanel() : nullptr;
-        for (IControlView *widget : hostsim::ui::TreeOf(panel)) {
-            InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
-            if (!data)
-                continue;
-            PMString text = data->GetString();
-            text.Translate();
-            variantsQuestion += text.GetUTF8String() + " | ";
-        }
+        variantsQuestion = AlertTexts(window);
         hostsim::user::PressDefault(window);
     });
     ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request PDF documents..."));
@@ -295,6 +322,44 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
                                                  "COALESCE(aquwrkc, '') || '/' || aqutrys FROM aqu WHERE aqukeyi = " +
                                                      second),
               "0///3");
+
+    // Again, the base variant only (No to the other variants) and collected into one PDF: the
+    // collecting row counts the three documents and names its command file, which each document's
+    // row carries.
+    testsupport::RunSql(m_database, "DELETE FROM aqu;");
+    bool collectOn = false, noClicked = false;
+    host->ScriptDo([&](IWindow *window) {
+        IControlView *panel = window ? window->GetDialogPanel() : nullptr;
+        if (!panel)
+            return;
+        std::vector<std::u16string> listed;
+        DragFlyerOntoChosenList(window, panel, listed);
+        hostsim::user::SelectTab(window, kTabs, 1);
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, kSetting),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            if (items->GetString(i).GetUTF16() == u"Nightly PDF")
+                hostsim::user::Choose(window, kSetting, i);
+        constexpr WidgetID kIntoOnePdf = 0xAD5CF;
+        IControlView *collect = hostsim::user::Find(window, kIntoOnePdf);
+        collectOn = collect && collect->IsEnabled() && hostsim::user::Click(window, kIntoOnePdf);
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([&noClicked](IWindow *window) { noClicked = ClickButtonNamed(window, "No"); });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request PDF documents..."));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_TRUE(noClicked);
+    EXPECT_TRUE(collectOn) << "documents of one project variant may be collected";
+    const std::string collecting = testsupport::QueryText(m_database, "SELECT aqukeyi FROM aqu WHERE aqujobs = 18");
+    ASSERT_FALSE(collecting.empty());
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT aqujsekeyi || '/' || aqulf2i || '/' || aqulf4i || '/' || "
+                                                 "aqutf2c FROM aqu WHERE aqujobs = 18"),
+              "1/24000011/3/IntoOnePDF_Cmd_" + collecting + ".txt");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu WHERE aqujobs = 11 AND aqulf4i = " +
+                                                     collecting + " AND aquflgi = 32 AND aqutf2c = 'IntoOnePDF_Cmd_" +
+                                                     collecting + ".txt'"),
+              "3");
 }
 
 // The documents palette opens the flyer's documents at the desk: its tree starts at the palette
