@@ -390,6 +390,7 @@ int32_t ModAutomatOld::MustWaitForOtherJobs(const aquData &entry) {
 
 void ModAutomatOld::EndCycle() {
     _aJobKeys.FreeBlock();
+    ClearRawProofLists();
     _aCurrJob.Clear();
     _aCurrDocParam.Reset();
     _aCurrDoc = IxUIDRef();
