@@ -14,6 +14,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
+#include "base/io/file/ZTWPath.h"
 #include "datamodel/aquData.h"
 #include "datamodel/proData.h"
 #include "ix/objects/IxUIDRef.h"
@@ -46,7 +47,6 @@ class FileManager;
 class IxPdfExportSettings;
 class IxPsExportSettings;
 // Output folders, file names, save and preview jobs.
-class ZTWPath;
 class dokData;
 class katData;
 class pagData;
@@ -410,8 +410,12 @@ public:
     // Moves on to the next position; false when there is none.
     bool NextRawProofPosition();
     void ClearRawProofLists();
-    // The document file's copy of the template in the local file cache removed after the close.
+    // The template copy the documents module opened (in the local file cache), removed once the
+    // host has closed the document (message 8).
+    void NoteRawProofCopy();
     void RemoveRawProofCopy();
+    ZTWPath _aRawProofCopy;
+    int32_t _bRawProofCopyNoted = 0;
     // The error mail of a failed raw proof to the user the job names.
     void MailRawProofError(int32_t code);
     // Raw-proof keys (rpdKeyObj) stored by the job so far; the documents (dokData) with their

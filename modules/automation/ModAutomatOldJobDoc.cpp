@@ -187,7 +187,8 @@ void ModAutomatOld::OpenDoc() {
         if (rc == 0) {
             if (keepLock)
                 LogDocumentLockHolder();
-            rc = documents->OpenDocument(_aCurrDocParam, _aCurrDoc, nullptr, keepLock);
+            // A raw proof's file is a copy of its template, which goes again after the close.
+            rc = documents->OpenDocument(_aCurrDocParam, _aCurrDoc, type == 8 ? &_aRawProofCopy : nullptr, keepLock);
         }
         if (rc == 0)
             TraceOpenedDocument(_bAllDocVariants ? 1 : _bAllProjectVariants ? 2 : 3);

@@ -670,7 +670,7 @@ void ModAutomatOld::CloseDocument() {
         case 8:
             // Its copy of the template goes; the job is done with its last position.
             complete = HasMoreRawProofPositions() ? 0 : 1;
-            RemoveRawProofCopy();
+            NoteRawProofCopy();
             break;
         case 14:
         case 21:

@@ -364,14 +364,15 @@ void ModAutomatOld::MailRawProofError(int32_t code) {
         LogError(rc, 1, 1, 0);
 }
 
+void ModAutomatOld::NoteRawProofCopy() {
+    _bRawProofCopyNoted = _aRawProofCopy.GetPartCount() > 0 ? 1 : 0;
+}
+
 void ModAutomatOld::RemoveRawProofCopy() {
-    VeskLayoutAppImpl *app = GetApp();
-    DataModelFactory *factory = RawProofFactory(app);
-    FileManager *files = app ? app->GetFileManager() : nullptr;
-    dvfData file;
-    if (!factory || !files || ClientDvfMgr(factory).LoadByKey(dvfKeyObj(_aCurrDocParam._nDvfKey), file, 0) != 0)
+    if (!_bRawProofCopyNoted)
         return;
-    ZTWPath copy = files->GetCachePath(file.dvfkeyi, kDocumentFile, file.dvfvnrs);
-    if (copy.Exists())
-        ZTDiscard(copy.Remove(), "a copy that stays is replaced by the next raw proof or fetch");
+    _bRawProofCopyNoted = 0;
+    if (_aRawProofCopy.Exists())
+        ZTDiscard(_aRawProofCopy.Remove(), "a copy that stays is replaced by the next raw proof or fetch");
+    _aRawProofCopy.Clear();
 }
