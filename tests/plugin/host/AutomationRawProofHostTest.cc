@@ -5,6 +5,7 @@
 
 #include "platform/hostsim/model/common/HostLayout.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -73,7 +74,8 @@ protected:
 // cache, its rpd row for the user who ordered it with the file on the file server, and the mail
 // with its link to that user. The cache keeps neither the proof nor the template copy, and the
 // flyer's own file on the file server is untouched. A second job with the flags 0x20 and 0x10
-// stores one proof for all project variants, "WP1-4.pdf" without a variant, as variant 0.
+// stores one proof for all project variants, "WP1-4.pdf" without a variant, as variant 0. A third
+// one whose proof the file server refuses sends the error mail and is released.
 TEST_F(AutomationRawProofHostTest, ARawProofOpensTheTemplateCopyStoresTheProofAndMailsItsLink) {
     WriteProfile({{"Automat Settings", "JobType", "8"}});
     SetRawProofMail();
@@ -155,6 +157,29 @@ TEST_F(AutomationRawProofHostTest, ARawProofOpensTheTemplateCopyStoresTheProofAn
     Idle();
     EXPECT_EQ(leftInCache(), std::vector<std::string>{folder.Local("cache") + "/Vesk/VeskTemp/WP1-4Autumn base.pdf"});
     EXPECT_EQ(Mails().size(), 2u);
+
+    // A proof the file server refuses: no row, the error mail instead of the proof mail, and the
+    // job released for another attempt with one try less.
+    ASSERT_EQ(Control("vfs fault cmd=Put error=5 count=9"), "ok\n");
+    Queue({.key = 11983, .type = 8, .dva = 11, .kav = kFlyerKav, .pav = 1, .flags = 0, .tries = 3});
+    Sql(std::string("UPDATE aqu SET aqulf4i = 8, aqutf1c = '") + kOrderedBy + "' WHERE aqukeyi = 11983");
+    from = Log().size();
+    const std::string rows = Text("SELECT count(*) FROM rpd");
+    ASSERT_TRUE(IdleUntilLogged(" Error: ", 200, from)) << Log().substr(from);
+    Control("clear");
+    log = Log().substr(from);
+    EXPECT_EQ(log.find(" Mail sent to "), std::string::npos) << log;
+    EXPECT_EQ(Text("SELECT count(*) FROM rpd"), rows);
+    EXPECT_EQ(Row(11983, "aqutrys"), "2");
+    EXPECT_EQ(Row(11983, "aquspes"), "0");
+    mails = Mails();
+    ASSERT_EQ(mails.size(), 3u);
+    const auto error = std::find_if(mails.begin(), mails.end(),
+                                    [](const std::string &mail) { return mail.find(" Bad Job: ") != std::string::npos; });
+    ASSERT_NE(error, mails.end());
+    EXPECT_NE(error->find("plain@example.test"), std::string::npos) << *error;
+    EXPECT_NE(error->find("Project: Autumn flyerProject variant: Autumn baseWP from: 1WP to: 4"), std::string::npos)
+        << *error;
 }
 
 } // namespace automation_raw_proof_host_test
