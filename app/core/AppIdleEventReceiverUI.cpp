@@ -363,7 +363,7 @@ int32_t AppIdleEventReceiverUI::Execute(const ZTWString &line, int32_t &opened) 
         } else if (err == 0 && command.openInTemp && tempDocUI) {
             const proKeyObj element(command.element, command.variant);
             const komKeyObj component(command.component, command.variant);
-            err = tempDocUI->OpenInTempDoc(element, command.component ? &component : nullptr, 1);
+            err = tempDocUI->OpenElement(element, command.component ? &component : nullptr, 1);
             opened = err == 0 ? 1 : 0;
         } else if (err == 0 && command.open && doku) {
             err = app_idle_event_receiver_ui::OpenDatabaseDocument(*m_application, *doku.Get(), dokuUI.Get(), command,

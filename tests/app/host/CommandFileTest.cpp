@@ -166,12 +166,16 @@ public:
         std::optional<std::pair<int32_t, int32_t>> component;
         int32_t showOptions;
     };
-    int32_t OpenInTempDoc(const proKeyObj &element, const komKeyObj *component, int32_t showOptions) override {
+    int32_t OpenElement(const proKeyObj &element, const komKeyObj *component, int32_t showOptions) override {
         Call call{element.prokeyi, element.prokavkeyi, std::nullopt, showOptions};
         if (component)
             call.component = std::make_pair(component->komkeyi, component->komkavkeyi);
         calls.push_back(call);
         return 0;
+    }
+    int32_t OpenComponent(const proKeyObj &, const komKeyObj &) override {
+        ADD_FAILURE() << "the command file opens elements only";
+        return 1;
     }
 
     std::vector<Call> calls;

@@ -1,0 +1,179 @@
+// Opening an element for editing from the user's side, on a copy of the demo database with the
+// common dialogs answered in the headless host: what is found of the element before it asks, the
+// template choice, and a cancel that opens nothing.
+#include "base/core/misc/ConfigW.h"
+#include "base/core/string/ZTString.h"
+#include "datamodel/katData.h"
+#include "datamodel/proData.h"
+#include "datamodel/vgbData.h"
+#include "managers/proxies/ClientKatMgr.h"
+#include "modules/sections/tempdoc/DlgTempDoc.h"
+#include "modules/sections/tempdoc/ModTempDocUI.h"
+#include "modules/sections/tempdoc/TempDocDialogViews.h"
+#include "app/ui/DlgSelectPopup.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mod_temp_doc_ui_test {
+
+using uidialoghost::Click;
+using uidialoghost::Enabled;
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
+
+// The autumn flyer's pumpkins lie on page 1 of document 1100 alone, whose variant's template is
+// the autumn template. Element 21309001 is added on a page no document of the variant reaches.
+const proKeyObj kPumpkins(21300010, 110);
+const proKeyObj kLoose(21309001, 110);
+constexpr int32_t kCatalog = 11, kAutumnTemplate = 21300001;
+// Templates of the flyers' catalogue type.
+constexpr int32_t kFlyerA5 = 21, kPoster = 22;
+
+class ModTempDocUITest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        uitesthooks::Alerts().clear();
+        ASSERT_TRUE(folder.Ok());
+        ini = std::make_unique<ConfigW>((folder.Path() + "/ZI6.ini").c_str());
+        ui.app.factory = &factory;
+        ui.app.SetConfig(ini.get());
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, TempDocDialogViewResources());
+        module.SetApp(&ui.app);
+    }
+    void TearDown() override {
+        module.SetApp(nullptr);
+        ui.app.SetConfig(nullptr);
+        EditorSession::TearDown();
+    }
+    int32_t Remembered() {
+        ini->m_section = ZTString("ModTempDoc");
+        int32_t key = -1;
+        ini->GetLong("VgbKey", key, 0);
+        return key;
+    }
+    void Remember(int32_t key) {
+        ini->m_section = ZTString("ModTempDoc");
+        ASSERT_NE(ini->SetLong("VgbKey", key), 0);
+    }
+    katData Catalog() {
+        katData row;
+        EXPECT_EQ(ClientKatMgr(factory).LoadByKey(katKeyObj(kCatalog), row, 0), 0) << log.All();
+        return row;
+    }
+
+    uidialoghost::AppDialogHost ui;
+    testsupport::TempFolder folder{"vesk-tempdoc-ui"};
+    std::unique_ptr<ConfigW> ini;
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    ModTempDocUI module;
+};
+
+TEST_F(ModTempDocUITest, ThePlanTakesTheOneProjectDocumentsFileAndTemplateElseTheCatalogues) {
+    // Before anything is read and cached: a catalogue template, and two elements on pages of no
+    // document, one with an element layout, one a group.
+    Sql("UPDATE kat SET katvgbkeyi = 21 WHERE katkeyi = 11;"
+        "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, "
+        "protyps, prorafkeyi, propfgs) VALUES (21309001, 110, 11, 'Loose', 97, 98, 1, 0, 0, 0, 5, 0);"
+        "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, "
+        "protyps, prorafkeyi, propfgs) VALUES (21309002, 110, 11, 'Group', 97, 98, 1, 0, 0, 0, 5, 2);");
+    ModTempDocUI::ElementPlan plan;
+    ASSERT_EQ(module.FindElementPlan(kPumpkins, plan), 0) << log.All();
+    EXPECT_EQ(plan.document, 1100);
+    EXPECT_EQ(plan.file, 610);
+    EXPECT_EQ(plan.docTemplate, kAutumnTemplate) << "the template of the document's variant";
+    EXPECT_EQ(plan.catalogType, 1);
+    EXPECT_EQ(plan.layoutUnusable, 1) << "the pumpkins have no element layout";
+    EXPECT_EQ(plan.groupOrPage, 0);
+
+    // No project document: the catalogue's template, and the layout may be applied.
+    ModTempDocUI::ElementPlan loose;
+    ASSERT_EQ(module.FindElementPlan(kLoose, loose), 0) << log.All();
+    EXPECT_EQ(loose.document, 0);
+    EXPECT_EQ(loose.file, 0);
+    EXPECT_EQ(loose.docTemplate, kFlyerA5);
+    EXPECT_EQ(loose.layoutUnusable, 0);
+
+    // A group element never takes its layout, and an element not in the database is an error.
+    ModTempDocUI::ElementPlan group;
+    ASSERT_EQ(module.FindElementPlan(proKeyObj(21309002, 110), group), 0) << log.All();
+    EXPECT_EQ(group.groupOrPage, 1);
+    EXPECT_EQ(group.layoutUnusable, 1);
+    ModTempDocUI::ElementPlan missing;
+    EXPECT_NE(module.FindElementPlan(proKeyObj(21309999, 110), missing), 0);
+}
+
+// The found template is preselected over the last choice, which stands in only when none was
+// found; OK remembers the choice, Cancel is a cancel that keeps the key and the remembered one.
+TEST_F(ModTempDocUITest, TheTemplateChoicePreselectsTheFoundTemplateAndCancelCancels) {
+    const katData catalog = Catalog();
+    ASSERT_NO_FATAL_FAILURE(Remember(kPoster));
+    struct Case {
+        const char *name;
+        int32_t found;
+        bool ok;
+        int32_t result, key, remembered;
+    } cases[] = {
+        {"found, OK", kFlyerA5, true, 0, kFlyerA5, kFlyerA5},
+        {"none found, OK takes the last choice", 0, true, 0, kFlyerA5, kFlyerA5},
+        {"found, Cancel", kPoster, false, 0x70001, kPoster, kFlyerA5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        bool okEnabled = false;
+        ui.Step([&](IWindow *window) {
+            okEnabled = Enabled(window, kOk);
+            Click(window, c.ok ? kOk : kCancel);
+        });
+        vgbKeyObj key(c.found);
+        EXPECT_EQ(module.ChooseTemplate(catalog, key), c.result) << log.All();
+        EXPECT_TRUE(okEnabled) << "the preselected template can be taken as it is";
+        EXPECT_EQ(key.vgbkeyi, c.key);
+        EXPECT_EQ(Remembered(), c.remembered);
+    }
+}
+
+// Cancel in the mode dialog ends the opening without a message and without the template choice;
+// the dialog offered no one-text mode without a component and no project document without file.
+TEST_F(ModTempDocUITest, ACancelInTheModeDialogOpensNothingAndTellsNothing) {
+    Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, "
+        "protyps, prorafkeyi, propfgs) VALUES (21309001, 110, 11, 'Loose', 97, 98, 1, 0, 0, 0, 0, 0);");
+    int32_t dialogs = 0;
+    bool oneText = true, projectDocument = true, empty = false;
+    ui.Step([&](IWindow *window) {
+        ++dialogs;
+        oneText = Enabled(window, DlgTempDoc::kOneText);
+        projectDocument = Enabled(window, DlgTempDoc::kProjectDocument);
+        empty = Enabled(window, DlgTempDoc::kEmpty);
+        Click(window, kCancel);
+    });
+    // A second dialog, the template choice, would take this step and be told apart by it.
+    ui.Step([&](IWindow *window) {
+        ++dialogs;
+        Click(window, kCancel);
+    });
+    EXPECT_EQ(module.OpenElement(kLoose, nullptr, 1), 0) << log.All();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_FALSE(oneText);
+    EXPECT_FALSE(projectDocument);
+    EXPECT_TRUE(empty);
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+    EXPECT_EQ(Remembered(), 0);
+    EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 1u);
+    while (hostsim::HostUI::Get().HasDialogStep())
+        hostsim::HostUI::Get().TakeDialogStep();
+}
+
+} // namespace mod_temp_doc_ui_test
