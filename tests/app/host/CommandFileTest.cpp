@@ -417,8 +417,9 @@ TEST_F(CommandFileTest, EachLineGetsItsAnswer) {
             EXPECT_EQ(g_alerts[0].text, c.alert);
             EXPECT_EQ(g_alerts[0].icon, 3);
         }
-        // Only a started opening keeps the flag; the documents module clears it.
-        EXPECT_EQ(app->IsOpeningDocument(), c.queued + c.tempCalls > 0 ? 1 : 0);
+        // Only a queued database document keeps the flag; the documents module clears it. An
+        // element is opened, or found open, within the command.
+        EXPECT_EQ(app->IsOpeningDocument(), c.queued > 0 ? 1 : 0);
         EXPECT_EQ(app->IsBusy(), 0);
         EXPECT_EQ(commandFile->GetQueuedCount(), 0);
     }

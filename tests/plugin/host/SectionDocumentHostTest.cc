@@ -462,7 +462,19 @@ protected:
             "fdfpatc, fdfppdc, fdfinac) VALUES (22790050, 2, 'provf1c', 0, 'Own colour', 1, 0, 40, 0, '', '', '');"
             "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, "
             "provf1c) VALUES (22790201, 22700011, 22700010, 'Blue offer', 1, 1, 1, 22790050, 0, 'Blue'),"
-            "(22790202, 22700011, 22700010, 'Red offer', 1, 1, 1, 22790050, 0, 'Red');");
+            "(22790202, 22700011, 22700010, 'Red offer', 1, 1, 1, 22790050, 0, 'Red');"
+            // An offer on a page no document of the variant reaches.
+            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
+            "VALUES (22790203, 22700011, 22700010, 'Loose offer', 50, 50, 1, 0, 0);");
+    }
+    // One line of the application's command file, run as the idle receiver reads it.
+    void RunCommand(const std::string &line) {
+        std::filesystem::create_directories(folder.Local("home/zentavia"));
+        std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt")) << line << "\r\n";
+        host->RunIdle(kIdleStep);
+        host->RunIdle(5000);
+        for (int i = 0; i < 4; ++i)
+            host->RunIdle(kIdleStep);
     }
     static UID Swatch(IDataBase *db, const char16_t *name) {
         InterfacePtr<IDocSwatchRoster> list(
@@ -530,6 +542,35 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     EXPECT_EQ(FillOf(opened, filled), Swatch(opened, u"Section1_22790202"));
     EXPECT_EQ(Swatch(opened, u"Section1_22790201"), kInvalidUID);
     EXPECT_EQ(ColourOf(opened, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0}));
+
+    // The blue offer lies on the open leaflet: opening it for editing says so, and the leaflet
+    // stays in front.
+    std::u16string said;
+    host->ScriptDo([&said](IWindow *dialog) {
+        said = hostsim::user::ShownText(dialog, kMessageText);
+        hostsim::user::Click(dialog, kYes);
+    });
+    RunCommand("cmd=OpenInTempDoc&prokey=22790201&kavkey=" + std::to_string(kCoast));
+    EXPECT_EQ(said, u"You already have the element open for editing in a project document.");
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(host->FrontDocument(), opened);
+    // An offer of no open document asks for the mode, without the one-text mode (no component)
+    // and without the project document (none reaches its page); Cancel opens nothing and says
+    // nothing.
+    bool oneText = true, projectDocument = true, empty = false;
+    host->ScriptDo([&](IWindow *dialog) {
+        oneText = hostsim::user::Find(dialog, 0xAD516) && hostsim::user::Find(dialog, 0xAD516)->IsEnabled();
+        projectDocument = hostsim::user::Find(dialog, 0xAD519) && hostsim::user::Find(dialog, 0xAD519)->IsEnabled();
+        empty = hostsim::user::Find(dialog, 0xAD51A) && hostsim::user::Find(dialog, 0xAD51A)->IsEnabled();
+        hostsim::user::Click(dialog, 0x603);
+    });
+    RunCommand("cmd=OpenInTempDoc&prokey=22790203&kavkey=" + std::to_string(kCoast));
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the mode was not asked";
+    EXPECT_FALSE(oneText);
+    EXPECT_FALSE(projectDocument);
+    EXPECT_TRUE(empty);
+    EXPECT_EQ(host->FrontDocument(), opened);
+    EXPECT_EQ(Alerts(), "");
 }
 
 } // namespace section_document_host_test
