@@ -4,6 +4,7 @@
 #include "base/core/misc/ConfigW.h"
 #include "base/core/string/ZTString.h"
 #include "datamodel/katData.h"
+#include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
 #include "managers/proxies/ClientKatMgr.h"
@@ -147,7 +148,7 @@ TEST_F(ModTempDocUITest, TheTemplateChoicePreselectsTheFoundTemplateAndCancelCan
 
 // Cancel in the mode dialog ends the opening without a message and without the template choice;
 // the dialog offered no one-text mode without a component and no project document without file.
-TEST_F(ModTempDocUITest, ACancelInTheModeDialogOpensNothingAndTellsNothing) {
+TEST_F(ModTempDocUITest, ACancelOpensNothingAndTellsNothingAndAComponentSkipsTheModeDialog) {
     Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, "
         "protyps, prorafkeyi, propfgs) VALUES (21309001, 110, 11, 'Loose', 97, 98, 1, 0, 0, 0, 0, 0);");
     int32_t dialogs = 0;
@@ -174,6 +175,20 @@ TEST_F(ModTempDocUITest, ACancelInTheModeDialogOpensNothingAndTellsNothing) {
     EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 1u);
     while (hostsim::HostUI::Get().HasDialogStep())
         hostsim::HostUI::Get().TakeDialogStep();
+
+    // A component without a project document in front: mode 7 without the mode dialog, so the
+    // first dialog is the template choice, whose Cancel again opens nothing.
+    bool templateChoice = false, modeDialog = true;
+    ui.Step([&](IWindow *window) {
+        templateChoice = dialoghost::Widget(window, DlgSelectPopup::kPopup) != nullptr;
+        modeDialog = dialoghost::Widget(window, DlgTempDoc::kEmpty) != nullptr;
+        Click(window, kCancel);
+    });
+    EXPECT_EQ(module.OpenComponent(kLoose, komKeyObj(21309101, 110)), 0) << log.All();
+    EXPECT_TRUE(templateChoice);
+    EXPECT_FALSE(modeDialog);
+    EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
 }
 
 } // namespace mod_temp_doc_ui_test
