@@ -5,6 +5,7 @@
 #include "app/ui/UiIniConfig.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTString.h"
 #include "host/core/InLayoutFacadeRoutines.h"
 #include "host/core/InCmdRunner.h"
@@ -14,7 +15,10 @@
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "host/values/records/StrikeMark.h"
+#include "app/contracts/LanguageContext.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxMsgUtils.h"
+#include "ix/core/IxPaletteConfig.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/objects/IxTextUtils.h"
@@ -307,6 +311,64 @@ TEST_F(PalStrikeTest, TheModuleMakesThePaletteOutsideAutomationModeOnly) {
     // module then no longer hands it out.
     delete made;
     EXPECT_EQ(module.GetPalette(), nullptr);
+}
+
+// The button bar comes from the palette configuration, and the two popups run from 5 right of
+// the direction label to 5 before the palette's right edge, each keeping its top and height.
+TEST_F(PalStrikeTest, TheLayoutStretchesBothPopupsFromTheDirectionLabelToTheRightEdge) {
+    const auto frame = [this](WidgetID id) {
+        const PMRect r = ui.host.PanelWidget(P::kWindowId, id)->GetFrame();
+        return std::vector<double>{r.Left(), r.Top(), r.Right(), r.Bottom()};
+    };
+    const std::vector<double> label = frame(P::kDirectionLabel), direction = frame(P::kDirection),
+                              colour = frame(P::kColor);
+    IxPaletteConfig config;
+    for (int32_t width : {400, 300}) {
+        SCOPED_TRACE(width);
+        palette->ApplyPaletteConfig(width, 200, config);
+        EXPECT_EQ(frame(P::kDirection), (std::vector<double>{label[2] + 5, direction[1], width - 5.0, direction[3]}));
+        EXPECT_EQ(frame(P::kColor), (std::vector<double>{label[2] + 5, colour[1], width - 5.0, colour[3]}));
+    }
+}
+
+// A user-interface language as the context switches it before it posts 1109: the first
+// direction's name in English and German.
+class TwoLanguageTexts : public ZTTextHandler {
+public:
+    TwoLanguageTexts() {
+        ZTDiscard(SetLanguage(3), "the handler's own language");
+        ZTSetApplicationTextHandler(this);
+    }
+    ~TwoLanguageTexts() override { ZTSetApplicationTextHandler(nullptr); }
+    int32_t GetText(int32_t key, ZTWString &out) override {
+        out = key != 0x606AE ? ZTWString() : GetLanguage() == 2 ? ZTWString(u"von links unten nach rechts oben")
+                                                                 : ZTWString(u"bottom left to top right");
+        return 0;
+    }
+};
+
+// A new user-interface language (1109) refills the direction names in it, keeping the choice.
+TEST_F(PalStrikeTest, ANewLanguageRefillsTheListsInIt) {
+    TwoLanguageTexts texts;
+    palette.reset();
+    ModStrikeUI module;
+    module.SetApp(&ui.app);
+    ASSERT_EQ(module.Init(), 0);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalStrike *made = module.GetPalette();
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(made->GetImpl(), nullptr);
+    made->GetImpl()->CreateControls();
+    made->GetImpl()->InitControls();
+    made->SelectDirection(3);
+    EXPECT_EQ(std::u16string(made->GetDirections().GetTextAt(0)->GetText()), u"bottom left to top right");
+    ZTDiscard(texts.SetLanguage(2), "the handler's own language");
+    LanguageContext german;
+    german.m_languageCode = 2;
+    ASSERT_EQ(IxMsgUtils::SendDataMessage(1109, german, nullptr, ZTWString()), 0);
+    EXPECT_EQ(std::u16string(made->GetDirections().GetTextAt(0)->GetText()), u"von links unten nach rechts oben");
+    EXPECT_EQ(made->GetDirection(), 3);
+    delete made;
 }
 
 } // namespace pal_strike_test
