@@ -403,6 +403,11 @@ TEST_F(SectionDocumentHostTest, AnInsertedSpreadOfTheCoverCanBeDeletedAgainButNo
 // original then leaves the copy as the cover's spread.
 TEST_F(SectionDocumentHostTest, ADuplicatedCoverSpreadCarriesACopyOfItsHeadlineAndOutlivesItsOriginal) {
     ASSERT_NO_FATAL_FAILURE(MakeSectionDocument());
+    // A sticker beside and above the cover's page, partly on the pasteboard.
+    const PMRect cover = hostsim::HostLayout::GetPasteboardBounds(m_section, host->Pages(m_section, host->Spreads(m_section)[0]).front());
+    const UID sticker = host->Frame(m_section, host->LayerOf(m_section, 0),
+                                    PMRect(cover.Left() - 60, cover.Top() - 30, cover.Left() + 20, cover.Top() + 40));
+    ASSERT_NE(sticker, kInvalidUID);
     host->FrontDocument(m_section);
     host->ShowPanel(kPalette);
     ASSERT_TRUE(host->ResizePanel(kPalette, 1800, 400));
@@ -417,8 +422,16 @@ TEST_F(SectionDocumentHostTest, ADuplicatedCoverSpreadCarriesACopyOfItsHeadlineA
     const UID copy = First(m_section, 1);
     ASSERT_NE(copy, kInvalidUID) << host->Dump(m_section);
     EXPECT_EQ(plugintest::StoryText(m_section, host->StoryOf(m_section, copy)), u"Cover headline 1x");
-    EXPECT_EQ(hostsim::HostLayout::GetChildren(m_section, host->LayerOf(m_section, 0)).size(), 1u)
-        << "the original keeps its one frame";
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(m_section, host->LayerOf(m_section, 0)).size(), 2u)
+        << "the original keeps its frame and its sticker";
+    // The sticker's copy lies beside and above the copy's page as the sticker lies by the cover.
+    const std::vector<UID> copied = hostsim::HostLayout::GetChildren(m_section, host->LayerOf(m_section, 1));
+    ASSERT_EQ(copied.size(), 2u) << host->Dump(m_section);
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(m_section, host->Pages(m_section, host->Spreads(m_section)[1]).front());
+    const PMRect stuck = hostsim::HostLayout::GetPasteboardBounds(m_section, copied[1]);
+    EXPECT_EQ(std::vector<double>({stuck.Left() - page.Left(), stuck.Top() - page.Top(), stuck.Right() - page.Left(),
+                                   stuck.Bottom() - page.Top()}),
+              std::vector<double>({-60, -30, 20, 40}));
     std::vector<std::u16string> rows = Rows();
     ASSERT_EQ(rows.size(), 4u * 4u + 14u) << Joined(rows);
     EXPECT_EQ(rows[4], u"1 - 2") << "the copy shows the cover too";
