@@ -1,7 +1,17 @@
 // Opening an element for editing from the user's side, on a copy of the demo database with the
 // common dialogs answered in the headless host: what is found of the element before it asks, the
 // template choice, and a cancel that opens nothing.
+#include "app/contracts/IModTempDoc.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "base/core/container/LBArray2.h"
 #include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/misc/ZTTextProvider.h"
+#include "base/io/config/TextResources.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTString.h"
 #include "datamodel/katData.h"
 #include "datamodel/komData.h"
@@ -35,10 +45,57 @@ using uitesthooks::kOk;
 // The autumn flyer's pumpkins lie on page 1 of document 1100 alone, whose variant's template is
 // the autumn template. Element 21309001 is added on a page no document of the variant reaches.
 const proKeyObj kPumpkins(21300010, 110);
+
 const proKeyObj kLoose(21309001, 110);
 constexpr int32_t kCatalog = 11, kAutumnTemplate = 21300001;
 // Templates of the flyers' catalogue type.
 constexpr int32_t kFlyerA5 = 21, kPoster = 22;
+
+// The temporary documents module as the opening sees it: the element it reports open, and the
+// openings asked of it.
+class TempDocsDouble : public ModVeskLayoutBase, public IModTempDoc {
+public:
+    TempDocsDouble() : ModVeskLayoutBase(1031) {}
+    struct Call {
+        int32_t element, docTemplate, mode, component, target, flags;
+        bool operator==(const Call &) const = default;
+    };
+    const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
+    int32_t OpenInTempDoc(const proKeyObj &element, const vgbKeyObj &docTemplate, int32_t mode, IxUIDRef &document,
+                          const komKeyObj *component, int32_t target, int32_t flags) override {
+        document = IxUIDRef();
+        calls.push_back({element.prokeyi, docTemplate.vgbkeyi, mode, component ? component->komkeyi : 0, target, flags});
+        return 0;
+    }
+    int32_t FindTempDocument(const proKeyObj &element, IxUIDRef &document) const override {
+        if (element.prokeyi != openElement)
+            return 0;
+        document = IxUIDRef(7, 1);
+        return 1;
+    }
+    int32_t openElement = 0;
+    std::vector<Call> calls;
+
+private:
+    IxUIDRefList m_open;
+};
+
+// The shipped English labels, where the opening's messages are.
+class LabelTexts : public ZTTextHandler {
+public:
+    LabelTexts() {
+        LBArray2 languages;
+        ZTSetDefaultTextLanguages(languages);
+        EXPECT_EQ(ZTLoadTextResource(m_labels, languages, 30005), 0);
+        ZTDiscard(SetLanguage(3), "English");
+        ZTSetApplicationTextHandler(this);
+    }
+    ~LabelTexts() override { ZTSetApplicationTextHandler(nullptr); }
+    int32_t GetText(int32_t key, ZTWString &out) override { return m_labels.GetText(GetLanguage(), key, out); }
+
+private:
+    ZTTextProvider m_labels;
+};
 
 class ModTempDocUITest : public demosession::EditorSession {
 protected:
@@ -55,6 +112,8 @@ protected:
         module.SetApp(&ui.app);
     }
     void TearDown() override {
+        if (registered)
+            IxModuleManager::Get()->Remove(&tempDocs);
         module.SetApp(nullptr);
         ui.app.SetConfig(nullptr);
         EditorSession::TearDown();
@@ -69,6 +128,12 @@ protected:
         ini->m_section = ZTString("ModTempDoc");
         ASSERT_NE(ini->SetLong("VgbKey", key), 0);
     }
+    // The double registered as the temporary documents module for the test.
+    void RegisterTempDocs() {
+        ASSERT_NE(IxModuleManager::Get(), nullptr);
+        IxModuleManager::Get()->Add(&tempDocs);
+        registered = true;
+    }
     katData Catalog() {
         katData row;
         EXPECT_EQ(ClientKatMgr(factory).LoadByKey(katKeyObj(kCatalog), row, 0), 0) << log.All();
@@ -80,6 +145,8 @@ protected:
     std::unique_ptr<ConfigW> ini;
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
     ModTempDocUI module;
+    TempDocsDouble tempDocs;
+    bool registered = false;
 };
 
 TEST_F(ModTempDocUITest, ThePlanTakesTheOneProjectDocumentsFileAndTemplateElseTheCatalogues) {
@@ -187,6 +254,47 @@ TEST_F(ModTempDocUITest, ACancelOpensNothingAndTellsNothingAndAComponentSkipsThe
     EXPECT_EQ(module.OpenComponent(kLoose, komKeyObj(21309101, 110)), 0) << log.All();
     EXPECT_TRUE(templateChoice);
     EXPECT_FALSE(modeDialog);
+    EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+}
+
+// An element open in a temporary document is shown there: the message with an OK button, and
+// neither dialog nor opening.
+TEST_F(ModTempDocUITest, AnElementOpenInATemporaryDocumentIsShownThereAndNothingElseHappens) {
+    LabelTexts texts;
+    ASSERT_NO_FATAL_FAILURE(RegisterTempDocs());
+    tempDocs.openElement = kPumpkins.prokeyi;
+    EXPECT_EQ(module.OpenElement(kPumpkins, nullptr, 1), 0) << log.All();
+    ASSERT_EQ(uitesthooks::Alerts().size(), 1u);
+    EXPECT_EQ(uitesthooks::Alerts()[0].rfind("You already have the element open in a temporary document.", 0), 0u)
+        << uitesthooks::Alerts()[0];
+    EXPECT_TRUE(tempDocs.calls.empty());
+    EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
+}
+
+// The mode chosen in the dialog and the template chosen (preselected: the catalogue's) reach the
+// temporary documents module; a component opens in mode 7 for print and internet with every
+// component type, without the mode dialog.
+TEST_F(ModTempDocUITest, TheElementOpensInTheChosenModeWithTheChosenTemplate) {
+    Sql("UPDATE kat SET katvgbkeyi = 21 WHERE katkeyi = 11;"
+        "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, "
+        "protyps, prorafkeyi, propfgs) VALUES (21309001, 110, 11, 'Loose', 97, 98, 1, 0, 0, 0, 0, 0);");
+    ASSERT_NO_FATAL_FAILURE(RegisterTempDocs());
+    ui.Step([&](IWindow *window) {
+        Click(window, DlgTempDoc::kAllTexts);
+        Click(window, kOk);
+    });
+    ui.Step([&](IWindow *window) { Click(window, kOk); });
+    ASSERT_EQ(module.OpenElement(kLoose, nullptr, 1), 0) << log.All();
+    ui.Step([&](IWindow *window) { Click(window, kOk); });
+    ASSERT_EQ(module.OpenComponent(kLoose, komKeyObj(21309101, 110)), 0) << log.All();
+    ASSERT_EQ(tempDocs.calls.size(), 2u);
+    EXPECT_EQ(tempDocs.calls[0].element, kLoose.prokeyi);
+    EXPECT_EQ(tempDocs.calls[0].docTemplate, kFlyerA5);
+    EXPECT_EQ(tempDocs.calls[0].mode, 1);
+    EXPECT_EQ(tempDocs.calls[0].component, 0);
+    EXPECT_EQ(tempDocs.calls[1], (TempDocsDouble::Call{kLoose.prokeyi, kFlyerA5, 7, 21309101, 2, 63}));
+    EXPECT_EQ(Remembered(), kFlyerA5);
     EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
     EXPECT_TRUE(uitesthooks::Alerts().empty());
 }
