@@ -237,7 +237,9 @@ int32_t ModTempDocUI::OpenElement(const proKeyObj &element, const komKeyObj *com
     } else if (rc == 0) {
         mode = ModTempDoc::kModeComponent;
     }
-    if (rc == 0 && mode == ModTempDoc::kModeProjectDocument && plan.file != 0 && documents) {
+    if (rc == 0 && mode == ModTempDoc::kModeProjectDocument && plan.file != 0) {
+        if (!documents)
+            return 0;
         // The documents module gives back the host document when the file is open already.
         DocParam param;
         param._nAction = kOpenForEditing;
@@ -280,7 +282,8 @@ int32_t ModTempDocUI::OpenComponent(const proKeyObj &element, const komKeyObj &c
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     IxUIDRef front;
     ZTDiscard(IxDocUtils::GetFrontDocument(front), "without a front document the element is opened");
-    Document *context = factory && !front.IsNull() ? GetDocDbContext(factory, front) : nullptr;
+    // A project document: a temporary document in front does not count.
+    Document *context = factory && !front.IsNull() ? GetDocDbContextByDokSlug(factory, front) : nullptr;
     ModTempDocPtr tempDocs;
     if (context && tempDocs) {
         if (ShowExistingTempDoc(element))
