@@ -2,6 +2,13 @@
 // common dialogs answered in the headless host: what is found of the element before it asks, the
 // template choice, and a cancel that opens nothing.
 #include "app/contracts/IModTempDoc.h"
+#include "app/contracts/IPalElementList.h"
+#include "app/core/KeyMessage.h"
+#include "app/core/PalElementListSeam.h"
+#include "base/core/container/ZTObjArr.h"
+#include "ix/core/IxMsgUtils.h"
+#include "ix/window/IxPallete.h"
+#include "ix/window/IxWindowManager.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ConfigW.h"
@@ -17,7 +24,11 @@
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
+#include "datamodel/kavData.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientKatMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/objects/Document.h"
 #include "modules/sections/tempdoc/DlgTempDoc.h"
 #include "modules/sections/tempdoc/ModTempDocUI.h"
 #include "modules/sections/tempdoc/TempDocDialogViews.h"
@@ -96,6 +107,36 @@ public:
 private:
     ZTTextProvider m_labels;
 };
+
+// The element list palette as the opening reaches it: the selections it is asked for.
+class ElementListDouble : public IxPallete, public IPalElementList {
+public:
+    ElementListDouble() : IxPallete(IPalElementList::kWindowId, 0, 0, 2, 0, 0) {}
+    void RefreshPalette(int32_t, int32_t) override {}
+    void RefreshForDocument(const dvfKeyObj &, const kavKeyObj &, int32_t, int32_t) override {}
+    void ShowSingleElement(const proKeyObj &) override {}
+    void ShowElementWithSubElements(const proKeyObj &, const ZTObjArr &) override {}
+    void SelectElements(const ZTObjArr &elements, int32_t force) override {
+        std::vector<int32_t> keys;
+        for (int32_t i = 0; i < elements.GetCount(); ++i)
+            keys.push_back(static_cast<const proKeyObj &>(*elements.GetAt(i)).prokeyi);
+        selections.push_back(keys);
+        forced = force;
+    }
+    void SelectComponents(const ZTObjArr &, int32_t) override {}
+    void GetCurrentComponentData(komData &) const override {}
+    void ApplyPendingLayout() override {}
+    void SetShowScripts(int32_t) override {}
+    void SetContentLanguage(const LanguageContext &) override {}
+    void SetThumbnailSize(int16_t) override {}
+    void UpdateLinkedOfferColumn() override {}
+    std::vector<std::vector<int32_t>> selections;
+    int32_t forced = -1;
+};
+
+IPalElementList *ElementListOf(IxPallete *palette) {
+    return dynamic_cast<IPalElementList *>(palette);
+}
 
 class ModTempDocUITest : public demosession::EditorSession {
 protected:
@@ -296,6 +337,42 @@ TEST_F(ModTempDocUITest, TheElementOpensInTheChosenModeWithTheChosenTemplate) {
     EXPECT_EQ(tempDocs.calls[1], (TempDocsDouble::Call{kLoose.prokeyi, kFlyerA5, 7, 21309101, 2, 63}));
     EXPECT_EQ(Remembered(), kFlyerA5);
     EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+}
+
+// A temporary document whose element is not the current one comes forward (1017): the element
+// list palette selects the element, a group element with its linked elements.
+TEST_F(ModTempDocUITest, TheElementOfATemporaryDocumentComingForwardIsSelectedInTheElementList) {
+    testsupport::ScopedSlot<PalElementListMakers> makers{PalElementListMakersSlot,
+                                                         PalElementListMakers{nullptr, &ElementListOf}};
+    ElementListDouble list;
+    IxWindowManager *windows = IxWindowManager::Get();
+    ASSERT_NE(windows, nullptr);
+    const bool added = windows->FindWindow(IPalElementList::kWindowId) == nullptr;
+    if (added)
+        ASSERT_EQ(windows->AddWindow(&list), 0);
+    // A basket of linked elements and its element document, loaded as a temporary document's
+    // opening loads it.
+    Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, "
+        "protyps) VALUES (21309010, 110, 11, 'Basket', 1, 1, 1, 0, 0, 1), (21309011, 110, 11, 'Apples', 1, 1, 1, 0, 0, 0);"
+        "INSERT INTO ppz (ppzprokeyi, ppzsubkeyi, ppzkavkeyi, ppzeidi) VALUES (21309010, 21309011, 110, 1);");
+    const proKeyObj basket(21309010, 110);
+    ::Document *loaded = nullptr;
+    ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(20), basket, nullptr, &loaded, 2, 63), 0)
+        << log.All();
+    IxModuleManager::Get()->Add(&module);
+    ASSERT_EQ(module.Init(), 0);
+    for (const proKeyObj &element : {basket, kPumpkins, proKeyObj(21309999, 110)}) {
+        KeyMessage message(1017, element.prokeyi, element.prokavkeyi);
+        EXPECT_EQ(IxMsgUtils::SendDataMessage(1017, message, nullptr, ZTWString()), 0);
+    }
+    IxModuleManager::Get()->Remove(&module);
+    ZTDiscard(DocumentMgr(factory).UnloadElementDocument(basket), "the test's own load");
+    if (added)
+        windows->RemoveWindow(&list);
+    EXPECT_EQ(list.selections, (std::vector<std::vector<int32_t>>{{21309010, 21309011}, {21300010}, {21309999}}))
+        << "a group with its linked element; a plain element, and one not found, alone";
+    EXPECT_EQ(list.forced, 1);
     EXPECT_TRUE(uitesthooks::Alerts().empty());
 }
 
