@@ -115,8 +115,10 @@ int32_t ModTempDocUI::FindElementPlan(const proKeyObj &element, ElementPlan &pla
         const dokData &document = static_cast<const dokData &>(*documents.GetAt(0));
         plan.document = document.dokkeyi;
         plan.docVariant = document.dokdvakeyi;
+        // The document variant has a file per project variant; the document row's is the one.
         ZTObjArr files;
-        rc = ClientDvfMgr(factory).LoadByDocVariant(dvaKeyObj(document.dokdvakeyi), 0, files);
+        rc = ClientDvfMgr(factory).LoadByVariants(dokKeyObj(document.dokkeyi, document.dokkavkeyi),
+                                                  dvaKeyObj(document.dokdvakeyi), files);
         if (rc == 0 && files.GetCount() == 1)
             plan.file = static_cast<const dvfData &>(*files.GetAt(0)).dvfkeyi;
         if (rc == 0) {

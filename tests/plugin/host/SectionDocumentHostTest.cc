@@ -584,6 +584,28 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     EXPECT_TRUE(empty);
     EXPECT_EQ(host->FrontDocument(), opened);
     EXPECT_EQ(Alerts(), "");
+
+    // With the leaflet closed, the blue offer's project document is offered: chosen, the
+    // leaflet opens again for editing, and its section swatch takes the field's colour again.
+    ASSERT_TRUE(host->Close(opened, false));
+    m_plain = nullptr;
+    host->RunIdle(kIdleStep);
+    Alerts(); // the question whether to save the colours
+    bool offered = false;
+    host->ScriptDo([&offered](IWindow *dialog) {
+        IControlView *project = hostsim::user::Find(dialog, 0xAD519);
+        offered = project && project->IsEnabled();
+        hostsim::user::Click(dialog, 0xAD519);
+        hostsim::user::Click(dialog, kYes);
+    });
+    RunCommand("cmd=OpenInTempDoc&prokey=22790201&kavkey=" + std::to_string(kCoast));
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_TRUE(offered);
+    IDataBase *again = host->FrontDocument();
+    ASSERT_NE(again, nullptr) << Alerts();
+    m_plain = again;
+    EXPECT_EQ(ColourOf(again, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0})) << Alerts();
+    EXPECT_EQ(Alerts(), "");
 }
 
 } // namespace section_document_host_test
