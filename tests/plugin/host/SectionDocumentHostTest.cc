@@ -509,7 +509,8 @@ protected:
 };
 
 // On opening, the section swatch takes the colour the document's field names, and the elements'
-// overrides make or merge their own swatches in one undo step.
+// overrides make or merge their own swatches in one undo step. Its elements, opened for editing
+// from the command file, find it open, or offer it as their project document once it is closed.
 TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourItsFieldNames) {
     constexpr int32_t kLeaflet = 22700100, kLayout = 22700200, kFile = 22700300, kCoast = 22700011;
     IDataBase *built = host->NewDocument("Leaflet");
@@ -557,7 +558,11 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     EXPECT_EQ(ColourOf(opened, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0}));
 
     // The blue offer lies on the open leaflet: opening it for editing says so, and the leaflet
-    // stays in front.
+    // comes forward over another document.
+    IDataBase *other = host->NewDocument("Other");
+    ASSERT_NE(other, nullptr);
+    host->FrontDocument(other);
+    ASSERT_EQ(host->FrontDocument(), other);
     std::u16string said;
     host->ScriptDo([&said](IWindow *dialog) {
         said = hostsim::user::ShownText(dialog, kMessageText);
@@ -567,6 +572,8 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     EXPECT_EQ(said, u"You already have the element open for editing in a project document.");
     EXPECT_EQ(host->CountScriptSteps(), 0u);
     EXPECT_EQ(host->FrontDocument(), opened);
+    host->CloseDocument(other);
+    host->FrontDocument(opened);
     // An offer of no open document asks for the mode, without the one-text mode (no component)
     // and without the project document (none reaches its page); Cancel opens nothing and says
     // nothing.
