@@ -23,8 +23,11 @@
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxTableUtils.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "modules/sections/strike/CmdPutStrikeIntoDoc.h"
+#include "platform/hostsim/model/common/HostTables.h"
+#include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxPaletteSetConfig.h"
@@ -284,6 +287,54 @@ TEST_F(PalStrikeTest, TheButtonsFollowTheTextSelectionAndStrikeWithThePalettesVa
     EXPECT_EQ(std::vector<int32_t>({b, e}), std::vector<int32_t>({10, 15}));
     ASSERT_NO_FATAL_FAILURE(select(2, 6));
     EXPECT_EQ(shown(), (std::vector<bool>{true, false}));
+}
+
+// Selected table cells: Strike while no selected cell with text lies in a strike, each such cell
+// then struck over its whole text; Remove Strike once one does; a selection of empty cells
+// offers neither.
+TEST_F(PalStrikeTest, TheButtonsFollowSelectedTableCellsAndStrikeEachCellWithText) {
+    static constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
+    document = ui.host.NewDocument("Strike cells");
+    ASSERT_NE(document, nullptr);
+    const UID frame = ui.host.TextFrame(document, ui.host.LayerOf(document), PMRect(0, 0, 300, 200));
+    const UID storyUid = ui.host.StoryOf(document, frame);
+    ASSERT_TRUE(ui.host.SetStoryText(document, storyUid, u"Prices "));
+    hostsim::TableSpec spec;
+    spec.rowHeights = {12, 12};
+    spec.colWidths = {60, 60};
+    spec.cellTexts = {u"ab", u"", u"cde", u""};
+    const UID table = hostsim::HostTables::CreateTable(document, storyUid, 7, spec);
+    ASSERT_NE(table, kInvalidUID);
+    const IxUIDRef tableRef = UIDRefToIxUIDRef(UIDRef(document, table));
+    ASSERT_EQ(palette->Refresh(), 0);
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    const auto shown = [&]() {
+        palette->UpdateButtons();
+        std::vector<bool> out;
+        for (WidgetID id : {P::kStrike, P::kRemoveStrike}) {
+            IControlView *button = ui.host.PanelWidget(P::kWindowId, id);
+            out.push_back(button && button->IsVisible(0));
+        }
+        return out;
+    };
+    // The empty second column alone: nothing to strike.
+    hostsim::ui::SelectTableCells(UIDRef(document, table), 0, 1, 2, 2);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false}));
+    // All four cells: the two with text are struck, each over its text.
+    hostsim::ui::SelectTableCells(UIDRef(document, table), 0, 0, 2, 2);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false}));
+    ASSERT_EQ(palette->ApplyStrike(), 0);
+    for (int32_t row = 0; row < 2; ++row) {
+        IxUIDRef cell;
+        int32_t first = 0, last = 0, length = 0;
+        ASSERT_EQ(IxTableUtils::GetCellInfo(tableRef, row, 0, cell, first, last, length), 0);
+        StrikeMark found;
+        int32_t b = -1, e = -1;
+        ASSERT_TRUE(IxMarkTextUtils::GetNextMark(cell, first, b, e, found)) << "row " << row;
+        EXPECT_EQ(std::vector<int32_t>({b, e}), std::vector<int32_t>({first, first + length})) << "row " << row;
+    }
+    hostsim::ui::SelectTableCells(UIDRef(document, table), 0, 0, 2, 2);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true}));
 }
 
 TEST_F(PalStrikeTest, TheModuleMakesThePaletteOutsideAutomationModeOnly) {
