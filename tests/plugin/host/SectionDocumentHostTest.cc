@@ -594,10 +594,12 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
 
     // With the leaflet closed, the blue offer's project document is offered: chosen, the
     // leaflet opens again for editing, and its section swatch takes the field's colour again.
+    // Not saved: the leaflet's file on the program's file server stays the one later tests read.
+    host->AnswerNextAlert(2);
     ASSERT_TRUE(host->Close(opened, false));
     m_plain = nullptr;
     host->RunIdle(kIdleStep);
-    Alerts(); // the question whether to save the colours
+    EXPECT_EQ(Alerts().rfind("Save changes to the document", 0), 0u);
     bool offered = false;
     host->ScriptDo([&offered](IWindow *dialog) {
         IControlView *project = hostsim::user::Find(dialog, 0xAD519);
