@@ -23,6 +23,7 @@
 #include "datamodel/vgbData.h"
 #include "host/values/records/OfflineSlug.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxPlugin.h"
 #include "ix/core/IxSaveLayerStatus.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxPageUtils.h"
@@ -31,6 +32,7 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
+#include "managers/proxies/RasterLayoutMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdUpdateAllComps.h"
 #include "modules/compcmds/CmdUpdateAllCompsOrder.h"
@@ -272,9 +274,8 @@ int32_t CmdUpdateDoc::ReadConditions(Conditions &c) {
         c.assetKeys = pictures->GetAssetKeysShown() ? 1 : 0;
     ModCompPtr components;
     if (components) {
-        // The placement rules also ask a right of the variant file that the rights manager does
-        // not answer yet; the step then says so in the log.
-        c.placementRules = components->IsRuleBasedPlacement() && document->VariantMatchesTemplate() ? 1 : 0;
+        // The rules place the components of the document's own variant; the right is the step's.
+        c.placementRules = components->IsRuleBasedPlacement() && document->IsMainVariant() ? 1 : 0;
         c.priceLabelExchange = components->IsPriceLabelExchange() ? 1 : 0;
         c.automaticComponents = components->IsAutomaticComponents() ? 1 : 0;
         c.resolveOverflow = components->IsResolveOverflowOnDocumentOpen() ? 1 : 0;
@@ -313,6 +314,14 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
     switch (step) {
     case Step::DeleteMasterSpreads:
         return IxPageUtils::DeleteMasterSpreads(target);
+    case Step::ApplyPlacementRules: {
+        DataModelFactory *factory = m_application ? m_application->GetDataModelFactory() : nullptr;
+        if (!m_document || !factory ||
+            !DocumentRightsMgr(factory).MayApplyPlacementRules(m_document->GetDvfKey(), m_document->GetStatusKey()))
+            return 0;
+        return RasterLayoutMgr(factory).ApplyPlacementRules(m_document->GetDokKey(), m_document->GetKavKey(),
+                                                            IxPlugin::GetHostType());
+    }
     case Step::PreloadImages: {
         ModPictPtr pictures;
         return pictures ? pictures->PreloadImages(target, 1) : 0;

@@ -50,8 +50,11 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdUpdateAllComps.h"
+#include "modules/components/CopyTextBoxConverter.h"
+#include "modules/components/HWPriceReduction.h"
 #include "modules/documents/CmdAlignDoc.h"
 #include "modules/documents/CmdOpenPrepDoc.h"
+#include "modules/documents/CmdUpdateDoc.h"
 #include "modules/documents/CmdUpdateVgbSettings.h"
 #include "modules/documents/ModDokuMsgEventReceiver.h"
 #include "modules/tables/CmdUpdateTables.h"
@@ -170,7 +173,12 @@ public:
             *out = 0;
         return g_delete;
     }
+    // The right to apply the placement rules as scripted; -1 asks the rights manager.
+    int32_t MayApplyPlacementRules(const dvfKeyObj &file, const staKeyObj &status) override {
+        return g_placementRules < 0 ? DocumentRightsMgrImpl::MayApplyPlacementRules(file, status) : g_placementRules;
+    }
     static inline int32_t g_server = 1;
+    static inline int32_t g_placementRules = -1;
     static inline int32_t g_placeholders = -1;
     static inline int32_t g_delete = 1;
 };
@@ -239,6 +247,7 @@ protected:
             0);
         ScriptedFileRights::g_server = 1;
         ScriptedFileRights::g_placeholders = -1;
+        ScriptedFileRights::g_placementRules = -1;
         ScriptedFileRights::g_delete = 1;
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId,
                                                 new ScriptedFileRights(ObjectModel())),
@@ -704,14 +713,17 @@ public:
 
 // The commands the document's handlers hand to the command path, by name; none of them runs.
 std::vector<std::string> g_commands;
+// What the table update answers (the other commands answer 0).
+int32_t g_tablesAnswer = 0;
 int32_t RecordCommand(const IxUIDRef &, IxCommand *command, int16_t) {
+    const bool tables = dynamic_cast<CmdUpdateTables *>(command) != nullptr;
     g_commands.push_back(dynamic_cast<CmdUpdateAllComps *>(command) ? "CmdUpdateAllComps"
-                         : dynamic_cast<CmdUpdateTables *>(command) ? "CmdUpdateTables"
+                         : tables                                   ? "CmdUpdateTables"
                          : dynamic_cast<CmdAlignDoc *>(command)     ? "CmdAlignDoc"
                          : dynamic_cast<CmdOpenPrepDoc *>(command)  ? "CmdOpenPrepDoc"
                                                                     : "other");
     delete command;
-    return 0;
+    return tables ? g_tablesAnswer : 0;
 }
 
 // A change of the open flyer's project variant (message 1001): after its name, the placement
@@ -770,6 +782,133 @@ TEST_F(ModDokuSaveTest, AChangedProjectVariantUpdatesTheComponentsOnlyWhenAStepA
             asked = asked || call.find("applyPlacementRules") != std::string::npos;
         EXPECT_EQ(asked, c.rulesAsked);
     }
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+}
+
+// The document update's placement step and its condition, reached from outside the command.
+class PlacementUpdate : public CmdUpdateDoc {
+public:
+    using CmdUpdateDoc::CmdUpdateDoc;
+    int32_t Read(Conditions &c) { return ReadConditions(c); }
+    int32_t ApplyRules() { return RunStep(Step::ApplyPlacementRules); }
+};
+
+// The document update applies the placement rules to the flyer, whose file is that of its
+// document's own layout variant, once rule-based placement is on: the service is asked for the
+// flyer in its project variant when the user may apply the rules, not at all without the right,
+// and its answer is the step's result.
+TEST_F(ModDokuSaveTest, TheDocumentUpdateAppliesThePlacementRulesToTheMainVariantWithTheRight) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_TRUE(loaded->IsMainVariant());
+    PlacementUpdate update(app.get());
+    update.SetDocument(loaded);
+    for (int32_t ruleBased : {0, 1}) {
+        SwitchedComponents components(ruleBased, 0);
+        CmdUpdateDoc::Conditions c;
+        ASSERT_EQ(update.Read(c), 0);
+        EXPECT_EQ(c.placementRules, ruleBased);
+    }
+    const auto asked = [&] {
+        std::vector<std::string> calls;
+        for (const std::string &call : s_standin->TakeSoapCalls())
+            if (call.find("applyPlacementRules") != std::string::npos)
+                calls.push_back(call);
+        return calls;
+    };
+    s_standin->TakeSoapCalls();
+    ScriptedFileRights::g_placementRules = 0;
+    EXPECT_EQ(update.ApplyRules(), 0);
+    EXPECT_TRUE(asked().empty());
+    // The stand-in refuses a caller without a session of the layout service, which these tests
+    // do not open: its refusal is the step's result.
+    ScriptedFileRights::g_placementRules = 1;
+    EXPECT_EQ(update.ApplyRules(), ZTErr::ZTSOAP_WEBSERVICE_ERR);
+    const std::vector<std::string> calls = asked();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_NE(calls[0].find("documentKey=1100,variantKey=110,"), std::string::npos) << calls[0];
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+}
+
+// The customer edition a test asks for.
+class NumberedEdition : public domaindoubles::Double<ICentralConfig> {
+public:
+    NumberedEdition(ZTUnknown *context, int16_t number) : Double(context), m_number(number) {}
+    int16_t GetCustomer() override { return m_number; }
+    int32_t IsCustomer(int16_t number) override { return number == m_number ? 1 : 0; }
+
+private:
+    int16_t m_number;
+};
+// The components module with the editions' own objects, as the login makes them.
+class EditionComponents : public IxModule, public testsupport::CompModuleDouble {
+public:
+    EditionComponents(VeskLayoutAppImpl *app, DataModelFactory *factory)
+        : IxModule(1004), m_prices(app, factory), m_converter(app, factory) {}
+    HWPriceReduction *GetPriceReduction() const override { return &m_prices; }
+    CopyTextBoxConverter *GetCopyTextBoxConverter() const override { return &m_converter; }
+
+private:
+    mutable HWPriceReduction m_prices;
+    mutable CopyTextBoxConverter m_converter;
+};
+
+// With the editions' objects there, a change of project variant runs them: the reduced prices
+// for each element of the flyer when the user may update its placeholders (their error, here the
+// raster categories the database cannot read, ends the handler before any update and is shown), and,
+// after the tables, the copy-text-box conversion, whose result then stands for the handler's
+// even when the tables failed.
+TEST_F(ModDokuSaveTest, AChangedProjectVariantRunsTheEditionsObjectsOnTheFlyersElements) {
+    constexpr int32_t kTablesFailed = 0x7000A;
+    struct Case {
+        const char *name;
+        int16_t edition;
+        int32_t placeholderRight;
+        bool categoriesGone;
+        int32_t tables;
+        std::vector<std::string> commands;
+        std::vector<int16_t> shown;
+    } cases[] = {
+        {"reduced prices, categories unreadable, no placeholder right", 12, 0, true, 0, {"CmdUpdateTables"}, {}},
+        {"reduced prices, categories unreadable", 12, 1, true, 0, {}, {2}},
+        {"reduced prices", 12, 1, false, 0, {"CmdUpdateAllComps", "CmdUpdateTables"}, {}},
+        {"tables fail", 1, 1, false, kTablesFailed, {"CmdUpdateTables"}, {2}},
+        {"tables fail, the converting edition", 16, 1, false, kTablesFailed, {"CmdUpdateTables"}, {}},
+    };
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    ZTObjArr elements;
+    ASSERT_EQ(DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer))->LoadElements(elements), 0);
+    ASSERT_GT(elements.GetCount(), 0);
+    auto *receiver = new ModDokuMsgEventReceiver(app.get()); // the message manager owns it
+    EditionComponents components(app.get(), factory);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICentralConfig::kInterfaceId,
+                                                new NumberedEdition(factory, c.edition)),
+                  0);
+        ScriptedFileRights::g_placeholders = c.placeholderRight;
+        g_tablesAnswer = c.tables;
+        if (c.categoriesGone)
+            Sql("ALTER TABLE rak RENAME TO rak_gone");
+        g_commands.clear();
+        g_shown.clear();
+        {
+            testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordCommand};
+            receiver->OnCatalogVariantChanged(kFlyer);
+        }
+        if (c.categoriesGone)
+            Sql("ALTER TABLE rak_gone RENAME TO rak");
+        EXPECT_EQ(g_commands, c.commands);
+        EXPECT_EQ(g_shown, c.shown);
+    }
+    g_tablesAnswer = 0;
     ZTKeyArr recent;
     EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
 }
