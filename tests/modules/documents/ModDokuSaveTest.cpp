@@ -39,6 +39,10 @@
 #include "ix/utils/IxDocUtils.h"
 #include "managers/impl/ICentralConfig.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
+#include "ix/objects/IxGuideInfo.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/core/IxPlugin.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
@@ -643,6 +647,35 @@ TEST_F(ModDokuSaveTest, TheSavedPageRangeFollowsTheHostDocumentsPages) {
     EXPECT_EQ(last - first, 3);
     EXPECT_EQ(Text("SELECT doksnei || '-' || doksnli FROM dok WHERE dokkeyi = 1100"), "1-4");
     EXPECT_EQ(Text("SELECT count(*) FROM dpg WHERE dpgdokkeyi = 1100"), "4");
+}
+
+// The save takes the system's guides, the page grids, off every page of the flyer: the next open
+// draws them again from the database. A guide the user drew stays.
+TEST_F(ModDokuSaveTest, TheSaveTakesThePageGridsOffEveryPageAndKeepsTheUsersGuides) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
+    std::vector<IxUIDRef> pages;
+    for (UID spread : host.driver.Spreads(db))
+        for (UID page : host.driver.Pages(db, spread))
+            pages.push_back(storagetest::StorageHost::Handle(db, page));
+    ASSERT_EQ(pages.size(), 4u);
+    // The grids stand on a layer of their own.
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
+    for (const IxUIDRef &page : pages) {
+        ASSERT_EQ(IxLayObjUtils::CreatePageGuide(page, 1, IxGuideInfo(40, IxPlugin::GetPluginId())), 0);
+        ASSERT_EQ(IxLayObjUtils::CreatePageGuide(page, 0, IxGuideInfo(80, IxPlugin::GetPluginId())), 0);
+    }
+    ASSERT_EQ(IxLayObjUtils::CreatePageGuide(pages[2], 1, IxGuideInfo(120, 0)), 0);
+    ASSERT_NO_FATAL_FAILURE(Save(document, local));
+    for (size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(IxLayObjUtils::CountPageGuides(pages[i], 0, 1) + IxLayObjUtils::CountPageGuides(pages[i], 1, 1), 0)
+            << i;
+        EXPECT_EQ(IxLayObjUtils::CountPageGuides(pages[i], 1, 0), i == 2 ? 1 : 0) << i;
+    }
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
 }
 
 // The template settings of a document need its template: one that is not there is refused, the
