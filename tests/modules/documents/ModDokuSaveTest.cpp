@@ -53,6 +53,7 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdShowHideCompBoxes.h"
 #include "modules/compcmds/CmdUpdateAllComps.h"
 #include "modules/components/CopyTextBoxConverter.h"
 #include "modules/components/HWPriceReduction.h"
@@ -750,11 +751,12 @@ std::vector<std::string> g_commands;
 int32_t g_tablesAnswer = 0;
 int32_t RecordCommand(const IxUIDRef &, IxCommand *command, int16_t) {
     const bool tables = dynamic_cast<CmdUpdateTables *>(command) != nullptr;
-    g_commands.push_back(dynamic_cast<CmdUpdateAllComps *>(command) ? "CmdUpdateAllComps"
-                         : tables                                   ? "CmdUpdateTables"
-                         : dynamic_cast<CmdAlignDoc *>(command)     ? "CmdAlignDoc"
-                         : dynamic_cast<CmdOpenPrepDoc *>(command)  ? "CmdOpenPrepDoc"
-                                                                    : "other");
+    g_commands.push_back(dynamic_cast<CmdUpdateAllComps *>(command)      ? "CmdUpdateAllComps"
+                         : tables                                        ? "CmdUpdateTables"
+                         : dynamic_cast<CmdAlignDoc *>(command)          ? "CmdAlignDoc"
+                         : dynamic_cast<CmdOpenPrepDoc *>(command)       ? "CmdOpenPrepDoc"
+                         : dynamic_cast<CmdShowHideCompBoxes *>(command) ? "CmdShowHideCompBoxes"
+                                                                         : "other");
     delete command;
     return tables ? g_tablesAnswer : 0;
 }
@@ -949,7 +951,7 @@ TEST_F(ModDokuSaveTest, AChangedProjectVariantRunsTheEditionsObjectsOnTheFlyersE
 // Two files of the flyer's layout variant open, the one of a second project variant first: when
 // the main variant's file then opens and is prepared, it is aligned with the other one (the
 // source the file of the same layout variant that is open and prepared), and its fields and
-// tables follow.
+// tables follow. A save of the flyer aligns the other open file with it, not the flyer itself.
 TEST_F(ModDokuSaveTest, TheMainVariantsFileOpenedAfterAnotherFileOfItsLayoutVariantIsAlignedWithIt) {
     constexpr int32_t kEastFile = 22600699;
     Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (22600199, 11, 0, 110, "
@@ -1006,6 +1008,25 @@ TEST_F(ModDokuSaveTest, TheMainVariantsFileOpenedAfterAnotherFileOfItsLayoutVari
     EXPECT_EQ(g_commands, (std::vector<std::string>{"CmdOpenPrepDoc", "CmdAlignDoc", "CmdUpdateTables"})) << log.All();
     EXPECT_EQ(receiver->GetRecentFiles().GetCount(), 2);
     EXPECT_EQ(receiver->GetRecentFiles().GetAt(1), kFlyer);
+
+    // Once the flyer is saved, the east file takes over what the save stored; with a kind of
+    // component box the flyer keeps hidden, its boxes are hidden again after the save showed them.
+    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
+    ASSERT_NE(loaded, nullptr);
+    for (const int32_t options : {0x37, 0x35}) {
+        SCOPED_TRACE(options);
+        loaded->SetOutputOptions(options);
+        g_commands.clear();
+        {
+            testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordCommand};
+            EXPECT_EQ(module->OnDocSaved(flyer, receiver->GetRecentFiles()), 0) << log.All();
+        }
+        std::vector<std::string> want{"CmdAlignDoc"};
+        if (options == 0x35)
+            want.push_back("CmdShowHideCompBoxes");
+        EXPECT_EQ(g_commands, want);
+    }
+    loaded->SetOutputOptions(0x37);
     ZTKeyArr recent;
     EXPECT_EQ(module->OnDocClosing(flyer, recent), 0) << log.All();
     EXPECT_EQ(module->OnDocClosing(eastDocument, recent), 0) << log.All();
