@@ -61,6 +61,7 @@
 #include "modules/documents/CmdOpenPrepDoc.h"
 #include "modules/documents/CmdUpdateDoc.h"
 #include "modules/documents/CmdUpdateVgbSettings.h"
+#include "modules/templates/CmdTemplateStyles.h"
 #include "modules/documents/ModDokuMsgEventReceiver.h"
 #include "modules/tables/CmdUpdateTables.h"
 #include "app/contracts/IModDebug.h"
@@ -689,6 +690,32 @@ TEST_F(ModDokuSaveTest, TheTemplateSettingsOfAnUnknownTemplateAreRefused) {
         auto *command = new CmdUpdateVgbSettings(factory);
         command->SetTemplate(vgbKeyObj(key));
         EXPECT_EQ(IxCmdUtils::ProcessCommand(document, command, 1), want) << key;
+    }
+}
+
+// The template's styles come into the document through the style update, nested; switched off,
+// no style update runs.
+std::vector<std::string> g_styleUpdates;
+int32_t RecordStyleUpdate(const IxUIDRef &, IxCommand *command, int16_t plain) {
+    g_styleUpdates.push_back(dynamic_cast<CmdUpdateStyles *>(command) ? "CmdUpdateStyles" : "other");
+    g_styleUpdates.back() += plain == 1 ? " nested" : "";
+    delete command;
+    return 0;
+}
+TEST_F(ModDokuSaveTest, TheTemplateSettingsRunTheStyleUpdateUnlessSwitchedOff) {
+    // The flyer's open loads its template.
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordStyleUpdate};
+    for (int32_t styles : {1, 0}) {
+        g_styleUpdates.clear();
+        CmdUpdateVgbSettings settings(factory);
+        settings.SetTemplate(vgbKeyObj(21300001));
+        settings.SetUpdateStyles(styles);
+        EXPECT_EQ(settings.Do(), 0);
+        EXPECT_EQ(g_styleUpdates, styles ? std::vector<std::string>{"CmdUpdateStyles nested"}
+                                         : std::vector<std::string>{});
     }
 }
 
