@@ -43,6 +43,7 @@
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/core/IxPlugin.h"
+#include "managers/domain/elements/ElementMgrImpl.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
@@ -183,7 +184,12 @@ public:
     int32_t MayApplyPlacementRules(const dvfKeyObj &file, const staKeyObj &status) override {
         return g_placementRules < 0 ? DocumentRightsMgrImpl::MayApplyPlacementRules(file, status) : g_placementRules;
     }
+    // The status permission of the page ranges as scripted; -1 asks the rights manager.
+    int32_t HasStatusPermission13(const dvfKeyObj &file, const staKeyObj &status) override {
+        return g_pageRanges < 0 ? DocumentRightsMgrImpl::HasStatusPermission13(file, status) : g_pageRanges;
+    }
     static inline int32_t g_server = 1;
+    static inline int32_t g_pageRanges = -1;
     static inline int32_t g_placementRules = -1;
     static inline int32_t g_placeholders = -1;
     static inline int32_t g_delete = 1;
@@ -254,6 +260,7 @@ protected:
         ScriptedFileRights::g_server = 1;
         ScriptedFileRights::g_placeholders = -1;
         ScriptedFileRights::g_placementRules = -1;
+        ScriptedFileRights::g_pageRanges = -1;
         ScriptedFileRights::g_delete = 1;
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId,
                                                 new ScriptedFileRights(ObjectModel())),
@@ -675,6 +682,44 @@ TEST_F(ModDokuSaveTest, TheSaveTakesThePageGridsOffEveryPageAndKeepsTheUsersGuid
         EXPECT_EQ(IxLayObjUtils::CountPageGuides(pages[i], 0, 1) + IxLayObjUtils::CountPageGuides(pages[i], 1, 1), 0)
             << i;
         EXPECT_EQ(IxLayObjUtils::CountPageGuides(pages[i], 1, 0), i == 2 ? 1 : 0) << i;
+    }
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+}
+
+// The pumpkins' page range follows the page their placed components stand on, unless the status
+// withholds the permission: then it stays where it was.
+TEST_F(ModDokuSaveTest, ThePageRangesFromTheComponentsNeedTheStatusPermission) {
+    // The page size of the flyer's template, in 16.16 points, measures the components' pages.
+    Sql("UPDATE vgb SET vgbpwii = 39000064, vgbphei = 55181312 WHERE vgbkeyi = 21300001");
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->SetComponentPlaced(komKeyObj(21300101, 110), kavKeyObj(110), 1, 1, 1, 0), 0);
+    ZTUnknown *made = factory->GetManager(IElementMgr::kInterfaceId);
+    if (made)
+        made->Release();
+    auto *elements = dynamic_cast<ElementMgrImpl *>(made);
+    ASSERT_NE(elements, nullptr);
+    const proKeyObj pumpkins(21300010, 110);
+    const auto pages = [&] {
+        const Element *element = elements->FindElement(pumpkins, 0);
+        return element ? std::to_string(element->GetData().prosnei) + "-" + std::to_string(element->GetData().prosnli)
+                       : std::string("none");
+    };
+    const std::string placed = pages();
+    for (const int32_t granted : {0, 1}) {
+        SCOPED_TRACE(granted);
+        // The element manager puts the pumpkins on page 3, as a move in the element list would.
+        ZTObjArr moved;
+        int32_t changed = 0;
+        ASSERT_EQ(elements->SetElementPages(pumpkins, 3, 3, 1, moved, changed), 0);
+        ASSERT_EQ(pages(), "3-3");
+        ScriptedFileRights::g_pageRanges = granted;
+        EXPECT_EQ(module->SetPageRangeFromComponents(document, loaded, 25), 0) << log.All();
+        EXPECT_EQ(pages(), granted ? placed : "3-3");
     }
     ZTKeyArr recent;
     EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
