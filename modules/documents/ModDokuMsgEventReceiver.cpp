@@ -16,10 +16,10 @@
 #include "app/core/UIDMessage.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
-#include "base/core/container/ZTObjArr.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
@@ -265,10 +265,10 @@ int32_t ModDokuMsgEventReceiver::UpdateContent(const IxUIDRef &document, int32_t
     const int32_t rc = IxCmdUtils::ProcessCommand(document, tables, 1);
     // The edition's conversion of copy-text boxes runs whatever the tables gave, and then speaks
     // for the handler.
-    CopyTextBoxConverter *converter = components && CentralConfig(m_app->GetDataModelFactory()).IsCustomer(
-                                                        kCopyTextBoxEdition)
-                                          ? components->GetCopyTextBoxConverter()
-                                          : nullptr;
+    CopyTextBoxConverter *converter =
+        components && CentralConfig(m_app->GetDataModelFactory()).IsCustomer(kCopyTextBoxEdition)
+            ? components->GetCopyTextBoxConverter()
+            : nullptr;
     return converter ? converter->Run(document) : rc;
 }
 
@@ -289,10 +289,9 @@ int32_t ModDokuMsgEventReceiver::UpdateComponentsForVariant(const IxUIDRef &docu
     if (CentralConfig(factory).IsCustomer(kReducedPriceEdition) &&
         DocumentRightsMgr(factory).MayUpdatePlaceHolders(loaded.GetDokKey(), nullptr)) {
         if (HWPriceReduction *prices = components ? components->GetPriceReduction() : nullptr)
-            if (const int32_t rc = ForEachElement(loaded,
-                                                  [&](const proKeyObj &element) {
-                                                      return prices->ApplyToElement(element, loaded.GetVgbKey());
-                                                  });
+            if (const int32_t rc = ForEachElement(
+                    loaded,
+                    [&](const proKeyObj &element) { return prices->ApplyToElement(element, loaded.GetVgbKey()); });
                 rc != 0)
                 return rc;
         update = 1;

@@ -759,8 +759,8 @@ TEST_F(ModDokuSaveTest, TheTemplateSettingsRunTheStyleUpdateUnlessSwitchedOff) {
         settings.SetTemplate(vgbKeyObj(21300001));
         settings.SetUpdateStyles(styles);
         EXPECT_EQ(settings.Do(), 0);
-        EXPECT_EQ(g_styleUpdates, styles ? std::vector<std::string>{"CmdUpdateStyles nested"}
-                                         : std::vector<std::string>{});
+        EXPECT_EQ(g_styleUpdates,
+                  styles ? std::vector<std::string>{"CmdUpdateStyles nested"} : std::vector<std::string>{});
     }
 }
 
