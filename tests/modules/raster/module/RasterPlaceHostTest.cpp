@@ -74,6 +74,7 @@
 #include "modules/raster/ModRasterDocDragReceiver.h"
 #include "modules/raster/commands/CmdDeleteAllGridsFromDoc.h"
 #include "modules/raster/commands/CmdPutGridIntoDoc.h"
+#include "modules/raster/commands/CmdDuplicateRasterPage.h"
 #include "modules/raster/commands/CmdUpdRasterPage.h"
 #include "ix/core/IxCmdUtils.h"
 #include "managers/objects/LRasterPageField.h"
@@ -82,7 +83,9 @@
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
@@ -1065,6 +1068,251 @@ TEST_F(RasterPlaceHostTest, TheEditorRefusesOtherTitlesAndACopyRefusesItsSources
     EXPECT_EQ(testsupport::Narrow(manager.GetRasterPage(rasKeyObj(14700690), 1)->GetData().rasbezc), "Two of any");
     EXPECT_TRUE(host.driver.Undo(db));
     EXPECT_EQ(testsupport::Narrow(manager.GetRasterPage(rasKeyObj(14700690), 1)->GetData().rasbezc), "Any two");
+}
+
+} // namespace raster_place_host_test
+
+namespace raster_place_host_test {
+
+// The page-layout editor as a user leaves it: the type chosen and the title typed, then OK (or
+// Cancel); what the opener handed it is kept for the checks.
+struct EditorScript {
+    int16_t type = 0;
+    const char16_t *title = u"";
+    int32_t accept = 1;
+    // A number typed into the first row, 0 for none.
+    int32_t firstNumber = 0;
+    int32_t runs = 0;
+    std::vector<int32_t> offered;
+    int32_t shownType = -1;
+    int32_t shownRows = 0;
+    bool valid = false;
+    rasData shown;
+
+    ModRaster::RasterPageDialog Dialog() {
+        return [this](RasterPageEdit &edit, const IxUIDRef &, int32_t &accepted) -> int32_t {
+            ++runs;
+            offered.clear();
+            for (int32_t i = 0; i < edit.GetTypeEntries().GetCount(); ++i)
+                offered.push_back(edit.GetTypeEntries().GetKeyAt(i));
+            (void)(shown = edit.GetPageLayout());
+            shownType = edit.GetPageLayout().rastyps;
+            shownRows = edit.GetList().GetFieldCount();
+            if (firstNumber)
+                edit.GetList().SetFieldNumber(0, firstNumber);
+            if (title[0])
+                edit.SetTitle(ZTWString(title));
+            edit.TakeControls(type, false);
+            valid = edit.IsValid();
+            accepted = accept;
+            return 0;
+        };
+    }
+};
+
+class RasterPageReadHostTest : public RasterPlaceHostTest {
+protected:
+    // The template's page layout of the title; 0 when none has it.
+    int32_t PageLayoutNamed(const char *title) {
+        LBArray2 names;
+        EXPECT_EQ(RasterMgr(factory).FillRasterPageList(vgbKeyObj(kTemplate), names, 1, 0), 0);
+        for (int32_t i = 0; i < names.GetCount(); ++i)
+            if (const ZTWString *text = names.GetTextAt(i); text && testsupport::Narrow(*text) == title)
+                return names.GetKeyAt(i);
+        return 0;
+    }
+    int32_t CountPageLayouts() {
+        LBArray2 names;
+        EXPECT_EQ(RasterMgr(factory).FillRasterPageList(vgbKeyObj(kTemplate), names, 1, 0), 0);
+        return names.GetCount();
+    }
+    std::vector<rfpData> Fields(int32_t pageLayout) {
+        RasterMgr manager(factory);
+        ZTObjArr keys;
+        EXPECT_EQ(manager.SelectFieldsOfPage(rasKeyObj(pageLayout), keys, 1, 1), 0);
+        std::vector<rfpData> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            LRasterPageField *field = manager.GetRasterPageField(*dynamic_cast<const rfpKeyObj *>(keys.GetAt(i)), 1);
+            EXPECT_NE(field, nullptr);
+            if (field) {
+                out.emplace_back();
+                (void)(out.back() = field->GetData());
+            }
+        }
+        return out;
+    }
+    // zebra with its corner at the point of the page (pasteboard origin given).
+    void PlaceZebra(const ZTRealPoint &at) {
+        IxUIDRef spread;
+        ASSERT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), spread, at), 0) << log.All();
+    }
+    EditorScript editor;
+};
+
+TEST_F(RasterPageReadHostTest, ReadingThePagesLayoutsStoresANumberedPageLayoutAndMarksThePlacements) {
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 1), 0);
+    const ZTRealPoint origin = PageOrigin();
+    PlaceZebra(ZTRealPoint(origin.x + 300, origin.y + 200));
+    PlaceZebra(ZTRealPoint(origin.x + 100, origin.y + 200));
+    const int32_t before = CountPageLayouts();
+
+    rasKeyObj key;
+    EXPECT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), ZTErr::SQL_NOTIMPL) << "no editor to ask";
+    raster.SetRasterPageDialog(editor.Dialog());
+    editor.accept = 0;
+    ASSERT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), 0);
+    EXPECT_EQ(key.raskeyi, 0);
+    EXPECT_EQ(CountPageLayouts(), before) << "Cancel stores nothing";
+    // A single page opening its spread; the placed layout is still selected.
+    EXPECT_EQ(editor.offered, (std::vector<int32_t>{0}));
+    EXPECT_EQ(editor.shownType, 0);
+    EXPECT_EQ(editor.shownRows, 2);
+    // With nothing selected any page is offered for the layouts on it.
+    ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
+    ASSERT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), 0);
+    EXPECT_EQ(editor.offered, (std::vector<int32_t>{0, 3}));
+
+    editor.accept = 1;
+    editor.title = u"Read two";
+    editor.type = 0;
+    ASSERT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), 0) << log.All();
+    ASSERT_NE(key.raskeyi, 0);
+    EXPECT_TRUE(editor.valid);
+    EXPECT_EQ(PageLayoutNamed("Read two"), key.raskeyi);
+    LRasterPage *stored = RasterMgr(factory).GetRasterPage(key, 1);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetData().rastyps, 0);
+    const std::vector<rfpData> fields = Fields(key.raskeyi);
+    ASSERT_EQ(fields.size(), 2u);
+    // Numbered in reading order, left to right, at their corners from the page's in 16.16.
+    EXPECT_EQ(fields[0].rfprfns, 1);
+    EXPECT_EQ(fields[0].rfppoxi, 100 * 65536);
+    EXPECT_EQ(fields[1].rfprfns, 2);
+    EXPECT_EQ(fields[1].rfppoxi, 300 * 65536);
+    for (const rfpData &field : fields) {
+        EXPECT_EQ(field.rfppoyi, 200 * 65536);
+        EXPECT_EQ(field.rfpsnrs, 0);
+        EXPECT_EQ(field.rfprafkeyi, kZebra);
+    }
+    // The placement at 100 pt was the second one (instance 2): it is field 1 now.
+    EXPECT_EQ(FieldItems(key.raskeyi, 1).size(), 3u);
+    EXPECT_EQ(FieldItems(key.raskeyi, 2).size(), 3u);
+    IxUIDRefList second;
+    ASSERT_EQ(CountInstance(2, &second), 3);
+    RfpSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(*second.GetAt(0), slug), 1);
+    EXPECT_EQ(slug.raskey, key.raskeyi);
+    EXPECT_EQ(slug.rfpnum, 1);
+}
+
+TEST_F(RasterPageReadHostTest, ASpreadReadFromItsRightPageOffersDoublePagesAndSeparateOnesBecomeTwoLayouts) {
+    const std::vector<UID> spreads = host.driver.Spreads(db);
+    ASSERT_TRUE(host.driver.AddPages(db, spreads[0], 1, 1));
+    const std::vector<UID> pages = host.driver.Pages(db, spreads[0]);
+    ASSERT_EQ(pages.size(), 2u);
+    ZTRealPoint left, right;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(db, pages[0]), left), 0);
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(db, pages[1]), right), 0);
+    PlaceZebra(ZTRealPoint(left.x + 40, left.y + 50));
+    PlaceZebra(ZTRealPoint(right.x + 60, right.y + 70));
+    ASSERT_TRUE(host.driver.ShowPage(db, pages[1]));
+    raster.SetRasterPageDialog(editor.Dialog());
+    editor.title = u"Spread";
+    editor.type = 4;
+    ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
+    rasKeyObj key;
+    ASSERT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), 0) << log.All();
+    // Both pages read from the left one; fields on both sides suggest the spread as one page.
+    EXPECT_EQ(editor.offered, (std::vector<int32_t>{0, 1, 2, 4, 3}));
+    EXPECT_EQ(editor.shownType, 2);
+    EXPECT_EQ(editor.shownRows, 2);
+
+    const int32_t first = PageLayoutNamed("Spread"), second = PageLayoutNamed("Spread_1");
+    ASSERT_NE(first, 0);
+    ASSERT_NE(second, 0) << "the second side under a title of its own";
+    EXPECT_EQ(key.raskeyi, second);
+    const std::vector<rfpData> a = Fields(first), b = Fields(second);
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(a[0].rfppoxi, 40 * 65536);
+    EXPECT_EQ(a[0].rfppoyi, 50 * 65536);
+    EXPECT_EQ(b[0].rfppoxi, 60 * 65536) << "from the right page's corner";
+    EXPECT_EQ(b[0].rfppoyi, 70 * 65536);
+    EXPECT_EQ(a[0].rfpsnrs, 0);
+    EXPECT_EQ(b[0].rfpsnrs, 0) << "each a one-sided page layout";
+    EXPECT_EQ(FieldItems(first, a[0].rfprfns).size(), 3u);
+    EXPECT_EQ(FieldItems(second, b[0].rfprfns).size(), 3u);
+
+    // Combined double pages keep both sides in one page layout.
+    editor.title = u"Combined";
+    editor.type = 2;
+    ASSERT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), 0) << log.All();
+    EXPECT_EQ(key.raskeyi, PageLayoutNamed("Combined"));
+    const std::vector<rfpData> both = Fields(key.raskeyi);
+    ASSERT_EQ(both.size(), 2u);
+    std::set<int32_t> sides;
+    for (const rfpData &field : both)
+        sides.insert(field.rfpsnrs);
+    EXPECT_EQ(sides, (std::set<int32_t>{0, 1}));
+}
+
+TEST_F(RasterPageReadHostTest, UpdatingFromTheDocumentRewritesTheStoredLayoutAndDuplicatingStoresACopy) {
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700690), spread,
+                                     ZTRealPoint(origin.x + 300, origin.y + 400)),
+              0)
+        << log.All();
+    raster.SetRasterPageDialog(editor.Dialog());
+    EXPECT_EQ(raster.UpdateRasterPageFromDoc(doc, rasKeyObj(987654)), VESKNGERR_RAS_NOTFOUND);
+    editor.type = 3;
+    editor.firstNumber = 7;
+    ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
+    ASSERT_EQ(raster.UpdateRasterPageFromDoc(doc, rasKeyObj(14700690)), 0) << log.All();
+    EXPECT_TRUE(editor.valid);
+    EXPECT_EQ(testsupport::Narrow(editor.shown.rasbezc), "Any two") << "the stored row in the editor";
+    EXPECT_EQ(editor.shownType, 3) << "any page stays any page";
+    EXPECT_EQ(editor.offered, (std::vector<int32_t>{0, 3}));
+    std::vector<int32_t> numbers;
+    for (const rfpData &field : Fields(14700690))
+        numbers.push_back(field.rfprfns);
+    EXPECT_EQ(numbers, (std::vector<int32_t>{2, 7}));
+    EXPECT_EQ(FieldItems(14700690, 1).size(), 0u);
+    EXPECT_EQ(FieldItems(14700690, 7).size(), 3u);
+    EXPECT_EQ(FieldItems(14700690, 2).size(), 3u);
+
+    // A copy: a new key and title, the source's fields, the source left as it is.
+    editor.firstNumber = 0;
+    editor.title = u"Any two, copy";
+    const int32_t before = CountPageLayouts();
+    ASSERT_EQ(raster.DuplicateRasterPage(doc, hirKeyObj(), rasKeyObj(14700690)), 0) << log.All();
+    EXPECT_EQ(editor.shown.raskeyi, 0);
+    EXPECT_TRUE(editor.shown.rasbezc.IsEmpty());
+    const int32_t copy = PageLayoutNamed("Any two, copy");
+    ASSERT_NE(copy, 0);
+    EXPECT_NE(copy, 14700690);
+    EXPECT_EQ(CountPageLayouts(), before + 1);
+    EXPECT_EQ(Fields(copy).size(), 2u);
+    EXPECT_EQ(Fields(14700690).size(), 2u);
+    EXPECT_EQ(PageLayoutNamed("Any two"), 14700690);
+
+    // A row that has a key already is not stored again.
+    auto *again = new CmdDuplicateRasterPage(factory);
+    again->SetDocTemplate(vgbKeyObj(kTemplate));
+    rasData keyed;
+    (void)(keyed = RasterMgr(factory).GetRasterPage(rasKeyObj(copy), 1)->GetData());
+    again->SetRasterPage(keyed);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, again, 1), 0);
+    EXPECT_EQ(CountPageLayouts(), before + 1);
+    // Without the template nothing is stored.
+    auto *orphan = new CmdDuplicateRasterPage(factory);
+    orphan->SetDocTemplate(vgbKeyObj(987654));
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, orphan, 1), VESKNGERR_VGB_NOTFOUND);
+
+    // Editing: OK renames it through the update command.
+    editor.title = u"Edited";
+    ASSERT_EQ(raster.EditRasterPage(doc, rasKeyObj(copy)), 0) << log.All();
+    EXPECT_EQ(PageLayoutNamed("Edited"), copy);
 }
 
 } // namespace raster_place_host_test
