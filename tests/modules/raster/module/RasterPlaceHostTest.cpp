@@ -91,6 +91,12 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/raster/model/RasterOrderings.h"
 #include "modules/raster/editors/RasterPageEdit.h"
+#include "modules/raster/palettes/RfpNamesListData.h"
+#include "modules/raster/palettes/RkpListData.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "app/ui/DocDbContext.h"
+#include "datamodel/depData.h"
+#include "tests/base/core/list/RecordingListControl.h"
 #include "modules/raster/model/RasterScanners.h"
 #include "modules/templates/ModVgb.h"
 #include "ix/core/IxMsgEventManager.h"
@@ -1313,6 +1319,62 @@ TEST_F(RasterPageReadHostTest, UpdatingFromTheDocumentRewritesTheStoredLayoutAnd
     editor.title = u"Edited";
     ASSERT_EQ(raster.EditRasterPage(doc, rasKeyObj(copy)), 0) << log.All();
     EXPECT_EQ(PageLayoutNamed("Edited"), copy);
+}
+
+} // namespace raster_place_host_test
+
+namespace raster_place_host_test {
+
+// The lists with the common UI's front-document routines: the front template document gives the
+// departments of its catalogue type, and a component drag marks it modified.
+class RasterListsFrontHostTest : public RasterPlaceHostTest {
+protected:
+    testsupport::ScopedSlot<FrontDocumentRoutines> frontRoutines{FrontDocumentRoutinesSlot,
+                                                                CommonUiDocumentRoutines()};
+};
+
+TEST_F(RasterListsFrontHostTest, TheFrontTemplateDocumentGivesTheDepartmentsAndADragMarksItModified) {
+    Sql("INSERT INTO dep (depkeyi, depktykeyi, depdepkeyi, depbezc, depinac, depcoli) VALUES "
+        "(14709501, 14700001, 0, 'Bakery', '', 0), (14709502, 14700001, 0, 'apples', '', 0), "
+        "(14709503, 7700001, 0, 'Elsewhere', '', 0)");
+    IxUIDRef front;
+    ASSERT_EQ(IxDocUtils::GetFrontDocument(front), 1);
+    ASSERT_EQ(front, doc);
+
+    RfpNamesListData fields(factory);
+    ASSERT_EQ(fields.CreateColumns(), 0) << log.All();
+    rasData layout;
+    layout.raskeyi = 14700690;
+    rfpData field;
+    field.rfpraskeyi = 14700690;
+    field.rfprfns = 1;
+    field.rfpdepkeyi = 14709501;
+    ZTObjArr rows;
+    ASSERT_EQ(rows.Add(field), 0);
+    ASSERT_EQ(fields.Load(layout, rows), 0);
+    const int32_t row = fields.GetRowKey(0);
+    EXPECT_EQ(testsupport::Narrow(fields.GetCellText(RfpNamesListData::kDepartment, row)), "Bakery");
+    LBArray2 choices;
+    int32_t current = -1;
+    ASSERT_EQ(fields.GetCellChoices(RfpNamesListData::kDepartment, row, choices, current), 0);
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < choices.GetCount(); ++i)
+        names.push_back(testsupport::Narrow(*choices.GetTextAt(i)));
+    EXPECT_EQ(names, (std::vector<std::string>{" ", "apples", "Bakery"})) << "the front template's catalogue type";
+    EXPECT_EQ(current, 2);
+
+    // Dragging a component row stores the order and marks the front document modified.
+    IxDocUtils::SetFrontDocDirty(doc, 0);
+    ASSERT_EQ(IxDocUtils::IsFrontDocModified(doc), 0);
+    RkpListData components(factory);
+    ASSERT_EQ(components.CreateColumns(), 0);
+    listtest::RecordingListControl control;
+    components.SetListControl(&control);
+    ASSERT_EQ(components.SetElementLayout(rafKeyObj(kZebra), 1, 0), 0) << log.All();
+    ASSERT_EQ(components.GetRowCount(), 3);
+    control.selection = {2};
+    ASSERT_EQ(components.MoveRows(0, listtest::Arr({2})), 0) << log.All();
+    EXPECT_EQ(IxDocUtils::IsFrontDocModified(doc), 1);
 }
 
 } // namespace raster_place_host_test
