@@ -109,7 +109,9 @@
 #include "tests/modules/support/FactoryApp.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "tests/host/document/documents/GuideCommandHost.h"
+#include "base/core/string/SubErrHand.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ErrorRecorder.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -978,6 +980,35 @@ TEST_F(RasterPlaceHostTest, TheDemoGridPutsGuidesBoundingItsColumnAndRowGapsOnEv
         }
     }
     EXPECT_GT(pages, 0);
+}
+
+TEST_F(RasterPlaceHostTest, AGridWithoutRoomForItsColumnsPutsItsOtherGuidesAndIsNamedInTheLog) {
+    guidecommandhost::RegisterGuideCommands(host.driver.Host());
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
+    // Three columns whose gaps of half the page leave them no width, two rows, a user line.
+    grdData row;
+    row.grdktykeyi = 14700001;
+    row.grdbezc = ZTWString(u"Crowded");
+    row.grdhfgs = 1;
+    row.grdhori = 3 * 65536;
+    row.grdhgai = 400 * 65536;
+    row.grdvfgs = 1;
+    row.grdveri = 2 * 65536;
+    row.grdvglc = ZTWString(u"6553600,1");
+    grdKeyObj crowded;
+    ASSERT_EQ(raster.ReadGridFromDoc(doc, row, 0, crowded), 0) << log.All();
+    // The process's log while the grid is put: the handler made last is the registered one.
+    testsupport::ErrorRecorder written;
+    ASSERT_EQ(SubErrHand::GetInstance(), &written);
+    ASSERT_EQ(raster.PutGridIntoDoc(doc, crowded, 3), 0) << written.All();
+    const IxUIDRef page = StorageHost::Handle(db, host.driver.Pages(db, host.driver.Spreads(db)[0])[0]);
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 1), 1) << "only the user line";
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 1, 1), 1) << "the row between the two rows";
+    const std::string lines = written.All();
+    EXPECT_NE(lines.find("Guide grid " + std::to_string(crowded.grdkeyi) + " (Crowded) leaves no room for its columns"),
+              std::string::npos)
+        << lines;
+    EXPECT_EQ(lines.find("for its rows"), std::string::npos) << lines;
 }
 
 TEST_F(RasterPlaceHostTest, TheFieldsReadBackAreUnnumberedOrKeepTheirPlacementsNumbersWithClashesRenumbered) {
