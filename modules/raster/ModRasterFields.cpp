@@ -38,10 +38,10 @@ int32_t FindPage(const IxUIDRef &document, int32_t number, IxUIDRef &page, int32
     if (const int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads))
         return rc;
     for (int32_t s = 0; s < spreads.GetCount(); ++s) {
-        const int32_t count = IxPageUtils::GetPageCount(*spreads.GetAt(s));
+        const int32_t count = IxUIDRefUtils::GetGeometryValue(*spreads.GetAt(s));
         for (int32_t p = 0; p < count; ++p) {
             IxUIDRef each;
-            IxUIDRefUtils::GetRelatedOne(each, *spreads.GetAt(s), p);
+            IxUIDRefUtils::GetGeometryChild(each, *spreads.GetAt(s), p);
             IxLayObjInfo info;
             if (const int32_t rc = IxLayObjUtils::GetPageInfo(each, info))
                 return rc;

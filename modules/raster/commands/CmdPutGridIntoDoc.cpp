@@ -117,7 +117,7 @@ int32_t CmdPutGridIntoDoc::PutGridOnPage(const Grid &grid, const IxUIDRef &page)
         const IxGuideInfo bleed(grid.GetPgl(), IxPlugin::GetPluginId());
         if (const int32_t rc = IxLayObjUtils::CreatePageGuides(page, left ? 1 : 0, bleed))
             return rc;
-        if (IxPageUtils::GetPageCount(spread) == 1)
+        if (IxUIDRefUtils::GetGeometryValue(spread) == 1)
             if (const int32_t rc = IxLayObjUtils::CreatePageGuides(page, left ? 0 : 1, bleed))
                 return rc;
     }

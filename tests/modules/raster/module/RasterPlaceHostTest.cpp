@@ -1409,3 +1409,42 @@ TEST_F(RasterListsFrontHostTest, TheFrontTemplateDocumentGivesTheDepartmentsAndA
 }
 
 } // namespace raster_place_host_test
+
+namespace raster_place_host_test {
+
+// A document of two spreads: page 1 alone, pages 2 and 3 side by side.
+TEST_F(RasterPageReadHostTest, OnALaterSpreadGridsAndFieldsCountTheSpreadsOwnPages) {
+    ASSERT_EQ(host.driver.Spreads(db).size(), 1u);
+    ASSERT_EQ(host.driver.Pages(db, host.driver.Spreads(db)[0]).size(), 1u);
+    const UID second = host.driver.AddSpread(db, 2);
+    ASSERT_NE(second, kInvalidUID);
+    const std::vector<UID> pages = host.driver.Pages(db, second);
+    ASSERT_EQ(pages.size(), 2u);
+
+    // Every page gets the demo grid's six column guides once.
+    guidecommandhost::RegisterGuideCommands(host.driver.Host());
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
+    ASSERT_EQ(raster.PutGridIntoDoc(doc, grdKeyObj(14700801), 3), 0) << log.All();
+    for (const UID spreadId : host.driver.Spreads(db))
+        for (const UID pageId : host.driver.Pages(db, spreadId))
+            EXPECT_EQ(IxLayObjUtils::CountPageGuides(StorageHost::Handle(db, pageId), 0, 1), 6) << pageId;
+
+    // zebra on page 3 is a field of the spread's second side.
+    ZTRealPoint third;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(db, pages[1]), third), 0);
+    PlaceZebra(ZTRealPoint(third.x + 30, third.y + 40));
+    ASSERT_TRUE(host.driver.ShowPage(db, pages[1]));
+    raster.SetRasterPageDialog(editor.Dialog());
+    editor.title = u"Second spread";
+    editor.type = 2;
+    rasKeyObj key;
+    ASSERT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), 0) << log.All();
+    EXPECT_EQ(editor.offered, (std::vector<int32_t>{1, 2, 4}));
+    const std::vector<rfpData> fields = Fields(key.raskeyi);
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0].rfpsnrs, 1);
+    EXPECT_EQ(fields[0].rfppoxi, 30 * 65536) << "from page 3's corner";
+    EXPECT_EQ(fields[0].rfppoyi, 40 * 65536);
+}
+
+} // namespace raster_place_host_test
