@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class IxUIDRef;
 class ZTObjArr;
 class ZTRealRect;
 class rafKeyObj;
@@ -29,4 +30,8 @@ public:
                                                                   ZTRealRect &bounds, ZTObjArr &excluded) = 0;
     // The union of the fields of one page side of the page layout.
     [[nodiscard]] virtual int32_t GetRasterPageBounds(const rasKeyObj &key, ZTRealRect &bounds, int16_t side) = 0;
+
+    // Before a save: every page of the document loses the plug-in's own guides, by command (the
+    // user's stay). The first error is returned, so that no grid guide is saved unnoticed.
+    [[nodiscard]] virtual int32_t DeleteAllGridsFromDoc(const IxUIDRef &document) = 0;
 };

@@ -41,6 +41,7 @@
 #include "modules/raster/ModRasterLayoutEventReceiverUI.h"
 #include "modules/raster/ModRasterMsgEventReceiver.h"
 #include "modules/raster/RasterBounds.h"
+#include "modules/raster/commands/CmdDeleteAllGridsFromDoc.h"
 #include "modules/raster/commands/CmdDeleteGrid.h"
 #include "modules/raster/commands/CmdDeleteRasterElement.h"
 #include "modules/raster/commands/CmdPutGridIntoDoc.h"
@@ -365,6 +366,13 @@ int32_t ModRaster::PutGridIntoDoc(const IxUIDRef &document, const grdKeyObj &gri
         ZTDiscard(IxDocUtils::GetCurrentPage(page), "without a current page nothing is taken");
         command->SetPage(page);
     }
+    return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
+int32_t ModRaster::DeleteAllGridsFromDoc(const IxUIDRef &document) {
+    auto *command = new (std::nothrow) CmdDeleteAllGridsFromDoc;
+    if (!command)
+        return ZTErr::ALLOCERR;
     return IxCmdUtils::ProcessCommand(document, command, 1);
 }
 

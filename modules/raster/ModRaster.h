@@ -111,6 +111,7 @@ public:
     // page, 1 left, 2 right, 3 all); key 0 takes the grids off those pages instead, with the
     // spreads' guides and the pages' assignments, and answers the removal's code.
     [[nodiscard]] int32_t PutGridIntoDoc(const IxUIDRef &document, const grdKeyObj &grid, int16_t range);
+    [[nodiscard]] int32_t DeleteAllGridsFromDoc(const IxUIDRef &document) override;
     // The guides of the range taken off by command: also the spreads' (spreadGuides) and the
     // pages' grid assignments (clearAssignment); every guide, not the plug-in's only.
     [[nodiscard]] int32_t RemoveGridFromDoc(const IxUIDRef &document, const grdKeyObj &grid, int16_t range,

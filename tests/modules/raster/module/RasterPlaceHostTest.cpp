@@ -929,10 +929,14 @@ TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyCome
     EXPECT_EQ(ownVertical().size(), sorted.size());
     EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 0), static_cast<int32_t>(sorted.size()) + 1);
 
-    // Before a save every page loses the plug-in's guides, and only those.
-    ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, new CmdDeleteAllGridsFromDoc, 1), 0) << log.All();
+    // Before a save every page loses the plug-in's guides, and only those; the documents module
+    // asks through the module's contract, and a removal that cannot run is no success.
+    IModRaster &contract = raster;
+    ASSERT_EQ(contract.DeleteAllGridsFromDoc(doc), 0) << log.All();
     EXPECT_TRUE(ownVertical().empty());
     EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 0), 1) << "the user's guide";
+    EXPECT_NE(contract.DeleteAllGridsFromDoc(IxUIDRef()), 0);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, new CmdDeleteAllGridsFromDoc, 1), 0) << log.All();
     ASSERT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), 0) << log.All();
 
     // Without a grid the pages and the spread lose the guides.
