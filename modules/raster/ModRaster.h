@@ -156,7 +156,7 @@ public:
 
     // The page-layout editor shown over the edit: accepted 1 after OK (the edit then holds the
     // row and fields as the user left them), 0 after Cancel; an error ends the opener. The
-    // editor's window installs itself here; without one the openers answer 0x7003D.
+    // editor's window installs itself here; without one the openers answer ZTErr::FUNCTION_NOT_IMPLEMENTED.
     using RasterPageDialog = std::function<int32_t(RasterPageEdit &edit, const IxUIDRef &document, int32_t &accepted)>;
     void SetRasterPageDialog(RasterPageDialog dialog) { m_pageDialog = std::move(dialog); }
     // The editor window's title when it makes a copy.

@@ -307,7 +307,7 @@ int32_t ModRaster::ReadRasterPageFromDoc(const IxUIDRef &document, const hirKeyO
     if (const int32_t rc = PrepareRasterPageRead(document, rasKeyObj(0), read, found); rc != 0 || !found)
         return rc;
     if (!m_pageDialog)
-        return ZTErr::SQL_NOTIMPL;
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
     int32_t accepted = 0;
     if (const int32_t rc = m_pageDialog(read.GetEdit(), document, accepted); rc != 0 || !accepted)
         return rc;
@@ -322,7 +322,7 @@ int32_t ModRaster::UpdateRasterPageFromDoc(const IxUIDRef &document, const rasKe
     if (const int32_t rc = PrepareRasterPageRead(document, key, read, found); rc != 0 || !found)
         return rc;
     if (!m_pageDialog)
-        return ZTErr::SQL_NOTIMPL;
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
     int32_t accepted = 0;
     if (const int32_t rc = m_pageDialog(read.GetEdit(), document, accepted); rc != 0 || !accepted)
         return rc;
@@ -335,7 +335,7 @@ int32_t ModRaster::EditRasterPage(const IxUIDRef &document, const rasKeyObj &key
     if (const int32_t rc = PrepareRasterPageEdit(document, key, 0, edit))
         return rc;
     if (!m_pageDialog)
-        return ZTErr::SQL_NOTIMPL;
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
     int32_t accepted = 0;
     if (const int32_t rc = m_pageDialog(edit, document, accepted); rc != 0 || !accepted)
         return rc;
@@ -347,7 +347,7 @@ int32_t ModRaster::DuplicateRasterPage(const IxUIDRef &document, const hirKeyObj
     if (const int32_t rc = PrepareRasterPageEdit(document, key, 1, edit))
         return rc;
     if (!m_pageDialog)
-        return ZTErr::SQL_NOTIMPL;
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
     int32_t accepted = 0;
     if (const int32_t rc = m_pageDialog(edit, document, accepted); rc != 0 || !accepted)
         return rc;

@@ -1198,7 +1198,7 @@ TEST_F(RasterPageReadHostTest, ReadingThePagesLayoutsStoresANumberedPageLayoutAn
     const int32_t before = CountPageLayouts();
 
     rasKeyObj key;
-    EXPECT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), ZTErr::SQL_NOTIMPL) << "no editor to ask";
+    EXPECT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), ZTErr::FUNCTION_NOT_IMPLEMENTED) << "no editor to ask";
     raster.SetRasterPageDialog(editor.Dialog());
     editor.accept = 0;
     ASSERT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), 0);
