@@ -381,6 +381,7 @@ int32_t ModRaster::RemoveGridFromDoc(const IxUIDRef &document, const grdKeyObj &
     auto *command = new (std::nothrow) CmdDeleteGrid;
     if (!command)
         return ZTErr::ALLOCERR;
+    command->SetFactory(GetFactory());
     command->SetGridKey(grid);
     command->SetRange(range);
     if (range == CmdDeleteGrid::kCurrentPage) {

@@ -4,7 +4,10 @@
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "app/core/FrontDocumentSeam.h"
 #include "ix/utils/IxPageUtils.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/DocumentPage.h"
 #include "ix/utils/IxUIDRefUtils.h"
 
 namespace delete_grid {
@@ -74,6 +77,19 @@ int32_t CmdDeleteGrid::SetGuideState(const IxUIDRef &document, int32_t flag) {
     return 0;
 }
 
+void CmdDeleteGrid::RecordGrid(DataModelFactory *factory, const IxUIDRef &document, const IxUIDRef &page,
+                               int32_t grid) {
+    const auto find = FrontDocumentRoutinesSlot.Get().getDocDbContextByDokSlug;
+    Document *database = factory && find ? find(factory, document) : nullptr;
+    if (!database)
+        return;
+    const int32_t index = IxPageUtils::GetPageIndex(page, document);
+    if (index < 0)
+        return;
+    if (DocumentPage *row = database->GetDocumentPage(database->GetDokKey(), static_cast<int16_t>(index)))
+        row->SetGridKey(grid, 1);
+}
+
 int32_t CmdDeleteGrid::Do() {
     const IxUIDRef &document = GetTarget();
     if (const int32_t rc = SetGuideState(document, 0))
@@ -94,6 +110,8 @@ int32_t CmdDeleteGrid::Do() {
             return rc;
         if (const int32_t rc = IxLayObjUtils::DeletePageGuides(*pages.GetAt(i)))
             return rc;
+        if (m_clear)
+            RecordGrid(m_factory, document, *pages.GetAt(i), 0);
     }
     return SetGuideState(document, 1);
 }

@@ -171,9 +171,12 @@ int32_t CmdPutGridIntoDoc::Do() {
         if (const int32_t rc = IxLayObjUtils::DeletePageGuides(*pages.GetAt(i)))
             return rc;
     }
-    for (int32_t i = 0; i < pages.GetCount(); ++i)
+    // A page's row records the grid only once the grid stands on it.
+    for (int32_t i = 0; i < pages.GetCount(); ++i) {
         if (const int32_t rc = PutGridOnPage(*grid, *pages.GetAt(i)))
             return rc;
+        CmdDeleteGrid::RecordGrid(m_factory, document, *pages.GetAt(i), m_key.grdkeyi);
+    }
     if (const int32_t rc = AddUserSpreadGuides(*grid, document))
         return rc;
     VgbSlug slug;

@@ -29,6 +29,7 @@
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/DokSlug.h"
 #include "host/values/records/InstSlug.h"
 #include "host/values/records/RafSlug.h"
 #include "host/values/records/RfpSlug.h"
@@ -60,6 +61,10 @@
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "managers/objects/DocTemplate.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/DocumentPage.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "datamodel/dpgData.h"
 #include "managers/objects/LRasterPage.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/RasterMgr.h"
@@ -1449,6 +1454,48 @@ TEST_F(RasterPageReadHostTest, OnALaterSpreadGridsAndFieldsCountTheSpreadsOwnPag
     EXPECT_EQ(fields[0].rfpsnrs, 1);
     EXPECT_EQ(fields[0].rfppoxi, 30 * 65536) << "from page 3's corner";
     EXPECT_EQ(fields[0].rfppoyi, 40 * 65536);
+}
+
+} // namespace raster_place_host_test
+
+namespace raster_place_host_test {
+
+// A database document of the demo (three page rows) on four host pages: the rows record the grid
+// that stands on their page, nothing for a page it could not be put on, and none after removal.
+TEST_F(RasterListsFrontHostTest, ADatabaseDocumentsPageRowsRecordTheGridOnlyOnceItStandsOnThePage) {
+    constexpr int32_t kDocument = 9700100, kFile = 9700301, kVariant = 9700001;
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
+    Document *model = DocumentMgr(factory).FindDocument(dvfKeyObj(kFile));
+    ASSERT_NE(model, nullptr);
+    IDataBase *pagesDb = host.driver.NewDocument("database");
+    ASSERT_NE(pagesDb, nullptr);
+    ASSERT_TRUE(host.driver.AddPages(pagesDb, host.driver.Spreads(pagesDb)[0], 1, 3));
+    const IxUIDRef database = StorageHost::Handle(pagesDb, pagesDb->GetRootUID());
+    DokSlug slug(kDocument, 9700200, kFile, kVariant, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(database, slug), 0);
+    guidecommandhost::RegisterGuideCommands(host.driver.Host());
+    ASSERT_NE(hostsim::HostLayers::AddLayer(pagesDb, u"Grid"), kInvalidUID);
+    const auto recorded = [&]() {
+        std::vector<int32_t> out;
+        for (int16_t k = 0; k < 3; ++k) {
+            const DocumentPage *row = model->GetDocumentPage(model->GetDokKey(), k);
+            out.push_back(row ? row->GetData().dpggrdkeyi : -1);
+        }
+        return out;
+    };
+    ASSERT_EQ(recorded(), (std::vector<int32_t>{0, 9700500, 0}));
+
+    ASSERT_EQ(raster.PutGridIntoDoc(database, grdKeyObj(14700801), 3), 0) << log.All();
+    EXPECT_EQ(recorded(), (std::vector<int32_t>{14700801, 14700801, 14700801}));
+
+    // The host refuses new guides: the other demo grid fails on the first page.
+    host.driver.SetCommandClassResult(hostid::kClass_AD043, kFailure);
+    EXPECT_NE(raster.PutGridIntoDoc(database, grdKeyObj(14700802), 3), 0);
+    host.driver.SetCommandClassResult(hostid::kClass_AD043, kSuccess);
+    EXPECT_EQ(recorded(), (std::vector<int32_t>{14700801, 14700801, 14700801})) << "no row took the failed grid";
+
+    ASSERT_EQ(raster.PutGridIntoDoc(database, grdKeyObj(0), 3), 0) << log.All();
+    EXPECT_EQ(recorded(), (std::vector<int32_t>{0, 0, 0}));
 }
 
 } // namespace raster_place_host_test
