@@ -8,6 +8,7 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
+#include "datamodel/dvfData.h"
 #include "datamodel/grdData.h"
 #include "datamodel/hirData.h"
 #include "datamodel/rafData.h"
@@ -42,6 +43,7 @@
 #include "modules/raster/ModRasterMsgEventReceiver.h"
 #include "modules/raster/RasterBounds.h"
 #include "modules/raster/commands/CmdDeleteAllGridsFromDoc.h"
+#include "modules/raster/commands/CmdPutAllGridsIntoDoc.h"
 #include "modules/raster/commands/CmdDeleteGrid.h"
 #include "modules/raster/commands/CmdDeleteRasterElement.h"
 #include "modules/raster/commands/CmdPutGridIntoDoc.h"
@@ -373,6 +375,14 @@ int32_t ModRaster::DeleteAllGridsFromDoc(const IxUIDRef &document) {
     auto *command = new (std::nothrow) CmdDeleteAllGridsFromDoc;
     if (!command)
         return ZTErr::ALLOCERR;
+    return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
+int32_t ModRaster::PutAllGridsIntoDoc(const IxUIDRef &document, const dvfKeyObj &file) {
+    auto *command = new (std::nothrow) CmdPutAllGridsIntoDoc(GetFactory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocumentFile(file);
     return IxCmdUtils::ProcessCommand(document, command, 1);
 }
 

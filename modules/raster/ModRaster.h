@@ -14,6 +14,7 @@
 class DataModelFactory;
 class IxUIDRef;
 class IxUIDRefList;
+class dvfKeyObj;
 class grdData;
 class grdKeyObj;
 class kvtKeyObj;
@@ -112,6 +113,7 @@ public:
     // spreads' guides and the pages' assignments, and answers the removal's code.
     [[nodiscard]] int32_t PutGridIntoDoc(const IxUIDRef &document, const grdKeyObj &grid, int16_t range);
     [[nodiscard]] int32_t DeleteAllGridsFromDoc(const IxUIDRef &document) override;
+    [[nodiscard]] int32_t PutAllGridsIntoDoc(const IxUIDRef &document, const dvfKeyObj &file) override;
     // The guides of the range taken off by command: also the spreads' (spreadGuides) and the
     // pages' grid assignments (clearAssignment); every guide, not the plug-in's only.
     [[nodiscard]] int32_t RemoveGridFromDoc(const IxUIDRef &document, const grdKeyObj &grid, int16_t range,

@@ -1494,6 +1494,26 @@ TEST_F(RasterListsFrontHostTest, ADatabaseDocumentsPageRowsRecordTheGridOnlyOnce
     host.driver.SetCommandClassResult(hostid::kClass_AD043, kSuccess);
     EXPECT_EQ(recorded(), (std::vector<int32_t>{14700801, 14700801, 14700801})) << "no row took the failed grid";
 
+    // After the next opening the recorded grids come back, page by page; a page without a
+    // recorded grid, and one beyond the rows, keeps none.
+    IModRaster &contract = raster;
+    ASSERT_EQ(contract.DeleteAllGridsFromDoc(database), 0) << log.All();
+    model->GetDocumentPage(model->GetDokKey(), 1)->SetGridKey(0, 1);
+    const std::vector<UID> hostPages = host.driver.Pages(pagesDb, host.driver.Spreads(pagesDb)[0]);
+    ASSERT_EQ(hostPages.size(), 4u);
+    const auto ownColumns = [&](size_t i) {
+        return IxLayObjUtils::CountPageGuides(StorageHost::Handle(pagesDb, hostPages[i]), 0, 1);
+    };
+    ASSERT_EQ(ownColumns(0), 0);
+    ASSERT_EQ(contract.PutAllGridsIntoDoc(database, dvfKeyObj(kFile)), 0) << log.All();
+    EXPECT_EQ(ownColumns(0), 6);
+    EXPECT_EQ(ownColumns(1), 0);
+    EXPECT_EQ(ownColumns(2), 6);
+    EXPECT_EQ(ownColumns(3), 0);
+    // A recorded grid that is gone stops the opening's grids with its code.
+    model->GetDocumentPage(model->GetDokKey(), 0)->SetGridKey(987654, 1);
+    EXPECT_EQ(contract.PutAllGridsIntoDoc(database, dvfKeyObj(kFile)), VESKNGERR_GRD_NOTFOUND);
+
     ASSERT_EQ(raster.PutGridIntoDoc(database, grdKeyObj(0), 3), 0) << log.All();
     EXPECT_EQ(recorded(), (std::vector<int32_t>{0, 0, 0}));
 }
