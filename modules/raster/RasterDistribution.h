@@ -15,6 +15,6 @@ bool OffersAcross(int16_t categoryType);
 bool ShrinkEnabled(int32_t flags, int16_t categoryType);
 
 // The flags after the user set an option (one of the bits) to checked; other bits are kept.
-int32_t Click(int32_t flags, int32_t option, bool checked, int16_t categoryType);
+[[nodiscard]] int32_t Click(int32_t flags, int32_t option, bool checked, int16_t categoryType);
 
 } // namespace RasterDistribution
