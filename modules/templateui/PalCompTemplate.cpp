@@ -425,6 +425,15 @@ void PalCompTemplate::OnControlEvent(int32_t widgetId, int32_t event) {
     case kToggleThumbnails:
         ToggleThumbnails();
         break;
+    case kEdit:
+    case kPutIntoDocument:
+    case kDuplicate:
+    case kNewGroup:
+    case kDelete:
+        if (const int32_t rc = RunButton(widgetId))
+            IxErrorAlert(rc);
+        UpdateControls();
+        break;
     default:
         break;
     }
@@ -528,15 +537,6 @@ void PalCompTemplate::OnActivate() {
 
 int32_t PalCompTemplate::IsShown() {
     return m_showing || PalBasePalette::IsShown() ? 1 : 0;
-}
-
-// The buttons' commands and their rules come with the palette's commands; nothing is enabled
-// that could not run.
-void PalCompTemplate::UpdateControls() {
-    if (!m_ready)
-        return;
-    for (IxImageButton *button : m_buttons)
-        button->Enable(button == m_buttons[8] || button == m_buttons[9] ? 1 : 0);
 }
 
 int32_t PalCompTemplate::IsTreeShown() const {
