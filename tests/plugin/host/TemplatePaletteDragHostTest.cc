@@ -52,8 +52,8 @@ constexpr WidgetID kTreeArea = 0xAD003;
 // The element list palette: its tree and its detail list.
 constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDetailList = 0xAD532, kCompList = 0xAD557,
                    kPutIntoDocument = 0xAD544, kDeleteComponent = 0xAD545;
-// The dinner set's text component; the slug records' type of a placed component.
-constexpr int32_t kDinnerSetText = 16500300, kComponentSlug = 21;
+// The dinner set's text and tables components; the slug records' type of a placed component.
+constexpr int32_t kDinnerSetText = 16500300, kDinnerSetTables = 16570301, kComponentSlug = 21;
 
 // The page items of the document carrying a component slug of the component.
 std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component) {
@@ -323,6 +323,32 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
     EXPECT_FALSE(ItemsOfComponent(db, kDinnerSetText).empty()) << "the text component is placed";
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "undone";
+}
+
+// "Automatic placement" from the menu with the price list in front places the components of its
+// elements that it does not hold yet and that have a stored layout: the dinner set's tables, not
+// its text, which has none. One step that undo takes back; run again it places nothing twice.
+TEST_F(TemplatePaletteDragHostTest, TheMenusAutomaticPlacementPlacesTheElementsComponentsOnce) {
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(ItemsOfComponent(db, kDinnerSetTables).empty());
+    const std::u16string item = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Automatic placement";
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(item)) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    const size_t placed = ItemsOfComponent(db, kDinnerSetTables).size();
+    EXPECT_GT(placed, 0u) << "the dinner set's tables component is placed";
+    EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "a text without stored layout is left out";
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "Automatic placement");
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(ItemsOfComponent(db, kDinnerSetTables).size(), placed) << "what the document holds is not placed again";
+    ASSERT_TRUE(host->Undo(db));
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetTables).empty()) << "undone";
 }
 
 } // namespace template_palette_drag_host_test
