@@ -400,14 +400,18 @@ void PalCompTemplate::VariantChanged() {
 void PalCompTemplate::OnControlEvent(int32_t widgetId, int32_t event) {
     switch (widgetId) {
     case kTree:
-        if (event == kSelectionChanged)
+        if (event == kSelectionChanged) {
             TreeSelectionChanged();
-        else if (event == kGroupExpanded || event == kGroupCollapsed)
+            UpdateControls();
+        } else if (event == kGroupExpanded || event == kGroupCollapsed) {
             SaveExpandedGroups();
+        }
         break;
     case kThumbnails:
-        if (event == kSelectionChanged)
+        if (event == kSelectionChanged) {
             ThumbnailSelectionChanged();
+            UpdateControls();
+        }
         break;
     case kFilterPopup:
         FilterChanged();

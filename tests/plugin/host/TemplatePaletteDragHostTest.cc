@@ -46,7 +46,7 @@ constexpr uint64_t kCommandPoll = 5000;
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011;
 
 // The palette and its variant popup.
-constexpr WidgetID kPalette = 0xAD4DE, kVariantPopup = 0xAD51F, kTree = 0xAD515;
+constexpr WidgetID kPalette = 0xAD4DE, kVariantPopup = 0xAD51F, kTree = 0xAD515, kPutTemplate = 0xAD517;
 // The drawing area of the palette's tree: the drag source.
 constexpr WidgetID kTreeArea = 0xAD003;
 // The element list palette: its tree and its detail list.
@@ -220,6 +220,23 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_EQ(undoName(), "Place component");
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsOfComponent(db, component).empty()) << "undone";
+
+    // The palette's "Put into document" with the template selected again: on for the database
+    // document, it makes another component of the template for the dinner set and places it.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, row));
+    host->RunIdle(kIdleStep);
+    IControlView *put = host->PanelWidget(kPalette, kPutTemplate);
+    ASSERT_NE(put, nullptr);
+    EXPECT_TRUE(put->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::string again =
+        Query("SELECT max(komkeyi) FROM kom WHERE komkypkeyi = 23400010 AND komprokeyi = 16500101");
+    ASSERT_FALSE(again.empty());
+    ASSERT_NE(again, made) << "a new component";
+    EXPECT_FALSE(ItemsOfComponent(db, std::stoi(again)).empty()) << "placed by the button";
 }
 
 // The element list palette is made with the other palettes. Shown with the price list in front,
