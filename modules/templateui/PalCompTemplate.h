@@ -92,6 +92,9 @@ public:
     // The buttons' commands on the front document and the tree's selection. Each answers its
     // result code; a refusal told as a message, a No or a cancelled dialog end with 0.
     [[nodiscard]] int32_t RunButton(int32_t widgetId);
+    // The editor in its edit mode; on OK the row goes to the template, through the module to
+    // every variant row of a template of a variant type.
+    [[nodiscard]] int32_t EditTemplate(const kypKeyObj &key);
     [[nodiscard]] int32_t NewTemplateGroup(const ZTObjArr &templates, const ZTObjArr &groups);
     [[nodiscard]] int32_t EditTemplateGroup(const thiKeyObj &group);
     [[nodiscard]] int32_t DuplicateTemplate(const kypKeyObj &key);
@@ -123,6 +126,8 @@ private:
     DataModelFactory *Factory() const;
     // 0 after telling the user when a subgroup has the name of one of the group's siblings.
     int32_t CanDeleteGroup(const CompTemplateTree &group);
+    // Whether the one template is of a variant type (written through the module only).
+    bool IsBoundToVariantType(const ZTObjArr &templates) const;
     void FillFilterPopup();
     [[nodiscard]] int32_t FillVariantPopup(const vgbKeyObj &docTemplate, int32_t edit);
     void SelectVariantEntry(int32_t key);

@@ -16,6 +16,7 @@
 #include "base/core/misc/ZTRealPoint.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
+#include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/proData.h"
 #include "datamodel/thiData.h"
@@ -40,6 +41,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/templates/CompTemplateDataProvider.h"
 #include "modules/templates/ModVgb.h"
+#include "modules/templateui/DlgCompTemplate.h"
 
 namespace pal_comp_template_commands {
 
@@ -114,6 +116,8 @@ int32_t PalCompTemplate::RunButton(int32_t widgetId) {
     const bool one = templates.GetCount() == 1 && groups.GetCount() == 0;
     switch (widgetId) {
     case kEdit:
+        if (one)
+            return EditTemplate(*static_cast<const kypKeyObj *>(templates.GetAt(0)));
         if (templates.GetCount() == 0 && groups.GetCount() == 1)
             return EditTemplateGroup(*static_cast<const thiKeyObj *>(groups.GetAt(0)));
         return 0;
@@ -136,6 +140,42 @@ int32_t PalCompTemplate::RunButton(int32_t widgetId) {
     default:
         return 0;
     }
+}
+
+int32_t PalCompTemplate::EditTemplate(const kypKeyObj &key) {
+    IxUIDRef front;
+    DataModelFactory *factory = Factory();
+    if (!factory || !FrontTemplateDocument(front))
+        return 0;
+    ClientCompTemplateMgr manager(factory);
+    CompTemplate *found = manager.GetCompTemplate(key, m_context.editMode, 0);
+    if (!found)
+        return VESKNGERR_KYP_NOTFOUND;
+    const DocTemplate *docTemplate = DocTemplateMgr(factory).FindTemplate(m_context.vgbKey, m_context.editMode);
+    DlgCompTemplate dialog(factory);
+    dialog.SetMode(2);
+    if (manager.ListDocTemplateTemplateKeys(m_context.vgbKey, m_context.editMode, dialog.GetTemplateNames(), 0, 1) !=
+        0)
+        return VESKNGERR_KYP_NOTFOUND;
+    if (docTemplate)
+        dialog.GetCatalogType() = ktyKeyObj(docTemplate->GetData().vgbktykeyi);
+    dialog.GetRow() = found->GetData();
+    dialog.GetVariantType() = m_context.kvtKey;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (!dialog.IsConfirmed())
+        return 0;
+    const kypData &edited = dialog.GetRow();
+    if (edited.kypkvtkeyi != 0) {
+        if (!m_module)
+            return 0;
+        if (const int32_t rc = m_module->UpdateCompTemplateVariants(front, edited))
+            return rc;
+    } else {
+        found->SetData(edited);
+    }
+    Changed(front, kGroupsChanged);
+    return 0;
 }
 
 int32_t PalCompTemplate::NewTemplateGroup(const ZTObjArr &templates, const ZTObjArr &groups) {
@@ -365,9 +405,8 @@ void PalCompTemplate::UpdateControls() {
         int32_t id;
         bool on;
     } rules[] = {
-        // Editing a template and reading or making one from the page need the editor's road, which
-        // is not here yet: only a group is edited.
-        {kEdit, T && t == 0 && g == 1},
+        // Reading or making a template from the page is not here yet.
+        {kEdit, T && ((one && (m_module || !IsBoundToVariantType(templates))) || (t == 0 && g == 1))},
         {kReadFromDocument, false},
         {kPutIntoDocument, selected && g == 0 && ((D && MayPlaceTemplates(templates)) || (T && m_module))},
         {kNewFromDocument, false},
@@ -382,4 +421,14 @@ void PalCompTemplate::UpdateControls() {
         for (const auto &rule : rules)
             if (m_buttons[i] && m_buttons[i]->GetWidgetId() == rule.id)
                 m_buttons[i]->Enable(rule.on ? 1 : 0);
+}
+
+bool PalCompTemplate::IsBoundToVariantType(const ZTObjArr &templates) const {
+    DataModelFactory *factory = Factory();
+    if (!factory || templates.GetCount() != 1)
+        return false;
+    const CompTemplate *found =
+        ClientCompTemplateMgr(factory).GetCompTemplate(*static_cast<const kypKeyObj *>(templates.GetAt(0)),
+                                                       m_context.editMode, 0);
+    return found && found->GetData().kypkvtkeyi != 0;
 }

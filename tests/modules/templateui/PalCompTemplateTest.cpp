@@ -58,6 +58,7 @@
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/support/ModuleMessageRecorder.h"
+#include "modules/templateui/PalCompTemplateGeneral.h"
 
 #include <gtest/gtest.h>
 
@@ -603,8 +604,11 @@ TEST_F(PalCompTemplateCommandsTest, TheButtonsFollowTheFrontDocumentAndTheSelect
 
     TemplateDocumentInFront();
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(states(), (std::vector<int32_t>{1, 0, 1, 1, 0, 1, 1}))
+        << "one template: edited and duplicated; put and deleted only through the module, which is absent";
+    Select(Templates({kTwin}, kNorth), ZTObjArr());
     EXPECT_EQ(states(), (std::vector<int32_t>{0, 0, 1, 1, 0, 1, 1}))
-        << "one template: duplicated; put and deleted only through the module, which is absent";
+        << "a template of a variant type is edited only through the module";
     Select(ZTObjArr(), Groups({kShoes}));
     EXPECT_EQ(states(), (std::vector<int32_t>{1, 0, 0, 1, 1, 1, 1})) << "one group";
     Select(ZTObjArr(), Groups({kShoes, kOffers}));
@@ -733,6 +737,36 @@ TEST_F(PalCompTemplateCommandsTest, ADuplicateNeedsANameOfItsOwn) {
     EXPECT_EQ(Text("SELECT kyptyps || ',' || kypthikeyi FROM kyp WHERE kypbezc = 'Price tag copy'"),
               "1," + std::to_string(kProducts));
     EXPECT_EQ(Posted(), (std::vector<int32_t>{1046}));
+    EXPECT_TRUE(s_asked.empty()) << (s_asked.empty() ? "" : s_asked[0]);
+}
+
+// Edit opens the editor on the template's row; OK writes the row back into the template of the
+// document's editing store and announces the change, Cancel keeps it.
+TEST_F(PalCompTemplateCommandsTest, EditWritesTheEditorsRowBackIntoTheTemplate) {
+    ShowTemplate(kNorth);
+    TemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    Select(Templates({kPriceTag}), ZTObjArr());
+    std::u16string shown;
+    ui.Step([&](IWindow *window) {
+        shown = uidialoghost::TextOf(window, PalCompTemplateGeneral::kName);
+        hostsim::user::Type(window, PalCompTemplateGeneral::kName, u"Price label");
+        uidialoghost::Click(window, kOk);
+    });
+    palette->OnControlEvent(PalCompTemplate::kEdit, 0);
+    EXPECT_EQ(shown, u"Price tag");
+    ClientCompTemplateMgr manager(factory);
+    const CompTemplate *edited = manager.GetCompTemplate(kypKeyObj(kPriceTag, 0), 1, 0);
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(testsupport::Narrow(edited->GetData().kypbezc), "Price label");
+    EXPECT_EQ(Posted(), (std::vector<int32_t>{1045}));
+
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, PalCompTemplateGeneral::kName, u"Other");
+        uidialoghost::Click(window, kCancel);
+    });
+    palette->OnControlEvent(PalCompTemplate::kEdit, 0);
+    EXPECT_EQ(testsupport::Narrow(edited->GetData().kypbezc), "Price label") << "cancelled";
     EXPECT_TRUE(s_asked.empty()) << (s_asked.empty() ? "" : s_asked[0]);
 }
 
