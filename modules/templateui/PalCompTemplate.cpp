@@ -83,7 +83,9 @@ constexpr int32_t kNodeIcons[][2] = {
 
 constexpr int32_t kNodeBuckets = 101;
 constexpr int32_t kCheckBoxText = 0xD80005, kFilterText = 0xD80003, kVariantText = 0xD80004, kAllText = 0x60005;
-constexpr int32_t kSelectionChanged = 1, kGroupExpanded = 2, kGroupCollapsed = 3;
+constexpr int32_t kSelectionChanged = 1, kGroupExpanded = 2, kGroupCollapsed = 3, kTreeDoubleClicked = 4;
+// The strip's event of a double-clicked thumbnail.
+constexpr int32_t kThumbnailActivated = 2;
 constexpr int32_t kMaxHeight = 1000;
 
 // The name of a template's type in the information line; none for other types.
@@ -405,11 +407,24 @@ void PalCompTemplate::OnControlEvent(int32_t widgetId, int32_t event) {
             UpdateControls();
         } else if (event == kGroupExpanded || event == kGroupCollapsed) {
             SaveExpandedGroups();
+        } else if (event == kTreeDoubleClicked) {
+            // As the Edit button does.
+            if (const int32_t rc = RunButton(kEdit))
+                IxErrorAlert(rc);
+            UpdateControls();
         }
         break;
     case kThumbnails:
         if (event == kSelectionChanged) {
             ThumbnailSelectionChanged();
+            UpdateControls();
+        } else if (event == kThumbnailActivated) {
+            ZTObjArr templates;
+            if (m_provider)
+                m_provider->GetThumbnailSelection(templates);
+            if (templates.GetCount() == 1)
+                if (const int32_t rc = EditTemplate(*static_cast<const kypKeyObj *>(templates.GetAt(0))))
+                    IxErrorAlert(rc);
             UpdateControls();
         }
         break;

@@ -655,11 +655,15 @@ TEST_F(PalCompTemplateCommandsTest, NewAndRenamedGroupsTakeNamesTheirSiblingsDoN
     EXPECT_TRUE(okForOwn);
     EXPECT_FALSE(okForOther);
     EXPECT_EQ(GroupsUnder(kProducts), (std::vector<std::string>{"Bags", "Boots", "Sneakers"}));
+    // A double click in the tree does what Edit does.
+    bool asked = false;
     ui.Step([&](IWindow *window) {
+        asked = true;
         hostsim::user::Type(window, DlgEditText::kEdit, u"Slippers");
         uidialoghost::Click(window, kCancel);
     });
-    palette->OnControlEvent(PalCompTemplate::kEdit, 0);
+    palette->OnControlEvent(PalCompTemplate::kTree, 4);
+    EXPECT_TRUE(asked);
     EXPECT_EQ(GroupsUnder(kProducts), (std::vector<std::string>{"Bags", "Boots", "Sneakers"}));
     EXPECT_TRUE(s_asked.empty()) << "no error shown";
 }
@@ -761,11 +765,16 @@ TEST_F(PalCompTemplateCommandsTest, EditWritesTheEditorsRowBackIntoTheTemplate) 
     EXPECT_EQ(testsupport::Narrow(edited->GetData().kypbezc), "Price label");
     EXPECT_EQ(Posted(), (std::vector<int32_t>{1045}));
 
+    bool opened = false;
     ui.Step([&](IWindow *window) {
+        opened = true;
         hostsim::user::Type(window, PalCompTemplateGeneral::kName, u"Other");
         uidialoghost::Click(window, kCancel);
     });
-    palette->OnControlEvent(PalCompTemplate::kEdit, 0);
+    // A double-clicked thumbnail opens it too.
+    palette->GetProvider()->GetThumbnailData()->SelectKeys(Templates({kPriceTag}));
+    palette->OnControlEvent(PalCompTemplate::kThumbnails, 2);
+    EXPECT_TRUE(opened);
     EXPECT_EQ(testsupport::Narrow(edited->GetData().kypbezc), "Price label") << "cancelled";
     EXPECT_TRUE(s_asked.empty()) << (s_asked.empty() ? "" : s_asked[0]);
 }
