@@ -32,6 +32,7 @@
 #include "modules/templates/CompTemplateDataProvider.h"
 #include "modules/templates/CompTemplateImageListData.h"
 #include "modules/templates/CompTemplateKinds.h"
+#include "modules/templates/ModVgb.h"
 #include "modules/templates/ModVgbHooks.h"
 #include "modules/templates/ModVgbMsgEventReceiver.h"
 #include "modules/templateui/PalCompTemplateMakers.h"
@@ -58,6 +59,8 @@
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/support/ModuleMessageRecorder.h"
+#include "host/core/InCmdRunner.h"
+#include "ix/core/IxCmdUtils.h"
 #include "modules/templateui/PalCompTemplateGeneral.h"
 
 #include <gtest/gtest.h>
@@ -191,7 +194,7 @@ protected:
 
         ui.app.factory = &factory;
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, TemplateDialogViewResources());
-        palette = std::make_unique<PalCompTemplate>(ui.app, nullptr);
+        palette = std::make_unique<PalCompTemplate>(ui.app, PaletteModule());
         ASSERT_NE(palette->GetImpl(), nullptr);
         palette->GetImpl()->CreateControls();
         palette->GetImpl()->InitControls();
@@ -208,6 +211,9 @@ protected:
         session.reset();
         EditorSession::TearDown();
     }
+
+    // The template documents module the palette works through; none unless a test wants one.
+    virtual ModVgb *PaletteModule() { return nullptr; }
 
     // The context module's context for the template document, as message 1047 hands it over.
     void ShowTemplate(int32_t variantType, int16_t filter = 0, int32_t docTemplate = kTemplate, int16_t edit = 1) {
@@ -777,6 +783,44 @@ TEST_F(PalCompTemplateCommandsTest, EditWritesTheEditorsRowBackIntoTheTemplate) 
     EXPECT_TRUE(opened);
     EXPECT_EQ(testsupport::Narrow(edited->GetData().kypbezc), "Price label") << "cancelled";
     EXPECT_TRUE(s_asked.empty()) << (s_asked.empty() ? "" : s_asked[0]);
+}
+
+// With the template documents module: Delete takes the selected templates away through it, after
+// the question, and announces that templates went.
+class PalCompTemplateModuleTest : public PalCompTemplateCommandsTest {
+protected:
+    ModVgb *PaletteModule() override {
+        // The module manager owns it, as every module.
+        vgb = new ModVgb;
+        vgb->SetApp(&ui.app);
+        return vgb;
+    }
+    ModVgb *vgb = nullptr;
+    // The deletion runs as a command of the host.
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+};
+
+TEST_F(PalCompTemplateModuleTest, DeleteTakesTheSelectedTemplatesAwayAfterTheQuestion) {
+    ShowTemplate(kNorth);
+    TemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    palette->UpdateControls();
+    Select(Templates({kPriceTag, kBoxText}), ZTObjArr());
+    EXPECT_TRUE(Enabled(PalCompTemplate::kDelete));
+    ClientCompTemplateMgr manager(factory);
+    s_answers = {IxAlertNo};
+    palette->OnControlEvent(PalCompTemplate::kDelete, 0);
+    EXPECT_NE(manager.GetCompTemplate(kypKeyObj(kPriceTag, 0), 1, 0), nullptr) << "No keeps them";
+    EXPECT_TRUE(Posted().empty());
+
+    s_asked.clear();
+    s_answers = {IxAlertYes};
+    palette->OnControlEvent(PalCompTemplate::kDelete, 0);
+    ASSERT_EQ(s_asked.size(), 1u) << "no error";
+    EXPECT_EQ(manager.GetCompTemplate(kypKeyObj(kPriceTag, 0), 1, 0), nullptr);
+    EXPECT_EQ(manager.GetCompTemplate(kypKeyObj(kBoxText, 0), 1, 0), nullptr);
+    EXPECT_NE(manager.GetCompTemplate(kypKeyObj(kSandal, 0), 1, 0), nullptr) << "not selected";
+    EXPECT_EQ(Posted(), (std::vector<int32_t>{1046}));
 }
 
 } // namespace pal_comp_template_test
