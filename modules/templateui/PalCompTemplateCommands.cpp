@@ -25,6 +25,7 @@
 #include "host/values/records/VgbSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgUtils.h"
+#include "ix/core/IxUtils.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
@@ -51,6 +52,7 @@ constexpr int16_t kYesNo = IxAlertYes | IxAlertNo;
 constexpr int32_t kAskDelete = 0x6001B, kGroupNameClash = 0x60727, kAskMoveToParent = 0x602F2;
 constexpr int32_t kNewGroupTitle = 0x60446, kEditGroupTitle = 0x602C3, kDuplicateTitle = 0x6043E;
 constexpr int32_t kGroupNameLength = 40, kTemplateNameLength = 80;
+constexpr int16_t kShiftKey = 16;
 
 // The front document and whether it is a template document: a template's slug without a
 // database document's.
@@ -371,6 +373,8 @@ int32_t PalCompTemplate::PutTemplatesIntoDocument(const ZTObjArr &templates, con
     if (IxDocUtils::GetCurrentPage(page))
         ZTDiscard(IxLayObjUtils::GetOrigin(page, corner), "without geometry the pasteboard's corner");
     const double offset = CentralConfig(factory).GetPlaceStaggeredOffset();
+    // With Shift held the place command takes the template's own place on the page shown.
+    const bool own = (IxUtils::GetModifierKeys() & kShiftKey) != 0;
     int32_t choices[IModCompUI::kCopyTextChoices] = {-1, -1, -1, -1, -1};
     ClientCompTemplateMgr manager(factory);
     for (int32_t i = 0; i < templates.GetCount(); ++i) {
@@ -380,8 +384,8 @@ int32_t PalCompTemplate::PutTemplatesIntoDocument(const ZTObjArr &templates, con
         const ZTRealPoint at(corner.x + i * offset, corner.y + i * offset);
         for (int32_t e = 0; e < elements.GetCount(); ++e)
             if (const auto *element = dynamic_cast<const proKeyObj *>(elements.GetAt(e)))
-                if (const int32_t rc = components->PutTemplateIntoDoc(front, *document, *element, key, &at, choices,
-                                                                      nullptr))
+                if (const int32_t rc = components->PutTemplateIntoDoc(front, *document, *element, key,
+                                                                      own ? nullptr : &at, choices, nullptr))
                     return rc;
     }
     return 0;
