@@ -89,6 +89,9 @@ public:
                                           const artKeyObj &article, const komData &row, int32_t forceDialog,
                                           ZTObjArr *created, const ZTRealRect *rectangle) override;
 
+    [[nodiscard]] int32_t CreateImageComponent(const IxUIDRef &target, Document *document, const proKeyObj &element,
+                                               const artKeyObj &article, int32_t image) override;
+
     int32_t IsSelectAfterPlacement() const override { return m_selectAfterPlacement; }
     int32_t IsZOrderChecking() const override { return m_zOrderChecking; }
     const ZTKeyArr &GetStickerCategories() const override { return m_stickerCategories; }

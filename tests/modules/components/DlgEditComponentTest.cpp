@@ -2,6 +2,9 @@
 // mode offers, the general page's lists and its OK rule, what OK writes into the INI and the
 // row, Cancel writing nothing, the article keys handed back, and the edit helper's chain of
 // result flags.
+#include "app/contracts/IModPict.h"
+#include "ix/core/IxModule.h"
+#include "modules/pictures/ZTPict2.h"
 #include "app/ui/PalPreview.h"
 #include "app/ui/PalSpellcheck.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
@@ -661,6 +664,109 @@ TEST_F(DlgEditComponentTest, WithTheRightsTheAssetIsMadeAndGoingGlobalAsksFirst)
     EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
     EXPECT_EQ(both, std::to_string(Flyer::kVariant) + "," + std::to_string(kSecondVariant));
     EXPECT_EQ(Text(rows), "0") << "Yes leaves the one global row";
+}
+
+// The pictures module as the image component asks it: the image's name, a failing open, and no
+// size or resolution.
+class NamedPictures : public IxModule, public IModPict {
+public:
+    NamedPictures() : IxModule(1009) {}
+    class Named : public ZTPict2 {
+    public:
+        explicit Named(const ZTWString &name) : m_name(name) {}
+        int32_t Hash() const override { return 17108050; }
+        bool IsEps() override { return false; }
+        ZTWString &GetName(ZTWString &out) override {
+            out = m_name;
+            return out;
+        }
+
+    private:
+        ZTWString m_name;
+    };
+    int32_t GetAssetKeysShown() const override { return 0; }
+    void SetAssetKeysShown(int32_t) override {}
+    int32_t GetScaleUsingVFS() const override { return 0; }
+    int32_t IsDunkaConnector() const override { return 0; }
+    int32_t OpenImage(int32_t key, ZTPict2 *&image) override {
+        opened.push_back(key);
+        if (failure)
+            return failure;
+        image = new Named(name);
+        return 0;
+    }
+    int32_t NotifyImageRemoved(const IxUIDRef &, int32_t) override { return 0; }
+    ZTPictCon2 *GetPictCon() const override { return nullptr; }
+    bool UseFpoFile(ZTPict2 *) const override { return false; }
+    int32_t GetImageFile(int32_t, int32_t, ZTWPath &) override { return 0x80004; }
+    int32_t GetImageSize(int32_t, double &w, double &h) override {
+        w = h = 0;
+        return 0;
+    }
+    int32_t GetPixelSizeAndResolution(int32_t, int32_t &w, int32_t &h, int32_t &x, int32_t &y) override {
+        w = h = x = y = 0;
+        return 0;
+    }
+    int32_t GetPdfCrop() const override { return 0; }
+    int32_t GetPdfTransparency() const override { return 0; }
+    int32_t GetImageDetailCount() const override { return 0; }
+    ZTWStrArr &GetImageDetails(ZTWStrArr &values, const ZTObject &, const ZTObjArr *) override { return values; }
+    int32_t LoadImages(const IxUIDRef &, LBArray2 &, int32_t, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t LoadImage(const IxUIDRef &, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t UpdateImage(const IxUIDRef &, int32_t, int32_t, const int32_t *, int32_t, int32_t, int32_t *) override {
+        return 0;
+    }
+    int32_t PreloadImages(const IxUIDRef &, int32_t) override { return 0; }
+    int32_t IsImageExpired(int32_t) override { return 0; }
+    ZTWString name;
+    int32_t failure = 0;
+    std::vector<int32_t> opened;
+};
+
+// An image becomes a global asset component of the element named after the image: cut to 80
+// characters, and unique among the element's components the second time. An image that tells no
+// resolution gives fit 0 and the never-placed flag. A failing open and a missing element make
+// nothing.
+TEST_F(DlgEditComponentTest, AnImageBecomesAnAssetNamedAfterItAndNeverPlacedWithoutResolution) {
+    constexpr int32_t kImage = 17108050;
+    ASSERT_EQ(
+        domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new EverywhereRights(ObjectModel())),
+        0);
+    auto *components = new ModComp(factory); // the module manager owns both
+    components->SetApp(&ui.app);
+    ASSERT_NE(new EditComponentHelperUI(*module), nullptr);
+    auto pictures = std::make_unique<NamedPictures>();
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+    const IxUIDRef target = storagetest::StorageHost::Handle(front, front->GetRootUID());
+    const proKeyObj stand(kFruitStand, Flyer::kVariant);
+    ini->m_section = "PalEditCompGeneralProp";
+    ini->SetString("Ele_LT_Property_Pict", "Remembered:12:0:2:0:0:0");
+    const std::string rows = "kom WHERE komtyps = 3 AND komprokeyi = " + std::to_string(kFruitStand) +
+                             " AND komlf1i = " + std::to_string(kImage);
+    const std::string count = "SELECT COUNT(*) FROM " + rows;
+
+    pictures->name = ZTWString(std::u16string(90, u'S').c_str());
+    pictures->failure = 0x80004;
+    EXPECT_EQ(module->CreateImageComponent(target, flyer, stand, artKeyObj(), kImage), 0x80004);
+    EXPECT_EQ(Text(count), "0") << "a failing open makes nothing";
+    EXPECT_EQ(module->CreateImageComponent(target, flyer, proKeyObj(kFruitStand + 77, Flyer::kVariant), artKeyObj(),
+                                           kImage),
+              0);
+    EXPECT_EQ(pictures->opened.size(), 1u) << "without the element the image is not opened";
+    EXPECT_EQ(Text(count), "0");
+
+    pictures->failure = 0;
+    ASSERT_EQ(module->CreateImageComponent(target, flyer, stand, artKeyObj(), kImage), 0) << log.All();
+    ASSERT_EQ(Text(count), "1") << log.All();
+    EXPECT_EQ(Text("SELECT kombezc FROM " + rows), std::string(80, 'S'));
+    EXPECT_EQ(Text("SELECT komkavkeyi || ',' || komlf3i || ',' || (komflgi & 8) FROM " + rows), "0,0,8");
+
+    pictures->name = ZTWString(u"Photo part");
+    ASSERT_EQ(module->CreateImageComponent(target, flyer, stand, artKeyObj(), kImage), 0) << log.All();
+    ASSERT_EQ(Text(count), "2");
+    EXPECT_EQ(Text("SELECT kombezc FROM " + rows + " AND kombezc LIKE 'Photo%'"), "Photo part_1")
+        << "the element already has a \"Photo part\"";
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
 }
 
 // The module's palette step makes the spell-check palette once, beside the article palette.
