@@ -116,6 +116,11 @@ public:
     // chooses (every project-variant copy or the given keys only); only the keys the user may
     // delete go, the others are named to the user. 0 when cancelled or nothing is left.
     [[nodiscard]] int32_t DeleteComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components);
+    // Duplicates the components under new names, asking the scope for local ones with copies in
+    // several project variants; created (may be null) receives the new keys. The option goes to
+    // the command (0 from the element list, 128 from the element-layout placement).
+    [[nodiscard]] int32_t DuplicateComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components,
+                                              ZTObjArr *created, int32_t option);
     // Each selected child component whose mother changed, in the document's own project variant
     // or (when the user says so) in all of them: the mother/child dialog shows both texts; OK
     // takes the mother's layout (or its core text) over and updates the placements, "Acknowledge"

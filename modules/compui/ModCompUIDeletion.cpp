@@ -19,8 +19,10 @@
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdDeleteComp.h"
+#include "modules/compcmds/CmdDuplicateComps.h"
 #include "modules/compui/CompDeletionFollow.h"
 #include "modules/compui/CompDeletionScope.h"
+#include "modules/compui/CompDuplicationScope.h"
 #include "modules/compui/ModCompUI.h"
 
 #include <new>
@@ -116,4 +118,54 @@ int32_t ModCompUI::DeleteComponents(const IxUIDRef &target, Document &document, 
                                                       return routines.getDocDbContext &&
                                                              routines.getDocDbContext(factory, other) != nullptr;
                                                   });
+}
+
+int32_t ModCompUI::DuplicateComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components,
+                                       ZTObjArr *created, int32_t option) {
+    DataModelFactory *factory = Factory();
+    if (!factory)
+        return 0;
+    ClientComponentMgr manager(factory);
+    ComponentRightsMgr rights(factory);
+    const dokKeyObj documentKey = document.GetDokKey();
+    CompDuplicationScope scope;
+    if (const int32_t rc = scope.Build(
+            components,
+            [&manager](int32_t komkeyi, ZTObjArr &copies) { return manager.GetComponentVariants(komkeyi, copies); },
+            [&rights, &documentKey](int32_t &globalAllowed) {
+                return rights.MayCreateComponent(documentKey, &globalAllowed);
+            }))
+        return rc;
+    bool confirmed = false;
+    int32_t choice = 0;
+    if (scope.NeedsDialog()) {
+        DlgLocalGlobal dialog;
+        dialog.SetFlags(scope.DialogFlags());
+        if (const int32_t rc = dialog.DoModal())
+            return rc;
+        confirmed = dialog.GetResult() == dialog.GetOkButtonId();
+        choice = confirmed ? dialog.GetFlags() : 0;
+    }
+    bool run = false;
+    int32_t allVariants = 0;
+    scope.Decide(confirmed, choice, run, allVariants);
+    if (!run)
+        return 0;
+    auto *command = new (std::nothrow) CmdDuplicateComps(GetApp());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocument(&document);
+    command->SetAllVariants(allVariants);
+    command->SetExtraFlags(option);
+    for (int32_t i = 0; i < components.GetCount(); ++i)
+        if (const auto *key = dynamic_cast<const komKeyObj *>(components.GetAt(i)))
+            if (const int32_t rc = command->AddSource(*key)) {
+                delete command;
+                return rc;
+            }
+    ZTObjArr made;
+    command->SetNewOut(&made);
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(target, command, 1))
+        return rc;
+    return created ? created->CopyFrom(made) : 0;
 }

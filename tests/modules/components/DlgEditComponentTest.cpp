@@ -5,6 +5,7 @@
 #include "app/contracts/IModPict.h"
 #include "ix/core/IxModule.h"
 #include "modules/pictures/ZTPict2.h"
+#include "app/ui/DlgLocalGlobal.h"
 #include "app/ui/PalPreview.h"
 #include "app/ui/PalSpellcheck.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
@@ -767,6 +768,71 @@ TEST_F(DlgEditComponentTest, AnImageBecomesAnAssetNamedAfterItAndNeverPlacedWith
     EXPECT_EQ(Text("SELECT kombezc FROM " + rows + " AND kombezc LIKE 'Photo%'"), "Photo part_1")
         << "the element already has a \"Photo part\"";
     EXPECT_TRUE(uitesthooks::Alerts().empty());
+}
+
+// Duplicating from the element list: a local component with one copy is duplicated without a
+// question under the next free name, into the created list; once it has a copy in a second
+// project variant the scope is asked, Cancel makes nothing and OK duplicates.
+TEST_F(DlgEditComponentTest, DuplicatingALocalComponentAsksTheScopeOnlyWithCopiesInOtherVariants) {
+    ASSERT_EQ(
+        domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new EverywhereRights(ObjectModel())),
+        0);
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+    const IxUIDRef target = storagetest::StorageHost::Handle(front, front->GetRootUID());
+    ZTObjArr photo;
+    ASSERT_EQ(photo.Add(komKeyObj(kPhoto, Flyer::kVariant)), 0);
+    const std::string named = "SELECT group_concat(kombezc, ',') FROM (SELECT kombezc FROM kom WHERE komprokeyi = " +
+                              std::to_string(kFruitStand) + " AND komkavkeyi = " + std::to_string(Flyer::kVariant) +
+                              " AND kombezc LIKE 'Photo part%' ORDER BY kombezc)";
+
+    // One copy: no question (a dialog without a scripted step fails the test).
+    ZTObjArr created;
+    ASSERT_EQ(module->DuplicateComponents(target, *flyer, photo, &created, 0), 0) << log.All();
+    ASSERT_EQ(created.GetCount(), 1);
+    EXPECT_EQ(static_cast<const komKeyObj *>(created.GetAt(0))->komkavkeyi, Flyer::kVariant);
+    EXPECT_EQ(Text(named), "Photo part,Photo part_1");
+
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, komordi, "
+        "kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
+        std::to_string(kPhoto) + ", " + std::to_string(kSecondVariant) + ", " + std::to_string(kFruitStand) +
+        ", 0, 'Photo part', 1, 3, 0, 1, 0, 0, 131072000, 39321600, 0, 0, 0)");
+    // The fruit stand and its photo in the second variant, cached as opening that variant's
+    // document does.
+    Sql("CREATE TEMP TABLE stand AS SELECT * FROM pro WHERE prokeyi = " + std::to_string(kFruitStand) +
+        "; UPDATE stand SET prokavkeyi = " + std::to_string(kSecondVariant) + "; INSERT INTO pro SELECT * FROM stand;");
+    {
+        proData second;
+        ASSERT_EQ(ClientProMgr(ObjectModel()).LoadByKey(proKeyObj(kFruitStand, kSecondVariant), second), 0)
+            << log.All();
+        auto *elements = MadeManager<ElementMgrImpl>(IElementMgr::kInterfaceId);
+        ASSERT_NE(elements, nullptr);
+        ASSERT_EQ(elements->RegisterElement(second), 0);
+        ZTObjArr entries;
+        ASSERT_EQ(entries.Add(komKeyObj(kPhoto, kSecondVariant)), 0);
+        ASSERT_EQ(ClientComponentMgr(factory).RegisterComponentObjects(entries), 0) << log.All();
+    }
+    bool asked = false;
+    ui.Step([&](IWindow *window) {
+        asked = true;
+        uidialoghost::Click(window, kCancel);
+    });
+    created.Reset(0);
+    ASSERT_EQ(module->DuplicateComponents(target, *flyer, photo, &created, 0), 0) << log.All();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(created.GetCount(), 0);
+    EXPECT_EQ(Text(named), "Photo part,Photo part_1") << "Cancel makes nothing";
+
+    asked = false;
+    ui.Step([&](IWindow *window) {
+        asked = true;
+        // Nothing is preselected: the user takes the current variant.
+        hostsim::user::Click(window, DlgLocalGlobal::kCurrentVariant);
+        uidialoghost::Click(window, kOk);
+    });
+    ASSERT_EQ(module->DuplicateComponents(target, *flyer, photo, &created, 0), 0) << log.All();
+    EXPECT_TRUE(asked);
+    ASSERT_EQ(created.GetCount(), 1);
+    EXPECT_EQ(Text(named), "Photo part,Photo part_1,Photo part_2");
 }
 
 // The module's palette step makes the spell-check palette once, beside the article palette.
