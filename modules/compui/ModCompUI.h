@@ -121,6 +121,15 @@ public:
     // the command (0 from the element list, 128 from the element-layout placement).
     [[nodiscard]] int32_t DuplicateComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components,
                                               ZTObjArr *created, int32_t option);
+    // Moves (move 1) or copies the components to the element, the scope asked when ask is set
+    // and the catalogue has several project variants; a move asks first when article
+    // placeholders stay or local copies would be deleted.
+    [[nodiscard]] int32_t AssignComponentsToElement(const IxUIDRef &target, Document &document,
+                                                    const proKeyObj &element, const ZTObjArr &components,
+                                                    int32_t move, int32_t ask);
+    // Whether a stored layout of the components holds an article placeholder; error receives
+    // the code of a step that failed.
+    int32_t HasArticlePlaceholders(const ZTObjArr &components, int32_t &error);
     // Each selected child component whose mother changed, in the document's own project variant
     // or (when the user says so) in all of them: the mother/child dialog shows both texts; OK
     // takes the mother's layout (or its core text) over and updates the placements, "Acknowledge"

@@ -25,6 +25,7 @@
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/values/layout/IxLayObjInImpl.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
@@ -62,6 +63,8 @@
 #include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/ScopedSetting.h"
+#include "ix/objects/IxHostKind.h"
 #include "tests/support/TempFolder.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "host/core/InCmdRunner.h"
@@ -833,6 +836,55 @@ TEST_F(DlgEditComponentTest, DuplicatingALocalComponentAsksTheScopeOnlyWithCopie
     EXPECT_TRUE(asked);
     ASSERT_EQ(created.GetCount(), 1);
     EXPECT_EQ(Text(named), "Photo part,Photo part_1,Photo part_2");
+}
+
+// Re-assigning from the element list: a move hands the component to the other element of the
+// flyer, which becomes the current element; a copy makes a new component for the target element
+// and leaves the source where it is.
+TEST_F(DlgEditComponentTest, AssigningMovesOrCopiesComponentsToAnotherElement) {
+    constexpr int32_t kOtherElement = 18901001;
+    // The stored layouts are read for their placeholders.
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    ASSERT_EQ(
+        domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new EverywhereRights(ObjectModel())),
+        0);
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+    const IxUIDRef target = storagetest::StorageHost::Handle(front, front->GetRootUID());
+    {
+        // The other element cached, as the element list has it.
+        proData other;
+        ASSERT_EQ(ClientProMgr(ObjectModel()).LoadByKey(proKeyObj(kOtherElement, Flyer::kVariant), other), 0)
+            << log.All();
+        auto *elements = MadeManager<ElementMgrImpl>(IElementMgr::kInterfaceId);
+        ASSERT_NE(elements, nullptr);
+        ASSERT_EQ(elements->RegisterElement(other), 0);
+    }
+    ASSERT_NE(ClientElementMgr(factory).FindElement(proKeyObj(kOtherElement, Flyer::kVariant), 0), nullptr)
+        << log.All();
+    ZTObjArr photo;
+    ASSERT_EQ(photo.Add(komKeyObj(kPhoto, Flyer::kVariant)), 0);
+    const std::string ofOther = "SELECT COUNT(*) FROM kom WHERE komprokeyi = " + std::to_string(kOtherElement);
+    const std::string before = Text(ofOther);
+
+    ASSERT_EQ(module->AssignComponentsToElement(target, *flyer, proKeyObj(kOtherElement, Flyer::kVariant), photo, 0, 0),
+              0)
+        << log.All();
+    EXPECT_EQ(Text(ofOther), std::to_string(std::stoi(before) + 1)) << "a copy for the other element";
+    LComponent *moved = ClientComponentMgr(factory).FindComponent(komKeyObj(kPhoto, Flyer::kVariant), 0);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->GetData().komprokeyi, kFruitStand) << "copying leaves the source";
+
+    int32_t failed = -1;
+    EXPECT_EQ(module->HasArticlePlaceholders(photo, failed), 0);
+    EXPECT_EQ(failed, 0) << "a component without a stored layout has no placeholders";
+    ASSERT_EQ(module->AssignComponentsToElement(target, *flyer, proKeyObj(kOtherElement, Flyer::kVariant), photo, 1, 0),
+              0)
+        << log.All();
+    moved = ClientComponentMgr(factory).FindComponent(komKeyObj(kPhoto, Flyer::kVariant), 1);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->GetData().komprokeyi, kOtherElement);
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << "no placeholders and no variant without the element";
 }
 
 // The module's palette step makes the spell-check palette once, beside the article palette.
