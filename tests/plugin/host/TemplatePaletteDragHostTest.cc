@@ -22,6 +22,7 @@
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
+#include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
@@ -52,6 +53,8 @@ constexpr WidgetID kTreeArea = 0xAD003;
 // The element list palette: its tree and its detail list.
 constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDetailList = 0xAD532, kCompList = 0xAD557,
                    kPutIntoDocument = 0xAD544, kDeleteComponent = 0xAD545;
+// The text of the plug-in's alerts.
+constexpr WidgetID kMessageText = 0xAD516;
 // The dinner set's text and tables components; the slug records' type of a placed component.
 constexpr int32_t kDinnerSetText = 16500300, kDinnerSetTables = 16570301, kComponentSlug = 21;
 
@@ -221,6 +224,31 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsOfComponent(db, component).empty()) << "undone";
 
+    // Placed again, its items duplicated by the host: the components' receiver asks whether the
+    // component is duplicated as well, and Yes (the default) makes the copies a component of
+    // their own, named after the source, for the same element.
+    ASSERT_TRUE(host->Redo(db));
+    const std::vector<UID> placed = ItemsOfComponent(db, component);
+    ASSERT_FALSE(placed.empty());
+    const std::string name = Query("SELECT kombezc FROM kom WHERE komkeyi = " + made);
+    std::vector<std::string> asked;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    UIDList items(db);
+    for (UID uid : placed)
+        items.Append(uid);
+    const UIDList copies = hostsim::HostLayout::Duplicate(items, 10, 10);
+    ASSERT_EQ(copies.Length(), int32_t(placed.size()));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(asked, std::vector<std::string>{"Do you want to duplicate the component as well?"});
+    const std::string duplicate =
+        Query("SELECT komkeyi FROM kom WHERE komprokeyi = 16500101 AND kombezc = '" + name + "_1'");
+    ASSERT_FALSE(duplicate.empty()) << "a new component of the copies";
+    EXPECT_EQ(ItemsOfComponent(db, std::stoi(duplicate)).size(), placed.size()) << "the copies carry it";
+    EXPECT_EQ(ItemsOfComponent(db, component).size(), placed.size()) << "the source keeps its items";
+
     // The palette's "Put into document" with the template selected again: on for the database
     // document, it makes another component of the template for the dinner set and places it.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, row));
@@ -236,6 +264,7 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
         Query("SELECT max(komkeyi) FROM kom WHERE komkypkeyi = 23400010 AND komprokeyi = 16500101");
     ASSERT_FALSE(again.empty());
     ASSERT_NE(again, made) << "a new component";
+    ASSERT_NE(again, duplicate) << "not the copies' component";
     EXPECT_FALSE(ItemsOfComponent(db, std::stoi(again)).empty()) << "placed by the button";
 }
 
