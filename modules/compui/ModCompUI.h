@@ -129,7 +129,7 @@ public:
                                                     int32_t move, int32_t ask);
     // Whether a stored layout of the components holds an article placeholder; error receives
     // the code of a step that failed.
-    int32_t HasArticlePlaceholders(const ZTObjArr &components, int32_t &error);
+    [[nodiscard]] int32_t HasArticlePlaceholders(const ZTObjArr &components, int32_t &error);
     // Each selected child component whose mother changed, in the document's own project variant
     // or (when the user says so) in all of them: the mother/child dialog shows both texts; OK
     // takes the mother's layout (or its core text) over and updates the placements, "Acknowledge"
