@@ -26,7 +26,12 @@ public:
     // The switch "Installed" of the central group "Automat": 0 keeps the documents module from
     // submitting jobs.
     [[nodiscard]] virtual int32_t IsInstalled() const = 0;
+    // The switch "ForceJob" of the same group: a closing document gets the e-proofs of its status.
+    [[nodiscard]] virtual int32_t IsForceJob() const = 0;
     // Sends the pending entries of the documents to the queue; the documents module calls it when
     // a document closes at the desk.
     [[nodiscard]] virtual int32_t SubmitJobs() = 0;
+    // Queues the jobs of the workflow statuses the document file has passed since it was opened;
+    // preview 0 leaves the preview jobs out.
+    [[nodiscard]] virtual int32_t CreateWorkflowJobs(int32_t dvfKey, int32_t preview) = 0;
 };

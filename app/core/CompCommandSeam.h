@@ -20,6 +20,7 @@ class IxUIDRefList;
 class VeskLayoutAppImpl;
 class ZTBinary;
 class ZTBitMapRef;
+class ZTNotify;
 
 // A component placed as page items.
 struct PutCompFields {
@@ -83,6 +84,10 @@ struct CompCommandMakers {
     // outlives the run) overflow is resolved and counted into it after the run.
     IxCommand *(*updateElemComps)(VeskLayoutAppImpl *app, Document &document, const proKeyObj &element,
                                   int32_t assetFilter, int32_t noOrderCheck, int32_t *count);
+    // The server's page layout of the document's variant applied, then its components and fields
+    // brought up to date, under the progress given (not owned).
+    IxCommand *(*applyPageLayout)(VeskLayoutAppImpl *app, Document &document, int32_t applyGlobal,
+                                  int32_t forceElementLayouts, ZTNotify *progress);
 };
 
 extern ZTHookSlot<CompCommandMakers> CompCommandMakersSlot;

@@ -14,6 +14,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
+#include "base/io/file/ZTWPath.h"
 #include "datamodel/aquData.h"
 #include "datamodel/proData.h"
 #include "ix/objects/IxUIDRef.h"
@@ -46,7 +47,6 @@ class FileManager;
 class IxPdfExportSettings;
 class IxPsExportSettings;
 // Output folders, file names, save and preview jobs.
-class ZTWPath;
 class dokData;
 class katData;
 class pagData;
@@ -394,6 +394,39 @@ public:
     [[nodiscard]] int32_t PostStoreDocumentFile(int32_t dvfKey);
     void StoreDocumentFile(const FileMessage &message);
     // --- end of the documents of a job over every document or project variant ---
+    // --- raw proofs (type 8) ---
+    // The output step: the open document's proof in the local file cache, stored as a raw proof
+    // (with job flag 0x20 once for all project variants, at the last one), and the mail of the
+    // stored proofs' links after the last document; a failure sends the error mail instead.
+    [[nodiscard]] int32_t CreateRawProof();
+    // The document parameters of the raw proof's position: the project's documents on the job's
+    // pages, each in the job's project variant or every one of its own, the document file made a
+    // fresh copy of its template first. 0x100004 for a position past the lists.
+    [[nodiscard]] int32_t BuildRawProofDocParams(const aquData &row);
+    // The document saved to the database, its page layout applied and the page header placed.
+    [[nodiscard]] int32_t PrepareRawProofDocument(const IxUIDRef &document);
+    // True while another document or project variant of the raw proof is still to do.
+    bool HasMoreRawProofPositions() const;
+    // Moves on to the next position; false when there is none.
+    bool NextRawProofPosition();
+    void ClearRawProofLists();
+    // The template copy the documents module opened (in the local file cache), removed once the
+    // host has closed the document (message 8).
+    void NoteRawProofCopy();
+    void RemoveRawProofCopy();
+    ZTWPath _aRawProofCopy;
+    int32_t _bRawProofCopyNoted = 0;
+    // The error mail of a failed raw proof to the user the job names.
+    void MailRawProofError(int32_t code);
+    // Raw-proof keys (rpdKeyObj) stored by the job so far; the documents (dokData) with their
+    // document variants, and the project variants of the document in work.
+    ZTObjArr _aRawProofKeys;
+    ZTObjArr _aRawDokRows;
+    ZTKeyArr _aRawDvaKeys;
+    ZTKeyArr _aRawKavKeys;
+    int32_t _nRawDocIndex = 0;
+    int32_t _nRawKavIndex = 0;
+    // --- end of raw proofs ---
 
 protected:
     // --- merging PDF files, pdfmarks, transfer jobs and the job's document check ---

@@ -390,6 +390,7 @@ int32_t ModAutomatOld::MustWaitForOtherJobs(const aquData &entry) {
 
 void ModAutomatOld::EndCycle() {
     _aJobKeys.FreeBlock();
+    ClearRawProofLists();
     _aCurrJob.Clear();
     _aCurrDocParam.Reset();
     _aCurrDoc = IxUIDRef();
@@ -414,6 +415,7 @@ void ModAutomatOld::HandleMessage(int32_t id, IxStorageReader &reader, uint32_t 
     (void)reader;
     switch (id) {
     case 8:
+        RemoveRawProofCopy();
         // The job's file is closed. A saving job still listed got no report of its stored file (the
         // upload refused, the local file gone): it fails, and is not fetched again to save again.
         if (_bSaveCloseAsked && IsSavingJob() && _nJobResult == 0 && _aJobKeys.Find(_aCurrJob.aqukeyi) >= 0) {

@@ -44,6 +44,7 @@ constexpr int32_t kLocalBoxes = 1, kGlobalBoxes = 2, kAllBoxes = 7;
 bool IsDocumentJobType(int16_t type) {
     switch (type) {
     case 1:
+    case 8:
     case 10:
     case 11:
     case 12:
@@ -96,6 +97,8 @@ DataModelFactory *DocStepFactory(VeskLayoutAppImpl *app) {
 } // namespace
 
 int32_t ModAutomatOld::BuildDocParams(const aquData &row) {
+    if (row.aqujobs == 8)
+        return BuildRawProofDocParams(row);
     DataModelFactory *factory = DocStepFactory(GetApp());
     if (!factory)
         return kErrNoDocument;
@@ -184,7 +187,8 @@ void ModAutomatOld::OpenDoc() {
         if (rc == 0) {
             if (keepLock)
                 LogDocumentLockHolder();
-            rc = documents->OpenDocument(_aCurrDocParam, _aCurrDoc, nullptr, keepLock);
+            // A raw proof's file is a copy of its template, which goes again after the close.
+            rc = documents->OpenDocument(_aCurrDocParam, _aCurrDoc, type == 8 ? &_aRawProofCopy : nullptr, keepLock);
         }
         if (rc == 0)
             TraceOpenedDocument(_bAllDocVariants ? 1 : _bAllProjectVariants ? 2 : 3);
@@ -263,12 +267,8 @@ void ModAutomatOld::UpdateDocument() {
         break;
     case 8:
         // The raw proof's save and page layout come before its header.
-        if (rc == 0) {
-            DataModelFactory *factory = DocStepFactory(GetApp());
-            const Document *loaded = factory ? GetDocDbContext(factory, document) : nullptr;
-            if (loaded)
-                rc = PlacePageHeader(document, loaded->GetVgbKey(), loaded->GetKvtKey());
-        }
+        if (rc == 0)
+            rc = PrepareRawProofDocument(document);
         break;
     case 32:
         mode = 4;

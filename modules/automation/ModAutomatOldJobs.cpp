@@ -162,8 +162,14 @@ void ModAutomatOld::SleepSeconds(int32_t seconds) {
 }
 
 void ModAutomatOld::FetchNextJob() {
+    // A raw proof goes on with its next document or project variant.
+    if (NextRawProofPosition()) {
+        Post(1089, 0);
+        return;
+    }
     if (_bBusy)
         return;
+    ClearRawProofLists();
     _aCurrJob.Clear();
     _aCurrDocParam.Reset();
     _aCurrDoc = IxUIDRef();
@@ -423,6 +429,9 @@ void ModAutomatOld::ExecuteJob() {
         case 9:
             rc = RunElementJob();
             break;
+        case 8:
+            rc = CreateRawProof();
+            break;
         default:
             rc = kErrUnknownJobType;
             break;
@@ -501,6 +510,8 @@ void ModAutomatOld::FinishJob(int32_t &code) {
         job.aquspes = 1;
     }
     job.aquerrc = text;
+    // A failed raw proof makes no proofs of its later documents: the job is offered again whole.
+    ClearRawProofLists();
     if (factory) {
         ClientAquMgr queue(factory);
         int32_t rc = 0;
@@ -602,6 +613,7 @@ void ModAutomatOld::CompleteJob() {
     MoveJobToDoneList(job.aqukeyi, rc != 0 ? 1 : 0);
     // The next job of the package starts at its first document.
     _nDocCount = _nDocDone = 0;
+    ClearRawProofLists();
     if (_aJobKeys.GetCount() > 0) {
         int32_t none = 0;
         FinishJob(none);
@@ -656,6 +668,10 @@ void ModAutomatOld::CloseDocument() {
             complete = _nDocDone >= _nDocCount ? 1 : 0;
             break;
         case 8:
+            // Its copy of the template goes; the job is done with its last position.
+            complete = HasMoreRawProofPositions() ? 0 : 1;
+            NoteRawProofCopy();
+            break;
         case 14:
         case 21:
         case 25:

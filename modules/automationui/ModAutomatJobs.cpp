@@ -32,7 +32,11 @@
 #include "managers/proxies/CentralConfig.h"
 #include "datamodel/staData.h"
 #include "managers/proxies/ClientCertifiedDocMgr.h"
+#include "managers/objects/CatalogDocument.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/StatusNumComparator.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "datamodel/abpData.h"
 #include "app/ui/DocDbContext.h"
 #include "managers/proxies/ClientKavMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
@@ -441,6 +445,51 @@ int32_t ModAutomatJobs::CreateShopJobs() {
             return rc;
     }
     return shops.GetCount() > 0 ? RefreshQueuePalette(0) : 0;
+}
+
+int32_t ModAutomatJobs::CreateWorkflowJobs(int32_t dvfKey, int32_t preview) {
+    DataModelFactory *factory = Factory();
+    if (!factory)
+        return 0;
+    Document *document = DocumentMgr(factory).FindDocument(dvfKeyObj(dvfKey));
+    CatalogDocument *variant = document ? document->GetCatalogDocument() : nullptr;
+    if (!variant)
+        return 0;
+    const int16_t opening = variant->GetLoadedStatus();
+    const int16_t current = variant->GetStatus();
+    if (opening == 0 || opening == current)
+        return 0;
+    ZTObjArr statuses;
+    if (const int32_t rc = ClientStaMgr(factory).LoadByAbp(abpKeyObj(variant->GetWorkflowValue()), statuses); rc != 0)
+        return rc;
+    const StatusNumComparator byNumber;
+    statuses.Sort(&byNumber);
+    int32_t now = -1, from = -1;
+    for (int32_t i = 0; i < statuses.GetCount(); ++i) {
+        const int16_t key = static_cast<const staData *>(statuses.GetAt(i))->stakeys;
+        if (key == current)
+            now = i;
+        if (key == opening)
+            from = i;
+    }
+    // An opening status outside the workflow: every status before the current one.
+    if (from < 0)
+        from = 0;
+    ZTKeyArr leftOut;
+    if (!preview)
+        if (const int32_t rc = leftOut.Add(kJobPreview); rc != 0)
+            return rc;
+    AutomatMgr jobs(factory);
+    const dvaKeyObj documentVariant = document->GetDvaKey();
+    const kavKeyObj projectVariant(variant->GetKavKeyValue());
+    const pavKeyObj pageVariant = document->GetPaginationKey();
+    for (int32_t i = now - 1; now >= 0 && i >= from; --i) {
+        const staKeyObj status(static_cast<const staData *>(statuses.GetAt(i))->stakeys);
+        if (const int32_t rc = jobs.AddJobsForStatus(documentVariant, projectVariant, pageVariant, status, &leftOut);
+            rc != 0)
+            return rc;
+    }
+    return 0;
 }
 
 int32_t ModAutomatJobs::CreateOutputJobs(int16_t jobType) {

@@ -23,6 +23,7 @@ public:
     // Job types this module writes.
     static constexpr int16_t kJobComponentAreas = 10;
     static constexpr int16_t kJobPdf = 11;
+    static constexpr int16_t kJobPreview = 12;
     static constexpr int16_t kJobPostScript = 15;
     static constexpr int16_t kJobProof = 16;
     static constexpr int16_t kJobCertified = 17;
@@ -44,7 +45,7 @@ public:
     // "Installed" and "ForceJob" of the group "Automat".
     [[nodiscard]] int32_t ReadCentralSettings();
     int32_t IsInstalled() const override { return Installed; }
-    int32_t IsForceJob() const { return ForceJob; }
+    int32_t IsForceJob() const override { return ForceJob; }
 
     // The job settings of the type (key, name), empty while the engine is missing or the type
     // may not be used: 11, 15 and 17 need PDF generation, 16 the PDF proof format.
@@ -66,6 +67,10 @@ public:
     [[nodiscard]] int32_t CreatePdfJobs() override { return CreateOutputJobs(kJobPdf); }
     [[nodiscard]] int32_t CreatePostScriptJobs() override { return CreateOutputJobs(kJobPostScript); }
     [[nodiscard]] int32_t CreateShopJobs() override;
+    // The jobs of the workflow statuses the document file's variant left since it was opened (or
+    // last saved): from the one before the current status back to the opening one, each status's
+    // jobs through the automation manager. With preview 0 the preview jobs (12) are left out.
+    [[nodiscard]] int32_t CreateWorkflowJobs(int32_t dvfKey, int32_t preview) override;
     // PDF (11) or PostScript (15) jobs for the front document: the job settings last chosen,
     // kept in the INI as a comma list, are preselected in the selection dialog.
     [[nodiscard]] int32_t CreateOutputJobs(int16_t jobType);

@@ -16,6 +16,8 @@
 // The update of one element's components.
 #include "modules/compcmds/CmdUpdateElemComps.h"
 #include "datamodel/proData.h"
+// The page layout of a raw proof.
+#include "modules/compcmds/CmdApplyPageLayout.h"
 
 #include <new>
 
@@ -160,6 +162,19 @@ IxCommand *UpdateElemComps(VeskLayoutAppImpl *app, Document &document, const pro
     return command;
 }
 
+// The page layout of the document's variant applied by the server.
+IxCommand *ApplyPageLayout(VeskLayoutAppImpl *app, Document &document, int32_t applyGlobal, int32_t forceElementLayouts,
+                           ZTNotify *progress) {
+    auto *command = new (std::nothrow) CmdApplyPageLayout(app);
+    if (!command)
+        return nullptr;
+    command->SetDocument(&document);
+    command->SetApplyGlobal(applyGlobal);
+    command->SetForceElementLayouts(forceElementLayouts);
+    command->SetProgress(progress);
+    return command;
+}
+
 } // namespace component_command_makers
 
 CompCommandMakers ComponentCommandMakers() {
@@ -174,5 +189,6 @@ CompCommandMakers ComponentCommandMakers() {
     makers.updateAllComps = component_command_makers::UpdateAllComps;
     makers.showHideCompBoxes = component_command_makers::ShowHideCompBoxes;
     makers.updateElemComps = component_command_makers::UpdateElemComps;
+    makers.applyPageLayout = component_command_makers::ApplyPageLayout;
     return makers;
 }

@@ -16,10 +16,13 @@
 #include "app/core/UIDMessage.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/dvfData.h"
+#include "datamodel/proData.h"
+#include "datamodel/vgbData.h"
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/OfflineSlug.h"
 #include "ix/core/IxAlert.h"
@@ -34,6 +37,13 @@
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/CentralConfig.h"
+#include "datamodel/dokData.h"
+#include "datamodel/jseData.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "managers/objects/WorkflowObjectStatus.h"
+#include "base/io/config/ZTWConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/RasterLayoutMgr.h"
 #include "managers/proxies/DocumentFileMgr.h"
@@ -41,20 +51,39 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdUpdateAllComps.h"
+#include "modules/components/CopyTextBoxConverter.h"
+#include "modules/components/HWPriceReduction.h"
+#include "modules/components/PriceLabelExchanger.h"
 #include "modules/documents/CmdAlignDoc.h"
 #include "modules/documents/CmdOpenPrepDoc.h"
 #include "modules/documents/DokuResults.h"
 #include "modules/documents/ModDoku.h"
 #include "modules/tables/CmdUpdateTables.h"
 
+#include <functional>
 #include <new>
 
 using namespace doku;
 
 namespace mod_doku_msg_event_receiver {
 
+// Runs the step for every element of the document's variant file, in order, up to the first
+// error.
+int32_t ForEachElement(const Document &loaded, const std::function<int32_t(const proKeyObj &)> &step) {
+    ZTObjArr elements;
+    if (const int32_t rc = loaded.LoadElements(elements); rc != 0)
+        return rc;
+    for (int32_t i = 0; i < elements.GetCount(); ++i)
+        if (const auto *element = dynamic_cast<const proKeyObj *>(elements.GetAt(i)))
+            if (const int32_t rc = step(*element); rc != 0)
+                return rc;
+    return 0;
+}
+
 // The job type that creates missing asset jobs: its documents open without the update.
 constexpr int32_t kJobCreateMissingAssets = 32;
+// The e-proofs a status asks for when "ForceJob" is on.
+constexpr int16_t kProofJobType = 16;
 // The tool the open makes active.
 constexpr int16_t kToolKind = 1;
 // The display name's length limit.
@@ -199,7 +228,8 @@ void ModDokuMsgEventReceiver::AlignWithRecentVariant(int32_t file) {
 }
 
 void ModDokuMsgEventReceiver::SubmitJobsOnClose(const IxUIDRef &document) {
-    if (!m_app || !m_app->GetDataModelFactory() || !NoBatchWorkRunning(0))
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    if (!factory || !NoBatchWorkRunning(0))
         return;
     DokSlug slug;
     if (IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
@@ -207,7 +237,34 @@ void ModDokuMsgEventReceiver::SubmitJobsOnClose(const IxUIDRef &document) {
     ModAutomatJobsPtr jobs;
     if (!jobs || !jobs->IsInstalled())
         return;
-    if (const int32_t rc = jobs->SubmitJobs(); rc != 0)
+    int32_t rc = 0;
+    // "ForceJob": the e-proofs the document's status asks for, when the user may open it.
+    const Document *held = DocumentMgr(factory).FindDocument(dvfKeyObj(slug.dvfkey));
+    if (jobs->IsForceJob() && held) {
+        // The right's answer, 1 when granted; no result code.
+        const int32_t access =
+            DocumentRightsMgr(factory).MayAccessDocument(dokKeyObj(slug.dokkey, slug.kavkey), nullptr);
+        ZTObjArr proofs;
+        if (access == 1)
+            rc = LoadStatusJobSettings(factory, held->GetStatusKey(), proofs, kProofJobType);
+        ZTKeyArr keys;
+        for (int32_t i = 0; rc == 0 && i < proofs.GetCount(); ++i)
+            rc = keys.Add(static_cast<const jseKeyObj *>(proofs.GetAt(i))->jsekeyi);
+        if (rc == 0 && keys.GetCount() > 0)
+            rc = jobs->CreateProofJobs(document, 0, &keys);
+    }
+    int32_t previewBySave = 0;
+    ZTWConfig *central = nullptr;
+    if (rc == 0)
+        rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
+    if (rc == 0 && central && central->SetSectionA("Document", 0) == 0)
+        ZTDiscard(central->GetBool("CreatePreviewBySave", previewBySave, 0), "absent: the default");
+    if (rc == 0)
+        rc = jobs->SubmitJobs();
+    // The save made the previews already when it is asked to.
+    if (rc == 0)
+        rc = jobs->CreateWorkflowJobs(slug.dvfkey, previewBySave ? 0 : 1);
+    if (rc != 0)
         IxErrorAlert(rc);
 }
 
@@ -232,6 +289,7 @@ int32_t ModDokuMsgEventReceiver::UpdateContent(const IxUIDRef &document, int32_t
         return rc;
     if (const int32_t rc = UpdateComponentsForVariant(document, *loaded, file); rc != 0)
         return rc;
+    ModCompPtr components;
     ModFieldPtr fields;
     if (fields)
         if (const int32_t rc = fields->UpdateAllFields(document, *loaded, loaded->GetTemplate(), 0, 0x7FFFFFFF);
@@ -241,7 +299,14 @@ int32_t ModDokuMsgEventReceiver::UpdateContent(const IxUIDRef &document, int32_t
     if (!tables)
         return ZTErr::ALLOCERR;
     tables->SetDocument(loaded);
-    return IxCmdUtils::ProcessCommand(document, tables, 1);
+    const int32_t rc = IxCmdUtils::ProcessCommand(document, tables, 1);
+    // The edition's conversion of copy-text boxes runs whatever the tables gave, and then speaks
+    // for the handler.
+    CopyTextBoxConverter *converter =
+        components && CentralConfig(m_app->GetDataModelFactory()).IsCustomer(kCopyTextBoxEdition)
+            ? components->GetCopyTextBoxConverter()
+            : nullptr;
+    return converter ? converter->Run(document) : rc;
 }
 
 int32_t ModDokuMsgEventReceiver::UpdateComponentsForVariant(const IxUIDRef &document, Document &loaded, int32_t file) {
@@ -256,13 +321,29 @@ int32_t ModDokuMsgEventReceiver::UpdateComponentsForVariant(const IxUIDRef &docu
             return rc;
         update = 1;
     }
-    // The editions' price reduction and price-label exchange have no update of their own in this
-    // program: what they would change, the component update brings in.
+    // The editions' price updates change the elements' components in the database; what they
+    // changed reaches the layout through the component update.
     if (CentralConfig(factory).IsCustomer(kReducedPriceEdition) &&
-        DocumentRightsMgr(factory).MayUpdatePlaceHolders(loaded.GetDokKey(), nullptr))
+        DocumentRightsMgr(factory).MayUpdatePlaceHolders(loaded.GetDokKey(), nullptr)) {
+        if (HWPriceReduction *prices = components ? components->GetPriceReduction() : nullptr)
+            if (const int32_t rc = ForEachElement(
+                    loaded,
+                    [&](const proKeyObj &element) { return prices->ApplyToElement(element, loaded.GetVgbKey()); });
+                rc != 0)
+                return rc;
         update = 1;
-    if (components && components->IsPriceLabelExchange())
+    }
+    if (components && components->IsPriceLabelExchange()) {
+        if (PriceLabelExchanger *labels = components->GetPriceLabelExchanger())
+            if (const int32_t rc = ForEachElement(loaded,
+                                                  [&](const proKeyObj &element) {
+                                                      return labels->UpdateElement(document, element,
+                                                                                   loaded.GetVgbKey());
+                                                  });
+                rc != 0)
+                return rc;
         update = 1;
+    }
     if (!update)
         return 0;
     ModDebugPtr debug;

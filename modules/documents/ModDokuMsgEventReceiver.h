@@ -38,8 +38,9 @@ public:
     void OnCatalogVariantChanged(int32_t file);
     // Prepares a database document the host opened; an error closes it.
     void OnDocOpened(const IxUIDRef &document);
-    // At the desk, before the close of a database document: the automation jobs still pending
-    // for it go to the queue; an error is shown.
+    // At the desk, before the close of a database document: with "ForceJob" the e-proofs of its
+    // status are asked for, the automation jobs still pending go to the queue and the workflow
+    // statuses it passed queue their jobs; an error is shown.
     void SubmitJobsOnClose(const IxUIDRef &document);
 
     const ZTKeyArr &GetRecentFiles() const { return m_recent; }
@@ -53,6 +54,8 @@ private:
     [[nodiscard]] int32_t UpdateComponentsForVariant(const IxUIDRef &document, Document &loaded, int32_t file);
     // The edition whose reduced prices a variant change brings in.
     static constexpr int16_t kReducedPriceEdition = 12;
+    // The edition whose copy-text boxes are converted after the tables.
+    static constexpr int16_t kCopyTextBoxEdition = 16;
     ModDoku *Module() const;
 
     VeskLayoutAppImpl *m_app;

@@ -31,6 +31,7 @@
 #include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/io/DocumentLife.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/HostSignals.h"
 #include "platform/hostsim/model/common/HostText.h"
@@ -180,6 +181,9 @@ public:
         return Layout::ChangePages(document, spread, position, count);
     }
     UID AddSpread(IDataBase *document, int32_t pages) { return Layout::AddSpread(document, pages); }
+    // The page the document's layout view shows as its current one, its spread with it, as the
+    // user scrolls there; false for what is no page of the document.
+    bool ShowPage(IDataBase *document, UID page) { return hostsim::HostViews::Show(document, page); }
     // A frame at pasteboard bounds (left, top, right, bottom) under a spread layer or a group.
     UID Frame(IDataBase *db, UID parent, const PMRect &bounds, int32_t kind = hostsim::kGraphicContent) {
         return Layout::CreateFrame(db, parent, bounds, kind);

@@ -682,7 +682,9 @@ public:
     int32_t CreatePostScriptJobs() override { return Called("postscript"); }
     int32_t CreateShopJobs() override { return Called("shop"); }
     int32_t IsInstalled() const override { return 1; }
+    int32_t IsForceJob() const override { return 0; }
     int32_t SubmitJobs() override { return Called("submit"); }
+    int32_t CreateWorkflowJobs(int32_t, int32_t) override { return Called("workflow"); }
     int32_t Called(const char *what) {
         calls.push_back(what);
         return 0;

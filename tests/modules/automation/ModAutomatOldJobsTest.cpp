@@ -1868,3 +1868,80 @@ TEST_F(ModAutomatOldJobsTest, TheOpenNamesTheLockHolderAndWritesItsTraceLines) {
 }
 
 } // namespace mod_automat_old_jobs_test
+
+namespace mod_automat_old_jobs_test {
+
+// A raw proof over two documents, the first in two project variants: each close but the last
+// leaves the job listed and in the queue, and the next fetch moves to the next project variant,
+// then to the next document with its variants listed anew, and opens again (1089) without
+// claiming the row once more. The last close completes the job and empties the lists.
+TEST_F(ModAutomatOldJobsTest, ARawProofWalksItsDocumentsAndProjectVariantsAndCompletesAtTheLast) {
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, OneOpenDocument);
+    g_closes = 0;
+    SetKeys({9881});
+    MakeCurrent({9881, 8});
+    automat->GetSettings().SleepBetweenJobs = 0;
+    for (int32_t key : {61, 60})
+        ASSERT_EQ(automat->_aRawDvaKeys.Add(key), 0);
+    for (int32_t key : {100, 101})
+        ASSERT_EQ(automat->_aRawKavKeys.Add(key), 0);
+    const auto close = [this] {
+        automat->_aCurrDoc = IxUIDRef(7, 1);
+        DropQueued();
+        automat->CloseDocument();
+    };
+    const auto positions = [this] {
+        return std::vector<int32_t>{automat->_nRawDocIndex, automat->_nRawKavIndex, automat->_aRawKavKeys.GetCount()};
+    };
+
+    close();
+    EXPECT_EQ(Column(9881, "COUNT(*)"), "1");
+    EXPECT_EQ(Keys(), std::vector<int32_t>{9881});
+    DropQueued();
+    automat->FetchNextJob();
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1089});
+    EXPECT_EQ(positions(), (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(automat->_aCurrJob.aqukeyi, 9881);
+
+    close();
+    EXPECT_EQ(Column(9881, "COUNT(*)"), "1");
+    DropQueued();
+    automat->FetchNextJob();
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1089});
+    // The next document lists its own project variants at its open.
+    EXPECT_EQ(positions(), (std::vector<int32_t>{1, 0, 0}));
+    ASSERT_EQ(automat->_aRawKavKeys.Add(100), 0);
+
+    const std::string before = Logged();
+    close();
+    EXPECT_EQ(g_closes, 3);
+    EXPECT_EQ(Column(9881, "COUNT(*)"), "0");
+    EXPECT_NE(Logged().find("----- 1 jobs executed\r\n", before.size()), std::string::npos);
+    EXPECT_EQ(automat->_aRawDvaKeys.GetCount(), 0);
+    EXPECT_EQ(automat->_aRawKavKeys.GetCount(), 0);
+    EXPECT_EQ(positions(), (std::vector<int32_t>{0, 0, 0}));
+}
+
+// A raw proof that fails at its first document is released for another attempt as a whole: the
+// fetch after its close does not go on with the next document or variant (which would complete
+// the released row at the last of them).
+TEST_F(ModAutomatOldJobsTest, AFailedRawProofMakesNoProofsOfItsLaterDocuments) {
+    SetKeys({9882, 9883});
+    MakeCurrent({9882, 8});
+    Queue({9883, 10});
+    for (int32_t key : {61, 60})
+        ASSERT_EQ(automat->_aRawDvaKeys.Add(key), 0);
+    ASSERT_EQ(automat->_aRawKavKeys.Add(100), 0);
+    int32_t code = ZTErr::FILE_NOTFOUND;
+    automat->FinishJob(code);
+    EXPECT_EQ(Column(9882, "aquspes"), "0");
+    EXPECT_EQ(Column(9882, "aqutrys"), "2");
+    EXPECT_EQ(automat->_aRawDvaKeys.GetCount(), 0);
+    DropQueued();
+    automat->FetchNextJob();
+    // The next job of the package is fetched instead.
+    EXPECT_EQ(automat->_aCurrJob.aqukeyi, 9883);
+    EXPECT_EQ(automat->_nRawDocIndex, 0);
+}
+
+} // namespace mod_automat_old_jobs_test

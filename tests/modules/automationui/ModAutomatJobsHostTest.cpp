@@ -17,6 +17,16 @@
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "managers/proxies/AutomatMgr.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/ClientWobMgr.h"
+#include "managers/domain/documents/DocumentMgrImpl.h"
+#include "managers/impl/IWorkflowObjectMgr.h"
+#include "managers/proxies/ObjectMgr.h"
+#include "managers/values/WorkflowObject.h"
+#include "managers/values/WorkflowObjectSelector.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "datamodel/wobData.h"
+#include "managers/objects/CatalogDocument.h"
+#include "managers/objects/Document.h"
 #include "datamodel/dvfData.h"
 #include "app/ui/UiIniConfig.h"
 #include "base/core/misc/ConfigW.h"
@@ -256,6 +266,82 @@ TEST_F(ModAutomatJobsHostTest, TheElementJobsDialogGivesLayoutAndTextBannerRows)
     uitesthooks::SettingsInUse() = nullptr;
     EXPECT_TRUE(bannerAgain);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu"), "5");
+}
+
+// The workflow objects the object model holds; the server takes every status set.
+class HeldWorkflows : public domaindoubles::Double<IWorkflowObjectMgr> {
+public:
+    using Double::Double;
+    WorkflowObject *FindWorkflowObject(int32_t object, int32_t variant, int16_t type) override {
+        ObjectMgr store(context, DocumentMgrImpl::kWorkflowObjectStore);
+        ZTObjArr keys;
+        if (store.Select(WorkflowObjectSelector(object, variant, type), keys, 0) != 0 || keys.GetCount() == 0)
+            return nullptr;
+        return dynamic_cast<WorkflowObject *>(store.Find(*keys.GetAt(0)));
+    }
+    int16_t GetStatusKey(int32_t object, int32_t variant, int16_t type) override {
+        const WorkflowObject *found = FindWorkflowObject(object, variant, type);
+        return found ? found->GetStatus() : int16_t(0);
+    }
+    int32_t SetStatus(const wobKeyObj &, const staKeyObj &) override { return 0; }
+};
+
+// The statuses the document passed since it was opened queue their jobs, the one before the
+// current status first, back to the opening one; a way back or no change queues nothing.
+TEST_F(ModAutomatJobsHostTest, TheStatusesPassedSinceTheOpenQueueTheirJobs) {
+    // The document in the three-status plan (Drafted, Proofed, Printed), opened as drafted; the
+    // PDF and preview settings belong to Proofed, the e-proof to Drafted and the PostScript to
+    // Printed, where the document goes.
+    Sql("UPDATE wob SET wobabpkeyi = 8600501, wobstakeys = 8601 WHERE wobkeyi = 71");
+    ZTUnknown *model = factory->GetManager(4763);
+    ASSERT_NE(model, nullptr);
+    model->Release();
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWorkflowObjectMgr::kInterfaceId, new HeldWorkflows(model)), 0);
+    Sql("INSERT INTO sjz (sjzstakeys, sjzjsekeyi) VALUES (8602, 15300201), (8602, 15300204), (8601, 15300205), "
+        "(8603, 15300208)");
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kDvf)), 0) << log.All();
+    // The workflow object, as an open of the document holds it.
+    wobData workflow;
+    ASSERT_EQ(ClientWobMgr(factory).LoadByObject(kDok, kKav, 150, workflow), 0) << log.All();
+    ZTObjArr workflowRows;
+    ASSERT_EQ(workflowRows.Add(workflow), 0);
+    ASSERT_EQ(CreateObjectMgr(factory, objectlifecycle::kCreateDocument).CreateObjects(workflowRows, 0), 0)
+        << log.All();
+    const Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kDvf));
+    ASSERT_NE(loaded, nullptr);
+    const std::string pages = std::to_string(loaded->GetPaginationKey().pavkeyi);
+    const auto queued = [this] {
+        return Text("SELECT GROUP_CONCAT(aqujobs || ':' || aqujsekeyi || ':' || aqulf1i || ':' || aqulf2i || ':' || "
+                    "aqulf3i, ' ') FROM (SELECT * FROM aqu ORDER BY aqukeyi)");
+    };
+    ASSERT_EQ(jobs->CreateWorkflowJobs(kDvf, 1), 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu"), "0") << "the status has not changed";
+
+    ASSERT_EQ(DocumentMgr(factory).SetWorkflowStatus(dvfKeyObj(kDvf), 8603), 0) << log.All();
+    ASSERT_EQ(jobs->CreateWorkflowJobs(kDvf, 1), 0) << log.All();
+    EXPECT_EQ(queued(), "11:15300201:61:100:" + pages + " 12:15300204:61:100:" + pages + " 16:15300205:61:100:0")
+        << "Proofed before Drafted; nothing of Printed";
+
+    // Without previews the preview job is left out.
+    Sql("DELETE FROM aqu");
+    ASSERT_EQ(jobs->CreateWorkflowJobs(kDvf, 0), 0);
+    EXPECT_EQ(queued(), "11:15300201:61:100:" + pages + " 16:15300205:61:100:0");
+
+    // An opening status outside the plan counts from its first status.
+    Sql("DELETE FROM aqu");
+    CatalogDocument *variant = loaded->GetCatalogDocument();
+    ASSERT_NE(variant, nullptr);
+    variant->SetLoadedStatus(52);
+    ASSERT_EQ(jobs->CreateWorkflowJobs(kDvf, 0), 0);
+    EXPECT_EQ(queued(), "11:15300201:61:100:" + pages + " 16:15300205:61:100:0");
+
+    // Back from Printed to Drafted, and a file no document holds: nothing.
+    Sql("DELETE FROM aqu");
+    variant->SetLoadedStatus(8603);
+    ASSERT_EQ(DocumentMgr(factory).SetWorkflowStatus(dvfKeyObj(kDvf), 8601), 0);
+    ASSERT_EQ(jobs->CreateWorkflowJobs(kDvf, 1), 0);
+    ASSERT_EQ(jobs->CreateWorkflowJobs(999999, 1), 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu"), "0");
 }
 
 } // namespace mod_automat_jobs_host_test

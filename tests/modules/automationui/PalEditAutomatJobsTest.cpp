@@ -198,6 +198,24 @@ TEST_F(PalEditAutomatJobsTest, DeleteAsksFirstAndExecuteIsOffWhileTheAutomationR
     EXPECT_EQ(ids, (std::vector<std::string>{"7002", "7003"}));
 }
 
+// Execute hands the selected rows' keys to the automation, which runs them now; Start/Stop stops
+// the running automation and starts it again.
+TEST_F(PalEditAutomatJobsTest, ExecuteRunsTheSelectedKeysAndStartStopSwitchesTheAutomation) {
+    ASSERT_TRUE(Select(7002));
+    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kExecute));
+    ASSERT_EQ(engine->_aJobKeys.GetCount(), 1);
+    EXPECT_EQ(engine->_aJobKeys.GetAt(0), 7002);
+    EXPECT_EQ(engine->_bExplicitKeys, 1);
+    EXPECT_EQ(engine->AutomatIsActive(), 1);
+
+    // Running, the button stops the automation; pressed again, it starts it.
+    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kStartStop));
+    EXPECT_EQ(engine->AutomatIsActive(), 0) << "stopped";
+    ASSERT_TRUE(ui.host.ClickInPanel(PalEditAutomatJobs::kWindowId, PalEditAutomatJobs::kStartStop));
+    EXPECT_EQ(engine->AutomatIsActive(), 1) << "started";
+    EXPECT_EQ(engine->_aJobKeys.GetCount(), 0) << "a start reads the queue afresh";
+}
+
 // With "UseCluster" the rows are narrowed to the editor's cluster: the type of project variant
 // 100 is in it, that of 101 is in none.
 class PalEditAutomatJobsClusterTest : public PalEditAutomatJobsTest {

@@ -1,9 +1,10 @@
 // The automation's jobs with the built plug-in in the headless host. The layout user's side, with
 // the administrator logged in to a copy of the demo database: "Request PDF documents..." from the
 // menu opens the document chooser with its chosen list and job-settings page, and the queue
-// palette lists, filters, deletes and unlocks the rows it queued. The automaton's side: its job
-// palette counts down and lists the finished job. Only what the host holds and the queue rows of
-// the test's copy are looked at.
+// palette lists, filters, deletes and unlocks the rows it queued; the certificate dialog and the
+// close of the front document. The automaton's side: its job palette counts down, lists the
+// finished job and cancels a running one; its settings dialog. Only what the host holds, the log
+// and the queue rows of the test's copy are looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/AutomationHostFixture.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -67,6 +69,8 @@ protected:
                             "UPDATE wob SET wobabpkeyi = 7100104 WHERE wobkeyi = 24000300;"
                             "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
                             "wobvarkeyi) VALUES (24000302, 7100104, 2400, 0, 24000102, 150, 24000011);");
+        if (const std::string more = MoreRows(); !more.empty())
+            testsupport::RunSql(m_database, more);
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, ProfileValues());
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
@@ -74,6 +78,8 @@ protected:
         host->RebuildMenus();
     }
     virtual std::vector<testsupport::ProfileIniValue> ProfileValues() const { return {}; }
+    // Rows a fixture adds to the copy before the login reads it.
+    virtual std::string MoreRows() const { return {}; }
     void TearDown() override {
         host.reset();
         m_env.clear();
@@ -87,6 +93,61 @@ protected:
     servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
 };
 
+// Opens the palette flyer in the chooser's tree and drags the project onto the chosen list.
+hostsim::ui::DragOutcome DragFlyerOntoChosenList(IWindow *window, IControlView *panel,
+                                                 std::vector<std::u16string> &listed) {
+    hostsim::ui::DragOutcome outcome;
+    hostsim::user::ClickDrawnText(panel, kTree, u"Palette type", 2);
+    hostsim::user::ClickDrawnText(panel, kTree, u"Autumn sale", 2);
+    hostsim::user::ClickDrawnText(panel, kTree, u"Palette flyer");
+    listed = hostsim::user::DrawnTexts(panel, kList);
+    SysPoint from{};
+    const bool found = hostsim::user::DrawnTextPoint(panel, kTree, u"Palette flyer", from);
+    InterfacePtr<IPanelControlData> parts(hostsim::user::Find(window, kTree), IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+    IControlView *chosenList = hostsim::user::Find(window, kChosenList);
+    hostsim::ui::HostDrawing &drawing = hostsim::ui::HostDrawing::Get();
+    const bool known = drawing.GetWindowPort(window) != nullptr;
+    if (!known)
+        drawing.AddWindow(window);
+    InterfacePtr<IControlView> frame(window, IControlView::kDefaultIID);
+    if (found && area && chosenList && frame) {
+        const PMRect box = chosenList->GetBBox(), at = frame->GetFrame();
+        const SysPoint onto{int32_t(at.Left() + (box.Left() + box.Right()) / 2),
+                            int32_t(at.Top() + (box.Top() + box.Bottom()) / 2)};
+        outcome = hostsim::ui::RunDrag(hostsim::ui::DragPlan{area, from, {onto}});
+    }
+    if (!known)
+        drawing.RemoveWindow(window);
+    return outcome;
+}
+
+// The texts an alert shows, and a click on its button of the given text.
+std::string AlertTexts(IWindow *window) {
+    std::string out;
+    for (IControlView *widget : hostsim::ui::TreeOf(window ? window->GetDialogPanel() : nullptr)) {
+        InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+        if (!data)
+            continue;
+        PMString text = data->GetString();
+        text.Translate();
+        out += text.GetUTF8String() + " | ";
+    }
+    return out;
+}
+bool ClickButtonNamed(IWindow *window, const std::string &name) {
+    for (IControlView *widget : hostsim::ui::TreeOf(window ? window->GetDialogPanel() : nullptr)) {
+        InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+        if (!data)
+            continue;
+        PMString text = data->GetString();
+        text.Translate();
+        if (text.GetUTF8String() == name)
+            return hostsim::user::Click(window, widget->GetWidgetID());
+    }
+    return false;
+}
+
 // What the user saw in the chooser.
 struct Seen {
     WidgetID dialog = 0;
@@ -96,12 +157,21 @@ struct Seen {
 };
 
 // The user opens the palette flyer in the chooser's tree, drags the project onto the chosen
-// list, picks the job setting "Nightly PDF" on the settings page and presses OK: one PDF row per
-// document in the queue, with the setting, the document's layout variant and project variant and
+// list, says Yes to the documents of all project variants, picks the job setting "Nightly PDF" on
+// the settings page and presses OK: one PDF row per document in the queue, the cover in both of
+// its project variants, with the setting, the document's layout variant and project variant and
 // the user; no collecting row, as the check box stayed off. The dialog and the queue palette,
 // which lists the rows and narrows them by job type, are written as PNG; its Delete and its
-// Unlock of a row in work ask first.
+// Unlock of a row in work ask first. Chosen again in the base variant alone and collected, the
+// documents get the collecting row.
 TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChosenDocument) {
+    // The cover's layout variant has a file in the north variant too: the project brings it
+    // along, a document of another project variant.
+    testsupport::RunSql(m_database,
+                        "INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfvnrs) VALUES (24000601, "
+                        "24000200, 24000012, 1);"
+                        "INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobzplkeyi, wobobjkeyi, wobtyps, "
+                        "wobvarkeyi) VALUES (24000303, 7100104, 2400, 0, 24000100, 150, 24000012);");
     const std::string menu = host->ListMenuBar();
     ASSERT_NE(menu.find("    Request PDF documents...\n"), std::string::npos) << menu;
     Seen seen;
@@ -111,28 +181,7 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
         if (!panel)
             return;
         seen.dialog = panel->GetWidgetID();
-        hostsim::user::ClickDrawnText(panel, kTree, u"Palette type", 2);
-        hostsim::user::ClickDrawnText(panel, kTree, u"Autumn sale", 2);
-        hostsim::user::ClickDrawnText(panel, kTree, u"Palette flyer");
-        seen.listed = hostsim::user::DrawnTexts(panel, kList);
-        SysPoint from{};
-        const bool found = hostsim::user::DrawnTextPoint(panel, kTree, u"Palette flyer", from);
-        InterfacePtr<IPanelControlData> parts(hostsim::user::Find(window, kTree), IPanelControlData::kDefaultIID);
-        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
-        IControlView *chosenList = hostsim::user::Find(window, kChosenList);
-        hostsim::ui::HostDrawing &drawing = hostsim::ui::HostDrawing::Get();
-        const bool known = drawing.GetWindowPort(window) != nullptr;
-        if (!known)
-            drawing.AddWindow(window);
-        InterfacePtr<IControlView> frame(window, IControlView::kDefaultIID);
-        if (found && area && chosenList && frame) {
-            const PMRect box = chosenList->GetBBox(), at = frame->GetFrame();
-            const SysPoint onto{int32_t(at.Left() + (box.Left() + box.Right()) / 2),
-                                int32_t(at.Top() + (box.Top() + box.Bottom()) / 2)};
-            seen.drag = hostsim::ui::RunDrag(hostsim::ui::DragPlan{area, from, {onto}});
-        }
-        if (!known)
-            drawing.RemoveWindow(window);
+        seen.drag = DragFlyerOntoChosenList(window, panel, seen.listed);
         seen.chosen = hostsim::user::DrawnTexts(panel, kChosenList);
         hostsim::user::SelectTab(window, kTabs, 1);
         InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, kSetting),
@@ -157,6 +206,12 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
         }
         hostsim::user::Click(window, seen.okAfter ? kOk : kCancel);
     });
+    // The drop asks whether the documents of every project variant are meant; Yes, the default.
+    std::string variantsQuestion;
+    host->ScriptDo([&variantsQuestion](IWindow *window) {
+        variantsQuestion = AlertTexts(window);
+        hostsim::user::PressDefault(window);
+    });
     ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request PDF documents..."));
     host->RunIdle(kIdleStep);
     ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser was not shown";
@@ -167,6 +222,8 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
         return out;
     };
     EXPECT_EQ(seen.dialog, kChooser);
+    EXPECT_NE(variantsQuestion.find("Would you like to select document(s) of all project variants?"), std::string::npos)
+        << variantsQuestion;
     EXPECT_TRUE(seen.drag.dropped) << joined(seen.listed);
     EXPECT_NE(std::find(seen.settings.begin(), seen.settings.end(), u"Nightly PDF"), seen.settings.end())
         << joined(seen.settings);
@@ -174,11 +231,13 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     EXPECT_TRUE(seen.png && std::filesystem::file_size(dialogPng) > 100u);
     EXPECT_EQ(testsupport::QueryText(m_database,
                                      "SELECT GROUP_CONCAT(aqujobs || '/' || aqujsekeyi || '/' || aqulf1i || '/' || "
-                                     "aqulf2i || '/' || aqutf1c, ' ') FROM (SELECT * FROM aqu ORDER BY aqulf1i)"),
-              "11/1/24000200/24000011/ADMIN 11/1/24000201/24000011/ADMIN 11/1/24000202/24000011/ADMIN");
+                                     "aqulf2i || '/' || aqutf1c, ' ') FROM (SELECT * FROM aqu ORDER BY aqulf1i, "
+                                     "aqulf2i)"),
+              "11/1/24000200/24000011/ADMIN 11/1/24000200/24000012/ADMIN 11/1/24000201/24000011/ADMIN "
+              "11/1/24000202/24000011/ADMIN");
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu WHERE aqujobs = 18"), "0");
 
-    // The queue palette lists the three rows by their keys.
+    // The queue palette lists the four rows by their keys.
     host->ShowPanel(kQueuePalette);
     host->RunIdle(kIdleStep);
     const std::string keys = testsupport::QueryText(m_database, "SELECT GROUP_CONCAT(aqukeyi, ' ') FROM aqu");
@@ -195,7 +254,7 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
         return count;
     };
     const int listed = listedKeys();
-    EXPECT_EQ(listed, 3) << keys << "\n" << joined(host->DrawnTextsInPanel(kQueuePalette, kQueueList));
+    EXPECT_EQ(listed, 4) << keys << "\n" << joined(host->DrawnTextsInPanel(kQueuePalette, kQueueList));
 
     // The palette drawn as the user sees it, written as PNG.
     IControlView *palette = host->Panel(kQueuePalette);
@@ -207,7 +266,7 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(palette), 600, 400, palettePng));
     EXPECT_GT(std::filesystem::file_size(palettePng), 100u);
 
-    // The job-type filter: the PDF export keeps the three rows, the PostScript export none.
+    // The job-type filter: the PDF export keeps the four rows, the PostScript export none.
     InterfacePtr<IStringListControlData> types(host->PanelWidget(kQueuePalette, kTypeFilter),
                                                IStringListControlData::kDefaultIID);
     ASSERT_TRUE(types);
@@ -221,7 +280,7 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
         host->RunIdle(kIdleStep);
         return listedKeys();
     };
-    EXPECT_EQ(rowsWith(u"Export PDF documents (11)"), 3) << joined(typeNames);
+    EXPECT_EQ(rowsWith(u"Export PDF documents (11)"), 4) << joined(typeNames);
     EXPECT_EQ(rowsWith(u"Export Postscript documents (15)"), 0) << joined(typeNames);
 
     // Delete asks first; Yes, the default, deletes the selected row.
@@ -239,12 +298,13 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     EXPECT_TRUE(asked);
     EXPECT_EQ(host->CountScriptSteps(), 0u);
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu WHERE aqukeyi = " + first), "0");
-    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu"), "2");
-    EXPECT_EQ(listedKeys(), 2);
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu"), "3");
+    EXPECT_EQ(listedKeys(), 3);
 
     // A row locked with an error while another automaton works on it: after Reload, Unlock asks
     // and Yes clears the lock, the error and the worker and gives three retries.
-    const std::string second = keys.substr(keys.find(' ') + 1, keys.rfind(' ') - keys.find(' ') - 1);
+    const size_t secondAt = keys.find(' ') + 1;
+    const std::string second = keys.substr(secondAt, keys.find(' ', secondAt) - secondAt);
     testsupport::RunSql(m_database, "UPDATE aqu SET aquspes = 1, aquerrc = 'Document locked', aquwrkc = 'Day-Run', "
                                     "aqutrys = 0 WHERE aqukeyi = " + second + ";");
     ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kReload));
@@ -262,6 +322,44 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
                                                  "COALESCE(aquwrkc, '') || '/' || aqutrys FROM aqu WHERE aqukeyi = " +
                                                      second),
               "0///3");
+
+    // Again, the base variant only (No to the other variants) and collected into one PDF: the
+    // collecting row counts the three documents and names its command file, which each document's
+    // row carries.
+    testsupport::RunSql(m_database, "DELETE FROM aqu;");
+    bool collectOn = false, noClicked = false;
+    host->ScriptDo([&](IWindow *window) {
+        IControlView *panel = window ? window->GetDialogPanel() : nullptr;
+        if (!panel)
+            return;
+        std::vector<std::u16string> listed;
+        DragFlyerOntoChosenList(window, panel, listed);
+        hostsim::user::SelectTab(window, kTabs, 1);
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, kSetting),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            if (items->GetString(i).GetUTF16() == u"Nightly PDF")
+                hostsim::user::Choose(window, kSetting, i);
+        constexpr WidgetID kIntoOnePdf = 0xAD5CF;
+        IControlView *collect = hostsim::user::Find(window, kIntoOnePdf);
+        collectOn = collect && collect->IsEnabled() && hostsim::user::Click(window, kIntoOnePdf);
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([&noClicked](IWindow *window) { noClicked = ClickButtonNamed(window, "No"); });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request PDF documents..."));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_TRUE(noClicked);
+    EXPECT_TRUE(collectOn) << "documents of one project variant may be collected";
+    const std::string collecting = testsupport::QueryText(m_database, "SELECT aqukeyi FROM aqu WHERE aqujobs = 18");
+    ASSERT_FALSE(collecting.empty());
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT aqujsekeyi || '/' || aqulf2i || '/' || aqulf4i || '/' || "
+                                                 "aqutf2c FROM aqu WHERE aqujobs = 18"),
+              "1/24000011/3/IntoOnePDF_Cmd_" + collecting + ".txt");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu WHERE aqujobs = 11 AND aqulf4i = " +
+                                                     collecting + " AND aquflgi = 32 AND aqutf2c = 'IntoOnePDF_Cmd_" +
+                                                     collecting + ".txt'"),
+              "3");
 }
 
 // The documents palette opens the flyer's documents at the desk: its tree starts at the palette
@@ -273,6 +371,14 @@ protected:
                  "<opendoctreectrldata><dataset classid=\"3183\" tabname=\"kty\" ktykeyi=\"24000001\"/><dataset "
                  "classid=\"3305\" tabname=\"sai\" saikeyi=\"24000021\"/><dataset classid=\"3162\" "
                  "tabname=\"kat\" katkeyi=\"24000010\"/></opendoctreectrldata>"}};
+    }
+    // "ForceJob" on and an e-proof setting assigned to the cover's status.
+    std::string MoreRows() const override {
+        return "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Automat', 'ForceJob', 'Y');"
+               "INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, "
+               "jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (24000950, 'Palette proof', 16, '', 0, "
+               "0, 0, 0, '', '', '', '', 0, '', '');"
+               "INSERT INTO sjz (sjzstakeys, sjzjsekeyi) VALUES (2400, 24000950);";
     }
     // Opens the cover pages from the palette, its main file stored on the file server.
     IDataBase *OpenCover() {
@@ -304,8 +410,9 @@ protected:
     }
 };
 
-// The component-area job and the e-proof asked for the front document from the menu wait in the
-// jobs module; the close of the document at the desk sends them to the queue.
+// The component-area job, the e-proof and the certified document asked for the front document
+// from the menu wait in the jobs module; the close of the document at the desk sends them to the
+// queue, with the e-proof its status asks for while "ForceJob" is on.
 TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWhenItCloses) {
     IDataBase *cover = OpenCover();
     ASSERT_NE(cover, nullptr) << "the cover did not open";
@@ -325,6 +432,20 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
     ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request e-proof:Cover main")) << host->ListMenuBar();
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(asked);
+    // The certificate shows who asks and the next version; its comment goes with the job.
+    constexpr WidgetID kAuthor = 0xAD516, kVersion = 0xAD519, kComment = 0xAD51B;
+    std::u16string author, version;
+    host->ScriptDo([&](IWindow *window) {
+        author = hostsim::user::ShownText(window, kAuthor);
+        version = hostsim::user::ShownText(window, kVersion);
+        hostsim::user::Type(window, kComment, u"Signed cover");
+        hostsim::user::Click(window, kOk);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request certified document..."));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the certificate dialog was not shown";
+    EXPECT_EQ(author, u"ADMIN");
+    EXPECT_EQ(version, u"1");
     EXPECT_TRUE(host->TakeAlerts().empty());
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu"), "0") << "pending until the close";
 
@@ -334,12 +455,16 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
     EXPECT_TRUE(host->TakeAlerts().empty());
     EXPECT_EQ(testsupport::QueryText(
                   m_database, "SELECT group_concat(aqujobs || '/' || COALESCE(aqujsekeyi, 0) || '/' || aqulf1i || "
-                              "'/' || aqulf2i || '/' || aqutf1c, ' ') FROM (SELECT * FROM aqu ORDER BY aqukeyi)"),
-              "10/0/24000200/24000011/ADMIN 16/0/24000200/24000011/ADMIN");
+                              "'/' || aqulf2i || '/' || aqutf1c || '/' || COALESCE(aqutf3c, ''), ' ') FROM (SELECT * "
+                              "FROM aqu ORDER BY aqukeyi)"),
+              "10/0/24000200/24000011/ADMIN/ 16/0/24000200/24000011/ADMIN/ 17/0/24000200/24000011/ADMIN/Signed cover "
+              "16/24000950/24000200/24000011/ADMIN/")
+        << "the status is unchanged: no jobs of passed statuses";
 }
 
 // The automation's job palette in the headless host's automation mode, on the virtual clock: it
-// counts down to the next read and lists the flyer's component-area job as finished once run.
+// counts down to the next read and lists the flyer's component-area job as finished once run; the
+// settings dialog from the menu hands its values to the automation; Cancel stops a running job.
 class AutomationJobPaletteHostTest : public automationhost::AutomationHostFixture {
 protected:
     // The text a static text of the job palette shows.
@@ -386,6 +511,55 @@ TEST_F(AutomationJobPaletteHostTest, ThePaletteCountsDownAndListsTheJobAsFinishe
     for (const std::u16string &text : finished)
         drawn += psys::Utf16ToUtf8(text) + " | ";
     EXPECT_NE(drawn.find(" Autumn flyer WP 1-4"), std::string::npos) << drawn;
+
+    // The settings dialog from the menu, the automat stopped: a new name and "1:75" as the
+    // interval; OK hands them to the automation, which dumps them as 2:15 in seconds. Cancel
+    // changes nothing.
+    const std::u16string menu = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:";
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(menu + u"Stop automat"));
+    constexpr WidgetID kName = 0xAD520, kInterval = 0xAD523, kOk = 0x602, kCancel = 0x603;
+    std::u16string nameShown;
+    host->ScriptDo([&nameShown](IWindow *window) {
+        nameShown = hostsim::user::ShownText(window, kName);
+        hostsim::user::Type(window, kName, u"Day-Run");
+        hostsim::user::Type(window, kInterval, u"1:75");
+        hostsim::user::Click(window, kOk);
+    });
+    size_t before = Log().size();
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(menu + u"Automat settings...")) << host->ListMenuBar();
+    Idle();
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the settings dialog was not shown";
+    EXPECT_EQ(psys::Utf16ToUtf8(nameShown), "Night-Run");
+    std::string after = Log().substr(before);
+    EXPECT_NE(after.find("  Name: Day-Run\r\n"), std::string::npos) << after;
+    EXPECT_NE(after.find("  TimeInterval: 135 sec "), std::string::npos) << after;
+    host->ScriptDo([](IWindow *window) {
+        hostsim::user::Type(window, kName, u"Other-Run");
+        hostsim::user::Click(window, kCancel);
+    });
+    before = Log().size();
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(menu + u"Automat settings..."));
+    Idle();
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    after = Log().substr(before);
+    EXPECT_EQ(after.find("  Name: "), std::string::npos) << after;
+
+    // Cancel in the job palette while a job runs stops the cycle, once per press.
+    Queue({.key = 11402, .setting = 11400});
+    before = Log().size();
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(menu + u"Start automat"));
+    ASSERT_TRUE(IdleUntilLogged(" Start Job 11402", 400, before)) << Log().substr(before);
+    ASSERT_TRUE(host->ClickInPanel(kJobPalette, 0xAD51D));
+    ASSERT_TRUE(IdleUntilLogged(" The running jobs are cancelled", 40, before)) << Log().substr(before);
+    for (int i = 0; i < 6; ++i)
+        Idle();
+    after = Log().substr(before);
+    const size_t cancelled = after.find(" The running jobs are cancelled");
+    EXPECT_EQ(after.find(" The running jobs are cancelled", cancelled + 1), std::string::npos) << after;
 }
 
 } // namespace automation_jobs_desk_host_test
