@@ -366,6 +366,51 @@ void PalRasterPages::UpdateControls() {
     EnableControl(kSplit, m_settings.showFieldList ? 1 : 0);
 }
 
+int32_t PalRasterPages::EditPageLayout(const rasKeyObj &layout) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    if (!m_module || !m_context.m_templateFlag || !FrontDocument(document, docTemplate, isTemplate))
+        return 0;
+    int32_t rc = m_module->EditRasterPage(document, layout);
+    if (rc == 0)
+        rc = Reload(1);
+    if (rc == 0)
+        IxDocUtils::SetFrontDocDirty(document, 1);
+    return rc;
+}
+
+int32_t PalRasterPages::ReadPageLayout(const hirKeyObj &folder) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    if (!m_module || !FrontDocument(document, docTemplate, isTemplate))
+        return 0;
+    rasKeyObj read;
+    return m_module->ReadRasterPageFromDoc(document, folder, read);
+}
+
+int32_t PalRasterPages::UpdatePageLayoutFromDoc(const rasKeyObj &layout) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    if (!m_module || !FrontDocument(document, docTemplate, isTemplate))
+        return 0;
+    return m_module->UpdateRasterPageFromDoc(document, layout);
+}
+
+int32_t PalRasterPages::DuplicatePageLayout(const hirKeyObj &folder, const rasKeyObj &layout) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    if (!m_module || !m_context.m_templateFlag || !FrontDocument(document, docTemplate, isTemplate))
+        return 0;
+    int32_t rc = m_module->DuplicateRasterPage(document, folder, layout);
+    if (rc == 0)
+        rc = Reload(1);
+    return rc;
+}
+
 int32_t PalRasterPages::PutPageLayoutIntoDoc(const rasKeyObj &layout) {
     IxUIDRef document;
     vgbKeyObj docTemplate;
@@ -441,7 +486,21 @@ int32_t PalRasterPages::RunButton(int32_t widgetId) {
     case kNewFolder:
         return NewFolder();
     case kEdit:
-        return hasFolder ? EditFolderName(folder) : 0;
+        if (hasFolder)
+            return EditFolderName(folder);
+        return hasLayout ? EditPageLayout(layout) : 0;
+    case kRead:
+        if (hasLayout)
+            return UpdatePageLayoutFromDoc(layout);
+        return ReadPageLayout(hasFolder ? folder : hirKeyObj());
+    case kDuplicate:
+        if (hasLayout) {
+            hirKeyObj filed;
+            if (!m_treeControl->GetSelectedPageLayoutAndFolder(filed, layout))
+                filed = hirKeyObj();
+            return DuplicatePageLayout(filed, layout);
+        }
+        return hasFolder ? DuplicatePageLayout(folder, rasKeyObj()) : 0;
     case kPut:
         return hasLayout ? PutPageLayoutIntoDoc(layout) : 0;
     case kDelete:

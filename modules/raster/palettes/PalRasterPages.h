@@ -66,6 +66,12 @@ public:
     [[nodiscard]] int32_t RefreshFieldList(int32_t force);
     [[nodiscard]] int32_t TakeContext(const RasterPageContext &context);
 
+    // Edit and duplicate need the template's own working data; each ends with the raster
+    // module's result (the read and the update reach the palette again by message 1070).
+    [[nodiscard]] int32_t EditPageLayout(const rasKeyObj &layout);
+    [[nodiscard]] int32_t ReadPageLayout(const hirKeyObj &folder);
+    [[nodiscard]] int32_t UpdatePageLayoutFromDoc(const rasKeyObj &layout);
+    [[nodiscard]] int32_t DuplicatePageLayout(const hirKeyObj &folder, const rasKeyObj &layout);
     [[nodiscard]] int32_t PutPageLayoutIntoDoc(const rasKeyObj &layout);
     [[nodiscard]] int32_t DeletePageLayout(const rasKeyObj &layout);
     [[nodiscard]] int32_t DeleteFolder(const hirKeyObj &folder);

@@ -49,7 +49,9 @@ constexpr int32_t kTemplateSlug = 22, kRasterLayoutSlug = 29, kRasterInstanceSlu
 constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElementLayout = 0xAD518,
                    kDeleteElementLayout = 0xAD519, kTogglePreview = 0xAD51B, kPreview = 0xAD51F,
                    kPageLayouts = 0xAD505, kPageTree = 0xAD53B, kPutPageLayout = 0xAD537, kAssign = 0xAD538,
-                   kApplyAssigned = 0xAD539;
+                   kApplyAssigned = 0xAD539, kDuplicatePageLayout = 0xAD53D;
+// The page-layout dialog's title and the dialogs' OK.
+constexpr WidgetID kPageLayoutTitle = 0xAD516, kDialogOk = 0x602;
 // The element list palette and its tree.
 constexpr WidgetID kElementList = 0xAD4C9, kElementListTree = 0xAD531;
 // The tableware price list: document, layout variant, variant file, project variant, its
@@ -312,7 +314,7 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
 
 // The page layouts palette lists the template's page layouts; with one selected "put" places its
 // raster fields' element layouts on the page, each field its own raster instance, and undo takes
-// the page back.
+// the page back; "duplicate" stores a copy under a title of its own.
 TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
     host->ShowPanel(kPageLayouts);
@@ -340,6 +342,27 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
         ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty()) << "undone";
+
+    // "duplicate" opens the page-layout dialog without a title; the copy stored under the title
+    // typed there stands in the tree beside its source.
+    std::u16string offered = u"?";
+    host->ScriptDo([&offered](IWindow *dialog) {
+        offered = hostsim::user::ShownText(dialog, kPageLayoutTitle);
+        hostsim::user::Type(dialog, kPageLayoutTitle, u"Any page again");
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, psys::Utf8ToUtf16(*any)));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kDuplicatePageLayout));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(offered, u"") << "a copy starts without a title";
+    const std::vector<std::string> after = Drawn(kPageLayouts, kPageTree);
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(),
+                            [](const std::string &row) { return row.find("Any page again") != std::string::npos; }))
+        << ::testing::PrintToString(after);
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(),
+                            [&](const std::string &row) { return row == *any; }))
+        << "the source stays";
 }
 
 // In a database document the element layouts palette shows its template's stored layouts; apply
