@@ -49,9 +49,10 @@ constexpr int32_t kTemplateSlug = 22, kRasterLayoutSlug = 29, kRasterInstanceSlu
 constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElementLayout = 0xAD518,
                    kDeleteElementLayout = 0xAD519, kTogglePreview = 0xAD51B, kPreview = 0xAD51F,
                    kPageLayouts = 0xAD505, kPageTree = 0xAD53B, kPutPageLayout = 0xAD537, kAssign = 0xAD538,
-                   kApplyAssigned = 0xAD539, kDuplicatePageLayout = 0xAD53D;
+                   kApplyAssigned = 0xAD539, kDuplicatePageLayout = 0xAD53D,
+                   kEditPageLayout = 0xAD535;
 // The page-layout dialog's title and the dialogs' OK.
-constexpr WidgetID kPageLayoutTitle = 0xAD516, kDialogOk = 0x602;
+constexpr WidgetID kPageLayoutTitle = 0xAD516, kDialogOk = 0x602, kDialogCancel = 0x603;
 // The element list palette and its tree.
 constexpr WidgetID kElementList = 0xAD4C9, kElementListTree = 0xAD531;
 // The tableware price list: document, layout variant, variant file, project variant, its
@@ -314,7 +315,8 @@ TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnThe
 
 // The page layouts palette lists the template's page layouts; with one selected "put" places its
 // raster fields' element layouts on the page, each field its own raster instance, and undo takes
-// the page back; "duplicate" stores a copy under a title of its own.
+// the page back; "duplicate" stores a copy under a title of its own; "edit" changes the title on
+// OK and keeps it on Cancel.
 TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
     host->ShowPanel(kPageLayouts);
@@ -348,7 +350,7 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     std::u16string offered = u"?";
     host->ScriptDo([&offered](IWindow *dialog) {
         offered = hostsim::user::ShownText(dialog, kPageLayoutTitle);
-        hostsim::user::Type(dialog, kPageLayoutTitle, u"Any page again");
+        hostsim::user::Type(dialog, kPageLayoutTitle, u"Copy of the page");
         hostsim::user::Click(dialog, kDialogOk);
     });
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, psys::Utf8ToUtf16(*any)));
@@ -358,11 +360,33 @@ TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
     EXPECT_EQ(offered, u"") << "a copy starts without a title";
     const std::vector<std::string> after = Drawn(kPageLayouts, kPageTree);
     EXPECT_TRUE(std::any_of(after.begin(), after.end(),
-                            [](const std::string &row) { return row.find("Any page again") != std::string::npos; }))
+                            [](const std::string &row) { return row.find("Copy of the page") != std::string::npos; }))
         << ::testing::PrintToString(after);
     EXPECT_TRUE(std::any_of(after.begin(), after.end(),
                             [&](const std::string &row) { return row == *any; }))
         << "the source stays";
+
+    // "edit" on the source: Cancel keeps its title, OK stores the one typed.
+    for (WidgetID button : {kDialogCancel, kDialogOk}) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, psys::Utf8ToUtf16(*any)));
+        host->RunIdle(kIdleStep);
+        std::u16string shown;
+        host->ScriptDo([&shown, button](IWindow *dialog) {
+            shown = hostsim::user::ShownText(dialog, kPageLayoutTitle);
+            hostsim::user::Type(dialog, kPageLayoutTitle, u"Sale page");
+            hostsim::user::Click(dialog, button);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kEditPageLayout));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(shown, u"Any page");
+        const std::vector<std::string> edited = Drawn(kPageLayouts, kPageTree);
+        const bool renamed = std::any_of(edited.begin(), edited.end(), [](const std::string &row) {
+            return row.find("Sale page") != std::string::npos;
+        });
+        EXPECT_EQ(renamed, button == kDialogOk) << ::testing::PrintToString(edited);
+        if (button == kDialogCancel)
+            EXPECT_NE(std::find(edited.begin(), edited.end(), *any), edited.end()) << "kept on Cancel";
+    }
 }
 
 // In a database document the element layouts palette shows its template's stored layouts; apply
