@@ -160,15 +160,16 @@ TEST_F(BatchPrintHostTest, BatchPrintOpensTheChooserWhoseOkWaitsForDocumentsAndA
 
 // What the user saw while choosing the flyer's documents in the chooser.
 struct Dragged {
-    std::vector<std::u16string> listed, chosen;
+    std::vector<std::u16string> listed, dropped, sortedHeader, chosen;
     hostsim::ui::DragOutcome drag;
-    bool treeArea = false, chosenListThere = false;
+    bool treeArea = false, chosenListThere = false, sorted = false;
 };
 
 // The user opens the flyer in the chooser's tree, sees its three documents in the list and
-// drags the project onto the chosen list: the three documents are listed there, and OK prints
-// them one after another to the host's file printer, each under the job name of the central
-// configuration's pattern, confirming the host's print dialog for the first.
+// drags the project onto the chosen list: the three documents are listed there; sorted by their
+// pages downwards, OK prints them in that order one after another to the host's file printer, each
+// under the job name of the central configuration's pattern, confirming the host's print dialog
+// for the first.
 class BatchPrintFlyerHostTest : public BatchPrintHostTest {
 protected:
     // The palette types in work for the administrator and the flyer's variants of a variant type,
@@ -249,6 +250,12 @@ TEST_F(BatchPrintFlyerHostTest, TheFlyersDocumentsDraggedFromTheChoosersTreeAreP
         }
         if (!known)
             drawing.RemoveWindow(window);
+        seen.dropped = hostsim::user::DrawnTexts(panel, kChosenList);
+        // Sorted by the first page of the working plan; the sorted column's title makes room for
+        // its mark, and a second click on it turns the order downwards.
+        seen.sorted = hostsim::user::ClickDrawnText(panel, kChosenList, u"W...");
+        seen.sortedHeader = hostsim::user::DrawnTexts(panel, kChosenList);
+        seen.sorted = hostsim::user::ClickDrawnText(panel, kChosenList, u"...") && seen.sorted;
         seen.chosen = hostsim::user::DrawnTexts(panel, kChosenList);
         hostsim::user::Click(window, kOk);
     });
@@ -265,8 +272,8 @@ TEST_F(BatchPrintFlyerHostTest, TheFlyersDocumentsDraggedFromTheChoosersTreeAreP
         jobs.push_back(run.job.jobName);
         EXPECT_EQ(testsupport::FileBytes(run.job.file).rfind("%!PS", 0), 0u) << run.job.file;
     }
-    EXPECT_EQ(jobs, (std::vector<std::string>{"Batch_Palette flyer_Cover main", "Batch_Palette flyer_Inside main",
-                                              "Batch_Palette flyer_Back main"}));
+    EXPECT_EQ(jobs, (std::vector<std::string>{"Batch_Palette flyer_Back main", "Batch_Palette flyer_Inside main",
+                                              "Batch_Palette flyer_Cover main"}));
     if (hostsim::HostPrintCommands::Runs().size() == 3u) {
         EXPECT_EQ(hostsim::HostPrintCommands::Runs()[0].flags, 0xF2) << "the first with its own settings";
         EXPECT_EQ(hostsim::HostPrintCommands::Runs()[1].flags, 0xFE);
@@ -297,12 +304,20 @@ TEST_F(BatchPrintFlyerHostTest, TheFlyersDocumentsDraggedFromTheChoosersTreeAreP
     EXPECT_TRUE(seen.drag.started);
     EXPECT_TRUE(seen.drag.accepted);
     EXPECT_TRUE(seen.drag.dropped);
-    // One row per document, in the order dropped; the narrow columns cut the names.
-    std::vector<std::u16string> names;
-    for (const std::u16string &cell : seen.chosen)
-        if (cell == u"Cove..." || cell == u"Insi..." || cell == u"Back...")
-            names.push_back(cell);
-    EXPECT_EQ(names, (std::vector<std::u16string>{u"Cove...", u"Insi...", u"Back..."})) << joined(seen.chosen);
+    // One row per document, in the order dropped, then by the working plan's pages downwards; the
+    // narrow columns cut the names.
+    const auto names = [](const std::vector<std::u16string> &cells) {
+        std::vector<std::u16string> out;
+        for (const std::u16string &cell : cells)
+            if (cell == u"Cove..." || cell == u"Insi..." || cell == u"Back...")
+                out.push_back(cell);
+        return out;
+    };
+    EXPECT_EQ(names(seen.dropped), (std::vector<std::u16string>{u"Cove...", u"Insi...", u"Back..."}))
+        << joined(seen.dropped);
+    EXPECT_TRUE(seen.sorted) << joined(seen.sortedHeader);
+    EXPECT_EQ(names(seen.chosen), (std::vector<std::u16string>{u"Back...", u"Insi...", u"Cove..."}))
+        << joined(seen.chosen);
     EXPECT_EQ(std::count(seen.chosen.begin(), seen.chosen.end(), u"Untyped plan"), 3) << joined(seen.chosen);
     ExpectNoBatchRunning();
 }
