@@ -16,6 +16,7 @@
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -319,6 +320,80 @@ TEST_F(BatchPrintFlyerHostTest, TheFlyersDocumentsDraggedFromTheChoosersTreeAreP
     EXPECT_EQ(names(seen.chosen), (std::vector<std::u16string>{u"Back...", u"Insi...", u"Cove..."}))
         << joined(seen.chosen);
     EXPECT_EQ(std::count(seen.chosen.begin(), seen.chosen.end(), u"Untyped plan"), 3) << joined(seen.chosen);
+    ExpectNoBatchRunning();
+}
+
+// Control and Alt held while the flyer is dropped on the chosen list: the batch's variant chooser
+// opens with the dropped documents on its right; its OK lists them. The batch is left with
+// Cancel: nothing is printed.
+TEST_F(BatchPrintFlyerHostTest, ADropWithControlAndAltOpensTheLayoutVariantChooser) {
+    constexpr WidgetID kTree = 709999, kTreeArea = 0xAD003;
+    hostsim::HostPrintCommands::Reset();
+    Dragged seen;
+    std::string chooserTexts;
+    bool chooserShown = false;
+    host->ScriptDo([&seen, this](IWindow *window) {
+        IControlView *panel = window ? window->GetDialogPanel() : nullptr;
+        if (!panel)
+            return;
+        hostsim::user::ClickDrawnText(panel, kTree, u"Palette type", 2);
+        hostsim::user::ClickDrawnText(panel, kTree, u"Autumn sale", 2);
+        hostsim::user::ClickDrawnText(panel, kTree, u"Palette flyer");
+        SysPoint from{};
+        const bool found = hostsim::user::DrawnTextPoint(panel, kTree, u"Palette flyer", from);
+        InterfacePtr<IPanelControlData> parts(hostsim::user::Find(window, kTree), IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        IControlView *chosenList = hostsim::user::Find(window, kChosenList);
+        hostsim::ui::HostDrawing &drawing = hostsim::ui::HostDrawing::Get();
+        const bool known = drawing.GetWindowPort(window) != nullptr;
+        if (!known)
+            drawing.AddWindow(window);
+        InterfacePtr<IControlView> frame(window, IControlView::kDefaultIID);
+        host->HoldModifierKeys(false, true, true);
+        if (found && area && chosenList && frame) {
+            const PMRect box = chosenList->GetBBox(), at = frame->GetFrame();
+            const SysPoint onto{int32_t(at.Left() + (box.Left() + box.Right()) / 2),
+                                int32_t(at.Top() + (box.Top() + box.Bottom()) / 2)};
+            seen.drag = hostsim::ui::RunDrag(hostsim::ui::DragPlan{area, from, {onto}});
+        }
+        host->HoldModifierKeys(false, false, false);
+        if (!known)
+            drawing.RemoveWindow(window);
+        seen.chosen = hostsim::user::DrawnTexts(panel, kChosenList);
+        hostsim::user::Click(window, kCancel);
+    });
+    // The variant chooser: its titles as the user reads them, then OK.
+    host->ScriptDo([&](IWindow *window) {
+        chooserShown = window != nullptr;
+        if (InterfacePtr<IWindowTitle> titled{window, IWindowTitle::kDefaultIID}) {
+            PMString title = titled->GetTitle();
+            title.Translate();
+            chooserTexts += title.GetUTF8String() + " | ";
+        }
+        for (IControlView *widget : hostsim::ui::TreeOf(window ? window->GetDialogPanel() : nullptr)) {
+            InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+            if (!data)
+                continue;
+            PMString text = data->GetString();
+            text.Translate();
+            chooserTexts += text.GetUTF8String() + " | ";
+        }
+        hostsim::user::Click(window, kOk);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Batch print..."));
+    for (int step = 0; step < 4; ++step)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "a dialog was not shown";
+    EXPECT_TRUE(seen.drag.dropped);
+    EXPECT_TRUE(chooserShown);
+    for (const char *title : {"Select layout variants", "Possible layout variants", "Selected layout variants"})
+        EXPECT_NE(chooserTexts.find(title), std::string::npos) << title << ": " << chooserTexts;
+    EXPECT_EQ(std::count_if(seen.chosen.begin(), seen.chosen.end(),
+                            [](const std::u16string &cell) { return cell == u"Untyped plan"; }),
+              3)
+        << "the dropped documents, chosen on the right";
+    EXPECT_TRUE(hostsim::HostPrintCommands::Runs().empty());
+    EXPECT_TRUE(host->TakeAlerts().empty());
     ExpectNoBatchRunning();
 }
 
