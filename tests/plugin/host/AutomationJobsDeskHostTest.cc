@@ -461,6 +461,49 @@ TEST_F(AutomationShopJobsHostTest, TheShopDialogFromTheMenuQueuesOneExportPerCho
               "31/24000960/24000970/0/ADMIN 31/24000960/24000971/24000012/ADMIN");
 }
 
+// The administrator without the right to see all jobs (no role of the copy grants it) and with
+// "UseCluster" on, in a cluster of the palette type that holds the variant type of the flyer's
+// base variant only; three queued rows: hers in the base variant, another user's in the base
+// variant, hers in the north variant.
+class AutomationQueueRightsHostTest : public AutomationJobsDeskHostTest {
+protected:
+    std::string MoreRows() const override {
+        return "UPDATE rol SET rolrc2i = rolrc2i & ~268435456;"
+               "UPDATE cnf SET cnfvalc = '1' WHERE cnfsecc = 'Admin' AND cnftagc = 'UseCluster';"
+               "INSERT INTO clt (cltkeyi, cltktykeyi, cltkvtkeyi, cltvgbkeyi, cltbezc) VALUES (24000990, 24000001, 0, "
+               "0, 'Palette north');"
+               "INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (24000091, 24000001, "
+               "24000990, 0, 'Palette clustered');"
+               "UPDATE kav SET kavkvtkeyi = 24000091 WHERE kavkeyi = 24000011;"
+               "INSERT INTO bcz (bczbnunamc, bczcltkeyi) VALUES ('ADMIN', 24000990);"
+               "INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aquerrc, aqulf1i, "
+               "aqulf2i, aqulf3i, aqulf4i, aqulf5i, aqulf6i, aqutf1c, aqutf2c, aqutf3c, aquflgi, aqupris, aquwtci) "
+               "VALUES (24000980, 1, 11, NULL, 3, '2020-01-01 08:00:00', 0, NULL, 24000200, 24000011, 0, 0, 0, 0, "
+               "'ADMIN', '', '', 0, 0, 0), (24000981, 1, 11, NULL, 3, '2020-01-01 08:00:00', 0, NULL, 24000200, "
+               "24000011, 0, 0, 0, 0, 'MARTHA', '', '', 0, 0, 0), (24000982, 1, 11, NULL, 3, '2020-01-01 08:00:00', "
+               "0, NULL, 24000200, 24000012, 0, 0, 0, 0, 'ADMIN', '', '', 0, 0, 0);";
+    }
+};
+
+// The queue palette shows her own row in her cluster only.
+TEST_F(AutomationQueueRightsHostTest, TheQueuePaletteShowsOnlyTheUsersRowsInHerClusters) {
+    host->ShowPanel(kQueuePalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kReload));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> shown = host->DrawnTextsInPanel(kQueuePalette, kQueueList);
+    std::string drawn;
+    for (const std::u16string &text : shown)
+        drawn += psys::Utf16ToUtf8(text) + " | ";
+    const auto listed = [&shown](const std::u16string &key) {
+        return std::find(shown.begin(), shown.end(), key) != shown.end();
+    };
+    EXPECT_TRUE(listed(u"24000980")) << drawn;
+    EXPECT_FALSE(listed(u"24000981")) << "another user's row: " << drawn;
+    EXPECT_FALSE(listed(u"24000982")) << "a variant in none of her clusters: " << drawn;
+    EXPECT_TRUE(host->TakeAlerts().empty());
+}
+
 // The documents palette opens the flyer's documents at the desk: its tree starts at the palette
 // flyer.
 class AutomationJobsCloseHostTest : public AutomationJobsDeskHostTest {
