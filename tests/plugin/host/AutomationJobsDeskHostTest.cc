@@ -485,7 +485,8 @@ protected:
     }
 };
 
-// The queue palette shows her own row in her cluster only.
+// The queue palette shows her own row in her cluster only, and Unlock follows the lock, not the
+// queuing user.
 TEST_F(AutomationQueueRightsHostTest, TheQueuePaletteShowsOnlyTheUsersRowsInHerClusters) {
     host->ShowPanel(kQueuePalette);
     host->RunIdle(kIdleStep);
@@ -501,6 +502,22 @@ TEST_F(AutomationQueueRightsHostTest, TheQueuePaletteShowsOnlyTheUsersRowsInHerC
     EXPECT_TRUE(listed(u"24000980")) << drawn;
     EXPECT_FALSE(listed(u"24000981")) << "another user's row: " << drawn;
     EXPECT_FALSE(listed(u"24000982")) << "a variant in none of her clusters: " << drawn;
+
+    // Her row names her as the queuing user but is neither locked nor in work: Unlock stays off;
+    // locked, it is on.
+    const auto unlockEnabled = [this] {
+        IControlView *unlock = host->PanelWidget(kQueuePalette, kUnlock);
+        return unlock && unlock->IsEnabled();
+    };
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kQueuePalette, kQueueList, u"24000980"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(unlockEnabled());
+    testsupport::RunSql(m_database, "UPDATE aqu SET aquspes = 1 WHERE aqukeyi = 24000980;");
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kReload));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kQueuePalette, kQueueList, u"24000980"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(unlockEnabled());
     EXPECT_TRUE(host->TakeAlerts().empty());
 }
 
