@@ -130,10 +130,11 @@ public:
     void MarkConverted(IDataBase *document, bool converted = true) {
         EXPECT_TRUE(Documents().SetConverted(document, converted)) << "not an open document";
     }
-    // Shift and Alt (Option) held down, or let go, until the driver ends.
-    void HoldModifierKeys(bool shift, bool alt) {
+    // Shift, Alt (Option) and Control held down, or let go, until the driver ends.
+    void HoldModifierKeys(bool shift, bool alt, bool control = false) {
         hostsim::ui::SetKeyDown(kVirtualShiftKey, shift);
         hostsim::ui::SetKeyDown(kVirtualOptionAltKey, alt);
+        hostsim::ui::SetKeyDown(kVirtualControlKey, control);
     }
     void CloseDocument(IDataBase *document) { EXPECT_TRUE(Documents().Close(document)) << "not an open document"; }
     bool IsModified(IDataBase *document) { return static_cast<hostsim::HostDataBase *>(document)->IsModified(); }
