@@ -372,4 +372,43 @@ TEST_F(ComponentUpdateJobHostTest, OneUpdateRestacksReplacesDeduplicatesAndRemov
     EXPECT_EQ(ItemsOfComponent(undone, kGone).size(), 1u);
 }
 
+// The automaton's raw proof of the flyer, with the plug-in loaded, has the server lay out the
+// document's page layout after the save and before the proof is made: for the flyer's document
+// and project variant, all element layouts forced, in the variant only, missing components added,
+// and as the user of the automaton's session.
+TEST_F(ComponentUpdateJobHostTest, ARawProofHasTheServerApplyTheFlyersPageLayoutAsTheSessionsUser) {
+    constexpr int32_t kTemplate = 20, kTemplateVersion = 3;
+    WriteProfile({{"Automat Settings", "JobType", "8"}});
+    Sql("UPDATE dva SET dvavgbkeyi = " + std::to_string(kTemplate) + " WHERE dvakeyi = " +
+        std::to_string(automationhost::kFlyerDva));
+    // A document of a template loads the template's stored layout.
+    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(kTemplate) +
+        ", 0, 0, X'00')");
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
+    {
+        IDataBase *db = host->NewDocument("Flyer");
+        ASSERT_NE(db, nullptr);
+        const std::string folder = Store() + "/templ/" + std::to_string(kTemplate);
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(host->SaveACopy(db, folder + "/v" + std::to_string(kTemplateVersion)));
+        host->CloseDocument(db);
+    }
+    Control("soap clear");
+    Queue({.key = 11571, .type = 8, .dva = 11, .kav = automationhost::kFlyerKav, .pav = 1, .tries = 3});
+    Sql("UPDATE aqu SET aqulf4i = 8, aqutf1c = 'RPPLAIN' WHERE aqukeyi = 11571");
+    const size_t from = Log().size();
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 200, from)) << Log().substr(from);
+    const std::string calls = Control("soap calls");
+    const std::string expected = "EleLayoutService.applyPageLayout(attachmentId=8650158750002030483895161215936,"
+                                 "documentKey=1100,variantKey=110,forceApplyElementLayout=true,username=AUTOMAT,"
+                                 "applyGlobal=false,addMissingComponents=true)";
+    const size_t call = calls.find(expected);
+    ASSERT_NE(call, std::string::npos) << calls;
+    EXPECT_EQ(calls.find("applyPageLayout", call + expected.size()), std::string::npos) << "one call: " << calls;
+    // The document's changes go with it, as the layout service reads them.
+    EXPECT_EQ(calls.compare(call + expected.size(), 12, "[attachment "), 0) << calls;
+    const std::string log = Log().substr(from);
+    EXPECT_NE(log.find("WP1-4Autumn base_NM.pdf\r\n"), std::string::npos) << log;
+}
 } // namespace component_update_job_host_test
