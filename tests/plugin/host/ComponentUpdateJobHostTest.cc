@@ -273,8 +273,8 @@ TEST_F(ComponentUpdateJobHostTest, ASavedFlyerKeepsTheLaidOutComponentAndANewVer
 // One update of a flyer file as a layout artist left it, with the placement trace on: of the
 // pumpkins' parts A, B and C (ascending in the database) stacked A, C, B from the back, B is
 // taken out and placed again behind C; the layout object whose stored layout was replaced since
-// its placement shows the new layout in place of its old item, with the new version; of a part
-// placed twice, once with the slug of another project variant's file, one copy stays; the item of
+// its placement shows the new layout in place of its old item, with the new version; a part
+// placed twice, once with the slug of another project variant's file, is laid out once; the item of
 // a component the database no longer holds goes; A and C keep their items. Host undo takes the
 // whole update back.
 TEST_F(ComponentUpdateJobHostTest, OneUpdateRestacksReplacesDeduplicatesAndRemovesAndUndoTakesItAllBack) {
@@ -341,12 +341,13 @@ TEST_F(ComponentUpdateJobHostTest, OneUpdateRestacksReplacesDeduplicatesAndRemov
     ASSERT_EQ(arrangement.size(), 1u) << trace;
     EXPECT_EQ(arrangement[0].version, 2);
     EXPECT_EQ(arrangement[0].story.rfind("Early harvest from the south slope.", 0), 0u) << arrangement[0].story;
-    // The copy of the file's own variant is met first here, so the other one is the duplicate.
+    // The copy with the other project variant's slug is taken into the flyer's variant one version
+    // back before the update, which then lays the part out once anew in place of both copies.
     const std::vector<Slugged> twice = ItemsOfComponent(updated, kTwice);
     ASSERT_EQ(twice.size(), 1u) << trace;
     EXPECT_EQ(twice[0].variant, kav);
-    EXPECT_NE(trace.find("Duplicate component: komkeyi=" + std::to_string(kTwice) +
-                         ", komkavkeyi=" + std::to_string(kOtherVariant) + ", unplace"),
+    EXPECT_EQ(twice[0].version, 1);
+    EXPECT_NE(trace.find("Unplace component for update: komkeyi=" + std::to_string(kTwice) + ", komkavkeyi=110"),
               std::string::npos)
         << trace;
     EXPECT_TRUE(ItemsOfComponent(updated, kGone).empty());
@@ -368,7 +369,9 @@ TEST_F(ComponentUpdateJobHostTest, OneUpdateRestacksReplacesDeduplicatesAndRemov
     ASSERT_EQ(old.size(), 1u);
     EXPECT_EQ(old[0].version, 1);
     EXPECT_EQ(old[0].story.rfind(Utf8(kPumpkinStory), 0), 0u) << old[0].story;
-    EXPECT_EQ(ItemsOfComponent(undone, kTwice).size(), 2u);
+    ASSERT_EQ(ItemsOfComponent(undone, kTwice).size(), 2u);
+    for (const Slugged &copy : ItemsOfComponent(undone, kTwice))
+        EXPECT_NE(copy.uid, twice[0].uid);
     EXPECT_EQ(ItemsOfComponent(undone, kGone).size(), 1u);
 }
 
