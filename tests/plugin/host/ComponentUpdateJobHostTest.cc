@@ -414,4 +414,29 @@ TEST_F(ComponentUpdateJobHostTest, ARawProofHasTheServerApplyTheFlyersPageLayout
     const std::string log = Log().substr(from);
     EXPECT_NE(log.find("WP1-4Autumn base_NM.pdf\r\n"), std::string::npos) << log;
 }
+// With automatic placement configured, the open's update places the components of the flyer's
+// elements that no variant file holds yet: a free text of the pumpkins goes onto the cover, a
+// component not for print and an automatic one stay out.
+TEST_F(ComponentUpdateJobHostTest, WithAutomaticPlacementTheUpdatePlacesTheElementsFreePrintComponents) {
+    constexpr int32_t kFree = 21300132, kWeb = 21300133, kAutomatic = 21300134;
+    for (int32_t key : {kFree, kWeb, kAutomatic})
+        AddPlacedComponent(key, 1, key - 21300100, 600);
+    Sql("UPDATE kom SET komplas = 0, komdokkeyi = 0 WHERE komkeyi >= 21300132 AND komkeyi <= 21300134");
+    Sql("UPDATE kom SET kompfls = 1 WHERE komkeyi = " + std::to_string(kWeb));
+    Sql("UPDATE kom SET komspes = 4 WHERE komkeyi = " + std::to_string(kAutomatic));
+    SetCentral("Placement", "Auto", "1");
+    WriteProfile({{"Automat Settings", "JobDelay", "300"}});
+    Queue({.key = 11581});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 40)) << Log();
+    IDataBase *flyer = host->FrontDocument();
+    ASSERT_NE(flyer, nullptr);
+    const std::vector<PlacedItem> free = ItemsOf(flyer, kFree);
+    ASSERT_EQ(free.size(), 1u) << Log();
+    EXPECT_EQ(free[0].spread, 0u);
+    for (int32_t out : {kWeb, kAutomatic})
+        EXPECT_TRUE(ItemsOf(flyer, out).empty()) << out;
+    ExpectPumpkinTextOnTheCover(flyer);
+}
+
 } // namespace component_update_job_host_test
