@@ -93,9 +93,11 @@ IxUIDRef TopLevelItem(const IxUIDRef &item) {
     return top;
 }
 
+// The spread itself, not the spread layer that holds the item: the target spread the placing
+// compares with is a spread.
 IxUIDRef SpreadOf(const IxUIDRef &item) {
     IxUIDRef spread;
-    IxUIDRefUtils::GetParent(spread, TopLevelItem(item));
+    IxUIDRefUtils::GetSpreadOf(spread, TopLevelItem(item));
     return spread;
 }
 

@@ -331,6 +331,10 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
         ModCompPtr components;
         return components ? components->HandleRecoveredDocument(target, *m_document) : 0;
     }
+    case Step::CheckComponentSlugs: {
+        ModCompPtr components;
+        return components ? components->UpdateComponentsOnDocUpdate(target) : 0;
+    }
     case Step::UpdateAllCopytexts: {
         auto *command = new (std::nothrow) CmdUpdateAllCopytexts(m_application);
         if (command) {

@@ -4,12 +4,20 @@
 // on its element's page; a saving job keeps it placed in the database and in the next version of
 // the file, whose next update leaves it as it is, and a new version in the database is laid out
 // again in place of the old page item in one undo step, and once deleted it leaves the flyer.
+// A flyer file the test stores, as a layout artist left it, goes through one update: stacking
+// repaired, a replaced layout, a duplicate and a deleted component, all undone in one step.
 #include "tests/plugin/host/AutomationHostFixture.h"
 
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/HostText.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/plugin/host/StoryMarkReader.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <tuple>
 
 namespace component_update_job_host_test {
 
@@ -88,6 +96,96 @@ protected:
         EXPECT_EQ(items[0].slug, (std::vector<int32_t>{kPumpkinText, kPumpkins, automationhost::kFlyerKav, 0, 1}));
         // The stored story ends in the frame's end of text.
         EXPECT_EQ(Utf8(items[0].story.substr(0, std::u16string(kPumpkinStory).size())), Utf8(kPumpkinStory));
+    }
+
+    // A slugged item of the flyer's first spread: the item, its slug's component, project variant
+    // and version, and its story's text.
+    struct Slugged {
+        UID uid = kInvalidUID;
+        int32_t component = 0, variant = 0, version = 0;
+        std::string story;
+    };
+    // The slugged items of the first spread from the back to the front.
+    static std::vector<Slugged> SluggedItems(IDataBase *db) {
+        std::vector<Slugged> out;
+        std::function<void(UID)> walk = [&](UID uid) {
+            InterfacePtr<IInMultyStorageItem> item(
+                static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
+            InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
+            for (int32_t i = 0; data && i < data->GetCount(); ++i) {
+                const ZTBuffer *buffer = data->GetAt(i);
+                const uint8_t *bytes = buffer ? buffer->GetData() : nullptr;
+                const auto read = [bytes](int32_t at, int32_t width) {
+                    uint32_t value = 0;
+                    for (int32_t k = 0; k < width; ++k)
+                        value = (value << 8) | bytes[at + k];
+                    return value;
+                };
+                if (bytes && buffer->GetSize() >= 24 && int32_t(read(0, 4)) == kComponentSlug) {
+                    const UID story = hostsim::HostText::StoryOfFrame(db, uid);
+                    out.push_back({uid, int32_t(read(4, 4)), int32_t(read(12, 4)), int32_t(int16_t(read(22, 2))),
+                                   story != kInvalidUID ? Utf8(hostsim::HostText::GetText(db, story)) : ""});
+                }
+            }
+            for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+                walk(child);
+        };
+        walk(hostsim::HostLayout::GetSpreads(db).at(0));
+        return out;
+    }
+    // The placement trace as the session's log holds it, from the given size on.
+    std::string Trace(size_t from) const {
+        std::ifstream in(Profile() + "/CS/ZI6.log", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return from < text.size() ? text.substr(from) : "";
+    }
+    static std::vector<Slugged> ItemsOfComponent(const std::vector<Slugged> &items, int32_t component) {
+        std::vector<Slugged> out;
+        for (const Slugged &item : items)
+            if (item.component == component)
+                out.push_back(item);
+        return out;
+    }
+    // The components among the given ones in the order their items stack, from the back.
+    static std::vector<int32_t> Stacking(const std::vector<Slugged> &items, const std::vector<int32_t> &of) {
+        std::vector<int32_t> out;
+        for (const Slugged &item : items)
+            if (std::find(of.begin(), of.end(), item.component) != of.end())
+                out.push_back(item.component);
+        return out;
+    }
+    // A text frame of 200 x 30 on the first page, `top` below the page's top and 36 from its
+    // left, with the text and the slug of a component of the pumpkins.
+    void SluggedFrame(IDataBase *db, double top, int32_t component, int32_t variant, int16_t type, int16_t version,
+                      const std::u16string &text) {
+        const std::vector<UID> pages = hostsim::HostLayout::GetPages(db, host->Spreads(db)[0]);
+        const PMRect page = hostsim::HostLayout::GetPasteboardBounds(db, pages.at(0));
+        const UID frame = host->TextFrame(
+            db, host->LayerOf(db), PMRect(page.Left() + 36, page.Top() + top, page.Left() + 236, page.Top() + top + 30));
+        ASSERT_NE(frame, kInvalidUID);
+        ASSERT_TRUE(host->SetStoryText(db, host->StoryOf(db, frame), text));
+        plugintest::AddRecord(db, frame,
+                              plugintest::Record(kComponentSlug)
+                                  .Int(component)
+                                  .Int(kPumpkins)
+                                  .Int(variant)
+                                  .Int(0)
+                                  .Short(type)
+                                  .Short(version));
+    }
+    // A component of the pumpkins stored for the flyer as placed there, version 1, stacked at
+    // `order` in the database, with the stored layout of the pumpkin text.
+    void AddPlacedComponent(int32_t key, int type, int order, double top) {
+        const std::string k = std::to_string(key), kav = std::to_string(automationhost::kFlyerKav);
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komplas, komordi, kompoxi, kompoyi, komwidi, komheii) VALUES (" +
+            k + ", " + kav + ", " + std::to_string(kPumpkins) + ", 1100, 'Pumpkin part " + k + "', 1, " +
+            std::to_string(type) + ", " + (type == 1 ? "1" : "0") + ", 1, " + std::to_string(order) + ", " +
+            std::to_string(36 << 16) + ", " + std::to_string(int32_t(top) << 16) + ", " + std::to_string(200 << 16) +
+            ", " + std::to_string(30 << 16) + ")");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + k + ", 2, " + kav +
+            ", bloblob FROM blo WHERE bloobjkeyi = " + std::to_string(kPumpkinText) + " AND blotyps = 2 AND "
+            "blokavkeyi = " + kav);
     }
 };
 
@@ -170,6 +268,175 @@ TEST_F(ComponentUpdateJobHostTest, ASavedFlyerKeepsTheLaidOutComponentAndANewVer
     flyer = host->FrontDocument();
     ASSERT_NE(flyer, nullptr);
     EXPECT_TRUE(ItemsOf(flyer, kPumpkinText).empty()) << Log();
+}
+
+// One update of a flyer file as a layout artist left it, with the placement trace on: of the
+// pumpkins' parts A, B and C (ascending in the database) stacked A, C, B from the back, B is
+// taken out and placed again behind C; the layout object whose stored layout was replaced since
+// its placement shows the new layout in place of its old item, with the new version; a part
+// placed twice, once with the slug of another project variant's file, is laid out once; the item of
+// a component the database no longer holds goes; A and C keep their items. Host undo takes the
+// whole update back.
+TEST_F(ComponentUpdateJobHostTest, OneUpdateRestacksReplacesDeduplicatesAndRemovesAndUndoTakesItAllBack) {
+    constexpr int32_t kA = 21300111, kB = 21300112, kC = 21300113, kArrangement = 21300114, kTwice = 21300115,
+                      kGone = 21300116;
+    // The file's version the test stores, and the project variant of the second copy's slug.
+    constexpr int16_t kFileVersion = 7;
+    constexpr int32_t kOtherVariant = 111;
+    const int32_t kav = automationhost::kFlyerKav;
+    AddPlacedComponent(kA, 1, 11, 300);
+    AddPlacedComponent(kB, 1, 12, 340);
+    AddPlacedComponent(kC, 1, 13, 380);
+    AddPlacedComponent(kArrangement, 2, 14, 420);
+    AddPlacedComponent(kTwice, 1, 15, 460);
+    Sql("UPDATE dvf SET dvfvnrs = " + std::to_string(kFileVersion) + " WHERE dvfkeyi = 610");
+    WriteProfile({{"Automat Settings", "JobDelay", "300"}, {"LogFile", "ComponentPlacement", "1"}});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
+    {
+        IDataBase *db = host->NewDocument("Autumn flyer");
+        ASSERT_NE(db, nullptr);
+        ASSERT_NE(host->AddSpread(db, 2), kInvalidUID);
+        ASSERT_NE(host->AddSpread(db, 1), kInvalidUID);
+        plugintest::AddDocumentRecord(
+            db, plugintest::Record(kDocumentSlug).Int(1100).Int(automationhost::kFlyerDva).Int(610).Int(kav).Short(
+                    kFileVersion));
+        const std::u16string text = kPumpkinStory;
+        for (const auto &[top, component, variant, type] :
+             {std::tuple{300.0, kA, kav, 1}, {380.0, kC, kav, 1}, {340.0, kB, kav, 1}, {420.0, kArrangement, kav, 2},
+              {460.0, kTwice, kOtherVariant, 1}, {500.0, kTwice, kav, 1}, {540.0, kGone, kav, 1}}) {
+            SluggedFrame(db, top, component, variant, int16_t(type), 1, text);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        const std::string folder = Store() + "/doc/610";
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(host->SaveACopy(db, folder + "/v" + std::to_string(kFileVersion)));
+        host->CloseDocument(db);
+    }
+    // The layout object's next layout, taken over after its placement: the early-harvest text.
+    Sql("UPDATE blo SET bloblob = (SELECT bloblob FROM blo WHERE bloobjkeyi = 19301001 AND blotyps = 2 AND "
+        "blokavkeyi = 19100200) WHERE bloobjkeyi = " +
+        std::to_string(kArrangement) + " AND blotyps = 2");
+    Sql("UPDATE kom SET komvnrs = 2 WHERE komkeyi = " + std::to_string(kArrangement));
+
+    const size_t from = Log().size(), traced = Trace(0).size();
+    Queue({.key = 11561});
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 60, from)) << Log().substr(from);
+    IDataBase *flyer = host->FrontDocument();
+    ASSERT_NE(flyer, nullptr);
+    const std::vector<Slugged> updated = SluggedItems(flyer);
+    const std::string trace = Trace(traced);
+
+    // B goes behind C, and the pumpkin text the file lacked behind A: the database's order.
+    EXPECT_EQ(Stacking(updated, {kPumpkinText, kA, kB, kC, kArrangement, kTwice}),
+              (std::vector<int32_t>{kPumpkinText, kA, kB, kC, kArrangement, kTwice}))
+        << trace;
+    EXPECT_NE(trace.find("Unplace for z-order correction: (komkeyi=" + std::to_string(kB) + ")"), std::string::npos)
+        << trace;
+    EXPECT_NE(trace.find("Putting component (" + std::to_string(kB) + ", 110) \"Pumpkin part " + std::to_string(kB) +
+                         "\" behind component (" + std::to_string(kC) + ", 110)"),
+              std::string::npos)
+        << trace;
+    const std::vector<Slugged> arrangement = ItemsOfComponent(updated, kArrangement);
+    ASSERT_EQ(arrangement.size(), 1u) << trace;
+    EXPECT_EQ(arrangement[0].version, 2);
+    EXPECT_EQ(arrangement[0].story.rfind("Early harvest from the south slope.", 0), 0u) << arrangement[0].story;
+    // The copy with the other project variant's slug is taken into the flyer's variant one version
+    // back before the update, which then lays the part out once anew in place of both copies.
+    const std::vector<Slugged> twice = ItemsOfComponent(updated, kTwice);
+    ASSERT_EQ(twice.size(), 1u) << trace;
+    EXPECT_EQ(twice[0].variant, kav);
+    EXPECT_EQ(twice[0].version, 1);
+    EXPECT_NE(trace.find("Unplace component for update: komkeyi=" + std::to_string(kTwice) + ", komkavkeyi=110"),
+              std::string::npos)
+        << trace;
+    EXPECT_TRUE(ItemsOfComponent(updated, kGone).empty());
+    for (int32_t kept : {kB, kTwice, kArrangement})
+        EXPECT_EQ(Placement(kept), "1,1100") << kept;
+
+    // Undo: the file's items as they were, in their stacking; A and C were never touched.
+    ASSERT_TRUE(host->Undo(flyer));
+    const std::vector<Slugged> undone = SluggedItems(flyer);
+    EXPECT_EQ(Stacking(undone, {kA, kB, kC}), (std::vector<int32_t>{kA, kC, kB}));
+    for (int32_t untouched : {kA, kC}) {
+        ASSERT_EQ(ItemsOfComponent(undone, untouched).size(), 1u) << untouched;
+        EXPECT_EQ(ItemsOfComponent(undone, untouched)[0].uid, ItemsOfComponent(updated, untouched)[0].uid)
+            << untouched;
+    }
+    ASSERT_EQ(ItemsOfComponent(undone, kB).size(), 1u);
+    EXPECT_NE(ItemsOfComponent(undone, kB)[0].uid, ItemsOfComponent(updated, kB)[0].uid);
+    const std::vector<Slugged> old = ItemsOfComponent(undone, kArrangement);
+    ASSERT_EQ(old.size(), 1u);
+    EXPECT_EQ(old[0].version, 1);
+    EXPECT_EQ(old[0].story.rfind(Utf8(kPumpkinStory), 0), 0u) << old[0].story;
+    ASSERT_EQ(ItemsOfComponent(undone, kTwice).size(), 2u);
+    for (const Slugged &copy : ItemsOfComponent(undone, kTwice))
+        EXPECT_NE(copy.uid, twice[0].uid);
+    EXPECT_EQ(ItemsOfComponent(undone, kGone).size(), 1u);
+}
+
+// The automaton's raw proof of the flyer, with the plug-in loaded, has the server lay out the
+// document's page layout after the save and before the proof is made: for the flyer's document
+// and project variant, all element layouts forced, in the variant only, missing components added,
+// and as the user of the automaton's session.
+TEST_F(ComponentUpdateJobHostTest, ARawProofHasTheServerApplyTheFlyersPageLayoutAsTheSessionsUser) {
+    constexpr int32_t kTemplate = 20, kTemplateVersion = 3;
+    WriteProfile({{"Automat Settings", "JobType", "8"}});
+    Sql("UPDATE dva SET dvavgbkeyi = " + std::to_string(kTemplate) + " WHERE dvakeyi = " +
+        std::to_string(automationhost::kFlyerDva));
+    // A document of a template loads the template's stored layout.
+    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (" + std::to_string(kTemplate) +
+        ", 0, 0, X'00')");
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
+    {
+        IDataBase *db = host->NewDocument("Flyer");
+        ASSERT_NE(db, nullptr);
+        const std::string folder = Store() + "/templ/" + std::to_string(kTemplate);
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(host->SaveACopy(db, folder + "/v" + std::to_string(kTemplateVersion)));
+        host->CloseDocument(db);
+    }
+    Control("soap clear");
+    Queue({.key = 11571, .type = 8, .dva = 11, .kav = automationhost::kFlyerKav, .pav = 1, .tries = 3});
+    Sql("UPDATE aqu SET aqulf4i = 8, aqutf1c = 'RPPLAIN' WHERE aqukeyi = 11571");
+    const size_t from = Log().size();
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 200, from)) << Log().substr(from);
+    const std::string calls = Control("soap calls");
+    const std::string expected = "EleLayoutService.applyPageLayout(attachmentId=8650158750002030483895161215936,"
+                                 "documentKey=1100,variantKey=110,forceApplyElementLayout=true,username=AUTOMAT,"
+                                 "applyGlobal=false,addMissingComponents=true)";
+    const size_t call = calls.find(expected);
+    ASSERT_NE(call, std::string::npos) << calls;
+    EXPECT_EQ(calls.find("applyPageLayout", call + expected.size()), std::string::npos) << "one call: " << calls;
+    // The document's changes go with it, as the layout service reads them.
+    EXPECT_EQ(calls.compare(call + expected.size(), 12, "[attachment "), 0) << calls;
+    const std::string log = Log().substr(from);
+    EXPECT_NE(log.find("WP1-4Autumn base_NM.pdf\r\n"), std::string::npos) << log;
+}
+// With automatic placement configured, the open's update places the components of the flyer's
+// elements that no variant file holds yet: a free text of the pumpkins goes onto the cover, a
+// component not for print and an automatic one stay out.
+TEST_F(ComponentUpdateJobHostTest, WithAutomaticPlacementTheUpdatePlacesTheElementsFreePrintComponents) {
+    constexpr int32_t kFree = 21300132, kWeb = 21300133, kAutomatic = 21300134;
+    for (int32_t key : {kFree, kWeb, kAutomatic})
+        AddPlacedComponent(key, 1, key - 21300100, 600);
+    Sql("UPDATE kom SET komplas = 0, komdokkeyi = 0 WHERE komkeyi >= 21300132 AND komkeyi <= 21300134");
+    Sql("UPDATE kom SET kompfls = 1 WHERE komkeyi = " + std::to_string(kWeb));
+    Sql("UPDATE kom SET komspes = 4 WHERE komkeyi = " + std::to_string(kAutomatic));
+    SetCentral("Placement", "Auto", "1");
+    WriteProfile({{"Automat Settings", "JobDelay", "300"}});
+    Queue({.key = 11581});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 40)) << Log();
+    IDataBase *flyer = host->FrontDocument();
+    ASSERT_NE(flyer, nullptr);
+    const std::vector<PlacedItem> free = ItemsOf(flyer, kFree);
+    ASSERT_EQ(free.size(), 1u) << Log();
+    EXPECT_EQ(free[0].spread, 0u);
+    for (int32_t out : {kWeb, kAutomatic})
+        EXPECT_TRUE(ItemsOf(flyer, out).empty()) << out;
+    ExpectPumpkinTextOnTheCover(flyer);
 }
 
 } // namespace component_update_job_host_test
