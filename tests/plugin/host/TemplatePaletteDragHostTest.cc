@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/core/IInMultyStorageData.h"
@@ -471,6 +472,14 @@ TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsCompon
             onFirstSpread = onFirstSpread || up == spread;
         EXPECT_TRUE(onFirstSpread) << "item " << item;
     }
+    // The layout object's text frame and picture box keep their stored sizes.
+    std::vector<std::pair<double, double>> sizes;
+    for (UID item : items) {
+        const PMRect r = hostsim::HostLayout::GetPasteboardBounds(db, item);
+        sizes.emplace_back(r.Width(), r.Height());
+    }
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), std::make_pair(200.0, 50.0)), sizes.end()) << "the text frame";
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), std::make_pair(200.0, 150.0)), sizes.end()) << "the picture box";
     // The story overflows its 200 x 20 pt frame; its rule grows the frame downwards, at most to
     // 50 mm.
     const std::vector<UID> story = ItemsOfComponent(db, kStrawberryStory);
