@@ -495,6 +495,18 @@ TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsCompon
     ASSERT_TRUE(host->Undo(db));
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "undone";
+    ASSERT_TRUE(host->Redo(db));
+    ASSERT_TRUE(host->Redo(db));
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), items.size()) << "redone";
+    // Once the document is saved, the database records the layout object placed in Strawberry
+    // week, at its stored place.
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the save: " << alert.text;
+    EXPECT_EQ(Query("SELECT komplas || ',' || komdokkeyi || ',' || kompoxi || ',' || kompoyi FROM kom "
+                    "WHERE komkeyi = 19101001 AND komkavkeyi = 19100200"),
+              "1," + std::to_string(kDocument) + ",2621440,3932160");
 }
 
 } // namespace template_palette_drag_host_test
