@@ -106,6 +106,13 @@ public:
                                                           const proKeyObj &element, int32_t assetFilter,
                                                           int32_t noOrderCheck, int32_t *count) = 0;
 
+    // The element's placeable components placed, each as a command of its own, and the element
+    // recorded placed, in one undo step. placedOnly 1 takes only the components placed now, 0 only
+    // the others; the setting PlacePreviouslyPlacedCompsOnly narrows to those taken out again.
+    // Nothing and 0 without a document.
+    [[nodiscard]] virtual int32_t PlaceElement(const IxUIDRef &target, Document *document, const proKeyObj &element,
+                                               int32_t updateTables, int32_t placedOnly, int32_t keepInPage) = 0;
+
     // --- placement; keys are ZTObjArr of komKeyObj, positions in points ---
     // The layout object to place for the component; out is assigned only on success. textPlacement
     // is 1 when the component goes into a story; pictureBox, when given, says whether a fresh

@@ -63,6 +63,16 @@ struct PutTextCompFields {
     int32_t resolveOverflow = 0;
 };
 
+// The options of an element's placement.
+struct PlaceElemFields {
+    int32_t updateTables = 0;
+    // 1: only components placed (komplas 1); 0: only those that are not.
+    int32_t placedOnly = 0;
+    // 1: only components placed before and taken out again (komplas 2).
+    int32_t previouslyPlacedOnly = 0;
+    int32_t keepInPage = 1;
+};
+
 struct CompCommandMakers {
     IxCommand *(*putCompIntoDoc)(VeskLayoutAppImpl *app, const PutCompFields &fields);
     IxCommand *(*putTextCompIntoDoc)(VeskLayoutAppImpl *app, const PutTextCompFields &fields);
@@ -88,6 +98,9 @@ struct CompCommandMakers {
     // brought up to date, under the progress given (not owned).
     IxCommand *(*applyPageLayout)(VeskLayoutAppImpl *app, Document &document, int32_t applyGlobal,
                                   int32_t forceElementLayouts, ZTNotify *progress);
+    // Places the element's placeable components and records the element placed.
+    IxCommand *(*placeElem)(VeskLayoutAppImpl *app, Document &document, const proKeyObj &element,
+                            const PlaceElemFields &fields);
 };
 
 extern ZTHookSlot<CompCommandMakers> CompCommandMakersSlot;

@@ -18,6 +18,8 @@
 #include "datamodel/proData.h"
 // The page layout of a raw proof.
 #include "modules/compcmds/CmdApplyPageLayout.h"
+// The placement of an element.
+#include "modules/compcmds/CmdPlaceElem.h"
 
 #include <new>
 
@@ -175,6 +177,20 @@ IxCommand *ApplyPageLayout(VeskLayoutAppImpl *app, Document &document, int32_t a
     return command;
 }
 
+IxCommand *PlaceElem(VeskLayoutAppImpl *app, Document &document, const proKeyObj &element,
+                     const PlaceElemFields &fields) {
+    auto *command = new (std::nothrow) CmdPlaceElem(app);
+    if (!command)
+        return nullptr;
+    command->SetDocument(&document);
+    command->SetElement(element);
+    command->SetUpdateTables(fields.updateTables);
+    command->SetPlacedOnly(fields.placedOnly);
+    command->SetPreviouslyPlacedOnly(fields.previouslyPlacedOnly);
+    command->SetKeepInPage(fields.keepInPage);
+    return command;
+}
+
 } // namespace component_command_makers
 
 CompCommandMakers ComponentCommandMakers() {
@@ -190,5 +206,6 @@ CompCommandMakers ComponentCommandMakers() {
     makers.showHideCompBoxes = component_command_makers::ShowHideCompBoxes;
     makers.updateElemComps = component_command_makers::UpdateElemComps;
     makers.applyPageLayout = component_command_makers::ApplyPageLayout;
+    makers.placeElem = component_command_makers::PlaceElem;
     return makers;
 }

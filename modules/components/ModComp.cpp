@@ -279,6 +279,22 @@ int32_t ModComp::UpdateElementComponents(const IxUIDRef &target, Document &docum
     return rc;
 }
 
+int32_t ModComp::PlaceElement(const IxUIDRef &target, Document *document, const proKeyObj &element,
+                              int32_t updateTables, int32_t placedOnly, int32_t keepInPage) {
+    if (!document)
+        return 0;
+    const CompCommandMakers &makers = CompCommandMakersSlot.Get();
+    PlaceElemFields fields;
+    fields.updateTables = updateTables;
+    fields.placedOnly = placedOnly;
+    fields.previouslyPlacedOnly = m_previouslyPlacedOnly;
+    fields.keepInPage = keepInPage;
+    IxCommand *command = makers.placeElem ? makers.placeElem(GetApp(), *document, element, fields) : nullptr;
+    if (!command)
+        return ZTErr::ALLOCERR;
+    return IxCmdUtils::ProcessCommand(target, command, 1);
+}
+
 int32_t ModComp::RemoveComponentFromDoc(const IxUIDRef &target, Document &document, const komKeyObj &component,
                                         const komKeyObj &placed, int32_t, int32_t valueA, int32_t valueB) {
     const CompCommandMakers &makers = CompCommandMakersSlot.Get();

@@ -64,6 +64,9 @@ public:
     }
     int32_t UpdateComponentInDoc(const IxUIDRef &, Document *, const komKeyObj &) override { return 0; }
     int32_t UpdateAllComponents(const IxUIDRef &, Document &, int32_t) override { return 0; }
+    int32_t PlaceElement(const IxUIDRef &, Document *, const proKeyObj &, int32_t, int32_t, int32_t) override {
+        return 0;
+    }
     int32_t UpdateElementComponents(const IxUIDRef &, Document &, const proKeyObj &, int32_t, int32_t,
                                     int32_t *) override {
         return 0;

@@ -957,10 +957,11 @@ TEST_F(PutCompHostTest, PlacingTheElementPlacesWhatTheFileLacksAndRecordsTheElem
     ASSERT_NE(oldState, CmdPlaceElem::kElementPlaced);
     IxMsgEventManager::Get()->RemoveQueued(CmdPlaceElem::kElementsChangedMessage);
 
-    auto *place = new CmdPlaceElem(app.get());
-    place->SetDocument(cover.get());
-    place->SetElement(proKeyObj(2001, kNorth));
-    ASSERT_EQ(IxCmdUtils::ProcessCommand(Target(), place, 1), 0);
+    // Through the components module, as the element list and the section code place an element.
+    testsupport::ScopedSlot<CompCommandMakers> makers{CompCommandMakersSlot, ComponentCommandMakers};
+    ModComp components;
+    components.SetApp(app.get());
+    ASSERT_EQ(components.PlaceElement(Target(), cover.get(), proKeyObj(2001, kNorth), 0, 0, 1), 0);
     EXPECT_EQ(Items(), before + 1) << "only the asset's box is new";
     EXPECT_EQ(AssetHeld(), 1);
     EXPECT_EQ(HeldByFile(), 1);

@@ -3,6 +3,7 @@
 // is the operation's; without the commands' makers the operation answers 0x70019.
 #include "app/core/CompCommandSeam.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/io/config/ZTWConfig.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "datamodel/vgbData.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,35 @@ IxCommand *MakeUpdateAll(VeskLayoutAppImpl *, Document &document, int32_t anyVar
     return new DeleteRecorder;
 }
 
+PlaceElemFields g_placeFields;
+IxCommand *MakePlaceElem(VeskLayoutAppImpl *, Document &document, const proKeyObj &element,
+                         const PlaceElemFields &fields) {
+    g_made.document = &document;
+    g_made.component = element.prokeyi;
+    g_made.placed = element.prokavkeyi;
+    g_placeFields = fields;
+    return new DeleteRecorder;
+}
+
+// The central configuration's keys of one section at a time, in memory.
+class MemoryCentral : public ZTWConfig {
+public:
+    int32_t GetSections(ZTWStrArr &) override { return 0; }
+    int32_t GetEntries(const ZTWString &, ZTWStrArr &, ZTWStrArr &) override { return 0; }
+    int32_t GetKeys(const ZTWString &, ZTWStrArr &) override { return 0; }
+    using ZTWConfig::GetString;
+    int32_t GetString(const ZTWString &key, ZTWString &out, const char16_t *fallback) override {
+        const auto found = values.find(std::u16string(m_section.GetText()) + u"|" + key.GetText());
+        out = ZTWString(found != values.end() ? found->second.c_str() : fallback ? fallback : u"");
+        return found != values.end() ? 1 : 0;
+    }
+    int32_t SetString(const ZTWString &key, const ZTWString &value) override {
+        values[std::u16string(m_section.GetText()) + u"|" + key.GetText()] = value.GetText();
+        return 0;
+    }
+    std::map<std::u16string, std::u16string> values;
+};
+
 class CompCommandRunTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -108,6 +139,7 @@ TEST_F(CompCommandRunTest, WithoutTheCommandsTheOperationsAnswerThatNoCommandCou
               ZTErr::ALLOCERR);
     EXPECT_EQ(components.UpdateComponentInDoc(Doc(), &document, komKeyObj(5, 6)), ZTErr::ALLOCERR);
     EXPECT_EQ(components.UpdateAllComponents(Doc(), document, 1), ZTErr::ALLOCERR);
+    EXPECT_EQ(components.PlaceElement(Doc(), &document, proKeyObj(8, 9), 0, 0, 1), ZTErr::ALLOCERR);
     int32_t count = -1;
     EXPECT_EQ(components.UpdateElementComponents(Doc(), document, proKeyObj(8, 9), 0, 0, &count), ZTErr::ALLOCERR);
     EXPECT_EQ(count, -1);
@@ -172,6 +204,42 @@ TEST_F(CompCommandRunTest, UpdatingAnElementRunsItsUpdateAndTakesTheCountOnlyOnS
         EXPECT_EQ(g_made.valueB, 2);
         EXPECT_EQ(count, c.expected);
         EXPECT_EQ(g_count != nullptr, c.counted);
+    }
+}
+
+// The element's placement gets the caller's element and options and the login's setting for
+// components taken out before; without a document no command is made.
+TEST_F(CompCommandRunTest, PlacingAnElementRunsThePlaceCommandWithTheOptionsAndTheSetting) {
+    CompCommandMakers makers{};
+    makers.placeElem = &MakePlaceElem;
+    testsupport::ScopedSlot<CompCommandMakers> filled{CompCommandMakersSlot, makers};
+    EXPECT_EQ(components.PlaceElement(Doc(), nullptr, proKeyObj(8, 9), 1, 0, 1), 0);
+    EXPECT_EQ(g_made.runs, 0);
+
+    const struct {
+        const char16_t *setting;
+        int32_t updateTables, placedOnly, keepInPage, result, previouslyPlacedOnly;
+    } cases[] = {{u"n", 1, 0, 1, 0, 0}, {u"y", 0, 1, 0, static_cast<int32_t>(ZTErr::CMDCANC), 1}};
+    for (const auto &c : cases) {
+        MemoryCentral central;
+        ASSERT_EQ(central.SetSectionA("Elements", 0), 0);
+        ASSERT_EQ(central.SetString(ZTWString(u"PlacePreviouslyPlacedCompsOnly"), ZTWString(c.setting)), 0);
+        ASSERT_EQ(components.ReadSettings(central), 0);
+        ASSERT_EQ(components.IsPlacePreviouslyPlacedCompsOnly(), c.previouslyPlacedOnly);
+        g_made = Made();
+        g_placeFields = PlaceElemFields();
+        g_made.result = c.result;
+        EXPECT_EQ(components.PlaceElement(Doc(), &document, proKeyObj(8, 9), c.updateTables, c.placedOnly,
+                                          c.keepInPage),
+                  c.result);
+        EXPECT_EQ(g_made.runs, 1);
+        EXPECT_EQ(g_made.document, &document);
+        EXPECT_EQ(g_made.component, 8);
+        EXPECT_EQ(g_made.placed, 9);
+        EXPECT_EQ(g_placeFields.updateTables, c.updateTables);
+        EXPECT_EQ(g_placeFields.placedOnly, c.placedOnly);
+        EXPECT_EQ(g_placeFields.keepInPage, c.keepInPage);
+        EXPECT_EQ(g_placeFields.previouslyPlacedOnly, c.previouslyPlacedOnly);
     }
 }
 

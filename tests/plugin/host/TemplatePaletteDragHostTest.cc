@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/core/IInMultyStorageData.h"
@@ -403,16 +404,13 @@ TEST_F(TemplatePaletteDragHostTest, TheMenusAutomaticPlacementPlacesTheElementsC
 class StrawberryWeekHostTest : public ::testing::Test {
 protected:
     static constexpr int32_t kDocument = 19100400, kLayout = 19100500, kFile = 19100600, kNorth = 19100200;
-    static constexpr int32_t kStrawberryLayout = 19101001;
+    static constexpr int32_t kStrawberryLayout = 19101001, kStrawberryStory = 19101006;
 
     void SetUp() override {
         ASSERT_TRUE(s_standin.Running());
         ASSERT_TRUE(folder.Ok());
         m_database = folder.Local("demo.db");
         s_standin->CopyDemoDatabase(m_database);
-        // The story's overflow rule is left out here: growing its frame on this host fails (the
-        // spread's pasteboard bounds are not to be had), which the overflow's own tests follow.
-        testsupport::RunSql(m_database, "UPDATE kom SET komovrc = NULL WHERE komkeyi = 19101006");
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, "EDITOR", "Editor-Pass2");
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
@@ -474,6 +472,22 @@ TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsCompon
             onFirstSpread = onFirstSpread || up == spread;
         EXPECT_TRUE(onFirstSpread) << "item " << item;
     }
+    // The layout object's text frame and picture box keep their stored sizes.
+    std::vector<std::pair<double, double>> sizes;
+    for (UID item : items) {
+        const PMRect r = hostsim::HostLayout::GetPasteboardBounds(db, item);
+        sizes.emplace_back(r.Width(), r.Height());
+    }
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), std::make_pair(200.0, 50.0)), sizes.end()) << "the text frame";
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), std::make_pair(200.0, 150.0)), sizes.end()) << "the picture box";
+    // The story overflows its 200 x 20 pt frame; its rule grows the frame downwards, at most to
+    // 50 mm.
+    const std::vector<UID> story = ItemsOfComponent(db, kStrawberryStory);
+    ASSERT_EQ(story.size(), 1u);
+    const PMRect grown = hostsim::HostLayout::GetPasteboardBounds(db, story.front());
+    EXPECT_GT(grown.Height(), 20.0) << "the frame grew";
+    EXPECT_LE(grown.Height(), 50.0 * 72.0 / 25.4 + 1e-6);
+    EXPECT_DOUBLE_EQ(grown.Width(), 200.0);
     // The variant file holds them now: a second run places nothing more.
     ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Automatic placement"));
     host->RunIdle(kIdleStep);
@@ -481,6 +495,18 @@ TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsCompon
     ASSERT_TRUE(host->Undo(db));
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "undone";
+    ASSERT_TRUE(host->Redo(db));
+    ASSERT_TRUE(host->Redo(db));
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), items.size()) << "redone";
+    // Once the document is saved, the database records the layout object placed in Strawberry
+    // week, at its stored place.
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the save: " << alert.text;
+    EXPECT_EQ(Query("SELECT komplas || ',' || komdokkeyi || ',' || kompoxi || ',' || kompoyi FROM kom "
+                    "WHERE komkeyi = 19101001 AND komkavkeyi = 19100200"),
+              "1," + std::to_string(kDocument) + ",2621440,3932160");
 }
 
 } // namespace template_palette_drag_host_test

@@ -1,0 +1,71 @@
+// The price-fraction formatting dialog: the attributes in which a price shown without its
+// fraction differs from the standard price format. Only attributes the format row already holds
+// can be changed; none is added. The row comes back as the fraction-less format (field code 2D).
+#pragma once
+
+#include "base/core/container/LBArray2.h"
+#include "datamodel/plfData.h"
+#include "ix/objects/IxAttributeStorage.h"
+#include "ix/window/IxDialog.h"
+
+#include <cstdint>
+
+class IxCheckBox;
+class IxEdit;
+class IxPopup;
+
+class DlgPlhFormatPriceAttr : public IxDialog {
+public:
+    static constexpr int32_t kWindowId = 0xAD321;
+    static constexpr int32_t kResourceId = 20033;
+    static constexpr int32_t kTitleTextId = 0x880001;
+
+    static constexpr int32_t kFamily = 0xAD567, kStyle = 0xAD587, kColor = 0xAD569, kCharStyle = 0xAD586;
+    static constexpr int32_t kSize = 0xAD56C, kShade = 0xAD56E, kHorizontal = 0xAD58C, kVertical = 0xAD58D,
+                             kTracking = 0xAD573, kBaseline = 0xAD575;
+    static constexpr int32_t kPlain = 0xAD578, kBold = 0xAD579, kItalic = 0xAD57A, kOutline = 0xAD57B,
+                             kShadow = 0xAD57C, kStrike = 0xAD57D, kUnderline = 0xAD57E, kWordUnderline = 0xAD57F,
+                             kSmallCaps = 0xAD580, kAllCaps = 0xAD581, kSuperscript = 0xAD582, kSubscript = 0xAD583,
+                             kSuperior = 0xAD584;
+    // The field code of prices without their fraction: the characters 2 and D.
+    static constexpr int16_t kFractionLessCode = 0x3244;
+
+    // The host's attribute kinds the dialog edits.
+    static constexpr int32_t kKindFamily = 6955, kKindStyle = 6914, kKindColor = 6913, kKindSize = 6915,
+                             kKindShade = 6978, kKindHorizontal = 6918, kKindVertical = 6933, kKindTracking = 6923,
+                             kKindBaseline = 6928, kKindCharStyle = 517, kKindStrike = 6973, kKindUnderline = 6954,
+                             kKindCaps = 6929, kKindPosition = 6972;
+
+    DlgPlhFormatPriceAttr();
+    ~DlgPlhFormatPriceAttr() override;
+
+    void SetRow(const plfData &row);
+    // The dialog's row, as the fraction-less format.
+    void GetRow(plfData &row) const;
+    const IxAttributeStorage &GetAttributes() const { return m_attributes; }
+    // 1 when the box of the widget is checked.
+    int32_t IsBoxChecked(int32_t widgetId) const { return Checked(widgetId) ? 1 : 0; }
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void OnOk() override;
+
+private:
+    static constexpr int32_t kBoxCount = 13;
+    [[nodiscard]] int32_t Init();
+    [[nodiscard]] int32_t FillStyles(const ZTWString &family);
+    [[nodiscard]] int32_t TakePopup(IxPopup *popup, const LBArray2 &names, int32_t kind, bool removeWhenNone);
+    void BoxClicked(int32_t widgetId);
+    IxCheckBox *Box(int32_t widgetId) const;
+    bool Checked(int32_t widgetId) const;
+
+    LBArray2 m_families, m_styles, m_colors, m_charStyles;
+    IxPopup *m_family = nullptr, *m_style = nullptr, *m_color = nullptr, *m_charStyle = nullptr;
+    IxEdit *m_size = nullptr, *m_shade = nullptr, *m_horizontal = nullptr, *m_vertical = nullptr, *m_tracking = nullptr,
+           *m_baseline = nullptr;
+    IxCheckBox *m_boxes[kBoxCount] = {};
+    IxAttributeStorage m_attributes;
+    plfData m_row;
+    bool m_ready = false;
+};
