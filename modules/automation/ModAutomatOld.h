@@ -427,6 +427,26 @@ public:
     int32_t _nRawDocIndex = 0;
     int32_t _nRawKavIndex = 0;
     // --- end of raw proofs ---
+    // --- correction and certified documents (types 16, 17 and 1) ---
+    // Every spread of the open document as its own correction files (PDF, SWF or JPEG) on the file
+    // server with one kdc row each; a new row whose files fail is taken back, and the rows of
+    // spreads the document no longer has go with their PDF files. With job flag 0x200 the
+    // switch-out to the document's other project variants.
+    [[nodiscard]] int32_t CreateCorrectionDocument();
+    // The snapshots of every spread and the certified document, with the e-proof files when the
+    // job asks for them (always for a spread without a row yet).
+    [[nodiscard]] int32_t CreateCertifiedDocument();
+    // The switch-out; each does nothing and answers 0 unless the job is of type 16 with flag 0x200.
+    // The variant whose document most level-1 equivalences use (the first of a tie); 0 for none.
+    [[nodiscard]] int32_t FindDominantContentVariant(int32_t &kavKey);
+    // The spread with only the components of the elements (proData rows) kept, as SWF (file type
+    // 17) under the correction document's key and version.
+    [[nodiscard]] int32_t ExportSwitchOutPageSwf(const IxUIDRef &document, int32_t spread, int32_t key,
+                                                 int32_t version, const ZTObjArr &elements);
+    // A copy of the job for every other project variant of the document, at the front of the job
+    // list, each with the content variant set so that it queues no more.
+    [[nodiscard]] int32_t CreateSwitchOutJobs(int32_t contentKav);
+    // --- end of correction and certified documents ---
 
 protected:
     // --- merging PDF files, pdfmarks, transfer jobs and the job's document check ---

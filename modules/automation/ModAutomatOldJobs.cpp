@@ -432,6 +432,16 @@ void ModAutomatOld::ExecuteJob() {
         case 8:
             rc = CreateRawProof();
             break;
+        // Correction and certified documents.
+        case 16:
+            rc = CreateCorrectionDocument();
+            break;
+        case 17:
+            rc = CreateCertifiedDocument();
+            break;
+        case 1:
+            rc = (_aCurrJob.aquflgi & 0x4) ? CreateCertifiedDocument() : CreateCorrectionDocument();
+            break;
         default:
             rc = kErrUnknownJobType;
             break;
