@@ -5,6 +5,12 @@
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/values/records/KomSlug.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/value/ZTDatum.h"
@@ -13,12 +19,17 @@
 #include "ix/core/IxExportUtils.h"
 #include "ix/core/IxPdfExportSettings.h"
 #include "ix/core/IxSwfExportSettings.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "modules/automation/ModAutomatOld.h"
 #include "services/vfs/VeskVfsHttpAccess.h"
+#include "tests/host/document/storage/StorageHost.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/FileServerSession.h"
 #include "tests/support/ScopedEnv.h"
@@ -386,6 +397,91 @@ TEST_F(ModAutomatOldCorrectionTest, TheSwitchOutQueuesACopyForEveryOtherVariantA
     automat->_aCurrDocParam._nDokKey = kShared;
     ASSERT_EQ(automat->CreateSwitchOutJobs(kB), 0);
     EXPECT_EQ(Text("SELECT count(*) FROM aqu WHERE aqulf1i = " + std::to_string(kDocVariant)), "2");
+}
+
+} // namespace mod_automat_old_correction_test
+
+namespace mod_automat_old_correction_test {
+
+// A switch-out spread on a document of the headless host: the second spread holds a frame of the
+// kept element, one of another element and one without a component.
+class SwitchOutSpreadTest : public ModAutomatOldCorrectionTest {
+protected:
+    void SetUp() override {
+        ModAutomatOldCorrectionTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        doc = host.driver.NewDocument("switch-out");
+        ASSERT_NE(doc, nullptr);
+        ASSERT_NE(host.driver.AddSpread(doc, 1), kInvalidUID);
+        const UID layer = host.driver.LayerOf(doc, 1);
+        kept = host.driver.Frame(doc, layer, PMRect(0, 0, 40, 40));
+        foreign = host.driver.Frame(doc, layer, PMRect(50, 0, 90, 40));
+        plain = host.driver.Frame(doc, layer, PMRect(100, 0, 140, 40));
+        KomSlug own(3003, kKeptElement, kVariant, 0, 2, 1), other(3004, kForeignElement, kVariant, 0, 2, 1);
+        ASSERT_EQ(IxSlugUtils::SetSlug(Handle(kept), own), 0);
+        ASSERT_EQ(IxSlugUtils::SetSlug(Handle(foreign), other), 0);
+        proData element;
+        element.prokeyi = kKeptElement;
+        element.prokavkeyi = 41580202;
+        ASSERT_EQ(elements.Add(element), 0);
+        Job(16, 0x200);
+        automat->_aCurrDoc = Document();
+        automat->GetSettings().SWFResolution = 96;
+    }
+    void TearDown() override {
+        if (doc && host.driver.IsOpen(doc))
+            host.driver.CloseDocument(doc);
+        ModAutomatOldCorrectionTest::TearDown();
+    }
+    IxUIDRef Handle(UID uid) const { return UIDRefToIxUIDRef(UIDRef(doc, uid)); }
+    IxUIDRef Document() const { return Handle(doc->GetRootUID()); }
+    std::vector<UID> ItemsOfSecondSpread() {
+        IxUIDRefList spreads, items;
+        EXPECT_EQ(IxUIDRefUtils::GetSpreads(Document(), spreads), 0);
+        std::vector<UID> out;
+        if (spreads.GetCount() < 2)
+            return out;
+        IxLayObjUtils::GetSpreadItems(*spreads.GetAt(1), items, 1);
+        for (int32_t i = 0; i < items.GetCount(); ++i)
+            out.push_back(items.GetAt(i)->GetId());
+        return out;
+    }
+
+    static constexpr int32_t kKeptElement = 41580401, kForeignElement = 41580402;
+    storagetest::StorageHost host;
+    testsupport::ScopedSlot<IxPagesFacadeHost> realPages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> realDocuments{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    IDataBase *doc = nullptr;
+    UID kept = kInvalidUID, foreign = kInvalidUID, plain = kInvalidUID;
+    ZTObjArr elements;
+};
+
+// Only the kept element's frame stays on the spread, which goes out as SWF with the correction
+// preset and "SWFResolution" into file type 17 under the correction row's key and version. A spread
+// index past the document, or a job without the switch-out flag, changes nothing.
+TEST_F(SwitchOutSpreadTest, OnlyTheKeptElementsFramesStayAndTheSpreadGoesOutAsSwf) {
+    ASSERT_EQ(ItemsOfSecondSpread(), (std::vector<UID>{kept, foreign, plain}));
+    Job(16, 0);
+    automat->_aCurrDoc = Document();
+    EXPECT_EQ(automat->ExportSwitchOutPageSwf(Document(), 1, 41580501, 3, elements), 0);
+    EXPECT_EQ(ItemsOfSecondSpread().size(), 3u) << "not a switch-out job";
+    Job(16, 0x200);
+    automat->_aCurrDoc = Document();
+    EXPECT_EQ(automat->ExportSwitchOutPageSwf(Document(), 2, 41580501, 3, elements), 0);
+    EXPECT_EQ(ItemsOfSecondSpread().size(), 3u) << "no third spread";
+    EXPECT_TRUE(g_exports.empty());
+
+    ASSERT_EQ(automat->ExportSwitchOutPageSwf(Document(), 1, 41580501, 3, elements), 0) << LogText();
+    EXPECT_EQ(ItemsOfSecondSpread(), (std::vector<UID>{kept}));
+    EXPECT_EQ(g_exports, (std::vector<std::string>{"swf:Correction Documents Settings:1:96"}));
+    EXPECT_EQ(files.Exist(41580501, 17, nullptr, 0), 1);
+    const std::string text = LogText();
+    EXPECT_NE(text.find(" Create SWF file: "), std::string::npos);
+    EXPECT_NE(text.find(FileName(41580501, 17, 3, u"swf")), std::string::npos);
+    EXPECT_NE(text.find("  Resolution in SWF file: 96 dpi"), std::string::npos);
 }
 
 } // namespace mod_automat_old_correction_test
