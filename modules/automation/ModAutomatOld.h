@@ -447,6 +447,12 @@ public:
     // list, each with the content variant set so that it queues no more.
     [[nodiscard]] int32_t CreateSwitchOutJobs(int32_t contentKav);
     // --- end of correction and certified documents ---
+    // --- the collect job (type 18) ---
+    // The PDF files the command file lists, merged in page order into "MultiPDF_<key>_<count>.pdf"
+    // beside the first; the command file is deleted after a merge. A part-job still queued, fewer
+    // lines than files expected or a line that reports an error fail it with 0x100008 and keep
+    // the command file. Ends the job itself and answers 0.
+    [[nodiscard]] int32_t CollectIntoOnePdf();
 
 protected:
     // --- merging PDF files, pdfmarks, transfer jobs and the job's document check ---

@@ -401,8 +401,10 @@ void ModAutomatOld::ExecuteJob() {
     }
     if (!open && !IsNoDocumentType(_aCurrJob.aqujobs))
         rc = kErrNoDocument;
+    // The steps that end their job themselves clear it; what follows goes by the type it had.
+    const int16_t type = _aCurrJob.aqujobs;
     if (rc == 0) {
-        switch (_aCurrJob.aqujobs) {
+        switch (type) {
         case 10:
             rc = CalculateComponentAreas();
             break;
@@ -432,6 +434,9 @@ void ModAutomatOld::ExecuteJob() {
         case 8:
             rc = CreateRawProof();
             break;
+        case 18:
+            rc = CollectIntoOnePdf();
+            break;
         // Correction and certified documents.
         case 16:
             rc = CreateCorrectionDocument();
@@ -456,7 +461,7 @@ void ModAutomatOld::ExecuteJob() {
             StartReconnect();
         return;
     }
-    switch (_aCurrJob.aqujobs) {
+    switch (type) {
     case 14:
     case 34:
         Post(1096, 0);
