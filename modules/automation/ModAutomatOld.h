@@ -35,6 +35,9 @@ class ZTWPathArr;
 namespace mgrHost {
 class IPDFCreator;
 }
+namespace psys {
+class LocalFile;
+}
 // --- end of merging PDF files, pdfmarks, transfer jobs and the job's document check ---
 class ZTMemo;
 class abpKeyObj;
@@ -447,6 +450,26 @@ public:
     // list, each with the content variant set so that it queues no more.
     [[nodiscard]] int32_t CreateSwitchOutJobs(int32_t contentKav);
     // --- end of correction and certified documents ---
+    // --- the document variants report (type 13) ---
+    // The project's page "Document variants report.html" with "zentavia.css" below the settings'
+    // folder and the project's cleaned name; missing output files end the job with the first
+    // one's code after the page is written. Ends the job itself.
+    [[nodiscard]] int32_t CreateVariantsReport();
+    // The style sheet, unless it exists; 0x7000A when it cannot be made.
+    [[nodiscard]] int32_t WriteReportStyleSheet(const ZTWPath &path);
+    // The page file by its path and C mode; null when it cannot be opened (the caller owns it).
+    psys::LocalFile *OpenReportFile(const ZTWString &path, const ZTWString &mode);
+    // The text in the 8-bit code page.
+    [[nodiscard]] int32_t WriteReportText(const ZTWString &text, psys::LocalFile &file);
+    [[nodiscard]] int32_t WriteReportHeader(psys::LocalFile &file, const ZTWString &project, const LBArray2 &variants);
+    // One row of the document: a cell per variant column (kavkeyi keys) with the link to its output
+    // file, the linked source's file for an equivalent variant ("nokav"), or "File not found."
+    // ("fnf") with the name added to the missing list once.
+    [[nodiscard]] int32_t WriteReportRow(psys::LocalFile &file, const dokKeyObj &document, int32_t pavKey,
+                                         const LBArray2 &variants, const ZTWPath &folder, LBArray2 &missing);
+    ZTWString BuildReportCell(const ZTWString &variantFolder, const ZTWString &fileName, const ZTWPath &folder,
+                              LBArray2 &missing);
+    [[nodiscard]] int32_t WriteReportFooter(psys::LocalFile &file, const LBArray2 &missing);
     // --- the collect job (type 18) ---
     // The PDF files the command file lists, merged in page order into "MultiPDF_<key>_<count>.pdf"
     // beside the first; the command file is deleted after a merge. A part-job still queued, fewer

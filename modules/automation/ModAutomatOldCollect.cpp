@@ -114,8 +114,7 @@ int32_t ModAutomatOld::CollectIntoOnePdf() {
         LogText(detail, 2, 1);
         complete = false;
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry &a, const Entry &b) { return a.first < b.first; });
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.first < b.first; });
     ZTWPathArr sources;
     ZTKeyArr counts;
     ZTWPath target;

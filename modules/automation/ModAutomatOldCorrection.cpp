@@ -395,8 +395,8 @@ int32_t ModAutomatOld::CreateCertifiedDocument() {
         step.withEProof = (_aCurrJob.aquflgi & correction::kCertifiedWithEProofFlag) != 0;
     } else if (_aCurrJob.aqujsekeyi) {
         const AutomatJobSetting *setting = AutomatMgr(factory).GetJobSetting(jseKeyObj(_aCurrJob.aqujsekeyi));
-        step.withEProof = setting && setting->GetData().jsetyps == correction::kCertifiedJob &&
-                          setting->GetFreeNumber(0) != 0;
+        step.withEProof =
+            setting && setting->GetData().jsetyps == correction::kCertifiedJob && setting->GetFreeNumber(0) != 0;
     }
     int32_t rc = correction::RunSpreadLoop(*this, document, factory, files, step);
     if (rc != 0)
@@ -442,8 +442,8 @@ int32_t ModAutomatOld::FindDominantContentVariant(int32_t &kavKey) {
     return 0;
 }
 
-int32_t ModAutomatOld::ExportSwitchOutPageSwf(const IxUIDRef &document, int32_t spread, int32_t key,
-                                              int32_t version, const ZTObjArr &elements) {
+int32_t ModAutomatOld::ExportSwitchOutPageSwf(const IxUIDRef &document, int32_t spread, int32_t key, int32_t version,
+                                              const ZTObjArr &elements) {
     if (!correction::IsSwitchOutJob(_aCurrJob) || key == 0 || elements.GetCount() == 0)
         return 0;
     IxUIDRefList spreads;

@@ -437,6 +437,9 @@ void ModAutomatOld::ExecuteJob() {
         case 18:
             rc = CollectIntoOnePdf();
             break;
+        case 13:
+            rc = CreateVariantsReport();
+            break;
         // Correction and certified documents.
         case 16:
             rc = CreateCorrectionDocument();

@@ -1,7 +1,9 @@
-// The collect job on a copy of the demo database: the files its command file lists merged in page
-// order beside the first one, also a path with commas, the command file deleted and the row gone;
-// a part-job still queued, too few lines or a line that reports an error fail it, keep the command
-// file and merge nothing.
+// The jobs that end themselves without a document, on a copy of the demo database. The collect job:
+// the files its command file lists merged in page order beside the first one, also a path with
+// commas, the command file deleted and the row gone; a part-job still queued, too few lines or a
+// line that reports an error fail it, keep the command file and merge nothing. The document
+// variants report: its page against the expected text, names escaped, links encoded, only missing
+// files marked, and the job failing with the first missing file's code.
 #include "app/core/AppErrHand.h"
 #include "app/core/AppTxtHand.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -32,7 +34,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
+#include <algorithm>
 
 namespace mod_automat_old_collect_test {
 
@@ -240,11 +245,13 @@ TEST_F(ModAutomatOldCollectTest, AnUnfinishedPartJobTooFewLinesOrAnErrorLineFail
         bool partJobQueued;
         std::string logged;
     } cases[] = {
-        {"a part-job still queued", 3, {Line(1, 4, a), Line(5, 8, b)}, true,
-         "  Only 2 of 3 PDF files already exist."},
+        {"a part-job still queued", 3, {Line(1, 4, a), Line(5, 8, b)}, true, "  Only 2 of 3 PDF files already exist."},
         {"fewer lines than files", 3, {Line(1, 4, a), Line(5, 8, b)}, false, "  Only 2 of 3 PDF files already exist."},
-        {"a line that reports an error", 3, {Line(1, 4, a), "9,12,ERROR:The layout file is locked.", Line(5, 8, b)},
-         false, "  Page 9-12, Error: The layout file is locked."},
+        {"a line that reports an error",
+         3,
+         {Line(1, 4, a), "9,12,ERROR:The layout file is locked.", Line(5, 8, b)},
+         false,
+         "  Page 9-12, Error: The layout file is locked."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -264,6 +271,136 @@ TEST_F(ModAutomatOldCollectTest, AnUnfinishedPartJobTooFewLinesOrAnErrorLineFail
         EXPECT_NE(error.find("The PDF files could not be collected into one PDF file."), std::string::npos) << error;
         EXPECT_NE(error.find(c.logged.substr(2)), std::string::npos) << error;
     }
+}
+
+// A project of the test's own: 'Spring & "Summer"' with the main variant North, then east and
+// 'South "3"'. The first document (pages 1 to 4, folio 12) is North's own and east's, which the
+// South variant uses; the second (page 5, folio 16) is only South's.
+class VariantsReportTest : public ModAutomatOldCollectTest {
+protected:
+    static constexpr int32_t kProject = 41582000, kNorth = 41582001, kEast = 41582002, kSouth = 41582003;
+    static constexpr int32_t kFirst = 41582100, kSecond = 41582101, kPagination = 41582200, kJobKey = 41582300;
+    void SetUp() override {
+        ModAutomatOldCollectTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("INSERT INTO kat (katkeyi, katktykeyi, katspes, katbezc, katkavkeyi) VALUES (" + std::to_string(kProject) +
+            ", 1, 0, 'Spring & \"Summer\"', " + std::to_string(kNorth) + ")");
+        for (const auto &[key, name] :
+             std::vector<std::pair<int32_t, std::string>>{{kNorth, "North"}, {kEast, "east"}, {kSouth, "South \"3\""}})
+            Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavbezc) VALUES (" + std::to_string(key) + ", " +
+                std::to_string(kProject) + ", 0, '" + name + "')");
+        for (const auto &[doc, variant, first, last] : std::vector<std::tuple<int32_t, int32_t, int, int>>{
+                 {kFirst, kNorth, 1, 4}, {kFirst, kEast, 1, 4}, {kSecond, kSouth, 5, 5}})
+            Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, doksnei, doksnli) VALUES (" +
+                std::to_string(doc) + ", " + std::to_string(variant) + ", " + std::to_string(kProject) + ", 0, " +
+                std::to_string(first) + ", " + std::to_string(last) + ")");
+        for (const auto &[doc, folio] : std::vector<std::pair<int32_t, int>>{{kFirst, 12}, {kSecond, 16}})
+            Sql("INSERT INTO pag (pagdokkeyi, pagkavkeyi, pagpavkeyi, pagpags) VALUES (" + std::to_string(doc) +
+                ", 0, " + std::to_string(kPagination) + ", " + std::to_string(folio) + ")");
+        for (int32_t user : {kEast, kSouth})
+            Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (" + std::to_string(kFirst) +
+                ", " + std::to_string(kEast) + ", " + std::to_string(user) + ", 0)");
+        Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aqulf1i, aqulf2i, "
+            "aquflgi, aqupris, aquwtci) VALUES (" +
+            std::to_string(kJobKey) + ", " + std::to_string(kSettings) +
+            ", 13, 'Auto-1', 1, '2020-01-01 08:00:00', 0, " + std::to_string(kProject) + ", " +
+            std::to_string(kPagination) + ", 0, 0, 0)");
+        aquData &job = automat->_aCurrJob;
+        job.Clear();
+        job.aqukeyi = kJobKey;
+        job.aqujsekeyi = kSettings;
+        job.aqujobs = 13;
+        job.aqutrys = 1;
+        job.aquwrkc = u"Auto-1";
+        job.aqulf1i = kProject;
+        job.aqulf2i = kPagination;
+        automat->_bBusy = 1;
+        // The project's folder as the cleaned name makes it; North's first file and South's second.
+        fs::create_directories(Folder() + "/North");
+        fs::create_directories(Folder() + "/east");
+        fs::create_directories(Folder() + "/South _3_");
+        std::ofstream(Folder() + "/east/F12-15.pdf") << "%PDF";
+        std::ofstream(Folder() + "/South _3_/F16.pdf") << "%PDF";
+    }
+    std::string Folder() const { return folder.Local("out/Spring & _Summer_"); }
+    std::string Page() const {
+        std::ifstream in(Folder() + "/Document variants report.html", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+// The page: the head with the escaped project name and the columns North, east, South; the
+// first row with North's missing file marked "fnf" (and only that cell), east's link and South's
+// link to east's file as "nokav"; the second row with two empty cells and South's own link with the
+// folder's encoded name; the error list. The job fails with "File not found." and logs the file.
+TEST_F(VariantsReportTest, ThePageShowsEveryVariantsFileEscapedAndMarksOnlyTheMissingOne) {
+    automat->ExecuteJob();
+    const std::string page = Page();
+    ASSERT_FALSE(page.empty()) << Logged();
+    EXPECT_EQ(
+        page.rfind("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n<html>\r\n\r\n"
+                   "<link rel=\"stylesheet\" type=\"text/css\" href=\"zentavia.css\"\r\n><body class=\"main\">\r\n"
+                   "<h1 class=\"report_title\">Document variants report (User: ",
+                   0),
+        0u)
+        << page;
+    const std::string rest = page.substr(page.find(")</h1>"));
+    ZTString message;
+    ASSERT_EQ(errors->GetMessage(0x7000D, message, nullptr), 0);
+    // "File not found." in the language of the texts.
+    const std::string notFound(message.GetText());
+    EXPECT_EQ(rest,
+              ")</h1>\r\n\r\n<h2 class=\"catalog_type\">Project: Spring &amp; &quot;Summer&quot;</h2>\r\n\r\n"
+              "<table class=\"report_table\">\r\n\r\n<thead>\r\n\r\n<tr>\r\n<th>Page</th>\r\n"
+              "<th>North</th><th>east</th><th>South &quot;3&quot;</th></tr>\r\n\r\n</thead>\r\n\r\n<tbody>\r\n\r\n"
+              "<tr>\r\n<td>F12-15</td>\r\n<td class=\"fnf\">" +
+                  notFound +
+                  "</td>\r\n"
+                  "<td><a href=\"east/F12-15.pdf\">east/F12-15.pdf</td>\r\n"
+                  "<td class=\"nokav\"><a href=\"east/F12-15.pdf\">east/F12-15.pdf</td>\r\n</tr>\r\n\r\n"
+                  "<tr>\r\n<td>F16</td>\r\n<td></td>\r\n<td></td>\r\n"
+                  "<td><a href=\"South%20_3_/F16.pdf\">South _3_/F16.pdf</td>\r\n</tr>\r\n\r\n"
+                  "</tbody>\r\n\r\n</table>\r\n\r\n<dl class=\"error_list\">\r\n<dt class=\"fnf\">Error: " +
+                  notFound + "</dt><dd>North/F12-15.pdf</dd></dl>\r\n\r\n</body>\r\n</html>\r\n");
+    // The style sheet: seventeen lines, left alone when it is there.
+    std::ifstream sheet(Folder() + "/zentavia.css", std::ios::binary);
+    const std::string css((std::istreambuf_iterator<char>(sheet)), {});
+    EXPECT_EQ(std::count(css.begin(), css.end(), '\n'), 17);
+    EXPECT_EQ(css.rfind("body.main { font-family:sans-serif; font-color:black; background:#E7F7F7; }\r\n", 0), 0u);
+    EXPECT_NE(css.find("dl.error_list dd { font-style:plain;}\r\n"), std::string::npos);
+    const std::string error = Text("SELECT aquerrc FROM aqu WHERE aqukeyi = " + std::to_string(kJobKey));
+    EXPECT_NE(error.find(notFound), std::string::npos) << error;
+    const std::string logged = Logged();
+    EXPECT_NE(logged.find("  Error: " + notFound), std::string::npos) << logged;
+    EXPECT_NE(logged.find("   North/F12-15.pdf"), std::string::npos);
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1088});
+
+    // With every file there the job completes, and the style sheet, changed meanwhile, stays.
+    std::ofstream(Folder() + "/North/F12-15.pdf") << "%PDF";
+    std::ofstream(Folder() + "/zentavia.css") << "changed";
+    Sql("UPDATE aqu SET aquspes = 0, aquerrc = NULL WHERE aqukeyi = " + std::to_string(kJobKey));
+    automat->_aCurrJob.aqukeyi = kJobKey;
+    automat->_aCurrJob.aqujsekeyi = kSettings;
+    automat->_aCurrJob.aqujobs = 13;
+    automat->_aCurrJob.aqulf1i = kProject;
+    automat->_aCurrJob.aqulf2i = kPagination;
+    EXPECT_EQ(automat->CreateVariantsReport(), 0);
+    EXPECT_EQ(Page().find("fnf"), std::string::npos);
+    EXPECT_EQ(Page().find("error_list"), std::string::npos);
+    EXPECT_EQ(Text("SELECT count(*) FROM aqu WHERE aqukeyi = " + std::to_string(kJobKey)), "0");
+    std::ifstream again(Folder() + "/zentavia.css");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), "changed");
+}
+
+// A project whose name is only dots cannot become a folder: the job fails before it writes anything.
+TEST_F(VariantsReportTest, AProjectNameThatIsAStepUpWritesNothingOutsideTheOutputFolder) {
+    Sql("UPDATE kat SET katbezc = '..' WHERE katkeyi = " + std::to_string(kProject));
+    EXPECT_EQ(automat->CreateVariantsReport(), 0) << "the job is ended here";
+    EXPECT_NE(Text("SELECT aquerrc FROM aqu WHERE aqukeyi = " + std::to_string(kJobKey)), "");
+    EXPECT_FALSE(fs::exists(folder.Local("Document variants report.html")));
+    EXPECT_FALSE(fs::exists(folder.Local("zentavia.css")));
+    EXPECT_FALSE(fs::exists(folder.Local("out/Document variants report.html")));
 }
 
 } // namespace mod_automat_old_collect_test

@@ -180,11 +180,11 @@ protected:
         automat->_aCurrDoc = IxUIDRef(9, 1);
     }
     Rows SpreadRows() {
-        return demosession::QueryRows(m_file,
-                                      "SELECT kdcspns, kdcvnrs, kdcabsi, kdcabei, kdchmri, kdcvmri, kdcfnmc, kdcdatd "
-                                      "IS NOT NULL FROM kdc WHERE kdcobjkeyi = " +
-                                          std::to_string(kDocVariant) + " AND kdcvarkeyi = " +
-                                          std::to_string(kVariant) + " AND kdcsdskeyi = 0 ORDER BY kdcspns");
+        return demosession::QueryRows(
+            m_file, "SELECT kdcspns, kdcvnrs, kdcabsi, kdcabei, kdchmri, kdcvmri, kdcfnmc, kdcdatd "
+                    "IS NOT NULL FROM kdc WHERE kdcobjkeyi = " +
+                        std::to_string(kDocVariant) + " AND kdcvarkeyi = " + std::to_string(kVariant) +
+                        " AND kdcsdskeyi = 0 ORDER BY kdcspns");
     }
     int32_t KeyOf(int32_t spread) {
         return std::stoi(Text("SELECT kdckeyi FROM kdc WHERE kdcobjkeyi = " + std::to_string(kDocVariant) +
@@ -227,8 +227,8 @@ TEST_F(ModAutomatOldCorrectionTest, EverySpreadGetsItsRowAndFilesAndRowsOfGoneSp
     for (int32_t spread : {3, 4}) {
         const int32_t key = 41580010 + spread;
         Sql("INSERT INTO kdc (kdckeyi, kdcsdskeyi, kdcobjkeyi, kdctyps, kdcvarkeyi, kdcspns, kdcvnrs) VALUES (" +
-            std::to_string(key) + ", 0, " + std::to_string(kDocVariant) + ", 160, " + std::to_string(kVariant) +
-            ", " + std::to_string(spread) + ", 2)");
+            std::to_string(key) + ", 0, " + std::to_string(kDocVariant) + ", 160, " + std::to_string(kVariant) + ", " +
+            std::to_string(spread) + ", 2)");
         ZTWPath old = files.GetCachePath(key, 2, 2);
         old.SetExtension(u"pdf");
         WriteFile(old, "%PDF old");
@@ -314,10 +314,9 @@ TEST_F(ModAutomatOldCorrectionTest, ACertifiedDocumentMakesSnapshotsAndEProofFil
     // The snapshot keys the run draws.
     const int32_t before = std::stoi(Text("SELECT count(*) FROM snp"));
     ASSERT_EQ(automat->CreateCertifiedDocument(), 0) << LogText();
-    EXPECT_EQ(g_exports, (std::vector<std::string>{"pdf:Certified Documents Settings:0",
-                                                   "pdf:Certified Documents Settings:1",
-                                                   "pdf:Certified Documents Settings:2",
-                                                   "pdf:Correction Documents Settings:2"}));
+    EXPECT_EQ(g_exports,
+              (std::vector<std::string>{"pdf:Certified Documents Settings:0", "pdf:Certified Documents Settings:1",
+                                        "pdf:Certified Documents Settings:2", "pdf:Correction Documents Settings:2"}));
     const Rows rows = SpreadRows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0][1], "0") << "an older row without new files keeps its version";
@@ -336,10 +335,10 @@ TEST_F(ModAutomatOldCorrectionTest, ACertifiedDocumentMakesSnapshotsAndEProofFil
 // Only a type-16 job with the switch-out flag asks.
 TEST_F(ModAutomatOldCorrectionTest, TheContentVariantIsTheMostUsedAndOnATieTheFirst) {
     constexpr int32_t kShared = 41580100;
-    for (const char *row : {"41580201, 41580301", "41580202, 41580302", "41580202, 41580303", "41580201, 41580304",
-                            "41580203, 41580305"})
-        Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (" + std::to_string(kShared) +
-            ", " + row + ", 1)");
+    for (const char *row :
+         {"41580201, 41580301", "41580202, 41580302", "41580202, 41580303", "41580201, 41580304", "41580203, 41580305"})
+        Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (" + std::to_string(kShared) + ", " +
+            row + ", 1)");
     struct Case {
         const char *what;
         int16_t type;
@@ -386,8 +385,9 @@ TEST_F(ModAutomatOldCorrectionTest, TheSwitchOutQueuesACopyForEveryOtherVariantA
     EXPECT_EQ(queued[0][1], std::to_string(kB));
     EXPECT_EQ(queued[1][1], std::to_string(kC));
     for (const auto &row : queued)
-        EXPECT_EQ(std::vector<std::string>(row.begin() + 2, row.end()),
-                  (std::vector<std::string>{std::to_string(kB), "16", "512", std::to_string(kDocVariant), "", "", "0"}));
+        EXPECT_EQ(
+            std::vector<std::string>(row.begin() + 2, row.end()),
+            (std::vector<std::string>{std::to_string(kB), "16", "512", std::to_string(kDocVariant), "", "", "0"}));
     ASSERT_EQ(automat->_aJobKeys.GetCount(), 3);
     EXPECT_EQ(automat->_aJobKeys.GetAt(0), std::stoi(queued[1][0])) << "the last one queued runs first";
     EXPECT_EQ(automat->_aJobKeys.GetAt(1), std::stoi(queued[0][0]));
