@@ -273,4 +273,48 @@ TEST_F(AutomationOutputHostTest, APdfJobShowsOnlyTheComponentBoxesItsSettingsAsk
     EXPECT_TRUE(std::filesystem::exists(ProjectFolder() + "/Autumn_main-plain.pdf")) << Log();
 }
 
+// A correction document (type 16) and the variants report (type 13) in one package. The e-proof
+// writes one PDF a spread of the flyer with the correction preset into the file server under the
+// new kdc rows; the report page of the autumn flyer's project lists the flyer under its folio with
+// the link to its file, and both rows are gone.
+TEST_F(AutomationOutputHostTest, AnEProofStoresEverySpreadsPdfAndTheVariantsReportLinksTheFlyersFile) {
+    std::ofstream(HostProfile() + "/pdf-export-styles.tsv", std::ios::app)
+        << "style\tCorrection Documents Settings\t0\t0\t0\t0\t00000\t18\t6\n";
+    SetCentral("Automat", "CorrectionDocumentFormat", "PDF");
+    Queue({.key = 11561, .type = 16});
+    AddJobSetting(
+        {.key = 11562, .name = "Variants report", .type = 13, .texts = {"", Shown(Output()).c_str(), "", ""}});
+    Queue({.key = 11563, .type = 13, .dva = 11, .kav = 11500501, .setting = 11562});
+    std::filesystem::create_directories(ProjectFolder());
+    std::ofstream(ProjectFolder() + "/FA21-24.pdf") << "%PDF";
+    RunJobs("13,16");
+    ASSERT_TRUE(IdleUntilLogged("----- 2 jobs executed", 200)) << Log();
+
+    EXPECT_EQ(Text("SELECT GROUP_CONCAT(kdcspns || ':' || kdcvnrs || ':' || kdcabsi || '-' || kdcabei, ',') FROM "
+                   "(SELECT * FROM kdc WHERE kdcobjkeyi = 63 AND kdcvarkeyi = 110 AND kdcsdskeyi = 0 ORDER BY "
+                   "kdcspns)"),
+              "0:0:1-1,1:0:2-3,2:0:4-4")
+        << Log();
+    std::istringstream keys(
+        Text("SELECT GROUP_CONCAT(kdckeyi, ' ') FROM kdc WHERE kdcobjkeyi = 63 AND kdcvarkeyi = 110"));
+    int stored = 0;
+    for (std::string key; keys >> key; ++stored) {
+        const std::string pdf = Read(Store() + "/cor/" + key + "/v1");
+        EXPECT_EQ(pdf.substr(0, 5), "%PDF-") << key;
+    }
+    EXPECT_EQ(stored, 3);
+    ExpectLogged(
+        {" Start Job 11561\r\n", "  Used PDF setting: Correction Documents Settings\r\n", " Start Job 11563\r\n"});
+    const std::string page = Read(ProjectFolder() + "/Document variants report.html");
+    EXPECT_NE(page.find("<h2 class=\"catalog_type\">Project: Autumn flyer</h2>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<th>Page</th>\r\n<th>Autumn base</th></tr>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<tr>\r\n<td>FA21-24</td>\r\n<td><a href=\"FA21-24.pdf\">FA21-24.pdf</td>\r\n</tr>"),
+              std::string::npos)
+        << page;
+    EXPECT_EQ(page.find("fnf"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(ProjectFolder() + "/zentavia.css"));
+    EXPECT_EQ(Row(11561, "aqukeyi"), "");
+    EXPECT_EQ(Row(11563, "aqukeyi"), "");
+}
+
 } // namespace automation_output_host_test
