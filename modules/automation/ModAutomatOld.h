@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/contracts/DocParam.h"
+#include "app/contracts/DocParamArr.h"
 #include "app/contracts/IModAutomatOld.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/ui/ZTUTF8TextFile.h"
@@ -470,7 +471,25 @@ public:
     ZTWString BuildReportCell(const ZTWString &variantFolder, const ZTWString &fileName, const ZTWPath &folder,
                               LBArray2 &missing);
     [[nodiscard]] int32_t WriteReportFooter(psys::LocalFile &file, const LBArray2 &missing);
-    // --- the collect job (type 18) ---
+    // --- project-variant PDF jobs (types 14 and 34) ---
+    // The variant PDF's path, the single PDFs in merge order (text: path, key: pages) and a
+    // document job for each missing one. A failure is returned, so that the job ends once.
+    [[nodiscard]] int32_t CreateProjectVariantPdf();
+    [[nodiscard]] int32_t CreateArchiveVariantPdf();
+    [[nodiscard]] int32_t PrepareVariantPdf(int32_t archive);
+    // 1096: the next queued document (skipped when its PDF exists meanwhile), or the merge.
+    void SkipExistingPdf();
+    // 1097: the open document's single PDF, in up to five attempts.
+    void CreateDocumentPdf();
+    // The single PDFs into the variant PDF (type 34: onto the file server), the single PDFs the job
+    // listed removed when no other variant PDF job of the project waits; ends the job.
+    void MergeVariantPdf();
+    void ClearVariantPdfLists();
+    ZTWPath _aVariantPdfPath;
+    // The job's output folder, below which its single PDFs lie.
+    ZTWPath _aVariantPdfOutput;
+    LBArray2 _aSingleDocPdfs;
+    DocParamArr _aDocParams;
     // The PDF files the command file lists, merged in page order into "MultiPDF_<key>_<count>.pdf"
     // beside the first; the command file is deleted after a merge. A part-job still queued, fewer
     // lines than files expected or a line that reports an error fail it with 0x100008 and keep

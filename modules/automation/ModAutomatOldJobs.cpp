@@ -167,9 +167,16 @@ void ModAutomatOld::FetchNextJob() {
         Post(1089, 0);
         return;
     }
+    // A project-variant PDF job goes on with its next document.
+    if ((_aCurrJob.aqujobs == 14 || _aCurrJob.aqujobs == 34) && _aDocParams.GetCount() > 0) {
+        delete static_cast<DocParam *>(_aDocParams.RemoveAt(0));
+        Post(1096, 0);
+        return;
+    }
     if (_bBusy)
         return;
     ClearRawProofLists();
+    ClearVariantPdfLists();
     _aCurrJob.Clear();
     _aCurrDocParam.Reset();
     _aCurrDoc = IxUIDRef();
@@ -440,6 +447,12 @@ void ModAutomatOld::ExecuteJob() {
         case 13:
             rc = CreateVariantsReport();
             break;
+        case 14:
+            rc = CreateProjectVariantPdf();
+            break;
+        case 34:
+            rc = CreateArchiveVariantPdf();
+            break;
         // Correction and certified documents.
         case 16:
             rc = CreateCorrectionDocument();
@@ -632,6 +645,7 @@ void ModAutomatOld::CompleteJob() {
     // The next job of the package starts at its first document.
     _nDocCount = _nDocDone = 0;
     ClearRawProofLists();
+    ClearVariantPdfLists();
     if (_aJobKeys.GetCount() > 0) {
         int32_t none = 0;
         FinishJob(none);

@@ -403,4 +403,146 @@ TEST_F(VariantsReportTest, AProjectNameThatIsAStepUpWritesNothingOutsideTheOutpu
     EXPECT_FALSE(fs::exists(folder.Local("out/Document variants report.html")));
 }
 
+// The project-variant PDF job on the spring flyer's project: the South variant takes its layout
+// from Base and its content from North at the first document; the later documents have no
+// equivalence for South and are left out.
+class VariantPdfTest : public ModAutomatOldCollectTest {
+protected:
+    static constexpr int32_t kVariantSettings = 41583000, kVariantJob = 41583001;
+    void SetUp() override {
+        ModAutomatOldCollectTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("UPDATE kat SET katpf2c = 'a/b' WHERE katkeyi = 10");
+    }
+    // The job of the type with the single-PDF mode, the settings' option bits and name pattern.
+    void VariantJob(int16_t type, int32_t mode, int32_t options, const char *pattern, int32_t project = 10,
+                    int32_t variant = 102, int32_t pav = 0) {
+        Sql("DELETE FROM jse WHERE jsekeyi = " + std::to_string(kVariantSettings));
+        Sql("DELETE FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob));
+        std::u16string windows;
+        ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("out"), windows));
+        std::string out;
+        for (char16_t c : windows)
+            out += static_cast<char>(c);
+        Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, "
+            "jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (" +
+            std::to_string(kVariantSettings) + ", 'Variant PDF', " + std::to_string(type) + ", '', 0, " +
+            std::to_string(mode) + ", " + std::to_string(options) + ", 0, 'Demo print', '" + out +
+            "', '', '', 0, '', '" + pattern + "')");
+        ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0) << log.All();
+        Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aqulf1i, aqulf2i, "
+            "aqulf3i, aquflgi, aqupris, aquwtci) VALUES (" +
+            std::to_string(kVariantJob) + ", " + std::to_string(kVariantSettings) + ", " + std::to_string(type) +
+            ", 'Auto-1', 1, '2020-01-01 08:00:00', 0, " + std::to_string(project) + ", " + std::to_string(variant) +
+            ", " + std::to_string(pav) + ", 8, 0, 0)");
+        aquData &job = automat->_aCurrJob;
+        job.Clear();
+        job.aqukeyi = kVariantJob;
+        job.aqujsekeyi = kVariantSettings;
+        job.aqujobs = type;
+        job.aqutrys = 1;
+        job.aquwrkc = u"Auto-1";
+        job.aqulf1i = project;
+        job.aqulf2i = variant;
+        job.aqulf3i = pav;
+        job.aquflgi = 0x8 | 0x100;
+        automat->_bBusy = 1;
+    }
+    std::vector<std::string> Singles() const {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < automat->_aSingleDocPdfs.GetCount(); ++i)
+            out.push_back(
+                fs::path(LocalOf(ZTWPath(*automat->_aSingleDocPdfs.GetTextAt(i), ZTWPath::PLATFORM_PATH_TYPE)))
+                    .lexically_relative(folder.Local("out"))
+                    .string() +
+                ":" + std::to_string(automat->_aSingleDocPdfs.GetKeyAt(i)));
+        return out;
+    }
+};
+
+// The variant PDF under the pattern, each value cleaned into the one name; the single PDF of the
+// first document in the content variant's folder, queued with its layout and content variants and
+// the file of its document variant in the layout variant; page by page one PDF and job a page. A
+// single PDF that is there already is listed but not queued.
+TEST_F(VariantPdfTest, TheVariantPdfAndEverySinglePdfAreNamedAndTheMissingOnesQueued) {
+    VariantJob(14, 0, 0, "$(Catalog)_$(CatFld2)_$(Year).pdf");
+    ASSERT_EQ(automat->CreateProjectVariantPdf(), 0) << Logged();
+    EXPECT_EQ(fs::path(LocalOf(automat->_aVariantPdfPath)).lexically_relative(folder.Local("out")).string(),
+              "Spring flyer/Spring flyer_a_b__(Year).pdf");
+    EXPECT_EQ(Singles(), std::vector<std::string>{"_SingleDocPDFs/Spring flyer/North/WP1-2.pdf:2"});
+    ASSERT_EQ(automat->_aDocParams.GetCount(), 1);
+    const DocParam &queued = *automat->_aDocParams.At(0);
+    EXPECT_EQ(std::vector<int32_t>({queued._nKatKey, queued._nDokKey, queued._nKavKey, queued._nContentKavKey,
+                                    queued._nAquKavKey, queued._nDvaKey, queued._nDvfKey, queued._nJobType,
+                                    queued._nKeepLock, queued._nFirstPage}),
+              std::vector<int32_t>({10, 1000, 100, 101, 101, 60, 601, 14, 1, 0}));
+    EXPECT_NE(Logged().find("Resetting repeat flag for job " + std::to_string(kVariantJob)), std::string::npos);
+    EXPECT_NE(Logged().find("is not a head variant in this document, head variant key = 100, content variant key = "
+                            "101"),
+              std::string::npos)
+        << Logged();
+
+    // Page by page, with the first page's PDF there already: two listed, one queued for page 2.
+    fs::create_directories(folder.Local("out/_SingleDocPDFs/Spring flyer/North"));
+    std::ofstream(folder.Local("out/_SingleDocPDFs/Spring flyer/North/WP1.pdf")) << "%PDF";
+    VariantJob(34, 1, 0, "");
+    ASSERT_EQ(automat->CreateArchiveVariantPdf(), 0) << Logged();
+    EXPECT_EQ(fs::path(LocalOf(automat->_aVariantPdfPath)).lexically_relative(folder.Local("out")).string(),
+              "Spring flyer/var102.pdf");
+    EXPECT_EQ(Singles(), (std::vector<std::string>{"_SingleDocPDFs/Spring flyer/North/WP1.pdf:1",
+                                                   "_SingleDocPDFs/Spring flyer/North/WP2.pdf:1"}));
+    ASSERT_EQ(automat->_aDocParams.GetCount(), 1);
+    EXPECT_EQ(automat->_aDocParams.At(0)->_nFirstPage, 2);
+    EXPECT_EQ(automat->_aDocParams.At(0)->_nLastPage, 2);
+    EXPECT_EQ(automat->_aDocParams.At(0)->_nSinglePages, 1);
+}
+
+// A project named ".." makes no folder above the output folder: the job ends once with the code and
+// does not go on to its documents. A variant without documents completes instead of being fetched
+// again and again.
+TEST_F(VariantPdfTest, ANameThatIsAStepUpEndsTheJobOnceAndNothingToMergeCompletesIt) {
+    Sql("UPDATE kat SET katbezc = '..' WHERE katkeyi = 10");
+    VariantJob(14, 0, 0, "");
+    automat->ExecuteJob();
+    EXPECT_EQ(std::count(Queued().begin(), Queued().end(), 1096), 0) << "no document step after a failure";
+    EXPECT_NE(Text("SELECT aquerrc FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob)), "");
+    EXPECT_FALSE(fs::exists(folder.Local("_SingleDocPDFs")));
+    EXPECT_FALSE(fs::exists(folder.Local("out/_SingleDocPDFs")));
+
+    Sql("UPDATE kat SET katbezc = 'Spring flyer' WHERE katkeyi = 10");
+    VariantJob(14, 0, 0, "", 10, 102, 41583999);
+    automat->ExecuteJob();
+    EXPECT_EQ(automat->_aSingleDocPdfs.GetCount(), 0);
+    while (messages->GetQueuedCount())
+        messages->RemoveQueued(messages->GetQueuedId(0));
+    automat->SkipExistingPdf();
+    EXPECT_EQ(Text("SELECT count(*) FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob)), "0") << Logged();
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1088});
+}
+
+// The merge: the single PDFs in their order into the variant PDF, then, with no other variant PDF
+// job of the project waiting, only the files the job listed go; another file in their folder stays.
+TEST_F(VariantPdfTest, TheMergeWritesTheVariantPdfAndRemovesOnlyTheListedSinglePdfs) {
+    const std::string singles = folder.Local("out/_SingleDocPDFs/Spring flyer/North");
+    fs::create_directories(singles);
+    for (const char *name : {"WP1-2.pdf", "WP3-6.pdf", "Other.pdf"})
+        std::ofstream(singles + "/" + name) << "%PDF " << name;
+    VariantJob(14, 0, 0, "");
+    ASSERT_EQ(automat->CreateProjectVariantPdf(), 0) << Logged();
+    ASSERT_EQ(automat->_aDocParams.GetCount(), 0);
+    ASSERT_EQ(automat->_aSingleDocPdfs.Add(
+                  ZTWString(testsupport::PathOf(singles + "/WP3-6.pdf").GetPathText(ZTWPath::PLATFORM_PATH_TYPE)), 4),
+              0);
+    const std::string variant = LocalOf(automat->_aVariantPdfPath);
+    automat->SkipExistingPdf();
+    EXPECT_EQ(merged, (std::vector<std::string>{"WP1-2.pdf:2", "WP3-6.pdf:4"})) << Logged();
+    EXPECT_TRUE(fs::exists(variant)) << variant;
+    EXPECT_FALSE(fs::exists(singles + "/WP1-2.pdf"));
+    EXPECT_FALSE(fs::exists(singles + "/WP3-6.pdf"));
+    EXPECT_TRUE(fs::exists(singles + "/Other.pdf"));
+    EXPECT_EQ(Text("SELECT count(*) FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob)), "0");
+    EXPECT_NE(Logged().find("   No other variant PDF jobs pending for this project."), std::string::npos);
+}
+
 } // namespace mod_automat_old_collect_test
