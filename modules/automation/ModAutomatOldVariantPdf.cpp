@@ -26,6 +26,7 @@
 #include "datamodel/strData.h"
 #include "ix/core/IxPdfExportSettings.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxPageUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
 #include "managers/objects/AutomatJobSetting.h"
 #include "managers/objects/Catalog.h"
@@ -129,8 +130,8 @@ ZTWString Field(const kavData &variant, int32_t n) {
 
 // The value of a token of the variant PDF's name pattern, cleaned; false for a token the name
 // copies as written.
-bool TokenValue(const ZTWString &token, const katData &project, const kavData &variant,
-                const ZTWString &variantName, ZTWString &value) {
+bool TokenValue(const ZTWString &token, const katData &project, const kavData &variant, const ZTWString &variantName,
+                ZTWString &value) {
     const auto is = [&token](const char16_t *text) { return token == ZTWString(text); };
     if (is(u"$(Catalog)")) {
         value = project.katbezc;
@@ -225,9 +226,9 @@ int32_t ModAutomatOld::PrepareVariantPdf(int32_t archive) {
     const bool variantsOneFolder = (options & kJseOneFolderFlag) != 0;
     const bool projectsOneFolder = (options & kJseProjectsOneFolderFlag) != 0;
     ZTWString text = setting->GetFreeText(1);
-    ZTWPath output =
-        text.IsEmpty() ? settings.PDFRootDir
-                       : ZTWPath(text, text.GetAt(0) == u'/' ? kSlashPathType : ZTWPath::PLATFORM_PATH_TYPE);
+    ZTWPath output = text.IsEmpty()
+                         ? settings.PDFRootDir
+                         : ZTWPath(text, text.GetAt(0) == u'/' ? kSlashPathType : ZTWPath::PLATFORM_PATH_TYPE);
     if (output.GetPartCount() == 0)
         return kErrPdfFolderNotSet;
     int32_t rc = MakeFolder(output);
@@ -419,7 +420,8 @@ int32_t ModAutomatOld::PrepareVariantPdf(int32_t archive) {
             singles.push_back({single, {0, row->doksnli + 1 - row->doksnei}});
         } else if (rc == 0 && mode == 1) {
             for (int32_t page = row->doksnei; page <= row->doksnli; ++page)
-                singles.push_back({ZTWString(u"WP") + Decimal(page) + ZTWString(u".pdf"), {page - row->doksnei + 1, 1}});
+                singles.push_back(
+                    {ZTWString(u"WP") + Decimal(page) + ZTWString(u".pdf"), {page - row->doksnei + 1, 1}});
         }
         for (const auto &[single, range] : singles) {
             if (rc != 0)
@@ -491,9 +493,8 @@ void ModAutomatOld::CreateDocumentPdf() {
     }
     VeskLayoutAppImpl *app = GetApp();
     DataModelFactory *factory = Factory(app);
-    const AutomatJobSetting *setting = factory && _aCurrJob.aqujsekeyi
-                                           ? AutomatMgr(factory).GetJobSetting(jseKeyObj(_aCurrJob.aqujsekeyi))
-                                           : nullptr;
+    const AutomatJobSetting *setting =
+        factory && _aCurrJob.aqujsekeyi ? AutomatMgr(factory).GetJobSetting(jseKeyObj(_aCurrJob.aqujsekeyi)) : nullptr;
     int32_t rc = _aCurrJob.aqujsekeyi && !setting ? kErrInvalidSetting : 0;
     const ZTWPath path = _aCurrDocParam._aPath;
     const ZTWString name = path.GetName();
@@ -508,9 +509,11 @@ void ModAutomatOld::CreateDocumentPdf() {
                   "a path the export cannot write fails the export with its own code");
         params.SetStyleName(setting ? setting->GetFreeText(0) : ZTWString());
         const bool ranged = _aCurrDocParam._nFirstPage != 0 || _aCurrDocParam._nLastPage != 0;
-        params.SetSpreads(ranged ? 0 : 1);
+        // Every page of the spreads, each a PDF page of its own, as the merge counts them: the
+        // host's export by spreads would make one wide page of a spread of two.
+        params.SetSpreads(0);
         params.SetFirst(ranged ? _aCurrDocParam._nFirstPage - 1 : 0);
-        params.SetLast(ranged ? _aCurrDocParam._nLastPage - 1 : spreads.GetCount() - 1);
+        params.SetLast(ranged ? _aCurrDocParam._nLastPage - 1 : IxPageUtils::GetPageCount(document) - 1);
         params.SetTolerateErrors(settings.SuppressPDFErrors_NoGUI);
         for (int32_t attempt = 1; rc == 0 && attempt <= kAttempts; ++attempt) {
             if (path.Exists()) {
@@ -577,8 +580,7 @@ void ModAutomatOld::MergeVariantPdf() {
         LogText(ZTWString(u"   Merge single document PDFs to temporary file ") + Full(temporary), 2, 1);
         rc = WaitForPdfFile(paths, counts, temporary, 1);
         if (rc == 0) {
-            LogText(ZTWString(u"   Copy temporary file ") + Full(temporary) + ZTWString(u" to ") + Full(variant), 2,
-                    1);
+            LogText(ZTWString(u"   Copy temporary file ") + Full(temporary) + ZTWString(u" to ") + Full(variant), 2, 1);
             rc = temporary.CopyFile(variant, 1);
         }
         RemoveFile(temporary);
