@@ -14,6 +14,11 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxSessionData.h"
+#include "ix/core/IxExportUtils.h"
+#include "ix/core/IxPdfExportSettings.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
 #include "managers/proxies/AutomatMgr.h"
 #include "modules/automation/ModAutomatOld.h"
@@ -543,6 +548,94 @@ TEST_F(VariantPdfTest, TheMergeWritesTheVariantPdfAndRemovesOnlyTheListedSingleP
     EXPECT_TRUE(fs::exists(singles + "/Other.pdf"));
     EXPECT_EQ(Text("SELECT count(*) FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob)), "0");
     EXPECT_NE(Logged().find("   No other variant PDF jobs pending for this project."), std::string::npos);
+}
+
+// The export of a queued document: the host's export fails the first g_failures times, then
+// writes its file; what it was asked is kept.
+inline int32_t g_failures = 0;
+inline std::vector<std::string> g_asked;
+
+IxExportHost FailingExports() {
+    IxExportHost host;
+    host.exportPdf = [](const IxUIDRef &, const IxPdfExportSettings &settings) {
+        g_asked.push_back(fs::path(LocalOf(settings)).filename().string() +
+                          " spreads=" + std::to_string(settings.GetSpreads()) + " " +
+                          std::to_string(settings.GetFirst()) + "-" + std::to_string(settings.GetLast()));
+        if (g_failures-- > 0)
+            return 0xA001E;
+        std::ofstream(LocalOf(settings)) << "%PDF";
+        return 0;
+    };
+    return host;
+}
+
+IxPagesFacadeHost FourPages() {
+    IxPagesFacadeHost host;
+    host.IxUIDRefUtils_GetSpreads = [](const IxUIDRef &, IxUIDRefList &spreads) {
+        spreads.SetSize(0);
+        return spreads.Add(IxUIDRef(5, 1));
+    };
+    host.IxPageUtils_GetPageCount = [](const IxUIDRef &) { return 4; };
+    return host;
+}
+
+IxDocumentsFacadeHost AnOpenDocument() {
+    IxDocumentsFacadeHost host;
+    host.IxDocUtils_GetDocCount = [] { return 1; };
+    return host;
+}
+
+// Two failed exports and then one that works: two error lines, each followed by the 5 s pause,
+// the PDF under its own name and the close next. Five failures end the job once with the last
+// code, without the close.
+TEST_F(VariantPdfTest, ADocumentPdfIsTriedFiveTimesWithPausesAndAFailureEndsTheJobOnce) {
+    testsupport::ScopedSlot<IxExportHost> exports(IxExportHostSlot, FailingExports);
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages(IxPagesFacadeSlot, FourPages);
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, AnOpenDocument);
+    struct Case {
+        const char *what;
+        int32_t failures;
+        std::vector<int32_t> sleeps;
+        bool written;
+    } cases[] = {
+        {"two failures", 2, {5, 5}, true},
+        {"five failures", 5, {5, 5, 5, 5}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder.Local("out/_SingleDocPDFs"));
+        VariantJob(14, 0, 0, "");
+        ASSERT_EQ(automat->CreateProjectVariantPdf(), 0) << Logged();
+        ASSERT_EQ(automat->_aDocParams.GetCount(), 1);
+        automat->_aCurrDocParam = *automat->_aDocParams.At(0);
+        automat->_aCurrDoc = IxUIDRef(9, 1);
+        automat->sleeps.clear();
+        g_asked.clear();
+        g_failures = c.failures;
+        while (messages->GetQueuedCount())
+            messages->RemoveQueued(messages->GetQueuedId(0));
+        const size_t from = Logged().size();
+        automat->CreateDocumentPdf();
+        const std::string logged = Logged().substr(from);
+        const std::string single = folder.Local("out/_SingleDocPDFs/Spring flyer/North/WP1-2.pdf");
+        EXPECT_EQ(fs::exists(single), c.written) << logged;
+        EXPECT_FALSE(fs::exists(folder.Local("out/_SingleDocPDFs/Spring flyer/North/TmpWP1-2.pdf")));
+        EXPECT_EQ(automat->sleeps, c.sleeps);
+        ASSERT_FALSE(g_asked.empty());
+        EXPECT_EQ(g_asked[0], "TmpWP1-2.pdf spreads=0 0-3") << "every page, each a page of its own";
+        size_t failed = 0;
+        for (size_t at = logged.find("   Document PDF creation failed with error code "); at != std::string::npos;
+             at = logged.find("   Document PDF creation failed with error code ", at + 1))
+            ++failed;
+        EXPECT_EQ(failed, static_cast<size_t>(std::min(c.failures, 5)));
+        EXPECT_EQ(logged.find("   Document PDF creation failed at last") != std::string::npos, !c.written);
+        if (c.written) {
+            EXPECT_EQ(Queued(), std::vector<int32_t>{1094});
+        } else {
+            EXPECT_EQ(std::count(Queued().begin(), Queued().end(), 1094), 0);
+            EXPECT_NE(Text("SELECT aquerrc FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob)), "");
+        }
+    }
 }
 
 } // namespace mod_automat_old_collect_test
