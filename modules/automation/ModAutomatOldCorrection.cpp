@@ -53,7 +53,6 @@
 namespace automat_correction {
 
 constexpr int16_t kSpreadRowType = 160;
-constexpr int32_t kDuplicateKey = 0x70031;
 // File types of the file server.
 constexpr int32_t kCorrectionPdf = 2, kCorrectionImage = 15, kCertifiedPdf = 14, kCertifiedJpeg = 18,
                   kSwitchOutSwf = 17;
@@ -233,13 +232,13 @@ int32_t RunSpreadLoop(ModAutomatOld &engine, const IxUIDRef &document, DataModel
             row.kdcvnrs = 0;
             kdcKeyObj key;
             rc = spreadRows.InsertReturningKey(row, key);
-            if (rc == kDuplicateKey) {
+            if (rc == ZTErr::SQL_NOUNIQ) {
                 // Another run wrote the spread's row meanwhile: take it and raise its version.
                 ZTObjArr again;
                 rc = spreadRows.LoadByDvf(dvfKeyObj(param._nDvfKey), again);
                 const kdcData *other = rc == 0 ? FindSpreadRow(again, i) : nullptr;
                 if (rc == 0 && !other)
-                    rc = kDuplicateKey;
+                    rc = ZTErr::SQL_NOUNIQ;
                 if (other) {
                     row = *other;
                     ++row.kdcvnrs;

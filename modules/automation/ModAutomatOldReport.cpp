@@ -44,8 +44,6 @@
 
 namespace automat_report {
 
-constexpr int32_t kErrOpening = 0x7000A;
-constexpr int32_t kErrFileNotFound = 0x7000D;
 constexpr int32_t kSlashPathType = 4;
 constexpr const char16_t *kReportTitle = u"Document variants report";
 constexpr const char16_t *kStyleSheetName = u"zentavia";
@@ -150,7 +148,7 @@ ZTWString MessageOf(AppErrHand *errors, int32_t code, const char *fallback) {
 }
 
 ZTWString FileNotFound(AppErrHand *errors) {
-    return MessageOf(errors, kErrFileNotFound, "File not found.");
+    return MessageOf(errors, ZTErr::FILE_NOTFOUND, "File not found.");
 }
 
 int32_t ColumnOf(const LBArray2 &variants, int32_t kavKey) {
@@ -194,7 +192,7 @@ int32_t ModAutomatOld::WriteReportStyleSheet(const ZTWPath &path) {
     std::unique_ptr<psys::LocalFile> file(OpenReportFile(Full(path), ZTWString(u"w")));
     if (!file) {
         LogText(ZTWString(u"  File ") + Full(path) + ZTWString(u" could not be created"), 1, 1);
-        return kErrOpening;
+        return ZTErr::FILE_NOOPEN;
     }
     LogText(ZTWString(u"  Create file ") + Full(path), 2, 1);
     int32_t rc = 0;
@@ -247,7 +245,7 @@ ZTWString ModAutomatOld::BuildReportCell(const ZTWString &variantFolder, const Z
     for (int32_t i = 0; i < missing.GetCount() && !listed; ++i)
         listed = *missing.GetTextAt(i) == relative;
     if (!listed)
-        ZTDiscard(missing.Add(relative, kErrFileNotFound), "a name that cannot be listed is still shown missing");
+        ZTDiscard(missing.Add(relative, ZTErr::FILE_NOTFOUND), "a name that cannot be listed is still shown missing");
     VeskLayoutAppImpl *app = GetApp();
     return FileNotFound(app ? app->GetErrorHandler() : nullptr);
 }
@@ -383,7 +381,7 @@ int32_t ModAutomatOld::CreateVariantsReport() {
         if (file) {
             LogText(ZTWString(u"  Create file ") + Full(page), 2, 1);
         } else {
-            rc = kErrOpening;
+            rc = ZTErr::FILE_NOOPEN;
             LogText(ZTWString(u"  File ") + Full(page) + ZTWString(u" could not be created"), 1, 1);
         }
     }

@@ -45,6 +45,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/automation/AutomatJobCodes.h"
 #include "services/vfs/FileManager.h"
+#include "services/vfs/VeskVfsHttpAccess.h"
 
 #include <algorithm>
 #include <climits>
@@ -59,7 +60,6 @@ using namespace AutomatJobCodes;
 
 constexpr int32_t kSlashPathType = 4;
 constexpr int32_t kVariantPdfFile = 16;
-constexpr int32_t kErrVfsNotFound = 0xF0011;
 constexpr int16_t kVariantJob = 14, kArchiveJob = 34;
 constexpr int32_t kAttempts = 5;
 
@@ -592,7 +592,7 @@ void ModAutomatOld::MergeVariantPdf() {
             LogText(ZTWString(u"   Check if variant PDF already exists in VFS"), 2, 1);
             int32_t code = 0;
             const int32_t exists = files->Exist(key, kVariantPdfFile, &code, 0);
-            if (code == kErrVfsNotFound)
+            if (code == VfsErr::FILE_NOT_FOUND)
                 code = 0;
             rc = code;
             if (rc == 0 && exists == 1) {
