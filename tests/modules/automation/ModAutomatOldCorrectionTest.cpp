@@ -37,11 +37,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mod_automat_old_correction_test {
@@ -397,6 +399,45 @@ TEST_F(ModAutomatOldCorrectionTest, TheSwitchOutQueuesACopyForEveryOtherVariantA
     automat->_aCurrDocParam._nDokKey = kShared;
     ASSERT_EQ(automat->CreateSwitchOutJobs(kB), 0);
     EXPECT_EQ(Text("SELECT count(*) FROM aqu WHERE aqulf1i = " + std::to_string(kDocVariant)), "2");
+}
+
+// A switch-out correction job on a document that two more project variants have rows of, whose
+// level-1 equivalences name the second variant most: the job's own files are written, and a copy
+// for each other variant goes in front of the job list with the content variant set. A copy (its
+// content variant set) writes its files and queues nothing.
+TEST_F(ModAutomatOldCorrectionTest, ASwitchOutJobWritesItsFilesAndQueuesTheOtherVariantsOnce) {
+    constexpr int32_t kSecond = 12700002, kThird = 41580203;
+    automat->GetSettings().CorrectionDocFormats = 0x1;
+    for (int32_t variant : {kSecond, kThird})
+        Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, doksnei, doksnli) VALUES (" +
+            std::to_string(kDocument) + ", " + std::to_string(variant) + ", 1, 1, 0, 3)");
+    for (const auto &[source, user] :
+         std::vector<std::pair<int32_t, int32_t>>{{kSecond, 41580301}, {kSecond, 41580302}, {kVariant, 41580303}})
+        Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (" + std::to_string(kDocument) +
+            ", " + std::to_string(source) + ", " + std::to_string(user) + ", 1)");
+    Job(16, 0x200);
+    ASSERT_EQ(automat->_aJobKeys.Add(41580999), 0);
+    ASSERT_EQ(automat->CreateCorrectionDocument(), 0) << LogText();
+    EXPECT_EQ(SpreadRows().size(), 3u);
+    const Rows queued =
+        demosession::QueryRows(m_file, "SELECT aqukeyi, aqulf2i, aqulf5i FROM aqu WHERE aqujobs = 16 AND aqulf1i = " +
+                                           std::to_string(kDocVariant) + " ORDER BY aqukeyi");
+    ASSERT_EQ(queued.size(), 2u);
+    std::vector<std::string> variants;
+    for (const auto &row : queued) {
+        variants.push_back(row[1]);
+        EXPECT_EQ(row[2], std::to_string(kSecond)) << "the content variant";
+    }
+    std::sort(variants.begin(), variants.end());
+    EXPECT_EQ(variants, (std::vector<std::string>{std::to_string(kSecond), std::to_string(kThird)}));
+    ASSERT_EQ(automat->_aJobKeys.GetCount(), 3);
+    EXPECT_EQ(automat->_aJobKeys.GetAt(2), 41580999) << "the copies run first";
+
+    // The copy for the third variant: its content variant is known, so it queues nothing more.
+    Job(16, 0x200);
+    automat->_aCurrJob.aqulf5i = kSecond;
+    ASSERT_EQ(automat->CreateCorrectionDocument(), 0) << LogText();
+    EXPECT_EQ(Text("SELECT count(*) FROM aqu WHERE aqujobs = 16"), "2");
 }
 
 } // namespace mod_automat_old_correction_test
