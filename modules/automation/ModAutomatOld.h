@@ -396,6 +396,10 @@ public:
     // file of the document file in the local cache; the store step (1095) puts it on the file
     // server and completes the job, or ends it with 0x7000D when the file is missing.
     [[nodiscard]] int32_t PostStoreDocumentFile(int32_t dvfKey);
+    // The output step of type 29: the document with its offline slug saved as the exported file of
+    // its document file in the local cache (file type 13, the file's version); 0 without a
+    // database document.
+    [[nodiscard]] int32_t ExportImageDocument();
     void StoreDocumentFile(const FileMessage &message);
     // --- end of the documents of a job over every document or project variant ---
     // --- raw proofs (type 8) ---

@@ -447,6 +447,9 @@ void ModAutomatOld::ExecuteJob() {
         case 13:
             rc = CreateVariantsReport();
             break;
+        case 29:
+            rc = ExportImageDocument();
+            break;
         case 14:
             rc = CreateProjectVariantPdf();
             break;

@@ -274,11 +274,11 @@ TEST_F(AutomationOutputHostTest, APdfJobShowsOnlyTheComponentBoxesItsSettingsAsk
 }
 
 // A correction document (type 16), the variants report (type 13) and a certified document (type
-// 17) in one package. The e-proof writes one PDF a spread of the flyer with the correction preset
-// into the file server under the new kdc rows; the report page of the autumn flyer's project lists
+// 17) and an image-document export (type 29) in one package. The e-proof writes one PDF a spread of the flyer with the
+// correction preset into the file server under the new kdc rows; the report page of the autumn flyer's project lists
 // the flyer under its folio with the link to its file; the certified document stores a snapshot a
 // spread and its record with the workflow's status. Every row is gone.
-TEST_F(AutomationOutputHostTest, AnEProofACertifiedDocumentAndTheVariantsReportRunInOnePackage) {
+TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRunInOnePackage) {
     std::ofstream(HostProfile() + "/pdf-export-styles.tsv", std::ios::app)
         << "style\tCorrection Documents Settings\t0\t0\t0\t0\t00000\t18\t6\n"
         << "style\tCertified Documents Settings\t0\t0\t0\t0\t00000\t18\t6\n";
@@ -292,8 +292,9 @@ TEST_F(AutomationOutputHostTest, AnEProofACertifiedDocumentAndTheVariantsReportR
     std::filesystem::create_directories(ProjectFolder());
     std::ofstream(ProjectFolder() + "/FA21-24.pdf") << "%PDF";
     Queue({.key = 11565, .type = 17});
-    RunJobs("13,16,17");
-    ASSERT_TRUE(IdleUntilLogged("----- 3 jobs executed", 200)) << Log();
+    Queue({.key = 11567, .type = 29});
+    RunJobs("13,16,17,29");
+    ASSERT_TRUE(IdleUntilLogged("----- 4 jobs executed", 200)) << Log();
 
     EXPECT_EQ(Text("SELECT GROUP_CONCAT(kdcspns || ':' || kdcvnrs || ':' || kdcabsi || '-' || kdcabei, ',') FROM "
                    "(SELECT * FROM kdc WHERE kdcobjkeyi = 63 AND kdcvarkeyi = 110 AND kdcsdskeyi = 0 ORDER BY "
@@ -336,6 +337,12 @@ TEST_F(AutomationOutputHostTest, AnEProofACertifiedDocumentAndTheVariantsReportR
     ExpectLogged({" Start Job 11565\r\n", "  Used PDF setting: Certified Documents Settings\r\n",
                   " Create certified document\r\n"});
     EXPECT_EQ(Row(11565, "aqukeyi"), "");
+
+    // The image document: the flyer saved with its offline slug as the document file's exported
+    // file, and that file on the file server.
+    EXPECT_FALSE(Read(Store() + "/idoiex/610/v1").empty()) << Log();
+    ExpectLogged({" Start Job 11567\r\n", "  Create file "});
+    EXPECT_EQ(Row(11567, "aqukeyi"), "");
 }
 
 } // namespace automation_output_host_test
