@@ -276,12 +276,9 @@ int32_t ModAutomatOld::PrepareVariantPdf(int32_t archive) {
             rc = AppendFolder(target, project.katbezc);
             if (rc == 0)
                 rc = PartOf(severalVariants ? variantName : project.katbezc, name);
-            if (rc == 0) {
-                ZTWPath named(target);
-                named.InsertPart(name, INT_MAX);
-                named.SetExtension(u"pdf");
-                name = named.GetName();
-            }
+            // A point inside the name is no extension to replace.
+            if (rc == 0)
+                name.Append(u".pdf");
         }
     } else {
         if (!projectsOneFolder)
@@ -293,9 +290,9 @@ int32_t ModAutomatOld::PrepareVariantPdf(int32_t archive) {
     target.InsertPart(name, INT_MAX);
     RemoveFile(target);
     if (!archive) {
+        const int32_t point = name.FindLastChar(u'.');
         ZTWPath errorsFile(target);
-        errorsFile.SetExtension(u"");
-        errorsFile.SetPartText(errorsFile.GetName() + ZTWString(u"Errors.txt"), INT_MAX, 1);
+        errorsFile.SetPartText((point > 0 ? name.Mid(0, point) : name) + ZTWString(u"Errors.txt"), INT_MAX, 1);
         RemoveFile(errorsFile);
     }
     LogText(ZTWString(u"Creating PDF for project variant: project name: ") + project.katbezc + ZTWString(u" [") +

@@ -503,6 +503,22 @@ TEST_F(VariantPdfTest, TheVariantPdfAndEverySinglePdfAreNamedAndTheMissingOnesQu
     EXPECT_EQ(automat->_aDocParams.At(0)->_nSinglePages, 1);
 }
 
+// Without a pattern the variant PDF is named after the variant, a point in the name kept; an older
+// variant PDF and its errors file go before the run.
+TEST_F(VariantPdfTest, WithoutAPatternTheVariantsNameKeepsItsPointAndTheOldFilesGo) {
+    Sql("UPDATE kav SET kavbezc = 'South v1.5' WHERE kavkeyi = 102");
+    fs::create_directories(folder.Local("out/Spring flyer"));
+    for (const char *name : {"South v1.5.pdf", "South v1.5Errors.txt", "South v1.txt"})
+        std::ofstream(folder.Local("out/Spring flyer/") + name) << "older";
+    VariantJob(14, 0, 0, "");
+    ASSERT_EQ(automat->CreateProjectVariantPdf(), 0) << Logged();
+    EXPECT_EQ(fs::path(LocalOf(automat->_aVariantPdfPath)).lexically_relative(folder.Local("out")).string(),
+              "Spring flyer/South v1.5.pdf");
+    EXPECT_FALSE(fs::exists(folder.Local("out/Spring flyer/South v1.5.pdf")));
+    EXPECT_FALSE(fs::exists(folder.Local("out/Spring flyer/South v1.5Errors.txt")));
+    EXPECT_TRUE(fs::exists(folder.Local("out/Spring flyer/South v1.txt")));
+}
+
 // A project named ".." makes no folder above the output folder: the job ends once with the code and
 // does not go on to its documents. A variant without documents completes instead of being fetched
 // again and again.
