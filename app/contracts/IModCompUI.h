@@ -76,6 +76,13 @@ public:
                                                   const artKeyObj &article, const komData &row, int32_t forceDialog,
                                                   ZTObjArr *created, const ZTRealRect *rectangle) = 0;
 
+    // A new asset component of the element (and article) showing the image, named after the image
+    // (unique among the element's components, at most 80 characters), through CreateComponent.
+    // 0 when the element is missing; an error opening the image creates nothing.
+    [[nodiscard]] virtual int32_t CreateImageComponent(const IxUIDRef &target, Document *document,
+                                                       const proKeyObj &element, const artKeyObj &article,
+                                                       int32_t image) = 0;
+
     // Components / SelectInDocumentAfterPlacement and EnableZOrderChecking, read at login.
     virtual int32_t IsSelectAfterPlacement() const = 0;
     virtual int32_t IsZOrderChecking() const = 0;

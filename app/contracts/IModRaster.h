@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
+class IxUIDRef;
 class ZTObjArr;
+class dvfKeyObj;
 class ZTRealRect;
 class rafKeyObj;
 class rasKeyObj;
@@ -29,4 +31,11 @@ public:
                                                                   ZTRealRect &bounds, ZTObjArr &excluded) = 0;
     // The union of the fields of one page side of the page layout.
     [[nodiscard]] virtual int32_t GetRasterPageBounds(const rasKeyObj &key, ZTRealRect &bounds, int16_t side) = 0;
+
+    // Before a save: every page of the document loses the plug-in's own guides, by command (the
+    // user's stay). The first error is returned, so that no grid guide is saved unnoticed.
+    [[nodiscard]] virtual int32_t DeleteAllGridsFromDoc(const IxUIDRef &document) = 0;
+    // After a database document (its file) opened: every page gets the grid its row records, by
+    // command; the first error is returned.
+    [[nodiscard]] virtual int32_t PutAllGridsIntoDoc(const IxUIDRef &document, const dvfKeyObj &file) = 0;
 };

@@ -13,8 +13,11 @@ public:
 
     virtual ~IModTempDocUI() = default;
 
-    // component null: the element alone. showOptions 1 lets the user choose in the options dialog.
-    // 0 or a result code.
-    [[nodiscard]] virtual int32_t OpenInTempDoc(const proKeyObj &element, const komKeyObj *component,
-                                                int32_t showOptions) = 0;
+    // component null: the element alone. alwaysAsk 1 lets the user choose the mode even with a
+    // component. 0 or a result code (a cancel is 0).
+    [[nodiscard]] virtual int32_t OpenElement(const proKeyObj &element, const komKeyObj *component,
+                                              int32_t alwaysAsk) = 0;
+    // The component in a temporary document of mode 7; with a project document in front, under
+    // that document's template and without asking. 0 or a result code.
+    [[nodiscard]] virtual int32_t OpenComponent(const proKeyObj &element, const komKeyObj &component) = 0;
 };

@@ -363,8 +363,9 @@ int32_t AppIdleEventReceiverUI::Execute(const ZTWString &line, int32_t &opened) 
         } else if (err == 0 && command.openInTemp && tempDocUI) {
             const proKeyObj element(command.element, command.variant);
             const komKeyObj component(command.component, command.variant);
-            err = tempDocUI->OpenInTempDoc(element, command.component ? &component : nullptr, 1);
-            opened = err == 0 ? 1 : 0;
+            // The temporary document is made, or the element found open, within the call, and no
+            // module clears the opening flag after it: the next command may run at once.
+            err = tempDocUI->OpenElement(element, command.component ? &component : nullptr, 1);
         } else if (err == 0 && command.open && doku) {
             err = app_idle_event_receiver_ui::OpenDatabaseDocument(*m_application, *doku.Get(), dokuUI.Get(), command,
                                                                    opened);

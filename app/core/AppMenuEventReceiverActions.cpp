@@ -75,9 +75,10 @@ int32_t AppMenuEventReceiver::DispatchModuleAction(int32_t actionId) {
     } else if (is(m_resolveOverflow)) {
         if (hasFront)
             rc = ResolveSelectedOverflow(front);
-    } else if (is(m_templateSettings)) {
+    } else if (is(m_templateSettings) || is(m_copyFromTemplate)) {
         if (ModVgbPtr templates; templates && hasFront)
-            rc = templates->EditTemplateSettings(front);
+            rc = is(m_templateSettings) ? templates->EditTemplateSettings(front)
+                                        : templates->CopyFromOtherTemplate(front);
     } else if (is(m_requestCertified) || is(m_requestElementPdf) || is(m_requestComponentAreas) ||
                is(m_requestZivExport) || is(m_requestPdf) || is(m_requestPostscript) || is(m_requestShopExport)) {
         ModAutomatJobsPtr jobs;

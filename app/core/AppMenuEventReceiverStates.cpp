@@ -76,13 +76,9 @@ AppMenuEventReceiver::Conditions AppMenuEventReceiver::GatherConditions() {
         c.loaded = c.loaded || c.docTemplate;
         if (Document *document = GetFrontDocDbContextByDokSlug(factory)) {
             c.database = 1;
-            int32_t allowed = 0;
-            c.maySaveLocal =
-                DocumentRightsMgr(factory).MaySaveLocalDoc(document->GetDvfKey(), &allowed) == 0 && allowed ? 1 : 0;
-            allowed = 0;
-            c.mayModifyLayout =
-                ComponentRightsMgr(factory).MayModifyCompLayout(document->GetDokKey(), &allowed) == 0 && allowed ? 1
-                                                                                                                 : 0;
+            // The checks answer the right itself (1 granted), not an error code.
+            c.maySaveLocal = DocumentRightsMgr(factory).MaySaveLocalDoc(document->GetDvfKey(), nullptr) ? 1 : 0;
+            c.mayModifyLayout = ComponentRightsMgr(factory).MayModifyCompLayout(document->GetDokKey(), nullptr) ? 1 : 0;
             const Catalog *catalog = document->GetCatalog();
             c.ownVariant = catalog && catalog->GetVariantKey().kavkeyi == document->GetVariantKavKeyValue() ? 1 : 0;
             // Whether the user may change the status is decided by the dialog that changes it.

@@ -164,6 +164,11 @@ void ModVeskLayoutAppUI::ResetPreviews() {
 
 int32_t ModVeskLayoutAppUI::ReadConfiguration() {
     ResetPreviews();
+    // The plug-in's own table was filled at start, before anybody logged in, and the set of key 0
+    // is a copy of it: without a new fill the login's features (editions, switches, rights) would
+    // never be offered.
+    if (VeskLayoutAppImpl *app = GetApp(); app && app->GetDataModelFactory())
+        app->FillFeatureTable(app->GetPaletteSetConfig());
     ModContextPtr context;
     if (!context)
         return 0;

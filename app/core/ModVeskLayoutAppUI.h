@@ -57,8 +57,9 @@ public:
     // Copies "Document Default.xml" into the host's workspaces, then "Document Template
     // Default.xml"; a failure of the first is shown. Returns 0.
     [[nodiscard]] int32_t StartHook() override;
-    // The preview palettes reset, then the user's palette set made current through the context
-    // module; its result (0 without that module).
+    // The preview palettes reset, the plug-in's own feature table filled again for the login,
+    // then the user's palette set made current through the context module; its result (0
+    // without that module).
     [[nodiscard]] int32_t ReadConfiguration() override;
     // The context module's current palette set made current again without the login's
     // features, then the preview palettes reset.

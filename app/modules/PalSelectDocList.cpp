@@ -98,6 +98,12 @@ int32_t LoadFileLayoutDocument(DataModelFactory *factory, int32_t fileKey, dvfDa
     return rc;
 }
 
+// The chooser's keys, 0x24, are Control (0x20) and Alt in its other code (0x04); the host reports
+// Alt as 0x40 and Control also as 0x08, so each key is taken in either code, as the lists do.
+bool VariantChooserKeysHeld(int16_t keys) {
+    return (keys & (0x20 | 0x08)) != 0 && (keys & (0x04 | 0x40)) != 0;
+}
+
 } // namespace pal_select_doc_list
 
 using namespace pal_select_doc_list;
@@ -278,7 +284,7 @@ void PalSelectDocList::Refresh() {
 int32_t PalSelectDocList::AddDocuments(const ZTKeyArr &files, const ZTKeyArr &variants, const ZTKeyArr &paginations) {
     SelDocDataArr added;
     int32_t rc = 0;
-    if (m_batchMode && (IxUtils::GetModifierKeys() & kVariantChooserKeys) == kVariantChooserKeys) {
+    if (m_batchMode && VariantChooserKeysHeld(IxUtils::GetModifierKeys())) {
         m_variantChooserUsed = 1;
         rc = ChooseLayoutVariants(files, variants, paginations, added);
     } else {
@@ -507,7 +513,7 @@ int32_t PalSelectDocList::DragOver(const ZTRealPoint &point, IxStorageReader &da
     if (data.GetType() != kDragFromChooser || !IsOverList(point))
         return 0;
     const bool chooser =
-        m_variantChooserUsed != 0 || (IxUtils::GetModifierKeys() & kVariantChooserKeys) == kVariantChooserKeys;
+        m_variantChooserUsed != 0 || VariantChooserKeysHeld(IxUtils::GetModifierKeys());
     cursor = chooser ? 0 : 3;
     return 1;
 }

@@ -47,7 +47,8 @@ public:
     [[nodiscard]] int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) override;
     void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
     [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
-    // The modifier keys that ask for the layout-variant chooser on a batch drop.
+    // The modifier keys that ask for the layout-variant chooser on a batch drop: Control and Alt,
+    // each in either of its codes.
     static constexpr int16_t kVariantChooserKeys = 0x24;
 
     // Appends the documents not listed yet (three parallel key arrays); in batch mode asks

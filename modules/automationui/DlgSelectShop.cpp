@@ -127,6 +127,8 @@ void DlgSelectShop::InitControls() {
     if (rc == 0 && projectTypes.GetCount() > 0)
         rc = SelectProjectType(projectTypes.GetKeyAt(0));
     m_list->SetDisplayParams(kTextOneShop, kTextShops);
+    // Several shops may be chosen at once: Ctrl and Shift clicks extend the selection.
+    m_model.m_cellClickOption = 1;
     m_list->SetListData(&m_model);
     m_list->SelectAll(0);
     if (rc != 0)

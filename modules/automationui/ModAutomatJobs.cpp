@@ -62,8 +62,9 @@ constexpr int32_t kTextSelectPsSettings = (6 << 16) | 586;
 // "Select QUZ document export job settings"; the customer edition whose status export has settings.
 constexpr int32_t kTextSelectStatusSettings = (6 << 16) | 1761;
 constexpr int32_t kStatusExportEdition = 15;
-// Shift or option held: the dialog of chosen documents instead of the front document.
-constexpr int16_t kDialogModifiers = 0x24;
+// Control (0x20) or Alt in its other code (0x04) held: the dialog of chosen documents instead of
+// the front document. The host reports Alt as 0x40 and Control also as 0x08; each counts.
+constexpr int16_t kDialogModifiers = 0x24 | 0x40 | 0x08;
 // The proof formats' PDF bit.
 constexpr int32_t kProofFormatPdf = 0x1;
 

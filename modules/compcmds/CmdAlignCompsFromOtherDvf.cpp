@@ -14,6 +14,7 @@
 #include "host/values/records/BriefingSlug.h"
 #include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
+#include "datamodel/dvfData.h"
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxStory.h"
@@ -406,6 +407,23 @@ int32_t CmdAlignCompsFromOtherDvf::Do() {
         }
         return PostComponentsChanged();
     }
+
+    // The source's stacking of the command's components becomes their order in the target's
+    // project variant (its file row's), so that the order read next follows the source.
+    dvfData targetRow;
+    const int32_t targetKav =
+        ClientDvfMgr(factory).LoadByKey(m_targetFile, targetRow, 0) == 0 ? targetRow.dvfkavkeyi : 0;
+    if (sourceOpen && targetKav != 0)
+        for (int32_t i = 0; i < m_components.GetCount(); ++i) {
+            const auto &key = static_cast<const komKeyObj &>(*m_components.GetAt(i));
+            const DocComponent *placed = cmd_align_comps::Held(&sourcePlaced, key);
+            LComponent *component = placed ? ClientComponentMgr(factory).FindComponent(key, 0) : nullptr;
+            if (!component)
+                continue;
+            if (const int32_t rc =
+                    component->SetOrder(targetKav, IxLayObjUtils::GetStackPositionAbove(placed->PageItems)))
+                return rc;
+        }
 
     // The target's stacking order from the database: each component, the topmost first, goes
     // below the next higher one the target already holds.

@@ -219,5 +219,8 @@ int32_t CmdDuplicateComps::Do() {
                 return added;
         }
     }
+    if (m_newOut)
+        if (const int32_t rc = m_newOut->CopyFrom(m_new))
+            return rc;
     return PostComponentsChanged();
 }

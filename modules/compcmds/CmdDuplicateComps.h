@@ -58,6 +58,9 @@ public:
     void SetExtraFlags(int32_t flags) { m_extraFlags = flags; }
     // The keys of every row created, each once.
     const ZTObjArr &GetNewComponents() const { return m_new; }
+    // Receives the new keys as well (not owned; the caller's array outlives the run, which the
+    // host command path may end by deleting the command).
+    void SetNewOut(ZTObjArr *out) { m_newOut = out; }
 
     [[nodiscard]] int32_t Do() override;
     [[nodiscard]] int32_t Undo() override { return PostComponentsChanged(); }
@@ -71,4 +74,5 @@ private:
     int32_t m_deleteSource = 0;
     int32_t m_extraFlags = 0;
     ZTObjArr m_new;
+    ZTObjArr *m_newOut = nullptr; // not owned
 };

@@ -91,6 +91,8 @@ int32_t CmdSpreadGlobalComp::Do() {
     if (m_document)
         ZTDiscard(m_document->GetCatalogDocumentRow(m_document->GetDvfKey(), document),
                   "a document without its row looks on no pages");
+    m_firstPage = document.doksnei;
+    m_lastPage = document.doksnli;
     ZTObjArr counterparts;
     if (const int32_t rc = ClientKomMgr(m_factory).LoadCounterparts(row.komkeyi, document.doksnei, document.doksnli,
                                                                       m_splitField, counterparts))
@@ -128,6 +130,9 @@ int32_t CmdSpreadGlobalComp::SpreadFrames(LComponent &component, const IxUIDRefL
     if (const int32_t rc = ReadPlacedLayout(m_factory, m_document, m_key, row, placed, GetTarget(), layout, origin,
                                             element, pageOffset))
         return rc;
+
+    if (m_type == adapt_type::Content && row.komtyps == kCopyTextBox)
+        return SpreadCopyTextBox(row, counterparts);
 
     // The layout every counterpart takes: this component's own, adapted from the page (content,
     // text), or the page's with this component's content (geometry); position alone takes none.
@@ -184,6 +189,46 @@ int32_t CmdSpreadGlobalComp::SpreadFrames(LComponent &component, const IxUIDRefL
             rc = other->WriteLayoutBlob(bytes, checksum, 1);
         if (rc == 0)
             rc = WriteCounterpart(*other);
+        if (rc != 0)
+            ZTDiscard(RecordVariantError(counterpart->komkavkeyi, rc, m_errors, m_details),
+                      "a counterpart whose error cannot be kept is still skipped; the others go on");
+    }
+    return 0;
+}
+
+int32_t CmdSpreadGlobalComp::SpreadCopyTextBox(const komData &box, const ZTObjArr &counterparts) {
+    using namespace cmd_spread_global_comp;
+    ClientComponentMgr components(m_factory);
+    ZTObjArr assigned;
+    const ComponentAssignmentSelector selector(m_factory, box.komkeyi, 0, kCopyTextAssignment, 0);
+    if (const int32_t rc = components.SelectAssignedComponents(selector, assigned))
+        return rc;
+    // The texts are the same for every box counterpart: they are carried over once, so that
+    // their counterparts' versions rise once per run.
+    ZTKeyArr numbers;
+    for (int32_t i = 0; i < assigned.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const komKeyObj *>(assigned.GetAt(i));
+        if (!key || numbers.Find(key->komkeyi) >= 0)
+            continue;
+        if (const int32_t rc = numbers.Add(key->komkeyi))
+            return rc;
+        LComponent *text = components.FindComponent(*key, 0);
+        if (!text)
+            continue;
+        ZTObjArr textCounterparts;
+        if (const int32_t rc = ClientKomMgr(m_factory).LoadCounterparts(key->komkeyi, m_firstPage, m_lastPage,
+                                                                          m_splitField, textCounterparts))
+            return rc;
+        const komData textRow = text->GetData();
+        if (const int32_t rc = SpreadTextComponent(textRow, textCounterparts, m_errors, m_details))
+            return rc;
+    }
+    for (int32_t i = 0; i < counterparts.GetCount(); ++i) {
+        const auto *counterpart = dynamic_cast<const komData *>(counterparts.GetAt(i));
+        if (!counterpart || (counterpart->komplas == 0 && (m_flags & AdaptNeverPlaced) == 0))
+            continue;
+        LComponent *other = components.FindComponent(komKeyObj(counterpart->komkeyi, 0), 0);
+        const int32_t rc = other ? WriteCounterpart(*other) : VESKNGERR_KOM_NOTFOUND;
         if (rc != 0)
             ZTDiscard(RecordVariantError(counterpart->komkavkeyi, rc, m_errors, m_details),
                       "a counterpart whose error cannot be kept is still skipped; the others go on");

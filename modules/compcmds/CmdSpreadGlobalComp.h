@@ -84,6 +84,9 @@ public:
 
 private:
     [[nodiscard]] int32_t SpreadFrames(LComponent &component, const IxUIDRefList &placed, const ZTObjArr &counterparts);
+    // A copy-text box's content is its copy texts: each assigned text reaches its own
+    // counterparts, then every box counterpart is saved.
+    [[nodiscard]] int32_t SpreadCopyTextBox(const komData &box, const ZTObjArr &counterparts);
 
     DataModelFactory *m_factory; // not owned
     ZTObjArr m_written;
@@ -98,4 +101,6 @@ private:
     const IxUIDRef *m_target = nullptr; // not owned
     int16_t m_flags = 0;
     int16_t m_type = 0;
+    // The document's pages, where counterparts are looked for.
+    int32_t m_firstPage = 0, m_lastPage = 0;
 };

@@ -1,6 +1,11 @@
 #include "modules/compui/ModCompLayoutEventReceiverUI.h"
 
 #include "app/ui/DocDbContext.h"
+#include "base/core/object/ZTErrors.h"
+#include "host/values/records/SectionSlug.h"
+#include "ix/core/IxCmdUtils.h"
+#include "managers/objects/Document.h"
+#include "modules/compcmds/CmdCreateCompFromBoxCopy.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTWString.h"
@@ -15,6 +20,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compui/ModCompUI.h"
 
+#include <new>
 #include <vector>
 
 namespace mod_comp_layout_event_receiver_ui {
@@ -99,4 +105,76 @@ int32_t ModCompLayoutEventReceiverUI::CanArrangeItemsNow(const IxUIDRef &, const
         return 0;
     }
     return 1;
+}
+
+void ModCompLayoutEventReceiverUI::OnBoxCopy(const IxUIDRefList &sources, const IxUIDRef &doc,
+                                             const IxUIDRefList &copies, int32_t) {
+    DataModelFactory *factory = SessionOf(m_module);
+    SectionSlug section;
+    if (!factory || !GetDocDbContext(factory, doc) || IxSlugUtils::GetSlug(doc, section))
+        return;
+    IxUIDRefList from, to;
+    IxLayObjUtils::ExpandItems(sources, from, 1);
+    IxLayObjUtils::ExpandItems(copies, to, 1);
+    const int32_t count = from.GetCount() < to.GetCount() ? from.GetCount() : to.GetCount();
+    for (int32_t i = 0; i < count; ++i)
+        if (m_sourceMembers.Add(*from.GetAt(i)) != 0 || m_copyMembers.Add(*to.GetAt(i)) != 0)
+            return;
+    // A copy made while the user is asked belongs to the answer being given.
+    if (m_busy)
+        return;
+    const int32_t rc = DuplicateCopies(doc);
+    m_sourceMembers.SetSize(0);
+    m_copyMembers.SetSize(0);
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+int32_t ModCompLayoutEventReceiverUI::DuplicateCopies(const IxUIDRef &doc) {
+    DataModelFactory *factory = SessionOf(m_module);
+    Document *document = factory ? GetDocDbContext(factory, doc) : nullptr;
+    if (!document)
+        return 0;
+    std::vector<std::pair<int32_t, int32_t>> handled;
+    for (int32_t i = 0; i < m_sourceMembers.GetCount(); ++i) {
+        KomSlug slug;
+        if (!IxSlugUtils::GetSlug(*m_sourceMembers.GetAt(i), slug) || slug.komkey == 0)
+            continue;
+        const std::pair<int32_t, int32_t> key(slug.komkey, slug.kavkey);
+        bool seen = false;
+        for (const auto &done : handled)
+            seen = seen || done == key;
+        if (seen)
+            continue;
+        handled.push_back(key);
+        // The copies of every source member of this component.
+        IxUIDRefList collected;
+        for (int32_t j = i; j < m_sourceMembers.GetCount() && j < m_copyMembers.GetCount(); ++j) {
+            KomSlug other;
+            if (IxSlugUtils::GetSlug(*m_sourceMembers.GetAt(j), other) && other.komkey == slug.komkey &&
+                other.kavkey == slug.kavkey)
+                if (const int32_t rc = collected.Add(*m_copyMembers.GetAt(j)))
+                    return rc;
+        }
+        if (collected.GetCount() == 0)
+            continue;
+        m_busy = 1;
+        const int32_t answer =
+            IxModalAlert(GetTextById(kTextDuplicateToo), IxAlertYes | IxAlertNo, 0, IxAlertYes);
+        m_busy = 0;
+        if (answer != IxAlertYes)
+            continue;
+        auto *command = new (std::nothrow) CmdCreateCompFromBoxCopy(m_module.GetApp());
+        if (!command)
+            return ZTErr::ALLOCERR;
+        command->SetDocument(document);
+        command->SetSlug(slug);
+        if (const int32_t rc = command->SetItems(collected)) {
+            delete command;
+            return rc;
+        }
+        if (const int32_t rc = IxCmdUtils::ProcessCommand(doc, command, 1))
+            return rc;
+    }
+    return 0;
 }

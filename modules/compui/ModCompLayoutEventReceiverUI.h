@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ix/core/IxLayoutEventReceiver.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "modules/compui/CompZOrderCheck.h"
 
 #include <cstdint>
@@ -24,6 +25,14 @@ public:
     // The stacking check, with its message on a refusal.
     int32_t CanArrangeItemsNow(const IxUIDRef &doc, const IxUIDRefList &items, int32_t kind) override;
 
+    // Copies of a placed component's page items in a database document: asked, the copies become
+    // a new component of their own (one undo step); else they stay plain copies. A copy made
+    // while the user is being asked only adds its items to the running answer.
+    void OnBoxCopy(const IxUIDRefList &sources, const IxUIDRef &doc, const IxUIDRefList &copies,
+                   int32_t value) override;
+
+    static constexpr int32_t kTextDuplicateToo = 0x60301;
+
     // The text of the direction of an arrange code; empty for another code.
     [[nodiscard]] static int32_t DirectionText(int32_t arrangeCode);
     // The component key of an item's slug; cleared without one.
@@ -32,5 +41,12 @@ public:
 private:
     int32_t IsFreeArrangeEdition() const;
 
+    [[nodiscard]] int32_t DuplicateCopies(const IxUIDRef &doc);
+
     ModCompUI &m_module;
+    // The items of the copies being answered: sources and copies by member, and whether the
+    // user is being asked.
+    IxUIDRefList m_sourceMembers;
+    IxUIDRefList m_copyMembers;
+    int32_t m_busy = 0;
 };

@@ -89,6 +89,9 @@ public:
                                           const artKeyObj &article, const komData &row, int32_t forceDialog,
                                           ZTObjArr *created, const ZTRealRect *rectangle) override;
 
+    [[nodiscard]] int32_t CreateImageComponent(const IxUIDRef &target, Document *document, const proKeyObj &element,
+                                               const artKeyObj &article, int32_t image) override;
+
     int32_t IsSelectAfterPlacement() const override { return m_selectAfterPlacement; }
     int32_t IsZOrderChecking() const override { return m_zOrderChecking; }
     const ZTKeyArr &GetStickerCategories() const override { return m_stickerCategories; }
@@ -113,6 +116,20 @@ public:
     // chooses (every project-variant copy or the given keys only); only the keys the user may
     // delete go, the others are named to the user. 0 when cancelled or nothing is left.
     [[nodiscard]] int32_t DeleteComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components);
+    // Duplicates the components under new names, asking the scope for local ones with copies in
+    // several project variants; created (may be null) receives the new keys. The option goes to
+    // the command (0 from the element list, 128 from the element-layout placement).
+    [[nodiscard]] int32_t DuplicateComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components,
+                                              ZTObjArr *created, int32_t option);
+    // Moves (move 1) or copies the components to the element, the scope asked when ask is set
+    // and the catalogue has several project variants; a move asks first when article
+    // placeholders stay or local copies would be deleted.
+    [[nodiscard]] int32_t AssignComponentsToElement(const IxUIDRef &target, Document &document,
+                                                    const proKeyObj &element, const ZTObjArr &components,
+                                                    int32_t move, int32_t ask);
+    // Whether a stored layout of the components holds an article placeholder; error receives
+    // the code of a step that failed.
+    [[nodiscard]] int32_t HasArticlePlaceholders(const ZTObjArr &components, int32_t &error);
     // Each selected child component whose mother changed, in the document's own project variant
     // or (when the user says so) in all of them: the mother/child dialog shows both texts; OK
     // takes the mother's layout (or its core text) over and updates the placements, "Acknowledge"

@@ -3,7 +3,10 @@
 #include "app/contracts/IModComp.h"
 #include "app/core/EditComponentHelperPtr.h"
 #include "app/core/ModCompPtr.h"
+#include "app/core/ModPictPtr.h"
+#include "app/contracts/IModPict.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
@@ -23,11 +26,14 @@
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdCreateComp.h"
+#include "modules/compcmds/CmdPutImageIntoDoc.h"
 #include "modules/components/CompPropertySetting.h"
 #include "modules/compui/CompGeneralRules.h"
 #include "modules/compui/DlgEditComponent.h"
 #include "modules/compui/ModCompUI.h"
+#include "modules/pictures/ZTPict2.h"
 
+#include <memory>
 #include <new>
 
 namespace mod_comp_ui_create {
@@ -167,4 +173,32 @@ int32_t ModCompUI::CreateComponent(const IxUIDRef &target, Document *document, c
     if (rc == 0 && created)
         rc = created->CopyFrom(made);
     return rc;
+}
+
+int32_t ModCompUI::CreateImageComponent(const IxUIDRef &target, Document *document, const proKeyObj &elementKey,
+                                        const artKeyObj &article, int32_t image) {
+    if (!document || !document->GetFactory())
+        return 0;
+    Element *element = ClientElementMgr(document->GetFactory()).FindElement(elementKey, 0);
+    if (!element)
+        return 0;
+    LBArray2 names;
+    if (const int32_t rc = element->ListComponentNames(names))
+        return rc;
+    ZTWString imageName;
+    int32_t opened = 0;
+    ModPictPtr pictures;
+    if (pictures) {
+        ZTPict2 *picture = nullptr;
+        opened = pictures->OpenImage(image, picture);
+        std::unique_ptr<ZTPict2> held(picture);
+        if (opened == 0 && held)
+            held->GetName(imageName);
+    }
+    komData row;
+    CmdPutImageIntoDoc::MakeComponentRow(image, proKeyObj(element->GetData().prokeyi, elementKey.prokavkeyi),
+                                         imageName, names, 0, row);
+    if (opened != 0)
+        return opened;
+    return CreateComponent(target, document, elementKey, article, row, 0, nullptr, nullptr);
 }

@@ -1,4 +1,6 @@
+#include "app/contracts/IModContext.h"
 #include "app/core/ModCompPtr.h"
+#include "app/core/ModContextPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DlgLocalGlobal.h"
 #include "app/core/FrontDocumentSeam.h"
@@ -14,13 +16,20 @@
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Catalog.h"
 #include "managers/objects/Document.h"
+#include "host/values/records/PlhMark.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxStory.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdDeleteComp.h"
+#include "modules/compcmds/CmdDuplicateComps.h"
+#include "modules/compcmds/CmdMoveComps.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/compui/CompDeletionFollow.h"
 #include "modules/compui/CompDeletionScope.h"
+#include "modules/compui/CompDuplicationScope.h"
 #include "modules/compui/ModCompUI.h"
 
 #include <new>
@@ -116,4 +125,186 @@ int32_t ModCompUI::DeleteComponents(const IxUIDRef &target, Document &document, 
                                                       return routines.getDocDbContext &&
                                                              routines.getDocDbContext(factory, other) != nullptr;
                                                   });
+}
+
+int32_t ModCompUI::DuplicateComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components,
+                                       ZTObjArr *created, int32_t option) {
+    DataModelFactory *factory = Factory();
+    if (!factory)
+        return 0;
+    ClientComponentMgr manager(factory);
+    ComponentRightsMgr rights(factory);
+    const dokKeyObj documentKey = document.GetDokKey();
+    CompDuplicationScope scope;
+    if (const int32_t rc = scope.Build(
+            components,
+            [&manager](int32_t komkeyi, ZTObjArr &copies) { return manager.GetComponentVariants(komkeyi, copies); },
+            [&rights, &documentKey](int32_t &globalAllowed) {
+                return rights.MayCreateComponent(documentKey, &globalAllowed);
+            }))
+        return rc;
+    bool confirmed = false;
+    int32_t choice = 0;
+    if (scope.NeedsDialog()) {
+        DlgLocalGlobal dialog;
+        dialog.SetFlags(scope.DialogFlags());
+        if (const int32_t rc = dialog.DoModal())
+            return rc;
+        confirmed = dialog.GetResult() == dialog.GetOkButtonId();
+        choice = confirmed ? dialog.GetFlags() : 0;
+    }
+    bool run = false;
+    int32_t allVariants = 0;
+    scope.Decide(confirmed, choice, run, allVariants);
+    if (!run)
+        return 0;
+    auto *command = new (std::nothrow) CmdDuplicateComps(GetApp());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocument(&document);
+    command->SetAllVariants(allVariants);
+    command->SetExtraFlags(option);
+    for (int32_t i = 0; i < components.GetCount(); ++i)
+        if (const auto *key = dynamic_cast<const komKeyObj *>(components.GetAt(i)))
+            if (const int32_t rc = command->AddSource(*key)) {
+                delete command;
+                return rc;
+            }
+    ZTObjArr made;
+    command->SetNewOut(&made);
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(target, command, 1))
+        return rc;
+    return created ? created->CopyFrom(made) : 0;
+}
+
+namespace mod_comp_ui_assign {
+
+constexpr int32_t kTextArticlePlaceholders = 0x602E1;
+constexpr int32_t kTextLocalDeleted = 0x602E2;
+
+bool IsArticlePlaceholder(char type) {
+    return type == '3' || type == '4' || type == '9' || type == 'B' || type == 'l';
+}
+
+bool AskYes(int32_t textId) {
+    return IxModalAlert(GetTextById(textId), IxAlertYes | IxAlertNo, 1, IxAlertYes) == IxAlertYes;
+}
+
+} // namespace mod_comp_ui_assign
+
+int32_t ModCompUI::HasArticlePlaceholders(const ZTObjArr &components, int32_t &error) {
+    error = 0;
+    DataModelFactory *factory = Factory();
+    if (!factory)
+        return 0;
+    ClientComponentMgr manager(factory);
+    for (int32_t i = 0; i < components.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const komKeyObj *>(components.GetAt(i));
+        LComponent *component = key ? manager.FindComponent(*key, 0) : nullptr;
+        if (!component)
+            continue;
+        IxLayObj layout;
+        if (!layout.GetData()) {
+            error = ZTErr::ALLOCERR;
+            return 0;
+        }
+        if ((error = ComponentLayoutStore::ReadStored(*component, layout)) != 0)
+            return 0;
+        for (int32_t s = 0; s < layout.GetStoryCount(); ++s) {
+            IxStory story(layout.GetLibType());
+            if ((error = layout.GetStory(s, story)) != 0)
+                return 0;
+            for (int32_t position = 0; position < story.GetLength();) {
+                PlhMark mark;
+                int32_t start = 0, length = 0;
+                if (story.FindNextMark(position, start, length, mark) == 0)
+                    break;
+                if (mod_comp_ui_assign::IsArticlePlaceholder(mark.plhtype))
+                    return 1;
+                position = start + (length > 0 ? length : 1);
+            }
+        }
+    }
+    return 0;
+}
+
+int32_t ModCompUI::AssignComponentsToElement(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                             const ZTObjArr &components, int32_t move, int32_t ask) {
+    using namespace mod_comp_ui_assign;
+    DataModelFactory *factory = Factory();
+    if (!factory)
+        return 0;
+    ClientComponentMgr manager(factory);
+    // Copying offers the current variant alone once a component has other than one copy.
+    int32_t currentChoice = 0;
+    for (int32_t i = 0; !move && currentChoice == 0 && i < components.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const komKeyObj *>(components.GetAt(i));
+        ZTObjArr copies;
+        if (!key)
+            continue;
+        if (const int32_t rc = manager.GetComponentVariants(key->komkeyi, copies))
+            return rc;
+        if (copies.GetCount() != 1)
+            currentChoice = DlgLocalGlobal::kAllowCurrent;
+    }
+    bool currentOnly = false;
+    const Catalog *catalog = document.GetCatalog();
+    if (catalog && catalog->GetVariantCount() > 1 && ask) {
+        DlgLocalGlobal dialog;
+        dialog.SetFlags(DlgLocalGlobal::kAllowAll | DlgLocalGlobal::kNoPreset | DlgLocalGlobal::kTitleMove |
+                        currentChoice);
+        if (const int32_t rc = dialog.DoModal())
+            return rc;
+        if (dialog.GetResult() != dialog.GetOkButtonId())
+            return 0;
+        currentOnly = dialog.GetFlags() == DlgLocalGlobal::kAllowCurrent;
+    }
+    if (move) {
+        int32_t error = 0;
+        const int32_t placeholders = HasArticlePlaceholders(components, error);
+        if (error)
+            return error;
+        if (placeholders && !AskYes(kTextArticlePlaceholders))
+            return 0;
+        const int32_t lacking = HasVariantsWithoutElement(element, components, error);
+        if (error)
+            return error;
+        if (lacking && !AskYes(kTextLocalDeleted))
+            return 0;
+        auto *command = new (std::nothrow) CmdMoveComps(GetApp());
+        if (!command)
+            return ZTErr::ALLOCERR;
+        command->SetDocument(&document);
+        command->SetElement(element);
+        for (int32_t i = 0; i < components.GetCount(); ++i)
+            if (const auto *key = dynamic_cast<const komKeyObj *>(components.GetAt(i)))
+                if (const int32_t rc = command->AddComponent(*key)) {
+                    delete command;
+                    return rc;
+                }
+        if (const int32_t rc = IxCmdUtils::ProcessCommand(target, command, 1))
+            return rc;
+        ModContextPtr context;
+        if (context) {
+            ZTObjArr current;
+            if (const int32_t rc = current.Add(element))
+                return rc;
+            context->SetProducts(current);
+            context->SetComponents(components, 0);
+        }
+        return 0;
+    }
+    auto *command = new (std::nothrow) CmdDuplicateComps(GetApp());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocument(&document);
+    command->SetTargetElement(element);
+    command->SetAllVariants(currentOnly ? 0 : 1);
+    for (int32_t i = 0; i < components.GetCount(); ++i)
+        if (const auto *key = dynamic_cast<const komKeyObj *>(components.GetAt(i)))
+            if (const int32_t rc = command->AddSource(*key)) {
+                delete command;
+                return rc;
+            }
+    return IxCmdUtils::ProcessCommand(target, command, 1);
 }

@@ -11,8 +11,10 @@
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxTreeCtrl.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/docpalette/DunkaOpenDocTree.h"
 #include "modules/docpalette/ListLayoutConfig.h"
 #include "modules/docpalette/PalDocumentVariants.h"
 
@@ -44,6 +46,10 @@
 
 #include <new>
 
+namespace dlg_select_doc {
+constexpr int32_t kDunkaEdition = 4;
+} // namespace dlg_select_doc
+
 lanKeyObj DlgSelectDoc::ContentLanguage() {
     ModContextPtr context;
     if (!context)
@@ -69,6 +75,8 @@ DlgSelectDoc::~DlgSelectDoc() {
         m_list->SetListData(nullptr);
     delete m_treeControl;
     delete m_treeLoader;
+    delete m_dunkaControl;
+    delete m_dunkaLoader;
     delete m_nodes;
     delete m_listData;
 }
@@ -203,21 +211,43 @@ void DlgSelectDoc::CreateControls() {
 void DlgSelectDoc::InitControls() {
     if (!m_tree || !m_list || !m_app)
         return;
+    DataModelFactory *factory = m_app->GetDataModelFactory();
+    const bool dunka = factory && CentralConfig(factory).IsCustomer(dlg_select_doc::kDunkaEdition);
     m_nodes = new (std::nothrow) ZTObjHashTable(kNodeBuckets);
-    m_treeLoader = m_nodes ? new (std::nothrow) OpenDocTreeLoader(m_app, m_nodes) : nullptr;
-    m_treeControl = m_treeLoader ? new (std::nothrow) OpenDocTreeCtrlData(m_app, m_nodes, m_treeLoader) : nullptr;
-    int32_t rc = m_treeControl ? m_treeControl->AddNodeIcons() : ZTErr::ALLOCERR;
+    ZTObjTreeCtrl *shown = nullptr;
+    int32_t rc = 0;
+    if (dunka) {
+        // The edition's own tree of project types, groups, weeks and projects.
+        m_dunkaLoader = m_nodes ? new (std::nothrow) DunkaOpenDocTreeLoader(m_app, m_nodes) : nullptr;
+        m_dunkaControl = m_dunkaLoader ? new (std::nothrow) DunkaOpenDocTreeCtrlData(m_nodes, m_dunkaLoader) : nullptr;
+        rc = m_dunkaControl ? 0 : ZTErr::ALLOCERR;
+        using D = DunkaOpenDocTreeLoader;
+        const int32_t icons[][2] = {
+            {D::kProjectType, 20025}, {D::kCalendarWeek, 20030}, {D::kWtrGroup, 20035}, {D::kProject, 20040}};
+        for (const auto &icon : icons)
+            if (rc == 0)
+                rc = m_dunkaControl->AddNodeIcon(icon[0], icon[1]);
+        if (rc == 0)
+            m_dunkaLoader->SetLanguage(m_languageKey);
+        shown = m_dunkaControl;
+    } else {
+        m_treeLoader = m_nodes ? new (std::nothrow) OpenDocTreeLoader(m_app, m_nodes) : nullptr;
+        m_treeControl = m_treeLoader ? new (std::nothrow) OpenDocTreeCtrlData(m_app, m_nodes, m_treeLoader) : nullptr;
+        rc = m_treeControl ? m_treeControl->AddNodeIcons() : ZTErr::ALLOCERR;
+        if (rc == 0)
+            m_treeLoader->SetLanguage(m_languageKey);
+        shown = m_treeControl;
+    }
     if (rc == 0) {
-        m_treeLoader->SetLanguage(m_languageKey);
         m_listData = new (std::nothrow) OpenDocListBoxData(m_app, m_languageKey);
         rc = m_listData ? m_listData->DefineColumns() : ZTErr::ALLOCERR;
     }
-    if (m_treeControl)
-        m_tree->SetController(m_treeControl);
+    if (shown)
+        m_tree->SetController(shown);
     if (m_listData)
         m_list->SetListData(m_listData);
-    if (m_treeControl && rc == 0)
-        ZTDiscard(m_treeControl->Rebuild(0, 0), "the tree shows what was read");
+    if (shown && rc == 0)
+        ZTDiscard(shown->Rebuild(0, 0), "the tree shows what was read");
     ReadTreeSelection();
     FillVariantPopup();
     ReadVariantSelection();
@@ -272,10 +302,14 @@ void DlgSelectDoc::UpdateOkButton(int32_t command) {
 }
 
 void DlgSelectDoc::ReadTreeSelection() {
-    if (!m_treeControl)
+    if (!m_treeControl && !m_dunkaControl)
         return;
     int32_t kty = 0, kat = 0, section = 0, hierarchy = 0, thread = 0, campaign = 0;
-    m_treeControl->GetSelectionContext(&kty, &kat, &section, &hierarchy, &thread, &campaign);
+    // The edition's tree knows only project types and projects.
+    if (m_dunkaControl)
+        m_dunkaControl->GetSelectionContext(&kty, &kat);
+    else
+        m_treeControl->GetSelectionContext(&kty, &kat, &section, &hierarchy, &thread, &campaign);
     m_ktyKey = kty;
     m_strKey = section;
     m_hirKey = hierarchy;
@@ -414,8 +448,11 @@ void DlgSelectDoc::SaveSettings(ZTWConfig &config) {
 }
 
 void DlgSelectDoc::LoadState(ZTConfig &config) {
-    if (m_treeControl) {
-        m_treeControl->LoadState(config);
+    if (m_treeControl || m_dunkaControl) {
+        if (m_dunkaControl)
+            m_dunkaControl->LoadState(config);
+        else
+            m_treeControl->LoadState(config);
         ReadTreeSelection();
         int32_t pagination = 0;
         ZTDiscard(config.GetLong("paginavariantkey", pagination, 0), "absent: the project's own");
@@ -442,7 +479,9 @@ void DlgSelectDoc::LoadState(ZTConfig &config) {
 }
 
 void DlgSelectDoc::SaveState(ZTConfig &config) {
-    if (m_treeControl)
+    if (m_dunkaControl)
+        m_dunkaControl->SaveState(config);
+    else if (m_treeControl)
         m_treeControl->SaveState(config);
     ZTDiscard(config.SetLong("paginavariantkey", m_selectedPaginationKey), "an unstored key opens at the default");
     ZTDiscard(config.SetLong("catalogvariantkey", m_topVariantKey), "an unstored key opens at the default");

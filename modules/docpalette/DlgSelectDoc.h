@@ -23,6 +23,8 @@ class IxStaticText;
 class IxTreeCtrl;
 class IxWindow;
 class OpenDocListBoxData;
+class DunkaOpenDocTreeCtrlData;
+class DunkaOpenDocTreeLoader;
 class OpenDocTreeCtrlData;
 class OpenDocTreeLoader;
 class VeskLayoutApp;
@@ -133,6 +135,8 @@ public:
     [[nodiscard]] int32_t CollectDocumentFiles(const ZTObjArr &documents, ZTKeyArr &files);
     OpenDocListBoxData *GetListData() const { return m_listData; }
     OpenDocTreeCtrlData *GetTreeControl() const { return m_treeControl; }
+    // The Dunka edition's tree, shown in place of the standard one; null in other editions.
+    DunkaOpenDocTreeCtrlData *GetEditionTreeControl() const { return m_dunkaControl; }
 
     int32_t GetTopVariantKey() const { return m_topVariantKey; }
     int32_t GetSelectedVariantKey() const { return m_selectedVariantKey; }
@@ -190,6 +194,8 @@ private:
     ZTObjHashTable *m_nodes = nullptr;
     OpenDocTreeLoader *m_treeLoader = nullptr;
     OpenDocTreeCtrlData *m_treeControl = nullptr;
+    DunkaOpenDocTreeLoader *m_dunkaLoader = nullptr;
+    DunkaOpenDocTreeCtrlData *m_dunkaControl = nullptr;
     OpenDocListBoxData *m_listData = nullptr;
     int32_t m_languageKey = 0;
     int32_t m_katKavKey = 0;

@@ -13,6 +13,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdSavePrepComp.h"
 #include "modules/compcmds/CmdShowHideCompBoxes.h"
+#include "modules/raster/commands/CmdDeleteAllGridsFromDoc.h"
 #include "modules/documents/DocPageRecords.h"
 #include "modules/documents/ModDoku.h"
 
@@ -124,8 +125,12 @@ int32_t CmdSavePrepDoc::Do() {
     }
     if (rc == 0 && ownVariant)
         rc = DocPageRecords::SaveFromDocument(factory, *m_document, document);
-    if (rc == 0)
-        Skipped("CmdDeleteAllGridsFromDoc");
+    // The page grids are the raster module's guides, drawn again from the database at the next
+    // open: none is stored with the file.
+    if (rc == 0) {
+        auto *grids = new (std::nothrow) CmdDeleteAllGridsFromDoc();
+        rc = grids ? IxCmdUtils::ProcessCommand(document, grids, 1) : ZTErr::ALLOCERR;
+    }
     if (rc == 0) {
         int32_t planning = 0;
         rc = ReadFlag(factory, "PrintingPlantPlanning", "PrintingPlantPlanningEnabled", 0, planning);

@@ -23,6 +23,7 @@
 #include "datamodel/vgbData.h"
 #include "host/values/records/OfflineSlug.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxPlugin.h"
 #include "ix/core/IxSaveLayerStatus.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxPageUtils.h"
@@ -31,8 +32,14 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
+#include "managers/proxies/RasterLayoutMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/compcmds/CmdAutoGroupComponent.h"
+#include "modules/compcmds/CmdAutoPlace.h"
+#include "modules/compcmds/CmdSaveAllComps.h"
+#include "modules/compcmds/CmdShowHideCompBoxes.h"
 #include "modules/compcmds/CmdUpdateAllComps.h"
+#include "modules/compcmds/CmdUpdateCopytexts.h"
 #include "modules/compcmds/CmdUpdateAllCompsOrder.h"
 #include "modules/components/CopyTextBoxConverter.h"
 #include "modules/components/HWPriceReduction.h"
@@ -272,9 +279,8 @@ int32_t CmdUpdateDoc::ReadConditions(Conditions &c) {
         c.assetKeys = pictures->GetAssetKeysShown() ? 1 : 0;
     ModCompPtr components;
     if (components) {
-        // The placement rules also ask a right of the variant file that the rights manager does
-        // not answer yet; the step then says so in the log.
-        c.placementRules = components->IsRuleBasedPlacement() && document->VariantMatchesTemplate() ? 1 : 0;
+        // The rules place the components of the document's own variant; the right is the step's.
+        c.placementRules = components->IsRuleBasedPlacement() && document->IsMainVariant() ? 1 : 0;
         c.priceLabelExchange = components->IsPriceLabelExchange() ? 1 : 0;
         c.automaticComponents = components->IsAutomaticComponents() ? 1 : 0;
         c.resolveOverflow = components->IsResolveOverflowOnDocumentOpen() ? 1 : 0;
@@ -313,6 +319,67 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
     switch (step) {
     case Step::DeleteMasterSpreads:
         return IxPageUtils::DeleteMasterSpreads(target);
+    case Step::ApplyPlacementRules: {
+        DataModelFactory *factory = m_application ? m_application->GetDataModelFactory() : nullptr;
+        if (!m_document || !factory ||
+            !DocumentRightsMgr(factory).MayApplyPlacementRules(m_document->GetDvfKey(), m_document->GetStatusKey()))
+            return 0;
+        return RasterLayoutMgr(factory).ApplyPlacementRules(m_document->GetDokKey(), m_document->GetKavKey(),
+                                                            IxPlugin::GetHostType());
+    }
+    case Step::HandleRecoveredDocument: {
+        ModCompPtr components;
+        return components ? components->HandleRecoveredDocument(target, *m_document) : 0;
+    }
+    case Step::UpdateAllCopytexts: {
+        auto *command = new (std::nothrow) CmdUpdateAllCopytexts(m_application);
+        if (command) {
+            command->SetDocument(m_document);
+            command->SetForce(0);
+            command->SetIgnoreVersion(m_conditions.saveComponents);
+        }
+        return RunNested(command);
+    }
+    case Step::AutoPlace: {
+        auto *command = new (std::nothrow) CmdAutoPlace(m_application);
+        if (command)
+            command->SetDocument(m_document);
+        return RunNested(command);
+    }
+    case Step::ShowHideCompBoxes: {
+        auto *command = new (std::nothrow) CmdShowHideCompBoxes();
+        if (command) {
+            command->SetFlags(m_conditions.outputOptions & CmdShowHideCompBoxes::kShowAll);
+            command->SetDelete(0);
+        }
+        return RunNested(command);
+    }
+    case Step::SaveAllComps: {
+        auto *command = new (std::nothrow) CmdSaveAllComps(m_application);
+        if (command)
+            command->SetDocument(m_document);
+        return RunNested(command);
+    }
+    case Step::AutoGroup: {
+        DataModelFactory *factory = m_application ? m_application->GetDataModelFactory() : nullptr;
+        ZTWConfig *central = nullptr;
+        if (!factory)
+            return 0;
+        if (const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0); rc != 0 || !central)
+            return rc;
+        central->SetSectionA("Components", 0);
+        ZTWString kinds;
+        ZTDiscard(central->GetString("AutoGroupOnOpen", kinds, u""), "a missing key reads as empty");
+        auto *command = new (std::nothrow) CmdAutoGroupComponent(m_application);
+        if (!command)
+            return ZTErr::ALLOCERR;
+        command->SetDocument(m_document);
+        if (const int32_t rc = command->SetKinds(kinds); rc != 0) {
+            delete command;
+            return rc;
+        }
+        return RunNested(command);
+    }
     case Step::PreloadImages: {
         ModPictPtr pictures;
         return pictures ? pictures->PreloadImages(target, 1) : 0;

@@ -86,7 +86,7 @@ public:
         int32_t saveComponents = 0;     // document flag 8
         int32_t assetKeys = 0;          // the pictures module shows asset keys
         int32_t fileManager = 0;        // a file manager to bracket the image work with
-        int32_t placementRules = 0;     // rule-based placement on, the variant its template's, the right
+        int32_t placementRules = 0;     // rule-based placement on, the document of its main variant
         int16_t customer = 0;           // the central configuration's customer number
         int32_t priceLabelExchange = 0; // the components module's switch
         int32_t updatePlaceholders = 0; // the right to update the document's placeholders

@@ -2,11 +2,16 @@
 
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/string/SubErrHand.h"
+#include "ix/core/IxCmdUtils.h"
 #include "managers/objects/DocTemplate.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/templates/CmdTemplateStyles.h"
+
+#include <new>
 
 namespace cmd_update_vgb_settings {
 
@@ -29,11 +34,18 @@ int32_t CmdUpdateVgbSettings::Do() {
         return 0;
     if (!DocTemplateMgr(m_factory).FindTemplate(m_template, m_editTemplate))
         return VESKNGERR_VGB_NOTFOUND;
-    // The layers of the template's settings and its styles are brought in by the template
-    // documents' module, which this program does not hold yet.
+    // Putting the settings' layers into a document needs host operations this program does not
+    // have yet.
     if (m_applySettings)
         cmd_update_vgb_settings::Skipped("the template's layers");
-    if (m_updateStyles)
-        cmd_update_vgb_settings::Skipped("CmdUpdateStyles");
-    return 0;
+    if (!m_updateStyles)
+        return 0;
+    auto *styles = new (std::nothrow) CmdUpdateStyles();
+    if (!styles)
+        return ZTErr::ALLOCERR;
+    styles->SetFactory(m_factory);
+    styles->SetTemplate(m_template);
+    styles->SetVariantType(m_variantType);
+    styles->SetEdit(m_editTemplate);
+    return IxCmdUtils::ProcessCommand(GetTarget(), styles, 1);
 }

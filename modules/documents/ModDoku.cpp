@@ -28,6 +28,7 @@
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/ElementRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/documents/DokuResults.h"
@@ -227,6 +228,8 @@ int32_t ModDoku::SetPageRangeFromComponents(const IxUIDRef &document, Document *
         return 0;
     if (threshold <= 0 || threshold > 100)
         threshold = 25;
+    if (!DocumentRightsMgr(factory).HasStatusPermission13(loaded->GetDvfKey(), loaded->GetStatusKey()))
+        return 0;
     const DocTemplate *docTemplate = loaded->GetTemplate();
     if (!docTemplate)
         return 0;

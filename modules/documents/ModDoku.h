@@ -113,6 +113,9 @@ public:
     static void GetOpenPageRange(DataModelFactory *factory, Document &loaded, int32_t &first, int32_t &last);
     // Runs a sub-command of the open on the document; 0x70019 for a command that was not made.
     [[nodiscard]] static int32_t RunCommand(const IxUIDRef &document, IxCommand *command, int16_t plain);
+    // Aligns every other open, prepared file of the saved document's variant that the recent list
+    // names with the saved one, in list order; 0 or the first error.
+    [[nodiscard]] int32_t AlignOpenSiblings(const Document &saved, const ZTKeyArr &recent);
 
     const ZTWString &GetMasterPattern() const { return m_masterPattern; }
     int32_t IsConcurrentOpenAllowed() const { return m_allowConcurrentOpen; }

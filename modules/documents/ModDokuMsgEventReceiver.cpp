@@ -16,10 +16,13 @@
 #include "app/core/UIDMessage.h"
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/dvfData.h"
+#include "datamodel/proData.h"
+#include "datamodel/vgbData.h"
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/OfflineSlug.h"
 #include "ix/core/IxAlert.h"
@@ -48,17 +51,34 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/compcmds/CmdUpdateAllComps.h"
+#include "modules/components/CopyTextBoxConverter.h"
+#include "modules/components/HWPriceReduction.h"
+#include "modules/components/PriceLabelExchanger.h"
 #include "modules/documents/CmdAlignDoc.h"
 #include "modules/documents/CmdOpenPrepDoc.h"
 #include "modules/documents/DokuResults.h"
 #include "modules/documents/ModDoku.h"
 #include "modules/tables/CmdUpdateTables.h"
 
+#include <functional>
 #include <new>
 
 using namespace doku;
 
 namespace mod_doku_msg_event_receiver {
+
+// Runs the step for every element of the document's variant file, in order, up to the first
+// error.
+int32_t ForEachElement(const Document &loaded, const std::function<int32_t(const proKeyObj &)> &step) {
+    ZTObjArr elements;
+    if (const int32_t rc = loaded.LoadElements(elements); rc != 0)
+        return rc;
+    for (int32_t i = 0; i < elements.GetCount(); ++i)
+        if (const auto *element = dynamic_cast<const proKeyObj *>(elements.GetAt(i)))
+            if (const int32_t rc = step(*element); rc != 0)
+                return rc;
+    return 0;
+}
 
 // The job type that creates missing asset jobs: its documents open without the update.
 constexpr int32_t kJobCreateMissingAssets = 32;
@@ -269,6 +289,7 @@ int32_t ModDokuMsgEventReceiver::UpdateContent(const IxUIDRef &document, int32_t
         return rc;
     if (const int32_t rc = UpdateComponentsForVariant(document, *loaded, file); rc != 0)
         return rc;
+    ModCompPtr components;
     ModFieldPtr fields;
     if (fields)
         if (const int32_t rc = fields->UpdateAllFields(document, *loaded, loaded->GetTemplate(), 0, 0x7FFFFFFF);
@@ -278,7 +299,14 @@ int32_t ModDokuMsgEventReceiver::UpdateContent(const IxUIDRef &document, int32_t
     if (!tables)
         return ZTErr::ALLOCERR;
     tables->SetDocument(loaded);
-    return IxCmdUtils::ProcessCommand(document, tables, 1);
+    const int32_t rc = IxCmdUtils::ProcessCommand(document, tables, 1);
+    // The edition's conversion of copy-text boxes runs whatever the tables gave, and then speaks
+    // for the handler.
+    CopyTextBoxConverter *converter =
+        components && CentralConfig(m_app->GetDataModelFactory()).IsCustomer(kCopyTextBoxEdition)
+            ? components->GetCopyTextBoxConverter()
+            : nullptr;
+    return converter ? converter->Run(document) : rc;
 }
 
 int32_t ModDokuMsgEventReceiver::UpdateComponentsForVariant(const IxUIDRef &document, Document &loaded, int32_t file) {
@@ -293,13 +321,29 @@ int32_t ModDokuMsgEventReceiver::UpdateComponentsForVariant(const IxUIDRef &docu
             return rc;
         update = 1;
     }
-    // The editions' price reduction and price-label exchange have no update of their own in this
-    // program: what they would change, the component update brings in.
+    // The editions' price updates change the elements' components in the database; what they
+    // changed reaches the layout through the component update.
     if (CentralConfig(factory).IsCustomer(kReducedPriceEdition) &&
-        DocumentRightsMgr(factory).MayUpdatePlaceHolders(loaded.GetDokKey(), nullptr))
+        DocumentRightsMgr(factory).MayUpdatePlaceHolders(loaded.GetDokKey(), nullptr)) {
+        if (HWPriceReduction *prices = components ? components->GetPriceReduction() : nullptr)
+            if (const int32_t rc = ForEachElement(
+                    loaded,
+                    [&](const proKeyObj &element) { return prices->ApplyToElement(element, loaded.GetVgbKey()); });
+                rc != 0)
+                return rc;
         update = 1;
-    if (components && components->IsPriceLabelExchange())
+    }
+    if (components && components->IsPriceLabelExchange()) {
+        if (PriceLabelExchanger *labels = components->GetPriceLabelExchanger())
+            if (const int32_t rc = ForEachElement(loaded,
+                                                  [&](const proKeyObj &element) {
+                                                      return labels->UpdateElement(document, element,
+                                                                                   loaded.GetVgbKey());
+                                                  });
+                rc != 0)
+                return rc;
         update = 1;
+    }
     if (!update)
         return 0;
     ModDebugPtr debug;

@@ -54,6 +54,8 @@ private:
     [[nodiscard]] int32_t UpdateComponentsForVariant(const IxUIDRef &document, Document &loaded, int32_t file);
     // The edition whose reduced prices a variant change brings in.
     static constexpr int16_t kReducedPriceEdition = 12;
+    // The edition whose copy-text boxes are converted after the tables.
+    static constexpr int16_t kCopyTextBoxEdition = 16;
     ModDoku *Module() const;
 
     VeskLayoutAppImpl *m_app;

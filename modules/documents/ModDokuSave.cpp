@@ -59,6 +59,8 @@
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdShowHideCompBoxes.h"
+#include "modules/documents/CmdAlignDoc.h"
 #include "modules/documents/CmdSaveAsPrepDoc.h"
 #include "modules/documents/CmdSavePrepDoc.h"
 #include "modules/documents/DokuHandlerScope.h"
@@ -509,8 +511,32 @@ int32_t ModDoku::CollectChangedReferences(const ZTObjArr &elementKeys, ZTObjArr 
     return rc;
 }
 
+int32_t ModDoku::AlignOpenSiblings(const Document &saved, const ZTKeyArr &recent) {
+    DataModelFactory *factory = GetFactory();
+    DocumentMgr documents(factory);
+    VeskLayoutAppImpl *app = GetApp();
+    for (int32_t i = 0; i < recent.GetCount(); ++i) {
+        const int32_t file = recent.GetAt(i);
+        const Document *other = file == saved.GetDvfKey().dvfkeyi ? nullptr : documents.FindDocument(dvfKeyObj(file));
+        if (!other || other->GetDvaKeyValue() != saved.GetDvaKeyValue())
+            continue;
+        IxUIDRef open;
+        if (SlugMarkInventory::FindOpenDocumentByDvfKey(dvfKeyObj(file), open) != 1 || open.IsNull() ||
+            !IxDocUtils::IsDocOpen(open) || m_openDocuments.Find(open) < 0)
+            continue;
+        auto *align = new (std::nothrow) CmdAlignDoc(app);
+        if (align) {
+            align->SetSource(saved.GetDvfKey());
+            align->SetTargetFile(dvfKeyObj(file));
+            align->SetProgress(app ? app->GetProgressNotifier() : nullptr);
+        }
+        if (const int32_t rc = RunCommand(open, align, 0); rc != 0)
+            return rc;
+    }
+    return 0;
+}
+
 int32_t ModDoku::OnDocSaved(const IxUIDRef &document, const ZTKeyArr &recent) {
-    (void)recent;
     VeskLayoutAppImpl *app = GetApp();
     DokuHandlerScope busy(app);
     const int32_t modified = IxDocUtils::IsModified(document);
@@ -526,6 +552,19 @@ int32_t ModDoku::OnDocSaved(const IxUIDRef &document, const ZTKeyArr &recent) {
             ZTWString name, second;
             loaded->BuildVariantFileDisplayTexts(file, name, second, NoBatchWorkRunning(0) ? 0 : 1, 255);
             rc = IxDocUtils::SaveDocumentAs(document, name, second);
+            // The other open files of the document variant take over what this save stored.
+            if (rc == 0)
+                rc = AlignOpenSiblings(*loaded, recent);
+            // The save showed every component box; those the document keeps hidden go again.
+            const int32_t shown = loaded->GetOutputOptions() & CmdShowHideCompBoxes::kShowAll;
+            if (rc == 0 && shown != CmdShowHideCompBoxes::kShowAll) {
+                auto *boxes = new (std::nothrow) CmdShowHideCompBoxes();
+                if (boxes) {
+                    boxes->SetFlags(shown);
+                    boxes->SetDelete(0);
+                }
+                rc = RunCommand(document, boxes, 1);
+            }
         }
     }
     IxDocUtils::SetModified(document, modified);

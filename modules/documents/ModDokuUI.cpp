@@ -13,6 +13,7 @@
 #include "base/core/string/ZTWString.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxUIDRef.h"
@@ -28,6 +29,7 @@
 #include "managers/proxies/ClientDunkaVLMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/compcmds/CmdAutoPlace.h"
 #include "modules/documents/ModDokuUIHooks.h"
 #include "modules/documents/ModDokuUIMsgEventReceiver.h"
 #include "app/core/FrontDocumentSeam.h"
@@ -366,8 +368,16 @@ int32_t ModDokuUI::ShowDocumentSchedule(const IxUIDRef &) {
 int32_t ModDokuUI::GenerateIndex(const IxUIDRef &) {
     return ZTErr::FUNCTION_NOT_IMPLEMENTED;
 }
-int32_t ModDokuUI::AutoPlaceComponents(const IxUIDRef &) {
-    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+int32_t ModDokuUI::AutoPlaceComponents(const IxUIDRef &document) {
+    VeskLayoutAppImpl *app = GetApp();
+    auto *place = new (std::nothrow) CmdAutoPlace(app);
+    if (!place)
+        return ZTErr::ALLOCERR;
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    // A document of no database document gets a command with nothing to place.
+    place->SetDocument(factory && !document.IsNull() ? GetDocDbContext(factory, document) : nullptr);
+    // The command path owns the command from here and keeps it for undo.
+    return IxCmdUtils::ProcessCommand(document, place);
 }
 
 ModVeskLayoutBase *MakeModDokuUI() {

@@ -8,6 +8,7 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
+#include "datamodel/dvfData.h"
 #include "datamodel/grdData.h"
 #include "datamodel/hirData.h"
 #include "datamodel/rafData.h"
@@ -41,6 +42,8 @@
 #include "modules/raster/ModRasterLayoutEventReceiverUI.h"
 #include "modules/raster/ModRasterMsgEventReceiver.h"
 #include "modules/raster/RasterBounds.h"
+#include "modules/raster/commands/CmdDeleteAllGridsFromDoc.h"
+#include "modules/raster/commands/CmdPutAllGridsIntoDoc.h"
 #include "modules/raster/commands/CmdDeleteGrid.h"
 #include "modules/raster/commands/CmdDeleteRasterElement.h"
 #include "modules/raster/commands/CmdPutGridIntoDoc.h"
@@ -368,11 +371,27 @@ int32_t ModRaster::PutGridIntoDoc(const IxUIDRef &document, const grdKeyObj &gri
     return IxCmdUtils::ProcessCommand(document, command, 1);
 }
 
+int32_t ModRaster::DeleteAllGridsFromDoc(const IxUIDRef &document) {
+    auto *command = new (std::nothrow) CmdDeleteAllGridsFromDoc;
+    if (!command)
+        return ZTErr::ALLOCERR;
+    return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
+int32_t ModRaster::PutAllGridsIntoDoc(const IxUIDRef &document, const dvfKeyObj &file) {
+    auto *command = new (std::nothrow) CmdPutAllGridsIntoDoc(GetFactory());
+    if (!command)
+        return ZTErr::ALLOCERR;
+    command->SetDocumentFile(file);
+    return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
 int32_t ModRaster::RemoveGridFromDoc(const IxUIDRef &document, const grdKeyObj &grid, int16_t range,
                                      int32_t spreadGuides, int32_t clearAssignment) {
     auto *command = new (std::nothrow) CmdDeleteGrid;
     if (!command)
         return ZTErr::ALLOCERR;
+    command->SetFactory(GetFactory());
     command->SetGridKey(grid);
     command->SetRange(range);
     if (range == CmdDeleteGrid::kCurrentPage) {

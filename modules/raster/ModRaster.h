@@ -6,13 +6,17 @@
 
 #include "app/contracts/IModRaster.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "app/ui/PalBasePalette.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 
 class DataModelFactory;
 class IxUIDRef;
 class IxUIDRefList;
+class dvfKeyObj;
 class grdData;
 class grdKeyObj;
 class kvtKeyObj;
@@ -24,7 +28,10 @@ class ZTObjArr;
 class ZTKeyArr;
 class ZTPtrArr;
 class LBArray2;
+class PalElementLayouts;
+class PalRasterPages;
 class RasterPageEdit;
+class RasterPageRead;
 class ZTRealRect;
 class rafData;
 class rafKeyObj;
@@ -47,6 +54,12 @@ public:
     // "VESK" / "Elements" / "GroupElementLayoutsOnReadOut"; a section that cannot be read is
     // returned and the switch keeps its value.
     [[nodiscard]] int32_t ReadConfiguration() override;
+    // Nothing in automation mode; else the element-layouts palette, then the page-layouts
+    // palette (each once), 0x70019 when one cannot be made (the second is then not tried).
+    [[nodiscard]] int32_t CreatePalettes() override;
+    // The palette while the window manager still has it; null before its creation.
+    PalElementLayouts *GetElementLayoutsPalette() const;
+    PalRasterPages *GetRasterPagesPalette() const;
     void ReadSettings(ZTWConfig &central);
     // "VESK" / "Prelayout" / "PreserveRasterFieldInfo", off when missing.
     void ReadFieldSettings(ZTWConfig &central);
@@ -109,6 +122,8 @@ public:
     // page, 1 left, 2 right, 3 all); key 0 takes the grids off those pages instead, with the
     // spreads' guides and the pages' assignments, and answers the removal's code.
     [[nodiscard]] int32_t PutGridIntoDoc(const IxUIDRef &document, const grdKeyObj &grid, int16_t range);
+    [[nodiscard]] int32_t DeleteAllGridsFromDoc(const IxUIDRef &document) override;
+    [[nodiscard]] int32_t PutAllGridsIntoDoc(const IxUIDRef &document, const dvfKeyObj &file) override;
     // The guides of the range taken off by command: also the spreads' (spreadGuides) and the
     // pages' grid assignments (clearAssignment); every guide, not the plug-in's only.
     [[nodiscard]] int32_t RemoveGridFromDoc(const IxUIDRef &document, const grdKeyObj &grid, int16_t range,
@@ -131,14 +146,14 @@ public:
     // unnumbered (-1).
     [[nodiscard]] int32_t CollectRasterFields(const IxUIDRef &document, int32_t base, const rasKeyObj &pageLayout,
                                               const ZTPtrArr &elements, ZTObjArr &fields, ZTObjArr &layouts,
-                                              ZTKeyArr &sides);
+                                              ZTKeyArr &sides, ZTKeyArr *instances = nullptr);
 
     // The template's page-layout titles (deleted ones too) with their keys, the edited layout's
     // own left out; none left out for a key 0.
     [[nodiscard]] int32_t OtherPageLayoutTitles(const vgbKeyObj &docTemplate, const rasKeyObj &edited,
                                                 LBArray2 &titles);
-    // The front view's current page: its page position and number (1 the first); both -1
-    // without one. Always 0.
+    // The front view's current page: its place in its spread (0 the first, the side its fields
+    // have) and its number (1 the first); both -1 without one. Always 0.
     [[nodiscard]] int32_t GetCurrentPageNumbers(int32_t &position, int32_t &pageNumber);
     // The page-layout editor filled for the stored page layout: its row (for a duplicate without
     // key and title), the titles it must refuse, its fields by number and the page types its
@@ -150,6 +165,36 @@ public:
     // slugs.
     [[nodiscard]] int32_t UpdateRasterPageFromDialog(RasterPageEdit &edit, const IxUIDRef &document,
                                                      const rasKeyObj &key);
+
+    // The page-layout editor shown over the edit: accepted 1 after OK (the edit then holds the
+    // row and fields as the user left them), 0 after Cancel; an error ends the opener. The
+    // editor's window installs itself here; without one the openers answer ZTErr::FUNCTION_NOT_IMPLEMENTED.
+    using RasterPageDialog = std::function<int32_t(RasterPageEdit &edit, const IxUIDRef &document, int32_t &accepted)>;
+    void SetRasterPageDialog(RasterPageDialog dialog) { m_pageDialog = std::move(dialog); }
+    // The editor window's title when it makes a copy.
+    static constexpr int32_t kTextDuplicateTitle = 0x850006;
+
+    // A new page layout read from the front view's current page (and the other page of its
+    // spread) in the folder: the editor numbers its fields, and on OK the read command stores it
+    // (separate double pages as two page layouts); key receives the last one stored. Nothing
+    // without a current page or after Cancel; 0xE005F outside template documents.
+    [[nodiscard]] int32_t ReadRasterPageFromDoc(const IxUIDRef &document, const hirKeyObj &folder, rasKeyObj &key);
+    // The stored page layout read again from the current page or spread and rewritten by the read
+    // command; 0xE0055 without it.
+    [[nodiscard]] int32_t UpdateRasterPageFromDoc(const IxUIDRef &document, const rasKeyObj &key);
+    // The stored page layout in the editor; OK updates it by command.
+    [[nodiscard]] int32_t EditRasterPage(const IxUIDRef &document, const rasKeyObj &key);
+    // A copy of the stored page layout made in the editor and stored by command in the folder.
+    [[nodiscard]] int32_t DuplicateRasterPage(const IxUIDRef &document, const hirKeyObj &folder, const rasKeyObj &key);
+    // The editor's data for reading the current page or spread (key 0 a new page layout, else the
+    // stored one re-read): page types offered and proposed, the fields of the element layouts
+    // found with their raster-instance numbers. found 0 without a current page.
+    [[nodiscard]] int32_t PrepareRasterPageRead(const IxUIDRef &document, const rasKeyObj &key, RasterPageRead &read,
+                                                int32_t &found);
+    // After OK: the fields of the chosen type stored by the read command (twice for separate
+    // double pages with fields on both sides); key receives the key of the last one stored.
+    [[nodiscard]] int32_t StoreRasterPageRead(const IxUIDRef &document, const hirKeyObj &folder, RasterPageRead &read,
+                                              rasKeyObj &key);
 
     // 1 when the page items can be read as an element layout: the raster components are found in
     // them and every placed template's layout instance holds all its stored layout object's items
@@ -173,9 +218,15 @@ private:
     [[nodiscard]] int32_t MeasureElementLayout(const rafKeyObj &key, int32_t edit, double height, ZTRealRect &bounds,
                                                ZTObjArr *excluded);
 
+    // Without the host's window manager nobody else owns them.
+    PalElementLayouts *m_elementLayouts = nullptr;
+    PalRasterPages *m_rasterPages = nullptr;
+    std::unique_ptr<PalBasePalette> m_ownElementLayouts, m_ownRasterPages;
+
     int32_t m_group = 1;
     int32_t m_preserveFields = 0;
     std::map<int32_t, int32_t> m_instances;
+    RasterPageDialog m_pageDialog;
 };
 
 // The module through its handle; null when it is not installed.

@@ -38,10 +38,10 @@ int32_t FindPage(const IxUIDRef &document, int32_t number, IxUIDRef &page, int32
     if (const int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads))
         return rc;
     for (int32_t s = 0; s < spreads.GetCount(); ++s) {
-        const int32_t count = IxPageUtils::GetPageCount(*spreads.GetAt(s));
+        const int32_t count = IxUIDRefUtils::GetGeometryValue(*spreads.GetAt(s));
         for (int32_t p = 0; p < count; ++p) {
             IxUIDRef each;
-            IxUIDRefUtils::GetRelatedOne(each, *spreads.GetAt(s), p);
+            IxUIDRefUtils::GetGeometryChild(each, *spreads.GetAt(s), p);
             IxLayObjInfo info;
             if (const int32_t rc = IxLayObjUtils::GetPageInfo(each, info))
                 return rc;
@@ -58,6 +58,7 @@ int32_t FindPage(const IxUIDRef &document, int32_t number, IxUIDRef &page, int32
 struct Collected {
     rfpData row;
     rafKeyObj layout;
+    int32_t instance = 0;
 };
 
 } // namespace mod_raster_fields
@@ -69,7 +70,7 @@ void ModRaster::ReadFieldSettings(ZTWConfig &central) {
 
 int32_t ModRaster::CollectRasterFields(const IxUIDRef &document, int32_t base, const rasKeyObj &pageLayout,
                                        const ZTPtrArr &elements, ZTObjArr &fields, ZTObjArr &layouts,
-                                       ZTKeyArr &sides) {
+                                       ZTKeyArr &sides, ZTKeyArr *instances) {
     using mod_raster_fields::Collected;
     RasterMgr raster(GetFactory());
     std::vector<Collected> kept, unnumbered;
@@ -82,6 +83,7 @@ int32_t ModRaster::CollectRasterFields(const IxUIDRef &document, int32_t base, c
         field.row.rfprafkeyi = element->m_layoutKey.rafkeyi;
         field.row.rfprfns = RasterFieldNumbering::kUnnumbered;
         field.layout = element->m_layoutKey;
+        field.instance = element->m_instance;
         IxUIDRef page;
         int32_t index = 0;
         if (const int32_t rc = mod_raster_fields::FindPage(document, element->m_lowestPage, page, index))
@@ -130,6 +132,9 @@ int32_t ModRaster::CollectRasterFields(const IxUIDRef &document, int32_t base, c
                 return rc;
             if (const int32_t rc = layouts.Add(field.layout))
                 return rc;
+            if (instances)
+                if (const int32_t rc = instances->Add(field.instance))
+                    return rc;
         }
     return 0;
 }

@@ -46,7 +46,9 @@ int32_t ModRaster::GetCurrentPageNumbers(int32_t &position, int32_t &pageNumber)
     ZTDiscard(IxDocUtils::GetCurrentPage(page), "without a current page both stay -1");
     IxLayObjInfo info;
     if (page.IsValid() && IxLayObjUtils::GetPageInfo(page, info) == 0) {
-        position = info.GetPagePos();
+        // The editor shows "any page" layouts by this against the fields' sides: the page's
+        // place in its spread (the host's position value counts from 1).
+        position = info.GetPageIndex();
         pageNumber = info.GetPageNum();
     }
     return 0;

@@ -11,6 +11,7 @@
 #include "modules/templateui/CompTemplateEditorRules.h"
 #include "modules/templateui/PalCompTemplateChooseFTTemplates.h"
 #include "modules/templateui/PalCompTemplateGeneral.h"
+#include "modules/templateui/PalCompTemplateLimit.h"
 #include "modules/templateui/PalCompTemplateOverflowSettings.h"
 #include "modules/templateui/PalImageTemplate.h"
 
@@ -43,6 +44,7 @@ DlgCompTemplate::~DlgCompTemplate() {
     DropTab(m_image);
     DropTab(m_copyTexts);
     DropTab(m_overflow);
+    DropTab(m_limits);
 }
 
 int32_t DlgCompTemplate::SetPlaceholderFormats(const ZTObjArr &rows, const LBArray2 &keyedTexts) {
@@ -86,6 +88,12 @@ int32_t DlgCompTemplate::CreateTabs() {
         if (const int32_t rc = m_copyTexts->SetLists(m_available, m_selected); rc != 0)
             return rc;
     }
+    if (tabs.limits) {
+        m_limits = new (std::nothrow) PalCompTemplateLimit(tabs.limitsFlag ? 1 : 0);
+        if (!m_limits)
+            return ZTErr::ALLOCERR;
+        m_limits->SetDefinition(m_limitDefinition);
+    }
     if (tabs.overflow) {
         m_overflow = new (std::nothrow) PalCompTemplateOverflowSettings(m_row);
         if (!m_overflow)
@@ -103,6 +111,8 @@ int32_t DlgCompTemplate::CreateTabs() {
             m_rider->AddTab(PalImageTemplate::kWindowId);
         if (m_copyTexts)
             m_rider->AddTab(PalCompTemplateChooseFTTemplates::kWindowId);
+        if (m_limits)
+            m_rider->AddTab(PalCompTemplateLimit::kWindowId);
         if (m_overflow)
             m_rider->AddTab(PalCompTemplateOverflowSettings::kWindowId);
     }
@@ -165,6 +175,10 @@ void DlgCompTemplate::OnOk() {
             return;
         }
         m_overflow->OnOk();
+    }
+    if (m_limits) {
+        m_limits->OnOk();
+        m_limitDefinition = m_limits->GetDefinition();
     }
     m_confirmed = 1;
     IxDialog::OnOk();

@@ -9,6 +9,7 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/kypData.h"
+#include "host/values/records/LimitTextDefinition.h"
 #include "ix/window/IxDialog.h"
 
 #include <cstdint>
@@ -17,6 +18,7 @@ class IxRider;
 class PalCompTemplateChooseFTTemplates;
 class PalCompTemplateGeneral;
 class PalCompTemplateOverflowSettings;
+class PalCompTemplateLimit;
 class PalImageTemplate;
 class ZTUnknown;
 
@@ -63,6 +65,9 @@ public:
     PalImageTemplate *GetImageTab() const { return m_image; }
     PalCompTemplateChooseFTTemplates *GetCopyTextTab() const { return m_copyTexts; }
     PalCompTemplateOverflowSettings *GetOverflowTab() const { return m_overflow; }
+    PalCompTemplateLimit *GetLimitTab() const { return m_limits; }
+    // The text-limit definition: given before the run, the limit tab's after OK.
+    LimitTextDefinition &GetLimitDefinition() { return m_limitDefinition; }
     IxRider *GetRider() const { return m_rider; }
     // The tab control selects this tab first; 0 for none.
     int32_t GetFirstTab() const;
@@ -78,6 +83,8 @@ private:
     PalImageTemplate *m_image = nullptr;
     PalCompTemplateChooseFTTemplates *m_copyTexts = nullptr;
     PalCompTemplateOverflowSettings *m_overflow = nullptr;
+    PalCompTemplateLimit *m_limits = nullptr;
+    LimitTextDefinition m_limitDefinition;
     IxRider *m_rider = nullptr;
     kypData m_row;
     kvtKeyObj m_variantType;

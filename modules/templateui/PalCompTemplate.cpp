@@ -83,7 +83,9 @@ constexpr int32_t kNodeIcons[][2] = {
 
 constexpr int32_t kNodeBuckets = 101;
 constexpr int32_t kCheckBoxText = 0xD80005, kFilterText = 0xD80003, kVariantText = 0xD80004, kAllText = 0x60005;
-constexpr int32_t kSelectionChanged = 1, kGroupExpanded = 2, kGroupCollapsed = 3;
+constexpr int32_t kSelectionChanged = 1, kGroupExpanded = 2, kGroupCollapsed = 3, kTreeDoubleClicked = 4;
+// The strip's event of a double-clicked thumbnail.
+constexpr int32_t kThumbnailActivated = 2;
 constexpr int32_t kMaxHeight = 1000;
 
 // The name of a template's type in the information line; none for other types.
@@ -400,14 +402,31 @@ void PalCompTemplate::VariantChanged() {
 void PalCompTemplate::OnControlEvent(int32_t widgetId, int32_t event) {
     switch (widgetId) {
     case kTree:
-        if (event == kSelectionChanged)
+        if (event == kSelectionChanged) {
             TreeSelectionChanged();
-        else if (event == kGroupExpanded || event == kGroupCollapsed)
+            UpdateControls();
+        } else if (event == kGroupExpanded || event == kGroupCollapsed) {
             SaveExpandedGroups();
+        } else if (event == kTreeDoubleClicked) {
+            // As the Edit button does.
+            if (const int32_t rc = RunButton(kEdit))
+                IxErrorAlert(rc);
+            UpdateControls();
+        }
         break;
     case kThumbnails:
-        if (event == kSelectionChanged)
+        if (event == kSelectionChanged) {
             ThumbnailSelectionChanged();
+            UpdateControls();
+        } else if (event == kThumbnailActivated) {
+            ZTObjArr templates;
+            if (m_provider)
+                m_provider->GetThumbnailSelection(templates);
+            if (templates.GetCount() == 1)
+                if (const int32_t rc = EditTemplate(*static_cast<const kypKeyObj *>(templates.GetAt(0))))
+                    IxErrorAlert(rc);
+            UpdateControls();
+        }
         break;
     case kFilterPopup:
         FilterChanged();
@@ -424,6 +443,15 @@ void PalCompTemplate::OnControlEvent(int32_t widgetId, int32_t event) {
         break;
     case kToggleThumbnails:
         ToggleThumbnails();
+        break;
+    case kEdit:
+    case kPutIntoDocument:
+    case kDuplicate:
+    case kNewGroup:
+    case kDelete:
+        if (const int32_t rc = RunButton(widgetId))
+            IxErrorAlert(rc);
+        UpdateControls();
         break;
     default:
         break;
@@ -528,15 +556,6 @@ void PalCompTemplate::OnActivate() {
 
 int32_t PalCompTemplate::IsShown() {
     return m_showing || PalBasePalette::IsShown() ? 1 : 0;
-}
-
-// The buttons' commands and their rules come with the palette's commands; nothing is enabled
-// that could not run.
-void PalCompTemplate::UpdateControls() {
-    if (!m_ready)
-        return;
-    for (IxImageButton *button : m_buttons)
-        button->Enable(button == m_buttons[8] || button == m_buttons[9] ? 1 : 0);
 }
 
 int32_t PalCompTemplate::IsTreeShown() const {

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class CompTemplateDataProvider;
+class CompTemplateTree;
 class CompTemplateTreeLoader;
 class DataModelFactory;
 class IxCheckBox;
@@ -25,6 +26,8 @@ class IxTreeCtrl;
 class ModVgb;
 class ZTObjArr;
 class ZTObjHashTable;
+class thiKeyObj;
+class kypKeyObj;
 
 class PalCompTemplate : public PalBasePalette {
 public:
@@ -86,6 +89,23 @@ public:
     [[nodiscard]] int32_t MayPlaceTemplates(const ZTObjArr &templates);
     void OnLanguageChanged();
 
+    // The buttons' commands on the front document and the tree's selection. Each answers its
+    // result code; a refusal told as a message, a No or a cancelled dialog end with 0.
+    [[nodiscard]] int32_t RunButton(int32_t widgetId);
+    // The editor in its edit mode; on OK the row goes to the template, through the module to
+    // every variant row of a template of a variant type.
+    [[nodiscard]] int32_t EditTemplate(const kypKeyObj &key);
+    [[nodiscard]] int32_t NewTemplateGroup(const ZTObjArr &templates, const ZTObjArr &groups);
+    [[nodiscard]] int32_t EditTemplateGroup(const thiKeyObj &group);
+    [[nodiscard]] int32_t DuplicateTemplate(const kypKeyObj &key);
+    // Through the module, one after the other until one fails; those deleted are announced.
+    [[nodiscard]] int32_t DeleteTemplate(const ZTObjArr &keys);
+    // Its subgroups and templates go to its parent first, after the user agreed.
+    [[nodiscard]] int32_t DeleteTemplateGroup(const thiKeyObj &group);
+    // Into the template document in front, or for every current element into the database
+    // document in front, staggered from the current page's corner.
+    [[nodiscard]] int32_t PutTemplatesIntoDocument(const ZTObjArr &templates, const ZTObjArr &groups);
+
     // The minimum and maximum size of the window by the views shown.
     void ComputeSizeLimits(int32_t &minWidth, int32_t &minHeight, int32_t &maxWidth, int32_t &maxHeight) const;
     void ToggleTree();
@@ -104,6 +124,10 @@ public:
 
 private:
     DataModelFactory *Factory() const;
+    // 0 after telling the user when a subgroup has the name of one of the group's siblings.
+    int32_t CanDeleteGroup(const CompTemplateTree &group);
+    // Whether the one template is of a variant type (written through the module only).
+    bool IsBoundToVariantType(const ZTObjArr &templates) const;
     void FillFilterPopup();
     [[nodiscard]] int32_t FillVariantPopup(const vgbKeyObj &docTemplate, int32_t edit);
     void SelectVariantEntry(int32_t key);

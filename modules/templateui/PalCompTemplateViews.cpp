@@ -5,6 +5,7 @@
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/string/ZTString.h"
 #include "base/io/config/ZTWConfig.h"
@@ -12,6 +13,7 @@
 #include "datamodel/thiData.h"
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/VgbSlug.h"
+#include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageWriter.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
@@ -27,6 +29,7 @@
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/templates/CompTemplateDataProvider.h"
 #include "modules/templates/CompTemplateKinds.h"
 

@@ -91,6 +91,23 @@ constexpr const char kViews[] =
     "  button 0xAD560 frame 505 60 525 80 text \"^\"\n"
     "  button 0xAD561 frame 505 90 525 110 text \"v\"\n"
     "  button 0xAD54C frame 290 310 400 330 text \"Remove All\"\n"
+    // The limit tab: paragraph styles above, character styles below, each not selected and
+    // selected beside each other with the moves between them.
+    "view 30102\n"
+    "panel 0xAD52E class 0xAD003 frame 0 0 530 350 text \"Limit Definitions\"\n"
+    "  statictext 0xAD51F frame 10 5 520 20 text \"Assign styles\"\n"
+    "  statictext 0xAD521 frame 10 25 520 40 text \"Choose paragraph styles\"\n"
+    "  panel 0xAD522 class 0xAD001 frame 10 45 220 145\n"
+    "  panel 0xAD523 class 0xAD001 frame 290 45 500 145\n"
+    "  button 0xAD524 frame 230 70 280 90 text \" >> \"\n"
+    "  button 0xAD525 frame 230 100 280 120 text \" << \"\n"
+    "  statictext 0xAD526 frame 10 150 520 165 text \"Choose character styles\"\n"
+    "  panel 0xAD527 class 0xAD001 frame 10 170 220 270\n"
+    "  panel 0xAD528 class 0xAD001 frame 290 170 500 270\n"
+    "  button 0xAD529 frame 230 195 280 215 text \" >> \"\n"
+    "  button 0xAD52A frame 230 225 280 245 text \" << \"\n"
+    "  button 0xAD52B frame 10 280 120 300 text \"Reset all\"\n"
+    "  checkbox 0xAD52C frame 10 310 520 330 text \"Texters may layout components using this template\"\n"
     // The overflow tab: two steps of method, mode, minimum, maximum and unit.
     "view 30135\n"
     "panel 0xAD44F class 0xAD003 frame 0 0 530 350 text \"Overflow settings\"\n"

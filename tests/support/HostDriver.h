@@ -31,6 +31,7 @@
 #include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/io/DocumentLife.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/HostSignals.h"
 #include "platform/hostsim/model/common/HostText.h"
@@ -129,10 +130,11 @@ public:
     void MarkConverted(IDataBase *document, bool converted = true) {
         EXPECT_TRUE(Documents().SetConverted(document, converted)) << "not an open document";
     }
-    // Shift and Alt (Option) held down, or let go, until the driver ends.
-    void HoldModifierKeys(bool shift, bool alt) {
+    // Shift, Alt (Option) and Control held down, or let go, until the driver ends.
+    void HoldModifierKeys(bool shift, bool alt, bool control = false) {
         hostsim::ui::SetKeyDown(kVirtualShiftKey, shift);
         hostsim::ui::SetKeyDown(kVirtualOptionAltKey, alt);
+        hostsim::ui::SetKeyDown(kVirtualControlKey, control);
     }
     void CloseDocument(IDataBase *document) { EXPECT_TRUE(Documents().Close(document)) << "not an open document"; }
     bool IsModified(IDataBase *document) { return static_cast<hostsim::HostDataBase *>(document)->IsModified(); }
@@ -180,6 +182,9 @@ public:
         return Layout::ChangePages(document, spread, position, count);
     }
     UID AddSpread(IDataBase *document, int32_t pages) { return Layout::AddSpread(document, pages); }
+    // The page the document's layout view shows as its current one, its spread with it, as the
+    // user scrolls there; false for what is no page of the document.
+    bool ShowPage(IDataBase *document, UID page) { return hostsim::HostViews::Show(document, page); }
     // A frame at pasteboard bounds (left, top, right, bottom) under a spread layer or a group.
     UID Frame(IDataBase *db, UID parent, const PMRect &bounds, int32_t kind = hostsim::kGraphicContent) {
         return Layout::CreateFrame(db, parent, bounds, kind);

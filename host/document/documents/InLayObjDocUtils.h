@@ -164,4 +164,6 @@ public:
     // with it by the host's link utility; the image data stays until the next update. 0; 0x9000F
     // and the link as it was without a link, without the file or when the update fails.
     [[nodiscard]] static int32_t RelinkImage(const IxUIDRef &frame, const ZTWString &path);
+    // The path of the file the frame's image is linked to; 0x9000F and an empty path without a link.
+    [[nodiscard]] static int32_t GetLinkedFilePath(const IxUIDRef &frame, ZTWString &path);
 };

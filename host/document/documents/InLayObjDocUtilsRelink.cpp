@@ -56,3 +56,21 @@ int32_t InLayObjDocUtils::RelinkImage(const IxUIDRef &frameHandle, const ZTWStri
     }
     return 0;
 }
+
+int32_t InLayObjDocUtils::GetLinkedFilePath(const IxUIDRef &frameHandle, ZTWString &path) {
+    path = ZTWString();
+    const UIDRef frame = IxUIDRefToUIDRef(frameHandle);
+    IDataBase *db = frame.GetDataBase();
+    if (!db)
+        return InErr::IMAGEUPDATE_INVALID_LINK;
+    HostInterfacePtr<IDocLinkSources> manager(
+        InstantiateInterface(UIDRef(db, db->GetRootUID()), IDocLinkSources::kDefaultIID));
+    HostInterfacePtr<ILinkFileRoutines> files(
+        static_cast<ILinkFileRoutines *>(UtilsBoss::QueryUtils(ILinkFileRoutines::kDefaultIID)));
+    const UID linkUID = manager && files ? files->GetLinkUID(frame) : kInvalidUID;
+    HostInterfacePtr<IGraphicFileLink> link(linkUID != kInvalidUID ? manager->QueryResourceByUID(linkUID) : nullptr);
+    if (!link)
+        return InErr::IMAGEUPDATE_INVALID_LINK;
+    path = InTextUtils::ToWString(link->GetLinkPath());
+    return path.IsEmpty() ? InErr::IMAGEUPDATE_INVALID_LINK : 0;
+}

@@ -187,6 +187,13 @@ int32_t DocumentRightsMgrImpl::MayApplyPlacementRules(const dvfKeyObj &file, con
     return MaySaveLocalDoc(file, nullptr);
 }
 
+// The page ranges taken from the components are written into the file's elements, a change of
+// the file; no permission of the status says more about it.
+int32_t DocumentRightsMgrImpl::HasStatusPermission13(const dvfKeyObj &file, const staKeyObj &status) {
+    (void)status;
+    return MaySaveLocalDoc(file, nullptr);
+}
+
 int32_t DocumentRightsMgrImpl::HasStatusPerm1(const dvfKeyObj &file, staKeyObj *status) {
     return ClientRightsMgr(Registry()).CheckDocumentFileStatusRight(file, PermDocumentOp40, status, nullptr);
 }

@@ -76,6 +76,7 @@ public:
     // file locally may record them.
     int32_t MayMarkPlacedElements(const dvfKeyObj &file) override;
     int32_t MayApplyPlacementRules(const dvfKeyObj &file, const staKeyObj &status) override;
+    int32_t HasStatusPermission13(const dvfKeyObj &file, const staKeyObj &status) override;
     int32_t MayRestrictedUpdatePlaceHolders3(const dokKeyObj &document, int32_t *out) override;
 
 private:

@@ -4,7 +4,10 @@
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "app/core/FrontDocumentSeam.h"
 #include "ix/utils/IxPageUtils.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/DocumentPage.h"
 #include "ix/utils/IxUIDRefUtils.h"
 
 namespace delete_grid {
@@ -25,10 +28,10 @@ int32_t CmdDeleteGrid::TakePages(const IxUIDRef &document, int32_t range, const 
     if (const int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads))
         return rc;
     for (int32_t s = 0; s < spreads.GetCount(); ++s) {
-        const int32_t count = IxPageUtils::GetPageCount(*spreads.GetAt(s));
+        const int32_t count = IxUIDRefUtils::GetGeometryValue(*spreads.GetAt(s));
         for (int32_t p = 0; p < count; ++p) {
             IxUIDRef each;
-            IxUIDRefUtils::GetRelatedOne(each, *spreads.GetAt(s), p);
+            IxUIDRefUtils::GetGeometryChild(each, *spreads.GetAt(s), p);
             IxLayObjInfo info;
             if (const int32_t rc = IxLayObjUtils::GetPageInfo(each, info))
                 return rc;
@@ -74,6 +77,19 @@ int32_t CmdDeleteGrid::SetGuideState(const IxUIDRef &document, int32_t flag) {
     return 0;
 }
 
+void CmdDeleteGrid::RecordGrid(DataModelFactory *factory, const IxUIDRef &document, const IxUIDRef &page,
+                               int32_t grid) {
+    const auto find = FrontDocumentRoutinesSlot.Get().getDocDbContextByDokSlug;
+    Document *database = factory && find ? find(factory, document) : nullptr;
+    if (!database)
+        return;
+    const int32_t index = IxPageUtils::GetPageIndex(page, document);
+    if (index < 0)
+        return;
+    if (DocumentPage *row = database->GetDocumentPage(database->GetDokKey(), static_cast<int16_t>(index)))
+        row->SetGridKey(grid, 1);
+}
+
 int32_t CmdDeleteGrid::Do() {
     const IxUIDRef &document = GetTarget();
     if (const int32_t rc = SetGuideState(document, 0))
@@ -94,6 +110,8 @@ int32_t CmdDeleteGrid::Do() {
             return rc;
         if (const int32_t rc = IxLayObjUtils::DeletePageGuides(*pages.GetAt(i)))
             return rc;
+        if (m_clear)
+            RecordGrid(m_factory, document, *pages.GetAt(i), 0);
     }
     return SetGuideState(document, 1);
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class DataModelFactory;
 class IxUIDRefList;
 
 class CmdDeleteGrid : public IxCommand {
@@ -28,6 +29,8 @@ public:
     void SetClearAssignment(int32_t flag) { m_clear = flag; }
     void SetOwnOnly(int32_t flag) { m_ownOnly = flag; }
     void SetSpreadGuides(int32_t flag) { m_spreadGuides = flag; }
+    // The data model in which a database document's page rows lose their grid (clear assignment).
+    void SetFactory(DataModelFactory *factory) { m_factory = factory; }
 
     // The first failing guide operation's code.
     [[nodiscard]] int32_t Do() override;
@@ -43,8 +46,12 @@ public:
     [[nodiscard]] static int32_t DeleteSpreadGuides(const IxUIDRef &spread);
     // The guide state of every spread of the document.
     [[nodiscard]] static int32_t SetGuideState(const IxUIDRef &document, int32_t flag);
+    // In a database document the page's row records the grid (0: none), to be put back after the
+    // next opening; a template document and a page beyond the rows record nothing.
+    static void RecordGrid(DataModelFactory *factory, const IxUIDRef &document, const IxUIDRef &page, int32_t grid);
 
 private:
+    DataModelFactory *m_factory = nullptr;
     grdKeyObj m_key;
     int32_t m_range = kCurrentPage;
     IxUIDRef m_page;

@@ -1,7 +1,11 @@
 #include "modules/raster/commands/CmdPutGridIntoDoc.h"
 
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/string/SubErrHand.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTString.h"
 #include "host/values/records/VgbSlug.h"
 #include "ix/core/IxPlugin.h"
 #include "ix/objects/IxGuideInfo.h"
@@ -16,6 +20,8 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/raster/commands/CmdDeleteGrid.h"
 #include "modules/raster/commands/GridGuides.h"
+
+#include <string>
 
 namespace put_grid {
 
@@ -32,6 +38,21 @@ int32_t AddPageGuides(const IxUIDRef &page, int32_t orientation, const std::vect
                 IxLayObjUtils::CreatePageGuide(page, orientation, IxGuideInfo(position, IxPlugin::GetPluginId())))
             return rc;
     return 0;
+}
+
+// A grid whose columns (rows) leave no room is put without them: the page gets its other guides
+// and the log names the grid, so that one bad stored grid does not stop a document's opening.
+void ReportNoRoom(const grdData &row, const char *what) {
+    if (SubErrHand *errors = SubErrHand::GetInstance()) {
+        ZTString line("Guide grid ");
+        line += ZTString(std::to_string(row.grdkeyi).c_str());
+        line += " (";
+        line += ZTWideToString(row.grdbezc, 1000);
+        line += ") leaves no room for its ";
+        line += what;
+        line += "; they are left out";
+        ZTDiscard(errors->WriteLogA(line), "a log line that cannot be written changes nothing");
+    }
 }
 
 // The user lines of the grid that belong to the page side.
@@ -63,9 +84,12 @@ int32_t CmdPutGridIntoDoc::PutGridOnPage(const Grid &grid, const IxUIDRef &page)
     ZTKeyArr flags;
 
     std::vector<double> columns;
+    bool noRoom = false;
     if (row.grdhori > 0)
         columns = GridGuides::Positions(width, row.grdhfgs == 1, put_grid::FromFixed(row.grdhori), put_grid::FromFixed(row.grdhgai),
-                                        leftMargin, rightMargin);
+                                        leftMargin, rightMargin, &noRoom);
+    if (noRoom)
+        put_grid::ReportNoRoom(row, "columns");
     if (const int32_t rc = put_grid::AddPageGuides(page, put_grid::kVertical, columns))
         return rc;
     grid.GetVerticalGuides(lines, flags);
@@ -74,9 +98,12 @@ int32_t CmdPutGridIntoDoc::PutGridOnPage(const Grid &grid, const IxUIDRef &page)
         return rc;
 
     std::vector<double> rows;
+    noRoom = false;
     if (row.grdveri > 0)
         rows = GridGuides::Positions(height, row.grdvfgs == 1, put_grid::FromFixed(row.grdveri), put_grid::FromFixed(row.grdvgai), top,
-                                     bottom);
+                                     bottom, &noRoom);
+    if (noRoom)
+        put_grid::ReportNoRoom(row, "rows");
     if (const int32_t rc = put_grid::AddPageGuides(page, put_grid::kHorizontal, rows))
         return rc;
     GuidePositions across;
@@ -90,7 +117,7 @@ int32_t CmdPutGridIntoDoc::PutGridOnPage(const Grid &grid, const IxUIDRef &page)
         const IxGuideInfo bleed(grid.GetPgl(), IxPlugin::GetPluginId());
         if (const int32_t rc = IxLayObjUtils::CreatePageGuides(page, left ? 1 : 0, bleed))
             return rc;
-        if (IxPageUtils::GetPageCount(spread) == 1)
+        if (IxUIDRefUtils::GetGeometryValue(spread) == 1)
             if (const int32_t rc = IxLayObjUtils::CreatePageGuides(page, left ? 0 : 1, bleed))
                 return rc;
     }
@@ -144,9 +171,12 @@ int32_t CmdPutGridIntoDoc::Do() {
         if (const int32_t rc = IxLayObjUtils::DeletePageGuides(*pages.GetAt(i)))
             return rc;
     }
-    for (int32_t i = 0; i < pages.GetCount(); ++i)
+    // A page's row records the grid only once the grid stands on it.
+    for (int32_t i = 0; i < pages.GetCount(); ++i) {
         if (const int32_t rc = PutGridOnPage(*grid, *pages.GetAt(i)))
             return rc;
+        CmdDeleteGrid::RecordGrid(m_factory, document, *pages.GetAt(i), m_key.grdkeyi);
+    }
     if (const int32_t rc = AddUserSpreadGuides(*grid, document))
         return rc;
     VgbSlug slug;

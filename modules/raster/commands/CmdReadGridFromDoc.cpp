@@ -72,10 +72,11 @@ int32_t CmdReadGridFromDoc::CollectGuides(const IxUIDRef &spread, GuidePositions
                                           ZTKeyArr &horizontalKinds, GuidePositions &vertical,
                                           ZTKeyArr &verticalKinds) {
     using namespace read_grid;
-    const int32_t pages = IxPageUtils::GetPageCount(spread);
+    // The spread's own pages: the document's page list counts every spread's.
+    const int32_t pages = IxUIDRefUtils::GetGeometryValue(spread);
     for (int32_t p = 0; p < pages; ++p) {
         IxUIDRef page;
-        IxUIDRefUtils::GetRelatedOne(page, spread, p);
+        IxUIDRefUtils::GetGeometryChild(page, spread, p);
         if (const int32_t rc = PageGuides(page, spread, horizontal, horizontalKinds, vertical, verticalKinds))
             return rc;
     }

@@ -41,6 +41,10 @@ int32_t CmdReadRasterPageFromDoc::Do() {
     } else if (const int32_t rc = layouts.UpdateRasterPage(m_key, m_row, m_fields)) {
         return rc;
     }
+    if (m_report) {
+        *m_report = m_key;
+        m_report = nullptr;
+    }
     const IxUIDRef &document = GetTarget();
     const int32_t spread = IxUIDRefUtils::GetItemIndex(m_spread);
     for (int32_t i = 0; i < m_fields.GetCount() && i < m_instances.GetCount(); ++i) {

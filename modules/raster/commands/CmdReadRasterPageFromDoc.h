@@ -28,6 +28,9 @@ public:
     void SetRasterPageKey(const rasKeyObj &key) { m_key = key; }
     // The stored page layout's key; a new one's after Do.
     const rasKeyObj &GetRasterPageKey() const { return m_key; }
+    // Where the first Do also writes the stored key: the command belongs to the command path
+    // after the run, so the caller cannot ask it afterwards. Null: nowhere.
+    void ReportKeyTo(rasKeyObj *stored) { m_report = stored; }
     void SetDocTemplate(const vgbKeyObj &key) { m_template = key; }
     // raskeyi 0 stores a new page layout.
     void SetRasterPage(const rasData &row) { m_row = row; }
@@ -53,4 +56,5 @@ private:
     ZTObjArr m_fields;
     ZTKeyArr m_instances;
     IxUIDRef m_spread;
+    rasKeyObj *m_report = nullptr;
 };

@@ -4,17 +4,25 @@
 
 namespace GridGuides {
 
-std::vector<double> Positions(double extent, bool byCount, double value, double gap, double lead, double trail) {
+std::vector<double> Positions(double extent, bool byCount, double value, double gap, double lead, double trail,
+                              bool *noRoom) {
     std::vector<double> out;
+    if (noRoom)
+        *noRoom = false;
     if (value <= 0.0)
         return out;
     const double available = extent - (lead + trail);
     double width = value;
     if (byCount)
         width = value <= 1.0 ? available : (available - (value - 1.0) * gap) / value;
-    if (width <= 0.0)
+    // A zero width would make the count infinite (or NaN), a huge count one guide per step.
+    const double count = available > 0.0 && width > 0.0 ? std::floor(available / width) : -1.0;
+    if (!(count >= 0.0) || count > kMaxSteps) {
+        if (noRoom)
+            *noRoom = true;
         return out;
-    int32_t steps = static_cast<int32_t>(std::floor(available / width));
+    }
+    int32_t steps = static_cast<int32_t>(count);
     if (gap > 0.0)
         steps = 2 * steps - 1;
     if (trail != 0.0 || gap > 0.0)

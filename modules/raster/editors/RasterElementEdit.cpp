@@ -10,6 +10,7 @@
 #include "datamodel/rozData.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/RasterMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/raster/editors/RasterEditTexts.h"
 
 #include <algorithm>

@@ -10,8 +10,10 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/ZTObjGroup.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/hirData.h"
+#include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
@@ -28,7 +30,14 @@
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/objects/DocTemplate.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientProMgr.h"
+#include "managers/proxies/ClientRfpMgr.h"
+#include "managers/proxies/ElementRightsMgr.h"
 #include "managers/proxies/HierarchyMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/palettes/RasterFolders.h"
 #include "modules/raster/palettes/RasterLayoutTrees.h"
@@ -55,7 +64,7 @@ constexpr Button kButtons[] = {
 constexpr int32_t kActionCount = 5;
 constexpr int32_t kCountOne = 0x602AF, kCountMany = 0x602B0;
 constexpr int32_t kDeleteQuestion = 0x6001B;
-constexpr int32_t kUsedByElements = 0x60174;
+constexpr int32_t kUsedByElements = 0x60174, kUsedByPageLayouts = 0x60175;
 // The tree is at least this far below its top before a split bar may move.
 constexpr int32_t kRangeFirst = 242, kRangeSecond = 106;
 // The host class of a page item's box: the feedback over a folder.
@@ -94,6 +103,20 @@ PalElementLayouts::~PalElementLayouts() {
 
 DataModelFactory *PalElementLayouts::Factory() const {
     return GetApp().GetDataModelFactory();
+}
+
+bool PalElementLayouts::SelectedFolderHasChildren() const {
+    hirKeyObj folder;
+    if (!m_treeControl || !m_treeControl->GetSelectedFolder(folder))
+        return false;
+    ZTObjGroup group(folder);
+    return m_loader && m_loader->HasChildren(group) == 1;
+}
+
+void PalElementLayouts::TakeFactory() {
+    if (m_treeControl)
+        m_treeControl->SetFactory(Factory());
+    m_categories.SetFactory(Factory());
 }
 
 void PalElementLayouts::CreateControls() {
@@ -211,6 +234,7 @@ void PalElementLayouts::AnnounceContext() {
 int32_t PalElementLayouts::ShowTemplateDocument(const vgbKeyObj &docTemplate, int32_t edit, int32_t force) {
     if (!IsShown())
         return 0;
+    TakeFactory();
     const ElementLayoutContext before(m_context);
     int32_t rc = 0;
     if (force || !docTemplate.IsEqual(m_context.m_templateKey) || edit != m_context.m_editFlag) {
@@ -236,6 +260,7 @@ int32_t PalElementLayouts::ShowTemplateDocument(const vgbKeyObj &docTemplate, in
 int32_t PalElementLayouts::Reload(int32_t force) {
     if (!IsShown() || !m_treeControl)
         return 0;
+    TakeFactory();
     int32_t rc = m_treeControl->SetTemplate(m_context.m_templateKey, m_context.m_editFlag, force);
     ContextFromSelection();
     if (m_settings.showPreview)
@@ -249,6 +274,7 @@ int32_t PalElementLayouts::Reload(int32_t force) {
 int32_t PalElementLayouts::RefreshCategoryList(int32_t force) {
     if (!IsShown())
         return 0;
+    TakeFactory();
     const int32_t rc = m_categories.SetElementLayout(m_context.m_layoutKey, m_context.m_editFlag, force);
     if (rc == 0)
         m_categories.SelectRowsByKey(m_context.m_componentKeys);
@@ -258,6 +284,7 @@ int32_t PalElementLayouts::RefreshCategoryList(int32_t force) {
 int32_t PalElementLayouts::TakeContext(const ElementLayoutContext &context) {
     if (context == m_context)
         return 0;
+    TakeFactory();
     if (m_treeControl && !context.m_layoutKey.IsEqual(m_context.m_layoutKey) && context.m_layoutKey.rafkeyi != 0)
         ZTDiscard(m_treeControl->SelectElementLayout(context.m_layoutKey), "a layout the tree lacks stays unselected");
     m_context = context;
@@ -287,6 +314,28 @@ void PalElementLayouts::SelectionChanged() {
     UpdateControls();
 }
 
+void PalElementLayouts::DatabaseDocumentFacts(const IxUIDRef &document, ElementLayoutButtons::Facts &facts) const {
+    DataModelFactory *factory = Factory();
+    const Document *dbDocument = factory ? GetDocDbContext(factory, document) : nullptr;
+    ModContextPtr context;
+    if (!dbDocument || !context)
+        return;
+    facts.contextModule = true;
+    ZTObjArr layouts, products;
+    context->GetElementLayouts(layouts);
+    context->GetProducts(products);
+    facts.oneElementLayout = layouts.GetCount() == 1;
+    facts.oneProduct = products.GetCount() == 1;
+    proKeyObj single;
+    context->GetSingleProduct(single);
+    if (facts.oneProduct && single.prokeyi != 0)
+        if (const Element *element = ClientElementMgr(factory).FindElement(single, 0)) {
+            facts.elementLoaded = true;
+            facts.elementKindTwo = element->IsKindTwo();
+        }
+    facts.mayApplyEleLayout = ElementRightsMgr(factory).MayApplyEleLayout(dbDocument->GetDvfKey(), nullptr) != 0;
+}
+
 void PalElementLayouts::UpdateControls() {
     using namespace ElementLayoutButtons;
     Facts facts;
@@ -309,6 +358,8 @@ void PalElementLayouts::UpdateControls() {
         IxUIDRefList selection;
         if (m_module && IxDocUtils::GetSelectedItems(selection) == 1 && selection.GetCount() > 0)
             facts.selectionComplete = m_module->IsSelectionComplete(selection) == 1;
+    } else if (facts.frontDocument) {
+        DatabaseDocumentFacts(document, facts);
     }
     m_buttonStates = Enable(facts);
     const bool states[pel::kActionCount] = {m_buttonStates.newFolder, m_buttonStates.edit, m_buttonStates.read,
@@ -354,7 +405,7 @@ void PalElementLayouts::OnControlEvent(int32_t widgetId, int32_t event) {
     case kTree:
         if (event == kSelectionChanged)
             SelectionChanged();
-        else if (event == kDoubleClick)
+        else if (event == kDoubleClick && !SelectedFolderHasChildren())
             if (const int32_t rc = RunButton(kEdit))
                 IxErrorAlert(rc);
         return;
@@ -409,6 +460,16 @@ int32_t PalElementLayouts::DeleteElementLayout(const hirKeyObj &folder, const ra
     if (!m_module || !FrontDocument(document, docTemplate, isTemplate))
         return 0;
     if (!pel::AskYes(pel::kDeleteQuestion, 1))
+        return 0;
+    // Stored uses only: the elements' and the stored page-layout fields'.
+    int32_t elements = 0, fields = 0;
+    if (DataModelFactory *factory = Factory()) {
+        if (const int32_t read = ClientProMgr(factory).CountByRaf(layout, elements))
+            return read;
+        if (const int32_t read = ClientRfpMgr(factory).CountByRaf(layout, fields))
+            return read;
+    }
+    if ((elements > 0 || fields > 0) && !pel::AskYes(elements > 0 ? pel::kUsedByElements : pel::kUsedByPageLayouts, 1))
         return 0;
     int32_t rc = m_module->DeleteElementLayout(document, folder, layout);
     if (rc == 0)

@@ -104,6 +104,13 @@ public:
 
 private:
     DataModelFactory *Factory() const;
+    // The palette is made before the login: the tree and list take the session's factory anew.
+    void TakeFactory();
+    // A selected folder with child folders or filed layouts: a double click only opens it.
+    bool SelectedFolderHasChildren() const;
+    // Apply's facts in a database document: the current layout and product, the element and the
+    // user's right in the document.
+    void DatabaseDocumentFacts(const IxUIDRef &document, ElementLayoutButtons::Facts &facts) const;
     // The front document and whether it is a template document (its template in key).
     bool FrontDocument(IxUIDRef &document, vgbKeyObj &docTemplate, bool &isTemplate) const;
     // The context's folder and layout from the tree's selection.

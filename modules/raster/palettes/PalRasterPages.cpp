@@ -10,6 +10,7 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/ZTObjGroup.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/hirData.h"
 #include "datamodel/rasData.h"
@@ -27,9 +28,16 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxTreeCtrl.h"
+#include "datamodel/dokData.h"
+#include "datamodel/dpgData.h"
 #include "managers/objects/DocTemplate.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/DocumentPage.h"
 #include "managers/objects/LRasterPage.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/HierarchyMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/RasterMgr.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/model/RasterScanners.h"
@@ -78,6 +86,20 @@ PalRasterPages::~PalRasterPages() {
 
 DataModelFactory *PalRasterPages::Factory() const {
     return GetApp().GetDataModelFactory();
+}
+
+bool PalRasterPages::SelectedFolderHasChildren() const {
+    hirKeyObj folder;
+    if (!m_treeControl || !m_treeControl->GetSelectedFolder(folder))
+        return false;
+    ZTObjGroup group(folder);
+    return m_loader && m_loader->HasChildren(group) == 1;
+}
+
+void PalRasterPages::TakeFactory() {
+    if (m_treeControl)
+        m_treeControl->SetFactory(Factory());
+    m_fields.SetFactory(Factory());
 }
 
 void PalRasterPages::CreateControls() {
@@ -187,6 +209,7 @@ void PalRasterPages::ContextFromSelection(bool keepFolder) {
 int32_t PalRasterPages::ShowTemplateDocument(const vgbKeyObj &docTemplate, int32_t edit, int32_t force) {
     if (!IsShown())
         return 0;
+    TakeFactory();
     const RasterPageContext before(m_context);
     int32_t rc = 0;
     if (force || !docTemplate.IsEqual(m_context.m_templateKey) || edit != m_context.m_templateFlag) {
@@ -209,6 +232,7 @@ int32_t PalRasterPages::ShowTemplateDocument(const vgbKeyObj &docTemplate, int32
 int32_t PalRasterPages::Reload(int32_t force) {
     if (!IsShown() || !m_treeControl)
         return 0;
+    TakeFactory();
     int32_t rc = m_treeControl->SetTemplate(m_context.m_templateKey, m_context.m_templateFlag, force);
     ContextFromSelection(false);
     if (rc == 0)
@@ -220,6 +244,7 @@ int32_t PalRasterPages::Reload(int32_t force) {
 int32_t PalRasterPages::RefreshFieldList(int32_t force) {
     if (!IsShown())
         return 0;
+    TakeFactory();
     const int32_t rc = m_fields.SetPageLayout(m_context.m_layoutKey, m_context.m_templateFlag, force);
     if (rc == 0)
         m_fields.SelectRowsByKey(m_context.m_fieldKeys);
@@ -228,6 +253,7 @@ int32_t PalRasterPages::RefreshFieldList(int32_t force) {
 
 int32_t PalRasterPages::TakeContext(const RasterPageContext &context) {
     if (context.Differs(m_context)) {
+        TakeFactory();
         if (m_treeControl && !context.m_layoutKey.IsEqual(m_context.m_layoutKey))
             ZTDiscard(m_treeControl->SelectPageLayout(context.m_layoutKey), "a layout the tree lacks stays unselected");
         m_context = context;
@@ -274,6 +300,29 @@ void PalRasterPages::CurrentPageFacts(const IxUIDRef &document, PageLayoutButton
         facts.readable = found.GetCount() > 0;
 }
 
+void PalRasterPages::DatabaseDocumentFacts(const IxUIDRef &document, PageLayoutButtons::Facts &facts) const {
+    DataModelFactory *factory = Factory();
+    const Document *dbDocument = factory ? GetDocDbContext(factory, document) : nullptr;
+    if (!dbDocument)
+        return;
+    const dokKeyObj key = dbDocument->GetDokKey();
+    facts.mayApplyPageLayouts = DocumentRightsMgr(factory).MayApplyRasterLayout(key, nullptr) != 0;
+    ModContextPtr context;
+    if (!context)
+        return;
+    dpgKeyObj current;
+    context->GetDocumentPage(current);
+    const DocumentPage *page = current.dpgdokkeyi != 0 ? DocumentMgr(factory).FindDocumentPage(current) : nullptr;
+    if (!page)
+        return;
+    const dpgData &row = page->GetData();
+    facts.documentPage = true;
+    facts.firstInSpread = row.dpgspos == 0;
+    facts.assignedLayout = row.dpgraskeyi;
+    ZTObjArr spread;
+    facts.spreadOfSeveral = DocumentMgr(factory).GetSpreadPages(key, row.dpgspns, spread) == 0 && spread.GetCount() > 1;
+}
+
 void PalRasterPages::UpdateControls() {
     using namespace PageLayoutButtons;
     Facts facts;
@@ -300,6 +349,8 @@ void PalRasterPages::UpdateControls() {
         }
         if (isTemplate)
             CurrentPageFacts(document, facts);
+        else if (facts.databaseDocument)
+            DatabaseDocumentFacts(document, facts);
     }
     m_buttonStates = Enable(facts);
     const Buttons &b = m_buttonStates;
@@ -313,6 +364,51 @@ void PalRasterPages::UpdateControls() {
         m_buttons[8]->SetTextId(b.removeTip);
     EnableControl(kFields, m_settings.showFieldList ? 1 : 0);
     EnableControl(kSplit, m_settings.showFieldList ? 1 : 0);
+}
+
+int32_t PalRasterPages::EditPageLayout(const rasKeyObj &layout) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    if (!m_module || !m_context.m_templateFlag || !FrontDocument(document, docTemplate, isTemplate))
+        return 0;
+    int32_t rc = m_module->EditRasterPage(document, layout);
+    if (rc == 0)
+        rc = Reload(1);
+    if (rc == 0)
+        IxDocUtils::SetFrontDocDirty(document, 1);
+    return rc;
+}
+
+int32_t PalRasterPages::ReadPageLayout(const hirKeyObj &folder) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    if (!m_module || !FrontDocument(document, docTemplate, isTemplate))
+        return 0;
+    rasKeyObj read;
+    return m_module->ReadRasterPageFromDoc(document, folder, read);
+}
+
+int32_t PalRasterPages::UpdatePageLayoutFromDoc(const rasKeyObj &layout) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    if (!m_module || !FrontDocument(document, docTemplate, isTemplate))
+        return 0;
+    return m_module->UpdateRasterPageFromDoc(document, layout);
+}
+
+int32_t PalRasterPages::DuplicatePageLayout(const hirKeyObj &folder, const rasKeyObj &layout) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    if (!m_module || !m_context.m_templateFlag || !FrontDocument(document, docTemplate, isTemplate))
+        return 0;
+    int32_t rc = m_module->DuplicateRasterPage(document, folder, layout);
+    if (rc == 0)
+        rc = Reload(1);
+    return rc;
 }
 
 int32_t PalRasterPages::PutPageLayoutIntoDoc(const rasKeyObj &layout) {
@@ -390,7 +486,21 @@ int32_t PalRasterPages::RunButton(int32_t widgetId) {
     case kNewFolder:
         return NewFolder();
     case kEdit:
-        return hasFolder ? EditFolderName(folder) : 0;
+        if (hasFolder)
+            return EditFolderName(folder);
+        return hasLayout ? EditPageLayout(layout) : 0;
+    case kRead:
+        if (hasLayout)
+            return UpdatePageLayoutFromDoc(layout);
+        return ReadPageLayout(hasFolder ? folder : hirKeyObj());
+    case kDuplicate:
+        if (hasLayout) {
+            hirKeyObj filed;
+            if (!m_treeControl->GetSelectedPageLayoutAndFolder(filed, layout))
+                filed = hirKeyObj();
+            return DuplicatePageLayout(filed, layout);
+        }
+        return hasFolder ? DuplicatePageLayout(folder, rasKeyObj()) : 0;
     case kPut:
         return hasLayout ? PutPageLayoutIntoDoc(layout) : 0;
     case kDelete:
@@ -407,7 +517,7 @@ void PalRasterPages::OnControlEvent(int32_t widgetId, int32_t event) {
     case kTree:
         if (event == kSelectionChanged)
             SelectionChanged();
-        else if (event == kDoubleClick)
+        else if (event == kDoubleClick && !SelectedFolderHasChildren())
             if (const int32_t rc = RunButton(kEdit))
                 IxErrorAlert(rc);
         return;

@@ -66,6 +66,12 @@ public:
     [[nodiscard]] int32_t RefreshFieldList(int32_t force);
     [[nodiscard]] int32_t TakeContext(const RasterPageContext &context);
 
+    // Edit and duplicate need the template's own working data; each ends with the raster
+    // module's result (the read and the update reach the palette again by message 1070).
+    [[nodiscard]] int32_t EditPageLayout(const rasKeyObj &layout);
+    [[nodiscard]] int32_t ReadPageLayout(const hirKeyObj &folder);
+    [[nodiscard]] int32_t UpdatePageLayoutFromDoc(const rasKeyObj &layout);
+    [[nodiscard]] int32_t DuplicatePageLayout(const hirKeyObj &folder, const rasKeyObj &layout);
     [[nodiscard]] int32_t PutPageLayoutIntoDoc(const rasKeyObj &layout);
     [[nodiscard]] int32_t DeletePageLayout(const rasKeyObj &layout);
     [[nodiscard]] int32_t DeleteFolder(const hirKeyObj &folder);
@@ -87,6 +93,13 @@ public:
 
 private:
     DataModelFactory *Factory() const;
+    // The palette is made before the login: the tree and list take the session's factory anew.
+    void TakeFactory();
+    // A selected folder with child folders or filed layouts: a double click only opens it.
+    bool SelectedFolderHasChildren() const;
+    // A database document's facts: the current document page's row, its place and spread, and
+    // the user's right to apply the assigned page layouts.
+    void DatabaseDocumentFacts(const IxUIDRef &document, PageLayoutButtons::Facts &facts) const;
     bool FrontDocument(IxUIDRef &document, vgbKeyObj &docTemplate, bool &isTemplate) const;
     void ContextFromSelection(bool keepFolder);
     void SelectionChanged();

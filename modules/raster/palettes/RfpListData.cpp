@@ -95,7 +95,9 @@ int32_t RfpListData::CreateColumns() {
 
 void RfpListData::LoadDepartments() {
     ktyKeyObj type(0);
-    if (GetFrontKtyKey(m_factory, type) != 0 || type.ktykeyi == 0 || type.ktykeyi == m_departmentType)
+    // 1 when the front document names a catalogue type; the key stays 0 otherwise.
+    ZTDiscard(GetFrontKtyKey(m_factory, type), "the key tells");
+    if (type.ktykeyi == 0 || type.ktykeyi == m_departmentType)
         return;
     if (RasterFieldConfig::LoadDepartmentNames(m_factory, type, m_departments) == 0)
         m_departmentType = type.ktykeyi;

@@ -77,7 +77,9 @@ RfpNamesListData::~RfpNamesListData() = default;
 
 void RfpNamesListData::LoadDepartments() {
     ktyKeyObj type(0);
-    if (GetFrontKtyKey(m_factory, type) != 0 || type.ktykeyi == 0 || type.ktykeyi == m_departmentType)
+    // 1 when the front document names a catalogue type; the key stays 0 otherwise.
+    ZTDiscard(GetFrontKtyKey(m_factory, type), "the key tells");
+    if (type.ktykeyi == 0 || type.ktykeyi == m_departmentType)
         return;
     if (RasterFieldConfig::LoadDepartmentNames(m_factory, type, m_departments) == 0)
         m_departmentType = type.ktykeyi;

@@ -70,8 +70,7 @@ const CompTemplate *TemplateOf(DataModelFactory *factory, int32_t key, int32_t e
     if (const CompTemplate *general = templates.GetCompTemplate(kypKeyObj(key, 0), edit, 0))
         return general;
     kvtKeyObj variant(0);
-    if (GetFrontKvtKey(factory, variant) != 0)
-        return nullptr;
+    ZTDiscard(GetFrontKvtKey(factory, variant), "1 when the front document has a variant type; the key tells");
     return variant.kvtkeyi != 0 ? templates.GetCompTemplate(kypKeyObj(key, variant.kvtkeyi), edit, 0) : nullptr;
 }
 
@@ -238,6 +237,7 @@ int32_t RkpListData::MoveRows(int32_t target, const ZTKeyArr &indexes) {
         rc = RasterMgr(m_factory).SetRasterComponentOrder(m_layout, order);
     if (rc == 0 && (rc = SetElementLayout(m_layout, m_edit, 1)) == 0) {
         IxUIDRef front;
+        // 1 with the front document.
         if (IxDocUtils::GetFrontDocument(front) == 1)
             IxDocUtils::SetFrontDocDirty(front, 1);
     }

@@ -330,6 +330,13 @@ int32_t PalSectionDocument::DuplicateSpread(const IxUIDRef &document, int32_t ro
     if (pages <= 0 || rc != 0)
         return rc;
     const int32_t firstPage = info.GetPageNum();
+    int32_t pagesBefore = 0;
+    if (row > 0) {
+        IxLayObjInfo before;
+        pagesBefore = psd::FirstPage(*spreads.GetAt(row - 1), before, rc);
+        if (rc != 0)
+            return rc;
+    }
     IxUIDRefList items;
     IxLayObjUtils::GetSpreadItems(source, items, 1);
     if ((rc = InsertEmptySpread(document, row)) != 0)
@@ -370,10 +377,16 @@ int32_t PalSectionDocument::DuplicateSpread(const IxUIDRef &document, int32_t ro
         int32_t offset = 0;
         ZTRealPoint origin;
         layout.GetOrigin(origin, &offset);
-        // Objects beside or above their page are not copied: their placement needs the
-        // neighbouring spread's pages, which this palette leaves alone.
-        const int32_t inCopy = t - firstPage + offset;
-        if (origin.x < 0 || origin.y < 0 || inCopy < 0 || inCopy >= pages)
+        // An object beside or above a page the spread does not start with belongs to the spread
+        // before: it goes as many pages further as that spread has. Before the first spread
+        // there is none, and nothing is placed.
+        int32_t inCopy = t - firstPage + offset;
+        if ((origin.x < 0 || origin.y < 0) && t < firstPage) {
+            if (row == 0)
+                continue;
+            inCopy += pagesBefore;
+        }
+        if (inCopy < 0 || inCopy >= pages)
             continue;
         IxUIDRef page;
         IxUIDRefUtils::GetGeometryChild(page, copy, inCopy);
@@ -384,7 +397,8 @@ int32_t PalSectionDocument::DuplicateSpread(const IxUIDRef &document, int32_t ro
         }
         IxUIDRefList created;
         const ZTRealPoint target(bounds.left + origin.x, bounds.top + origin.y);
-        if (const int32_t put = IxLayObjUtils::PutLayObj(document, layout, 0, t + pages + offset, target, nullptr, created))
+        if (const int32_t put =
+                IxLayObjUtils::PutLayObj(document, layout, 0, firstPage + pages + inCopy, target, nullptr, created))
             IxErrorAlert(put);
     }
     Refresh(1);

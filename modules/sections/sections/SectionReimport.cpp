@@ -14,13 +14,18 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
+#include "datamodel/bldData.h"
 #include "datamodel/bozData.h"
 #include "datamodel/crmData.h"
 #include "datamodel/dvfData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"
+#include "datamodel/lgoData.h"
+#include "datamodel/lvaData.h"
+#include "datamodel/kvtData.h"
 #include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
+#include "host/values/records/LvaSlug.h"
 #include "host/values/records/SectionInstSlug.h"
 #include "host/values/records/SectionSlug.h"
 #include "ix/core/IxAlert.h"
@@ -45,7 +50,10 @@
 #include "modules/pictures/ZTPict2.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
+#include "managers/objects/LLogoVariant.h"
+#include "managers/proxies/ClientBldMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientLogoMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/LogMgr.h"
 #include "managers/registry/DataModelFactory.h"
@@ -70,6 +78,7 @@ constexpr int32_t kText = 1;
 constexpr int32_t kLayout = 2;
 constexpr int32_t kAsset = 3;
 constexpr int32_t kCopyTextBox = 4;
+constexpr int32_t kLogo = 5;
 constexpr int32_t kCopyTextBoxName = 0x60057;
 constexpr int32_t kLongestName = 80;
 // Elements of a page carry no images of their own.
@@ -474,7 +483,10 @@ int32_t SectionReimport::WriteNewObjects(const IxUIDRef &document, Document &loa
         row.komtyps = section_reimport::kLayout;
         row.komplas = 1;
         row.komdokkeyi = loaded.GetDokKeyValue();
-        if (items.GetCount() == 1) {
+        LvaSlug logo;
+        if (IxSlugUtils::GetSlug(*items.GetAt(0), logo) == 1 && logo.lvakey != 0) {
+            row.komtyps = section_reimport::kLogo;
+        } else if (items.GetCount() == 1) {
             const IxUIDRef &item = *items.GetAt(0);
             if (IxLayObjUtils::IsTextFrame(item)) {
                 row.komtyps = section_reimport::kText;
@@ -484,7 +496,22 @@ int32_t SectionReimport::WriteNewObjects(const IxUIDRef &document, Document &loa
             }
         }
         ZTWString wished;
-        AutoObjectKindName(wished, row.komtyps);
+        int32_t variantType = -1;
+        if (row.komtyps == section_reimport::kLogo) {
+            if (const int32_t rc = LogoOfObject(items, loaded, logo, row, wished, variantType); rc != 0)
+                return rc;
+        }
+        if (row.komtyps != section_reimport::kLogo)
+            AutoObjectKindName(wished, row.komtyps);
+        // Placed images that came without an image slug are found by their file; an object with
+        // an image the database does not know is left as it is.
+        if (row.komtyps == section_reimport::kLayout || row.komtyps == section_reimport::kAsset) {
+            const int32_t rc = SlugImagesByFile(expanded);
+            if (rc == VESKNGERR_BLD_NOT_IN_DB)
+                continue;
+            if (rc != 0)
+                return rc;
+        }
         // An image the object holds brings the element it is assigned to; else the document's own
         // element takes the object.
         proKeyObj element;
@@ -495,9 +522,10 @@ int32_t SectionReimport::WriteNewObjects(const IxUIDRef &document, Document &loa
         if (element.prokeyi == 0)
             continue;
         row.komprokeyi = element.prokeyi;
-        row.komkavkeyi = loaded.GetKavKeyValue();
+        // A logo variant of no project-variant type is the same in every variant.
+        row.komkavkeyi = variantType == 0 ? 0 : loaded.GetKavKeyValue();
         LBArray2 names;
-        const int32_t listed = section_reimport::ElementComponentNames(factory, row, row.komkavkeyi, names);
+        const int32_t listed = section_reimport::ElementComponentNames(factory, row, loaded.GetKavKeyValue(), names);
         if (listed == VESKNGERR_PRO_NOTFOUND)
             continue;
         if (listed != 0)
@@ -525,6 +553,59 @@ int32_t SectionReimport::WriteNewObjects(const IxUIDRef &document, Document &loa
         if (const int32_t rc = IxSlugUtils::SetSlugOnList(items, mine))
             return rc;
         if (const int32_t rc = sections->SetInstanceCounter(document, number + 1))
+            return rc;
+    }
+    return 0;
+}
+
+int32_t SectionReimport::LogoOfObject(const IxUIDRefList &items, const Document &loaded, const LvaSlug &logo,
+                                      komData &row, ZTWString &name, int32_t &variantType) {
+    ClientLogoMgr logos(m_app.GetDataModelFactory());
+    // The manager hands out the variants of logos it has loaded.
+    ZTObjArr loadedVariants;
+    ZTDiscard(logos.GetLogoVariants(lgoKeyObj(logo.lgokey), loadedVariants),
+              "a logo that cannot be loaded has no variant to find");
+    LLogoVariant *variant = logos.GetLogoVariant(lvaKeyObj(logo.lvakey, 0));
+    if (!variant)
+        variant = logos.GetLogoVariant(lvaKeyObj(logo.lvakey, loaded.GetKvtKey().kvtkeyi));
+    if (!variant) {
+        // A logo the database does not know is a layout object like any other.
+        row.komtyps = section_reimport::kLayout;
+        LvaSlug none;
+        return IxSlugUtils::SetSlugOnList(items, none);
+    }
+    name = variant->GetData().lvabezc;
+    variantType = variant->GetData().lvakvtkeyi;
+    row.komlf1i = logo.lvakey;
+    row.komlf2i = logo.lgokey;
+    row.komlf3i = logo.version;
+    return 0;
+}
+
+int32_t SectionReimport::SlugImagesByFile(const IxUIDRefList &items) {
+    ClientBldMgr images(m_app.GetDataModelFactory());
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef &item = *items.GetAt(i);
+        IxBldSlug slug;
+        if (!IxLayObjUtils::IsGraphicFrame(item) || !IxLayObjUtils::HasGraphicContent(item) ||
+            IxSlugUtils::GetSlug(item, slug) == 1)
+            continue;
+        ZTWString path;
+        if (IxLayObjUtils::GetLinkedFilePath(item, path) != 0)
+            continue;
+        ZTWPath file(path, ZTWPath::PLATFORM_PATH_TYPE);
+        const ZTWString fileName = file.GetName();
+        bldData image;
+        if (const int32_t rc = images.LoadByFileName(fileName, image); rc != 0)
+            return rc;
+        if (image.bldkeyi == 0)
+            return VESKNGERR_BLD_NOT_IN_DB;
+        int16_t version = 0, kind = 0;
+        if (ModPictPtr pictures; pictures)
+            if (const int32_t rc = pictures->GetPlacementFile(image.bldkeyi, version, kind); rc != 0)
+                return rc;
+        IxBldSlug found(image.bldkeyi, kind, version, &image.bldbezc, &fileName);
+        if (const int32_t rc = IxSlugUtils::SetSlug(item, found); rc != 0)
             return rc;
     }
     return 0;

@@ -14,6 +14,7 @@ class Document;
 class ZTWString;
 class proKeyObj;
 class komData;
+class LvaSlug;
 class LComponent;
 class IxUIDRef;
 class IxUIDRefList;
@@ -67,6 +68,14 @@ private:
     // elements, page elements left out, that has the image assigned; cleared when none has.
     [[nodiscard]] int32_t ImageOfObject(const IxUIDRefList &items, const Document &loaded, komData &row,
                                         ZTWString &name, proKeyObj &element);
+    // A logo object: the logo variant of its slug (without project-variant type, else of the
+    // document's) names it and gives the component its keys; variantType is the variant's. A
+    // logo variant not found makes the object a layout object, its slug removed.
+    [[nodiscard]] int32_t LogoOfObject(const IxUIDRefList &items, const Document &loaded, const LvaSlug &logo,
+                                       komData &row, ZTWString &name, int32_t &variantType);
+    // Each graphic frame holding an image without image slug gets the slug of the image its
+    // linked file names (0xE0063 when the database has none).
+    [[nodiscard]] int32_t SlugImagesByFile(const IxUIDRefList &items);
     [[nodiscard]] int32_t MarkUnplaced(const IxUIDRef &document, Document &loaded, int32_t spreadIndex,
                                        int32_t fileKey, int32_t variant);
 

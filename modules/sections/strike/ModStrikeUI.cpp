@@ -22,6 +22,10 @@ int32_t ModStrikeMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader
         if (PalStrike *palette = m_module.GetPalette())
             if (const int32_t rc = palette->UpdateFromSelection())
                 IxErrorAlert(rc);
+    if (id == 1109)
+        if (PalStrike *palette = m_module.GetPalette())
+            if (const int32_t rc = palette->RefillLists())
+                IxErrorAlert(rc);
     return 0;
 }
 

@@ -11,11 +11,12 @@
 class ModStrikeUI;
 class PalStrike;
 
-// The selection messages 9, 10 and 11 reach the palette; always 0, so delivery goes on.
+// The selection messages 9, 10 and 11 reach the palette, and a new user-interface language
+// (1109, after the context has switched the texts) refills its lists; always 0, so delivery goes on.
 class ModStrikeMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kIds[] = {9, 10, 11};
+    static constexpr int32_t kIds[] = {9, 10, 11, 1109};
 
     explicit ModStrikeMsgEventReceiver(ModStrikeUI &module) : IxMsgEventReceiver(kPriority), m_module(module) {}
 

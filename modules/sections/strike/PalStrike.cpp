@@ -1,6 +1,7 @@
 #include "modules/sections/strike/PalStrike.h"
 
 #include "app/ui/AttachControls.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -17,6 +18,7 @@
 #include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxImageButton.h"
+#include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
 
@@ -146,6 +148,32 @@ void PalStrike::GetSizeLimits() {
     m_minHeight = 117;
     m_maxWidth = 2500;
     m_maxHeight = 1000;
+}
+
+void PalStrike::ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) {
+    (void)height;
+    ZTKeyArr buttons;
+    if (buttons.Add(kStrike) != 0 || buttons.Add(kRemoveStrike) != 0)
+        return;
+    int32_t barBottom = 0;
+    if (const int32_t rc = IxPalleteUtils::CreatePaletteMenu(this, buttons, config, width, barBottom); rc != 0) {
+        IxErrorAlert(rc);
+        return;
+    }
+    if (!m_labels[0])
+        return;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    m_labels[0]->GetFrame(left, top, right, bottom);
+    const int32_t x = right + 5;
+    for (IxPopup *popup : {m_directionPopup, m_colorPopup}) {
+        if (!popup)
+            continue;
+        int32_t oldX = 0, y = 0, oldWidth = 0, popupHeight = 0;
+        popup->GetPosition(oldX, y);
+        popup->GetSize(oldWidth, popupHeight);
+        popup->MoveTo(x, y);
+        popup->SetSize(width - x - 5, popupHeight);
+    }
 }
 
 int32_t PalStrike::RefillLists() {

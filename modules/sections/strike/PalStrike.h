@@ -42,12 +42,16 @@ public:
     void InitControls() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void GetSizeLimits() override;
+    // The button bar from the palette configuration; the two popups start 5 right of the
+    // direction label and end 5 before the palette's right edge.
+    void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override;
     void UpdateControls() override { UpdateButtons(); }
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"PalStrike"); }
 
-    // The directions again, and when that worked the colours of the front document.
+    // The directions again, and when that worked the colours of the front document; also when
+    // the user-interface language changed.
     [[nodiscard]] int32_t RefillLists();
     [[nodiscard]] int32_t FillDirections();
     // The front document's swatches without [None] and [Registration]; empty without one.

@@ -263,15 +263,15 @@ SysPoint TextPoint(const DrawnText &t, const PMPoint &origin) {
 
 // The press and release (twice for a double click) where the control shows the text.
 bool ClickTextIn(const std::vector<DrawnText> &texts, const PMPoint &origin, WidgetID widget,
-                 const std::u16string &text, int clicks) {
+                 const std::u16string &text, int clicks, int32_t modifiers = 0) {
     for (const DrawnText &t : texts) {
         if (t.text != text)
             continue;
         const SysPoint at = TextPoint(t, origin);
         for (int i = 0; i < clicks; ++i) {
-            IEvent down(i == 0 ? IEvent::kLButtonDn : IEvent::kDoubleClick, at, 0);
+            IEvent down(i == 0 ? IEvent::kLButtonDn : IEvent::kDoubleClick, at, modifiers);
             ui::HostDrawing::Get().SendEvent(down);
-            IEvent up(IEvent::kLButtonUp, at, 0);
+            IEvent up(IEvent::kLButtonUp, at, modifiers);
             ui::HostDrawing::Get().SendEvent(up);
         }
         return true;
@@ -328,10 +328,11 @@ std::vector<std::u16string> DrawnTexts(IControlView *panel, WidgetID widget) {
     return TextsOf(Reach(panel, widget, "look at"), [] { return true; });
 }
 
-bool ClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &text, int clicks) {
+bool ClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &text, int clicks,
+                    int32_t modifiers) {
     return WithDrawnTexts(Reach(panel, widget, "click into"), [] { return true; },
                           [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
-                              return ClickTextIn(texts, origin, widget, text, clicks);
+                              return ClickTextIn(texts, origin, widget, text, clicks, modifiers);
                           });
 }
 

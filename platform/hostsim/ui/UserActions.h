@@ -52,9 +52,11 @@ bool Click(IControlView *panel, WidgetID widget);
 bool Choose(IControlView *panel, WidgetID widget, int32_t index);
 bool Type(IControlView *panel, WidgetID widget, const std::u16string &text);
 // What a control of the shown palette draws, and a click (clicks 2: a double click, which opens a
-// tree's node) where it shows the text.
+// tree's node) where it shows the text; modifiers as the event's (IEvent::kControl adds a list's
+// row to its selection).
 std::vector<std::u16string> DrawnTexts(IControlView *panel, WidgetID widget);
-bool ClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &text, int clicks = 1);
+bool ClickDrawnText(IControlView *panel, WidgetID widget, const std::u16string &text, int clicks = 1,
+                    int32_t modifiers = 0);
 // The global point a click on the shown text goes to (where a drag of its row starts).
 bool DrawnTextPoint(IControlView *panel, WidgetID widget, const std::u16string &text, SysPoint &at);
 

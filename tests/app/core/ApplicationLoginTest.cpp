@@ -810,6 +810,30 @@ TEST_F(ApplicationLoginTest, TheFeatureTableOfALoginFollowsTheEditionAndTheUsers
     EXPECT_LT(config.GetFeatures().FindKey(kFeatureNumberAssignedImages), 0);
 }
 
+// The plug-in's own table, which the palette set of key 0 copies, was filled at start before any
+// login: the login fills it again, so what the central configuration switches on and the user's
+// right reach it, and a later login with the switch off takes the feature away again.
+TEST_F(ApplicationLoginTest, TheLoginFillsThePlugInsOwnFeatureTableAgain) {
+    ModVeskLayoutAppUI module;
+    module.SetApp(app.get());
+    const LBArray2 &own = app->GetPaletteSetConfig().GetFeatures();
+    ASSERT_LT(own.FindKey(kFeatureMobile), 0) << "nobody was logged in at start";
+    ASSERT_LT(own.FindKey(kFeatureNumberAssignedImages), 0);
+    for (const bool mobile : {true, false}) {
+        SCOPED_TRACE(mobile);
+        SetCentral("VeskMobile", "Enabled", mobile ? "Y" : "N");
+        ASSERT_EQ(Login(), 0) << log.All();
+        EXPECT_EQ(own.FindKey(kFeatureMobile) >= 0, mobile);
+        EXPECT_GE(own.FindKey(kFeatureNumberAssignedImages), 0);
+        EXPECT_GE(own.FindKey(kFeatureJobList), 0);
+        EXPECT_EQ(own.FindKey(kFeatureConfigurePaletteSets) >= 0,
+                  ClientRightsMgr(app->GetDataModelFactory()).MayConfigurePaletteSets() != 0);
+        ASSERT_EQ(app->Logout(), 0);
+        // Logged out, what the login allowed stays until the next login.
+        EXPECT_EQ(own.FindKey(kFeatureMobile) >= 0, mobile);
+    }
+}
+
 TEST_F(ApplicationLoginTest, ALoginOffersSectionDocumentsAsTheSectionsModuleAllowsAndTurnsOnItsSwitches) {
     ModVeskLayoutAppUI module;
     module.SetApp(app.get());

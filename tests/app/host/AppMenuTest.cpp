@@ -8,6 +8,9 @@
 #include "app/contracts/IModDokuUI.h"
 #include "app/contracts/IModExportUI.h"
 #include "app/contracts/IModPictUI.h"
+#include "app/contracts/IModVgb.h"
+#include "ix/core/IxAlert.h"
+#include "tests/support/TestText.h"
 #include "app/core/AboutBoxSeam.h"
 #include "app/core/ModuleIds.h"
 #include "app/ui/DlgAbout.h"
@@ -667,6 +670,70 @@ TEST_F(AppMenuLoginTest, TheAssetCommandsAndTheExportGoToTheirModulesWithTheFron
     EXPECT_EQ(pictures.calls, (std::vector<std::string>{"update", "scale", "replace"}));
     // Nothing is loaded, so there is nothing to check.
     EXPECT_FALSE(host.ChooseMenuItem(kRoot + u":Document check"));
+}
+
+// The alerts shown while a template item runs.
+std::vector<std::string> g_templateAlerts;
+int32_t RecordTemplateAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_templateAlerts.push_back(testsupport::Narrow(text));
+    return IxAlertOk;
+}
+
+// The template documents module: records what the menu asks, and answers with its code.
+class MenuVgb : public ModVeskLayoutBase, public IModVgb {
+public:
+    MenuVgb() : ModVeskLayoutBase(ModuleIds::kModVgb) {}
+    const IxUIDRefList &GetOpenDocuments() const override { return open; }
+    int32_t CreateTemplateDocument(const DocParam &) override { return Called("create"); }
+    int32_t OpenTemplateDocument(const DocParam &) override { return Called("open"); }
+    int32_t DuplicateTemplateDocument(const DocParam &) override { return Called("duplicate"); }
+    int32_t EditTemplateSettings(const IxUIDRef &document) override {
+        return Called(document.IsValid() ? "settings of the front" : "settings");
+    }
+    int32_t CopyFromOtherTemplate(const IxUIDRef &document) override {
+        return Called(document.IsValid() ? "copy into the front" : "copy");
+    }
+    int32_t FindOpenTemplateDocument(const vgbKeyObj &, IxUIDRef *) const override { return 0; }
+    int32_t GetNextInstance(const vgbKeyObj &) const override { return 0; }
+    int32_t SetNextInstance(const vgbKeyObj &, int32_t) override { return 0; }
+    int32_t Called(const char *what) {
+        calls.push_back(what);
+        return answer;
+    }
+    IxUIDRefList open;
+    std::vector<std::string> calls;
+    int32_t answer = 0;
+};
+
+// "Template settings..." and "Copy from another template..." go to the template documents module
+// with the front document, and need one; what the module answers is shown.
+TEST_F(AppMenuLoginTest, TheTemplateItemsGoToTheTemplateModuleWithTheFrontDocument) {
+    MenuVgb templates;
+    g_templateAlerts.clear();
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, RecordTemplateAlert};
+    Rebuild();
+    const auto action = [this](const char16_t *caption) {
+        for (const hostsim::MenuLine &line : host.Menu(kRoot))
+            if (line.caption == caption)
+                return static_cast<int32_t>(line.action);
+        return static_cast<int32_t>(kInvalidActionID);
+    };
+    const int32_t settings = action(u"Template settings..."), copy = action(u"Copy from another template...");
+    ASSERT_NE(settings, static_cast<int32_t>(kInvalidActionID));
+    ASSERT_NE(copy, static_cast<int32_t>(kInvalidActionID));
+    menu->OnMenuAction(copy);
+    EXPECT_TRUE(templates.calls.empty()) << "no front document";
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    IDataBase *document = host.NewDocument("template");
+    ASSERT_NE(document, nullptr);
+    host.FrontDocument(document);
+    menu->OnMenuAction(settings);
+    menu->OnMenuAction(copy);
+    EXPECT_EQ(templates.calls, (std::vector<std::string>{"settings of the front", "copy into the front"}));
+    EXPECT_TRUE(g_templateAlerts.empty());
+    templates.answer = 0x70013;
+    menu->OnMenuAction(copy);
+    EXPECT_EQ(g_templateAlerts.size(), 1u) << "the module's code is shown";
 }
 
 // The automat-job requests and the document schedule, recorded.

@@ -166,12 +166,16 @@ public:
         std::optional<std::pair<int32_t, int32_t>> component;
         int32_t showOptions;
     };
-    int32_t OpenInTempDoc(const proKeyObj &element, const komKeyObj *component, int32_t showOptions) override {
+    int32_t OpenElement(const proKeyObj &element, const komKeyObj *component, int32_t showOptions) override {
         Call call{element.prokeyi, element.prokavkeyi, std::nullopt, showOptions};
         if (component)
             call.component = std::make_pair(component->komkeyi, component->komkavkeyi);
         calls.push_back(call);
         return 0;
+    }
+    int32_t OpenComponent(const proKeyObj &, const komKeyObj &) override {
+        ADD_FAILURE() << "the command file opens elements only";
+        return 1;
     }
 
     std::vector<Call> calls;
@@ -413,8 +417,9 @@ TEST_F(CommandFileTest, EachLineGetsItsAnswer) {
             EXPECT_EQ(g_alerts[0].text, c.alert);
             EXPECT_EQ(g_alerts[0].icon, 3);
         }
-        // Only a started opening keeps the flag; the documents module clears it.
-        EXPECT_EQ(app->IsOpeningDocument(), c.queued + c.tempCalls > 0 ? 1 : 0);
+        // Only a queued database document keeps the flag; the documents module clears it. An
+        // element is opened, or found open, within the command.
+        EXPECT_EQ(app->IsOpeningDocument(), c.queued > 0 ? 1 : 0);
         EXPECT_EQ(app->IsBusy(), 0);
         EXPECT_EQ(commandFile->GetQueuedCount(), 0);
     }

@@ -360,4 +360,35 @@ TEST_F(PalSelectDocListTest, ABatchDropWithTheVariantKeysAddsTheLayoutVariantsPi
     EXPECT_EQ(list->GetItemCount(), 0);
 }
 
+// The chooser's keys are Control and Alt, each in either code the host may report: the host's
+// own Control 0x20 with Alt 0x40 opens it as 0x24 does; either key alone, or Shift with Alt, does
+// not. The chooser is left with Cancel, so nothing is added.
+TEST_F(PalSelectDocListTest, TheVariantChooserOpensForControlWithAltInEitherCode) {
+    static int16_t s_keys = 0;
+    IxUtilsHost keys;
+    keys.getModifierKeys = [] { return s_keys; };
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, keys};
+    list->SetBatchMode(1);
+    const struct {
+        int16_t keys;
+        int32_t chooser;
+    } cases[] = {{0x24, 1}, {0x20 | 0x40, 1}, {0x08 | 0x04, 1}, {0x20, 0}, {0x40, 0}, {0x10 | 0x40, 0}, {0, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        s_keys = c.keys;
+        bool asked = false;
+        if (c.chooser)
+            ui.Step([&asked](IWindow *window) {
+                asked = true;
+                hostsim::user::Click(window, uitesthooks::kCancel);
+            });
+        ASSERT_EQ(list->SetDocuments(ZTKeyArr(), ZTKeyArr(), ZTKeyArr()), 0);
+        g_answer = IxAlertNo;
+        ASSERT_EQ(list->AddDocuments(Keys({kNorthCover}), Keys({kNorth}), Keys({70})), 0);
+        EXPECT_EQ(list->IsVariantChooserUsed(), c.chooser);
+        EXPECT_EQ(asked, c.chooser == 1);
+        EXPECT_EQ(list->GetItemCount(), c.chooser ? 0 : 1);
+    }
+}
+
 } // namespace pal_select_doc_list_test

@@ -571,4 +571,20 @@ TEST_F(KindRightsMgrTest, DeletingComponentsTakesOutTheDeniedVariants) {
     }
 }
 
+// The demo editor works on the component placement document "Strawberry week": the real rights
+// core grants the component layout, place, text and create rights there.
+TEST_F(KindRightsMgrTest, TheDemoEditorHoldsTheComponentRightsOnThePlacementDocuments) {
+    ASSERT_EQ(Login("EDITOR"), 0);
+    EXPECT_EQ(components->MayModifyCompLayout(), 1);
+    for (const dokKeyObj &document : {dokKeyObj(19100400, 19100200)}) {
+        SCOPED_TRACE(document.dokkeyi);
+        int32_t out = -1;
+        EXPECT_EQ(components->MayModifyCompLayout(document, &out), 1);
+        EXPECT_EQ(components->MayPlaceComponents(document, &out), 1);
+        EXPECT_EQ(components->MayModifyTextContent(document, &out), 1);
+        EXPECT_EQ(components->MayCreateComponent(document, &out), 1);
+        EXPECT_EQ(components->MayRecordCopyTextInVariant(document, &out), 1);
+    }
+}
+
 } // namespace kind_rights_mgr_test

@@ -80,7 +80,8 @@ TEST_F(DocumentChecksTest, RolesOfTheUsersHoldingRightsOnADocument) {
     std::vector<std::string> texts;
     for (int32_t i = 0; i < roles.GetCount(); ++i)
         texts.push_back(S(static_cast<const stringData *>(roles.GetAt(i))->value));
-    EXPECT_EQ(texts, (std::vector<std::string>{"Editor;EDITOR", "Layouter;LAYOUT"}));
+    // The demo editor holds two roles: its own component layout role and the shared one.
+    EXPECT_EQ(texts, (std::vector<std::string>{"Component layout;EDITOR", "Editor;EDITOR", "Layouter;LAYOUT"}));
     EXPECT_EQ(documents.UserRoles(dokKeyObj(1002, 100), roles), 0); // no rights on the back page
     EXPECT_EQ(roles.GetCount(), 0);
 }

@@ -365,7 +365,8 @@ TEST_F(DocumentPagesTest, RoleAssignmentsAreReadOnce) {
     std::vector<std::string> texts;
     for (int32_t i = 0; i < roles.GetCount(); ++i)
         texts.push_back(S(roles.GetAt(i)));
-    EXPECT_EQ(texts, (std::vector<std::string>{"Administrator;ADMIN", "Editor;ADMIN;EDITOR"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"Administrator;ADMIN", "Component layout;EDITOR", "Editor;ADMIN;EDITOR"}));
 }
 
 TEST_F(DocumentPagesTest, MarkedKeysAndCreatedComponents) {

@@ -18,6 +18,7 @@
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
 #include "datamodel/thnData.h"
+#include "datamodel/tczData.h"
 #include "datamodel/artData.h"
 #include "managers/impl/IArticleMgr.h"
 #include "managers/impl/IBlobMgr.h"
@@ -30,6 +31,8 @@
 #include "managers/objects/CompZOrder.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LBlob.h"
+#include "managers/objects/ComponentAssignment.h"
+#include "managers/objects/ComponentAssignmentSelector.h"
 #include "managers/objects/ComponentSelector.h"
 #include "managers/objects/ElementSelector.h"
 #include "managers/objects/LComponent.h"
@@ -171,8 +174,18 @@ public:
         deleted.push_back(std::make_pair(key.komkeyi, key.komkavkeyi));
         return 0;
     }
+    // The targets of the assignments the test added that the selector takes.
+    int32_t SelectAssignedComponents(const ComponentAssignmentSelector &selector, ZTObjArr &keys) override {
+        keys.Reset(0);
+        for (const auto &assignment : assignments)
+            if (selector.Match(assignment.get()))
+                if (int32_t rc = keys.Add(komKeyObj(assignment->GetData().tcztobkeyi, assignment->GetData().tczvarkeyi)))
+                    return rc;
+        return 0;
+    }
 
     std::map<std::pair<int32_t, int32_t>, LComponent *> components;
+    std::vector<std::unique_ptr<ComponentAssignment>> assignments;
     std::map<std::pair<int32_t, int32_t>, CompZOrder *> orders;
     std::vector<std::pair<int32_t, int32_t>> deleted;
     // The number the next created component gets.

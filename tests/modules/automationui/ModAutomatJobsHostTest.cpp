@@ -43,6 +43,11 @@
 #include "modules/automationui/DlgCertifiedDoc.h"
 #include "modules/automationui/DlgElementJobs.h"
 #include "modules/automationui/ModAutomatJobs.h"
+#include "modules/batch/BatchChooserViews.h"
+#include "app/ui/DlgSelect.h"
+#include "ix/core/IxUtils.h"
+#include "ix/core/IxUtilsHost.h"
+#include "modules/docpalette/DlgSelectDoc.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
@@ -341,6 +346,37 @@ TEST_F(ModAutomatJobsHostTest, TheStatusesPassedSinceTheOpenQueueTheirJobs) {
     ASSERT_EQ(DocumentMgr(factory).SetWorkflowStatus(dvfKeyObj(kDvf), 8601), 0);
     ASSERT_EQ(jobs->CreateWorkflowJobs(kDvf, 1), 0);
     ASSERT_EQ(jobs->CreateWorkflowJobs(999999, 1), 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu"), "0");
+}
+
+// With a database document in front, "Request PDF documents..." offers the PDF settings for it;
+// Control or Alt held, in either code the host may report, opens the dialog of chosen documents
+// instead. Shift alone does not. Both are left with Cancel: nothing is queued.
+TEST_F(ModAutomatJobsHostTest, ControlOrAltOpensTheDialogOfChosenDocumentsInPlaceOfTheFrontOne) {
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, BatchChooserViewResources());
+    static int16_t s_keys = 0;
+    IxUtilsHost keys;
+    keys.getModifierKeys = [] { return s_keys; };
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, keys};
+    const struct {
+        int16_t keys;
+        bool chosenDocuments;
+    } cases[] = {{0, false}, {0x10, false}, {0x20, true}, {0x40, true}, {0x08, true}, {0x04, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        s_keys = c.keys;
+        int32_t shown = 0;
+        ui.Step([&shown](IWindow *window) {
+            IxWindowManager *windows = IxWindowManager::Get();
+            if (windows && windows->FindWindow(DlgSelectDoc::kWindowId))
+                shown = DlgSelectDoc::kWindowId;
+            else if (windows && windows->FindWindow(DlgSelect::kWindowId))
+                shown = DlgSelect::kWindowId;
+            uidialoghost::Click(window, uitesthooks::kCancel);
+        });
+        ASSERT_EQ(jobs->CreatePdfJobs(), 0) << log.All();
+        EXPECT_EQ(shown, c.chosenDocuments ? DlgSelectDoc::kWindowId : DlgSelect::kWindowId);
+    }
     EXPECT_EQ(Text("SELECT COUNT(*) FROM aqu"), "0");
 }
 

@@ -12,7 +12,9 @@
 #include "host/values/records/KomMark.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "ix/objects/IxLayObjUtils.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "modules/compcmds/CmdAlignCompsFromOtherDvf.h"
 #include "modules/compcmds/ComponentCommandMakers.h"
@@ -141,12 +143,29 @@ TEST_F(AlignCompsHostTest, AComponentTheSourceNoLongerHoldsLeavesTheTarget) {
     EXPECT_EQ(PlacedX(found), -1);
 }
 
-// Placed only in the source, it is put into the target at the source's position.
+// Placed only in the source, it is put into the target at the source's position. With the order
+// from the database, its source stacking becomes its order in the target's project variant first;
+// without it the order is left alone.
 TEST_F(AlignCompsHostTest, AComponentOnlyTheSourceHoldsIsAddedToTheTarget) {
+    ASSERT_FALSE(PlaceInSouth(komKeyObj(kComponent, kSouth), 10).IsNull());
     ASSERT_FALSE(PlaceInSouth(komKeyObj(kGlobal, 0), 70).IsNull());
+    DocComponent inSource;
+    ASSERT_EQ(components.FindDocComponent(South(), komKeyObj(kGlobal, 0), inSource, 0), 1);
+    const int32_t sourceStacking = IxLayObjUtils::GetStackPositionAbove(inSource.PageItems);
+    LComponent *global = doubles->components->FindComponent(komKeyObj(kGlobal, 0), 1);
+    ASSERT_NE(global, nullptr);
+    const int32_t before = global->GetOrder(kNorth);
+    ASSERT_GT(sourceStacking, 0);
+    ASSERT_NE(before, sourceStacking);
+
     DocComponent found;
+    ASSERT_EQ(Align(0), 0);
+    EXPECT_DOUBLE_EQ(PlacedX(found), 70);
+    EXPECT_EQ(global->GetOrder(kNorth), before);
+
     ASSERT_EQ(Align(1), 0);
     EXPECT_DOUBLE_EQ(PlacedX(found), 70);
+    EXPECT_EQ(global->GetOrder(kNorth), sourceStacking);
 }
 
 } // namespace align_comps_host_test

@@ -17,6 +17,7 @@
 #include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InLayoutUtils.h"
 #include "host/core/InLayoutFacadeRoutines.h"
+#include "host/core/InSlugUtils.h"
 #include "host/core/InSlugUtilsRoutines.h"
 #include "host/document/documents/InLayObjUtilsRoutines.h"
 #include "host/document/documents/InStoryReaderRoutines.h"
@@ -29,6 +30,7 @@
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/records/CorrectionMark.h"
 #include "host/values/records/KomMark.h"
+#include "host/values/records/DokSlug.h"
 #include "host/values/records/KomSlug.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/core/IxMsgEventManager.h"
@@ -65,6 +67,8 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
+#include "app/core/AppTxtHand.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "ix/core/IxAlert.h"
 #include "modules/compcmds/CmdCreateCompFromBoxCopy.h"
 #include "modules/compcmds/CmdPutCompIntoDoc.h"
@@ -81,6 +85,7 @@
 #include "platform/hostsim/ui/HostTools.h"
 #include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/components/ModComp.h"
+#include "modules/compui/ModCompLayoutEventReceiverUI.h"
 #include "modules/compui/ModCompUI.h"
 #include "tests/host/HostTestPlugin.h"
 #include "tests/host/document/marks/MarkHost.h"
@@ -1173,6 +1178,78 @@ TEST_F(SaveCompHostTest, APastedCopyOfAComponentsFrameBecomesANewComponent) {
     EXPECT_TRUE(cover->GetVariantFile()->HasComponentMark(north));
     EXPECT_GE(Changed(), 1);
     EXPECT_EQ(g_questions, 1) << "only the question for the other variants";
+}
+
+std::vector<int32_t> g_answers;
+std::vector<std::string> g_asked;
+int32_t AnswerInTurn(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t defaultButton) {
+    g_asked.push_back(testsupport::Narrow(text));
+    if (g_answers.empty())
+        return defaultButton;
+    const int32_t answer = g_answers.front();
+    g_answers.erase(g_answers.begin());
+    return answer;
+}
+
+// The host's box copy of a placed component's frame in a database document: the components' layout
+// receiver asks whether to duplicate the component. No leaves the copy with the source's slug;
+// Yes makes it a new component of its own. Copies of items without a component ask nothing.
+TEST_F(SaveCompHostTest, TheBoxCopyNotificationAsksAndMakesTheCopyANewComponent) {
+    auto *granted = new GrantedRights(model);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, granted), 0);
+    CompSaveRights rights;
+    rights.layout = {1, 0};
+    granted->rights = &rights;
+    DokSlug own(1001, 60, kFile, kNorth, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(Target(), own), 0);
+    Register(new Document(model, dvfKeyObj(kFile), kavKeyObj(kNorth), kavKeyObj(kNorth)));
+    doubles->elements->documentElements[kFile] = {{kElement, kNorth}};
+    AppTxtHand texts;
+    ASSERT_EQ(texts.LoadTextResources(), 0);
+    ASSERT_EQ(texts.SetLanguage(AppLanguageEnglish), 0);
+    ModCompUI ui(factory); // registers with the session's modules
+    ui.SetApp(app.get());
+    ModCompLayoutEventReceiverUI receiver(ui);
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerInTurn};
+    const komKeyObj north(kComponent, kNorth);
+    const IxUIDRef source = Place(north);
+    const IxUIDRef copy = Place(north);
+    ASSERT_FALSE(source.IsNull());
+    ASSERT_FALSE(copy.IsNull());
+    const std::string sourceName = testsupport::Narrow(North().GetData().kombezc);
+    const std::string duplicateToo = testsupport::Narrow(GetTextById(ModCompLayoutEventReceiverUI::kTextDuplicateToo));
+    ASSERT_EQ(duplicateToo, "Do you want to duplicate the component as well?");
+
+    g_asked.clear();
+    g_answers = {IxAlertNo};
+    receiver.OnBoxCopy(IxUIDRefList(source), Target(), IxUIDRefList(copy), 0);
+    EXPECT_EQ(g_asked, std::vector<std::string>{duplicateToo});
+    KomSlug after;
+    ASSERT_EQ(IxSlugUtils::GetSlug(copy, after), 1);
+    EXPECT_EQ(after.komkey, kComponent) << "No keeps a plain copy";
+
+    // Yes, then No for the cover's other variant.
+    g_asked.clear();
+    g_answers = {IxAlertYes, IxAlertNo};
+    receiver.OnBoxCopy(IxUIDRefList(source), Target(), IxUIDRefList(copy), 0);
+    ASSERT_FALSE(g_asked.empty());
+    EXPECT_EQ(g_asked[0], duplicateToo);
+    ASSERT_EQ(IxSlugUtils::GetSlug(copy, after), 1);
+    EXPECT_NE(after.komkey, kComponent);
+    const LComponent *made = doubles->components->FindComponent(komKeyObj(after.komkey, after.kavkey), 0);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(testsupport::Narrow(made->GetData().kombezc), sourceName + "_1");
+    ASSERT_EQ(IxSlugUtils::GetSlug(source, after), 1);
+    EXPECT_EQ(after.komkey, kComponent) << "the source keeps its frame";
+
+    g_asked.clear();
+    IxUIDRefList drawn;
+    ASSERT_EQ(
+        IxLayObjUtils::PutLayObj(Target(), layout, 0, 1, ZTRealPoint(origin.x + 100, origin.y + 200), nullptr, drawn),
+        0);
+    ASSERT_EQ(drawn.GetCount(), 1);
+    receiver.OnBoxCopy(drawn, Target(), drawn, 0);
+    EXPECT_TRUE(g_asked.empty()) << "an item without a component is copied without a question";
 }
 
 // Without the layout right nothing is stored and the items stay as they were; without element

@@ -11,6 +11,8 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientKavMgr.h"
 #include "datamodel/kavData.h"
+#include "datamodel/tczData.h"
+#include "managers/objects/ComponentAssignment.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/TwoNumbersArr.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -27,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -523,6 +527,96 @@ TEST_F(GlobalSpreadHostTest, AGlobalComponentsPositionReachesItsSplitCounterpart
     ZTRealRect bounds;
     stored.GetBounds(bounds);
     EXPECT_EQ(static_cast<int>(bounds.right - bounds.left), 30) << "the placed frame's layout";
+}
+
+} // namespace spread_comps_host_test
+
+namespace spread_comps_host_test {
+
+// The global tag as a copy-text box holding the global copy text "Rose copy"; the split partner
+// in the south variant has a copy of each, the copy text's with its own stored story.
+class CopyTextBoxSpreadHostTest : public SpreadCompsHostTest {
+protected:
+    static constexpr int32_t kBox = 3002, kBoxCopy = 2903, kText = 3201, kTextCopy = 2911;
+    void BeforeLogin() override {
+        Sql("UPDATE kom SET komtyps = 4 WHERE komkeyi = 3002");
+        Sql("UPDATE pro SET prospli = 77 WHERE prokeyi = 2001");
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+            "proptys, prospli) VALUES (2901, 100, 10, 'Rose south', 1, 2, 1, 0, 0, 77)");
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komplas, komkopi, komsnrs) VALUES (2903, 0, 2901, 0, 'Rose box south', 4, 4, 0, 1, 3002, 1), "
+            "(3201, 0, 2001, 0, 'Rose copy', 1, 1, 0, 1, 0, 0), "
+            "(2911, 0, 2901, 0, 'Rose copy south', 2, 1, 0, 1, 3201, 1)");
+    }
+    int16_t Version(int32_t key) {
+        komData row;
+        EXPECT_EQ(ClientKomMgr(factory).LoadByKey(komKeyObj(key, 0), row, 1), 0);
+        return row.komvnrs;
+    }
+    // A text frame whose whole story is marked as the component's.
+    std::pair<UID, IxUIDRef> Marked(const std::u16string &text, int32_t component, double top) {
+        const UID frame = marks.host.driver.TextFrame(db, marks.host.driver.LayerOf(db),
+                                                      PMRect(origin.x + 50, origin.y + top, origin.x + 250, origin.y + top + 30));
+        const UID storyUid = marks.host.driver.StoryOf(db, frame);
+        EXPECT_TRUE(marks.host.driver.SetStoryText(db, storyUid, text));
+        const IxUIDRef story = UIDRefToIxUIDRef(UIDRef(db, storyUid));
+        KomMark mark(component, placedcomponenthost::kElement, 0, 2);
+        EXPECT_EQ(IxMarkTextUtils::CreateMark(story, 0, static_cast<int32_t>(text.size()), mark), 0);
+        return std::make_pair(frame, story);
+    }
+    std::string StoredText(int32_t key) {
+        IxLayObj stored{1};
+        EXPECT_EQ(ComponentLayoutStore::ReadStored(*doubles->components->FindComponent(komKeyObj(key, 0), 1), stored),
+                  0);
+        IxStory first;
+        return stored.GetStoryCount() > 0 && stored.GetStory(0, first) == 0 ? testsupport::Narrow(first.GetText())
+                                                                             : std::string("<none>");
+    }
+};
+
+// Adapting a copy-text box's content carries the text of its copy text, as the document shows it,
+// into the copy text's counterpart, and saves the box's counterpart; both versions rise once.
+TEST_F(CopyTextBoxSpreadHostTest, ACopyTextBoxsContentIsItsCopyTextsText) {
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, new LoadedFiles(model)), 0);
+    // The south copy's own story, as its save stored it; then its frame goes.
+    const auto own = Marked(u"Pears all year", kTextCopy, 100);
+    CmdSaveTextComp save(app.get());
+    save.SetDocument(cover.get());
+    save.SetComponent(komKeyObj(kTextCopy, 0));
+    save.SetRange(UIDRefToIxUIDRef(UIDRef(db, own.first)), own.second, 0, 14);
+    save.SetTarget(Target());
+    ASSERT_EQ(save.Do(), 0);
+    ASSERT_TRUE(marks.host.driver.Delete(db, {own.first}));
+    ASSERT_EQ(StoredText(kTextCopy), "Pears all year");
+
+    tczData assigned;
+    assigned.tczcobkeyi = kBox;
+    assigned.tcztyps = 180;
+    assigned.tczvarkeyi = 0;
+    assigned.tcztobkeyi = kText;
+    doubles->components->assignments.push_back(std::make_unique<ComponentAssignment>(model, assigned, 0));
+    ASSERT_FALSE(Place(komKeyObj(kBox, 0), 70).IsNull());
+    (void)Marked(u"Roses", kText, 150);
+    const int16_t boxBefore = Version(kBoxCopy), textBefore = Version(kTextCopy);
+
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(komKeyObj(kBox, 0)), 0);
+    CmdSpreadComps spread(app.get());
+    spread.SetDocument(cover.get());
+    ASSERT_EQ(spread.SetComponents(keys), 0);
+    spread.SetAdapt(0, adapt_type::Content);
+    spread.SetGlobal(1, ZTString(""));
+    spread.SetTarget(Target());
+    ASSERT_EQ(spread.Do(), 0);
+
+    EXPECT_EQ(StoredText(kTextCopy), "Roses");
+    EXPECT_EQ(Version(kTextCopy), textBefore + 1);
+    EXPECT_EQ(Version(kBoxCopy), boxBefore + 1);
+    std::vector<int32_t> written;
+    for (int32_t i = 0; i < spread.GetWrittenCounterparts().GetCount(); ++i)
+        written.push_back(static_cast<const komKeyObj *>(spread.GetWrittenCounterparts().GetAt(i))->komkeyi);
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<int32_t>{kBoxCopy, kTextCopy}));
 }
 
 } // namespace spread_comps_host_test

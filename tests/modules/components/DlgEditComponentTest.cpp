@@ -2,6 +2,10 @@
 // mode offers, the general page's lists and its OK rule, what OK writes into the INI and the
 // row, Cancel writing nothing, the article keys handed back, and the edit helper's chain of
 // result flags.
+#include "app/contracts/IModPict.h"
+#include "ix/core/IxModule.h"
+#include "modules/pictures/ZTPict2.h"
+#include "app/ui/DlgLocalGlobal.h"
 #include "app/ui/PalPreview.h"
 #include "app/ui/PalSpellcheck.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
@@ -21,6 +25,7 @@
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/values/layout/IxLayObjInImpl.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
@@ -58,6 +63,8 @@
 #include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/ScopedSetting.h"
+#include "ix/objects/IxHostKind.h"
 #include "tests/support/TempFolder.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "host/core/InCmdRunner.h"
@@ -661,6 +668,223 @@ TEST_F(DlgEditComponentTest, WithTheRightsTheAssetIsMadeAndGoingGlobalAsksFirst)
     EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
     EXPECT_EQ(both, std::to_string(Flyer::kVariant) + "," + std::to_string(kSecondVariant));
     EXPECT_EQ(Text(rows), "0") << "Yes leaves the one global row";
+}
+
+// The pictures module as the image component asks it: the image's name, a failing open, and no
+// size or resolution.
+class NamedPictures : public IxModule, public IModPict {
+public:
+    NamedPictures() : IxModule(1009) {}
+    class Named : public ZTPict2 {
+    public:
+        explicit Named(const ZTWString &name) : m_name(name) {}
+        int32_t Hash() const override { return 17108050; }
+        bool IsEps() override { return false; }
+        ZTWString &GetName(ZTWString &out) override {
+            out = m_name;
+            return out;
+        }
+
+    private:
+        ZTWString m_name;
+    };
+    int32_t GetAssetKeysShown() const override { return 0; }
+    void SetAssetKeysShown(int32_t) override {}
+    int32_t GetScaleUsingVFS() const override { return 0; }
+    int32_t IsDunkaConnector() const override { return 0; }
+    int32_t OpenImage(int32_t key, ZTPict2 *&image) override {
+        opened.push_back(key);
+        if (failure)
+            return failure;
+        image = new Named(name);
+        return 0;
+    }
+    int32_t NotifyImageRemoved(const IxUIDRef &, int32_t) override { return 0; }
+    ZTPictCon2 *GetPictCon() const override { return nullptr; }
+    bool UseFpoFile(ZTPict2 *) const override { return false; }
+    int32_t GetImageFile(int32_t, int32_t, ZTWPath &) override { return 0x80004; }
+    int32_t GetImageSize(int32_t, double &w, double &h) override {
+        w = h = 0;
+        return 0;
+    }
+    int32_t GetPixelSizeAndResolution(int32_t, int32_t &w, int32_t &h, int32_t &x, int32_t &y) override {
+        w = h = x = y = 0;
+        return 0;
+    }
+    int32_t GetPdfCrop() const override { return 0; }
+    int32_t GetPdfTransparency() const override { return 0; }
+    int32_t GetImageDetailCount() const override { return 0; }
+    ZTWStrArr &GetImageDetails(ZTWStrArr &values, const ZTObject &, const ZTObjArr *) override { return values; }
+    int32_t LoadImages(const IxUIDRef &, LBArray2 &, int32_t, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t LoadImage(const IxUIDRef &, int32_t, int32_t, int32_t) override { return 0; }
+    int32_t UpdateImage(const IxUIDRef &, int32_t, int32_t, const int32_t *, int32_t, int32_t, int32_t *) override {
+        return 0;
+    }
+    int32_t PreloadImages(const IxUIDRef &, int32_t) override { return 0; }
+    int32_t IsImageExpired(int32_t) override { return 0; }
+    ZTWString name;
+    int32_t failure = 0;
+    std::vector<int32_t> opened;
+};
+
+// An image becomes a global asset component of the element named after the image: cut to 80
+// characters, and unique among the element's components the second time. An image that tells no
+// resolution gives fit 0 and the never-placed flag. A failing open and a missing element make
+// nothing.
+TEST_F(DlgEditComponentTest, AnImageBecomesAnAssetNamedAfterItAndNeverPlacedWithoutResolution) {
+    constexpr int32_t kImage = 17108050;
+    ASSERT_EQ(
+        domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new EverywhereRights(ObjectModel())),
+        0);
+    auto *components = new ModComp(factory); // the module manager owns both
+    components->SetApp(&ui.app);
+    ASSERT_NE(new EditComponentHelperUI(*module), nullptr);
+    auto pictures = std::make_unique<NamedPictures>();
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+    const IxUIDRef target = storagetest::StorageHost::Handle(front, front->GetRootUID());
+    const proKeyObj stand(kFruitStand, Flyer::kVariant);
+    ini->m_section = "PalEditCompGeneralProp";
+    ini->SetString("Ele_LT_Property_Pict", "Remembered:12:0:2:0:0:0");
+    const std::string rows = "kom WHERE komtyps = 3 AND komprokeyi = " + std::to_string(kFruitStand) +
+                             " AND komlf1i = " + std::to_string(kImage);
+    const std::string count = "SELECT COUNT(*) FROM " + rows;
+
+    pictures->name = ZTWString(std::u16string(90, u'S').c_str());
+    pictures->failure = 0x80004;
+    EXPECT_EQ(module->CreateImageComponent(target, flyer, stand, artKeyObj(), kImage), 0x80004);
+    EXPECT_EQ(Text(count), "0") << "a failing open makes nothing";
+    EXPECT_EQ(module->CreateImageComponent(target, flyer, proKeyObj(kFruitStand + 77, Flyer::kVariant), artKeyObj(),
+                                           kImage),
+              0);
+    EXPECT_EQ(pictures->opened.size(), 1u) << "without the element the image is not opened";
+    EXPECT_EQ(Text(count), "0");
+
+    pictures->failure = 0;
+    ASSERT_EQ(module->CreateImageComponent(target, flyer, stand, artKeyObj(), kImage), 0) << log.All();
+    ASSERT_EQ(Text(count), "1") << log.All();
+    EXPECT_EQ(Text("SELECT kombezc FROM " + rows), std::string(80, 'S'));
+    EXPECT_EQ(Text("SELECT komkavkeyi || ',' || komlf3i || ',' || (komflgi & 8) FROM " + rows), "0,0,8");
+
+    pictures->name = ZTWString(u"Photo part");
+    ASSERT_EQ(module->CreateImageComponent(target, flyer, stand, artKeyObj(), kImage), 0) << log.All();
+    ASSERT_EQ(Text(count), "2");
+    EXPECT_EQ(Text("SELECT kombezc FROM " + rows + " AND kombezc LIKE 'Photo%'"), "Photo part_1")
+        << "the element already has a \"Photo part\"";
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+}
+
+// Duplicating from the element list: a local component with one copy is duplicated without a
+// question under the next free name, into the created list; once it has a copy in a second
+// project variant the scope is asked, Cancel makes nothing and OK duplicates.
+TEST_F(DlgEditComponentTest, DuplicatingALocalComponentAsksTheScopeOnlyWithCopiesInOtherVariants) {
+    ASSERT_EQ(
+        domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new EverywhereRights(ObjectModel())),
+        0);
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+    const IxUIDRef target = storagetest::StorageHost::Handle(front, front->GetRootUID());
+    ZTObjArr photo;
+    ASSERT_EQ(photo.Add(komKeyObj(kPhoto, Flyer::kVariant)), 0);
+    const std::string named = "SELECT group_concat(kombezc, ',') FROM (SELECT kombezc FROM kom WHERE komprokeyi = " +
+                              std::to_string(kFruitStand) + " AND komkavkeyi = " + std::to_string(Flyer::kVariant) +
+                              " AND kombezc LIKE 'Photo part%' ORDER BY kombezc)";
+
+    // One copy: no question (a dialog without a scripted step fails the test).
+    ZTObjArr created;
+    ASSERT_EQ(module->DuplicateComponents(target, *flyer, photo, &created, 0), 0) << log.All();
+    ASSERT_EQ(created.GetCount(), 1);
+    EXPECT_EQ(static_cast<const komKeyObj *>(created.GetAt(0))->komkavkeyi, Flyer::kVariant);
+    EXPECT_EQ(Text(named), "Photo part,Photo part_1");
+
+    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, komordi, "
+        "kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
+        std::to_string(kPhoto) + ", " + std::to_string(kSecondVariant) + ", " + std::to_string(kFruitStand) +
+        ", 0, 'Photo part', 1, 3, 0, 1, 0, 0, 131072000, 39321600, 0, 0, 0)");
+    // The fruit stand and its photo in the second variant, cached as opening that variant's
+    // document does.
+    Sql("CREATE TEMP TABLE stand AS SELECT * FROM pro WHERE prokeyi = " + std::to_string(kFruitStand) +
+        "; UPDATE stand SET prokavkeyi = " + std::to_string(kSecondVariant) + "; INSERT INTO pro SELECT * FROM stand;");
+    {
+        proData second;
+        ASSERT_EQ(ClientProMgr(ObjectModel()).LoadByKey(proKeyObj(kFruitStand, kSecondVariant), second), 0)
+            << log.All();
+        auto *elements = MadeManager<ElementMgrImpl>(IElementMgr::kInterfaceId);
+        ASSERT_NE(elements, nullptr);
+        ASSERT_EQ(elements->RegisterElement(second), 0);
+        ZTObjArr entries;
+        ASSERT_EQ(entries.Add(komKeyObj(kPhoto, kSecondVariant)), 0);
+        ASSERT_EQ(ClientComponentMgr(factory).RegisterComponentObjects(entries), 0) << log.All();
+    }
+    bool asked = false;
+    ui.Step([&](IWindow *window) {
+        asked = true;
+        uidialoghost::Click(window, kCancel);
+    });
+    created.Reset(0);
+    ASSERT_EQ(module->DuplicateComponents(target, *flyer, photo, &created, 0), 0) << log.All();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(created.GetCount(), 0);
+    EXPECT_EQ(Text(named), "Photo part,Photo part_1") << "Cancel makes nothing";
+
+    asked = false;
+    ui.Step([&](IWindow *window) {
+        asked = true;
+        // Nothing is preselected: the user takes the current variant.
+        hostsim::user::Click(window, DlgLocalGlobal::kCurrentVariant);
+        uidialoghost::Click(window, kOk);
+    });
+    ASSERT_EQ(module->DuplicateComponents(target, *flyer, photo, &created, 0), 0) << log.All();
+    EXPECT_TRUE(asked);
+    ASSERT_EQ(created.GetCount(), 1);
+    EXPECT_EQ(Text(named), "Photo part,Photo part_1,Photo part_2");
+}
+
+// Re-assigning from the element list: a move hands the component to the other element of the
+// flyer, which becomes the current element; a copy makes a new component for the target element
+// and leaves the source where it is.
+TEST_F(DlgEditComponentTest, AssigningMovesOrCopiesComponentsToAnotherElement) {
+    constexpr int32_t kOtherElement = 18901001;
+    // The stored layouts are read for their placeholders.
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSetting<int32_t> hostKind{IxSettings().hostKind, IxHostKind::Host};
+    ASSERT_EQ(
+        domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new EverywhereRights(ObjectModel())),
+        0);
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+    const IxUIDRef target = storagetest::StorageHost::Handle(front, front->GetRootUID());
+    {
+        // The other element cached, as the element list has it.
+        proData other;
+        ASSERT_EQ(ClientProMgr(ObjectModel()).LoadByKey(proKeyObj(kOtherElement, Flyer::kVariant), other), 0)
+            << log.All();
+        auto *elements = MadeManager<ElementMgrImpl>(IElementMgr::kInterfaceId);
+        ASSERT_NE(elements, nullptr);
+        ASSERT_EQ(elements->RegisterElement(other), 0);
+    }
+    ASSERT_NE(ClientElementMgr(factory).FindElement(proKeyObj(kOtherElement, Flyer::kVariant), 0), nullptr)
+        << log.All();
+    ZTObjArr photo;
+    ASSERT_EQ(photo.Add(komKeyObj(kPhoto, Flyer::kVariant)), 0);
+    const std::string ofOther = "SELECT COUNT(*) FROM kom WHERE komprokeyi = " + std::to_string(kOtherElement);
+    const std::string before = Text(ofOther);
+
+    ASSERT_EQ(module->AssignComponentsToElement(target, *flyer, proKeyObj(kOtherElement, Flyer::kVariant), photo, 0, 0),
+              0)
+        << log.All();
+    EXPECT_EQ(Text(ofOther), std::to_string(std::stoi(before) + 1)) << "a copy for the other element";
+    LComponent *moved = ClientComponentMgr(factory).FindComponent(komKeyObj(kPhoto, Flyer::kVariant), 0);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->GetData().komprokeyi, kFruitStand) << "copying leaves the source";
+
+    int32_t failed = -1;
+    EXPECT_EQ(module->HasArticlePlaceholders(photo, failed), 0);
+    EXPECT_EQ(failed, 0) << "a component without a stored layout has no placeholders";
+    ASSERT_EQ(module->AssignComponentsToElement(target, *flyer, proKeyObj(kOtherElement, Flyer::kVariant), photo, 1, 0),
+              0)
+        << log.All();
+    moved = ClientComponentMgr(factory).FindComponent(komKeyObj(kPhoto, Flyer::kVariant), 1);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->GetData().komprokeyi, kOtherElement);
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << "no placeholders and no variant without the element";
 }
 
 // The module's palette step makes the spell-check palette once, beside the article palette.

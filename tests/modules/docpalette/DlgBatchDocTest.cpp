@@ -19,7 +19,10 @@
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
 #include "modules/docpalette/OpenDocListBoxData.h"
+#include "modules/docpalette/DunkaOpenDocTree.h"
 #include "modules/docpalette/OpenDocTreeCtrlData.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientDunkaVLMgr.h"
 #include "tests/base/core/list/RecordingListControl.h"
 #include "datamodel/bnuData.h"
 #include "managers/proxies/ClientRightsMgr.h"
@@ -436,6 +439,78 @@ TEST_F(DlgBatchDocDragTest, AChooserOpensAtThePresetDocumentAndKeepsItsPlace) {
     EXPECT_EQ(section["catalogvariantkey"], std::to_string(kFlyerBase));
     EXPECT_NE(section[OpenDocListBoxData::kSelectionKey].find(std::to_string(kInsidePages)), std::string::npos);
     EXPECT_NE(section[OpenDocTreeCtrlData::kStateKey].find("24000010"), std::string::npos) << "the flyer's path";
+}
+
+// The Dunka edition: the palette type with a VL, its flyer, advertising number 17, planned for the
+// first week of 2024 in the group "Flyers".
+class DlgSelectDocDunkaTest : public PaletteAdminSession {
+protected:
+    void SetUp() override {
+        StartAdminSession(std::string("UPDATE cnf SET cnfvalc = 'Dunka' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' "
+                                      "AND cnftagc = 'Customer';"
+                                      "UPDATE kat SET katvf1c = 'Flyers', katlf1i = 202401, katimpc = 'Dunka,1,17' "
+                                      "WHERE katkeyi = 24000010;"
+                                      "INSERT INTO mvl (mvlvlid, mvlktykeyi, mvlabpkeyi, mvlmcokeyi, mvlbezc) VALUES "
+                                      "(24000061, 24000001, 0, 0, 'VL palette');") +
+                          palettedemo::kVariantType + palettedemo::kFlyerPageFiles);
+        if (HasFatalFailure())
+            return;
+        // The edition's login: the central configuration, the edition's managers and the VL data.
+        ASSERT_EQ(CentralConfig(factory).Load(), 0) << log.All();
+        ASSERT_EQ(factory->CreateEditionManagers(ZTWString(u"VESK CS"), 4), 0) << log.All();
+        ASSERT_EQ(ClientDunkaVLMgr(factory).LoadAll(0), 0) << log.All();
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, BatchChooserViewResources());
+    }
+};
+
+// The edition's chooser shows the edition's tree in place of the standard one: project types,
+// their groups, the weeks and a week's projects. The user opens the flyer's week and clicks its
+// number: the list shows its documents, and the chooser keeps the place under the edition tree's
+// key, from which the next chooser opens at the flyer again.
+TEST_F(DlgSelectDocDunkaTest, TheEditionsChooserLeadsThroughWeeksToTheProjectsDocuments) {
+    constexpr int32_t kFlyer = 24000010;
+    std::vector<std::u16string> types, listed;
+    bool editionTree = false, standardTree = true;
+    listtest::MemConfig kept;
+    kept.m_section = ZTString("DlgSelectDoc");
+    {
+        DlgSelectDoc dialog(&ui.app, DlgSelectDoc::kModePlain, DlgSelectDoc::kTitleSelectDocument);
+        ui.Step([&](IWindow *window) {
+            IControlView *panel = window->GetDialogPanel();
+            editionTree = dialog.GetEditionTreeControl() != nullptr;
+            standardTree = dialog.GetTreeControl() != nullptr;
+            types = hostsim::user::DrawnTexts(window, DlgSelectDoc::kTreeId);
+            for (const char16_t *node : {u"Palette type", u"Flyers", u"KW 1/2024"})
+                ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgSelectDoc::kTreeId, node, 2));
+            // A week's project shows its advertising number.
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgSelectDoc::kTreeId, u"17"));
+            listed = hostsim::user::DrawnTexts(window, DlgSelectDoc::kListId);
+            dialog.SaveState(kept);
+            ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kCancel));
+        });
+        ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+    }
+    EXPECT_TRUE(editionTree);
+    EXPECT_FALSE(standardTree);
+    EXPECT_NE(std::find(types.begin(), types.end(), u"Palette weeks"), types.end());
+    EXPECT_NE(std::find(listed.begin(), listed.end(), u"Cover pages"), listed.end())
+        << ::testing::PrintToString(listed.size());
+    auto &section = kept.sections["DlgSelectDoc"];
+    EXPECT_NE(section[DunkaOpenDocTreeCtrlData::kStateKey].find(std::to_string(kFlyer)), std::string::npos);
+    EXPECT_EQ(section.count(OpenDocTreeCtrlData::kStateKey), 0u);
+
+    // The next chooser opens at the kept project.
+    katKeyObj project;
+    int32_t found = 0;
+    DlgSelectDoc again(&ui.app, DlgSelectDoc::kModePlain, DlgSelectDoc::kTitleSelectDocument);
+    ui.Step([&](IWindow *window) {
+        again.LoadState(kept);
+        found = again.GetEditionTreeControl() ? again.GetEditionTreeControl()->GetSelectedProject(project) : 0;
+        ASSERT_TRUE(hostsim::user::Click(window, uitesthooks::kCancel));
+    });
+    ASSERT_EQ(again.DoModal(), 0) << log.All();
+    EXPECT_EQ(found, 1) << section[DunkaOpenDocTreeCtrlData::kStateKey];
+    EXPECT_EQ(project.katkeyi, kFlyer);
 }
 
 } // namespace dlg_batch_doc_test

@@ -16,7 +16,13 @@
 #include "ix/core/IxSessionData.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "modules/compcmds/CmdAutoGroupComponent.h"
+#include "modules/compcmds/CmdAutoPlace.h"
+#include "modules/compcmds/CmdSaveAllComps.h"
+#include "modules/compcmds/CmdShowHideCompBoxes.h"
+#include "modules/compcmds/CmdUpdateCopytexts.h"
 #include "modules/documents/CmdUpdateDoc.h"
+#include "tests/support/CompModuleDouble.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -349,6 +355,81 @@ TEST_F(CmdUpdateDocTest, TheColourStepRunsTheColourCommandWithTheOutputOptions) 
         const bool saved = std::find(update->ran.begin(), update->ran.end(), Step::SaveAllComps) != update->ran.end();
         EXPECT_EQ(saved, c.answer == 0) << c.options;
     }
+}
+
+// The update's steps as it runs them, each reached alone.
+class StepUpdate : public CmdUpdateDoc {
+public:
+    using CmdUpdateDoc::CmdUpdateDoc;
+    int32_t Run(Step step) { return RunStep(step); }
+};
+
+// What the command path was handed, by class.
+std::vector<std::string> g_nested;
+int32_t NameCommand(const IxUIDRef &, IxCommand *command, int16_t plain) {
+    const char *name = dynamic_cast<CmdUpdateAllCopytexts *>(command)   ? "CmdUpdateAllCopytexts"
+                       : dynamic_cast<CmdAutoPlace *>(command)          ? "CmdAutoPlace"
+                       : dynamic_cast<CmdShowHideCompBoxes *>(command)  ? "CmdShowHideCompBoxes"
+                       : dynamic_cast<CmdSaveAllComps *>(command)       ? "CmdSaveAllComps"
+                       : dynamic_cast<CmdAutoGroupComponent *>(command) ? "CmdAutoGroupComponent"
+                                                                        : "other";
+    std::string entry = name;
+    if (const auto *group = dynamic_cast<CmdAutoGroupComponent *>(command))
+        for (int32_t i = 0; i < group->GetKinds().GetCount(); ++i)
+            entry += " " + std::to_string(group->GetKinds().GetAt(i));
+    g_nested.push_back(entry + (plain == 1 ? "" : " (not nested)"));
+    delete command;
+    return 0;
+}
+
+// The components module as far as the recovered-document step asks it.
+class RecoveringComponents : public IxModule, public testsupport::CompModuleDouble {
+public:
+    RecoveringComponents() : IxModule(1004) {}
+    int32_t HandleRecoveredDocument(const IxUIDRef &, Document &documentObject) override {
+        handed.push_back(&documentObject);
+        return answer;
+    }
+    std::vector<Document *> handed;
+    int32_t answer = 0;
+};
+
+// The steps whose work is a component command hand the command path one such command, nested;
+// the automatic grouping takes the kinds of "Components"/"AutoGroupOnOpen". The recovered
+// document goes to the components module, whose answer is the step's; without the module the
+// step does nothing.
+TEST_F(CmdUpdateDocTest, TheComponentStepsRunTheirCommandsAndTheRecoveredDocumentGoesToTheComponentsModule) {
+    Sql("DELETE FROM cnf WHERE cnfnamc = 'VESK' AND cnfsecc = 'Components' AND cnftagc = 'AutoGroupOnOpen'");
+    Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Components', 'AutoGroupOnOpen', "
+        "'1,3')");
+    ClientCentralConfigMgr(factory).Clear();
+    StepUpdate update(app.get());
+    update.SetDocument(document);
+    const std::pair<Step, const char *> steps[] = {
+        {Step::UpdateAllCopytexts, "CmdUpdateAllCopytexts"}, {Step::AutoPlace, "CmdAutoPlace"},
+        {Step::ShowHideCompBoxes, "CmdShowHideCompBoxes"},   {Step::SaveAllComps, "CmdSaveAllComps"},
+        {Step::AutoGroup, "CmdAutoGroupComponent 1 3"},
+    };
+    {
+        testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &NameCommand};
+        for (const auto &[step, name] : steps) {
+            g_nested.clear();
+            EXPECT_EQ(update.Run(step), 0) << name;
+            EXPECT_EQ(g_nested, std::vector<std::string>{name});
+        }
+    }
+
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, UpdateSession};
+    IxModuleManager modules;
+    g_updateModules = &modules;
+    EXPECT_EQ(update.Run(Step::HandleRecoveredDocument), 0);
+    {
+        RecoveringComponents components;
+        components.answer = 0xE0018;
+        EXPECT_EQ(update.Run(Step::HandleRecoveredDocument), 0xE0018);
+        EXPECT_EQ(components.handed, std::vector<Document *>{document});
+    }
+    g_updateModules = nullptr;
 }
 
 // Every message of the colour step reaches the export's report list, in order; without the

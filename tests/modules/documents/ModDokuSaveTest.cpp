@@ -39,6 +39,11 @@
 #include "ix/utils/IxDocUtils.h"
 #include "managers/impl/ICentralConfig.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
+#include "ix/objects/IxGuideInfo.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/core/IxPlugin.h"
+#include "managers/domain/elements/ElementMgrImpl.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
@@ -49,10 +54,15 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/CmdShowHideCompBoxes.h"
 #include "modules/compcmds/CmdUpdateAllComps.h"
+#include "modules/components/CopyTextBoxConverter.h"
+#include "modules/components/HWPriceReduction.h"
 #include "modules/documents/CmdAlignDoc.h"
 #include "modules/documents/CmdOpenPrepDoc.h"
+#include "modules/documents/CmdUpdateDoc.h"
 #include "modules/documents/CmdUpdateVgbSettings.h"
+#include "modules/templates/CmdTemplateStyles.h"
 #include "modules/documents/ModDokuMsgEventReceiver.h"
 #include "modules/tables/CmdUpdateTables.h"
 #include "app/contracts/IModDebug.h"
@@ -170,7 +180,17 @@ public:
             *out = 0;
         return g_delete;
     }
+    // The right to apply the placement rules as scripted; -1 asks the rights manager.
+    int32_t MayApplyPlacementRules(const dvfKeyObj &file, const staKeyObj &status) override {
+        return g_placementRules < 0 ? DocumentRightsMgrImpl::MayApplyPlacementRules(file, status) : g_placementRules;
+    }
+    // The status permission of the page ranges as scripted; -1 asks the rights manager.
+    int32_t HasStatusPermission13(const dvfKeyObj &file, const staKeyObj &status) override {
+        return g_pageRanges < 0 ? DocumentRightsMgrImpl::HasStatusPermission13(file, status) : g_pageRanges;
+    }
     static inline int32_t g_server = 1;
+    static inline int32_t g_pageRanges = -1;
+    static inline int32_t g_placementRules = -1;
     static inline int32_t g_placeholders = -1;
     static inline int32_t g_delete = 1;
 };
@@ -239,6 +259,8 @@ protected:
             0);
         ScriptedFileRights::g_server = 1;
         ScriptedFileRights::g_placeholders = -1;
+        ScriptedFileRights::g_placementRules = -1;
+        ScriptedFileRights::g_pageRanges = -1;
         ScriptedFileRights::g_delete = 1;
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId,
                                                 new ScriptedFileRights(ObjectModel())),
@@ -636,6 +658,73 @@ TEST_F(ModDokuSaveTest, TheSavedPageRangeFollowsTheHostDocumentsPages) {
     EXPECT_EQ(Text("SELECT count(*) FROM dpg WHERE dpgdokkeyi = 1100"), "4");
 }
 
+// The save takes the system's guides, the page grids, off every page of the flyer: the next open
+// draws them again from the database. A guide the user drew stays.
+TEST_F(ModDokuSaveTest, TheSaveTakesThePageGridsOffEveryPageAndKeepsTheUsersGuides) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    IDataBase *db = IxUIDRefToUIDRef(document).GetDataBase();
+    std::vector<IxUIDRef> pages;
+    for (UID spread : host.driver.Spreads(db))
+        for (UID page : host.driver.Pages(db, spread))
+            pages.push_back(storagetest::StorageHost::Handle(db, page));
+    ASSERT_EQ(pages.size(), 4u);
+    // The grids stand on a layer of their own.
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
+    for (const IxUIDRef &page : pages) {
+        ASSERT_EQ(IxLayObjUtils::CreatePageGuide(page, 1, IxGuideInfo(40, IxPlugin::GetPluginId())), 0);
+        ASSERT_EQ(IxLayObjUtils::CreatePageGuide(page, 0, IxGuideInfo(80, IxPlugin::GetPluginId())), 0);
+    }
+    ASSERT_EQ(IxLayObjUtils::CreatePageGuide(pages[2], 1, IxGuideInfo(120, 0)), 0);
+    ASSERT_NO_FATAL_FAILURE(Save(document, local));
+    for (size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(IxLayObjUtils::CountPageGuides(pages[i], 0, 1) + IxLayObjUtils::CountPageGuides(pages[i], 1, 1), 0)
+            << i;
+        EXPECT_EQ(IxLayObjUtils::CountPageGuides(pages[i], 1, 0), i == 2 ? 1 : 0) << i;
+    }
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+}
+
+// The pumpkins' page range follows the page their placed components stand on, unless the status
+// withholds the permission: then it stays where it was.
+TEST_F(ModDokuSaveTest, ThePageRangesFromTheComponentsNeedTheStatusPermission) {
+    // The page size of the flyer's template, in 16.16 points, measures the components' pages.
+    Sql("UPDATE vgb SET vgbpwii = 39000064, vgbphei = 55181312 WHERE vgbkeyi = 21300001");
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->SetComponentPlaced(komKeyObj(21300101, 110), kavKeyObj(110), 1, 1, 1, 0), 0);
+    ZTUnknown *made = factory->GetManager(IElementMgr::kInterfaceId);
+    if (made)
+        made->Release();
+    auto *elements = dynamic_cast<ElementMgrImpl *>(made);
+    ASSERT_NE(elements, nullptr);
+    const proKeyObj pumpkins(21300010, 110);
+    const auto pages = [&] {
+        const Element *element = elements->FindElement(pumpkins, 0);
+        return element ? std::to_string(element->GetData().prosnei) + "-" + std::to_string(element->GetData().prosnli)
+                       : std::string("none");
+    };
+    const std::string placed = pages();
+    for (const int32_t granted : {0, 1}) {
+        SCOPED_TRACE(granted);
+        // The element manager puts the pumpkins on page 3, as a move in the element list would.
+        ZTObjArr moved;
+        int32_t changed = 0;
+        ASSERT_EQ(elements->SetElementPages(pumpkins, 3, 3, 1, moved, changed), 0);
+        ASSERT_EQ(pages(), "3-3");
+        ScriptedFileRights::g_pageRanges = granted;
+        EXPECT_EQ(module->SetPageRangeFromComponents(document, loaded, 25), 0) << log.All();
+        EXPECT_EQ(pages(), granted ? placed : "3-3");
+    }
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+}
+
 // The template settings of a document need its template: one that is not there is refused, the
 // flyer's own is found.
 TEST_F(ModDokuSaveTest, TheTemplateSettingsOfAnUnknownTemplateAreRefused) {
@@ -646,6 +735,32 @@ TEST_F(ModDokuSaveTest, TheTemplateSettingsOfAnUnknownTemplateAreRefused) {
         auto *command = new CmdUpdateVgbSettings(factory);
         command->SetTemplate(vgbKeyObj(key));
         EXPECT_EQ(IxCmdUtils::ProcessCommand(document, command, 1), want) << key;
+    }
+}
+
+// The template's styles come into the document through the style update, nested; switched off,
+// no style update runs.
+std::vector<std::string> g_styleUpdates;
+int32_t RecordStyleUpdate(const IxUIDRef &, IxCommand *command, int16_t plain) {
+    g_styleUpdates.push_back(dynamic_cast<CmdUpdateStyles *>(command) ? "CmdUpdateStyles" : "other");
+    g_styleUpdates.back() += plain == 1 ? " nested" : "";
+    delete command;
+    return 0;
+}
+TEST_F(ModDokuSaveTest, TheTemplateSettingsRunTheStyleUpdateUnlessSwitchedOff) {
+    // The flyer's open loads its template.
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordStyleUpdate};
+    for (int32_t styles : {1, 0}) {
+        g_styleUpdates.clear();
+        CmdUpdateVgbSettings settings(factory);
+        settings.SetTemplate(vgbKeyObj(21300001));
+        settings.SetUpdateStyles(styles);
+        EXPECT_EQ(settings.Do(), 0);
+        EXPECT_EQ(g_styleUpdates,
+                  styles ? std::vector<std::string>{"CmdUpdateStyles nested"} : std::vector<std::string>{});
     }
 }
 
@@ -704,14 +819,18 @@ public:
 
 // The commands the document's handlers hand to the command path, by name; none of them runs.
 std::vector<std::string> g_commands;
+// What the table update answers (the other commands answer 0).
+int32_t g_tablesAnswer = 0;
 int32_t RecordCommand(const IxUIDRef &, IxCommand *command, int16_t) {
-    g_commands.push_back(dynamic_cast<CmdUpdateAllComps *>(command) ? "CmdUpdateAllComps"
-                         : dynamic_cast<CmdUpdateTables *>(command) ? "CmdUpdateTables"
-                         : dynamic_cast<CmdAlignDoc *>(command)     ? "CmdAlignDoc"
-                         : dynamic_cast<CmdOpenPrepDoc *>(command)  ? "CmdOpenPrepDoc"
-                                                                    : "other");
+    const bool tables = dynamic_cast<CmdUpdateTables *>(command) != nullptr;
+    g_commands.push_back(dynamic_cast<CmdUpdateAllComps *>(command)      ? "CmdUpdateAllComps"
+                         : tables                                        ? "CmdUpdateTables"
+                         : dynamic_cast<CmdAlignDoc *>(command)          ? "CmdAlignDoc"
+                         : dynamic_cast<CmdOpenPrepDoc *>(command)       ? "CmdOpenPrepDoc"
+                         : dynamic_cast<CmdShowHideCompBoxes *>(command) ? "CmdShowHideCompBoxes"
+                                                                         : "other");
     delete command;
-    return 0;
+    return tables ? g_tablesAnswer : 0;
 }
 
 // A change of the open flyer's project variant (message 1001): after its name, the placement
@@ -774,10 +893,137 @@ TEST_F(ModDokuSaveTest, AChangedProjectVariantUpdatesTheComponentsOnlyWhenAStepA
     EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
 }
 
+// The document update's placement step and its condition, reached from outside the command.
+class PlacementUpdate : public CmdUpdateDoc {
+public:
+    using CmdUpdateDoc::CmdUpdateDoc;
+    int32_t Read(Conditions &c) { return ReadConditions(c); }
+    int32_t ApplyRules() { return RunStep(Step::ApplyPlacementRules); }
+};
+
+// The document update applies the placement rules to the flyer, whose file is that of its
+// document's own layout variant, once rule-based placement is on: the service is asked for the
+// flyer in its project variant when the user may apply the rules, not at all without the right,
+// and its answer is the step's result.
+TEST_F(ModDokuSaveTest, TheDocumentUpdateAppliesThePlacementRulesToTheMainVariantWithTheRight) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_TRUE(loaded->IsMainVariant());
+    PlacementUpdate update(app.get());
+    update.SetDocument(loaded);
+    for (int32_t ruleBased : {0, 1}) {
+        SwitchedComponents components(ruleBased, 0);
+        CmdUpdateDoc::Conditions c;
+        ASSERT_EQ(update.Read(c), 0);
+        EXPECT_EQ(c.placementRules, ruleBased);
+    }
+    const auto asked = [&] {
+        std::vector<std::string> calls;
+        for (const std::string &call : s_standin->TakeSoapCalls())
+            if (call.find("applyPlacementRules") != std::string::npos)
+                calls.push_back(call);
+        return calls;
+    };
+    s_standin->TakeSoapCalls();
+    ScriptedFileRights::g_placementRules = 0;
+    EXPECT_EQ(update.ApplyRules(), 0);
+    EXPECT_TRUE(asked().empty());
+    // The stand-in refuses a caller without a session of the layout service, which these tests
+    // do not open: its refusal is the step's result.
+    ScriptedFileRights::g_placementRules = 1;
+    EXPECT_EQ(update.ApplyRules(), ZTErr::ZTSOAP_WEBSERVICE_ERR);
+    const std::vector<std::string> calls = asked();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_NE(calls[0].find("documentKey=1100,variantKey=110,"), std::string::npos) << calls[0];
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+}
+
+// The customer edition a test asks for.
+class NumberedEdition : public domaindoubles::Double<ICentralConfig> {
+public:
+    NumberedEdition(ZTUnknown *context, int16_t number) : Double(context), m_number(number) {}
+    int16_t GetCustomer() override { return m_number; }
+    int32_t IsCustomer(int16_t number) override { return number == m_number ? 1 : 0; }
+
+private:
+    int16_t m_number;
+};
+// The components module with the editions' own objects, as the login makes them.
+class EditionComponents : public IxModule, public testsupport::CompModuleDouble {
+public:
+    EditionComponents(VeskLayoutAppImpl *app, DataModelFactory *factory)
+        : IxModule(1004), m_prices(app, factory), m_converter(app, factory) {}
+    HWPriceReduction *GetPriceReduction() const override { return &m_prices; }
+    CopyTextBoxConverter *GetCopyTextBoxConverter() const override { return &m_converter; }
+
+private:
+    mutable HWPriceReduction m_prices;
+    mutable CopyTextBoxConverter m_converter;
+};
+
+// With the editions' objects there, a change of project variant runs them: the reduced prices
+// for each element of the flyer when the user may update its placeholders (their error, here the
+// raster categories the database cannot read, ends the handler before any update and is shown), and,
+// after the tables, the copy-text-box conversion, whose result then stands for the handler's
+// even when the tables failed.
+TEST_F(ModDokuSaveTest, AChangedProjectVariantRunsTheEditionsObjectsOnTheFlyersElements) {
+    constexpr int32_t kTablesFailed = 0x7000A;
+    struct Case {
+        const char *name;
+        int16_t edition;
+        int32_t placeholderRight;
+        bool categoriesGone;
+        int32_t tables;
+        std::vector<std::string> commands;
+        std::vector<int16_t> shown;
+    } cases[] = {
+        {"reduced prices, categories unreadable, no placeholder right", 12, 0, true, 0, {"CmdUpdateTables"}, {}},
+        {"reduced prices, categories unreadable", 12, 1, true, 0, {}, {2}},
+        {"reduced prices", 12, 1, false, 0, {"CmdUpdateAllComps", "CmdUpdateTables"}, {}},
+        {"tables fail", 1, 1, false, kTablesFailed, {"CmdUpdateTables"}, {2}},
+        {"tables fail, the converting edition", 16, 1, false, kTablesFailed, {"CmdUpdateTables"}, {}},
+    };
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    ZTObjArr elements;
+    ASSERT_EQ(DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer))->LoadElements(elements), 0);
+    ASSERT_GT(elements.GetCount(), 0);
+    auto *receiver = new ModDokuMsgEventReceiver(app.get()); // the message manager owns it
+    EditionComponents components(app.get(), factory);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICentralConfig::kInterfaceId,
+                                                new NumberedEdition(factory, c.edition)),
+                  0);
+        ScriptedFileRights::g_placeholders = c.placeholderRight;
+        g_tablesAnswer = c.tables;
+        if (c.categoriesGone)
+            Sql("ALTER TABLE rak RENAME TO rak_gone");
+        g_commands.clear();
+        g_shown.clear();
+        {
+            testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordCommand};
+            receiver->OnCatalogVariantChanged(kFlyer);
+        }
+        if (c.categoriesGone)
+            Sql("ALTER TABLE rak_gone RENAME TO rak");
+        EXPECT_EQ(g_commands, c.commands);
+        EXPECT_EQ(g_shown, c.shown);
+    }
+    g_tablesAnswer = 0;
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+}
+
 // Two files of the flyer's layout variant open, the one of a second project variant first: when
 // the main variant's file then opens and is prepared, it is aligned with the other one (the
 // source the file of the same layout variant that is open and prepared), and its fields and
-// tables follow.
+// tables follow. A save of the flyer aligns the other open file with it, not the flyer itself.
 TEST_F(ModDokuSaveTest, TheMainVariantsFileOpenedAfterAnotherFileOfItsLayoutVariantIsAlignedWithIt) {
     constexpr int32_t kEastFile = 22600699;
     Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (22600199, 11, 0, 110, "
@@ -834,6 +1080,25 @@ TEST_F(ModDokuSaveTest, TheMainVariantsFileOpenedAfterAnotherFileOfItsLayoutVari
     EXPECT_EQ(g_commands, (std::vector<std::string>{"CmdOpenPrepDoc", "CmdAlignDoc", "CmdUpdateTables"})) << log.All();
     EXPECT_EQ(receiver->GetRecentFiles().GetCount(), 2);
     EXPECT_EQ(receiver->GetRecentFiles().GetAt(1), kFlyer);
+
+    // Once the flyer is saved, the east file takes over what the save stored; with a kind of
+    // component box the flyer keeps hidden, its boxes are hidden again after the save showed them.
+    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kFlyer));
+    ASSERT_NE(loaded, nullptr);
+    for (const int32_t options : {0x37, 0x35}) {
+        SCOPED_TRACE(options);
+        loaded->SetOutputOptions(options);
+        g_commands.clear();
+        {
+            testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, &RecordCommand};
+            EXPECT_EQ(module->OnDocSaved(flyer, receiver->GetRecentFiles()), 0) << log.All();
+        }
+        std::vector<std::string> want{"CmdAlignDoc"};
+        if (options == 0x35)
+            want.push_back("CmdShowHideCompBoxes");
+        EXPECT_EQ(g_commands, want);
+    }
+    loaded->SetOutputOptions(0x37);
     ZTKeyArr recent;
     EXPECT_EQ(module->OnDocClosing(flyer, recent), 0) << log.All();
     EXPECT_EQ(module->OnDocClosing(eastDocument, recent), 0) << log.All();

@@ -4,6 +4,7 @@
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/RootKeyObj.h"
 #include "base/core/list/ZTObjGroup.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/value/LBObjArr.h"
 #include "datamodel/hirData.h"
 #include "datamodel/rasData.h"
@@ -18,6 +19,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "tests/base/core/list/RecordingListControl.h"
 #include "tests/base/io/file/MemoryTree.h"
+#include "tests/managers/support/ShippedTexts.h"
 #include "tests/support/DemoSession.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +157,52 @@ TEST_F(RasterLayoutTreesTest, DraggingAComponentRowStoresTheNewOrderInTheWorking
     EXPECT_EQ(number(14700302), 1);
     EXPECT_EQ(number(14700301), 2);
     EXPECT_EQ(number(14700303), 3);
+}
+
+TEST_F(RasterLayoutTreesTest, TheTypeColumnNamesWhatEachComponentsCategoryStandsFor) {
+    // An element layout of the test's own with a component per category type; a text category
+    // tells copy text (template type 1 without its first flag) from text with box.
+    Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+        "rafbfls) VALUES (14709200, 14700100, 0, 'kinds', 1, 40, 30, 0, 0, 0)");
+    Sql("INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, kyplf1i) VALUES "
+        "(14709301, 0, 14700100, 0, 0, 'Copy part', 1, 0), (14709302, 0, 14700100, 0, 0, 'Boxed part', 1, 1)");
+    struct Case {
+        int32_t number;
+        int16_t type;
+        int32_t templ;
+        const char *text;
+    };
+    const Case cases[] = {
+        {1, 1, 14709301, "Copy text"}, {2, 1, 14709302, "Text with box"}, {3, 1, 0, ""},
+        {4, 2, 0, "Layout object"},     {5, 3, 0, "Asset"},                {6, 4, 0, "Copy text box"},
+        {7, 5, 0, "Logo"},              {8, 9, 0, ""},
+    };
+    for (const Case &c : cases) {
+        const std::string category = std::to_string(14709100 + c.number), component = std::to_string(14709400 + c.number);
+        Sql("INSERT INTO rak (rakkeyi, rakktykeyi, rakbezc, rakvnrs, raktyps, rakbrei, rakhoei, rakflgi) VALUES (" +
+            category + ", 14700001, 'kind " + std::to_string(c.number) + "', 1, " + std::to_string(c.type) +
+            ", 100, 50, 0)");
+        Sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi) VALUES (" +
+            component + ", 14709200, " + category + ", " + std::to_string(c.templ) + ", " +
+            std::to_string(c.number) + ", 0, 0)");
+    }
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+    const shippedtexts::ShippedMessages texts(3, 30005);
+    RkpListData list(factory);
+    ASSERT_EQ(list.CreateColumns(), 0);
+    std::vector<std::string> captions;
+    for (int32_t i = 0; i < list.GetColumnCount(); ++i)
+        captions.push_back(Narrow(GetTextById(list.GetColumnTitleId(list.GetColumnIdAt(i)))));
+    EXPECT_EQ(captions, (std::vector<std::string>{"Pos. No.", "Category", "Type", "Component template", "Width",
+                                                  "Height"}));
+    list.SetSortColumn(list.GetColumnPosition(RkpListData::kNumber));
+    ASSERT_EQ(list.SetElementLayout(rafKeyObj(14709200), 1, 0), 0) << log.All();
+    ASSERT_EQ(list.GetRowCount(), 8);
+    for (int32_t i = 0; i < list.GetRowCount(); ++i) {
+        const Case &c = cases[i];
+        EXPECT_EQ(Narrow(list.GetCellText(RkpListData::kNumber, list.GetRowKey(i))), std::to_string(c.number));
+        EXPECT_EQ(Narrow(list.GetCellText(RkpListData::kType, list.GetRowKey(i))), c.text) << "category type " << c.type;
+    }
 }
 
 TEST_F(RasterLayoutTreesTest, TheControllerShowsATemplateAndSelectsLayoutsByTheirFolderPath) {

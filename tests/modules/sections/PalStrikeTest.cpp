@@ -5,6 +5,7 @@
 #include "app/ui/UiIniConfig.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/string/ZTString.h"
 #include "host/core/InLayoutFacadeRoutines.h"
 #include "host/core/InCmdRunner.h"
@@ -14,13 +15,19 @@
 #include "host/document/startup/InStoriesFacadeRoutines.h"
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "host/values/records/StrikeMark.h"
+#include "app/contracts/LanguageContext.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxMsgUtils.h"
+#include "ix/core/IxPaletteConfig.h"
 #include "ix/objects/IxLayoutFacadeSlot.h"
 #include "ix/objects/IxTextFacadeSlot.h"
 #include "ix/objects/IxTextUtils.h"
 #include "ix/utils/IxMarkTextUtils.h"
+#include "ix/utils/IxTableUtils.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "modules/sections/strike/CmdPutStrikeIntoDoc.h"
+#include "platform/hostsim/model/common/HostTables.h"
+#include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "ix/core/IxPaletteSetConfig.h"
@@ -282,6 +289,54 @@ TEST_F(PalStrikeTest, TheButtonsFollowTheTextSelectionAndStrikeWithThePalettesVa
     EXPECT_EQ(shown(), (std::vector<bool>{true, false}));
 }
 
+// Selected table cells: Strike while no selected cell with text lies in a strike, each such cell
+// then struck over its whole text; Remove Strike once one does; a selection of empty cells
+// offers neither.
+TEST_F(PalStrikeTest, TheButtonsFollowSelectedTableCellsAndStrikeEachCellWithText) {
+    static constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
+    document = ui.host.NewDocument("Strike cells");
+    ASSERT_NE(document, nullptr);
+    const UID frame = ui.host.TextFrame(document, ui.host.LayerOf(document), PMRect(0, 0, 300, 200));
+    const UID storyUid = ui.host.StoryOf(document, frame);
+    ASSERT_TRUE(ui.host.SetStoryText(document, storyUid, u"Prices "));
+    hostsim::TableSpec spec;
+    spec.rowHeights = {12, 12};
+    spec.colWidths = {60, 60};
+    spec.cellTexts = {u"ab", u"", u"cde", u""};
+    const UID table = hostsim::HostTables::CreateTable(document, storyUid, 7, spec);
+    ASSERT_NE(table, kInvalidUID);
+    const IxUIDRef tableRef = UIDRefToIxUIDRef(UIDRef(document, table));
+    ASSERT_EQ(palette->Refresh(), 0);
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    const auto shown = [&]() {
+        palette->UpdateButtons();
+        std::vector<bool> out;
+        for (WidgetID id : {P::kStrike, P::kRemoveStrike}) {
+            IControlView *button = ui.host.PanelWidget(P::kWindowId, id);
+            out.push_back(button && button->IsVisible(0));
+        }
+        return out;
+    };
+    // The empty second column alone: nothing to strike.
+    hostsim::ui::SelectTableCells(UIDRef(document, table), 0, 1, 2, 2);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false}));
+    // All four cells: the two with text are struck, each over its text.
+    hostsim::ui::SelectTableCells(UIDRef(document, table), 0, 0, 2, 2);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false}));
+    ASSERT_EQ(palette->ApplyStrike(), 0);
+    for (int32_t row = 0; row < 2; ++row) {
+        IxUIDRef cell;
+        int32_t first = 0, last = 0, length = 0;
+        ASSERT_EQ(IxTableUtils::GetCellInfo(tableRef, row, 0, cell, first, last, length), 0);
+        StrikeMark found;
+        int32_t b = -1, e = -1;
+        ASSERT_TRUE(IxMarkTextUtils::GetNextMark(cell, first, b, e, found)) << "row " << row;
+        EXPECT_EQ(std::vector<int32_t>({b, e}), std::vector<int32_t>({first, first + length})) << "row " << row;
+    }
+    hostsim::ui::SelectTableCells(UIDRef(document, table), 0, 0, 2, 2);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true}));
+}
+
 TEST_F(PalStrikeTest, TheModuleMakesThePaletteOutsideAutomationModeOnly) {
     ModStrikeUI automated;
     automated.SetApp(&ui.app);
@@ -307,6 +362,64 @@ TEST_F(PalStrikeTest, TheModuleMakesThePaletteOutsideAutomationModeOnly) {
     // module then no longer hands it out.
     delete made;
     EXPECT_EQ(module.GetPalette(), nullptr);
+}
+
+// The button bar comes from the palette configuration, and the two popups run from 5 right of
+// the direction label to 5 before the palette's right edge, each keeping its top and height.
+TEST_F(PalStrikeTest, TheLayoutStretchesBothPopupsFromTheDirectionLabelToTheRightEdge) {
+    const auto frame = [this](WidgetID id) {
+        const PMRect r = ui.host.PanelWidget(P::kWindowId, id)->GetFrame();
+        return std::vector<double>{r.Left(), r.Top(), r.Right(), r.Bottom()};
+    };
+    const std::vector<double> label = frame(P::kDirectionLabel), direction = frame(P::kDirection),
+                              colour = frame(P::kColor);
+    IxPaletteConfig config;
+    for (int32_t width : {400, 300}) {
+        SCOPED_TRACE(width);
+        palette->ApplyPaletteConfig(width, 200, config);
+        EXPECT_EQ(frame(P::kDirection), (std::vector<double>{label[2] + 5, direction[1], width - 5.0, direction[3]}));
+        EXPECT_EQ(frame(P::kColor), (std::vector<double>{label[2] + 5, colour[1], width - 5.0, colour[3]}));
+    }
+}
+
+// A user-interface language as the context switches it before it posts 1109: the first
+// direction's name in English and German.
+class TwoLanguageTexts : public ZTTextHandler {
+public:
+    TwoLanguageTexts() {
+        ZTDiscard(SetLanguage(3), "the handler's own language");
+        ZTSetApplicationTextHandler(this);
+    }
+    ~TwoLanguageTexts() override { ZTSetApplicationTextHandler(nullptr); }
+    int32_t GetText(int32_t key, ZTWString &out) override {
+        out = key != 0x606AE ? ZTWString() : GetLanguage() == 2 ? ZTWString(u"von links unten nach rechts oben")
+                                                                 : ZTWString(u"bottom left to top right");
+        return 0;
+    }
+};
+
+// A new user-interface language (1109) refills the direction names in it, keeping the choice.
+TEST_F(PalStrikeTest, ANewLanguageRefillsTheListsInIt) {
+    TwoLanguageTexts texts;
+    palette.reset();
+    ModStrikeUI module;
+    module.SetApp(&ui.app);
+    ASSERT_EQ(module.Init(), 0);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalStrike *made = module.GetPalette();
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(made->GetImpl(), nullptr);
+    made->GetImpl()->CreateControls();
+    made->GetImpl()->InitControls();
+    made->SelectDirection(3);
+    EXPECT_EQ(std::u16string(made->GetDirections().GetTextAt(0)->GetText()), u"bottom left to top right");
+    ZTDiscard(texts.SetLanguage(2), "the handler's own language");
+    LanguageContext german;
+    german.m_languageCode = 2;
+    ASSERT_EQ(IxMsgUtils::SendDataMessage(1109, german, nullptr, ZTWString()), 0);
+    EXPECT_EQ(std::u16string(made->GetDirections().GetTextAt(0)->GetText()), u"von links unten nach rechts oben");
+    EXPECT_EQ(made->GetDirection(), 3);
+    delete made;
 }
 
 } // namespace pal_strike_test

@@ -66,6 +66,7 @@
 #include "ix/utils/IxMarkTextUtils.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "ix/objects/IxUIDRefList.h"
+#include "host/values/records/LvaSlug.h"
 #include "ix/storage/IxBldSlug.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
@@ -755,6 +756,74 @@ TEST_F(SectionReimportTest, AHandDrawnImageFrameGoesToTheElementItsImageIsAssign
     KomSlug none;
     EXPECT_EQ(IxSlugUtils::GetSlug(H(loose), none), 0) << "no element of the document has its image";
     EXPECT_EQ(IxSlugUtils::GetSlug(H(loose), instance), 0);
+}
+
+// New objects of an element document's spread: a picture placed without image slug is found by
+// its file's name and becomes an image component of that image, one whose file the database does
+// not know stays as it is; a placed logo becomes a logo component named after its variant, a
+// logo the database does not know a layout object without the logo's slug.
+TEST_F(SectionReimportTest, UnsluggedPicturesAreFoundByTheirFileAndPlacedLogosBecomeLogoComponents) {
+    using K = demosession::WeeklyFlyerKeys;
+    constexpr int32_t kRoses = 4001, kSunnyFruit = 7300311, kBrands = 7300301;
+    ASSERT_NE(stand, nullptr);
+    documents->stand = stand;
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new LayoutRight(ObjectModel())),
+              0);
+    ZTKeyArr files;
+    ASSERT_EQ(files.Add(FlyerDocuments::kStand), 0);
+    SectionSlug section(0, K::kCatalog, K::kVariant, K::kTemplate, &files);
+    ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), section), 0);
+    testsupport::TempFolder pictures("vesk-section-unslugged");
+    const auto placed = [&](const char *file, double x) {
+        const std::string path = pictures.Local(file);
+        hosttest::WriteTiff(path, 40, 20, 144);
+        const UID frame = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(x, 150, x + 60, 190));
+        EXPECT_EQ(InLayoutUtils::ImportFile(UIDRef(doc, frame), IDFile(path.c_str()), nullptr), 0);
+        return frame;
+    };
+    const UID roses = placed("roses.tif", 100), unknown = placed("nowhere-known.tif", 300);
+    const UID logo = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(100, 250, 160, 290));
+    LvaSlug sunnySlug(kSunnyFruit, kBrands, 1), goneSlug(7399999, kBrands, 1);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(logo), sunnySlug), 0);
+    const UID gone = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(300, 250, 360, 290));
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(gone), goneSlug), 0);
+
+    IxUIDRefList first;
+    ASSERT_EQ(first.Add(H(spreads[0])), 0);
+    ASSERT_EQ(ui.ReimportSectionDocument(Doc(), first), 0) << log.All() << testing::PrintToString(documents->calls);
+    const auto component = [&](UID item) -> const LComponent * {
+        KomSlug slug;
+        if (IxSlugUtils::GetSlug(H(item), slug) != 1 || slug.komkey == 0)
+            return nullptr;
+        return ClientComponentMgr(factory).FindComponent(komKeyObj(slug.komkey, slug.kavkey), 0);
+    };
+    IxBldSlug found;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(roses), found), 1) << log.All();
+    EXPECT_EQ(found.GetImageKey(), kRoses);
+    const LComponent *image = component(roses);
+    ASSERT_NE(image, nullptr) << log.All();
+    EXPECT_EQ(image->GetData().komtyps, 3);
+    EXPECT_EQ(image->GetData().komlf1i, kRoses);
+    EXPECT_EQ(image->GetData().komprokeyi, 18901000);
+    EXPECT_EQ(component(unknown), nullptr);
+    SectionInstSlug instance;
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(unknown), instance), 0);
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(unknown), found), 0);
+
+    const LComponent *sunny = component(logo);
+    ASSERT_NE(sunny, nullptr) << log.All();
+    EXPECT_EQ(sunny->GetData().komtyps, 5);
+    EXPECT_EQ(sunny->GetName(), ZTWString(u"Sunny Fruit"));
+    EXPECT_EQ(sunny->GetData().komlf1i, kSunnyFruit);
+    EXPECT_EQ(sunny->GetData().komlf2i, kBrands);
+    EXPECT_EQ(sunny->GetData().komlf3i, 1);
+    const LComponent *plain = component(gone);
+    ASSERT_NE(plain, nullptr) << log.All();
+    EXPECT_NE(plain->GetData().komtyps, 5) << "the component command decides its kind as for any frame";
+    EXPECT_EQ(plain->GetData().komlf1i, 0);
+    EXPECT_EQ(plain->GetName(), ZTWString(u"AutoLayoutObject"));
+    LvaSlug left;
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(gone), left), 0) << "the unknown logo's slug is removed";
 }
 
 } // namespace section_check_test

@@ -512,15 +512,15 @@ TEST_F(ModTablePlaceTest, ATablePlacedWithoutFormatIsReportedAndNeverReplaced) {
 }
 
 TEST_F(ModTablePlaceTest, TheUpdateCommandLeavesADocumentWhoseTextTheUserMayNotChangeAndASecondLoginKeepsTheBuilder) {
-    // The demo editor's rights, as the application's login reads them.
-    ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"EDITOR"))), 0) << log.All();
+    // The demo layouter's rights, as the application's login reads them.
+    ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"LAYOUT"))), 0) << log.All();
     ComponentText(u"Dinner set\r");
     PlaceTable(11, 11, kPriceLines, kCurrentPrices);
     ASSERT_NO_FATAL_FAILURE(AddTeaspoonToDinnerSet());
     ASSERT_NO_FATAL_FAILURE(OpenPriceList());
     ASSERT_EQ(module->ResetTableData(), 0);
 
-    // The demo editor holds no text right on the price list: nothing rebuilt, nothing logged.
+    // The demo layouter holds no text right on the price list: nothing rebuilt, nothing logged.
     ASSERT_EQ(RunUpdateCommand(), 0) << log.All();
     ASSERT_EQ(TableMarks().size(), 1u);
     EXPECT_EQ(Placeholders(TableMarks()[0]), 9);

@@ -104,7 +104,7 @@ TEST_F(DlgCompTemplateTest, ANewTextTemplateIsNamedAndItsOverflowOrderCheckedBef
         title = TitleOf(window);
         tabs = {dialog->GetGeneral() != nullptr, dialog->GetImageTab() != nullptr, dialog->GetOverflowTab() != nullptr};
         ASSERT_NE(dialog->GetRider(), nullptr);
-        EXPECT_EQ(dialog->GetRider()->GetTabCount(), 2);
+        EXPECT_EQ(dialog->GetRider()->GetTabCount(), 3) << "general, limits, overflow";
         firstTab = dialog->GetFirstTab();
         auto state = [&](const std::string &what) { ok.emplace_back(what, Enabled(window, kOk)); };
         state("its name as given");
@@ -119,7 +119,7 @@ TEST_F(DlgCompTemplateTest, ANewTextTemplateIsNamedAndItsOverflowOrderCheckedBef
         Click(window, kOk);
         alertsAfterFirstOk = uitesthooks::Alerts().size();
         rowNameWhileOpen = Open() ? Open()->GetRow().kypbezc.GetText() : u"closed";
-        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgCompTemplate::kRiderId, 1));
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgCompTemplate::kRiderId, 2));
         hostsim::user::Type(window, PalCompTemplateOverflowSettings::kStep1Maximum, u"30");
         Click(window, kOk);
     });

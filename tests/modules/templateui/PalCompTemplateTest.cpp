@@ -32,6 +32,7 @@
 #include "modules/templates/CompTemplateDataProvider.h"
 #include "modules/templates/CompTemplateImageListData.h"
 #include "modules/templates/CompTemplateKinds.h"
+#include "modules/templates/ModVgb.h"
 #include "modules/templates/ModVgbHooks.h"
 #include "modules/templates/ModVgbMsgEventReceiver.h"
 #include "modules/templateui/PalCompTemplateMakers.h"
@@ -49,9 +50,22 @@
 #include "tests/support/ScopedSlot.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "tests/support/TestText.h"
+#include "app/ui/DlgEditText.h"
+#include "base/core/container/LBArray2.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/objects/CompTemplate.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/support/ModuleMessageRecorder.h"
+#include "host/core/InCmdRunner.h"
+#include "ix/core/IxCmdUtils.h"
+#include "modules/templateui/PalCompTemplateGeneral.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,7 +194,7 @@ protected:
 
         ui.app.factory = &factory;
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, TemplateDialogViewResources());
-        palette = std::make_unique<PalCompTemplate>(ui.app, nullptr);
+        palette = std::make_unique<PalCompTemplate>(ui.app, PaletteModule());
         ASSERT_NE(palette->GetImpl(), nullptr);
         palette->GetImpl()->CreateControls();
         palette->GetImpl()->InitControls();
@@ -197,6 +211,9 @@ protected:
         session.reset();
         EditorSession::TearDown();
     }
+
+    // The template documents module the palette works through; none unless a test wants one.
+    virtual ModVgb *PaletteModule() { return nullptr; }
 
     // The context module's context for the template document, as message 1047 hands it over.
     void ShowTemplate(int32_t variantType, int16_t filter = 0, int32_t docTemplate = kTemplate, int16_t edit = 1) {
@@ -497,6 +514,313 @@ TEST_F(PalCompTemplateTest, TheHostDragsTheTreesTemplatesOntoAPage) {
     receiver->type = 0;
     EXPECT_FALSE(ui.host.DragAndDrop(area, SysPoint{20, 150}, {SysPoint{700, 200}}).started);
     EXPECT_EQ(receiver->type, 0);
+}
+
+} // namespace pal_comp_template_test
+
+namespace pal_comp_template_test {
+
+inline IxMsgEventManager *g_posted = nullptr;
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
+
+// The palette's buttons over the template document in front, with the messages they post kept
+// in a message manager of the test's and the user's answers given in turn.
+class PalCompTemplateCommandsTest : public PalCompTemplateTest {
+protected:
+    void SetUp() override {
+        PalCompTemplateTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        IxSessionData withMessages = IxSessionDataSlot.Get();
+        withMessages.msgEventManager = [] { return g_posted; };
+        messageSession = std::make_unique<testsupport::ScopedSlot<IxSessionData>>(IxSessionDataSlot, withMessages);
+        g_posted = &posted;
+        alerts.Fill(Answer);
+        s_asked.clear();
+        s_answers.clear();
+    }
+    void TearDown() override {
+        g_posted = nullptr;
+        messageSession.reset();
+        PalCompTemplateTest::TearDown();
+    }
+    static int32_t Answer(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t defaultButton) {
+        s_asked.push_back(testsupport::Narrow(text));
+        if (s_answers.empty())
+            return defaultButton;
+        const int32_t answer = s_answers.front();
+        s_answers.erase(s_answers.begin());
+        return answer;
+    }
+    // The template-data messages queued (the selection's and the context's are left out).
+    std::vector<int32_t> Posted() {
+        std::vector<int32_t> ids;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(posted))
+            if (m.id == 1045 || m.id == 1046)
+                ids.push_back(m.id);
+        return ids;
+    }
+    bool Enabled(int32_t button) {
+        IControlView *view = ui.host.PanelWidget(PalCompTemplate::kWindowId, button);
+        return view && view->IsEnabled();
+    }
+    // The groups of the template document's editing store under the parent (0: the top), by name.
+    std::vector<std::string> GroupsUnder(int32_t parent) {
+        LBArray2 names;
+        ClientCompTemplateMgr manager(factory);
+        EXPECT_EQ(parent ? manager.ListSubfolderKeys(thiKeyObj(parent), 1, names, 1)
+                         : manager.ListRootFolderKeys(vgbKeyObj(kTemplate), 1, names, 1),
+                  0);
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < names.GetCount(); ++i)
+            out.push_back(testsupport::Narrow(*names.GetTextAt(i)));
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    void Select(const ZTObjArr &templates, const ZTObjArr &groups) {
+        ASSERT_EQ(palette->GetProvider()->SelectTemplates(templates, groups), 1);
+        palette->OnControlEvent(PalCompTemplate::kTree, 1);
+    }
+
+    IxMsgEventManager posted;
+    std::unique_ptr<testsupport::ScopedSlot<IxSessionData>> messageSession;
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot};
+    static inline std::vector<std::string> s_asked;
+    static inline std::vector<int32_t> s_answers;
+};
+
+// The buttons follow the front document and the tree's selection: nothing but the toggles
+// without a document; over the template document a group can be edited, deleted and get a
+// subgroup, one template duplicated; templates of a database document's palette are not edited.
+TEST_F(PalCompTemplateCommandsTest, TheButtonsFollowTheFrontDocumentAndTheSelection) {
+    ShowTemplate(kNorth);
+    using P = PalCompTemplate;
+    const int32_t buttons[] = {P::kEdit,     P::kPutIntoDocument, P::kDuplicate,  P::kNewGroup,
+                               P::kDelete,   P::kToggleTree,      P::kToggleThumbnails};
+    const auto states = [&] {
+        std::vector<int32_t> on;
+        palette->UpdateControls();
+        for (int32_t id : buttons)
+            on.push_back(Enabled(id) ? 1 : 0);
+        return on;
+    };
+    Select(Templates({kPriceTag}), ZTObjArr());
+    EXPECT_EQ(states(), (std::vector<int32_t>{0, 0, 0, 0, 0, 1, 1})) << "no front document";
+
+    TemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(states(), (std::vector<int32_t>{1, 0, 1, 1, 0, 1, 1}))
+        << "one template: edited and duplicated; put and deleted only through the module, which is absent";
+    Select(Templates({kTwin}, kNorth), ZTObjArr());
+    EXPECT_EQ(states(), (std::vector<int32_t>{0, 0, 1, 1, 0, 1, 1}))
+        << "a template of a variant type is edited only through the module";
+    Select(ZTObjArr(), Groups({kShoes}));
+    EXPECT_EQ(states(), (std::vector<int32_t>{1, 0, 0, 1, 1, 1, 1})) << "one group";
+    Select(ZTObjArr(), Groups({kShoes, kOffers}));
+    EXPECT_EQ(states(), (std::vector<int32_t>{0, 0, 0, 1, 1, 1, 1})) << "two groups";
+}
+
+// A new group goes under the one selected group, named as no sibling is; renaming keeps its own
+// name allowed; each change marks the document and announces the groups.
+TEST_F(PalCompTemplateCommandsTest, NewAndRenamedGroupsTakeNamesTheirSiblingsDoNotHave) {
+    ShowTemplate(kNorth);
+    TemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    Select(ZTObjArr(), Groups({kProducts}));
+    bool okForSibling = true;
+    std::u16string offered = u"?";
+    ui.Step([&](IWindow *window) {
+        offered = uidialoghost::TextOf(window, DlgEditText::kEdit);
+        hostsim::user::Type(window, DlgEditText::kEdit, u"Shoes");
+        okForSibling = uidialoghost::Enabled(window, kOk);
+        hostsim::user::Type(window, DlgEditText::kEdit, u"Boots");
+        uidialoghost::Click(window, kOk);
+    });
+    palette->OnControlEvent(PalCompTemplate::kNewGroup, 0);
+    EXPECT_EQ(offered, u"");
+    EXPECT_FALSE(okForSibling) << "a sibling's name";
+    EXPECT_EQ(GroupsUnder(kProducts), (std::vector<std::string>{"Bags", "Boots", "Shoes"}));
+    EXPECT_EQ(Text("SELECT thithikeyi FROM thi WHERE thibezc = 'Boots' AND thivgbkeyi = 9810600"), std::to_string(kProducts)) << "stored";
+    EXPECT_EQ(Posted(), (std::vector<int32_t>{1045}));
+    IxUIDRef front;
+    ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
+    EXPECT_TRUE(IxDocUtils::IsFrontDocModified(front));
+
+    // Renamed: its own name may stay, a sibling's may not; Cancel changes nothing.
+    Select(ZTObjArr(), Groups({kShoes}));
+    bool okForOwn = false, okForOther = true;
+    ui.Step([&](IWindow *window) {
+        okForOwn = uidialoghost::Enabled(window, kOk);
+        hostsim::user::Type(window, DlgEditText::kEdit, u"Bags");
+        okForOther = uidialoghost::Enabled(window, kOk);
+        hostsim::user::Type(window, DlgEditText::kEdit, u"Sneakers");
+        uidialoghost::Click(window, kOk);
+    });
+    palette->OnControlEvent(PalCompTemplate::kEdit, 0);
+    EXPECT_TRUE(okForOwn);
+    EXPECT_FALSE(okForOther);
+    EXPECT_EQ(GroupsUnder(kProducts), (std::vector<std::string>{"Bags", "Boots", "Sneakers"}));
+    // A double click in the tree does what Edit does.
+    bool asked = false;
+    ui.Step([&](IWindow *window) {
+        asked = true;
+        hostsim::user::Type(window, DlgEditText::kEdit, u"Slippers");
+        uidialoghost::Click(window, kCancel);
+    });
+    palette->OnControlEvent(PalCompTemplate::kTree, 4);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(GroupsUnder(kProducts), (std::vector<std::string>{"Bags", "Boots", "Sneakers"}));
+    EXPECT_TRUE(s_asked.empty()) << "no error shown";
+}
+
+// Deleting a group asks first; its subgroups and templates go to its parent after a second
+// question; a subgroup named as one of the group's siblings stops it with a message.
+TEST_F(PalCompTemplateCommandsTest, ADeletedGroupHandsItsContentToItsParentUnlessNamesWouldClash) {
+    ShowTemplate(kNorth);
+    TemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    ClientCompTemplateMgr manager(factory);
+    thiData clash;
+    clash.thivgbkeyi = kTemplate;
+    clash.thibezc = ZTWString(u"Shoes");
+    ASSERT_EQ(manager.CreateTemplateFolder(clash), 0);
+    ASSERT_EQ(palette->Reload(1), 0);
+
+    Select(ZTObjArr(), Groups({kProducts}));
+    s_answers = {IxAlertYes};
+    palette->OnControlEvent(PalCompTemplate::kDelete, 0);
+    ASSERT_EQ(s_asked.size(), 2u);
+    EXPECT_EQ(s_asked[0], "Are you sure you want to delete the selected object(s)?");
+    EXPECT_NE(s_asked[1].find("\"products\" cannot be deleted"), std::string::npos) << s_asked[0] << "|" << s_asked[1];
+    EXPECT_EQ(GroupsUnder(0), (std::vector<std::string>{"Offers", "Shoes", "products"})) << "nothing deleted";
+    EXPECT_TRUE(Posted().empty());
+
+    // Without the clash: asked twice, the content moves up, the group is gone.
+    ASSERT_EQ(manager.DeleteTemplateFolder(thiKeyObj(std::stoi(Text("SELECT max(thikeyi) FROM thi")))), 0);
+    ASSERT_EQ(palette->Reload(1), 0);
+    Select(ZTObjArr(), Groups({kProducts}));
+    s_asked.clear();
+    s_answers = {IxAlertYes, IxAlertNo};
+    palette->OnControlEvent(PalCompTemplate::kDelete, 0);
+    ASSERT_EQ(s_asked.size(), 2u);
+    EXPECT_NE(s_asked[1].find("template group \"products\" will be moved to the parent group"), std::string::npos)
+        << s_asked[1];
+    EXPECT_EQ(GroupsUnder(0), (std::vector<std::string>{"Offers", "products"})) << "No keeps the group";
+
+    s_asked.clear();
+    s_answers = {IxAlertYes, IxAlertYes};
+    palette->OnControlEvent(PalCompTemplate::kDelete, 0);
+    EXPECT_EQ(s_asked.size(), 2u);
+    EXPECT_EQ(GroupsUnder(0), (std::vector<std::string>{"Bags", "Offers", "Shoes"}));
+    const CompTemplate *priceTag = manager.GetCompTemplate(kypKeyObj(kPriceTag, 0), 1, 0);
+    ASSERT_NE(priceTag, nullptr);
+    EXPECT_EQ(priceTag->GetData().kypthikeyi, 0) << "at the top now";
+    EXPECT_EQ(Posted(), (std::vector<int32_t>{1045}));
+
+    // An empty group is asked about once.
+    Select(ZTObjArr(), Groups({kOffers}));
+    s_asked.clear();
+    s_answers = {IxAlertYes};
+    palette->OnControlEvent(PalCompTemplate::kDelete, 0);
+    EXPECT_EQ(s_asked.size(), 1u);
+    EXPECT_EQ(GroupsUnder(0), (std::vector<std::string>{"Bags", "Shoes"}));
+}
+
+// A duplicate must get a name no template of the document has, its own included.
+TEST_F(PalCompTemplateCommandsTest, ADuplicateNeedsANameOfItsOwn) {
+    ShowTemplate(kNorth);
+    TemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    Select(Templates({kPriceTag}), ZTObjArr());
+    std::u16string offered;
+    bool okForOwn = true;
+    ui.Step([&](IWindow *window) {
+        offered = uidialoghost::TextOf(window, DlgEditText::kEdit);
+        okForOwn = uidialoghost::Enabled(window, kOk);
+        hostsim::user::Type(window, DlgEditText::kEdit, u"Price tag copy");
+        uidialoghost::Click(window, kOk);
+    });
+    palette->OnControlEvent(PalCompTemplate::kDuplicate, 0);
+    EXPECT_EQ(offered, u"Price tag");
+    EXPECT_FALSE(okForOwn);
+    EXPECT_EQ(Text("SELECT kyptyps || ',' || kypthikeyi FROM kyp WHERE kypbezc = 'Price tag copy'"),
+              "1," + std::to_string(kProducts));
+    EXPECT_EQ(Posted(), (std::vector<int32_t>{1046}));
+    EXPECT_TRUE(s_asked.empty()) << (s_asked.empty() ? "" : s_asked[0]);
+}
+
+// Edit opens the editor on the template's row; OK writes the row back into the template of the
+// document's editing store and announces the change, Cancel keeps it.
+TEST_F(PalCompTemplateCommandsTest, EditWritesTheEditorsRowBackIntoTheTemplate) {
+    ShowTemplate(kNorth);
+    TemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    Select(Templates({kPriceTag}), ZTObjArr());
+    std::u16string shown;
+    ui.Step([&](IWindow *window) {
+        shown = uidialoghost::TextOf(window, PalCompTemplateGeneral::kName);
+        hostsim::user::Type(window, PalCompTemplateGeneral::kName, u"Price label");
+        uidialoghost::Click(window, kOk);
+    });
+    palette->OnControlEvent(PalCompTemplate::kEdit, 0);
+    EXPECT_EQ(shown, u"Price tag");
+    ClientCompTemplateMgr manager(factory);
+    const CompTemplate *edited = manager.GetCompTemplate(kypKeyObj(kPriceTag, 0), 1, 0);
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(testsupport::Narrow(edited->GetData().kypbezc), "Price label");
+    EXPECT_EQ(Posted(), (std::vector<int32_t>{1045}));
+
+    bool opened = false;
+    ui.Step([&](IWindow *window) {
+        opened = true;
+        hostsim::user::Type(window, PalCompTemplateGeneral::kName, u"Other");
+        uidialoghost::Click(window, kCancel);
+    });
+    // A double-clicked thumbnail opens it too.
+    palette->GetProvider()->GetThumbnailData()->SelectKeys(Templates({kPriceTag}));
+    palette->OnControlEvent(PalCompTemplate::kThumbnails, 2);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(testsupport::Narrow(edited->GetData().kypbezc), "Price label") << "cancelled";
+    EXPECT_TRUE(s_asked.empty()) << (s_asked.empty() ? "" : s_asked[0]);
+}
+
+// With the template documents module: Delete takes the selected templates away through it, after
+// the question, and announces that templates went.
+class PalCompTemplateModuleTest : public PalCompTemplateCommandsTest {
+protected:
+    ModVgb *PaletteModule() override {
+        // The module manager owns it, as every module.
+        vgb = new ModVgb;
+        vgb->SetApp(&ui.app);
+        return vgb;
+    }
+    ModVgb *vgb = nullptr;
+    // The deletion runs as a command of the host.
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+};
+
+TEST_F(PalCompTemplateModuleTest, DeleteTakesTheSelectedTemplatesAwayAfterTheQuestion) {
+    ShowTemplate(kNorth);
+    TemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    palette->UpdateControls();
+    Select(Templates({kPriceTag, kBoxText}), ZTObjArr());
+    EXPECT_TRUE(Enabled(PalCompTemplate::kDelete));
+    ClientCompTemplateMgr manager(factory);
+    s_answers = {IxAlertNo};
+    palette->OnControlEvent(PalCompTemplate::kDelete, 0);
+    EXPECT_NE(manager.GetCompTemplate(kypKeyObj(kPriceTag, 0), 1, 0), nullptr) << "No keeps them";
+    EXPECT_TRUE(Posted().empty());
+
+    s_asked.clear();
+    s_answers = {IxAlertYes};
+    palette->OnControlEvent(PalCompTemplate::kDelete, 0);
+    ASSERT_EQ(s_asked.size(), 1u) << "no error";
+    EXPECT_EQ(manager.GetCompTemplate(kypKeyObj(kPriceTag, 0), 1, 0), nullptr);
+    EXPECT_EQ(manager.GetCompTemplate(kypKeyObj(kBoxText, 0), 1, 0), nullptr);
+    EXPECT_NE(manager.GetCompTemplate(kypKeyObj(kSandal, 0), 1, 0), nullptr) << "not selected";
+    EXPECT_EQ(Posted(), (std::vector<int32_t>{1046}));
 }
 
 } // namespace pal_comp_template_test

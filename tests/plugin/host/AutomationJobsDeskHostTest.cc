@@ -1,8 +1,8 @@
 // The automation's jobs with the built plug-in in the headless host. The layout user's side, with
 // the administrator logged in to a copy of the demo database: "Request PDF documents..." from the
 // menu opens the document chooser with its chosen list and job-settings page, and the queue
-// palette lists, filters, deletes and unlocks the rows it queued; the certificate dialog and the
-// close of the front document. The automaton's side: its job palette counts down, lists the
+// palette lists, filters, deletes and unlocks the rows it queued; the shop and certificate dialogs
+// and the close of the front document. The automaton's side: its job palette counts down, lists the
 // finished job and cancels a running one; its settings dialog. Only what the host holds, the log
 // and the queue rows of the test's copy are looked at.
 #include <gtest/gtest.h>
@@ -174,6 +174,7 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
                         "wobvarkeyi) VALUES (24000303, 7100104, 2400, 0, 24000100, 150, 24000012);");
     const std::string menu = host->ListMenuBar();
     ASSERT_NE(menu.find("    Request PDF documents...\n"), std::string::npos) << menu;
+    EXPECT_EQ(menu.find("Request export of shop data"), std::string::npos) << "the demo's shop switch is off";
     Seen seen;
     const std::string dialogPng = folder.Local("pdf-jobs.png");
     host->ScriptDo([&seen, &dialogPng, this](IWindow *window) {
@@ -360,6 +361,164 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
                                                      collecting + " AND aquflgi = 32 AND aqutf2c = 'IntoOnePDF_Cmd_" +
                                                      collecting + ".txt'"),
               "3");
+}
+
+// The central configuration lets the shop data go to the mobile channel: two shop-export
+// settings, a shop of the palette type, one bound to the palette flyer in its north variant and one
+// bound to another project.
+class AutomationShopJobsHostTest : public AutomationJobsDeskHostTest {
+protected:
+    std::string MoreRows() const override {
+        return "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'VeskMobile', 'Enabled', 'Y');"
+               "INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, "
+               "jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (24000960, 'Shop export', 31, '', 0, "
+               "0, 0, 0, '', '', '', '', 0, '', ''), (24000961, 'Archive shop export', 31, '', 0, 0, 0, 0, '', '', "
+               "'', '', 0, '', '');"
+               "INSERT INTO sho (shokeyi, shovarkeyi, shoshokeyi, shosgrkeyi, shomaskeyi, shomtys, shobezc, shonumi, "
+               "shogfgs) VALUES (24000970, 0, 0, 0, 24000001, 100, 'Palette type shop', 1, 0), (24000971, "
+               "24000012, 0, 0, 24000010, 130, 'Flyer north shop', 2, 0), (24000972, 0, 0, 0, 24000034, 130, "
+               "'Bare flyer shop', 3, 0);";
+    }
+};
+
+// Chooses the entry of a popup by its text.
+bool ChooseNamed(IWindow *window, WidgetID popup, const std::u16string &text) {
+    InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, popup), IStringListControlData::kDefaultIID);
+    for (int32_t i = 0; items && i < items->Length(); ++i)
+        if (items->GetString(i).GetUTF16() == text)
+            return hostsim::user::Choose(window, popup, i);
+    return false;
+}
+
+// With the switch on, the login offers "Request export of shop data..." in the automat jobs' menu.
+// Its dialog lists the palette type's shops by their kind, a project-bound one with its variant
+// type and only under its own project or "<all>"; OK waits for a shop. Two shops chosen with a
+// setting give one shop-export row each, with the shop, its variant and the user.
+TEST_F(AutomationShopJobsHostTest, TheShopDialogFromTheMenuQueuesOneExportPerChosenShop) {
+    const std::u16string item = kMenuRoot + u"Automat jobs:Request export of shop data for VESK Digital...";
+    const std::string menu = host->ListMenuBar();
+    ASSERT_NE(menu.find("    Request export of shop data for VESK Digital...\n"), std::string::npos) << menu;
+    struct {
+        WidgetID dialog = 0;
+        std::vector<std::u16string> all, flyer, settings;
+        bool typeChosen = false, okWithoutShop = true, okWithShops = false, added = false;
+    } seen;
+    host->ScriptDo([&seen](IWindow *window) {
+        IControlView *panel = window ? window->GetDialogPanel() : nullptr;
+        if (!panel)
+            return;
+        seen.dialog = panel->GetWidgetID();
+        constexpr WidgetID kTypes = 0xAD518, kProjects = 0xAD51C, kShops = 0xAD517, kSettings = 0xAD51A;
+        seen.typeChosen = ChooseNamed(window, kTypes, u"Palette type");
+        seen.all = hostsim::user::DrawnTexts(panel, kShops);
+        seen.okWithoutShop = hostsim::user::Find(window, kOk)->IsEnabled();
+        if (ChooseNamed(window, kProjects, u"Palette flyer"))
+            seen.flyer = hostsim::user::DrawnTexts(panel, kShops);
+        InterfacePtr<IStringListControlData> settings(hostsim::user::Find(window, kSettings),
+                                                      IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; settings && i < settings->Length(); ++i)
+            seen.settings.push_back(settings->GetString(i).GetUTF16());
+        hostsim::user::ClickDrawnText(panel, kShops, u"Palette type shop");
+        seen.added =
+            hostsim::user::ClickDrawnText(panel, kShops, u"Flyer north shop (Palette variants)", 1, IEvent::kControl);
+        ChooseNamed(window, kSettings, u"Shop export");
+        seen.okWithShops = hostsim::user::Find(window, kOk)->IsEnabled();
+        hostsim::user::Click(window, seen.okWithShops ? kOk : kCancel);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the shop dialog was not shown";
+    EXPECT_TRUE(host->TakeAlerts().empty());
+    const auto has = [](const std::vector<std::u16string> &texts, const std::u16string &text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    const auto joined = [](const std::vector<std::u16string> &texts) {
+        std::string out;
+        for (const std::u16string &t : texts)
+            out += psys::Utf16ToUtf8(t) + " | ";
+        return out;
+    };
+    EXPECT_EQ(seen.dialog, 0xAD367);
+    EXPECT_TRUE(seen.typeChosen);
+    EXPECT_TRUE(seen.added) << joined(seen.flyer);
+    // Every kind of the palette type under "<all>"; the region's shop and one bound to the demo's
+    // other project type are not offered.
+    for (const char16_t *shop : {u"Web shop", u"Palette type shop", u"Flyer north shop (Palette variants)",
+                                 u"Bare flyer shop"})
+        EXPECT_TRUE(has(seen.all, shop)) << psys::Utf16ToUtf8(shop) << ": " << joined(seen.all);
+    EXPECT_FALSE(has(seen.all, u"Regional shop")) << joined(seen.all);
+    EXPECT_FALSE(has(seen.all, u"Web shop south (Region)")) << joined(seen.all);
+    // The flyer's project keeps its own shop and drops the other project's.
+    EXPECT_TRUE(has(seen.flyer, u"Flyer north shop (Palette variants)")) << joined(seen.flyer);
+    EXPECT_TRUE(has(seen.flyer, u"Web shop")) << joined(seen.flyer);
+    EXPECT_FALSE(has(seen.flyer, u"Bare flyer shop")) << joined(seen.flyer);
+    EXPECT_EQ(seen.settings, (std::vector<std::u16string>{u"Archive shop export", u"Shop export"}));
+    EXPECT_FALSE(seen.okWithoutShop);
+    EXPECT_TRUE(seen.okWithShops);
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT GROUP_CONCAT(aqujobs || '/' || aqujsekeyi || '/' || aqulf1i "
+                                                 "|| '/' || aqulf2i || '/' || aqutf1c, ' ') FROM (SELECT * FROM aqu "
+                                                 "ORDER BY aqulf1i)"),
+              "31/24000960/24000970/0/ADMIN 31/24000960/24000971/24000012/ADMIN");
+}
+
+// The administrator without the right to see all jobs (no role of the copy grants it) and with
+// "UseCluster" on, in a cluster of the palette type that holds the variant type of the flyer's
+// base variant only; three queued rows: hers in the base variant, another user's in the base
+// variant, hers in the north variant.
+class AutomationQueueRightsHostTest : public AutomationJobsDeskHostTest {
+protected:
+    std::string MoreRows() const override {
+        return "UPDATE rol SET rolrc2i = rolrc2i & ~268435456;"
+               "UPDATE cnf SET cnfvalc = '1' WHERE cnfsecc = 'Admin' AND cnftagc = 'UseCluster';"
+               "INSERT INTO clt (cltkeyi, cltktykeyi, cltkvtkeyi, cltvgbkeyi, cltbezc) VALUES (24000990, 24000001, 0, "
+               "0, 'Palette north');"
+               "INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (24000091, 24000001, "
+               "24000990, 0, 'Palette clustered');"
+               "UPDATE kav SET kavkvtkeyi = 24000091 WHERE kavkeyi = 24000011;"
+               "INSERT INTO bcz (bczbnunamc, bczcltkeyi) VALUES ('ADMIN', 24000990);"
+               "INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aquerrc, aqulf1i, "
+               "aqulf2i, aqulf3i, aqulf4i, aqulf5i, aqulf6i, aqutf1c, aqutf2c, aqutf3c, aquflgi, aqupris, aquwtci) "
+               "VALUES (24000980, 1, 11, NULL, 3, '2020-01-01 08:00:00', 0, NULL, 24000200, 24000011, 0, 0, 0, 0, "
+               "'ADMIN', '', '', 0, 0, 0), (24000981, 1, 11, NULL, 3, '2020-01-01 08:00:00', 0, NULL, 24000200, "
+               "24000011, 0, 0, 0, 0, 'MARTHA', '', '', 0, 0, 0), (24000982, 1, 11, NULL, 3, '2020-01-01 08:00:00', "
+               "0, NULL, 24000200, 24000012, 0, 0, 0, 0, 'ADMIN', '', '', 0, 0, 0);";
+    }
+};
+
+// The queue palette shows her own row in her cluster only, and Unlock follows the lock, not the
+// queuing user.
+TEST_F(AutomationQueueRightsHostTest, TheQueuePaletteShowsOnlyTheUsersRowsInHerClusters) {
+    host->ShowPanel(kQueuePalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kReload));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> shown = host->DrawnTextsInPanel(kQueuePalette, kQueueList);
+    std::string drawn;
+    for (const std::u16string &text : shown)
+        drawn += psys::Utf16ToUtf8(text) + " | ";
+    const auto listed = [&shown](const std::u16string &key) {
+        return std::find(shown.begin(), shown.end(), key) != shown.end();
+    };
+    EXPECT_TRUE(listed(u"24000980")) << drawn;
+    EXPECT_FALSE(listed(u"24000981")) << "another user's row: " << drawn;
+    EXPECT_FALSE(listed(u"24000982")) << "a variant in none of her clusters: " << drawn;
+
+    // Her row names her as the queuing user but is neither locked nor in work: Unlock stays off;
+    // locked, it is on.
+    const auto unlockEnabled = [this] {
+        IControlView *unlock = host->PanelWidget(kQueuePalette, kUnlock);
+        return unlock && unlock->IsEnabled();
+    };
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kQueuePalette, kQueueList, u"24000980"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(unlockEnabled());
+    testsupport::RunSql(m_database, "UPDATE aqu SET aquspes = 1 WHERE aqukeyi = 24000980;");
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kReload));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kQueuePalette, kQueueList, u"24000980"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(unlockEnabled());
+    EXPECT_TRUE(host->TakeAlerts().empty());
 }
 
 // The documents palette opens the flyer's documents at the desk: its tree starts at the palette

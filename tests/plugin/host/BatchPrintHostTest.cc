@@ -16,6 +16,7 @@
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -160,15 +161,16 @@ TEST_F(BatchPrintHostTest, BatchPrintOpensTheChooserWhoseOkWaitsForDocumentsAndA
 
 // What the user saw while choosing the flyer's documents in the chooser.
 struct Dragged {
-    std::vector<std::u16string> listed, chosen;
+    std::vector<std::u16string> listed, dropped, sortedHeader, chosen;
     hostsim::ui::DragOutcome drag;
-    bool treeArea = false, chosenListThere = false;
+    bool treeArea = false, chosenListThere = false, sorted = false;
 };
 
 // The user opens the flyer in the chooser's tree, sees its three documents in the list and
-// drags the project onto the chosen list: the three documents are listed there, and OK prints
-// them one after another to the host's file printer, each under the job name of the central
-// configuration's pattern, confirming the host's print dialog for the first.
+// drags the project onto the chosen list: the three documents are listed there; sorted by their
+// pages downwards, OK prints them in that order one after another to the host's file printer, each
+// under the job name of the central configuration's pattern, confirming the host's print dialog
+// for the first.
 class BatchPrintFlyerHostTest : public BatchPrintHostTest {
 protected:
     // The palette types in work for the administrator and the flyer's variants of a variant type,
@@ -249,6 +251,12 @@ TEST_F(BatchPrintFlyerHostTest, TheFlyersDocumentsDraggedFromTheChoosersTreeAreP
         }
         if (!known)
             drawing.RemoveWindow(window);
+        seen.dropped = hostsim::user::DrawnTexts(panel, kChosenList);
+        // Sorted by the first page of the working plan; the sorted column's title makes room for
+        // its mark, and a second click on it turns the order downwards.
+        seen.sorted = hostsim::user::ClickDrawnText(panel, kChosenList, u"W...");
+        seen.sortedHeader = hostsim::user::DrawnTexts(panel, kChosenList);
+        seen.sorted = hostsim::user::ClickDrawnText(panel, kChosenList, u"...") && seen.sorted;
         seen.chosen = hostsim::user::DrawnTexts(panel, kChosenList);
         hostsim::user::Click(window, kOk);
     });
@@ -265,8 +273,8 @@ TEST_F(BatchPrintFlyerHostTest, TheFlyersDocumentsDraggedFromTheChoosersTreeAreP
         jobs.push_back(run.job.jobName);
         EXPECT_EQ(testsupport::FileBytes(run.job.file).rfind("%!PS", 0), 0u) << run.job.file;
     }
-    EXPECT_EQ(jobs, (std::vector<std::string>{"Batch_Palette flyer_Cover main", "Batch_Palette flyer_Inside main",
-                                              "Batch_Palette flyer_Back main"}));
+    EXPECT_EQ(jobs, (std::vector<std::string>{"Batch_Palette flyer_Back main", "Batch_Palette flyer_Inside main",
+                                              "Batch_Palette flyer_Cover main"}));
     if (hostsim::HostPrintCommands::Runs().size() == 3u) {
         EXPECT_EQ(hostsim::HostPrintCommands::Runs()[0].flags, 0xF2) << "the first with its own settings";
         EXPECT_EQ(hostsim::HostPrintCommands::Runs()[1].flags, 0xFE);
@@ -297,13 +305,95 @@ TEST_F(BatchPrintFlyerHostTest, TheFlyersDocumentsDraggedFromTheChoosersTreeAreP
     EXPECT_TRUE(seen.drag.started);
     EXPECT_TRUE(seen.drag.accepted);
     EXPECT_TRUE(seen.drag.dropped);
-    // One row per document, in the order dropped; the narrow columns cut the names.
-    std::vector<std::u16string> names;
-    for (const std::u16string &cell : seen.chosen)
-        if (cell == u"Cove..." || cell == u"Insi..." || cell == u"Back...")
-            names.push_back(cell);
-    EXPECT_EQ(names, (std::vector<std::u16string>{u"Cove...", u"Insi...", u"Back..."})) << joined(seen.chosen);
+    // One row per document, in the order dropped, then by the working plan's pages downwards; the
+    // narrow columns cut the names.
+    const auto names = [](const std::vector<std::u16string> &cells) {
+        std::vector<std::u16string> out;
+        for (const std::u16string &cell : cells)
+            if (cell == u"Cove..." || cell == u"Insi..." || cell == u"Back...")
+                out.push_back(cell);
+        return out;
+    };
+    EXPECT_EQ(names(seen.dropped), (std::vector<std::u16string>{u"Cove...", u"Insi...", u"Back..."}))
+        << joined(seen.dropped);
+    EXPECT_TRUE(seen.sorted) << joined(seen.sortedHeader);
+    EXPECT_EQ(names(seen.chosen), (std::vector<std::u16string>{u"Back...", u"Insi...", u"Cove..."}))
+        << joined(seen.chosen);
     EXPECT_EQ(std::count(seen.chosen.begin(), seen.chosen.end(), u"Untyped plan"), 3) << joined(seen.chosen);
+    ExpectNoBatchRunning();
+}
+
+// Control and Alt held while the flyer is dropped on the chosen list: the batch's variant chooser
+// opens with the dropped documents on its right; its OK lists them. The batch is left with
+// Cancel: nothing is printed.
+TEST_F(BatchPrintFlyerHostTest, ADropWithControlAndAltOpensTheLayoutVariantChooser) {
+    constexpr WidgetID kTree = 709999, kTreeArea = 0xAD003;
+    hostsim::HostPrintCommands::Reset();
+    Dragged seen;
+    std::string chooserTexts;
+    bool chooserShown = false;
+    host->ScriptDo([&seen, this](IWindow *window) {
+        IControlView *panel = window ? window->GetDialogPanel() : nullptr;
+        if (!panel)
+            return;
+        hostsim::user::ClickDrawnText(panel, kTree, u"Palette type", 2);
+        hostsim::user::ClickDrawnText(panel, kTree, u"Autumn sale", 2);
+        hostsim::user::ClickDrawnText(panel, kTree, u"Palette flyer");
+        SysPoint from{};
+        const bool found = hostsim::user::DrawnTextPoint(panel, kTree, u"Palette flyer", from);
+        InterfacePtr<IPanelControlData> parts(hostsim::user::Find(window, kTree), IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        IControlView *chosenList = hostsim::user::Find(window, kChosenList);
+        hostsim::ui::HostDrawing &drawing = hostsim::ui::HostDrawing::Get();
+        const bool known = drawing.GetWindowPort(window) != nullptr;
+        if (!known)
+            drawing.AddWindow(window);
+        InterfacePtr<IControlView> frame(window, IControlView::kDefaultIID);
+        host->HoldModifierKeys(false, true, true);
+        if (found && area && chosenList && frame) {
+            const PMRect box = chosenList->GetBBox(), at = frame->GetFrame();
+            const SysPoint onto{int32_t(at.Left() + (box.Left() + box.Right()) / 2),
+                                int32_t(at.Top() + (box.Top() + box.Bottom()) / 2)};
+            seen.drag = hostsim::ui::RunDrag(hostsim::ui::DragPlan{area, from, {onto}});
+        }
+        host->HoldModifierKeys(false, false, false);
+        if (!known)
+            drawing.RemoveWindow(window);
+        seen.chosen = hostsim::user::DrawnTexts(panel, kChosenList);
+        hostsim::user::Click(window, kCancel);
+    });
+    // The variant chooser: its titles as the user reads them, then OK.
+    host->ScriptDo([&](IWindow *window) {
+        chooserShown = window != nullptr;
+        if (InterfacePtr<IWindowTitle> titled{window, IWindowTitle::kDefaultIID}) {
+            PMString title = titled->GetTitle();
+            title.Translate();
+            chooserTexts += title.GetUTF8String() + " | ";
+        }
+        for (IControlView *widget : hostsim::ui::TreeOf(window ? window->GetDialogPanel() : nullptr)) {
+            InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+            if (!data)
+                continue;
+            PMString text = data->GetString();
+            text.Translate();
+            chooserTexts += text.GetUTF8String() + " | ";
+        }
+        hostsim::user::Click(window, kOk);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Batch print..."));
+    for (int step = 0; step < 4; ++step)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "a dialog was not shown";
+    EXPECT_TRUE(seen.drag.dropped);
+    EXPECT_TRUE(chooserShown);
+    for (const char *title : {"Select layout variants", "Possible layout variants", "Selected layout variants"})
+        EXPECT_NE(chooserTexts.find(title), std::string::npos) << title << ": " << chooserTexts;
+    EXPECT_EQ(std::count_if(seen.chosen.begin(), seen.chosen.end(),
+                            [](const std::u16string &cell) { return cell == u"Untyped plan"; }),
+              3)
+        << "the dropped documents, chosen on the right";
+    EXPECT_TRUE(hostsim::HostPrintCommands::Runs().empty());
+    EXPECT_TRUE(host->TakeAlerts().empty());
     ExpectNoBatchRunning();
 }
 

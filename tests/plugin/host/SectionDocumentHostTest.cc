@@ -403,6 +403,11 @@ TEST_F(SectionDocumentHostTest, AnInsertedSpreadOfTheCoverCanBeDeletedAgainButNo
 // original then leaves the copy as the cover's spread.
 TEST_F(SectionDocumentHostTest, ADuplicatedCoverSpreadCarriesACopyOfItsHeadlineAndOutlivesItsOriginal) {
     ASSERT_NO_FATAL_FAILURE(MakeSectionDocument());
+    // A sticker beside and above the cover's page, partly on the pasteboard.
+    const PMRect cover = hostsim::HostLayout::GetPasteboardBounds(m_section, host->Pages(m_section, host->Spreads(m_section)[0]).front());
+    const UID sticker = host->Frame(m_section, host->LayerOf(m_section, 0),
+                                    PMRect(cover.Left() - 60, cover.Top() - 30, cover.Left() + 20, cover.Top() + 40));
+    ASSERT_NE(sticker, kInvalidUID);
     host->FrontDocument(m_section);
     host->ShowPanel(kPalette);
     ASSERT_TRUE(host->ResizePanel(kPalette, 1800, 400));
@@ -417,8 +422,16 @@ TEST_F(SectionDocumentHostTest, ADuplicatedCoverSpreadCarriesACopyOfItsHeadlineA
     const UID copy = First(m_section, 1);
     ASSERT_NE(copy, kInvalidUID) << host->Dump(m_section);
     EXPECT_EQ(plugintest::StoryText(m_section, host->StoryOf(m_section, copy)), u"Cover headline 1x");
-    EXPECT_EQ(hostsim::HostLayout::GetChildren(m_section, host->LayerOf(m_section, 0)).size(), 1u)
-        << "the original keeps its one frame";
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(m_section, host->LayerOf(m_section, 0)).size(), 2u)
+        << "the original keeps its frame and its sticker";
+    // The sticker's copy lies beside and above the copy's page as the sticker lies by the cover.
+    const std::vector<UID> copied = hostsim::HostLayout::GetChildren(m_section, host->LayerOf(m_section, 1));
+    ASSERT_EQ(copied.size(), 2u) << host->Dump(m_section);
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(m_section, host->Pages(m_section, host->Spreads(m_section)[1]).front());
+    const PMRect stuck = hostsim::HostLayout::GetPasteboardBounds(m_section, copied[1]);
+    EXPECT_EQ(std::vector<double>({stuck.Left() - page.Left(), stuck.Top() - page.Top(), stuck.Right() - page.Left(),
+                                   stuck.Bottom() - page.Top()}),
+              std::vector<double>({-60, -30, 20, 40}));
     std::vector<std::u16string> rows = Rows();
     ASSERT_EQ(rows.size(), 4u * 4u + 14u) << Joined(rows);
     EXPECT_EQ(rows[4], u"1 - 2") << "the copy shows the cover too";
@@ -462,7 +475,19 @@ protected:
             "fdfpatc, fdfppdc, fdfinac) VALUES (22790050, 2, 'provf1c', 0, 'Own colour', 1, 0, 40, 0, '', '', '');"
             "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, "
             "provf1c) VALUES (22790201, 22700011, 22700010, 'Blue offer', 1, 1, 1, 22790050, 0, 'Blue'),"
-            "(22790202, 22700011, 22700010, 'Red offer', 1, 1, 1, 22790050, 0, 'Red');");
+            "(22790202, 22700011, 22700010, 'Red offer', 1, 1, 1, 22790050, 0, 'Red');"
+            // An offer on a page no document of the variant reaches.
+            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
+            "VALUES (22790203, 22700011, 22700010, 'Loose offer', 50, 50, 1, 0, 0);");
+    }
+    // One line of the application's command file, run as the idle receiver reads it.
+    void RunCommand(const std::string &line) {
+        std::filesystem::create_directories(folder.Local("home/zentavia"));
+        std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt")) << line << "\r\n";
+        host->RunIdle(kIdleStep);
+        host->RunIdle(5000);
+        for (int i = 0; i < 4; ++i)
+            host->RunIdle(kIdleStep);
     }
     static UID Swatch(IDataBase *db, const char16_t *name) {
         InterfacePtr<IDocSwatchRoster> list(
@@ -484,7 +509,8 @@ protected:
 };
 
 // On opening, the section swatch takes the colour the document's field names, and the elements'
-// overrides make or merge their own swatches in one undo step.
+// overrides make or merge their own swatches in one undo step. Its elements, opened for editing
+// from the command file, find it open, or offer it as their project document once it is closed.
 TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourItsFieldNames) {
     constexpr int32_t kLeaflet = 22700100, kLayout = 22700200, kFile = 22700300, kCoast = 22700011;
     IDataBase *built = host->NewDocument("Leaflet");
@@ -530,6 +556,65 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     EXPECT_EQ(FillOf(opened, filled), Swatch(opened, u"Section1_22790202"));
     EXPECT_EQ(Swatch(opened, u"Section1_22790201"), kInvalidUID);
     EXPECT_EQ(ColourOf(opened, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0}));
+
+    // The blue offer lies on the open leaflet: opening it for editing says so, and the leaflet
+    // comes forward over another document.
+    IDataBase *other = host->NewDocument("Other");
+    ASSERT_NE(other, nullptr);
+    host->FrontDocument(other);
+    ASSERT_EQ(host->FrontDocument(), other);
+    std::u16string said;
+    host->ScriptDo([&said](IWindow *dialog) {
+        said = hostsim::user::ShownText(dialog, kMessageText);
+        hostsim::user::Click(dialog, kYes);
+    });
+    RunCommand("cmd=OpenInTempDoc&prokey=22790201&kavkey=" + std::to_string(kCoast));
+    EXPECT_EQ(said, u"You already have the element open for editing in a project document.");
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(host->FrontDocument(), opened);
+    host->CloseDocument(other);
+    host->FrontDocument(opened);
+    // An offer of no open document asks for the mode, without the one-text mode (no component)
+    // and without the project document (none reaches its page); Cancel opens nothing and says
+    // nothing.
+    bool oneText = true, projectDocument = true, empty = false;
+    host->ScriptDo([&](IWindow *dialog) {
+        oneText = hostsim::user::Find(dialog, 0xAD516) && hostsim::user::Find(dialog, 0xAD516)->IsEnabled();
+        projectDocument = hostsim::user::Find(dialog, 0xAD519) && hostsim::user::Find(dialog, 0xAD519)->IsEnabled();
+        empty = hostsim::user::Find(dialog, 0xAD51A) && hostsim::user::Find(dialog, 0xAD51A)->IsEnabled();
+        hostsim::user::Click(dialog, 0x603);
+    });
+    RunCommand("cmd=OpenInTempDoc&prokey=22790203&kavkey=" + std::to_string(kCoast));
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the mode was not asked";
+    EXPECT_FALSE(oneText);
+    EXPECT_FALSE(projectDocument);
+    EXPECT_TRUE(empty);
+    EXPECT_EQ(host->FrontDocument(), opened);
+    EXPECT_EQ(Alerts(), "");
+
+    // With the leaflet closed, the blue offer's project document is offered: chosen, the
+    // leaflet opens again for editing, and its section swatch takes the field's colour again.
+    // Not saved: the leaflet's file on the program's file server stays the one later tests read.
+    host->AnswerNextAlert(2);
+    ASSERT_TRUE(host->Close(opened, false));
+    m_plain = nullptr;
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Alerts().rfind("Save changes to the document", 0), 0u);
+    bool offered = false;
+    host->ScriptDo([&offered](IWindow *dialog) {
+        IControlView *project = hostsim::user::Find(dialog, 0xAD519);
+        offered = project && project->IsEnabled();
+        hostsim::user::Click(dialog, 0xAD519);
+        hostsim::user::Click(dialog, kYes);
+    });
+    RunCommand("cmd=OpenInTempDoc&prokey=22790201&kavkey=" + std::to_string(kCoast));
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_TRUE(offered);
+    IDataBase *again = host->FrontDocument();
+    ASSERT_NE(again, nullptr) << Alerts();
+    m_plain = again;
+    EXPECT_EQ(ColourOf(again, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0})) << Alerts();
+    EXPECT_EQ(Alerts(), "");
 }
 
 } // namespace section_document_host_test

@@ -22,6 +22,7 @@
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
+#include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
@@ -46,14 +47,16 @@ constexpr uint64_t kCommandPoll = 5000;
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011;
 
 // The palette and its variant popup.
-constexpr WidgetID kPalette = 0xAD4DE, kVariantPopup = 0xAD51F, kTree = 0xAD515;
+constexpr WidgetID kPalette = 0xAD4DE, kVariantPopup = 0xAD51F, kTree = 0xAD515, kPutTemplate = 0xAD517;
 // The drawing area of the palette's tree: the drag source.
 constexpr WidgetID kTreeArea = 0xAD003;
 // The element list palette: its tree and its detail list.
 constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDetailList = 0xAD532, kCompList = 0xAD557,
                    kPutIntoDocument = 0xAD544, kDeleteComponent = 0xAD545;
-// The dinner set's text component; the slug records' type of a placed component.
-constexpr int32_t kDinnerSetText = 16500300, kComponentSlug = 21;
+// The text of the plug-in's alerts.
+constexpr WidgetID kMessageText = 0xAD516;
+// The dinner set's text and tables components; the slug records' type of a placed component.
+constexpr int32_t kDinnerSetText = 16500300, kDinnerSetTables = 16570301, kComponentSlug = 21;
 
 // The page items of the document carrying a component slug of the component.
 std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component) {
@@ -220,6 +223,49 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_EQ(undoName(), "Place component");
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsOfComponent(db, component).empty()) << "undone";
+
+    // Placed again, its items duplicated by the host: the components' receiver asks whether the
+    // component is duplicated as well, and Yes (the default) makes the copies a component of
+    // their own, named after the source, for the same element.
+    ASSERT_TRUE(host->Redo(db));
+    const std::vector<UID> placed = ItemsOfComponent(db, component);
+    ASSERT_FALSE(placed.empty());
+    const std::string name = Query("SELECT kombezc FROM kom WHERE komkeyi = " + made);
+    std::vector<std::string> asked;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    UIDList items(db);
+    for (UID uid : placed)
+        items.Append(uid);
+    const UIDList copies = hostsim::HostLayout::Duplicate(items, 10, 10);
+    ASSERT_EQ(copies.Length(), int32_t(placed.size()));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(asked, std::vector<std::string>{"Do you want to duplicate the component as well?"});
+    const std::string duplicate =
+        Query("SELECT komkeyi FROM kom WHERE komprokeyi = 16500101 AND kombezc = '" + name + "_1'");
+    ASSERT_FALSE(duplicate.empty()) << "a new component of the copies";
+    EXPECT_EQ(ItemsOfComponent(db, std::stoi(duplicate)).size(), placed.size()) << "the copies carry it";
+    EXPECT_EQ(ItemsOfComponent(db, component).size(), placed.size()) << "the source keeps its items";
+
+    // The palette's "Put into document" with the template selected again: on for the database
+    // document, it makes another component of the template for the dinner set and places it.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, row));
+    host->RunIdle(kIdleStep);
+    IControlView *put = host->PanelWidget(kPalette, kPutTemplate);
+    ASSERT_NE(put, nullptr);
+    EXPECT_TRUE(put->IsEnabled());
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::string again =
+        Query("SELECT max(komkeyi) FROM kom WHERE komkypkeyi = 23400010 AND komprokeyi = 16500101");
+    ASSERT_FALSE(again.empty());
+    ASSERT_NE(again, made) << "a new component";
+    ASSERT_NE(again, duplicate) << "not the copies' component";
+    EXPECT_FALSE(ItemsOfComponent(db, std::stoi(again)).empty()) << "placed by the button";
 }
 
 // The element list palette is made with the other palettes. Shown with the price list in front,
@@ -323,6 +369,118 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
     EXPECT_FALSE(ItemsOfComponent(db, kDinnerSetText).empty()) << "the text component is placed";
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "undone";
+}
+
+// "Automatic placement" from the menu with the price list in front places the components of its
+// elements that it does not hold yet and that have a stored layout: the dinner set's tables, not
+// its text, which has none. One step that undo takes back; run again it places nothing twice.
+TEST_F(TemplatePaletteDragHostTest, TheMenusAutomaticPlacementPlacesTheElementsComponentsOnce) {
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(ItemsOfComponent(db, kDinnerSetTables).empty());
+    const std::u16string item = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Automatic placement";
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(item)) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    const size_t placed = ItemsOfComponent(db, kDinnerSetTables).size();
+    EXPECT_GT(placed, 0u) << "the dinner set's tables component is placed";
+    EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "a text without stored layout is left out";
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "Automatic placement");
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(ItemsOfComponent(db, kDinnerSetTables).size(), placed) << "what the document holds is not placed again";
+    ASSERT_TRUE(host->Undo(db));
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetTables).empty()) << "undone";
+}
+
+// The demo editor with "Strawberry week" in front, a document of four pages in two spreads
+// carrying the slug of its first variant file: the menu's automatic placement puts the
+// element's components on their page with their slugs, once; undo takes the items back.
+class StrawberryWeekHostTest : public ::testing::Test {
+protected:
+    static constexpr int32_t kDocument = 19100400, kLayout = 19100500, kFile = 19100600, kNorth = 19100200;
+    static constexpr int32_t kStrawberryLayout = 19101001;
+
+    void SetUp() override {
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        m_database = folder.Local("demo.db");
+        s_standin->CopyDemoDatabase(m_database);
+        // The story's overflow rule is left out here: growing its frame on this host fails (the
+        // spread's pasteboard bounds are not to be had), which the overflow's own tests follow.
+        testsupport::RunSql(m_database, "UPDATE kom SET komovrc = NULL WHERE komkeyi = 19101006");
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, "EDITOR", "Editor-Pass2");
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        host->RunIdle(kIdleStep);
+    }
+    void TearDown() override {
+        if (db && host && host->IsOpen(db))
+            host->CloseDocument(db);
+        host.reset();
+        m_env.clear();
+        testsupport::CloseSqlFile();
+    }
+    std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
+    void OpenStrawberryWeek() {
+        IDataBase *built = host->NewDocument("Strawberry week");
+        ASSERT_NE(built, nullptr);
+        ASSERT_TRUE(host->AddPages(built, host->Spreads(built).front(), 1, 1));
+        ASSERT_NE(host->AddSpread(built, 2), kInvalidUID);
+        plugintest::AddDocumentRecord(built, Record(20).Int(kDocument).Int(kLayout).Int(kFile).Int(kNorth).Short(1));
+        const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(kFile);
+        std::filesystem::create_directories(files);
+        ASSERT_TRUE(host->SaveACopy(built, files + "/v1"));
+        host->CloseDocument(built);
+        std::filesystem::create_directories(folder.Local("home/zentavia"));
+        std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
+            << "cmd=OpenDoc&dvakey=" << kLayout << "&kavkey=" << kNorth << "\r\n";
+        host->RunIdle(kIdleStep);
+        host->RunIdle(kCommandPoll);
+        for (int i = 0; i < 6; ++i)
+            host->RunIdle(kIdleStep);
+        db = host->FrontDocument();
+        ASSERT_NE(db, nullptr) << "Strawberry week did not open";
+    }
+
+    testsupport::TempFolder folder{"vesk-strawberry-week-host"};
+    std::string m_database;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin("EDITOR", "Editor-Pass2");
+    IDataBase *db = nullptr;
+};
+
+TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsComponentsOnItsPage) {
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Automatic placement"))
+        << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::vector<UID> items = ItemsOfComponent(db, kStrawberryLayout);
+    EXPECT_FALSE(items.empty()) << "the layout object's items";
+    // On the first spread, which holds page 2, the element's page.
+    const UID spread = host->Spreads(db).front();
+    for (UID item : items) {
+        bool onFirstSpread = false;
+        for (UID up = item; up != kInvalidUID; up = hostsim::HostLayout::GetParent(db, up))
+            onFirstSpread = onFirstSpread || up == spread;
+        EXPECT_TRUE(onFirstSpread) << "item " << item;
+    }
+    // The variant file holds them now: a second run places nothing more.
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Automatic placement"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), items.size());
+    ASSERT_TRUE(host->Undo(db));
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "undone";
 }
 
 } // namespace template_palette_drag_host_test

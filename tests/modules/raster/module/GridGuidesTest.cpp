@@ -32,6 +32,34 @@ TEST(GridGuides, PositionsOfColumnsAndRows) {
         EXPECT_EQ(GridGuides::Positions(c.extent, c.byCount, c.value, c.gap, c.lead, c.trail), c.expected) << c.name;
 }
 
+TEST(GridGuides, AGridWithoutRoomForItsColumnsPutsNoneAndSaysSo) {
+    struct Case {
+        std::string name;
+        double extent;
+        bool byCount;
+        double value, gap, lead, trail;
+        bool noRoom;
+    } const cases[] = {
+        // Three columns whose two gaps take the whole width: a width of 0, an infinite count.
+        {"gaps take all the room", 600, true, 3, 300, 0, 0, true},
+        {"margins take all the room", 600, true, 3, 0, 300, 300, true},
+        {"margins wider than the page", 600, false, 100, 0, 400, 400, true},
+        {"one column, margins take all", 600, true, 1, 0, 300, 300, true},
+        // The smallest stored width, 1/65536 pt: millions of steps.
+        {"a width too small for guides", 600, false, 1.0 / 65536, 0, 0, 0, true},
+        {"a gap that leaves a negative width", 100, true, 3, 60, 0, 0, true},
+        {"no count is no grid, not a fault", 600, true, 0, 0, 36, 36, false},
+        {"columns that fit", 600, true, 3, 0, 36, 36, false},
+    };
+    for (const Case &c : cases) {
+        bool noRoom = !c.noRoom;
+        const std::vector<double> at = GridGuides::Positions(c.extent, c.byCount, c.value, c.gap, c.lead, c.trail, &noRoom);
+        EXPECT_EQ(noRoom, c.noRoom) << c.name;
+        if (c.noRoom)
+            EXPECT_TRUE(at.empty()) << c.name << ": not even the margins' guides";
+    }
+}
+
 TEST(GridGuides, UserLinesByTheirFlags) {
     struct Case {
         int flags;

@@ -29,6 +29,7 @@
 #include "host/document/startup/InTextFacadeRoutines.h"
 #include "host/values/layout/IxBoxInImpl.h"
 #include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/DokSlug.h"
 #include "host/values/records/InstSlug.h"
 #include "host/values/records/RafSlug.h"
 #include "host/values/records/RfpSlug.h"
@@ -60,6 +61,10 @@
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "managers/objects/DocTemplate.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/DocumentPage.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "datamodel/dpgData.h"
 #include "managers/objects/LRasterPage.h"
 #include "managers/proxies/ClientBlobMgr.h"
 #include "managers/proxies/RasterMgr.h"
@@ -74,6 +79,7 @@
 #include "modules/raster/ModRasterDocDragReceiver.h"
 #include "modules/raster/commands/CmdDeleteAllGridsFromDoc.h"
 #include "modules/raster/commands/CmdPutGridIntoDoc.h"
+#include "modules/raster/commands/CmdDuplicateRasterPage.h"
 #include "modules/raster/commands/CmdUpdRasterPage.h"
 #include "ix/core/IxCmdUtils.h"
 #include "managers/objects/LRasterPageField.h"
@@ -82,12 +88,20 @@
 #include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/object/ZTErrors.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/container/ZTPtrArr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/raster/model/RasterOrderings.h"
 #include "modules/raster/editors/RasterPageEdit.h"
+#include "modules/raster/palettes/RfpNamesListData.h"
+#include "modules/raster/palettes/RkpListData.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "app/ui/DocDbContext.h"
+#include "datamodel/depData.h"
+#include "tests/base/core/list/RecordingListControl.h"
 #include "modules/raster/model/RasterScanners.h"
 #include "modules/templates/ModVgb.h"
 #include "ix/core/IxMsgEventManager.h"
@@ -100,7 +114,9 @@
 #include "tests/modules/support/FactoryApp.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "tests/host/document/documents/GuideCommandHost.h"
+#include "base/core/string/SubErrHand.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ErrorRecorder.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -918,10 +934,14 @@ TEST_F(RasterPlaceHostTest, AGuideGridGoesOnThePagesOfItsRangeAndWithoutAKeyCome
     EXPECT_EQ(ownVertical().size(), sorted.size());
     EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 0), static_cast<int32_t>(sorted.size()) + 1);
 
-    // Before a save every page loses the plug-in's guides, and only those.
-    ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, new CmdDeleteAllGridsFromDoc, 1), 0) << log.All();
+    // Before a save every page loses the plug-in's guides, and only those; the documents module
+    // asks through the module's contract, and a removal that cannot run is no success.
+    IModRaster &contract = raster;
+    ASSERT_EQ(contract.DeleteAllGridsFromDoc(doc), 0) << log.All();
     EXPECT_TRUE(ownVertical().empty());
     EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 0), 1) << "the user's guide";
+    EXPECT_NE(contract.DeleteAllGridsFromDoc(IxUIDRef()), 0);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, new CmdDeleteAllGridsFromDoc, 1), 0) << log.All();
     ASSERT_EQ(raster.PutGridIntoDoc(doc, thirds, 3), 0) << log.All();
 
     // Without a grid the pages and the spread lose the guides.
@@ -969,6 +989,35 @@ TEST_F(RasterPlaceHostTest, TheDemoGridPutsGuidesBoundingItsColumnAndRowGapsOnEv
         }
     }
     EXPECT_GT(pages, 0);
+}
+
+TEST_F(RasterPlaceHostTest, AGridWithoutRoomForItsColumnsPutsItsOtherGuidesAndIsNamedInTheLog) {
+    guidecommandhost::RegisterGuideCommands(host.driver.Host());
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
+    // Three columns whose gaps of half the page leave them no width, two rows, a user line.
+    grdData row;
+    row.grdktykeyi = 14700001;
+    row.grdbezc = ZTWString(u"Crowded");
+    row.grdhfgs = 1;
+    row.grdhori = 3 * 65536;
+    row.grdhgai = 400 * 65536;
+    row.grdvfgs = 1;
+    row.grdveri = 2 * 65536;
+    row.grdvglc = ZTWString(u"6553600,1");
+    grdKeyObj crowded;
+    ASSERT_EQ(raster.ReadGridFromDoc(doc, row, 0, crowded), 0) << log.All();
+    // The process's log while the grid is put: the handler made last is the registered one.
+    testsupport::ErrorRecorder written;
+    ASSERT_EQ(SubErrHand::GetInstance(), &written);
+    ASSERT_EQ(raster.PutGridIntoDoc(doc, crowded, 3), 0) << written.All();
+    const IxUIDRef page = StorageHost::Handle(db, host.driver.Pages(db, host.driver.Spreads(db)[0])[0]);
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 1), 1) << "only the user line";
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 1, 1), 1) << "the row between the two rows";
+    const std::string lines = written.All();
+    EXPECT_NE(lines.find("Guide grid " + std::to_string(crowded.grdkeyi) + " (Crowded) leaves no room for its columns"),
+              std::string::npos)
+        << lines;
+    EXPECT_EQ(lines.find("for its rows"), std::string::npos) << lines;
 }
 
 TEST_F(RasterPlaceHostTest, TheFieldsReadBackAreUnnumberedOrKeepTheirPlacementsNumbersWithClashesRenumbered) {
@@ -1065,6 +1114,408 @@ TEST_F(RasterPlaceHostTest, TheEditorRefusesOtherTitlesAndACopyRefusesItsSources
     EXPECT_EQ(testsupport::Narrow(manager.GetRasterPage(rasKeyObj(14700690), 1)->GetData().rasbezc), "Two of any");
     EXPECT_TRUE(host.driver.Undo(db));
     EXPECT_EQ(testsupport::Narrow(manager.GetRasterPage(rasKeyObj(14700690), 1)->GetData().rasbezc), "Any two");
+}
+
+} // namespace raster_place_host_test
+
+namespace raster_place_host_test {
+
+// The page-layout editor as a user leaves it: the type chosen and the title typed, then OK (or
+// Cancel); what the opener handed it is kept for the checks.
+struct EditorScript {
+    int16_t type = 0;
+    const char16_t *title = u"";
+    int32_t accept = 1;
+    // A number typed into the first row, 0 for none.
+    int32_t firstNumber = 0;
+    int32_t runs = 0;
+    std::vector<int32_t> offered;
+    int32_t shownType = -1;
+    int32_t shownRows = 0;
+    bool valid = false;
+    rasData shown;
+
+    ModRaster::RasterPageDialog Dialog() {
+        return [this](RasterPageEdit &edit, const IxUIDRef &, int32_t &accepted) -> int32_t {
+            ++runs;
+            offered.clear();
+            for (int32_t i = 0; i < edit.GetTypeEntries().GetCount(); ++i)
+                offered.push_back(edit.GetTypeEntries().GetKeyAt(i));
+            (void)(shown = edit.GetPageLayout());
+            shownType = edit.GetPageLayout().rastyps;
+            shownRows = edit.GetList().GetFieldCount();
+            if (firstNumber)
+                edit.GetList().SetFieldNumber(0, firstNumber);
+            if (title[0])
+                edit.SetTitle(ZTWString(title));
+            edit.TakeControls(type, false);
+            valid = edit.IsValid();
+            accepted = accept;
+            return 0;
+        };
+    }
+};
+
+class RasterPageReadHostTest : public RasterPlaceHostTest {
+protected:
+    // The template's page layout of the title; 0 when none has it.
+    int32_t PageLayoutNamed(const char *title) {
+        LBArray2 names;
+        EXPECT_EQ(RasterMgr(factory).FillRasterPageList(vgbKeyObj(kTemplate), names, 1, 0), 0);
+        for (int32_t i = 0; i < names.GetCount(); ++i)
+            if (const ZTWString *text = names.GetTextAt(i); text && testsupport::Narrow(*text) == title)
+                return names.GetKeyAt(i);
+        return 0;
+    }
+    int32_t CountPageLayouts() {
+        LBArray2 names;
+        EXPECT_EQ(RasterMgr(factory).FillRasterPageList(vgbKeyObj(kTemplate), names, 1, 0), 0);
+        return names.GetCount();
+    }
+    std::vector<rfpData> Fields(int32_t pageLayout) {
+        RasterMgr manager(factory);
+        ZTObjArr keys;
+        EXPECT_EQ(manager.SelectFieldsOfPage(rasKeyObj(pageLayout), keys, 1, 1), 0);
+        std::vector<rfpData> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            LRasterPageField *field = manager.GetRasterPageField(*dynamic_cast<const rfpKeyObj *>(keys.GetAt(i)), 1);
+            EXPECT_NE(field, nullptr);
+            if (field) {
+                out.emplace_back();
+                (void)(out.back() = field->GetData());
+            }
+        }
+        return out;
+    }
+    // zebra with its corner at the point of the page (pasteboard origin given).
+    void PlaceZebra(const ZTRealPoint &at) {
+        IxUIDRef spread;
+        ASSERT_EQ(raster.PutElementLayoutAt(doc, vgbKeyObj(kTemplate), rafKeyObj(kZebra), spread, at), 0) << log.All();
+    }
+    EditorScript editor;
+};
+
+TEST_F(RasterPageReadHostTest, ReadingThePagesLayoutsStoresANumberedPageLayoutAndMarksThePlacements) {
+    ASSERT_EQ(raster.SetNextInstanceNumber(vgbKeyObj(kTemplate), 1), 0);
+    const ZTRealPoint origin = PageOrigin();
+    PlaceZebra(ZTRealPoint(origin.x + 300, origin.y + 200));
+    PlaceZebra(ZTRealPoint(origin.x + 100, origin.y + 200));
+    const int32_t before = CountPageLayouts();
+
+    rasKeyObj key;
+    EXPECT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), ZTErr::FUNCTION_NOT_IMPLEMENTED) << "no editor to ask";
+    raster.SetRasterPageDialog(editor.Dialog());
+    editor.accept = 0;
+    ASSERT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), 0);
+    EXPECT_EQ(key.raskeyi, 0);
+    EXPECT_EQ(CountPageLayouts(), before) << "Cancel stores nothing";
+    // A single page opening its spread; the placed layout is still selected.
+    EXPECT_EQ(editor.offered, (std::vector<int32_t>{0}));
+    EXPECT_EQ(editor.shownType, 0);
+    EXPECT_EQ(editor.shownRows, 2);
+    // With nothing selected any page is offered for the layouts on it.
+    ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
+    ASSERT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), 0);
+    EXPECT_EQ(editor.offered, (std::vector<int32_t>{0, 3}));
+
+    editor.accept = 1;
+    editor.title = u"Read two";
+    editor.type = 0;
+    ASSERT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), 0) << log.All();
+    ASSERT_NE(key.raskeyi, 0);
+    EXPECT_TRUE(editor.valid);
+    EXPECT_EQ(PageLayoutNamed("Read two"), key.raskeyi);
+    LRasterPage *stored = RasterMgr(factory).GetRasterPage(key, 1);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetData().rastyps, 0);
+    const std::vector<rfpData> fields = Fields(key.raskeyi);
+    ASSERT_EQ(fields.size(), 2u);
+    // Numbered in reading order, left to right, at their corners from the page's in 16.16.
+    EXPECT_EQ(fields[0].rfprfns, 1);
+    EXPECT_EQ(fields[0].rfppoxi, 100 * 65536);
+    EXPECT_EQ(fields[1].rfprfns, 2);
+    EXPECT_EQ(fields[1].rfppoxi, 300 * 65536);
+    for (const rfpData &field : fields) {
+        EXPECT_EQ(field.rfppoyi, 200 * 65536);
+        EXPECT_EQ(field.rfpsnrs, 0);
+        EXPECT_EQ(field.rfprafkeyi, kZebra);
+    }
+    // The placement at 100 pt was the second one (instance 2): it is field 1 now.
+    EXPECT_EQ(FieldItems(key.raskeyi, 1).size(), 3u);
+    EXPECT_EQ(FieldItems(key.raskeyi, 2).size(), 3u);
+    IxUIDRefList second;
+    ASSERT_EQ(CountInstance(2, &second), 3);
+    RfpSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlug(*second.GetAt(0), slug), 1);
+    EXPECT_EQ(slug.raskey, key.raskeyi);
+    EXPECT_EQ(slug.rfpnum, 1);
+}
+
+TEST_F(RasterPageReadHostTest, ASpreadReadFromItsRightPageOffersDoublePagesAndSeparateOnesBecomeTwoLayouts) {
+    const std::vector<UID> spreads = host.driver.Spreads(db);
+    ASSERT_TRUE(host.driver.AddPages(db, spreads[0], 1, 1));
+    const std::vector<UID> pages = host.driver.Pages(db, spreads[0]);
+    ASSERT_EQ(pages.size(), 2u);
+    ZTRealPoint left, right;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(db, pages[0]), left), 0);
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(db, pages[1]), right), 0);
+    PlaceZebra(ZTRealPoint(left.x + 40, left.y + 50));
+    PlaceZebra(ZTRealPoint(right.x + 60, right.y + 70));
+    ASSERT_TRUE(host.driver.ShowPage(db, pages[1]));
+    raster.SetRasterPageDialog(editor.Dialog());
+    editor.title = u"Spread";
+    editor.type = 4;
+    ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
+    rasKeyObj key;
+    ASSERT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), 0) << log.All();
+    // Both pages read from the left one; fields on both sides suggest the spread as one page.
+    EXPECT_EQ(editor.offered, (std::vector<int32_t>{0, 1, 2, 4, 3}));
+    EXPECT_EQ(editor.shownType, 2);
+    EXPECT_EQ(editor.shownRows, 2);
+
+    const int32_t first = PageLayoutNamed("Spread"), second = PageLayoutNamed("Spread_1");
+    ASSERT_NE(first, 0);
+    ASSERT_NE(second, 0) << "the second side under a title of its own";
+    EXPECT_EQ(key.raskeyi, second);
+    const std::vector<rfpData> a = Fields(first), b = Fields(second);
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(a[0].rfppoxi, 40 * 65536);
+    EXPECT_EQ(a[0].rfppoyi, 50 * 65536);
+    EXPECT_EQ(b[0].rfppoxi, 60 * 65536) << "from the right page's corner";
+    EXPECT_EQ(b[0].rfppoyi, 70 * 65536);
+    EXPECT_EQ(a[0].rfpsnrs, 0);
+    EXPECT_EQ(b[0].rfpsnrs, 0) << "each a one-sided page layout";
+    EXPECT_EQ(FieldItems(first, a[0].rfprfns).size(), 3u);
+    EXPECT_EQ(FieldItems(second, b[0].rfprfns).size(), 3u);
+
+    // Combined double pages keep both sides in one page layout.
+    editor.title = u"Combined";
+    editor.type = 2;
+    ASSERT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), 0) << log.All();
+    EXPECT_EQ(key.raskeyi, PageLayoutNamed("Combined"));
+    const std::vector<rfpData> both = Fields(key.raskeyi);
+    ASSERT_EQ(both.size(), 2u);
+    std::set<int32_t> sides;
+    for (const rfpData &field : both)
+        sides.insert(field.rfpsnrs);
+    EXPECT_EQ(sides, (std::set<int32_t>{0, 1}));
+}
+
+TEST_F(RasterPageReadHostTest, UpdatingFromTheDocumentRewritesTheStoredLayoutAndDuplicatingStoresACopy) {
+    const ZTRealPoint origin = PageOrigin();
+    IxUIDRef spread;
+    ASSERT_EQ(raster.PutRasterPageAt(doc, vgbKeyObj(kTemplate), rasKeyObj(14700690), spread,
+                                     ZTRealPoint(origin.x + 300, origin.y + 400)),
+              0)
+        << log.All();
+    raster.SetRasterPageDialog(editor.Dialog());
+    EXPECT_EQ(raster.UpdateRasterPageFromDoc(doc, rasKeyObj(987654)), VESKNGERR_RAS_NOTFOUND);
+    editor.type = 3;
+    editor.firstNumber = 7;
+    ASSERT_EQ(IxLayoutUtils::SetSelection(IxUIDRefList()), 0);
+    ASSERT_EQ(raster.UpdateRasterPageFromDoc(doc, rasKeyObj(14700690)), 0) << log.All();
+    EXPECT_TRUE(editor.valid);
+    EXPECT_EQ(testsupport::Narrow(editor.shown.rasbezc), "Any two") << "the stored row in the editor";
+    EXPECT_EQ(editor.shownType, 3) << "any page stays any page";
+    EXPECT_EQ(editor.offered, (std::vector<int32_t>{0, 3}));
+    std::vector<int32_t> numbers;
+    for (const rfpData &field : Fields(14700690))
+        numbers.push_back(field.rfprfns);
+    EXPECT_EQ(numbers, (std::vector<int32_t>{2, 7}));
+    EXPECT_EQ(FieldItems(14700690, 1).size(), 0u);
+    EXPECT_EQ(FieldItems(14700690, 7).size(), 3u);
+    EXPECT_EQ(FieldItems(14700690, 2).size(), 3u);
+
+    // A copy: a new key and title, the source's fields, the source left as it is.
+    editor.firstNumber = 0;
+    editor.title = u"Any two, copy";
+    const int32_t before = CountPageLayouts();
+    ASSERT_EQ(raster.DuplicateRasterPage(doc, hirKeyObj(), rasKeyObj(14700690)), 0) << log.All();
+    EXPECT_EQ(editor.shown.raskeyi, 0);
+    EXPECT_TRUE(editor.shown.rasbezc.IsEmpty());
+    const int32_t copy = PageLayoutNamed("Any two, copy");
+    ASSERT_NE(copy, 0);
+    EXPECT_NE(copy, 14700690);
+    EXPECT_EQ(CountPageLayouts(), before + 1);
+    EXPECT_EQ(Fields(copy).size(), 2u);
+    EXPECT_EQ(Fields(14700690).size(), 2u);
+    EXPECT_EQ(PageLayoutNamed("Any two"), 14700690);
+
+    // A row that has a key already is not stored again.
+    auto *again = new CmdDuplicateRasterPage(factory);
+    again->SetDocTemplate(vgbKeyObj(kTemplate));
+    rasData keyed;
+    (void)(keyed = RasterMgr(factory).GetRasterPage(rasKeyObj(copy), 1)->GetData());
+    again->SetRasterPage(keyed);
+    ASSERT_EQ(IxCmdUtils::ProcessCommand(doc, again, 1), 0);
+    EXPECT_EQ(CountPageLayouts(), before + 1);
+    // Without the template nothing is stored.
+    auto *orphan = new CmdDuplicateRasterPage(factory);
+    orphan->SetDocTemplate(vgbKeyObj(987654));
+    EXPECT_EQ(IxCmdUtils::ProcessCommand(doc, orphan, 1), VESKNGERR_VGB_NOTFOUND);
+
+    // Editing: OK renames it through the update command.
+    editor.title = u"Edited";
+    ASSERT_EQ(raster.EditRasterPage(doc, rasKeyObj(copy)), 0) << log.All();
+    EXPECT_EQ(PageLayoutNamed("Edited"), copy);
+}
+
+} // namespace raster_place_host_test
+
+namespace raster_place_host_test {
+
+// The lists with the common UI's front-document routines: the front template document gives the
+// departments of its catalogue type, and a component drag marks it modified.
+class RasterListsFrontHostTest : public RasterPlaceHostTest {
+protected:
+    testsupport::ScopedSlot<FrontDocumentRoutines> frontRoutines{FrontDocumentRoutinesSlot,
+                                                                CommonUiDocumentRoutines()};
+};
+
+TEST_F(RasterListsFrontHostTest, TheFrontTemplateDocumentGivesTheDepartmentsAndADragMarksItModified) {
+    Sql("INSERT INTO dep (depkeyi, depktykeyi, depdepkeyi, depbezc, depinac, depcoli) VALUES "
+        "(14709501, 14700001, 0, 'Bakery', '', 0), (14709502, 14700001, 0, 'apples', '', 0), "
+        "(14709503, 7700001, 0, 'Elsewhere', '', 0)");
+    IxUIDRef front;
+    ASSERT_EQ(IxDocUtils::GetFrontDocument(front), 1);
+    ASSERT_EQ(front, doc);
+
+    RfpNamesListData fields(factory);
+    ASSERT_EQ(fields.CreateColumns(), 0) << log.All();
+    rasData layout;
+    layout.raskeyi = 14700690;
+    rfpData field;
+    field.rfpraskeyi = 14700690;
+    field.rfprfns = 1;
+    field.rfpdepkeyi = 14709501;
+    ZTObjArr rows;
+    ASSERT_EQ(rows.Add(field), 0);
+    ASSERT_EQ(fields.Load(layout, rows), 0);
+    const int32_t row = fields.GetRowKey(0);
+    EXPECT_EQ(testsupport::Narrow(fields.GetCellText(RfpNamesListData::kDepartment, row)), "Bakery");
+    LBArray2 choices;
+    int32_t current = -1;
+    ASSERT_EQ(fields.GetCellChoices(RfpNamesListData::kDepartment, row, choices, current), 0);
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < choices.GetCount(); ++i)
+        names.push_back(testsupport::Narrow(*choices.GetTextAt(i)));
+    EXPECT_EQ(names, (std::vector<std::string>{" ", "apples", "Bakery"})) << "the front template's catalogue type";
+    EXPECT_EQ(current, 2);
+
+    // Dragging a component row stores the order and marks the front document modified.
+    IxDocUtils::SetFrontDocDirty(doc, 0);
+    ASSERT_EQ(IxDocUtils::IsFrontDocModified(doc), 0);
+    RkpListData components(factory);
+    ASSERT_EQ(components.CreateColumns(), 0);
+    listtest::RecordingListControl control;
+    components.SetListControl(&control);
+    ASSERT_EQ(components.SetElementLayout(rafKeyObj(kZebra), 1, 0), 0) << log.All();
+    ASSERT_EQ(components.GetRowCount(), 3);
+    control.selection = {2};
+    ASSERT_EQ(components.MoveRows(0, listtest::Arr({2})), 0) << log.All();
+    EXPECT_EQ(IxDocUtils::IsFrontDocModified(doc), 1);
+}
+
+} // namespace raster_place_host_test
+
+namespace raster_place_host_test {
+
+// A document of two spreads: page 1 alone, pages 2 and 3 side by side.
+TEST_F(RasterPageReadHostTest, OnALaterSpreadGridsAndFieldsCountTheSpreadsOwnPages) {
+    ASSERT_EQ(host.driver.Spreads(db).size(), 1u);
+    ASSERT_EQ(host.driver.Pages(db, host.driver.Spreads(db)[0]).size(), 1u);
+    const UID second = host.driver.AddSpread(db, 2);
+    ASSERT_NE(second, kInvalidUID);
+    const std::vector<UID> pages = host.driver.Pages(db, second);
+    ASSERT_EQ(pages.size(), 2u);
+
+    // Every page gets the demo grid's six column guides once.
+    guidecommandhost::RegisterGuideCommands(host.driver.Host());
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
+    ASSERT_EQ(raster.PutGridIntoDoc(doc, grdKeyObj(14700801), 3), 0) << log.All();
+    for (const UID spreadId : host.driver.Spreads(db))
+        for (const UID pageId : host.driver.Pages(db, spreadId))
+            EXPECT_EQ(IxLayObjUtils::CountPageGuides(StorageHost::Handle(db, pageId), 0, 1), 6) << pageId;
+
+    // zebra on page 3 is a field of the spread's second side.
+    ZTRealPoint third;
+    ASSERT_EQ(InLayoutUtils::GetPageOrigin(StorageHost::Handle(db, pages[1]), third), 0);
+    PlaceZebra(ZTRealPoint(third.x + 30, third.y + 40));
+    ASSERT_TRUE(host.driver.ShowPage(db, pages[1]));
+    raster.SetRasterPageDialog(editor.Dialog());
+    editor.title = u"Second spread";
+    editor.type = 2;
+    rasKeyObj key;
+    ASSERT_EQ(raster.ReadRasterPageFromDoc(doc, hirKeyObj(), key), 0) << log.All();
+    EXPECT_EQ(editor.offered, (std::vector<int32_t>{1, 2, 4}));
+    const std::vector<rfpData> fields = Fields(key.raskeyi);
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0].rfpsnrs, 1);
+    EXPECT_EQ(fields[0].rfppoxi, 30 * 65536) << "from page 3's corner";
+    EXPECT_EQ(fields[0].rfppoyi, 40 * 65536);
+}
+
+} // namespace raster_place_host_test
+
+namespace raster_place_host_test {
+
+// A database document of the demo (three page rows) on four host pages: the rows record the grid
+// that stands on their page, nothing for a page it could not be put on, and none after removal.
+TEST_F(RasterListsFrontHostTest, ADatabaseDocumentsPageRowsRecordTheGridOnlyOnceItStandsOnThePage) {
+    constexpr int32_t kDocument = 9700100, kFile = 9700301, kVariant = 9700001;
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
+    Document *model = DocumentMgr(factory).FindDocument(dvfKeyObj(kFile));
+    ASSERT_NE(model, nullptr);
+    IDataBase *pagesDb = host.driver.NewDocument("database");
+    ASSERT_NE(pagesDb, nullptr);
+    ASSERT_TRUE(host.driver.AddPages(pagesDb, host.driver.Spreads(pagesDb)[0], 1, 3));
+    const IxUIDRef database = StorageHost::Handle(pagesDb, pagesDb->GetRootUID());
+    DokSlug slug(kDocument, 9700200, kFile, kVariant, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(database, slug), 0);
+    guidecommandhost::RegisterGuideCommands(host.driver.Host());
+    ASSERT_NE(hostsim::HostLayers::AddLayer(pagesDb, u"Grid"), kInvalidUID);
+    const auto recorded = [&]() {
+        std::vector<int32_t> out;
+        for (int16_t k = 0; k < 3; ++k) {
+            const DocumentPage *row = model->GetDocumentPage(model->GetDokKey(), k);
+            out.push_back(row ? row->GetData().dpggrdkeyi : -1);
+        }
+        return out;
+    };
+    ASSERT_EQ(recorded(), (std::vector<int32_t>{0, 9700500, 0}));
+
+    ASSERT_EQ(raster.PutGridIntoDoc(database, grdKeyObj(14700801), 3), 0) << log.All();
+    EXPECT_EQ(recorded(), (std::vector<int32_t>{14700801, 14700801, 14700801}));
+
+    // The host refuses new guides: the other demo grid fails on the first page.
+    host.driver.SetCommandClassResult(hostid::kClass_AD043, kFailure);
+    EXPECT_NE(raster.PutGridIntoDoc(database, grdKeyObj(14700802), 3), 0);
+    host.driver.SetCommandClassResult(hostid::kClass_AD043, kSuccess);
+    EXPECT_EQ(recorded(), (std::vector<int32_t>{14700801, 14700801, 14700801})) << "no row took the failed grid";
+
+    // After the next opening the recorded grids come back, page by page; a page without a
+    // recorded grid, and one beyond the rows, keeps none.
+    IModRaster &contract = raster;
+    ASSERT_EQ(contract.DeleteAllGridsFromDoc(database), 0) << log.All();
+    model->GetDocumentPage(model->GetDokKey(), 1)->SetGridKey(0, 1);
+    const std::vector<UID> hostPages = host.driver.Pages(pagesDb, host.driver.Spreads(pagesDb)[0]);
+    ASSERT_EQ(hostPages.size(), 4u);
+    const auto ownColumns = [&](size_t i) {
+        return IxLayObjUtils::CountPageGuides(StorageHost::Handle(pagesDb, hostPages[i]), 0, 1);
+    };
+    ASSERT_EQ(ownColumns(0), 0);
+    ASSERT_EQ(contract.PutAllGridsIntoDoc(database, dvfKeyObj(kFile)), 0) << log.All();
+    EXPECT_EQ(ownColumns(0), 6);
+    EXPECT_EQ(ownColumns(1), 0);
+    EXPECT_EQ(ownColumns(2), 6);
+    EXPECT_EQ(ownColumns(3), 0);
+    // A recorded grid that is gone stops the opening's grids with its code.
+    model->GetDocumentPage(model->GetDokKey(), 0)->SetGridKey(987654, 1);
+    EXPECT_EQ(contract.PutAllGridsIntoDoc(database, dvfKeyObj(kFile)), VESKNGERR_GRD_NOTFOUND);
+
+    ASSERT_EQ(raster.PutGridIntoDoc(database, grdKeyObj(0), 3), 0) << log.All();
+    EXPECT_EQ(recorded(), (std::vector<int32_t>{0, 0, 0}));
 }
 
 } // namespace raster_place_host_test

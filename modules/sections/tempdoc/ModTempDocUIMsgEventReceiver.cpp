@@ -1,0 +1,21 @@
+#include "modules/sections/tempdoc/ModTempDocUIMsgEventReceiver.h"
+
+#include "app/core/KeyMessage.h"
+#include "app/core/ModTempDocUIPtr.h"
+#include "datamodel/proData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxStorageReader.h"
+#include "modules/sections/tempdoc/ModTempDocUI.h"
+
+int32_t ModTempDocUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
+    if (id != kElementToFront)
+        return 0;
+    KeyMessage message(id);
+    ModTempDocUIPtr registered;
+    auto *module = dynamic_cast<ModTempDocUI *>(registered.Get());
+    if (!module || reader.Read(message) != 0)
+        return 0;
+    if (const int32_t rc = module->ShowElementInList(proKeyObj(message.m_key, message.m_secondKey)); rc != 0)
+        IxErrorAlert(rc);
+    return 0;
+}

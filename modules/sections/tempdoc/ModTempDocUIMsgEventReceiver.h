@@ -1,0 +1,19 @@
+// The temporary documents' interactive receiver: a temporary document came forward whose element
+// is not the current one (1017). It shows its own errors and lets every message pass.
+#pragma once
+
+#include "ix/core/IxMsgEventReceiver.h"
+
+#include <cstdint>
+
+class ModTempDocUIMsgEventReceiver : public IxMsgEventReceiver {
+public:
+    static constexpr int32_t kPriority = 0;
+    static constexpr int32_t kElementToFront = 1017;
+
+    ModTempDocUIMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
+    ~ModTempDocUIMsgEventReceiver() override = default;
+
+    // 0, so that the delivery goes on.
+    [[nodiscard]] int32_t OnMessage(int32_t id, IxStorageReader &reader) override;
+};

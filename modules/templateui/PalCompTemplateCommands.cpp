@@ -1,0 +1,438 @@
+// The component-template palette's button commands on the front document and the rules by
+// which its buttons are enabled.
+#include "modules/templateui/PalCompTemplate.h"
+
+#include "app/contracts/IModCompUI.h"
+#include "app/contracts/IModContext.h"
+#include "app/contracts/LanguageContext.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/ModCompUIPtr.h"
+#include "app/core/ModContextPtr.h"
+#include "app/core/VeskLayoutApp.h"
+#include "app/ui/DlgEditText.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/kvtData.h"
+#include "datamodel/proData.h"
+#include "datamodel/thiData.h"
+#include "datamodel/vgbData.h"
+#include "host/values/records/DokSlug.h"
+#include "host/values/records/VgbSlug.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxMsgUtils.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/window/IxImageButton.h"
+#include "managers/objects/CompTemplate.h"
+#include "managers/objects/CompTemplateTree.h"
+#include "managers/objects/DocTemplate.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "modules/templates/CompTemplateDataProvider.h"
+#include "modules/templates/ModVgb.h"
+#include "modules/templateui/DlgCompTemplate.h"
+
+namespace pal_comp_template_commands {
+
+// Messages: groups and templates changed; templates added or removed.
+constexpr int32_t kGroupsChanged = 1045, kTemplatesChanged = 1046;
+constexpr int16_t kYesNo = IxAlertYes | IxAlertNo;
+constexpr int32_t kAskDelete = 0x6001B, kGroupNameClash = 0x60727, kAskMoveToParent = 0x602F2;
+constexpr int32_t kNewGroupTitle = 0x60446, kEditGroupTitle = 0x602C3, kDuplicateTitle = 0x6043E;
+constexpr int32_t kGroupNameLength = 40, kTemplateNameLength = 80;
+constexpr int16_t kShiftKey = 16;
+
+// The front document and whether it is a template document: a template's slug without a
+// database document's.
+bool FrontTemplateDocument(IxUIDRef &front) {
+    if (!IxDocUtils::GetFrontDocument(front))
+        return false;
+    VgbSlug slug;
+    DokSlug document;
+    return IxSlugUtils::GetSlugUnchecked(front, slug) == 1 && slug.vgbkey != 0 &&
+           IxSlugUtils::GetSlugUnchecked(front, document) != 1;
+}
+
+void Changed(const IxUIDRef &front, int32_t message) {
+    IxDocUtils::SetFrontDocDirty(front, 1);
+    ZTDiscard(IxMsgUtils::PostMessage(message, 1, ZTWString()), "the palette reloads at the next change");
+}
+
+// One line of text, needed and not among the taken names; CMDCANC when cancelled.
+int32_t AskName(int32_t title, const LBArray2 &taken, int32_t maxLength, ZTWString &name) {
+    DlgEditText dialog(DlgEditText::kTextMode);
+    dialog.titleTextId = title;
+    dialog.text = name;
+    dialog.maxLength = maxLength;
+    for (int32_t i = 0; i < taken.GetCount(); ++i)
+        if (const int32_t rc = dialog.forbidden.Add(*taken.GetTextAt(i), taken.GetKeyAt(i)))
+            return rc;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return ZTErr::CMDCANC;
+    name = dialog.text;
+    return 0;
+}
+
+// The names (and keys) of the group's children, or of the template document's top groups.
+int32_t SiblingGroups(ClientCompTemplateMgr &manager, const vgbKeyObj &docTemplate, int32_t parent, int32_t edit,
+                      LBArray2 &names) {
+    return parent != 0 ? manager.ListSubfolderKeys(thiKeyObj(parent), edit, names, 1)
+                       : manager.ListRootFolderKeys(docTemplate, edit, names, 1);
+}
+
+bool HasName(const LBArray2 &names, const ZTWString &name, int32_t exceptKey) {
+    for (int32_t i = 0; i < names.GetCount(); ++i)
+        if (names.GetKeyAt(i) != exceptKey && names.GetTextAt(i)->Compare(name) == 0)
+            return true;
+    return false;
+}
+
+ZTWString WithGroupName(int32_t textId, const ZTWString &name) {
+    ZTWString text = GetTextById(textId);
+    text.Replace(u"<THINAME>", name.GetText(), 1);
+    return text;
+}
+
+} // namespace pal_comp_template_commands
+
+using namespace pal_comp_template_commands;
+
+int32_t PalCompTemplate::RunButton(int32_t widgetId) {
+    ZTObjArr templates, groups;
+    if (m_provider)
+        ZTDiscard(m_provider->GetTreeSelection(&templates, &groups, nullptr, nullptr), "nothing selected is no error");
+    const bool one = templates.GetCount() == 1 && groups.GetCount() == 0;
+    switch (widgetId) {
+    case kEdit:
+        if (one)
+            return EditTemplate(*static_cast<const kypKeyObj *>(templates.GetAt(0)));
+        if (templates.GetCount() == 0 && groups.GetCount() == 1)
+            return EditTemplateGroup(*static_cast<const thiKeyObj *>(groups.GetAt(0)));
+        return 0;
+    case kPutIntoDocument:
+        return PutTemplatesIntoDocument(templates, groups);
+    case kDuplicate:
+        return one ? DuplicateTemplate(*static_cast<const kypKeyObj *>(templates.GetAt(0))) : 0;
+    case kNewGroup:
+        return NewTemplateGroup(templates, groups);
+    case kDelete: {
+        if (templates.GetCount() == 0 && groups.GetCount() == 0)
+            return 0;
+        if (IxModalAlert(GetTextById(kAskDelete), kYesNo, 0, IxAlertNo) != IxAlertYes)
+            return 0;
+        int32_t rc = DeleteTemplate(templates);
+        for (int32_t i = 0; rc == 0 && i < groups.GetCount(); ++i)
+            rc = DeleteTemplateGroup(*static_cast<const thiKeyObj *>(groups.GetAt(i)));
+        return rc;
+    }
+    default:
+        return 0;
+    }
+}
+
+int32_t PalCompTemplate::EditTemplate(const kypKeyObj &key) {
+    IxUIDRef front;
+    DataModelFactory *factory = Factory();
+    if (!factory || !FrontTemplateDocument(front))
+        return 0;
+    ClientCompTemplateMgr manager(factory);
+    CompTemplate *found = manager.GetCompTemplate(key, m_context.editMode, 0);
+    if (!found)
+        return VESKNGERR_KYP_NOTFOUND;
+    const DocTemplate *docTemplate = DocTemplateMgr(factory).FindTemplate(m_context.vgbKey, m_context.editMode);
+    DlgCompTemplate dialog(factory);
+    dialog.SetMode(2);
+    if (manager.ListDocTemplateTemplateKeys(m_context.vgbKey, m_context.editMode, dialog.GetTemplateNames(), 0, 1) !=
+        0)
+        return VESKNGERR_KYP_NOTFOUND;
+    if (docTemplate)
+        dialog.GetCatalogType() = ktyKeyObj(docTemplate->GetData().vgbktykeyi);
+    dialog.GetRow() = found->GetData();
+    dialog.GetVariantType() = m_context.kvtKey;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (!dialog.IsConfirmed())
+        return 0;
+    const kypData &edited = dialog.GetRow();
+    if (edited.kypkvtkeyi != 0) {
+        if (!m_module)
+            return 0;
+        if (const int32_t rc = m_module->UpdateCompTemplateVariants(front, edited))
+            return rc;
+    } else {
+        found->SetData(edited);
+    }
+    Changed(front, kGroupsChanged);
+    return 0;
+}
+
+int32_t PalCompTemplate::NewTemplateGroup(const ZTObjArr &templates, const ZTObjArr &groups) {
+    IxUIDRef front;
+    DataModelFactory *factory = Factory();
+    if (!factory || !FrontTemplateDocument(front))
+        return 0;
+    ClientCompTemplateMgr manager(factory);
+    int32_t parent = 0;
+    if (groups.GetCount() == 1 && templates.GetCount() == 0) {
+        parent = static_cast<const thiKeyObj *>(groups.GetAt(0))->thikeyi;
+    } else if (templates.GetCount() == 1 && groups.GetCount() == 0) {
+        const CompTemplate *found =
+            manager.GetCompTemplate(*static_cast<const kypKeyObj *>(templates.GetAt(0)), m_context.editMode, 0);
+        if (!found)
+            return VESKNGERR_KYP_NOTFOUND;
+        parent = found->GetData().kypthikeyi;
+    }
+    LBArray2 siblings;
+    if (const int32_t rc = SiblingGroups(manager, m_context.vgbKey, parent, m_context.editMode, siblings))
+        return rc;
+    ZTWString name;
+    if (const int32_t rc = AskName(kNewGroupTitle, siblings, kGroupNameLength, name))
+        return rc == ZTErr::CMDCANC ? 0 : rc;
+    thiData row;
+    row.thithikeyi = parent;
+    row.thivgbkeyi = m_context.vgbKey.vgbkeyi;
+    row.thibezc = name;
+    if (const int32_t rc = manager.CreateTemplateFolder(row))
+        return rc;
+    Changed(front, kGroupsChanged);
+    return 0;
+}
+
+int32_t PalCompTemplate::EditTemplateGroup(const thiKeyObj &group) {
+    IxUIDRef front;
+    DataModelFactory *factory = Factory();
+    if (!factory || !FrontTemplateDocument(front))
+        return 0;
+    ClientCompTemplateMgr manager(factory);
+    CompTemplateTree *found = manager.GetTemplateFolder(group, m_context.editMode);
+    if (!found)
+        return VESKNGERR_THI_NOTFOUND;
+    LBArray2 siblings;
+    if (const int32_t rc =
+            SiblingGroups(manager, m_context.vgbKey, found->GetData().thithikeyi, m_context.editMode, siblings))
+        return rc;
+    // Its own name is no clash: it may be kept.
+    LBArray2 others;
+    for (int32_t i = 0; i < siblings.GetCount(); ++i)
+        if (siblings.GetKeyAt(i) != group.thikeyi)
+            if (const int32_t rc = others.Add(*siblings.GetTextAt(i), siblings.GetKeyAt(i)))
+                return rc;
+    ZTWString name = found->GetData().thibezc;
+    if (const int32_t rc = AskName(kEditGroupTitle, others, kGroupNameLength, name))
+        return rc == ZTErr::CMDCANC ? 0 : rc;
+    found->SetName(name);
+    Changed(front, kGroupsChanged);
+    return 0;
+}
+
+int32_t PalCompTemplate::DuplicateTemplate(const kypKeyObj &key) {
+    IxUIDRef front;
+    DataModelFactory *factory = Factory();
+    if (!factory || !FrontTemplateDocument(front))
+        return 0;
+    ClientCompTemplateMgr manager(factory);
+    const CompTemplate *found = manager.GetCompTemplate(key, 1, 0);
+    if (!found)
+        return VESKNGERR_KYP_NOTFOUND;
+    ZTObjArr variantTypes;
+    if (found->GetData().kypkvtkeyi != 0) {
+        const DocTemplate *docTemplate = DocTemplateMgr(factory).FindTemplate(m_context.vgbKey, 1);
+        if (!docTemplate)
+            return VESKNGERR_KYP_NOTFOUND;
+        LanguageContext language;
+        if (ModContextPtr context; context)
+            context->GetLanguage(language);
+        LBArray2 types;
+        if (const int32_t rc = docTemplate->GetVariantTypeNames(language.m_contentLanguage, types))
+            return rc;
+        for (int32_t i = 0; i < types.GetCount(); ++i)
+            if (types.GetKeyAt(i) != 0)
+                if (const int32_t rc = variantTypes.Add(kvtKeyObj(types.GetKeyAt(i))))
+                    return rc;
+    } else if (const int32_t rc = variantTypes.Add(kvtKeyObj(0))) {
+        return rc;
+    }
+    LBArray2 names;
+    if (const int32_t rc = manager.ListDocTemplateTemplateKeys(m_context.vgbKey, 1, names, 0, 1))
+        return rc;
+    // The offered name is the template's own, which is taken: the user has to change it.
+    ZTWString name = found->GetData().kypbezc;
+    if (const int32_t rc = AskName(kDuplicateTitle, names, kTemplateNameLength, name))
+        return rc == ZTErr::CMDCANC ? 0 : rc;
+    if (const int32_t rc = manager.CopyCompTemplate(key, name, variantTypes))
+        return rc;
+    Changed(front, kTemplatesChanged);
+    return 0;
+}
+
+int32_t PalCompTemplate::DeleteTemplate(const ZTObjArr &keys) {
+    IxUIDRef front;
+    if (!m_module || keys.GetCount() == 0 || !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    int32_t rc = 0, deleted = 0;
+    for (int32_t i = 0; rc == 0 && i < keys.GetCount(); ++i) {
+        rc = m_module->DeleteCompTemplates(front, m_context.vgbKey, *static_cast<const kypKeyObj *>(keys.GetAt(i)));
+        if (rc == 0)
+            ++deleted;
+    }
+    // Those deleted before a failure are gone: the palette has to show it.
+    if (deleted > 0)
+        ZTDiscard(IxMsgUtils::PostMessage(kTemplatesChanged, 1, ZTWString()), "the palette reloads at the next change");
+    return rc;
+}
+
+int32_t PalCompTemplate::CanDeleteGroup(const CompTemplateTree &group) {
+    DataModelFactory *factory = Factory();
+    if (!factory)
+        return 0;
+    ClientCompTemplateMgr manager(factory);
+    LBArray2 children, siblings;
+    if (manager.ListSubfolderKeys(group.GetKey(), 1, children, 1) != 0 ||
+        SiblingGroups(manager, m_context.vgbKey, group.GetData().thithikeyi, 1, siblings) != 0)
+        return 0;
+    for (int32_t i = 0; i < children.GetCount(); ++i)
+        if (HasName(siblings, *children.GetTextAt(i), group.GetKey().thikeyi)) {
+            ZTDiscard(IxModalAlert(WithGroupName(kGroupNameClash, group.GetData().thibezc), IxAlertOk, 0, IxAlertOk),
+                      "a message");
+            return 0;
+        }
+    return 1;
+}
+
+int32_t PalCompTemplate::DeleteTemplateGroup(const thiKeyObj &key) {
+    IxUIDRef front;
+    DataModelFactory *factory = Factory();
+    if (!factory || !FrontTemplateDocument(front))
+        return 0;
+    ClientCompTemplateMgr manager(factory);
+    CompTemplateTree *group = manager.GetTemplateFolder(key, 1);
+    if (!group)
+        return VESKNGERR_THI_NOTFOUND;
+    if (!CanDeleteGroup(*group))
+        return 0;
+    LBArray2 children, members;
+    if (const int32_t rc = manager.ListSubfolderKeys(key, 1, children, 1))
+        return rc;
+    if (const int32_t rc = manager.ListFolderTemplateKeys(key, 1, members, 1))
+        return rc;
+    const thiKeyObj parent(group->GetData().thithikeyi);
+    if ((children.GetCount() > 0 || members.GetCount() > 0) &&
+        IxModalAlert(WithGroupName(kAskMoveToParent, group->GetData().thibezc), kYesNo, 0, IxAlertYes) != IxAlertYes)
+        return 0;
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < children.GetCount(); ++i)
+        rc = manager.MoveTemplateFolder(thiKeyObj(children.GetKeyAt(i)), parent);
+    for (int32_t i = 0; rc == 0 && i < members.GetCount(); ++i)
+        rc = manager.MoveCompTemplateToFolder(kypKeyObj(members.GetKeyAt(i), 0), parent);
+    if (rc == 0)
+        rc = manager.DeleteTemplateFolder(key);
+    if (rc != 0)
+        return rc;
+    Changed(front, kGroupsChanged);
+    return 0;
+}
+
+int32_t PalCompTemplate::PutTemplatesIntoDocument(const ZTObjArr &templates, const ZTObjArr &groups) {
+    IxUIDRef front;
+    DataModelFactory *factory = Factory();
+    if (!factory || templates.GetCount() == 0 || groups.GetCount() > 0)
+        return 0;
+    if (FrontTemplateDocument(front)) {
+        if (!m_module)
+            return 0;
+        for (int32_t i = 0; i < templates.GetCount(); ++i)
+            if (const int32_t rc = m_module->PlaceCompTemplate(front, m_context.vgbKey,
+                                                              *static_cast<const kypKeyObj *>(templates.GetAt(i))))
+                return rc;
+        return 0;
+    }
+    Document *document = GetFrontDocDbContext(factory);
+    ModCompUIPtr components;
+    ModContextPtr context;
+    if (!document || !components || !context || !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    ZTObjArr elements;
+    context->GetProducts(elements);
+    // The current page's top-left corner, each further template a staggered step on.
+    ZTRealPoint corner;
+    IxUIDRef page;
+    if (IxDocUtils::GetCurrentPage(page))
+        ZTDiscard(IxLayObjUtils::GetOrigin(page, corner), "without geometry the pasteboard's corner");
+    const double offset = CentralConfig(factory).GetPlaceStaggeredOffset();
+    // With Shift held the place command takes the template's own place on the page shown.
+    const bool own = (IxUtils::GetModifierKeys() & kShiftKey) != 0;
+    int32_t choices[IModCompUI::kCopyTextChoices] = {-1, -1, -1, -1, -1};
+    ClientCompTemplateMgr manager(factory);
+    for (int32_t i = 0; i < templates.GetCount(); ++i) {
+        const auto &key = *static_cast<const kypKeyObj *>(templates.GetAt(i));
+        if (!manager.GetCompTemplate(key, 0, 0))
+            return VESKNGERR_KYP_NOTFOUND;
+        const ZTRealPoint at(corner.x + i * offset, corner.y + i * offset);
+        for (int32_t e = 0; e < elements.GetCount(); ++e)
+            if (const auto *element = dynamic_cast<const proKeyObj *>(elements.GetAt(e)))
+                if (const int32_t rc = components->PutTemplateIntoDoc(front, *document, *element, key,
+                                                                      own ? nullptr : &at, choices, nullptr))
+                    return rc;
+    }
+    return 0;
+}
+
+void PalCompTemplate::UpdateControls() {
+    if (!m_ready)
+        return;
+    IxUIDRef front;
+    const bool any = IxDocUtils::GetFrontDocument(front) != 0;
+    const bool T = any && FrontTemplateDocument(front);
+    DataModelFactory *factory = Factory();
+    const bool D = any && !T && factory && GetFrontDocDbContext(factory);
+    ZTObjArr templates, groups;
+    if (m_provider)
+        ZTDiscard(m_provider->GetTreeSelection(&templates, &groups, nullptr, nullptr), "nothing selected is no error");
+    const int32_t t = templates.GetCount(), g = groups.GetCount();
+    const bool selected = t + g > 0;
+    const bool one = t == 1 && g == 0;
+    const struct {
+        int32_t id;
+        bool on;
+    } rules[] = {
+        // Reading or making a template from the page is not here yet.
+        {kEdit, T && ((one && (m_module || !IsBoundToVariantType(templates))) || (t == 0 && g == 1))},
+        {kReadFromDocument, false},
+        {kPutIntoDocument, selected && g == 0 && ((D && MayPlaceTemplates(templates)) || (T && m_module))},
+        {kNewFromDocument, false},
+        {kDuplicate, T && one},
+        {kNewGroup, T},
+        {kEditTree, false},
+        {kDelete, T && selected && (t == 0 || m_module)},
+        {kToggleTree, true},
+        {kToggleThumbnails, true},
+    };
+    for (int32_t i = 0; i < kButtonCount; ++i)
+        for (const auto &rule : rules)
+            if (m_buttons[i] && m_buttons[i]->GetWidgetId() == rule.id)
+                m_buttons[i]->Enable(rule.on ? 1 : 0);
+}
+
+bool PalCompTemplate::IsBoundToVariantType(const ZTObjArr &templates) const {
+    DataModelFactory *factory = Factory();
+    if (!factory || templates.GetCount() != 1)
+        return false;
+    const CompTemplate *found =
+        ClientCompTemplateMgr(factory).GetCompTemplate(*static_cast<const kypKeyObj *>(templates.GetAt(0)),
+                                                       m_context.editMode, 0);
+    return found && found->GetData().kypkvtkeyi != 0;
+}

@@ -1,0 +1,251 @@
+// The component-template editor's limit tab in the headless host, over a new front document's
+// own paragraph and character styles: the definition's styles the document lacks go, the
+// selected paragraph style shows its character styles, moves change the definition that the
+// editor hands back after OK, and "Reset all" keeps the check box.
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTWStrArr.h"
+#include "datamodel/ktyData.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/values/records/LimitTextDefinition.h"
+#include "ix/core/IxAlert.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "ix/utils/IxStyleUtils.h"
+#include "ix/window/IxWindowManager.h"
+#include "managers/impl/IRasterMgr.h"
+#include "modules/templateui/DlgCompTemplate.h"
+#include "modules/templateui/PalCompTemplateLimit.h"
+#include "modules/templateui/TemplateDialogViews.h"
+#include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/managers/support/ShippedTexts.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pal_comp_template_limit_test {
+
+using uidialoghost::Click;
+using uidialoghost::Enabled;
+using uitesthooks::kOk;
+using Tab = PalCompTemplateLimit;
+using Names = std::vector<std::string>;
+
+Names NamesOf(const LimitStyleData &data) {
+    Names out;
+    // The rows stand in the order of the entries.
+    const LBArray2 &entries = data.GetEntries();
+    for (int32_t i = 0; i < entries.GetCount(); ++i)
+        out.push_back(testsupport::Narrow(*entries.GetTextAt(i)));
+    return out;
+}
+
+Names Strings(const ZTWStrArr &names) {
+    Names out;
+    for (int32_t i = 0; i < names.GetCount(); ++i)
+        out.push_back(testsupport::Narrow(names.GetAt(i)));
+    return out;
+}
+
+// The general tab's categories: none of any type.
+class Rasters : public IRasterMgr {
+public:
+    int32_t GetClassId() const override { return IRasterMgr::kInterfaceId; }
+    int32_t HashValue() const override { return IRasterMgr::kInterfaceId; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t) override { return nullptr; }
+    int32_t FillRasterCategoryList(const ktyKeyObj &, int16_t, LBArray2 &names) override {
+        names.Clear();
+        return 0;
+    }
+};
+
+class Factory : public ZTUnknown {
+public:
+    int32_t GetClassId() const override { return 1; }
+    int32_t HashValue() const override { return 1; }
+    ZTObject *Clone() const override { return nullptr; }
+    ZTUnknown *QueryInterface(int32_t id) override {
+        if (id != IRasterMgr::kInterfaceId)
+            return nullptr;
+        rasters.AddRef();
+        return &rasters;
+    }
+    Rasters rasters;
+};
+
+// Clicks on the tab's lists as the host's list widgets report them.
+struct Lists {
+    IWindow *window;
+    void ClickRow(WidgetID list, int32_t row) {
+        InterfacePtr<IInListBoxDataProvider> p = selectionuser::ListOf(window, list);
+        ASSERT_TRUE(p) << list;
+        p->ClearSelection(0);
+        p->SelectRow(row, 0, 1, 1);
+    }
+};
+
+// The index of the name in the list, -1 when it is not there.
+int32_t IndexOf(const Names &names, const std::string &name) {
+    const auto at = std::find(names.begin(), names.end(), name);
+    return at == names.end() ? -1 : static_cast<int32_t>(at - names.begin());
+}
+
+class PalCompTemplateLimitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.AddViews(TemplateDialogViewResources());
+        uitesthooks::Alerts().clear();
+        document = host.host.OpenDocument("Limits");
+        ASSERT_NE(document, nullptr);
+        const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID()));
+        // A new document's own styles: two paragraph styles and its character styles.
+        LBArray2 paragraphs, characters;
+        ASSERT_EQ(IxStyleUtils::GetParaStyleNames(doc, 1, paragraphs), 0);
+        ASSERT_EQ(IxStyleUtils::GetParaStyleNames(doc, 0, characters), 0);
+        ASSERT_EQ(paragraphs.GetCount(), 2);
+        ASSERT_GE(characters.GetCount(), 1);
+        basic = *paragraphs.GetTextAt(1);
+        plain = *paragraphs.GetTextAt(0);
+        character = *characters.GetTextAt(0);
+        uitesthooks::Alerts().clear();
+        ASSERT_EQ(testsupport::Narrow(basic), "[Basic Paragraph]");
+        // The basic paragraph allows the character style; Gone is no style of the document.
+        ZTWStrArr allowed;
+        ASSERT_EQ(allowed.Add(character), 0);
+        ASSERT_EQ(definition.AddParaStyle(basic, &allowed), 0);
+        ASSERT_EQ(definition.AddParaStyle(ZTWString(u"Gone")), 0);
+        definition.textersMayLayout = 1;
+    }
+    void TearDown() override {
+        if (document)
+            host.host.CloseDocument(document);
+    }
+    static Tab *TabOf() {
+        auto *dialog = dynamic_cast<DlgCompTemplate *>(IxWindowManager::Get()->FindWindow(DlgCompTemplate::kWindowId));
+        return dialog ? dialog->GetLimitTab() : nullptr;
+    }
+    // Edits a stored text template with the limits switched on; the step acts on the limit tab.
+    void Run(const std::function<void(IWindow *, Tab &, Lists &)> &act) {
+        host.Step([&](IWindow *window) {
+            Tab *tab = TabOf();
+            ASSERT_NE(tab, nullptr);
+            ASSERT_TRUE(hostsim::user::SelectTab(window, DlgCompTemplate::kRiderId, 1));
+            Lists screen{window};
+            act(window, *tab, screen);
+        });
+        dialog = std::make_unique<DlgCompTemplate>(&factory);
+        dialog->SetMode(2);
+        dialog->SetLimitsInUse(true);
+        dialog->GetRow().kypkeyi = 5;
+        dialog->GetRow().kyptyps = 1;
+        dialog->GetRow().kypbezc = ZTWString(u"Offer text");
+        dialog->GetLimitDefinition() = definition;
+        ASSERT_EQ(dialog->DoModal(), 0);
+    }
+    std::vector<int32_t> Buttons(IWindow *window) {
+        std::vector<int32_t> out;
+        for (const int32_t id : {Tab::kAssignParagraphs, Tab::kUnassignParagraphs, Tab::kAssignCharacters,
+                                 Tab::kUnassignCharacters, Tab::kResetAll})
+            out.push_back(Enabled(window, id) ? 1 : 0);
+        return out;
+    }
+
+    uidialoghost::UiDialogHost host;
+    shippedtexts::ShippedMessages texts{3, 30005};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> stories{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    Factory factory;
+    IDataBase *document = nullptr;
+    ZTWString basic, plain, character;
+    LimitTextDefinition definition;
+    std::unique_ptr<DlgCompTemplate> dialog;
+};
+
+TEST_F(PalCompTemplateLimitTest, TheDocumentsStylesAreAssignedAndTheEditorHandsTheDefinitionBack) {
+    const std::string basicName = testsupport::Narrow(basic), plainName = testsupport::Narrow(plain),
+                      characterName = testsupport::Narrow(character);
+    Names selectedParagraphs, characters, otherCharacters, afterMove, charsOfPlain, othersOfPlain;
+    std::vector<int32_t> atStart;
+    Run([&](IWindow *window, Tab &tab, Lists &screen) {
+        selectedParagraphs = NamesOf(tab.GetParagraphs(1));
+        // The basic paragraph is selected first: its character styles.
+        characters = NamesOf(tab.GetCharacters(1));
+        otherCharacters = NamesOf(tab.GetCharacters(0));
+        atStart = Buttons(window);
+        // The plain paragraph style goes to the selected ones and gets the character style.
+        screen.ClickRow(Tab::kParagraphsOut, IndexOf(NamesOf(tab.GetParagraphs(0)), plainName));
+        Click(window, Tab::kAssignParagraphs);
+        afterMove = NamesOf(tab.GetParagraphs(1));
+        screen.ClickRow(Tab::kParagraphsIn, IndexOf(afterMove, plainName));
+        othersOfPlain = NamesOf(tab.GetCharacters(0));
+        screen.ClickRow(Tab::kCharactersOut, IndexOf(othersOfPlain, characterName));
+        Click(window, Tab::kAssignCharacters);
+        charsOfPlain = NamesOf(tab.GetCharacters(1));
+        Click(window, kOk);
+    });
+    EXPECT_EQ(selectedParagraphs, (Names{basicName})) << "Gone is no style of the document";
+    EXPECT_EQ(characters, (Names{characterName}));
+    EXPECT_EQ(IndexOf(otherCharacters, characterName), -1);
+    EXPECT_EQ(atStart, (std::vector<int32_t>{0, 1, 0, 0, 1})) << "the basic paragraph selected in the selected list";
+    EXPECT_EQ(afterMove, (Names{basicName, plainName})) << "by name";
+    EXPECT_GE(IndexOf(othersOfPlain, characterName), 0) << "the plain paragraph allows nothing yet";
+    EXPECT_EQ(charsOfPlain, (Names{characterName}));
+
+    const LimitTextDefinition &back = dialog->GetLimitDefinition();
+    ZTWStrArr names;
+    back.GetParaStyleNames(names);
+    EXPECT_EQ(Strings(names), (Names{basicName, plainName}));
+    ZTWStrArr ofPlain, ofBasic;
+    ASSERT_EQ(back.GetCharStyles(ofPlain, &plain), 0);
+    ASSERT_EQ(back.GetCharStyles(ofBasic, &basic), 0);
+    EXPECT_EQ(Strings(ofPlain), (Names{characterName})) << "stored at OK";
+    EXPECT_EQ(Strings(ofBasic), (Names{characterName}));
+    EXPECT_EQ(back.textersMayLayout, 1);
+    for (const auto &alert : uitesthooks::Alerts())
+        ADD_FAILURE() << "alert: " << alert;
+}
+
+// "Reset all" brings the styles of the definition back but keeps the check box as the user left
+// it; an older definition's character styles without paragraph style go to each paragraph style.
+TEST_F(PalCompTemplateLimitTest, ResetAllKeepsTheCheckBoxAndOldGlobalCharacterStylesGoToEachParagraphStyle) {
+    ASSERT_EQ(definition.AddParaStyle(plain), 0);
+    ZTWStrArr global;
+    ASSERT_EQ(global.Add(character), 0);
+    ASSERT_EQ(definition.SetCharStyles(global), 0);
+    const std::string basicName = testsupport::Narrow(basic), plainName = testsupport::Narrow(plain);
+    Names afterUnassign, afterReset;
+    Run([&](IWindow *window, Tab &tab, Lists &screen) {
+        Click(window, Tab::kTextersMayLayout);
+        screen.ClickRow(Tab::kParagraphsIn, 0);
+        Click(window, Tab::kUnassignParagraphs);
+        afterUnassign = NamesOf(tab.GetParagraphs(1));
+        Click(window, Tab::kResetAll);
+        afterReset = NamesOf(tab.GetParagraphs(1));
+        Click(window, kOk);
+    });
+    EXPECT_EQ(afterUnassign, (Names{plainName}));
+    EXPECT_EQ(afterReset, (Names{basicName, plainName}));
+    const LimitTextDefinition &back = dialog->GetLimitDefinition();
+    EXPECT_EQ(back.textersMayLayout, 0) << "unchecked by the user, kept by the reset";
+    EXPECT_EQ(back.globalCharStyles.GetCount(), 0);
+    for (const ZTWString *paragraph : {&basic, &plain}) {
+        ZTWStrArr styles;
+        ASSERT_EQ(back.GetCharStyles(styles, paragraph), 0);
+        EXPECT_EQ(Strings(styles), (Names{testsupport::Narrow(character)})) << testsupport::Narrow(*paragraph);
+    }
+}
+
+} // namespace pal_comp_template_limit_test
