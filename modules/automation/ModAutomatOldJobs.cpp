@@ -544,8 +544,10 @@ void ModAutomatOld::FinishJob(int32_t &code) {
         job.aquspes = 1;
     }
     job.aquerrc = text;
-    // A failed raw proof makes no proofs of its later documents: the job is offered again whole.
+    // A failed raw proof makes no proofs of its later documents, nor a failed variant PDF job PDFs
+    // of its later documents: the job is offered again whole.
     ClearRawProofLists();
+    ClearVariantPdfLists();
     if (factory) {
         ClientAquMgr queue(factory);
         int32_t rc = 0;

@@ -649,6 +649,7 @@ TEST_F(VariantPdfTest, ADocumentPdfIsTriedFiveTimesWithPausesAndAFailureEndsTheJ
             EXPECT_EQ(Queued(), std::vector<int32_t>{1094});
         } else {
             EXPECT_EQ(std::count(Queued().begin(), Queued().end(), 1094), 0);
+            EXPECT_EQ(automat->_aDocParams.GetCount(), 0) << "no later document of the failed job follows";
             EXPECT_NE(Text("SELECT aquerrc FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob)), "");
         }
     }
