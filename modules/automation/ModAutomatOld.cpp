@@ -71,7 +71,9 @@ ZTString WithText(const char *format, const ZTWString &text) {
 
 ModAutomatOld::ModAutomatOld() : ModVeskLayoutBase(kModuleId) {}
 
-ModAutomatOld::~ModAutomatOld() = default;
+ModAutomatOld::~ModAutomatOld() {
+    ClearVariantPdfLists();
+}
 
 ModVeskLayoutBase *MakeModAutomatOld() {
     return new (std::nothrow) ModAutomatOld;

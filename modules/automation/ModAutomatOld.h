@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/contracts/DocParam.h"
+#include "app/contracts/DocParamArr.h"
 #include "app/contracts/IModAutomatOld.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/ui/ZTUTF8TextFile.h"
@@ -34,6 +35,9 @@ class OfflineSlug;
 class ZTWPathArr;
 namespace mgrHost {
 class IPDFCreator;
+}
+namespace psys {
+class LocalFile;
 }
 // --- end of merging PDF files, pdfmarks, transfer jobs and the job's document check ---
 class ZTMemo;
@@ -392,6 +396,10 @@ public:
     // file of the document file in the local cache; the store step (1095) puts it on the file
     // server and completes the job, or ends it with 0x7000D when the file is missing.
     [[nodiscard]] int32_t PostStoreDocumentFile(int32_t dvfKey);
+    // The output step of type 29: the document with its offline slug saved as the exported file of
+    // its document file in the local cache (file type 13, the file's version); 0 without a
+    // database document.
+    [[nodiscard]] int32_t ExportImageDocument();
     void StoreDocumentFile(const FileMessage &message);
     // --- end of the documents of a job over every document or project variant ---
     // --- raw proofs (type 8) ---
@@ -427,6 +435,70 @@ public:
     int32_t _nRawDocIndex = 0;
     int32_t _nRawKavIndex = 0;
     // --- end of raw proofs ---
+    // --- correction and certified documents (types 16, 17 and 1) ---
+    // Every spread of the open document as its own correction files (PDF, SWF or JPEG) on the file
+    // server with one kdc row each; a new row whose files fail is taken back, and the rows of
+    // spreads the document no longer has go with their PDF files. With job flag 0x200 the
+    // switch-out to the document's other project variants.
+    [[nodiscard]] int32_t CreateCorrectionDocument();
+    // The snapshots of every spread and the certified document, with the e-proof files when the
+    // job asks for them (always for a spread without a row yet).
+    [[nodiscard]] int32_t CreateCertifiedDocument();
+    // The switch-out; each does nothing and answers 0 unless the job is of type 16 with flag 0x200.
+    // The variant whose document most level-1 equivalences use (the first of a tie); 0 for none.
+    [[nodiscard]] int32_t FindDominantContentVariant(int32_t &kavKey);
+    // The spread with only the components of the elements (proData rows) kept, as SWF (file type
+    // 17) under the correction document's key and version.
+    [[nodiscard]] int32_t ExportSwitchOutPageSwf(const IxUIDRef &document, int32_t spread, int32_t key,
+                                                 int32_t version, const ZTObjArr &elements);
+    // A copy of the job for every other project variant of the document, at the front of the job
+    // list, each with the content variant set so that it queues no more.
+    [[nodiscard]] int32_t CreateSwitchOutJobs(int32_t contentKav);
+    // --- end of correction and certified documents ---
+    // --- the document variants report (type 13) ---
+    // The project's page "Document variants report.html" with "zentavia.css" below the settings'
+    // folder and the project's cleaned name; missing output files end the job with the first
+    // one's code after the page is written. Ends the job itself.
+    [[nodiscard]] int32_t CreateVariantsReport();
+    // The style sheet, unless it exists; 0x7000A when it cannot be made.
+    [[nodiscard]] int32_t WriteReportStyleSheet(const ZTWPath &path);
+    // The page file by its path and C mode; null when it cannot be opened (the caller owns it).
+    psys::LocalFile *OpenReportFile(const ZTWString &path, const ZTWString &mode);
+    // The text in the 8-bit code page.
+    [[nodiscard]] int32_t WriteReportText(const ZTWString &text, psys::LocalFile &file);
+    [[nodiscard]] int32_t WriteReportHeader(psys::LocalFile &file, const ZTWString &project, const LBArray2 &variants);
+    // One row of the document: a cell per variant column (kavkeyi keys) with the link to its output
+    // file, the linked source's file for an equivalent variant ("nokav"), or "File not found."
+    // ("fnf") with the name added to the missing list once.
+    [[nodiscard]] int32_t WriteReportRow(psys::LocalFile &file, const dokKeyObj &document, int32_t pavKey,
+                                         const LBArray2 &variants, const ZTWPath &folder, LBArray2 &missing);
+    ZTWString BuildReportCell(const ZTWString &variantFolder, const ZTWString &fileName, const ZTWPath &folder,
+                              LBArray2 &missing);
+    [[nodiscard]] int32_t WriteReportFooter(psys::LocalFile &file, const LBArray2 &missing);
+    // --- project-variant PDF jobs (types 14 and 34) ---
+    // The variant PDF's path, the single PDFs in merge order (text: path, key: pages) and a
+    // document job for each missing one. A failure is returned, so that the job ends once.
+    [[nodiscard]] int32_t CreateProjectVariantPdf();
+    [[nodiscard]] int32_t CreateArchiveVariantPdf();
+    [[nodiscard]] int32_t PrepareVariantPdf(int32_t archive);
+    // 1096: the next queued document (skipped when its PDF exists meanwhile), or the merge.
+    void SkipExistingPdf();
+    // 1097: the open document's single PDF, in up to five attempts.
+    void CreateDocumentPdf();
+    // The single PDFs into the variant PDF (type 34: onto the file server), the single PDFs the job
+    // listed removed when no other variant PDF job of the project waits; ends the job.
+    void MergeVariantPdf();
+    void ClearVariantPdfLists();
+    ZTWPath _aVariantPdfPath;
+    // The job's output folder, below which its single PDFs lie.
+    ZTWPath _aVariantPdfOutput;
+    LBArray2 _aSingleDocPdfs;
+    DocParamArr _aDocParams;
+    // The PDF files the command file lists, merged in page order into "MultiPDF_<key>_<count>.pdf"
+    // beside the first; the command file is deleted after a merge. A part-job still queued, fewer
+    // lines than files expected or a line that reports an error fail it with 0x100008 and keep
+    // the command file. Ends the job itself and answers 0.
+    [[nodiscard]] int32_t CollectIntoOnePdf();
 
 protected:
     // --- merging PDF files, pdfmarks, transfer jobs and the job's document check ---

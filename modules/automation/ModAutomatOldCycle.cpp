@@ -391,6 +391,7 @@ int32_t ModAutomatOld::MustWaitForOtherJobs(const aquData &entry) {
 void ModAutomatOld::EndCycle() {
     _aJobKeys.FreeBlock();
     ClearRawProofLists();
+    ClearVariantPdfLists();
     _aCurrJob.Clear();
     _aCurrDocParam.Reset();
     _aCurrDoc = IxUIDRef();
@@ -457,6 +458,13 @@ void ModAutomatOld::HandleMessage(int32_t id, IxStorageReader &reader, uint32_t 
         break;
     case 1094:
         CloseDocument();
+        break;
+    // Project-variant PDF jobs: the next document and its single PDF.
+    case 1096:
+        SkipExistingPdf();
+        break;
+    case 1097:
+        CreateDocumentPdf();
         break;
     // The store step of an image-document export.
     case 1095: {

@@ -58,6 +58,8 @@ bool IsDocumentJobType(int16_t type) {
     case 28:
     case 29:
     case 32:
+    case 14:
+    case 34:
         return true;
     default:
         return false;
@@ -175,7 +177,10 @@ void ModAutomatOld::OpenDoc() {
         // Gone settings end the open through the parameters' own check of them.
         ZTDiscard(ApplyImageLoadMode(), "the parameters report settings that are gone");
         const int32_t keepLock = type == 21 && (_aCurrJob.aquflgi & kKeepLockFlag) ? 1 : 0;
-        rc = BuildDocParams(_aCurrJob);
+        const bool variantPdf = type == 14 || type == 34;
+        if (variantPdf && _aDocParams.GetCount() > 0)
+            _aCurrDocParam = *_aDocParams.At(0);
+        rc = variantPdf ? (_aDocParams.GetCount() > 0 ? 0 : kErrNoDocument) : BuildDocParams(_aCurrJob);
         int32_t nothingLeft = 0;
         if (rc == 0)
             rc = ChooseJobVariant(nothingLeft);

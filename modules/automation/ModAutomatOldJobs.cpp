@@ -167,9 +167,16 @@ void ModAutomatOld::FetchNextJob() {
         Post(1089, 0);
         return;
     }
+    // A project-variant PDF job goes on with its next document.
+    if ((_aCurrJob.aqujobs == 14 || _aCurrJob.aqujobs == 34) && _aDocParams.GetCount() > 0) {
+        delete static_cast<DocParam *>(_aDocParams.RemoveAt(0));
+        Post(1096, 0);
+        return;
+    }
     if (_bBusy)
         return;
     ClearRawProofLists();
+    ClearVariantPdfLists();
     _aCurrJob.Clear();
     _aCurrDocParam.Reset();
     _aCurrDoc = IxUIDRef();
@@ -401,8 +408,10 @@ void ModAutomatOld::ExecuteJob() {
     }
     if (!open && !IsNoDocumentType(_aCurrJob.aqujobs))
         rc = kErrNoDocument;
+    // The steps that end their job themselves clear it; what follows goes by the type it had.
+    const int16_t type = _aCurrJob.aqujobs;
     if (rc == 0) {
-        switch (_aCurrJob.aqujobs) {
+        switch (type) {
         case 10:
             rc = CalculateComponentAreas();
             break;
@@ -432,6 +441,31 @@ void ModAutomatOld::ExecuteJob() {
         case 8:
             rc = CreateRawProof();
             break;
+        case 18:
+            rc = CollectIntoOnePdf();
+            break;
+        case 13:
+            rc = CreateVariantsReport();
+            break;
+        case 29:
+            rc = ExportImageDocument();
+            break;
+        case 14:
+            rc = CreateProjectVariantPdf();
+            break;
+        case 34:
+            rc = CreateArchiveVariantPdf();
+            break;
+        // Correction and certified documents.
+        case 16:
+            rc = CreateCorrectionDocument();
+            break;
+        case 17:
+            rc = CreateCertifiedDocument();
+            break;
+        case 1:
+            rc = (_aCurrJob.aquflgi & 0x4) ? CreateCertifiedDocument() : CreateCorrectionDocument();
+            break;
         default:
             rc = kErrUnknownJobType;
             break;
@@ -446,7 +480,7 @@ void ModAutomatOld::ExecuteJob() {
             StartReconnect();
         return;
     }
-    switch (_aCurrJob.aqujobs) {
+    switch (type) {
     case 14:
     case 34:
         Post(1096, 0);
@@ -510,8 +544,10 @@ void ModAutomatOld::FinishJob(int32_t &code) {
         job.aquspes = 1;
     }
     job.aquerrc = text;
-    // A failed raw proof makes no proofs of its later documents: the job is offered again whole.
+    // A failed raw proof makes no proofs of its later documents, nor a failed variant PDF job PDFs
+    // of its later documents: the job is offered again whole.
     ClearRawProofLists();
+    ClearVariantPdfLists();
     if (factory) {
         ClientAquMgr queue(factory);
         int32_t rc = 0;
@@ -614,6 +650,7 @@ void ModAutomatOld::CompleteJob() {
     // The next job of the package starts at its first document.
     _nDocCount = _nDocDone = 0;
     ClearRawProofLists();
+    ClearVariantPdfLists();
     if (_aJobKeys.GetCount() > 0) {
         int32_t none = 0;
         FinishJob(none);

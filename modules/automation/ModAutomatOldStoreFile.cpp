@@ -1,9 +1,15 @@
-// The end of an image-document export: the close names the document's exported file in the
-// local cache, and this step stores it on the file server as the document file's next file.
+// The image-document export: the document with its offline slug saved into the local cache as the
+// file of its document file; the close names that file, and the store step puts it on the file
+// server as the document file's next file.
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/core/FileMessage.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/DocDbContext.h"
+#include "host/values/records/OfflineSlug.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/objects/Document.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/dvfData.h"
@@ -55,4 +61,33 @@ void ModAutomatOld::StoreDocumentFile(const FileMessage &message) {
         }
     }
     FinishJob(rc);
+}
+
+int32_t ModAutomatOld::ExportImageDocument() {
+    using namespace automat_store_file;
+    IxUIDRef document;
+    if (!HasDocument(document))
+        return 0;
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    FileManager *files = app ? app->GetFileManager() : nullptr;
+    Document *context = factory ? GetDocDbContextByDokSlug(factory, document) : nullptr;
+    if (!context || context->GetDokKeyValue() == 0)
+        return 0;
+    const dvfKeyObj fileKey = context->GetDvfKey();
+    dvfData row;
+    int32_t rc = fileKey.dvfkeyi ? ClientDvfMgr(factory).LoadByKey(fileKey, row, 0) : VESKNGERR_DVF_NOTFOUND;
+    if (rc == 0 && !files)
+        rc = VESKNGERR_VFS_CACHE_CONFIG;
+    if (rc != 0)
+        return rc;
+    const ZTWPath path = files->GetCachePath(row.dvfkeyi, kImageDocumentFile, row.dvfvnrs);
+    OfflineSlug slug;
+    FillOfflineSlug(slug);
+    rc = IxSlugUtils::SetSlug(document, slug);
+    if (rc == 0)
+        rc = IxDocUtils::SaveDocumentToPath(document, path);
+    if (rc == 0)
+        LogText(ZTWString(u"  Create file ") + path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), 2, 1);
+    return rc;
 }

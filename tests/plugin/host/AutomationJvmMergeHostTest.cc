@@ -1,8 +1,9 @@
 // The automation's PDF job over every project variant of the autumn flyer with the plug-in loaded
 // from a folder that holds the Java classes beside it: each further variant's pages are merged
 // into the first variant's file by the real Java machine. The process starts its machine once, so
-// one run of the automaton does both jobs: one whose three variants merge into one file, one whose
-// merge the Java side refuses.
+// one run of the automaton does every job: one whose three variants merge into one file, one whose
+// merge the Java side refuses, then two collect jobs that merge the files of their command files
+// or refuse to, and last the project-variant PDF of the flyer's project and its archive twin.
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -47,7 +48,7 @@ TEST_F(AutomationJvmMergeHostTest, TheProjectVariantsMergeIntoOneFileAndARefused
     Env("VESK_JAVA_PATH", VESK_JVM_DIR);
     QueueExport(11700, 11, kPdfStyle, "$(DocVar)-all", 0, 0, kAllProjectVariants);
     QueueExport(11710, 11, kPdfStyle, "$(DocVar)-refused", 0, 0, kAllProjectVariants, 1);
-    WriteProfile({{"Automat Settings", "JobType", "11"}});
+    WriteProfile({{"Automat Settings", "JobType", "11,18,14,34"}});
     Load();
     // The module that started the machine stays in the process, as the machine does: its hold
     // on the machine is no leak once the host lets the module go.
@@ -98,6 +99,78 @@ TEST_F(AutomationJvmMergeHostTest, TheProjectVariantsMergeIntoOneFileAndARefused
     EXPECT_EQ(Row(11711, "aquspes"), "1");
     EXPECT_NE(Row(11711, "aquerrc"), "") << Log();
     EXPECT_EQ(Text("SELECT COALESCE(dvfbenc, '') FROM dvf WHERE dvfkeyi = 610"), "");
+
+    // Two collect jobs in the next cycle. The first's lines name b.pdf for pages 5 to 8 before
+    // a.pdf for pages 1 to 4, and a file whose name holds commas: the three merge in page order
+    // into MultiPDF_11721_3.pdf beside a.pdf, and the command file goes. The second's line
+    // reports an error: nothing is merged, the command file stays, the row keeps the error.
+    const std::string pdfs = folder.Local("pdfs");
+    std::filesystem::create_directories(pdfs);
+    testsupport::WritePdf(pdfs + "/a.pdf", {101, 102});
+    testsupport::WritePdf(pdfs + "/b.pdf", {201});
+    testsupport::WritePdf(pdfs + "/c, with, commas.pdf", {301});
+    std::filesystem::create_directories(Output() + "/AutomatCmds");
+    const auto commands = [&](int32_t key, const std::vector<std::string> &lines) {
+        AddJobSetting({.key = key - 1, .name = "Collect", .type = 18, .texts = {"", Shown(Output()).c_str(), "", ""}});
+        const std::string name = "IntoOnePDF_Cmd_" + std::to_string(key) + ".txt";
+        Queue({.key = key, .type = 18, .setting = key - 1});
+        Sql("UPDATE aqu SET aqulf4i = " + std::to_string(lines.size()) + ", aqutf2c = '" + name +
+            "' WHERE aqukeyi = " + std::to_string(key));
+        std::ofstream file(Output() + "/AutomatCmds/" + name, std::ios::binary);
+        for (const std::string &line : lines)
+            file << line << "\r\n";
+        return Output() + "/AutomatCmds/" + name;
+    };
+    const std::string collected = commands(11721, {"5,8," + Shown(pdfs + "/b.pdf"), "1,4," + Shown(pdfs + "/a.pdf"),
+                                                   "9,9," + Shown(pdfs + "/c, with, commas.pdf")});
+    const std::string kept = commands(11731, {"1,4," + Shown(pdfs + "/a.pdf"), "5,8,ERROR:The layout is locked."});
+    const size_t next = Log().size();
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done", 400, next)) << Log().substr(next);
+    const std::string multi = pdfs + "/MultiPDF_11721_3.pdf";
+    EXPECT_TRUE(testsupport::QpdfCheck(multi)) << Log().substr(next);
+    EXPECT_EQ(testsupport::PageWidths(multi), (std::vector<int>{101, 102, 201, 301}));
+    EXPECT_FALSE(std::filesystem::exists(collected));
+    EXPECT_EQ(Row(11721, "aqukeyi"), "");
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    EXPECT_FALSE(std::filesystem::exists(pdfs + "/MultiPDF_11731_2.pdf"));
+    EXPECT_NE(Row(11731, "aquerrc").find("Page 5-8, Error: The layout is locked."), std::string::npos)
+        << Row(11731, "aquerrc");
+    EXPECT_NE(Log().find("  Page 5-8, Error: The layout is locked.", next), std::string::npos);
+
+    // The project-variant PDF (type 14) and the archive PDF (type 34) of the flyer's project in the
+    // next cycle. The first exports the flyer as its single PDF and merges it into the file its
+    // pattern names; the single PDF stays while the archive job waits. The archive job finds the
+    // single PDF, merges it, stores the archive on the file server, and removes the local archive
+    // and the single PDF.
+    for (const auto &[key, type] : {std::pair<int32_t, int16_t>{11740, 14}, {11750, 34}}) {
+        AddJobSetting(
+            {.key = key, .name = "Variant PDF", .type = type, .texts = {kPdfStyle, Shown(Output()).c_str(), "", ""}});
+        Sql("UPDATE jse SET jsefnmc = '$(Catalog)-variant.pdf' WHERE jsekeyi = " + std::to_string(key));
+        Queue({.key = key + 1,
+               .type = type,
+               .dva = 11,
+               .kav = automationhost::kFlyerKav,
+               .setting = key,
+               .priority = static_cast<int16_t>(type == 14 ? 1 : 0)});
+        Sql("UPDATE aqu SET aqulf3i = 11500501 WHERE aqukeyi = " + std::to_string(key + 1));
+    }
+    const size_t third = Log().size();
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done", 400, third)) << Log().substr(third);
+    const std::string variantPdf = ProjectFolder() + "/Autumn flyer-variant.pdf";
+    EXPECT_TRUE(testsupport::QpdfCheck(variantPdf)) << Log().substr(third);
+    EXPECT_EQ(testsupport::QpdfPageCount(variantPdf), 4);
+    const std::string single = Output() + "/_SingleDocPDFs/Autumn flyer/WP1-4.pdf";
+    EXPECT_FALSE(std::filesystem::exists(single));
+    EXPECT_FALSE(std::filesystem::exists(ProjectFolder() + "/var110.pdf"));
+    EXPECT_EQ(Read(Store() + "/varpdf/110/v1").substr(0, 5), "%PDF-") << Log().substr(third);
+    EXPECT_EQ(Row(11741, "aqukeyi"), "");
+    EXPECT_EQ(Row(11751, "aqukeyi"), "");
+    const size_t archive = Log().find(" Start Job 11751", third);
+    ASSERT_NE(archive, std::string::npos) << Log().substr(third);
+    EXPECT_NE(Log().find("   Document PDF exists; no need to create it", archive), std::string::npos);
+    EXPECT_NE(Log().find("   No other variant PDF jobs pending for this project.", archive), std::string::npos);
+    EXPECT_EQ(Log().find("   No other variant PDF jobs pending for this project.", third),
+              Log().find("   No other variant PDF jobs pending for this project.", archive));
 }
 
 } // namespace automation_jvm_merge_host_test

@@ -273,4 +273,76 @@ TEST_F(AutomationOutputHostTest, APdfJobShowsOnlyTheComponentBoxesItsSettingsAsk
     EXPECT_TRUE(std::filesystem::exists(ProjectFolder() + "/Autumn_main-plain.pdf")) << Log();
 }
 
+// A correction document (type 16), the variants report (type 13) and a certified document (type
+// 17) and an image-document export (type 29) in one package. The e-proof writes one PDF a spread of the flyer with the
+// correction preset into the file server under the new kdc rows; the report page of the autumn flyer's project lists
+// the flyer under its folio with the link to its file; the certified document stores a snapshot a
+// spread and its record with the workflow's status. Every row is gone.
+TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRunInOnePackage) {
+    std::ofstream(HostProfile() + "/pdf-export-styles.tsv", std::ios::app)
+        << "style\tCorrection Documents Settings\t0\t0\t0\t0\t00000\t18\t6\n"
+        << "style\tCertified Documents Settings\t0\t0\t0\t0\t00000\t18\t6\n";
+    Sql("INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (11566, 5, 52, "
+        "1100, 150, 110)");
+    SetCentral("Automat", "CorrectionDocumentFormat", "PDF");
+    Queue({.key = 11561, .type = 16});
+    AddJobSetting(
+        {.key = 11562, .name = "Variants report", .type = 13, .texts = {"", Shown(Output()).c_str(), "", ""}});
+    Queue({.key = 11563, .type = 13, .dva = 11, .kav = 11500501, .setting = 11562});
+    std::filesystem::create_directories(ProjectFolder());
+    std::ofstream(ProjectFolder() + "/FA21-24.pdf") << "%PDF";
+    Queue({.key = 11565, .type = 17});
+    Queue({.key = 11567, .type = 29});
+    RunJobs("13,16,17,29");
+    ASSERT_TRUE(IdleUntilLogged("----- 4 jobs executed", 200)) << Log();
+
+    EXPECT_EQ(Text("SELECT GROUP_CONCAT(kdcspns || ':' || kdcvnrs || ':' || kdcabsi || '-' || kdcabei, ',') FROM "
+                   "(SELECT * FROM kdc WHERE kdcobjkeyi = 63 AND kdcvarkeyi = 110 AND kdcsdskeyi = 0 ORDER BY "
+                   "kdcspns)"),
+              "0:0:1-1,1:0:2-3,2:0:4-4")
+        << Log();
+    std::istringstream keys(
+        Text("SELECT GROUP_CONCAT(kdckeyi, ' ') FROM kdc WHERE kdcobjkeyi = 63 AND kdcvarkeyi = 110 AND "
+             "kdcsdskeyi = 0"));
+    int stored = 0;
+    for (std::string key; keys >> key; ++stored) {
+        const std::string pdf = Read(Store() + "/cor/" + key + "/v1");
+        EXPECT_EQ(pdf.substr(0, 5), "%PDF-") << key;
+    }
+    EXPECT_EQ(stored, 3);
+    ExpectLogged(
+        {" Start Job 11561\r\n", "  Used PDF setting: Correction Documents Settings\r\n", " Start Job 11563\r\n"});
+    const std::string page = Read(ProjectFolder() + "/Document variants report.html");
+    EXPECT_NE(page.find("<h2 class=\"catalog_type\">Project: Autumn flyer</h2>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<th>Page</th>\r\n<th>Autumn base</th></tr>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<tr>\r\n<td>FA21-24</td>\r\n<td><a href=\"FA21-24.pdf\">FA21-24.pdf</td>\r\n</tr>"),
+              std::string::npos)
+        << page;
+    EXPECT_EQ(page.find("fnf"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(ProjectFolder() + "/zentavia.css"));
+    EXPECT_EQ(Row(11561, "aqukeyi"), "");
+    EXPECT_EQ(Row(11563, "aqukeyi"), "");
+
+    // The certified document: one record, a certified copy of each spread row with its snapshot,
+    // and the snapshot PDFs on the file server.
+    EXPECT_EQ(Text("SELECT sdsstakeys || '|' || sdsbnunamc || '|' || sdsnums FROM sds WHERE sdsobjkeyi = 63"),
+              "52|EDITOR|1")
+        << Log();
+    std::istringstream snapshots(
+        Text("SELECT GROUP_CONCAT(kdcsnpkeyi, ' ') FROM kdc WHERE kdcobjkeyi = 63 AND kdcsdskeyi != 0"));
+    int certified = 0;
+    for (std::string key; snapshots >> key; ++certified)
+        EXPECT_EQ(Read(Store() + "/snpsht/" + key + "/v1").substr(0, 5), "%PDF-") << key;
+    EXPECT_EQ(certified, 3);
+    ExpectLogged({" Start Job 11565\r\n", "  Used PDF setting: Certified Documents Settings\r\n",
+                  " Create certified document\r\n"});
+    EXPECT_EQ(Row(11565, "aqukeyi"), "");
+
+    // The image document: the flyer saved with its offline slug as the document file's exported
+    // file, and that file on the file server.
+    EXPECT_FALSE(Read(Store() + "/idoiex/610/v1").empty()) << Log();
+    ExpectLogged({" Start Job 11567\r\n", "  Create file "});
+    EXPECT_EQ(Row(11567, "aqukeyi"), "");
+}
+
 } // namespace automation_output_host_test

@@ -1,0 +1,658 @@
+// The jobs that end themselves without a document, on a copy of the demo database. The collect job:
+// the files its command file lists merged in page order beside the first one, also a path with
+// commas, the command file deleted and the row gone; a part-job still queued, too few lines or a
+// line that reports an error fail it, keep the command file and merge nothing. The document
+// variants report: its page against the expected text, names escaped, links encoded, only missing
+// files marked, and the job failing with the first missing file's code.
+#include "app/core/AppErrHand.h"
+#include "app/core/AppTxtHand.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/io/file/ZTWPath.h"
+#include "base/io/file/ZTWPathArr.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/core/IxExportUtils.h"
+#include "ix/core/IxPdfExportSettings.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "managers/impl/IWebServiceConnectMgr.h"
+#include "managers/proxies/AutomatMgr.h"
+#include "modules/automation/ModAutomatOld.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/FileSystem.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WindowsPath.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+#include <algorithm>
+
+namespace mod_automat_old_collect_test {
+
+namespace fs = std::filesystem;
+
+inline IxModuleManager *g_modules = nullptr;
+inline IxMsgEventManager *g_messages = nullptr;
+
+IxSessionData Session() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    data.msgEventManager = [] { return g_messages; };
+    return data;
+}
+
+class LiveSession : public IWebServiceConnectMgr {
+public:
+    int32_t GetClassId() const override { return kInterfaceId; }
+    int32_t HashValue() const override { return kInterfaceId; }
+    ZTObject *Clone() const override { return new LiveSession; }
+    ZTUnknown *QueryInterface(int32_t id) override {
+        if (id != kInterfaceId)
+            return nullptr;
+        AddRef();
+        return this;
+    }
+    int32_t KeepAlive() override { return 0; }
+    int32_t SetLocale(int32_t) override { return 0; }
+    int32_t GetSessionId() override { return 77; }
+};
+
+class CollectApp : public VeskLayoutAppImpl {
+public:
+    DataModelFactory *GetDataModelFactory() override { return factory; }
+    int32_t GetAutomationMode() override { return 1; }
+    AppErrHand *GetErrorHandler() override { return errors; }
+    DataModelFactory *factory = nullptr;
+    AppErrHand *errors = nullptr;
+};
+
+class CountingAutomat : public ModAutomatOld {
+public:
+    void SleepSeconds(int32_t seconds) override { sleeps.push_back(seconds); }
+    std::vector<int32_t> sleeps;
+};
+
+std::string LocalOf(const ZTWPath &path) {
+    const ZTWString text = path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+    std::string local;
+    EXPECT_EQ(psys::MapToLocalPath(std::u16string(text.GetText(), static_cast<size_t>(text.GetLength())), local), 0u);
+    return local;
+}
+
+// The line as a part-job writes it: pages and the file's platform path.
+std::string Line(int first, int last, const std::string &local) {
+    const ZTWString text = testsupport::PathOf(local).GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
+    return std::to_string(first) + "," + std::to_string(last) + "," +
+           std::string(ZTWideToString(text, ZTCodePageWestern).GetText());
+}
+
+constexpr int32_t kJob = 41581001, kSettings = 41581101;
+
+class ModAutomatOldCollectTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(folder.Ok());
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWebServiceConnectMgr::kInterfaceId, new LiveSession), 0);
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        errors = std::make_unique<AppErrHand>(&texts);
+        modules = std::make_unique<IxModuleManager>();
+        messages = std::make_unique<IxMsgEventManager>();
+        g_modules = modules.get();
+        g_messages = messages.get();
+        session.emplace(IxSessionDataSlot, Session);
+        app.factory = factory;
+        app.errors = errors.get();
+        data.emplace("XDG_DATA_HOME", folder.Local("data"));
+        psys::SetTickMillisecondsOverride(100000);
+        automat = new CountingAutomat; // the module manager owns it
+        automat->SetApp(&app);
+        automat->GetSettings().Name = u"Auto-1";
+        automat->_bRunning = automat->_bCycleActive = 1;
+        Sql("DELETE FROM aqu");
+        ASSERT_EQ(automat->OpenLogFile(), 0);
+        fs::create_directories(folder.Local("out"));
+        fs::create_directories(folder.Local("pdf"));
+        std::u16string windows;
+        ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("out"), windows));
+        std::string out;
+        for (char16_t c : windows)
+            out += static_cast<char>(c);
+        Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, "
+            "jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (" +
+            std::to_string(kSettings) + ", 'Collect', 18, '', 0, 0, 0, 0, '', '" + out + "', '', '', 0, '', '')");
+        ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0) << log.All();
+        automat->exportSeam.merge = [this](const ZTWPathArr &sources, const ZTKeyArr &counts, const ZTWPath &target,
+                                           int32_t) {
+            merged.clear();
+            for (int32_t i = 0; i < sources.GetCount(); ++i)
+                merged.push_back(fs::path(LocalOf(sources.GetAt(i))).filename().string() + ":" +
+                                 std::to_string(counts.GetAt(i)));
+            mergedInto = LocalOf(target);
+            std::ofstream(mergedInto) << "%PDF merged";
+            return 0;
+        };
+    }
+    void TearDown() override {
+        psys::ClearTickMillisecondsOverride();
+        session.reset();
+        modules.reset();
+        messages.reset();
+        g_modules = nullptr;
+        g_messages = nullptr;
+        errors.reset();
+        EditorSession::TearDown();
+    }
+    // The collect job for the number of files, queued and in hand, and its command file.
+    void CollectJob(int32_t files, const std::vector<std::string> &lines) {
+        const std::string name = "IntoOnePDF_Cmd_" + std::to_string(kJob) + ".txt";
+        Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aqulf4i, aqutf2c, "
+            "aquflgi, aqupris, aquwtci) VALUES (" +
+            std::to_string(kJob) + ", " + std::to_string(kSettings) + ", 18, 'Auto-1', 3, '2020-01-01 08:00:00', 0, " +
+            std::to_string(files) + ", '" + name + "', 0, 0, 0)");
+        aquData &job = automat->_aCurrJob;
+        job.Clear();
+        job.aqukeyi = kJob;
+        job.aqujsekeyi = kSettings;
+        job.aqujobs = 18;
+        job.aqutrys = 3;
+        job.aquwrkc = u"Auto-1";
+        job.aqulf4i = files;
+        job.aqutf2c = ZTStringToWide(ZTString(name.c_str()), ZTCodePageWestern);
+        automat->_bBusy = 1;
+        fs::create_directories(folder.Local("out/AutomatCmds"));
+        std::ofstream file(CommandFile(), std::ios::binary);
+        for (const std::string &line : lines)
+            file << line << "\r\n";
+    }
+    std::string CommandFile() const {
+        return folder.Local("out/AutomatCmds/IntoOnePDF_Cmd_" + std::to_string(kJob) + ".txt");
+    }
+    std::string Pdf(const std::string &name) {
+        const std::string path = folder.Local("pdf/" + name);
+        std::ofstream(path) << "%PDF " << name;
+        return path;
+    }
+    std::string Logged() {
+        const fs::path dir = fs::path(folder.Local("data")) / "zentavia" / "CS";
+        std::string all;
+        if (fs::exists(dir))
+            for (const auto &entry : fs::directory_iterator(dir)) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                all += std::string(std::istreambuf_iterator<char>(in), {});
+            }
+        return all;
+    }
+    std::vector<int32_t> Queued() const {
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < messages->GetQueuedCount(); ++i)
+            ids.push_back(messages->GetQueuedId(i));
+        return ids;
+    }
+
+    testsupport::TempFolder folder{"vesk-automat-collect"};
+    AppTxtHand texts;
+    std::unique_ptr<AppErrHand> errors;
+    std::unique_ptr<IxModuleManager> modules;
+    std::unique_ptr<IxMsgEventManager> messages;
+    std::optional<testsupport::ScopedSlot<IxSessionData>> session;
+    std::optional<testsupport::ScopedEnv> data;
+    CollectApp app;
+    CountingAutomat *automat = nullptr;
+    std::vector<std::string> merged;
+    std::string mergedInto;
+};
+
+// b.pdf for pages 5 to 8 is listed before a.pdf for pages 1 to 4: a.pdf goes first, then b.pdf,
+// then the file whose name holds commas, into MultiPDF_<key>_3.pdf beside a.pdf. The command file
+// is gone, the single files stay, the row is deleted and the next job is fetched.
+TEST_F(ModAutomatOldCollectTest, TheListedFilesAreMergedInPageOrderBesideTheFirst) {
+    const std::string a = Pdf("a.pdf"), b = Pdf("b.pdf"), c = Pdf("c, with, commas.pdf");
+    CollectJob(3, {Line(5, 8, b), Line(1, 4, a), "x", Line(9, 9, c)});
+    automat->ExecuteJob();
+    EXPECT_EQ(merged, (std::vector<std::string>{"a.pdf:4", "b.pdf:4", "c, with, commas.pdf:1"})) << Logged();
+    EXPECT_EQ(mergedInto, folder.Local("pdf/MultiPDF_" + std::to_string(kJob) + "_3.pdf"));
+    EXPECT_FALSE(fs::exists(CommandFile()));
+    for (const std::string &file : {a, b, c})
+        EXPECT_TRUE(fs::exists(file)) << file;
+    EXPECT_EQ(Text("SELECT count(*) FROM aqu WHERE aqukeyi = " + std::to_string(kJob)), "0");
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1088});
+    EXPECT_NE(Logged().find("   Read from command file "), std::string::npos);
+}
+
+// Each failure gives 0x100008 with its reason as detail in the row's error, merges nothing and
+// keeps the command file for the next attempt.
+TEST_F(ModAutomatOldCollectTest, AnUnfinishedPartJobTooFewLinesOrAnErrorLineFailTheCollect) {
+    const std::string a = Pdf("a.pdf"), b = Pdf("b.pdf");
+    struct Case {
+        const char *what;
+        int32_t files;
+        std::vector<std::string> lines;
+        bool partJobQueued;
+        std::string logged;
+    } cases[] = {
+        {"a part-job still queued", 3, {Line(1, 4, a), Line(5, 8, b)}, true, "  Only 2 of 3 PDF files already exist."},
+        {"fewer lines than files", 3, {Line(1, 4, a), Line(5, 8, b)}, false, "  Only 2 of 3 PDF files already exist."},
+        {"a line that reports an error",
+         3,
+         {Line(1, 4, a), "9,12,ERROR:The layout file is locked.", Line(5, 8, b)},
+         false,
+         "  Page 9-12, Error: The layout file is locked."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Sql("DELETE FROM aqu");
+        if (c.partJobQueued)
+            Sql("INSERT INTO aqu (aqukeyi, aqujobs, aqutrys, aqunxtd, aquspes, aqulf4i, aquflgi, aqupris, aquwtci) "
+                "VALUES (41581002, 11, 3, '2020-01-01 08:00:00', 0, " +
+                std::to_string(kJob) + ", 32, 0, 0)");
+        CollectJob(c.files, c.lines);
+        merged.clear();
+        EXPECT_EQ(automat->CollectIntoOnePdf(), 0) << "the job is ended here";
+        EXPECT_TRUE(merged.empty());
+        EXPECT_TRUE(fs::exists(CommandFile()));
+        EXPECT_FALSE(fs::exists(folder.Local("pdf/MultiPDF_" + std::to_string(kJob) + "_3.pdf")));
+        EXPECT_NE(Logged().find(c.logged), std::string::npos) << Logged();
+        const std::string error = Text("SELECT aquerrc FROM aqu WHERE aqukeyi = " + std::to_string(kJob));
+        EXPECT_NE(error.find("The PDF files could not be collected into one PDF file."), std::string::npos) << error;
+        EXPECT_NE(error.find(c.logged.substr(2)), std::string::npos) << error;
+    }
+}
+
+// A project of the test's own: 'Spring & "Summer"' with the main variant North, then east and
+// 'South "3"'. The first document (pages 1 to 4, folio 12) is North's own and east's, which the
+// South variant uses; the second (page 5, folio 16) is only South's.
+class VariantsReportTest : public ModAutomatOldCollectTest {
+protected:
+    static constexpr int32_t kProject = 41582000, kNorth = 41582001, kEast = 41582002, kSouth = 41582003;
+    static constexpr int32_t kFirst = 41582100, kSecond = 41582101, kPagination = 41582200, kJobKey = 41582300;
+    void SetUp() override {
+        ModAutomatOldCollectTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("INSERT INTO kat (katkeyi, katktykeyi, katspes, katbezc, katkavkeyi) VALUES (" + std::to_string(kProject) +
+            ", 1, 0, 'Spring & \"Summer\"', " + std::to_string(kNorth) + ")");
+        for (const auto &[key, name] :
+             std::vector<std::pair<int32_t, std::string>>{{kNorth, "North"}, {kEast, "east"}, {kSouth, "South \"3\""}})
+            Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavbezc) VALUES (" + std::to_string(key) + ", " +
+                std::to_string(kProject) + ", 0, '" + name + "')");
+        for (const auto &[doc, variant, first, last] : std::vector<std::tuple<int32_t, int32_t, int, int>>{
+                 {kFirst, kNorth, 1, 4}, {kFirst, kEast, 1, 4}, {kSecond, kSouth, 5, 5}})
+            Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokvgbkeyi, doksnei, doksnli) VALUES (" +
+                std::to_string(doc) + ", " + std::to_string(variant) + ", " + std::to_string(kProject) + ", 0, " +
+                std::to_string(first) + ", " + std::to_string(last) + ")");
+        for (const auto &[doc, folio] : std::vector<std::pair<int32_t, int>>{{kFirst, 12}, {kSecond, 16}})
+            Sql("INSERT INTO pag (pagdokkeyi, pagkavkeyi, pagpavkeyi, pagpags) VALUES (" + std::to_string(doc) +
+                ", 0, " + std::to_string(kPagination) + ", " + std::to_string(folio) + ")");
+        for (int32_t user : {kEast, kSouth})
+            Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (" + std::to_string(kFirst) +
+                ", " + std::to_string(kEast) + ", " + std::to_string(user) + ", 0)");
+        Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aqulf1i, aqulf2i, "
+            "aquflgi, aqupris, aquwtci) VALUES (" +
+            std::to_string(kJobKey) + ", " + std::to_string(kSettings) +
+            ", 13, 'Auto-1', 1, '2020-01-01 08:00:00', 0, " + std::to_string(kProject) + ", " +
+            std::to_string(kPagination) + ", 0, 0, 0)");
+        aquData &job = automat->_aCurrJob;
+        job.Clear();
+        job.aqukeyi = kJobKey;
+        job.aqujsekeyi = kSettings;
+        job.aqujobs = 13;
+        job.aqutrys = 1;
+        job.aquwrkc = u"Auto-1";
+        job.aqulf1i = kProject;
+        job.aqulf2i = kPagination;
+        automat->_bBusy = 1;
+        // The project's folder as the cleaned name makes it; North's first file and South's second.
+        fs::create_directories(Folder() + "/North");
+        fs::create_directories(Folder() + "/east");
+        fs::create_directories(Folder() + "/South _3_");
+        std::ofstream(Folder() + "/east/F12-15.pdf") << "%PDF";
+        std::ofstream(Folder() + "/South _3_/F16.pdf") << "%PDF";
+    }
+    std::string Folder() const { return folder.Local("out/Spring & _Summer_"); }
+    std::string Page() const {
+        std::ifstream in(Folder() + "/Document variants report.html", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+// The page: the head with the escaped project name and the columns North, east, South; the
+// first row with North's missing file marked "fnf" (and only that cell), east's link and South's
+// link to east's file as "nokav"; the second row with two empty cells and South's own link with the
+// folder's encoded name; the error list. The job fails with "File not found." and logs the file.
+TEST_F(VariantsReportTest, ThePageShowsEveryVariantsFileEscapedAndMarksOnlyTheMissingOne) {
+    automat->ExecuteJob();
+    const std::string page = Page();
+    ASSERT_FALSE(page.empty()) << Logged();
+    EXPECT_EQ(
+        page.rfind("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n<html>\r\n\r\n"
+                   "<link rel=\"stylesheet\" type=\"text/css\" href=\"zentavia.css\"\r\n><body class=\"main\">\r\n"
+                   "<h1 class=\"report_title\">Document variants report (User: ",
+                   0),
+        0u)
+        << page;
+    const std::string rest = page.substr(page.find(")</h1>"));
+    ZTString message;
+    ASSERT_EQ(errors->GetMessage(0x7000D, message, nullptr), 0);
+    // "File not found." in the language of the texts.
+    const std::string notFound(message.GetText());
+    EXPECT_EQ(rest,
+              ")</h1>\r\n\r\n<h2 class=\"catalog_type\">Project: Spring &amp; &quot;Summer&quot;</h2>\r\n\r\n"
+              "<table class=\"report_table\">\r\n\r\n<thead>\r\n\r\n<tr>\r\n<th>Page</th>\r\n"
+              "<th>North</th><th>east</th><th>South &quot;3&quot;</th></tr>\r\n\r\n</thead>\r\n\r\n<tbody>\r\n\r\n"
+              "<tr>\r\n<td>F12-15</td>\r\n<td class=\"fnf\">" +
+                  notFound +
+                  "</td>\r\n"
+                  "<td><a href=\"east/F12-15.pdf\">east/F12-15.pdf</td>\r\n"
+                  "<td class=\"nokav\"><a href=\"east/F12-15.pdf\">east/F12-15.pdf</td>\r\n</tr>\r\n\r\n"
+                  "<tr>\r\n<td>F16</td>\r\n<td></td>\r\n<td></td>\r\n"
+                  "<td><a href=\"South%20_3_/F16.pdf\">South _3_/F16.pdf</td>\r\n</tr>\r\n\r\n"
+                  "</tbody>\r\n\r\n</table>\r\n\r\n<dl class=\"error_list\">\r\n<dt class=\"fnf\">Error: " +
+                  notFound + "</dt><dd>North/F12-15.pdf</dd></dl>\r\n\r\n</body>\r\n</html>\r\n");
+    // The style sheet: seventeen lines, left alone when it is there.
+    std::ifstream sheet(Folder() + "/zentavia.css", std::ios::binary);
+    const std::string css((std::istreambuf_iterator<char>(sheet)), {});
+    EXPECT_EQ(std::count(css.begin(), css.end(), '\n'), 17);
+    EXPECT_EQ(css.rfind("body.main { font-family:sans-serif; font-color:black; background:#E7F7F7; }\r\n", 0), 0u);
+    EXPECT_NE(css.find("dl.error_list dd { font-style:plain;}\r\n"), std::string::npos);
+    const std::string error = Text("SELECT aquerrc FROM aqu WHERE aqukeyi = " + std::to_string(kJobKey));
+    EXPECT_NE(error.find(notFound), std::string::npos) << error;
+    const std::string logged = Logged();
+    EXPECT_NE(logged.find("  Error: " + notFound), std::string::npos) << logged;
+    EXPECT_NE(logged.find("   North/F12-15.pdf"), std::string::npos);
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1088});
+
+    // With every file there the job completes, and the style sheet, changed meanwhile, stays.
+    std::ofstream(Folder() + "/North/F12-15.pdf") << "%PDF";
+    std::ofstream(Folder() + "/zentavia.css") << "changed";
+    Sql("UPDATE aqu SET aquspes = 0, aquerrc = NULL WHERE aqukeyi = " + std::to_string(kJobKey));
+    automat->_aCurrJob.aqukeyi = kJobKey;
+    automat->_aCurrJob.aqujsekeyi = kSettings;
+    automat->_aCurrJob.aqujobs = 13;
+    automat->_aCurrJob.aqulf1i = kProject;
+    automat->_aCurrJob.aqulf2i = kPagination;
+    EXPECT_EQ(automat->CreateVariantsReport(), 0);
+    EXPECT_EQ(Page().find("fnf"), std::string::npos);
+    EXPECT_EQ(Page().find("error_list"), std::string::npos);
+    EXPECT_EQ(Text("SELECT count(*) FROM aqu WHERE aqukeyi = " + std::to_string(kJobKey)), "0");
+    std::ifstream again(Folder() + "/zentavia.css");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), "changed");
+}
+
+// A project whose name is only dots cannot become a folder: the job fails before it writes anything.
+TEST_F(VariantsReportTest, AProjectNameThatIsAStepUpWritesNothingOutsideTheOutputFolder) {
+    Sql("UPDATE kat SET katbezc = '..' WHERE katkeyi = " + std::to_string(kProject));
+    EXPECT_EQ(automat->CreateVariantsReport(), 0) << "the job is ended here";
+    EXPECT_NE(Text("SELECT aquerrc FROM aqu WHERE aqukeyi = " + std::to_string(kJobKey)), "");
+    EXPECT_FALSE(fs::exists(folder.Local("Document variants report.html")));
+    EXPECT_FALSE(fs::exists(folder.Local("zentavia.css")));
+    EXPECT_FALSE(fs::exists(folder.Local("out/Document variants report.html")));
+}
+
+// The project-variant PDF job on the spring flyer's project: the South variant takes its layout
+// from Base and its content from North at the first document; the later documents have no
+// equivalence for South and are left out.
+class VariantPdfTest : public ModAutomatOldCollectTest {
+protected:
+    static constexpr int32_t kVariantSettings = 41583000, kVariantJob = 41583001;
+    void SetUp() override {
+        ModAutomatOldCollectTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("UPDATE kat SET katpf2c = 'a/b' WHERE katkeyi = 10");
+    }
+    // The job of the type with the single-PDF mode, the settings' option bits and name pattern.
+    void VariantJob(int16_t type, int32_t mode, int32_t options, const char *pattern, int32_t project = 10,
+                    int32_t variant = 102, int32_t pav = 0) {
+        Sql("DELETE FROM jse WHERE jsekeyi = " + std::to_string(kVariantSettings));
+        Sql("DELETE FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob));
+        std::u16string windows;
+        ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("out"), windows));
+        std::string out;
+        for (char16_t c : windows)
+            out += static_cast<char>(c);
+        Sql("INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, "
+            "jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (" +
+            std::to_string(kVariantSettings) + ", 'Variant PDF', " + std::to_string(type) + ", '', 0, " +
+            std::to_string(mode) + ", " + std::to_string(options) + ", 0, 'Demo print', '" + out +
+            "', '', '', 0, '', '" + pattern + "')");
+        ASSERT_EQ(AutomatMgr(factory).LoadJobSettings(nullptr), 0) << log.All();
+        Sql("INSERT INTO aqu (aqukeyi, aqujsekeyi, aqujobs, aquwrkc, aqutrys, aqunxtd, aquspes, aqulf1i, aqulf2i, "
+            "aqulf3i, aquflgi, aqupris, aquwtci) VALUES (" +
+            std::to_string(kVariantJob) + ", " + std::to_string(kVariantSettings) + ", " + std::to_string(type) +
+            ", 'Auto-1', 1, '2020-01-01 08:00:00', 0, " + std::to_string(project) + ", " + std::to_string(variant) +
+            ", " + std::to_string(pav) + ", 8, 0, 0)");
+        aquData &job = automat->_aCurrJob;
+        job.Clear();
+        job.aqukeyi = kVariantJob;
+        job.aqujsekeyi = kVariantSettings;
+        job.aqujobs = type;
+        job.aqutrys = 1;
+        job.aquwrkc = u"Auto-1";
+        job.aqulf1i = project;
+        job.aqulf2i = variant;
+        job.aqulf3i = pav;
+        job.aquflgi = 0x8 | 0x100;
+        automat->_bBusy = 1;
+    }
+    std::vector<std::string> Singles() const {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < automat->_aSingleDocPdfs.GetCount(); ++i)
+            out.push_back(
+                fs::path(LocalOf(ZTWPath(*automat->_aSingleDocPdfs.GetTextAt(i), ZTWPath::PLATFORM_PATH_TYPE)))
+                    .lexically_relative(folder.Local("out"))
+                    .string() +
+                ":" + std::to_string(automat->_aSingleDocPdfs.GetKeyAt(i)));
+        return out;
+    }
+};
+
+// The variant PDF under the pattern, each value cleaned into the one name; the single PDF of the
+// first document in the content variant's folder, queued with its layout and content variants and
+// the file of its document variant in the layout variant; page by page one PDF and job a page. A
+// single PDF that is there already is listed but not queued.
+TEST_F(VariantPdfTest, TheVariantPdfAndEverySinglePdfAreNamedAndTheMissingOnesQueued) {
+    VariantJob(14, 0, 0, "$(Catalog)_$(CatFld2)_$(Year).pdf");
+    ASSERT_EQ(automat->CreateProjectVariantPdf(), 0) << Logged();
+    EXPECT_EQ(fs::path(LocalOf(automat->_aVariantPdfPath)).lexically_relative(folder.Local("out")).string(),
+              "Spring flyer/Spring flyer_a_b__(Year).pdf");
+    EXPECT_EQ(Singles(), std::vector<std::string>{"_SingleDocPDFs/Spring flyer/North/WP1-2.pdf:2"});
+    ASSERT_EQ(automat->_aDocParams.GetCount(), 1);
+    const DocParam &queued = *automat->_aDocParams.At(0);
+    EXPECT_EQ(std::vector<int32_t>({queued._nKatKey, queued._nDokKey, queued._nKavKey, queued._nContentKavKey,
+                                    queued._nAquKavKey, queued._nDvaKey, queued._nDvfKey, queued._nJobType,
+                                    queued._nKeepLock, queued._nFirstPage}),
+              std::vector<int32_t>({10, 1000, 100, 101, 101, 60, 601, 14, 1, 0}));
+    EXPECT_NE(Logged().find("Resetting repeat flag for job " + std::to_string(kVariantJob)), std::string::npos);
+    EXPECT_NE(Logged().find("is not a head variant in this document, head variant key = 100, content variant key = "
+                            "101"),
+              std::string::npos)
+        << Logged();
+
+    // Page by page, with the first page's PDF there already: two listed, one queued for page 2.
+    fs::create_directories(folder.Local("out/_SingleDocPDFs/Spring flyer/North"));
+    std::ofstream(folder.Local("out/_SingleDocPDFs/Spring flyer/North/WP1.pdf")) << "%PDF";
+    VariantJob(34, 1, 0, "");
+    ASSERT_EQ(automat->CreateArchiveVariantPdf(), 0) << Logged();
+    EXPECT_EQ(fs::path(LocalOf(automat->_aVariantPdfPath)).lexically_relative(folder.Local("out")).string(),
+              "Spring flyer/var102.pdf");
+    EXPECT_EQ(Singles(), (std::vector<std::string>{"_SingleDocPDFs/Spring flyer/North/WP1.pdf:1",
+                                                   "_SingleDocPDFs/Spring flyer/North/WP2.pdf:1"}));
+    ASSERT_EQ(automat->_aDocParams.GetCount(), 1);
+    EXPECT_EQ(automat->_aDocParams.At(0)->_nFirstPage, 2);
+    EXPECT_EQ(automat->_aDocParams.At(0)->_nLastPage, 2);
+    EXPECT_EQ(automat->_aDocParams.At(0)->_nSinglePages, 1);
+}
+
+// Without a pattern the variant PDF is named after the variant, a point in the name kept; an older
+// variant PDF and its errors file go before the run.
+TEST_F(VariantPdfTest, WithoutAPatternTheVariantsNameKeepsItsPointAndTheOldFilesGo) {
+    Sql("UPDATE kav SET kavbezc = 'South v1.5' WHERE kavkeyi = 102");
+    fs::create_directories(folder.Local("out/Spring flyer"));
+    for (const char *name : {"South v1.5.pdf", "South v1.5Errors.txt", "South v1.txt"})
+        std::ofstream(folder.Local("out/Spring flyer/") + name) << "older";
+    VariantJob(14, 0, 0, "");
+    ASSERT_EQ(automat->CreateProjectVariantPdf(), 0) << Logged();
+    EXPECT_EQ(fs::path(LocalOf(automat->_aVariantPdfPath)).lexically_relative(folder.Local("out")).string(),
+              "Spring flyer/South v1.5.pdf");
+    EXPECT_FALSE(fs::exists(folder.Local("out/Spring flyer/South v1.5.pdf")));
+    EXPECT_FALSE(fs::exists(folder.Local("out/Spring flyer/South v1.5Errors.txt")));
+    EXPECT_TRUE(fs::exists(folder.Local("out/Spring flyer/South v1.txt")));
+}
+
+// A project named ".." makes no folder above the output folder: the job ends once with the code and
+// does not go on to its documents. A variant without documents completes instead of being fetched
+// again and again.
+TEST_F(VariantPdfTest, ANameThatIsAStepUpEndsTheJobOnceAndNothingToMergeCompletesIt) {
+    Sql("UPDATE kat SET katbezc = '..' WHERE katkeyi = 10");
+    VariantJob(14, 0, 0, "");
+    automat->ExecuteJob();
+    EXPECT_EQ(std::count(Queued().begin(), Queued().end(), 1096), 0) << "no document step after a failure";
+    EXPECT_NE(Text("SELECT aquerrc FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob)), "");
+    EXPECT_FALSE(fs::exists(folder.Local("_SingleDocPDFs")));
+    EXPECT_FALSE(fs::exists(folder.Local("out/_SingleDocPDFs")));
+
+    Sql("UPDATE kat SET katbezc = 'Spring flyer' WHERE katkeyi = 10");
+    VariantJob(14, 0, 0, "", 10, 102, 41583999);
+    automat->ExecuteJob();
+    EXPECT_EQ(automat->_aSingleDocPdfs.GetCount(), 0);
+    while (messages->GetQueuedCount())
+        messages->RemoveQueued(messages->GetQueuedId(0));
+    automat->SkipExistingPdf();
+    EXPECT_EQ(Text("SELECT count(*) FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob)), "0") << Logged();
+    EXPECT_EQ(Queued(), std::vector<int32_t>{1088});
+}
+
+// The merge: the single PDFs in their order into the variant PDF, then, with no other variant PDF
+// job of the project waiting, only the files the job listed go; another file in their folder stays.
+TEST_F(VariantPdfTest, TheMergeWritesTheVariantPdfAndRemovesOnlyTheListedSinglePdfs) {
+    const std::string singles = folder.Local("out/_SingleDocPDFs/Spring flyer/North");
+    fs::create_directories(singles);
+    for (const char *name : {"WP1-2.pdf", "WP3-6.pdf", "Other.pdf"})
+        std::ofstream(singles + "/" + name) << "%PDF " << name;
+    VariantJob(14, 0, 0, "");
+    ASSERT_EQ(automat->CreateProjectVariantPdf(), 0) << Logged();
+    ASSERT_EQ(automat->_aDocParams.GetCount(), 0);
+    ASSERT_EQ(automat->_aSingleDocPdfs.Add(
+                  ZTWString(testsupport::PathOf(singles + "/WP3-6.pdf").GetPathText(ZTWPath::PLATFORM_PATH_TYPE)), 4),
+              0);
+    const std::string variant = LocalOf(automat->_aVariantPdfPath);
+    automat->SkipExistingPdf();
+    EXPECT_EQ(merged, (std::vector<std::string>{"WP1-2.pdf:2", "WP3-6.pdf:4"})) << Logged();
+    EXPECT_TRUE(fs::exists(variant)) << variant;
+    EXPECT_FALSE(fs::exists(singles + "/WP1-2.pdf"));
+    EXPECT_FALSE(fs::exists(singles + "/WP3-6.pdf"));
+    EXPECT_TRUE(fs::exists(singles + "/Other.pdf"));
+    EXPECT_EQ(Text("SELECT count(*) FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob)), "0");
+    EXPECT_NE(Logged().find("   No other variant PDF jobs pending for this project."), std::string::npos);
+}
+
+// The export of a queued document: the host's export fails the first g_failures times, then
+// writes its file; what it was asked is kept.
+inline int32_t g_failures = 0;
+inline std::vector<std::string> g_asked;
+
+IxExportHost FailingExports() {
+    IxExportHost host;
+    host.exportPdf = [](const IxUIDRef &, const IxPdfExportSettings &settings) {
+        g_asked.push_back(fs::path(LocalOf(settings)).filename().string() +
+                          " spreads=" + std::to_string(settings.GetSpreads()) + " " +
+                          std::to_string(settings.GetFirst()) + "-" + std::to_string(settings.GetLast()));
+        if (g_failures-- > 0)
+            return 0xA001E;
+        std::ofstream(LocalOf(settings)) << "%PDF";
+        return 0;
+    };
+    return host;
+}
+
+IxPagesFacadeHost FourPages() {
+    IxPagesFacadeHost host;
+    host.IxUIDRefUtils_GetSpreads = [](const IxUIDRef &, IxUIDRefList &spreads) {
+        spreads.SetSize(0);
+        return spreads.Add(IxUIDRef(5, 1));
+    };
+    host.IxPageUtils_GetPageCount = [](const IxUIDRef &) { return 4; };
+    return host;
+}
+
+IxDocumentsFacadeHost AnOpenDocument() {
+    IxDocumentsFacadeHost host;
+    host.IxDocUtils_GetDocCount = [] { return 1; };
+    return host;
+}
+
+// Two failed exports and then one that works: two error lines, each followed by the 5 s pause,
+// the PDF under its own name and the close next. Five failures end the job once with the last
+// code, without the close.
+TEST_F(VariantPdfTest, ADocumentPdfIsTriedFiveTimesWithPausesAndAFailureEndsTheJobOnce) {
+    testsupport::ScopedSlot<IxExportHost> exports(IxExportHostSlot, FailingExports);
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages(IxPagesFacadeSlot, FourPages);
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents(IxDocumentsFacadeSlot, AnOpenDocument);
+    struct Case {
+        const char *what;
+        int32_t failures;
+        std::vector<int32_t> sleeps;
+        bool written;
+    } cases[] = {
+        {"two failures", 2, {5, 5}, true},
+        {"five failures", 5, {5, 5, 5, 5}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder.Local("out/_SingleDocPDFs"));
+        VariantJob(14, 0, 0, "");
+        ASSERT_EQ(automat->CreateProjectVariantPdf(), 0) << Logged();
+        ASSERT_EQ(automat->_aDocParams.GetCount(), 1);
+        automat->_aCurrDocParam = *automat->_aDocParams.At(0);
+        automat->_aCurrDoc = IxUIDRef(9, 1);
+        automat->sleeps.clear();
+        g_asked.clear();
+        g_failures = c.failures;
+        while (messages->GetQueuedCount())
+            messages->RemoveQueued(messages->GetQueuedId(0));
+        const size_t from = Logged().size();
+        automat->CreateDocumentPdf();
+        const std::string logged = Logged().substr(from);
+        const std::string single = folder.Local("out/_SingleDocPDFs/Spring flyer/North/WP1-2.pdf");
+        EXPECT_EQ(fs::exists(single), c.written) << logged;
+        EXPECT_FALSE(fs::exists(folder.Local("out/_SingleDocPDFs/Spring flyer/North/TmpWP1-2.pdf")));
+        EXPECT_EQ(automat->sleeps, c.sleeps);
+        ASSERT_FALSE(g_asked.empty());
+        EXPECT_EQ(g_asked[0], "TmpWP1-2.pdf spreads=0 0-3") << "every page, each a page of its own";
+        size_t failed = 0;
+        for (size_t at = logged.find("   Document PDF creation failed with error code "); at != std::string::npos;
+             at = logged.find("   Document PDF creation failed with error code ", at + 1))
+            ++failed;
+        EXPECT_EQ(failed, static_cast<size_t>(std::min(c.failures, 5)));
+        EXPECT_EQ(logged.find("   Document PDF creation failed at last") != std::string::npos, !c.written);
+        if (c.written) {
+            EXPECT_EQ(Queued(), std::vector<int32_t>{1094});
+        } else {
+            EXPECT_EQ(std::count(Queued().begin(), Queued().end(), 1094), 0);
+            EXPECT_EQ(automat->_aDocParams.GetCount(), 0) << "no later document of the failed job follows";
+            EXPECT_NE(Text("SELECT aquerrc FROM aqu WHERE aqukeyi = " + std::to_string(kVariantJob)), "");
+        }
+    }
+}
+
+} // namespace mod_automat_old_collect_test
