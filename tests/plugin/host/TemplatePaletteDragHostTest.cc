@@ -20,9 +20,12 @@
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
@@ -52,11 +55,18 @@ constexpr WidgetID kPalette = 0xAD4DE, kVariantPopup = 0xAD51F, kTree = 0xAD515,
 constexpr WidgetID kTreeArea = 0xAD003;
 // The element list palette: its tree and its detail list.
 constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDetailList = 0xAD532, kCompList = 0xAD557,
-                   kPutIntoDocument = 0xAD544, kDeleteComponent = 0xAD545;
+                   kPutIntoDocument = 0xAD544, kDeleteComponent = 0xAD545, kNewComponent = 0xAD540,
+                   kDuplicateComponent = 0xAD542, kSelectInDocument = 0xAD546, kRemoveFromDocument = 0xAD556;
+// The dialogs' standard Cancel button.
+constexpr WidgetID kCancelButton = 0x603;
 // The text of the plug-in's alerts.
 constexpr WidgetID kMessageText = 0xAD516;
 // The dinner set's text and tables components; the slug records' type of a placed component.
 constexpr int32_t kDinnerSetText = 16500300, kDinnerSetTables = 16570301, kComponentSlug = 21;
+// The cutlery set, the price list's other element with components.
+constexpr int32_t kDinnerSet = 16500101, kCutlerySet = 16500103;
+// The drag cursors of the element list palette: a drop it takes, and none.
+constexpr int32_t kDropCursor = 370, kNoDropCursor = 372;
 
 // The page items of the document carrying a component slug of the component.
 std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component) {
@@ -337,7 +347,7 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
         return button && button->IsEnabled();
     };
     EXPECT_TRUE(enabled(kPutIntoDocument)) << "a component not in the document yet";
-    EXPECT_FALSE(enabled(kDeleteComponent)) << "not built: stays off";
+    EXPECT_TRUE(enabled(kDeleteComponent)) << "the administrator may delete it";
     // Put into the document with "Put into doc.", which turns off for it then.
     ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
     host->RunIdle(kIdleStep);
@@ -369,6 +379,138 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
     EXPECT_FALSE(ItemsOfComponent(db, kDinnerSetText).empty()) << "the text component is placed";
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "undone";
+}
+
+// The element list palette's component buttons and drops with the price list in front. With the
+// dinner set's text selected: "Duplicate component" makes "<name>_1", then "_2", for the same
+// element; "Put into doc." places it, "Select in doc." and "Remove from document" turn on for
+// it and the removal takes its items away. Dragged over its own element in the tree the palette
+// refuses it (cursor 372); over the cutlery set it takes it (370) and the drop moves it there,
+// undo bringing it back; with Control held the drop copies it for the cutlery set instead.
+// "New component from template or asset assignment" opens the component dialog for the dinner
+// set, whose Cancel makes nothing.
+TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReachTheComponentOperations) {
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    const auto enabled = [&](WidgetID id) {
+        IControlView *button = host->PanelWidget(kElementList, id);
+        return button && button->IsEnabled();
+    };
+    const auto alerts = [&] {
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            ADD_FAILURE() << "alert: " << alert.text;
+    };
+    const std::u16string row = u"Dinner se...";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
+    host->RunIdle(kIdleStep);
+    const std::string name = Query("SELECT kombezc FROM kom WHERE komkeyi = " + std::to_string(kDinnerSetText));
+    ASSERT_EQ(name, "Dinner set text") << "the list's first row";
+    EXPECT_TRUE(enabled(kDuplicateComponent));
+    EXPECT_TRUE(enabled(kNewComponent));
+    EXPECT_FALSE(enabled(kSelectInDocument)) << "nothing placed";
+    EXPECT_FALSE(enabled(kRemoveFromDocument));
+
+    for (const char *suffix : {"_1", "_2"}) {
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kDuplicateComponent));
+        host->RunIdle(kIdleStep);
+        alerts();
+        EXPECT_EQ(Query("SELECT komprokeyi FROM kom WHERE kombezc = '" + name + suffix + "'"), std::to_string(kDinnerSet))
+            << suffix;
+    }
+    EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE kombezc LIKE 'Dinner set text%'"), "3");
+
+    // Placed by the button, the component can be selected and removed from the document.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    alerts();
+    ASSERT_FALSE(ItemsOfComponent(db, kDinnerSetText).empty());
+    EXPECT_TRUE(enabled(kSelectInDocument)) << "placed now";
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSelectInDocument));
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()),
+              "Select component in document");
+    EXPECT_TRUE(enabled(kRemoveFromDocument)) << "bound to the document";
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kRemoveFromDocument));
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "removed from the document";
+
+    // Dragged from the component list over its own element, then onto the cutlery set.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
+    host->RunIdle(kIdleStep);
+    const auto dragOnto = [&](const std::u16string &element) {
+        SysPoint from{}, own{}, onto{};
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, row, from));
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kElementList, kElementTree, u"AB, Dinner set", own));
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kElementList, kElementTree, element, onto));
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kElementList, kCompList),
+                                              IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        EXPECT_NE(area, nullptr);
+        host->TakeCursors();
+        return host->DragAndDrop(area, from, {own, onto});
+    };
+    // The palette's window known to the drawing while the drags run over it, as a shown palette
+    // is on the screen.
+    IPMUnknown *paletteWindow = host->Panel(kElementList);
+    while (IPMUnknown *parent = hostsim::ui::ParentOf(paletteWindow))
+        paletteWindow = parent;
+    host->Drawing().AddWindow(paletteWindow);
+    struct Known {
+        testsupport::HostDriver &driver;
+        IPMUnknown *window;
+        ~Known() { driver.Drawing().RemoveWindow(window); }
+    } known{*host, paletteWindow};
+    const hostsim::ui::DragOutcome moved = dragOnto(u"29, Cutlery set");
+    EXPECT_TRUE(moved.started);
+    EXPECT_TRUE(moved.dropped);
+    const std::vector<int32_t> cursors = host->TakeCursors();
+    const auto refused = std::find(cursors.begin(), cursors.end(), kNoDropCursor);
+    const auto taken = std::find(cursors.begin(), cursors.end(), kDropCursor);
+    EXPECT_NE(refused, cursors.end()) << "over its own element";
+    EXPECT_NE(taken, cursors.end()) << "over the cutlery set";
+    host->RunIdle(kIdleStep);
+    alerts();
+    const std::string owner = "SELECT komprokeyi FROM kom WHERE komkeyi = " + std::to_string(kDinnerSetText);
+    EXPECT_EQ(Query(owner), std::to_string(kCutlerySet)) << "moved";
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(Query(owner), std::to_string(kDinnerSet)) << "moved back";
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
+    host->RunIdle(kIdleStep);
+    hostsim::ui::SetKeyDown(kVirtualControlKey, true);
+    const hostsim::ui::DragOutcome copied = dragOnto(u"29, Cutlery set");
+    hostsim::ui::SetKeyDown(kVirtualControlKey, false);
+    EXPECT_TRUE(copied.dropped);
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_EQ(Query(owner), std::to_string(kDinnerSet)) << "the source stays";
+    EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE komprokeyi = " + std::to_string(kCutlerySet) +
+                    " AND kombezc LIKE 'Dinner set text%'"),
+              "1")
+        << "a copy for the cutlery set";
+
+    // The component dialog for a new component of the dinner set; cancelled, it makes nothing.
+    const std::string count = Query("SELECT count(*) FROM kom");
+    bool asked = false;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked = dialog != nullptr;
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewComponent));
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_TRUE(asked) << "the component dialog";
+    EXPECT_EQ(Query("SELECT count(*) FROM kom"), count);
 }
 
 // "Automatic placement" from the menu with the price list in front places the components of its
