@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,10 @@ constexpr WidgetID kTreeArea = 0xAD003;
 constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDetailList = 0xAD532, kCompList = 0xAD557,
                    kPutIntoDocument = 0xAD544, kDeleteComponent = 0xAD545, kNewComponent = 0xAD540,
                    kDuplicateComponent = 0xAD542, kSelectInDocument = 0xAD546, kRemoveFromDocument = 0xAD556;
-// The dialogs' standard Cancel button.
-constexpr WidgetID kCancelButton = 0x603;
+// The component dialog's name and template.
+constexpr WidgetID kComponentName = 0xAD51F, kComponentTemplate = 0xAD523, kTextWithBox = 0xAD516;
+// The dialogs' standard OK and Cancel buttons.
+constexpr WidgetID kOkButton = 0x602, kCancelButton = 0x603;
 // The text of the plug-in's alerts.
 constexpr WidgetID kMessageText = 0xAD516;
 // The dinner set's text and tables components; the slug records' type of a placed component.
@@ -68,9 +71,8 @@ constexpr int32_t kDinnerSet = 16500101, kCutlerySet = 16500103;
 // The drag cursors of the element list palette: a drop it takes, and none.
 constexpr int32_t kDropCursor = 370, kNoDropCursor = 372;
 
-// The page items of the document carrying a component slug of the component.
-std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component) {
-    std::vector<UID> found;
+// Each page item of the document carrying a component slug, with the slug's component.
+void ForEachComponentItem(IDataBase *db, const std::function<void(UID, int32_t)> &found) {
     std::function<void(UID)> walk = [&](UID uid) {
         InterfacePtr<IInMultyStorageItem> item(
             static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
@@ -79,9 +81,8 @@ std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component) {
             const ZTBuffer *buffer = data->GetAt(i);
             const uint8_t *b = buffer ? buffer->GetData() : nullptr;
             // type, component, ... (4 bytes each, big-endian)
-            if (b && buffer->GetSize() >= 8 && b[3] == kComponentSlug &&
-                ((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]) == component) {
-                found.push_back(uid);
+            if (b && buffer->GetSize() >= 8 && b[3] == kComponentSlug) {
+                found(uid, (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]);
                 break;
             }
         }
@@ -90,7 +91,23 @@ std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component) {
     };
     for (UID spread : hostsim::HostLayout::GetSpreads(db))
         walk(spread);
-    return found;
+}
+
+// The page items of the document carrying a component slug of the component.
+std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component) {
+    std::vector<UID> items;
+    ForEachComponentItem(db, [&](UID uid, int32_t key) {
+        if (key == component)
+            items.push_back(uid);
+    });
+    return items;
+}
+
+// The components the document's page items carry.
+std::set<int32_t> PlacedComponents(IDataBase *db) {
+    std::set<int32_t> keys;
+    ForEachComponentItem(db, [&](UID, int32_t key) { keys.insert(key); });
+    return keys;
 }
 
 class TemplatePaletteDragHostTest : public ::testing::Test {
@@ -388,7 +405,7 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
 // refuses it (cursor 372); over the cutlery set it takes it (370) and the drop moves it there,
 // undo bringing it back; with Control held the drop copies it for the cutlery set instead.
 // "New component from template or asset assignment" opens the component dialog for the dinner
-// set, whose Cancel makes nothing.
+// set: Cancel makes nothing, OK with the price tag template makes the set's component of it.
 TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReachTheComponentOperations) {
     OpenPriceList();
     ASSERT_FALSE(HasFatalFailure());
@@ -511,6 +528,41 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     alerts();
     EXPECT_TRUE(asked) << "the component dialog";
     EXPECT_EQ(Query("SELECT count(*) FROM kom"), count);
+
+    // Named and given the price tag template in the dialog, OK makes the dinner set's new
+    // component of the template, listed; the dialog asked for no placement, so the page keeps
+    // what it held.
+    const std::set<int32_t> placedBefore = PlacedComponents(db);
+    const auto listed = [&] {
+        const std::vector<std::u16string> rows = host->DrawnTextsInPanel(kElementList, kCompList);
+        return std::count(rows.begin(), rows.end(), u"Dinner se...");
+    };
+    const auto listedBefore = listed();
+    std::vector<std::u16string> templates;
+    host->ScriptDo([&templates](IWindow *dialog) {
+        // The template is a print text with its box.
+        hostsim::user::Click(dialog, kTextWithBox);
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(dialog, kComponentTemplate),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            templates.push_back(items->GetString(i).GetUTF16());
+        // The template gives its name, which the user then changes.
+        const auto tag = std::find(templates.begin(), templates.end(), u"Price tag box");
+        if (tag != templates.end())
+            hostsim::user::Choose(dialog, kComponentTemplate, int32_t(tag - templates.begin()));
+        hostsim::user::Type(dialog, kComponentName, u"Dinner set tag");
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewComponent));
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_NE(std::find(templates.begin(), templates.end(), u"Price tag box"), templates.end())
+        << "the document's template offered";
+    EXPECT_EQ(listed(), listedBefore + 1) << "the dinner set's new component listed";
+    EXPECT_EQ(Query("SELECT kombezc || ',' || komkypkeyi FROM kom WHERE komprokeyi = " + std::to_string(kDinnerSet) +
+                    " AND kombezc = 'Dinner set tag'"),
+              "Dinner set tag,23400010");
+    EXPECT_EQ(PlacedComponents(db), placedBefore);
 }
 
 // "Automatic placement" from the menu with the price list in front places the components of its
