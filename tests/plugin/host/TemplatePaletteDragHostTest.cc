@@ -439,6 +439,7 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
             << suffix;
     }
     EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE kombezc LIKE 'Dinner set text%'"), "3");
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "Duplicate component");
 
     // Placed by the button, the component can be selected and removed from the document.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
