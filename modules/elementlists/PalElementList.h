@@ -155,7 +155,7 @@ private:
     // list, marked as the drop place; an empty key elsewhere.
     proKeyObj FindDropTarget(const ZTRealPoint &point);
     // Whether the dragged components may go to the element (rights are the module's).
-    int32_t MayDropOnto(const proKeyObj &target, IxStorageReader &data, ZTObjArr &components);
+    [[nodiscard]] int32_t MayDropOnto(const proKeyObj &target, IxStorageReader &data, ZTObjArr &components);
 
     VeskLayoutAppImpl &m_appImpl;
     IxControl *m_controls[kControlCount] = {};
