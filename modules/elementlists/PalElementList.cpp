@@ -429,6 +429,14 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kSelectInDocument:
         ZTDiscard(SelectComponentsInDocument(), "the button shows its own errors");
         return;
+    case kUnplaceElements:
+        if (const int32_t rc = UnplaceElementComponents())
+            IxErrorAlert(rc);
+        return;
+    case kSelectElementComponents:
+        if (const int32_t rc = SelectElementComponents())
+            IxErrorAlert(rc);
+        return;
     case kToggleProperties:
         m_showPropertyList = m_showPropertyList ? 0 : 1;
         ShowPropertyList(m_showPropertyList);
@@ -1004,10 +1012,12 @@ void PalElementList::SaveSettings(ZTWConfig &config) {
 void PalElementList::UpdateButtons() {
     ++m_buttonUpdates;
     UpdateControls();
+    UpdatePlacingButtons();
 }
 
 void PalElementList::UpdateComponentButtons() {
     ++m_componentButtonUpdates;
+    UpdatePlacingButtons();
     if (!m_ready || (!m_showCompList && !m_showCompThumbs) || !IsShown())
         return;
     int32_t elementOk = 0, one = 0, putIntoDocument = 0, remove = 0, duplicate = 0, switchScope = 0, erase = 0,

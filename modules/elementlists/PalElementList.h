@@ -44,6 +44,7 @@ public:
                              kEditComponent = 0xAD541, kPutIntoDocument = 0xAD544, kCompList = 0xAD557,
                              kThumbSplitter = 0xAD558, kThumbnails = 0xAD559;
     // The component buttons that hand the selection to the components UI module.
+    static constexpr int32_t kUnplaceElements = 0xAD52C, kSelectElementComponents = 0xAD52D;
     static constexpr int32_t kNewComponent = 0xAD540, kDuplicateComponents = 0xAD542, kDeleteComponents = 0xAD545,
                              kSelectInDocument = 0xAD546, kSwitchGlobalLocal = 0xAD548, kAdaptVariants = 0xAD54B,
                              kRemoveFromDocument = 0xAD556;
@@ -115,6 +116,10 @@ public:
     [[nodiscard]] int32_t AdaptComponentVariants();
     [[nodiscard]] int32_t RemoveSelectedFromDocument();
     [[nodiscard]] int32_t SelectComponentsInDocument();
+    // The element buttons over the tree: the placed components of the selected elements taken
+    // out of the document after one question, or selected there. The first error.
+    [[nodiscard]] int32_t UnplaceElementComponents();
+    [[nodiscard]] int32_t SelectElementComponents();
     void ReloadComponents();
 
     ElementTreeCtrlData *GetTreeData() const { return m_treeData; }
@@ -146,6 +151,8 @@ private:
     // Steps 2.4 and 2.5 of a refresh: the detail list follows the tree's selection.
     void FollowTreeSelection(int32_t components);
     void UpdateButtons();
+    // Unplace and select components follow whether the selected elements' components are placed.
+    void UpdatePlacingButtons();
     // The component buttons follow the component views' selection.
     void UpdateComponentButtons();
     void ComponentSelectionChanged(int32_t fromThumbnails);

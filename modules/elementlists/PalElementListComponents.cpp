@@ -12,7 +12,11 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/artData.h"
 #include "datamodel/komData.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTWString.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxUtils.h"
 #include "ix/objects/IxUIDRef.h"
@@ -27,10 +31,13 @@
 #include "managers/proxies/ComponentRightsMgr.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/compcmds/CmdUnplaceElem.h"
 #include "modules/compui/CompListBoxData.h"
 #include "modules/compui/ModCompUI.h"
 #include "modules/elementlists/ElementListBoxData.h"
 #include "modules/elementlists/ElementTreeCtrlData.h"
+
+#include <new>
 
 namespace pal_element_list_components {
 
@@ -200,6 +207,120 @@ int32_t PalElementList::SelectComponentsInDocument() {
     if (selected.GetCount() == 0 || !Take(App(), p))
         return 0;
     return Shown(p.module->SelectComponents(p.front, *p.document, selected));
+}
+
+namespace pal_element_list_components {
+
+// "Do you want to remove all placed components from this document?"
+constexpr int32_t kTextUnplaceAll = 0x602EA;
+
+// The placed components of the elements in the document's project variant, and whether any
+// component of them is not placed.
+int32_t PlacedOfElements(DataModelFactory *factory, const Document &document, const ZTObjArr &elements,
+                         ZTObjArr &placed, int32_t *unplaced) {
+    placed.Reset(0);
+    if (unplaced)
+        *unplaced = 0;
+    const kavKeyObj variant = document.GetVariantKavKey();
+    ClientElementMgr manager(factory);
+    for (int32_t i = 0; i < elements.GetCount(); ++i) {
+        const Element *element = manager.FindElement(static_cast<const proKeyObj &>(*elements.GetAt(i)), 0);
+        ZTObjArr components;
+        if (!element)
+            continue;
+        if (const int32_t rc = element->LoadComponents(components))
+            return rc;
+        for (int32_t c = 0; c < components.GetCount(); ++c) {
+            const auto &key = static_cast<const komKeyObj &>(*components.GetAt(c));
+            if (!document.FindInVariantFiles(key, &variant)) {
+                if (unplaced)
+                    *unplaced = 1;
+            } else if (const int32_t rc = placed.Add(key)) {
+                return rc;
+            }
+        }
+    }
+    return 0;
+}
+
+} // namespace pal_element_list_components
+
+void PalElementList::UpdatePlacingButtons() {
+    IxControl *unplace = GetControl(kUnplaceElements), *select = GetControl(kSelectElementComponents);
+    if (!m_ready || !unplace || !select)
+        return;
+    int32_t mayUnplace = 0, maySelect = 0;
+    DataModelFactory *factory = App().GetDataModelFactory();
+    Document *document = factory ? GetFrontDocDbContextByDokSlug(factory) : nullptr;
+    ZTObjArr elements, placed;
+    if (document && m_treeData && m_treeData->GetSelectedNodeKeys(elements, ElementTreeCtrlData::kElementNode) &&
+        PlacedOfElements(factory, *document, elements, placed, nullptr) == 0 && placed.GetCount() > 0) {
+        maySelect = 1;
+        mayUnplace = ComponentRightsMgr(factory).MayPlaceComponents(document->GetDokKey(), nullptr) ? 1 : 0;
+    }
+    unplace->Enable(mayUnplace);
+    select->Enable(maySelect);
+}
+
+int32_t PalElementList::UnplaceElementComponents() {
+    IxUIDRef front;
+    DataModelFactory *factory = App().GetDataModelFactory();
+    if (!factory || !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    Document *document = GetFrontDocDbContextByDokSlug(factory);
+    ZTObjArr elements;
+    if (!document || !m_treeData || !m_treeData->GetSelectedNodeKeys(elements, ElementTreeCtrlData::kElementNode))
+        return 0;
+    bool asked = false;
+    for (int32_t i = 0; i < elements.GetCount(); ++i) {
+        ZTObjArr one, placed;
+        if (const int32_t rc = one.Add(*elements.GetAt(i)))
+            return rc;
+        if (const int32_t rc = PlacedOfElements(factory, *document, one, placed, nullptr))
+            return rc;
+        if (placed.GetCount() == 0)
+            continue;
+        // One question for all elements; Cancel unplaces none.
+        if (!asked) {
+            asked = true;
+            if (IxModalAlert(GetTextById(kTextUnplaceAll), IxAlertOk | IxAlertCancel, 1, IxAlertCancel) != IxAlertOk)
+                return 0;
+        }
+        auto *command = new (std::nothrow) CmdUnplaceElem(&App());
+        if (!command)
+            return ZTErr::ALLOCERR;
+        command->SetDocument(document);
+        command->SetElement(static_cast<const proKeyObj &>(*elements.GetAt(i)));
+        if (const int32_t rc = IxCmdUtils::ProcessCommand(front, command, 1))
+            return rc;
+    }
+    return 0;
+}
+
+int32_t PalElementList::SelectElementComponents() {
+    Preamble p;
+    if (!Take(App(), p) || !GetFrontDocDbContextByDokSlug(p.factory))
+        return 0;
+    ZTObjArr elements, components;
+    if (!m_treeData || !m_treeData->GetSelectedNodeKeys(elements, ElementTreeCtrlData::kElementNode))
+        return 0;
+    ClientElementMgr manager(p.factory);
+    for (int32_t i = 0; i < elements.GetCount(); ++i) {
+        const Element *element = manager.FindElement(static_cast<const proKeyObj &>(*elements.GetAt(i)), 0);
+        ZTObjArr own;
+        if (!element)
+            continue;
+        if (const int32_t rc = element->LoadComponents(own))
+            return rc;
+        for (int32_t c = 0; c < own.GetCount(); ++c)
+            if (const int32_t rc = components.Add(*own.GetAt(c)))
+                return rc;
+    }
+    if (components.GetCount() > 0)
+        if (const int32_t rc = p.module->SelectComponents(p.front, *p.document, components))
+            return rc;
+    // The element palettes refresh.
+    return IxMsgUtils::PostMessage(1026, 1, ZTWString());
 }
 
 int32_t PalElementList::CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {

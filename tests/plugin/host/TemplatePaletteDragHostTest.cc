@@ -57,7 +57,8 @@ constexpr WidgetID kTreeArea = 0xAD003;
 // The element list palette: its tree and its detail list.
 constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDetailList = 0xAD532, kCompList = 0xAD557,
                    kPutIntoDocument = 0xAD544, kDeleteComponent = 0xAD545, kNewComponent = 0xAD540,
-                   kDuplicateComponent = 0xAD542, kSelectInDocument = 0xAD546, kRemoveFromDocument = 0xAD556;
+                   kDuplicateComponent = 0xAD542, kSelectInDocument = 0xAD546, kRemoveFromDocument = 0xAD556,
+                   kUnplaceElements = 0xAD52C, kSelectElementComponents = 0xAD52D;
 // The component dialog's name and template.
 constexpr WidgetID kComponentName = 0xAD51F, kComponentTemplate = 0xAD523, kTextWithBox = 0xAD516;
 // The dialogs' standard OK and Cancel buttons.
@@ -401,7 +402,8 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
 // The element list palette's component buttons and drops with the price list in front. With the
 // dinner set's text selected: "Duplicate component" makes "<name>_1", then "_2", for the same
 // element; "Put into doc." places it, "Select in doc." and "Remove from document" turn on for
-// it and the removal takes its items away. Dragged over its own element in the tree the palette
+// it and the removal takes its items away, as do the element's "Select components" and, after
+// its question, "Unplace components". Dragged over its own element in the tree the palette
 // refuses it (cursor 372); over the cutlery set it takes it (370) and the drop moves it there,
 // undo bringing it back; with Control held the drop copies it for the cutlery set instead.
 // "New component from template or asset assignment" opens the component dialog for the dinner
@@ -454,6 +456,41 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     alerts();
     EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()),
               "Select component in document");
+    // The element's buttons over the tree: its placed components selected, then taken out after
+    // the question (Cancel is preset and keeps them); undo brings them back.
+    EXPECT_TRUE(enabled(kSelectElementComponents)) << "a component of the dinner set is placed";
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSelectElementComponents));
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()),
+              "Select component in document");
+    EXPECT_TRUE(enabled(kUnplaceElements));
+    std::vector<std::string> questions;
+    const auto answer = [&](bool ok) {
+        host->ScriptDo([&questions, ok](IWindow *dialog) {
+            questions.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            if (ok)
+                hostsim::user::Click(dialog, kOkButton);
+            else
+                hostsim::user::PressDefault(dialog);
+        });
+    };
+    answer(false);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kUnplaceElements));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(questions, std::vector<std::string>{"Do you want to remove all placed components from this document?"});
+    EXPECT_FALSE(ItemsOfComponent(db, kDinnerSetText).empty()) << "cancelled";
+    answer(true);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kUnplaceElements));
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "unplaced";
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "Unplace element");
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_FALSE(ItemsOfComponent(db, kDinnerSetText).empty()) << "back";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
+    host->RunIdle(kIdleStep);
     EXPECT_TRUE(enabled(kRemoveFromDocument)) << "bound to the document";
     ASSERT_TRUE(host->ClickInPanel(kElementList, kRemoveFromDocument));
     host->RunIdle(kIdleStep);
