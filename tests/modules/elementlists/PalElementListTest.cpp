@@ -21,6 +21,7 @@
 #include "ix/core/IxStorageWriter.h"
 #include "base/io/config/ZTWConfig.h"
 #include "ix/window/IxControl.h"
+#include "ix/window/IxListBox.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "modules/context/ModContext.h"
@@ -351,14 +352,31 @@ ZTRealPoint PointOverElement(PalElementList &palette, int32_t element) {
     return ZTRealPoint();
 }
 
-// Components dragged onto the tree: taken over another element (cursor 370), refused over their
-// own one; a copy-text box only onto an element of kind 2; of several, those already on the
+// The point of the palette over the element's row of the detail list.
+ZTRealPoint PointOverElementRow(PalElementList &palette, int32_t element) {
+    IxControl *list = palette.GetControl(PalElementList::kDetailList);
+    auto *control = static_cast<IxListBox *>(list);
+    int32_t left = 0, top = 0, width = 0, height = 0;
+    list->GetPosition(left, top);
+    list->GetSize(width, height);
+    for (int32_t y = 1; y < height; ++y) {
+        const int32_t row = control->GetRowAtPoint(20, y, 0);
+        if (row >= 0 && palette.GetElementListData()->GetRowElementKey(row).prokeyi == element)
+            return ZTRealPoint(left + 20, top + y);
+    }
+    return ZTRealPoint();
+}
+
+// Components dragged onto the tree or the element list: taken over another element (cursor 370),
+// refused over their own one; a copy-text box only onto an element of kind 2; of several, those already on the
 // target change nothing. Other payloads are not taken at all.
 TEST_F(PalElementListTest, ComponentsAreTakenOnlyByAnotherElementTheyMayBelongTo) {
     palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
     const ZTRealPoint terrace = PointOverElement(*palette, kTerrace), corner = PointOverElement(*palette, kChairCorner);
+    const ZTRealPoint cornerRow = PointOverElementRow(*palette, kChairCorner);
     ASSERT_NE(terrace.y, 0.0);
     ASSERT_NE(corner.y, 0.0);
+    ASSERT_NE(cornerRow.y, 0.0);
     struct Case {
         const char *what;
         int32_t type;
@@ -367,6 +385,7 @@ TEST_F(PalElementListTest, ComponentsAreTakenOnlyByAnotherElementTheyMayBelongTo
         int32_t taken;
     } cases[] = {
         {"a layout part onto another element", PalElementList::kDragComponent, {kLayoutPart}, corner, 1},
+        {"a layout part onto another element's row", PalElementList::kDragComponent, {kLayoutPart}, cornerRow, 1},
         {"a layout part onto its own element", PalElementList::kDragComponent, {kLayoutPart}, terrace, 0},
         {"a copy-text box onto an element of another kind", PalElementList::kDragComponent, {kTextBox}, corner, 0},
         {"a component that does not load", PalElementList::kDragComponent, {15209999}, corner, 0},
