@@ -58,7 +58,7 @@ constexpr WidgetID kTreeArea = 0xAD003;
 constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDetailList = 0xAD532, kCompList = 0xAD557,
                    kPutIntoDocument = 0xAD544, kDeleteComponent = 0xAD545, kNewComponent = 0xAD540,
                    kDuplicateComponent = 0xAD542, kSelectInDocument = 0xAD546, kRemoveFromDocument = 0xAD556,
-                   kUnplaceElements = 0xAD52C, kSelectElementComponents = 0xAD52D;
+                   kUnplaceElements = 0xAD52C, kSelectElementComponents = 0xAD52D, kEditComponentButton = 0xAD541;
 // The component dialog's name and template.
 constexpr WidgetID kComponentName = 0xAD51F, kComponentTemplate = 0xAD523, kTextWithBox = 0xAD516;
 // The dialogs' standard OK and Cancel buttons.
@@ -408,6 +408,7 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
 // undo bringing it back; with Control held the drop copies it for the cutlery set instead.
 // "New component from template or asset assignment" opens the component dialog for the dinner
 // set: Cancel makes nothing, OK with the price tag template makes the set's component of it.
+// "Edit" renames a component through the same dialog, and undo takes the new name back.
 TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReachTheComponentOperations) {
     OpenPriceList();
     ASSERT_FALSE(HasFatalFailure());
@@ -553,6 +554,26 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
                     " AND kombezc LIKE 'Dinner set text%'"),
               "1")
         << "a copy for the cutlery set";
+
+    // "Edit" renames the dinner set's text in the component dialog; undo gives the old name back.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(enabled(kEditComponentButton));
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Type(dialog, kComponentName, u"Lid");
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kEditComponentButton));
+    host->RunIdle(kIdleStep);
+    alerts();
+    const auto shownRows = [&] { return host->DrawnTextsInPanel(kElementList, kCompList); };
+    std::vector<std::u16string> rows = shownRows();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), u"Lid"), rows.end()) << "renamed";
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "Modify component");
+    ASSERT_TRUE(host->Undo(db));
+    host->RunIdle(kIdleStep);
+    rows = shownRows();
+    EXPECT_EQ(std::find(rows.begin(), rows.end(), u"Lid"), rows.end()) << "the old name back";
 
     // The component dialog for a new component of the dinner set; cancelled, it makes nothing.
     const std::string count = Query("SELECT count(*) FROM kom");
