@@ -171,11 +171,9 @@ int32_t PalElementList::AdaptComponentVariants() {
             return Shown(rc);
     }
     int32_t rc = 0;
-    if (locals.GetCount() > 0) {
-        if (!AskYes(IxAlertYes))
-            return 0;
+    // No leaves the local components alone; the global ones still follow the split switch.
+    if (locals.GetCount() > 0 && AskYes(IxAlertYes))
         rc = p.module->AdaptLocalComponents(p.front, *p.document, locals);
-    }
     if (rc == 0 && globals.GetCount() > 0 && CentralConfig(p.factory).GetElementSplitEnabled())
         rc = p.module->AdaptGlobalComponentsForSplit(p.front, *p.document, globals);
     return Shown(rc);
