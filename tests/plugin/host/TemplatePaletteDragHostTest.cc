@@ -622,6 +622,22 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
                     " AND kombezc = 'Dinner set tag'"),
               "Dinner set tag,23400010");
     EXPECT_EQ(PlacedComponents(db), placedBefore);
+
+    // "Delete component" on the dinner set's text asks once (Yes is preset) in a document of one
+    // project variant; the component leaves the list.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
+    host->RunIdle(kIdleStep);
+    const auto listedNow = listed();
+    std::vector<std::string> deleting;
+    host->ScriptDo([&deleting](IWindow *dialog) {
+        deleting.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteComponent));
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_EQ(deleting, std::vector<std::string>{"Do you want to delete the component(s)?"});
+    EXPECT_EQ(listed(), listedNow - 1) << "deleted";
 }
 
 // "Automatic placement" from the menu with the price list in front places the components of its
