@@ -408,7 +408,8 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
 // undo bringing it back; with Control held the drop copies it for the cutlery set instead.
 // "New component from template or asset assignment" opens the component dialog for the dinner
 // set: Cancel makes nothing, OK with the price tag template makes the set's component of it.
-// "Edit" renames a component through the same dialog, and undo takes the new name back.
+// "Edit" renames a component through the same dialog, and undo takes the new name back;
+// "Delete component" asks once and deletes the selected one.
 TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReachTheComponentOperations) {
     OpenPriceList();
     ASSERT_FALSE(HasFatalFailure());
