@@ -117,7 +117,9 @@ int32_t CmdDuplicateComp::Do() {
     ZTBinary layout, thumbnail;
     if (const int32_t rc = LoadLayout(*source, layout))
         return rc;
+    // Only the blob goes to the copies; the counted picture is given back.
     ZTBitMapRef bitmap;
+    const ReleasedBitmap releaseBitmap{bitmap};
     if (const int32_t rc = source->LoadThumbnailWithBlob(bitmap, thumbnail); rc && !NoThumbnail(rc))
         return rc;
     if (sourceRow.komtyps == kCopyTextBox && layout.GetSize() > 0) {
@@ -182,6 +184,7 @@ int32_t CmdDuplicateComp::CopyVariantLayouts(const ZTObjArr &created, int32_t so
                 return rc;
         }
         ZTBitMapRef thumbnail;
+        const ReleasedBitmap releaseThumbnail{thumbnail};
         if (from->LoadThumbnail(thumbnail) == 0 && !thumbnail.IsEmpty()) {
             if (const int32_t rc = to->WriteThumbnail(thumbnail))
                 return rc;

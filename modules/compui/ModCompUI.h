@@ -127,6 +127,17 @@ public:
     [[nodiscard]] int32_t AssignComponentsToElement(const IxUIDRef &target, Document &document,
                                                     const proKeyObj &element, const ZTObjArr &components,
                                                     int32_t move, int32_t ask);
+    // The components made global (one row for all project variants) or local (a row per
+    // variant), as one undo step on the host document (ModCompUIVariants.cpp).
+    [[nodiscard]] int32_t GlobalizeComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components);
+    [[nodiscard]] int32_t LocalizeComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components);
+    // Adapting into the other project variants as one undo step: the local components' other
+    // rows, or the global components' counterparts in the split elements (the split key column
+    // from Elements / ElementSplitPrimaryKeyFieldName). The user's AdaptComponentFlag bit 1
+    // takes every such component of the document instead; Control held adapts the content too.
+    [[nodiscard]] int32_t AdaptLocalComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components);
+    [[nodiscard]] int32_t AdaptGlobalComponentsForSplit(const IxUIDRef &target, Document &document,
+                                                        const ZTObjArr &components);
     // Whether a stored layout of the components holds an article placeholder; error receives
     // the code of a step that failed.
     [[nodiscard]] int32_t HasArticlePlaceholders(const ZTObjArr &components, int32_t &error);
@@ -201,6 +212,8 @@ public:
     [[nodiscard]] int32_t AskCloneMismatch(const Document &source, const ZTObjArr &mismatches, int32_t &goOn);
 
 private:
+    [[nodiscard]] int32_t AdaptComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components,
+                                          int32_t split);
     int32_t IsDunkaEdition() const;
     // The settings module's General / ShowCompSettingDlg; 1 without the module.
     static int32_t IsSettingsDialogShown();

@@ -27,6 +27,7 @@
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxTreeCtrl.h"
+#include "managers/objects/Catalog.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
@@ -403,6 +404,38 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     case kPutIntoDocument:
         ZTDiscard(PlaceSelectedComponents(), "the road shows its own errors");
+        return;
+    case kNewComponent:
+        ZTDiscard(NewComponent(), "the button shows its own errors");
+        return;
+    case kEditComponent:
+        ZTDiscard(EditComponent(), "the button shows its own errors");
+        return;
+    case kDuplicateComponents:
+        ZTDiscard(DuplicateComponents(), "the button shows its own errors");
+        return;
+    case kSwitchGlobalLocal:
+        ZTDiscard(SwitchGlobalLocal(), "the button shows its own errors");
+        return;
+    case kDeleteComponents:
+        ZTDiscard(DeleteComponents(), "the button shows its own errors");
+        return;
+    case kAdaptVariants:
+        ZTDiscard(AdaptComponentVariants(), "the button shows its own errors");
+        return;
+    case kRemoveFromDocument:
+        ZTDiscard(RemoveSelectedFromDocument(), "the button shows its own errors");
+        return;
+    case kSelectInDocument:
+        ZTDiscard(SelectComponentsInDocument(), "the button shows its own errors");
+        return;
+    case kUnplaceElements:
+        if (const int32_t rc = UnplaceElementComponents())
+            IxErrorAlert(rc);
+        return;
+    case kSelectElementComponents:
+        if (const int32_t rc = SelectElementComponents())
+            IxErrorAlert(rc);
         return;
     case kToggleProperties:
         m_showPropertyList = m_showPropertyList ? 0 : 1;
@@ -979,19 +1012,23 @@ void PalElementList::SaveSettings(ZTWConfig &config) {
 void PalElementList::UpdateButtons() {
     ++m_buttonUpdates;
     UpdateControls();
+    UpdatePlacingButtons();
 }
 
 void PalElementList::UpdateComponentButtons() {
     ++m_componentButtonUpdates;
+    UpdatePlacingButtons();
     if (!m_ready || (!m_showCompList && !m_showCompThumbs) || !IsShown())
         return;
-    int32_t elementOk = 0, one = 0, putIntoDocument = 0, remove = 0;
+    int32_t elementOk = 0, one = 0, putIntoDocument = 0, remove = 0, duplicate = 0, switchScope = 0, erase = 0,
+            select = 0, adapt = 0, severalTypes = 0;
     ZTObjArr selected;
     ReadSelectedComponents(selected);
     const int32_t n = selected.GetCount();
     IxUIDRef front;
     DataModelFactory *factory = App().GetDataModelFactory();
     const int32_t temporary = factory && GetFrontDocDbContextByTempDocSlug(factory) ? 1 : 0;
+    int32_t rc = 0;
     if (factory && IxDocUtils::GetFrontDocument(front)) {
         const Element *element =
             m_componentElement.prokeyi ? ClientElementMgr(factory).FindElement(m_componentElement, 0) : nullptr;
@@ -1001,16 +1038,29 @@ void PalElementList::UpdateComponentButtons() {
         if (document && element) {
             ComponentRightsMgr rights(factory);
             const dokKeyObj key = document->GetDokKey();
-            int32_t createGlobal = 0, placeGlobal = 0;
+            int32_t createGlobal = 0, placeGlobal = 0, layoutGlobal = 0;
             const int32_t create = rights.MayCreateComponent(key, &createGlobal) ? 1 : 0;
             const int32_t place = rights.MayPlaceComponents(key, &placeGlobal) ? 1 : 0;
+            const int32_t layout = rights.MayModifyCompLayout(key, &layoutGlobal) ? 1 : 0;
             const int32_t textLayout = rights.MayModifyTextCompLayout(key, nullptr) ? 1 : 0;
             elementOk = create;
             one = one && create;
+            duplicate = create && n >= 1 ? 1 : 0;
+            ZTObjArr elementVariants, documentVariants;
+            rc = ClientElementMgr(factory).GetElementVariants(m_componentElement.prokeyi, elementVariants);
+            switchScope = rc == 0 && create && createGlobal && n >= 1 && elementVariants.GetCount() > 0 ? 1 : 0;
+            erase = n >= 1 ? 1 : 0;
+            const Catalog *catalog = document->GetCatalog();
+            severalTypes = catalog && catalog->GetVariantCount() > 1 ? 1 : 0;
+            if (rc == 0)
+                rc = document->GetKavKeys(documentVariants);
+            const int32_t matches = document->VariantMatchesTemplate();
+            const int32_t ownKey = document->GetDokKeyValue();
             const kavKeyObj variant = document->GetVariantKavKey();
-            int32_t placedMark = 0, frames = 0;
+            int32_t placedMark = 0, frames = 0, placedText = 0, placedOther = 0, localSelected = 0,
+                    globalSelected = 0;
             ClientComponentMgr manager(factory);
-            for (int32_t i = 0; i < n; ++i) {
+            for (int32_t i = 0; rc == 0 && i < n; ++i) {
                 const auto &componentKey = static_cast<const komKeyObj &>(*selected.GetAt(i));
                 const LComponent *component = manager.FindComponent(componentKey, 0);
                 if (!component)
@@ -1018,27 +1068,75 @@ void PalElementList::UpdateComponentButtons() {
                 const komData &row = component->GetData();
                 const bool global = row.komkavkeyi == 0;
                 placedMark = placedMark || row.komplas == 1;
-                if (global && !createGlobal)
-                    one = 0;
-                if (document->FindInVariantFiles(componentKey, &variant))
+                if (global) {
+                    globalSelected = 1;
+                    if (!createGlobal)
+                        one = duplicate = 0;
+                } else {
+                    localSelected = 1;
+                    // The rows of the other project variants decide whether the scope may change
+                    // and whether a row bound to this document may go.
+                    for (int32_t v = 0; v < elementVariants.GetCount(); ++v) {
+                        const auto &other = static_cast<const kavKeyObj &>(*elementVariants.GetAt(v));
+                        const LComponent *copy = manager.FindComponent(komKeyObj(row.komkeyi, other.kavkeyi), 0);
+                        if (!copy)
+                            continue;
+                        const int32_t bound = copy->GetData().komdokkeyi;
+                        if (matches ? bound != ownKey : bound != 0)
+                            switchScope = 0;
+                        if ((!matches || !ownKey) && bound != 0 && bound == ownKey)
+                            erase = 0;
+                    }
+                }
+                if (erase && !rights.MayDeleteComponent(key, componentKey))
+                    erase = 0;
+                if (erase) {
+                    ZTObjArr rows;
+                    if ((rc = manager.GetComponentVariants(row.komkeyi, rows)) != 0)
+                        break;
+                    const LComponent *last =
+                        rows.GetCount() > 0
+                            ? manager.FindComponent(static_cast<const komKeyObj &>(*rows.GetAt(rows.GetCount() - 1)), 0)
+                            : nullptr;
+                    if (last && last->GetData().komdokkeyi != 0)
+                        erase = global ? layoutGlobal : layout;
+                }
+                if (document->FindInVariantFiles(componentKey, &variant)) {
+                    if (!placeGlobal)
+                        switchScope = 0;
+                    if (component->IsKindOneUnlinked())
+                        placedText = 1;
+                    else
+                        placedOther = 1;
                     continue;
+                }
                 // Without a text selection only frames: an unlinked copy text needs its second link.
                 const bool asFrame = !component->IsKindOneUnlinked() || component->HasKindOneLink2();
                 if (asFrame && (global ? placeGlobal : place) && textLayout && (row.kompfls == 0 || temporary) &&
-                    (row.komdokkeyi == 0 || row.komdokkeyi == document->GetDokKeyValue()))
+                    (row.komdokkeyi == 0 || row.komdokkeyi == ownKey))
                     ++frames;
             }
             putIntoDocument = n > 0 && frames == n ? 1 : 0;
             remove = placedMark && place ? 1 : 0;
+            select = layout && (layoutGlobal || !globalSelected) && (placedText + placedOther) == 1 ? 1 : 0;
+            adapt = documentVariants.GetCount() > 1 && layoutGlobal && (localSelected || globalSelected) ? 1 : 0;
         }
     }
     const int32_t notTemporary = temporary ? 0 : 1;
     // The component operations not built here stay disabled.
     for (int32_t i = kFirstComponentButton; i <= kLastComponentButton; ++i)
         m_controls[i]->Enable(0);
-    GetControl(0xAD540)->Enable(elementOk && notTemporary);
+    GetControl(kNewComponent)->Enable(elementOk && notTemporary);
     GetControl(kEditComponent)->Enable(one);
     GetControl(kPutIntoDocument)->Enable(putIntoDocument);
-    GetControl(0xAD556)->Enable(remove);
+    GetControl(kRemoveFromDocument)->Enable(remove);
+    GetControl(kDuplicateComponents)->Enable(duplicate && notTemporary);
+    GetControl(kSwitchGlobalLocal)->Enable(severalTypes && switchScope && notTemporary);
+    GetControl(kSelectInDocument)->Enable(select);
+    GetControl(kAdaptVariants)->Enable(adapt && notTemporary);
+    GetControl(kDeleteComponents)->Enable(erase && notTemporary);
     GetControl(0xAD54C)->Enable(n >= 1 && n <= 10 ? 1 : 0);
+    // A manager's error ends the evaluation with what was reached so far applied.
+    if (rc != 0)
+        IxErrorAlert(rc);
 }

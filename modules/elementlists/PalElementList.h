@@ -20,6 +20,8 @@ class AttributeListBoxData;
 class ElementListBoxData;
 class ElementTreeCtrlData;
 class IxControl;
+class IxStorageReader;
+class ZTRealPoint;
 class IxImageList;
 class IxListBox;
 class IxTreeCtrl;
@@ -41,6 +43,13 @@ public:
                              kToggleProperties = 0xAD53C, kToggleCompList = 0xAD53D, kToggleThumbnails = 0xAD53E,
                              kEditComponent = 0xAD541, kPutIntoDocument = 0xAD544, kCompList = 0xAD557,
                              kThumbSplitter = 0xAD558, kThumbnails = 0xAD559;
+    // The component buttons that hand the selection to the components UI module.
+    static constexpr int32_t kUnplaceElements = 0xAD52C, kSelectElementComponents = 0xAD52D;
+    static constexpr int32_t kNewComponent = 0xAD540, kDuplicateComponents = 0xAD542, kDeleteComponents = 0xAD545,
+                             kSelectInDocument = 0xAD546, kSwitchGlobalLocal = 0xAD548, kAdaptVariants = 0xAD54B,
+                             kRemoveFromDocument = 0xAD556;
+    // The cursor of a drop the palette takes.
+    static constexpr int32_t kDropCursor = 370;
     // Drag payloads of the component views: one component, one copy text placed as text, several.
     static constexpr int32_t kDragComponent = 3, kDragCopyText = 4, kDragComponents = 2;
     // Control event kinds.
@@ -69,6 +78,13 @@ public:
     // lay components out in: one as its key, several as their keys.
     [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
 
+    // Components dropped onto an element of the tree or of the element list go to that element:
+    // moved, or copied with Control held.
+    [[nodiscard]] int32_t CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) override;
+    [[nodiscard]] int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) override;
+    void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
+    void DragLeave(IxStorageReader &data) override;
+
     void RefreshPalette(int32_t reload, int32_t components) override;
     void RefreshForDocument(const dvfKeyObj &documentVariant, const kavKeyObj &projectVariant, int32_t reload,
                             int32_t components) override;
@@ -90,6 +106,20 @@ public:
     // placed as a frame by the components UI module (copy texts without a link wait for a text
     // selection). 0; an error is shown.
     [[nodiscard]] int32_t PlaceSelectedComponents();
+    // The component buttons (PalElementListComponents.cpp): each hands the selection or the
+    // listed element to the components UI module and shows its errors itself; 0.
+    [[nodiscard]] int32_t NewComponent();
+    [[nodiscard]] int32_t EditComponent();
+    [[nodiscard]] int32_t DuplicateComponents();
+    [[nodiscard]] int32_t SwitchGlobalLocal();
+    [[nodiscard]] int32_t DeleteComponents();
+    [[nodiscard]] int32_t AdaptComponentVariants();
+    [[nodiscard]] int32_t RemoveSelectedFromDocument();
+    [[nodiscard]] int32_t SelectComponentsInDocument();
+    // The element buttons over the tree: the placed components of the selected elements taken
+    // out of the document after one question, or selected there. The first error.
+    [[nodiscard]] int32_t UnplaceElementComponents();
+    [[nodiscard]] int32_t SelectElementComponents();
     void ReloadComponents();
 
     ElementTreeCtrlData *GetTreeData() const { return m_treeData; }
@@ -121,11 +151,18 @@ private:
     // Steps 2.4 and 2.5 of a refresh: the detail list follows the tree's selection.
     void FollowTreeSelection(int32_t components);
     void UpdateButtons();
+    // Unplace and select components follow whether the selected elements' components are placed.
+    void UpdatePlacingButtons();
     // The component buttons follow the component views' selection.
     void UpdateComponentButtons();
     void ComponentSelectionChanged(int32_t fromThumbnails);
     // The selected components of the shown views, the list's first.
     void ReadSelectedComponents(ZTObjArr &components);
+    // The element under the point: an element node of the tree or an element row of the detail
+    // list, marked as the drop place; an empty key elsewhere.
+    proKeyObj FindDropTarget(const ZTRealPoint &point);
+    // Whether the dragged components may go to the element (rights are the module's).
+    [[nodiscard]] int32_t MayDropOnto(const proKeyObj &target, IxStorageReader &data, ZTObjArr &components);
 
     VeskLayoutAppImpl &m_appImpl;
     IxControl *m_controls[kControlCount] = {};

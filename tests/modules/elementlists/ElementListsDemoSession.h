@@ -55,6 +55,8 @@ constexpr int32_t kSize = 15200031;
 // corner's type, which the editor may not see.
 constexpr int32_t kDeck = 15200060;
 constexpr int32_t kHiddenCorner = 15200061;
+// Components of the copy: the terrace's layout part and copy-text box, the chair corner's layout.
+constexpr int32_t kLayoutPart = 15209001, kTextBox = 15209002, kOwnPart = 15209003;
 
 inline Document *g_front = nullptr;
 
@@ -131,6 +133,9 @@ UPDATE pro SET proetykeyi = 15200060, provf1c = 'wide', proaraf = 5184, proarrf 
 UPDATE pro SET proetykeyi = 15200061 WHERE prokeyi = 15200200;
 INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (15200061, 230, 0, 0, 'EDITOR', 0, 1);
 INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, obzflgi) VALUES (15200041, 220, 0, 0, 'EDITOR', 0, 1);
+INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i) VALUES (15209001, 15200003, 15200210, 0, 'Deck layout', 1, 2, 0);
+INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i) VALUES (15209002, 15200003, 15200210, 0, 'Deck box', 1, 4, 0);
+INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i) VALUES (15209003, 15200003, 15200200, 0, 'Corner layout', 1, 2, 0);
 )");
         AddConfiguration("demo", demosession::BackEnd::Oracle);
         ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();

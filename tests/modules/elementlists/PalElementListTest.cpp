@@ -5,6 +5,8 @@
 #include "modules/elementlists/PalElementList.h"
 
 #include "app/core/DataSetArrMessage.h"
+#include "app/core/KeyMessage.h"
+#include "base/core/misc/ZTRealPoint.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "datamodel/aezData.h"
@@ -18,7 +20,10 @@
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
 #include "base/io/config/ZTWConfig.h"
+#include "ix/window/IxControl.h"
+#include "ix/window/IxListBox.h"
 #include "ix/window/IxPalleteUtils.h"
+#include "ix/window/IxTreeCtrl.h"
 #include "modules/context/ModContext.h"
 #include "modules/elementdata/ModEleArtDataMsgEventReceiver.h"
 #include "modules/elementlists/ArticleListBoxData.h"
@@ -325,6 +330,97 @@ TEST_F(PalElementListTest, TheSettingsComeBackFromTheWrittenSection) {
     EXPECT_TRUE(palette->GetControl(PalElementList::kCompList)->IsVisible());
     EXPECT_EQ(std::to_string(palette->GetStoredLayout().vertSplitterX),
               std::string(splitter.begin(), splitter.end()));
+}
+
+} // namespace pal_element_list_test
+
+namespace pal_element_list_test {
+
+// The point of the palette over the tree node of the element, found by walking down the tree.
+ZTRealPoint PointOverElement(PalElementList &palette, int32_t element) {
+    IxControl *tree = palette.GetControl(PalElementList::kTree);
+    auto *control = static_cast<IxTreeCtrl *>(tree);
+    int32_t left = 0, top = 0, width = 0, height = 0;
+    tree->GetPosition(left, top);
+    tree->GetSize(width, height);
+    for (int32_t y = 1; y < height; ++y) {
+        const int32_t node = control->GetNodeAtPoint(20, y);
+        const auto *key = node >= 0 ? dynamic_cast<const proKeyObj *>(palette.GetTreeData()->GetItemKey(node)) : nullptr;
+        if (key && key->prokeyi == element)
+            return ZTRealPoint(left + 20, top + y);
+    }
+    return ZTRealPoint();
+}
+
+// The point of the palette over the element's row of the detail list.
+ZTRealPoint PointOverElementRow(PalElementList &palette, int32_t element) {
+    IxControl *list = palette.GetControl(PalElementList::kDetailList);
+    auto *control = static_cast<IxListBox *>(list);
+    int32_t left = 0, top = 0, width = 0, height = 0;
+    list->GetPosition(left, top);
+    list->GetSize(width, height);
+    for (int32_t y = 1; y < height; ++y) {
+        const int32_t row = control->GetRowAtPoint(20, y, 0);
+        if (row >= 0 && palette.GetElementListData()->GetRowElementKey(row).prokeyi == element)
+            return ZTRealPoint(left + 20, top + y);
+    }
+    return ZTRealPoint();
+}
+
+// Components dragged onto the tree or the element list: taken over another element (cursor 370),
+// refused over their own one; a copy-text box only onto an element of kind 2; of several, those already on the
+// target change nothing. Other payloads are not taken at all.
+TEST_F(PalElementListTest, ComponentsAreTakenOnlyByAnotherElementTheyMayBelongTo) {
+    palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
+    const ZTRealPoint terrace = PointOverElement(*palette, kTerrace), corner = PointOverElement(*palette, kChairCorner);
+    const ZTRealPoint cornerRow = PointOverElementRow(*palette, kChairCorner);
+    ASSERT_NE(terrace.y, 0.0);
+    ASSERT_NE(corner.y, 0.0);
+    ASSERT_NE(cornerRow.y, 0.0);
+    struct Case {
+        const char *what;
+        int32_t type;
+        std::vector<int32_t> components;
+        ZTRealPoint at;
+        int32_t taken;
+    } cases[] = {
+        {"a layout part onto another element", PalElementList::kDragComponent, {kLayoutPart}, corner, 1},
+        {"a layout part onto another element's row", PalElementList::kDragComponent, {kLayoutPart}, cornerRow, 1},
+        {"a layout part onto its own element", PalElementList::kDragComponent, {kLayoutPart}, terrace, 0},
+        {"a copy-text box onto an element of another kind", PalElementList::kDragComponent, {kTextBox}, corner, 0},
+        {"a component that does not load", PalElementList::kDragComponent, {15209999}, corner, 0},
+        {"several with one already there", PalElementList::kDragComponents, {kLayoutPart, kOwnPart}, corner, 1},
+        {"several all on the target", PalElementList::kDragComponents, {kLayoutPart}, terrace, 1},
+        {"several with a copy-text box", PalElementList::kDragComponents, {kLayoutPart, kTextBox}, corner, 0},
+    };
+    for (const Case &c : cases) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        if (c.type == PalElementList::kDragComponents) {
+            ZTObjArr keys;
+            for (int32_t key : c.components)
+                ASSERT_EQ(keys.Add(komKeyObj(key, kVariant)), 0);
+            DataSetArrMessage payload(c.type, keys);
+            ASSERT_EQ(writer.Write(payload), 0);
+        } else {
+            KeyMessage payload(c.type, c.components.front(), kVariant);
+            ASSERT_EQ(writer.Write(payload), 0);
+        }
+        IxStorageReader accept(&buffer);
+        EXPECT_EQ(palette->CanAcceptDrag(c.at, accept), 1) << c.what;
+        IxStorageReader over(&buffer);
+        int32_t cursor = 0;
+        EXPECT_EQ(palette->DragOver(c.at, over, cursor), c.taken) << c.what;
+        EXPECT_EQ(cursor, c.taken ? PalElementList::kDropCursor : 0) << c.what;
+        IxStorageReader leave(&buffer);
+        palette->DragLeave(leave);
+    }
+    ZTBuffer buffer;
+    IxStorageWriter writer(&buffer);
+    KeyMessage layout(17, 1, 0);
+    ASSERT_EQ(writer.Write(layout), 0);
+    IxStorageReader other(&buffer);
+    EXPECT_EQ(palette->CanAcceptDrag(corner, other), 0) << "an element layout is no component";
 }
 
 } // namespace pal_element_list_test

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,9 +22,12 @@
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
@@ -53,15 +57,24 @@ constexpr WidgetID kPalette = 0xAD4DE, kVariantPopup = 0xAD51F, kTree = 0xAD515,
 constexpr WidgetID kTreeArea = 0xAD003;
 // The element list palette: its tree and its detail list.
 constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDetailList = 0xAD532, kCompList = 0xAD557,
-                   kPutIntoDocument = 0xAD544, kDeleteComponent = 0xAD545;
+                   kPutIntoDocument = 0xAD544, kDeleteComponent = 0xAD545, kNewComponent = 0xAD540,
+                   kDuplicateComponent = 0xAD542, kSelectInDocument = 0xAD546, kRemoveFromDocument = 0xAD556,
+                   kUnplaceElements = 0xAD52C, kSelectElementComponents = 0xAD52D, kEditComponentButton = 0xAD541;
+// The component dialog's name and template.
+constexpr WidgetID kComponentName = 0xAD51F, kComponentTemplate = 0xAD523, kTextWithBox = 0xAD516;
+// The dialogs' standard OK and Cancel buttons.
+constexpr WidgetID kOkButton = 0x602, kCancelButton = 0x603;
 // The text of the plug-in's alerts.
 constexpr WidgetID kMessageText = 0xAD516;
 // The dinner set's text and tables components; the slug records' type of a placed component.
 constexpr int32_t kDinnerSetText = 16500300, kDinnerSetTables = 16570301, kComponentSlug = 21;
+// The cutlery set, the price list's other element with components.
+constexpr int32_t kDinnerSet = 16500101, kCutlerySet = 16500103;
+// The drag cursors of the element list palette: a drop it takes, and none.
+constexpr int32_t kDropCursor = 370, kNoDropCursor = 372;
 
-// The page items of the document carrying a component slug of the component.
-std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component) {
-    std::vector<UID> found;
+// Each page item of the document carrying a component slug, with the slug's component.
+void ForEachComponentItem(IDataBase *db, const std::function<void(UID, int32_t)> &found) {
     std::function<void(UID)> walk = [&](UID uid) {
         InterfacePtr<IInMultyStorageItem> item(
             static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
@@ -70,9 +83,8 @@ std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component) {
             const ZTBuffer *buffer = data->GetAt(i);
             const uint8_t *b = buffer ? buffer->GetData() : nullptr;
             // type, component, ... (4 bytes each, big-endian)
-            if (b && buffer->GetSize() >= 8 && b[3] == kComponentSlug &&
-                ((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]) == component) {
-                found.push_back(uid);
+            if (b && buffer->GetSize() >= 8 && b[3] == kComponentSlug) {
+                found(uid, (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]);
                 break;
             }
         }
@@ -81,7 +93,23 @@ std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component) {
     };
     for (UID spread : hostsim::HostLayout::GetSpreads(db))
         walk(spread);
-    return found;
+}
+
+// The page items of the document carrying a component slug of the component.
+std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component) {
+    std::vector<UID> items;
+    ForEachComponentItem(db, [&](UID uid, int32_t key) {
+        if (key == component)
+            items.push_back(uid);
+    });
+    return items;
+}
+
+// The components the document's page items carry.
+std::set<int32_t> PlacedComponents(IDataBase *db) {
+    std::set<int32_t> keys;
+    ForEachComponentItem(db, [&](UID, int32_t key) { keys.insert(key); });
+    return keys;
 }
 
 class TemplatePaletteDragHostTest : public ::testing::Test {
@@ -338,7 +366,7 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
         return button && button->IsEnabled();
     };
     EXPECT_TRUE(enabled(kPutIntoDocument)) << "a component not in the document yet";
-    EXPECT_FALSE(enabled(kDeleteComponent)) << "not built: stays off";
+    EXPECT_TRUE(enabled(kDeleteComponent)) << "the administrator may delete it";
     // Put into the document with "Put into doc.", which turns off for it then.
     ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
     host->RunIdle(kIdleStep);
@@ -370,6 +398,248 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
     EXPECT_FALSE(ItemsOfComponent(db, kDinnerSetText).empty()) << "the text component is placed";
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "undone";
+}
+
+// The element list palette's component buttons and drops with the price list in front. With the
+// dinner set's text selected: "Duplicate component" makes "<name>_1", then "_2", for the same
+// element; "Put into doc." places it, "Select in doc." and "Remove from document" turn on for
+// it and the removal takes its items away, as do the element's "Select components" and, after
+// its question, "Unplace components". Dragged over its own element in the tree the palette
+// refuses it (cursor 372); over the cutlery set it takes it (370) and the drop moves it there,
+// undo bringing it back; with Control held the drop copies it for the cutlery set instead.
+// "New component from template or asset assignment" opens the component dialog for the dinner
+// set: Cancel makes nothing, OK with the price tag template makes the set's component of it.
+// "Edit" renames a component through the same dialog, and undo takes the new name back;
+// "Delete component" asks once and deletes the selected one.
+TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReachTheComponentOperations) {
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    const auto enabled = [&](WidgetID id) {
+        IControlView *button = host->PanelWidget(kElementList, id);
+        return button && button->IsEnabled();
+    };
+    const auto alerts = [&] {
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            ADD_FAILURE() << "alert: " << alert.text;
+    };
+    const std::u16string row = u"Dinner se...";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
+    host->RunIdle(kIdleStep);
+    const std::string name = Query("SELECT kombezc FROM kom WHERE komkeyi = " + std::to_string(kDinnerSetText));
+    ASSERT_EQ(name, "Dinner set text") << "the list's first row";
+    EXPECT_TRUE(enabled(kDuplicateComponent));
+    EXPECT_TRUE(enabled(kNewComponent));
+    EXPECT_FALSE(enabled(kSelectInDocument)) << "nothing placed";
+    EXPECT_FALSE(enabled(kRemoveFromDocument));
+
+    for (const char *suffix : {"_1", "_2"}) {
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kDuplicateComponent));
+        host->RunIdle(kIdleStep);
+        alerts();
+        EXPECT_EQ(Query("SELECT komprokeyi FROM kom WHERE kombezc = '" + name + suffix + "'"), std::to_string(kDinnerSet))
+            << suffix;
+    }
+    EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE kombezc LIKE 'Dinner set text%'"), "3");
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "Duplicate component");
+
+    // Placed by the button, the component can be selected and removed from the document.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    alerts();
+    ASSERT_FALSE(ItemsOfComponent(db, kDinnerSetText).empty());
+    EXPECT_TRUE(enabled(kSelectInDocument)) << "placed now";
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSelectInDocument));
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()),
+              "Select component in document");
+    // The element's buttons over the tree: its placed components selected, then taken out after
+    // the question (Cancel is preset and keeps them); undo brings them back.
+    EXPECT_TRUE(enabled(kSelectElementComponents)) << "a component of the dinner set is placed";
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSelectElementComponents));
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()),
+              "Select component in document");
+    EXPECT_TRUE(enabled(kUnplaceElements));
+    std::vector<std::string> questions;
+    const auto answer = [&](bool ok) {
+        host->ScriptDo([&questions, ok](IWindow *dialog) {
+            questions.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            if (ok)
+                hostsim::user::Click(dialog, kOkButton);
+            else
+                hostsim::user::PressDefault(dialog);
+        });
+    };
+    answer(false);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kUnplaceElements));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(questions, std::vector<std::string>{"Do you want to remove all placed components from this document?"});
+    EXPECT_FALSE(ItemsOfComponent(db, kDinnerSetText).empty()) << "cancelled";
+    answer(true);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kUnplaceElements));
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "unplaced";
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "Unplace element");
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_FALSE(ItemsOfComponent(db, kDinnerSetText).empty()) << "back";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(enabled(kRemoveFromDocument)) << "bound to the document";
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kRemoveFromDocument));
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "removed from the document";
+
+    // Dragged from the component list over its own element, then onto the cutlery set.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
+    host->RunIdle(kIdleStep);
+    const auto dragOnto = [&](const std::u16string &element) {
+        SysPoint from{}, own{}, onto{};
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, row, from));
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kElementList, kElementTree, u"AB, Dinner set", own));
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kElementList, kElementTree, element, onto));
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kElementList, kCompList),
+                                              IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        EXPECT_NE(area, nullptr);
+        host->TakeCursors();
+        return host->DragAndDrop(area, from, {own, onto});
+    };
+    // The palette's window known to the drawing while the drags run over it, as a shown palette
+    // is on the screen.
+    IPMUnknown *paletteWindow = host->Panel(kElementList);
+    while (IPMUnknown *parent = hostsim::ui::ParentOf(paletteWindow))
+        paletteWindow = parent;
+    host->Drawing().AddWindow(paletteWindow);
+    struct Known {
+        testsupport::HostDriver &driver;
+        IPMUnknown *window;
+        ~Known() { driver.Drawing().RemoveWindow(window); }
+    } known{*host, paletteWindow};
+    const hostsim::ui::DragOutcome moved = dragOnto(u"29, Cutlery set");
+    EXPECT_TRUE(moved.started);
+    EXPECT_TRUE(moved.dropped);
+    const std::vector<int32_t> cursors = host->TakeCursors();
+    const auto refused = std::find(cursors.begin(), cursors.end(), kNoDropCursor);
+    const auto taken = std::find(cursors.begin(), cursors.end(), kDropCursor);
+    EXPECT_NE(refused, cursors.end()) << "over its own element";
+    EXPECT_NE(taken, cursors.end()) << "over the cutlery set";
+    host->RunIdle(kIdleStep);
+    alerts();
+    const std::string owner = "SELECT komprokeyi FROM kom WHERE komkeyi = " + std::to_string(kDinnerSetText);
+    EXPECT_EQ(Query(owner), std::to_string(kCutlerySet)) << "moved";
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(Query(owner), std::to_string(kDinnerSet)) << "moved back";
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
+    host->RunIdle(kIdleStep);
+    hostsim::ui::SetKeyDown(kVirtualControlKey, true);
+    const hostsim::ui::DragOutcome copied = dragOnto(u"29, Cutlery set");
+    hostsim::ui::SetKeyDown(kVirtualControlKey, false);
+    EXPECT_TRUE(copied.dropped);
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_EQ(Query(owner), std::to_string(kDinnerSet)) << "the source stays";
+    EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE komprokeyi = " + std::to_string(kCutlerySet) +
+                    " AND kombezc LIKE 'Dinner set text%'"),
+              "1")
+        << "a copy for the cutlery set";
+
+    // "Edit" renames the dinner set's text in the component dialog; undo gives the old name back.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(enabled(kEditComponentButton));
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Type(dialog, kComponentName, u"Lid");
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kEditComponentButton));
+    host->RunIdle(kIdleStep);
+    alerts();
+    const auto shownRows = [&] { return host->DrawnTextsInPanel(kElementList, kCompList); };
+    std::vector<std::u16string> rows = shownRows();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), u"Lid"), rows.end()) << "renamed";
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "Modify component");
+    ASSERT_TRUE(host->Undo(db));
+    host->RunIdle(kIdleStep);
+    rows = shownRows();
+    EXPECT_EQ(std::find(rows.begin(), rows.end(), u"Lid"), rows.end()) << "the old name back";
+
+    // The component dialog for a new component of the dinner set; cancelled, it makes nothing.
+    const std::string count = Query("SELECT count(*) FROM kom");
+    bool asked = false;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked = dialog != nullptr;
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewComponent));
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_TRUE(asked) << "the component dialog";
+    EXPECT_EQ(Query("SELECT count(*) FROM kom"), count);
+
+    // Named and given the price tag template in the dialog, OK makes the dinner set's new
+    // component of the template, listed; the dialog asked for no placement, so the page keeps
+    // what it held.
+    const std::set<int32_t> placedBefore = PlacedComponents(db);
+    const auto listed = [&] {
+        const std::vector<std::u16string> rows = host->DrawnTextsInPanel(kElementList, kCompList);
+        return std::count(rows.begin(), rows.end(), u"Dinner se...");
+    };
+    const auto listedBefore = listed();
+    std::vector<std::u16string> templates;
+    host->ScriptDo([&templates](IWindow *dialog) {
+        // The template is a print text with its box.
+        hostsim::user::Click(dialog, kTextWithBox);
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(dialog, kComponentTemplate),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            templates.push_back(items->GetString(i).GetUTF16());
+        // The template gives its name, which the user then changes.
+        const auto tag = std::find(templates.begin(), templates.end(), u"Price tag box");
+        if (tag != templates.end())
+            hostsim::user::Choose(dialog, kComponentTemplate, int32_t(tag - templates.begin()));
+        hostsim::user::Type(dialog, kComponentName, u"Dinner set tag");
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewComponent));
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_NE(std::find(templates.begin(), templates.end(), u"Price tag box"), templates.end())
+        << "the document's template offered";
+    EXPECT_EQ(listed(), listedBefore + 1) << "the dinner set's new component listed";
+    EXPECT_EQ(Query("SELECT kombezc || ',' || komkypkeyi FROM kom WHERE komprokeyi = " + std::to_string(kDinnerSet) +
+                    " AND kombezc = 'Dinner set tag'"),
+              "Dinner set tag,23400010");
+    EXPECT_EQ(PlacedComponents(db), placedBefore);
+
+    // "Delete component" on the dinner set's text asks once (Yes is preset) in a document of one
+    // project variant; the component leaves the list.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
+    host->RunIdle(kIdleStep);
+    const auto listedNow = listed();
+    std::vector<std::string> deleting;
+    host->ScriptDo([&deleting](IWindow *dialog) {
+        deleting.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteComponent));
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_EQ(deleting, std::vector<std::string>{"Do you want to delete the component(s)?"});
+    EXPECT_EQ(listed(), listedNow - 1) << "deleted";
 }
 
 // "Automatic placement" from the menu with the price list in front places the components of its

@@ -14,6 +14,8 @@
 
 #include "host/core/IInMultyStorageData.h"
 #include "host/core/IInMultyStorageItem.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
@@ -265,6 +267,95 @@ TEST_F(VariantMenuHostTest, SwitchingToTheOtherVariantBringsTheGlobalComponentsP
     EXPECT_EQ(brought[0].Right(), placed[0].Right());
     EXPECT_EQ(brought[0].Bottom(), placed[0].Bottom());
     EXPECT_EQ(TagFrames(base).size(), 1u) << "the source keeps its own";
+}
+
+// A local lamp component with a row and a stored layout in both project variants, put into the
+// coast file only from the element list palette: "Adapt variants" asks first (Yes is preset) and
+// runs the adaptation as one undo step; "Switch component" asks (No is preset) and, answered Yes,
+// makes the component global, one row for both variants, which undo splits into the two rows
+// again.
+TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVariantAndMakesItGlobal) {
+    constexpr int32_t kLampText = 22700601;
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kPutIntoDocument = 0xAD544, kSwitchScope = 0xAD548, kAdaptVariants = 0xAD54B;
+    for (const CoverFile *file : {&kBaseFile, &kNorthFile}) {
+        const std::string variant = std::to_string(file->kav);
+        testsupport::RunSql(m_database,
+                            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                            "proetykeyi, proptys) VALUES (22700500, " + variant + ", 22700010, 'Lamp', 1, 1, 1, 0, 0)");
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi, kompoxi, kompoyi, komwidi, komheii, komchki) SELECT 22700601, " +
+                                variant + ", 22700500, 22700100, 'Lamp text', 1, 2, 0, 0, 1, 0, 0, 0, 0, komchki "
+                                          "FROM kom WHERE komkeyi = 19101001");
+        // The layout object of Strawberry week's layout component as the stored layout of each row.
+        testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700601, "
+                                        "2, " + variant + ", bloblob FROM blo WHERE bloobjkeyi = 19101001");
+    }
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    const auto enabled = [&](WidgetID id) {
+        IControlView *button = host->PanelWidget(kElementList, id);
+        return button && button->IsEnabled();
+    };
+    // The plug-in's message box: its text, Yes (its OK button) and No.
+    constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602, kNo = 0xAD518;
+    std::vector<std::string> asked;
+    const auto answer = [&](WidgetID button) {
+        host->ScriptDo([&asked, button](IWindow *dialog) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::Click(dialog, button);
+        });
+    };
+    // Placed in the coast file only.
+    answer(kNo);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(asked, std::vector<std::string>{"Do you want to place the component in the other project variants too?"});
+    const auto undoName = [&] {
+        return psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(base).GetUTF16());
+    };
+    EXPECT_EQ(undoName(), "Place component");
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+
+    const std::string question = "This operation could cause changes in other project variants. Do you want to continue?";
+    EXPECT_TRUE(enabled(kAdaptVariants)) << "a local component of a document of two variants";
+    asked.clear();
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kAdaptVariants));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(asked, std::vector<std::string>{question}) << "Yes preset";
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(undoName(), "Adapt components in other project variants");
+
+    EXPECT_TRUE(enabled(kSwitchScope));
+    asked.clear();
+    answer(kYes);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSwitchScope));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(asked, std::vector<std::string>{question});
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::string rows = "SELECT group_concat(komkavkeyi) FROM (SELECT komkavkeyi FROM kom WHERE komkeyi = " +
+                             std::to_string(kLampText) + " ORDER BY komkavkeyi)";
+    EXPECT_EQ(Query(rows), "0") << "global";
+    EXPECT_EQ(undoName(), "Make component global");
+    ASSERT_TRUE(host->Undo(base));
+    EXPECT_EQ(Query(rows), std::to_string(kBaseFile.kav) + "," + std::to_string(kNorthFile.kav))
+        << "the local rows back";
 }
 
 // The central configuration with the spelling check on.

@@ -1,0 +1,423 @@
+// The element list palette's component buttons and its drop of components onto elements.
+#include "modules/elementlists/PalElementList.h"
+
+#include "app/core/DataSetArrMessage.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/KeyMessage.h"
+#include "app/core/ModCompUIPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "datamodel/artData.h"
+#include "datamodel/komData.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTWString.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxMsgUtils.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "ix/window/IxListBox.h"
+#include "ix/window/IxTreeCtrl.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ComponentRightsMgr.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/compcmds/CmdUnplaceElem.h"
+#include "modules/compui/CompListBoxData.h"
+#include "modules/compui/ModCompUI.h"
+#include "modules/elementlists/ElementListBoxData.h"
+#include "modules/elementlists/ElementTreeCtrlData.h"
+
+#include <new>
+
+namespace pal_element_list_components {
+
+// "This operation could cause changes in other project variants. Do you want to continue?"
+constexpr int32_t kTextOtherVariants = 0x602F9;
+constexpr int16_t kControlKeys = 0x24;
+
+bool AskYes(int16_t preset) {
+    return IxModalAlert(GetTextById(kTextOtherVariants), IxAlertYes | IxAlertNo, 1, preset) == IxAlertYes;
+}
+
+// What a button needs before it hands anything on: the front document, its database document
+// (by any slug), the selection and the components UI module.
+struct Preamble {
+    IxUIDRef front;
+    DataModelFactory *factory = nullptr;
+    Document *document = nullptr;
+    ModCompUI *module = nullptr;
+};
+
+bool Take(VeskLayoutAppImpl &app, Preamble &out) {
+    out.factory = app.GetDataModelFactory();
+    if (!out.factory || !IxDocUtils::GetFrontDocument(out.front))
+        return false;
+    out.document = GetFrontDocDbContext(out.factory);
+    ModCompUIPtr module;
+    out.module = dynamic_cast<ModCompUI *>(module.Get());
+    return out.document && out.module;
+}
+
+int32_t Shown(int32_t rc) {
+    if (rc != 0)
+        IxErrorAlert(rc);
+    return 0;
+}
+
+} // namespace pal_element_list_components
+
+using namespace pal_element_list_components;
+
+int32_t PalElementList::NewComponent() {
+    Preamble p;
+    if (!m_componentElement.prokeyi || !Take(App(), p))
+        return 0;
+    komData row;
+    row.komprokeyi = m_componentElement.prokeyi;
+    row.komkavkeyi = m_componentElement.prokavkeyi;
+    ZTObjArr created;
+    return Shown(p.module->CreateComponent(p.front, p.document, m_componentElement, artKeyObj(), row, 0, &created,
+                                           nullptr));
+}
+
+int32_t PalElementList::EditComponent() {
+    Preamble p;
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    if (!m_compListData || selected.GetCount() != 1 || !Take(App(), p) || !p.document->GetDokKeyValue())
+        return 0;
+    const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(0));
+    int32_t global = 0;
+    const int32_t local = ComponentRightsMgr(p.factory).MayCreateComponent(p.document->GetDokKey(), &global) ? 1 : 0;
+    if (!(key.komkavkeyi == 0 ? global : local))
+        return 0;
+    const LComponent *component = ClientComponentMgr(p.factory).FindComponent(key, 0);
+    if (component && component->GetData().komtyps == 3 && CentralConfig(p.factory).IsCustomer(4))
+        return 0;
+    return Shown(p.module->ModifyComponent(p.front, *p.document, m_componentElement, key));
+}
+
+int32_t PalElementList::DuplicateComponents() {
+    Preamble p;
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    if (selected.GetCount() == 0 || !Take(App(), p))
+        return 0;
+    ZTObjArr made;
+    return Shown(p.module->DuplicateComponents(p.front, *p.document, selected, &made, 0));
+}
+
+int32_t PalElementList::SwitchGlobalLocal() {
+    Preamble p;
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    if (selected.GetCount() == 0 || !m_componentElement.prokeyi || !Take(App(), p))
+        return 0;
+    ZTObjArr variants;
+    if (const int32_t rc = ClientElementMgr(p.factory).GetElementVariants(m_componentElement.prokeyi, variants))
+        return Shown(rc);
+    ClientComponentMgr manager(p.factory);
+    ZTObjArr globals, locals;
+    bool others = false;
+    for (int32_t i = 0; i < selected.GetCount(); ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(i));
+        const LComponent *component = manager.FindComponent(key, 0);
+        if (!component)
+            continue;
+        const komData &row = component->GetData();
+        others = others || row.komkavkeyi != 0 || row.komtyps == 4;
+        if (const int32_t rc = (key.komkavkeyi == 0 ? globals : locals).Add(key))
+            return Shown(rc);
+    }
+    if (variants.GetCount() > 0 && others && !AskYes(IxAlertNo))
+        return 0;
+    int32_t rc = 0;
+    if (globals.GetCount() > 0)
+        rc = p.module->LocalizeComponents(p.front, *p.document, globals);
+    if (locals.GetCount() > 0)
+        rc = p.module->GlobalizeComponents(p.front, *p.document, locals);
+    return Shown(rc);
+}
+
+int32_t PalElementList::DeleteComponents() {
+    Preamble p;
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    if (selected.GetCount() == 0 || !Take(App(), p))
+        return 0;
+    return Shown(p.module->DeleteComponents(p.front, *p.document, selected));
+}
+
+int32_t PalElementList::AdaptComponentVariants() {
+    Preamble p;
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    if (selected.GetCount() == 0 || !Take(App(), p))
+        return 0;
+    ZTObjArr locals, globals;
+    for (int32_t i = 0; i < selected.GetCount(); ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(i));
+        if (const int32_t rc = (key.komkavkeyi != 0 ? locals : globals).Add(key))
+            return Shown(rc);
+    }
+    int32_t rc = 0;
+    // No leaves the local components alone; the global ones still follow the split switch.
+    if (locals.GetCount() > 0 && AskYes(IxAlertYes))
+        rc = p.module->AdaptLocalComponents(p.front, *p.document, locals);
+    if (rc == 0 && globals.GetCount() > 0 && CentralConfig(p.factory).GetElementSplitEnabled())
+        rc = p.module->AdaptGlobalComponentsForSplit(p.front, *p.document, globals);
+    return Shown(rc);
+}
+
+int32_t PalElementList::RemoveSelectedFromDocument() {
+    ZTObjArr selected, placed;
+    ReadSelectedComponents(selected);
+    DataModelFactory *factory = App().GetDataModelFactory();
+    ModCompUIPtr module;
+    auto *owner = dynamic_cast<ModCompUI *>(module.Get());
+    if (selected.GetCount() == 0 || !factory || !owner)
+        return 0;
+    ClientComponentMgr manager(factory);
+    for (int32_t i = 0; i < selected.GetCount(); ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(i));
+        const LComponent *component = manager.FindComponent(key, 0);
+        if (component && component->GetData().komplas == 1)
+            if (const int32_t rc = placed.Add(key))
+                return Shown(rc);
+    }
+    return Shown(placed.GetCount() > 0 ? owner->UnplaceComponents(placed) : 0);
+}
+
+int32_t PalElementList::SelectComponentsInDocument() {
+    Preamble p;
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    if (selected.GetCount() == 0 || !Take(App(), p))
+        return 0;
+    return Shown(p.module->SelectComponents(p.front, *p.document, selected));
+}
+
+namespace pal_element_list_components {
+
+// "Do you want to remove all placed components from this document?"
+constexpr int32_t kTextUnplaceAll = 0x602EA;
+
+// The placed components of the elements in the document's project variant, and whether any
+// component of them is not placed.
+int32_t PlacedOfElements(DataModelFactory *factory, const Document &document, const ZTObjArr &elements,
+                         ZTObjArr &placed, int32_t *unplaced) {
+    placed.Reset(0);
+    if (unplaced)
+        *unplaced = 0;
+    const kavKeyObj variant = document.GetVariantKavKey();
+    ClientElementMgr manager(factory);
+    for (int32_t i = 0; i < elements.GetCount(); ++i) {
+        const Element *element = manager.FindElement(static_cast<const proKeyObj &>(*elements.GetAt(i)), 0);
+        ZTObjArr components;
+        if (!element)
+            continue;
+        if (const int32_t rc = element->LoadComponents(components))
+            return rc;
+        for (int32_t c = 0; c < components.GetCount(); ++c) {
+            const auto &key = static_cast<const komKeyObj &>(*components.GetAt(c));
+            if (!document.FindInVariantFiles(key, &variant)) {
+                if (unplaced)
+                    *unplaced = 1;
+            } else if (const int32_t rc = placed.Add(key)) {
+                return rc;
+            }
+        }
+    }
+    return 0;
+}
+
+} // namespace pal_element_list_components
+
+void PalElementList::UpdatePlacingButtons() {
+    IxControl *unplace = GetControl(kUnplaceElements), *select = GetControl(kSelectElementComponents);
+    if (!m_ready || !unplace || !select)
+        return;
+    int32_t mayUnplace = 0, maySelect = 0;
+    DataModelFactory *factory = App().GetDataModelFactory();
+    Document *document = factory ? GetFrontDocDbContextByDokSlug(factory) : nullptr;
+    ZTObjArr elements, placed;
+    if (document && m_treeData && m_treeData->GetSelectedNodeKeys(elements, ElementTreeCtrlData::kElementNode) &&
+        PlacedOfElements(factory, *document, elements, placed, nullptr) == 0 && placed.GetCount() > 0) {
+        maySelect = 1;
+        mayUnplace = ComponentRightsMgr(factory).MayPlaceComponents(document->GetDokKey(), nullptr) ? 1 : 0;
+    }
+    unplace->Enable(mayUnplace);
+    select->Enable(maySelect);
+}
+
+int32_t PalElementList::UnplaceElementComponents() {
+    IxUIDRef front;
+    DataModelFactory *factory = App().GetDataModelFactory();
+    if (!factory || !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    Document *document = GetFrontDocDbContextByDokSlug(factory);
+    ZTObjArr elements;
+    if (!document || !m_treeData || !m_treeData->GetSelectedNodeKeys(elements, ElementTreeCtrlData::kElementNode))
+        return 0;
+    bool asked = false;
+    for (int32_t i = 0; i < elements.GetCount(); ++i) {
+        ZTObjArr one, placed;
+        if (const int32_t rc = one.Add(*elements.GetAt(i)))
+            return rc;
+        if (const int32_t rc = PlacedOfElements(factory, *document, one, placed, nullptr))
+            return rc;
+        if (placed.GetCount() == 0)
+            continue;
+        // One question for all elements; Cancel unplaces none.
+        if (!asked) {
+            asked = true;
+            if (IxModalAlert(GetTextById(kTextUnplaceAll), IxAlertOk | IxAlertCancel, 1, IxAlertCancel) != IxAlertOk)
+                return 0;
+        }
+        auto *command = new (std::nothrow) CmdUnplaceElem(&App());
+        if (!command)
+            return ZTErr::ALLOCERR;
+        command->SetDocument(document);
+        command->SetElement(static_cast<const proKeyObj &>(*elements.GetAt(i)));
+        if (const int32_t rc = IxCmdUtils::ProcessCommand(front, command, 1))
+            return rc;
+    }
+    return 0;
+}
+
+int32_t PalElementList::SelectElementComponents() {
+    Preamble p;
+    if (!Take(App(), p) || !GetFrontDocDbContextByDokSlug(p.factory))
+        return 0;
+    ZTObjArr elements, components;
+    if (!m_treeData || !m_treeData->GetSelectedNodeKeys(elements, ElementTreeCtrlData::kElementNode))
+        return 0;
+    ClientElementMgr manager(p.factory);
+    for (int32_t i = 0; i < elements.GetCount(); ++i) {
+        const Element *element = manager.FindElement(static_cast<const proKeyObj &>(*elements.GetAt(i)), 0);
+        ZTObjArr own;
+        if (!element)
+            continue;
+        if (const int32_t rc = element->LoadComponents(own))
+            return rc;
+        for (int32_t c = 0; c < own.GetCount(); ++c)
+            if (const int32_t rc = components.Add(*own.GetAt(c)))
+                return rc;
+    }
+    if (components.GetCount() > 0)
+        if (const int32_t rc = p.module->SelectComponents(p.front, *p.document, components))
+            return rc;
+    // The element palettes refresh.
+    return IxMsgUtils::PostMessage(1026, 1, ZTWString());
+}
+
+int32_t PalElementList::CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {
+    (void)target;
+    const int32_t type = data.GetType();
+    return type == kDragComponents || type == kDragComponent || type == kDragCopyText ? 1 : 0;
+}
+
+proKeyObj PalElementList::FindDropTarget(const ZTRealPoint &point) {
+    const int32_t id = FindControlAt(point.x, point.y);
+    if (id == kTree && m_tree && m_treeData) {
+        int32_t left = 0, top = 0;
+        m_tree->GetPosition(left, top);
+        const int32_t node = m_tree->GetNodeAtPoint(point.x - left, point.y - top);
+        if (node < 0)
+            return proKeyObj();
+        m_tree->SetDropNode(node);
+        const ZTDataSet2 *key = m_treeData->GetItemKey(node);
+        if (key && key->GetClassId() == ElementTreeCtrlData::kElementNode)
+            return static_cast<const proKeyObj &>(*key);
+        return proKeyObj();
+    }
+    if (id == kDetailList && m_detailList && m_elementListData && GetShownDetailModel() == m_elementListData) {
+        int32_t left = 0, top = 0;
+        m_detailList->GetPosition(left, top);
+        const int32_t row = m_detailList->GetRowAtPoint(point.x - left, point.y - top, 0);
+        if (row < 0)
+            return proKeyObj();
+        // The list's rows count its header row.
+        m_detailList->SetDropRow(row + 1, 1);
+        return m_elementListData->GetRowElementKey(row);
+    }
+    return proKeyObj();
+}
+
+int32_t PalElementList::MayDropOnto(const proKeyObj &target, IxStorageReader &data, ZTObjArr &components) {
+    components.Reset(0);
+    DataModelFactory *factory = App().GetDataModelFactory();
+    const Element *element = factory && target.prokeyi ? ClientElementMgr(factory).FindElement(target, 0) : nullptr;
+    if (!element)
+        return 0;
+    const int32_t type = data.GetType();
+    if (type == kDragComponents) {
+        DataSetArrMessage message(type);
+        if (data.Read(message) != 0 || components.CopyFrom(message.m_keys) != 0)
+            return 0;
+    } else if (type == kDragComponent || type == kDragCopyText) {
+        KeyMessage message(type);
+        if (data.Read(message) != 0 || components.Add(komKeyObj(message.m_key, message.m_secondKey)) != 0)
+            return 0;
+    } else {
+        return 0;
+    }
+    int32_t answer = components.GetCount() > 0 ? 1 : 0;
+    ClientComponentMgr manager(factory);
+    for (int32_t i = 0; answer && i < components.GetCount(); ++i) {
+        const LComponent *component = manager.FindComponent(static_cast<const komKeyObj &>(*components.GetAt(i)), 0);
+        if (!component) {
+            // One component must load; of several, the ones that do not are passed over.
+            answer = type == kDragComponents ? 1 : 0;
+            continue;
+        }
+        if (component->GetData().komprokeyi == element->GetData().prokeyi) {
+            // One component onto its own element is refused; of several, it changes nothing.
+            answer = type == kDragComponents ? 1 : 0;
+            continue;
+        }
+        answer = element->IsKindTwo() ? !component->IsKindOneUnlinked() : component->GetData().komtyps != 4;
+    }
+    return answer;
+}
+
+int32_t PalElementList::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
+    ZTObjArr components;
+    const int32_t answer = MayDropOnto(FindDropTarget(point), data, components);
+    if (answer)
+        cursor = kDropCursor;
+    return answer;
+}
+
+// The host may drop without a last DragOver: the cheap checks are made again, the rights are
+// the components UI module's.
+void PalElementList::Drop(const ZTRealPoint &point, IxStorageReader &data) {
+    const proKeyObj target = FindDropTarget(point);
+    ZTObjArr components;
+    const int32_t allowed = MayDropOnto(target, data, components);
+    DragLeave(data);
+    Preamble p;
+    if (!allowed || !Take(App(), p))
+        return;
+    const int32_t move = (IxUtils::GetModifierKeys() & kControlKeys) == 0 ? 1 : 0;
+    ZTDiscard(Shown(p.module->AssignComponentsToElement(p.front, *p.document, target, components, move, 1)),
+              "the module's error is shown");
+}
+
+void PalElementList::DragLeave(IxStorageReader &data) {
+    (void)data;
+    if (m_tree && m_tree->GetDropNode() != -1)
+        m_tree->SetDropNode(-1);
+    if (m_detailList && m_detailList->GetDropRow() != -1)
+        m_detailList->SetDropRow(-1, 0);
+}
