@@ -1,11 +1,48 @@
 #include "modules/raster/commands/RasterElementRead.h"
 
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/value/ZTTagStream.h"
+#include "host/values/records/InstSlug.h"
+#include "host/values/records/KypSlug.h"
+#include "host/values/records/LvaSlug.h"
+#include "host/values/records/RafSlug.h"
+#include "host/values/records/RfpSlug.h"
+#include "host/values/records/RkpSlug.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/storage/IxStorageType.h"
+#include "managers/objects/CompTemplate.h"
+#include "managers/objects/RasterComponent.h"
+#include "managers/proxies/ClientCompTemplateMgr.h"
+#include "managers/proxies/RasterMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/raster/model/DocRasterCategory.h"
 
 namespace RasterElementRead {
+
+Briefing TemplateKind(DataModelFactory *factory, const DocRasterCategory &component, int32_t variantType,
+                      int32_t edit) {
+    if (!factory)
+        return Briefing::Missing;
+    ClientCompTemplateMgr templates(factory);
+    const CompTemplate *found = nullptr;
+    const RasterComponent *stored = component.m_componentKey.rkpkeyi != 0
+                                        ? RasterMgr(factory).GetRasterComponent(component.m_componentKey, edit)
+                                        : nullptr;
+    if (stored) {
+        const int32_t kyp = stored->GetData().rkpkypkeyi;
+        found = templates.GetCompTemplate(kypKeyObj(kyp, variantType), edit, 0);
+        if (!found && variantType != 0)
+            found = templates.GetCompTemplate(kypKeyObj(kyp, 0), edit, 0);
+    } else {
+        found = templates.GetCompTemplate(component.m_templateKey, edit, 0);
+    }
+    if (!found)
+        return Briefing::Missing;
+    return found->IsBriefing() ? Briefing::Yes : Briefing::No;
+}
 
 BriefingCheck CheckBriefing(const std::vector<Briefing> &kinds) {
     BriefingCheck check;
@@ -50,6 +87,45 @@ void FillComponentRow(rkpData &row, const DocRasterCategory &component, int16_t 
     row.rkpbrei = DoubleToFixed(bounds.right - bounds.left);
     row.rkphoei = DoubleToFixed(bounds.bottom - bounds.top);
     row.rkpordi = component.m_zPosition;
+}
+
+int32_t MarkComponentItems(const IxUIDRefList &items, const rkpData &row, const rafData &layout, int32_t instance,
+                           int32_t rasterInstance) {
+    RfpSlug noField;
+    KypSlug noTemplate;
+    LvaSlug noLogo;
+    RkpSlug component(row.rkpkeyi, row.rkprafkeyi, row.rkprakkeyi, row.rkpkypkeyi);
+    RafSlug placed(layout.rafkeyi, layout.rafvnrs);
+    InstSlug layoutInstance(IxStorageType::LaoInstSlug, instance);
+    InstSlug raster(IxStorageType::RafInstSlug, rasterInstance);
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef &item = *items.GetAt(i);
+        int32_t rc = IxSlugUtils::SetSlugOnItems(item, noField);
+        if (rc == 0)
+            rc = IxSlugUtils::SetSlugOnItems(item, noTemplate);
+        if (rc == 0)
+            rc = IxSlugUtils::SetSlugOnItems(item, noLogo);
+        if (rc == 0)
+            rc = IxSlugUtils::SetSlugOnItems(item, component);
+        if (rc == 0)
+            rc = IxSlugUtils::SetSlugOnItems(item, placed);
+        if (rc == 0)
+            rc = IxSlugUtils::SetSlugOnItems(item, layoutInstance);
+        if (rc == 0)
+            rc = IxSlugUtils::SetSlugOnItems(item, raster);
+        if (rc != 0)
+            return rc;
+    }
+    return 0;
+}
+
+void ClearComponentSlugs(const IxUIDRef &item) {
+    RkpSlug component, noComponent;
+    if (IxSlugUtils::GetSlug(item, component) == 1)
+        ZTDiscard(IxSlugUtils::SetSlugOnItems(item, noComponent), "a stale slug that stays is written over later");
+    RafSlug placed, notPlaced;
+    if (IxSlugUtils::GetSlug(item, placed) == 1)
+        ZTDiscard(IxSlugUtils::SetSlugOnItems(item, notPlaced), "a stale slug that stays is written over later");
 }
 
 } // namespace RasterElementRead

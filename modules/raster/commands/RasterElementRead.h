@@ -3,12 +3,16 @@
 // from the corner of the layout.
 #pragma once
 
+#include "datamodel/rafData.h"
 #include "datamodel/rkpData.h"
 
 #include <cstdint>
 #include <vector>
 
+class DataModelFactory;
 class DocRasterCategory;
+class IxUIDRef;
+class IxUIDRefList;
 class ZTRealRect;
 
 namespace RasterElementRead {
@@ -23,6 +27,12 @@ struct BriefingCheck {
     bool mixed = false;
 };
 
+// The component's template: through its stored raster component when it has one (first under the
+// catalogue variant type, then without), else by the template key its items record. edit reads the
+// template's working data.
+[[nodiscard]] Briefing TemplateKind(DataModelFactory *factory, const DocRasterCategory &component, int32_t variantType,
+                                    int32_t edit);
+
 // Templates that are missing are passed over.
 BriefingCheck CheckBriefing(const std::vector<Briefing> &kinds);
 
@@ -35,5 +45,14 @@ BriefingCheck CheckBriefing(const std::vector<Briefing> &kinds);
 // layout's corner, the size and the z-position; lengths in 16.16.
 void FillComponentRow(rkpData &row, const DocRasterCategory &component, int16_t number, const ZTRealRect &bounds,
                       const ZTRealRect &layoutBounds);
+
+// Makes the component's items (and those nested in them) an instance of the stored layout: no field,
+// template or logo slug, the component's and the layout's slugs, then the layout-instance and
+// raster-instance numbers. The first error ends it.
+[[nodiscard]] int32_t MarkComponentItems(const IxUIDRefList &items, const rkpData &row, const rafData &layout,
+                                         int32_t instance, int32_t rasterInstance);
+
+// Takes the component and layout slugs off an item that carries them; what fails is left.
+void ClearComponentSlugs(const IxUIDRef &item);
 
 } // namespace RasterElementRead

@@ -1,10 +1,14 @@
 // Reading an element layout out of a document before the editor opens: the briefing question's
-// facts, the components kept by briefing kind, and a component's row measured from the layout.
+// facts, the components' templates and those kept by briefing kind, and a component's row measured
+// from the layout.
 #include "base/core/misc/ZTRealRect.h"
 #include "datamodel/rkpData.h"
+#include "datamodel/vgbData.h"
+#include "managers/proxies/DocTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/raster/commands/RasterElementRead.h"
 #include "modules/raster/model/DocRasterCategory.h"
+#include "tests/support/DemoSession.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -77,6 +81,39 @@ TEST(RasterElementReadTest, TheRowTakesTheScanWhereTheStoredComponentHasNoValueA
     EXPECT_EQ(stored.rkppoyi, 0);
     EXPECT_EQ(stored.rkpbrei, 300 * 65536);
     EXPECT_EQ(stored.rkphoei, 250 * 65536);
+}
+
+// The demo's component templates: 8400100 (no variant) and 8400101 (variant 8400002) are not
+// briefing, 8400102 (variant 8400003) is.
+class RasterElementReadDemoTest : public demosession::EditorSession {};
+
+TEST_F(RasterElementReadDemoTest, TheTemplateIsFoundThroughTheStoredComponentFirstAndElseByTheRecordedKey) {
+    Sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi) VALUES "
+        "(14799001, 14700201, 14700011, 8400100, 1, 0, 0), (14799002, 14700201, 14700011, 8400102, 2, 0, 0)");
+    // Read-only, as a document's load takes them: the templates' document template and the raster one.
+    for (const int32_t docTemplate : {8400010, 14700100})
+        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(docTemplate), 0, nullptr, nullptr), 0) << log.All();
+    struct Case {
+        int32_t component, templateKey, templateVariant, variantType;
+        Briefing kind;
+    };
+    const Case cases[] = {
+        {0, 8400102, 8400003, 0, Y},
+        {0, 8400101, 8400002, 0, N},
+        {0, 8400102, 0, 8400003, M},  // the recorded key is looked up as it stands
+        {14799001, 0, 0, 8400002, N}, // not under the variant type: without it
+        {14799002, 0, 0, 8400003, Y},
+        {14799002, 0, 0, 8400002, M},
+        {14799002, 8400101, 8400002, 8400003, Y}, // the stored component wins over the recorded key
+        {14799999, 8400101, 8400002, 0, N},       // a raster component no longer stored
+    };
+    for (const Case &c : cases) {
+        DocRasterCategory component;
+        component.m_componentKey = rkpKeyObj(c.component);
+        component.m_templateKey = kypKeyObj(c.templateKey, c.templateVariant);
+        EXPECT_EQ(RasterElementRead::TemplateKind(factory, component, c.variantType, 0), c.kind)
+            << c.component << " " << c.templateKey << " " << c.variantType;
+    }
 }
 
 } // namespace raster_element_read_test
