@@ -1,5 +1,7 @@
 #include "modules/raster/commands/RasterElementRead.h"
 
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTPtrArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/value/ZTTagStream.h"
@@ -13,11 +15,15 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/storage/IxStorageType.h"
+#include "datamodel/hirData.h"
+#include "datamodel/vgbData.h"
 #include "managers/objects/CompTemplate.h"
 #include "managers/objects/RasterComponent.h"
+#include "managers/objects/RasterElement.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/raster/editors/RasterElementEdit.h"
 #include "modules/raster/model/DocRasterCategory.h"
 
 namespace RasterElementRead {
@@ -87,6 +93,43 @@ void FillComponentRow(rkpData &row, const DocRasterCategory &component, int16_t 
     row.rkpbrei = DoubleToFixed(bounds.right - bounds.left);
     row.rkphoei = DoubleToFixed(bounds.bottom - bounds.top);
     row.rkpordi = component.m_zPosition;
+}
+
+int32_t StoreElementLayout(DataModelFactory *factory, RasterElementEdit &edit, const rafKeyObj &updated,
+                           const vgbKeyObj &docTemplate, const ZTRealRect &bounds, const hirKeyObj &folder,
+                           const ZTObjArr &contents, const ZTPtrArr &previews, ZTObjArr &rows, rafData &stored,
+                           int32_t &ruleFailure) {
+    ruleFailure = 0;
+    rafData row;
+    int32_t rc = (row = edit.GetElementLayout());
+    if (rc == 0)
+        rc = edit.TakeElementLayout(row);
+    if (rc != 0)
+        return rc;
+    row.rafvgbkeyi = docTemplate.vgbkeyi;
+    row.rafbrei = DoubleToFixed(bounds.right - bounds.left);
+    row.rafhoei = DoubleToFixed(bounds.bottom - bounds.top);
+    rows.Reset(0);
+    if ((rc = edit.GetComponents(rows)) != 0)
+        return rc;
+    RasterMgr raster(factory);
+    rafKeyObj key = updated;
+    if (updated.rafkeyi == 0)
+        rc = raster.CreateRasterElement(row, rows, contents, folder, key, previews);
+    else
+        rc = raster.RebuildRasterElement(updated, row, rows, contents, previews);
+    if (rc != 0)
+        return rc;
+    ZTObjArr keys;
+    if (keys.CopyFrom(rows) == 0)
+        ZTDiscard(edit.RemapComponentKeys(keys), "rules of a row it cannot remap keep their old key");
+    ruleFailure = edit.StoreRulesAndRelations();
+    if (const RasterElement *back = raster.GetRasterElement(key, 1))
+        return stored = back->GetData();
+    if (updated.rafkeyi == 0)
+        return VESKNGERR_RAF_NOTFOUND;
+    row.rafkeyi = key.rafkeyi;
+    return stored = row;
 }
 
 int32_t MarkComponentItems(const IxUIDRefList &items, const rkpData &row, const rafData &layout, int32_t instance,

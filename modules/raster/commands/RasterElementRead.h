@@ -13,6 +13,11 @@ class DataModelFactory;
 class DocRasterCategory;
 class IxUIDRef;
 class IxUIDRefList;
+class RasterElementEdit;
+class ZTObjArr;
+class ZTPtrArr;
+class hirKeyObj;
+class vgbKeyObj;
 class ZTRealRect;
 
 namespace RasterElementRead {
@@ -45,6 +50,17 @@ BriefingCheck CheckBriefing(const std::vector<Briefing> &kinds);
 // layout's corner, the size and the z-position; lengths in 16.16.
 void FillComponentRow(rkpData &row, const DocRasterCategory &component, int16_t number, const ZTRealRect &bounds,
                       const ZTRealRect &layoutBounds);
+
+// After OK in the editor: the editor's layout row with the template and the layout's size in 16.16,
+// stored with the editor's rows (which learn their keys), the components' contents and previews; a
+// new layout (updated 0) is filed in folder, an existing one rebuilt under its key. The editor then
+// learns the stored keys and writes its rules and relations: their first failure goes to
+// ruleFailure and does not end the store. stored is the layout the slugs name; a new layout that
+// cannot be read back is VESKNGERR_RAF_NOTFOUND.
+[[nodiscard]] int32_t StoreElementLayout(DataModelFactory *factory, RasterElementEdit &edit, const rafKeyObj &updated,
+                                         const vgbKeyObj &docTemplate, const ZTRealRect &bounds,
+                                         const hirKeyObj &folder, const ZTObjArr &contents, const ZTPtrArr &previews,
+                                         ZTObjArr &rows, rafData &stored, int32_t &ruleFailure);
 
 // Makes the component's items (and those nested in them) an instance of the stored layout: no field,
 // template or logo slug, the component's and the layout's slugs, then the layout-instance and
