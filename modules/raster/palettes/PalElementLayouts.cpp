@@ -126,26 +126,15 @@ void PalElementLayouts::CreateControls() {
     m_upperSplit->SetRange(pel::kRangeFirst, pel::kRangeSecond);
     m_lowerSplit->SetRange(pel::kRangeFirst, pel::kRangeSecond);
     m_list->SetDisplayParams(pel::kCountOne, pel::kCountMany);
-    IxControl *order[] = {m_tree,      m_buttons[0], m_buttons[1], m_buttons[2], m_buttons[3], m_buttons[4],
-                          m_buttons[5], m_buttons[6], m_upperSplit, m_lowerSplit, m_preview,    m_list};
-    for (IxControl *control : order)
-        if (const int32_t rc = control->Attach()) {
-            IxErrorAlert(rc);
-            return;
-        }
+    AttachControls({m_tree, m_buttons[0], m_buttons[1], m_buttons[2], m_buttons[3], m_buttons[4], m_buttons[5],
+                    m_buttons[6], m_upperSplit, m_lowerSplit, m_preview, m_list});
 }
 
 void PalElementLayouts::InitControls() {
     ShowButtonIcons(pel::kButtons, pel::kButtonCount);
     if (!InitTree<ElementLayoutsTreeLoader, ElementLayoutsTreeCtrlData>())
         return;
-    if (m_categories.GetColumnCount() == 0)
-        if (const int32_t rc = m_categories.CreateColumns()) {
-            IxErrorAlert(rc);
-            return;
-        }
-    if (m_list)
-        m_list->SetListData(&m_categories);
+    ShowListData(m_list, m_categories);
 }
 
 void PalElementLayouts::GetSizeLimits() {
@@ -600,4 +589,3 @@ void PalElementLayouts::SaveSettings(ZTWConfig &config) {
     if (const int32_t rc = m_settings.Save(config))
         IxErrorAlert(rc);
 }
-

@@ -118,27 +118,15 @@ void PalRasterPages::CreateControls() {
         return;
     m_list->SetDisplayParams(prp::kCountOne, prp::kCountMany);
     m_split->SetRange(129, 99);
-    IxControl *order[] = {m_tree,       m_list,       m_split,      m_buttons[0], m_buttons[1],
-                          m_buttons[2], m_buttons[3], m_buttons[4], m_buttons[5], m_buttons[6],
-                          m_buttons[7], m_buttons[8], m_buttons[9]};
-    for (IxControl *control : order)
-        if (const int32_t rc = control->Attach()) {
-            IxErrorAlert(rc);
-            return;
-        }
+    AttachControls({m_tree, m_list, m_split, m_buttons[0], m_buttons[1], m_buttons[2], m_buttons[3], m_buttons[4],
+                    m_buttons[5], m_buttons[6], m_buttons[7], m_buttons[8], m_buttons[9]});
 }
 
 void PalRasterPages::InitControls() {
     ShowButtonIcons(prp::kButtons, prp::kButtonCount);
     if (!InitTree<RasterPagesTreeLoader, RasterPagesTreeCtrlData>())
         return;
-    if (m_fields.GetColumnCount() == 0)
-        if (const int32_t rc = m_fields.CreateColumns()) {
-            IxErrorAlert(rc);
-            return;
-        }
-    if (m_list)
-        m_list->SetListData(&m_fields);
+    ShowListData(m_list, m_fields);
 }
 
 void PalRasterPages::GetSizeLimits() {
@@ -227,7 +215,8 @@ int32_t PalRasterPages::TakeContext(const RasterPageContext &context) {
     if (context.Differs(m_context)) {
         TakeFactory();
         if (m_treeControl && !context.m_layoutKey.IsEqual(m_context.m_layoutKey))
-            ZTDiscard(GetTreeControl()->SelectPageLayout(context.m_layoutKey), "a layout the tree lacks stays unselected");
+            ZTDiscard(GetTreeControl()->SelectPageLayout(context.m_layoutKey),
+                      "a layout the tree lacks stays unselected");
         m_context = context;
     }
     const int32_t rc = RefreshFieldList(1);
@@ -565,4 +554,3 @@ void PalRasterPages::SaveSettings(ZTWConfig &config) {
     if (const int32_t rc = m_settings.Save(config))
         IxErrorAlert(rc);
 }
-

@@ -90,6 +90,14 @@ void RasterLayoutPalette::ShowButtonIcons(const Button *buttons, int32_t count) 
             control->SetValue(buttons[i].icon);
 }
 
+void RasterLayoutPalette::AttachControls(std::initializer_list<IxControl *> controls) {
+    for (IxControl *control : controls)
+        if (const int32_t rc = control->Attach()) {
+            IxErrorAlert(rc);
+            return;
+        }
+}
+
 void RasterLayoutPalette::AttachTreeController() {
     if (m_tree)
         m_tree->SetController(m_treeControl);

@@ -7,12 +7,15 @@
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/hirData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/window/IxListBox.h"
 #include "modules/raster/palettes/RasterLayoutTrees.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <new>
 
 class HierarchyMgr;
+class IxControl;
 class IxImageButton;
 class IxTreeCtrl;
 class IxUIDRef;
@@ -86,6 +89,20 @@ protected:
         }
         AttachTreeController();
         return true;
+    }
+
+    // In order; the first that cannot be attached is shown and ends it.
+    void AttachControls(std::initializer_list<IxControl *> controls);
+    // The list data's columns are made once and the list shows it; columns that cannot be made are
+    // shown as the error and the list stays without data.
+    template <class Data> void ShowListData(IxListBox *list, Data &data) {
+        if (data.GetColumnCount() == 0)
+            if (const int32_t rc = data.CreateColumns()) {
+                IxErrorAlert(rc);
+                return;
+            }
+        if (list)
+            list->SetListData(&data);
     }
 
     // The selected layout's key; false when no layout is selected.
