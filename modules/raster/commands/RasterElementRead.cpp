@@ -171,4 +171,17 @@ void ClearComponentSlugs(const IxUIDRef &item) {
         ZTDiscard(IxSlugUtils::SetSlugOnItems(item, notPlaced), "a stale slug that stays is written over later");
 }
 
+void ClearStaleComponentSlugs(const std::vector<const DocRasterCategory *> &components, const ZTObjArr &stored) {
+    for (const DocRasterCategory *component : components) {
+        if (!component || component->m_items.GetCount() == 0)
+            continue;
+        bool kept = false;
+        for (int32_t i = 0; i < stored.GetCount() && !kept; ++i)
+            if (const auto *row = dynamic_cast<const rkpData *>(stored.GetAt(i)))
+                kept = row->rkpkeyi == component->m_componentKey.rkpkeyi;
+        if (!kept)
+            ClearComponentSlugs(*component->m_items.GetAt(0));
+    }
+}
+
 } // namespace RasterElementRead

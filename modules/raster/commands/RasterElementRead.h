@@ -71,4 +71,8 @@ void FillComponentRow(rkpData &row, const DocRasterCategory &component, int16_t 
 // Takes the component and layout slugs off an item that carries them; what fails is left.
 void ClearComponentSlugs(const IxUIDRef &item);
 
+// After a rebuild: the first item of each component whose raster component is not among the stored
+// rows loses its component and layout slugs.
+void ClearStaleComponentSlugs(const std::vector<const DocRasterCategory *> &components, const ZTObjArr &stored);
+
 } // namespace RasterElementRead

@@ -303,7 +303,7 @@ TEST_F(RasterReadHostTest, AGridIsStoredAsTheDialogGaveItAndUpdatedUnderItsKey) 
     EXPECT_EQ(ClientCatalogTypeMgr(factory).FindGrid(key)->GetData().grdbezc, ZTWString(u"Renamed"));
 }
 
-TEST_F(RasterReadHostTest, ReadComponentsCarryTheStoredLayoutsSlugsAndLoseTheFieldAndTemplateOnes) {
+TEST_F(RasterReadHostTest, ReadComponentsCarryTheStoredLayoutsSlugsAndStaleOnesLoseThem) {
     RfpSlug field(14700601, 2);
     KypSlug placedFrom(14790401, 2);
     ASSERT_EQ(InSlugUtils::WriteSlug(H(a), field), 0);
@@ -346,6 +346,22 @@ TEST_F(RasterReadHostTest, ReadComponentsCarryTheStoredLayoutsSlugsAndLoseTheFie
     EXPECT_EQ(IxSlugUtils::GetSlug(H(a), instance), 1);
     EXPECT_EQ(IxSlugUtils::GetSlug(H(b), component), 1);
     EXPECT_EQ(IxSlugUtils::GetSlug(H(c), placed), 1) << "another layout's items are left alone";
+
+    // After a rebuild only components whose raster component is among the stored rows keep them.
+    RkpSlug old(14790398, kApple, 14700011, 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(c), old), 0);
+    DocRasterCategory storedOne, goneOne;
+    storedOne.m_componentKey = rkpKeyObj(14790399);
+    ASSERT_EQ(storedOne.m_items.Add(H(b)), 0);
+    goneOne.m_componentKey = rkpKeyObj(14790398);
+    ASSERT_EQ(goneOne.m_items.Add(H(c)), 0);
+    ZTObjArr rows;
+    ASSERT_EQ(rows.Add(row), 0);
+    RasterElementRead::ClearStaleComponentSlugs({&storedOne, &goneOne}, rows);
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(b), component), 1);
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(b), placed), 1);
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(c), component), 0);
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(c), placed), 0);
 }
 
 } // namespace raster_read_host_test
