@@ -11,6 +11,8 @@
 #include "host/values/records/RafSlug.h"
 #include "host/values/records/RfpSlug.h"
 #include "host/values/records/RkpSlug.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxAlert.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
@@ -93,6 +95,42 @@ void FillComponentRow(rkpData &row, const DocRasterCategory &component, int16_t 
     row.rkpbrei = DoubleToFixed(bounds.right - bounds.left);
     row.rkphoei = DoubleToFixed(bounds.bottom - bounds.top);
     row.rkpordi = component.m_zPosition;
+}
+
+int32_t PrepareComponentRows(DataModelFactory *factory, const std::vector<MeasuredComponent> &components,
+                             const ZTRealRect &layoutBounds, int32_t variantType, int32_t edit,
+                             const BriefingQuestion &ask, std::vector<int32_t> &kept, ZTObjArr &rows) {
+    kept.clear();
+    rows.Reset(0);
+    std::vector<Briefing> kinds;
+    for (const MeasuredComponent &measured : components)
+        kinds.push_back(measured.component ? TemplateKind(factory, *measured.component, variantType, edit)
+                                           : Briefing::Missing);
+    const BriefingCheck check = CheckBriefing(kinds);
+    bool reference = check.reference;
+    if (check.mixed) {
+        const int32_t answer = ask ? ask() : IxAlertCancel;
+        if (answer != IxAlertYes && answer != IxAlertNo)
+            return ZTErr::CMDCANC;
+        reference = answer == IxAlertYes;
+    }
+    if (const int32_t rc = KeepBriefingKind(kinds, reference, kept))
+        return rc;
+    RasterMgr raster(factory);
+    int16_t number = 0;
+    for (const int32_t i : kept) {
+        const MeasuredComponent &measured = components[static_cast<size_t>(i)];
+        const DocRasterCategory &component = *measured.component;
+        rkpData row;
+        if (component.m_componentKey.rkpkeyi != 0)
+            if (const RasterComponent *stored = raster.GetRasterComponent(component.m_componentKey, edit))
+                if (const int32_t rc = (row = stored->GetData()))
+                    return rc;
+        FillComponentRow(row, component, ++number, measured.bounds, layoutBounds);
+        if (const int32_t rc = rows.Add(row))
+            return rc;
+    }
+    return 0;
 }
 
 int32_t StoreElementLayout(DataModelFactory *factory, RasterElementEdit &edit, const rafKeyObj &updated,

@@ -3,10 +3,12 @@
 // from the corner of the layout.
 #pragma once
 
+#include "base/core/misc/ZTRealRect.h"
 #include "datamodel/rafData.h"
 #include "datamodel/rkpData.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class DataModelFactory;
@@ -18,7 +20,6 @@ class ZTObjArr;
 class ZTPtrArr;
 class hirKeyObj;
 class vgbKeyObj;
-class ZTRealRect;
 
 namespace RasterElementRead {
 
@@ -44,6 +45,23 @@ BriefingCheck CheckBriefing(const std::vector<Briefing> &kinds);
 // The indexes of the components whose template has the reference kind, first to last. A missing
 // template ends it with VESKNGERR_KYP_NOTFOUND (met from the last component on) and keeps nothing.
 [[nodiscard]] int32_t KeepBriefingKind(const std::vector<Briefing> &kinds, bool reference, std::vector<int32_t> &kept);
+
+// Asks whether only the briefing templates are read: IxAlertYes, IxAlertNo or IxAlertCancel.
+using BriefingQuestion = std::function<int32_t()>;
+
+// A scanned component and the bounds of its items.
+struct MeasuredComponent {
+    const DocRasterCategory *component = nullptr;
+    ZTRealRect bounds;
+};
+
+// For the components in component order: their templates' kinds,
+// the question when the kinds are mixed (Cancel is CMDCANC), the components of the other kind
+// dropped, then one row per remaining component, numbered from 1, from its stored raster component
+// or cleared. kept holds the remaining components' indexes.
+[[nodiscard]] int32_t PrepareComponentRows(DataModelFactory *factory, const std::vector<MeasuredComponent> &components,
+                                           const ZTRealRect &layoutBounds, int32_t variantType, int32_t edit,
+                                           const BriefingQuestion &ask, std::vector<int32_t> &kept, ZTObjArr &rows);
 
 // Fills the component's row, which holds its stored raster component or is cleared: category and
 // template value from the scan where the row has none, the number (from 1), the offset from the

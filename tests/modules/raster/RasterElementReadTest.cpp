@@ -1,9 +1,12 @@
 // Reading an element layout out of a document before the editor opens: the briefing question's
 // facts, the components' templates and those kept by briefing kind, and a component's row measured
 // from the layout.
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTRealRect.h"
+#include "base/core/object/ZTErrors.h"
 #include "datamodel/rkpData.h"
 #include "datamodel/vgbData.h"
+#include "ix/core/IxAlert.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/raster/commands/RasterElementRead.h"
@@ -85,14 +88,23 @@ TEST(RasterElementReadTest, TheRowTakesTheScanWhereTheStoredComponentHasNoValueA
 
 // The demo's component templates: 8400100 (no variant) and 8400101 (variant 8400002) are not
 // briefing, 8400102 (variant 8400003) is.
-class RasterElementReadDemoTest : public demosession::EditorSession {};
+// Two stored raster components of zebra: 14799001 of template 8400100, 14799002 of 8400102.
+class RasterElementReadDemoTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi, rkpflgi) VALUES "
+            "(14799001, 14700201, 14700011, 8400100, 1, 0, 0, 6), (14799002, 14700201, 14700011, 8400102, 2, 0, 0, 0)");
+        // Read-only, as a document's load takes them: the templates' document template and the raster one.
+        for (const int32_t docTemplate : {8400010, 14700100})
+            ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(docTemplate), 0, nullptr, nullptr), 0)
+                << log.All();
+    }
+};
 
 TEST_F(RasterElementReadDemoTest, TheTemplateIsFoundThroughTheStoredComponentFirstAndElseByTheRecordedKey) {
-    Sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi) VALUES "
-        "(14799001, 14700201, 14700011, 8400100, 1, 0, 0), (14799002, 14700201, 14700011, 8400102, 2, 0, 0)");
-    // Read-only, as a document's load takes them: the templates' document template and the raster one.
-    for (const int32_t docTemplate : {8400010, 14700100})
-        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(docTemplate), 0, nullptr, nullptr), 0) << log.All();
     struct Case {
         int32_t component, templateKey, templateVariant, variantType;
         Briefing kind;
@@ -114,6 +126,69 @@ TEST_F(RasterElementReadDemoTest, TheTemplateIsFoundThroughTheStoredComponentFir
         EXPECT_EQ(RasterElementRead::TemplateKind(factory, component, c.variantType, 0), c.kind)
             << c.component << " " << c.templateKey << " " << c.variantType;
     }
+}
+
+TEST_F(RasterElementReadDemoTest, MixedKindsAskWhichStayAndTheRemainingComponentsAreNumberedFromOne) {
+    DocRasterCategory briefing, stored, plain, unknown;
+    briefing.m_templateKey = kypKeyObj(8400102, 8400003);
+    briefing.m_templateValue = 8400102;
+    stored.m_componentKey = rkpKeyObj(14799001);
+    stored.m_templateValue = 99; // the stored row's template value holds
+    plain.m_templateKey = kypKeyObj(8400101, 8400002);
+    plain.m_templateValue = 8400101;
+    unknown.m_templateKey = kypKeyObj(12345, 0);
+    const ZTRealRect layout(100.0, 50.0, 300.0, 200.0);
+    const std::vector<RasterElementRead::MeasuredComponent> all = {
+        {&briefing, ZTRealRect(110.0, 60.0, 130.0, 80.0)},
+        {&stored, ZTRealRect(100.0, 50.0, 150.0, 70.0)},
+        {&plain, ZTRealRect(200.0, 100.0, 300.0, 200.0)},
+    };
+    const auto numbers = [](const ZTObjArr &rows) {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < rows.GetCount(); ++i) {
+            const auto *row = static_cast<const rkpData *>(rows.GetAt(i));
+            out.push_back(row->rkpnums * 100000000 + row->rkpkypkeyi);
+        }
+        return out;
+    };
+    int32_t asked = 0;
+    std::vector<int32_t> kept;
+    ZTObjArr rows;
+    const auto answer = [&asked](int32_t given) {
+        return [&asked, given] {
+            ++asked;
+            return given;
+        };
+    };
+
+    ASSERT_EQ(RasterElementRead::PrepareComponentRows(factory, all, layout, 0, 0, answer(IxAlertYes), kept, rows), 0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(kept, (std::vector<int32_t>{0}));
+    EXPECT_EQ(numbers(rows), (std::vector<int32_t>{100000000 + 8400102}));
+    EXPECT_EQ(static_cast<const rkpData *>(rows.GetAt(0))->rkppoxi, 10 * 65536);
+
+    ASSERT_EQ(RasterElementRead::PrepareComponentRows(factory, all, layout, 0, 0, answer(IxAlertNo), kept, rows), 0);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(kept, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(numbers(rows), (std::vector<int32_t>{100000000 + 8400100, 200000000 + 8400101}));
+    const auto *first = static_cast<const rkpData *>(rows.GetAt(0));
+    EXPECT_EQ(first->rkpkeyi, 14799001) << "the stored row is the start";
+    EXPECT_EQ(first->rkpflgi, 6);
+
+    EXPECT_EQ(RasterElementRead::PrepareComponentRows(factory, all, layout, 0, 0, answer(IxAlertCancel), kept, rows),
+              ZTErr::CMDCANC);
+    EXPECT_EQ(rows.GetCount(), 0);
+
+    // One kind only: no question; a template that cannot be found ends it.
+    asked = 0;
+    ASSERT_EQ(RasterElementRead::PrepareComponentRows(factory, {all[1], all[2]}, layout, 0, 0, answer(IxAlertYes), kept,
+                                                      rows),
+              0);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(rows.GetCount(), 2);
+    EXPECT_EQ(RasterElementRead::PrepareComponentRows(factory, {all[1], {&unknown, layout}}, layout, 0, 0,
+                                                      answer(IxAlertYes), kept, rows),
+              VESKNGERR_KYP_NOTFOUND);
 }
 
 } // namespace raster_element_read_test
