@@ -13,6 +13,8 @@
 #include "host/values/records/RkpSlug.h"
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxAlert.h"
+#include "ix/objects/IxLayObjInfo.h"
+#include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
@@ -95,6 +97,33 @@ void FillComponentRow(rkpData &row, const DocRasterCategory &component, int16_t 
     row.rkpbrei = DoubleToFixed(bounds.right - bounds.left);
     row.rkphoei = DoubleToFixed(bounds.bottom - bounds.top);
     row.rkpordi = component.m_zPosition;
+}
+
+int32_t MeasureItems(const IxUIDRefList &items, ZTRealRect &bounds, int32_t &lowestPage) {
+    bounds = ZTRealRect();
+    lowestPage = 0;
+    IxUIDRef spread;
+    for (int32_t i = 0; i < items.GetCount(); ++i) {
+        const IxUIDRef &item = *items.GetAt(i);
+        IxLayObjInfo info;
+        if (const int32_t rc = IxLayObjUtils::GetItemLayObjInfo(item, info))
+            return rc;
+        if (i > 0 && !(info.GetSpread() == spread))
+            continue;
+        ZTRealRect rect;
+        if (const int32_t rc = IxLayObjUtils::GetPasteboardBounds(item, rect))
+            return rc;
+        if (i == 0) {
+            spread = info.GetSpread();
+            bounds = rect;
+            lowestPage = info.GetPageNum();
+        } else {
+            bounds.Union(rect);
+            if (info.GetPageNum() < lowestPage)
+                lowestPage = info.GetPageNum();
+        }
+    }
+    return 0;
 }
 
 int32_t PrepareComponentRows(DataModelFactory *factory, const std::vector<MeasuredComponent> &components,

@@ -46,6 +46,10 @@ BriefingCheck CheckBriefing(const std::vector<Briefing> &kinds);
 // template ends it with VESKNGERR_KYP_NOTFOUND (met from the last component on) and keeps nothing.
 [[nodiscard]] int32_t KeepBriefingKind(const std::vector<Briefing> &kinds, bool reference, std::vector<int32_t> &kept);
 
+// The united bounds of the items on the first item's spread and the lowest page number among them;
+// items on another spread are left out. No items: empty bounds and page 0.
+[[nodiscard]] int32_t MeasureItems(const IxUIDRefList &items, ZTRealRect &bounds, int32_t &lowestPage);
+
 // Asks whether only the briefing templates are read: IxAlertYes, IxAlertNo or IxAlertCancel.
 using BriefingQuestion = std::function<int32_t()>;
 

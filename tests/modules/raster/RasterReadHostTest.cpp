@@ -303,7 +303,35 @@ TEST_F(RasterReadHostTest, AGridIsStoredAsTheDialogGaveItAndUpdatedUnderItsKey) 
     EXPECT_EQ(ClientCatalogTypeMgr(factory).FindGrid(key)->GetData().grdbezc, ZTWString(u"Renamed"));
 }
 
-TEST_F(RasterReadHostTest, ReadComponentsCarryTheStoredLayoutsSlugsAndStaleOnesLoseThem) {
+TEST_F(RasterReadHostTest, ReadComponentsAreMeasuredTogetherAndCarryTheStoredLayoutsSlugsAndStaleOnesLoseThem) {
+    IxUIDRefList none;
+    ZTRealRect measured(1.0, 1.0, 2.0, 2.0);
+    int32_t page = -1;
+    ASSERT_EQ(RasterElementRead::MeasureItems(none, measured, page), 0);
+    EXPECT_EQ(measured, ZTRealRect());
+    EXPECT_EQ(page, 0);
+    IxUIDRefList three;
+    for (const UID item : {b, a, c})
+        ASSERT_EQ(three.Add(H(item)), 0);
+    ASSERT_EQ(RasterElementRead::MeasureItems(three, measured, page), 0);
+    ZTRealRect united = Bounds(b);
+    united.Union(Bounds(a));
+    united.Union(Bounds(c));
+    EXPECT_EQ(measured, united);
+    EXPECT_EQ(page, 1);
+    // Only the first item's spread counts.
+    ASSERT_NE(marks.host.driver.AddSpread(doc, 1), kInvalidUID);
+    const UID later = marks.host.driver.Frame(doc, marks.host.driver.LayerOf(doc, 1), PMRect(100, 100, 120, 120));
+    ASSERT_NE(later, kInvalidUID);
+    ASSERT_EQ(three.Add(H(later)), 0);
+    ASSERT_EQ(RasterElementRead::MeasureItems(three, measured, page), 0);
+    EXPECT_EQ(measured, united);
+    IxUIDRefList laterFirst;
+    ASSERT_EQ(laterFirst.Add(H(later)), 0);
+    ASSERT_EQ(laterFirst.Add(H(a)), 0);
+    ASSERT_EQ(RasterElementRead::MeasureItems(laterFirst, measured, page), 0);
+    EXPECT_EQ(measured, Bounds(later));
+
     RfpSlug field(14700601, 2);
     KypSlug placedFrom(14790401, 2);
     ASSERT_EQ(InSlugUtils::WriteSlug(H(a), field), 0);
