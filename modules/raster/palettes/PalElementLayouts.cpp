@@ -47,9 +47,7 @@
 
 namespace pal_element_layouts {
 
-struct Button {
-    int32_t id, textId, viewId, icon;
-};
+using Button = RasterLayoutPalette::Button;
 // The five actions (their palette-configuration ids let the palette set hide them), then the
 // two toggles, which always show.
 constexpr Button kButtons[] = {
@@ -61,24 +59,16 @@ constexpr Button kButtons[] = {
     {PalElementLayouts::kTogglePreview, 0x6076D, -1, 20205},
     {PalElementLayouts::kToggleCategories, 0x6076E, -1, 20200},
 };
-constexpr int32_t kActionCount = 5;
+constexpr int32_t kActionCount = 5, kButtonCount = 7;
 constexpr int32_t kCountOne = 0x602AF, kCountMany = 0x602B0;
 constexpr int32_t kDeleteQuestion = 0x6001B;
 constexpr int32_t kUsedByElements = 0x60174, kUsedByPageLayouts = 0x60175;
 // The tree is at least this far below its top before a split bar may move.
 constexpr int32_t kRangeFirst = 242, kRangeSecond = 106;
-// The host class of a page item's box: the feedback over a folder.
-constexpr int32_t kBoxFeedback = 3;
 
 bool AskYes(int32_t textId, int32_t defaultYes) {
     return IxModalAlert(GetTextById(textId), IxAlertYes | IxAlertNo, 1, defaultYes ? IxAlertYes : IxAlertNo) ==
            IxAlertYes;
-}
-
-void Dirty() {
-    IxUIDRef front;
-    if (IxDocUtils::GetFrontDocument(front) == 1)
-        IxDocUtils::SetFrontDocDirty(front, 1);
 }
 
 } // namespace pal_element_layouts
@@ -86,31 +76,32 @@ void Dirty() {
 namespace pel = pal_element_layouts;
 
 PalElementLayouts::PalElementLayouts(VeskLayoutApp &app, ModRaster *module)
-    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_module(module),
+    : RasterLayoutPalette(app, module, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId,
+                          {kTree, kDragElementLayout, kDragFolder, RasterTreeKinds::kElementLayoutFolders}),
       m_categories(app.GetDataModelFactory()) {}
 
-// The tree and list lose their models before the controller, loader and node table go.
+// The list loses its model before the list data goes.
 PalElementLayouts::~PalElementLayouts() {
-    if (m_tree)
-        m_tree->SetController(nullptr);
     if (m_list)
         m_list->SetListData(nullptr);
     m_categories.SetListControl(nullptr);
-    delete m_treeControl;
-    delete m_loader;
-    delete m_nodes;
 }
 
-DataModelFactory *PalElementLayouts::Factory() const {
-    return GetApp().GetDataModelFactory();
-}
-
-bool PalElementLayouts::SelectedFolderHasChildren() const {
-    hirKeyObj folder;
-    if (!m_treeControl || !m_treeControl->GetSelectedFolder(folder))
+bool PalElementLayouts::SelectedLayoutKey(int32_t &key) {
+    rafKeyObj layout;
+    if (!m_treeControl || !m_treeControl->GetSelectedElementLayout(layout))
         return false;
-    ZTObjGroup group(folder);
-    return m_loader && m_loader->HasChildren(group) == 1;
+    key = layout.rafkeyi;
+    return true;
+}
+
+void PalElementLayouts::SelectedLayoutFolder(hirKeyObj &folder) {
+    rafKeyObj layout;
+    ZTDiscard(m_treeControl->GetSelectedElementLayoutAndFolder(folder, layout), "nothing selected: the top");
+}
+
+int32_t PalElementLayouts::MoveLayoutIntoFolder(HierarchyMgr &hierarchies, const hirKeyObj &target, int32_t key) {
+    return hierarchies.MoveObjectToHierarchyType4(target, key);
 }
 
 void PalElementLayouts::TakeFactory() {
@@ -125,10 +116,8 @@ void PalElementLayouts::CreateControls() {
     };
     if (!(m_tree = new (std::nothrow) IxTreeCtrl(this, kTree)))
         return fail();
-    int32_t i = 0;
-    for (const pel::Button &button : pel::kButtons)
-        if (!(m_buttons[i++] = new (std::nothrow) IxImageButton(this, button.id, button.textId, button.viewId)))
-            return fail();
+    if (!MakeButtons(pel::kButtons, pel::kButtonCount))
+        return;
     if (!(m_upperSplit = new (std::nothrow) IxSplitBar(this, kUpperSplit)) ||
         !(m_preview = new (std::nothrow) IxPrimitiveView(this, kPreview)) ||
         !(m_lowerSplit = new (std::nothrow) IxSplitBar(this, kLowerSplit)) ||
@@ -137,42 +126,15 @@ void PalElementLayouts::CreateControls() {
     m_upperSplit->SetRange(pel::kRangeFirst, pel::kRangeSecond);
     m_lowerSplit->SetRange(pel::kRangeFirst, pel::kRangeSecond);
     m_list->SetDisplayParams(pel::kCountOne, pel::kCountMany);
-    IxControl *order[] = {m_tree,      m_buttons[0], m_buttons[1], m_buttons[2], m_buttons[3], m_buttons[4],
-                          m_buttons[5], m_buttons[6], m_upperSplit, m_lowerSplit, m_preview,    m_list};
-    for (IxControl *control : order)
-        if (const int32_t rc = control->Attach()) {
-            IxErrorAlert(rc);
-            return;
-        }
+    AttachControls({m_tree, m_buttons[0], m_buttons[1], m_buttons[2], m_buttons[3], m_buttons[4], m_buttons[5],
+                    m_buttons[6], m_upperSplit, m_lowerSplit, m_preview, m_list});
 }
 
 void PalElementLayouts::InitControls() {
-    int32_t i = 0;
-    for (const pel::Button &button : pel::kButtons)
-        if (IxImageButton *control = m_buttons[i++])
-            control->SetValue(button.icon);
-    if (!m_nodes) {
-        m_nodes = new (std::nothrow) ZTObjHashTable(8003);
-        m_loader = m_nodes ? new (std::nothrow) ElementLayoutsTreeLoader(Factory(), m_nodes) : nullptr;
-        m_treeControl = m_loader ? new (std::nothrow) ElementLayoutsTreeCtrlData(Factory(), m_nodes, m_loader) : nullptr;
-        if (!m_treeControl) {
-            IxErrorAlert(ZTErr::ALLOCERR);
-            return;
-        }
-        if (const int32_t rc = m_treeControl->RegisterIcons()) {
-            IxErrorAlert(rc);
-            return;
-        }
-    }
-    if (m_tree)
-        m_tree->SetController(m_treeControl);
-    if (m_categories.GetColumnCount() == 0)
-        if (const int32_t rc = m_categories.CreateColumns()) {
-            IxErrorAlert(rc);
-            return;
-        }
-    if (m_list)
-        m_list->SetListData(&m_categories);
+    ShowButtonIcons(pel::kButtons, pel::kButtonCount);
+    if (!InitTree<ElementLayoutsTreeLoader, ElementLayoutsTreeCtrlData>())
+        return;
+    ShowListData(m_list, m_categories);
 }
 
 void PalElementLayouts::GetSizeLimits() {
@@ -183,20 +145,6 @@ void PalElementLayouts::GetSizeLimits() {
     m_minHeight = top + kMinTreeHeight + (m_settings.showPreview ? 106 : 0) + (m_settings.showCategoryList ? 106 : 0);
     m_maxWidth = 2500;
     m_maxHeight = 1000;
-}
-
-bool PalElementLayouts::FrontDocument(IxUIDRef &document, vgbKeyObj &docTemplate, bool &isTemplate) const {
-    docTemplate = vgbKeyObj();
-    isTemplate = false;
-    if (IxDocUtils::GetFrontDocument(document) != 1 || document.IsNull())
-        return false;
-    if (DocTemplate *own = LoadVgbOfObject(Factory(), document)) {
-        docTemplate = own->GetKey();
-        isTemplate = true;
-    } else {
-        ZTDiscard(GetDocVgbKey(Factory(), document, docTemplate), "a document without template shows no tree");
-    }
-    return true;
 }
 
 void PalElementLayouts::OnActivate() {
@@ -476,45 +424,7 @@ int32_t PalElementLayouts::DeleteElementLayout(const hirKeyObj &folder, const ra
         rc = Reload(1);
     AnnounceContext();
     if (rc == 0)
-        pel::Dirty();
-    return rc;
-}
-
-int32_t PalElementLayouts::DeleteFolder(const hirKeyObj &folder) {
-    if (!pel::AskYes(pel::kDeleteQuestion, 1))
-        return 0;
-    int32_t rc = HierarchyMgr(Factory()).DeleteHierarchy(folder);
-    if (rc == 0 && m_treeControl)
-        rc = m_treeControl->Rebuild(1, 1);
-    if (rc == 0)
-        pel::Dirty();
-    UpdateControls();
-    return rc;
-}
-
-int32_t PalElementLayouts::EditFolderName(const hirKeyObj &folder) {
-    if (!m_treeControl || m_context.m_editFlag == 0)
-        return 0;
-    bool renamed = false;
-    int32_t rc = RasterFolders::RenameFolder(Factory(), m_context.m_templateKey, m_context.m_editFlag,
-                                             RasterTreeKinds::kElementLayoutFolders, folder, renamed);
-    if (rc == 0 && renamed && (rc = m_treeControl->Rebuild(1, 1)) == 0)
-        pel::Dirty();
-    return rc;
-}
-
-int32_t PalElementLayouts::NewFolder() {
-    if (!m_treeControl)
-        return 0;
-    hirKeyObj parent;
-    rafKeyObj layout;
-    if (!m_treeControl->GetSelectedFolder(parent))
-        ZTDiscard(m_treeControl->GetSelectedElementLayoutAndFolder(parent, layout), "nothing selected: the top");
-    hirKeyObj made;
-    int32_t rc = RasterFolders::NewFolder(Factory(), m_context.m_templateKey, m_context.m_editFlag,
-                                          RasterTreeKinds::kElementLayoutFolders, parent, made);
-    if (rc == 0 && made.hirkeyi != 0 && (rc = Reload(1)) == 0)
-        pel::Dirty();
+        MarkFrontDirty();
     return rc;
 }
 
@@ -677,97 +587,5 @@ void PalElementLayouts::LoadSettings(ZTWConfig &config) {
 
 void PalElementLayouts::SaveSettings(ZTWConfig &config) {
     if (const int32_t rc = m_settings.Save(config))
-        IxErrorAlert(rc);
-}
-
-int32_t PalElementLayouts::GetDragData(int32_t source, IxStorageWriter &data) {
-    if (source != kTree || !m_treeControl)
-        return 0;
-    hirKeyObj folder;
-    rafKeyObj layout;
-    if (m_treeControl->GetSelectedElementLayout(layout)) {
-        KeyMessage message(kDragElementLayout, layout.rafkeyi);
-        return data.Write(message) == 0 ? 1 : 0;
-    }
-    if (m_treeControl->GetSelectedFolder(folder)) {
-        KeyMessage message(kDragFolder, folder.hirkeyi, folder.hirvarkeyi);
-        return data.Write(message) == 0 ? 1 : 0;
-    }
-    return 0;
-}
-
-int32_t PalElementLayouts::CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {
-    (void)target;
-    return data.GetType() == kDragElementLayout || data.GetType() == kDragFolder ? 1 : 0;
-}
-
-bool PalElementLayouts::FolderAt(const ZTRealPoint &point, hirKeyObj &folder) const {
-    folder = hirKeyObj();
-    if (!m_tree || !m_treeControl)
-        return false;
-    int32_t left = 0, top = 0;
-    m_tree->GetPosition(left, top);
-    const int32_t node = m_tree->GetNodeAtPoint(point.x - left, point.y - top);
-    if (node < 0)
-        return false;
-    const ZTDataSet2 *key = m_treeControl->GetItemKey(node);
-    const auto *found =
-        key && key->GetClassId() == RasterTreeKinds::kFolder ? dynamic_cast<const hirKeyObj *>(key) : nullptr;
-    if (!found)
-        return false;
-    folder = *found;
-    return true;
-}
-
-int32_t PalElementLayouts::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
-    hirKeyObj folder;
-    if (!FrontDocument(document, docTemplate, isTemplate) || !isTemplate || !CanAcceptDrag(point, data) ||
-        !FolderAt(point, folder))
-        return 0;
-    int32_t left = 0, top = 0;
-    m_tree->GetPosition(left, top);
-    m_tree->SetDropNode(m_tree->GetNodeAtPoint(point.x - left, point.y - top));
-    cursor = pel::kBoxFeedback;
-    return 1;
-}
-
-void PalElementLayouts::DragLeave(IxStorageReader &data) {
-    (void)data;
-    if (m_tree && m_tree->GetDropNode() != -1)
-        m_tree->SetDropNode(-1);
-}
-
-int32_t PalElementLayouts::FileIntoFolder(int32_t type, int32_t key, const hirKeyObj &target) {
-    HierarchyMgr hierarchies(Factory());
-    int32_t rc = 0;
-    if (type == kDragElementLayout) {
-        rc = hierarchies.MoveObjectToHierarchyType4(target, key);
-    } else {
-        if (key == target.hirkeyi)
-            return 0;
-        const hirKeyObj moved(key, target.hirvarkeyi);
-        rc = hierarchies.MoveHierarchy(moved, target);
-    }
-    if (rc == 0)
-        rc = Reload(1);
-    if (rc == 0)
-        pel::Dirty();
-    return rc;
-}
-
-void PalElementLayouts::Drop(const ZTRealPoint &point, IxStorageReader &data) {
-    DragLeave(data);
-    const int32_t type = data.GetType();
-    if (type != kDragElementLayout && type != kDragFolder)
-        return;
-    KeyMessage message(type);
-    int32_t rc = data.Read(message);
-    hirKeyObj folder;
-    if (rc == 0 && FolderAt(point, folder))
-        rc = FileIntoFolder(type, message.m_key, folder);
-    if (rc != 0)
         IxErrorAlert(rc);
 }
