@@ -77,7 +77,18 @@ protected:
         host->RunIdle(kIdleStep);
         host->RebuildMenus();
     }
-    virtual std::vector<testsupport::ProfileIniValue> ProfileValues() const { return {}; }
+    // The queue palette's list as the user widened it: each column in its place with its width.
+    virtual std::vector<testsupport::ProfileIniValue> ProfileValues() const {
+        std::vector<testsupport::ProfileIniValue> values;
+        const int widths[] = {260, 500, 140, 80, 140, 60, 60, 100, 80};
+        for (int column = 1; column <= 9; ++column) {
+            values.push_back({"PalEditAutomatJobs", "AutomatJobListOrder" + std::to_string(column),
+                              std::to_string(column - 1)});
+            values.push_back({"PalEditAutomatJobs", "AutomatJobListWidth" + std::to_string(column),
+                              std::to_string(widths[column - 1])});
+        }
+        return values;
+    }
     // Rows a fixture adds to the copy before the login reads it.
     virtual std::string MoreRows() const { return {}; }
     void TearDown() override {
@@ -241,6 +252,13 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     // The queue palette lists the four rows by their keys.
     host->ShowPanel(kQueuePalette);
     host->RunIdle(kIdleStep);
+    // Widened to show every column as the user's stored layout sizes them.
+    ASSERT_TRUE(host->ResizePanel(kQueuePalette, 1500, 300));
+    IControlView *palette = host->Panel(kQueuePalette);
+    ASSERT_NE(palette, nullptr);
+    host->Drawing().AddWindow(palette);
+    palette->Invalidate();
+    host->RunUpdatePass();
     const std::string keys = testsupport::QueryText(m_database, "SELECT GROUP_CONCAT(aqukeyi, ' ') FROM aqu");
     // How many of the rows' keys the palette's list draws.
     const auto listedKeys = [&] {
@@ -258,14 +276,35 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     EXPECT_EQ(listed, 4) << keys << "\n" << joined(host->DrawnTextsInPanel(kQueuePalette, kQueueList));
 
     // The palette drawn as the user sees it, written as PNG.
-    IControlView *palette = host->Panel(kQueuePalette);
-    ASSERT_NE(palette, nullptr);
-    host->Drawing().AddWindow(palette);
     palette->Invalidate();
     host->RunUpdatePass();
     const std::string palettePng = folder.Local("queue.png");
-    ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(palette), 600, 400, palettePng));
+    ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(palette), 1500, 300, palettePng));
     EXPECT_GT(std::filesystem::file_size(palettePng), 100u);
+
+    // The nine column titles and each row's cells in their order; empty cells draw nothing.
+    const auto rowCells = [this](const std::string &key, size_t cells) {
+        const std::vector<std::u16string> shown = host->DrawnTextsInPanel(kQueuePalette, kQueueList);
+        const auto at = std::find(shown.begin(), shown.end(), std::u16string(key.begin(), key.end()));
+        if (at == shown.end() || size_t(at - shown.begin()) + 1 < cells)
+            return std::string("not drawn: ") + key;
+        std::string out;
+        for (auto cell = at + 1 - std::ptrdiff_t(cells); cell <= at; ++cell)
+            out += psys::Utf16ToUtf8(*cell) + " | ";
+        return out;
+    };
+    const std::vector<std::u16string> drawn = host->DrawnTextsInPanel(kQueuePalette, kQueueList);
+    const std::vector<std::u16string> titles = {u"Type",   u"Object", u"Error text",    u"In work", u"Date",
+                                                u"User",   u"Locked", u"Remove prices", u"ID"};
+    EXPECT_NE(std::search(drawn.begin(), drawn.end(), titles.begin(), titles.end()), drawn.end()) << joined(drawn);
+    // The date as stored, shown in the local form.
+    const auto shownDate = [this](const std::string &key) {
+        const std::string at = testsupport::QueryText(m_database, "SELECT aqunxtd FROM aqu WHERE aqukeyi = " + key);
+        return at.size() < 19 ? at : at.substr(8, 2) + "." + at.substr(5, 2) + "." + at.substr(0, 4) + at.substr(10);
+    };
+    const std::string firstKey = keys.substr(0, keys.find(' '));
+    EXPECT_EQ(rowCells(firstKey, 7), "Export PDF documents (11) |  Palette flyer WP 1-3, Cover main (Palette base) | " +
+                                         shownDate(firstKey) + " | ADMIN | No | No | " + firstKey + " | ");
 
     // The job-type filter: the PDF export keeps the four rows, the PostScript export none.
     InterfacePtr<IStringListControlData> types(host->PanelWidget(kQueuePalette, kTypeFilter),
@@ -307,9 +346,13 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     const size_t secondAt = keys.find(' ') + 1;
     const std::string second = keys.substr(secondAt, keys.find(' ', secondAt) - secondAt);
     testsupport::RunSql(m_database, "UPDATE aqu SET aquspes = 1, aquerrc = 'Document locked', aquwrkc = 'Day-Run', "
-                                    "aqutrys = 0 WHERE aqukeyi = " + second + ";");
+                                    "aqutrys = 0, aquflgi = 1 WHERE aqukeyi = " + second + ";");
     ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kReload));
     host->RunIdle(kIdleStep);
+    // Its error, worker, lock and price removal fill the cells that stayed empty.
+    EXPECT_EQ(rowCells(second, 9), "Export PDF documents (11) |  Palette flyer WP 1-3, Cover main (Palette north) - "
+                                   "Remove prices | Document locked | Day-Run | " +
+                                       shownDate(second) + " | ADMIN | Yes | Yes | " + second + " | ");
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kQueuePalette, kQueueList, std::u16string(second.begin(), second.end())));
     bool unlockAsked = false;
     host->ScriptDo([&unlockAsked](IWindow *window) {
@@ -467,6 +510,8 @@ TEST_F(AutomationShopJobsHostTest, TheShopDialogFromTheMenuQueuesOneExportPerCho
 // variant, hers in the north variant.
 class AutomationQueueRightsHostTest : public AutomationJobsDeskHostTest {
 protected:
+    // The list's own layout.
+    std::vector<testsupport::ProfileIniValue> ProfileValues() const override { return {}; }
     std::string MoreRows() const override {
         return "UPDATE rol SET rolrc2i = rolrc2i & ~268435456;"
                "UPDATE cnf SET cnfvalc = '1' WHERE cnfsecc = 'Admin' AND cnftagc = 'UseCluster';"
@@ -619,6 +664,61 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
               "10/0/24000200/24000011/ADMIN/ 16/0/24000200/24000011/ADMIN/ 17/0/24000200/24000011/ADMIN/Signed cover "
               "16/24000950/24000200/24000011/ADMIN/")
         << "the status is unchanged: no jobs of passed statuses";
+
+    // The queue palette's Execute runs the selected component-area job now, outside automation
+    // mode: the cycle opens the cover from the file server, works it and closes it, the row is
+    // gone and the other rows stay; the automation stops again after the chosen jobs.
+    constexpr WidgetID kStartStop = 0xAD553, kExecute = 0xAD554;
+    const std::string areaJob = testsupport::QueryText(m_database, "SELECT aqukeyi FROM aqu WHERE aqujobs = 10");
+    ASSERT_FALSE(areaJob.empty());
+    host->ShowPanel(kQueuePalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kReload));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kQueuePalette, kQueueList, std::u16string(areaJob.begin(), areaJob.end())));
+    host->RunIdle(kIdleStep);
+    const auto enabled = [this](WidgetID id) {
+        IControlView *view = host->PanelWidget(kQueuePalette, id);
+        return view && view->IsEnabled();
+    };
+    const auto icon = [this] {
+        IControlView *view = host->PanelWidget(kQueuePalette, kStartStop);
+        return view ? int32_t(view->GetRsrcID()) : 0;
+    };
+    EXPECT_TRUE(enabled(kExecute));
+    EXPECT_EQ(icon(), 23960) << "stopped";
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kExecute));
+    for (int i = 0; i < 20 && testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu WHERE aqukeyi = " +
+                                                                      areaJob) != "0";
+         ++i)
+        host->RunIdle(kIdleStep);
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->TakeAlerts().empty());
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu WHERE aqukeyi = " + areaJob), "0");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(aqujobs, ' ') FROM (SELECT * FROM aqu ORDER "
+                                                 "BY aqukeyi)"),
+              "16 17 16");
+
+    // The run stopped the automation again behind the palette's back: one press of Start/Stop
+    // starts it, the icon turns to the started one and Execute is off for the rows still listed;
+    // pressed again it stops it.
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kStartStop));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(icon(), 23965) << "started by the first press";
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kReload));
+    host->RunIdle(kIdleStep);
+    const std::string proofJob =
+        testsupport::QueryText(m_database, "SELECT MIN(aqukeyi) FROM aqu WHERE aqujobs = 16");
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kQueuePalette, kQueueList, std::u16string(proofJob.begin(), proofJob.end())));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(icon(), 23965);
+    EXPECT_FALSE(enabled(kExecute)) << "started";
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kStartStop));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(icon(), 23960) << "stopped";
+    EXPECT_TRUE(enabled(kExecute));
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu"), "3") << "nothing ran at the desk";
+    EXPECT_TRUE(host->TakeAlerts().empty());
 }
 
 // The automation's job palette in the headless host's automation mode, on the virtual clock: it
