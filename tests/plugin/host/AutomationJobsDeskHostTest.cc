@@ -1,8 +1,9 @@
 // The automation's jobs with the built plug-in in the headless host. The layout user's side, with
 // the administrator logged in to a copy of the demo database: "Request PDF documents..." from the
 // menu opens the document chooser with its chosen list and job-settings page, and the queue
-// palette lists, filters, deletes and unlocks the rows it queued; the shop and certificate dialogs
-// and the close of the front document. The automaton's side: its job palette counts down, lists the
+// palette lists them in its nine columns, filters, deletes, unlocks and runs them and starts and
+// stops the automation; the shop and certificate dialogs and the close of the front document,
+// also with a queue that refuses a row. The automaton's side: its job palette counts down, lists the
 // finished job and cancels a running one; its settings dialog. Only what the host holds, the log
 // and the queue rows of the test's copy are looked at.
 #include <gtest/gtest.h>
@@ -719,6 +720,54 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
     EXPECT_TRUE(enabled(kExecute));
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu"), "3") << "nothing ran at the desk";
     EXPECT_TRUE(host->TakeAlerts().empty());
+}
+
+// The queue of the copy takes one row only: a second insert is refused. No "ForceJob".
+class AutomationJobsSubmitFailHostTest : public AutomationJobsCloseHostTest {
+protected:
+    std::string MoreRows() const override {
+        return "CREATE TRIGGER aqu_one_row BEFORE INSERT ON aqu WHEN (SELECT COUNT(*) FROM aqu) > 0 "
+               "BEGIN SELECT RAISE(ABORT, 'the queue is full'); END;";
+    }
+};
+
+// A component-area job and an e-proof wait for the cover's close. The close inserts the first and
+// the second insert fails: the error is shown and only the e-proof stays pending, so that the next
+// close, with the queue taking rows again, sends it and does not send the first one again.
+TEST_F(AutomationJobsSubmitFailHostTest, ASubmitWhoseSecondInsertFailsKeepsOnlyTheFailedEntryPending) {
+    IDataBase *cover = OpenCover();
+    ASSERT_NE(cover, nullptr) << "the cover did not open";
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request component areas")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    host->ScriptDo([](IWindow *window) { hostsim::user::PressCloseBox(window); });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request e-proof:Cover main"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_TRUE(host->TakeAlerts().empty());
+
+    std::string shown;
+    host->ScriptDo([&shown](IWindow *window) {
+        shown = AlertTexts(window);
+        hostsim::user::PressDefault(window);
+    });
+    ASSERT_TRUE(host->Close(cover));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_NE(shown.find("the queue is full"), std::string::npos) << "the refused insert is shown: " << shown;
+    const std::string rows = "SELECT group_concat(aqujobs || '/' || aqulf1i || '/' || aqulf2i, ' ') FROM (SELECT * "
+                             "FROM aqu ORDER BY aqukeyi)";
+    EXPECT_EQ(testsupport::QueryText(m_database, rows), "10/24000200/24000011");
+
+    testsupport::RunSql(m_database, "DROP TRIGGER aqu_one_row;");
+    cover = OpenCover();
+    ASSERT_NE(cover, nullptr) << "the cover did not open again";
+    ASSERT_TRUE(host->Close(cover));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->TakeAlerts().empty());
+    EXPECT_EQ(testsupport::QueryText(m_database, rows), "10/24000200/24000011 16/24000200/24000011");
 }
 
 // The automation's job palette in the headless host's automation mode, on the virtual clock: it
