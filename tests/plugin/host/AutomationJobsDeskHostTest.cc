@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -44,7 +45,8 @@ constexpr WidgetID kChooser = 709378, kTree = 709999, kList = 710000, kTabs = 71
 constexpr WidgetID kChosenList = 709909, kSetting = 0xAD5CE;
 constexpr WidgetID kOk = 0x602, kCancel = 0x603;
 // The queue palette and its list.
-constexpr WidgetID kQueuePalette = 0xAD532, kUnlock = 0xAD551, kReload = 0xAD552, kDelete = 0xAD555, kTypeFilter = 0xAD558, kQueueList = 0xAD559;
+constexpr WidgetID kQueuePalette = 0xAD532, kUnlock = 0xAD551, kReload = 0xAD552, kDelete = 0xAD555,
+                   kTypeFilter = 0xAD558, kQueueList = 0xAD559;
 
 class AutomationJobsDeskHostTest : public ::testing::Test {
 protected:
@@ -83,8 +85,8 @@ protected:
         std::vector<testsupport::ProfileIniValue> values;
         const int widths[] = {260, 500, 140, 80, 140, 60, 60, 100, 80};
         for (int column = 1; column <= 9; ++column) {
-            values.push_back({"PalEditAutomatJobs", "AutomatJobListOrder" + std::to_string(column),
-                              std::to_string(column - 1)});
+            values.push_back(
+                {"PalEditAutomatJobs", "AutomatJobListOrder" + std::to_string(column), std::to_string(column - 1)});
             values.push_back({"PalEditAutomatJobs", "AutomatJobListWidth" + std::to_string(column),
                               std::to_string(widths[column - 1])});
         }
@@ -295,8 +297,8 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
         return out;
     };
     const std::vector<std::u16string> drawn = host->DrawnTextsInPanel(kQueuePalette, kQueueList);
-    const std::vector<std::u16string> titles = {u"Type",   u"Object", u"Error text",    u"In work", u"Date",
-                                                u"User",   u"Locked", u"Remove prices", u"ID"};
+    const std::vector<std::u16string> titles = {u"Type", u"Object", u"Error text",    u"In work", u"Date",
+                                                u"User", u"Locked", u"Remove prices", u"ID"};
     EXPECT_NE(std::search(drawn.begin(), drawn.end(), titles.begin(), titles.end()), drawn.end()) << joined(drawn);
     // The date as stored, shown in the local form.
     const auto shownDate = [this](const std::string &key) {
@@ -347,7 +349,8 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     const size_t secondAt = keys.find(' ') + 1;
     const std::string second = keys.substr(secondAt, keys.find(' ', secondAt) - secondAt);
     testsupport::RunSql(m_database, "UPDATE aqu SET aquspes = 1, aquerrc = 'Document locked', aquwrkc = 'Day-Run', "
-                                    "aqutrys = 0, aquflgi = 1 WHERE aqukeyi = " + second + ";");
+                                    "aqutrys = 0, aquflgi = 1 WHERE aqukeyi = " +
+                                        second + ";");
     ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kReload));
     host->RunIdle(kIdleStep);
     // Its error, worker, lock and price removal fill the cells that stayed empty.
@@ -401,9 +404,9 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT aqujsekeyi || '/' || aqulf2i || '/' || aqulf4i || '/' || "
                                                  "aqutf2c FROM aqu WHERE aqujobs = 18"),
               "1/24000011/3/IntoOnePDF_Cmd_" + collecting + ".txt");
-    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu WHERE aqujobs = 11 AND aqulf4i = " +
-                                                     collecting + " AND aquflgi = 32 AND aqutf2c = 'IntoOnePDF_Cmd_" +
-                                                     collecting + ".txt'"),
+    EXPECT_EQ(testsupport::QueryText(m_database,
+                                     "SELECT COUNT(*) FROM aqu WHERE aqujobs = 11 AND aqulf4i = " + collecting +
+                                         " AND aquflgi = 32 AND aqutf2c = 'IntoOnePDF_Cmd_" + collecting + ".txt'"),
               "3");
 }
 
@@ -487,8 +490,8 @@ TEST_F(AutomationShopJobsHostTest, TheShopDialogFromTheMenuQueuesOneExportPerCho
     EXPECT_TRUE(seen.added) << joined(seen.flyer);
     // Every kind of the palette type under "<all>"; the region's shop and one bound to the demo's
     // other project type are not offered.
-    for (const char16_t *shop : {u"Web shop", u"Palette type shop", u"Flyer north shop (Palette variants)",
-                                 u"Bare flyer shop"})
+    for (const char16_t *shop :
+         {u"Web shop", u"Palette type shop", u"Flyer north shop (Palette variants)", u"Bare flyer shop"})
         EXPECT_TRUE(has(seen.all, shop)) << psys::Utf16ToUtf8(shop) << ": " << joined(seen.all);
     EXPECT_FALSE(has(seen.all, u"Regional shop")) << joined(seen.all);
     EXPECT_FALSE(has(seen.all, u"Web shop south (Region)")) << joined(seen.all);
@@ -582,7 +585,8 @@ protected:
         return "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Automat', 'ForceJob', 'Y');"
                "INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, "
                "jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (24000950, 'Palette proof', 16, '', 0, "
-               "0, 0, 0, '', '', '', '', 0, '', '');"
+               "0, 0, 0, '', '', '', '', 0, '', ''), (24000951, 'Palette certificate', 17, '', 0, 0, 0, 0, '', '', "
+               "'', '', 0, '', '');"
                "INSERT INTO sjz (sjzstakeys, sjzjsekeyi) VALUES (2400, 24000950);";
     }
     // Opens the cover pages from the palette, its main file stored on the file server.
@@ -638,11 +642,18 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(asked);
     // The certificate shows who asks and the next version; its comment goes with the job.
-    constexpr WidgetID kAuthor = 0xAD516, kVersion = 0xAD519, kComment = 0xAD51B;
-    std::u16string author, version;
+    constexpr WidgetID kAuthor = 0xAD516, kDate = 0xAD518, kVersion = 0xAD519, kComment = 0xAD51B,
+                       kCertificates = 0xAD51D;
+    std::u16string author, date, version;
+    std::vector<std::u16string> offered;
     host->ScriptDo([&](IWindow *window) {
         author = hostsim::user::ShownText(window, kAuthor);
+        date = hostsim::user::ShownText(window, kDate);
         version = hostsim::user::ShownText(window, kVersion);
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, kCertificates),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            offered.push_back(items->GetString(i).GetUTF16());
         hostsim::user::Type(window, kComment, u"Signed cover");
         hostsim::user::Click(window, kOk);
     });
@@ -651,6 +662,20 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
     EXPECT_EQ(host->CountScriptSteps(), 0u) << "the certificate dialog was not shown";
     EXPECT_EQ(author, u"ADMIN");
     EXPECT_EQ(version, u"1");
+    // The server's date and time in the local form "dd.mm.yyyy hh:mm:ss".
+    const std::string shownDate = psys::Utf16ToUtf8(date);
+    const std::string form = "dd.mm.yyyy hh:mm:ss";
+    bool dated = shownDate.size() == form.size();
+    for (size_t i = 0; dated && i < form.size(); ++i)
+        dated = std::isalpha(static_cast<unsigned char>(form[i]))
+                    ? std::isdigit(static_cast<unsigned char>(shownDate[i])) != 0
+                    : shownDate[i] == form[i];
+    EXPECT_TRUE(dated) << shownDate;
+    // "<none>" first, then the certificate settings; left at "<none>".
+    ASSERT_FALSE(offered.empty());
+    EXPECT_EQ(offered.front(), u"<none>");
+    EXPECT_NE(std::find(offered.begin(), offered.end(), u"Palette certificate"), offered.end());
+    EXPECT_EQ(std::find(offered.begin(), offered.end(), u"Palette proof"), offered.end()) << "a proof setting";
     EXPECT_TRUE(host->TakeAlerts().empty());
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu"), "0") << "pending until the close";
 
@@ -689,8 +714,8 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
     EXPECT_TRUE(enabled(kExecute));
     EXPECT_EQ(icon(), 23960) << "stopped";
     ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kExecute));
-    for (int i = 0; i < 20 && testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu WHERE aqukeyi = " +
-                                                                      areaJob) != "0";
+    for (int i = 0;
+         i < 20 && testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu WHERE aqukeyi = " + areaJob) != "0";
          ++i)
         host->RunIdle(kIdleStep);
     host->RunIdle(kIdleStep);
@@ -708,9 +733,9 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
     EXPECT_EQ(icon(), 23965) << "started by the first press";
     ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kReload));
     host->RunIdle(kIdleStep);
-    const std::string proofJob =
-        testsupport::QueryText(m_database, "SELECT MIN(aqukeyi) FROM aqu WHERE aqujobs = 16");
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kQueuePalette, kQueueList, std::u16string(proofJob.begin(), proofJob.end())));
+    const std::string proofJob = testsupport::QueryText(m_database, "SELECT MIN(aqukeyi) FROM aqu WHERE aqujobs = 16");
+    ASSERT_TRUE(
+        host->ClickDrawnTextInPanel(kQueuePalette, kQueueList, std::u16string(proofJob.begin(), proofJob.end())));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(icon(), 23965);
     EXPECT_FALSE(enabled(kExecute)) << "started";
@@ -806,8 +831,7 @@ TEST_F(AutomationJobPaletteHostTest, ThePaletteCountsDownAndListsTheJobAsFinishe
     // Once the job is accepted, "In work" names it.
     ASSERT_TRUE(IdleUntilLogged(" Start Job 11401", 40)) << Log();
     const std::u16string inWork = Shown(kInWork);
-    EXPECT_NE(psys::Utf16ToUtf8(inWork).find(" Autumn flyer WP 1-4"), std::string::npos)
-        << psys::Utf16ToUtf8(inWork);
+    EXPECT_NE(psys::Utf16ToUtf8(inWork).find(" Autumn flyer WP 1-4"), std::string::npos) << psys::Utf16ToUtf8(inWork);
     ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 40)) << Log();
     ASSERT_TRUE(IdleUntilLogged("jobs executed", 100)) << Log();
     Idle();
