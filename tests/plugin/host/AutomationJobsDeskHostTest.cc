@@ -677,6 +677,13 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
     EXPECT_NE(std::find(offered.begin(), offered.end(), u"Palette certificate"), offered.end());
     EXPECT_EQ(std::find(offered.begin(), offered.end(), u"Palette proof"), offered.end()) << "a proof setting";
     EXPECT_TRUE(host->TakeAlerts().empty());
+    // Asked again and cancelled, it adds nothing: one certificate row below.
+    bool cancelled = false;
+    host->ScriptDo([&cancelled](IWindow *window) { cancelled = hostsim::user::Click(window, kCancel); });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request certified document..."));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu"), "0") << "pending until the close";
 
     ASSERT_TRUE(host->Close(cover));
