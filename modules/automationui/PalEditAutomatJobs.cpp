@@ -26,6 +26,7 @@
 #include "modules/automationui/AutomatPaletteLayout.h"
 #include "modules/automationui/ModAutomatJobs.h"
 #include "modules/automationui/SelectJobListData.h"
+#include "modules/docpalette/ListLayoutConfig.h"
 
 #include <new>
 
@@ -310,6 +311,20 @@ void PalEditAutomatJobs::ExecuteSelected() {
     engine->RunJobsNow(jobKeys);
 }
 
+void PalEditAutomatJobs::LoadSettings(ZTWConfig &config) {
+    if (!m_model)
+        return;
+    ListLayoutConfig layout(config);
+    ZTDiscard(m_model->LoadLayout(layout), "a missing layout keeps the defined one");
+}
+
+void PalEditAutomatJobs::SaveSettings(ZTWConfig &config) {
+    if (!m_model)
+        return;
+    ListLayoutConfig layout(config);
+    ZTDiscard(m_model->SaveLayout(layout), "a layout not kept is defined anew");
+}
+
 void PalEditAutomatJobs::ShowStarted() {
     if (m_buttons[2])
         m_buttons[2]->SetValue(started ? kIconStarted : kIconStopped);
@@ -336,6 +351,9 @@ void PalEditAutomatJobs::OnControlEvent(int32_t widgetId, int32_t event) {
         break;
     case kStartStop:
         if (ModAutomatOld *engine = ModAutomatJobs::Engine()) {
+            // A run of chosen jobs stops the automation without telling the palette: the press
+            // acts on the state the automation has now, not on the palette's copy.
+            started = engine->AutomatIsActive() ? 1 : 0;
             rc = started ? engine->Stop() : engine->Start();
             started = started ? 0 : 1;
             ShowStarted();

@@ -15,6 +15,7 @@ class IxListBox;
 class IxPopup;
 class SelectJobListData;
 class VeskLayoutAppImpl;
+class ZTWConfig;
 
 class PalEditAutomatJobs : public PalBasePalette {
 public:
@@ -47,6 +48,9 @@ public:
     void GetSizeLimits() override;
     void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"PalEditAutomatJobs"); }
+    // The list's column order and widths, kept as "AutomatJobList" in the palette's section.
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
 
     // With applyHook the job types again and the filter kept; then Reload while shown.
     [[nodiscard]] int32_t Refresh(int32_t applyHook);

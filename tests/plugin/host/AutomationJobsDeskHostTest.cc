@@ -1,13 +1,15 @@
 // The automation's jobs with the built plug-in in the headless host. The layout user's side, with
 // the administrator logged in to a copy of the demo database: "Request PDF documents..." from the
 // menu opens the document chooser with its chosen list and job-settings page, and the queue
-// palette lists, filters, deletes and unlocks the rows it queued; the shop and certificate dialogs
-// and the close of the front document. The automaton's side: its job palette counts down, lists the
+// palette lists them in its nine columns, filters, deletes, unlocks and runs them and starts and
+// stops the automation; the shop and certificate dialogs and the close of the front document,
+// also with a queue that refuses a row. The automaton's side: its job palette counts down, lists the
 // finished job and cancels a running one; its settings dialog. Only what the host holds, the log
 // and the queue rows of the test's copy are looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -43,7 +45,8 @@ constexpr WidgetID kChooser = 709378, kTree = 709999, kList = 710000, kTabs = 71
 constexpr WidgetID kChosenList = 709909, kSetting = 0xAD5CE;
 constexpr WidgetID kOk = 0x602, kCancel = 0x603;
 // The queue palette and its list.
-constexpr WidgetID kQueuePalette = 0xAD532, kUnlock = 0xAD551, kReload = 0xAD552, kDelete = 0xAD555, kTypeFilter = 0xAD558, kQueueList = 0xAD559;
+constexpr WidgetID kQueuePalette = 0xAD532, kUnlock = 0xAD551, kReload = 0xAD552, kDelete = 0xAD555,
+                   kTypeFilter = 0xAD558, kQueueList = 0xAD559;
 
 class AutomationJobsDeskHostTest : public ::testing::Test {
 protected:
@@ -77,7 +80,18 @@ protected:
         host->RunIdle(kIdleStep);
         host->RebuildMenus();
     }
-    virtual std::vector<testsupport::ProfileIniValue> ProfileValues() const { return {}; }
+    // The queue palette's list as the user widened it: each column in its place with its width.
+    virtual std::vector<testsupport::ProfileIniValue> ProfileValues() const {
+        std::vector<testsupport::ProfileIniValue> values;
+        const int widths[] = {260, 500, 140, 80, 140, 60, 60, 100, 80};
+        for (int column = 1; column <= 9; ++column) {
+            values.push_back(
+                {"PalEditAutomatJobs", "AutomatJobListOrder" + std::to_string(column), std::to_string(column - 1)});
+            values.push_back({"PalEditAutomatJobs", "AutomatJobListWidth" + std::to_string(column),
+                              std::to_string(widths[column - 1])});
+        }
+        return values;
+    }
     // Rows a fixture adds to the copy before the login reads it.
     virtual std::string MoreRows() const { return {}; }
     void TearDown() override {
@@ -241,6 +255,13 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     // The queue palette lists the four rows by their keys.
     host->ShowPanel(kQueuePalette);
     host->RunIdle(kIdleStep);
+    // Widened to show every column as the user's stored layout sizes them.
+    ASSERT_TRUE(host->ResizePanel(kQueuePalette, 1500, 300));
+    IControlView *palette = host->Panel(kQueuePalette);
+    ASSERT_NE(palette, nullptr);
+    host->Drawing().AddWindow(palette);
+    palette->Invalidate();
+    host->RunUpdatePass();
     const std::string keys = testsupport::QueryText(m_database, "SELECT GROUP_CONCAT(aqukeyi, ' ') FROM aqu");
     // How many of the rows' keys the palette's list draws.
     const auto listedKeys = [&] {
@@ -258,14 +279,35 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     EXPECT_EQ(listed, 4) << keys << "\n" << joined(host->DrawnTextsInPanel(kQueuePalette, kQueueList));
 
     // The palette drawn as the user sees it, written as PNG.
-    IControlView *palette = host->Panel(kQueuePalette);
-    ASSERT_NE(palette, nullptr);
-    host->Drawing().AddWindow(palette);
     palette->Invalidate();
     host->RunUpdatePass();
     const std::string palettePng = folder.Local("queue.png");
-    ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(palette), 600, 400, palettePng));
+    ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(palette), 1500, 300, palettePng));
     EXPECT_GT(std::filesystem::file_size(palettePng), 100u);
+
+    // The nine column titles and each row's cells in their order; empty cells draw nothing.
+    const auto rowCells = [this](const std::string &key, size_t cells) {
+        const std::vector<std::u16string> shown = host->DrawnTextsInPanel(kQueuePalette, kQueueList);
+        const auto at = std::find(shown.begin(), shown.end(), std::u16string(key.begin(), key.end()));
+        if (at == shown.end() || size_t(at - shown.begin()) + 1 < cells)
+            return std::string("not drawn: ") + key;
+        std::string out;
+        for (auto cell = at + 1 - std::ptrdiff_t(cells); cell <= at; ++cell)
+            out += psys::Utf16ToUtf8(*cell) + " | ";
+        return out;
+    };
+    const std::vector<std::u16string> drawn = host->DrawnTextsInPanel(kQueuePalette, kQueueList);
+    const std::vector<std::u16string> titles = {u"Type", u"Object", u"Error text",    u"In work", u"Date",
+                                                u"User", u"Locked", u"Remove prices", u"ID"};
+    EXPECT_NE(std::search(drawn.begin(), drawn.end(), titles.begin(), titles.end()), drawn.end()) << joined(drawn);
+    // The date as stored, shown in the local form.
+    const auto shownDate = [this](const std::string &key) {
+        const std::string at = testsupport::QueryText(m_database, "SELECT aqunxtd FROM aqu WHERE aqukeyi = " + key);
+        return at.size() < 19 ? at : at.substr(8, 2) + "." + at.substr(5, 2) + "." + at.substr(0, 4) + at.substr(10);
+    };
+    const std::string firstKey = keys.substr(0, keys.find(' '));
+    EXPECT_EQ(rowCells(firstKey, 7), "Export PDF documents (11) |  Palette flyer WP 1-3, Cover main (Palette base) | " +
+                                         shownDate(firstKey) + " | ADMIN | No | No | " + firstKey + " | ");
 
     // The job-type filter: the PDF export keeps the four rows, the PostScript export none.
     InterfacePtr<IStringListControlData> types(host->PanelWidget(kQueuePalette, kTypeFilter),
@@ -307,9 +349,14 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     const size_t secondAt = keys.find(' ') + 1;
     const std::string second = keys.substr(secondAt, keys.find(' ', secondAt) - secondAt);
     testsupport::RunSql(m_database, "UPDATE aqu SET aquspes = 1, aquerrc = 'Document locked', aquwrkc = 'Day-Run', "
-                                    "aqutrys = 0 WHERE aqukeyi = " + second + ";");
+                                    "aqutrys = 0, aquflgi = 1 WHERE aqukeyi = " +
+                                        second + ";");
     ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kReload));
     host->RunIdle(kIdleStep);
+    // Its error, worker, lock and price removal fill the cells that stayed empty.
+    EXPECT_EQ(rowCells(second, 9), "Export PDF documents (11) |  Palette flyer WP 1-3, Cover main (Palette north) - "
+                                   "Remove prices | Document locked | Day-Run | " +
+                                       shownDate(second) + " | ADMIN | Yes | Yes | " + second + " | ");
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kQueuePalette, kQueueList, std::u16string(second.begin(), second.end())));
     bool unlockAsked = false;
     host->ScriptDo([&unlockAsked](IWindow *window) {
@@ -357,9 +404,9 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT aqujsekeyi || '/' || aqulf2i || '/' || aqulf4i || '/' || "
                                                  "aqutf2c FROM aqu WHERE aqujobs = 18"),
               "1/24000011/3/IntoOnePDF_Cmd_" + collecting + ".txt");
-    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu WHERE aqujobs = 11 AND aqulf4i = " +
-                                                     collecting + " AND aquflgi = 32 AND aqutf2c = 'IntoOnePDF_Cmd_" +
-                                                     collecting + ".txt'"),
+    EXPECT_EQ(testsupport::QueryText(m_database,
+                                     "SELECT COUNT(*) FROM aqu WHERE aqujobs = 11 AND aqulf4i = " + collecting +
+                                         " AND aquflgi = 32 AND aqutf2c = 'IntoOnePDF_Cmd_" + collecting + ".txt'"),
               "3");
 }
 
@@ -443,8 +490,8 @@ TEST_F(AutomationShopJobsHostTest, TheShopDialogFromTheMenuQueuesOneExportPerCho
     EXPECT_TRUE(seen.added) << joined(seen.flyer);
     // Every kind of the palette type under "<all>"; the region's shop and one bound to the demo's
     // other project type are not offered.
-    for (const char16_t *shop : {u"Web shop", u"Palette type shop", u"Flyer north shop (Palette variants)",
-                                 u"Bare flyer shop"})
+    for (const char16_t *shop :
+         {u"Web shop", u"Palette type shop", u"Flyer north shop (Palette variants)", u"Bare flyer shop"})
         EXPECT_TRUE(has(seen.all, shop)) << psys::Utf16ToUtf8(shop) << ": " << joined(seen.all);
     EXPECT_FALSE(has(seen.all, u"Regional shop")) << joined(seen.all);
     EXPECT_FALSE(has(seen.all, u"Web shop south (Region)")) << joined(seen.all);
@@ -467,6 +514,8 @@ TEST_F(AutomationShopJobsHostTest, TheShopDialogFromTheMenuQueuesOneExportPerCho
 // variant, hers in the north variant.
 class AutomationQueueRightsHostTest : public AutomationJobsDeskHostTest {
 protected:
+    // The list's own layout.
+    std::vector<testsupport::ProfileIniValue> ProfileValues() const override { return {}; }
     std::string MoreRows() const override {
         return "UPDATE rol SET rolrc2i = rolrc2i & ~268435456;"
                "UPDATE cnf SET cnfvalc = '1' WHERE cnfsecc = 'Admin' AND cnftagc = 'UseCluster';"
@@ -536,7 +585,8 @@ protected:
         return "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Automat', 'ForceJob', 'Y');"
                "INSERT INTO jse (jsekeyi, jsebezc, jsetyps, jsewrkc, jself1i, jself2i, jself3i, jself4i, jsetf1c, "
                "jsetf2c, jsetf3c, jsetf4c, jsepris, jseplhc, jsefnmc) VALUES (24000950, 'Palette proof', 16, '', 0, "
-               "0, 0, 0, '', '', '', '', 0, '', '');"
+               "0, 0, 0, '', '', '', '', 0, '', ''), (24000951, 'Palette certificate', 17, '', 0, 0, 0, 0, '', '', "
+               "'', '', 0, '', '');"
                "INSERT INTO sjz (sjzstakeys, sjzjsekeyi) VALUES (2400, 24000950);";
     }
     // Opens the cover pages from the palette, its main file stored on the file server.
@@ -592,11 +642,18 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(asked);
     // The certificate shows who asks and the next version; its comment goes with the job.
-    constexpr WidgetID kAuthor = 0xAD516, kVersion = 0xAD519, kComment = 0xAD51B;
-    std::u16string author, version;
+    constexpr WidgetID kAuthor = 0xAD516, kDate = 0xAD518, kVersion = 0xAD519, kComment = 0xAD51B,
+                       kCertificates = 0xAD51D;
+    std::u16string author, date, version;
+    std::vector<std::u16string> offered;
     host->ScriptDo([&](IWindow *window) {
         author = hostsim::user::ShownText(window, kAuthor);
+        date = hostsim::user::ShownText(window, kDate);
         version = hostsim::user::ShownText(window, kVersion);
+        InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, kCertificates),
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            offered.push_back(items->GetString(i).GetUTF16());
         hostsim::user::Type(window, kComment, u"Signed cover");
         hostsim::user::Click(window, kOk);
     });
@@ -605,7 +662,28 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
     EXPECT_EQ(host->CountScriptSteps(), 0u) << "the certificate dialog was not shown";
     EXPECT_EQ(author, u"ADMIN");
     EXPECT_EQ(version, u"1");
+    // The server's date and time in the local form "dd.mm.yyyy hh:mm:ss".
+    const std::string shownDate = psys::Utf16ToUtf8(date);
+    const std::string form = "dd.mm.yyyy hh:mm:ss";
+    bool dated = shownDate.size() == form.size();
+    for (size_t i = 0; dated && i < form.size(); ++i)
+        dated = std::isalpha(static_cast<unsigned char>(form[i]))
+                    ? std::isdigit(static_cast<unsigned char>(shownDate[i])) != 0
+                    : shownDate[i] == form[i];
+    EXPECT_TRUE(dated) << shownDate;
+    // "<none>" first, then the certificate settings; left at "<none>".
+    ASSERT_FALSE(offered.empty());
+    EXPECT_EQ(offered.front(), u"<none>");
+    EXPECT_NE(std::find(offered.begin(), offered.end(), u"Palette certificate"), offered.end());
+    EXPECT_EQ(std::find(offered.begin(), offered.end(), u"Palette proof"), offered.end()) << "a proof setting";
     EXPECT_TRUE(host->TakeAlerts().empty());
+    // Asked again and cancelled, it adds nothing: one certificate row below.
+    bool cancelled = false;
+    host->ScriptDo([&cancelled](IWindow *window) { cancelled = hostsim::user::Click(window, kCancel); });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request certified document..."));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu"), "0") << "pending until the close";
 
     ASSERT_TRUE(host->Close(cover));
@@ -619,6 +697,109 @@ TEST_F(AutomationJobsCloseHostTest, PendingJobsOfTheFrontDocumentReachTheQueueWh
               "10/0/24000200/24000011/ADMIN/ 16/0/24000200/24000011/ADMIN/ 17/0/24000200/24000011/ADMIN/Signed cover "
               "16/24000950/24000200/24000011/ADMIN/")
         << "the status is unchanged: no jobs of passed statuses";
+
+    // The queue palette's Execute runs the selected component-area job now, outside automation
+    // mode: the cycle opens the cover from the file server, works it and closes it, the row is
+    // gone and the other rows stay; the automation stops again after the chosen jobs.
+    constexpr WidgetID kStartStop = 0xAD553, kExecute = 0xAD554;
+    const std::string areaJob = testsupport::QueryText(m_database, "SELECT aqukeyi FROM aqu WHERE aqujobs = 10");
+    ASSERT_FALSE(areaJob.empty());
+    host->ShowPanel(kQueuePalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kReload));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kQueuePalette, kQueueList, std::u16string(areaJob.begin(), areaJob.end())));
+    host->RunIdle(kIdleStep);
+    const auto enabled = [this](WidgetID id) {
+        IControlView *view = host->PanelWidget(kQueuePalette, id);
+        return view && view->IsEnabled();
+    };
+    const auto icon = [this] {
+        IControlView *view = host->PanelWidget(kQueuePalette, kStartStop);
+        return view ? int32_t(view->GetRsrcID()) : 0;
+    };
+    EXPECT_TRUE(enabled(kExecute));
+    EXPECT_EQ(icon(), 23960) << "stopped";
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kExecute));
+    for (int i = 0;
+         i < 20 && testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu WHERE aqukeyi = " + areaJob) != "0";
+         ++i)
+        host->RunIdle(kIdleStep);
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->TakeAlerts().empty());
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu WHERE aqukeyi = " + areaJob), "0");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(aqujobs, ' ') FROM (SELECT * FROM aqu ORDER "
+                                                 "BY aqukeyi)"),
+              "16 17 16");
+
+    // The run stopped the automation again behind the palette's back: one press of Start/Stop
+    // starts it, the icon turns to the started one and Execute is off for the rows still listed;
+    // pressed again it stops it.
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kStartStop));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(icon(), 23965) << "started by the first press";
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kReload));
+    host->RunIdle(kIdleStep);
+    const std::string proofJob = testsupport::QueryText(m_database, "SELECT MIN(aqukeyi) FROM aqu WHERE aqujobs = 16");
+    ASSERT_TRUE(
+        host->ClickDrawnTextInPanel(kQueuePalette, kQueueList, std::u16string(proofJob.begin(), proofJob.end())));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(icon(), 23965);
+    EXPECT_FALSE(enabled(kExecute)) << "started";
+    ASSERT_TRUE(host->ClickInPanel(kQueuePalette, kStartStop));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(icon(), 23960) << "stopped";
+    EXPECT_TRUE(enabled(kExecute));
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM aqu"), "3") << "nothing ran at the desk";
+    EXPECT_TRUE(host->TakeAlerts().empty());
+}
+
+// The queue of the copy takes one row only: a second insert is refused. No "ForceJob".
+class AutomationJobsSubmitFailHostTest : public AutomationJobsCloseHostTest {
+protected:
+    std::string MoreRows() const override {
+        return "CREATE TRIGGER aqu_one_row BEFORE INSERT ON aqu WHEN (SELECT COUNT(*) FROM aqu) > 0 "
+               "BEGIN SELECT RAISE(ABORT, 'the queue is full'); END;";
+    }
+};
+
+// A component-area job and an e-proof wait for the cover's close. The close inserts the first and
+// the second insert fails: the error is shown and only the e-proof stays pending, so that the next
+// close, with the queue taking rows again, sends it and does not send the first one again.
+TEST_F(AutomationJobsSubmitFailHostTest, ASubmitWhoseSecondInsertFailsKeepsOnlyTheFailedEntryPending) {
+    IDataBase *cover = OpenCover();
+    ASSERT_NE(cover, nullptr) << "the cover did not open";
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request component areas")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    host->ScriptDo([](IWindow *window) { hostsim::user::PressCloseBox(window); });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Automat jobs:Request e-proof:Cover main"));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_TRUE(host->TakeAlerts().empty());
+
+    std::string shown;
+    host->ScriptDo([&shown](IWindow *window) {
+        shown = AlertTexts(window);
+        hostsim::user::PressDefault(window);
+    });
+    ASSERT_TRUE(host->Close(cover));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_NE(shown.find("the queue is full"), std::string::npos) << "the refused insert is shown: " << shown;
+    const std::string rows = "SELECT group_concat(aqujobs || '/' || aqulf1i || '/' || aqulf2i, ' ') FROM (SELECT * "
+                             "FROM aqu ORDER BY aqukeyi)";
+    EXPECT_EQ(testsupport::QueryText(m_database, rows), "10/24000200/24000011");
+
+    testsupport::RunSql(m_database, "DROP TRIGGER aqu_one_row;");
+    cover = OpenCover();
+    ASSERT_NE(cover, nullptr) << "the cover did not open again";
+    ASSERT_TRUE(host->Close(cover));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_TRUE(host->TakeAlerts().empty());
+    EXPECT_EQ(testsupport::QueryText(m_database, rows), "10/24000200/24000011 16/24000200/24000011");
 }
 
 // The automation's job palette in the headless host's automation mode, on the virtual clock: it
@@ -657,8 +838,7 @@ TEST_F(AutomationJobPaletteHostTest, ThePaletteCountsDownAndListsTheJobAsFinishe
     // Once the job is accepted, "In work" names it.
     ASSERT_TRUE(IdleUntilLogged(" Start Job 11401", 40)) << Log();
     const std::u16string inWork = Shown(kInWork);
-    EXPECT_NE(psys::Utf16ToUtf8(inWork).find(" Autumn flyer WP 1-4"), std::string::npos)
-        << psys::Utf16ToUtf8(inWork);
+    EXPECT_NE(psys::Utf16ToUtf8(inWork).find(" Autumn flyer WP 1-4"), std::string::npos) << psys::Utf16ToUtf8(inWork);
     ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 40)) << Log();
     ASSERT_TRUE(IdleUntilLogged("jobs executed", 100)) << Log();
     Idle();
