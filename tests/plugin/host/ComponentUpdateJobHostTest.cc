@@ -139,6 +139,23 @@ protected:
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         return from < text.size() ? text.substr(from) : "";
     }
+    // The stories of the first spread's text frames from the back to the front, slugged or not.
+    static std::vector<std::string> FrameStories(IDataBase *db) {
+        std::vector<std::string> out;
+        std::vector<UID> seen;
+        std::function<void(UID)> walk = [&](UID uid) {
+            // A frame and the item inside it answer the same story.
+            const UID story = hostsim::HostText::StoryOfFrame(db, uid);
+            if (story != kInvalidUID && std::find(seen.begin(), seen.end(), story) == seen.end()) {
+                seen.push_back(story);
+                out.push_back(Utf8(hostsim::HostText::GetText(db, story)));
+            }
+            for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+                walk(child);
+        };
+        walk(hostsim::HostLayout::GetSpreads(db).at(0));
+        return out;
+    }
     static std::vector<Slugged> ItemsOfComponent(const std::vector<Slugged> &items, int32_t component) {
         std::vector<Slugged> out;
         for (const Slugged &item : items)
@@ -157,12 +174,14 @@ protected:
     // A text frame of 200 x 30 on the first page, `top` below the page's top and 36 from its
     // left, with the text and the slug of a component of the pumpkins.
     void SluggedFrame(IDataBase *db, double top, int32_t component, int32_t variant, int16_t type, int16_t version,
-                      const std::u16string &text) {
+                      const std::u16string &text, UID *made = nullptr) {
         const std::vector<UID> pages = hostsim::HostLayout::GetPages(db, host->Spreads(db)[0]);
         const PMRect page = hostsim::HostLayout::GetPasteboardBounds(db, pages.at(0));
         const UID frame = host->TextFrame(
             db, host->LayerOf(db), PMRect(page.Left() + 36, page.Top() + top, page.Left() + 236, page.Top() + top + 30));
         ASSERT_NE(frame, kInvalidUID);
+        if (made)
+            *made = frame;
         ASSERT_TRUE(host->SetStoryText(db, host->StoryOf(db, frame), text));
         plugintest::AddRecord(db, frame,
                               plugintest::Record(kComponentSlug)
@@ -275,11 +294,12 @@ TEST_F(ComponentUpdateJobHostTest, ASavedFlyerKeepsTheLaidOutComponentAndANewVer
 // taken out and placed again behind C; the layout object whose stored layout was replaced since
 // its placement shows the new layout in place of its old item, with the new version; a part
 // placed twice, once with the slug of another project variant's file, is laid out once; the item of
-// a component the database no longer holds goes; A and C keep their items. Host undo takes the
-// whole update back.
+// a component the database no longer holds goes; A and C keep their items; of a group of three
+// members that all carry the slug of one part only the member met first keeps it, and the group
+// stays whole. Host undo takes the whole update back.
 TEST_F(ComponentUpdateJobHostTest, OneUpdateRestacksReplacesDeduplicatesAndRemovesAndUndoTakesItAllBack) {
     constexpr int32_t kA = 21300111, kB = 21300112, kC = 21300113, kArrangement = 21300114, kTwice = 21300115,
-                      kGone = 21300116;
+                      kGone = 21300116, kGrouped = 21300117;
     // The file's version the test stores, and the project variant of the second copy's slug.
     constexpr int16_t kFileVersion = 7;
     constexpr int32_t kOtherVariant = 111;
@@ -289,6 +309,7 @@ TEST_F(ComponentUpdateJobHostTest, OneUpdateRestacksReplacesDeduplicatesAndRemov
     AddPlacedComponent(kC, 1, 13, 380);
     AddPlacedComponent(kArrangement, 2, 14, 420);
     AddPlacedComponent(kTwice, 1, 15, 460);
+    AddPlacedComponent(kGrouped, 1, 16, 580);
     Sql("UPDATE dvf SET dvfvnrs = " + std::to_string(kFileVersion) + " WHERE dvfkeyi = 610");
     WriteProfile({{"Automat Settings", "JobDelay", "300"}, {"LogFile", "ComponentPlacement", "1"}});
     Load();
@@ -308,6 +329,15 @@ TEST_F(ComponentUpdateJobHostTest, OneUpdateRestacksReplacesDeduplicatesAndRemov
             SluggedFrame(db, top, component, variant, int16_t(type), 1, text);
             ASSERT_FALSE(HasFatalFailure());
         }
+        UIDList group(db);
+        for (const auto &[top, text] : {std::pair{580.0, u"Grouped part one."}, {620.0, u"Grouped part two."},
+                                        {660.0, u"Grouped part three."}}) {
+            UID member = kInvalidUID;
+            SluggedFrame(db, top, kGrouped, kav, 1, 1, text, &member);
+            ASSERT_FALSE(HasFatalFailure());
+            group.Append(member);
+        }
+        ASSERT_NE(hostsim::HostLayout::Group(group), kInvalidUID);
         const std::string folder = Store() + "/doc/610";
         std::filesystem::create_directories(folder);
         ASSERT_TRUE(host->SaveACopy(db, folder + "/v" + std::to_string(kFileVersion)));
@@ -351,6 +381,14 @@ TEST_F(ComponentUpdateJobHostTest, OneUpdateRestacksReplacesDeduplicatesAndRemov
               std::string::npos)
         << trace;
     EXPECT_TRUE(ItemsOfComponent(updated, kGone).empty());
+    const std::vector<Slugged> grouped = ItemsOfComponent(updated, kGrouped);
+    ASSERT_EQ(grouped.size(), 1u) << trace;
+    EXPECT_EQ(grouped[0].story.rfind("Grouped part one.", 0), 0u) << grouped[0].story;
+    std::vector<std::string> members;
+    for (const std::string &story : FrameStories(flyer))
+        if (story.rfind("Grouped part ", 0) == 0)
+            members.push_back(story.substr(0, story.find('.') + 1));
+    EXPECT_EQ(members, (std::vector<std::string>{"Grouped part one.", "Grouped part two.", "Grouped part three."}));
     for (int32_t kept : {kB, kTwice, kArrangement})
         EXPECT_EQ(Placement(kept), "1,1100") << kept;
 
