@@ -194,8 +194,8 @@ protected:
     }
     // A component of the pumpkins stored for the flyer as placed there, version 1, stacked at
     // `order` in the database, with the stored layout of the pumpkin text.
-    void AddPlacedComponent(int32_t key, int type, int order, double top) {
-        const std::string k = std::to_string(key), kav = std::to_string(automationhost::kFlyerKav);
+    void AddPlacedComponent(int32_t key, int type, int order, double top, int32_t variant = automationhost::kFlyerKav) {
+        const std::string k = std::to_string(key), kav = std::to_string(variant);
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
             "komplas, komordi, kompoxi, kompoyi, komwidi, komheii) VALUES (" +
             k + ", " + kav + ", " + std::to_string(kPumpkins) + ", 1100, 'Pumpkin part " + k + "', 1, " +
@@ -203,8 +203,10 @@ protected:
             std::to_string(36 << 16) + ", " + std::to_string(int32_t(top) << 16) + ", " + std::to_string(200 << 16) +
             ", " + std::to_string(30 << 16) + ")");
         Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + k + ", 2, " + kav +
-            ", bloblob FROM blo WHERE bloobjkeyi = " + std::to_string(kPumpkinText) + " AND blotyps = 2 AND "
-            "blokavkeyi = " + kav);
+            ", bloblob FROM blo WHERE bloobjkeyi = " + std::to_string(kPumpkinText) +
+            " AND blotyps = 2 AND "
+            "blokavkeyi = " +
+            std::to_string(automationhost::kFlyerKav));
     }
 };
 
@@ -475,6 +477,79 @@ TEST_F(ComponentUpdateJobHostTest, WithAutomaticPlacementTheUpdatePlacesTheEleme
     for (int32_t out : {kWeb, kAutomatic})
         EXPECT_TRUE(ItemsOf(flyer, out).empty()) << out;
     ExpectPumpkinTextOnTheCover(flyer);
+}
+
+// The flyer's file copied into a second project variant and opened there: the update's component
+// step takes every local component's slug into that variant one version back, which has the next
+// update lay it out anew, and leaves the page items where they are; the global component keeps
+// its slug.
+TEST_F(ComponentUpdateJobHostTest, TheFileOpenedAsTheSecondVariantTakesItsLocalSlugsIntoThatVariantOneVersionBack) {
+    constexpr int32_t kNorth = 111, kNorthFile = 611, kFirst = 21300141, kSecond = 21300142, kGlobal = 21300143;
+    const int32_t kav = automationhost::kFlyerKav;
+    Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (111, 11, 0, 110, "
+        "'Autumn north')");
+    Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, "
+        "dokdvakeyi) VALUES (1100, 111, 11, 'Autumn cover', 1, 4, 1, 'Autumn pages', 0, 63)");
+    Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (611, 63, 111, NULL, '', "
+        "1)");
+    // The pumpkins are an element of the second variant too.
+    Sql("CREATE TEMP TABLE north AS SELECT * FROM pro WHERE prokeyi = " + std::to_string(kPumpkins) +
+        " AND prokavkeyi = 110; UPDATE north SET prokavkeyi = 111; INSERT INTO pro SELECT * FROM north");
+    for (int32_t key : {kFirst, kSecond}) {
+        AddPlacedComponent(key, 1, key - 21300100, 300 + (key - kFirst) * 40.0);
+        AddPlacedComponent(key, 1, key - 21300100, 300 + (key - kFirst) * 40.0, kNorth);
+    }
+    AddPlacedComponent(kGlobal, 1, 43, 380, 0);
+    WriteProfile({{"Automat Settings", "JobDelay", "300"}});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
+    {
+        IDataBase *db = host->NewDocument("Autumn flyer north");
+        ASSERT_NE(db, nullptr);
+        ASSERT_NE(host->AddSpread(db, 2), kInvalidUID);
+        ASSERT_NE(host->AddSpread(db, 1), kInvalidUID);
+        plugintest::AddDocumentRecord(db, plugintest::Record(kDocumentSlug)
+                                              .Int(1100)
+                                              .Int(automationhost::kFlyerDva)
+                                              .Int(kNorthFile)
+                                              .Int(kNorth)
+                                              .Short(1));
+        // As copied from the base variant's file: the local slugs still name the base variant.
+        for (const auto &[top, component, variant] :
+             {std::tuple{300.0, kFirst, kav}, {340.0, kSecond, kav}, {380.0, kGlobal, 0}}) {
+            SluggedFrame(db, top, component, variant, 1, 1, kPumpkinStory);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        const std::string folder = Store() + "/doc/" + std::to_string(kNorthFile);
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(host->SaveACopy(db, folder + "/v1"));
+        host->CloseDocument(db);
+    }
+    // The page placeholders of the open are evaluated by the server, which must know the copy's
+    // second variant.
+    struct PlaceholdersOfTheCopy {
+        ~PlaceholdersOfTheCopy() { Control("soap placeholders-database="); }
+    } const placeholdersOfTheCopy;
+    ASSERT_EQ(Control("soap placeholders-database=" + m_database), "ok\n");
+    const size_t from = Log().size();
+    Queue({.key = 11591, .kav = kNorth});
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 60, from)) << Log().substr(from);
+    IDataBase *flyer = host->FrontDocument();
+    ASSERT_NE(flyer, nullptr);
+    const std::vector<Slugged> updated = SluggedItems(flyer);
+    for (const auto &[component, variant, version] :
+         {std::tuple{kFirst, kNorth, 0}, {kSecond, kNorth, 0}, {kGlobal, 0, 1}}) {
+        const std::vector<Slugged> items = ItemsOfComponent(updated, component);
+        ASSERT_EQ(items.size(), 1u) << component << Log().substr(from);
+        EXPECT_EQ(items[0].variant, variant) << component;
+        EXPECT_EQ(items[0].version, version) << component;
+        EXPECT_EQ(items[0].story.rfind(Utf8(kPumpkinStory), 0), 0u) << items[0].story;
+    }
+    // Placed in the second variant's document: the parts' rows of that variant say so.
+    for (int32_t local : {kFirst, kSecond})
+        EXPECT_EQ(Text("SELECT komplas || ',' || komdokkeyi FROM kom WHERE komkavkeyi = 111 AND komkeyi = " +
+                       std::to_string(local)),
+                  "1,1100");
 }
 
 } // namespace component_update_job_host_test
