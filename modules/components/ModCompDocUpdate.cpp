@@ -81,8 +81,11 @@ bool FirstSlugVersion(const IxUIDRefList &items, int16_t &version) {
 int32_t ModComp::UpdateComponentsOnDocUpdate(const IxUIDRef &target) {
     int32_t result = 0;
     if (Document *document = DocumentOf(target)) {
-        result = mod_comp_doc_update::ClearGroupSlugs(target);
-        if (result == 0)
+        // A step that cannot read the components changes nothing in the document, not even the
+        // groups' slugs.
+        if (!ClientComponentMgr(Factory()).IsAttached())
+            result = VESKNGERR_MGR_NOT_AVAILABLE;
+        else if ((result = mod_comp_doc_update::ClearGroupSlugs(target)) == 0)
             result = RepairDocComponents(target, *document);
     }
     ZTDiscard(IxMsgUtils::PostMessage(AppMsgPlacedComponentsChanged, 1, ZTWString()),
