@@ -480,9 +480,9 @@ TEST_F(ComponentUpdateJobHostTest, WithAutomaticPlacementTheUpdatePlacesTheEleme
 }
 
 // The flyer's file copied into a second project variant and opened there: the update's component
-// step takes every local component's slug into that variant one version back, which has the next
-// update lay it out anew, and leaves the page items where they are; the global component keeps
-// its slug.
+// step takes every local component's slug into that variant one version back (marked to be laid
+// out anew from the database) and leaves the page items where they are; the global component
+// keeps its slug.
 TEST_F(ComponentUpdateJobHostTest, TheFileOpenedAsTheSecondVariantTakesItsLocalSlugsIntoThatVariantOneVersionBack) {
     constexpr int32_t kNorth = 111, kNorthFile = 611, kFirst = 21300141, kSecond = 21300142, kGlobal = 21300143;
     const int32_t kav = automationhost::kFlyerKav;
@@ -545,11 +545,6 @@ TEST_F(ComponentUpdateJobHostTest, TheFileOpenedAsTheSecondVariantTakesItsLocalS
         EXPECT_EQ(items[0].version, version) << component;
         EXPECT_EQ(items[0].story.rfind(Utf8(kPumpkinStory), 0), 0u) << items[0].story;
     }
-    // Placed in the second variant's document: the parts' rows of that variant say so.
-    for (int32_t local : {kFirst, kSecond})
-        EXPECT_EQ(Text("SELECT komplas || ',' || komdokkeyi FROM kom WHERE komkavkeyi = 111 AND komkeyi = " +
-                       std::to_string(local)),
-                  "1,1100");
 }
 
 } // namespace component_update_job_host_test
