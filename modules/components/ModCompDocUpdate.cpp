@@ -6,7 +6,10 @@
 #include "base/core/misc/ZTDiscard.h"
 #include "host/values/records/KomSlug.h"
 #include "ix/core/IxMsgUtils.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxUIDRefUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
@@ -43,12 +46,48 @@ bool FirstSlugVersion(const IxUIDRefList &items, int16_t &version) {
     return true;
 }
 
+// A group is one component: of its members only the one met first on its spread keeps a slug.
+// The group itself keeps its records unless it is a member of an enclosing group.
+[[nodiscard]] int32_t ClearGroupSlugs(const IxUIDRef &target) {
+    IxUIDRefList spreads;
+    if (const int32_t rc = IxUIDRefUtils::GetSpreads(target, spreads))
+        return rc;
+    for (int32_t s = 0; s < spreads.GetCount(); ++s) {
+        IxUIDRefList items, visited;
+        IxLayObjUtils::GetSpreadItems(*spreads.GetAt(s), items, 1);
+        for (int32_t i = 0; i < items.GetCount(); ++i) {
+            const IxUIDRef &item = *items.GetAt(i);
+            const IxUIDRef group = IxLayObjUtils::GetParentGroup(item);
+            if (group.IsNull() || visited.Find(item) >= 0)
+                continue;
+            IxUIDRefList members;
+            IxLayObjUtils::ExpandItem(group, members, 1);
+            for (int32_t m = 0; m < members.GetCount(); ++m) {
+                const IxUIDRef &member = *members.GetAt(m);
+                KomSlug none;
+                if (!(member == item))
+                    if (const int32_t rc = IxSlugUtils::SetSlugOnItems(member, none))
+                        return rc;
+                if (const int32_t rc = visited.Add(member))
+                    return rc;
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace mod_comp_doc_update
 
 int32_t ModComp::UpdateComponentsOnDocUpdate(const IxUIDRef &target) {
     int32_t result = 0;
-    if (Document *document = DocumentOf(target))
-        result = RepairDocComponents(target, *document);
+    if (Document *document = DocumentOf(target)) {
+        // A step that cannot read the components changes nothing in the document, not even the
+        // groups' slugs.
+        if (!ClientComponentMgr(Factory()).IsAttached())
+            result = VESKNGERR_MGR_NOT_AVAILABLE;
+        else if ((result = mod_comp_doc_update::ClearGroupSlugs(target)) == 0)
+            result = RepairDocComponents(target, *document);
+    }
     ZTDiscard(IxMsgUtils::PostMessage(AppMsgPlacedComponentsChanged, 1, ZTWString()),
               "the message only asks the palettes to refresh; the step's result is its own");
     return result;

@@ -255,7 +255,8 @@ Response SoapServices::Evaluate(const std::vector<std::pair<std::string, std::st
         return Fault("SOAP-ENV:Client", error);
     record += "{page " + std::to_string(key.document) + "/" + std::to_string(key.variant) + "/" +
               std::to_string(key.index) + "}";
-    if (!placeholders_->Evaluate(numbers[0], numbers[1], key, text, error))
+    if (!(placeholdersDatabase_.empty() ? *placeholders_ : PlaceholderTexts(placeholdersDatabase_))
+             .Evaluate(numbers[0], numbers[1], key, text, error))
         return Fault("ns1:VWSError_10", error);
     return Answer("evaluate", {text});
 }
@@ -641,6 +642,10 @@ std::string SoapServices::Control(const std::string &command) {
     }
     if (command.rfind("soap ratings-database=", 0) == 0) {
         ratingsDatabase_ = command.substr(22);
+        return "ok\n";
+    }
+    if (command.rfind("soap placeholders-database=", 0) == 0) {
+        placeholdersDatabase_ = command.substr(27);
         return "ok\n";
     }
     if (command.rfind("soap fault-length=", 0) == 0) {

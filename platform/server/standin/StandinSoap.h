@@ -98,7 +98,8 @@ public:
     // linked-offers=K1,K2" (the document keys it answers from now on; nothing after the "=": none)
     // and "soap linked-offers-locked=TEXT" (the next call faults with the locked-variants code and
     // the text). "soap ratings-database=FILE" has "updateRatings" rate that database file from now
-    // on (nothing after the "=": the server's own).
+    // on (nothing after the "=": the server's own); "soap placeholders-database=FILE" the same
+    // for the placeholder texts of "evaluate".
     std::string Control(const std::string &command);
 
 private:
@@ -171,6 +172,9 @@ private:
     // Set by "soap ratings-database=FILE": the database "updateRatings" rates instead of the
     // server's own, so that a test's copy sees its ratings.
     std::string ratingsDatabase_;
+    // Set by "soap placeholders-database=FILE": the database "evaluate" reads instead of the
+    // server's own, so that the pages and variants of a test's copy are known.
+    std::string placeholdersDatabase_;
     const TextExports *textExports_ = nullptr;
     const LayoutServices *layouts_ = nullptr;
     JobServices *jobs_ = nullptr;

@@ -139,6 +139,23 @@ protected:
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         return from < text.size() ? text.substr(from) : "";
     }
+    // The stories of the first spread's text frames from the back to the front, slugged or not.
+    static std::vector<std::string> FrameStories(IDataBase *db) {
+        std::vector<std::string> out;
+        std::vector<UID> seen;
+        std::function<void(UID)> walk = [&](UID uid) {
+            // A frame and the item inside it answer the same story.
+            const UID story = hostsim::HostText::StoryOfFrame(db, uid);
+            if (story != kInvalidUID && std::find(seen.begin(), seen.end(), story) == seen.end()) {
+                seen.push_back(story);
+                out.push_back(Utf8(hostsim::HostText::GetText(db, story)));
+            }
+            for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+                walk(child);
+        };
+        walk(hostsim::HostLayout::GetSpreads(db).at(0));
+        return out;
+    }
     static std::vector<Slugged> ItemsOfComponent(const std::vector<Slugged> &items, int32_t component) {
         std::vector<Slugged> out;
         for (const Slugged &item : items)
@@ -157,12 +174,14 @@ protected:
     // A text frame of 200 x 30 on the first page, `top` below the page's top and 36 from its
     // left, with the text and the slug of a component of the pumpkins.
     void SluggedFrame(IDataBase *db, double top, int32_t component, int32_t variant, int16_t type, int16_t version,
-                      const std::u16string &text) {
+                      const std::u16string &text, UID *made = nullptr) {
         const std::vector<UID> pages = hostsim::HostLayout::GetPages(db, host->Spreads(db)[0]);
         const PMRect page = hostsim::HostLayout::GetPasteboardBounds(db, pages.at(0));
         const UID frame = host->TextFrame(
             db, host->LayerOf(db), PMRect(page.Left() + 36, page.Top() + top, page.Left() + 236, page.Top() + top + 30));
         ASSERT_NE(frame, kInvalidUID);
+        if (made)
+            *made = frame;
         ASSERT_TRUE(host->SetStoryText(db, host->StoryOf(db, frame), text));
         plugintest::AddRecord(db, frame,
                               plugintest::Record(kComponentSlug)
@@ -175,8 +194,8 @@ protected:
     }
     // A component of the pumpkins stored for the flyer as placed there, version 1, stacked at
     // `order` in the database, with the stored layout of the pumpkin text.
-    void AddPlacedComponent(int32_t key, int type, int order, double top) {
-        const std::string k = std::to_string(key), kav = std::to_string(automationhost::kFlyerKav);
+    void AddPlacedComponent(int32_t key, int type, int order, double top, int32_t variant = automationhost::kFlyerKav) {
+        const std::string k = std::to_string(key), kav = std::to_string(variant);
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
             "komplas, komordi, kompoxi, kompoyi, komwidi, komheii) VALUES (" +
             k + ", " + kav + ", " + std::to_string(kPumpkins) + ", 1100, 'Pumpkin part " + k + "', 1, " +
@@ -184,8 +203,10 @@ protected:
             std::to_string(36 << 16) + ", " + std::to_string(int32_t(top) << 16) + ", " + std::to_string(200 << 16) +
             ", " + std::to_string(30 << 16) + ")");
         Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + k + ", 2, " + kav +
-            ", bloblob FROM blo WHERE bloobjkeyi = " + std::to_string(kPumpkinText) + " AND blotyps = 2 AND "
-            "blokavkeyi = " + kav);
+            ", bloblob FROM blo WHERE bloobjkeyi = " + std::to_string(kPumpkinText) +
+            " AND blotyps = 2 AND "
+            "blokavkeyi = " +
+            std::to_string(automationhost::kFlyerKav));
     }
 };
 
@@ -275,11 +296,12 @@ TEST_F(ComponentUpdateJobHostTest, ASavedFlyerKeepsTheLaidOutComponentAndANewVer
 // taken out and placed again behind C; the layout object whose stored layout was replaced since
 // its placement shows the new layout in place of its old item, with the new version; a part
 // placed twice, once with the slug of another project variant's file, is laid out once; the item of
-// a component the database no longer holds goes; A and C keep their items. Host undo takes the
-// whole update back.
+// a component the database no longer holds goes; A and C keep their items; of a group of three
+// members that all carry the slug of one part only the member met first keeps it, and the group
+// stays whole. Host undo takes the whole update back.
 TEST_F(ComponentUpdateJobHostTest, OneUpdateRestacksReplacesDeduplicatesAndRemovesAndUndoTakesItAllBack) {
     constexpr int32_t kA = 21300111, kB = 21300112, kC = 21300113, kArrangement = 21300114, kTwice = 21300115,
-                      kGone = 21300116;
+                      kGone = 21300116, kGrouped = 21300117;
     // The file's version the test stores, and the project variant of the second copy's slug.
     constexpr int16_t kFileVersion = 7;
     constexpr int32_t kOtherVariant = 111;
@@ -289,6 +311,7 @@ TEST_F(ComponentUpdateJobHostTest, OneUpdateRestacksReplacesDeduplicatesAndRemov
     AddPlacedComponent(kC, 1, 13, 380);
     AddPlacedComponent(kArrangement, 2, 14, 420);
     AddPlacedComponent(kTwice, 1, 15, 460);
+    AddPlacedComponent(kGrouped, 1, 16, 580);
     Sql("UPDATE dvf SET dvfvnrs = " + std::to_string(kFileVersion) + " WHERE dvfkeyi = 610");
     WriteProfile({{"Automat Settings", "JobDelay", "300"}, {"LogFile", "ComponentPlacement", "1"}});
     Load();
@@ -308,6 +331,15 @@ TEST_F(ComponentUpdateJobHostTest, OneUpdateRestacksReplacesDeduplicatesAndRemov
             SluggedFrame(db, top, component, variant, int16_t(type), 1, text);
             ASSERT_FALSE(HasFatalFailure());
         }
+        UIDList group(db);
+        for (const auto &[top, text] : {std::pair{580.0, u"Grouped part one."}, {620.0, u"Grouped part two."},
+                                        {660.0, u"Grouped part three."}}) {
+            UID member = kInvalidUID;
+            SluggedFrame(db, top, kGrouped, kav, 1, 1, text, &member);
+            ASSERT_FALSE(HasFatalFailure());
+            group.Append(member);
+        }
+        ASSERT_NE(hostsim::HostLayout::Group(group), kInvalidUID);
         const std::string folder = Store() + "/doc/610";
         std::filesystem::create_directories(folder);
         ASSERT_TRUE(host->SaveACopy(db, folder + "/v" + std::to_string(kFileVersion)));
@@ -351,6 +383,14 @@ TEST_F(ComponentUpdateJobHostTest, OneUpdateRestacksReplacesDeduplicatesAndRemov
               std::string::npos)
         << trace;
     EXPECT_TRUE(ItemsOfComponent(updated, kGone).empty());
+    const std::vector<Slugged> grouped = ItemsOfComponent(updated, kGrouped);
+    ASSERT_EQ(grouped.size(), 1u) << trace;
+    EXPECT_EQ(grouped[0].story.rfind("Grouped part one.", 0), 0u) << grouped[0].story;
+    std::vector<std::string> members;
+    for (const std::string &story : FrameStories(flyer))
+        if (story.rfind("Grouped part ", 0) == 0)
+            members.push_back(story.substr(0, story.find('.') + 1));
+    EXPECT_EQ(members, (std::vector<std::string>{"Grouped part one.", "Grouped part two.", "Grouped part three."}));
     for (int32_t kept : {kB, kTwice, kArrangement})
         EXPECT_EQ(Placement(kept), "1,1100") << kept;
 
@@ -437,6 +477,74 @@ TEST_F(ComponentUpdateJobHostTest, WithAutomaticPlacementTheUpdatePlacesTheEleme
     for (int32_t out : {kWeb, kAutomatic})
         EXPECT_TRUE(ItemsOf(flyer, out).empty()) << out;
     ExpectPumpkinTextOnTheCover(flyer);
+}
+
+// The flyer's file copied into a second project variant and opened there: the update's component
+// step takes every local component's slug into that variant one version back (marked to be laid
+// out anew from the database) and leaves the page items where they are; the global component
+// keeps its slug.
+TEST_F(ComponentUpdateJobHostTest, TheFileOpenedAsTheSecondVariantTakesItsLocalSlugsIntoThatVariantOneVersionBack) {
+    constexpr int32_t kNorth = 111, kNorthFile = 611, kFirst = 21300141, kSecond = 21300142, kGlobal = 21300143;
+    const int32_t kav = automationhost::kFlyerKav;
+    Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (111, 11, 0, 110, "
+        "'Autumn north')");
+    Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, "
+        "dokdvakeyi) VALUES (1100, 111, 11, 'Autumn cover', 1, 4, 1, 'Autumn pages', 0, 63)");
+    Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (611, 63, 111, NULL, '', "
+        "1)");
+    // The pumpkins are an element of the second variant too.
+    Sql("CREATE TEMP TABLE north AS SELECT * FROM pro WHERE prokeyi = " + std::to_string(kPumpkins) +
+        " AND prokavkeyi = 110; UPDATE north SET prokavkeyi = 111; INSERT INTO pro SELECT * FROM north");
+    for (int32_t key : {kFirst, kSecond}) {
+        AddPlacedComponent(key, 1, key - 21300100, 300 + (key - kFirst) * 40.0);
+        AddPlacedComponent(key, 1, key - 21300100, 300 + (key - kFirst) * 40.0, kNorth);
+    }
+    AddPlacedComponent(kGlobal, 1, 43, 380, 0);
+    WriteProfile({{"Automat Settings", "JobDelay", "300"}});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
+    {
+        IDataBase *db = host->NewDocument("Autumn flyer north");
+        ASSERT_NE(db, nullptr);
+        ASSERT_NE(host->AddSpread(db, 2), kInvalidUID);
+        ASSERT_NE(host->AddSpread(db, 1), kInvalidUID);
+        plugintest::AddDocumentRecord(db, plugintest::Record(kDocumentSlug)
+                                              .Int(1100)
+                                              .Int(automationhost::kFlyerDva)
+                                              .Int(kNorthFile)
+                                              .Int(kNorth)
+                                              .Short(1));
+        // As copied from the base variant's file: the local slugs still name the base variant.
+        for (const auto &[top, component, variant] :
+             {std::tuple{300.0, kFirst, kav}, {340.0, kSecond, kav}, {380.0, kGlobal, 0}}) {
+            SluggedFrame(db, top, component, variant, 1, 1, kPumpkinStory);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        const std::string folder = Store() + "/doc/" + std::to_string(kNorthFile);
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(host->SaveACopy(db, folder + "/v1"));
+        host->CloseDocument(db);
+    }
+    // The page placeholders of the open are evaluated by the server, which must know the copy's
+    // second variant.
+    struct PlaceholdersOfTheCopy {
+        ~PlaceholdersOfTheCopy() { Control("soap placeholders-database="); }
+    } const placeholdersOfTheCopy;
+    ASSERT_EQ(Control("soap placeholders-database=" + m_database), "ok\n");
+    const size_t from = Log().size();
+    Queue({.key = 11591, .kav = kNorth});
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 60, from)) << Log().substr(from);
+    IDataBase *flyer = host->FrontDocument();
+    ASSERT_NE(flyer, nullptr);
+    const std::vector<Slugged> updated = SluggedItems(flyer);
+    for (const auto &[component, variant, version] :
+         {std::tuple{kFirst, kNorth, 0}, {kSecond, kNorth, 0}, {kGlobal, 0, 1}}) {
+        const std::vector<Slugged> items = ItemsOfComponent(updated, component);
+        ASSERT_EQ(items.size(), 1u) << component << Log().substr(from);
+        EXPECT_EQ(items[0].variant, variant) << component;
+        EXPECT_EQ(items[0].version, version) << component;
+        EXPECT_EQ(items[0].story.rfind(Utf8(kPumpkinStory), 0), 0u) << items[0].story;
+    }
 }
 
 } // namespace component_update_job_host_test
