@@ -26,6 +26,7 @@
 // The raster palettes.
 #include "modules/raster/palettes/RasterPaletteViews.h"
 #include "modules/raster/editors/RasterEditorViews.h"
+#include "modules/raster/grids/GridViews.h"
 
 #include <string>
 
@@ -39,7 +40,7 @@ const char *PlugInViewResources() {
                                  CompDialogViewResources(), BoxNameViewResources(), TempDocDialogViewResources(),
                                  SectionViewResources(), AutomatJobViewResources(), ElementListViewResources(),
                                  StrikeViewResources(), RasterPaletteViewResources(),
-                                 RasterEditorViewResources()}) {
+                                 RasterEditorViewResources(), GridViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';
