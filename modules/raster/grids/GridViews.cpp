@@ -46,7 +46,17 @@ constexpr const char kGridViews[] =
     "  popup 0xAD55A frame 240 355 320 375\n"
     "  checkbox 0xAD55B frame 15 380 405 400 text \"Read user defined guide lines\"\n"
     "  button 0x603 frame 235 400 315 420 text \"Cancel\"\n"
-    "  button 0x602 frame 325 400 405 420 text \"OK\"\n";
+    "  button 0x602 frame 325 400 405 420 text \"OK\"\n"
+    // The guide-grid palette: four actions, the range below them, then the list.
+    "view 30063\n"
+    "panel 0xAD507 class 0xAD003 frame 0 0 300 260 text \"Grids\"\n"
+    "  imagebutton 0xAD515 frame 0 0 22 22\n"
+    "  imagebutton 0xAD516 frame 23 0 45 22\n"
+    "  imagebutton 0xAD517 frame 46 0 68 22\n"
+    "  imagebutton 0xAD518 frame 69 0 91 22\n"
+    "  statictext 0xAD51B frame 100 2 160 20 text \"Apply to\"\n"
+    "  popup 0xAD51A frame 165 1 295 21\n"
+    "  panel 0xAD519 class 0xAD001 frame 0 24 300 260\n";
 
 } // namespace
 
