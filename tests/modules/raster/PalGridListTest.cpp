@@ -30,6 +30,7 @@
 #include "managers/proxies/DocTemplateMgr.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/grids/DlgGuideGrid.h"
+#include "modules/raster/grids/GridPalette.h"
 #include "modules/raster/grids/GridViews.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "plugin/VeskStartup.h"
@@ -196,6 +197,17 @@ TEST_F(PalGridListTest, AUsedGridIsKeptAnUnusedOneDeletedAndTheSelectedOneGoesOn
     Select(0);
     ASSERT_EQ(palette->ApplyGrid(), 0) << log.All();
     EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 1), 0);
+}
+
+// The module makes one palette and reloads it when the grids changed elsewhere.
+TEST_F(PalGridListTest, TheModuleMakesThePaletteOnceAndReloadsIt) {
+    EXPECT_EQ(FindGridPalette(), palette.get());
+    ASSERT_EQ(MakeGridPalette(ui.app, &raster), 0);
+    EXPECT_EQ(FindGridPalette(), palette.get()) << "no second palette";
+    ASSERT_EQ(raster.DeleteGridFromDatabase(grdKeyObj(kUnusedGrid)), 0) << log.All();
+    EXPECT_EQ(palette->GetList().GetGridCount(), 3) << "not reloaded yet";
+    ASSERT_EQ(RefreshGridPalette(), 0);
+    EXPECT_EQ(palette->GetList().GetGridCount(), 2);
 }
 
 } // namespace pal_grid_list_test
