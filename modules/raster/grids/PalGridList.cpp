@@ -23,6 +23,7 @@
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/docpalette/ListLayoutConfig.h"
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/grids/DlgGuideGrid.h"
 #include "managers/sql/VeskNGErrors.h"
@@ -305,6 +306,17 @@ void PalGridList::OnControlEvent(int32_t widgetId, int32_t event) {
         rc = RunButton(widgetId);
     }
     if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void PalGridList::LoadSettings(ZTWConfig &config) {
+    ListLayoutConfig ini(config);
+    ZTDiscard(m_grids.LoadLayout(ini), "a missing layout keeps the defined one");
+}
+
+void PalGridList::SaveSettings(ZTWConfig &config) {
+    ListLayoutConfig ini(config);
+    if (const int32_t rc = m_grids.SaveLayout(ini))
         IxErrorAlert(rc);
 }
 

@@ -41,6 +41,9 @@ public:
     void UpdateControls() override;
     void OnActivate() override;
     void ApplyPaletteConfig(int32_t width, int32_t height, IxPaletteConfig &config) override;
+    // Only the list's layout, in the palette's section.
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"PalGridList"); }
 
     // While shown: with force the front document's catalogue type (-1 for none) into the list;

@@ -36,6 +36,7 @@
 #include "plugin/VeskStartup.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/modules/pictures/MemoryConfig.h"
 #include "tests/host/document/documents/GuideCommandHost.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
@@ -208,6 +209,17 @@ TEST_F(PalGridListTest, TheModuleMakesThePaletteOnceAndReloadsIt) {
     EXPECT_EQ(palette->GetList().GetGridCount(), 3) << "not reloaded yet";
     ASSERT_EQ(RefreshGridPalette(), 0);
     EXPECT_EQ(palette->GetList().GetGridCount(), 2);
+}
+
+// The list's layout goes into the palette's settings and comes back.
+TEST_F(PalGridListTest, TheListsLayoutIsKeptInTheSettings) {
+    palette->GetList().SetSortColumn(2);
+    picturestest::MemoryConfig saved;
+    palette->SaveSettings(saved);
+    palette->GetList().SetSortColumn(0);
+    palette->LoadSettings(saved);
+    EXPECT_EQ(palette->GetList().GetSortColumn(), 2);
+    EXPECT_TRUE(g_gridErrors.empty());
 }
 
 } // namespace pal_grid_list_test
