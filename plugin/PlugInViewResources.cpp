@@ -27,6 +27,7 @@
 #include "modules/raster/palettes/RasterPaletteViews.h"
 #include "modules/raster/editors/RasterEditorViews.h"
 #include "modules/raster/grids/GridViews.h"
+#include "modules/raster/rkp/RkpPageViews.h"
 
 #include <string>
 
@@ -40,7 +41,8 @@ const char *PlugInViewResources() {
                                  CompDialogViewResources(), BoxNameViewResources(), TempDocDialogViewResources(),
                                  SectionViewResources(), AutomatJobViewResources(), ElementListViewResources(),
                                  StrikeViewResources(), RasterPaletteViewResources(),
-                                 RasterEditorViewResources(), GridViewResources()}) {
+                                 RasterEditorViewResources(), GridViewResources(),
+                                 RkpPageViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';
