@@ -200,6 +200,35 @@ TEST_F(PalGridListTest, AUsedGridIsKeptAnUnusedOneDeletedAndTheSelectedOneGoesOn
     EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 1), 0);
 }
 
+// Editing keeps the grid's own name allowed, stores the change and puts the grid on the pages of
+// the range at once.
+TEST_F(PalGridListTest, AnEditedGridIsStoredAndPutOnTheRangeAtOnce) {
+    ASSERT_NE(hostsim::HostLayers::AddLayer(document, u"Grid"), kInvalidUID);
+    const IxUIDRef page = Handle(ui.host.Pages(document, ui.host.Spreads(document)[0])[0]);
+    Select(kUsedGrid);
+    bool ownNameAllowed = false;
+    std::u16string shownCount;
+    ui.Step([&](IWindow *window) {
+        ownNameAllowed = uidialoghost::Enabled(window, 0x602);
+        shownCount = uidialoghost::TextOf(window, D::kColumnCount);
+        hostsim::user::Type(window, D::kColumnCount, u"2");
+        uidialoghost::Click(window, 0x602);
+    });
+    ASSERT_EQ(palette->EditGrid(), 0) << log.All();
+    EXPECT_TRUE(ownNameAllowed);
+    EXPECT_EQ(shownCount, u"4");
+    EXPECT_EQ(Text("SELECT grdbezc || ' ' || grdhori FROM grd WHERE grdkeyi = " + std::to_string(kUsedGrid)),
+              "Raster grid 131072");
+    // Two columns 12 pt apart: two guides bound the one gap; the six rows as before.
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 1), 2);
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 1, 1), 10);
+
+    // The no-grid row is not edited.
+    Select(0);
+    ASSERT_EQ(palette->EditGrid(), 0);
+    EXPECT_TRUE(g_gridErrors.empty());
+}
+
 // The module makes one palette and reloads it when the grids changed elsewhere.
 TEST_F(PalGridListTest, TheModuleMakesThePaletteOnceAndReloadsIt) {
     EXPECT_EQ(FindGridPalette(), palette.get());
