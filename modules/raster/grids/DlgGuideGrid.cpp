@@ -145,15 +145,23 @@ void DlgGuideGrid::TakeControls() {
 }
 
 void DlgGuideGrid::ShowOtherMargins() {
+    // The edits report what is written into them; those reports are the dialog's own.
+    const bool outer = m_showing;
+    m_showing = true;
     for (GridEdit::Measure side : {GridEdit::kBottom, GridEdit::kOuter, GridEdit::kInner}) {
-        m_values[side]->SetText(m_edit.GetMeasureText(side));
-        m_unitPopups[side]->SetSelectedIndex(m_edit.GetMeasureUnit(side));
+        ZTWString shown;
+        m_values[side]->GetText(shown);
+        if (shown.Compare(m_edit.GetMeasureText(side)) != 0)
+            m_values[side]->SetText(m_edit.GetMeasureText(side));
+        if (m_unitPopups[side]->GetSelectedIndex() != m_edit.GetMeasureUnit(side))
+            m_unitPopups[side]->SetSelectedIndex(m_edit.GetMeasureUnit(side));
     }
+    m_showing = outer;
 }
 
 void DlgGuideGrid::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (!m_created)
+    if (!m_created || m_showing)
         return;
     if (widgetId == kAllSidesEqual) {
         TakeControls();
@@ -172,6 +180,10 @@ void DlgGuideGrid::UpdateControls() {
     if (!m_created)
         return;
     TakeControls();
+    // With equal sides the other three follow the top, also when one of them was typed into
+    // while the input was not valid (they are open then).
+    if (m_edit.GetAllSidesEqual())
+        ShowOtherMargins();
     const bool valid = m_edit.IsValid();
     EnableControl(GetOkButtonId(), valid ? 1 : 0);
     const int32_t others = m_edit.AreOtherMarginsEnabled() ? 1 : 0;

@@ -75,4 +75,6 @@ private:
     IxEdit *m_columnCount = nullptr, *m_rowCount = nullptr;
     IxRadioGroup *m_columns = nullptr, *m_rows = nullptr;
     bool m_created = false;
+    // Set while the dialog writes into its own edits.
+    bool m_showing = false;
 };

@@ -36,11 +36,14 @@ TEST_F(DlgGuideGridTest, ANewGridNeedsAnOwnNameAndColumnsAndTakesEqualSidesFromT
     D dialog;
     ASSERT_EQ(dialog.SetOtherNames(others), 0);
     std::vector<bool> ok, bottomOpen;
-    std::u16string outer, columnCount, width;
+    std::u16string outer, outerTyped, columnCount, width;
     host.Step([&](IWindow *window) {
         width = TextOf(window, D::kColumnWidth);
         columnCount = TextOf(window, D::kColumnCount);
         ok.push_back(Enabled(window, 0x602)); // no name
+        // Open while the input is not valid, a side typed with equal sides follows the top.
+        hostsim::user::Type(window, D::kOuter, u"9");
+        outerTyped = TextOf(window, D::kOuter);
         hostsim::user::Type(window, D::kName, u"Thirds");
         ok.push_back(Enabled(window, 0x602)); // another grid's name
         hostsim::user::Type(window, D::kName, u"Three columns");
@@ -74,6 +77,7 @@ TEST_F(DlgGuideGridTest, ANewGridNeedsAnOwnNameAndColumnsAndTakesEqualSidesFromT
     EXPECT_EQ(ok, (std::vector<bool>{false, false, false, false, false, true, false, true}));
     EXPECT_EQ(bottomOpen, (std::vector<bool>{false, true, true}));
     EXPECT_EQ(outer, u"12.70");
+    EXPECT_EQ(outerTyped, u"0.00");
     grdData row;
     dialog.GetGrid(row);
     EXPECT_EQ(std::u16string(row.grdbezc.GetText()), u"Three columns");
