@@ -49,9 +49,12 @@ void PalRkpDistribution::SetComponent(rkpData *row, int16_t categoryType) {
 void PalRkpDistribution::ShowComponent(rkpData *row, int16_t categoryType) {
     m_row = row;
     m_categoryType = categoryType;
+    // The boxes report the states set here; those reports are the page's own.
+    m_showing = true;
     if (m_row && m_boxes[0])
         for (int32_t i = 0; i < 3; ++i)
             m_boxes[i]->SetChecked((m_row->rkpflgi & prd::kBoxes[i].bit) != 0 ? 1 : 0);
+    m_showing = false;
     UpdateControls();
 }
 
@@ -67,7 +70,7 @@ void PalRkpDistribution::UpdateControls() {
 
 void PalRkpDistribution::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (!m_row || !m_boxes[0])
+    if (!m_row || !m_boxes[0] || m_showing)
         return;
     for (int32_t i = 0; i < 3; ++i) {
         if (prd::kBoxes[i].id != widgetId)
@@ -77,11 +80,14 @@ void PalRkpDistribution::OnControlEvent(int32_t widgetId, int32_t event) {
                                                    m_categoryType);
         // The boxes the click changed follow their bits; a box of a stored bit the rules would
         // not allow keeps showing it until the user clicks it.
+        m_showing = true;
         for (int32_t k = 0; k < 3; ++k)
             if (((before ^ m_row->rkpflgi) & prd::kBoxes[k].bit) != 0)
                 m_boxes[k]->SetChecked((m_row->rkpflgi & prd::kBoxes[k].bit) != 0 ? 1 : 0);
-        if (i == 2 && (m_row->rkpflgi & prd::kBoxes[2].bit) != (m_boxes[2]->IsChecked() ? prd::kBoxes[2].bit : 0))
-            m_boxes[2]->SetChecked((m_row->rkpflgi & prd::kBoxes[2].bit) != 0 ? 1 : 0);
+        // A click the rules refuse puts the box back.
+        if ((m_row->rkpflgi & prd::kBoxes[i].bit) != (m_boxes[i]->IsChecked() ? prd::kBoxes[i].bit : 0))
+            m_boxes[i]->SetChecked((m_row->rkpflgi & prd::kBoxes[i].bit) != 0 ? 1 : 0);
+        m_showing = false;
     }
     if (m_revalidate)
         m_revalidate();

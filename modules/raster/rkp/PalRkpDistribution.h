@@ -40,4 +40,6 @@ private:
     int16_t m_categoryType = 0;
     int32_t m_createResult = 0;
     IxCheckBox *m_boxes[3] = {};
+    // Set while the page sets its own boxes.
+    bool m_showing = false;
 };

@@ -95,6 +95,15 @@ void PalRkpSpringRules::SetComponent(rkpData *row) {
 int32_t PalRkpSpringRules::FillSides() {
     if (!m_row)
         return 0;
+    // The popups report the entries given to them; those reports are the page's own.
+    const bool outer = m_filling;
+    m_filling = true;
+    const int32_t rc = FillEntries();
+    m_filling = outer;
+    return rc;
+}
+
+int32_t PalRkpSpringRules::FillEntries() {
     const rkpData c = *m_row;
     const ZTObjArr *components = m_editor.components ? m_editor.components() : nullptr;
     ZTObjArr *relations = m_editor.relations ? m_editor.relations() : nullptr;
@@ -149,6 +158,8 @@ int32_t PalRkpSpringRules::StoreSide(int16_t side) {
 
 void PalRkpSpringRules::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
+    if (m_filling)
+        return;
     int32_t rc = 0;
     bool side = false;
     for (int16_t s = 0; s < 4; ++s)

@@ -59,10 +59,14 @@ public:
     int32_t GetCreateResult() const { return m_createResult; }
 
 private:
+    [[nodiscard]] int32_t FillEntries();
+
     DataModelFactory *m_factory;
     Editor m_editor;
     rkpData *m_row = nullptr;
     int32_t m_createResult = 0;
     IxPopup *m_popups[4] = {};
     LBArray2 m_entries[4];
+    // Set while the page fills its own popups.
+    bool m_filling = false;
 };
