@@ -48,6 +48,7 @@ public:
 
     // Type 1 without a first link value.
     bool IsKindOneUnlinked() const { return m_row.kyptyps == 1 && m_row.kyplf1i == 0; }
+    bool IsBriefing() const { return m_row.kypbfls != 0; }
     // kypwidi and kypheii in points.
     void GetSize(double &width, double &height) const;
 

@@ -6,10 +6,12 @@
 
 #include "app/contracts/IModRaster.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "app/ui/PalBasePalette.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 
 class DataModelFactory;
 class IxUIDRef;
@@ -26,6 +28,8 @@ class ZTObjArr;
 class ZTKeyArr;
 class ZTPtrArr;
 class LBArray2;
+class PalElementLayouts;
+class PalRasterPages;
 class RasterPageEdit;
 class RasterPageRead;
 class ZTRealRect;
@@ -50,6 +54,12 @@ public:
     // "VESK" / "Elements" / "GroupElementLayoutsOnReadOut"; a section that cannot be read is
     // returned and the switch keeps its value.
     [[nodiscard]] int32_t ReadConfiguration() override;
+    // Nothing in automation mode; else the element-layouts palette, then the page-layouts
+    // palette (each once), 0x70019 when one cannot be made (the second is then not tried).
+    [[nodiscard]] int32_t CreatePalettes() override;
+    // The palette while the window manager still has it; null before its creation.
+    PalElementLayouts *GetElementLayoutsPalette() const;
+    PalRasterPages *GetRasterPagesPalette() const;
     void ReadSettings(ZTWConfig &central);
     // "VESK" / "Prelayout" / "PreserveRasterFieldInfo", off when missing.
     void ReadFieldSettings(ZTWConfig &central);
@@ -207,6 +217,11 @@ private:
     // height < 0: no limit.
     [[nodiscard]] int32_t MeasureElementLayout(const rafKeyObj &key, int32_t edit, double height, ZTRealRect &bounds,
                                                ZTObjArr *excluded);
+
+    // Without the host's window manager nobody else owns them.
+    PalElementLayouts *m_elementLayouts = nullptr;
+    PalRasterPages *m_rasterPages = nullptr;
+    std::unique_ptr<PalBasePalette> m_ownElementLayouts, m_ownRasterPages;
 
     int32_t m_group = 1;
     int32_t m_preserveFields = 0;

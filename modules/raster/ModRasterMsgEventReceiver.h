@@ -1,6 +1,6 @@
 // The raster module's message receiver: it passes the changes of documents, templates,
-// selection and layouts on to the raster palettes. Until the palettes are there it reads the two
-// contexts it is sent, so an unreadable one is still reported. Every message passes on.
+// selection and layouts on to the raster palettes; an unreadable context is reported and touches
+// no palette. Every message passes on.
 #pragma once
 
 #include "ix/core/IxMsgEventReceiver.h"
@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class VeskLayoutAppImpl;
+class vgbKeyObj;
 
 class ModRasterMsgEventReceiver : public IxMsgEventReceiver {
 public:
@@ -28,5 +29,11 @@ public:
     VeskLayoutAppImpl *GetApp() const { return m_app; }
 
 private:
+    // The palettes' share of the message; a palette that is not there is passed over.
+    void ToPalettes(int32_t id, IxStorageReader &reader);
+    // The template shown by both palettes, with the kind flag (1 the template document itself,
+    // 0 a database document made from it).
+    void ShowTemplate(const vgbKeyObj &docTemplate, int32_t edit, int32_t force);
+
     VeskLayoutAppImpl *m_app;
 };

@@ -144,3 +144,13 @@ void DlgEditRasterPage::OnOk() {
     TakeControls();
     EndDialog();
 }
+
+int32_t RunRasterPageDialog(ModRaster *module, RasterPageEdit &edit, const IxUIDRef &document, int32_t &accepted) {
+    accepted = 0;
+    DlgEditRasterPage dialog(edit, module);
+    dialog.SetDocument(document);
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    accepted = dialog.GetResult() == dialog.GetOkButtonId() && dialog.GetOkButtonId() != 0 ? 1 : 0;
+    return 0;
+}

@@ -57,3 +57,8 @@ private:
     IxCheckBox *m_applyLayouts = nullptr;
     IxListBox *m_list = nullptr;
 };
+
+// The page-layout dialog run modally over the editor's data for the raster module's opener;
+// accepted is 1 when it was closed with OK.
+[[nodiscard]] int32_t RunRasterPageDialog(ModRaster *module, RasterPageEdit &edit, const IxUIDRef &document,
+                                          int32_t &accepted);

@@ -13,6 +13,7 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/hirData.h"
+#include "datamodel/proData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
 #include "ix/core/IxStorageWriter.h"
@@ -29,6 +30,12 @@
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/objects/DocTemplate.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientProMgr.h"
+#include "managers/proxies/ClientRfpMgr.h"
+#include "managers/proxies/ElementRightsMgr.h"
 #include "managers/proxies/HierarchyMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/raster/ModRaster.h"
@@ -40,9 +47,7 @@
 
 namespace pal_element_layouts {
 
-struct Button {
-    int32_t id, textId, viewId, icon;
-};
+using Button = RasterLayoutPalette::Button;
 // The five actions (their palette-configuration ids let the palette set hide them), then the
 // two toggles, which always show.
 constexpr Button kButtons[] = {
@@ -54,24 +59,16 @@ constexpr Button kButtons[] = {
     {PalElementLayouts::kTogglePreview, 0x6076D, -1, 20205},
     {PalElementLayouts::kToggleCategories, 0x6076E, -1, 20200},
 };
-constexpr int32_t kActionCount = 5;
+constexpr int32_t kActionCount = 5, kButtonCount = 7;
 constexpr int32_t kCountOne = 0x602AF, kCountMany = 0x602B0;
 constexpr int32_t kDeleteQuestion = 0x6001B;
-constexpr int32_t kUsedByElements = 0x60174;
+constexpr int32_t kUsedByElements = 0x60174, kUsedByPageLayouts = 0x60175;
 // The tree is at least this far below its top before a split bar may move.
 constexpr int32_t kRangeFirst = 242, kRangeSecond = 106;
-// The host class of a page item's box: the feedback over a folder.
-constexpr int32_t kBoxFeedback = 3;
 
 bool AskYes(int32_t textId, int32_t defaultYes) {
     return IxModalAlert(GetTextById(textId), IxAlertYes | IxAlertNo, 1, defaultYes ? IxAlertYes : IxAlertNo) ==
            IxAlertYes;
-}
-
-void Dirty() {
-    IxUIDRef front;
-    if (IxDocUtils::GetFrontDocument(front) == 1)
-        IxDocUtils::SetFrontDocDirty(front, 1);
 }
 
 } // namespace pal_element_layouts
@@ -79,23 +76,38 @@ void Dirty() {
 namespace pel = pal_element_layouts;
 
 PalElementLayouts::PalElementLayouts(VeskLayoutApp &app, ModRaster *module)
-    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_module(module),
+    : RasterLayoutPalette(app, module, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId,
+                          {kTree, kDragElementLayout, kDragFolder, RasterTreeKinds::kElementLayoutFolders}),
       m_categories(app.GetDataModelFactory()) {}
 
-// The tree and list lose their models before the controller, loader and node table go.
+// The list loses its model before the list data goes.
 PalElementLayouts::~PalElementLayouts() {
-    if (m_tree)
-        m_tree->SetController(nullptr);
     if (m_list)
         m_list->SetListData(nullptr);
     m_categories.SetListControl(nullptr);
-    delete m_treeControl;
-    delete m_loader;
-    delete m_nodes;
 }
 
-DataModelFactory *PalElementLayouts::Factory() const {
-    return GetApp().GetDataModelFactory();
+bool PalElementLayouts::SelectedLayoutKey(int32_t &key) {
+    rafKeyObj layout;
+    if (!m_treeControl || !m_treeControl->GetSelectedElementLayout(layout))
+        return false;
+    key = layout.rafkeyi;
+    return true;
+}
+
+void PalElementLayouts::SelectedLayoutFolder(hirKeyObj &folder) {
+    rafKeyObj layout;
+    ZTDiscard(m_treeControl->GetSelectedElementLayoutAndFolder(folder, layout), "nothing selected: the top");
+}
+
+int32_t PalElementLayouts::MoveLayoutIntoFolder(HierarchyMgr &hierarchies, const hirKeyObj &target, int32_t key) {
+    return hierarchies.MoveObjectToHierarchyType4(target, key);
+}
+
+void PalElementLayouts::TakeFactory() {
+    if (m_treeControl)
+        m_treeControl->SetFactory(Factory());
+    m_categories.SetFactory(Factory());
 }
 
 void PalElementLayouts::CreateControls() {
@@ -104,10 +116,8 @@ void PalElementLayouts::CreateControls() {
     };
     if (!(m_tree = new (std::nothrow) IxTreeCtrl(this, kTree)))
         return fail();
-    int32_t i = 0;
-    for (const pel::Button &button : pel::kButtons)
-        if (!(m_buttons[i++] = new (std::nothrow) IxImageButton(this, button.id, button.textId, button.viewId)))
-            return fail();
+    if (!MakeButtons(pel::kButtons, pel::kButtonCount))
+        return;
     if (!(m_upperSplit = new (std::nothrow) IxSplitBar(this, kUpperSplit)) ||
         !(m_preview = new (std::nothrow) IxPrimitiveView(this, kPreview)) ||
         !(m_lowerSplit = new (std::nothrow) IxSplitBar(this, kLowerSplit)) ||
@@ -126,25 +136,9 @@ void PalElementLayouts::CreateControls() {
 }
 
 void PalElementLayouts::InitControls() {
-    int32_t i = 0;
-    for (const pel::Button &button : pel::kButtons)
-        if (IxImageButton *control = m_buttons[i++])
-            control->SetValue(button.icon);
-    if (!m_nodes) {
-        m_nodes = new (std::nothrow) ZTObjHashTable(8003);
-        m_loader = m_nodes ? new (std::nothrow) ElementLayoutsTreeLoader(Factory(), m_nodes) : nullptr;
-        m_treeControl = m_loader ? new (std::nothrow) ElementLayoutsTreeCtrlData(Factory(), m_nodes, m_loader) : nullptr;
-        if (!m_treeControl) {
-            IxErrorAlert(ZTErr::ALLOCERR);
-            return;
-        }
-        if (const int32_t rc = m_treeControl->RegisterIcons()) {
-            IxErrorAlert(rc);
-            return;
-        }
-    }
-    if (m_tree)
-        m_tree->SetController(m_treeControl);
+    ShowButtonIcons(pel::kButtons, pel::kButtonCount);
+    if (!InitTree<ElementLayoutsTreeLoader, ElementLayoutsTreeCtrlData>())
+        return;
     if (m_categories.GetColumnCount() == 0)
         if (const int32_t rc = m_categories.CreateColumns()) {
             IxErrorAlert(rc);
@@ -162,20 +156,6 @@ void PalElementLayouts::GetSizeLimits() {
     m_minHeight = top + kMinTreeHeight + (m_settings.showPreview ? 106 : 0) + (m_settings.showCategoryList ? 106 : 0);
     m_maxWidth = 2500;
     m_maxHeight = 1000;
-}
-
-bool PalElementLayouts::FrontDocument(IxUIDRef &document, vgbKeyObj &docTemplate, bool &isTemplate) const {
-    docTemplate = vgbKeyObj();
-    isTemplate = false;
-    if (IxDocUtils::GetFrontDocument(document) != 1 || document.IsNull())
-        return false;
-    if (DocTemplate *own = LoadVgbOfObject(Factory(), document)) {
-        docTemplate = own->GetKey();
-        isTemplate = true;
-    } else {
-        ZTDiscard(GetDocVgbKey(Factory(), document, docTemplate), "a document without template shows no tree");
-    }
-    return true;
 }
 
 void PalElementLayouts::OnActivate() {
@@ -213,6 +193,7 @@ void PalElementLayouts::AnnounceContext() {
 int32_t PalElementLayouts::ShowTemplateDocument(const vgbKeyObj &docTemplate, int32_t edit, int32_t force) {
     if (!IsShown())
         return 0;
+    TakeFactory();
     const ElementLayoutContext before(m_context);
     int32_t rc = 0;
     if (force || !docTemplate.IsEqual(m_context.m_templateKey) || edit != m_context.m_editFlag) {
@@ -238,6 +219,7 @@ int32_t PalElementLayouts::ShowTemplateDocument(const vgbKeyObj &docTemplate, in
 int32_t PalElementLayouts::Reload(int32_t force) {
     if (!IsShown() || !m_treeControl)
         return 0;
+    TakeFactory();
     int32_t rc = m_treeControl->SetTemplate(m_context.m_templateKey, m_context.m_editFlag, force);
     ContextFromSelection();
     if (m_settings.showPreview)
@@ -251,6 +233,7 @@ int32_t PalElementLayouts::Reload(int32_t force) {
 int32_t PalElementLayouts::RefreshCategoryList(int32_t force) {
     if (!IsShown())
         return 0;
+    TakeFactory();
     const int32_t rc = m_categories.SetElementLayout(m_context.m_layoutKey, m_context.m_editFlag, force);
     if (rc == 0)
         m_categories.SelectRowsByKey(m_context.m_componentKeys);
@@ -260,6 +243,7 @@ int32_t PalElementLayouts::RefreshCategoryList(int32_t force) {
 int32_t PalElementLayouts::TakeContext(const ElementLayoutContext &context) {
     if (context == m_context)
         return 0;
+    TakeFactory();
     if (m_treeControl && !context.m_layoutKey.IsEqual(m_context.m_layoutKey) && context.m_layoutKey.rafkeyi != 0)
         ZTDiscard(m_treeControl->SelectElementLayout(context.m_layoutKey), "a layout the tree lacks stays unselected");
     m_context = context;
@@ -289,6 +273,28 @@ void PalElementLayouts::SelectionChanged() {
     UpdateControls();
 }
 
+void PalElementLayouts::DatabaseDocumentFacts(const IxUIDRef &document, ElementLayoutButtons::Facts &facts) const {
+    DataModelFactory *factory = Factory();
+    const Document *dbDocument = factory ? GetDocDbContext(factory, document) : nullptr;
+    ModContextPtr context;
+    if (!dbDocument || !context)
+        return;
+    facts.contextModule = true;
+    ZTObjArr layouts, products;
+    context->GetElementLayouts(layouts);
+    context->GetProducts(products);
+    facts.oneElementLayout = layouts.GetCount() == 1;
+    facts.oneProduct = products.GetCount() == 1;
+    proKeyObj single;
+    context->GetSingleProduct(single);
+    if (facts.oneProduct && single.prokeyi != 0)
+        if (const Element *element = ClientElementMgr(factory).FindElement(single, 0)) {
+            facts.elementLoaded = true;
+            facts.elementKindTwo = element->IsKindTwo();
+        }
+    facts.mayApplyEleLayout = ElementRightsMgr(factory).MayApplyEleLayout(dbDocument->GetDvfKey(), nullptr) != 0;
+}
+
 void PalElementLayouts::UpdateControls() {
     using namespace ElementLayoutButtons;
     Facts facts;
@@ -311,6 +317,8 @@ void PalElementLayouts::UpdateControls() {
         IxUIDRefList selection;
         if (m_module && IxDocUtils::GetSelectedItems(selection) == 1 && selection.GetCount() > 0)
             facts.selectionComplete = m_module->IsSelectionComplete(selection) == 1;
+    } else if (facts.frontDocument) {
+        DatabaseDocumentFacts(document, facts);
     }
     m_buttonStates = Enable(facts);
     const bool states[pel::kActionCount] = {m_buttonStates.newFolder, m_buttonStates.edit, m_buttonStates.read,
@@ -356,7 +364,7 @@ void PalElementLayouts::OnControlEvent(int32_t widgetId, int32_t event) {
     case kTree:
         if (event == kSelectionChanged)
             SelectionChanged();
-        else if (event == kDoubleClick)
+        else if (event == kDoubleClick && !SelectedFolderHasChildren())
             if (const int32_t rc = RunButton(kEdit))
                 IxErrorAlert(rc);
         return;
@@ -412,50 +420,22 @@ int32_t PalElementLayouts::DeleteElementLayout(const hirKeyObj &folder, const ra
         return 0;
     if (!pel::AskYes(pel::kDeleteQuestion, 1))
         return 0;
+    // Stored uses only: the elements' and the stored page-layout fields'.
+    int32_t elements = 0, fields = 0;
+    if (DataModelFactory *factory = Factory()) {
+        if (const int32_t read = ClientProMgr(factory).CountByRaf(layout, elements))
+            return read;
+        if (const int32_t read = ClientRfpMgr(factory).CountByRaf(layout, fields))
+            return read;
+    }
+    if ((elements > 0 || fields > 0) && !pel::AskYes(elements > 0 ? pel::kUsedByElements : pel::kUsedByPageLayouts, 1))
+        return 0;
     int32_t rc = m_module->DeleteElementLayout(document, folder, layout);
     if (rc == 0)
         rc = Reload(1);
     AnnounceContext();
     if (rc == 0)
-        pel::Dirty();
-    return rc;
-}
-
-int32_t PalElementLayouts::DeleteFolder(const hirKeyObj &folder) {
-    if (!pel::AskYes(pel::kDeleteQuestion, 1))
-        return 0;
-    int32_t rc = HierarchyMgr(Factory()).DeleteHierarchy(folder);
-    if (rc == 0 && m_treeControl)
-        rc = m_treeControl->Rebuild(1, 1);
-    if (rc == 0)
-        pel::Dirty();
-    UpdateControls();
-    return rc;
-}
-
-int32_t PalElementLayouts::EditFolderName(const hirKeyObj &folder) {
-    if (!m_treeControl || m_context.m_editFlag == 0)
-        return 0;
-    bool renamed = false;
-    int32_t rc = RasterFolders::RenameFolder(Factory(), m_context.m_templateKey, m_context.m_editFlag,
-                                             RasterTreeKinds::kElementLayoutFolders, folder, renamed);
-    if (rc == 0 && renamed && (rc = m_treeControl->Rebuild(1, 1)) == 0)
-        pel::Dirty();
-    return rc;
-}
-
-int32_t PalElementLayouts::NewFolder() {
-    if (!m_treeControl)
-        return 0;
-    hirKeyObj parent;
-    rafKeyObj layout;
-    if (!m_treeControl->GetSelectedFolder(parent))
-        ZTDiscard(m_treeControl->GetSelectedElementLayoutAndFolder(parent, layout), "nothing selected: the top");
-    hirKeyObj made;
-    int32_t rc = RasterFolders::NewFolder(Factory(), m_context.m_templateKey, m_context.m_editFlag,
-                                          RasterTreeKinds::kElementLayoutFolders, parent, made);
-    if (rc == 0 && made.hirkeyi != 0 && (rc = Reload(1)) == 0)
-        pel::Dirty();
+        MarkFrontDirty();
     return rc;
 }
 
@@ -621,94 +601,3 @@ void PalElementLayouts::SaveSettings(ZTWConfig &config) {
         IxErrorAlert(rc);
 }
 
-int32_t PalElementLayouts::GetDragData(int32_t source, IxStorageWriter &data) {
-    if (source != kTree || !m_treeControl)
-        return 0;
-    hirKeyObj folder;
-    rafKeyObj layout;
-    if (m_treeControl->GetSelectedElementLayout(layout)) {
-        KeyMessage message(kDragElementLayout, layout.rafkeyi);
-        return data.Write(message) == 0 ? 1 : 0;
-    }
-    if (m_treeControl->GetSelectedFolder(folder)) {
-        KeyMessage message(kDragFolder, folder.hirkeyi, folder.hirvarkeyi);
-        return data.Write(message) == 0 ? 1 : 0;
-    }
-    return 0;
-}
-
-int32_t PalElementLayouts::CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {
-    (void)target;
-    return data.GetType() == kDragElementLayout || data.GetType() == kDragFolder ? 1 : 0;
-}
-
-bool PalElementLayouts::FolderAt(const ZTRealPoint &point, hirKeyObj &folder) const {
-    folder = hirKeyObj();
-    if (!m_tree || !m_treeControl)
-        return false;
-    int32_t left = 0, top = 0;
-    m_tree->GetPosition(left, top);
-    const int32_t node = m_tree->GetNodeAtPoint(point.x - left, point.y - top);
-    if (node < 0)
-        return false;
-    const ZTDataSet2 *key = m_treeControl->GetItemKey(node);
-    const auto *found =
-        key && key->GetClassId() == RasterTreeKinds::kFolder ? dynamic_cast<const hirKeyObj *>(key) : nullptr;
-    if (!found)
-        return false;
-    folder = *found;
-    return true;
-}
-
-int32_t PalElementLayouts::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
-    hirKeyObj folder;
-    if (!FrontDocument(document, docTemplate, isTemplate) || !isTemplate || !CanAcceptDrag(point, data) ||
-        !FolderAt(point, folder))
-        return 0;
-    int32_t left = 0, top = 0;
-    m_tree->GetPosition(left, top);
-    m_tree->SetDropNode(m_tree->GetNodeAtPoint(point.x - left, point.y - top));
-    cursor = pel::kBoxFeedback;
-    return 1;
-}
-
-void PalElementLayouts::DragLeave(IxStorageReader &data) {
-    (void)data;
-    if (m_tree && m_tree->GetDropNode() != -1)
-        m_tree->SetDropNode(-1);
-}
-
-int32_t PalElementLayouts::FileIntoFolder(int32_t type, int32_t key, const hirKeyObj &target) {
-    HierarchyMgr hierarchies(Factory());
-    int32_t rc = 0;
-    if (type == kDragElementLayout) {
-        rc = hierarchies.MoveObjectToHierarchyType4(target, key);
-    } else {
-        if (key == target.hirkeyi)
-            return 0;
-        const hirKeyObj moved(key, target.hirvarkeyi);
-        rc = hierarchies.MoveHierarchy(moved, target);
-    }
-    if (rc == 0)
-        rc = Reload(1);
-    if (rc == 0)
-        pel::Dirty();
-    return rc;
-}
-
-void PalElementLayouts::Drop(const ZTRealPoint &point, IxStorageReader &data) {
-    DragLeave(data);
-    const int32_t type = data.GetType();
-    if (type != kDragElementLayout && type != kDragFolder)
-        return;
-    KeyMessage message(type);
-    int32_t rc = data.Read(message);
-    hirKeyObj folder;
-    if (rc == 0 && FolderAt(point, folder))
-        rc = FileIntoFolder(type, message.m_key, folder);
-    if (rc != 0)
-        IxErrorAlert(rc);
-}

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "app/contracts/ElementLayoutContext.h"
-#include "app/ui/PalBasePalette.h"
 #include "modules/raster/palettes/ElementLayoutButtons.h"
 #include "modules/raster/palettes/ElementLayoutPreview.h"
+#include "modules/raster/palettes/RasterLayoutPalette.h"
 #include "modules/raster/palettes/RasterPaletteSettings.h"
 #include "modules/raster/palettes/RkpListData.h"
 
@@ -15,19 +15,12 @@
 #include <memory>
 #include <vector>
 
-class DataModelFactory;
-class ElementLayoutsTreeCtrlData;
-class ElementLayoutsTreeLoader;
-class IxImageButton;
 class IxListBox;
 class IxPrimitiveView;
 class IxSplitBar;
-class IxTreeCtrl;
 class IxUIDRef;
-class ModRaster;
-class ZTObjHashTable;
 
-class PalElementLayouts : public PalBasePalette {
+class PalElementLayouts : public RasterLayoutPalette {
 public:
     static constexpr int32_t kWindowId = 0xAD503;
     static constexpr int32_t kResourceId = 30059;
@@ -38,8 +31,6 @@ public:
                              kDelete = 0xAD519, kTree = 0xAD51A, kTogglePreview = 0xAD51B,
                              kToggleCategories = 0xAD51C, kUpperSplit = 0xAD51D, kLowerSplit = 0xAD51E,
                              kPreview = 0xAD51F, kCategories = 0xAD520;
-    // Tree events: the selection changed; a double click on an item without children.
-    static constexpr int32_t kSelectionChanged = 1, kDoubleClick = 4;
     // Drag payloads: an element layout, a folder of element layouts.
     static constexpr int32_t kDragElementLayout = 17, kDragFolder = 19;
     static constexpr int32_t kSplitHeight = 6, kMinTreeHeight = 200, kMinPaneHeight = 100;
@@ -61,15 +52,9 @@ public:
     void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override { return ZTWString(u"PalElementLayouts"); }
 
-    [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
-    [[nodiscard]] int32_t CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) override;
-    [[nodiscard]] int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) override;
-    void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
-    void DragLeave(IxStorageReader &data) override;
-
     // Each does nothing and answers 0 while the palette is hidden.
     [[nodiscard]] int32_t ShowTemplateDocument(const vgbKeyObj &docTemplate, int32_t edit, int32_t force);
-    [[nodiscard]] int32_t Reload(int32_t force);
+    [[nodiscard]] int32_t Reload(int32_t force) override;
     [[nodiscard]] int32_t RefreshCategoryList(int32_t force);
     // Adopts the context the context module announced.
     [[nodiscard]] int32_t TakeContext(const ElementLayoutContext &context);
@@ -77,13 +62,6 @@ public:
     // The actions; 0 also when their preconditions do not hold or the user says no.
     [[nodiscard]] int32_t ApplyElementLayout(const rafKeyObj &layout);
     [[nodiscard]] int32_t DeleteElementLayout(const hirKeyObj &folder, const rafKeyObj &layout);
-    [[nodiscard]] int32_t DeleteFolder(const hirKeyObj &folder);
-    // Below the selected folder, beside the selected layout, or at the top.
-    [[nodiscard]] int32_t NewFolder();
-    // Only in the template's own working data.
-    [[nodiscard]] int32_t EditFolderName(const hirKeyObj &folder);
-    // The layout filed into the folder, or the folder moved under it (never under itself).
-    [[nodiscard]] int32_t FileIntoFolder(int32_t type, int32_t key, const hirKeyObj &target);
 
     // The selected layout's components as the preview drew them, and their bounds.
     [[nodiscard]] int32_t DrawPreview();
@@ -97,35 +75,34 @@ public:
 
     const ElementLayoutContext &GetContext() const { return m_context; }
     ElementLayoutsTreeCtrlData *GetTreeControl() const { return m_treeControl; }
-    IxTreeCtrl *GetTree() const { return m_tree; }
     RkpListData &GetCategoryList() { return m_categories; }
     // What the buttons were last set from, for the tests and the tooltips.
     const ElementLayoutButtons::Buttons &GetButtons() const { return m_buttonStates; }
 
 private:
-    DataModelFactory *Factory() const;
-    // The front document and whether it is a template document (its template in key).
-    bool FrontDocument(IxUIDRef &document, vgbKeyObj &docTemplate, bool &isTemplate) const;
+    // The palette is made before the login: the tree and list take the session's factory anew.
+    void TakeFactory();
+    bool SelectedLayoutKey(int32_t &key) override;
+    void SelectedLayoutFolder(hirKeyObj &folder) override;
+    [[nodiscard]] int32_t MoveLayoutIntoFolder(HierarchyMgr &hierarchies, const hirKeyObj &target,
+                                               int32_t key) override;
+    const vgbKeyObj &ShownTemplate() const override { return m_context.m_templateKey; }
+    int32_t ShownEditFlag() const override { return m_context.m_editFlag; }
+    // Apply's facts in a database document: the current layout and product, the element and the
+    // user's right in the document.
+    void DatabaseDocumentFacts(const IxUIDRef &document, ElementLayoutButtons::Facts &facts) const;
     // The context's folder and layout from the tree's selection.
     void ContextFromSelection();
     void AnnounceContext();
     void SelectionChanged();
-    // The folder of the tree item under the palette point; false for none.
-    bool FolderAt(const ZTRealPoint &point, hirKeyObj &folder) const;
     void SetRanges();
     void MoveSplitBar(IxControl *upper, IxControl *lower, int32_t top);
     [[nodiscard]] int32_t RunButton(int32_t widgetId);
 
-    ModRaster *m_module;
-    IxTreeCtrl *m_tree = nullptr;
-    IxImageButton *m_buttons[7] = {};
     IxSplitBar *m_upperSplit = nullptr;
     IxSplitBar *m_lowerSplit = nullptr;
     IxPrimitiveView *m_preview = nullptr;
     IxListBox *m_list = nullptr;
-    ZTObjHashTable *m_nodes = nullptr;
-    ElementLayoutsTreeLoader *m_loader = nullptr;
-    ElementLayoutsTreeCtrlData *m_treeControl = nullptr;
     RkpListData m_categories;
     ElementLayoutContext m_context;
     ElementLayoutsSettings m_settings;

@@ -28,8 +28,14 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxTreeCtrl.h"
+#include "datamodel/dokData.h"
+#include "datamodel/dpgData.h"
 #include "managers/objects/DocTemplate.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/DocumentPage.h"
 #include "managers/objects/LRasterPage.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/HierarchyMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/RasterMgr.h"
@@ -43,9 +49,7 @@
 
 namespace pal_raster_pages {
 
-struct Button {
-    int32_t id, textId, viewId, icon;
-};
+using Button = RasterLayoutPalette::Button;
 // The nine actions in the row's order, then the field-list toggle.
 constexpr Button kButtons[] = {
     {PalRasterPages::kNewFolder, 0x603BB, 10091, 20080},  {PalRasterPages::kEdit, 0x603BC, 10092, 20000},
@@ -54,32 +58,52 @@ constexpr Button kButtons[] = {
     {PalRasterPages::kDuplicate, 0x60729, 10097, 23800},  {PalRasterPages::kPrint, 0x603C1, 10098, 23445},
     {PalRasterPages::kDelete, 0x603C2, 10099, 20005},     {PalRasterPages::kToggleFields, 0x60775, 10238, 20200},
 };
-constexpr int32_t kActionCount = 9;
+constexpr int32_t kActionCount = 9, kButtonCount = 10;
 constexpr int32_t kCountOne = 0x602AB, kCountMany = 0x602AC;
-constexpr int32_t kDeleteQuestion = 0x6001B;
-constexpr int32_t kBoxFeedback = 3;
 
 } // namespace pal_raster_pages
 
 namespace prp = pal_raster_pages;
 
 PalRasterPages::PalRasterPages(VeskLayoutApp &app, ModRaster *module)
-    : PalBasePalette(app, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId), m_module(module),
+    : RasterLayoutPalette(app, module, kWindowId, kResourceId, kParentWindowId, kTitleTextId, kConfigId,
+                          {kTree, kDragPageLayout, kDragFolder, RasterTreeKinds::kPageLayoutFolders}),
       m_fields(app.GetDataModelFactory()) {}
 
 PalRasterPages::~PalRasterPages() {
-    if (m_tree)
-        m_tree->SetController(nullptr);
     if (m_list)
         m_list->SetListData(nullptr);
     m_fields.SetListControl(nullptr);
-    delete m_treeControl;
-    delete m_loader;
-    delete m_nodes;
 }
 
-DataModelFactory *PalRasterPages::Factory() const {
-    return GetApp().GetDataModelFactory();
+bool PalRasterPages::SelectedLayoutKey(int32_t &key) {
+    rasKeyObj layout;
+    if (!m_treeControl || !GetTreeControl()->GetSelectedPageLayout(layout))
+        return false;
+    key = layout.raskeyi;
+    return true;
+}
+
+void PalRasterPages::SelectedLayoutFolder(hirKeyObj &folder) {
+    rasKeyObj layout;
+    ZTDiscard(GetTreeControl()->GetSelectedPageLayoutAndFolder(folder, layout), "nothing selected: the top");
+}
+
+int32_t PalRasterPages::MoveLayoutIntoFolder(HierarchyMgr &hierarchies, const hirKeyObj &target, int32_t key) {
+    return hierarchies.MoveObjectToHierarchyType10(target, key);
+}
+
+void PalRasterPages::FolderDeleted(int32_t rc) {
+    (void)rc;
+    IxUIDRef front;
+    if (IxDocUtils::GetFrontDocument(front) == 1)
+        IxDocUtils::SetModified(front, 1);
+}
+
+void PalRasterPages::TakeFactory() {
+    if (m_treeControl)
+        m_treeControl->SetFactory(Factory());
+    m_fields.SetFactory(Factory());
 }
 
 void PalRasterPages::CreateControls() {
@@ -90,10 +114,8 @@ void PalRasterPages::CreateControls() {
         !(m_list = new (std::nothrow) IxListBox(this, kFields)) ||
         !(m_split = new (std::nothrow) IxSplitBar(this, kSplit)))
         return fail();
-    int32_t i = 0;
-    for (const prp::Button &button : prp::kButtons)
-        if (!(m_buttons[i++] = new (std::nothrow) IxImageButton(this, button.id, button.textId, button.viewId)))
-            return fail();
+    if (!MakeButtons(prp::kButtons, prp::kButtonCount))
+        return;
     m_list->SetDisplayParams(prp::kCountOne, prp::kCountMany);
     m_split->SetRange(129, 99);
     IxControl *order[] = {m_tree,       m_list,       m_split,      m_buttons[0], m_buttons[1],
@@ -107,25 +129,9 @@ void PalRasterPages::CreateControls() {
 }
 
 void PalRasterPages::InitControls() {
-    int32_t i = 0;
-    for (const prp::Button &button : prp::kButtons)
-        if (IxImageButton *control = m_buttons[i++])
-            control->SetValue(button.icon);
-    if (!m_nodes) {
-        m_nodes = new (std::nothrow) ZTObjHashTable(8003);
-        m_loader = m_nodes ? new (std::nothrow) RasterPagesTreeLoader(Factory(), m_nodes) : nullptr;
-        m_treeControl = m_loader ? new (std::nothrow) RasterPagesTreeCtrlData(Factory(), m_nodes, m_loader) : nullptr;
-        if (!m_treeControl) {
-            IxErrorAlert(ZTErr::ALLOCERR);
-            return;
-        }
-        if (const int32_t rc = m_treeControl->RegisterIcons()) {
-            IxErrorAlert(rc);
-            return;
-        }
-    }
-    if (m_tree)
-        m_tree->SetController(m_treeControl);
+    ShowButtonIcons(prp::kButtons, prp::kButtonCount);
+    if (!InitTree<RasterPagesTreeLoader, RasterPagesTreeCtrlData>())
+        return;
     if (m_fields.GetColumnCount() == 0)
         if (const int32_t rc = m_fields.CreateColumns()) {
             IxErrorAlert(rc);
@@ -140,20 +146,6 @@ void PalRasterPages::GetSizeLimits() {
     m_minHeight = kMinPaletteHeight;
     m_maxWidth = 2500;
     m_maxHeight = 1000;
-}
-
-bool PalRasterPages::FrontDocument(IxUIDRef &document, vgbKeyObj &docTemplate, bool &isTemplate) const {
-    docTemplate = vgbKeyObj();
-    isTemplate = false;
-    if (IxDocUtils::GetFrontDocument(document) != 1 || document.IsNull())
-        return false;
-    if (DocTemplate *own = LoadVgbOfObject(Factory(), document)) {
-        docTemplate = own->GetKey();
-        isTemplate = true;
-    } else {
-        ZTDiscard(GetDocVgbKey(Factory(), document, docTemplate), "a document without template shows no tree");
-    }
-    return true;
 }
 
 void PalRasterPages::OnActivate() {
@@ -178,7 +170,7 @@ void PalRasterPages::ContextFromSelection(bool keepFolder) {
         return;
     hirKeyObj folder;
     rasKeyObj layout;
-    if (m_treeControl->GetSelectedPageLayout(layout))
+    if (GetTreeControl()->GetSelectedPageLayout(layout))
         m_context.m_layoutKey = layout;
     else if (m_treeControl->GetSelectedFolder(folder))
         m_context.m_folderKey = folder;
@@ -189,6 +181,7 @@ void PalRasterPages::ContextFromSelection(bool keepFolder) {
 int32_t PalRasterPages::ShowTemplateDocument(const vgbKeyObj &docTemplate, int32_t edit, int32_t force) {
     if (!IsShown())
         return 0;
+    TakeFactory();
     const RasterPageContext before(m_context);
     int32_t rc = 0;
     if (force || !docTemplate.IsEqual(m_context.m_templateKey) || edit != m_context.m_templateFlag) {
@@ -211,6 +204,7 @@ int32_t PalRasterPages::ShowTemplateDocument(const vgbKeyObj &docTemplate, int32
 int32_t PalRasterPages::Reload(int32_t force) {
     if (!IsShown() || !m_treeControl)
         return 0;
+    TakeFactory();
     int32_t rc = m_treeControl->SetTemplate(m_context.m_templateKey, m_context.m_templateFlag, force);
     ContextFromSelection(false);
     if (rc == 0)
@@ -222,6 +216,7 @@ int32_t PalRasterPages::Reload(int32_t force) {
 int32_t PalRasterPages::RefreshFieldList(int32_t force) {
     if (!IsShown())
         return 0;
+    TakeFactory();
     const int32_t rc = m_fields.SetPageLayout(m_context.m_layoutKey, m_context.m_templateFlag, force);
     if (rc == 0)
         m_fields.SelectRowsByKey(m_context.m_fieldKeys);
@@ -230,8 +225,9 @@ int32_t PalRasterPages::RefreshFieldList(int32_t force) {
 
 int32_t PalRasterPages::TakeContext(const RasterPageContext &context) {
     if (context.Differs(m_context)) {
+        TakeFactory();
         if (m_treeControl && !context.m_layoutKey.IsEqual(m_context.m_layoutKey))
-            ZTDiscard(m_treeControl->SelectPageLayout(context.m_layoutKey), "a layout the tree lacks stays unselected");
+            ZTDiscard(GetTreeControl()->SelectPageLayout(context.m_layoutKey), "a layout the tree lacks stays unselected");
         m_context = context;
     }
     const int32_t rc = RefreshFieldList(1);
@@ -276,6 +272,29 @@ void PalRasterPages::CurrentPageFacts(const IxUIDRef &document, PageLayoutButton
         facts.readable = found.GetCount() > 0;
 }
 
+void PalRasterPages::DatabaseDocumentFacts(const IxUIDRef &document, PageLayoutButtons::Facts &facts) const {
+    DataModelFactory *factory = Factory();
+    const Document *dbDocument = factory ? GetDocDbContext(factory, document) : nullptr;
+    if (!dbDocument)
+        return;
+    const dokKeyObj key = dbDocument->GetDokKey();
+    facts.mayApplyPageLayouts = DocumentRightsMgr(factory).MayApplyRasterLayout(key, nullptr) != 0;
+    ModContextPtr context;
+    if (!context)
+        return;
+    dpgKeyObj current;
+    context->GetDocumentPage(current);
+    const DocumentPage *page = current.dpgdokkeyi != 0 ? DocumentMgr(factory).FindDocumentPage(current) : nullptr;
+    if (!page)
+        return;
+    const dpgData &row = page->GetData();
+    facts.documentPage = true;
+    facts.firstInSpread = row.dpgspos == 0;
+    facts.assignedLayout = row.dpgraskeyi;
+    ZTObjArr spread;
+    facts.spreadOfSeveral = DocumentMgr(factory).GetSpreadPages(key, row.dpgspns, spread) == 0 && spread.GetCount() > 1;
+}
+
 void PalRasterPages::UpdateControls() {
     using namespace PageLayoutButtons;
     Facts facts;
@@ -290,7 +309,7 @@ void PalRasterPages::UpdateControls() {
     if (facts.frontDocument) {
         hirKeyObj folder;
         rasKeyObj layout;
-        if (m_treeControl && m_treeControl->GetSelectedPageLayout(layout)) {
+        if (m_treeControl && GetTreeControl()->GetSelectedPageLayout(layout)) {
             facts.selected = Selected::PageLayout;
             facts.layoutKey = layout.raskeyi;
             if (const LRasterPage *stored = RasterMgr(Factory()).GetRasterPage(layout, isTemplate ? 1 : 0))
@@ -302,6 +321,8 @@ void PalRasterPages::UpdateControls() {
         }
         if (isTemplate)
             CurrentPageFacts(document, facts);
+        else if (facts.databaseDocument)
+            DatabaseDocumentFacts(document, facts);
     }
     m_buttonStates = Enable(facts);
     const Buttons &b = m_buttonStates;
@@ -315,6 +336,51 @@ void PalRasterPages::UpdateControls() {
         m_buttons[8]->SetTextId(b.removeTip);
     EnableControl(kFields, m_settings.showFieldList ? 1 : 0);
     EnableControl(kSplit, m_settings.showFieldList ? 1 : 0);
+}
+
+int32_t PalRasterPages::EditPageLayout(const rasKeyObj &layout) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    if (!m_module || !m_context.m_templateFlag || !FrontDocument(document, docTemplate, isTemplate))
+        return 0;
+    int32_t rc = m_module->EditRasterPage(document, layout);
+    if (rc == 0)
+        rc = Reload(1);
+    if (rc == 0)
+        IxDocUtils::SetFrontDocDirty(document, 1);
+    return rc;
+}
+
+int32_t PalRasterPages::ReadPageLayout(const hirKeyObj &folder) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    if (!m_module || !FrontDocument(document, docTemplate, isTemplate))
+        return 0;
+    rasKeyObj read;
+    return m_module->ReadRasterPageFromDoc(document, folder, read);
+}
+
+int32_t PalRasterPages::UpdatePageLayoutFromDoc(const rasKeyObj &layout) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    if (!m_module || !FrontDocument(document, docTemplate, isTemplate))
+        return 0;
+    return m_module->UpdateRasterPageFromDoc(document, layout);
+}
+
+int32_t PalRasterPages::DuplicatePageLayout(const hirKeyObj &folder, const rasKeyObj &layout) {
+    IxUIDRef document;
+    vgbKeyObj docTemplate;
+    bool isTemplate = false;
+    if (!m_module || !m_context.m_templateFlag || !FrontDocument(document, docTemplate, isTemplate))
+        return 0;
+    int32_t rc = m_module->DuplicateRasterPage(document, folder, layout);
+    if (rc == 0)
+        rc = Reload(1);
+    return rc;
 }
 
 int32_t PalRasterPages::PutPageLayoutIntoDoc(const rasKeyObj &layout) {
@@ -341,58 +407,30 @@ int32_t PalRasterPages::DeletePageLayout(const rasKeyObj &layout) {
     return rc;
 }
 
-int32_t PalRasterPages::DeleteFolder(const hirKeyObj &folder) {
-    if (IxModalAlert(GetTextById(prp::kDeleteQuestion), IxAlertYes | IxAlertNo, 1, IxAlertYes) != IxAlertYes)
-        return 0;
-    int32_t rc = HierarchyMgr(Factory()).DeleteHierarchy(folder);
-    if (rc == 0 && m_treeControl)
-        rc = m_treeControl->Rebuild(1, 1);
-    IxUIDRef front;
-    if (IxDocUtils::GetFrontDocument(front) == 1)
-        IxDocUtils::SetModified(front, 1);
-    UpdateControls();
-    return rc;
-}
-
-int32_t PalRasterPages::EditFolderName(const hirKeyObj &folder) {
-    if (!m_treeControl || m_context.m_templateFlag == 0)
-        return 0;
-    bool renamed = false;
-    int32_t rc = RasterFolders::RenameFolder(Factory(), m_context.m_templateKey, m_context.m_templateFlag,
-                                             RasterTreeKinds::kPageLayoutFolders, folder, renamed);
-    IxUIDRef front;
-    if (rc == 0 && renamed && (rc = m_treeControl->Rebuild(1, 1)) == 0)
-        if (IxDocUtils::GetFrontDocument(front) == 1)
-            IxDocUtils::SetFrontDocDirty(front, 1);
-    return rc;
-}
-
-int32_t PalRasterPages::NewFolder() {
-    if (!m_treeControl)
-        return 0;
-    hirKeyObj parent;
-    rasKeyObj layout;
-    if (!m_treeControl->GetSelectedFolder(parent))
-        ZTDiscard(m_treeControl->GetSelectedPageLayoutAndFolder(parent, layout), "nothing selected: the top");
-    hirKeyObj made;
-    int32_t rc = RasterFolders::NewFolder(Factory(), m_context.m_templateKey, m_context.m_templateFlag,
-                                          RasterTreeKinds::kPageLayoutFolders, parent, made);
-    IxUIDRef front;
-    if (rc == 0 && made.hirkeyi != 0 && (rc = Reload(1)) == 0 && IxDocUtils::GetFrontDocument(front) == 1)
-        IxDocUtils::SetFrontDocDirty(front, 1);
-    return rc;
-}
-
 int32_t PalRasterPages::RunButton(int32_t widgetId) {
     hirKeyObj folder;
     rasKeyObj layout;
-    const bool hasLayout = m_treeControl && m_treeControl->GetSelectedPageLayout(layout);
+    const bool hasLayout = m_treeControl && GetTreeControl()->GetSelectedPageLayout(layout);
     const bool hasFolder = !hasLayout && m_treeControl && m_treeControl->GetSelectedFolder(folder);
     switch (widgetId) {
     case kNewFolder:
         return NewFolder();
     case kEdit:
-        return hasFolder ? EditFolderName(folder) : 0;
+        if (hasFolder)
+            return EditFolderName(folder);
+        return hasLayout ? EditPageLayout(layout) : 0;
+    case kRead:
+        if (hasLayout)
+            return UpdatePageLayoutFromDoc(layout);
+        return ReadPageLayout(hasFolder ? folder : hirKeyObj());
+    case kDuplicate:
+        if (hasLayout) {
+            hirKeyObj filed;
+            if (!GetTreeControl()->GetSelectedPageLayoutAndFolder(filed, layout))
+                filed = hirKeyObj();
+            return DuplicatePageLayout(filed, layout);
+        }
+        return hasFolder ? DuplicatePageLayout(folder, rasKeyObj()) : 0;
     case kPut:
         return hasLayout ? PutPageLayoutIntoDoc(layout) : 0;
     case kDelete:
@@ -409,7 +447,7 @@ void PalRasterPages::OnControlEvent(int32_t widgetId, int32_t event) {
     case kTree:
         if (event == kSelectionChanged)
             SelectionChanged();
-        else if (event == kDoubleClick)
+        else if (event == kDoubleClick && !SelectedFolderHasChildren())
             if (const int32_t rc = RunButton(kEdit))
                 IxErrorAlert(rc);
         return;
@@ -528,93 +566,3 @@ void PalRasterPages::SaveSettings(ZTWConfig &config) {
         IxErrorAlert(rc);
 }
 
-int32_t PalRasterPages::GetDragData(int32_t source, IxStorageWriter &data) {
-    if (source != kTree || !m_treeControl)
-        return 0;
-    hirKeyObj folder;
-    rasKeyObj layout;
-    if (m_treeControl->GetSelectedPageLayout(layout)) {
-        KeyMessage message(kDragPageLayout, layout.raskeyi);
-        return data.Write(message) == 0 ? 1 : 0;
-    }
-    if (m_treeControl->GetSelectedFolder(folder)) {
-        KeyMessage message(kDragFolder, folder.hirkeyi, folder.hirvarkeyi);
-        return data.Write(message) == 0 ? 1 : 0;
-    }
-    return 0;
-}
-
-int32_t PalRasterPages::CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {
-    (void)target;
-    return data.GetType() == kDragPageLayout || data.GetType() == kDragFolder ? 1 : 0;
-}
-
-bool PalRasterPages::FolderAt(const ZTRealPoint &point, hirKeyObj &folder, int32_t &node) const {
-    folder = hirKeyObj();
-    node = -1;
-    if (!m_tree || !m_treeControl)
-        return false;
-    int32_t left = 0, top = 0;
-    m_tree->GetPosition(left, top);
-    node = m_tree->GetNodeAtPoint(point.x - left, point.y - top);
-    const ZTDataSet2 *key = node < 0 ? nullptr : m_treeControl->GetItemKey(node);
-    const auto *found =
-        key && key->GetClassId() == RasterTreeKinds::kFolder ? dynamic_cast<const hirKeyObj *>(key) : nullptr;
-    if (!found)
-        return false;
-    folder = *found;
-    return true;
-}
-
-int32_t PalRasterPages::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
-    IxUIDRef document;
-    vgbKeyObj docTemplate;
-    bool isTemplate = false;
-    hirKeyObj folder;
-    int32_t node = -1;
-    if (!FrontDocument(document, docTemplate, isTemplate) || !isTemplate || !CanAcceptDrag(point, data) ||
-        !FolderAt(point, folder, node))
-        return 0;
-    m_tree->SetDropNode(node);
-    cursor = prp::kBoxFeedback;
-    return 1;
-}
-
-void PalRasterPages::DragLeave(IxStorageReader &data) {
-    (void)data;
-    if (m_tree && m_tree->GetDropNode() != -1)
-        m_tree->SetDropNode(-1);
-}
-
-int32_t PalRasterPages::FileIntoFolder(int32_t type, int32_t key, const hirKeyObj &target) {
-    HierarchyMgr hierarchies(Factory());
-    int32_t rc = 0;
-    if (type == kDragPageLayout) {
-        rc = hierarchies.MoveObjectToHierarchyType10(target, key);
-    } else {
-        if (key == target.hirkeyi)
-            return 0;
-        rc = hierarchies.MoveHierarchy(hirKeyObj(key, target.hirvarkeyi), target);
-    }
-    if (rc == 0)
-        rc = Reload(1);
-    IxUIDRef front;
-    if (rc == 0 && IxDocUtils::GetFrontDocument(front) == 1)
-        IxDocUtils::SetFrontDocDirty(front, 1);
-    return rc;
-}
-
-void PalRasterPages::Drop(const ZTRealPoint &point, IxStorageReader &data) {
-    DragLeave(data);
-    const int32_t type = data.GetType();
-    if (type != kDragPageLayout && type != kDragFolder)
-        return;
-    KeyMessage message(type);
-    int32_t rc = data.Read(message);
-    hirKeyObj folder;
-    int32_t node = -1;
-    if (rc == 0 && FolderAt(point, folder, node))
-        rc = FileIntoFolder(type, message.m_key, folder);
-    if (rc != 0)
-        IxErrorAlert(rc);
-}

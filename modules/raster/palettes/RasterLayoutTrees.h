@@ -105,6 +105,12 @@ public:
 
     const vgbKeyObj &GetTemplate() const { return m_template; }
     int32_t GetEditFlag() const { return m_edit; }
+    // The loader's too: the session's factory comes and goes with the login.
+    void SetFactory(DataModelFactory *factory) {
+        m_factory = factory;
+        if (m_loader)
+            m_loader->SetFactory(factory);
+    }
 
 protected:
     // The key of the single selected item, or null.

@@ -21,6 +21,8 @@ public:
 
     explicit RfpListData(DataModelFactory *factory);
     ~RfpListData() override;
+    // The session's factory comes and goes with the login.
+    void SetFactory(DataModelFactory *factory) { m_factory = factory; }
 
     [[nodiscard]] int32_t CreateColumns();
     // The page layout's fields; nothing without force when it is shown with that flag already.

@@ -23,6 +23,8 @@ public:
 
     explicit RkpListData(DataModelFactory *factory);
     ~RkpListData() override;
+    // The session's factory comes and goes with the login.
+    void SetFactory(DataModelFactory *factory) { m_factory = factory; }
 
     [[nodiscard]] int32_t CreateColumns();
     // The element layout's components; nothing without force when it is shown already (a changed

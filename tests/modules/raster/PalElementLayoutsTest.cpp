@@ -5,6 +5,10 @@
 // and dropped onto its folders, deleting an empty folder, and the settings that hide the panes.
 #include "modules/raster/palettes/PalElementLayouts.h"
 
+#include "modules/raster/ModRaster.h"
+#include "modules/raster/ModRasterMsgEventReceiver.h"
+
+#include "app/contracts/ElementLayoutContext.h"
 #include "app/core/KeyMessage.h"
 #include "app/ui/DlgEditText.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -30,11 +34,13 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/proxies/DocTemplateMgr.h"
+#include "modules/raster/palettes/PalRasterPages.h"
 #include "modules/raster/palettes/RasterLayoutTrees.h"
 #include "modules/raster/palettes/RasterPaletteViews.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/managers/support/ShippedTexts.h"
 #include "tests/modules/pictures/MemoryConfig.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
@@ -44,10 +50,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pal_element_layouts_test {
@@ -59,9 +67,19 @@ constexpr int32_t kLayouts = 14700701, kSpareBoxes = 14700705;
 
 inline int32_t g_answer = IxAlertYes;
 inline std::vector<int32_t> g_errors;
+// The questions asked, and the answers given in turn before g_answer.
+inline std::vector<ZTWString> g_asked;
+inline std::vector<int32_t> g_answers;
 IxHostAlert Answering() {
     IxHostAlert alert;
-    alert.modalAlert = [](const ZTWString &, int16_t, int16_t, int16_t) { return g_answer; };
+    alert.modalAlert = [](const ZTWString &text, int16_t, int16_t, int16_t) {
+        g_asked.push_back(text);
+        if (g_answers.empty())
+            return g_answer;
+        const int32_t answer = g_answers.front();
+        g_answers.erase(g_answers.begin());
+        return answer;
+    };
     alert.errorAlert = [](int32_t code) { g_errors.push_back(code); };
     return alert;
 }
@@ -80,11 +98,14 @@ protected:
         if (HasFatalFailure())
             return;
         g_errors.clear();
+        g_asked.clear();
+        g_answers.clear();
         g_answer = IxAlertYes;
         ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
         ui.app.factory = &factory;
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, RasterPaletteViewResources());
-        palette = std::make_unique<P>(ui.app, nullptr);
+        module.SetApp(&ui.app);
+        palette = std::make_unique<P>(ui.app, &module);
         ASSERT_NE(palette->GetImpl(), nullptr);
         palette->GetImpl()->CreateControls();
         palette->GetImpl()->InitControls();
@@ -181,6 +202,7 @@ protected:
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
     testsupport::ScopedSlot<IxHostAlert> alerts{IxHostAlertSlot, Answering};
+    ModRaster module;
     std::unique_ptr<P> palette;
     IDataBase *document = nullptr;
 };
@@ -335,6 +357,10 @@ TEST_F(PalElementLayoutsTest, NewAndRenamedFoldersTakeNamesTheirSiblingsLack) {
     EXPECT_EQ(ok, (std::vector<bool>{false}));
     EXPECT_EQ(Children(0), (std::vector<std::string>{"Layouts", "Spare boxes", "Apple", "mango"}));
 
+    // A double click on a folder with children only opens it: no dialog comes up.
+    ASSERT_NO_FATAL_FAILURE(SelectFolder(kLayouts));
+    palette->OnControlEvent(P::kTree, P::kDoubleClick);
+    EXPECT_EQ(Children(0), (std::vector<std::string>{"Layouts", "Spare boxes", "Apple", "mango"}));
     // Renamed by a double click: a sibling's name is refused, its own stays offered.
     ASSERT_NO_FATAL_FAILURE(SelectFolder(kSpareBoxes));
     ok.clear();
@@ -369,6 +395,101 @@ TEST_F(PalElementLayoutsTest, ThePaletteIsDrawnWithItsTreeAndCategoriesAndWritte
     const std::string png = folder.Path() + "/element-layouts.png";
     EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 340, 460, png));
     EXPECT_GT(std::filesystem::file_size(png), 100u);
+}
+
+// A layout in use is deleted only after a second question: the one about elements when elements
+// use it, else the one about page-layout fields; No to either keeps it.
+TEST_F(PalElementLayoutsTest, DeletingAUsedLayoutAsksAboutItsUsesAndNoKeepsIt) {
+    const auto asked = [] {
+        std::vector<std::string> texts;
+        for (const ZTWString &text : g_asked)
+            texts.push_back(Narrow(text));
+        return texts;
+    };
+    const std::string question = "Are you sure you want to delete the selected object(s)?";
+    // English.
+    const shippedtexts::ShippedMessages texts(3, 30005);
+    ASSERT_EQ(texts.loaded, 0);
+    ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
+    const std::vector<std::string> before = Children(kLayouts);
+    ASSERT_NE(std::find(before.begin(), before.end(), "zebra"), before.end());
+    const auto deleteZebra = [&] {
+        g_asked.clear();
+        g_answers = {IxAlertYes, IxAlertNo};
+        ASSERT_NO_FATAL_FAILURE(SelectLayout(kZebra));
+        palette->OnControlEvent(P::kDelete, 0);
+        EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
+        EXPECT_EQ(Children(kLayouts), before) << "No keeps it";
+    };
+    // The demo's page layouts place "zebra" in their fields; no element uses it.
+    ASSERT_NO_FATAL_FAILURE(deleteZebra());
+    EXPECT_EQ(asked(), (std::vector<std::string>{question, "The element layout is used by one or more page layouts. "
+                                                           "Do you want to delete it anyway?"}));
+    // An element that uses it.
+    ASSERT_EQ(Text("SELECT prorafkeyi FROM pro WHERE prokeyi = 11900101"), "11900801");
+    Sql("UPDATE pro SET prorafkeyi = 14700201 WHERE prokeyi = 11900101");
+    deleteZebra();
+    Sql("UPDATE pro SET prorafkeyi = 11900801 WHERE prokeyi = 11900101");
+    EXPECT_EQ(asked(), (std::vector<std::string>{question, "The element layout is used by one or more elements. Do "
+                                                           "you want to delete it anyway?"}));
+    // No to the first question asks nothing more.
+    g_asked.clear();
+    g_answers = {IxAlertNo};
+    palette->OnControlEvent(P::kDelete, 0);
+    EXPECT_EQ(asked(), std::vector<std::string>{question});
+    EXPECT_EQ(Children(kLayouts), before);
+}
+
+// The raster module makes the palette once; its receiver hands the palette its messages: the
+// announced template document (1009) is shown, a context names the layout to select (1067), and
+// a database document's announcement (1000) is not taken while a template document is in front.
+TEST_F(PalElementLayoutsTest, TheModuleMakesThePaletteAndItsReceiverShowsTheAnnouncedTemplate) {
+    ASSERT_EQ(FindModRaster(), &module) << "the palette's module is the installed one";
+    EXPECT_EQ(module.GetElementLayoutsPalette(), nullptr);
+    palette.reset();
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    PalElementLayouts *made = module.GetElementLayoutsPalette();
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(module.GetRasterPagesPalette(), nullptr);
+    ASSERT_EQ(module.CreatePalettes(), 0);
+    EXPECT_EQ(module.GetElementLayoutsPalette(), made) << "made once";
+    ASSERT_NE(made->GetImpl(), nullptr);
+    made->GetImpl()->CreateControls();
+    made->GetImpl()->InitControls();
+    IxPaletteSetConfig set;
+    ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+    ui.host.ShowPanel(P::kWindowId);
+    document = ui.host.OpenDocument("Raster template");
+    ASSERT_NE(document, nullptr);
+    VgbSlug slug(kTemplate, 1, 2);
+    ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID())), slug), 0);
+
+    ModRasterMsgEventReceiver receiver(&ui.app);
+    const auto send = [&](int32_t id, IxStorageData &&payload) {
+        ZTBuffer buffer;
+        IxStorageWriter writer(&buffer);
+        ASSERT_EQ(writer.Write(payload), 0);
+        IxStorageReader reader(&buffer);
+        EXPECT_EQ(receiver.OnMessage(id, reader), 0);
+    };
+    ASSERT_NE(made->GetTreeControl(), nullptr);
+    send(1000, KeyMessage(1000, 16570300));
+    EXPECT_EQ(made->GetContext().m_templateKey.vgbkeyi, 0) << "a template document is in front";
+    send(1009, KeyMessage(1009, kTemplate));
+    EXPECT_EQ(made->GetContext().m_templateKey.vgbkeyi, kTemplate);
+    EXPECT_EQ(made->GetContext().m_editFlag, 1);
+    EXPECT_EQ(made->GetTreeControl()->GetTemplate().vgbkeyi, kTemplate);
+    ElementLayoutContext context;
+    context.Assign(made->GetContext());
+    context.m_layoutKey = rafKeyObj(kZebra);
+    send(1067, std::move(context));
+    EXPECT_EQ(made->GetContext().m_layoutKey.rafkeyi, kZebra);
+    EXPECT_GT(made->GetCategoryList().GetComponentCount(), 0) << "zebra's components";
+    EXPECT_TRUE(g_errors.empty()) << std::hex << g_errors.front();
+    ui.host.HidePanel(P::kWindowId);
+    delete made;
+    EXPECT_EQ(module.GetElementLayoutsPalette(), nullptr) << "gone from the window manager";
+    delete module.GetRasterPagesPalette();
 }
 
 } // namespace pal_element_layouts_test

@@ -1,5 +1,6 @@
 // The element-layout editor's rules and relations over the demo template's zebra: what the
-// working data hold comes into the editor, and what the editor holds goes back on storing.
+// working data hold comes into the editor, and what the editor holds goes back on storing; a
+// layout read from a document stored from the editor, new and then rebuilt.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/LBArray2.h"
@@ -15,6 +16,9 @@
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/RasterMgr.h"
+#include "base/core/container/ZTPtrArr.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "modules/raster/commands/RasterElementRead.h"
 #include "modules/raster/editors/RasterElementEdit.h"
 #include "modules/raster/palettes/ElementLayoutPreview.h"
 #include "tests/support/DemoSession.h"
@@ -111,8 +115,8 @@ TEST_F(RasterElementEditDemoTest, RulesAndRelationsComeFromTheWorkingDataAndGoBa
 
     ZTObjArr stored;
     ASSERT_EQ(raster.GetRuleAssignments(rkpKeyObj(kSecondOfZebra), stored, 1), 0);
-    EXPECT_EQ(Rules(stored), (std::vector<std::pair<int32_t, int32_t>>{{410, 14700401}, {410, 14700402},
-                                                                        {411, 14700403}}));
+    EXPECT_EQ(Rules(stored),
+              (std::vector<std::pair<int32_t, int32_t>>{{410, 14700401}, {410, 14700402}, {411, 14700403}}));
     ASSERT_EQ(raster.GetComponentRelations(rkpKeyObj(kFirstOfZebra), stored, 1, 0), 0);
     EXPECT_EQ(stored.GetCount(), 0) << "\"<None>\" is no relation";
     ASSERT_EQ(raster.GetComponentRelations(rkpKeyObj(14700303), stored, 1, 0), 0);
@@ -182,4 +186,69 @@ TEST_F(RasterElementEditDemoTest, TheSizePopupOffersNoneThenTheCatalogueTypesSiz
     rafData taken = stored;
     ASSERT_EQ(edit.TakeElementLayout(taken), 0);
     EXPECT_EQ(taken.rafrszkeyi, 0);
+}
+
+TEST_F(RasterElementEditDemoTest, AReadLayoutIsStoredFromTheEditorWithItsRelationsUnderTheStoredKeys) {
+    ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+    RasterMgr raster(factory);
+    ZTObjArr read;
+    for (const auto &[key, category] : std::vector<std::pair<int32_t, int32_t>>{{-1, 14700011}, {-2, 14700012}}) {
+        rkpData row;
+        row.rkpkeyi = key;
+        row.rkprakkeyi = category;
+        row.rkpnums = int16_t(-key);
+        ASSERT_EQ(read.Add(row), 0);
+    }
+    RasterElementEdit edit(factory, vgbKeyObj(kTemplate), read);
+    edit.SetTexts(u"Offer", u"0", u"0");
+    rkrData relation;
+    relation.rkrrkpkeyi = -1;
+    relation.rkrtyps = 3;
+    relation.rkrrefi = -2;
+    ASSERT_EQ(edit.GetRelationArray().Add(relation), 0);
+    const ZTRealRect bounds(100.0, 50.0, 160.0, 90.5); // 60 x 40.5 points
+    const ZTObjArr contents;
+    const ZTPtrArr previews;
+    ZTObjArr rows;
+    rafData stored;
+    int32_t ruleFailure = -1;
+    ASSERT_EQ(RasterElementRead::StoreElementLayout(factory, edit, rafKeyObj(0), vgbKeyObj(kTemplate), bounds,
+                                                    hirKeyObj(), contents, previews, rows, stored, ruleFailure),
+              0)
+        << log.All();
+    EXPECT_EQ(ruleFailure, 0);
+    ASSERT_GT(stored.rafkeyi, 0);
+    EXPECT_EQ(stored.rafbezc, ZTWString(u"Offer"));
+    EXPECT_EQ(stored.rafvgbkeyi, kTemplate);
+    EXPECT_EQ(stored.rafbrei, 60 * 65536);
+    EXPECT_EQ(stored.rafhoei, int32_t(40.5 * 65536));
+    ASSERT_EQ(rows.GetCount(), 2);
+    const int32_t first = static_cast<const rkpData *>(rows.GetAt(0))->rkpkeyi;
+    const int32_t second = static_cast<const rkpData *>(rows.GetAt(1))->rkpkeyi;
+    EXPECT_GT(first, 0);
+    EXPECT_GT(second, 0);
+    EXPECT_EQ(static_cast<const rkpData *>(rows.GetAt(0))->rkprafkeyi, stored.rafkeyi);
+    ZTObjArr relations;
+    ASSERT_EQ(raster.GetComponentRelations(rkpKeyObj(first), relations, 1, 0), 0);
+    ASSERT_EQ(relations.GetCount(), 1) << "the temporary key is the stored one's";
+    EXPECT_EQ(static_cast<const rkrData *>(relations.GetAt(0))->rkrrefi, second);
+
+    // Read again under its key: rebuilt with new components, the key and the new name kept, no
+    // read-back needed.
+    RasterElementEdit again(factory, stored, rows, rkpKeyObj(first));
+    again.SetTexts(u"Offer again", u"0", u"0");
+    ZTObjArr rebuilt;
+    rafData kept;
+    ASSERT_EQ(RasterElementRead::StoreElementLayout(factory, again, rafKeyObj(stored.rafkeyi), vgbKeyObj(kTemplate),
+                                                    bounds, hirKeyObj(), contents, previews, rebuilt, kept,
+                                                    ruleFailure),
+              0)
+        << log.All();
+    EXPECT_EQ(kept.rafkeyi, stored.rafkeyi);
+    EXPECT_EQ(kept.rafbezc, ZTWString(u"Offer again"));
+    ASSERT_EQ(rebuilt.GetCount(), 2);
+    EXPECT_NE(static_cast<const rkpData *>(rebuilt.GetAt(0))->rkpkeyi, first);
+    ZTObjArr keys;
+    ASSERT_EQ(raster.SelectComponentsOfElement(rafKeyObj(stored.rafkeyi), keys, 1), 0);
+    EXPECT_EQ(keys.GetCount(), 2);
 }

@@ -1,13 +1,15 @@
 // Placed element layouts read back from a template document of the headless host, logged in to a
 // copy of the demo database with the demo raster template open for editing: the element-layout
-// scan with united bounds, and a page layout stored from two placed layouts whose items then
-// carry their field's slug.
+// scan with united bounds, a page layout stored from two placed layouts whose items then carry
+// their field's slug, and the components of a read element layout marked with its slugs.
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTRealRect.h"
+#include "datamodel/rafData.h"
 #include "datamodel/rasData.h"
 #include "datamodel/rfpData.h"
+#include "datamodel/rkpData.h"
 #include "datamodel/vgbData.h"
 #include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InSlugUtils.h"
@@ -35,6 +37,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/raster/commands/CmdReadGridFromDoc.h"
 #include "modules/raster/commands/CmdReadRasterPageFromDoc.h"
+#include "modules/raster/commands/RasterElementRead.h"
 #include "managers/objects/Grid.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "datamodel/grdData.h"
@@ -298,6 +301,51 @@ TEST_F(RasterReadHostTest, AGridIsStoredAsTheDialogGaveItAndUpdatedUnderItsKey) 
     guides.SetTarget(Doc());
     EXPECT_NE(guides.Do(), 0);
     EXPECT_EQ(ClientCatalogTypeMgr(factory).FindGrid(key)->GetData().grdbezc, ZTWString(u"Renamed"));
+}
+
+TEST_F(RasterReadHostTest, ReadComponentsCarryTheStoredLayoutsSlugsAndLoseTheFieldAndTemplateOnes) {
+    RfpSlug field(14700601, 2);
+    KypSlug placedFrom(14790401, 2);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(a), field), 0);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(a), placedFrom), 0);
+    rkpData row;
+    row.rkpkeyi = 14790399;
+    row.rkprafkeyi = kZebra;
+    row.rkprakkeyi = 14700011;
+    row.rkpkypkeyi = 14790401;
+    rafData layout;
+    layout.rafkeyi = kZebra;
+    layout.rafvnrs = 3;
+    IxUIDRefList items;
+    ASSERT_EQ(items.Add(H(a)), 0);
+    ASSERT_EQ(items.Add(H(b)), 0);
+    ASSERT_EQ(RasterElementRead::MarkComponentItems(items, row, layout, 40, 0), 0);
+    for (const UID item : {a, b}) {
+        RkpSlug component;
+        ASSERT_EQ(IxSlugUtils::GetSlug(H(item), component), 1);
+        EXPECT_EQ(component, RkpSlug(14790399, kZebra, 14700011, 14790401));
+        RafSlug placed;
+        ASSERT_EQ(IxSlugUtils::GetSlug(H(item), placed), 1);
+        EXPECT_EQ(placed, RafSlug(kZebra, 3));
+        InstSlug instance(IxStorageType::LaoInstSlug, -1), raster(IxStorageType::RafInstSlug, -1);
+        ASSERT_EQ(IxSlugUtils::GetSlug(H(item), instance), 1);
+        EXPECT_EQ(instance.key, 40);
+        ASSERT_EQ(IxSlugUtils::GetSlug(H(item), raster), 1);
+        EXPECT_EQ(raster.key, 0) << "a raster instance 0 is written";
+        KypSlug none;
+        EXPECT_EQ(IxSlugUtils::GetSlug(H(item), none), 0);
+        EXPECT_EQ(FieldOf(item), std::make_pair(0, int16_t{0}));
+    }
+    // A component without a stored row loses its component and layout slugs, its numbers stay.
+    RasterElementRead::ClearComponentSlugs(H(a));
+    RkpSlug component;
+    RafSlug placed;
+    InstSlug instance(IxStorageType::LaoInstSlug, -1);
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(a), component), 0);
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(a), placed), 0);
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(a), instance), 1);
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(b), component), 1);
+    EXPECT_EQ(IxSlugUtils::GetSlug(H(c), placed), 1) << "another layout's items are left alone";
 }
 
 } // namespace raster_read_host_test

@@ -1,0 +1,432 @@
+// The raster palettes of the built plug-in in the headless host, with the administrator logged in
+// to a copy of the demo database: the raster template's document in front, the element layouts
+// palette made by the raster module lists the template's layouts, and a layout dragged from its
+// tree onto the page is placed there and, onto a folder, filed there; the page layouts palette
+// puts a page layout onto the page; in a database document the buttons follow the current layout,
+// element and the user's rights.
+// Only what the host holds is looked at: the palettes' widgets, the drawn trees, the page items.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/core/IInMultyStorageData.h"
+#include "host/core/IInMultyStorageItem.h"
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/LayoutWindowViews.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "platform/sys/Utf8.h"
+#include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace raster_palettes_host_test {
+
+using plugintest::Record;
+
+const char *const kUser = "ADMIN";
+const char *const kPassword = "Admin-Pass1";
+constexpr uint64_t kIdleStep = 500;
+
+// The demo's raster template and its element layout "zebra".
+constexpr int32_t kTemplate = 14700100, kZebra = 14700201;
+// The slug records: template, raster layout, raster instance.
+constexpr int32_t kTemplateSlug = 22, kRasterLayoutSlug = 29, kRasterInstanceSlug = 31;
+
+constexpr WidgetID kElementLayouts = 0xAD503, kElementTree = 0xAD51A, kApplyElementLayout = 0xAD518,
+                   kDeleteElementLayout = 0xAD519, kTogglePreview = 0xAD51B, kPreview = 0xAD51F,
+                   kPageLayouts = 0xAD505, kPageTree = 0xAD53B, kPutPageLayout = 0xAD537, kAssign = 0xAD538,
+                   kApplyAssigned = 0xAD539, kDuplicatePageLayout = 0xAD53D,
+                   kEditPageLayout = 0xAD535;
+// The page-layout dialog's title and the dialogs' OK.
+constexpr WidgetID kPageLayoutTitle = 0xAD516, kDialogOk = 0x602, kDialogCancel = 0x603;
+// The element list palette and its tree.
+constexpr WidgetID kElementList = 0xAD4C9, kElementListTree = 0xAD531;
+// The tableware price list: document, layout variant, variant file, project variant, its
+// template, and the element layout this test gives the template.
+constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011,
+                  kPriceListTemplate = 16500050, kPriceBox = 14700993;
+// The command file is read five seconds after the first idle.
+constexpr uint64_t kCommandPoll = 5000;
+// The plug-in's question: its text and its Yes and No buttons.
+constexpr WidgetID kAlertText = 0xAD516, kAlertYes = 0x602, kAlertNo = 0xAD518;
+// The drawing area of a palette's tree: the drag source.
+constexpr WidgetID kTreeArea = 0xAD003;
+
+// The first int of each record of the type on the item.
+std::vector<int32_t> FirstInts(IDataBase *db, UID item, int32_t type) {
+    std::vector<int32_t> found;
+    InterfacePtr<IInMultyStorageItem> records(
+        static_cast<IInMultyStorageItem *>(db->Instantiate(item, IInMultyStorageItem::kDefaultIID)));
+    InterfacePtr<IInMultyStorageData> data(records ? records->QueryStorageData() : nullptr);
+    for (int32_t i = 0; data && i < data->GetCount(); ++i) {
+        const ZTBuffer *buffer = data->GetAt(i);
+        const uint8_t *b = buffer ? buffer->GetData() : nullptr;
+        if (b && buffer->GetSize() >= 8 && b[3] == type)
+            found.push_back((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]);
+    }
+    return found;
+}
+
+// The page items of the document (nested ones too) carrying the record type.
+std::vector<UID> ItemsWith(IDataBase *db, int32_t type) {
+    std::vector<UID> found;
+    std::function<void(UID)> walk = [&](UID uid) {
+        if (!FirstInts(db, uid, type).empty())
+            found.push_back(uid);
+        for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+            walk(child);
+    };
+    for (UID spread : hostsim::HostLayout::GetSpreads(db))
+        walk(spread);
+    return found;
+}
+
+class RasterPalettesHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        m_database = folder.Local("demo.db");
+        s_standin->CopyDemoDatabase(m_database);
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        for (int i = 0; i < 4; ++i)
+            host->RunIdle(kIdleStep);
+    }
+    void TearDown() override {
+        if (db && host && host->IsOpen(db))
+            host->CloseDocument(db);
+        host.reset();
+        m_env.clear();
+        testsupport::CloseSqlFile();
+    }
+
+    // A document of the raster template, its first spread with two pages, saved and opened
+    // again, so that it comes to the front as a template document.
+    void TemplateDocumentInFront() {
+        IDataBase *built = host->NewDocument("Raster template");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(built, Record(kTemplateSlug).Int(kTemplate).Short(1).Short(2));
+        const std::vector<UID> spreads = host->Spreads(built);
+        ASSERT_FALSE(spreads.empty());
+        if (host->Pages(built, spreads.front()).size() < 2)
+            ASSERT_TRUE(host->AddPages(built, spreads.front(), 1, 1));
+        const std::string file = folder.Local("raster-template.indd");
+        ASSERT_TRUE(host->SaveACopy(built, file));
+        host->CloseDocument(built);
+        std::string error;
+        db = host->Open(file, &error);
+        ASSERT_NE(db, nullptr) << error;
+        for (int i = 0; i < 2; ++i)
+            host->RunIdle(kIdleStep);
+    }
+    // The tableware price list, whose template holds an element layout "Price box" in this copy,
+    // stored as version 1 of its file on the file server and opened as the desktop opens it.
+    void OpenPriceList() {
+        testsupport::RunSql(m_database, "INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, "
+                                        "rafhoei, rafhofi, rafvofi, rafbfls) VALUES (" +
+                                            std::to_string(kPriceBox) + ", " + std::to_string(kPriceListTemplate) +
+                                            ", 0, 'Price box', 1, 40, 30, 0, 0, 0)");
+        IDataBase *built = host->NewDocument("Tableware prices");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(
+            built, Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
+        const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(kPriceListFile);
+        std::filesystem::create_directories(files);
+        ASSERT_TRUE(host->SaveACopy(built, files + "/v1"));
+        host->CloseDocument(built);
+        std::filesystem::create_directories(folder.Local("home/zentavia"));
+        std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
+            << "cmd=OpenDoc&dvakey=" << kPriceListLayout << "&kavkey=" << kBase << "\r\n";
+        host->RunIdle(kIdleStep);
+        host->RunIdle(kCommandPoll);
+        for (int i = 0; i < 6; ++i)
+            host->RunIdle(kIdleStep);
+        db = host->FrontDocument();
+        ASSERT_NE(db, nullptr) << "the price list did not open";
+    }
+    std::vector<std::string> Drawn(WidgetID panel, WidgetID id) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(panel, id))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    }
+    // The row of the tree dragged onto the point of the document's first layout view, given from
+    // its right edge and its middle.
+    hostsim::ui::DragOutcome DragRowOntoPage(WidgetID panel, WidgetID tree, const std::u16string &row,
+                                             int32_t fromRight) {
+        SysPoint from{};
+        EXPECT_TRUE(host->DrawnTextPointInPanel(panel, tree, row, from));
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(panel, tree), IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        EXPECT_NE(area, nullptr) << "the tree's drawing area";
+        IControlView *page = hostsim::ui::LayoutViewOf(hostsim::HostDocuments::Get().GetWindow(db, 0));
+        EXPECT_NE(page, nullptr);
+        if (!area || !page)
+            return {};
+        InterfacePtr<IControlView> window(hostsim::ui::HostDrawing::Get().WindowFor(page), IControlView::kDefaultIID);
+        EXPECT_TRUE(window);
+        if (!window)
+            return {};
+        const PMRect frame = window->GetFrame(), box = page->GetBBox();
+        const SysPoint onto{int32_t(frame.Left() + box.Right() - fromRight),
+                            int32_t(frame.Top() + (box.Top() + box.Bottom()) / 2)};
+        return host->DragAndDrop(area, from, {onto});
+    }
+
+    testsupport::TempFolder folder{"vesk-raster-palettes-host"};
+    std::string m_database;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
+    IDataBase *db = nullptr;
+};
+
+// Both palettes are made by the raster module with the plug-in's other palettes. With the raster
+// template's document in front the element layouts palette shows the template's folders; the
+// folder opened, "zebra" is dragged onto the page away from the palette, where the raster
+// module's drop receiver places its components on the second page as one raster instance with
+// the layout's slug, and undo takes them away again. Dragged onto a folder of the tree it is
+// filed there, and the preview's setting outlives hiding the panel.
+TEST_F(RasterPalettesHostTest, AnElementLayoutDraggedFromThePaletteIsPlacedOnTheTemplatesPage) {
+    ASSERT_NE(host->Panel(kElementLayouts), nullptr) << host->DumpPanels();
+    ASSERT_NE(host->Panel(kPageLayouts), nullptr) << host->DumpPanels();
+    ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
+    host->ShowPanel(kElementLayouts);
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> rows = Drawn(kElementLayouts, kElementTree);
+    ASSERT_NE(std::find(rows.begin(), rows.end(), "Layouts"), rows.end()) << ::testing::PrintToString(rows);
+    if (std::find(rows.begin(), rows.end(), "zebra") == rows.end())
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Layouts", 2));
+    host->RunIdle(kIdleStep);
+    rows = Drawn(kElementLayouts, kElementTree);
+    ASSERT_NE(std::find(rows.begin(), rows.end(), "zebra"), rows.end()) << ::testing::PrintToString(rows);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"zebra"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty());
+
+    const hostsim::ui::DragOutcome done = DragRowOntoPage(kElementLayouts, kElementTree, u"zebra", 100);
+    EXPECT_TRUE(done.started);
+    EXPECT_TRUE(done.accepted);
+    EXPECT_TRUE(done.dropped);
+    host->RunIdle(kIdleStep);
+    const std::vector<UID> placed = ItemsWith(db, kRasterLayoutSlug);
+    ASSERT_FALSE(placed.empty()) << host->Dump(db);
+    std::vector<int32_t> instances;
+    for (UID item : placed) {
+        EXPECT_EQ(FirstInts(db, item, kRasterLayoutSlug), std::vector<int32_t>{kZebra});
+        for (int32_t number : FirstInts(db, item, kRasterInstanceSlug))
+            instances.push_back(number);
+    }
+    ASSERT_FALSE(instances.empty()) << "the placement's raster instance";
+    const std::vector<UID> pages = host->Pages(db, host->Spreads(db).front());
+    ASSERT_EQ(pages.size(), 2u);
+    const PMRect second = hostsim::HostLayout::GetPasteboardBounds(db, pages[1]);
+    for (UID item : placed) {
+        const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(db, item);
+        EXPECT_TRUE(bounds.Left() >= second.Left() && bounds.Right() <= second.Right() &&
+                    bounds.Top() >= second.Top() && bounds.Bottom() <= second.Bottom())
+            << "on the second page: " << bounds.Left() << " " << bounds.Top();
+    }
+    EXPECT_TRUE(std::all_of(instances.begin(), instances.end(), [&](int32_t n) { return n == instances.front(); }))
+        << "one instance";
+    while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
+        ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty()) << "undone";
+
+    // Dragged onto the folder "Spare boxes" of its own tree, in the palette's drawn window, it is
+    // filed there: the opened folder lists it.
+    host->Drawing().AddWindow(host->Panel(kElementLayouts));
+    SysPoint from{}, onto{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kElementLayouts, kElementTree, u"zebra", from));
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kElementLayouts, kElementTree, u"Spare boxes", onto));
+    InterfacePtr<IPanelControlData> parts(host->PanelWidget(kElementLayouts, kElementTree),
+                                          IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(area, nullptr);
+    const hostsim::ui::DragOutcome filed = host->DragAndDrop(area, from, {onto});
+    EXPECT_TRUE(filed.accepted);
+    EXPECT_TRUE(filed.dropped);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Spare boxes", 2));
+    host->RunIdle(kIdleStep);
+    rows = Drawn(kElementLayouts, kElementTree);
+    const auto spare = std::find(rows.begin(), rows.end(), "Spare boxes");
+    ASSERT_NE(spare, rows.end());
+    ASSERT_NE(spare + 1, rows.end()) << ::testing::PrintToString(rows);
+    EXPECT_EQ(*(spare + 1), "zebra") << ::testing::PrintToString(rows);
+
+    // Deleted from the palette: "zebra" is used by the stored page layouts' fields, so a second
+    // question follows the first; No to it keeps the layout.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"zebra"));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> asked;
+    for (WidgetID button : {kAlertYes, kAlertNo})
+        host->ScriptDo([&asked, button](IWindow *dialog) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText)));
+            hostsim::user::Click(dialog, button);
+        });
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kDeleteElementLayout));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(asked, (std::vector<std::string>{
+                         "Are you sure you want to delete the selected object(s)?",
+                         "The element layout is used by one or more page layouts. Do you want to delete it anyway?"}));
+    rows = Drawn(kElementLayouts, kElementTree);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "zebra"), rows.end()) << "kept";
+
+    // The preview hidden by its toggle is written to the user's settings when the panel is
+    // hidden, and still hidden when it is shown again.
+    IControlView *preview = host->PanelWidget(kElementLayouts, kPreview);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->IsVisible(0));
+    ASSERT_TRUE(host->ClickInPanel(kElementLayouts, kTogglePreview));
+    EXPECT_FALSE(preview->IsVisible(0));
+    host->HidePanel(kElementLayouts);
+    host->RunIdle(kIdleStep);
+    std::string written;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (text.find("[PalElementLayouts]") != std::string::npos)
+            written = text.substr(text.find("[PalElementLayouts]"));
+    }
+    EXPECT_NE(written.find("ShowPreview"), std::string::npos) << written;
+    host->ShowPanel(kElementLayouts);
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(preview->IsVisible(0)) << "read back";
+}
+
+// The page layouts palette lists the template's page layouts; with one selected "put" places its
+// raster fields' element layouts on the page, each field its own raster instance, and undo takes
+// the page back; "duplicate" stores a copy under a title of its own; "edit" changes the title on
+// OK and keeps it on Cancel.
+TEST_F(RasterPalettesHostTest, APageLayoutIsPutOntoThePageThroughThePalette) {
+    ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
+    host->ShowPanel(kPageLayouts);
+    host->RunIdle(kIdleStep);
+    const std::vector<std::string> rows = Drawn(kPageLayouts, kPageTree);
+    const auto any = std::find_if(rows.begin(), rows.end(),
+                                  [](const std::string &row) { return row.find("Any page") != std::string::npos; });
+    ASSERT_NE(any, rows.end()) << ::testing::PrintToString(rows);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, psys::Utf8ToUtf16(*any)));
+    host->RunIdle(kIdleStep);
+    IControlView *put = host->PanelWidget(kPageLayouts, kPutPageLayout);
+    ASSERT_NE(put, nullptr);
+    ASSERT_TRUE(put->IsEnabled()) << "a page layout selected in a template document";
+    ASSERT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty());
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kPutPageLayout));
+    host->RunIdle(kIdleStep);
+    const std::vector<UID> placed = ItemsWith(db, kRasterLayoutSlug);
+    ASSERT_FALSE(placed.empty()) << host->Dump(db);
+    std::vector<int32_t> instances;
+    for (UID item : placed)
+        for (int32_t number : FirstInts(db, item, kRasterInstanceSlug))
+            if (std::find(instances.begin(), instances.end(), number) == instances.end())
+                instances.push_back(number);
+    EXPECT_GE(instances.size(), 2u) << "one raster instance per field";
+    while (host->CanUndo(db) && !ItemsWith(db, kRasterLayoutSlug).empty())
+        ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsWith(db, kRasterLayoutSlug).empty()) << "undone";
+
+    // "duplicate" opens the page-layout dialog without a title; the copy stored under the title
+    // typed there stands in the tree beside its source.
+    std::u16string offered = u"?";
+    host->ScriptDo([&offered](IWindow *dialog) {
+        offered = hostsim::user::ShownText(dialog, kPageLayoutTitle);
+        hostsim::user::Type(dialog, kPageLayoutTitle, u"Copy of the page");
+        hostsim::user::Click(dialog, kDialogOk);
+    });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, psys::Utf8ToUtf16(*any)));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kDuplicatePageLayout));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(offered, u"") << "a copy starts without a title";
+    const std::vector<std::string> after = Drawn(kPageLayouts, kPageTree);
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(),
+                            [](const std::string &row) { return row.find("Copy of the page") != std::string::npos; }))
+        << ::testing::PrintToString(after);
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(),
+                            [&](const std::string &row) { return row == *any; }))
+        << "the source stays";
+
+    // "edit" on the source: Cancel keeps its title, OK stores the one typed.
+    for (WidgetID button : {kDialogCancel, kDialogOk}) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, psys::Utf8ToUtf16(*any)));
+        host->RunIdle(kIdleStep);
+        std::u16string shown;
+        host->ScriptDo([&shown, button](IWindow *dialog) {
+            shown = hostsim::user::ShownText(dialog, kPageLayoutTitle);
+            hostsim::user::Type(dialog, kPageLayoutTitle, u"Sale page");
+            hostsim::user::Click(dialog, button);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kEditPageLayout));
+        host->RunIdle(kIdleStep);
+        EXPECT_EQ(shown, u"Any page");
+        const std::vector<std::string> edited = Drawn(kPageLayouts, kPageTree);
+        const bool renamed = std::any_of(edited.begin(), edited.end(), [](const std::string &row) {
+            return row.find("Sale page") != std::string::npos;
+        });
+        EXPECT_EQ(renamed, button == kDialogOk) << ::testing::PrintToString(edited);
+        if (button == kDialogCancel)
+            EXPECT_NE(std::find(edited.begin(), edited.end(), *any), edited.end()) << "kept on Cancel";
+    }
+}
+
+// In a database document the element layouts palette shows its template's stored layouts; apply
+// is offered only for one current layout and one current element that may take it. The element
+// made current in the element list (which clears the current layouts) leaves it off; the layout
+// clicked then turns it on; another element made current turns it off again.
+TEST_F(RasterPalettesHostTest, ApplyInADatabaseDocumentWaitsForTheCurrentLayoutAndElement) {
+    ASSERT_NO_FATAL_FAILURE(OpenPriceList());
+    const auto applyOffered = [&] {
+        IControlView *apply = host->PanelWidget(kElementLayouts, kApplyElementLayout);
+        return apply && apply->IsEnabled();
+    };
+    host->ShowPanel(kElementLayouts);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementListTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(applyOffered()) << "no current layout";
+    const std::vector<std::string> layouts = Drawn(kElementLayouts, kElementTree);
+    ASSERT_NE(std::find(layouts.begin(), layouts.end(), "Price box"), layouts.end())
+        << ::testing::PrintToString(layouts);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementLayouts, kElementTree, u"Price box"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(applyOffered()) << "one layout, one element, the administrator's right";
+    // Another element made current clears the current layouts again.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementListTree, u"29, Cutlery set"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(applyOffered());
+
+    // The page layouts palette in the database document: apply-assigned follows the user's right
+    // on the document, the administrator's here; assign waits for a current document page.
+    host->ShowPanel(kPageLayouts);
+    host->RunIdle(kIdleStep);
+    const auto enabled = [&](WidgetID id) {
+        IControlView *button = host->PanelWidget(kPageLayouts, id);
+        return button && button->IsEnabled();
+    };
+    EXPECT_TRUE(enabled(kApplyAssigned));
+    EXPECT_FALSE(enabled(kAssign));
+    EXPECT_FALSE(enabled(kPutPageLayout)) << "put is for template documents";
+}
+
+} // namespace raster_palettes_host_test
