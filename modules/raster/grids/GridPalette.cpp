@@ -13,9 +13,15 @@ PalGridList *FindGridPalette() {
 }
 
 int32_t MakeGridPalette(VeskLayoutAppImpl &app, ModRaster *module) {
-    if (FindGridPalette())
+    // Without the window manager (no host) nobody would hold the palette.
+    if (!IxWindowManager::Get() || FindGridPalette())
         return 0;
-    return new (std::nothrow) PalGridList(app, module) ? 0 : ZTErr::ALLOCERR;
+    auto *palette = new (std::nothrow) PalGridList(app, module);
+    if (!palette)
+        return ZTErr::ALLOCERR;
+    if (!palette->GetImpl())
+        delete palette;
+    return 0;
 }
 
 int32_t RefreshGridPalette() {

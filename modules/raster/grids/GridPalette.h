@@ -8,7 +8,8 @@ class ModRaster;
 class PalGridList;
 class VeskLayoutAppImpl;
 
-// One palette: nothing when it exists; the window manager owns it. 0x70019 without memory.
+// One palette: nothing when it exists or there is no host to show it; the window manager owns
+// it. 0x70019 without memory.
 [[nodiscard]] int32_t MakeGridPalette(VeskLayoutAppImpl &app, ModRaster *module);
 // The made palette, null before.
 PalGridList *FindGridPalette();
