@@ -117,8 +117,9 @@ void PalGridList::GetSizeLimits() {
     m_maxHeight = 1000;
 }
 
+// Coming to the front the palette may not count as shown yet; it is about to be.
 void PalGridList::OnActivate() {
-    if (const int32_t rc = Refresh(1))
+    if (const int32_t rc = Reload(1))
         IxErrorAlert(rc);
 }
 
@@ -137,19 +138,22 @@ int16_t PalGridList::GetRange() const {
 }
 
 int32_t PalGridList::Refresh(int32_t force) {
-    if (!IsShown())
-        return 0;
-    int32_t rc = 0;
-    if (force) {
-        ktyKeyObj type(-1);
-        IxUIDRef document;
-        bool isTemplate = false, isDatabase = false;
-        // GetDocKtyKey answers 1 when it found the type.
-        if (!FrontDocument(document, isTemplate, isDatabase) || GetDocKtyKey(Factory(), document, type) != 1 ||
-            type.ktykeyi == 0)
-            type = ktyKeyObj(-1);
-        rc = m_grids.SetCatalogType(type, force);
-    }
+    return IsShown() ? Reload(force) : 0;
+}
+
+ktyKeyObj PalGridList::FrontCatalogType() const {
+    ktyKeyObj type(-1);
+    IxUIDRef document;
+    bool isTemplate = false, isDatabase = false;
+    // GetDocKtyKey answers 1 when it found the type.
+    if (!FrontDocument(document, isTemplate, isDatabase) || GetDocKtyKey(Factory(), document, type) != 1 ||
+        type.ktykeyi == 0)
+        type = ktyKeyObj(-1);
+    return type;
+}
+
+int32_t PalGridList::Reload(int32_t force) {
+    const int32_t rc = force ? m_grids.SetCatalogType(FrontCatalogType(), force) : 0;
     UpdateControls();
     return rc;
 }
@@ -171,6 +175,10 @@ void PalGridList::UpdateApplyButton() {
 }
 
 void PalGridList::UpdateControls() {
+    // A palette shown after the document messages went by catches up with the front document.
+    if (IsShown() && FrontCatalogType().ktykeyi != m_grids.GetCatalogType().ktykeyi)
+        if (const int32_t rc = m_grids.SetCatalogType(FrontCatalogType(), 1))
+            IxErrorAlert(rc);
     IxUIDRef document;
     bool isTemplate = false, isDatabase = false;
     FrontDocument(document, isTemplate, isDatabase);

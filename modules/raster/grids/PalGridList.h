@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/ui/PalBasePalette.h"
+#include "datamodel/ktyData.h"
 #include "modules/raster/palettes/GridListData.h"
 
 #include <cstdint>
@@ -62,6 +63,10 @@ public:
     int16_t GetRange() const;
 
 private:
+    // Refresh whether shown or not.
+    [[nodiscard]] int32_t Reload(int32_t force);
+    // The front document's catalogue type; -1 without one.
+    ktyKeyObj FrontCatalogType() const;
     DataModelFactory *Factory() const;
     // The front document and whether it is a template document or a database document.
     bool FrontDocument(IxUIDRef &document, bool &isTemplate, bool &isDatabase) const;

@@ -229,6 +229,21 @@ TEST_F(PalGridListTest, AnEditedGridIsStoredAndPutOnTheRangeAtOnce) {
     EXPECT_TRUE(g_gridErrors.empty());
 }
 
+// A palette shown while the document messages went by catches up when its controls are updated.
+TEST_F(PalGridListTest, TheShownListFollowsTheFrontDocumentWhenItsControlsAreUpdated) {
+    IDataBase *plain = ui.host.NewDocument("No template");
+    ASSERT_NE(plain, nullptr);
+    ui.host.FrontDocument(plain);
+    palette->UpdateControls();
+    EXPECT_EQ(palette->GetList().GetGridCount(), 1) << "only the no-grid row without a catalogue type";
+    EXPECT_FALSE(Enabled(P::kNew));
+    ui.host.FrontDocument(document);
+    palette->UpdateControls();
+    EXPECT_EQ(palette->GetList().GetGridCount(), 3);
+    EXPECT_TRUE(Enabled(P::kNew));
+    ui.host.CloseDocument(plain);
+}
+
 // The module makes one palette and reloads it when the grids changed elsewhere.
 TEST_F(PalGridListTest, TheModuleMakesThePaletteOnceAndReloadsIt) {
     EXPECT_EQ(FindGridPalette(), palette.get());
