@@ -26,6 +26,8 @@
 // The raster palettes.
 #include "modules/raster/palettes/RasterPaletteViews.h"
 #include "modules/raster/editors/RasterEditorViews.h"
+#include "modules/raster/grids/GridViews.h"
+#include "modules/raster/rkp/RkpPageViews.h"
 
 #include <string>
 
@@ -39,7 +41,8 @@ const char *PlugInViewResources() {
                                  CompDialogViewResources(), BoxNameViewResources(), TempDocDialogViewResources(),
                                  SectionViewResources(), AutomatJobViewResources(), ElementListViewResources(),
                                  StrikeViewResources(), RasterPaletteViewResources(),
-                                 RasterEditorViewResources()}) {
+                                 RasterEditorViewResources(), GridViewResources(),
+                                 RkpPageViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

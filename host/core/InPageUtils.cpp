@@ -59,7 +59,13 @@ int32_t InPageUtils::GetPagePosition(const IxUIDRef &pageHandle, IxLayObjInfo &i
     info.SetPageIndex(inSpread);
     info.SetPageNum(inDocument + 1);
     info.SetSecPgNum(static_cast<int16_t>(firstSection->GetFirstPageNumber()));
-    info.SetPagePos(static_cast<int16_t>(inSpread + 1));
+    // The side: 0 for a page the page list calls left; counted from 1 in a spread that starts on
+    // the right, from 0 in one that starts on the left.
+    const UID spreadFirst = spreadPages->GetNthPageUID(0);
+    const int16_t side = documentPages->GetPageValue(page.GetUID()) == 0 ? int16_t{0}
+                         : documentPages->GetPageValue(spreadFirst) != 0 ? static_cast<int16_t>(inSpread + 1)
+                                                                          : static_cast<int16_t>(inSpread);
+    info.SetPagePos(side);
     return 0;
 }
 

@@ -46,8 +46,9 @@ int32_t ModRaster::GetCurrentPageNumbers(int32_t &position, int32_t &pageNumber)
     ZTDiscard(IxDocUtils::GetCurrentPage(page), "without a current page both stay -1");
     IxLayObjInfo info;
     if (page.IsValid() && IxLayObjUtils::GetPageInfo(page, info) == 0) {
-        // The editor shows "any page" layouts by this against the fields' sides: the page's
-        // place in its spread (the host's position value counts from 1).
+        // The editor shows "any page" layouts by this against the fields' sides, which count the
+        // pages read from 0: the page's place in its spread. The host's side value is 1 on a
+        // spread's only page, so it would show none of the fields there.
         position = info.GetPageIndex();
         pageNumber = info.GetPageNum();
     }

@@ -20,6 +20,7 @@
 #include "modules/raster/ModRaster.h"
 #include "modules/raster/ModRasterMsgEventReceiver.h"
 #include "modules/raster/editors/DlgEditRasterPage.h"
+#include "modules/raster/grids/GridPalette.h"
 #include "modules/raster/palettes/PalElementLayouts.h"
 #include "modules/raster/palettes/PalRasterPages.h"
 
@@ -78,7 +79,7 @@ int32_t ModRaster::CreatePalettes() {
         if (!m_rasterPages->GetImpl())
             m_ownRasterPages.reset(m_rasterPages);
     }
-    return 0;
+    return MakeGridPalette(*app, this);
 }
 
 PalElementLayouts *ModRaster::GetElementLayoutsPalette() const {
@@ -112,6 +113,10 @@ void ModRasterMsgEventReceiver::ToPalettes(int32_t id, IxStorageReader &reader) 
     PalElementLayouts *layouts = module ? module->GetElementLayoutsPalette() : nullptr;
     PalRasterPages *pages = module ? module->GetRasterPagesPalette() : nullptr;
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    // The guide-grid list follows the front document's catalogue type.
+    if (id == kDocument || id == kTemplateDocument || id == kTemplateData)
+        if (const int32_t refreshed = RefreshGridPalette())
+            IxErrorAlert(refreshed);
     int32_t rc = 0;
     switch (id) {
     case kElementLayoutContext: {

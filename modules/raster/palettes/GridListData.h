@@ -47,6 +47,7 @@ public:
     static void SelectRowsByKey(MCData2 &list, const ZTObjArr &rowKeys, MCListBas2 *control, const ZTObjArr &keys);
     void SelectRowsByKey(const ZTObjArr &keys) { SelectRowsByKey(*this, m_keys, m_listControl, keys); }
 
+    const ktyKeyObj &GetCatalogType() const { return m_type; }
     int32_t GetGridCount() const { return m_keys.GetCount(); }
     const grdKeyObj *GetGridKey(int32_t row) const { return dynamic_cast<const grdKeyObj *>(m_keys.GetAt(row)); }
 

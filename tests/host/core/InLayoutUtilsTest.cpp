@@ -199,7 +199,8 @@ TEST_F(InLayoutUtilsTest, ThePageAtAPointAndTheNearestPage) {
         EXPECT_EQ(nearest.GetPage(),
                   Handle(Page(static_cast<size_t>(c.nearestSpread), static_cast<size_t>(c.nearestPage))));
         EXPECT_EQ(nearest.GetPageIndex(), c.nearestPage);
-        EXPECT_EQ(nearest.GetPagePos(), c.nearestPage + 1);
+        // Every spread here holds several pages, so it starts on a left page: the side counts from 0.
+        EXPECT_EQ(nearest.GetPagePos(), c.nearestPage);
         EXPECT_EQ(nearest.GetPageNum(), c.nearestNum);
         EXPECT_EQ(nearest.GetSecPgNum(), 1);
 

@@ -36,6 +36,8 @@
 #include "managers/proxies/DocTemplateMgr.h"
 #include "modules/raster/palettes/PalRasterPages.h"
 #include "modules/raster/palettes/RasterLayoutTrees.h"
+#include "modules/raster/grids/GridPalette.h"
+#include "modules/raster/grids/PalGridList.h"
 #include "modules/raster/palettes/RasterPaletteViews.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/UserActions.h"
@@ -490,6 +492,9 @@ TEST_F(PalElementLayoutsTest, TheModuleMakesThePaletteAndItsReceiverShowsTheAnno
     delete made;
     EXPECT_EQ(module.GetElementLayoutsPalette(), nullptr) << "gone from the window manager";
     delete module.GetRasterPagesPalette();
+    // The guide-grid palette the module made beside them.
+    ASSERT_NE(FindGridPalette(), nullptr);
+    delete FindGridPalette();
 }
 
 } // namespace pal_element_layouts_test

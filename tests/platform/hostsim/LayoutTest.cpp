@@ -79,6 +79,31 @@ TEST(HostLayout, ANewDocumentHasOneLayerAndASpreadOfOnePageAndPagesAddAndUndoAsO
     EXPECT_EQ(host.Pages(doc, spreads[0]).size(), 2u);
 }
 
+// Facing pages: a spread's only page is a right page; in a spread of several the first is the
+// left one and the others are right pages. The value follows a page that moves.
+TEST(HostLayout, ThePageListGivesEachPageItsSideInItsSpread) {
+    HostDriver host;
+    IDataBase *doc = host.NewDocument("sides");
+    const UID pair = host.AddSpread(doc, 2);
+    const UID three = host.AddSpread(doc, 3);
+    InterfacePtr<IDocPageRoster> list(
+        static_cast<IDocPageRoster *>(doc->Instantiate(doc->GetRootUID(), IDocPageRoster::kDefaultIID)));
+    ASSERT_TRUE(list);
+    std::vector<int16_t> sides;
+    for (int32_t i = 0; i < list->GetPageCount(); ++i) {
+        UID page = kInvalidUID;
+        list->GetPageUID(page, i);
+        sides.push_back(list->GetPageValue(page));
+    }
+    EXPECT_EQ(sides, (std::vector<int16_t>{1, 0, 1, 0, 1, 1}));
+    EXPECT_EQ(list->GetPageValue(pair), -1) << "a spread is no page";
+    // The pair loses its right page: what is left is a spread's only page, a right one.
+    const UID left = host.Pages(doc, pair)[0];
+    ASSERT_TRUE(host.AddPages(doc, pair, 1, -1));
+    EXPECT_EQ(list->GetPageValue(left), 1);
+    EXPECT_EQ(list->GetPageValue(host.Pages(doc, three)[0]), 0);
+}
+
 // A spread put in before others moves them down; deleting the only page of a spread takes the
 // spread with it and moves the ones after it up; one undo brings it back with its frame.
 TEST(HostLayout, ASpreadGoesInAtItsPlaceAndTheOnlyPageOfASpreadGoesWithItsSpread) {

@@ -286,10 +286,18 @@ public:
         auto all = All();
         uid = index >= 0 && index < static_cast<int32_t>(all.size()) ? all[static_cast<size_t>(index)] : kInvalidUID;
     }
-    // The headless host keeps no page value of its own: every page has 0.
+    // The page's binding side, as facing pages lie in a spread: 0 for a left page (the first of a
+    // spread of several pages), 1 for a right page (every other one, and a spread's only page).
+    // -1 for a page of no spread.
     int16_t GetPageValue(UID page) const override {
-        auto all = All();
-        return std::find(all.begin(), all.end(), page) != all.end() ? int16_t{0} : int16_t{-1};
+        IDataBase *db = DataBaseOfBoss(GetBoss());
+        for (UID spread : HostLayout::GetSpreads(db)) {
+            const std::vector<UID> pages = HostLayout::GetPages(db, spread);
+            auto it = std::find(pages.begin(), pages.end(), page);
+            if (it != pages.end())
+                return pages.size() > 1 && it == pages.begin() ? int16_t{0} : int16_t{1};
+        }
+        return int16_t{-1};
     }
     void GetPageRangeText(const UIDList &pages, PMString &text, int32_t, int32_t, int32_t, int32_t,
                           int32_t) const override {

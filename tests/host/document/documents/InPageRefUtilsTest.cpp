@@ -12,6 +12,7 @@
 #include "host/core/InUIDRefConvert.h"
 #include "host/document/documents/InDocUtils.h"
 #include "host/document/documents/InPageRefUtils.h"
+#include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxUIDRef.h"
 #include "platform/hostsim/model/documents/DocumentSetupValues.h"
 #include "platform/hostsim/model/common/HostLayout.h"
@@ -228,15 +229,35 @@ TEST_F(InPageRefUtilsTest, APageRangeRenumbersAndSetsThePageCountAndARefusedCoun
 
 namespace in_page_ref_utils_test {
 
-TEST_F(InPageRefUtilsTest, ThePageListValueIsThePagesAndNoneOutsideThePages) {
+// The page list's value is the page's side, 0 for a left page: a spread's only page is a right
+// one, a spread of several starts on the left.
+TEST_F(InPageRefUtilsTest, ThePageListValueIsThePagesSideAndNoneOutsideThePages) {
     IDataBase *db = FivePages();
     const struct {
         int32_t index;
         uint16_t value;
-    } cases[] = {{-1, 0xFFFF}, {0, 0}, {2, 0}, {4, 0}, {5, 0xFFFF}, {1000, 0xFFFF}};
+    } cases[] = {{-1, 0xFFFF}, {0, 1}, {1, 0}, {2, 1}, {3, 0}, {4, 1}, {5, 0xFFFF}, {1000, 0xFFFF}};
     for (const auto &c : cases)
         EXPECT_EQ(InPageRefUtils::GetPageListFlag(Root(db), c.index), c.value) << c.index;
     EXPECT_EQ(InPageRefUtils::GetPageListFlag(UIDRef(), 0), 0xFFFF);
+}
+
+// A page's side value: 0 on a left page, counted from 1 in a spread that starts on the right and
+// from 0 in one that starts on the left; a spread of three pages gives 0, 1, 2.
+TEST_F(InPageRefUtilsTest, APagePositionCarriesThePagesSideInItsSpread) {
+    IDataBase *db = FivePages();
+    ASSERT_NE(host.AddSpread(db, 3), kInvalidUID);
+    const std::vector<UID> pages = AllPages(db);
+    ASSERT_EQ(pages.size(), 8u);
+    const int16_t sides[] = {1, 0, 1, 0, 1, 0, 1, 2};
+    const int32_t inSpread[] = {0, 0, 1, 0, 1, 0, 1, 2};
+    for (size_t i = 0; i < pages.size(); ++i) {
+        IxLayObjInfo info;
+        ASSERT_EQ(InPageUtils::GetPagePosition(UIDRefToIxUIDRef(UIDRef(db, pages[i])), info), 0);
+        EXPECT_EQ(info.GetPagePos(), sides[i]) << i;
+        EXPECT_EQ(info.GetPageIndex(), inSpread[i]) << i;
+        EXPECT_EQ(info.GetPageNum(), static_cast<int32_t>(i) + 1) << i;
+    }
 }
 
 TEST_F(InPageRefUtilsTest, AnInsertedSectionGoesAfterTheGivenSpreadAndARefusedOneChangesNothing) {

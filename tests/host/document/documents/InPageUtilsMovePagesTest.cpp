@@ -87,13 +87,13 @@ TEST_F(InPageUtilsMovePagesTest, APageMovesToTheTargetsSpreadAndPosition) {
         UID page;
         UID spread;
         int32_t position;
-        // The side the page will have there (its position in the spread + 1 on this host): one run.
+        // The side the page will have there (its position in a spread that starts on a left page): one run.
         int16_t side;
         std::vector<UID> middle, last;
     } cases[] = {
-        {a, spreads[1], 2, 3, {b, c, a}, {d, e}}, // within its spread
-        {c, spreads[2], 1, 2, {b, a}, {d, c, e}}, // into another spread
-        {e, spreads[1], 9, 3, {b, a, e}, {d, c}}, // a position past the pages puts it last
+        {a, spreads[1], 2, 2, {b, c, a}, {d, e}}, // within its spread
+        {c, spreads[2], 1, 1, {b, a}, {d, c, e}}, // into another spread
+        {e, spreads[1], 9, 2, {b, a, e}, {d, c}}, // a position past the pages puts it last
     };
     for (const auto &m : cases) {
         hostsim::HostMovePages::Runs() = 0;

@@ -123,6 +123,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -1018,6 +1019,54 @@ TEST_F(RasterPlaceHostTest, AGridWithoutRoomForItsColumnsPutsItsOtherGuidesAndIs
               std::string::npos)
         << lines;
     EXPECT_EQ(lines.find("for its rows"), std::string::npos) << lines;
+}
+
+// Facing pages: a spread of two starts on a left page, whose outer margin is on the left; lines
+// flagged for left or right pages go only there, and the left-pages range skips right pages.
+TEST_F(RasterPlaceHostTest, AGridMirrorsItsMarginsOnLeftPagesAndKeepsSideLinesToTheirSide) {
+    guidecommandhost::RegisterGuideCommands(host.driver.Host());
+    ASSERT_NE(hostsim::HostLayers::AddLayer(db, u"Grid"), kInvalidUID);
+    const UID pairId = host.driver.AddSpread(db, 2);
+    ASSERT_NE(pairId, kInvalidUID);
+    grdData row;
+    row.grdktykeyi = 14700001;
+    row.grdbezc = ZTWString(u"Sided");
+    row.grdhfgs = 1;
+    row.grdhori = 1 * 65536;
+    row.grdmaoi = 20 * 65536;
+    row.grdmaii = 50 * 65536;
+    // 10 pt on left pages only, 30 pt on right pages only.
+    row.grdvglc = ZTWString(u"655360,4,1966080,2");
+    grdKeyObj sided;
+    ASSERT_EQ(raster.ReadGridFromDoc(doc, row, 0, sided), 0) << log.All();
+    const IxUIDRef spread = StorageHost::Handle(db, pairId);
+    const auto vertical = [&](UID pageId) {
+        const IxUIDRef page = StorageHost::Handle(db, pageId);
+        ZTRealPoint corner;
+        EXPECT_EQ(IxLayObjUtils::GetOrigin(page, corner), 0);
+        EXPECT_EQ(IxLayObjUtils::PointToInner(corner, spread), 0);
+        std::set<long> at;
+        const int32_t count = IxLayObjUtils::CountPageGuides(page, 0, 1);
+        for (int32_t i = 0; i < count; ++i) {
+            IxGuideInfo guide;
+            EXPECT_EQ(IxLayObjUtils::GetPageGuide(page, 0, i, guide), 0);
+            at.insert(std::lround(guide.GetPosition() - corner.x));
+        }
+        return at;
+    };
+    const UID leftId = host.driver.Pages(db, pairId)[0], rightId = host.driver.Pages(db, pairId)[1];
+    IxLayObjInfo info;
+    ASSERT_EQ(IxLayObjUtils::GetPageInfo(StorageHost::Handle(db, leftId), info), 0);
+    EXPECT_EQ(info.GetPagePos(), 0) << "the first page of a spread of two is a left page";
+    const long width = std::lround(IxPageUtils::GetPageWidth(StorageHost::Handle(db, leftId)));
+
+    ASSERT_EQ(raster.PutGridIntoDoc(doc, sided, 1), 0) << log.All();
+    EXPECT_EQ(vertical(leftId), (std::set<long>{10, 20, width - 50}));
+    EXPECT_TRUE(vertical(rightId).empty()) << "left pages only";
+
+    ASSERT_EQ(raster.PutGridIntoDoc(doc, sided, 3), 0) << log.All();
+    EXPECT_EQ(vertical(leftId), (std::set<long>{10, 20, width - 50}));
+    EXPECT_EQ(vertical(rightId), (std::set<long>{30, 50, width - 20}));
 }
 
 TEST_F(RasterPlaceHostTest, TheFieldsReadBackAreUnnumberedOrKeepTheirPlacementsNumbersWithClashesRenumbered) {

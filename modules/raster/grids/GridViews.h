@@ -1,0 +1,4 @@
+// The guide-grid dialog's and the guide-grid palette's view resources.
+#pragma once
+
+const char *GridViewResources();

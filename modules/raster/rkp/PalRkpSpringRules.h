@@ -1,0 +1,72 @@
+// The element-layout editor's "Relations" tab: what each side of the selected raster component
+// is tied to, nothing, the element layout's border or another component whose same side lies at
+// or beyond it. The ties are the editor's rkr rows, edited in place.
+#pragma once
+
+#include "base/core/container/LBArray2.h"
+#include "ix/window/IxPallete.h"
+
+#include <cstdint>
+#include <functional>
+
+class DataModelFactory;
+class IxPopup;
+class ZTObjArr;
+class rkpData;
+
+class PalRkpSpringRules : public IxPallete {
+public:
+    static constexpr int32_t kWindowId = 0xAD554;
+    static constexpr int32_t kResourceId = 30140;
+    static constexpr int32_t kEditorWindowId = 0xAD31B;
+    static constexpr int32_t kTitleTextId = 0x82003E;
+    // Sides as rkrtyps stores them.
+    static constexpr int16_t kLeft = 0, kRight = 1, kTop = 2, kBottom = 3;
+    static constexpr int32_t kLeftLabel = 0xAD57D, kLeftPopup = 0xAD57E, kRightLabel = 0xAD57F,
+                             kRightPopup = 0xAD580, kTopLabel = 0xAD579, kTopPopup = 0xAD57A,
+                             kBottomLabel = 0xAD57B, kBottomPopup = 0xAD57C, kMessage1 = 0xAD581,
+                             kMessage2 = 0xAD582;
+    // References: no tie, the element layout's border; else the other component's rkpkeyi.
+    static constexpr int32_t kNone = -65535, kBorder = 0;
+
+    // What the editor's tab control gives its pages: its component rows (rkpData), its relation
+    // rows (rkrData, owned by the editor) and whether the component may have relations (the
+    // Basic page sets neither position nor size adaptability).
+    struct Editor {
+        std::function<const ZTObjArr *()> components;
+        std::function<ZTObjArr *()> relations;
+        std::function<bool()> relationsAllowed;
+    };
+
+    // The factory reads the components' category names; it may be null (empty texts).
+    PalRkpSpringRules(DataModelFactory *factory, Editor editor);
+    ~PalRkpSpringRules() override = default;
+
+    void CreateControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void UpdateControls() override;
+
+    // The row (not owned) becomes the current component and, when it may have relations, the
+    // four sides are filled.
+    void SetComponent(rkpData *row);
+    [[nodiscard]] int32_t FillSides();
+    // The popup's chosen reference into the component's row of the side (added when missing).
+    [[nodiscard]] int32_t StoreSide(int16_t side);
+
+    // o can be the reference of c's side: o's same side lies at or beyond c's.
+    static bool IsCandidate(int16_t side, const rkpData &c, const rkpData &o);
+    const LBArray2 &GetEntries(int16_t side) const { return m_entries[side]; }
+    int32_t GetCreateResult() const { return m_createResult; }
+
+private:
+    [[nodiscard]] int32_t FillEntries();
+
+    DataModelFactory *m_factory;
+    Editor m_editor;
+    rkpData *m_row = nullptr;
+    int32_t m_createResult = 0;
+    IxPopup *m_popups[4] = {};
+    LBArray2 m_entries[4];
+    // Set while the page fills its own popups.
+    bool m_filling = false;
+};

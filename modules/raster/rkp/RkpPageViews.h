@@ -1,0 +1,4 @@
+// The view resources of the element-layout editor's pages built here.
+#pragma once
+
+const char *RkpPageViewResources();

@@ -1,0 +1,269 @@
+// The guide-grid palette made by the headless host from its view resource and shown, on a copy of
+// the demo database with the demo raster template document in front: the catalogue type's grids
+// after the no-grid row, a new grid stored from the dialog, a used grid kept from deletion and an
+// unused one deleted, and the selected grid put on the pages of the chosen range.
+#include "modules/raster/grids/PalGridList.h"
+
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/grdData.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InLayoutFacadeRoutines.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUtilsRoutines.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "host/values/records/VgbSlug.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxHostAlert.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxLayoutFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "managers/proxies/DocTemplateMgr.h"
+#include "modules/raster/ModRaster.h"
+#include "modules/raster/grids/DlgGuideGrid.h"
+#include "modules/raster/grids/GridPalette.h"
+#include "modules/raster/grids/GridViews.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
+#include "plugin/VeskStartup.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/modules/pictures/MemoryConfig.h"
+#include "tests/host/document/documents/GuideCommandHost.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pal_grid_list_test {
+
+using P = PalGridList;
+using D = DlgGuideGrid;
+constexpr int32_t kTemplate = 14700100;
+constexpr int32_t kUsedGrid = 14700801, kUnusedGrid = 14700802;
+
+inline std::vector<int32_t> g_gridErrors;
+IxHostAlert Recording() {
+    IxHostAlert alert;
+    alert.errorAlert = [](int32_t code) { g_gridErrors.push_back(code); };
+    return alert;
+}
+
+class PalGridListTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(DocTemplateMgr(factory).LoadTemplate(vgbKeyObj(kTemplate), 1, nullptr, nullptr), 0) << log.All();
+        ui.app.factory = &factory;
+        raster.SetApp(&ui.app);
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, GridViewResources());
+        palette = std::make_unique<P>(ui.app, &raster);
+        ASSERT_NE(palette->GetImpl(), nullptr);
+        palette->GetImpl()->CreateControls();
+        palette->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        ASSERT_NE(ui.host.Panel(P::kWindowId), nullptr) << ui.host.DumpPanels();
+        ui.host.ShowPanel(P::kWindowId);
+        document = ui.host.NewDocument("Raster template");
+        ASSERT_NE(document, nullptr);
+        ui.host.FrontDocument(document);
+        VgbSlug slug(kTemplate, 1, 2);
+        ASSERT_EQ(IxSlugUtils::SetSlug(Handle(document->GetRootUID()), slug), 0);
+        // The plug-in's commands (the grids are stored and placed by command) reach the host.
+        guidecommandhost::RegisterGuideCommands(ui.host.Host());
+        g_gridErrors.clear();
+        palette->OnActivate();
+        ASSERT_TRUE(g_gridErrors.empty()) << std::hex << g_gridErrors.front();
+    }
+    void TearDown() override {
+        palette.reset();
+        if (document)
+            ui.host.CloseDocument(document);
+        EditorSession::TearDown();
+    }
+    IxUIDRef Handle(UID uid) const { return UIDRefToIxUIDRef(UIDRef(document, uid)); }
+    void Select(int32_t grid) {
+        ZTObjArr keys;
+        ASSERT_EQ(keys.Add(grdKeyObj(grid)), 0);
+        palette->GetList().SelectRowsByKey(keys);
+        palette->UpdateControls();
+    }
+    bool Enabled(int32_t widget) {
+        IControlView *view = ui.host.PanelWidget(P::kWindowId, widget);
+        return view && view->IsEnabled();
+    }
+
+    // The start-up table's slots: the command path and the host's page routines.
+    struct Boot {
+        Boot() { VeskStartup(); }
+        ~Boot() { VeskShutdown(); }
+    } boot;
+    uidialoghost::AppDialogHost ui;
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxHostAlert> alerts{IxHostAlertSlot, Recording};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxLayoutFacadeHost> layout{IxLayoutFacadeSlot, InLayoutFacadeRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
+    ModRaster raster;
+    std::unique_ptr<P> palette;
+    IDataBase *document = nullptr;
+};
+
+TEST_F(PalGridListTest, TheListShowsTheTypesGridsAndNewStoresAGridFromTheDialog) {
+    // The no-grid row first, then the demo's two grids of the template's catalogue type.
+    EXPECT_EQ(palette->GetList().GetGridCount(), 3);
+    EXPECT_EQ(palette->GetList().GetGridKey(0)->grdkeyi, 0);
+    EXPECT_TRUE(Enabled(P::kNew));
+    EXPECT_FALSE(Enabled(P::kEdit)) << "nothing selected";
+    EXPECT_FALSE(Enabled(P::kDelete));
+    EXPECT_FALSE(Enabled(P::kApply));
+    EXPECT_TRUE(Enabled(P::kRange));
+    EXPECT_EQ(palette->GetRange(), P::kAllPages);
+
+    bool refusedTaken = true;
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, D::kName, u"Raster grid");
+        hostsim::user::Click(window, D::kColumnsByNumber);
+        hostsim::user::Type(window, D::kColumnCount, u"3");
+        refusedTaken = !uidialoghost::Enabled(window, 0x602);
+        hostsim::user::Type(window, D::kName, u"Thirds of the page");
+        hostsim::user::Type(window, D::kTop, u"12,7");
+        uidialoghost::Click(window, 0x602);
+    });
+    ASSERT_EQ(palette->NewGrid(), 0) << log.All();
+    EXPECT_TRUE(refusedTaken) << "another grid of the type has the name";
+    EXPECT_EQ(Text("SELECT grdktykeyi || ' ' || grdhfgs || ' ' || grdhori || ' ' || grdmati || ' ' || grdmaoi FROM grd "
+                   "WHERE grdbezc = 'Thirds of the page'"),
+              "14700001 1 196608 2359296 2359296");
+    EXPECT_EQ(palette->GetList().GetGridCount(), 4) << "stored at once and listed";
+
+    // Cancel stores nothing.
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, D::kName, u"Not kept");
+        uidialoghost::Click(window, 0x603);
+    });
+    ASSERT_EQ(palette->NewGrid(), 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM grd WHERE grdbezc = 'Not kept'"), "0");
+}
+
+TEST_F(PalGridListTest, AUsedGridIsKeptAnUnusedOneDeletedAndTheSelectedOneGoesOnTheRange) {
+    Select(kUsedGrid);
+    EXPECT_TRUE(Enabled(P::kEdit));
+    EXPECT_TRUE(Enabled(P::kDelete));
+    EXPECT_TRUE(Enabled(P::kApply));
+    EXPECT_EQ(palette->DeleteGrid(), P::kGridInUse) << "the pages of a database document record it";
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM grd WHERE grdkeyi = " + std::to_string(kUsedGrid)), "1");
+
+    Select(kUnusedGrid);
+    ASSERT_EQ(palette->DeleteGrid(), 0) << log.All();
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM grd WHERE grdkeyi = " + std::to_string(kUnusedGrid)), "0");
+    EXPECT_EQ(palette->GetList().GetGridCount(), 2);
+
+    // The range chosen in the popup goes with it: the document's only page is a right page, so
+    // "left pages" leaves it bare and "all pages" puts the used grid's four columns on it.
+    ASSERT_NE(hostsim::HostLayers::AddLayer(document, u"Grid"), kInvalidUID);
+    ASSERT_FALSE(ui.host.Spreads(document).empty());
+    const UID spread = ui.host.Spreads(document)[0];
+    const IxUIDRef page = Handle(ui.host.Pages(document, spread)[0]);
+    Select(kUsedGrid);
+    ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(P::kWindowId), P::kRange, 1));
+    EXPECT_EQ(palette->GetRange(), 1);
+    ASSERT_EQ(palette->ApplyGrid(), 0) << log.All();
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 1), 0);
+    ASSERT_TRUE(hostsim::user::Choose(ui.host.Panel(P::kWindowId), P::kRange, P::kAllPages));
+    ASSERT_EQ(palette->ApplyGrid(), 0) << log.All();
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 1), 6);
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 1, 1), 10);
+
+    // The no-grid row takes the grid off again.
+    Select(0);
+    ASSERT_EQ(palette->ApplyGrid(), 0) << log.All();
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 1), 0);
+}
+
+// Editing keeps the grid's own name allowed, stores the change and puts the grid on the pages of
+// the range at once.
+TEST_F(PalGridListTest, AnEditedGridIsStoredAndPutOnTheRangeAtOnce) {
+    ASSERT_NE(hostsim::HostLayers::AddLayer(document, u"Grid"), kInvalidUID);
+    const IxUIDRef page = Handle(ui.host.Pages(document, ui.host.Spreads(document)[0])[0]);
+    Select(kUsedGrid);
+    bool ownNameAllowed = false;
+    std::u16string shownCount;
+    ui.Step([&](IWindow *window) {
+        ownNameAllowed = uidialoghost::Enabled(window, 0x602);
+        shownCount = uidialoghost::TextOf(window, D::kColumnCount);
+        hostsim::user::Type(window, D::kColumnCount, u"2");
+        uidialoghost::Click(window, 0x602);
+    });
+    ASSERT_EQ(palette->EditGrid(), 0) << log.All();
+    EXPECT_TRUE(ownNameAllowed);
+    EXPECT_EQ(shownCount, u"4");
+    EXPECT_EQ(Text("SELECT grdbezc || ' ' || grdhori FROM grd WHERE grdkeyi = " + std::to_string(kUsedGrid)),
+              "Raster grid 131072");
+    // Two columns 12 pt apart: two guides bound the one gap; the six rows as before.
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 0, 1), 2);
+    EXPECT_EQ(IxLayObjUtils::CountPageGuides(page, 1, 1), 10);
+
+    // The no-grid row is not edited.
+    Select(0);
+    ASSERT_EQ(palette->EditGrid(), 0);
+    EXPECT_TRUE(g_gridErrors.empty());
+}
+
+// A palette shown while the document messages went by catches up when its controls are updated.
+TEST_F(PalGridListTest, TheShownListFollowsTheFrontDocumentWhenItsControlsAreUpdated) {
+    IDataBase *plain = ui.host.NewDocument("No template");
+    ASSERT_NE(plain, nullptr);
+    ui.host.FrontDocument(plain);
+    palette->UpdateControls();
+    EXPECT_EQ(palette->GetList().GetGridCount(), 1) << "only the no-grid row without a catalogue type";
+    EXPECT_FALSE(Enabled(P::kNew));
+    ui.host.FrontDocument(document);
+    palette->UpdateControls();
+    EXPECT_EQ(palette->GetList().GetGridCount(), 3);
+    EXPECT_TRUE(Enabled(P::kNew));
+    ui.host.CloseDocument(plain);
+}
+
+// The module makes one palette and reloads it when the grids changed elsewhere.
+TEST_F(PalGridListTest, TheModuleMakesThePaletteOnceAndReloadsIt) {
+    EXPECT_EQ(FindGridPalette(), palette.get());
+    ASSERT_EQ(MakeGridPalette(ui.app, &raster), 0);
+    EXPECT_EQ(FindGridPalette(), palette.get()) << "no second palette";
+    ASSERT_EQ(raster.DeleteGridFromDatabase(grdKeyObj(kUnusedGrid)), 0) << log.All();
+    EXPECT_EQ(palette->GetList().GetGridCount(), 3) << "not reloaded yet";
+    ASSERT_EQ(RefreshGridPalette(), 0);
+    EXPECT_EQ(palette->GetList().GetGridCount(), 2);
+}
+
+// The list's layout goes into the palette's settings and comes back.
+TEST_F(PalGridListTest, TheListsLayoutIsKeptInTheSettings) {
+    palette->GetList().SetSortColumn(2);
+    picturestest::MemoryConfig saved;
+    palette->SaveSettings(saved);
+    palette->GetList().SetSortColumn(0);
+    palette->LoadSettings(saved);
+    EXPECT_EQ(palette->GetList().GetSortColumn(), 2);
+    EXPECT_TRUE(g_gridErrors.empty());
+}
+
+} // namespace pal_grid_list_test

@@ -1,0 +1,113 @@
+// The element-layout editor's distribution tab on widgets of the headless host: the stored bits
+// shown as they are, the options offered by category, and each click keeping "repeat" and
+// "across pages" apart and "shrink" only with "across pages", other bits left alone.
+#include "datamodel/rkpData.h"
+#include "host/core/IxWindowImpl.h"
+#include "ix/window/IxCheckBox.h"
+#include "ix/window/IxControl.h"
+#include "ix/window/IxControlManager.h"
+#include "modules/raster/rkp/PalRkpDistribution.h"
+#include "tests/host/ui/controls/ControlsHost.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace pal_rkp_distribution_test {
+
+using controlshost::ControlsHost;
+using Tab = PalRkpDistribution;
+constexpr int32_t kRepeat = 0x8000, kAcross = 0x10000, kShrink = 0x20000, kBasicBits = 0x0005;
+constexpr int16_t kText = 1, kAsset = 3;
+
+class PalRkpDistributionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        int32_t top = 0;
+        for (int32_t id : {Tab::kRepeat, Tab::kAcross, Tab::kShrink}) {
+            ASSERT_NE(ui.Add(controlshost::kCheckBox, id, PMRect(0, top, 200, top + 20)), nullptr);
+            top += 22;
+        }
+        tab = std::make_unique<Tab>([this] { ++revalidations; });
+        ASSERT_NE(tab->GetImpl(), nullptr);
+        tab->GetImpl()->SetHostObject(ui.panel.get());
+        tab->CreateControls();
+        ASSERT_EQ(tab->GetCreateResult(), 0);
+        IxControlManager &controls = tab->GetControlManager();
+        ASSERT_EQ(controls.GetCount(), 3);
+        for (int32_t i = 0; i < controls.GetCount(); ++i) {
+            controls.GetAt(i)->GetImpl()->Init();
+            controls.GetAt(i)->GetImpl()->SetAttached(1);
+        }
+    }
+    void TearDown() override {
+        if (tab && tab->GetImpl())
+            tab->GetImpl()->SetHostObject(nullptr);
+        tab.reset();
+    }
+    IxCheckBox *Box(int32_t id) { return static_cast<IxCheckBox *>(tab->GetControlManager().FindControl(id)); }
+    // The user toggles the box: its new state, then the page's event.
+    void Click(int32_t id) {
+        Box(id)->SetChecked(Box(id)->IsChecked() ? 0 : 1);
+        tab->OnControlEvent(id, 1);
+    }
+    std::vector<int32_t> Checked() {
+        return {Box(Tab::kRepeat)->IsChecked(), Box(Tab::kAcross)->IsChecked(), Box(Tab::kShrink)->IsChecked()};
+    }
+
+    ControlsHost ui;
+    std::unique_ptr<Tab> tab;
+    rkpData row;
+    int32_t revalidations = 0;
+};
+
+TEST_F(PalRkpDistributionTest, ATextComponentsClicksKeepTheOptionsApartAndLeaveTheOtherBits) {
+    row.rkpflgi = kBasicBits | kAcross | kShrink;
+    tab->SetComponent(&row, kText);
+    EXPECT_EQ(Checked(), (std::vector<int32_t>{0, 1, 1}));
+    EXPECT_TRUE(Box(Tab::kAcross)->IsVisible());
+    EXPECT_TRUE(Box(Tab::kShrink)->IsEnabled());
+
+    const struct {
+        int32_t click;
+        int32_t flags;
+        std::vector<int32_t> checked;
+    } steps[] = {
+        {Tab::kRepeat, kBasicBits | kRepeat, {1, 0, 0}},  // repeat clears across and shrink
+        {Tab::kShrink, kBasicBits | kRepeat, {1, 0, 0}},  // shrink needs across
+        {Tab::kAcross, kBasicBits | kAcross, {0, 1, 0}},  // across clears repeat
+        {Tab::kShrink, kBasicBits | kAcross | kShrink, {0, 1, 1}},
+        {Tab::kAcross, kBasicBits, {0, 0, 0}},            // across off takes shrink with it
+    };
+    int32_t clicks = 0;
+    for (const auto &s : steps) {
+        Click(s.click);
+        ++clicks;
+        EXPECT_EQ(row.rkpflgi, s.flags) << "step " << clicks;
+        EXPECT_EQ(Checked(), s.checked) << "step " << clicks;
+    }
+    EXPECT_EQ(revalidations, clicks) << "the editor checks OK after every click";
+}
+
+TEST_F(PalRkpDistributionTest, AnAssetShowsOnlyRepeatAndAStoredRowThatBreaksTheRulesIsShownAsItIs) {
+    row.rkpflgi = kRepeat | kAcross | kShrink;
+    tab->SetComponent(&row, kAsset);
+    EXPECT_TRUE(Box(Tab::kRepeat)->IsVisible());
+    EXPECT_FALSE(Box(Tab::kAcross)->IsVisible());
+    EXPECT_FALSE(Box(Tab::kShrink)->IsVisible());
+    EXPECT_EQ(row.rkpflgi, kRepeat | kAcross | kShrink) << "showing changes no bit";
+    // Unchecking repeat keeps the hidden bits.
+    Click(Tab::kRepeat);
+    EXPECT_EQ(row.rkpflgi, kAcross | kShrink);
+
+    // A text component with repeat and across both stored shows both until one is clicked.
+    row.rkpflgi = kRepeat | kAcross;
+    tab->SetComponent(&row, kText);
+    EXPECT_EQ(Checked(), (std::vector<int32_t>{1, 1, 0}));
+    Click(Tab::kRepeat);
+    EXPECT_EQ(row.rkpflgi, kAcross);
+    EXPECT_EQ(Checked(), (std::vector<int32_t>{0, 1, 0}));
+}
+
+} // namespace pal_rkp_distribution_test
