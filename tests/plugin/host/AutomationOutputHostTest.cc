@@ -285,7 +285,12 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
     Sql("INSERT INTO wob (wobkeyi, wobabpkeyi, wobstakeys, wobobjkeyi, wobtyps, wobvarkeyi) VALUES (11566, 5, 52, "
         "1100, 150, 110)");
     SetCentral("Automat", "CorrectionDocumentFormat", "PDF");
-    Queue({.key = 11561, .type = 16});
+    // The correction job is a switch-out copy whose content variant (111) has a page element of the
+    // flyer: each spread also goes out as SWF, and as a copy it queues no further copies.
+    Queue({.key = 11561, .type = 16, .flags = 0x200});
+    Sql("UPDATE aqu SET aqulf5i = 111 WHERE aqukeyi = 11561");
+    Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, "
+        "promaskeyi, protyps) VALUES (11570, 111, 11, 'Switched element', 1, 1, 1, 0, 0, 1100, 2)");
     AddJobSetting(
         {.key = 11562, .name = "Variants report", .type = 13, .texts = {"", Shown(Output()).c_str(), "", ""}});
     Queue({.key = 11563, .type = 13, .dva = 11, .kav = 11500501, .setting = 11562});
@@ -310,6 +315,23 @@ TEST_F(AutomationOutputHostTest, TheEProofCertifiedReportAndImageDocumentJobsRun
         EXPECT_EQ(pdf.substr(0, 5), "%PDF-") << key;
     }
     EXPECT_EQ(stored, 3);
+    // The switch-out movies: one a spread under the same keys, each a whole uncompressed movie.
+    std::istringstream movies(
+        Text("SELECT GROUP_CONCAT(kdckeyi, ' ') FROM kdc WHERE kdcobjkeyi = 63 AND kdcvarkeyi = 110 AND "
+             "kdcsdskeyi = 0"));
+    int swfs = 0;
+    for (std::string key; movies >> key; ++swfs) {
+        const std::string swf = Read(Store() + "/swoswf/" + key + "/v1");
+        ASSERT_GE(swf.size(), 8u) << key << Log();
+        EXPECT_EQ(swf.substr(0, 3), "FWS") << key;
+        uint32_t length = 0;
+        for (size_t i = 0; i < 4; ++i)
+            length |= static_cast<uint32_t>(static_cast<unsigned char>(swf[4 + i])) << (8 * i);
+        EXPECT_EQ(length, swf.size()) << key;
+    }
+    EXPECT_EQ(swfs, 3);
+    ExpectLogged({" Create SWF file: ", "  Resolution in SWF file: "});
+    EXPECT_EQ(Text("SELECT count(*) FROM aqu WHERE aqujobs = 16"), "0") << "a copy queues no copies";
     ExpectLogged(
         {" Start Job 11561\r\n", "  Used PDF setting: Correction Documents Settings\r\n", " Start Job 11563\r\n"});
     const std::string page = Read(ProjectFolder() + "/Document variants report.html");

@@ -98,7 +98,77 @@ public:
     int32_t fSecond = 1;
 };
 
-// This host has no SWF writer: the command records what it was given, writes nothing and fails.
+// The SWF file of the export: an uncompressed movie with a white background, one frame for each
+// spread or page in the command's list, in its order, on a stage as large as the largest of them
+// (twips, 20 to the point), one frame a second. The frames carry no drawing.
+constexpr uint8_t kSwfVersion = 9;
+constexpr uint16_t kTagEnd = 0, kTagShowFrame = 1, kTagSetBackgroundColor = 9;
+
+void PutTag(std::vector<uint8_t> &out, uint16_t code, const std::vector<uint8_t> &body) {
+    const uint16_t header = static_cast<uint16_t>((code << 6) | body.size());
+    out.push_back(static_cast<uint8_t>(header & 0xFF));
+    out.push_back(static_cast<uint8_t>(header >> 8));
+    out.insert(out.end(), body.begin(), body.end());
+}
+
+// The stage rectangle 0..width, 0..height, each value in as many bits as the largest needs.
+void PutStage(std::vector<uint8_t> &out, uint32_t width, uint32_t height) {
+    uint32_t bits = 1;
+    while ((std::max(width, height) >> (bits - 1)) != 0)
+        ++bits;
+    std::vector<bool> stream;
+    for (int32_t i = 4; i >= 0; --i)
+        stream.push_back(((bits >> i) & 1) != 0);
+    for (uint32_t value : {0u, width, 0u, height})
+        for (int32_t i = static_cast<int32_t>(bits) - 1; i >= 0; --i)
+            stream.push_back(((value >> i) & 1) != 0);
+    for (size_t at = 0; at < stream.size(); at += 8) {
+        uint8_t byte = 0;
+        for (size_t b = 0; b < 8; ++b)
+            byte = static_cast<uint8_t>((byte << 1) | (at + b < stream.size() && stream[at + b] ? 1 : 0));
+        out.push_back(byte);
+    }
+}
+
+std::vector<uint8_t> SwfMovie(uint32_t width, uint32_t height, uint16_t frames) {
+    std::vector<uint8_t> out = {'F', 'W', 'S', kSwfVersion, 0, 0, 0, 0};
+    PutStage(out, width, height);
+    out.push_back(0); // one frame a second (8.8)
+    out.push_back(1);
+    out.push_back(static_cast<uint8_t>(frames & 0xFF));
+    out.push_back(static_cast<uint8_t>(frames >> 8));
+    PutTag(out, kTagSetBackgroundColor, {0xFF, 0xFF, 0xFF});
+    for (uint16_t i = 0; i < frames; ++i)
+        PutTag(out, kTagShowFrame, {});
+    PutTag(out, kTagEnd, {});
+    const auto size = static_cast<uint32_t>(out.size());
+    for (size_t i = 0; i < 4; ++i)
+        out[4 + i] = static_cast<uint8_t>((size >> (8 * i)) & 0xFF);
+    return out;
+}
+
+// A page's bounds, or a spread's as large as its pages side by side; empty for anything else.
+PMRect ShownBounds(IDataBase *db, UID uid) {
+    if (!db->IsValidUID(uid))
+        return PMRect();
+    if (db->GetClass(uid) == kPageClass)
+        return HostLayout::GetPasteboardBounds(db, uid);
+    if (db->GetClass(uid) != kSpreadClass)
+        return PMRect();
+    PMRect bounds;
+    bool first = true;
+    for (UID page : HostLayout::GetPages(db, uid)) {
+        const PMRect p = HostLayout::GetPasteboardBounds(db, page);
+        bounds = first ? p
+                       : PMRect(std::min(bounds.Left(), p.Left()), std::min(bounds.Top(), p.Top()),
+                                std::max(bounds.Right(), p.Right()), std::max(bounds.Bottom(), p.Bottom()));
+        first = false;
+    }
+    return bounds;
+}
+
+// The export command writes the movie to the stream it was given; without a stream, without a
+// spread or page to show, or when the stream fails it writes nothing more and fails.
 class SwfExportCmd final : public Command {
 public:
     explicit SwfExportCmd(IPMUnknown *boss) : Command(boss) {}
@@ -111,11 +181,41 @@ public:
         run.items = GetItemListReference(0);
         InterfacePtr<ISwfOutputOptions> prefs(GetBoss(), ISwfOutputOptions::kDefaultIID);
         run.resolution = prefs ? prefs->GetResolution() : 0;
-        InterfacePtr<ISwfOutputStream> stream(GetBoss(), ISwfOutputStream::kDefaultIID);
-        run.stream = stream && static_cast<SwfStreamData *>(stream.get())->fStream;
+        InterfacePtr<ISwfOutputStream> target(GetBoss(), ISwfOutputStream::kDefaultIID);
+        IPMStream *stream = target ? static_cast<SwfStreamData *>(target.get())->fStream : nullptr;
+        run.stream = stream != nullptr;
+        const std::string failure = Write(run, stream);
         OutputNow().swfRuns.push_back(run);
-        PMString message("unsupported");
-        ErrorUtils::PMSetGlobalErrorCode(kFailure, &message);
+        if (!failure.empty()) {
+            PMString message(failure.c_str());
+            ErrorUtils::PMSetGlobalErrorCode(kFailure, &message);
+        }
+    }
+
+private:
+    static std::string Write(HostOutput::SwfRun &run, IPMStream *stream) {
+        if (!stream || !stream->IsWriting())
+            return "no file to write";
+        IDataBase *db = run.items.GetDataBase();
+        if (!db || run.items.Length() == 0 || run.items.Length() > 0xFFFF)
+            return "nothing to export";
+        double width = 0, height = 0;
+        for (int32_t i = 0; i < run.items.Length(); ++i) {
+            const PMRect bounds = ShownBounds(db, run.items.At(i));
+            if (bounds.IsEmpty())
+                return "not a spread or page";
+            width = std::max(width, bounds.Width());
+            height = std::max(height, bounds.Height());
+        }
+        run.stageWidth = static_cast<uint32_t>(width * 20.0 + 0.5);
+        run.stageHeight = static_cast<uint32_t>(height * 20.0 + 0.5);
+        for (uint8_t byte : SwfMovie(run.stageWidth, run.stageHeight, static_cast<uint16_t>(run.items.Length())))
+            stream->XferByte(byte);
+        stream->Flush();
+        if (stream->GetStreamState() != IXferBytes::kStreamStateGood)
+            return "the file could not be written";
+        run.written = true;
+        return {};
     }
 };
 

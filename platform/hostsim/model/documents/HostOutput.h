@@ -1,6 +1,7 @@
 // Output of the headless host around the plug-in's commands: the command processor's face on the
 // session (interceptors), the workspace's draw options (0x1C8), the SWF export command 0x20504,
-// which this host cannot carry out: it writes nothing and fails with "unsupported", and a story's
+// which writes a movie of one empty white frame per spread or page in its list to the stream it
+// is given (uncompressed, the stage as large as the largest of them), and a story's
 // list of text frames (0x23C) that the text-link signal's stories are read through.
 #pragma once
 
@@ -19,11 +20,14 @@ public:
     // "second=N", "third=N").
     static std::vector<std::string> &DrawOptionCalls();
     static DrawOptionsRecord GetDrawOptions();
-    // Every run of the SWF export command: its item list, its resolution and whether a stream came.
+    // Every run of the SWF export command: its item list, its resolution, whether a stream came,
+    // the stage it wrote (twips) and whether the movie was written whole.
     struct SwfRun {
         UIDList items;
         int32_t resolution = 0;
         bool stream = false;
+        uint32_t stageWidth = 0, stageHeight = 0;
+        bool written = false;
     };
     static std::vector<SwfRun> &SwfRuns();
     static void Reset();

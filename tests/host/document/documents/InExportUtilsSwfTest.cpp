@@ -85,19 +85,19 @@ TEST(InExportUtilsSwfTest, TheSettingsStartAtEverySpreadAndCopyWhole) {
     }
 }
 
-TEST(InExportUtilsSwfTest, TheHostAnswersUnsupportedAndAnExistingTargetStays) {
+TEST(InExportUtilsSwfTest, TheHostsMovieReplacesTheTargetAndARangeWithoutSpreadsLeavesItAlone) {
     for (int32_t tolerate : {0, 1}) {
         SCOPED_TRACE(tolerate);
         Fixture f;
         f.settings.tolerateErrors = tolerate;
         f.folder.Write("out.swf", "earlier export");
-        EXPECT_EQ(f.Export(), InErr::COMMAND_FAILED);
-        EXPECT_NE(f.host.log.All().find("unsupported"), std::string::npos) << f.host.log.All();
-        EXPECT_EQ(f.folder.Read("out.swf"), "earlier export");
+        EXPECT_EQ(f.Export(), 0);
+        EXPECT_EQ(f.folder.Read("out.swf").substr(0, 3), "FWS");
         EXPECT_FALSE(std::filesystem::exists(f.Target() + ".tmp"));
         EXPECT_EQ(f.host.driver.GlobalError(), kSuccess);
         ASSERT_EQ(HostOutput::SwfRuns().size(), 1u);
         EXPECT_TRUE(HostOutput::SwfRuns()[0].stream);
+        EXPECT_TRUE(HostOutput::SwfRuns()[0].written);
         // Every spread of the default range, the observer quiet again as it was, alerts back on.
         EXPECT_EQ(f.Exported(), f.host.driver.Spreads(f.doc));
         EXPECT_FALSE(InDocData::IsFlagSet(f.Root(), InDocData::kObserverSuppressed));
@@ -105,6 +105,18 @@ TEST(InExportUtilsSwfTest, TheHostAnswersUnsupportedAndAnExistingTargetStays) {
         EXPECT_EQ(IxExportUtils::GetLastSwfExportSettings().tolerateErrors, tolerate);
         EXPECT_EQ(IxExportUtils::GetExportBleedLeft(), 0.0);
         EXPECT_EQ(IxExportUtils::GetExportBleedTop(), 0.0);
+
+        // Nothing in the range: the host writes nothing and fails, tolerated or not, and the
+        // earlier file stays.
+        f.folder.Write("out.swf", "earlier export");
+        f.settings.firstIndex = 5;
+        EXPECT_EQ(f.Export(), InErr::COMMAND_FAILED);
+        EXPECT_NE(f.host.log.All().find("nothing to export"), std::string::npos) << f.host.log.All();
+        EXPECT_EQ(f.folder.Read("out.swf"), "earlier export");
+        EXPECT_FALSE(std::filesystem::exists(f.Target() + ".tmp"));
+        EXPECT_EQ(f.host.driver.GlobalError(), kSuccess);
+        ASSERT_EQ(HostOutput::SwfRuns().size(), 2u);
+        EXPECT_FALSE(HostOutput::SwfRuns()[1].written);
     }
 }
 
