@@ -14,6 +14,7 @@
 #include "modules/templateui/TemplateDialogViews.h"
 // The documents palette and its dialogs.
 #include "modules/docpalette/dialogs/DocDialogViews.h"
+#include "modules/documents/sync/DlgDocSynch.h"
 #include "modules/documents/sync/DocSynchStats.h"
 // The temporary-document dialog and the section-document palette.
 #include "modules/sections/sections/SectionViews.h"
@@ -40,7 +41,8 @@ const char *PlugInViewResources() {
                                  CompDialogViewResources(), BoxNameViewResources(), TempDocDialogViewResources(),
                                  SectionViewResources(), AutomatJobViewResources(), ElementListViewResources(),
                                  StrikeViewResources(), RasterPaletteViewResources(),
-                                 RasterEditorViewResources(), DocSynchStatsViewResources()}) {
+                                 RasterEditorViewResources(), DocSynchStatsViewResources(),
+                                 DocSynchDialogViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

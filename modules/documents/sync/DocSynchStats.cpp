@@ -45,7 +45,7 @@ constexpr int32_t Label(int32_t counter) {
     return counter == 0 ? 0xA60002 : 0xA60003 + counter;
 }
 
-constexpr const char kViews[] =
+constexpr const char kSynchStatsViews[] =
     "view 20088\n"
     "dialog 0xAD358 class 0xAD0F0 frame 0 0 340 330 text \"Synchronize document variants\"\n"
     "  statictext 0xAD502 frame 15 10 255 28 text \"Element(s) copied\"\n"
@@ -129,5 +129,5 @@ void DlgDocSynchStats::InitControls() {
 }
 
 const char *DocSynchStatsViewResources() {
-    return kViews;
+    return kSynchStatsViews;
 }
