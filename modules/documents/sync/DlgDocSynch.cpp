@@ -10,6 +10,7 @@
 #include "ix/window/IxButton.h"
 #include "ix/window/IxRider.h"
 #include "ix/window/IxWindowManager.h"
+#include "managers/registry/DataModelFactory.h"
 
 #include <new>
 
@@ -22,6 +23,16 @@ constexpr const char kSynchDialogViews[] =
     "  button 0xAD50B frame 15 435 115 455 text \"Reset\"\n"
     "  button 0x603 frame 325 435 405 455 text \"Cancel\"\n"
     "  button 0x602 frame 415 435 495 455 text \"OK\"\n"
+    "view 30145\n"
+    "panel 0xAD459 class 0xAD003 frame 0 0 490 400 text \"Configuration\"\n"
+    "  statictext 0xAD55B frame 10 10 150 28 text \"Target variants\"\n"
+    "  edit 0xAD55C frame 155 10 440 28\n"
+    "  button 0xAD55D frame 445 10 480 28 text \"...\"\n"
+    "  statictext 0xAD55E frame 10 45 480 63 text \" Configuration\"\n"
+    "  statictext 0xAD561 frame 20 70 150 88 text \"Name\"\n"
+    "  popup 0xAD55F frame 155 70 480 88\n"
+    "  button 0xAD562 frame 300 95 385 115 text \"Save\"\n"
+    "  button 0xAD563 frame 395 95 480 115 text \"Delete\"\n"
     "view 30120\n"
     "panel 0xAD440 class 0xAD003 frame 0 0 490 400 text \"General\"\n"
     "  statictext 0xAD531 frame 10 5 480 23 text \" Documents\"\n"
@@ -69,6 +80,7 @@ DlgDocSynch::DlgDocSynch(VeskLayoutAppImpl *application)
 }
 
 DlgDocSynch::~DlgDocSynch() {
+    DropTab(m_config);
     DropTab(m_general);
 }
 
@@ -86,9 +98,8 @@ void DlgDocSynch::SetInput(const ZTKeyArr &targets, const LBArray2 &workPlans, i
     m_equivalences = equivalences;
 }
 
-void DlgDocSynch::SetChosenTargets(const ZTKeyArr &targets) {
-    ZTDiscard(m_chosenTargets.AssignKeys(targets), "only a failed allocation chooses fewer variants");
-    UpdateControls();
+int32_t DlgDocSynch::GetShownKey() const {
+    return m_config ? m_config->GetCurrentKey() : m_selectedKey;
 }
 
 void DlgDocSynch::CreateControls() {
@@ -96,8 +107,9 @@ void DlgDocSynch::CreateControls() {
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
     m_reset = new (std::nothrow) IxButton(this, kResetId, 0xA50002);
     m_rider = new (std::nothrow) IxRider(this, kRiderId);
+    m_config = new (std::nothrow) PalDocSynchConfig(m_application, *this);
     m_general = new (std::nothrow) PalDocSynchGeneral(m_application, *this);
-    int32_t rc = m_ok && cancel && m_reset && m_rider && m_general ? 0 : ZTErr::ALLOCERR;
+    int32_t rc = m_ok && cancel && m_reset && m_rider && m_config && m_general ? 0 : ZTErr::ALLOCERR;
     if (rc == 0)
         rc = AttachControls({m_ok, cancel, m_reset, m_rider});
     if (rc != 0) {
@@ -107,7 +119,9 @@ void DlgDocSynch::CreateControls() {
         EndDialog();
         return;
     }
+    m_config->SetTargetVariants(m_offeredTargets);
     m_general->SetProjectFlags(m_projectFlags, m_equivalences);
+    m_rider->AddTab(PalDocSynchConfig::kWindowId);
     m_rider->AddTab(PalDocSynchGeneral::kWindowId);
     m_rider->SelectTab(PalDocSynchGeneral::kWindowId);
 }
@@ -123,12 +137,16 @@ void DlgDocSynch::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
     if (widgetId == kRiderId && m_rider && m_rider->GetCurrentTab() == PalDocSynchGeneral::kWindowId)
         ShowUserConfig();
+    else if (widgetId == kRiderId && m_rider && m_rider->GetCurrentTab() == PalDocSynchConfig::kWindowId && m_config)
+        m_config->SelectEntry(m_modified ? 0 : m_selectedKey);
     else if (widgetId == kResetId)
         Reset();
 }
 
 void DlgDocSynch::SelectConfiguration(int32_t key) {
     m_selectedKey = key;
+    if (m_config)
+        m_config->SelectEntry(key);
     if (key != 0) {
         synchronizeData options;
         ZTObjArr users, groups;
@@ -142,21 +160,26 @@ void DlgDocSynch::SelectConfiguration(int32_t key) {
 }
 
 void DlgDocSynch::MarkModified() {
-    if (m_selectedKey > 0 && !m_modified) {
+    if (m_selectedKey > 0) {
         m_modified = 1;
+        if (m_config)
+            m_config->SelectEntry(0);
         UpdateControls();
     }
 }
 
 void DlgDocSynch::Reset() {
-    if (m_selectedKey > 0)
+    if (m_selectedKey > 0) {
         SelectConfiguration(m_selectedKey);
+        if (m_config)
+            m_config->SelectEntry(m_selectedKey);
+    }
     m_modified = 0;
     UpdateControls();
 }
 
 void DlgDocSynch::UpdateControls() {
-    const bool valid = m_chosenTargets.GetCount() > 0;
+    const bool valid = m_config && m_config->IsValid();
     if (m_ok)
         m_ok->Enable(valid ? 1 : 0);
     if (m_reset)
@@ -164,12 +187,19 @@ void DlgDocSynch::UpdateControls() {
 }
 
 void DlgDocSynch::GetResult(ZTKeyArr &targets, synchronizeData &options, ZTObjArr &users, ZTObjArr &groups) {
-    ZTDiscard(targets.AssignKeys(m_chosenTargets), "only a failed allocation gives fewer variants");
-    const int32_t key = GetShownKey();
+    int32_t key = 0;
+    if (m_config)
+        m_config->GetResult(targets, key);
+    else
+        ZTDiscard(targets.AssignKeys(ZTKeyArr()), "no tab chooses no variant");
     if (key != 0) {
         m_configs.GetConfiguration(key, options, users, groups);
         return;
     }
+    ReadShownSettings(options, users, groups);
+}
+
+void DlgDocSynch::ReadShownSettings(synchronizeData &options, ZTObjArr &users, ZTObjArr &groups) {
     options.Clear();
     if (m_general)
         m_general->ReadControls(options);
@@ -225,8 +255,7 @@ void DlgDocSynch::SaveSettings(ZTWConfig &config) {
         return;
     synchronizeData options;
     ZTObjArr users, groups;
-    ZTKeyArr targets;
-    GetResult(targets, options, users, groups);
+    ReadShownSettings(options, users, groups);
     m_userConfig.SetOptions(options, 1);
     ZTDiscard(config.SetString(ZTWString(u"UserDefinedSettings"), m_userConfig.OptionsToText()),
               "settings that cannot be written are chosen again next time");

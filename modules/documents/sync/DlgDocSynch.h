@@ -16,6 +16,8 @@
 class DlgDocSynch;
 class IxButton;
 class IxCheckBox;
+class IxEdit;
+class IxPopup;
 class IxRider;
 class VeskLayoutAppImpl;
 
@@ -70,6 +72,51 @@ private:
     Group m_elements, m_components, m_articles;
 };
 
+// The Configuration tab: the target variants, the user-defined setting or a stored
+// configuration, saving the shown settings under a name and deleting stored ones.
+class PalDocSynchConfig : public IxPallete {
+public:
+    static constexpr int32_t kWindowId = 0xAD459;
+    static constexpr int32_t kResourceId = 30145;
+    static constexpr int32_t kTitleTextId = 0xA5001F;
+    static constexpr int32_t kTargets = 0xAD55C, kTargetsLabel = 0xAD55B, kChooseTargets = 0xAD55D,
+                             kConfigurations = 0xAD55F, kConfigurationLabel = 0xAD55E, kNameLabel = 0xAD561,
+                             kSave = 0xAD562, kDelete = 0xAD563;
+    static constexpr int32_t kMaxNameLength = 20;
+
+    PalDocSynchConfig(VeskLayoutAppImpl *application, DlgDocSynch &dialog);
+    ~PalDocSynchConfig() override;
+
+    void SetTargetVariants(const ZTKeyArr &keys);
+    int32_t IsValid() const { return m_chosen.GetCount() > 0 ? 1 : 0; }
+    using IxPallete::GetResult;
+    void GetResult(ZTKeyArr &keys, int32_t &configuration) const;
+    void SelectEntry(int32_t key);
+    int32_t GetCurrentKey() const;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void UpdateControls() override;
+    ZTWString GetClassName() override { return ZTWString(u"PalDocSynchConfig"); }
+
+private:
+    void FillConfigurations();
+    [[nodiscard]] int32_t ReadTargetNames();
+    void ShowTargets();
+    void ChooseTargets();
+    void SaveAs();
+    void Delete(int32_t key);
+
+    VeskLayoutAppImpl *m_application;
+    DlgDocSynch &m_dialog;
+    IxEdit *m_targetField = nullptr;
+    IxPopup *m_popup = nullptr;
+    LBArray2 m_entries;
+    LBArray2 m_targetNames;
+    ZTKeyArr m_offered, m_chosen;
+};
+
 class DlgDocSynch : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD356;
@@ -94,11 +141,11 @@ public:
     DocumentSynchConfigList &GetConfigurations() { return m_configs; }
     int32_t GetSelectedKey() const { return m_selectedKey; }
     int32_t IsModified() const { return m_modified; }
-    // The chosen target variants (the configuration tab's choice).
-    void SetChosenTargets(const ZTKeyArr &targets);
     // The key the configuration choice shows: the user-defined setting (0) once a stored one
     // was changed.
-    int32_t GetShownKey() const { return m_modified ? 0 : m_selectedKey; }
+    int32_t GetShownKey() const;
+    // The General tab's switches over the working configuration's workflow settings.
+    void ReadShownSettings(synchronizeData &options, ZTObjArr &users, ZTObjArr &groups);
 
     void CreateControls() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
@@ -115,7 +162,8 @@ private:
     IxButton *m_ok = nullptr;
     IxButton *m_reset = nullptr;
     PalDocSynchGeneral *m_general = nullptr;
-    ZTKeyArr m_offeredTargets, m_chosenTargets;
+    PalDocSynchConfig *m_config = nullptr;
+    ZTKeyArr m_offeredTargets;
     LBArray2 m_workPlans;
     int32_t m_workPlan = 0, m_timePlan = 0, m_statusRight = 0, m_workflowRight = 0;
     int32_t m_projectFlags = 0, m_equivalences = 0;

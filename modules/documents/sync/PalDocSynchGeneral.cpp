@@ -5,6 +5,7 @@
 #include "ix/core/IxAlert.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxStaticText.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/CentralConfig.h"
 
 #include <new>

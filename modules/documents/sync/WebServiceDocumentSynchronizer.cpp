@@ -9,6 +9,7 @@
 #include "datamodel/kavData.h"
 #include "datamodel/synchronizeData.h"
 #include "datamodel/vfsloginData.h"
+#include "managers/registry/DataModelFactory.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/DocumentSynchronizationMgr.h"
 #include "modules/documents/sync/DocSynchStats.h"

@@ -3,7 +3,10 @@
 // configuration chosen, changed and reset, and what the INI brings in and keeps.
 #include "modules/documents/sync/DlgDocSynch.h"
 
+#include "app/ui/DlgEditText.h"
+#include "app/ui/DlgSelect.h"
 #include "app/ui/UiIniConfig.h"
+#include "app/ui/UiViewResources.h"
 #include "base/core/misc/ConfigW.h"
 #include "host/ui/dialogs/InUIConfig.h"
 #include "tests/support/ScopedSlot.h"
@@ -12,9 +15,12 @@
 #include "ix/core/IxPlugin.h"
 #include "managers/impl/ICentralConfig.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "tests/managers/support/ShippedTexts.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TempFolder.h"
 
@@ -48,6 +54,7 @@ struct DialogHost {
         std::string error;
         EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocSynchDialogViewResources());
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, UiViewResources());
     }
     void Step(hostsim::HostUI::DialogStep step) { hostsim::HostUI::Get().QueueDialogStep(std::move(step)); }
 
@@ -96,7 +103,8 @@ protected:
     }
     int32_t Run(DlgDocSynch &dialog, int32_t projectFlags, int32_t equivalences) {
         ZTKeyArr targets;
-        EXPECT_EQ(targets.Add(200), 0);
+        EXPECT_EQ(targets.Add(100), 0);
+        EXPECT_EQ(targets.Add(101), 0);
         dialog.SetInput(targets, LBArray2(), 0, 0, 1, 1, projectFlags, equivalences);
         return dialog.DoModal();
     }
@@ -107,6 +115,7 @@ protected:
     ConfigW ini{(folder.Path() + "/ZI6.ini").c_str()};
     UiIniConfig settings{ini};
     testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    testsupport::ScopedSlot<IxAlertHook> alertSlot{IxAlertHookSlot, &uitesthooks::RecordAlert};
 };
 
 // Masters off clear their dependents and on again give them back; disbanding clears every
@@ -253,6 +262,97 @@ TEST_F(DlgDocSynchTest, AStoredConfigurationIsChosenChangedAndResetAndTheIniKeep
     EXPECT_EQ(Stored("SelectedConfiguKey"), "0");
     EXPECT_EQ(Stored("UserDefinedSettings"), "0=0;1=0;2=0;3=0;4=0;5=0;6=0;7=0;8=0;9=0;10=0;11=0;12=1;13=0;14=0;15=0;"
                                              "16=0;17=0;18=0;19=0;20=0;21=0;22=;23=;24=0;25=0;26=0;27=0;28=0");
+}
+
+// The configuration tab: OK waits for a target variant chosen through the selection; a stored
+// configuration chosen in the popup fills the General tab and can be deleted, not saved over;
+// saving under a taken name asks first (No stores nothing), under a new name stores and
+// chooses it; OK then gives the chosen variants and that configuration.
+TEST_F(DlgDocSynchTest, TheConfigurationTabChoosesTargetsAndSavesChoosesAndDeletesConfigurations) {
+    using C = PalDocSynchConfig;
+    struct Seen {
+        bool okBefore = true, okAfter = false, deleteAtUser = true, storedShown = false, saveAtStored = true;
+        bool deleteAtStored = false, savedChosen = false;
+        int32_t savedKey = 0;
+        bool deletedBack = false;
+        std::u16string targets;
+        selectionuser::Texts offered;
+    } seen;
+    hosttest::AlertHookRecorder questions;
+    shippedtexts::ShippedMessages labels(3, 30005);
+    ASSERT_EQ(labels.loaded, 0);
+    DlgDocSynch dialog(&ui.app);
+    ui.Step([&](IWindow *window) {
+        seen.okBefore = Enabled(window, uitesthooks::kOk);
+        hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 0);
+        seen.deleteAtUser = Enabled(window, C::kDelete);
+        Click(window, C::kChooseTargets);
+        seen.targets = uidialoghost::TextOf(window, C::kTargets);
+        seen.okAfter = Enabled(window, uitesthooks::kOk);
+        // "User defined setting", "-", "weekly".
+        hostsim::user::Choose(window, C::kConfigurations, 2);
+        seen.storedShown = dialog.GetSelectedKey() == 9101 && Checked(window, G::kUpdateElements);
+        seen.saveAtStored = Enabled(window, C::kSave);
+        seen.deleteAtStored = Enabled(window, C::kDelete);
+        hostsim::user::Choose(window, C::kConfigurations, 0);
+        hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 1);
+        Click(window, G::kUpdatePages);
+        hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 0);
+        Click(window, C::kSave); // "weekly": asked, and No
+        Click(window, C::kSave); // "monthly"
+        seen.savedKey = dialog.GetShownKey();
+        seen.savedChosen = Enabled(window, C::kDelete) && !Enabled(window, C::kSave);
+        // Deleting the weekly one, asked and confirmed: the popup is back on the user setting.
+        hostsim::user::Choose(window, C::kConfigurations, 3);
+        hosttest::AlertHookRecorder::Answer() = IxAlertYes;
+        Click(window, C::kDelete);
+        hosttest::AlertHookRecorder::Answer() = IxAlertNo;
+        seen.deletedBack = dialog.GetShownKey() == 0 && Enabled(window, C::kSave) && !Enabled(window, C::kDelete);
+        hostsim::user::Choose(window, C::kConfigurations, 2);
+        Click(window, uitesthooks::kOk);
+    });
+    ui.Step([&](IWindow *window) {
+        seen.offered = selectionuser::Rows(window, DlgSelect::kList);
+        selectionuser::Screen screen(window, {DlgSelect::kList});
+        screen.ClickRow(DlgSelect::kList, 1);
+        Click(window, uitesthooks::kOk);
+    });
+    for (const char16_t *name : {u"weekly", u"monthly"})
+        ui.Step([name](IWindow *window) {
+            hostsim::user::Type(window, DlgEditText::kEdit, name);
+            Click(window, uitesthooks::kOk);
+        });
+    hosttest::AlertHookRecorder::Answer() = IxAlertNo;
+    ASSERT_EQ(Run(dialog, 3, 0), 0);
+    EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
+    EXPECT_FALSE(seen.okBefore);
+    EXPECT_FALSE(seen.deleteAtUser);
+    EXPECT_EQ(seen.offered, (selectionuser::Texts{u"Base", u"North"}));
+    EXPECT_EQ(seen.targets, u"North");
+    EXPECT_TRUE(seen.okAfter);
+    EXPECT_TRUE(seen.storedShown);
+    EXPECT_FALSE(seen.saveAtStored);
+    EXPECT_TRUE(seen.deleteAtStored);
+    EXPECT_TRUE(seen.savedChosen);
+    EXPECT_EQ(std::to_string(seen.savedKey), Text("SELECT xcgkeyi FROM xcg WHERE xcgbezc = 'monthly'"));
+    ASSERT_EQ(hosttest::AlertHookRecorder::Questions().size(), 2u);
+    EXPECT_EQ(hosttest::AlertHookRecorder::Questions()[0].text,
+              "There is already a configuration \"weekly\". Do you want to overwrite it?");
+    EXPECT_EQ(hosttest::AlertHookRecorder::Questions()[1].text,
+              "Are you sure you want to delete the configuration \"weekly\"?");
+    EXPECT_TRUE(seen.deletedBack);
+    EXPECT_EQ(Text("SELECT count(*) FROM xcg WHERE xcgbezc = 'weekly'"), "0") << "No kept it, Yes deleted it";
+    EXPECT_EQ(Text("SELECT hex(xcgxmlb) LIKE '%' || hex('12=updateExistingPages]]></name><value><![CDATA[true') || '%' "
+                   "FROM xcg WHERE xcgbezc = 'monthly'"),
+              "1");
+
+    ZTKeyArr targets;
+    synchronizeData options;
+    ZTObjArr users, groups;
+    dialog.GetResult(targets, options, users, groups);
+    ASSERT_EQ(targets.GetCount(), 1);
+    EXPECT_EQ(targets.GetAt(0), 101);
+    EXPECT_EQ(options.updateExistingPages, 1);
 }
 
 } // namespace dlg_doc_synch_test
