@@ -33,6 +33,22 @@ constexpr const char kSynchDialogViews[] =
     "  popup 0xAD55F frame 155 70 480 88\n"
     "  button 0xAD562 frame 300 95 385 115 text \"Save\"\n"
     "  button 0xAD563 frame 395 95 480 115 text \"Delete\"\n"
+    "view 30121\n"
+    "panel 0xAD441 class 0xAD003 frame 0 0 490 400 text \"Workflow Settings\"\n"
+    "  statictext 0xAD546 frame 10 10 150 28 text \"Working plan\"\n"
+    "  popup 0xAD547 frame 155 10 480 28\n"
+    "  statictext 0xAD548 frame 10 35 150 53 text \"Time plan\"\n"
+    "  popup 0xAD549 frame 155 35 480 53\n"
+    "  statictext 0xAD54A frame 10 60 150 78 text \"Document status\"\n"
+    "  popup 0xAD54B frame 155 60 480 78\n"
+    "  statictext 0xAD54C frame 10 85 150 103 text \"Start date\"\n"
+    "  edit 0xAD54D frame 155 85 300 103\n"
+    "  statictext 0xAD54E frame 10 110 150 128 text \"Due date\"\n"
+    "  edit 0xAD54F frame 155 110 300 128\n"
+    "  statictext 0xAD550 frame 10 135 150 153 text \"User assignments\"\n"
+    "  edit 0xAD551 frame 155 135 440 153\n"
+    "  button 0xAD552 frame 445 135 480 153 text \"...\"\n"
+    "  button 0xAD553 frame 155 160 400 180 text \"Remove all user assignments\"\n"
     "view 30120\n"
     "panel 0xAD440 class 0xAD003 frame 0 0 490 400 text \"General\"\n"
     "  statictext 0xAD531 frame 10 5 480 23 text \" Documents\"\n"
@@ -82,6 +98,7 @@ DlgDocSynch::DlgDocSynch(VeskLayoutAppImpl *application)
 DlgDocSynch::~DlgDocSynch() {
     DropTab(m_config);
     DropTab(m_general);
+    DropTab(m_workflow);
 }
 
 void DlgDocSynch::SetInput(const ZTKeyArr &targets, const LBArray2 &workPlans, int32_t workPlan, int32_t timePlan,
@@ -109,7 +126,8 @@ void DlgDocSynch::CreateControls() {
     m_rider = new (std::nothrow) IxRider(this, kRiderId);
     m_config = new (std::nothrow) PalDocSynchConfig(m_application, *this);
     m_general = new (std::nothrow) PalDocSynchGeneral(m_application, *this);
-    int32_t rc = m_ok && cancel && m_reset && m_rider && m_config && m_general ? 0 : ZTErr::ALLOCERR;
+    m_workflow = new (std::nothrow) PalDocSynchWorkflow(m_application, *this);
+    int32_t rc = m_ok && cancel && m_reset && m_rider && m_config && m_general && m_workflow ? 0 : ZTErr::ALLOCERR;
     if (rc == 0)
         rc = AttachControls({m_ok, cancel, m_reset, m_rider});
     if (rc != 0) {
@@ -121,8 +139,10 @@ void DlgDocSynch::CreateControls() {
     }
     m_config->SetTargetVariants(m_offeredTargets);
     m_general->SetProjectFlags(m_projectFlags, m_equivalences);
+    m_workflow->SetInput(m_workPlans, m_workPlan, m_timePlan, m_statusRight, m_workflowRight);
     m_rider->AddTab(PalDocSynchConfig::kWindowId);
     m_rider->AddTab(PalDocSynchGeneral::kWindowId);
+    m_rider->AddTab(PalDocSynchWorkflow::kWindowId);
     m_rider->SelectTab(PalDocSynchGeneral::kWindowId);
 }
 
@@ -131,13 +151,19 @@ void DlgDocSynch::ShowUserConfig() {
     m_userConfig.GetOptions(options);
     if (m_general)
         m_general->SetData(options);
+    if (m_workflow) {
+        ZTObjArr users, groups;
+        m_userConfig.GetAssignments(users, groups);
+        m_workflow->SetData(options, users, groups);
+    }
 }
 
 void DlgDocSynch::OnControlEvent(int32_t widgetId, int32_t event) {
     (void)event;
-    if (widgetId == kRiderId && m_rider && m_rider->GetCurrentTab() == PalDocSynchGeneral::kWindowId)
+    const int32_t tab = widgetId == kRiderId && m_rider ? m_rider->GetCurrentTab() : 0;
+    if (tab == PalDocSynchGeneral::kWindowId || tab == PalDocSynchWorkflow::kWindowId)
         ShowUserConfig();
-    else if (widgetId == kRiderId && m_rider && m_rider->GetCurrentTab() == PalDocSynchConfig::kWindowId && m_config)
+    else if (tab == PalDocSynchConfig::kWindowId && m_config)
         m_config->SelectEntry(m_modified ? 0 : m_selectedKey);
     else if (widgetId == kResetId)
         Reset();
@@ -179,7 +205,7 @@ void DlgDocSynch::Reset() {
 }
 
 void DlgDocSynch::UpdateControls() {
-    const bool valid = m_config && m_config->IsValid();
+    const bool valid = m_config && m_config->IsValid() && (!m_workflow || m_workflow->IsValid());
     if (m_ok)
         m_ok->Enable(valid ? 1 : 0);
     if (m_reset)
@@ -203,7 +229,10 @@ void DlgDocSynch::ReadShownSettings(synchronizeData &options, ZTObjArr &users, Z
     options.Clear();
     if (m_general)
         m_general->ReadControls(options);
-    // The workflow columns and assignments as the working configuration holds them.
+    if (m_workflow) {
+        m_workflow->GetData(options, users, groups);
+        return;
+    }
     synchronizeData working;
     m_userConfig.GetOptions(working);
     options.abpkeyi = working.abpkeyi;
@@ -241,6 +270,17 @@ void DlgDocSynch::LoadSettings(ZTWConfig &config) {
         m_userConfig.SetAssignments(users, groups);
     } else {
         m_userConfig.SetOptionsFromText(text, 1);
+        // The plans the selected documents share stand where the user's setting names none.
+        synchronizeData options, shared;
+        m_userConfig.GetOptions(options);
+        ZTObjArr users, groups;
+        if (m_workflow)
+            m_workflow->GetData(shared, users, groups);
+        if (options.abpkeyi == 0)
+            options.abpkeyi = shared.abpkeyi;
+        if (options.zplkeyi == 0)
+            options.zplkeyi = shared.zplkeyi;
+        m_userConfig.SetOptions(options, 1);
         m_userConfig.SetAssignments(ZTObjArr(), ZTObjArr());
     }
     ShowUserConfig();

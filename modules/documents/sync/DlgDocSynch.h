@@ -117,6 +117,56 @@ private:
     ZTKeyArr m_offered, m_chosen;
 };
 
+// The Workflow Settings tab: the working plan, its time plan and status, the two dates and the
+// users and workgroups the copied documents are assigned to.
+class PalDocSynchWorkflow : public IxPallete {
+public:
+    static constexpr int32_t kWindowId = 0xAD441;
+    static constexpr int32_t kResourceId = 30121;
+    static constexpr int32_t kTitleTextId = 0xA50019;
+    static constexpr int32_t kPlanLabel = 0xAD546, kPlan = 0xAD547, kTimePlanLabel = 0xAD548, kTimePlan = 0xAD549,
+                             kStatusLabel = 0xAD54A, kStatus = 0xAD54B, kStartLabel = 0xAD54C, kStart = 0xAD54D,
+                             kDueLabel = 0xAD54E, kDue = 0xAD54F, kAssignmentsLabel = 0xAD550,
+                             kAssignments = 0xAD551, kChooseAssignments = 0xAD552, kRemoveAssignments = 0xAD553;
+
+    PalDocSynchWorkflow(VeskLayoutAppImpl *application, DlgDocSynch &dialog);
+    ~PalDocSynchWorkflow() override;
+
+    void SetInput(const LBArray2 &workPlans, int32_t workPlan, int32_t timePlan, int32_t statusRight,
+                  int32_t workflowRight);
+    void SetData(const synchronizeData &options, const ZTObjArr &users, const ZTObjArr &groups);
+    void GetData(synchronizeData &options, ZTObjArr &users, ZTObjArr &groups) const;
+    int32_t IsValid() const;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void UpdateControls() override;
+    ZTWString GetClassName() override { return ZTWString(u"PalDocSynchWorkflow"); }
+
+private:
+    [[nodiscard]] int32_t FillTimePlans();
+    [[nodiscard]] int32_t FillStatuses();
+    void ShowAssignments();
+    void PassOn();
+    int32_t IsCustomer() const;
+
+    VeskLayoutAppImpl *m_application;
+    DlgDocSynch &m_dialog;
+    IxPopup *m_plans = nullptr;
+    IxPopup *m_timePlans = nullptr;
+    IxPopup *m_statuses = nullptr;
+    IxEdit *m_start = nullptr;
+    IxEdit *m_due = nullptr;
+    IxEdit *m_assignments = nullptr;
+    LBArray2 m_planList, m_timePlanList, m_statusList;
+    int32_t m_plan = 0, m_timePlan = 0, m_status = 0;
+    LBArray2 m_users, m_groups;
+    int32_t m_statusRight = 0, m_workflowRight = 0;
+    // Set while the tab shows a row: the fields' own change events are not the user's.
+    int32_t m_showing = 0;
+};
+
 class DlgDocSynch : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD356;
@@ -163,6 +213,7 @@ private:
     IxButton *m_reset = nullptr;
     PalDocSynchGeneral *m_general = nullptr;
     PalDocSynchConfig *m_config = nullptr;
+    PalDocSynchWorkflow *m_workflow = nullptr;
     ZTKeyArr m_offeredTargets;
     LBArray2 m_workPlans;
     int32_t m_workPlan = 0, m_timePlan = 0, m_statusRight = 0, m_workflowRight = 0;

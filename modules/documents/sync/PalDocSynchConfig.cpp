@@ -20,7 +20,7 @@
 
 namespace pal_doc_synch_config {
 
-constexpr int32_t kTabKind = 3;
+constexpr int32_t kConfigTabKind = 3;
 constexpr int32_t kTextUserDefined = 0x6055E, kTextSelectVariants = 0x6055A, kTextVariantsColumn = 0x60042;
 constexpr int32_t kTextSaveTitle = 0x60771, kTextAskOverwrite = 0x60770, kTextAskDelete = 0x6076F;
 constexpr int32_t kTextName = 0x60021, kTextSave = 0x60019, kTextDelete = 0x6043F, kTextMore = 0x20026;
@@ -41,7 +41,7 @@ ZTWString WithName(int32_t textId, const ZTWString &name) {
 using namespace pal_doc_synch_config;
 
 PalDocSynchConfig::PalDocSynchConfig(VeskLayoutAppImpl *application, DlgDocSynch &dialog)
-    : IxPallete(kWindowId, kResourceId, DlgDocSynch::kWindowId, kTabKind, kTitleTextId, -1),
+    : IxPallete(kWindowId, kResourceId, DlgDocSynch::kWindowId, kConfigTabKind, kTitleTextId, -1),
       m_application(application), m_dialog(dialog) {}
 
 PalDocSynchConfig::~PalDocSynchConfig() = default;

@@ -12,7 +12,7 @@
 
 namespace pal_doc_synch_general {
 
-constexpr int32_t kTabKind = 3;
+constexpr int32_t kGeneralTabKind = 3;
 constexpr int16_t kBrastowEdition = 5;
 
 struct BoxRow {
@@ -55,7 +55,7 @@ int16_t Column(const synchronizeData &row, int32_t column) {
 using namespace pal_doc_synch_general;
 
 PalDocSynchGeneral::PalDocSynchGeneral(VeskLayoutAppImpl *application, DlgDocSynch &dialog)
-    : IxPallete(kWindowId, kResourceId, DlgDocSynch::kWindowId, kTabKind, kTitleTextId, -1),
+    : IxPallete(kWindowId, kResourceId, DlgDocSynch::kWindowId, kGeneralTabKind, kTitleTextId, -1),
       m_application(application), m_dialog(dialog) {}
 
 PalDocSynchGeneral::~PalDocSynchGeneral() = default;

@@ -13,6 +13,8 @@
 #include "base/core/string/ZTString.h"
 #include "datamodel/bnuData.h"
 #include "ix/core/IxPlugin.h"
+#include "ix/window/IxPopup.h"
+#include "ix/window/IxWindowManager.h"
 #include "managers/impl/ICentralConfig.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/UserActions.h"
@@ -34,11 +36,21 @@ namespace dlg_doc_synch_test {
 using G = PalDocSynchGeneral;
 using uidialoghost::Click;
 using uidialoghost::Enabled;
-using uidialoghost::Shown;
 
 bool Checked(IWindow *window, WidgetID id) {
     InterfacePtr<ITriStateControlData> box(dialoghost::Widget(window, id), ITriStateControlData::kDefaultIID);
     return box && box->IsSelected();
+}
+
+// The entry a popup of the workflow tab shows.
+std::u16string Shown(IWindow *window, WidgetID id) {
+    IxWindowManager *windows = IxWindowManager::Get();
+    IxWindow *tab = windows ? windows->FindWindow(PalDocSynchWorkflow::kWindowId) : nullptr;
+    auto *popup = tab ? static_cast<IxPopup *>(tab->GetControlManager().FindControl(id)) : nullptr;
+    InterfacePtr<IStringListControlData> items(dialoghost::Widget(window, id), IStringListControlData::kDefaultIID);
+    const int32_t index = popup ? popup->GetSelectedIndex() : -1;
+    return items && index >= 0 && index < items->Length() ? std::u16string(items->GetString(index).GetUTF16())
+                                                          : std::u16string();
 }
 
 class CustomerDouble : public domaindoubles::Double<ICentralConfig> {
@@ -128,7 +140,7 @@ TEST_F(DlgDocSynchTest, DependentSwitchesFollowTheirMastersAndDisbandingClearsTh
     } seen;
     DlgDocSynch dialog(&ui.app);
     ui.Step([&](IWindow *window) {
-        seen.pickupShown = Shown(window, G::kPickupAll);
+        seen.pickupShown = uidialoghost::Shown(window, G::kPickupAll);
         seen.okEnabled = Enabled(window, uitesthooks::kOk);
         seen.groupsOffWithoutMaster = !Enabled(window, G::kGroups);
         Click(window, G::kCreateElements);
@@ -196,7 +208,7 @@ TEST_F(DlgDocSynchTest, TheProjectFlagsLockSwitchesAndTheCustomerGetsThePickupSw
             shops = Enabled(window, G::kShops);
             files = Enabled(window, G::kOverwriteFiles);
             placedOnly = Enabled(window, G::kPlacedOnly);
-            pickupShown = Shown(window, G::kPickupAll);
+            pickupShown = uidialoghost::Shown(window, G::kPickupAll);
             Click(window, G::kPickupAll);
             Click(window, G::kCreateComponents);
             pickupFollows = !Checked(window, G::kPickupAll) && !Enabled(window, G::kPickupAll);
@@ -353,6 +365,107 @@ TEST_F(DlgDocSynchTest, TheConfigurationTabChoosesTargetsAndSavesChoosesAndDelet
     ASSERT_EQ(targets.GetCount(), 1);
     EXPECT_EQ(targets.GetAt(0), 101);
     EXPECT_EQ(options.updateExistingPages, 1);
+}
+
+// The workflow tab: the shared working plan with its lowest status, its time plans, a time plan
+// kept across plans with that key; an unreadable due date keeps OK off; stored assignments shown
+// by name, a workgroup gone dropped; for the customer the plan starts at "<none>" and a chosen
+// plan leaves the status at "<none>".
+TEST_F(DlgDocSynchTest, TheWorkflowTabChoosesPlanTimePlanStatusDatesAndShowsTheAssignments) {
+    using W = PalDocSynchWorkflow;
+    Sql("INSERT INTO zpl (zplkeyi, zplabpkeyi, zplbezc) VALUES (701, 5, 'Weekly'), (702, 5, 'Daily'), (703, 6, 'x');"
+        "INSERT INTO agr (agrkeyi, agradrkeyi, agrcltkeyi, agrbezc, agrflgi) VALUES (17, 0, 0, 'Satz', 0);");
+    shippedtexts::ShippedMessages labels(3, 30005);
+    ASSERT_EQ(labels.loaded, 0);
+    LBArray2 plans;
+    ASSERT_EQ(plans.Add(ZTWString(u"Image retouching"), 6), 0);
+    ASSERT_EQ(plans.Add(ZTWString(u"Flyer proofing"), 5), 0);
+    ZTKeyArr targets;
+    ASSERT_EQ(targets.Add(101), 0);
+    struct Seen {
+        std::u16string plan, status, statusAfter, assignments;
+        bool okWithBadDate = true, okCleared = false, removeOn = false;
+    } seen;
+    {
+        DlgDocSynch dialog(&ui.app);
+        dialog.SetInput(targets, plans, 5, 0, 1, 1, 3, 0);
+        ui.Step([&](IWindow *window) {
+            hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 0);
+            Click(window, PalDocSynchConfig::kChooseTargets);
+            hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 2);
+            seen.plan = Shown(window, W::kPlan);
+            seen.status = Shown(window, W::kStatus);
+            // "<none>", "Flyer proofing", "Image retouching": the other plan has no status.
+            hostsim::user::Choose(window, W::kPlan, 2);
+            seen.statusAfter = Shown(window, W::kStatus);
+            hostsim::user::Type(window, W::kDue, u"not a date");
+            seen.okWithBadDate = Enabled(window, uitesthooks::kOk);
+            hostsim::user::Type(window, W::kDue, u"");
+            seen.okCleared = Enabled(window, uitesthooks::kOk);
+            hostsim::user::Choose(window, W::kPlan, 1);
+            hostsim::user::Type(window, W::kStart, u"05.03.2012");
+            Click(window, uitesthooks::kOk);
+        });
+        ui.Step([&](IWindow *window) {
+            selectionuser::Screen screen(window, {DlgSelect::kList});
+            screen.ClickRow(DlgSelect::kList, 0);
+            Click(window, uitesthooks::kOk);
+        });
+        ASSERT_EQ(dialog.DoModal(), 0);
+        EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
+        EXPECT_EQ(seen.plan, u"Flyer proofing");
+        EXPECT_EQ(seen.status, u"<none>") << "the user's setting names no status";
+        EXPECT_EQ(seen.statusAfter, u"Retouching");
+        EXPECT_FALSE(seen.okWithBadDate);
+        EXPECT_TRUE(seen.okCleared);
+        ZTKeyArr chosen;
+        synchronizeData options;
+        ZTObjArr users, groups;
+        dialog.GetResult(chosen, options, users, groups);
+        EXPECT_EQ(options.abpkeyi, 5);
+        EXPECT_EQ(options.stakeys, 51) << "a chosen plan takes its status with the lowest number";
+        EXPECT_EQ(options.zplkeyi, 0);
+        ZTString start;
+        EXPECT_EQ(options.startDate.Format(start, "%d.%m.%Y"), 0);
+        EXPECT_EQ(std::string(start.GetText()), "05.03.2012");
+        EXPECT_TRUE(options.endDate.IsNull());
+    }
+
+    // A stored configuration with assignments and a time plan; for the customer.
+    customer->customer = 5;
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><propertyConfig>";
+    Sql("INSERT INTO xcg (xcgkeyi, xcgtypc, xcgbezc, xcgusrc, xcgobjc, xcgxmlb) VALUES (9102, 'dialogConfig', "
+        "'assigned', 'EDITOR', 'SynchronizeSettingsDialog', CAST('" + head +
+        "<property><name><![CDATA[19=abpkeyi]]></name><value><![CDATA[5]]></value></property>"
+        "<property><name><![CDATA[20=zplkeyi]]></name><value><![CDATA[701]]></value></property>"
+        "<property><name><![CDATA[OBJ_USER_ASSIGNMENTS]]></name><value><![CDATA[0Ruzad;0Dive;17;99]]></value>"
+        "</property></propertyConfig>' AS BLOB) || x'00')");
+    Store({{"SelectedConfiguKey", "9102"}});
+    std::u16string planAtOpen, timePlan, timePlanAfter, statusOfCustomer;
+    {
+        DlgDocSynch dialog(&ui.app);
+        dialog.SetInput(targets, plans, 5, 0, 1, 1, 3, 0);
+        ui.Step([&](IWindow *window) {
+            hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 2);
+            seen.assignments = uidialoghost::TextOf(window, W::kAssignments);
+            planAtOpen = Shown(window, W::kPlan);
+            timePlan = Shown(window, W::kTimePlan);
+            statusOfCustomer = Shown(window, W::kStatus);
+            // The other plan has no time plan of that key.
+            hostsim::user::Choose(window, W::kPlan, 2);
+            timePlanAfter = Shown(window, W::kTimePlan);
+            seen.removeOn = Enabled(window, W::kRemoveAssignments);
+            Click(window, W::kRemoveAssignments);
+            Click(window, uitesthooks::kCancel);
+        });
+        ASSERT_EQ(dialog.DoModal(), 0);
+    }
+    EXPECT_EQ(seen.assignments, u"Dive, Ruzad, Satz") << "users, then workgroups, each by name; group 99 is gone";
+    EXPECT_EQ(planAtOpen, u"Flyer proofing") << "the stored configuration's plan";
+    EXPECT_EQ(timePlan, u"Weekly");
+    EXPECT_EQ(statusOfCustomer, u"<none>");
+    EXPECT_EQ(timePlanAfter, u"<none>");
+    EXPECT_TRUE(seen.removeOn);
 }
 
 } // namespace dlg_doc_synch_test
