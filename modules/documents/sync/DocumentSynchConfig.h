@@ -63,7 +63,7 @@ public:
     void GetConfiguration(int32_t key, synchronizeData &options, ZTObjArr &users, ZTObjArr &groups);
     [[nodiscard]] int32_t LoadData(int32_t key, synchronizeData &options, ZTObjArr &users, ZTObjArr &groups);
     static void ParseXml(const ZTWString &text, synchronizeData &options, ZTObjArr &users, ZTObjArr &groups);
-    static int32_t WriteXml(const synchronizeData &options, const ZTObjArr &users, const ZTObjArr &groups,
+    [[nodiscard]] static int32_t WriteXml(const synchronizeData &options, const ZTObjArr &users, const ZTObjArr &groups,
                             ZTWString &text);
     [[nodiscard]] int32_t Save(int32_t &key, const ZTWString &name, const synchronizeData &options,
                                const ZTObjArr &users, const ZTObjArr &groups);

@@ -1,6 +1,8 @@
 // A synchronisation run with the synchronisation service replaced by a recorder: one call per
 // document in order, the file server's login as it goes out, the customer's pickup call, the end
 // at the first failure, and the statistics dialog with the counts of what came back.
+#include "modules/documents/sync/DlgDocSynch.h"
+#include "modules/documents/sync/DocSynchRun.h"
 #include "modules/documents/sync/DocSynchStats.h"
 #include "modules/documents/sync/WebServiceDocumentSynchronizer.h"
 
@@ -23,6 +25,10 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "services/vfs/FileManager.h"
 #include "services/vfs/FileManagerParam.h"
+#include "app/ui/DlgSelect.h"
+#include "app/ui/UiViewResources.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -164,6 +170,8 @@ struct SyncDialogHost {
         std::string error;
         EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocSynchStatsViewResources());
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocSynchDialogViewResources());
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, UiViewResources());
     }
     void Step(hostsim::HostUI::DialogStep step) { hostsim::HostUI::Get().QueueDialogStep(std::move(step)); }
 
@@ -265,6 +273,68 @@ TEST_F(DocumentSynchronizerTest, TheCustomersPickupCallCarriesItsFlagAndAFailure
     EXPECT_EQ(run.Synchronize(documents, 11, ZTKeyArr(), 110, options, 1, users, groups), 0);
     EXPECT_TRUE(service->calls.empty());
     app.files = nullptr;
+}
+
+// The palette's run: the dialog first; after OK the prices always go along, and with the
+// equivalences disbanded only the document switches; Cancel sends nothing.
+TEST_F(DocumentSynchronizerTest, ThePalettesRunSendsWhatTheDialogChoseWithPricesOrOnlyTheDocumentSwitches) {
+    using G = PalDocSynchGeneral;
+    ZTKeyArr offered;
+    ASSERT_EQ(offered.Add(100), 0);
+    ASSERT_EQ(offered.Add(101), 0);
+    LBArray2 plans;
+    DocSynchRequest request;
+    request.targets = &offered;
+    request.workPlans = &plans;
+    request.workflowRight = 1;
+    request.projectFlags = 3;
+    request.equivalences = 1;
+    request.documents = &documents;
+    request.project = 10;
+    request.source = 110;
+    for (const bool disband : {false, true}) {
+        service->calls.clear();
+        ui.Step([disband](IWindow *window) {
+            hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 0);
+            uidialoghost::Click(window, PalDocSynchConfig::kChooseTargets);
+            hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 1);
+            uidialoghost::Click(window, G::kUpdateDocuments);
+            uidialoghost::Click(window, G::kCreateElements);
+            if (disband)
+                uidialoghost::Click(window, G::kDisband);
+            uidialoghost::Click(window, uitesthooks::kOk);
+        });
+        ui.Step([](IWindow *window) {
+            selectionuser::Screen screen(window, {DlgSelect::kList});
+            screen.ClickRow(DlgSelect::kList, 1);
+            uidialoghost::Click(window, uitesthooks::kOk);
+        });
+        ExpectStatistics();
+        int32_t confirmed = 0;
+        EXPECT_EQ(RunDocumentSynchronization(app, request, confirmed), 0) << log.All();
+        EXPECT_EQ(confirmed, 1);
+        EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
+        ASSERT_EQ(service->calls.size(), 3u) << disband;
+        EXPECT_EQ(service->calls[0].variants, std::vector<int32_t>{101});
+        EXPECT_EQ(service->calls[0].addMissingPrices, disband ? 0 : 1) << disband;
+    }
+    synchronizeData options;
+    options.addMissingElements = 1;
+    options.updateExistingDocuments = 1;
+    options.decompressDocuments = 1;
+    options.abpkeyi = 5;
+    PrepareSynchOptions(options);
+    EXPECT_EQ(options.addMissingElements, 0);
+    EXPECT_EQ(options.abpkeyi, 0);
+    EXPECT_EQ(options.updateExistingDocuments, 1);
+    EXPECT_EQ(options.updateExistingPrices, 0);
+
+    service->calls.clear();
+    ui.Step([](IWindow *window) { uidialoghost::Click(window, uitesthooks::kCancel); });
+    int32_t confirmed = 1;
+    EXPECT_EQ(RunDocumentSynchronization(app, request, confirmed), 0);
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_TRUE(service->calls.empty());
 }
 
 } // namespace document_synchronizer_test
