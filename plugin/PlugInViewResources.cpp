@@ -14,6 +14,8 @@
 #include "modules/templateui/TemplateDialogViews.h"
 // The documents palette and its dialogs.
 #include "modules/docpalette/dialogs/DocDialogViews.h"
+#include "modules/documents/sync/DlgDocSynch.h"
+#include "modules/documents/sync/DocSynchStats.h"
 // The temporary-document dialog and the section-document palette.
 #include "modules/sections/sections/SectionViews.h"
 #include "modules/sections/tempdoc/TempDocDialogViews.h"
@@ -42,7 +44,8 @@ const char *PlugInViewResources() {
                                  SectionViewResources(), AutomatJobViewResources(), ElementListViewResources(),
                                  StrikeViewResources(), RasterPaletteViewResources(),
                                  RasterEditorViewResources(), GridViewResources(),
-                                 RkpPageViewResources()}) {
+                                 RkpPageViewResources(), DocSynchStatsViewResources(),
+                                 DocSynchDialogViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

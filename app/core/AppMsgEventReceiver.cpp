@@ -137,6 +137,8 @@ void AppMsgEventReceiver::OnDocBeforeSave(const IxUIDRef &doc) {
         RemoveHiddenDataOnExport(doc);
         return;
     }
+    if (m_application && m_application->GetSuppressSaveEvents())
+        return;
     if (kind == AppDocKind::Database) {
         // The modules store the document's data in the database: not while unattended work runs.
         if (NoBatchWorkRunning(1) == 0)
@@ -148,6 +150,8 @@ void AppMsgEventReceiver::OnDocBeforeSave(const IxUIDRef &doc) {
 }
 
 void AppMsgEventReceiver::OnDocAfterSave(const IxUIDRef &doc) {
+    if (m_application && m_application->GetSuppressSaveEvents())
+        return;
     Send(IdFor({1005, 1013, 1020}, GetDocKind(doc)), doc);
 }
 

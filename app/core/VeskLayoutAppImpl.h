@@ -142,6 +142,11 @@ public:
     void RunDocumentChecks(const IxUIDRef &document, ZTObjArr &rules, ZTObjArr &results) override;
     int32_t IsOpeningDocument() override { return m_openingDocument; }
     void SetOpeningDocument(int32_t flag) override { m_openingDocument = flag; }
+    // While 1 the host's save events of database, template and temporary documents are not
+    // turned into the modules' save messages: a document being made or opened for the user is
+    // saved by its maker, not written back into the database.
+    void SetSuppressSaveEvents(int32_t flag) { m_suppressSaveEvents = flag ? 1 : 0; }
+    int32_t GetSuppressSaveEvents() const { return m_suppressSaveEvents; }
 
     // --- login: the unattended login, the database configuration, the administration
     // settings' objects and the login's progress ---
@@ -246,6 +251,7 @@ private:
     ZTString m_sessionText;
     int32_t m_closing = 0;
     int32_t m_openingDocument = 0;
+    int32_t m_suppressSaveEvents = 0;
     int32_t m_componentPlacementTrace = 0;
     int32_t m_placeholderTrace = 0;
     int32_t m_xmlStarted = 0;

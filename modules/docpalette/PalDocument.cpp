@@ -257,9 +257,10 @@ int32_t PalDocument::RunAction(int32_t widgetId) {
         return DetermineOutOfDate();
     case kCompress:
         return CompressDocuments();
+    case kUpdateVariants:
+        return SynchronizeDocuments();
     default:
-        // The synchronisation and the section documents belong to modules this palette does
-        // not reach yet.
+        // The section documents belong to a module this palette does not reach yet.
         return 0;
     }
 }

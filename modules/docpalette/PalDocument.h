@@ -122,6 +122,9 @@ public:
     [[nodiscard]] int32_t ShowStatistics();
     [[nodiscard]] int32_t DetermineOutOfDate();
     [[nodiscard]] int32_t CompressDocuments();
+    // The selected documents into other project variants of the catalogue, through the
+    // synchronisation dialog; 0 when nothing is selected or no other variant exists.
+    [[nodiscard]] int32_t SynchronizeDocuments();
 
     // What the palette holds, for its callers and tests.
     OpenDocListBoxData *GetDocumentListData() const { return m_listData; }

@@ -372,6 +372,8 @@ void ModDokuMsgEventReceiver::OnDocOpened(const IxUIDRef &document) {
     }
     ZTDiscard(m_app->SetBusy(wasBusy), "the previous value is put back");
     m_app->SetOpeningDocument(0);
+    // A caller that held back the save events for the open gets them back with its end.
+    m_app->SetSuppressSaveEvents(0);
 }
 
 int32_t ModDokuMsgEventReceiver::PrepareOpened(const IxUIDRef &document, int32_t fileKey) {

@@ -248,8 +248,10 @@ int32_t ModDoku::OpenDocument(DocParam &param, IxUIDRef &document, ZTWPath *loca
         document = opened;
     progress.End();
     ZTDiscard(app->SetBusy(wasBusy), "the previous value is put back");
-    if (rc != 0 || !fetched)
+    if (rc != 0 || !fetched) {
         app->SetOpeningDocument(0);
+        app->SetSuppressSaveEvents(0);
+    }
     return rc;
 }
 

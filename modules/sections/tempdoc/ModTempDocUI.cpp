@@ -7,6 +7,7 @@
 #include "app/core/ModDokuPtr.h"
 #include "app/core/ModTempDocPtr.h"
 #include "app/core/PalElementListSeam.h"
+#include "app/core/SlugMarkInventory.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DlgSelectPopup.h"
 #include "app/ui/DocDbContext.h"
@@ -242,7 +243,13 @@ int32_t ModTempDocUI::OpenElement(const proKeyObj &element, const komKeyObj *com
     if (rc == 0 && mode == ModTempDoc::kModeProjectDocument && plan.file != 0) {
         if (!documents)
             return 0;
-        // The documents module gives back the host document when the file is open already.
+        IxUIDRef open;
+        if (SlugMarkInventory::FindOpenDocumentByDvfKey(dvfKeyObj(plan.file), open)) {
+            BringForward(open);
+            return 0;
+        }
+        // The documents module ends the suppression with its open.
+        app->SetSuppressSaveEvents(1);
         DocParam param;
         param._nAction = kOpenForEditing;
         param._nDokKey = plan.document;
@@ -271,7 +278,10 @@ int32_t ModTempDocUI::OpenElement(const proKeyObj &element, const komKeyObj *com
         ModTempDocPtr tempDocs;
         if (rc == 0 && tempDocs) {
             IxUIDRef made;
+            // The template copy's saves while it is made and filled are not the element's.
+            app->SetSuppressSaveEvents(1);
             rc = tempDocs->OpenInTempDoc(element, docTemplate, mode, made, component, target, flags);
+            app->SetSuppressSaveEvents(0);
             if (rc == ZTErr::FILE_BUSY)
                 rc = 0;
         }

@@ -107,6 +107,8 @@ bool DocumentTasks::Synchronize(const std::string &attachment, std::string &answ
     std::vector<std::pair<int64_t, int64_t>> documents;
     std::vector<int64_t> variants;
     int options = 0, logins = 0, users = 0, groups = 0;
+    std::string loginUser;
+    bool loginPassword = false;
     bool addMissing = false, updateExisting = false;
     for (const RowSetRow &row : rows) {
         if (row.list != 2) {
@@ -124,6 +126,14 @@ bool DocumentTasks::Synchronize(const std::string &attachment, std::string &answ
             updateExisting = IntegerColumn(row, "updateExistingDocuments") != 0;
         } else if (kind == "vfslogindata") {
             ++logins;
+            // Who the file-server login names and whether a password came along; the password
+            // itself is not kept.
+            for (const RowSetColumn &column : row.columns) {
+                if (column.name == "vfsUser")
+                    loginUser = column.text;
+                else if (column.name == "vfsPassword")
+                    loginPassword = !column.null && !column.text.empty();
+            }
         } else if (kind == "bnukeyobj") {
             ++users;
         } else if (kind == "agrkeyobj") {
@@ -134,7 +144,9 @@ bool DocumentTasks::Synchronize(const std::string &attachment, std::string &answ
         }
     }
     summary = "{documents " + std::to_string(documents.size()) + " variants " + std::to_string(variants.size()) +
-              " options " + std::to_string(options) + (logins ? " login" : "") + " users " + std::to_string(users) +
+              " options " + std::to_string(options) +
+              (logins ? " login " + loginUser + (loginPassword ? " with password" : " without password") : "") +
+              " users " + std::to_string(users) +
               " groups " + std::to_string(groups) + "}";
     if (documents.empty() || variants.empty() || options != 1 || logins > 1) {
         error = "a synchronisation takes documents, variants and one options row";

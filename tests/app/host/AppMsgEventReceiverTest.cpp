@@ -197,6 +197,47 @@ TEST_F(AppMsgEventReceiverTest, ADatabaseDocumentsBeforeSaveIsWithheldWhileABatc
     EXPECT_EQ(ids, (std::vector<int32_t>{1004, 1005}));
 }
 
+// While the application suppresses save events, a save of any kind of document reaches no module;
+// the other events still do, and once the suppression is off a save is told again.
+TEST_F(AppMsgEventReceiverTest, SuppressedSaveEventsReachNoModuleUntilTheSuppressionEnds) {
+    struct Case {
+        const char *what;
+        int32_t slugType;
+        std::vector<int32_t> closed, savedAfter;
+    };
+    const std::vector<Case> cases = {
+        {"database", IxStorageType::DokSlug, {1008}, {1004, 1005}},
+        {"template", IxStorageType::VgbSlug, {1016}, {1012, 1013}},
+        {"temporary", IxStorageType::TempDocSlug, {1021}, {1019, 1020}},
+    };
+    for (const Case &c : cases) {
+        IDataBase *doc = Make(c.what, c.slugType);
+        ASSERT_NE(doc, nullptr);
+        const IxUIDRef handle = Handle(doc);
+        ASSERT_EQ(IxMsgEventManager::Get()->DeliverQueued(nullptr), 0);
+        delivered.clear();
+        app->SetSuppressSaveEvents(1);
+        receiverUnderTest().OnDocBeforeSave(handle);
+        receiverUnderTest().OnDocAfterSave(handle);
+        receiverUnderTest().OnDocBeforeClose(handle);
+        std::vector<int32_t> ids;
+        for (const ModuleMessage &m : delivered)
+            ids.push_back(m.id);
+        EXPECT_EQ(ids, c.closed) << c.what;
+
+        app->SetSuppressSaveEvents(0);
+        delivered.clear();
+        receiverUnderTest().OnDocBeforeSave(handle);
+        receiverUnderTest().OnDocAfterSave(handle);
+        ids.clear();
+        for (const ModuleMessage &m : delivered)
+            ids.push_back(m.id);
+        EXPECT_EQ(ids, c.savedAfter) << c.what;
+        host.CloseDocument(doc);
+        ASSERT_EQ(IxMsgEventManager::Get()->DeliverQueued(nullptr), 0);
+    }
+}
+
 TEST_F(AppMsgEventReceiverTest, APlainDocumentLosesTheSystemsHiddenDataWhenSavedButKeepsImageSlugs) {
     IDataBase *doc = Make("plain", 0);
     ASSERT_NE(doc, nullptr);

@@ -201,7 +201,8 @@ TEST_F(DocumentSync, MissingDocumentsAreCopiedAndExistingOnesUpdated) {
               0u)
         << calls[0];
     // Copying documents moves their files: the file-server login goes along.
-    EXPECT_NE(calls[0].find("{documents 2 variants 1 options 1 login users 0 groups 0}"), std::string::npos)
+    EXPECT_NE(calls[0].find("{documents 2 variants 1 options 1 login filer with password users 0 groups 0}"),
+              std::string::npos)
         << calls[0];
 }
 

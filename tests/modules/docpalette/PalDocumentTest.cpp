@@ -24,6 +24,8 @@
 #include "modules/docpalette/OpenDocTreeLoader.h"
 #include "modules/docpalette/OpenDvaListBoxData.h"
 #include "modules/docpalette/PalDocumentServices.h"
+#include "modules/docpalette/PalDocumentSynch.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "modules/docpalette/dialogs/DocDialogViews.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -370,6 +372,82 @@ TEST_F(PalDocumentTest, TheKeptPlaceAndSelectionComeBackAtTheNextLogin) {
     palette->ApplyConfiguration(0, 0, 0);
     EXPECT_EQ(palette->GetCatalogueKey(), kProject);
     EXPECT_EQ(DocumentKeys(palette->GetSelectedDocuments()), (std::vector<int32_t>{kInside}));
+}
+
+// Update document variants: the catalogue's other variants as targets, the work plans the user
+// may give (not deleted, not of another type) by name, the work plan the selected documents share
+// and the time plan judged apart (mixed gives 0), and the equivalences of a document.
+struct SynchRequestRecorder {
+    static int32_t Record(VeskLayoutAppImpl &, const DocSynchRequest &request, int32_t &confirmed) {
+        auto &seen = Seen();
+        seen.targets.clear();
+        for (int32_t i = 0; i < request.targets->GetCount(); ++i)
+            seen.targets.push_back(request.targets->GetAt(i));
+        seen.plans.clear();
+        for (int32_t i = 0; i < request.workPlans->GetCount(); ++i)
+            seen.plans.push_back(request.workPlans->GetTextAt(i)->GetText());
+        seen.documents.clear();
+        for (int32_t i = 0; i < request.documents->GetCount(); ++i)
+            seen.documents.push_back(request.documents->GetAt(i));
+        seen.workPlan = request.workPlan;
+        seen.timePlan = request.timePlan;
+        seen.equivalences = request.equivalences;
+        seen.project = request.project;
+        seen.source = request.source;
+        ++seen.calls;
+        confirmed = 0;
+        return 0;
+    }
+    struct State {
+        std::vector<int32_t> targets, documents;
+        std::vector<std::u16string> plans;
+        int32_t workPlan = -1, timePlan = -1, equivalences = -1, project = 0, source = 0, calls = 0;
+    };
+    static State &Seen() {
+        static State state;
+        return state;
+    }
+};
+
+TEST_F(PalDocumentTest, UpdateDocumentVariantsHandsTheDialogTheOtherVariantsPlansAndWhatTheDocumentsShare) {
+    Sql("INSERT INTO abp (abpkeyi, abpabpkeyi, abpktykeyi, abpbezc, abpmfgs, abpdels, abptyps) VALUES "
+        "(24009001, 0, 24000001, 'proofing', 0, 0, 150), (24009002, 0, 24000001, 'Approval', 0, 0, 0), "
+        "(24009003, 0, 24000001, 'Gone', 0, 1, 150), (24009004, 0, 24000001, 'Other kind', 0, 0, 7);"
+        "INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (24000101, 24000011, 24000012, 0);");
+    testsupport::ScopedSlot<PalDocumentSynchRoutines> synch{PalDocumentSynchSlot,
+                                                             PalDocumentSynchRoutines{&SynchRequestRecorder::Record}};
+    SynchRequestRecorder::Seen() = {};
+    ChooseProject();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(palette->SynchronizeDocuments(), 0);
+    EXPECT_EQ(SynchRequestRecorder::Seen().calls, 0) << "nothing selected";
+
+    ClickRow(PalDocument::kDocumentList, RowOf(kCover));
+    InterfacePtr<IInListBoxDataProvider> list(hostsim::ui::FindInTree(panel, PalDocument::kDocumentList),
+                                              IInListBoxDataProvider::kDefaultIID);
+    ASSERT_TRUE(list);
+    list->SelectRow(RowOf(kInside), 0, 1, 1);
+    ASSERT_EQ(DocumentKeys(palette->GetSelectedDocuments()), (std::vector<int32_t>{kCover, kInside}));
+    palette->OnControlEvent(PalDocument::kUpdateVariants, 0);
+    const auto &seen = SynchRequestRecorder::Seen();
+    ASSERT_EQ(seen.calls, 1) << log.All();
+    EXPECT_EQ(seen.targets, std::vector<int32_t>{24000012});
+    // The demo's plans of the type and the two of this test that may be given, by name.
+    EXPECT_EQ(seen.plans, (std::vector<std::u16string>{u"Approval", u"Kind rights busy", u"Kind rights idle",
+                                                       u"proofing", u"Untyped plan"}));
+    EXPECT_EQ(seen.documents, (std::vector<int32_t>{kCover, kInside}));
+    EXPECT_EQ(seen.workPlan, 0) << "the two documents' plans differ";
+    EXPECT_EQ(seen.timePlan, 0);
+    EXPECT_EQ(seen.equivalences, 1);
+    EXPECT_EQ(seen.project, kProject);
+    EXPECT_EQ(seen.source, kBase);
+
+    // The same plan for both; the time plan of the second where the first has none.
+    Sql("UPDATE wob SET wobabpkeyi = 7100104, wobzplkeyi = 77 WHERE wobkeyi = 24000300");
+    palette->OnControlEvent(PalDocument::kUpdateVariants, 0);
+    ASSERT_EQ(seen.calls, 2) << log.All();
+    EXPECT_EQ(seen.workPlan, 7100104);
+    EXPECT_EQ(seen.timePlan, 77);
 }
 
 } // namespace pal_document_test

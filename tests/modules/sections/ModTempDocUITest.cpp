@@ -10,6 +10,14 @@
 #include "ix/window/IxPallete.h"
 #include "ix/window/IxWindowManager.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/core/InUIDRefConvert.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "host/values/records/DokSlug.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -28,6 +36,7 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientKatMgr.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "datamodel/dvfData.h"
 #include "managers/objects/Document.h"
 #include "modules/sections/tempdoc/DlgTempDoc.h"
 #include "modules/sections/tempdoc/ModTempDocUI.h"
@@ -76,6 +85,7 @@ public:
                           const komKeyObj *component, int32_t target, int32_t flags) override {
         document = IxUIDRef();
         calls.push_back({element.prokeyi, docTemplate.vgbkeyi, mode, component ? component->komkeyi : 0, target, flags});
+        suppressed.push_back(app ? app->GetSuppressSaveEvents() : -1);
         return 0;
     }
     int32_t FindTempDocument(const proKeyObj &element, IxUIDRef &document) const override {
@@ -86,6 +96,9 @@ public:
     }
     int32_t openElement = 0;
     std::vector<Call> calls;
+    // Whether the application held back save events at each call.
+    VeskLayoutAppImpl *app = nullptr;
+    std::vector<int32_t> suppressed;
 
 private:
     IxUIDRefList m_open;
@@ -173,6 +186,7 @@ protected:
     void RegisterTempDocs() {
         ASSERT_NE(IxModuleManager::Get(), nullptr);
         IxModuleManager::Get()->Add(&tempDocs);
+        tempDocs.app = &ui.app;
         registered = true;
     }
     katData Catalog() {
@@ -335,9 +349,72 @@ TEST_F(ModTempDocUITest, TheElementOpensInTheChosenModeWithTheChosenTemplate) {
     EXPECT_EQ(tempDocs.calls[0].mode, 1);
     EXPECT_EQ(tempDocs.calls[0].component, 0);
     EXPECT_EQ(tempDocs.calls[1], (TempDocsDouble::Call{kLoose.prokeyi, kFlyerA5, 7, 21309101, 2, 63}));
+    // The template copy is made with the save events held back, and they are let through after.
+    EXPECT_EQ(tempDocs.suppressed, (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(ui.app.GetSuppressSaveEvents(), 0);
     EXPECT_EQ(Remembered(), kFlyerA5);
     EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
     EXPECT_TRUE(uitesthooks::Alerts().empty());
+}
+
+// With a project document of the database in front, a component opens in mode 7 on that
+// document's template, without the mode dialog and without the template choice; an element
+// already in a temporary document is shown there instead. A plain document in front counts as none.
+TEST_F(ModTempDocUITest, AComponentOpensOnTheTemplateOfTheProjectDocumentInFrontWithoutAsking) {
+    Sql("UPDATE kat SET katvgbkeyi = 21 WHERE katkeyi = 11;"
+        "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys, "
+        "protyps, prorafkeyi, propfgs) VALUES (21309001, 110, 11, 'Loose', 97, 98, 1, 0, 0, 0, 0, 0);");
+    ASSERT_NO_FATAL_FAILURE(RegisterTempDocs());
+    // The host's slugs and documents as the module reads the front document.
+    testsupport::ScopedSlot<IxProcessCommandFn> process{IxProcessCommandSlot, IxCmdUtilsHostProcess};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugSlot{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> docSlot{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    constexpr int32_t kAutumnFile = 610;
+    // The cover's model as the documents module holds an open one (a full load asks the
+    // document services, which this session does not run).
+    ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kAutumnFile)), 0) << log.All();
+    Document *loaded = DocumentMgr(factory).FindDocument(dvfKeyObj(kAutumnFile));
+    ASSERT_NE(loaded, nullptr);
+    const int32_t projectTemplate = loaded->GetVgbKey().vgbkeyi;
+    ASSERT_NE(projectTemplate, 0);
+    ASSERT_NE(projectTemplate, kFlyerA5) << "the front document's template must differ from the catalogue's";
+    IDataBase *front = ui.host.NewDocument("Autumn cover");
+    ASSERT_NE(front, nullptr);
+    DokSlug slug(1100, 63, kAutumnFile, 110, 1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(UIDRefToIxUIDRef(UIDRef(front, front->GetRootUID())), slug), 0);
+    ui.host.FrontDocument(front);
+
+    EXPECT_EQ(module.OpenComponent(kLoose, komKeyObj(21309101, 110)), 0) << log.All();
+    EXPECT_EQ(tempDocs.calls,
+              (std::vector<TempDocsDouble::Call>{{kLoose.prokeyi, projectTemplate, 7, 21309101, 2, 63}}));
+    EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+
+    // Already open in a temporary document: said so, nothing made.
+    tempDocs.openElement = kLoose.prokeyi;
+    EXPECT_EQ(module.OpenComponent(kLoose, komKeyObj(21309101, 110)), 0) << log.All();
+    EXPECT_EQ(tempDocs.calls.size(), 1u);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
+    tempDocs.openElement = 0;
+    uitesthooks::Alerts().clear();
+
+    // A plain document in front: the element's own road, where the template is chosen.
+    IDataBase *plain = ui.host.NewDocument("Plain");
+    ASSERT_NE(plain, nullptr);
+    ui.host.FrontDocument(plain);
+    bool templateChoice = false;
+    ui.Step([&](IWindow *window) {
+        templateChoice = dialoghost::Widget(window, DlgSelectPopup::kPopup) != nullptr;
+        Click(window, kOk);
+    });
+    EXPECT_EQ(module.OpenComponent(kLoose, komKeyObj(21309101, 110)), 0) << log.All();
+    EXPECT_TRUE(templateChoice);
+    ASSERT_EQ(tempDocs.calls.size(), 2u);
+    EXPECT_EQ(tempDocs.calls[1].docTemplate, kFlyerA5) << "the catalogue's template, preselected";
+    EXPECT_EQ(tempDocs.calls[1].mode, 7);
+    ui.host.CloseDocument(plain);
+    ui.host.CloseDocument(front);
+    DocumentMgr(factory).ReleaseDocument(dvfKeyObj(kAutumnFile), 0);
 }
 
 // A temporary document whose element is not the current one comes forward (1017): the element

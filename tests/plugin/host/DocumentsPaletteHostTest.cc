@@ -387,4 +387,58 @@ TEST_F(DocumentsPaletteOutOfDateHostTest, OutOfDateOnTheFlyerReportsTheCoverWhos
     EXPECT_TRUE(host->TakeAlerts().empty());
 }
 
+// Update document variants on the chosen cover: the synchronisation dialog takes the north
+// variant, "Update documents" and "Overwrite document files", the synchroniser gets one request for the cover with one
+// options row and the file-server login without its password over plain HTTP, and the
+// statistics come up.
+TEST_F(DocumentsPaletteHostTest, UpdateDocumentVariantsSendsTheChosenDocumentToTheSynchroniser) {
+    constexpr WidgetID kUpdateVariants = 709996, kRider = 0xAD50A, kChooseTargets = 0xAD55D, kTargetList = 0xAD517,
+                       kUpdateDocuments = 0xAD523, kOverwriteFiles = 0xAD524, kOk = 0x602, kFirstCount = 0xAD50F;
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kUpdateVariants));
+    ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+    bool offered = false;
+    std::vector<std::u16string> counts;
+    host->ScriptDo([](IWindow *window) {
+        hostsim::user::SelectTab(window, kRider, 0);
+        hostsim::user::Click(window, kChooseTargets);
+        hostsim::user::SelectTab(window, kRider, 1);
+        hostsim::user::Click(window, kUpdateDocuments);
+        hostsim::user::Click(window, kOverwriteFiles);
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([&offered](IWindow *window) {
+        offered = hostsim::user::ClickDrawnText(window, kTargetList, u"Palette north");
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([&counts](IWindow *window) {
+        for (WidgetID id = kFirstCount; id < kFirstCount + 13; ++id)
+            counts.push_back(hostsim::user::ShownText(window, id));
+        hostsim::user::Click(window, kOk);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kUpdateVariants));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_TRUE(offered);
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    EXPECT_EQ(alerts, "");
+    const std::string calls = s_standin->Control("soap calls");
+    EXPECT_NE(calls.find("DocSynchronizerService.synchronize("), std::string::npos) << calls;
+    EXPECT_NE(calls.find("{documents 1 variants 1 options 1 login "), std::string::npos) << calls;
+    EXPECT_NE(calls.find(" without password users 0 groups 0}"), std::string::npos) << calls;
+    EXPECT_EQ(calls.find("with password"), std::string::npos) << calls;
+    ASSERT_EQ(counts.size(), 13u);
+    std::string shown;
+    for (const std::u16string &count : counts)
+        shown += psys::Utf16ToUtf8(count) + " ";
+    // The cover is in the north variant already: one document updated, and its layout file
+    // copied with it.
+    EXPECT_EQ(shown, "0 0 0 0 0 0 0 0 0 0 0 1 1 ");
+}
+
 } // namespace documents_palette_host_test

@@ -1,0 +1,306 @@
+#include "modules/documents/sync/DlgDocSynch.h"
+
+#include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/AttachControls.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/config/ZTWConfig.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxTexts.h"
+#include "ix/window/IxButton.h"
+#include "ix/window/IxRider.h"
+#include "ix/window/IxWindowManager.h"
+#include "managers/registry/DataModelFactory.h"
+
+#include <new>
+
+namespace dlg_doc_synch {
+
+constexpr const char kSynchDialogViews[] =
+    "view 20086\n"
+    "dialog 0xAD356 class 0xAD0F0 frame 0 0 520 470 text \"Update document variants\"\n"
+    "  tabs 0xAD50A frame 15 15 505 425\n"
+    "  button 0xAD50B frame 15 435 115 455 text \"Reset\"\n"
+    "  button 0x603 frame 325 435 405 455 text \"Cancel\"\n"
+    "  button 0x602 frame 415 435 495 455 text \"OK\"\n"
+    "view 30145\n"
+    "panel 0xAD459 class 0xAD003 frame 0 0 490 400 text \"Configuration\"\n"
+    "  statictext 0xAD55B frame 10 10 150 28 text \"Target variants\"\n"
+    "  edit 0xAD55C frame 155 10 440 28\n"
+    "  button 0xAD55D frame 445 10 480 28 text \"...\"\n"
+    "  statictext 0xAD55E frame 10 45 480 63 text \" Configuration\"\n"
+    "  statictext 0xAD561 frame 20 70 150 88 text \"Name\"\n"
+    "  popup 0xAD55F frame 155 70 480 88\n"
+    "  button 0xAD562 frame 300 95 385 115 text \"Save\"\n"
+    "  button 0xAD563 frame 395 95 480 115 text \"Delete\"\n"
+    "view 30121\n"
+    "panel 0xAD441 class 0xAD003 frame 0 0 490 400 text \"Workflow Settings\"\n"
+    "  statictext 0xAD546 frame 10 10 150 28 text \"Working plan\"\n"
+    "  popup 0xAD547 frame 155 10 480 28\n"
+    "  statictext 0xAD548 frame 10 35 150 53 text \"Time plan\"\n"
+    "  popup 0xAD549 frame 155 35 480 53\n"
+    "  statictext 0xAD54A frame 10 60 150 78 text \"Document status\"\n"
+    "  popup 0xAD54B frame 155 60 480 78\n"
+    "  statictext 0xAD54C frame 10 85 150 103 text \"Start date\"\n"
+    "  edit 0xAD54D frame 155 85 300 103\n"
+    "  statictext 0xAD54E frame 10 110 150 128 text \"Due date\"\n"
+    "  edit 0xAD54F frame 155 110 300 128\n"
+    "  statictext 0xAD550 frame 10 135 150 153 text \"User assignments\"\n"
+    "  edit 0xAD551 frame 155 135 440 153\n"
+    "  button 0xAD552 frame 445 135 480 153 text \"...\"\n"
+    "  button 0xAD553 frame 155 160 400 180 text \"Remove all user assignments\"\n"
+    "view 30120\n"
+    "panel 0xAD440 class 0xAD003 frame 0 0 490 400 text \"General\"\n"
+    "  statictext 0xAD531 frame 10 5 480 23 text \" Documents\"\n"
+    "  checkbox 0xAD522 frame 20 25 240 43 text \"Create missing documents\"\n"
+    "  checkbox 0xAD523 frame 250 25 480 43 text \"Update documents\"\n"
+    "  checkbox 0xAD527 frame 20 45 240 63 text \"Update pages\"\n"
+    "  checkbox 0xAD524 frame 250 45 480 63 text \"Overwrite document files\"\n"
+    "  checkbox 0xAD52A frame 20 65 480 83 text \"Disband document equivalences\"\n"
+    "  statictext 0xAD532 frame 10 90 480 108 text \" Elements\"\n"
+    "  checkbox 0xAD51B frame 20 110 240 128 text \"Create missing elements\"\n"
+    "  checkbox 0xAD51C frame 250 110 480 128 text \"Update elements\"\n"
+    "  checkbox 0xAD526 frame 20 130 240 148 text \"Copy group assignments\"\n"
+    "  checkbox 0xAD525 frame 250 130 480 148 text \"Copy catchword assignments\"\n"
+    "  checkbox 0xAD52F frame 20 150 240 168 text \"Copy shop assignments\"\n"
+    "  statictext 0xAD533 frame 10 175 480 193 text \" Components\"\n"
+    "  checkbox 0xAD51D frame 20 195 240 213 text \"Create missing components\"\n"
+    "  checkbox 0xAD51E frame 250 195 480 213 text \"Update components\"\n"
+    "  checkbox 0xAD521 frame 20 215 240 233 text \"Overwrite layout\"\n"
+    "  checkbox 0xAD530 frame 250 215 480 233 text \"Update placed components only\"\n"
+    "  checkbox 0xAD52D frame 20 235 240 253 text \"Update core texts only\"\n"
+    "  checkbox 0xAD52E frame 250 235 480 253 text \"Remove core text formatting\"\n"
+    "  checkbox 0xAD52C frame 20 255 240 273 text \"Pickup all components\"\n"
+    "  statictext 0xAD534 frame 10 280 480 298 text \" Articles, prices and properties\"\n"
+    "  checkbox 0xAD51F frame 20 300 240 318 text \"Create missing articles and properties\"\n"
+    "  checkbox 0xAD520 frame 250 300 480 318 text \"Update articles and properties\"\n"
+    "  checkbox 0xAD535 frame 20 320 240 338 text \"Create missing prices\"\n"
+    "  checkbox 0xAD536 frame 250 320 480 338 text \"Update prices\"\n";
+
+// A tab the host embedded belongs to the window manager, which deletes it with the dialog.
+template <class Tab> void DropTab(Tab *&tab) {
+    IxWindowManager *windows = IxWindowManager::Get();
+    if (tab && !(windows && windows->FindWindow(Tab::kWindowId) == tab))
+        delete tab;
+    tab = nullptr;
+}
+
+} // namespace dlg_doc_synch
+
+using namespace dlg_doc_synch;
+
+DlgDocSynch::DlgDocSynch(VeskLayoutAppImpl *application)
+    : IxDialog(kWindowId, kResourceId, kTitleTextId, 0), m_application(application),
+      m_configs(application ? application->GetDataModelFactory() : nullptr), m_userConfig(0, ZTWString(u"USER_CONFIG")) {
+    ZTDiscard(m_configs.Load(), "the set holds what could be loaded");
+}
+
+DlgDocSynch::~DlgDocSynch() {
+    DropTab(m_config);
+    DropTab(m_general);
+    DropTab(m_workflow);
+}
+
+void DlgDocSynch::SetInput(const ZTKeyArr &targets, const LBArray2 &workPlans, int32_t workPlan, int32_t timePlan,
+                           int32_t statusRight, int32_t workflowRight, int32_t projectFlags, int32_t equivalences) {
+    ZTDiscard(m_offeredTargets.AssignKeys(targets), "only a failed allocation offers fewer variants");
+    ZTDiscard(m_workPlans.Reset(0), "an empty list");
+    for (int32_t i = 0; i < workPlans.GetCount(); ++i)
+        ZTDiscard(m_workPlans.Add(*workPlans.GetTextAt(i), workPlans.GetKeyAt(i)), "only a failed allocation offers fewer plans");
+    m_workPlan = workPlan;
+    m_timePlan = timePlan;
+    m_statusRight = statusRight;
+    m_workflowRight = workflowRight;
+    m_projectFlags = projectFlags;
+    m_equivalences = equivalences;
+}
+
+int32_t DlgDocSynch::GetShownKey() const {
+    return m_config ? m_config->GetCurrentKey() : m_selectedKey;
+}
+
+void DlgDocSynch::CreateControls() {
+    m_ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
+    auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
+    m_reset = new (std::nothrow) IxButton(this, kResetId, 0xA50002);
+    m_rider = new (std::nothrow) IxRider(this, kRiderId);
+    m_config = new (std::nothrow) PalDocSynchConfig(m_application, *this);
+    m_general = new (std::nothrow) PalDocSynchGeneral(m_application, *this);
+    m_workflow = new (std::nothrow) PalDocSynchWorkflow(m_application, *this);
+    int32_t rc = m_ok && cancel && m_reset && m_rider && m_config && m_general && m_workflow ? 0 : ZTErr::ALLOCERR;
+    if (rc == 0)
+        rc = AttachControls({m_ok, cancel, m_reset, m_rider});
+    if (rc != 0) {
+        m_rider = nullptr;
+        m_ok = m_reset = nullptr;
+        IxErrorAlert(rc);
+        EndDialog();
+        return;
+    }
+    m_config->SetTargetVariants(m_offeredTargets);
+    m_general->SetProjectFlags(m_projectFlags, m_equivalences);
+    m_workflow->SetInput(m_workPlans, m_workPlan, m_timePlan, m_statusRight, m_workflowRight);
+    m_rider->AddTab(PalDocSynchConfig::kWindowId);
+    m_rider->AddTab(PalDocSynchGeneral::kWindowId);
+    m_rider->AddTab(PalDocSynchWorkflow::kWindowId);
+    m_rider->SelectTab(PalDocSynchGeneral::kWindowId);
+}
+
+void DlgDocSynch::ShowUserConfig() {
+    synchronizeData options;
+    m_userConfig.GetOptions(options);
+    if (m_general)
+        m_general->SetData(options);
+    if (m_workflow) {
+        ZTObjArr users, groups;
+        m_userConfig.GetAssignments(users, groups);
+        m_workflow->SetData(options, users, groups);
+    }
+}
+
+void DlgDocSynch::OnControlEvent(int32_t widgetId, int32_t event) {
+    (void)event;
+    const int32_t tab = widgetId == kRiderId && m_rider ? m_rider->GetCurrentTab() : 0;
+    if (tab == PalDocSynchGeneral::kWindowId || tab == PalDocSynchWorkflow::kWindowId)
+        ShowUserConfig();
+    else if (tab == PalDocSynchConfig::kWindowId && m_config)
+        m_config->SelectEntry(m_modified ? 0 : m_selectedKey);
+    else if (widgetId == kResetId)
+        Reset();
+}
+
+void DlgDocSynch::SelectConfiguration(int32_t key) {
+    m_selectedKey = key;
+    if (m_config)
+        m_config->SelectEntry(key);
+    if (key != 0) {
+        synchronizeData options;
+        ZTObjArr users, groups;
+        m_configs.GetConfiguration(key, options, users, groups);
+        m_userConfig.SetOptions(options, 1);
+        m_userConfig.SetAssignments(users, groups);
+        ShowUserConfig();
+    }
+    m_modified = 0;
+    UpdateControls();
+}
+
+void DlgDocSynch::MarkModified() {
+    if (m_selectedKey > 0) {
+        m_modified = 1;
+        if (m_config)
+            m_config->SelectEntry(0);
+        UpdateControls();
+    }
+}
+
+void DlgDocSynch::Reset() {
+    if (m_selectedKey > 0) {
+        SelectConfiguration(m_selectedKey);
+        if (m_config)
+            m_config->SelectEntry(m_selectedKey);
+    }
+    m_modified = 0;
+    UpdateControls();
+}
+
+void DlgDocSynch::UpdateControls() {
+    const bool valid = m_config && m_config->IsValid() && (!m_workflow || m_workflow->IsValid());
+    if (m_ok)
+        m_ok->Enable(valid ? 1 : 0);
+    if (m_reset)
+        m_reset->Enable(m_modified ? 1 : 0);
+}
+
+void DlgDocSynch::GetResult(ZTKeyArr &targets, synchronizeData &options, ZTObjArr &users, ZTObjArr &groups) {
+    int32_t key = 0;
+    if (m_config)
+        m_config->GetResult(targets, key);
+    else
+        ZTDiscard(targets.AssignKeys(ZTKeyArr()), "no tab chooses no variant");
+    if (key != 0) {
+        m_configs.GetConfiguration(key, options, users, groups);
+        return;
+    }
+    ReadShownSettings(options, users, groups);
+}
+
+void DlgDocSynch::ReadShownSettings(synchronizeData &options, ZTObjArr &users, ZTObjArr &groups) {
+    options.Clear();
+    if (m_general)
+        m_general->ReadControls(options);
+    if (m_workflow) {
+        m_workflow->GetData(options, users, groups);
+        return;
+    }
+    synchronizeData working;
+    m_userConfig.GetOptions(working);
+    options.abpkeyi = working.abpkeyi;
+    options.zplkeyi = working.zplkeyi;
+    options.stakeys = working.stakeys;
+    options.startDate = working.startDate;
+    options.endDate = working.endDate;
+    m_userConfig.GetAssignments(users, groups);
+}
+
+void DlgDocSynch::LoadSettings(ZTWConfig &config) {
+    int32_t key = 0;
+    ZTDiscard(config.GetLong("SelectedConfiguKey", key, 0), "a missing key is the user-defined setting");
+    ZTWString name, text;
+    ZTDiscard(config.GetString("SelectedConfiguration", name, u""), "a missing name chooses nothing");
+    ZTDiscard(config.GetString("UserDefinedSettings", text, u""), "missing settings are all off");
+    if (key == 0 && name.GetLength() > 0) {
+        LBArray2 names;
+        m_configs.FillList(names);
+        for (int32_t i = 0; i < names.GetCount(); ++i)
+            if (*names.GetTextAt(i) == name) {
+                key = names.GetKeyAt(i);
+                break;
+            }
+    }
+    // A configuration deleted meanwhile is the user-defined setting with everything off.
+    if (key != 0 && !m_configs.Find(key))
+        key = 0;
+    m_selectedKey = key;
+    if (key != 0) {
+        synchronizeData options;
+        ZTObjArr users, groups;
+        m_configs.GetConfiguration(key, options, users, groups);
+        m_userConfig.SetOptions(options, 1);
+        m_userConfig.SetAssignments(users, groups);
+    } else {
+        m_userConfig.SetOptionsFromText(text, 1);
+        // The plans the selected documents share stand where the user's setting names none.
+        synchronizeData options, shared;
+        m_userConfig.GetOptions(options);
+        ZTObjArr users, groups;
+        if (m_workflow)
+            m_workflow->GetData(shared, users, groups);
+        if (options.abpkeyi == 0)
+            options.abpkeyi = shared.abpkeyi;
+        if (options.zplkeyi == 0)
+            options.zplkeyi = shared.zplkeyi;
+        m_userConfig.SetOptions(options, 1);
+        m_userConfig.SetAssignments(ZTObjArr(), ZTObjArr());
+    }
+    ShowUserConfig();
+    m_modified = 0;
+    UpdateControls();
+}
+
+void DlgDocSynch::SaveSettings(ZTWConfig &config) {
+    const int32_t key = GetShownKey();
+    ZTDiscard(config.SetLong(ZTWString(u"SelectedConfiguKey"), key), "settings that cannot be written are chosen again next time");
+    if (key != 0)
+        return;
+    synchronizeData options;
+    ZTObjArr users, groups;
+    ReadShownSettings(options, users, groups);
+    m_userConfig.SetOptions(options, 1);
+    ZTDiscard(config.SetString(ZTWString(u"UserDefinedSettings"), m_userConfig.OptionsToText()),
+              "settings that cannot be written are chosen again next time");
+}
+
+const char *DocSynchDialogViewResources() {
+    return kSynchDialogViews;
+}

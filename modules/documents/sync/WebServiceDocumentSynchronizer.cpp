@@ -1,0 +1,97 @@
+#include "modules/documents/sync/WebServiceDocumentSynchronizer.h"
+
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/string/ZTCodePage.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/dokData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/synchronizeData.h"
+#include "datamodel/vfsloginData.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/DocumentSynchronizationMgr.h"
+#include "modules/documents/sync/DocSynchStats.h"
+#include "services/vfs/FileManager.h"
+#include "services/vfs/FileManagerParam.h"
+
+#include <cctype>
+#include <string>
+
+namespace web_service_document_synchronizer {
+
+bool StartsWithNoCase(const std::string &text, const char *prefix) {
+    const std::string p(prefix);
+    if (text.size() < p.size())
+        return false;
+    for (size_t i = 0; i < p.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != p[i])
+            return false;
+    return true;
+}
+
+} // namespace web_service_document_synchronizer
+
+using namespace web_service_document_synchronizer;
+
+void WebServiceDocumentSynchronizer::FillLogin(const FileManagerParam &files, vfsloginData &login) {
+    const std::string host = files.hostUrl.GetText();
+    const bool hasScheme = host.find("://") != std::string::npos;
+    std::string url = hasScheme ? host : "http://" + host;
+    login.vfsURL = ZTStringToWide(url.c_str(), ZTCodePageWestern);
+    login.vfsUser = ZTStringToWide(files.userName, ZTCodePageWestern);
+    // Over plain HTTP the password would travel readable: the field goes empty then.
+    login.vfsPassword = StartsWithNoCase(url, "https://") ? ZTStringToWide(files.password, ZTCodePageWestern)
+                                                           : ZTWString();
+}
+
+int32_t WebServiceDocumentSynchronizer::Synchronize(const ZTKeyArr &documents, int32_t project,
+                                                    const ZTKeyArr &targets, int32_t source,
+                                                    const synchronizeData &options, int32_t pickupAll,
+                                                    const ZTObjArr &users, const ZTObjArr &groups) {
+    if (documents.GetCount() == 0 || project == 0 || targets.GetCount() == 0 || source == 0)
+        return 0;
+    DataModelFactory *factory = m_application ? m_application->GetDataModelFactory() : nullptr;
+    ZTObjArr variants;
+    for (int32_t i = 0; i < targets.GetCount(); ++i)
+        if (const int32_t rc = variants.Add(kavKeyObj(targets.GetAt(i))))
+            return rc;
+    vfsloginData login;
+    if (FileManager *files = m_application ? m_application->GetFileManager() : nullptr) {
+        FileManagerParam param;
+        files->GetParam(param);
+        FillLogin(param, login);
+    }
+    const bool pickup = CentralConfig(factory).IsCustomer(kBrastowEdition) && options.updateCoreText;
+    DocumentSynchronizationMgr service(factory);
+    ZTObjArr copied, updated;
+    for (int32_t i = 0; i < documents.GetCount(); ++i) {
+        ZTObjArr one;
+        if (const int32_t rc = one.Add(dokKeyObj(documents.GetAt(i), source)))
+            return rc;
+        ZTObjArr copiedNow, updatedNow;
+        const int32_t rc =
+            pickup ? service.SynchronizeAndPickup(one, variants, options, users, groups, login, pickupAll, copiedNow,
+                                                  updatedNow)
+                   : service.Synchronize(one, variants, options, users, groups, login, copiedNow, updatedNow);
+        if (rc)
+            return rc;
+        while (copiedNow.GetCount())
+            if (const int32_t added = copied.AddOwned(copiedNow.Detach(0)))
+                return added;
+        while (updatedNow.GetCount())
+            if (const int32_t added = updated.AddOwned(updatedNow.Detach(0)))
+                return added;
+    }
+    return ShowStatistics(copied, updated, options);
+}
+
+int32_t WebServiceDocumentSynchronizer::ShowStatistics(const ZTObjArr &copied, const ZTObjArr &updated,
+                                                       const synchronizeData &options) {
+    DocSynchStatsData counts;
+    counts.Count(copied, updated, options);
+    DlgDocSynchStats dialog;
+    dialog.SetData(counts);
+    return dialog.DoModal();
+}

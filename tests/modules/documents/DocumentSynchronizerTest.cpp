@@ -1,0 +1,340 @@
+// A synchronisation run with the synchronisation service replaced by a recorder: one call per
+// document in order, the file server's login as it goes out, the customer's pickup call, the end
+// at the first failure, and the statistics dialog with the counts of what came back.
+#include "modules/documents/sync/DlgDocSynch.h"
+#include "modules/documents/sync/DocSynchRun.h"
+#include "modules/documents/sync/DocSynchStats.h"
+#include "modules/documents/sync/WebServiceDocumentSynchronizer.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/aflData.h"
+#include "datamodel/agrData.h"
+#include "datamodel/artData.h"
+#include "datamodel/bnuData.h"
+#include "datamodel/dokData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "datamodel/prsData.h"
+#include "datamodel/synchronizeData.h"
+#include "datamodel/vfsloginData.h"
+#include "ix/core/IxPlugin.h"
+#include "managers/impl/ICentralConfig.h"
+#include "managers/impl/IDocumentSynchronizationMgr.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "services/vfs/FileManager.h"
+#include "services/vfs/FileManagerParam.h"
+#include "app/ui/DlgSelect.h"
+#include "app/ui/UiViewResources.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/DemoSession.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace document_synchronizer_test {
+
+std::string Utf8(const ZTWString &text) {
+    std::string out;
+    for (int32_t i = 0; i < text.GetLength(); ++i)
+        out.push_back(static_cast<char>(text.GetText()[i]));
+    return out;
+}
+
+template <class Key> void AddKeys(ZTObjArr &list, int32_t count, const Key &key) {
+    for (int32_t i = 0; i < count; ++i)
+        EXPECT_EQ(list.Add(key), 0);
+}
+
+TEST(DocSynchStatsDataTest, EachReturnedKeyCountsByItsKindAndLayoutFilesFollowTheFileSwitch) {
+    ZTObjArr copied, updated;
+    AddKeys(copied, 2, dokKeyObj(1100, 110));
+    AddKeys(copied, 6, komKeyObj(21300101, 110));
+    AddKeys(copied, 1, proKeyObj(21300010, 110));
+    AddKeys(copied, 3, kavKeyObj(110)); // not counted
+    AddKeys(updated, 1, prsKeyObj());
+    AddKeys(updated, 2, artKeyObj());
+    AddKeys(updated, 1, aflKeyObj());
+    AddKeys(updated, 4, dokKeyObj(1101, 110));
+    synchronizeData options;
+    for (int16_t files : {0, 1}) {
+        options.updateFiles = files;
+        DocSynchStatsData counts;
+        counts.Count(copied, updated, options);
+        const std::vector<int16_t> expected = {1, 0, 6, 0, 0, 2, 0, 1, 0, 1, 2, 4, static_cast<int16_t>(files ? 4 : 0)};
+        std::vector<int16_t> got;
+        for (int32_t i = 0; i < DocSynchStatsData::kCounterCount; ++i)
+            got.push_back(counts.Get(i));
+        EXPECT_EQ(got, expected) << "files " << files;
+    }
+}
+
+// The file server's login: the configured scheme is kept, a bare host gets "http://", and the
+// password goes out only over TLS.
+TEST(DocumentSynchronizerLoginTest, ThePasswordTravelsOnlyOverTls) {
+    struct Case {
+        const char *host, *url, *password;
+    } const cases[] = {{"files.example:8080/vfs", "http://files.example:8080/vfs", ""},
+                       {"http://files.example", "http://files.example", ""},
+                       {"HTTPS://files.example", "HTTPS://files.example", "s3cret"},
+                       {"https://files.example/vfs", "https://files.example/vfs", "s3cret"}};
+    for (const Case &c : cases) {
+        FileManagerParam param;
+        param.hostUrl = ZTString(c.host);
+        param.userName = ZTString("EDITOR");
+        param.password = ZTString("s3cret");
+        vfsloginData login;
+        WebServiceDocumentSynchronizer::FillLogin(param, login);
+        EXPECT_EQ(Utf8(login.vfsURL), c.url) << c.host;
+        EXPECT_EQ(Utf8(login.vfsUser), "EDITOR") << c.host;
+        EXPECT_EQ(Utf8(login.vfsPassword), c.password) << c.host;
+    }
+}
+
+// The service as the run calls it: each call's document, variants, pickup flag and login; the
+// keys it answers, and a failure on the call of a given number.
+class SyncRecorder : public domaindoubles::Double<IDocumentSynchronizationMgr> {
+public:
+    using Double::Double;
+    struct Call {
+        std::string operation;
+        std::vector<int32_t> documents, variants;
+        int32_t pickupAll;
+        std::string url, password;
+        int16_t addMissingPrices;
+    };
+    int32_t Synchronize(const ZTObjArr &documents, const ZTObjArr &variants, const synchronizeData &options,
+                        const ZTObjArr &, const ZTObjArr &, const vfsloginData &login, ZTObjArr &copied,
+                        ZTObjArr &updated) override {
+        return Answer("synchronize", documents, variants, options, -1, login, copied, updated);
+    }
+    int32_t SynchronizeAndPickup(const ZTObjArr &documents, const ZTObjArr &variants, const synchronizeData &options,
+                                 const ZTObjArr &, const ZTObjArr &, const vfsloginData &login, int32_t pickupAll,
+                                 ZTObjArr &copied, ZTObjArr &updated) override {
+        return Answer("synchronizeAndPickup", documents, variants, options, pickupAll, login, copied, updated);
+    }
+    std::vector<Call> calls;
+    size_t failOnCall = 0;
+
+private:
+    int32_t Answer(const char *operation, const ZTObjArr &documents, const ZTObjArr &variants,
+                   const synchronizeData &options, int32_t pickupAll, const vfsloginData &login, ZTObjArr &copied,
+                   ZTObjArr &updated) {
+        Call call{operation, {}, {}, pickupAll, Utf8(login.vfsURL), Utf8(login.vfsPassword), options.addMissingPrices};
+        for (int32_t i = 0; i < documents.GetCount(); ++i)
+            call.documents.push_back(static_cast<const dokKeyObj *>(documents.GetAt(i))->dokkeyi);
+        for (int32_t i = 0; i < variants.GetCount(); ++i)
+            call.variants.push_back(static_cast<const kavKeyObj *>(variants.GetAt(i))->kavkeyi);
+        calls.push_back(call);
+        if (calls.size() == failOnCall)
+            return 0xF0029;
+        // Each document comes back copied with three components, and one price updated.
+        EXPECT_EQ(copied.Add(dokKeyObj(call.documents.front(), 200)), 0);
+        AddKeys(copied, 3, komKeyObj(1, 200));
+        EXPECT_EQ(updated.Add(prsKeyObj()), 0);
+        return 0;
+    }
+};
+
+class CustomerDouble : public domaindoubles::Double<ICentralConfig> {
+public:
+    using Double::Double;
+    int16_t GetCustomer() override { return customer; }
+    int32_t IsCustomer(int16_t number) override { return number == customer ? 1 : 0; }
+    int16_t customer = 0;
+};
+
+// The file manager as the login leaves it: its settings taken, no access made.
+class FilesWithLogin : public FileManager {
+public:
+    explicit FilesWithLogin(const FileManagerParam &param) { m_param = param; }
+};
+
+class SyncApp : public uidialoghost::TestApp {
+public:
+    FileManager *GetFileManager() override { return files; }
+    FileManager *files = nullptr;
+};
+
+// The dialog host of the UI tests with this application object as the plug-in object (the
+// host keeps one).
+struct SyncDialogHost {
+    SyncDialogHost() {
+        std::string error;
+        EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocSynchStatsViewResources());
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocSynchDialogViewResources());
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, UiViewResources());
+    }
+    void Step(hostsim::HostUI::DialogStep step) { hostsim::HostUI::Get().QueueDialogStep(std::move(step)); }
+
+    dialoghost::UseUI ui;
+    testsupport::HostDriver host;
+    hosttest::HostSlots slots;
+    hosttest::SessionSlots sessionSlots;
+    testsupport::ScopedSlot<IxWindowHost> windowSlot{IxWindowHostSlot, IxWindowImplRoutines};
+    testsupport::ScopedSlot<IxControlHost> controlSlot{IxControlHostSlot, IxControlImplRoutines};
+    SyncApp app;
+};
+
+class DocumentSynchronizerTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        app.factory = &factory;
+        service = new SyncRecorder(ObjectModel());
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentSynchronizationMgr::kInterfaceId, service), 0);
+        customer = new CustomerDouble(ObjectModel());
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, ICentralConfig::kInterfaceId, customer), 0);
+        documents.Add(1100);
+        documents.Add(1101);
+        documents.Add(1102);
+        targets.Add(200);
+        targets.Add(201);
+    }
+    // The statistics dialog's value texts, OK pressed; empty when no dialog came.
+    std::vector<std::u16string> ExpectStatistics() {
+        shown.clear();
+        ui.Step([this](IWindow *window) {
+            for (int32_t i = 0; i < DocSynchStatsData::kCounterCount; ++i)
+                shown.push_back(uidialoghost::TextOf(window, DlgDocSynchStats::kFirstValue + i));
+            uidialoghost::Click(window, uitesthooks::kOk);
+        });
+        return shown;
+    }
+
+    SyncDialogHost ui;
+    SyncApp &app = ui.app;
+    SyncRecorder *service = nullptr;
+    CustomerDouble *customer = nullptr;
+    ZTKeyArr documents, targets;
+    ZTObjArr users, groups;
+    std::vector<std::u16string> shown;
+};
+
+TEST_F(DocumentSynchronizerTest, EachDocumentIsSentAloneAndTheCountsAreShown) {
+    synchronizeData options;
+    options.updateCoreText = 1;
+    options.addMissingPrices = 1;
+    ExpectStatistics();
+    WebServiceDocumentSynchronizer run(&app);
+    EXPECT_EQ(run.Synchronize(documents, 11, targets, 110, options, 1, users, groups), 0) << log.All();
+    ASSERT_EQ(service->calls.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(service->calls[i].operation, "synchronize") << "any customer but one uses the plain call";
+        EXPECT_EQ(service->calls[i].documents, std::vector<int32_t>{1100 + static_cast<int32_t>(i)});
+        EXPECT_EQ(service->calls[i].variants, (std::vector<int32_t>{200, 201}));
+        EXPECT_EQ(service->calls[i].addMissingPrices, 1);
+    }
+    EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u) << "the statistics were not shown";
+    // Three documents with three components each copied, three prices updated.
+    EXPECT_EQ(shown, (std::vector<std::u16string>{u"0", u"0", u"9", u"0", u"0", u"0", u"0", u"3", u"0", u"0", u"3",
+                                                  u"0", u"0"}));
+}
+
+TEST_F(DocumentSynchronizerTest, TheCustomersPickupCallCarriesItsFlagAndAFailureEndsTheRun) {
+    FileManagerParam param;
+    param.hostUrl = ZTString("files.example");
+    param.userName = ZTString("EDITOR");
+    param.password = ZTString("s3cret");
+    FilesWithLogin files(param);
+    app.files = &files;
+    customer->customer = WebServiceDocumentSynchronizer::kBrastowEdition;
+    synchronizeData options;
+    options.updateCoreText = 1;
+    service->failOnCall = 2;
+    WebServiceDocumentSynchronizer run(&app);
+    EXPECT_EQ(run.Synchronize(documents, 11, targets, 110, options, 1, users, groups), 0xF0029);
+    ASSERT_EQ(service->calls.size(), 2u) << "the third document is not sent";
+    EXPECT_EQ(service->calls[0].operation, "synchronizeAndPickup");
+    EXPECT_EQ(service->calls[0].pickupAll, 1);
+    EXPECT_EQ(service->calls[0].url, "http://files.example");
+    EXPECT_EQ(service->calls[0].password, "") << "no password over plain HTTP";
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+
+    // Without core texts the customer's run uses the plain call; without targets nothing goes.
+    service->calls.clear();
+    service->failOnCall = 0;
+    options.updateCoreText = 0;
+    ExpectStatistics();
+    EXPECT_EQ(run.Synchronize(documents, 11, targets, 110, options, 1, users, groups), 0);
+    ASSERT_EQ(service->calls.size(), 3u);
+    EXPECT_EQ(service->calls[0].operation, "synchronize");
+    service->calls.clear();
+    EXPECT_EQ(run.Synchronize(documents, 11, ZTKeyArr(), 110, options, 1, users, groups), 0);
+    EXPECT_TRUE(service->calls.empty());
+    app.files = nullptr;
+}
+
+// The palette's run: the dialog first; after OK the prices always go along, and with the
+// equivalences disbanded only the document switches; Cancel sends nothing.
+TEST_F(DocumentSynchronizerTest, ThePalettesRunSendsWhatTheDialogChoseWithPricesOrOnlyTheDocumentSwitches) {
+    using G = PalDocSynchGeneral;
+    ZTKeyArr offered;
+    ASSERT_EQ(offered.Add(100), 0);
+    ASSERT_EQ(offered.Add(101), 0);
+    LBArray2 plans;
+    DocSynchRequest request;
+    request.targets = &offered;
+    request.workPlans = &plans;
+    request.workflowRight = 1;
+    request.projectFlags = 3;
+    request.equivalences = 1;
+    request.documents = &documents;
+    request.project = 10;
+    request.source = 110;
+    for (const bool disband : {false, true}) {
+        service->calls.clear();
+        ui.Step([disband](IWindow *window) {
+            hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 0);
+            uidialoghost::Click(window, PalDocSynchConfig::kChooseTargets);
+            hostsim::user::SelectTab(window, DlgDocSynch::kRiderId, 1);
+            uidialoghost::Click(window, G::kUpdateDocuments);
+            uidialoghost::Click(window, G::kCreateElements);
+            if (disband)
+                uidialoghost::Click(window, G::kDisband);
+            uidialoghost::Click(window, uitesthooks::kOk);
+        });
+        ui.Step([](IWindow *window) {
+            selectionuser::Screen screen(window, {DlgSelect::kList});
+            screen.ClickRow(DlgSelect::kList, 1);
+            uidialoghost::Click(window, uitesthooks::kOk);
+        });
+        ExpectStatistics();
+        int32_t confirmed = 0;
+        EXPECT_EQ(RunDocumentSynchronization(app, request, confirmed), 0) << log.All();
+        EXPECT_EQ(confirmed, 1);
+        EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
+        ASSERT_EQ(service->calls.size(), 3u) << disband;
+        EXPECT_EQ(service->calls[0].variants, std::vector<int32_t>{101});
+        EXPECT_EQ(service->calls[0].addMissingPrices, disband ? 0 : 1) << disband;
+    }
+    synchronizeData options;
+    options.addMissingElements = 1;
+    options.updateExistingDocuments = 1;
+    options.decompressDocuments = 1;
+    options.abpkeyi = 5;
+    PrepareSynchOptions(options);
+    EXPECT_EQ(options.addMissingElements, 0);
+    EXPECT_EQ(options.abpkeyi, 0);
+    EXPECT_EQ(options.updateExistingDocuments, 1);
+    EXPECT_EQ(options.updateExistingPrices, 0);
+
+    service->calls.clear();
+    ui.Step([](IWindow *window) { uidialoghost::Click(window, uitesthooks::kCancel); });
+    int32_t confirmed = 1;
+    EXPECT_EQ(RunDocumentSynchronization(app, request, confirmed), 0);
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_TRUE(service->calls.empty());
+}
+
+} // namespace document_synchronizer_test
