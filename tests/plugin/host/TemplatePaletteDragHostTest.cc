@@ -586,7 +586,7 @@ TEST_F(StrawberryWeekHostTest, TheAssetPutFromTheElementListIsKeptInItsPage) {
 }
 
 // The layout object put from the element list: every item carries the component slug with its
-// six fields and no stored briefing; undo and redo take the items away and bring them back with
+// six fields and no stored briefing, and so does the global component put after it; undo and redo take the items away and bring them back with
 // their slugs; once saved, its row records the placement in Strawberry week, with a new layout
 // blob and a thumbnail.
 TEST_F(StrawberryWeekHostTest, TheLayoutObjectPutFromTheElementListCarriesItsSlugsAndIsRecorded) {
@@ -606,6 +606,21 @@ TEST_F(StrawberryWeekHostTest, TheLayoutObjectPutFromTheElementListCarriesItsSlu
         }
     };
     slugged();
+    // The global component next, from the list as it shows after the placement: its slug names no
+    // project variant.
+    constexpr int32_t kMarketNote = 19101005;
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Market note"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::vector<UID> note = ItemsOfComponent(db, kMarketNote);
+    ASSERT_FALSE(note.empty());
+    for (UID item : note)
+        EXPECT_EQ(ComponentSlugOf(db, item), (std::vector<int32_t>{kMarketNote, 19100800, 0, 0, 2, 1}));
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsOfComponent(db, kMarketNote).empty());
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "undone";
     ASSERT_TRUE(host->Redo(db));
