@@ -27,6 +27,7 @@
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/plugin/host/StoryMarkReader.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedEnv.h"
@@ -557,8 +558,8 @@ void PutFromElementList(testsupport::HostDriver &host, const std::u16string &row
 
 // The asset has no stored layout: it gets a picture box of its own. Stored below page 2 (the
 // first spread's second page), it ends at the page's bottom edge with its x as stored; undo
-// takes the box and the placement back.
-TEST_F(StrawberryWeekHostTest, TheAssetPutFromTheElementListIsKeptInItsPage) {
+// takes the box and the placement back. Then the copy-text box with its marked copy texts.
+TEST_F(StrawberryWeekHostTest, TheAssetKeepsToItsPageAndTheCopyTextBoxHoldsItsMarkedTexts) {
     OpenStrawberryWeek();
     ASSERT_FALSE(HasFatalFailure());
     constexpr int32_t kTeapot = 19101002;
@@ -577,6 +578,28 @@ TEST_F(StrawberryWeekHostTest, TheAssetPutFromTheElementListIsKeptInItsPage) {
     EXPECT_EQ(ComponentSlugOf(db, teapot.front()), (std::vector<int32_t>{kTeapot, 19100800, kNorth, 0, 3, 1}));
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsOfComponent(db, kTeapot).empty()) << "undone";
+
+    // The copy-text box: its frame holds the element's copy texts of this variant, each under a
+    // component mark over exactly its text that names it.
+    PutFromElementList(*host, u"Copy text...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> copyBox = ItemsOfComponent(db, 19101003);
+    ASSERT_EQ(copyBox.size(), 1u);
+    const UID story = hostsim::HostText::StoryOfFrame(db, copyBox.front());
+    ASSERT_NE(story, kInvalidUID);
+    EXPECT_EQ(plugintest::StoryText(db, story),
+              u"Sweet and ripe, picked this morning.Early harvest from the south slope.");
+    EXPECT_EQ(plugintest::StoryMarks(db, story, 1), (std::vector<plugintest::Range>{{0, 36}, {36, 71}}));
+    const auto names = [](const std::vector<uint8_t> &record, int32_t key) {
+        const uint8_t want[4] = {uint8_t(key >> 24), uint8_t(key >> 16), uint8_t(key >> 8), uint8_t(key)};
+        return std::search(record.begin(), record.end(), want, want + 4) != record.end();
+    };
+    const std::vector<std::vector<uint8_t>> records = plugintest::StoryMarkRecords(db, story, 1);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_TRUE(names(records[0], 19101004)) << "the ripe copy";
+    EXPECT_TRUE(names(records[1], 19301001)) << "the early copy";
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsOfComponent(db, 19101003).empty()) << "undone";
     ASSERT_TRUE(host->Save(db));
     host->RunIdle(kIdleStep);
     // A zero document key is written as NULL.
