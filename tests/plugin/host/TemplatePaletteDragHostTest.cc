@@ -31,6 +31,7 @@
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/plugin/host/StoryMarkReader.h"
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedEnv.h"
@@ -777,6 +778,160 @@ TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsCompon
     EXPECT_EQ(Query("SELECT komplas || ',' || komdokkeyi || ',' || kompoxi || ',' || kompoyi FROM kom "
                     "WHERE komkeyi = 19101001 AND komkavkeyi = 19100200"),
               "1," + std::to_string(kDocument) + ",2621440,3932160");
+}
+
+
+// A component slug's fields as the item stores them: type, komkey, prokey, kavkey, kypkey (four
+// bytes each), komtype, version (two each), big-endian; empty when the item has none.
+std::vector<int32_t> ComponentSlugOf(IDataBase *db, UID uid) {
+    InterfacePtr<IInMultyStorageItem> item(
+        static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
+    InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
+    const auto word = [](const uint8_t *b) { return int32_t((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]); };
+    const auto half = [](const uint8_t *b) { return int32_t(int16_t((b[0] << 8) | b[1])); };
+    for (int32_t i = 0; data && i < data->GetCount(); ++i) {
+        const ZTBuffer *buffer = data->GetAt(i);
+        const uint8_t *b = buffer ? buffer->GetData() : nullptr;
+        if (b && buffer->GetSize() >= 24 && word(b) == kComponentSlug)
+            return {word(b + 4), word(b + 8), word(b + 12), word(b + 16), half(b + 20), half(b + 22)};
+    }
+    return {};
+}
+bool HasStorageOfType(IDataBase *db, UID uid, int32_t type) {
+    InterfacePtr<IInMultyStorageItem> item(
+        static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
+    InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
+    for (int32_t i = 0; data && i < data->GetCount(); ++i) {
+        const ZTBuffer *buffer = data->GetAt(i);
+        const uint8_t *b = buffer ? buffer->GetData() : nullptr;
+        if (b && buffer->GetSize() >= 4 && ((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]) == type)
+            return true;
+    }
+    return false;
+}
+
+// The editor chooses "Strawberries" in the element list palette, then the row of one of its
+// components, and puts it into the document with "Put into doc.", which hands it to the
+// components module at its stored place.
+void PutFromElementList(testsupport::HostDriver &host, const std::u16string &row) {
+    host.ShowPanel(kElementList);
+    host.RunIdle(kIdleStep);
+    ASSERT_TRUE(host.ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host.RunIdle(kIdleStep);
+    ASSERT_TRUE(host.ClickDrawnTextInPanel(kElementList, kCompList, row)) << psys::Utf16ToUtf8(row);
+    host.RunIdle(kIdleStep);
+    ASSERT_TRUE(host.ClickInPanel(kElementList, kPutIntoDocument)) << psys::Utf16ToUtf8(row);
+    host.RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host.TakeAlerts())
+        ADD_FAILURE() << psys::Utf16ToUtf8(row) << ": alert: " << alert.text;
+}
+
+// The asset has no stored layout: it gets a picture box of its own. Stored below page 2 (the
+// first spread's second page), it ends at the page's bottom edge with its x as stored; undo
+// takes the box and the placement back. Then the copy-text box with its marked copy texts.
+TEST_F(StrawberryWeekHostTest, TheAssetKeepsToItsPageAndTheCopyTextBoxHoldsItsMarkedTexts) {
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr int32_t kTeapot = 19101002;
+    PutFromElementList(*host, u"Teapot pi...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> pages = hostsim::HostLayout::GetPages(db, host->Spreads(db).front());
+    ASSERT_EQ(pages.size(), 2u);
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(db, pages.back());
+    const std::vector<UID> teapot = ItemsOfComponent(db, kTeapot);
+    ASSERT_EQ(teapot.size(), 1u);
+    const PMRect box = hostsim::HostLayout::GetPasteboardBounds(db, teapot.front());
+    EXPECT_NEAR(box.Bottom(), page.Bottom(), 1e-6) << "kept in its page";
+    EXPECT_NEAR(box.Left(), page.Left() + 300.0, 1e-6) << "x as stored";
+    EXPECT_GT(box.Width(), 0.0);
+    EXPECT_GT(box.Height(), 0.0);
+    EXPECT_EQ(ComponentSlugOf(db, teapot.front()), (std::vector<int32_t>{kTeapot, 19100800, kNorth, 0, 3, 1}));
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsOfComponent(db, kTeapot).empty()) << "undone";
+
+    // The copy-text box: its frame holds the element's copy texts of this variant, each under a
+    // component mark over exactly its text that names it.
+    PutFromElementList(*host, u"Copy text...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> copyBox = ItemsOfComponent(db, 19101003);
+    ASSERT_EQ(copyBox.size(), 1u);
+    const UID story = hostsim::HostText::StoryOfFrame(db, copyBox.front());
+    ASSERT_NE(story, kInvalidUID);
+    EXPECT_EQ(plugintest::StoryText(db, story),
+              u"Sweet and ripe, picked this morning.Early harvest from the south slope.");
+    EXPECT_EQ(plugintest::StoryMarks(db, story, 1), (std::vector<plugintest::Range>{{0, 36}, {36, 71}}));
+    const auto names = [](const std::vector<uint8_t> &record, int32_t key) {
+        const uint8_t want[4] = {uint8_t(key >> 24), uint8_t(key >> 16), uint8_t(key >> 8), uint8_t(key)};
+        return std::search(record.begin(), record.end(), want, want + 4) != record.end();
+    };
+    const std::vector<std::vector<uint8_t>> records = plugintest::StoryMarkRecords(db, story, 1);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_TRUE(names(records[0], 19101004)) << "the ripe copy";
+    EXPECT_TRUE(names(records[1], 19301001)) << "the early copy";
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsOfComponent(db, 19101003).empty()) << "undone";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    // A zero document key is written as NULL.
+    EXPECT_EQ(Query("SELECT count(*) || ',' || komplas || ',' || ifnull(komdokkeyi, 0) FROM kom WHERE komkeyi = 19101002"),
+              "1,0,0")
+        << "the placement undone";
+}
+
+// The layout object put from the element list: every item carries the component slug with its
+// six fields and no stored briefing, and so does the global component put after it; undo and redo take the items away and bring them back with
+// their slugs; once saved, its row records the placement in Strawberry week, with a new layout
+// blob and a thumbnail.
+TEST_F(StrawberryWeekHostTest, TheLayoutObjectPutFromTheElementListCarriesItsSlugsAndIsRecorded) {
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    // The list shows the layout object before the text component of the same name.
+    PutFromElementList(*host, u"Strawberr...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> layout = ItemsOfComponent(db, kStrawberryLayout);
+    ASSERT_EQ(layout.size(), 2u) << "the text frame and the picture box";
+    const auto slugged = [&] {
+        for (UID item : ItemsOfComponent(db, kStrawberryLayout)) {
+            EXPECT_EQ(ComponentSlugOf(db, item), (std::vector<int32_t>{kStrawberryLayout, 19100800, kNorth, 0, 2, 1}))
+                << "item " << item;
+            // The default briefing, which is kept as no record: a stored layout's own is taken off.
+            EXPECT_FALSE(HasStorageOfType(db, item, 36)) << "item " << item;
+        }
+    };
+    slugged();
+    // The global component next, from the list as it shows after the placement: its slug names no
+    // project variant.
+    constexpr int32_t kMarketNote = 19101005;
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Market note"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::vector<UID> note = ItemsOfComponent(db, kMarketNote);
+    ASSERT_FALSE(note.empty());
+    for (UID item : note)
+        EXPECT_EQ(ComponentSlugOf(db, item), (std::vector<int32_t>{kMarketNote, 19100800, 0, 0, 2, 1}));
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsOfComponent(db, kMarketNote).empty());
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "undone";
+    ASSERT_TRUE(host->Redo(db));
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), layout.size()) << "redone";
+    slugged();
+
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the save: " << alert.text;
+    EXPECT_EQ(Query("SELECT komplas || ',' || komdokkeyi FROM kom WHERE komkeyi = 19101001 AND komkavkeyi = 19100200"),
+              "1," + std::to_string(kDocument));
+    EXPECT_EQ(Query("SELECT count(*) FROM blo WHERE bloobjkeyi = 19101001 AND blotyps = 2 AND blokavkeyi = 19100200"),
+              "1");
+    EXPECT_EQ(Query("SELECT count(*) FROM thn WHERE thnobjkeyi = 19101001 AND thntyps = 5 AND thnkavkeyi = 19100200 "
+                    "AND length(thnthnb) > 0"),
+              "1")
+        << "a thumbnail";
 }
 
 } // namespace template_palette_drag_host_test
