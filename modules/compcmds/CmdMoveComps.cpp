@@ -1,5 +1,11 @@
 #include "modules/compcmds/CmdMoveComps.h"
 
+#include "app/contracts/IModComp.h"
+#include "app/core/ModCompPtr.h"
+#include "base/core/container/ZTKeyValueMap.h"
+#include "base/core/string/ZTWString.h"
+#include "base/core/value/ZTBinary.h"
+#include "ix/objects/IxLayObj.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
@@ -7,6 +13,7 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientKomMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
 
 #include <new>
 
@@ -18,6 +25,31 @@ constexpr int32_t kNumber = 25;
 
 const komKeyObj &KeyAt(const ZTObjArr &keys, int32_t i) {
     return *static_cast<const komKeyObj *>(keys.GetAt(i));
+}
+
+// The kinds whose stored layout holds article placeholders: text, layout object, logo.
+bool HoldsArticleTexts(int16_t type) {
+    return type == 1 || type == 2 || type == 5;
+}
+
+// The stored layout's article placeholders pointed at the new element's articles; written back
+// only when a story changed.
+int32_t MapStoredArticles(DataModelFactory *factory, IModComp &module, LComponent &row, const ZTKeyValueMap &map,
+                          int32_t &changed) {
+    changed = 0;
+    ComponentLayoutStore store(factory);
+    IxLayObj layout;
+    if (const int32_t rc = ComponentLayoutStore::ReadStored(row, layout))
+        return rc;
+    if (const int32_t rc = module.ReplaceArticleKeysInStories(layout, &map, changed))
+        return rc;
+    if (!changed)
+        return 0;
+    ZTBinary bytes;
+    int32_t checksum = 0;
+    if (const int32_t rc = store.Serialise(layout, bytes, checksum))
+        return rc;
+    return row.WriteLayoutBlob(bytes, checksum, 1);
 }
 
 } // namespace cmd_move_comps
@@ -79,6 +111,13 @@ int32_t CmdMoveComp::MoveComponent(const proKeyObj &oldElement, const proKeyObj 
     if (oldElement.prokeyi == 0 || newElement.prokeyi == 0)
         return 0;
     DataModelFactory *factory = GetFactory();
+    // The old element's articles paired with the new one's on the match field, computed for
+    // every move so that the move back maps them home.
+    ModCompPtr module;
+    ZTKeyValueMap articles;
+    if (const int32_t rc = ClientElementMgr(factory).MatchArticlesByField(
+            oldElement, newElement, module ? module->GetMatchField() : ZTWString(), articles))
+        return rc;
     ClientComponentMgr components(factory);
     ZTObjArr rows;
     if (const int32_t rc = components.GetComponentVariants(component.komkeyi, rows))
@@ -121,6 +160,13 @@ int32_t CmdMoveComp::MoveComponent(const proKeyObj &oldElement, const proKeyObj 
         }
         if (const int32_t rc = stored.Update(key, row->GetData()))
             return rc;
+        if (module && articles.GetCount() > 0 && cmd_move_comps::HoldsArticleTexts(row->GetData().komtyps)) {
+            int32_t changed = 0;
+            if (const int32_t rc = cmd_move_comps::MapStoredArticles(factory, *module.Get(), *row, articles, changed))
+                return rc;
+            if (changed)
+                layoutChanged = 1;
+        }
     }
     m_element = oldElement;
     return 0;

@@ -1,5 +1,6 @@
 // Moving components to another element: every project-variant row of a component takes the new
-// element and the next order number there. A local row whose variant the new element lacks is
+// element and the next order number there, and its stored texts name the new element's articles
+// of the same match field. A local row whose variant the new element lacks is
 // marked deleted, not erased, so that the move back restores it; the old numbers are kept and
 // exchanged on every move.
 #pragma once

@@ -9,6 +9,14 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/kavData.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTKeyValueMap.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxSessionSettings.h"
 #include "base/core/value/ZTBinary.h"
 #include "datamodel/komData.h"
 #include "managers/objects/LComponent.h"
@@ -25,6 +33,9 @@
 #include "modules/compcmds/CmdSpreadGlobalComp.h"
 #include "tests/managers/domain/ComponentSession.h"
 #include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/CompModuleDouble.h"
+#include "tests/support/ScopedSetting.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -519,6 +530,66 @@ TEST_F(CompScopeChangeTest, ABoxCopysOtherVariantRowsTakeTheSourcesOwn) {
     EXPECT_EQ(copiedImages.GetAt(0), 11100901);
     ASSERT_EQ(copiedArticles.GetCount(), 1);
     EXPECT_EQ(copiedArticles.GetAt(0), 7700100);
+}
+
+// The components module as far as a move asks it: the article pairs it is given to rewrite a
+// stored layout's placeholders with, one map per call; it rewrites nothing.
+class MappingComp : public IxModule, public testsupport::CompModuleDouble {
+public:
+    MappingComp() : IxModule(1004) {}
+    int32_t ReplaceArticleKeysInStories(IxLayObj &, const ZTKeyValueMap *map, int32_t &changed) override {
+        changed = 0;
+        std::vector<std::pair<int32_t, int32_t>> pairs;
+        for (int32_t article : {kPearArticle, kQuinceArticle}) {
+            int32_t to = 0;
+            if (map && map->Lookup(article, to))
+                pairs.emplace_back(article, to);
+        }
+        maps.push_back(pairs);
+        return 0;
+    }
+    static constexpr int32_t kPearArticle = 11100901, kQuinceArticle = 11100902;
+    std::vector<std::vector<std::pair<int32_t, int32_t>>> maps;
+};
+
+IxModuleManager *g_moveModules = nullptr;
+
+// A text moved to another element gets its stored layout's article placeholders pointed at the
+// element's article of the same article number; the move back points them home again. A row
+// whose element has no such article is given no pairs.
+TEST_F(CompScopeChangeTest, MovingATextMapsItsArticlesOntoTheNewElementsAndBack) {
+    for (const auto &[article, element] : {std::pair{MappingComp::kPearArticle, kPears},
+                                          std::pair{MappingComp::kQuinceArticle, kQuinces}}) {
+        Sql("INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artatykeyi, artvnrs, artanrc) VALUES (" +
+            std::to_string(article) + ", " + std::to_string(kBase) + ", 0, 0, 1, 'MV-1')");
+        Sql("INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi) VALUES (" + std::to_string(element) + ", " +
+            std::to_string(kBase) + ", " + std::to_string(article) + ")");
+    }
+    IxModuleManager modules;
+    g_moveModules = &modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, [] {
+                                                       IxSessionData data;
+                                                       data.moduleManager = [] { return g_moveModules; };
+                                                       return data;
+                                                   }};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    // Owned by the manager, which deletes what it holds.
+    MappingComp &module = *new MappingComp;
+    Document *document = Open(kFile);
+    ASSERT_NE(document, nullptr) << log.All();
+    CmdMoveComp move(app.get());
+    move.SetDocument(document);
+    move.SetElement(proKeyObj(kQuinces, kBase));
+    move.SetComponent(komKeyObj(kText, kBase));
+    ASSERT_EQ(move.Do(), 0) << log.All();
+    using Pairs = std::vector<std::pair<int32_t, int32_t>>;
+    const Pairs there{{MappingComp::kPearArticle, MappingComp::kQuinceArticle}},
+        home{{MappingComp::kQuinceArticle, MappingComp::kPearArticle}};
+    // One row moved (the north row's element stays), its layout given the pear-to-quince pair.
+    EXPECT_EQ(module.maps, std::vector<Pairs>{there});
+    ASSERT_EQ(move.Undo(), 0) << log.All();
+    EXPECT_EQ(module.maps, (std::vector<Pairs>{there, home}));
 }
 
 } // namespace comp_scope_change_test

@@ -406,8 +406,8 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListShowsTheOpenedDocumentsElement
 // element; "Put into doc." places it, "Select in doc." and "Remove from document" turn on for
 // it and the removal takes its items away, as do the element's "Select components" and, after
 // its question, "Unplace components". Dragged over its own element in the tree the palette
-// refuses it (cursor 372); over the cutlery set it takes it (370) and the drop moves it there,
-// undo bringing it back; with Control held the drop copies it for the cutlery set instead.
+// refuses it (cursor 372); over the cutlery set it takes it (370) and the drop moves it there
+// with the set's next number, undo bringing it back with its old one; with Control held the drop copies it for the cutlery set instead.
 // "New component from template or asset assignment" opens the component dialog for the dinner
 // set: Cancel makes nothing, OK with the price tag template makes the set's component of it.
 // "Edit" renames a component through the same dialog, and undo takes the new name back;
@@ -538,9 +538,14 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     host->RunIdle(kIdleStep);
     alerts();
     const std::string owner = "SELECT komprokeyi FROM kom WHERE komkeyi = " + std::to_string(kDinnerSetText);
+    const std::string number =
+        "SELECT coalesce(komnums, 0) FROM kom WHERE komkeyi = " + std::to_string(kDinnerSetText);
     EXPECT_EQ(Query(owner), std::to_string(kCutlerySet)) << "moved";
+    // Numbered after the cutlery set's own text (number 0).
+    EXPECT_EQ(Query(number), "1") << "the next number of the cutlery set";
     ASSERT_TRUE(host->Undo(db));
     EXPECT_EQ(Query(owner), std::to_string(kDinnerSet)) << "moved back";
+    EXPECT_EQ(Query(number), "0") << "its old number back";
 
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
     host->RunIdle(kIdleStep);
