@@ -3,6 +3,7 @@
 #include "app/ui/ConvertUnit.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/value/ZTTagStream.h"
+#include "modules/raster/editors/RasterEditTexts.h"
 
 #include <cmath>
 #include <cstdio>
@@ -86,12 +87,8 @@ void GridEdit::OnTopChanged() {
 }
 
 bool GridEdit::IsValid() const {
-    const int32_t length = m_name.GetLength();
-    if (length < 1 || length > kMaxNameLength)
+    if (!RasterEditTexts::IsFreshName(m_name, kMaxNameLength, m_otherNames))
         return false;
-    for (int32_t i = 0; i < m_otherNames.GetCount(); ++i)
-        if (const ZTWString *other = m_otherNames.GetTextAt(i); other && m_name.Compare(*other) == 0)
-            return false;
     const double columns = m_columnsByNumber ? ParseNumber(m_columns) : Points(kColumnWidth);
     const double rows = m_rowsByNumber ? ParseNumber(m_rows) : Points(kRowHeight);
     if (!(columns > 0) && !(rows > 0) && !m_readLines)

@@ -208,6 +208,8 @@ public:
     int32_t IsAutomation() const;
 
 private:
+    // The installed page-layout editor over the edit; FUNCTION_NOT_IMPLEMENTED without one.
+    [[nodiscard]] int32_t ShowPageDialog(RasterPageEdit &edit, const IxUIDRef &document, int32_t &accepted);
     // pageNumber 0: on the front view's page where the layout was read.
     [[nodiscard]] int32_t PutElementLayout(const IxUIDRef &document, const vgbKeyObj &docTemplate,
                                            const rafKeyObj &layout, const rfpKeyObj *field, int32_t pageNumber,

@@ -301,15 +301,18 @@ int32_t ModRaster::StoreRasterPageRead(const IxUIDRef &document, const hirKeyObj
     return run(row, side);
 }
 
+int32_t ModRaster::ShowPageDialog(RasterPageEdit &edit, const IxUIDRef &document, int32_t &accepted) {
+    accepted = 0;
+    return m_pageDialog ? m_pageDialog(edit, document, accepted) : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+}
+
 int32_t ModRaster::ReadRasterPageFromDoc(const IxUIDRef &document, const hirKeyObj &folder, rasKeyObj &key) {
     RasterPageRead read(GetFactory());
     int32_t found = 0;
     if (const int32_t rc = PrepareRasterPageRead(document, rasKeyObj(0), read, found); rc != 0 || !found)
         return rc;
-    if (!m_pageDialog)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
     int32_t accepted = 0;
-    if (const int32_t rc = m_pageDialog(read.GetEdit(), document, accepted); rc != 0 || !accepted)
+    if (const int32_t rc = ShowPageDialog(read.GetEdit(), document, accepted); rc != 0 || !accepted)
         return rc;
     return StoreRasterPageRead(document, folder, read, key);
 }
@@ -321,10 +324,8 @@ int32_t ModRaster::UpdateRasterPageFromDoc(const IxUIDRef &document, const rasKe
         return VESKNGERR_RAS_NOTFOUND;
     if (const int32_t rc = PrepareRasterPageRead(document, key, read, found); rc != 0 || !found)
         return rc;
-    if (!m_pageDialog)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
     int32_t accepted = 0;
-    if (const int32_t rc = m_pageDialog(read.GetEdit(), document, accepted); rc != 0 || !accepted)
+    if (const int32_t rc = ShowPageDialog(read.GetEdit(), document, accepted); rc != 0 || !accepted)
         return rc;
     rasKeyObj stored = key;
     return StoreRasterPageRead(document, hirKeyObj(), read, stored);
@@ -334,10 +335,8 @@ int32_t ModRaster::EditRasterPage(const IxUIDRef &document, const rasKeyObj &key
     RasterPageEdit edit(GetFactory());
     if (const int32_t rc = PrepareRasterPageEdit(document, key, 0, edit))
         return rc;
-    if (!m_pageDialog)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
     int32_t accepted = 0;
-    if (const int32_t rc = m_pageDialog(edit, document, accepted); rc != 0 || !accepted)
+    if (const int32_t rc = ShowPageDialog(edit, document, accepted); rc != 0 || !accepted)
         return rc;
     return UpdateRasterPageFromDialog(edit, document, key);
 }
@@ -346,10 +345,8 @@ int32_t ModRaster::DuplicateRasterPage(const IxUIDRef &document, const hirKeyObj
     RasterPageEdit edit(GetFactory());
     if (const int32_t rc = PrepareRasterPageEdit(document, key, 1, edit))
         return rc;
-    if (!m_pageDialog)
-        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
     int32_t accepted = 0;
-    if (const int32_t rc = m_pageDialog(edit, document, accepted); rc != 0 || !accepted)
+    if (const int32_t rc = ShowPageDialog(edit, document, accepted); rc != 0 || !accepted)
         return rc;
     VgbSlug slug;
     if (IxSlugUtils::GetSlugUnchecked(document, slug) != 1)

@@ -86,3 +86,13 @@ ZTWString RasterEditTexts::ConvertText(const ZTWString &text, int32_t from, int3
         ZTDiscard(ConvertUnit(from, to, value), "out of range gives 0, which the text then shows");
     return WriteNumber(value, 3);
 }
+
+bool RasterEditTexts::IsFreshName(const ZTWString &name, int32_t maxLength, const LBArray2 &others) {
+    const int32_t length = name.GetLength();
+    if (length < 1 || length > maxLength)
+        return false;
+    for (int32_t i = 0; i < others.GetCount(); ++i)
+        if (const ZTWString *other = others.GetTextAt(i); other && name.Compare(*other) == 0)
+            return false;
+    return true;
+}

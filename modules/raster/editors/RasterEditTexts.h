@@ -2,6 +2,7 @@
 // inches or points, stored as 16.16 fixed-point points.
 #pragma once
 
+#include "base/core/container/LBArray2.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cstdint>
@@ -19,4 +20,6 @@ ZTWString WriteNumber(double value, int32_t decimals);
 ZTWString FixedToText(int32_t fixed, int32_t unit);
 // The text read in one unit, written in another with three decimals.
 ZTWString ConvertText(const ZTWString &text, int32_t from, int32_t to);
+// A name of 1 to maxLength characters that none of the others already has.
+bool IsFreshName(const ZTWString &name, int32_t maxLength, const LBArray2 &others);
 } // namespace RasterEditTexts

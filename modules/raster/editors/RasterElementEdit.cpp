@@ -106,13 +106,7 @@ void RasterElementEdit::SetLayoutProtectedOnly(bool on) {
 }
 
 bool RasterElementEdit::IsNameValid() const {
-    const int32_t length = m_name.GetLength();
-    if (length < 1 || length > kMaxNameLength)
-        return false;
-    for (int32_t i = 0; i < m_otherNames.GetCount(); ++i)
-        if (const ZTWString *other = m_otherNames.GetTextAt(i); other && m_name.Compare(*other) == 0)
-            return false;
-    return true;
+    return RasterEditTexts::IsFreshName(m_name, kMaxNameLength, m_otherNames);
 }
 
 bool RasterElementEdit::AreOffsetsValid() const {

@@ -2,6 +2,7 @@
 
 #include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/rfpData.h"
+#include "modules/raster/editors/RasterEditTexts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -125,13 +126,8 @@ int32_t RasterPageEdit::SetPageType(int16_t type) {
 }
 
 bool RasterPageEdit::IsValid() const {
-    const int32_t length = m_title.GetLength();
-    if (length < 1 || length > kMaxTitleLength || m_list.GetFieldCount() < 1 || m_list.HasRepeatedNumbers())
-        return false;
-    for (int32_t i = 0; i < m_otherTitles.GetCount(); ++i)
-        if (const ZTWString *other = m_otherTitles.GetTextAt(i); other && m_title.Compare(*other) == 0)
-            return false;
-    return true;
+    return RasterEditTexts::IsFreshName(m_title, kMaxTitleLength, m_otherTitles) && m_list.GetFieldCount() >= 1 &&
+           !m_list.HasRepeatedNumbers();
 }
 
 bool RasterPageEdit::IsApplyEnabled() { return IsValid() && m_list.IsSortedByNumber(); }

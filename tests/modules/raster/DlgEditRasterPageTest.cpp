@@ -14,6 +14,7 @@
 #include "modules/raster/editors/RasterPageEdit.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,7 @@ using uidialoghost::Click;
 using uidialoghost::Enabled;
 using uidialoghost::Shown;
 
-std::string Narrow(const ZTWString &text) {
-    std::string out;
-    for (const char16_t *c = text.GetText(); c && *c; ++c)
-        out.push_back(static_cast<char>(*c));
-    return out;
-}
+using testsupport::Narrow;
 
 class DlgEditRasterPageTest : public ::testing::Test {
 protected:

@@ -42,10 +42,12 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/modules/raster/RasterPaletteHost.h"
 #include "tests/managers/support/ShippedTexts.h"
 #include "tests/modules/pictures/MemoryConfig.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
 
 #include "platform/hostsim/ui/CairoPort.h"
 #include "tests/support/TempFolder.h"
@@ -86,12 +88,7 @@ IxHostAlert Answering() {
     return alert;
 }
 
-std::string Narrow(const ZTWString &text) {
-    std::string out;
-    for (const char16_t *c = text.GetText(); c && *c; ++c)
-        out.push_back(static_cast<char>(*c));
-    return out;
-}
+using testsupport::Narrow;
 
 class PalElementLayoutsTest : public demosession::EditorSession {
 protected:
@@ -108,13 +105,7 @@ protected:
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, RasterPaletteViewResources());
         module.SetApp(&ui.app);
         palette = std::make_unique<P>(ui.app, &module);
-        ASSERT_NE(palette->GetImpl(), nullptr);
-        palette->GetImpl()->CreateControls();
-        palette->GetImpl()->InitControls();
-        IxPaletteSetConfig set;
-        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
-        ASSERT_NE(ui.host.Panel(P::kWindowId), nullptr) << ui.host.DumpPanels();
-        ui.host.ShowPanel(P::kWindowId);
+        rasterpalettehost::ShowPalette(ui, *palette);
     }
     void TearDown() override {
         palette.reset();

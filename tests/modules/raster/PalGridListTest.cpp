@@ -36,6 +36,7 @@
 #include "plugin/VeskStartup.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/modules/raster/RasterPaletteHost.h"
 #include "tests/modules/pictures/MemoryConfig.h"
 #include "tests/host/document/documents/GuideCommandHost.h"
 #include "tests/support/DemoSession.h"
@@ -72,13 +73,9 @@ protected:
         raster.SetApp(&ui.app);
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, GridViewResources());
         palette = std::make_unique<P>(ui.app, &raster);
-        ASSERT_NE(palette->GetImpl(), nullptr);
-        palette->GetImpl()->CreateControls();
-        palette->GetImpl()->InitControls();
-        IxPaletteSetConfig set;
-        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
-        ASSERT_NE(ui.host.Panel(P::kWindowId), nullptr) << ui.host.DumpPanels();
-        ui.host.ShowPanel(P::kWindowId);
+        rasterpalettehost::ShowPalette(ui, *palette);
+        if (HasFatalFailure())
+            return;
         document = ui.host.NewDocument("Raster template");
         ASSERT_NE(document, nullptr);
         ui.host.FrontDocument(document);

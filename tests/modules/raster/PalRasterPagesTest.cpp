@@ -32,9 +32,11 @@
 #include "modules/raster/palettes/RasterPaletteViews.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/modules/raster/RasterPaletteHost.h"
 #include "tests/modules/pictures/MemoryConfig.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
 #include "platform/hostsim/ui/CairoPort.h"
 #include "tests/support/TempFolder.h"
 
@@ -60,12 +62,7 @@ IxHostAlert Answering() {
     return alert;
 }
 
-std::string Narrow(const ZTWString &text) {
-    std::string out;
-    for (const char16_t *c = text.GetText(); c && *c; ++c)
-        out.push_back(static_cast<char>(*c));
-    return out;
-}
+using testsupport::Narrow;
 
 class PalRasterPagesTest : public demosession::EditorSession {
 protected:
@@ -78,13 +75,9 @@ protected:
         ui.app.factory = &factory;
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, RasterPaletteViewResources());
         palette = std::make_unique<P>(ui.app, nullptr);
-        ASSERT_NE(palette->GetImpl(), nullptr);
-        palette->GetImpl()->CreateControls();
-        palette->GetImpl()->InitControls();
-        IxPaletteSetConfig set;
-        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
-        ASSERT_NE(ui.host.Panel(P::kWindowId), nullptr) << ui.host.DumpPanels();
-        ui.host.ShowPanel(P::kWindowId);
+        rasterpalettehost::ShowPalette(ui, *palette);
+        if (HasFatalFailure())
+            return;
         document = ui.host.OpenDocument("Raster template");
         ASSERT_NE(document, nullptr);
         VgbSlug slug(kTemplate, 1, 2);

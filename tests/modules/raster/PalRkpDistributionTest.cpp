@@ -30,20 +30,10 @@ protected:
             top += 22;
         }
         tab = std::make_unique<Tab>([this] { ++revalidations; });
-        ASSERT_NE(tab->GetImpl(), nullptr);
-        tab->GetImpl()->SetHostObject(ui.panel.get());
-        tab->CreateControls();
-        ASSERT_EQ(tab->GetCreateResult(), 0);
-        IxControlManager &controls = tab->GetControlManager();
-        ASSERT_EQ(controls.GetCount(), 3);
-        for (int32_t i = 0; i < controls.GetCount(); ++i) {
-            controls.GetAt(i)->GetImpl()->Init();
-            controls.GetAt(i)->GetImpl()->SetAttached(1);
-        }
+        ui.ShowPage(*tab, 3);
     }
     void TearDown() override {
-        if (tab && tab->GetImpl())
-            tab->GetImpl()->SetHostObject(nullptr);
+        ControlsHost::HidePage(tab.get());
         tab.reset();
     }
     IxCheckBox *Box(int32_t id) { return static_cast<IxCheckBox *>(tab->GetControlManager().FindControl(id)); }

@@ -57,20 +57,10 @@ protected:
         editor.relations = [this] { return &relations; };
         editor.relationsAllowed = [this] { return allowed; };
         tab = std::make_unique<Tab>(nullptr, editor);
-        ASSERT_NE(tab->GetImpl(), nullptr);
-        tab->GetImpl()->SetHostObject(ui.panel.get());
-        tab->CreateControls();
-        ASSERT_EQ(tab->GetCreateResult(), 0);
-        IxControlManager &controls = tab->GetControlManager();
-        ASSERT_EQ(controls.GetCount(), 10);
-        for (int32_t i = 0; i < controls.GetCount(); ++i) {
-            controls.GetAt(i)->GetImpl()->Init();
-            controls.GetAt(i)->GetImpl()->SetAttached(1);
-        }
+        ui.ShowPage(*tab, 10);
     }
     void TearDown() override {
-        if (tab && tab->GetImpl())
-            tab->GetImpl()->SetHostObject(nullptr);
+        ControlsHost::HidePage(tab.get());
         tab.reset();
     }
     rkpData *Row(int32_t i) { return dynamic_cast<rkpData *>(components.GetAt(i)); }

@@ -15,7 +15,9 @@
 #include "host/ui/controls/IxDispatchParam.h"
 #include "host/ui/dialogs/IxDialogImpl.h"
 #include "ix/window/IxControl.h"
+#include "ix/window/IxControlManager.h"
 #include "ix/window/IxDialog.h"
+#include "ix/window/IxWindow.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "tests/host/HostTestPlugin.h"
@@ -102,6 +104,25 @@ public:
         ASSERT_EQ(control->Attach(), 0);
         impl->Init();
         impl->SetAttached(1);
+    }
+    // A page made in code shown on the dialog's panel: its controls made (it must make
+    // controlCount and report no failure), then set up as the host observer sets them up.
+    template <class Page> void ShowPage(Page &page, int32_t controlCount) {
+        ASSERT_NE(page.GetImpl(), nullptr);
+        page.GetImpl()->SetHostObject(panel.get());
+        page.CreateControls();
+        ASSERT_EQ(page.GetCreateResult(), 0);
+        IxControlManager &pageControls = page.GetControlManager();
+        ASSERT_EQ(pageControls.GetCount(), controlCount);
+        for (int32_t i = 0; i < pageControls.GetCount(); ++i) {
+            pageControls.GetAt(i)->GetImpl()->Init();
+            pageControls.GetAt(i)->GetImpl()->SetAttached(1);
+        }
+    }
+    // The page off the panel before it goes.
+    static void HidePage(IxWindow *page) {
+        if (page && page->GetImpl())
+            page->GetImpl()->SetHostObject(nullptr);
     }
     // The observer's dispatch of one widget message to one control: 1 when it handled it.
     static int32_t Dispatch(IxControl *control, int32_t widgetId, int32_t protocol, int32_t change) {
