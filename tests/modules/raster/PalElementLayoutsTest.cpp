@@ -123,21 +123,7 @@ protected:
     }
     // The palette point of the tree row whose key is the folder; x 0 y 0 without one.
     ZTRealPoint RowOfFolder(int32_t folder) {
-        int32_t left = 0, top = 0;
-        palette->GetTree()->GetPosition(left, top);
-        for (int32_t row = 0; row < 10; ++row) {
-            const int32_t node = palette->GetTree()->GetNodeAtPoint(50, 10 + 20 * row);
-            const ZTDataSet2 *key = node < 0 ? nullptr : palette->GetTreeControl()->GetItemKey(node);
-            const auto *hir = key && key->GetClassId() == RasterTreeKinds::kFolder ? dynamic_cast<const hirKeyObj *>(key)
-                                                                                  : nullptr;
-            if (hir && hir->hirkeyi == folder) {
-                ZTRealPoint point;
-                point.x = left + 50;
-                point.y = top + 10 + 20 * row;
-                return point;
-            }
-        }
-        return ZTRealPoint();
+        return rasterpalettehost::RowOfFolder(*palette, folder, 10);
     }
     void SelectFolder(int32_t folder) {
         const ZTRealPoint point = RowOfFolder(folder);
@@ -154,28 +140,9 @@ protected:
         palette->OnControlEvent(P::kTree, P::kSelectionChanged);
     }
     // The payload a drag out of the tree carries: storage type and key; type 0 when none.
-    std::pair<int32_t, int32_t> Drag() {
-        ZTBuffer buffer;
-        IxStorageWriter writer(&buffer);
-        if (!palette->GetDragData(P::kTree, writer))
-            return {0, 0};
-        IxStorageReader reader(&buffer);
-        KeyMessage payload(reader.GetType());
-        EXPECT_EQ(reader.Read(payload), 0);
-        return {payload.GetType(), payload.m_key};
-    }
+    std::pair<int32_t, int32_t> Drag() { return rasterpalettehost::Drag(*palette); }
     void DropOnto(int32_t type, int32_t key, int32_t folder) {
-        ZTBuffer buffer;
-        IxStorageWriter writer(&buffer);
-        KeyMessage payload(type, key);
-        ASSERT_EQ(writer.Write(payload), 0);
-        const ZTRealPoint point = RowOfFolder(folder);
-        ASSERT_NE(point.y, 0.0) << "folder " << folder << " is not shown";
-        IxStorageReader over(&buffer);
-        int32_t cursor = 0;
-        EXPECT_EQ(palette->DragOver(point, over, cursor), 1);
-        IxStorageReader reader(&buffer);
-        palette->Drop(point, reader);
+        rasterpalettehost::DropOnto(*palette, type, key, folder, 10);
     }
     std::vector<std::string> Children(int32_t folder) {
         ZTObjHashTable nodes;
@@ -373,15 +340,9 @@ TEST_F(PalElementLayoutsTest, NewAndRenamedFoldersTakeNamesTheirSiblingsLack) {
 TEST_F(PalElementLayoutsTest, ThePaletteIsDrawnWithItsTreeAndCategoriesAndWrittenToAPng) {
     ASSERT_NO_FATAL_FAILURE(TemplateDocumentInFront());
     ASSERT_NO_FATAL_FAILURE(SelectLayout(kZebra));
-    IControlView *panel = ui.host.Panel(P::kWindowId);
-    ASSERT_NE(panel, nullptr);
-    ui.host.Drawing().AddWindow(panel);
-    panel->Invalidate();
-    ui.host.RunUpdatePass();
+    std::vector<hostsim::ui::DrawOp> ops;
     std::string drawn;
-    const std::vector<hostsim::ui::DrawOp> ops = ui.host.TakeDrawing(panel);
-    for (const hostsim::ui::DrawOp &op : ops)
-        drawn += op.ToString() + "\n";
+    ASSERT_NO_FATAL_FAILURE(rasterpalettehost::DrawPanel<P>(ui, ops, drawn));
     for (const char *shown : {"Layouts", "zebra", "Spare boxes", "Alpha", "gamma"})
         EXPECT_NE(drawn.find(shown), std::string::npos) << shown << "\n" << drawn;
     testsupport::TempFolder folder("vesk-element-layouts-png");
