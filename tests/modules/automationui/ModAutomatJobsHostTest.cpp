@@ -23,6 +23,7 @@
 #include "managers/proxies/ObjectMgr.h"
 #include "managers/values/WorkflowObject.h"
 #include "managers/values/WorkflowObjectSelector.h"
+#include "tests/managers/domain/OpenDocuments.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "datamodel/wobData.h"
 #include "managers/objects/CatalogDocument.h"
@@ -274,20 +275,9 @@ TEST_F(ModAutomatJobsHostTest, TheElementJobsDialogGivesLayoutAndTextBannerRows)
 }
 
 // The workflow objects the object model holds; the server takes every status set.
-class HeldWorkflows : public domaindoubles::Double<IWorkflowObjectMgr> {
+class HeldWorkflows : public opendocuments::StoreWorkflowMgr {
 public:
-    using Double::Double;
-    WorkflowObject *FindWorkflowObject(int32_t object, int32_t variant, int16_t type) override {
-        ObjectMgr store(context, DocumentMgrImpl::kWorkflowObjectStore);
-        ZTObjArr keys;
-        if (store.Select(WorkflowObjectSelector(object, variant, type), keys, 0) != 0 || keys.GetCount() == 0)
-            return nullptr;
-        return dynamic_cast<WorkflowObject *>(store.Find(*keys.GetAt(0)));
-    }
-    int16_t GetStatusKey(int32_t object, int32_t variant, int16_t type) override {
-        const WorkflowObject *found = FindWorkflowObject(object, variant, type);
-        return found ? found->GetStatus() : int16_t(0);
-    }
+    using StoreWorkflowMgr::StoreWorkflowMgr;
     int32_t SetStatus(const wobKeyObj &, const staKeyObj &) override { return 0; }
 };
 

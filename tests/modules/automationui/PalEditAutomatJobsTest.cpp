@@ -23,6 +23,7 @@
 #include "tests/support/DemoSession.h"
 #include "tests/modules/automationui/AutomatUiSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SectionSettings.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 #include "platform/hostsim/ui/CairoPort.h"
@@ -217,46 +218,12 @@ TEST_F(PalEditAutomatJobsTest, ExecuteRunsTheSelectedKeysAndStartStopSwitchesThe
     EXPECT_EQ(engine->_aJobKeys.GetCount(), 0) << "a start reads the queue afresh";
 }
 
-// A settings section in memory, as the window framework hands it to the palette.
-class QueueLayoutSettings : public ZTWConfig {
-public:
-    int32_t GetSections(ZTWStrArr &) override { return 0; }
-    int32_t GetEntries(const ZTWString &, ZTWStrArr &, ZTWStrArr &) override { return 0; }
-    int32_t GetKeys(const ZTWString &, ZTWStrArr &) override { return 0; }
-    int32_t GetString(const ZTWString &key, ZTWString &out, const char16_t *fallback) override {
-        for (const auto &[k, v] : values)
-            if (k == std::u16string(key.GetText())) {
-                out = ZTWString(v.c_str());
-                return 1;
-            }
-        out = ZTWString(fallback ? fallback : u"");
-        return 0;
-    }
-    int32_t SetString(const ZTWString &key, const ZTWString &value) override {
-        for (auto &[k, v] : values)
-            if (k == std::u16string(key.GetText())) {
-                v = value.GetText();
-                return 0;
-            }
-        values.emplace_back(key.GetText(), value.GetText());
-        return 0;
-    }
-    using ZTWConfig::GetString;
-    std::u16string Value(const char16_t *key) const {
-        for (const auto &[k, v] : values)
-            if (k == key)
-                return v;
-        return {};
-    }
-    std::vector<std::pair<std::u16string, std::u16string>> values;
-};
-
 // A column the user widened is kept as "AutomatJobList" in the palette's settings and comes back
 // from them.
 TEST_F(PalEditAutomatJobsTest, TheListsColumnLayoutIsKeptInThePalettesSettings) {
     SelectJobListData *rows = palette->GetListData();
     rows->SetColumnWidth(SelectJobListData::kObject, 240);
-    QueueLayoutSettings settings;
+    testsupport::SectionSettings settings;
     palette->SaveSettings(settings);
     EXPECT_EQ(settings.Value(u"AutomatJobListWidth2"), u"240");
     EXPECT_EQ(settings.Value(u"AutomatJobListWidth1"), u"30");

@@ -34,6 +34,7 @@
 #include "tests/support/DemoSession.h"
 #include "tests/modules/docpalette/PaletteAdminSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SectionSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -88,35 +89,6 @@ struct RecordingServices : PalDocumentServices {
     std::vector<int32_t> locked, recent, deleted, recovered;
     std::vector<DocParam> opened;
     int32_t answerNoLock = 0, openResult = 0, openFile = 0, outOfDateAsked = -1;
-};
-
-// An INI section in memory, as the window framework hands it to the palette.
-class MemorySettings : public ZTWConfig {
-public:
-    int32_t GetSections(ZTWStrArr &) override { return 0; }
-    int32_t GetEntries(const ZTWString &, ZTWStrArr &, ZTWStrArr &) override { return 0; }
-    int32_t GetKeys(const ZTWString &, ZTWStrArr &) override { return 0; }
-    int32_t GetString(const ZTWString &key, ZTWString &out, const char16_t *fallback) override {
-        for (const auto &[k, v] : values)
-            if (k == std::u16string(key.GetText())) {
-                out = ZTWString(v.c_str());
-                return 1;
-            }
-        out = ZTWString(fallback ? fallback : u"");
-        return 0;
-    }
-    int32_t SetString(const ZTWString &key, const ZTWString &value) override {
-        for (auto &[k, v] : values)
-            if (k == std::u16string(key.GetText())) {
-                v = value.GetText();
-                return 0;
-            }
-        values.emplace_back(key.GetText(), value.GetText());
-        // The raw write answers 0 when it took the value.
-        return 0;
-    }
-    using ZTWConfig::GetString;
-    std::vector<std::pair<std::u16string, std::u16string>> values;
 };
 
 std::vector<int32_t> DocumentKeys(const ZTObjArr &documents) {
@@ -330,7 +302,7 @@ TEST_F(PalDocumentTest, TheOpenedDocumentsPlaceIsKeptAndTheSettingsComeBackAfter
     EXPECT_EQ(palette->ShowDocument(&config, none), 0) << "nothing without a document";
 
     // The palette's own keys round trip through its section.
-    MemorySettings settings;
+    testsupport::SectionSettings settings;
     palette->SaveSettings(settings);
     auto value = [&settings](const char16_t *key) {
         for (const auto &[k, v] : settings.values)
@@ -355,7 +327,7 @@ TEST_F(PalDocumentTest, TheOpenedDocumentsPlaceIsKeptAndTheSettingsComeBackAfter
 // The tree path and the selection the settings kept are read before anything is listed: the
 // refresh after the next login opens the tree there and chooses the kept document.
 TEST_F(PalDocumentTest, TheKeptPlaceAndSelectionComeBackAtTheNextLogin) {
-    MemorySettings settings;
+    testsupport::SectionSettings settings;
     ASSERT_EQ(settings.SetString(ZTWString(u"opendoctreectrldata"),
                                  ZTWString(u"<opendoctreectrldata><dataset classid=\"3183\" tabname=\"kty\" "
                                            u"ktykeyi=\"24000001\"/><dataset classid=\"3305\" tabname=\"sai\" "

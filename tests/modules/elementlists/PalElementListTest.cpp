@@ -33,6 +33,7 @@
 #include "tests/host/ui/dialogs/DialogHost.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SectionSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -45,40 +46,6 @@ namespace pal_element_list_test {
 using namespace elementliststest;
 
 inline IxModuleManager *g_modules = nullptr;
-
-// A window's settings section in memory, as the framework hands it to the palette.
-class SectionSettings : public ZTWConfig {
-public:
-    int32_t GetSections(ZTWStrArr &) override { return 0; }
-    int32_t GetEntries(const ZTWString &, ZTWStrArr &, ZTWStrArr &) override { return 0; }
-    int32_t GetKeys(const ZTWString &, ZTWStrArr &) override { return 0; }
-    int32_t GetString(const ZTWString &key, ZTWString &out, const char16_t *fallback) override {
-        for (const auto &[k, v] : values)
-            if (k == std::u16string(key.GetText())) {
-                out = ZTWString(v.c_str());
-                return 1;
-            }
-        out = ZTWString(fallback ? fallback : u"");
-        return 0;
-    }
-    int32_t SetString(const ZTWString &key, const ZTWString &value) override {
-        for (auto &[k, v] : values)
-            if (k == std::u16string(key.GetText())) {
-                v = value.GetText();
-                return 0;
-            }
-        values.emplace_back(key.GetText(), value.GetText());
-        return 0;
-    }
-    using ZTWConfig::GetString;
-    std::u16string Value(const char16_t *key) const {
-        for (const auto &[k, v] : values)
-            if (k == key)
-                return v;
-        return u"";
-    }
-    std::vector<std::pair<std::u16string, std::u16string>> values;
-};
 
 // The host of the common dialogs' tests without an application object of its own: the palette
 // takes the session's.
@@ -311,7 +278,7 @@ TEST_F(PalElementListTest, WithoutTheContextModuleASelectionChangesNothingElse) 
 // it, with the splitter positions of the written one.
 TEST_F(PalElementListTest, TheSettingsComeBackFromTheWrittenSection) {
     palette->OnControlEvent(PalElementList::kToggleThumbnails, 1);
-    SectionSettings section;
+    testsupport::SectionSettings section;
     palette->SaveSettings(section);
     EXPECT_EQ(section.Value(u"ShowCompList"), u"y");
     EXPECT_EQ(section.Value(u"ShowCompThumbs"), u"n");

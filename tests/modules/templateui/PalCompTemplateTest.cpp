@@ -48,6 +48,7 @@
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SectionSettings.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "tests/support/TestText.h"
 #include "app/ui/DlgEditText.h"
@@ -77,40 +78,6 @@ constexpr int32_t kProducts = 9810601, kShoes = 9810602, kOffers = 9810604;
 constexpr int32_t kPriceTag = 9810611, kBoxText = 9810612, kSandal = 9810618, kTwin = 9810619;
 
 inline IxModuleManager *g_modules = nullptr;
-
-// A window's settings section in memory, as the framework hands it to the palette.
-class SectionSettings : public ZTWConfig {
-public:
-    int32_t GetSections(ZTWStrArr &) override { return 0; }
-    int32_t GetEntries(const ZTWString &, ZTWStrArr &, ZTWStrArr &) override { return 0; }
-    int32_t GetKeys(const ZTWString &, ZTWStrArr &) override { return 0; }
-    int32_t GetString(const ZTWString &key, ZTWString &out, const char16_t *fallback) override {
-        for (const auto &[k, v] : values)
-            if (k == std::u16string(key.GetText())) {
-                out = ZTWString(v.c_str());
-                return 1;
-            }
-        out = ZTWString(fallback ? fallback : u"");
-        return 0;
-    }
-    int32_t SetString(const ZTWString &key, const ZTWString &value) override {
-        for (auto &[k, v] : values)
-            if (k == std::u16string(key.GetText())) {
-                v = value.GetText();
-                return 0;
-            }
-        values.emplace_back(key.GetText(), value.GetText());
-        return 0;
-    }
-    using ZTWConfig::GetString;
-    std::u16string Value(const char16_t *key) const {
-        for (const auto &[k, v] : values)
-            if (k == key)
-                return v;
-        return u"";
-    }
-    std::vector<std::pair<std::u16string, std::u16string>> values;
-};
 
 std::vector<int32_t> Keys(const ZTObjArr &keys) {
     std::vector<int32_t> out;
@@ -395,7 +362,7 @@ TEST_F(PalCompTemplateTest, HiddenViewsComeBackAtTheirHeightsFromTheSettingsAndL
     EXPECT_EQ(maxHeight, 1000) << "both views shown";
 
     // Settings that hide the thumbnails: the palette hides them and says so when saving.
-    SectionSettings stored;
+    testsupport::SectionSettings stored;
     stored.values = {{u"TreeHeight", u"40"}, {u"ThumbsHeight", u"150"}, {u"ShowTree", u"y"}, {u"ShowThumbs", u"n"}};
     palette->LoadSettings(stored);
     EXPECT_EQ(palette->IsThumbnailsShown(), 0);
@@ -410,7 +377,7 @@ TEST_F(PalCompTemplateTest, HiddenViewsComeBackAtTheirHeightsFromTheSettingsAndL
     palette->ComputeSizeLimits(minWidth, minHeight, maxWidth, maxHeight);
     EXPECT_EQ(minHeight, maxHeight);
 
-    SectionSettings saved;
+    testsupport::SectionSettings saved;
     palette->SaveSettings(saved);
     EXPECT_EQ(saved.Value(u"ShowThumbs").substr(0, 1), u"n");
     EXPECT_EQ(saved.Value(u"ShowTree").substr(0, 1), u"n");

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/AutomationHostFixture.h"
+#include "tests/plugin/host/ChooserDrag.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/UnattendedHostEnv.h"
@@ -41,7 +41,7 @@ constexpr uint64_t kIdleStep = 500;
 
 const std::u16string kMenuRoot = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:";
 // The chooser with its tree, list and tabs; the chosen list's page and the job-settings page.
-constexpr WidgetID kChooser = 709378, kTree = 709999, kList = 710000, kTabs = 710006, kTreeArea = 0xAD003;
+constexpr WidgetID kChooser = 709378, kTabs = 710006;
 constexpr WidgetID kChosenList = 709909, kSetting = 0xAD5CE;
 constexpr WidgetID kOk = 0x602, kCancel = 0x603;
 // The queue palette and its list.
@@ -107,35 +107,6 @@ protected:
     servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
 };
 
-// Opens the palette flyer in the chooser's tree and drags the project onto the chosen list.
-hostsim::ui::DragOutcome DragFlyerOntoChosenList(IWindow *window, IControlView *panel,
-                                                 std::vector<std::u16string> &listed) {
-    hostsim::ui::DragOutcome outcome;
-    hostsim::user::ClickDrawnText(panel, kTree, u"Palette type", 2);
-    hostsim::user::ClickDrawnText(panel, kTree, u"Autumn sale", 2);
-    hostsim::user::ClickDrawnText(panel, kTree, u"Palette flyer");
-    listed = hostsim::user::DrawnTexts(panel, kList);
-    SysPoint from{};
-    const bool found = hostsim::user::DrawnTextPoint(panel, kTree, u"Palette flyer", from);
-    InterfacePtr<IPanelControlData> parts(hostsim::user::Find(window, kTree), IPanelControlData::kDefaultIID);
-    IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
-    IControlView *chosenList = hostsim::user::Find(window, kChosenList);
-    hostsim::ui::HostDrawing &drawing = hostsim::ui::HostDrawing::Get();
-    const bool known = drawing.GetWindowPort(window) != nullptr;
-    if (!known)
-        drawing.AddWindow(window);
-    InterfacePtr<IControlView> frame(window, IControlView::kDefaultIID);
-    if (found && area && chosenList && frame) {
-        const PMRect box = chosenList->GetBBox(), at = frame->GetFrame();
-        const SysPoint onto{int32_t(at.Left() + (box.Left() + box.Right()) / 2),
-                            int32_t(at.Top() + (box.Top() + box.Bottom()) / 2)};
-        outcome = hostsim::ui::RunDrag(hostsim::ui::DragPlan{area, from, {onto}});
-    }
-    if (!known)
-        drawing.RemoveWindow(window);
-    return outcome;
-}
-
 // The texts an alert shows, and a click on its button of the given text.
 std::string AlertTexts(IWindow *window) {
     std::string out;
@@ -196,7 +167,9 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
         if (!panel)
             return;
         seen.dialog = panel->GetWidgetID();
-        seen.drag = DragFlyerOntoChosenList(window, panel, seen.listed);
+        const plugintest::FlyerDrag flyer = plugintest::DragFlyerOntoChosenList(window);
+        seen.drag = flyer.outcome;
+        seen.listed = flyer.listed;
         seen.chosen = hostsim::user::DrawnTexts(panel, kChosenList);
         hostsim::user::SelectTab(window, kTabs, 1);
         InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, kSetting),
@@ -380,8 +353,7 @@ TEST_F(AutomationJobsDeskHostTest, ThePdfJobDialogFromTheMenuQueuesOneRowPerChos
         IControlView *panel = window ? window->GetDialogPanel() : nullptr;
         if (!panel)
             return;
-        std::vector<std::u16string> listed;
-        DragFlyerOntoChosenList(window, panel, listed);
+        plugintest::DragFlyerOntoChosenList(window);
         hostsim::user::SelectTab(window, kTabs, 1);
         InterfacePtr<IStringListControlData> items(hostsim::user::Find(window, kSetting),
                                                    IStringListControlData::kDefaultIID);

@@ -14,11 +14,11 @@
 #include "platform/hostsim/io/HostPrint.h"
 #include "platform/hostsim/io/HostPrintCommands.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
-#include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
+#include "tests/plugin/host/ChooserDrag.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
 #include "tests/plugin/host/UnattendedHostEnv.h"
@@ -207,7 +207,6 @@ protected:
 };
 
 TEST_F(BatchPrintFlyerHostTest, TheFlyersDocumentsDraggedFromTheChoosersTreeArePrintedUnderTheirJobNames) {
-    constexpr WidgetID kTree = 709999, kList = 710000, kTreeArea = 0xAD003;
     ASSERT_NO_FATAL_FAILURE(StoreFiles());
     const std::string printer = folder.Local("printer");
     ASSERT_TRUE(std::filesystem::create_directory(printer));
@@ -226,31 +225,11 @@ TEST_F(BatchPrintFlyerHostTest, TheFlyersDocumentsDraggedFromTheChoosersTreeAreP
         IControlView *panel = window ? window->GetDialogPanel() : nullptr;
         if (!panel)
             return;
-        hostsim::user::ClickDrawnText(panel, kTree, u"Palette type", 2);
-        hostsim::user::ClickDrawnText(panel, kTree, u"Autumn sale", 2);
-        hostsim::user::ClickDrawnText(panel, kTree, u"Palette flyer");
-        seen.listed = hostsim::user::DrawnTexts(panel, kList);
-        SysPoint from{};
-        const bool found = hostsim::user::DrawnTextPoint(panel, kTree, u"Palette flyer", from);
-        InterfacePtr<IPanelControlData> parts(hostsim::user::Find(window, kTree), IPanelControlData::kDefaultIID);
-        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
-        seen.treeArea = area != nullptr;
-        IControlView *chosenList = hostsim::user::Find(window, kChosenList);
-        seen.chosenListThere = chosenList != nullptr;
-        // The chooser is a drawn window while the user drags across it.
-        hostsim::ui::HostDrawing &drawing = hostsim::ui::HostDrawing::Get();
-        const bool known = drawing.GetWindowPort(window) != nullptr;
-        if (!known)
-            drawing.AddWindow(window);
-        InterfacePtr<IControlView> frame(window, IControlView::kDefaultIID);
-        if (found && area && chosenList && frame) {
-            const PMRect box = chosenList->GetBBox(), at = frame->GetFrame();
-            const SysPoint onto{int32_t(at.Left() + (box.Left() + box.Right()) / 2),
-                                int32_t(at.Top() + (box.Top() + box.Bottom()) / 2)};
-            seen.drag = hostsim::ui::RunDrag(hostsim::ui::DragPlan{area, from, {onto}});
-        }
-        if (!known)
-            drawing.RemoveWindow(window);
+        const plugintest::FlyerDrag flyer = plugintest::DragFlyerOntoChosenList(window);
+        seen.listed = flyer.listed;
+        seen.treeArea = flyer.treeArea;
+        seen.chosenListThere = flyer.chosenList;
+        seen.drag = flyer.outcome;
         seen.dropped = hostsim::user::DrawnTexts(panel, kChosenList);
         // Sorted by the first page of the working plan; the sorted column's title makes room for
         // its mark, and a second click on it turns the order downwards.
@@ -327,7 +306,6 @@ TEST_F(BatchPrintFlyerHostTest, TheFlyersDocumentsDraggedFromTheChoosersTreeAreP
 // opens with the dropped documents on its right; its OK lists them. The batch is left with
 // Cancel: nothing is printed.
 TEST_F(BatchPrintFlyerHostTest, ADropWithControlAndAltOpensTheLayoutVariantChooser) {
-    constexpr WidgetID kTree = 709999, kTreeArea = 0xAD003;
     hostsim::HostPrintCommands::Reset();
     Dragged seen;
     std::string chooserTexts;
@@ -336,29 +314,8 @@ TEST_F(BatchPrintFlyerHostTest, ADropWithControlAndAltOpensTheLayoutVariantChoos
         IControlView *panel = window ? window->GetDialogPanel() : nullptr;
         if (!panel)
             return;
-        hostsim::user::ClickDrawnText(panel, kTree, u"Palette type", 2);
-        hostsim::user::ClickDrawnText(panel, kTree, u"Autumn sale", 2);
-        hostsim::user::ClickDrawnText(panel, kTree, u"Palette flyer");
-        SysPoint from{};
-        const bool found = hostsim::user::DrawnTextPoint(panel, kTree, u"Palette flyer", from);
-        InterfacePtr<IPanelControlData> parts(hostsim::user::Find(window, kTree), IPanelControlData::kDefaultIID);
-        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
-        IControlView *chosenList = hostsim::user::Find(window, kChosenList);
-        hostsim::ui::HostDrawing &drawing = hostsim::ui::HostDrawing::Get();
-        const bool known = drawing.GetWindowPort(window) != nullptr;
-        if (!known)
-            drawing.AddWindow(window);
-        InterfacePtr<IControlView> frame(window, IControlView::kDefaultIID);
-        host->HoldModifierKeys(false, true, true);
-        if (found && area && chosenList && frame) {
-            const PMRect box = chosenList->GetBBox(), at = frame->GetFrame();
-            const SysPoint onto{int32_t(at.Left() + (box.Left() + box.Right()) / 2),
-                                int32_t(at.Top() + (box.Top() + box.Bottom()) / 2)};
-            seen.drag = hostsim::ui::RunDrag(hostsim::ui::DragPlan{area, from, {onto}});
-        }
-        host->HoldModifierKeys(false, false, false);
-        if (!known)
-            drawing.RemoveWindow(window);
+        const auto holdAltAndControl = [this](bool held) { host->HoldModifierKeys(false, held, held); };
+        seen.drag = plugintest::DragFlyerOntoChosenList(window, holdAltAndControl).outcome;
         seen.chosen = hostsim::user::DrawnTexts(panel, kChosenList);
         hostsim::user::Click(window, kCancel);
     });
