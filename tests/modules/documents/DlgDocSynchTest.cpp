@@ -61,24 +61,6 @@ public:
     int16_t customer = 0;
 };
 
-struct DialogHost {
-    DialogHost() {
-        std::string error;
-        EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
-        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocSynchDialogViewResources());
-        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, UiViewResources());
-    }
-    void Step(hostsim::HostUI::DialogStep step) { hostsim::HostUI::Get().QueueDialogStep(std::move(step)); }
-
-    dialoghost::UseUI ui;
-    testsupport::HostDriver host;
-    hosttest::HostSlots slots;
-    hosttest::SessionSlots sessionSlots;
-    testsupport::ScopedSlot<IxWindowHost> windowSlot{IxWindowHostSlot, IxWindowImplRoutines};
-    testsupport::ScopedSlot<IxControlHost> controlSlot{IxControlHostSlot, IxControlImplRoutines};
-    uidialoghost::TestApp app;
-};
-
 class DlgDocSynchTest : public demosession::EditorSession {
 protected:
     void SetUp() override {
@@ -121,7 +103,7 @@ protected:
         return dialog.DoModal();
     }
 
-    DialogHost ui;
+    uidialoghost::AppDialogHost ui{DocSynchDialogViewResources()};
     CustomerDouble *customer = nullptr;
     testsupport::TempFolder folder{"vesk-docsynch-dialog"};
     ConfigW ini{(folder.Path() + "/ZI6.ini").c_str()};

@@ -163,27 +163,6 @@ public:
     FileManager *files = nullptr;
 };
 
-// The dialog host of the UI tests with this application object as the plug-in object (the
-// host keeps one).
-struct SyncDialogHost {
-    SyncDialogHost() {
-        std::string error;
-        EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
-        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocSynchStatsViewResources());
-        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocSynchDialogViewResources());
-        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, UiViewResources());
-    }
-    void Step(hostsim::HostUI::DialogStep step) { hostsim::HostUI::Get().QueueDialogStep(std::move(step)); }
-
-    dialoghost::UseUI ui;
-    testsupport::HostDriver host;
-    hosttest::HostSlots slots;
-    hosttest::SessionSlots sessionSlots;
-    testsupport::ScopedSlot<IxWindowHost> windowSlot{IxWindowHostSlot, IxWindowImplRoutines};
-    testsupport::ScopedSlot<IxControlHost> controlSlot{IxControlHostSlot, IxControlImplRoutines};
-    SyncApp app;
-};
-
 class DocumentSynchronizerTest : public demosession::EditorSession {
 protected:
     void SetUp() override {
@@ -212,7 +191,7 @@ protected:
         return shown;
     }
 
-    SyncDialogHost ui;
+    uidialoghost::AppDialogHostOf<SyncApp> ui{DocSynchStatsViewResources(), DocSynchDialogViewResources()};
     SyncApp &app = ui.app;
     SyncRecorder *service = nullptr;
     CustomerDouble *customer = nullptr;
