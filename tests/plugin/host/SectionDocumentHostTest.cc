@@ -530,13 +530,7 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     ASSERT_TRUE(host->SaveACopy(built, store + "/v7"));
     host->CloseDocument(built);
 
-    std::filesystem::create_directories(folder.Local("home/zentavia"));
-    std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
-        << "cmd=OpenDoc&dvakey=" << kLayout << "&kavkey=" << kCoast << "\r\n";
-    host->RunIdle(kIdleStep);
-    host->RunIdle(5000);
-    for (int i = 0; i < 4; ++i)
-        host->RunIdle(kIdleStep);
+    RunCommand("cmd=OpenDoc&dvakey=" + std::to_string(kLayout) + "&kavkey=" + std::to_string(kCoast));
     IDataBase *opened = host->FrontDocument();
     ASSERT_NE(opened, nullptr) << "the leaflet did not open: " << Alerts();
     m_plain = opened;
