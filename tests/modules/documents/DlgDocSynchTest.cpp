@@ -20,6 +20,7 @@
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/modules/documents/CustomerConfigDouble.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/managers/support/ShippedTexts.h"
@@ -32,6 +33,8 @@
 #include <vector>
 
 namespace dlg_doc_synch_test {
+
+using documentstest::CustomerDouble;
 
 using G = PalDocSynchGeneral;
 using uidialoghost::Click;
@@ -52,14 +55,6 @@ std::u16string Shown(IWindow *window, WidgetID id) {
     return items && index >= 0 && index < items->Length() ? std::u16string(items->GetString(index).GetUTF16())
                                                           : std::u16string();
 }
-
-class CustomerDouble : public domaindoubles::Double<ICentralConfig> {
-public:
-    using Double::Double;
-    int16_t GetCustomer() override { return customer; }
-    int32_t IsCustomer(int16_t number) override { return number == customer ? 1 : 0; }
-    int16_t customer = 0;
-};
 
 class DlgDocSynchTest : public demosession::EditorSession {
 protected:

@@ -30,6 +30,7 @@
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/modules/documents/CustomerConfigDouble.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
@@ -40,6 +41,8 @@
 #include <vector>
 
 namespace document_synchronizer_test {
+
+using documentstest::CustomerDouble;
 
 std::string Utf8(const ZTWString &text) {
     std::string out;
@@ -141,14 +144,6 @@ private:
         EXPECT_EQ(updated.Add(prsKeyObj()), 0);
         return 0;
     }
-};
-
-class CustomerDouble : public domaindoubles::Double<ICentralConfig> {
-public:
-    using Double::Double;
-    int16_t GetCustomer() override { return customer; }
-    int32_t IsCustomer(int16_t number) override { return number == customer ? 1 : 0; }
-    int16_t customer = 0;
 };
 
 // The file manager as the login leaves it: its settings taken, no access made.
