@@ -149,12 +149,7 @@ std::vector<Token> Tokens(const std::u16string &element) {
 }
 
 bool AllDigits(const std::u16string &text) {
-    if (text.empty())
-        return false;
-    for (char16_t c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
+    return !text.empty() && ZTWString(text.data(), static_cast<int32_t>(text.size())).IsDigits() != 0;
 }
 
 // Digits read as a number that stops growing past limit.

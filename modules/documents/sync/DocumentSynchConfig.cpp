@@ -5,6 +5,7 @@
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
+#include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDatum.h"
 #include "datamodel/agrData.h"
 #include "datamodel/bnuData.h"
@@ -77,12 +78,7 @@ std::u16string FormatDate(const ZTDatum &date) {
 
 // Decimal digits only, at least one.
 bool AllDigits(const std::u16string &text) {
-    if (text.empty())
-        return false;
-    for (char16_t c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
+    return !text.empty() && ZTWString(text.data(), static_cast<int32_t>(text.size())).IsDigits() != 0;
 }
 
 // A leading decimal number as strtol reads it; 0 when there is none.

@@ -53,6 +53,7 @@ inline PMRect WindowFrame(IWindow *window) {
 #include "app/core/VeskLayoutAppImpl.h"
 #include "managers/registry/DataModelFactory.h"
 
+#include <initializer_list>
 #include <map>
 
 namespace uidialoghost {
@@ -76,11 +77,16 @@ public:
         {IxMsg::YES, u"Yes"}, {IxMsg::NO, u"No"}, {IxMsg::OK, u"OK"}, {IxMsg::CANCEL, u"Cancel"}};
 };
 
-// The host as in DialogHost, with the application object as the plug-in object.
-struct AppDialogHost {
-    AppDialogHost() {
+// The host as in DialogHost, with the application object as the plug-in object (the host keeps
+// one) and the view resources of the dialogs under test added before the common ones.
+template <class App>
+struct AppDialogHostOf {
+    AppDialogHostOf() : AppDialogHostOf(std::initializer_list<const char *>{}) {}
+    explicit AppDialogHostOf(std::initializer_list<const char *> views) {
         std::string error;
         EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
+        for (const char *view : views)
+            hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, view);
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, UiViewResources());
     }
     void Step(hostsim::HostUI::DialogStep step) { hostsim::HostUI::Get().QueueDialogStep(std::move(step)); }
@@ -91,7 +97,8 @@ struct AppDialogHost {
     hosttest::SessionSlots sessionSlots;
     testsupport::ScopedSlot<IxWindowHost> windowSlot{IxWindowHostSlot, IxWindowImplRoutines};
     testsupport::ScopedSlot<IxControlHost> controlSlot{IxControlHostSlot, IxControlImplRoutines};
-    TestApp app;
+    App app;
 };
+using AppDialogHost = AppDialogHostOf<TestApp>;
 
 } // namespace uidialoghost

@@ -20,6 +20,7 @@
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/modules/documents/CustomerConfigDouble.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/managers/support/ShippedTexts.h"
@@ -32,6 +33,8 @@
 #include <vector>
 
 namespace dlg_doc_synch_test {
+
+using documentstest::CustomerDouble;
 
 using G = PalDocSynchGeneral;
 using uidialoghost::Click;
@@ -52,32 +55,6 @@ std::u16string Shown(IWindow *window, WidgetID id) {
     return items && index >= 0 && index < items->Length() ? std::u16string(items->GetString(index).GetUTF16())
                                                           : std::u16string();
 }
-
-class CustomerDouble : public domaindoubles::Double<ICentralConfig> {
-public:
-    using Double::Double;
-    int16_t GetCustomer() override { return customer; }
-    int32_t IsCustomer(int16_t number) override { return number == customer ? 1 : 0; }
-    int16_t customer = 0;
-};
-
-struct DialogHost {
-    DialogHost() {
-        std::string error;
-        EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
-        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocSynchDialogViewResources());
-        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, UiViewResources());
-    }
-    void Step(hostsim::HostUI::DialogStep step) { hostsim::HostUI::Get().QueueDialogStep(std::move(step)); }
-
-    dialoghost::UseUI ui;
-    testsupport::HostDriver host;
-    hosttest::HostSlots slots;
-    hosttest::SessionSlots sessionSlots;
-    testsupport::ScopedSlot<IxWindowHost> windowSlot{IxWindowHostSlot, IxWindowImplRoutines};
-    testsupport::ScopedSlot<IxControlHost> controlSlot{IxControlHostSlot, IxControlImplRoutines};
-    uidialoghost::TestApp app;
-};
 
 class DlgDocSynchTest : public demosession::EditorSession {
 protected:
@@ -121,7 +98,7 @@ protected:
         return dialog.DoModal();
     }
 
-    DialogHost ui;
+    uidialoghost::AppDialogHost ui{DocSynchDialogViewResources()};
     CustomerDouble *customer = nullptr;
     testsupport::TempFolder folder{"vesk-docsynch-dialog"};
     ConfigW ini{(folder.Path() + "/ZI6.ini").c_str()};

@@ -30,6 +30,7 @@
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/modules/documents/CustomerConfigDouble.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
@@ -40,6 +41,8 @@
 #include <vector>
 
 namespace document_synchronizer_test {
+
+using documentstest::CustomerDouble;
 
 std::string Utf8(const ZTWString &text) {
     std::string out;
@@ -143,14 +146,6 @@ private:
     }
 };
 
-class CustomerDouble : public domaindoubles::Double<ICentralConfig> {
-public:
-    using Double::Double;
-    int16_t GetCustomer() override { return customer; }
-    int32_t IsCustomer(int16_t number) override { return number == customer ? 1 : 0; }
-    int16_t customer = 0;
-};
-
 // The file manager as the login leaves it: its settings taken, no access made.
 class FilesWithLogin : public FileManager {
 public:
@@ -161,27 +156,6 @@ class SyncApp : public uidialoghost::TestApp {
 public:
     FileManager *GetFileManager() override { return files; }
     FileManager *files = nullptr;
-};
-
-// The dialog host of the UI tests with this application object as the plug-in object (the
-// host keeps one).
-struct SyncDialogHost {
-    SyncDialogHost() {
-        std::string error;
-        EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
-        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocSynchStatsViewResources());
-        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocSynchDialogViewResources());
-        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, UiViewResources());
-    }
-    void Step(hostsim::HostUI::DialogStep step) { hostsim::HostUI::Get().QueueDialogStep(std::move(step)); }
-
-    dialoghost::UseUI ui;
-    testsupport::HostDriver host;
-    hosttest::HostSlots slots;
-    hosttest::SessionSlots sessionSlots;
-    testsupport::ScopedSlot<IxWindowHost> windowSlot{IxWindowHostSlot, IxWindowImplRoutines};
-    testsupport::ScopedSlot<IxControlHost> controlSlot{IxControlHostSlot, IxControlImplRoutines};
-    SyncApp app;
 };
 
 class DocumentSynchronizerTest : public demosession::EditorSession {
@@ -212,7 +186,7 @@ protected:
         return shown;
     }
 
-    SyncDialogHost ui;
+    uidialoghost::AppDialogHostOf<SyncApp> ui{DocSynchStatsViewResources(), DocSynchDialogViewResources()};
     SyncApp &app = ui.app;
     SyncRecorder *service = nullptr;
     CustomerDouble *customer = nullptr;

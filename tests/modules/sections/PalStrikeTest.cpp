@@ -85,6 +85,16 @@ protected:
         text.Translate();
         return text.GetUTF16();
     }
+    // Whether the strike and remove buttons show after the palette updates them.
+    std::vector<bool> StrikeButtonsShown() {
+        palette->UpdateButtons();
+        std::vector<bool> out;
+        for (WidgetID id : {P::kStrike, P::kRemoveStrike}) {
+            IControlView *button = ui.host.PanelWidget(P::kWindowId, id);
+            out.push_back(button && button->IsVisible(0));
+        }
+        return out;
+    }
     std::vector<std::u16string> Colors() const {
         std::vector<std::u16string> out;
         const LBArray2 &list = palette->GetShownColors();
@@ -215,15 +225,6 @@ TEST_F(PalStrikeTest, TheButtonsFollowTheTextSelectionAndStrikeWithThePalettesVa
     const IxUIDRef story = UIDRefToIxUIDRef(UIDRef(document, storyUid));
     const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID()));
     ASSERT_EQ(palette->Refresh(), 0);
-    const auto shown = [&]() {
-        palette->UpdateButtons();
-        std::vector<bool> out;
-        for (WidgetID id : {P::kStrike, P::kRemoveStrike}) {
-            IControlView *button = ui.host.PanelWidget(P::kWindowId, id);
-            out.push_back(button && button->IsVisible(0));
-        }
-        return out;
-    };
     const auto select = [&](int32_t start, int32_t end) {
         ASSERT_EQ(IxTextUtils::SetTextSelection(story, start, end), 0);
     };
@@ -231,7 +232,7 @@ TEST_F(PalStrikeTest, TheButtonsFollowTheTextSelectionAndStrikeWithThePalettesVa
     // Outside the text tool neither button, and a strike does nothing.
     hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, 0);
     ASSERT_NO_FATAL_FAILURE(select(2, 6));
-    EXPECT_EQ(shown(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(StrikeButtonsShown(), (std::vector<bool>{false, false}));
     EXPECT_EQ(palette->ApplyStrike(), 0);
     StrikeMark found;
     int32_t b = 0, e = 0;
@@ -240,10 +241,10 @@ TEST_F(PalStrikeTest, TheButtonsFollowTheTextSelectionAndStrikeWithThePalettesVa
     hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
     // Switching the tool drops the selection, as on real hosts.
     ASSERT_NO_FATAL_FAILURE(select(2, 6));
-    EXPECT_EQ(shown(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(StrikeButtonsShown(), (std::vector<bool>{true, false}));
     // An insertion point outside every strike: neither.
     ASSERT_NO_FATAL_FAILURE(select(3, 3));
-    EXPECT_EQ(shown(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(StrikeButtonsShown(), (std::vector<bool>{false, false}));
 
     // The strike takes the palette's values, the bracketed paper stored as "Paper".
     palette->SelectColor(ZTWString(u"Paper"));
@@ -263,7 +264,7 @@ TEST_F(PalStrikeTest, TheButtonsFollowTheTextSelectionAndStrikeWithThePalettesVa
 
     // Inside the strike, also as an insertion point: Remove Strike only.
     ASSERT_NO_FATAL_FAILURE(select(4, 4));
-    EXPECT_EQ(shown(), (std::vector<bool>{false, true}));
+    EXPECT_EQ(StrikeButtonsShown(), (std::vector<bool>{false, true}));
 
     // A selection starting in another strike takes that strike's values over.
     auto *other = new CmdPutStrikeIntoDoc;
@@ -278,7 +279,7 @@ TEST_F(PalStrikeTest, TheButtonsFollowTheTextSelectionAndStrikeWithThePalettesVa
     EXPECT_DOUBLE_EQ(palette->GetShade(), 0.25);
     EXPECT_DOUBLE_EQ(palette->GetOffsetBelow(), 2);
     EXPECT_EQ(Shown(P::kShade), u"25%");
-    EXPECT_EQ(shown(), (std::vector<bool>{false, true}));
+    EXPECT_EQ(StrikeButtonsShown(), (std::vector<bool>{false, true}));
 
     // Removing over a range that cuts into the first strike takes it out whole, the other stays.
     ASSERT_NO_FATAL_FAILURE(select(5, 8));
@@ -286,7 +287,7 @@ TEST_F(PalStrikeTest, TheButtonsFollowTheTextSelectionAndStrikeWithThePalettesVa
     ASSERT_TRUE(IxMarkTextUtils::GetNextMark(story, 0, b, e, found));
     EXPECT_EQ(std::vector<int32_t>({b, e}), std::vector<int32_t>({10, 15}));
     ASSERT_NO_FATAL_FAILURE(select(2, 6));
-    EXPECT_EQ(shown(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(StrikeButtonsShown(), (std::vector<bool>{true, false}));
 }
 
 // Selected table cells: Strike while no selected cell with text lies in a strike, each such cell
@@ -308,21 +309,12 @@ TEST_F(PalStrikeTest, TheButtonsFollowSelectedTableCellsAndStrikeEachCellWithTex
     const IxUIDRef tableRef = UIDRefToIxUIDRef(UIDRef(document, table));
     ASSERT_EQ(palette->Refresh(), 0);
     hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
-    const auto shown = [&]() {
-        palette->UpdateButtons();
-        std::vector<bool> out;
-        for (WidgetID id : {P::kStrike, P::kRemoveStrike}) {
-            IControlView *button = ui.host.PanelWidget(P::kWindowId, id);
-            out.push_back(button && button->IsVisible(0));
-        }
-        return out;
-    };
     // The empty second column alone: nothing to strike.
     hostsim::ui::SelectTableCells(UIDRef(document, table), 0, 1, 2, 2);
-    EXPECT_EQ(shown(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(StrikeButtonsShown(), (std::vector<bool>{false, false}));
     // All four cells: the two with text are struck, each over its text.
     hostsim::ui::SelectTableCells(UIDRef(document, table), 0, 0, 2, 2);
-    EXPECT_EQ(shown(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(StrikeButtonsShown(), (std::vector<bool>{true, false}));
     ASSERT_EQ(palette->ApplyStrike(), 0);
     for (int32_t row = 0; row < 2; ++row) {
         IxUIDRef cell;
@@ -334,7 +326,7 @@ TEST_F(PalStrikeTest, TheButtonsFollowSelectedTableCellsAndStrikeEachCellWithTex
         EXPECT_EQ(std::vector<int32_t>({b, e}), std::vector<int32_t>({first, first + length})) << "row " << row;
     }
     hostsim::ui::SelectTableCells(UIDRef(document, table), 0, 0, 2, 2);
-    EXPECT_EQ(shown(), (std::vector<bool>{false, true}));
+    EXPECT_EQ(StrikeButtonsShown(), (std::vector<bool>{false, true}));
 }
 
 TEST_F(PalStrikeTest, TheModuleMakesThePaletteOutsideAutomationModeOnly) {

@@ -527,6 +527,17 @@ protected:
     }
     IxUIDRef H(UID uid) const { return StorageHost::Handle(doc, uid); }
     IxUIDRef Doc() const { return H(doc->GetRootUID()); }
+    // The document as an element document of the file's section, with the right to make layout
+    // components.
+    void MakeElementDocumentOf(int32_t file) {
+        using K = demosession::WeeklyFlyerKeys;
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new LayoutRight(ObjectModel())),
+                  0);
+        ZTKeyArr files;
+        ASSERT_EQ(files.Add(file), 0);
+        SectionSlug section(0, K::kCatalog, K::kVariant, K::kTemplate, &files);
+        ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), section), 0);
+    }
 
     static constexpr int32_t kLeftOut = 18907101, kKept = 18907102, kTexts = 18907103;
     StorageHost host;
@@ -668,12 +679,7 @@ TEST_F(SectionReimportTest, AHandDrawnFrameBecomesAComponentOfTheSpreadsElementD
     using K = demosession::WeeklyFlyerKeys;
     ASSERT_NE(stand, nullptr);
     documents->stand = stand;
-    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new LayoutRight(ObjectModel())),
-              0);
-    ZTKeyArr files;
-    ASSERT_EQ(files.Add(FlyerDocuments::kStand), 0);
-    SectionSlug section(0, K::kCatalog, K::kVariant, K::kTemplate, &files);
-    ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), section), 0);
+    ASSERT_NO_FATAL_FAILURE(MakeElementDocumentOf(FlyerDocuments::kStand));
     const UID kept = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(100, 50, 160, 90));
     KomSlug keptSlug(kKept, 18901000, K::kVariant, 0, 2, 1);
     SectionInstSlug keptInstance(FlyerDocuments::kStand, 5);
@@ -706,12 +712,7 @@ TEST_F(SectionReimportTest, AHandDrawnFrameBecomesAComponentOfTheSpreadsElementD
 TEST_F(SectionReimportTest, AHandDrawnImageFrameGoesToTheElementItsImageIsAssignedTo) {
     using K = demosession::WeeklyFlyerKeys;
     constexpr int32_t kStandElement = 18901000, kStandImage = 18907201, kLooseImage = 18907202;
-    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new LayoutRight(ObjectModel())),
-              0);
-    ZTKeyArr files;
-    ASSERT_EQ(files.Add(K::kDvf), 0);
-    SectionSlug section(0, K::kCatalog, K::kVariant, K::kTemplate, &files);
-    ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), section), 0);
+    ASSERT_NO_FATAL_FAILURE(MakeElementDocumentOf(K::kDvf));
     const ZTWString standName(u"stand.jpg"), looseName(u"loose.jpg");
     const UID assigned = host.driver.Frame(doc, host.driver.LayerOf(doc, 0), PMRect(200, 50, 260, 90));
     IxBldSlug standImage(kStandImage, 1, 1, &standName, &standName), looseImage(kLooseImage, 1, 1, &looseName, &looseName);
@@ -763,16 +764,10 @@ TEST_F(SectionReimportTest, AHandDrawnImageFrameGoesToTheElementItsImageIsAssign
 // not know stays as it is; a placed logo becomes a logo component named after its variant, a
 // logo the database does not know a layout object without the logo's slug.
 TEST_F(SectionReimportTest, UnsluggedPicturesAreFoundByTheirFileAndPlacedLogosBecomeLogoComponents) {
-    using K = demosession::WeeklyFlyerKeys;
     constexpr int32_t kRoses = 4001, kSunnyFruit = 7300311, kBrands = 7300301;
     ASSERT_NE(stand, nullptr);
     documents->stand = stand;
-    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new LayoutRight(ObjectModel())),
-              0);
-    ZTKeyArr files;
-    ASSERT_EQ(files.Add(FlyerDocuments::kStand), 0);
-    SectionSlug section(0, K::kCatalog, K::kVariant, K::kTemplate, &files);
-    ASSERT_EQ(InSlugUtils::WriteSlug(Doc(), section), 0);
+    ASSERT_NO_FATAL_FAILURE(MakeElementDocumentOf(FlyerDocuments::kStand));
     testsupport::TempFolder pictures("vesk-section-unslugged");
     const auto placed = [&](const char *file, double x) {
         const std::string path = pictures.Local(file);

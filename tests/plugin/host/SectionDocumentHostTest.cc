@@ -151,11 +151,15 @@ protected:
             ASSERT_NE(built, nullptr);
             plugintest::AddDocumentRecord(
                 built, Record(20).Int(file.dok).Int(file.dva).Int(file.dvf).Int(kVariant).Short(1));
-            const std::string store = s_standin.Folder() + "/store/doc/" + std::to_string(file.dvf);
-            std::filesystem::create_directories(store);
-            ASSERT_TRUE(host->SaveACopy(built, store + "/v1"));
-            host->CloseDocument(built);
+            ASSERT_NO_FATAL_FAILURE(StoreFile(built, file.dvf, "v1"));
         }
+    }
+    // The built document stored as the version of its variant file on the file server, and closed.
+    void StoreFile(IDataBase *built, int32_t file, const char *version) {
+        const std::string store = s_standin.Folder() + "/store/doc/" + std::to_string(file);
+        std::filesystem::create_directories(store);
+        ASSERT_TRUE(host->SaveACopy(built, store + "/" + version));
+        host->CloseDocument(built);
     }
     // The first page item of the spread's layer.
     UID First(IDataBase *db, int32_t spread) {
@@ -525,18 +529,9 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     ASSERT_NE(own, kInvalidUID);
     const UID frame = host->Frame(built, host->LayerOf(built), PMRect(0, 0, 50, 50));
     ASSERT_TRUE(hostsim::SetItemFill(built, frame, own, -1.0));
-    const std::string store = s_standin.Folder() + "/store/doc/" + std::to_string(kFile);
-    std::filesystem::create_directories(store);
-    ASSERT_TRUE(host->SaveACopy(built, store + "/v7"));
-    host->CloseDocument(built);
+    ASSERT_NO_FATAL_FAILURE(StoreFile(built, kFile, "v7"));
 
-    std::filesystem::create_directories(folder.Local("home/zentavia"));
-    std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
-        << "cmd=OpenDoc&dvakey=" << kLayout << "&kavkey=" << kCoast << "\r\n";
-    host->RunIdle(kIdleStep);
-    host->RunIdle(5000);
-    for (int i = 0; i < 4; ++i)
-        host->RunIdle(kIdleStep);
+    RunCommand("cmd=OpenDoc&dvakey=" + std::to_string(kLayout) + "&kavkey=" + std::to_string(kCoast));
     IDataBase *opened = host->FrontDocument();
     ASSERT_NE(opened, nullptr) << "the leaflet did not open: " << Alerts();
     m_plain = opened;
