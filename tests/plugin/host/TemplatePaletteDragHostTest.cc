@@ -15,8 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "host/core/IInMultyStorageData.h"
-#include "host/core/IInMultyStorageItem.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
@@ -735,30 +733,24 @@ TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsCompon
 // A component slug's fields as the item stores them: type, komkey, prokey, kavkey, kypkey (four
 // bytes each), komtype, version (two each), big-endian; empty when the item has none.
 std::vector<int32_t> ComponentSlugOf(IDataBase *db, UID uid) {
-    InterfacePtr<IInMultyStorageItem> item(
-        static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
-    InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
     const auto word = [](const uint8_t *b) { return int32_t((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]); };
     const auto half = [](const uint8_t *b) { return int32_t(int16_t((b[0] << 8) | b[1])); };
-    for (int32_t i = 0; data && i < data->GetCount(); ++i) {
-        const ZTBuffer *buffer = data->GetAt(i);
-        const uint8_t *b = buffer ? buffer->GetData() : nullptr;
-        if (b && buffer->GetSize() >= 24 && word(b) == kComponentSlug)
-            return {word(b + 4), word(b + 8), word(b + 12), word(b + 16), half(b + 20), half(b + 22)};
-    }
-    return {};
+    std::vector<int32_t> slug;
+    plugintest::ForEachItemRecord(db, uid, [&](const uint8_t *b, int32_t size) {
+        if (size < 24 || word(b) != kComponentSlug)
+            return true;
+        slug = {word(b + 4), word(b + 8), word(b + 12), word(b + 16), half(b + 20), half(b + 22)};
+        return false;
+    });
+    return slug;
 }
 bool HasStorageOfType(IDataBase *db, UID uid, int32_t type) {
-    InterfacePtr<IInMultyStorageItem> item(
-        static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
-    InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
-    for (int32_t i = 0; data && i < data->GetCount(); ++i) {
-        const ZTBuffer *buffer = data->GetAt(i);
-        const uint8_t *b = buffer ? buffer->GetData() : nullptr;
-        if (b && buffer->GetSize() >= 4 && ((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]) == type)
-            return true;
-    }
-    return false;
+    bool found = false;
+    plugintest::ForEachItemRecord(db, uid, [&](const uint8_t *b, int32_t size) {
+        found = size >= 4 && ((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]) == type;
+        return !found;
+    });
+    return found;
 }
 
 // The editor chooses "Strawberries" in the element list palette, then the row of one of its
