@@ -44,4 +44,21 @@ public:
     int32_t PreloadImages(const IxUIDRef &, int32_t) override { return 0; }
 };
 
+// The pictures module as a caller meets it when the asked image has no file here: opening and
+// finding the file fail, and sizes, resolutions and the preview file stay empty. Doubles for the
+// placing and creating roads derive from it and answer only what their test looks at.
+class MissingImagePictDouble : public PictModuleDouble {
+public:
+    int32_t OpenImage(int32_t, ZTPict2 *&image) override {
+        image = nullptr;
+        return 0x80004;
+    }
+    bool UseFpoFile(ZTPict2 *) const override { return false; }
+    int32_t GetImageFile(int32_t, int32_t, ZTWPath &) override { return 0x80004; }
+    int32_t GetImageSize(int32_t, double &width, double &height) override {
+        width = height = 0;
+        return 0;
+    }
+};
+
 } // namespace testsupport

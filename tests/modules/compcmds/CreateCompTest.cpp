@@ -16,6 +16,7 @@
 #include "tests/managers/domain/ComponentSession.h"
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/ModuleMessageRecorder.h"
+#include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -31,21 +32,9 @@ constexpr int32_t kImage = 11100905;
 constexpr int32_t kCoverFile = 600, kCoverDocument = 1000;
 
 // The pictures module as creating asks it: one image's pixel size and resolution.
-class ResolutionPict : public IxModule, public IModPict {
+class ResolutionPict : public IxModule, public testsupport::MissingImagePictDouble {
 public:
     ResolutionPict() : IxModule(1009) {}
-    int32_t GetAssetKeysShown() const override { return 0; }
-    void SetAssetKeysShown(int32_t) override {}
-    int32_t GetScaleUsingVFS() const override { return 0; }
-    int32_t IsDunkaConnector() const override { return 0; }
-    int32_t OpenImage(int32_t, ZTPict2 *&image) override {
-        image = nullptr;
-        return 0x80004;
-    }
-    int32_t NotifyImageRemoved(const IxUIDRef &, int32_t) override { return 0; }
-    ZTPictCon2 *GetPictCon() const override { return nullptr; }
-    bool UseFpoFile(ZTPict2 *) const override { return false; }
-    int32_t GetImageFile(int32_t, int32_t, ZTWPath &) override { return 0x80004; }
     int32_t GetImageSize(int32_t, double &w, double &h) override {
         w = 100;
         h = 50;
@@ -58,16 +47,6 @@ public:
         x = y = resolution;
         return 0;
     }
-    int32_t GetPdfCrop() const override { return 0; }
-    int32_t GetPdfTransparency() const override { return 0; }
-    int32_t GetImageDetailCount() const override { return 0; }
-    ZTWStrArr &GetImageDetails(ZTWStrArr &values, const ZTObject &, const ZTObjArr *) override { return values; }
-    int32_t LoadImages(const IxUIDRef &, LBArray2 &, int32_t, int32_t, int32_t, int32_t) override { return 0; }
-    int32_t LoadImage(const IxUIDRef &, int32_t, int32_t, int32_t) override { return 0; }
-    int32_t UpdateImage(const IxUIDRef &, int32_t, int32_t, const int32_t *, int32_t, int32_t, int32_t *) override {
-        return 0;
-    }
-    int32_t PreloadImages(const IxUIDRef &, int32_t) override { return 0; }
 
     int32_t width = 400, height = 300, resolution = 72;
     std::vector<int32_t> asked;

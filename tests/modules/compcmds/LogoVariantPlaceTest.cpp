@@ -31,6 +31,7 @@
 #include "modules/components/CompErrors.h"
 #include "tests/managers/domain/ComponentSession.h"
 #include "tests/managers/domain/LogoSession.h"
+#include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -100,38 +101,8 @@ TEST(LogoVariantRowTest, TheRowTakesTheVariantsKeysSizeAndScope) {
 }
 
 // The pictures module as the check asks it: which images may no longer be used.
-class ExpiringPict : public IModPict {
+class ExpiringPict : public testsupport::MissingImagePictDouble {
 public:
-    int32_t GetAssetKeysShown() const override { return 0; }
-    void SetAssetKeysShown(int32_t) override {}
-    int32_t GetScaleUsingVFS() const override { return 0; }
-    int32_t IsDunkaConnector() const override { return 0; }
-    int32_t OpenImage(int32_t, ZTPict2 *&image) override {
-        image = nullptr;
-        return 0x80004;
-    }
-    int32_t NotifyImageRemoved(const IxUIDRef &, int32_t) override { return 0; }
-    ZTPictCon2 *GetPictCon() const override { return nullptr; }
-    bool UseFpoFile(ZTPict2 *) const override { return false; }
-    int32_t GetImageFile(int32_t, int32_t, ZTWPath &) override { return 0x80004; }
-    int32_t GetImageSize(int32_t, double &w, double &h) override {
-        w = h = 0;
-        return 0;
-    }
-    int32_t GetPixelSizeAndResolution(int32_t, int32_t &w, int32_t &h, int32_t &x, int32_t &y) override {
-        w = h = x = y = 0;
-        return 0;
-    }
-    int32_t GetPdfCrop() const override { return 0; }
-    int32_t GetPdfTransparency() const override { return 0; }
-    int32_t GetImageDetailCount() const override { return 0; }
-    ZTWStrArr &GetImageDetails(ZTWStrArr &values, const ZTObject &, const ZTObjArr *) override { return values; }
-    int32_t LoadImages(const IxUIDRef &, LBArray2 &, int32_t, int32_t, int32_t, int32_t) override { return 0; }
-    int32_t LoadImage(const IxUIDRef &, int32_t, int32_t, int32_t) override { return 0; }
-    int32_t UpdateImage(const IxUIDRef &, int32_t, int32_t, const int32_t *, int32_t, int32_t, int32_t *) override {
-        return 0;
-    }
-    int32_t PreloadImages(const IxUIDRef &, int32_t) override { return 0; }
     int32_t IsImageExpired(int32_t key) override { return key == expired ? 1 : 0; }
     int32_t expired = 0;
 };

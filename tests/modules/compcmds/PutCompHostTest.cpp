@@ -87,6 +87,7 @@
 #include "tests/host/values/layout/PageItemFixtures.h"
 #include "tests/managers/objects/DocumentModel.h"
 #include "tests/support/ModuleMessageRecorder.h"
+#include "tests/support/PictModuleDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -124,21 +125,9 @@ private:
 };
 
 // The pictures module as the place command asks it: the size of each image in points.
-class SizingPict : public IxModule, public IModPict {
+class SizingPict : public IxModule, public testsupport::MissingImagePictDouble {
 public:
     SizingPict() : IxModule(1009) {}
-    int32_t GetAssetKeysShown() const override { return 0; }
-    void SetAssetKeysShown(int32_t) override {}
-    int32_t GetScaleUsingVFS() const override { return 0; }
-    int32_t IsDunkaConnector() const override { return 0; }
-    int32_t OpenImage(int32_t, ZTPict2 *&image) override {
-        image = nullptr;
-        return 0x80004;
-    }
-    int32_t NotifyImageRemoved(const IxUIDRef &, int32_t) override { return 0; }
-    ZTPictCon2 *GetPictCon() const override { return nullptr; }
-    bool UseFpoFile(ZTPict2 *) const override { return false; }
-    int32_t GetImageFile(int32_t, int32_t, ZTWPath &) override { return 0x80004; }
     int32_t GetImageSize(int32_t key, double &w, double &h) override {
         asked.push_back(key);
         w = width;
@@ -150,21 +139,12 @@ public:
         x = y = 72;
         return 0;
     }
-    int32_t GetPdfCrop() const override { return 0; }
-    int32_t GetPdfTransparency() const override { return 0; }
-    int32_t GetImageDetailCount() const override { return 0; }
-    ZTWStrArr &GetImageDetails(ZTWStrArr &values, const ZTObject &, const ZTObjArr *) override { return values; }
-    int32_t LoadImages(const IxUIDRef &, LBArray2 &, int32_t, int32_t, int32_t, int32_t) override { return 0; }
     int32_t LoadImage(const IxUIDRef &box, int32_t kind, int32_t, int32_t) override {
         IxBldSlug image;
         loaded.push_back(IxSlugUtils::GetSlug(box, image) == 1 ? image.GetImageKey() : -1);
         loadKinds.push_back(kind);
         return loadResult;
     }
-    int32_t UpdateImage(const IxUIDRef &, int32_t, int32_t, const int32_t *, int32_t, int32_t, int32_t *) override {
-        return 0;
-    }
-    int32_t PreloadImages(const IxUIDRef &, int32_t) override { return 0; }
     int32_t IsImageExpired(int32_t key) override {
         return std::find(expired.begin(), expired.end(), key) != expired.end() ? 1 : 0;
     }

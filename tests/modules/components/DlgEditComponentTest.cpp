@@ -62,6 +62,7 @@
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/CachedWeeklyFlyer.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/ScopedSetting.h"
 #include "ix/objects/IxHostKind.h"
@@ -269,6 +270,29 @@ protected:
         ini->m_section = "PalEditCompGeneralProp";
         ini->GetString(key, value, "");
         return value.GetText();
+    }
+    // An element cached as the element list has it.
+    void CacheElement(const proKeyObj &key) {
+        proData row;
+        ASSERT_EQ(ClientProMgr(ObjectModel()).LoadByKey(key, row), 0) << log.All();
+        auto *elements = MadeManager<ElementMgrImpl>(IElementMgr::kInterfaceId);
+        ASSERT_NE(elements, nullptr);
+        ASSERT_EQ(elements->RegisterElement(row), 0);
+    }
+    // The fruit stand and its photo in the second variant, cached as opening that variant's
+    // document does.
+    void CachePhotoInSecondVariant() {
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komordi, kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
+            std::to_string(kPhoto) + ", " + std::to_string(kSecondVariant) + ", " + std::to_string(kFruitStand) +
+            ", 0, 'Photo part', 1, 3, 0, 1, 0, 0, 131072000, 39321600, 0, 0, 0)");
+        Sql("CREATE TEMP TABLE stand AS SELECT * FROM pro WHERE prokeyi = " + std::to_string(kFruitStand) +
+            "; UPDATE stand SET prokavkeyi = " + std::to_string(kSecondVariant) +
+            "; INSERT INTO pro SELECT * FROM stand;");
+        ASSERT_NO_FATAL_FAILURE(CacheElement(proKeyObj(kFruitStand, kSecondVariant)));
+        ZTObjArr entries;
+        ASSERT_EQ(entries.Add(komKeyObj(kPhoto, kSecondVariant)), 0);
+        ASSERT_EQ(ClientComponentMgr(factory).RegisterComponentObjects(entries), 0) << log.All();
     }
     komData NewAsset() {
         komData row;
@@ -616,25 +640,7 @@ TEST_F(DlgEditComponentTest, WithTheRightsTheAssetIsMadeAndGoingGlobalAsksFirst)
               "Made without dialog,12,0,1");
     EXPECT_TRUE(uitesthooks::Alerts().empty());
 
-    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, komordi, "
-        "kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
-        std::to_string(kPhoto) + ", " + std::to_string(kSecondVariant) + ", " + std::to_string(kFruitStand) +
-        ", 0, 'Photo part', 1, 3, 0, 1, 0, 0, 131072000, 39321600, 0, 0, 0)");
-    // The fruit stand and its photo in the second variant, cached as opening that variant's
-    // document does.
-    Sql("CREATE TEMP TABLE stand AS SELECT * FROM pro WHERE prokeyi = " + std::to_string(kFruitStand) +
-        "; UPDATE stand SET prokavkeyi = " + std::to_string(kSecondVariant) + "; INSERT INTO pro SELECT * FROM stand;");
-    {
-        proData element;
-        ASSERT_EQ(ClientProMgr(ObjectModel()).LoadByKey(proKeyObj(kFruitStand, kSecondVariant), element), 0)
-            << log.All();
-        auto *elements = MadeManager<ElementMgrImpl>(IElementMgr::kInterfaceId);
-        ASSERT_NE(elements, nullptr);
-        ASSERT_EQ(elements->RegisterElement(element), 0);
-        ZTObjArr entries;
-        ASSERT_EQ(entries.Add(komKeyObj(kPhoto, kSecondVariant)), 0);
-        ASSERT_EQ(ClientComponentMgr(factory).RegisterComponentObjects(entries), 0) << log.All();
-    }
+    ASSERT_NO_FATAL_FAILURE(CachePhotoInSecondVariant());
     ASSERT_NE(ClientComponentMgr(factory).FindComponent(komKeyObj(kPhoto, kSecondVariant), 0), nullptr) << log.All();
     const komKeyObj photo(kPhoto, Flyer::kVariant);
     const std::string rows =
@@ -672,7 +678,7 @@ TEST_F(DlgEditComponentTest, WithTheRightsTheAssetIsMadeAndGoingGlobalAsksFirst)
 
 // The pictures module as the image component asks it: the image's name, a failing open, and no
 // size or resolution.
-class NamedPictures : public IxModule, public IModPict {
+class NamedPictures : public IxModule, public testsupport::MissingImagePictDouble {
 public:
     NamedPictures() : IxModule(1009) {}
     class Named : public ZTPict2 {
@@ -688,10 +694,6 @@ public:
     private:
         ZTWString m_name;
     };
-    int32_t GetAssetKeysShown() const override { return 0; }
-    void SetAssetKeysShown(int32_t) override {}
-    int32_t GetScaleUsingVFS() const override { return 0; }
-    int32_t IsDunkaConnector() const override { return 0; }
     int32_t OpenImage(int32_t key, ZTPict2 *&image) override {
         opened.push_back(key);
         if (failure)
@@ -699,29 +701,6 @@ public:
         image = new Named(name);
         return 0;
     }
-    int32_t NotifyImageRemoved(const IxUIDRef &, int32_t) override { return 0; }
-    ZTPictCon2 *GetPictCon() const override { return nullptr; }
-    bool UseFpoFile(ZTPict2 *) const override { return false; }
-    int32_t GetImageFile(int32_t, int32_t, ZTWPath &) override { return 0x80004; }
-    int32_t GetImageSize(int32_t, double &w, double &h) override {
-        w = h = 0;
-        return 0;
-    }
-    int32_t GetPixelSizeAndResolution(int32_t, int32_t &w, int32_t &h, int32_t &x, int32_t &y) override {
-        w = h = x = y = 0;
-        return 0;
-    }
-    int32_t GetPdfCrop() const override { return 0; }
-    int32_t GetPdfTransparency() const override { return 0; }
-    int32_t GetImageDetailCount() const override { return 0; }
-    ZTWStrArr &GetImageDetails(ZTWStrArr &values, const ZTObject &, const ZTObjArr *) override { return values; }
-    int32_t LoadImages(const IxUIDRef &, LBArray2 &, int32_t, int32_t, int32_t, int32_t) override { return 0; }
-    int32_t LoadImage(const IxUIDRef &, int32_t, int32_t, int32_t) override { return 0; }
-    int32_t UpdateImage(const IxUIDRef &, int32_t, int32_t, const int32_t *, int32_t, int32_t, int32_t *) override {
-        return 0;
-    }
-    int32_t PreloadImages(const IxUIDRef &, int32_t) override { return 0; }
-    int32_t IsImageExpired(int32_t) override { return 0; }
     ZTWString name;
     int32_t failure = 0;
     std::vector<int32_t> opened;
@@ -795,25 +774,7 @@ TEST_F(DlgEditComponentTest, DuplicatingALocalComponentAsksTheScopeOnlyWithCopie
     EXPECT_EQ(static_cast<const komKeyObj *>(created.GetAt(0))->komkavkeyi, Flyer::kVariant);
     EXPECT_EQ(Text(named), "Photo part,Photo part_1");
 
-    Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, komordi, "
-        "kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
-        std::to_string(kPhoto) + ", " + std::to_string(kSecondVariant) + ", " + std::to_string(kFruitStand) +
-        ", 0, 'Photo part', 1, 3, 0, 1, 0, 0, 131072000, 39321600, 0, 0, 0)");
-    // The fruit stand and its photo in the second variant, cached as opening that variant's
-    // document does.
-    Sql("CREATE TEMP TABLE stand AS SELECT * FROM pro WHERE prokeyi = " + std::to_string(kFruitStand) +
-        "; UPDATE stand SET prokavkeyi = " + std::to_string(kSecondVariant) + "; INSERT INTO pro SELECT * FROM stand;");
-    {
-        proData second;
-        ASSERT_EQ(ClientProMgr(ObjectModel()).LoadByKey(proKeyObj(kFruitStand, kSecondVariant), second), 0)
-            << log.All();
-        auto *elements = MadeManager<ElementMgrImpl>(IElementMgr::kInterfaceId);
-        ASSERT_NE(elements, nullptr);
-        ASSERT_EQ(elements->RegisterElement(second), 0);
-        ZTObjArr entries;
-        ASSERT_EQ(entries.Add(komKeyObj(kPhoto, kSecondVariant)), 0);
-        ASSERT_EQ(ClientComponentMgr(factory).RegisterComponentObjects(entries), 0) << log.All();
-    }
+    ASSERT_NO_FATAL_FAILURE(CachePhotoInSecondVariant());
     bool asked = false;
     ui.Step([&](IWindow *window) {
         asked = true;
@@ -851,15 +812,7 @@ TEST_F(DlgEditComponentTest, AssigningMovesOrCopiesComponentsToAnotherElement) {
         0);
     testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot, IxCmdUtilsHostProcess()};
     const IxUIDRef target = storagetest::StorageHost::Handle(front, front->GetRootUID());
-    {
-        // The other element cached, as the element list has it.
-        proData other;
-        ASSERT_EQ(ClientProMgr(ObjectModel()).LoadByKey(proKeyObj(kOtherElement, Flyer::kVariant), other), 0)
-            << log.All();
-        auto *elements = MadeManager<ElementMgrImpl>(IElementMgr::kInterfaceId);
-        ASSERT_NE(elements, nullptr);
-        ASSERT_EQ(elements->RegisterElement(other), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(CacheElement(proKeyObj(kOtherElement, Flyer::kVariant)));
     ASSERT_NE(ClientElementMgr(factory).FindElement(proKeyObj(kOtherElement, Flyer::kVariant), 0), nullptr)
         << log.All();
     ZTObjArr photo;

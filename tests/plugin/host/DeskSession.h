@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 #include "tests/services/StandinServer.h"
 #include "tests/support/HostDriver.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestProfile.h"
 
@@ -68,6 +71,52 @@ StartDeskHost(const testsupport::TempFolder &folder, std::vector<std::unique_ptr
     std::filesystem::create_directories(folder.Local("app"));
     host->SetAppFolder(folder.Local("app"));
     return host;
+}
+
+// A desk session on the folder's copy of the demo database: the host started with the user's
+// stored login and the plug-in loaded, nothing idled yet.
+inline void StartDeskWithPlugIn(const testsupport::TempFolder &folder, servicestest::SuiteStandin &standin,
+                                const std::string &database, const std::string &user, const std::string &password,
+                                const char *plugIn, std::vector<std::unique_ptr<testsupport::ScopedEnv>> &env,
+                                std::unique_ptr<testsupport::HostDriver> &host) {
+    ASSERT_TRUE(standin.Running());
+    ASSERT_TRUE(folder.Ok());
+    standin->CopyDemoDatabase(database);
+    host = StartDeskHost(folder, env);
+    WriteDeskProfile(folder, database, standin, user, password);
+    ASSERT_EQ(host->LoadPlugIn(plugIn), "");
+}
+
+// The end of a desk session: its open document closed, the host gone, the environment restored
+// and the demo database's file let go.
+inline void EndDeskSession(std::unique_ptr<testsupport::HostDriver> &host, IDataBase *db,
+                           std::vector<std::unique_ptr<testsupport::ScopedEnv>> &env) {
+    if (db && host && host->IsOpen(db))
+        host->CloseDocument(db);
+    host.reset();
+    env.clear();
+    testsupport::CloseSqlFile();
+}
+
+// The built document stored as version 1 of its variant file on the stand-in's file server and
+// closed, then opened as the desktop hands it over in the command file, which the plug-in reads
+// five seconds after the first idle. front is the document in front afterwards.
+inline void OpenFromDesktop(testsupport::HostDriver &host, const testsupport::TempFolder &folder,
+                            servicestest::SuiteStandin &standin, IDataBase *built, int32_t file, int32_t layout,
+                            int32_t variant, IDataBase *&front) {
+    constexpr uint64_t kIdle = 500, kCommandPoll = 5000;
+    const std::string files = standin.Folder() + "/store/doc/" + std::to_string(file);
+    std::filesystem::create_directories(files);
+    ASSERT_TRUE(host.SaveACopy(built, files + "/v1"));
+    host.CloseDocument(built);
+    std::filesystem::create_directories(folder.Local("home/zentavia"));
+    std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
+        << "cmd=OpenDoc&dvakey=" << layout << "&kavkey=" << variant << "\r\n";
+    host.RunIdle(kIdle);
+    host.RunIdle(kCommandPoll);
+    for (int i = 0; i < 6; ++i)
+        host.RunIdle(kIdle);
+    front = host.FrontDocument();
 }
 
 } // namespace plugintest

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 
+#include "host/core/IInMultyStorageData.h"
 #include "host/core/IInMultyStorageItem.h"
 #include "host/core/IInSingleStorageData.h"
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
@@ -15,6 +18,30 @@
 #include "tests/plugin/host/StoryMarkReader.h"
 
 namespace plugintest {
+
+// Each page item of the document's spreads, nested ones too, in the document's order.
+inline void ForEachPageItem(IDataBase *db, const std::function<void(UID)> &visit) {
+    std::function<void(UID)> walk = [&](UID uid) {
+        visit(uid);
+        for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+            walk(child);
+    };
+    for (UID spread : hostsim::HostLayout::GetSpreads(db))
+        walk(spread);
+}
+
+// Each record the item carries, as its bytes, until the visit answers false.
+inline void ForEachItemRecord(IDataBase *db, UID item, const std::function<bool(const uint8_t *, int32_t)> &visit) {
+    InterfacePtr<IInMultyStorageItem> records(
+        static_cast<IInMultyStorageItem *>(db->Instantiate(item, IInMultyStorageItem::kDefaultIID)));
+    InterfacePtr<IInMultyStorageData> data(records ? records->QueryStorageData() : nullptr);
+    for (int32_t i = 0; data && i < data->GetCount(); ++i) {
+        const ZTBuffer *buffer = data->GetAt(i);
+        const uint8_t *bytes = buffer ? buffer->GetData() : nullptr;
+        if (bytes && !visit(bytes, buffer->GetSize()))
+            return;
+    }
+}
 
 // The plug-in's add-record command on an item, or on the document itself.
 inline void AddRecord(IDataBase *db, UID item, const Record &record) {

@@ -17,8 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "host/core/IInMultyStorageData.h"
-#include "host/core/IInMultyStorageItem.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
 #include "platform/hostsim/ui/HostDrawing.h"
@@ -59,8 +57,6 @@ constexpr WidgetID kElementList = 0xAD4C9, kElementListTree = 0xAD531;
 // template, and the element layout this test gives the template.
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011,
                   kPriceListTemplate = 16500050, kPriceBox = 14700993;
-// The command file is read five seconds after the first idle.
-constexpr uint64_t kCommandPoll = 5000;
 // The plug-in's question: its text and its Yes and No buttons.
 constexpr WidgetID kAlertText = 0xAD516, kAlertYes = 0x602, kAlertNo = 0xAD518;
 // The drawing area of a palette's tree: the drag source.
@@ -69,52 +65,34 @@ constexpr WidgetID kTreeArea = 0xAD003;
 // The first int of each record of the type on the item.
 std::vector<int32_t> FirstInts(IDataBase *db, UID item, int32_t type) {
     std::vector<int32_t> found;
-    InterfacePtr<IInMultyStorageItem> records(
-        static_cast<IInMultyStorageItem *>(db->Instantiate(item, IInMultyStorageItem::kDefaultIID)));
-    InterfacePtr<IInMultyStorageData> data(records ? records->QueryStorageData() : nullptr);
-    for (int32_t i = 0; data && i < data->GetCount(); ++i) {
-        const ZTBuffer *buffer = data->GetAt(i);
-        const uint8_t *b = buffer ? buffer->GetData() : nullptr;
-        if (b && buffer->GetSize() >= 8 && b[3] == type)
+    plugintest::ForEachItemRecord(db, item, [&](const uint8_t *b, int32_t size) {
+        if (size >= 8 && b[3] == type)
             found.push_back((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]);
-    }
+        return true;
+    });
     return found;
 }
 
 // The page items of the document (nested ones too) carrying the record type.
 std::vector<UID> ItemsWith(IDataBase *db, int32_t type) {
     std::vector<UID> found;
-    std::function<void(UID)> walk = [&](UID uid) {
+    plugintest::ForEachPageItem(db, [&](UID uid) {
         if (!FirstInts(db, uid, type).empty())
             found.push_back(uid);
-        for (UID child : hostsim::HostLayout::GetChildren(db, uid))
-            walk(child);
-    };
-    for (UID spread : hostsim::HostLayout::GetSpreads(db))
-        walk(spread);
+    });
     return found;
 }
 
 class RasterPalettesHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(s_standin.Running());
-        ASSERT_TRUE(folder.Ok());
         m_database = folder.Local("demo.db");
-        s_standin->CopyDemoDatabase(m_database);
-        host = plugintest::StartDeskHost(folder, m_env);
-        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
-        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, kUser, kPassword,
+                                                                VESK_PLUGIN_MODULE, m_env, host));
         for (int i = 0; i < 4; ++i)
             host->RunIdle(kIdleStep);
     }
-    void TearDown() override {
-        if (db && host && host->IsOpen(db))
-            host->CloseDocument(db);
-        host.reset();
-        m_env.clear();
-        testsupport::CloseSqlFile();
-    }
+    void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
 
     // A document of the raster template, its first spread with two pages, saved and opened
     // again, so that it comes to the front as a template document.
@@ -146,18 +124,8 @@ protected:
         ASSERT_NE(built, nullptr);
         plugintest::AddDocumentRecord(
             built, Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
-        const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(kPriceListFile);
-        std::filesystem::create_directories(files);
-        ASSERT_TRUE(host->SaveACopy(built, files + "/v1"));
-        host->CloseDocument(built);
-        std::filesystem::create_directories(folder.Local("home/zentavia"));
-        std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
-            << "cmd=OpenDoc&dvakey=" << kPriceListLayout << "&kavkey=" << kBase << "\r\n";
-        host->RunIdle(kIdleStep);
-        host->RunIdle(kCommandPoll);
-        for (int i = 0; i < 6; ++i)
-            host->RunIdle(kIdleStep);
-        db = host->FrontDocument();
+        ASSERT_NO_FATAL_FAILURE(
+            plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
         ASSERT_NE(db, nullptr) << "the price list did not open";
     }
     std::vector<std::string> Drawn(WidgetID panel, WidgetID id) {

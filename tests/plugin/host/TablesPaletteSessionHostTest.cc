@@ -110,13 +110,7 @@ protected:
 
         ASSERT_EQ(Query("SELECT COUNT(*) FROM epr"), "1") << "nobody logged in";
     }
-    void TearDown() override {
-        if (db && host && host->IsOpen(db))
-            host->CloseDocument(db);
-        host.reset();
-        m_env.clear();
-        testsupport::CloseSqlFile();
-    }
+    void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
 
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
     void WriteProfile() {

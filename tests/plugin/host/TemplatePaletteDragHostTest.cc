@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -17,8 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "host/core/IInMultyStorageData.h"
-#include "host/core/IInMultyStorageItem.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
@@ -46,8 +42,6 @@ using plugintest::Record;
 const char *const kUser = "ADMIN";
 const char *const kPassword = "Admin-Pass1";
 constexpr uint64_t kIdleStep = 500;
-// The command file is read five seconds after the first idle.
-constexpr uint64_t kCommandPoll = 5000;
 
 // The tableware price list: document, layout variant, variant file, project variant.
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011;
@@ -76,24 +70,15 @@ constexpr int32_t kDropCursor = 370, kNoDropCursor = 372;
 
 // Each page item of the document carrying a component slug, with the slug's component.
 void ForEachComponentItem(IDataBase *db, const std::function<void(UID, int32_t)> &found) {
-    std::function<void(UID)> walk = [&](UID uid) {
-        InterfacePtr<IInMultyStorageItem> item(
-            static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
-        InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
-        for (int32_t i = 0; data && i < data->GetCount(); ++i) {
-            const ZTBuffer *buffer = data->GetAt(i);
-            const uint8_t *b = buffer ? buffer->GetData() : nullptr;
+    plugintest::ForEachPageItem(db, [&](UID uid) {
+        plugintest::ForEachItemRecord(db, uid, [&](const uint8_t *b, int32_t size) {
             // type, component, ... (4 bytes each, big-endian)
-            if (b && buffer->GetSize() >= 8 && b[3] == kComponentSlug) {
-                found(uid, (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]);
-                break;
-            }
-        }
-        for (UID child : hostsim::HostLayout::GetChildren(db, uid))
-            walk(child);
-    };
-    for (UID spread : hostsim::HostLayout::GetSpreads(db))
-        walk(spread);
+            if (size < 8 || b[3] != kComponentSlug)
+                return true;
+            found(uid, (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]);
+            return false;
+        });
+    });
 }
 
 // The page items of the document carrying a component slug of the component.
@@ -116,22 +101,12 @@ std::set<int32_t> PlacedComponents(IDataBase *db) {
 class TemplatePaletteDragHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(s_standin.Running());
-        ASSERT_TRUE(folder.Ok());
         m_database = folder.Local("demo.db");
-        s_standin->CopyDemoDatabase(m_database);
-        host = plugintest::StartDeskHost(folder, m_env);
-        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
-        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, kUser, kPassword,
+                                                                VESK_PLUGIN_MODULE, m_env, host));
         host->RunIdle(kIdleStep);
     }
-    void TearDown() override {
-        if (db && host && host->IsOpen(db))
-            host->CloseDocument(db);
-        host.reset();
-        m_env.clear();
-        testsupport::CloseSqlFile();
-    }
+    void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
 
     // The price list with its document slug, stored as version 1 of its variant file on the file
@@ -141,18 +116,8 @@ protected:
         ASSERT_NE(built, nullptr);
         plugintest::AddDocumentRecord(
             built, Record(20).Int(kPriceList).Int(kPriceListLayout).Int(kPriceListFile).Int(kBase).Short(1));
-        const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(kPriceListFile);
-        std::filesystem::create_directories(files);
-        ASSERT_TRUE(host->SaveACopy(built, files + "/v1"));
-        host->CloseDocument(built);
-        std::filesystem::create_directories(folder.Local("home/zentavia"));
-        std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
-            << "cmd=OpenDoc&dvakey=" << kPriceListLayout << "&kavkey=" << kBase << "\r\n";
-        host->RunIdle(kIdleStep);
-        host->RunIdle(kCommandPoll);
-        for (int i = 0; i < 6; ++i)
-            host->RunIdle(kIdleStep);
-        db = host->FrontDocument();
+        ASSERT_NO_FATAL_FAILURE(
+            plugintest::OpenFromDesktop(*host, folder, s_standin, built, kPriceListFile, kPriceListLayout, kBase, db));
         ASSERT_NE(db, nullptr) << "the price list did not open";
     }
     // The entries of one of the palette's popups.
@@ -683,22 +648,12 @@ protected:
     static constexpr int32_t kStrawberryLayout = 19101001, kStrawberryStory = 19101006;
 
     void SetUp() override {
-        ASSERT_TRUE(s_standin.Running());
-        ASSERT_TRUE(folder.Ok());
         m_database = folder.Local("demo.db");
-        s_standin->CopyDemoDatabase(m_database);
-        host = plugintest::StartDeskHost(folder, m_env);
-        plugintest::WriteDeskProfile(folder, m_database, s_standin, "EDITOR", "Editor-Pass2");
-        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, "EDITOR", "Editor-Pass2",
+                                                                VESK_PLUGIN_MODULE, m_env, host));
         host->RunIdle(kIdleStep);
     }
-    void TearDown() override {
-        if (db && host && host->IsOpen(db))
-            host->CloseDocument(db);
-        host.reset();
-        m_env.clear();
-        testsupport::CloseSqlFile();
-    }
+    void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
     void OpenStrawberryWeek() {
         IDataBase *built = host->NewDocument("Strawberry week");
@@ -706,18 +661,7 @@ protected:
         ASSERT_TRUE(host->AddPages(built, host->Spreads(built).front(), 1, 1));
         ASSERT_NE(host->AddSpread(built, 2), kInvalidUID);
         plugintest::AddDocumentRecord(built, Record(20).Int(kDocument).Int(kLayout).Int(kFile).Int(kNorth).Short(1));
-        const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(kFile);
-        std::filesystem::create_directories(files);
-        ASSERT_TRUE(host->SaveACopy(built, files + "/v1"));
-        host->CloseDocument(built);
-        std::filesystem::create_directories(folder.Local("home/zentavia"));
-        std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
-            << "cmd=OpenDoc&dvakey=" << kLayout << "&kavkey=" << kNorth << "\r\n";
-        host->RunIdle(kIdleStep);
-        host->RunIdle(kCommandPoll);
-        for (int i = 0; i < 6; ++i)
-            host->RunIdle(kIdleStep);
-        db = host->FrontDocument();
+        ASSERT_NO_FATAL_FAILURE(plugintest::OpenFromDesktop(*host, folder, s_standin, built, kFile, kLayout, kNorth, db));
         ASSERT_NE(db, nullptr) << "Strawberry week did not open";
     }
 
@@ -789,30 +733,24 @@ TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsCompon
 // A component slug's fields as the item stores them: type, komkey, prokey, kavkey, kypkey (four
 // bytes each), komtype, version (two each), big-endian; empty when the item has none.
 std::vector<int32_t> ComponentSlugOf(IDataBase *db, UID uid) {
-    InterfacePtr<IInMultyStorageItem> item(
-        static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
-    InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
     const auto word = [](const uint8_t *b) { return int32_t((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]); };
     const auto half = [](const uint8_t *b) { return int32_t(int16_t((b[0] << 8) | b[1])); };
-    for (int32_t i = 0; data && i < data->GetCount(); ++i) {
-        const ZTBuffer *buffer = data->GetAt(i);
-        const uint8_t *b = buffer ? buffer->GetData() : nullptr;
-        if (b && buffer->GetSize() >= 24 && word(b) == kComponentSlug)
-            return {word(b + 4), word(b + 8), word(b + 12), word(b + 16), half(b + 20), half(b + 22)};
-    }
-    return {};
+    std::vector<int32_t> slug;
+    plugintest::ForEachItemRecord(db, uid, [&](const uint8_t *b, int32_t size) {
+        if (size < 24 || word(b) != kComponentSlug)
+            return true;
+        slug = {word(b + 4), word(b + 8), word(b + 12), word(b + 16), half(b + 20), half(b + 22)};
+        return false;
+    });
+    return slug;
 }
 bool HasStorageOfType(IDataBase *db, UID uid, int32_t type) {
-    InterfacePtr<IInMultyStorageItem> item(
-        static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
-    InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
-    for (int32_t i = 0; data && i < data->GetCount(); ++i) {
-        const ZTBuffer *buffer = data->GetAt(i);
-        const uint8_t *b = buffer ? buffer->GetData() : nullptr;
-        if (b && buffer->GetSize() >= 4 && ((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]) == type)
-            return true;
-    }
-    return false;
+    bool found = false;
+    plugintest::ForEachItemRecord(db, uid, [&](const uint8_t *b, int32_t size) {
+        found = size >= 4 && ((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]) == type;
+        return !found;
+    });
+    return found;
 }
 
 // The editor chooses "Strawberries" in the element list palette, then the row of one of its
