@@ -60,7 +60,8 @@ constexpr WidgetID kTreeArea = 0xAD003;
 constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDetailList = 0xAD532, kCompList = 0xAD557,
                    kPutIntoDocument = 0xAD544, kDeleteComponent = 0xAD545, kNewComponent = 0xAD540,
                    kDuplicateComponent = 0xAD542, kSelectInDocument = 0xAD546, kRemoveFromDocument = 0xAD556,
-                   kUnplaceElements = 0xAD52C, kSelectElementComponents = 0xAD52D, kEditComponentButton = 0xAD541;
+                   kUnplaceElements = 0xAD52C, kSelectElementComponents = 0xAD52D, kEditComponentButton = 0xAD541,
+                   kPlaceElementComponents = 0xAD52B;
 // The component dialog's name and template.
 constexpr WidgetID kComponentName = 0xAD51F, kComponentTemplate = 0xAD523, kTextWithBox = 0xAD516;
 // The dialogs' standard OK and Cancel buttons.
@@ -783,6 +784,59 @@ TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsCompon
     EXPECT_EQ(Query("SELECT komplas || ',' || komdokkeyi || ',' || kompoxi || ',' || kompoyi FROM kom "
                     "WHERE komkeyi = 19101001 AND komkavkeyi = 19100200"),
               "1," + std::to_string(kDocument) + ",2621440,3932160");
+}
+
+
+// "Put components into doc." with Strawberries selected in the tree places the element's
+// components through the components module in one undo step; once saved, "Remove from document"
+// takes the layout object out again, undo brings its items back, and saved after a redo its row
+// records it unplaced.
+TEST_F(StrawberryWeekHostTest, TheElementButtonPlacesTheElementAndRemoveFromDocumentTakesItOut) {
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPlaceElementComponents));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::vector<UID> layout = ItemsOfComponent(db, kStrawberryLayout);
+    EXPECT_EQ(layout.size(), 2u) << "the text frame and the picture box";
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryStory).size(), 1u);
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "Place element");
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "one undo step";
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryStory).empty()) << "one undo step";
+    ASSERT_TRUE(host->Redo(db));
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), layout.size()) << "redone";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the save: " << alert.text;
+    const std::string placedRow = "SELECT komplas || ',' || ifnull(komdokkeyi, 0) FROM kom WHERE komkeyi = 19101001 "
+                                  "AND komkavkeyi = 19100200";
+    EXPECT_EQ(Query(placedRow), "1," + std::to_string(kDocument));
+
+    // The layout object's row, then "Remove from document".
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Strawberr..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kRemoveFromDocument));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the removal: " << alert.text;
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "removed";
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryStory).size(), 1u) << "the other component stays";
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()),
+              "Remove component from document");
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), layout.size()) << "undo restores the items";
+    ASSERT_TRUE(host->Redo(db));
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "redone";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query(placedRow).substr(0, 2), "2,") << "recorded unplaced";
 }
 
 
