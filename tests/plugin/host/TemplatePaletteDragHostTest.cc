@@ -68,6 +68,8 @@ constexpr WidgetID kComponentName = 0xAD51F, kComponentTemplate = 0xAD523, kText
 constexpr WidgetID kOkButton = 0x602, kCancelButton = 0x603;
 // The text of the plug-in's alerts.
 constexpr WidgetID kMessageText = 0xAD516;
+// The variants dialog's "From current variant only".
+constexpr WidgetID kCurrentVariantOnly = 0xAD516;
 // The dinner set's text and tables components; the slug records' type of a placed component.
 constexpr int32_t kDinnerSetText = 16500300, kDinnerSetTables = 16570301, kComponentSlug = 21;
 // The cutlery set, the price list's other element with components.
@@ -788,9 +790,9 @@ TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsCompon
 
 
 // "Put components into doc." with Strawberries selected in the tree places the element's
-// components through the components module in one undo step; once saved, "Remove from document"
-// takes the layout object out again, undo brings its items back, and saved after a redo its row
-// records it unplaced.
+// components through the components module in one undo step. Once saved, "Delete component" takes
+// the layout object out and off the list until undo; "Remove from document" takes it out again,
+// undo brings its items back, and saved after a redo its row records it unplaced.
 TEST_F(StrawberryWeekHostTest, TheElementButtonPlacesTheElementAndRemoveFromDocumentTakesItOut) {
     OpenStrawberryWeek();
     ASSERT_FALSE(HasFatalFailure());
@@ -818,6 +820,39 @@ TEST_F(StrawberryWeekHostTest, TheElementButtonPlacesTheElementAndRemoveFromDocu
     const std::string placedRow = "SELECT komplas || ',' || ifnull(komdokkeyi, 0) FROM kom WHERE komkeyi = 19101001 "
                                   "AND komkavkeyi = 19100200";
     EXPECT_EQ(Query(placedRow), "1," + std::to_string(kDocument));
+
+    // "Delete component" on the placed layout object asks for the variants (Strawberry week's
+    // catalogue has several; nothing is preset) and, from the current one only, takes its items
+    // out of the document and the component off the list; undo brings both back.
+    // The layout object's row: its type cell, then its name (the story's row has the same name).
+    const auto listed = [&] {
+        const std::vector<std::u16string> cells = host->DrawnTextsInPanel(kElementList, kCompList);
+        int rows = 0;
+        for (size_t i = 0; i + 1 < cells.size(); ++i)
+            rows += cells[i] == u"Lay..." && cells[i + 1] == u"Strawberr..." ? 1 : 0;
+        return rows;
+    };
+    ASSERT_EQ(listed(), 1);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Strawberr..."));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> deleting;
+    host->ScriptDo([&deleting](IWindow *dialog) {
+        deleting.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kCurrentVariantOnly)));
+        hostsim::user::Click(dialog, kCurrentVariantOnly);
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteComponent));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the deletion: " << alert.text;
+    EXPECT_EQ(deleting, std::vector<std::string>{"From current variant only"});
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "deleted from the document";
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryStory).size(), 1u) << "the other component stays";
+    EXPECT_EQ(listed(), 0) << "deleted";
+    ASSERT_TRUE(host->Undo(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), layout.size()) << "undo restores the items";
+    EXPECT_EQ(listed(), 1) << "and the component";
 
     // The layout object's row, then "Remove from document".
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Strawberr..."));
