@@ -22,6 +22,8 @@
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/HostQueries.h"
@@ -722,6 +724,10 @@ protected:
             host->RunIdle(kIdleStep);
         db = host->FrontDocument();
         ASSERT_NE(db, nullptr) << "Strawberry week did not open";
+        // Beside its normal layer, which stays the active one, a locked layer.
+        locked = hostsim::HostLayers::AddLayer(db, u"Locked");
+        ASSERT_NE(locked, kInvalidUID);
+        ASSERT_TRUE(hostsim::HostLayers::SetFlag(db, locked, hostsim::kLayerLocked, true));
     }
 
     testsupport::TempFolder folder{"vesk-strawberry-week-host"};
@@ -730,6 +736,7 @@ protected:
     std::unique_ptr<testsupport::HostDriver> host;
     servicestest::SuiteStandin &s_standin = plugintest::DeskStandin("EDITOR", "Editor-Pass2");
     IDataBase *db = nullptr;
+    UID locked = kInvalidUID;
 };
 
 TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsComponentsOnItsPage) {
@@ -789,8 +796,9 @@ TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsCompon
 }
 
 
-// "Put components into doc." with Strawberries selected in the tree places the element's
-// components through the components module in one undo step. Once saved, "Delete component" takes
+// With the locked layer active "Put into doc." is refused. "Put components into doc." with
+// Strawberries selected in the tree places the element's components on the normal layer through
+// the components module in one undo step. Once saved, "Delete component" takes
 // the layout object out and off the list until undo; "Remove from document" takes it out again,
 // undo brings its items back, and saved after a redo its row records it unplaced.
 TEST_F(StrawberryWeekHostTest, TheElementButtonPlacesTheElementAndRemoveFromDocumentTakesItOut) {
@@ -800,6 +808,27 @@ TEST_F(StrawberryWeekHostTest, TheElementButtonPlacesTheElementAndRemoveFromDocu
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
     host->RunIdle(kIdleStep);
+
+    // With the locked layer active "Put into doc." is refused with its alert, and neither the
+    // document nor the component's row changes.
+    const std::string teapotRow = "SELECT komplas || ',' || ifnull(komdokkeyi, 0) FROM kom WHERE komkeyi = 19101002";
+    const std::string teapotBefore = Query(teapotRow);
+    hostsim::HostViews::SetActiveLayer(db, locked);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Teapot pi..."));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> refusals;
+    host->ScriptDo([&refusals](IWindow *dialog) {
+        refusals.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(refusals, std::vector<std::string>{"A locked layer cannot be modified."});
+    EXPECT_TRUE(ItemsOfComponent(db, 19101002).empty()) << "nothing placed";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query(teapotRow), teapotBefore) << "the row as it was";
+    hostsim::HostViews::SetActiveLayer(db, kInvalidUID);
     ASSERT_TRUE(host->ClickInPanel(kElementList, kPlaceElementComponents));
     host->RunIdle(kIdleStep);
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
@@ -807,6 +836,12 @@ TEST_F(StrawberryWeekHostTest, TheElementButtonPlacesTheElementAndRemoveFromDocu
     const std::vector<UID> layout = ItemsOfComponent(db, kStrawberryLayout);
     EXPECT_EQ(layout.size(), 2u) << "the text frame and the picture box";
     EXPECT_EQ(ItemsOfComponent(db, kStrawberryStory).size(), 1u);
+    // On the normal layer: the locked layer's spread layer, the spread's last, holds none of them.
+    const std::vector<UID> spreadLayers = hostsim::HostLayout::GetSpreadLayers(db, host->Spreads(db).front());
+    ASSERT_GE(spreadLayers.size(), 2u);
+    for (UID item : layout)
+        for (UID up = item; up != kInvalidUID; up = hostsim::HostLayout::GetParent(db, up))
+            EXPECT_NE(up, spreadLayers.back()) << "item " << item << " on the locked layer";
     EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "Place element");
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "one undo step";
