@@ -680,8 +680,9 @@ TEST_F(TemplatePaletteDragHostTest, TheMenusAutomaticPlacementPlacesTheElementsC
 }
 
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads
-// carrying the slug of its first variant file: the menu's automatic placement puts the
-// element's components on their page with their slugs, once; undo takes the items back.
+// carrying the slug of its first variant file, with a normal (active) and a locked layer: the
+// menu's automatic placement puts the element's components on their page with their slugs, once;
+// undo takes the items back.
 class StrawberryWeekHostTest : public ::testing::Test {
 protected:
     static constexpr int32_t kDocument = 19100400, kLayout = 19100500, kFile = 19100600, kNorth = 19100200;
