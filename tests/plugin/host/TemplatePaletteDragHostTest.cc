@@ -800,8 +800,9 @@ TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsCompon
 // With the locked layer active "Put into doc." is refused. "Put components into doc." with
 // Strawberries selected in the tree places the element's components on the normal layer through
 // the components module in one undo step. Once saved, "Delete component" takes
-// the layout object out and off the list until undo; "Remove from document" takes it out again,
-// undo brings its items back, and saved after a redo its row records it unplaced.
+// the layout object out and off the list until undo; "Remove from document" takes it out again
+// and undo brings its items back and, saved, its placement; removed again and saved, its row
+// records it unplaced.
 TEST_F(StrawberryWeekHostTest, TheElementButtonPlacesTheElementAndRemoveFromDocumentTakesItOut) {
     OpenStrawberryWeek();
     ASSERT_FALSE(HasFatalFailure());
@@ -903,8 +904,17 @@ TEST_F(StrawberryWeekHostTest, TheElementButtonPlacesTheElementAndRemoveFromDocu
               "Remove component from document");
     ASSERT_TRUE(host->Undo(db));
     EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), layout.size()) << "undo restores the items";
-    ASSERT_TRUE(host->Redo(db));
-    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "redone";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query(placedRow), "1," + std::to_string(kDocument)) << "and the placement";
+    // Removed once more and saved, the row records it unplaced.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Strawberr..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kRemoveFromDocument));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the second removal: " << alert.text;
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "removed again";
     ASSERT_TRUE(host->Save(db));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(Query(placedRow).substr(0, 2), "2,") << "recorded unplaced";
