@@ -429,6 +429,10 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kSelectInDocument:
         ZTDiscard(SelectComponentsInDocument(), "the button shows its own errors");
         return;
+    case kPlaceElementComponents:
+        if (const int32_t rc = PlaceElementComponents())
+            IxErrorAlert(rc);
+        return;
     case kUnplaceElements:
         if (const int32_t rc = UnplaceElementComponents())
             IxErrorAlert(rc);

@@ -119,6 +119,9 @@ public:
     // The element buttons over the tree: the placed components of the selected elements taken
     // out of the document after one question, or selected there. The first error.
     [[nodiscard]] int32_t UnplaceElementComponents();
+    // "Put components into doc.": each selected element placed through the components module's
+    // element placement, in selection order. The first error.
+    [[nodiscard]] int32_t PlaceElementComponents();
     [[nodiscard]] int32_t SelectElementComponents();
     void ReloadComponents();
 

@@ -4,8 +4,12 @@
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/ModCompPtr.h"
 #include "app/core/ModCompUIPtr.h"
+#include "app/core/ModTableUIPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "app/contracts/IModComp.h"
+#include "app/contracts/IModTableUI.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -258,6 +262,33 @@ void PalElementList::UpdatePlacingButtons() {
     }
     unplace->Enable(mayUnplace);
     select->Enable(maySelect);
+}
+
+int32_t PalElementList::PlaceElementComponents() {
+    IxUIDRef front;
+    DataModelFactory *factory = App().GetDataModelFactory();
+    if (!factory || !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    Document *document = GetFrontDocDbContextByDokSlug(factory);
+    ZTObjArr elements;
+    if (!document || !m_treeData || !m_treeData->GetSelectedNodeKeys(elements, ElementTreeCtrlData::kElementNode))
+        return 0;
+    // With element-layout nodes selected the button applies those layouts instead, which the
+    // components module does not offer yet: nothing is placed then.
+    ZTObjArr layouts;
+    if (m_treeData->GetSelectedNodeKeys(layouts, ElementTreeCtrlData::kLayoutNode) && layouts.GetCount() > 0)
+        return 0;
+    ModCompPtr module;
+    if (!module)
+        return 0;
+    ModTableUIPtr tables;
+    const int32_t updateTables = tables ? tables->GetUpdateOnPlace() : 0;
+    for (int32_t i = 0; i < elements.GetCount(); ++i) {
+        const auto &element = static_cast<const proKeyObj &>(*elements.GetAt(i));
+        if (const int32_t rc = module->PlaceElement(front, document, element, updateTables, 0, 1))
+            return rc;
+    }
+    return 0;
 }
 
 int32_t PalElementList::UnplaceElementComponents() {

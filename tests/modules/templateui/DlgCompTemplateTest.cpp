@@ -17,6 +17,7 @@
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/support/ShippedTexts.h"
+#include "tests/modules/templateui/TemplateTabDoubles.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -32,31 +33,15 @@ using uitesthooks::kCancel;
 using uitesthooks::kOk;
 
 // The categories of text templates of every catalogue type.
-class Rasters : public IRasterMgr {
+class Rasters : public templatetabdoubles::RasterMgrDouble {
 public:
-    int32_t GetClassId() const override { return IRasterMgr::kInterfaceId; }
-    int32_t HashValue() const override { return IRasterMgr::kInterfaceId; }
-    ZTObject *Clone() const override { return nullptr; }
-    ZTUnknown *QueryInterface(int32_t) override { return nullptr; }
     int32_t FillRasterCategoryList(const ktyKeyObj &, int16_t type, LBArray2 &names) override {
         names.Clear();
         return type == 1 ? names.Add(ZTWString(u"Headlines"), 11) : 0;
     }
 };
 
-class Factory : public ZTUnknown {
-public:
-    int32_t GetClassId() const override { return 1; }
-    int32_t HashValue() const override { return 1; }
-    ZTObject *Clone() const override { return nullptr; }
-    ZTUnknown *QueryInterface(int32_t id) override {
-        if (id != IRasterMgr::kInterfaceId)
-            return nullptr;
-        rasters.AddRef();
-        return &rasters;
-    }
-    Rasters rasters;
-};
+using Factory = templatetabdoubles::RasterFactory<Rasters>;
 
 // The title as the host's window shows it.
 std::u16string TitleOf(IWindow *window) {

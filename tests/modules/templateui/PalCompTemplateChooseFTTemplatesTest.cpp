@@ -19,6 +19,7 @@
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/support/ShippedTexts.h"
+#include "tests/modules/templateui/TemplateTabDoubles.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -106,20 +107,7 @@ public:
 };
 
 // Clicks on the tab's lists as the host's list widgets report them; the tab made their widgets.
-struct Lists {
-    IWindow *window;
-    void ClickRow(WidgetID list, int32_t row) {
-        InterfacePtr<IInListBoxDataProvider> p = selectionuser::ListOf(window, list);
-        ASSERT_TRUE(p) << list;
-        p->ClearSelection(0);
-        p->SelectRow(row, 0, 1, 1);
-    }
-    void CtrlClickRow(WidgetID list, int32_t row) {
-        InterfacePtr<IInListBoxDataProvider> p = selectionuser::ListOf(window, list);
-        ASSERT_TRUE(p) << list;
-        p->SelectRow(row, 0, 1, 1);
-    }
-};
+using Lists = templatetabdoubles::ListClicks;
 
 class PalCompTemplateChooseFTTemplatesTest : public ::testing::Test {
 protected:

@@ -20,6 +20,7 @@
 #include "platform/hostsim/sdk/HostIds.h"
 #include "tests/host/ui/controls/ControlsHost.h"
 #include "tests/managers/support/ShippedTexts.h"
+#include "tests/modules/templateui/TemplateTabDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -47,12 +48,8 @@ std::vector<std::string> TextsOf(const LBArray2 &list) {
 }
 
 // The categories of catalogue type 3: two of the text types, one of the asset type.
-class Rasters : public IRasterMgr {
+class Rasters : public templatetabdoubles::RasterMgrDouble {
 public:
-    int32_t GetClassId() const override { return IRasterMgr::kInterfaceId; }
-    int32_t HashValue() const override { return IRasterMgr::kInterfaceId; }
-    ZTObject *Clone() const override { return nullptr; }
-    ZTUnknown *QueryInterface(int32_t) override { return nullptr; }
     int32_t FillRasterCategoryList(const ktyKeyObj &catalogType, int16_t categoryType, LBArray2 &names) override {
         asked.push_back(catalogType.ktykeyi * 100 + categoryType);
         names.Clear();

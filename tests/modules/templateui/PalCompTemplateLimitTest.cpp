@@ -23,6 +23,7 @@
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/support/ShippedTexts.h"
+#include "tests/modules/templateui/TemplateTabDoubles.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestText.h"
 
@@ -59,42 +60,18 @@ Names Strings(const ZTWStrArr &names) {
 }
 
 // The general tab's categories: none of any type.
-class Rasters : public IRasterMgr {
+class Rasters : public templatetabdoubles::RasterMgrDouble {
 public:
-    int32_t GetClassId() const override { return IRasterMgr::kInterfaceId; }
-    int32_t HashValue() const override { return IRasterMgr::kInterfaceId; }
-    ZTObject *Clone() const override { return nullptr; }
-    ZTUnknown *QueryInterface(int32_t) override { return nullptr; }
     int32_t FillRasterCategoryList(const ktyKeyObj &, int16_t, LBArray2 &names) override {
         names.Clear();
         return 0;
     }
 };
 
-class Factory : public ZTUnknown {
-public:
-    int32_t GetClassId() const override { return 1; }
-    int32_t HashValue() const override { return 1; }
-    ZTObject *Clone() const override { return nullptr; }
-    ZTUnknown *QueryInterface(int32_t id) override {
-        if (id != IRasterMgr::kInterfaceId)
-            return nullptr;
-        rasters.AddRef();
-        return &rasters;
-    }
-    Rasters rasters;
-};
+using Factory = templatetabdoubles::RasterFactory<Rasters>;
 
 // Clicks on the tab's lists as the host's list widgets report them.
-struct Lists {
-    IWindow *window;
-    void ClickRow(WidgetID list, int32_t row) {
-        InterfacePtr<IInListBoxDataProvider> p = selectionuser::ListOf(window, list);
-        ASSERT_TRUE(p) << list;
-        p->ClearSelection(0);
-        p->SelectRow(row, 0, 1, 1);
-    }
-};
+using Lists = templatetabdoubles::ListClicks;
 
 // The index of the name in the list, -1 when it is not there.
 int32_t IndexOf(const Names &names, const std::string &name) {

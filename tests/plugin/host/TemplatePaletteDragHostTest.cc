@@ -18,6 +18,8 @@
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/documents/HostLayers.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/ui/HostQueries.h"
@@ -54,13 +56,16 @@ constexpr WidgetID kTreeArea = 0xAD003;
 constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kDetailList = 0xAD532, kCompList = 0xAD557,
                    kPutIntoDocument = 0xAD544, kDeleteComponent = 0xAD545, kNewComponent = 0xAD540,
                    kDuplicateComponent = 0xAD542, kSelectInDocument = 0xAD546, kRemoveFromDocument = 0xAD556,
-                   kUnplaceElements = 0xAD52C, kSelectElementComponents = 0xAD52D, kEditComponentButton = 0xAD541;
+                   kUnplaceElements = 0xAD52C, kSelectElementComponents = 0xAD52D, kEditComponentButton = 0xAD541,
+                   kPlaceElementComponents = 0xAD52B;
 // The component dialog's name and template.
 constexpr WidgetID kComponentName = 0xAD51F, kComponentTemplate = 0xAD523, kTextWithBox = 0xAD516;
 // The dialogs' standard OK and Cancel buttons.
 constexpr WidgetID kOkButton = 0x602, kCancelButton = 0x603;
 // The text of the plug-in's alerts.
 constexpr WidgetID kMessageText = 0xAD516;
+// The variants dialog's "From current variant only".
+constexpr WidgetID kCurrentVariantOnly = 0xAD516;
 // The dinner set's text and tables components; the slug records' type of a placed component.
 constexpr int32_t kDinnerSetText = 16500300, kDinnerSetTables = 16570301, kComponentSlug = 21;
 // The cutlery set, the price list's other element with components.
@@ -640,8 +645,9 @@ TEST_F(TemplatePaletteDragHostTest, TheMenusAutomaticPlacementPlacesTheElementsC
 }
 
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads
-// carrying the slug of its first variant file: the menu's automatic placement puts the
-// element's components on their page with their slugs, once; undo takes the items back.
+// carrying the slug of its first variant file, with a normal (active) and a locked layer: the
+// menu's automatic placement puts the element's components on their page with their slugs, once;
+// undo takes the items back.
 class StrawberryWeekHostTest : public ::testing::Test {
 protected:
     static constexpr int32_t kDocument = 19100400, kLayout = 19100500, kFile = 19100600, kNorth = 19100200;
@@ -663,6 +669,10 @@ protected:
         plugintest::AddDocumentRecord(built, Record(20).Int(kDocument).Int(kLayout).Int(kFile).Int(kNorth).Short(1));
         ASSERT_NO_FATAL_FAILURE(plugintest::OpenFromDesktop(*host, folder, s_standin, built, kFile, kLayout, kNorth, db));
         ASSERT_NE(db, nullptr) << "Strawberry week did not open";
+        // Beside its normal layer, which stays the active one, a locked layer.
+        locked = hostsim::HostLayers::AddLayer(db, u"Locked");
+        ASSERT_NE(locked, kInvalidUID);
+        ASSERT_TRUE(hostsim::HostLayers::SetFlag(db, locked, hostsim::kLayerLocked, true));
     }
 
     testsupport::TempFolder folder{"vesk-strawberry-week-host"};
@@ -671,6 +681,7 @@ protected:
     std::unique_ptr<testsupport::HostDriver> host;
     servicestest::SuiteStandin &s_standin = plugintest::DeskStandin("EDITOR", "Editor-Pass2");
     IDataBase *db = nullptr;
+    UID locked = kInvalidUID;
 };
 
 TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsComponentsOnItsPage) {
@@ -727,6 +738,130 @@ TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsCompon
     EXPECT_EQ(Query("SELECT komplas || ',' || komdokkeyi || ',' || kompoxi || ',' || kompoyi FROM kom "
                     "WHERE komkeyi = 19101001 AND komkavkeyi = 19100200"),
               "1," + std::to_string(kDocument) + ",2621440,3932160");
+}
+
+
+// With the locked layer active "Put into doc." is refused. "Put components into doc." with
+// Strawberries selected in the tree places the element's components on the normal layer through
+// the components module in one undo step. Once saved, "Delete component" takes
+// the layout object out and off the list until undo; "Remove from document" takes it out again
+// and undo brings its items back and, saved, its placement; removed again and saved, its row
+// records it unplaced.
+TEST_F(StrawberryWeekHostTest, TheElementButtonPlacesTheElementAndRemoveFromDocumentTakesItOut) {
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host->RunIdle(kIdleStep);
+
+    // With the locked layer active "Put into doc." is refused with its alert, and neither the
+    // document nor the component's row changes.
+    const std::string teapotRow = "SELECT komplas || ',' || ifnull(komdokkeyi, 0) FROM kom WHERE komkeyi = 19101002";
+    const std::string teapotBefore = Query(teapotRow);
+    hostsim::HostViews::SetActiveLayer(db, locked);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Teapot pi..."));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> refusals;
+    host->ScriptDo([&refusals](IWindow *dialog) {
+        refusals.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(refusals, std::vector<std::string>{"A locked layer cannot be modified."});
+    EXPECT_TRUE(ItemsOfComponent(db, 19101002).empty()) << "nothing placed";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query(teapotRow), teapotBefore) << "the row as it was";
+    hostsim::HostViews::SetActiveLayer(db, kInvalidUID);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPlaceElementComponents));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::vector<UID> layout = ItemsOfComponent(db, kStrawberryLayout);
+    EXPECT_EQ(layout.size(), 2u) << "the text frame and the picture box";
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryStory).size(), 1u);
+    // On the normal layer: the locked layer's spread layer, the spread's last, holds none of them.
+    const std::vector<UID> spreadLayers = hostsim::HostLayout::GetSpreadLayers(db, host->Spreads(db).front());
+    ASSERT_GE(spreadLayers.size(), 2u);
+    for (UID item : layout)
+        for (UID up = item; up != kInvalidUID; up = hostsim::HostLayout::GetParent(db, up))
+            EXPECT_NE(up, spreadLayers.back()) << "item " << item << " on the locked layer";
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "Place element");
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "one undo step";
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryStory).empty()) << "one undo step";
+    ASSERT_TRUE(host->Redo(db));
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), layout.size()) << "redone";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the save: " << alert.text;
+    const std::string placedRow = "SELECT komplas || ',' || ifnull(komdokkeyi, 0) FROM kom WHERE komkeyi = 19101001 "
+                                  "AND komkavkeyi = 19100200";
+    EXPECT_EQ(Query(placedRow), "1," + std::to_string(kDocument));
+
+    // "Delete component" on the placed layout object asks for the variants (Strawberry week's
+    // catalogue has several; nothing is preset) and, from the current one only, takes its items
+    // out of the document and the component off the list; undo brings both back.
+    // The layout object's row: its type cell, then its name (the story's row has the same name).
+    const auto listed = [&] {
+        const std::vector<std::u16string> cells = host->DrawnTextsInPanel(kElementList, kCompList);
+        int rows = 0;
+        for (size_t i = 0; i + 1 < cells.size(); ++i)
+            rows += cells[i] == u"Lay..." && cells[i + 1] == u"Strawberr..." ? 1 : 0;
+        return rows;
+    };
+    ASSERT_EQ(listed(), 1);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Strawberr..."));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> deleting;
+    host->ScriptDo([&deleting](IWindow *dialog) {
+        deleting.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kCurrentVariantOnly)));
+        hostsim::user::Click(dialog, kCurrentVariantOnly);
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteComponent));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the deletion: " << alert.text;
+    EXPECT_EQ(deleting, std::vector<std::string>{"From current variant only"});
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "deleted from the document";
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryStory).size(), 1u) << "the other component stays";
+    EXPECT_EQ(listed(), 0) << "deleted";
+    ASSERT_TRUE(host->Undo(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), layout.size()) << "undo restores the items";
+    EXPECT_EQ(listed(), 1) << "and the component";
+
+    // The layout object's row, then "Remove from document".
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Strawberr..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kRemoveFromDocument));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the removal: " << alert.text;
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "removed";
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryStory).size(), 1u) << "the other component stays";
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()),
+              "Remove component from document");
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), layout.size()) << "undo restores the items";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query(placedRow), "1," + std::to_string(kDocument)) << "and the placement";
+    // Removed once more and saved, the row records it unplaced.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Strawberr..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kRemoveFromDocument));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the second removal: " << alert.text;
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "removed again";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query(placedRow).substr(0, 2), "2,") << "recorded unplaced";
 }
 
 
