@@ -24,7 +24,8 @@ constexpr int32_t kCurrentDocumentChanged = 1000;
 } // namespace
 
 int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
-    for (int32_t id : {kDocumentClosed, kDocumentOpened, ModDokuUI::kMessageOpenQueued})
+    for (int32_t id : {kDocumentClosed, kDocumentOpened, ModDokuUI::kMessageOpenQueued, ModDokuUI::kMessageLoadRecovered,
+                       ModDokuUI::kMessageOpenRecovered})
         if (const int32_t rc = Subscribe(id); rc != 0)
             return rc;
     return 0;
@@ -33,6 +34,10 @@ int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
 int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     if (id == ModDokuUI::kMessageOpenQueued) {
         ZTDiscard(m_module.OpenQueuedDocument(), "each failed open was shown");
+    } else if (id == ModDokuUI::kMessageLoadRecovered) {
+        ZTDiscard(m_module.LoadRecoveredDocuments(), "the records wait for the next login");
+    } else if (id == ModDokuUI::kMessageOpenRecovered) {
+        ZTDiscard(m_module.OpenRecoveredDocument(), "the records left wait for the next login");
     } else if (id == kDocumentClosed) {
         IxPallete *palette = m_module.GetDocumentPalette();
         const auto refresh = ModDokuUIPalettesSlot.Get().refreshDocumentStates;

@@ -1,6 +1,7 @@
 // The interactive documents module's messages: the queued documents opened one per delivery of
-// 1102, a database document that has opened announced as the current one, and the documents
-// palette's rows read again after any document closed.
+// 1102, the recovered documents chosen (1103) and opened one per delivery (1104), a database
+// document that has opened announced as the current one, and the documents palette's rows read
+// again after any document closed.
 #pragma once
 
 #include "ix/core/IxMsgEventReceiver.h"
