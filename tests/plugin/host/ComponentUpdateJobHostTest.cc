@@ -66,20 +66,11 @@ protected:
     static std::vector<std::pair<UID, int32_t>> SlugVersions(IDataBase *db, int32_t component) {
         std::vector<std::pair<UID, int32_t>> out;
         std::function<void(UID)> walk = [&](UID uid) {
-            InterfacePtr<IInMultyStorageItem> item(
-                static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
-            InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
-            for (int32_t i = 0; data && i < data->GetCount(); ++i) {
-                const ZTBuffer *buffer = data->GetAt(i);
-                const uint8_t *bytes = buffer ? buffer->GetData() : nullptr;
-                const auto read = [bytes](int32_t at, int32_t width) {
-                    uint32_t value = 0;
-                    for (int32_t k = 0; k < width; ++k)
-                        value = (value << 8) | bytes[at + k];
-                    return value;
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid)) {
+                const auto read = [&record](size_t at, size_t width) {
+                    return plugintest::RecordValue(record, at, width);
                 };
-                if (bytes && buffer->GetSize() >= 24 && int32_t(read(0, 4)) == kComponentSlug &&
-                    int32_t(read(4, 4)) == component)
+                if (record.size() >= 24 && int32_t(read(0, 4)) == kComponentSlug && int32_t(read(4, 4)) == component)
                     out.emplace_back(uid, int32_t(int16_t(read(22, 2))));
             }
             for (UID child : hostsim::HostLayout::GetChildren(db, uid))
@@ -109,19 +100,11 @@ protected:
     static std::vector<Slugged> SluggedItems(IDataBase *db) {
         std::vector<Slugged> out;
         std::function<void(UID)> walk = [&](UID uid) {
-            InterfacePtr<IInMultyStorageItem> item(
-                static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
-            InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
-            for (int32_t i = 0; data && i < data->GetCount(); ++i) {
-                const ZTBuffer *buffer = data->GetAt(i);
-                const uint8_t *bytes = buffer ? buffer->GetData() : nullptr;
-                const auto read = [bytes](int32_t at, int32_t width) {
-                    uint32_t value = 0;
-                    for (int32_t k = 0; k < width; ++k)
-                        value = (value << 8) | bytes[at + k];
-                    return value;
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid)) {
+                const auto read = [&record](size_t at, size_t width) {
+                    return plugintest::RecordValue(record, at, width);
                 };
-                if (bytes && buffer->GetSize() >= 24 && int32_t(read(0, 4)) == kComponentSlug) {
+                if (record.size() >= 24 && int32_t(read(0, 4)) == kComponentSlug) {
                     const UID story = hostsim::HostText::StoryOfFrame(db, uid);
                     out.push_back({uid, int32_t(read(4, 4)), int32_t(read(12, 4)), int32_t(int16_t(read(22, 2))),
                                    story != kInvalidUID ? Utf8(hostsim::HostText::GetText(db, story)) : ""});
