@@ -16,6 +16,8 @@
 #include "app/core/RecentFiles.h"
 #include "base/core/misc/ConfigW.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/string/SubErrHand.h"
+#include "tests/support/ErrorRecorder.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxModuleManager.h"
@@ -780,6 +782,35 @@ TEST_F(ModDokuUIHostTest, AnOpenedDatabaseDocumentIsAnnouncedAsTheCurrentDocumen
     EXPECT_EQ(testsupport::QueuedMessages(messages),
               (std::vector<testsupport::ModuleMessage>{{1000, testsupport::BytesOf(&expected.GetBuffer())}}));
     EXPECT_TRUE(g_trace.empty()) << "nothing is opened or shown";
+}
+
+// A database document the host restored is saved into its own file and recorded with its keys and
+// version for the next login, and then announced like any other.
+TEST_F(ModDokuUIHostTest, ARestoredDatabaseDocumentIsRecordedForTheNextLogin) {
+    IDataBase *opened = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("vesk-doku-ui-recovered-" +
+                               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".dku"))
+                                 .string();
+    std::filesystem::remove(file);
+    ASSERT_TRUE(host.driver.SaveAs(opened, file));
+    host.driver.MarkRecovered(opened);
+    // The host's session keeps an error handler of its own while it runs.
+    auto *hostLog = dynamic_cast<testsupport::ErrorRecorder *>(SubErrHand::GetInstance());
+    ASSERT_NE(hostLog, nullptr);
+    hostLog->ClearLines();
+    UIDMessage message(1003, Doc(opened));
+    ASSERT_EQ(message.Write(), 0);
+    ASSERT_EQ(messages.Deliver(1003, message.GetBuffer(), nullptr, ZTWString()), 0);
+    EXPECT_EQ(hostLog->LinesWith("Found a recovered document.").size(), 1u) << hostLog->All();
+    ASSERT_EQ(ui->GetRecoveredDocumentCount(), 1);
+    const DocParam &record = *ui->GetRecoveredDocument(0);
+    EXPECT_EQ(std::vector<int32_t>({record._nDokKey, record._nDvaKey, record._nDvfKey, record._nKavKey}),
+              std::vector<int32_t>({1100, 63, kFlyer, kFlyerVariant}));
+    EXPECT_EQ(record._nVersion, 1);
+    EXPECT_EQ(testsupport::QueuedMessages(messages).size(), 1u) << "announced as the current document";
+    std::filesystem::remove(file);
 }
 
 } // namespace mod_doku_ui_test
