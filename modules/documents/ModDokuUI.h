@@ -90,7 +90,7 @@ private:
     void DropFirstQueued();
     // 0 keeps the record at the index, 1 drops it (locked by another user), else the error
     // (the record dropped when the lock itself could not be read); the choice row in text.
-    int32_t DescribeRecovered(int32_t index, ZTWString &text, int32_t &drop);
+    [[nodiscard]] int32_t DescribeRecovered(int32_t index, ZTWString &text, int32_t &drop);
     // The record at the index removed and deleted, its local file with it when asked.
     void DiscardRecovered(int32_t index, int32_t deleteFile);
     [[nodiscard]] int32_t OpenRecoveredTemplate(const DocParam &record);
