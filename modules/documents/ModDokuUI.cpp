@@ -4,6 +4,20 @@
 #include "app/contracts/IModDoku.h"
 #include "app/core/ModDokuPtr.h"
 #include "app/core/RecentFiles.h"
+#include "app/core/ModVgbPtr.h"
+#include "app/ui/DlgSelect.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/io/file/ZTWPath.h"
+#include "datamodel/kavData.h"
+#include "datamodel/vgbData.h"
+#include "managers/proxies/ClientDokMgr.h"
+#include "managers/proxies/ClientDvfMgr.h"
+#include "managers/proxies/ClientKatMgr.h"
+#include "managers/proxies/ClientKavMgr.h"
+#include "managers/proxies/ClientVgbMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/proxies/DocumentFileMgr.h"
 #include "app/core/SlugMarkInventory.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -217,6 +231,182 @@ int32_t ModDokuUI::AddRecoveredDocument(const DocParam &param) {
         return rc;
     }
     return 0;
+}
+
+namespace mod_doku_ui {
+
+// Kind 0: the local file of a variant file, kind 1: that of a template document.
+constexpr int32_t kVariantFileKind = 0, kTemplateKind = 1;
+
+bool IsVariantFileRecord(const DocParam &record) {
+    return record._nDvfKey != 0;
+}
+
+// The record's local file: at the row's current version, else at the recorded one.
+ZTWPath RecoveredFile(DataModelFactory *factory, const DocParam &record) {
+    DocumentFileMgr files(factory);
+    const bool variantFile = IsVariantFileRecord(record);
+    const int32_t key = variantFile ? record._nDvfKey : record._nVgbKey;
+    const int32_t kind = variantFile ? kVariantFileKind : kTemplateKind;
+    int32_t current = -1;
+    if (variantFile) {
+        dvfData row;
+        if (ClientDvfMgr(factory).LoadByKey(dvfKeyObj(record._nDvfKey), row, 0) == 0)
+            current = row.dvfvnrs;
+    } else {
+        vgbData row;
+        if (ClientVgbMgr(factory).LoadByKey(vgbKeyObj(record._nVgbKey), row) == 0)
+            current = row.vgbvnrs;
+    }
+    if (current >= 0) {
+        ZTWPath path = files.GetPath(key, kind, current, record._nDokKey, record._nKavKey);
+        if (path.Exists())
+            return path;
+    }
+    return files.GetPath(key, kind, record._nVersion, record._nDokKey, record._nKavKey);
+}
+
+} // namespace mod_doku_ui
+
+int32_t ModDokuUI::DescribeRecovered(int32_t index, ZTWString &text, int32_t &drop) {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    drop = 0;
+    if (!factory)
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    const DocParam &record = *m_recovered.At(index);
+    const bool variantFile = IsVariantFileRecord(record);
+    ZTWString lockUser;
+    if (const int32_t rc = variantFile ? ClientDvfMgr(factory).LockHolder(dvfKeyObj(record._nDvfKey), lockUser)
+                                       : ClientVgbMgr(factory).GetLockUser(vgbKeyObj(record._nVgbKey), lockUser)) {
+        drop = 1;
+        return rc;
+    }
+    ZTWString user;
+    DataBaseMgr(factory).GetUserName(user);
+    // Held by someone else: that user's recovery, not ours.
+    if (lockUser.GetLength() > 0 && lockUser.Compare(user) != 0) {
+        drop = 1;
+        return 0;
+    }
+    if (!variantFile) {
+        vgbData row;
+        if (const int32_t rc = ClientVgbMgr(factory).LoadByKey(vgbKeyObj(record._nVgbKey), row))
+            return rc;
+        text = GetTextById(kRecoveredTemplate);
+        text += u" \"";
+        text += row.vgbbezc;
+        text += u"\"";
+        return 0;
+    }
+    dokData document;
+    kavData variant;
+    katData project;
+    int32_t rc = ClientDokMgr(factory).LoadByFile(dvfKeyObj(record._nDvfKey), document, 0);
+    if (rc == 0)
+        rc = ClientKavMgr(factory).LoadByKey(kavKeyObj(record._nKavKey), variant);
+    if (rc == 0)
+        rc = ClientKatMgr(factory).LoadByKey(katKeyObj(variant.kavkatkeyi), project, 0);
+    if (rc == 0)
+        text.Format(GetTextById(kRecoveredVariantFile).GetText(), static_cast<int>(document.doksnei),
+                    static_cast<int>(document.doksnli), variant.kavbezc.GetText(), project.katbezc.GetText());
+    return rc;
+}
+
+void ModDokuUI::DiscardRecovered(int32_t index, int32_t deleteFile) {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    DocParam *record = m_recovered.At(index);
+    if (deleteFile && factory) {
+        ZTWPath file = RecoveredFile(factory, *record);
+        if (file.Exists())
+            ZTDiscard(file.DeleteTree(), "a file left behind is overwritten by the next open");
+    }
+    m_recovered.RemoveAt(index);
+    delete record;
+}
+
+int32_t ModDokuUI::LoadRecoveredDocuments() {
+    if (m_recovered.GetCount() == 0)
+        return 0;
+    LBArray2 choices;
+    int32_t rc = 0;
+    for (int32_t i = 0; i < m_recovered.GetCount() && rc == 0;) {
+        ZTWString text;
+        int32_t drop = 0;
+        rc = DescribeRecovered(i, text, drop);
+        if (drop) {
+            DiscardRecovered(i, 0);
+            continue;
+        }
+        if (rc == 0)
+            rc = choices.Add(text, i);
+        ++i;
+    }
+    if (rc != 0)
+        return rc;
+    ZTKeyArr chosen;
+    if (choices.GetCount() > 0) {
+        DlgSelect dialog(kRecoveredTitle);
+        dialog.SetItemCountTexts(kRecoveredOne, kRecoveredMany);
+        // 12: several rows, at least one.
+        if ((rc = dialog.Init(choices, &chosen, kRecoveredCaption, 12, ZTWString())) != 0)
+            return rc;
+        if (dialog.DoModal() != 0 || dialog.GetResult() != dialog.GetOkButtonId())
+            chosen.FreeBlock();
+    }
+    for (int32_t i = m_recovered.GetCount() - 1; i >= 0; --i)
+        if (chosen.Find(i) < 0)
+            DiscardRecovered(i, 1);
+    if (m_recovered.GetCount() > 0)
+        return IxMsgUtils::PostMessage(kMessageOpenRecovered, 0, ZTWString());
+    return 0;
+}
+
+int32_t ModDokuUI::OpenRecoveredTemplate(const DocParam &record) {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    if (!factory)
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    vgbData row;
+    if (const int32_t rc = ClientVgbMgr(factory).LoadByKey(vgbKeyObj(record._nVgbKey), row))
+        return rc;
+    DocumentFileMgr files(factory);
+    const int32_t newest = row.vgbvnrs;
+    int32_t version = newest;
+    ZTWPath found = files.GetPath(record._nVgbKey, kTemplateKind, version, 0, 0);
+    while (!found.Exists() && version > 0)
+        found = files.GetPath(record._nVgbKey, kTemplateKind, --version, 0, 0);
+    if (version <= 0)
+        return 0;
+    if (version < newest)
+        if (const int32_t rc = found.Copy(files.GetPath(record._nVgbKey, kTemplateKind, newest, 0, 0), 1, 1))
+            return rc;
+    ModVgbPtr templates;
+    return templates ? templates->OpenTemplateDocument(record) : 0;
+}
+
+int32_t ModDokuUI::OpenRecoveredDocument() {
+    if (m_recovered.GetCount() == 0)
+        return 0;
+    DocParam *record = m_recovered.At(0);
+    int32_t rc = 0;
+    if (IsVariantFileRecord(*record)) {
+        // The recorded version, without user interface, locked for the user.
+        record->_nUseVersion = record->_nSilentOpen = record->_nLockVariant = 1;
+        rc = OpenDocument(*record);
+    } else {
+        rc = OpenRecoveredTemplate(*record);
+    }
+    m_recovered.RemoveAt(0);
+    if (const int32_t added = m_openedRecovered.Add(record)) {
+        delete record;
+        if (rc == 0)
+            rc = added;
+    }
+    if (rc == 0 && m_recovered.GetCount() > 0)
+        rc = IxMsgUtils::PostMessage(kMessageOpenRecovered, 0, ZTWString());
+    return rc;
 }
 
 int32_t ModDokuUI::QueueDocumentToOpen(const DocParam &param) {

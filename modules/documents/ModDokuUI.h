@@ -6,6 +6,7 @@
 #include "app/contracts/DocParamArr.h"
 #include "app/contracts/IModDokuUI.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "base/core/string/ZTWString.h"
 
 #include <cstdint>
 
@@ -17,6 +18,10 @@ public:
     static constexpr int32_t kModuleId = 1003;
     static constexpr int32_t kMessageOpenQueued = 1102;
     static constexpr int32_t kMessageLoadRecovered = 1103;
+    static constexpr int32_t kMessageOpenRecovered = 1104;
+    // The texts of the choice of the recovered documents.
+    static constexpr int32_t kRecoveredTitle = 0x602BA, kRecoveredCaption = 0x602BC, kRecoveredVariantFile = 0x602BD,
+                             kRecoveredTemplate = 0x6005D, kRecoveredOne = 0x6029B, kRecoveredMany = 0x6029C;
     // The option bits handed to the documents palette.
     static constexpr int32_t kShowStatusDetails = 0x1, kShowCorrectionCounts = 0x2, kVariantGroupInfo = 0x4,
                              kShowOutOfDate = 0x10;
@@ -41,6 +46,14 @@ public:
     [[nodiscard]] int32_t AddRecoveredDocument(const DocParam &param);
     int32_t GetRecoveredDocumentCount() const { return m_recovered.GetCount(); }
     const DocParam *GetRecoveredDocument(int32_t index) const { return m_recovered.At(index); }
+    int32_t GetOpenedRecoveredCount() const { return m_openedRecovered.GetCount(); }
+    // Message 1103: the user chooses among the records not locked by another user; the local
+    // files of the others are deleted. A database error stops before the dialog and keeps the
+    // records for the next login.
+    [[nodiscard]] int32_t LoadRecoveredDocuments();
+    // Message 1104: the first record opened at its recorded version and moved to the opened
+    // ones; the next waits for the next delivery, unless the open failed.
+    [[nodiscard]] int32_t OpenRecoveredDocument();
 
     [[nodiscard]] int32_t QueueDocumentToOpen(const DocParam &param) override;
     int32_t GetQueuedCount() const { return m_queue.GetCount(); }
@@ -75,6 +88,12 @@ private:
     static void DeleteAll(DocParamArr &list);
     // The first queued record removed and deleted.
     void DropFirstQueued();
+    // 0 keeps the record at the index, 1 drops it (locked by another user), else the error
+    // (the record dropped when the lock itself could not be read); the choice row in text.
+    [[nodiscard]] int32_t DescribeRecovered(int32_t index, ZTWString &text, int32_t &drop);
+    // The record at the index removed and deleted, its local file with it when asked.
+    void DiscardRecovered(int32_t index, int32_t deleteFile);
+    [[nodiscard]] int32_t OpenRecoveredTemplate(const DocParam &record);
 
     DocParamArr m_recovered;
     DocParamArr m_queue;

@@ -1,5 +1,10 @@
 #include "modules/documents/ModDokuUIMsgEventReceiver.h"
 
+#include "app/contracts/DocParam.h"
+#include "base/core/string/SubErrHand.h"
+#include "base/core/string/ZTString.h"
+#include "base/io/file/ZTWPath.h"
+#include "ix/utils/IxDocUtils.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -24,7 +29,8 @@ constexpr int32_t kCurrentDocumentChanged = 1000;
 } // namespace
 
 int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
-    for (int32_t id : {kDocumentClosed, kDocumentOpened, ModDokuUI::kMessageOpenQueued})
+    for (int32_t id : {kDocumentClosed, kDocumentOpened, ModDokuUI::kMessageOpenQueued, ModDokuUI::kMessageLoadRecovered,
+                       ModDokuUI::kMessageOpenRecovered})
         if (const int32_t rc = Subscribe(id); rc != 0)
             return rc;
     return 0;
@@ -33,6 +39,10 @@ int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
 int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     if (id == ModDokuUI::kMessageOpenQueued) {
         ZTDiscard(m_module.OpenQueuedDocument(), "each failed open was shown");
+    } else if (id == ModDokuUI::kMessageLoadRecovered) {
+        ZTDiscard(m_module.LoadRecoveredDocuments(), "the records wait for the next login");
+    } else if (id == ModDokuUI::kMessageOpenRecovered) {
+        ZTDiscard(m_module.OpenRecoveredDocument(), "the records left wait for the next login");
     } else if (id == kDocumentClosed) {
         IxPallete *palette = m_module.GetDocumentPalette();
         const auto refresh = ModDokuUIPalettesSlot.Get().refreshDocumentStates;
@@ -54,10 +64,30 @@ void ModDokuUIMsgEventReceiver::OnDocOpened(const IxUIDRef &document) {
     DokSlug slug;
     if (!factory || IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
         return;
+    if (IxDocUtils::IsRecovered(document) && RecordRecovered(document, slug) != 0)
+        return;
     const Document *opened = DocumentMgr(factory).FindDocument(dvfKeyObj(slug.dvfkey));
     if (!opened)
         return;
     KeyMessage message(kCurrentDocumentChanged, opened->GetDvfKey().dvfkeyi, opened->GetVariantKavKey().kavkeyi);
     ZTDiscard(IxMsgUtils::PostDataMessage(kCurrentDocumentChanged, message, ZTWString()),
               "the document stays open without the palettes' refresh");
+}
+
+// Saved into its own file, so that the file of the recorded version holds what the host restored.
+int32_t ModDokuUIMsgEventReceiver::RecordRecovered(const IxUIDRef &document, const DokSlug &slug) {
+    if (SubErrHand *log = SubErrHand::GetInstance())
+        ZTDiscard(log->WriteLogA(ZTString("Found a recovered document.")), "a lost log line changes nothing");
+    DocParam record;
+    record._nDokKey = slug.dokkey;
+    record._nKavKey = slug.kavkey;
+    record._nDvaKey = slug.dvakey;
+    record._nDvfKey = slug.dvfkey;
+    record._nVersion = uint16_t(slug.version);
+    ZTWPath file;
+    if (const int32_t rc = IxDocUtils::GetDocFilePath(document, file))
+        return rc;
+    const int32_t saved = IxDocUtils::SaveDocumentToPath(document, file);
+    const int32_t added = m_module.AddRecoveredDocument(record);
+    return saved != 0 ? saved : added;
 }

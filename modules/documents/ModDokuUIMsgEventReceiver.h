@@ -1,12 +1,14 @@
 // The interactive documents module's messages: the queued documents opened one per delivery of
-// 1102, a database document that has opened announced as the current one, and the documents
-// palette's rows read again after any document closed.
+// 1102, the recovered documents chosen (1103) and opened one per delivery (1104), a database
+// document that has opened announced as the current one (one the host restored recorded first),
+// and the documents palette's rows read again after any document closed.
 #pragma once
 
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
 
+class DokSlug;
 class IxUIDRef;
 class ModDokuUI;
 
@@ -22,6 +24,9 @@ public:
 private:
     // The current-document change the context held back while the document was opening.
     void OnDocOpened(const IxUIDRef &document);
+    // A document the host restored after an abnormal end: saved and recorded for the user's
+    // choice at the next login; 0 or the error, after which the document is not announced.
+    [[nodiscard]] int32_t RecordRecovered(const IxUIDRef &document, const DokSlug &slug);
 
     ModDokuUI &m_module;
 };

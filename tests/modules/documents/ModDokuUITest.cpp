@@ -4,12 +4,20 @@
 // open, at most ten, newest first, each once, and, on documents of the headless host, an already
 // open document brought forward by the open and by the choice of its own project variant.
 #include "app/contracts/DocParam.h"
+#include "app/ui/DlgSelect.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
 #include "app/contracts/IModDoku.h"
 #include "app/core/KeyMessage.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/core/RecentFiles.h"
 #include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/string/SubErrHand.h"
+#include "tests/support/ErrorRecorder.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxModuleManager.h"
@@ -407,6 +415,94 @@ TEST_F(ModDokuUIOpenTest, ALoginWithRecoveredDocumentsWaitingStartsTheirSequence
     }
 }
 
+// The dialog host's session with this test's messages and modules.
+IxSessionData g_dialogSession;
+IxSessionData DialogSession() {
+    IxSessionData data = g_dialogSession;
+    data.moduleManager = [] { return g_modules; };
+    data.msgEventManager = [] { return g_messages; };
+    return data;
+}
+
+// The choice row's text of a recovered variant file, the one text the choice fills in.
+class RowText : public ZTTextHandler {
+public:
+    RowText() { ZTSetApplicationTextHandler(this); }
+    ~RowText() override { ZTSetApplicationTextHandler(nullptr); }
+    int32_t GetText(int32_t key, ZTWString &out) override {
+        out = key == ModDokuUI::kRecoveredVariantFile ? u"WP: %i - %i of project variant \"%ls\" in project \"%ls\""
+                                                      : u"";
+        return 0;
+    }
+};
+
+// Three recovered variant files: the flyer, the reader's own locked one and one locked by ADMIN.
+// The last is dropped without a row; the user keeps the flyer, the other record is discarded;
+// the flyer opens at its recorded version, silently and locked, on the next message.
+TEST_F(ModDokuUIOpenTest, TheChosenRecoveredDocumentsOpenOneByOneAndTheOthersLoseTheirFiles) {
+    uidialoghost::UiDialogHost dialogs;
+    g_dialogSession = IxSessionDataSlot.Get();
+    RowText rowText;
+    testsupport::ScopedSlot<IxSessionData> withDialogs{IxSessionDataSlot, DialogSession};
+    constexpr int32_t kOwnLocked = 602, kOtherLocked = 24000600;
+    for (const int32_t file : {kFlyer, kOwnLocked, kOtherLocked}) {
+        DocParam record = Job(file, 0);
+        record._nKavKey = file == kOwnLocked ? 100 : file == kOtherLocked ? 24000011 : kFlyerVariant;
+        record._nVersion = 1;
+        ASSERT_EQ(ui->AddRecoveredDocument(record), 0);
+    }
+    selectionuser::Texts offered;
+    dialogs.Step([&](IWindow *window) {
+        offered = selectionuser::Rows(window, DlgSelect::kList);
+        selectionuser::Screen screen(window, {DlgSelect::kList});
+        screen.ClickRow(DlgSelect::kList, 0);
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    ASSERT_EQ(messages.Deliver(ModDokuUI::kMessageLoadRecovered, ZTBuffer(), nullptr, ZTWString()), 0);
+    EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
+    ASSERT_EQ(offered.size(), 2u) << "the file locked by another user is not offered";
+    EXPECT_EQ(offered[0].find(u"WP: "), 0u) << Narrow(offered[0].c_str());
+    EXPECT_NE(offered[0].find(u"of project variant \""), std::u16string::npos);
+    ASSERT_EQ(ui->GetRecoveredDocumentCount(), 1);
+    EXPECT_EQ(ui->GetRecoveredDocument(0)->_nDvfKey, kFlyer);
+    EXPECT_TRUE(g_trace.empty()) << "nothing opens before the next message";
+
+    ASSERT_EQ(messages.GetQueuedCount(), 1);
+    EXPECT_EQ(messages.GetQueuedId(0), ModDokuUI::kMessageOpenRecovered);
+    ASSERT_EQ(messages.DeliverQueued(nullptr), 0);
+    ASSERT_EQ(g_jobs.size(), 1u) << log.All();
+    EXPECT_EQ(g_jobs[0]._nDvfKey, kFlyer);
+    EXPECT_EQ(g_jobs[0]._nUseVersion, 1);
+    EXPECT_EQ(g_jobs[0]._nVersion, 1);
+    EXPECT_EQ(g_jobs[0]._nSilentOpen, 1);
+    EXPECT_EQ(g_jobs[0]._nLockVariant, 1);
+    EXPECT_EQ(ui->GetRecoveredDocumentCount(), 0);
+    EXPECT_EQ(ui->GetOpenedRecoveredCount(), 1);
+    EXPECT_EQ(messages.GetQueuedCount(), 0) << "no record left, no further message";
+}
+
+// A failed open ends the chain: its record has moved to the opened ones all the same, the rest
+// wait for the next login. Cancel in the choice discards every record.
+TEST_F(ModDokuUIOpenTest, AFailedRecoveredOpenStopsTheChainAndCancelDiscardsAll) {
+    doku->failing = {9901};
+    for (const int32_t file : {9901, kFlyer})
+        ASSERT_EQ(ui->AddRecoveredDocument(Job(file, 0)), 0);
+    EXPECT_EQ(ui->OpenRecoveredDocument(), TraceDoku::kOpenFailed);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"open 9901"}));
+    EXPECT_EQ(ui->GetOpenedRecoveredCount(), 1);
+    EXPECT_EQ(ui->GetRecoveredDocumentCount(), 1);
+    EXPECT_EQ(messages.GetQueuedCount(), 0);
+
+    uidialoghost::UiDialogHost dialogs;
+    g_dialogSession = IxSessionDataSlot.Get();
+    testsupport::ScopedSlot<IxSessionData> withDialogs{IxSessionDataSlot, DialogSession};
+    dialogs.Step([](IWindow *window) { uidialoghost::Click(window, uitesthooks::kCancel); });
+    EXPECT_EQ(ui->LoadRecoveredDocuments(), 0);
+    EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
+    EXPECT_EQ(ui->GetRecoveredDocumentCount(), 0);
+    EXPECT_EQ(messages.GetQueuedCount(), 0);
+}
+
 TEST_F(ModDokuUIOpenTest, TheRecentListKeepsTenDocumentsNewestFirstEachOnce) {
     // Eleven opens of the flyer in as many paginations: the first falls off the end.
     for (int32_t pagination = 1; pagination <= 11; ++pagination)
@@ -686,6 +782,35 @@ TEST_F(ModDokuUIHostTest, AnOpenedDatabaseDocumentIsAnnouncedAsTheCurrentDocumen
     EXPECT_EQ(testsupport::QueuedMessages(messages),
               (std::vector<testsupport::ModuleMessage>{{1000, testsupport::BytesOf(&expected.GetBuffer())}}));
     EXPECT_TRUE(g_trace.empty()) << "nothing is opened or shown";
+}
+
+// A database document the host restored is saved into its own file and recorded with its keys and
+// version for the next login, and then announced like any other.
+TEST_F(ModDokuUIHostTest, ARestoredDatabaseDocumentIsRecordedForTheNextLogin) {
+    IDataBase *opened = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("vesk-doku-ui-recovered-" +
+                               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".dku"))
+                                 .string();
+    std::filesystem::remove(file);
+    ASSERT_TRUE(host.driver.SaveAs(opened, file));
+    host.driver.MarkRecovered(opened);
+    // The host's session keeps an error handler of its own while it runs.
+    auto *hostLog = dynamic_cast<testsupport::ErrorRecorder *>(SubErrHand::GetInstance());
+    ASSERT_NE(hostLog, nullptr);
+    hostLog->ClearLines();
+    UIDMessage message(1003, Doc(opened));
+    ASSERT_EQ(message.Write(), 0);
+    ASSERT_EQ(messages.Deliver(1003, message.GetBuffer(), nullptr, ZTWString()), 0);
+    EXPECT_EQ(hostLog->LinesWith("Found a recovered document.").size(), 1u) << hostLog->All();
+    ASSERT_EQ(ui->GetRecoveredDocumentCount(), 1);
+    const DocParam &record = *ui->GetRecoveredDocument(0);
+    EXPECT_EQ(std::vector<int32_t>({record._nDokKey, record._nDvaKey, record._nDvfKey, record._nKavKey}),
+              std::vector<int32_t>({1100, 63, kFlyer, kFlyerVariant}));
+    EXPECT_EQ(record._nVersion, 1);
+    EXPECT_EQ(testsupport::QueuedMessages(messages).size(), 1u) << "announced as the current document";
+    std::filesystem::remove(file);
 }
 
 } // namespace mod_doku_ui_test

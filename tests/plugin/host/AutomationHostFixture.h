@@ -22,11 +22,10 @@
 #include "base/core/misc/PwCrypt.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "base/core/string/ZTString.h"
-#include "host/core/IInMultyStorageData.h"
-#include "host/core/IInMultyStorageItem.h"
 #include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
+#include "tests/plugin/host/StoryMarkReader.h"
 #include "tests/plugin/host/UnattendedHostEnv.h"
 #include "tests/services/StandinServer.h"
 #include "tests/services/TestCertificate.h"
@@ -322,21 +321,12 @@ protected:
     // written (most significant byte first).
     static std::vector<std::vector<int32_t>> Records(IDataBase *db, UID uid, int32_t type) {
         std::vector<std::vector<int32_t>> out;
-        InterfacePtr<IInMultyStorageItem> item(
-            db && uid != kInvalidUID
-                ? static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID))
-                : nullptr);
-        InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
-        for (int32_t i = 0; data && i < data->GetCount(); ++i) {
-            const ZTBuffer *buffer = data->GetAt(i);
-            const uint8_t *bytes = buffer ? buffer->GetData() : nullptr;
-            const auto read = [bytes](int32_t at, int32_t width) {
-                uint32_t value = 0;
-                for (int32_t k = 0; k < width; ++k)
-                    value = (value << 8) | bytes[at + k];
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid)) {
+            const auto read = [&record](size_t at, size_t width) {
+                const uint32_t value = plugintest::RecordValue(record, at, width);
                 return width == 2 ? int32_t(int16_t(value)) : int32_t(value);
             };
-            if (!bytes || buffer->GetSize() < 22 || read(0, 4) != type)
+            if (record.size() < 22 || read(0, 4) != type)
                 continue;
             out.push_back({read(4, 4), read(8, 4), read(12, 4), read(16, 4), read(20, 2)});
         }

@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "host/core/IInMultyStorageData.h"
-#include "host/core/IInMultyStorageItem.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostTransforms.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
@@ -125,19 +123,9 @@ protected:
     // The component slugs on the item.
     static std::vector<ComponentSlug> ComponentSlugs(IDataBase *db, UID item) {
         std::vector<ComponentSlug> out;
-        InterfacePtr<IInMultyStorageItem> records(
-            static_cast<IInMultyStorageItem *>(db->Instantiate(item, IInMultyStorageItem::kDefaultIID)));
-        InterfacePtr<IInMultyStorageData> data(records ? records->QueryStorageData() : nullptr);
-        for (int32_t i = 0; data && i < data->GetCount(); ++i) {
-            const ZTBuffer *buffer = data->GetAt(i);
-            const uint8_t *bytes = buffer ? buffer->GetData() : nullptr;
-            const auto read = [bytes](int32_t at, int32_t width) {
-                uint32_t value = 0;
-                for (int32_t k = 0; k < width; ++k)
-                    value = (value << 8) | bytes[at + k];
-                return value;
-            };
-            if (!bytes || buffer->GetSize() < 24 || int32_t(read(0, 4)) != kComponentSlug)
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, item)) {
+            const auto read = [&record](size_t at, size_t width) { return plugintest::RecordValue(record, at, width); };
+            if (record.size() < 24 || int32_t(read(0, 4)) != kComponentSlug)
                 continue;
             out.push_back({int32_t(read(4, 4)), int32_t(read(8, 4)), int32_t(read(12, 4)), int16_t(read(22, 2))});
         }

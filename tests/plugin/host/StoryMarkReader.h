@@ -1,5 +1,6 @@
 // What the plug-in host tests read back from a story in the host's model: its text and the ranges
-// of its marks, and the bytes of a record as the system stores it on a mark or the document.
+// of its marks, and the bytes of a record as the system stores it on a mark, an item or the
+// document.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "base/core/stream/ZTBuffer.h"
+#include "host/core/IInMultyStorageData.h"
+#include "host/core/IInMultyStorageItem.h"
 #include "host/core/IInSingleStorageData.h"
 #include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/sdk/HostIds.h"
@@ -116,6 +119,33 @@ inline std::vector<std::vector<uint8_t>> StoryMarkRecords(IDataBase *db, UID sto
         out.emplace_back(bytes, bytes + (bytes ? buffer.GetSize() : 0));
     }
     return out;
+}
+
+// The records stored on the object (an item, or the document's root), in their order: the bytes
+// as the system wrote them.
+inline std::vector<std::vector<uint8_t>> ObjectRecords(IDataBase *db, UID uid) {
+    std::vector<std::vector<uint8_t>> out;
+    InterfacePtr<IInMultyStorageItem> item(
+        db && uid != kInvalidUID
+            ? static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID))
+            : nullptr);
+    InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
+    for (int32_t i = 0; data && i < data->GetCount(); ++i) {
+        const ZTBuffer *buffer = data->GetAt(i);
+        const uint8_t *bytes = buffer ? buffer->GetData() : nullptr;
+        if (bytes)
+            out.emplace_back(bytes, bytes + buffer->GetSize());
+    }
+    return out;
+}
+
+// The unsigned value of `width` bytes of the record from `at`, most significant byte first; the
+// caller checks the record's size.
+inline uint32_t RecordValue(const std::vector<uint8_t> &record, size_t at, size_t width) {
+    uint32_t value = 0;
+    for (size_t k = 0; k < width; ++k)
+        value = (value << 8) | record[at + k];
+    return value;
 }
 
 } // namespace plugintest

@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "host/core/IInMultyStorageData.h"
-#include "host/core/IInMultyStorageItem.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
@@ -142,17 +140,9 @@ protected:
     static std::vector<PMRect> TagFrames(IDataBase *db) {
         std::vector<PMRect> out;
         std::function<void(UID)> walk = [&](UID uid) {
-            InterfacePtr<IInMultyStorageItem> item(
-                static_cast<IInMultyStorageItem *>(db->Instantiate(uid, IInMultyStorageItem::kDefaultIID)));
-            InterfacePtr<IInMultyStorageData> data(item ? item->QueryStorageData() : nullptr);
-            for (int32_t i = 0; data && i < data->GetCount(); ++i) {
-                const ZTBuffer *buffer = data->GetAt(i);
-                const uint8_t *bytes = buffer ? buffer->GetData() : nullptr;
-                auto read = [bytes](int32_t at) {
-                    return int32_t(uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 |
-                                   uint32_t(bytes[at + 2]) << 8 | uint32_t(bytes[at + 3]));
-                };
-                if (bytes && buffer->GetSize() >= 24 && read(0) == 21 && read(4) == kLampTag)
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid)) {
+                const auto read = [&record](size_t at) { return int32_t(plugintest::RecordValue(record, at, 4)); };
+                if (record.size() >= 24 && read(0) == 21 && read(4) == kLampTag)
                     out.push_back(hostsim::HostLayout::GetPasteboardBounds(db, uid));
             }
             for (UID child : hostsim::HostLayout::GetChildren(db, uid))
