@@ -31,6 +31,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowsPath.h"
 
+#include "tests/modules/automation/AutomatTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,33 +48,14 @@
 
 namespace mod_automat_old_collect_test {
 
+using automattest::g_modules;
+using automattest::g_messages;
+using automattest::Session;
+using automattest::LiveSession;
+using automattest::CountingAutomat;
+using automattest::LocalOf;
+
 namespace fs = std::filesystem;
-
-inline IxModuleManager *g_modules = nullptr;
-inline IxMsgEventManager *g_messages = nullptr;
-
-IxSessionData Session() {
-    IxSessionData data;
-    data.moduleManager = [] { return g_modules; };
-    data.msgEventManager = [] { return g_messages; };
-    return data;
-}
-
-class LiveSession : public IWebServiceConnectMgr {
-public:
-    int32_t GetClassId() const override { return kInterfaceId; }
-    int32_t HashValue() const override { return kInterfaceId; }
-    ZTObject *Clone() const override { return new LiveSession; }
-    ZTUnknown *QueryInterface(int32_t id) override {
-        if (id != kInterfaceId)
-            return nullptr;
-        AddRef();
-        return this;
-    }
-    int32_t KeepAlive() override { return 0; }
-    int32_t SetLocale(int32_t) override { return 0; }
-    int32_t GetSessionId() override { return 77; }
-};
 
 class CollectApp : public VeskLayoutAppImpl {
 public:
@@ -82,19 +65,6 @@ public:
     DataModelFactory *factory = nullptr;
     AppErrHand *errors = nullptr;
 };
-
-class CountingAutomat : public ModAutomatOld {
-public:
-    void SleepSeconds(int32_t seconds) override { sleeps.push_back(seconds); }
-    std::vector<int32_t> sleeps;
-};
-
-std::string LocalOf(const ZTWPath &path) {
-    const ZTWString text = path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
-    std::string local;
-    EXPECT_EQ(psys::MapToLocalPath(std::u16string(text.GetText(), static_cast<size_t>(text.GetLength())), local), 0u);
-    return local;
-}
 
 // The line as a part-job writes it: pages and the file's platform path.
 std::string Line(int first, int last, const std::string &local) {
@@ -192,16 +162,7 @@ protected:
         std::ofstream(path) << "%PDF " << name;
         return path;
     }
-    std::string Logged() {
-        const fs::path dir = fs::path(folder.Local("data")) / "zentavia" / "CS";
-        std::string all;
-        if (fs::exists(dir))
-            for (const auto &entry : fs::directory_iterator(dir)) {
-                std::ifstream in(entry.path(), std::ios::binary);
-                all += std::string(std::istreambuf_iterator<char>(in), {});
-            }
-        return all;
-    }
+    std::string Logged() { return automattest::LoggedUnder(folder.Local("data")); }
     std::vector<int32_t> Queued() const {
         std::vector<int32_t> ids;
         for (int32_t i = 0; i < messages->GetQueuedCount(); ++i)

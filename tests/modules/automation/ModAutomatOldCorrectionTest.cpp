@@ -35,6 +35,8 @@
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSlot.h"
 
+#include "tests/modules/automation/AutomatTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,6 +49,8 @@
 #include <vector>
 
 namespace mod_automat_old_correction_test {
+
+using automattest::CountingAutomat;
 
 namespace fs = std::filesystem;
 
@@ -126,12 +130,6 @@ public:
     DataModelFactory *factory = nullptr;
     AppErrHand *errors = nullptr;
     FileManager *files = nullptr;
-};
-
-class CountingAutomat : public ModAutomatOld {
-public:
-    void SleepSeconds(int32_t seconds) override { sleeps.push_back(seconds); }
-    std::vector<int32_t> sleeps;
 };
 
 using Rows = std::vector<std::vector<std::string>>;

@@ -64,6 +64,8 @@
 #include "tests/support/TestPdf.h"
 #include "tests/support/WindowsPath.h"
 
+#include "tests/modules/automation/AutomatTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,17 +80,13 @@
 
 namespace mod_automat_old_export_test {
 
+using automattest::g_modules;
+using automattest::g_messages;
+using automattest::Session;
+using automattest::CountingAutomat;
+using automattest::LocalOf;
+
 namespace fs = std::filesystem;
-
-inline IxModuleManager *g_modules = nullptr;
-inline IxMsgEventManager *g_messages = nullptr;
-
-IxSessionData Session() {
-    IxSessionData data;
-    data.moduleManager = [] { return g_modules; };
-    data.msgEventManager = [] { return g_messages; };
-    return data;
-}
 
 class ExportApp : public VeskLayoutAppImpl {
 public:
@@ -97,18 +95,6 @@ public:
     AppErrHand *GetErrorHandler() override { return errors; }
     DataModelFactory *factory = nullptr;
     AppErrHand *errors = nullptr;
-};
-
-// The engine with its waits counted; a test may act at a wait (a file that appears meanwhile).
-class CountingAutomat : public ModAutomatOld {
-public:
-    void SleepSeconds(int32_t seconds) override {
-        sleeps.push_back(seconds);
-        if (onSleep)
-            onSleep(static_cast<int32_t>(sleeps.size()));
-    }
-    std::vector<int32_t> sleeps;
-    std::function<void(int32_t)> onSleep;
 };
 
 // The flyer's keys and its project's name in the demo database.
@@ -130,13 +116,6 @@ std::vector<std::string> Files(const std::string &folder, const std::string &ext
 std::string Bytes(const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string LocalOf(const ZTWPath &path) {
-    const ZTWString text = path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
-    std::string local;
-    EXPECT_EQ(psys::MapToLocalPath(std::u16string(text.GetText(), static_cast<size_t>(text.GetLength())), local), 0u);
-    return local;
 }
 
 class ModAutomatOldExportTest : public demosession::EditorSession {

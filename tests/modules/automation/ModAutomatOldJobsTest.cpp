@@ -53,6 +53,8 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 
+#include "tests/modules/automation/AutomatTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,34 +69,14 @@
 
 namespace mod_automat_old_jobs_test {
 
+using automattest::g_modules;
+using automattest::g_messages;
+using automattest::Session;
+using automattest::LiveSession;
+using automattest::CountingAutomat;
+using automattest::Utf8;
+
 namespace fs = std::filesystem;
-
-inline IxModuleManager *g_modules = nullptr;
-inline IxMsgEventManager *g_messages = nullptr;
-
-IxSessionData Session() {
-    IxSessionData data;
-    data.moduleManager = [] { return g_modules; };
-    data.msgEventManager = [] { return g_messages; };
-    return data;
-}
-
-// A web-service session that is always there.
-class LiveSession : public IWebServiceConnectMgr {
-public:
-    int32_t GetClassId() const override { return kInterfaceId; }
-    int32_t HashValue() const override { return kInterfaceId; }
-    ZTObject *Clone() const override { return new LiveSession; }
-    ZTUnknown *QueryInterface(int32_t id) override {
-        if (id != kInterfaceId)
-            return nullptr;
-        AddRef();
-        return this;
-    }
-    int32_t KeepAlive() override { return 0; }
-    int32_t SetLocale(int32_t) override { return 0; }
-    int32_t GetSessionId() override { return 77; }
-};
 
 class JobApp : public VeskLayoutAppImpl {
 public:
@@ -106,32 +88,6 @@ public:
     AppErrHand *errors = nullptr;
     int32_t placeholderTrace = 0;
 };
-
-// The engine with its pauses counted instead of slept.
-class CountingAutomat : public ModAutomatOld {
-public:
-    void SleepSeconds(int32_t seconds) override { sleeps.push_back(seconds); }
-    std::vector<int32_t> sleeps;
-};
-
-// Texts of the system's code page are stored and logged as UTF-8.
-std::string Utf8(const ZTWString &text) {
-    std::string out;
-    for (int32_t i = 0; i < text.GetLength(); ++i) {
-        const char16_t unit = text.GetAt(i);
-        if (unit < 0x80) {
-            out += static_cast<char>(unit);
-        } else if (unit < 0x800) {
-            out += static_cast<char>(0xC0 | (unit >> 6));
-            out += static_cast<char>(0x80 | (unit & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (unit >> 12));
-            out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (unit & 0x3F));
-        }
-    }
-    return out;
-}
 
 class ModAutomatOldJobsTest : public demosession::EditorSession {
 protected:
@@ -225,16 +181,7 @@ protected:
         while (messages->GetQueuedCount())
             messages->RemoveQueued(messages->GetQueuedId(0));
     }
-    std::string Logged() {
-        const fs::path dir = fs::path(folder.Local("data")) / "zentavia" / "CS";
-        std::string all;
-        if (fs::exists(dir))
-            for (const auto &entry : fs::directory_iterator(dir)) {
-                std::ifstream in(entry.path(), std::ios::binary);
-                all += std::string(std::istreambuf_iterator<char>(in), {});
-            }
-        return all;
-    }
+    std::string Logged() { return automattest::LoggedUnder(folder.Local("data")); }
     std::string MessageOf(int32_t code) {
         ZTString text;
         ZTDiscard(errors->GetMessage(code, text, nullptr), "always made");

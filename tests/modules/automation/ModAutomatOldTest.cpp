@@ -48,6 +48,8 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 
+#include "tests/modules/automation/AutomatTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,22 +65,16 @@
 
 namespace mod_automat_old_test {
 
+using automattest::g_modules;
+using automattest::g_messages;
+using automattest::Session;
+
 namespace fs = std::filesystem;
 using demosession::S;
 
 // Milliseconds of the pinned counter that give exactly `ticks` (ms / 5 * 3 / 10).
 uint32_t MsForTicks(uint32_t ticks) {
     return static_cast<uint32_t>((static_cast<uint64_t>(ticks) * 10u + 2u) / 3u * 5u);
-}
-
-inline IxModuleManager *g_modules = nullptr;
-inline IxMsgEventManager *g_messages = nullptr;
-
-IxSessionData Session() {
-    IxSessionData data;
-    data.moduleManager = [] { return g_modules; };
-    data.msgEventManager = [] { return g_messages; };
-    return data;
 }
 
 // The web-service session of the login: up or down as the test says; an attempt while up makes
