@@ -352,19 +352,29 @@ bool IsSwitchOutJob(const aquData &job) {
     return job.aqujobs == kCorrectionJob && (job.aquflgi & kSwitchOutFlag) != 0;
 }
 
+// The job's open document and the stores its spread loop needs; both steps fail alike without them.
+int32_t DocumentAndStores(ModAutomatOld &automat, IxUIDRef &document, DataModelFactory *&factory,
+                          FileManager *&files) {
+    VeskLayoutAppImpl *app = automat.GetApp();
+    factory = app ? app->GetDataModelFactory() : nullptr;
+    files = app ? app->GetFileManager() : nullptr;
+    if (!automat.HasDocument(document))
+        return AutomatJobCodes::kErrNoDocument;
+    if (!factory || !files)
+        return VESKNGERR_VFS_CACHE_CONFIG;
+    return 0;
+}
+
 } // namespace automat_correction
 
 namespace correction = automat_correction;
 
 int32_t ModAutomatOld::CreateCorrectionDocument() {
-    VeskLayoutAppImpl *app = GetApp();
-    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
-    FileManager *files = app ? app->GetFileManager() : nullptr;
     IxUIDRef document;
-    if (!HasDocument(document))
-        return AutomatJobCodes::kErrNoDocument;
-    if (!factory || !files)
-        return VESKNGERR_VFS_CACHE_CONFIG;
+    DataModelFactory *factory = nullptr;
+    FileManager *files = nullptr;
+    if (const int32_t rc = correction::DocumentAndStores(*this, document, factory, files); rc != 0)
+        return rc;
     correction::CorrectionStep step(*this, document, *files);
     const int32_t found = _aCurrJob.aqulf5i;
     int32_t rc = 0;
@@ -381,14 +391,11 @@ int32_t ModAutomatOld::CreateCorrectionDocument() {
 }
 
 int32_t ModAutomatOld::CreateCertifiedDocument() {
-    VeskLayoutAppImpl *app = GetApp();
-    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
-    FileManager *files = app ? app->GetFileManager() : nullptr;
     IxUIDRef document;
-    if (!HasDocument(document))
-        return AutomatJobCodes::kErrNoDocument;
-    if (!factory || !files)
-        return VESKNGERR_VFS_CACHE_CONFIG;
+    DataModelFactory *factory = nullptr;
+    FileManager *files = nullptr;
+    if (const int32_t rc = correction::DocumentAndStores(*this, document, factory, files); rc != 0)
+        return rc;
     correction::CertifiedStep step(*this, document, *files, factory);
     if (_aCurrJob.aqujobs == correction::kEProofJob) {
         step.withEProof = (_aCurrJob.aquflgi & correction::kCertifiedWithEProofFlag) != 0;
