@@ -132,6 +132,18 @@ protected:
         errors.reset();
         EditorSession::TearDown();
     }
+    // The queued job in the engine's hand as the fetch leaves it; the caller adds the job's own fields.
+    aquData &InHand(int32_t key, int32_t settings, int16_t type, int16_t tries) {
+        aquData &job = automat->_aCurrJob;
+        job.Clear();
+        job.aqukeyi = key;
+        job.aqujsekeyi = settings;
+        job.aqujobs = type;
+        job.aqutrys = tries;
+        job.aquwrkc = u"Auto-1";
+        automat->_bBusy = 1;
+        return job;
+    }
     // The collect job for the number of files, queued and in hand, and its command file.
     void CollectJob(int32_t files, const std::vector<std::string> &lines) {
         const std::string name = "IntoOnePDF_Cmd_" + std::to_string(kJob) + ".txt";
@@ -139,16 +151,9 @@ protected:
             "aquflgi, aqupris, aquwtci) VALUES (" +
             std::to_string(kJob) + ", " + std::to_string(kSettings) + ", 18, 'Auto-1', 3, '2020-01-01 08:00:00', 0, " +
             std::to_string(files) + ", '" + name + "', 0, 0, 0)");
-        aquData &job = automat->_aCurrJob;
-        job.Clear();
-        job.aqukeyi = kJob;
-        job.aqujsekeyi = kSettings;
-        job.aqujobs = 18;
-        job.aqutrys = 3;
-        job.aquwrkc = u"Auto-1";
+        aquData &job = InHand(kJob, kSettings, 18, 3);
         job.aqulf4i = files;
         job.aqutf2c = ZTStringToWide(ZTString(name.c_str()), ZTCodePageWestern);
-        automat->_bBusy = 1;
         fs::create_directories(folder.Local("out/AutomatCmds"));
         std::ofstream file(CommandFile(), std::ios::binary);
         for (const std::string &line : lines)
@@ -272,16 +277,9 @@ protected:
             std::to_string(kJobKey) + ", " + std::to_string(kSettings) +
             ", 13, 'Auto-1', 1, '2020-01-01 08:00:00', 0, " + std::to_string(kProject) + ", " +
             std::to_string(kPagination) + ", 0, 0, 0)");
-        aquData &job = automat->_aCurrJob;
-        job.Clear();
-        job.aqukeyi = kJobKey;
-        job.aqujsekeyi = kSettings;
-        job.aqujobs = 13;
-        job.aqutrys = 1;
-        job.aquwrkc = u"Auto-1";
+        aquData &job = InHand(kJobKey, kSettings, 13, 1);
         job.aqulf1i = kProject;
         job.aqulf2i = kPagination;
-        automat->_bBusy = 1;
         // The project's folder as the cleaned name makes it; North's first file and South's second.
         fs::create_directories(Folder() + "/North");
         fs::create_directories(Folder() + "/east");
@@ -402,18 +400,11 @@ protected:
             std::to_string(kVariantJob) + ", " + std::to_string(kVariantSettings) + ", " + std::to_string(type) +
             ", 'Auto-1', 1, '2020-01-01 08:00:00', 0, " + std::to_string(project) + ", " + std::to_string(variant) +
             ", " + std::to_string(pav) + ", 8, 0, 0)");
-        aquData &job = automat->_aCurrJob;
-        job.Clear();
-        job.aqukeyi = kVariantJob;
-        job.aqujsekeyi = kVariantSettings;
-        job.aqujobs = type;
-        job.aqutrys = 1;
-        job.aquwrkc = u"Auto-1";
+        aquData &job = InHand(kVariantJob, kVariantSettings, type, 1);
         job.aqulf1i = project;
         job.aqulf2i = variant;
         job.aqulf3i = pav;
         job.aquflgi = 0x8 | 0x100;
-        automat->_bBusy = 1;
     }
     std::vector<std::string> Singles() const {
         std::vector<std::string> out;
