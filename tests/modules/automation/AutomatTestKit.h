@@ -3,6 +3,8 @@
 // and readers of what a job left on disk.
 #pragma once
 
+#include "app/core/AppErrHand.h"
+#include "app/core/AppTxtHand.h"
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
 #include "ix/core/IxModuleManager.h"
@@ -10,7 +12,12 @@
 #include "ix/core/IxSessionData.h"
 #include "managers/impl/IWebServiceConnectMgr.h"
 #include "modules/automation/ModAutomatOld.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/FileSystem.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +26,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,5 +111,48 @@ inline std::string LoggedUnder(const std::string &dataFolder) {
         }
     return all;
 }
+
+// The engine's world on a copy of the demo database: the app's texts and error handler, the
+// module and message managers in the session slot, the log under the test's own folder. The
+// derived fixture makes its engine and hands it to the module manager.
+template <class App> class AutomatModulesTest : public demosession::EditorSession {
+protected:
+    explicit AutomatModulesTest(const char *folderName) : folder(folderName) {}
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(folder.Ok());
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        errors = std::make_unique<AppErrHand>(&texts);
+        modules = std::make_unique<IxModuleManager>();
+        messages = std::make_unique<IxMsgEventManager>();
+        g_modules = modules.get();
+        g_messages = messages.get();
+        session.emplace(IxSessionDataSlot, Session);
+        app.factory = factory;
+        app.errors = errors.get();
+        data.emplace("XDG_DATA_HOME", folder.Local("data"));
+    }
+    void TearDown() override {
+        psys::ClearTickMillisecondsOverride();
+        session.reset();
+        modules.reset();
+        messages.reset();
+        g_modules = nullptr;
+        g_messages = nullptr;
+        errors.reset();
+        EditorSession::TearDown();
+    }
+
+    testsupport::TempFolder folder;
+    AppTxtHand texts;
+    std::unique_ptr<AppErrHand> errors;
+    std::unique_ptr<IxModuleManager> modules;
+    std::unique_ptr<IxMsgEventManager> messages;
+    std::optional<testsupport::ScopedSlot<IxSessionData>> session;
+    std::optional<testsupport::ScopedEnv> data;
+    App app;
+};
 
 } // namespace automattest

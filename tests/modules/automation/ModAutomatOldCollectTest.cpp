@@ -48,9 +48,6 @@
 
 namespace mod_automat_old_collect_test {
 
-using automattest::g_modules;
-using automattest::g_messages;
-using automattest::Session;
 using automattest::LiveSession;
 using automattest::CountingAutomat;
 using automattest::LocalOf;
@@ -75,24 +72,14 @@ std::string Line(int first, int last, const std::string &local) {
 
 constexpr int32_t kJob = 41581001, kSettings = 41581101;
 
-class ModAutomatOldCollectTest : public demosession::EditorSession {
+class ModAutomatOldCollectTest : public automattest::AutomatModulesTest<CollectApp> {
 protected:
+    ModAutomatOldCollectTest() : AutomatModulesTest("vesk-automat-collect") {}
     void SetUp() override {
-        EditorSession::SetUp();
+        AutomatModulesTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(folder.Ok());
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWebServiceConnectMgr::kInterfaceId, new LiveSession), 0);
-        ASSERT_EQ(texts.LoadTextResources(), 0);
-        errors = std::make_unique<AppErrHand>(&texts);
-        modules = std::make_unique<IxModuleManager>();
-        messages = std::make_unique<IxMsgEventManager>();
-        g_modules = modules.get();
-        g_messages = messages.get();
-        session.emplace(IxSessionDataSlot, Session);
-        app.factory = factory;
-        app.errors = errors.get();
-        data.emplace("XDG_DATA_HOME", folder.Local("data"));
         psys::SetTickMillisecondsOverride(100000);
         automat = new CountingAutomat; // the module manager owns it
         automat->SetApp(&app);
@@ -121,16 +108,6 @@ protected:
             std::ofstream(mergedInto) << "%PDF merged";
             return 0;
         };
-    }
-    void TearDown() override {
-        psys::ClearTickMillisecondsOverride();
-        session.reset();
-        modules.reset();
-        messages.reset();
-        g_modules = nullptr;
-        g_messages = nullptr;
-        errors.reset();
-        EditorSession::TearDown();
     }
     // The queued job in the engine's hand as the fetch leaves it; the caller adds the job's own fields.
     aquData &InHand(int32_t key, int32_t settings, int16_t type, int16_t tries) {
@@ -175,14 +152,6 @@ protected:
         return ids;
     }
 
-    testsupport::TempFolder folder{"vesk-automat-collect"};
-    AppTxtHand texts;
-    std::unique_ptr<AppErrHand> errors;
-    std::unique_ptr<IxModuleManager> modules;
-    std::unique_ptr<IxMsgEventManager> messages;
-    std::optional<testsupport::ScopedSlot<IxSessionData>> session;
-    std::optional<testsupport::ScopedEnv> data;
-    CollectApp app;
     CountingAutomat *automat = nullptr;
     std::vector<std::string> merged;
     std::string mergedInto;

@@ -80,9 +80,6 @@
 
 namespace mod_automat_old_export_test {
 
-using automattest::g_modules;
-using automattest::g_messages;
-using automattest::Session;
 using automattest::CountingAutomat;
 using automattest::LocalOf;
 
@@ -118,23 +115,13 @@ std::string Bytes(const std::string &path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class ModAutomatOldExportTest : public demosession::EditorSession {
+class ModAutomatOldExportTest : public automattest::AutomatModulesTest<ExportApp> {
 protected:
+    ModAutomatOldExportTest() : AutomatModulesTest("vesk-export-job") {}
     void SetUp() override {
-        EditorSession::SetUp();
+        AutomatModulesTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(folder.Ok());
-        ASSERT_EQ(texts.LoadTextResources(), 0);
-        errors = std::make_unique<AppErrHand>(&texts);
-        modules = std::make_unique<IxModuleManager>();
-        messages = std::make_unique<IxMsgEventManager>();
-        g_modules = modules.get();
-        g_messages = messages.get();
-        session.emplace(IxSessionDataSlot, Session);
-        app.factory = factory;
-        app.errors = errors.get();
-        data.emplace("XDG_DATA_HOME", folder.Local("data"));
         temp.emplace("TMPDIR", folder.Local("tmp"));
         fs::create_directories(folder.Local("tmp"));
         fs::create_directories(folder.Local("out"));
@@ -159,14 +146,7 @@ protected:
     void TearDown() override {
         if (doc && host.driver.IsOpen(doc))
             host.driver.CloseDocument(doc);
-        psys::ClearTickMillisecondsOverride();
-        session.reset();
-        modules.reset();
-        messages.reset();
-        g_modules = nullptr;
-        g_messages = nullptr;
-        errors.reset();
-        EditorSession::TearDown();
+        AutomatModulesTest::TearDown();
     }
     IxUIDRef Doc() const { return UIDRefToIxUIDRef(UIDRef(doc, doc->GetRootUID())); }
     // Job settings of the type with the output folder, the style, one file or per page, options.
@@ -216,14 +196,7 @@ protected:
         return std::string(message.GetText());
     }
 
-    testsupport::TempFolder folder{"vesk-export-job"};
-    AppTxtHand texts;
-    std::unique_ptr<AppErrHand> errors;
-    std::unique_ptr<IxModuleManager> modules;
-    std::unique_ptr<IxMsgEventManager> messages;
-    std::optional<testsupport::ScopedSlot<IxSessionData>> session;
-    std::optional<testsupport::ScopedEnv> data, temp;
-    ExportApp app;
+    std::optional<testsupport::ScopedEnv> temp;
     CountingAutomat *automat = nullptr;
     storagetest::StorageHost host;
     testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};

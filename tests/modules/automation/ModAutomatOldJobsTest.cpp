@@ -69,9 +69,6 @@
 
 namespace mod_automat_old_jobs_test {
 
-using automattest::g_modules;
-using automattest::g_messages;
-using automattest::Session;
 using automattest::LiveSession;
 using automattest::CountingAutomat;
 using automattest::Utf8;
@@ -89,24 +86,14 @@ public:
     int32_t placeholderTrace = 0;
 };
 
-class ModAutomatOldJobsTest : public demosession::EditorSession {
+class ModAutomatOldJobsTest : public automattest::AutomatModulesTest<JobApp> {
 protected:
+    ModAutomatOldJobsTest() : AutomatModulesTest("vesk-automat-jobs") {}
     void SetUp() override {
-        EditorSession::SetUp();
+        AutomatModulesTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(folder.Ok());
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWebServiceConnectMgr::kInterfaceId, new LiveSession), 0);
-        ASSERT_EQ(texts.LoadTextResources(), 0);
-        errors = std::make_unique<AppErrHand>(&texts);
-        modules = std::make_unique<IxModuleManager>();
-        messages = std::make_unique<IxMsgEventManager>();
-        g_modules = modules.get();
-        g_messages = messages.get();
-        session.emplace(IxSessionDataSlot, Session);
-        app.factory = factory;
-        app.errors = errors.get();
-        data.emplace("XDG_DATA_HOME", folder.Local("data"));
         psys::SetTickMillisecondsOverride(100000);
         automat = new CountingAutomat; // the module manager owns it
         automat->SetApp(&app);
@@ -114,16 +101,6 @@ protected:
         automat->_bRunning = automat->_bCycleActive = 1;
         Sql("DELETE FROM aqu");
         ASSERT_EQ(automat->OpenLogFile(), 0);
-    }
-    void TearDown() override {
-        psys::ClearTickMillisecondsOverride();
-        session.reset();
-        modules.reset();
-        messages.reset();
-        g_modules = nullptr;
-        g_messages = nullptr;
-        errors.reset();
-        EditorSession::TearDown();
     }
     struct Row {
         int32_t key;
@@ -189,14 +166,6 @@ protected:
         return Utf8(ZTStringToWide(text, 0));
     }
 
-    testsupport::TempFolder folder{"vesk-automat-jobs"};
-    AppTxtHand texts;
-    std::unique_ptr<AppErrHand> errors;
-    std::unique_ptr<IxModuleManager> modules;
-    std::unique_ptr<IxMsgEventManager> messages;
-    std::optional<testsupport::ScopedSlot<IxSessionData>> session;
-    std::optional<testsupport::ScopedEnv> data;
-    JobApp app;
     CountingAutomat *automat = nullptr;
 };
 

@@ -65,9 +65,6 @@
 
 namespace mod_automat_old_test {
 
-using automattest::g_modules;
-using automattest::g_messages;
-using automattest::Session;
 
 namespace fs = std::filesystem;
 using demosession::S;
@@ -140,27 +137,17 @@ public:
     int32_t automation = 1;
 };
 
-class ModAutomatOldTest : public demosession::EditorSession {
+class ModAutomatOldTest : public automattest::AutomatModulesTest<AutomatApp> {
 protected:
+    ModAutomatOldTest() : AutomatModulesTest("vesk-automat") {}
     void SetUp() override {
-        EditorSession::SetUp();
+        AutomatModulesTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(folder.Ok());
         ScriptedSession::s_up = 1;
         ScriptedSession::s_session = 77;
         ScriptedSession::s_attempts = ScriptedSession::s_keepAlives = 0;
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWebServiceConnectMgr::kInterfaceId, new ScriptedSession), 0);
-        ASSERT_EQ(texts.LoadTextResources(), 0);
-        errors = std::make_unique<AppErrHand>(&texts);
-        modules = std::make_unique<IxModuleManager>();
-        messages = std::make_unique<IxMsgEventManager>();
-        g_modules = modules.get();
-        g_messages = messages.get();
-        session.emplace(IxSessionDataSlot, Session);
-        app.factory = factory;
-        app.errors = errors.get();
-        data.emplace("XDG_DATA_HOME", folder.Local("data"));
         Pin(1000);
         automat = new ModAutomatOld; // the module manager owns it
         automat->SetApp(&app);
@@ -170,16 +157,6 @@ protected:
         ASSERT_EQ(settings.JobTypes.Add(10), 0);
         ASSERT_EQ(settings.JobTypes.Add(12), 0);
         Sql("DELETE FROM aqu");
-    }
-    void TearDown() override {
-        psys::ClearTickMillisecondsOverride();
-        session.reset();
-        modules.reset();
-        messages.reset();
-        g_modules = nullptr;
-        g_messages = nullptr;
-        errors.reset();
-        EditorSession::TearDown();
     }
     void Pin(uint32_t ticks) { psys::SetTickMillisecondsOverride(MsForTicks(ticks)); }
     // An empty text is stored as the database stores it: null.
@@ -231,14 +208,6 @@ protected:
         return bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? bytes.substr(3) : bytes;
     }
 
-    testsupport::TempFolder folder{"vesk-automat"};
-    AppTxtHand texts;
-    std::unique_ptr<AppErrHand> errors;
-    std::unique_ptr<IxModuleManager> modules;
-    std::unique_ptr<IxMsgEventManager> messages;
-    std::optional<testsupport::ScopedSlot<IxSessionData>> session;
-    std::optional<testsupport::ScopedEnv> data;
-    AutomatApp app;
     ModAutomatOld *automat = nullptr;
 };
 
