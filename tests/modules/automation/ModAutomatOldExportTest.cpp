@@ -176,14 +176,7 @@ protected:
     }
     std::string Project() const { return folder.Local("out/") + kProject; }
     // The dated automation log.
-    std::string LogText() const {
-        const fs::path dir = fs::path(folder.Local("data")) / "zentavia" / "CS";
-        std::string all;
-        if (fs::exists(dir))
-            for (const auto &entry : fs::directory_iterator(dir))
-                all += Bytes(entry.path().string());
-        return all;
-    }
+    std::string LogText() const { return automattest::LoggedUnder(folder.Local("data")); }
     std::string Detail(int32_t code) {
         ZTString text;
         EXPECT_EQ(errors->GetErrorText(code, text), 1) << "a detail text";
