@@ -1,6 +1,7 @@
 // Correction and certified documents (job types 16, 17 and 1): every spread of the open document
 // as its own PDF, SWF or JPEG file on the file server with one kdc row per spread, the certified
 // document's snapshots, and the switch-out of a document that serves several project variants.
+#include "modules/automation/AutomatSpreadsPdf.h"
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/contracts/IModAutomatOldUI.h"
@@ -117,14 +118,8 @@ int32_t WriteCorrectionFiles(ModAutomatOld &engine, const IxUIDRef &document, Fi
     int32_t rc = 0;
     if (formats & kPdf) {
         const ZTWPath path = CachePath(files, key, kCorrectionPdf, version, u"pdf");
-        IxPdfExportSettings params;
-        ZTDiscard(params.SetPath(Full(path), ZTWPath::PLATFORM_PATH_TYPE),
-                  "a path the export cannot write fails the export with its own code");
-        params.SetStyleName(kCorrectionPreset);
-        params.SetSpreads(1);
-        params.SetFirst(spread);
-        params.SetLast(spread);
-        params.SetTolerateErrors(settings.SuppressPDFErrors_NoGUI);
+        const IxPdfExportSettings params =
+            AutomatSpreadsPdf(path, kCorrectionPreset, spread, spread, settings.SuppressPDFErrors_NoGUI);
         rc = engine.ExportDocumentPdf(document, params, 1, nullptr);
         if (rc == 0)
             rc = engine.PutFileWhenReady(&files, key, kCorrectionPdf, path, version, 1, version == 0 ? 1 : 0, 0);
@@ -317,14 +312,8 @@ struct CertifiedStep final : SpreadStep {
             rc = snapshots.Add(snapshot.snpkeyi);
         if (rc == 0 && (settings.CorrectionDocFormats & kPdf)) {
             const ZTWPath path = CachePath(files, snapshot.snpkeyi, kCertifiedPdf, 0, u"pdf");
-            IxPdfExportSettings params;
-            ZTDiscard(params.SetPath(Full(path), ZTWPath::PLATFORM_PATH_TYPE),
-                      "a path the export cannot write fails the export with its own code");
-            params.SetStyleName(kCertifiedPreset);
-            params.SetSpreads(1);
-            params.SetFirst(spread);
-            params.SetLast(spread);
-            params.SetTolerateErrors(settings.SuppressPDFErrors_NoGUI);
+            const IxPdfExportSettings params =
+                AutomatSpreadsPdf(path, kCertifiedPreset, spread, spread, settings.SuppressPDFErrors_NoGUI);
             rc = engine.ExportDocumentPdf(document, params, 1, nullptr);
         }
         if (rc == 0 && (settings.CorrectionDocFormats & kJpg)) {
@@ -352,19 +341,29 @@ bool IsSwitchOutJob(const aquData &job) {
     return job.aqujobs == kCorrectionJob && (job.aquflgi & kSwitchOutFlag) != 0;
 }
 
+// The job's open document and the stores its spread loop needs; both steps fail alike without them.
+int32_t DocumentAndStores(ModAutomatOld &automat, IxUIDRef &document, DataModelFactory *&factory,
+                          FileManager *&files) {
+    VeskLayoutAppImpl *app = automat.GetApp();
+    factory = app ? app->GetDataModelFactory() : nullptr;
+    files = app ? app->GetFileManager() : nullptr;
+    if (!automat.HasDocument(document))
+        return AutomatJobCodes::kErrNoDocument;
+    if (!factory || !files)
+        return VESKNGERR_VFS_CACHE_CONFIG;
+    return 0;
+}
+
 } // namespace automat_correction
 
 namespace correction = automat_correction;
 
 int32_t ModAutomatOld::CreateCorrectionDocument() {
-    VeskLayoutAppImpl *app = GetApp();
-    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
-    FileManager *files = app ? app->GetFileManager() : nullptr;
     IxUIDRef document;
-    if (!HasDocument(document))
-        return AutomatJobCodes::kErrNoDocument;
-    if (!factory || !files)
-        return VESKNGERR_VFS_CACHE_CONFIG;
+    DataModelFactory *factory = nullptr;
+    FileManager *files = nullptr;
+    if (const int32_t rc = correction::DocumentAndStores(*this, document, factory, files); rc != 0)
+        return rc;
     correction::CorrectionStep step(*this, document, *files);
     const int32_t found = _aCurrJob.aqulf5i;
     int32_t rc = 0;
@@ -381,14 +380,11 @@ int32_t ModAutomatOld::CreateCorrectionDocument() {
 }
 
 int32_t ModAutomatOld::CreateCertifiedDocument() {
-    VeskLayoutAppImpl *app = GetApp();
-    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
-    FileManager *files = app ? app->GetFileManager() : nullptr;
     IxUIDRef document;
-    if (!HasDocument(document))
-        return AutomatJobCodes::kErrNoDocument;
-    if (!factory || !files)
-        return VESKNGERR_VFS_CACHE_CONFIG;
+    DataModelFactory *factory = nullptr;
+    FileManager *files = nullptr;
+    if (const int32_t rc = correction::DocumentAndStores(*this, document, factory, files); rc != 0)
+        return rc;
     correction::CertifiedStep step(*this, document, *files, factory);
     if (_aCurrJob.aqujobs == correction::kEProofJob) {
         step.withEProof = (_aCurrJob.aquflgi & correction::kCertifiedWithEProofFlag) != 0;

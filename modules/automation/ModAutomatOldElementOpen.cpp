@@ -1,6 +1,7 @@
 // The element of an element job (types 3, 4 and 9): its key, the opening mode of the temporary
 // document, and for type 9 whether the element is placed already; and the job's output step,
 // the element's PDF.
+#include "modules/automation/AutomatSpreadsPdf.h"
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/contracts/IModTempDoc.h"
@@ -115,13 +116,7 @@ int32_t ModAutomatOld::RunElementJob() {
     ZTWPath path;
     if (const int32_t rc = GetElementPdfPath(path); rc != 0)
         return rc;
-    IxPdfExportSettings params;
-    ZTDiscard(params.SetPath(path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), ZTWPath::PLATFORM_PATH_TYPE),
-              "a path the export cannot write fails the export with its own code");
-    params.SetStyleName(ZTWString(kElementPdfPreset));
-    params.SetSpreads(1);
-    params.SetFirst(0);
-    params.SetLast(spreads - 1);
-    params.SetTolerateErrors(settings.SuppressPDFErrors_NoGUI);
+    const IxPdfExportSettings params =
+        AutomatSpreadsPdf(path, ZTWString(kElementPdfPreset), 0, spreads - 1, settings.SuppressPDFErrors_NoGUI);
     return ExportDocumentPdf(document, params, 1, nullptr);
 }

@@ -1,6 +1,7 @@
 // Raw proofs (job type 8): the documents of a project's page range, each opened in its project
 // variants from a fresh copy of its template, exported into the local file cache, stored as raw
 // proofs and mailed to the user who ordered them.
+#include "modules/automation/AutomatSpreadsPdf.h"
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/contracts/IModDoku.h"
@@ -260,14 +261,9 @@ int32_t ModAutomatOld::CreateRawProof() {
         if (rc == 0)
             rc = GetRawProofPdfPath(proof, param._nKavKey, 1);
         if (rc == 0) {
-            IxPdfExportSettings params;
-            ZTDiscard(params.SetPath(proof.GetPathText(ZTWPath::PLATFORM_PATH_TYPE), ZTWPath::PLATFORM_PATH_TYPE),
-                      "a path the export cannot write fails the export with its own code");
-            params.SetStyleName(ZTWString(kRawProofPreset));
-            params.SetSpreads(1);
-            params.SetFirst(0);
-            params.SetLast(spreads.GetCount() - 1);
-            params.SetTolerateErrors(settings.SuppressPDFErrors_NoGUI);
+            const IxPdfExportSettings params = AutomatSpreadsPdf(proof, ZTWString(kRawProofPreset), 0,
+                                                                 spreads.GetCount() - 1,
+                                                                 settings.SuppressPDFErrors_NoGUI);
             rc = ExportDocumentPdf(document, params, 1, nullptr);
         }
         ZTWPath store;

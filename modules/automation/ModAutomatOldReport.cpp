@@ -2,6 +2,7 @@
 // document in the pagination's order, which project variant's output file exists, with a link to
 // it, and lists the missing ones. Names from the database are escaped on the page, the links are
 // URL-encoded and relative with "/", and only cells of missing files are marked.
+#include "modules/automation/AutomatPathPart.h"
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/core/AppErrHand.h"
@@ -10,7 +11,6 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
-#include "base/core/string/MakeFileName.h"
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTUtf8.h"
 #include "base/core/value/ZTDatum.h"
@@ -125,19 +125,6 @@ ZTWString UrlEncoded(const ZTWString &text) {
         }
     }
     return Wide(out.c_str());
-}
-
-// A database name as one part of a path, cleaned as the export steps clean it; never a step up
-// or nothing at all.
-int32_t PathPartOf(const ZTWString &name, ZTWString &part) {
-    part = MakeFileName(name);
-    int32_t end = part.GetLength();
-    while (end > 0 && part.GetAt(end - 1) == u' ')
-        --end;
-    part = part.Mid(0, end);
-    if (part.IsEmpty() || part == ZTWString(u".") || part == ZTWString(u".."))
-        return ZTErr::NOT_ALLOWED_CHAR_IN_NAME;
-    return 0;
 }
 
 ZTWString MessageOf(AppErrHand *errors, int32_t code, const char *fallback) {
@@ -274,7 +261,7 @@ int32_t ModAutomatOld::WriteReportRow(psys::LocalFile &file, const dokKeyObj &do
     const bool oneFolder = setting && (setting->GetFreeNumber(2) & AutomatJobCodes::kJseOneFolderFlag) != 0;
     const auto folderOf = [&](int32_t column) {
         ZTWString part;
-        if (variants.GetCount() < 2 || oneFolder || column < 0 || PathPartOf(*variants.GetTextAt(column), part) != 0)
+        if (variants.GetCount() < 2 || oneFolder || column < 0 || AutomatPathPartOf(*variants.GetTextAt(column), part) != 0)
             return ZTWString();
         return part;
     };
@@ -363,7 +350,7 @@ int32_t ModAutomatOld::CreateVariantsReport() {
         folder = ZTWPath(text, !text.IsEmpty() && text.GetAt(0) == u'/' ? kSlashPathType : ZTWPath::PLATFORM_PATH_TYPE);
         // The project's name becomes a folder: cleaned, so that the page stays inside the output folder.
         ZTWString part;
-        rc = folder.GetPartCount() == 0 ? AutomatJobCodes::kErrInvalidSetting : PathPartOf(project.katbezc, part);
+        rc = folder.GetPartCount() == 0 ? AutomatJobCodes::kErrInvalidSetting : AutomatPathPartOf(project.katbezc, part);
         if (rc == 0) {
             folder.InsertPart(part, INT_MAX);
             if (!folder.Exists())

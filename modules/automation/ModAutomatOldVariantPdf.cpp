@@ -3,6 +3,7 @@
 // file server. Names from the database are cleaned into single path parts, so that nothing is
 // written or deleted outside the job's output folder, and only the single PDFs the job listed are
 // removed afterwards.
+#include "modules/automation/AutomatPathPart.h"
 #include "modules/automation/ModAutomatOld.h"
 
 #include "app/core/AppErrHand.h"
@@ -76,19 +77,6 @@ ZTWString Full(const ZTWPath &path) {
     return path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
 }
 
-// A database name (or a name made of them) as one part of a path: cleaned, never a step up or
-// nothing at all.
-int32_t PartOf(const ZTWString &name, ZTWString &part) {
-    part = MakeFileName(name);
-    int32_t end = part.GetLength();
-    while (end > 0 && part.GetAt(end - 1) == u' ')
-        --end;
-    part = part.Mid(0, end);
-    if (part.IsEmpty() || part == ZTWString(u".") || part == ZTWString(u".."))
-        return ZTErr::NOT_ALLOWED_CHAR_IN_NAME;
-    return 0;
-}
-
 int32_t MakeFolder(const ZTWPath &folder) {
     if (!folder.Exists())
         if (const int32_t rc = folder.CreateFolders(); rc != 0)
@@ -99,7 +87,7 @@ int32_t MakeFolder(const ZTWPath &folder) {
 
 int32_t AppendFolder(ZTWPath &folder, const ZTWString &name) {
     ZTWString part;
-    int32_t rc = PartOf(name, part);
+    int32_t rc = AutomatPathPartOf(name, part);
     if (rc == 0) {
         folder.InsertPart(part, INT_MAX);
         rc = MakeFolder(folder);
@@ -271,11 +259,11 @@ int32_t ModAutomatOld::PrepareVariantPdf(int32_t archive) {
             if (rc == 0)
                 rc = ClientKavMgr(factory).LoadByKey(kavKeyObj(kavKey), variant);
             if (rc == 0)
-                rc = PartOf(ExpandPattern(pattern, project, variant, variantName), name);
+                rc = AutomatPathPartOf(ExpandPattern(pattern, project, variant, variantName), name);
         } else {
             rc = AppendFolder(target, project.katbezc);
             if (rc == 0)
-                rc = PartOf(severalVariants ? variantName : project.katbezc, name);
+                rc = AutomatPathPartOf(severalVariants ? variantName : project.katbezc, name);
             // A point inside the name is no extension to replace.
             if (rc == 0)
                 name.Append(u".pdf");
@@ -410,9 +398,9 @@ int32_t ModAutomatOld::PrepareVariantPdf(int32_t archive) {
                                    : ZTWString(u"WP") + Decimal(row->doksnei) + ZTWString(u"-") +
                                          Decimal(row->doksnli) + ZTWString(u".pdf");
             ZTWString prefix;
-            if (variantsOneFolder && PartOf(contentName, prefix) == 0)
+            if (variantsOneFolder && AutomatPathPartOf(contentName, prefix) == 0)
                 single = prefix + ZTWString(u"_") + single;
-            if (projectsOneFolder && PartOf(project.katbezc, prefix) == 0)
+            if (projectsOneFolder && AutomatPathPartOf(project.katbezc, prefix) == 0)
                 single = prefix + ZTWString(u"_") + single;
             singles.push_back({single, {0, row->doksnli + 1 - row->doksnei}});
         } else if (rc == 0 && mode == 1) {

@@ -31,6 +31,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowsPath.h"
 
+#include "tests/modules/automation/AutomatTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,33 +48,11 @@
 
 namespace mod_automat_old_collect_test {
 
+using automattest::LiveSession;
+using automattest::CountingAutomat;
+using automattest::LocalOf;
+
 namespace fs = std::filesystem;
-
-inline IxModuleManager *g_modules = nullptr;
-inline IxMsgEventManager *g_messages = nullptr;
-
-IxSessionData Session() {
-    IxSessionData data;
-    data.moduleManager = [] { return g_modules; };
-    data.msgEventManager = [] { return g_messages; };
-    return data;
-}
-
-class LiveSession : public IWebServiceConnectMgr {
-public:
-    int32_t GetClassId() const override { return kInterfaceId; }
-    int32_t HashValue() const override { return kInterfaceId; }
-    ZTObject *Clone() const override { return new LiveSession; }
-    ZTUnknown *QueryInterface(int32_t id) override {
-        if (id != kInterfaceId)
-            return nullptr;
-        AddRef();
-        return this;
-    }
-    int32_t KeepAlive() override { return 0; }
-    int32_t SetLocale(int32_t) override { return 0; }
-    int32_t GetSessionId() override { return 77; }
-};
 
 class CollectApp : public VeskLayoutAppImpl {
 public:
@@ -83,19 +63,6 @@ public:
     AppErrHand *errors = nullptr;
 };
 
-class CountingAutomat : public ModAutomatOld {
-public:
-    void SleepSeconds(int32_t seconds) override { sleeps.push_back(seconds); }
-    std::vector<int32_t> sleeps;
-};
-
-std::string LocalOf(const ZTWPath &path) {
-    const ZTWString text = path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
-    std::string local;
-    EXPECT_EQ(psys::MapToLocalPath(std::u16string(text.GetText(), static_cast<size_t>(text.GetLength())), local), 0u);
-    return local;
-}
-
 // The line as a part-job writes it: pages and the file's platform path.
 std::string Line(int first, int last, const std::string &local) {
     const ZTWString text = testsupport::PathOf(local).GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
@@ -105,24 +72,14 @@ std::string Line(int first, int last, const std::string &local) {
 
 constexpr int32_t kJob = 41581001, kSettings = 41581101;
 
-class ModAutomatOldCollectTest : public demosession::EditorSession {
+class ModAutomatOldCollectTest : public automattest::AutomatModulesTest<CollectApp> {
 protected:
+    ModAutomatOldCollectTest() : AutomatModulesTest("vesk-automat-collect") {}
     void SetUp() override {
-        EditorSession::SetUp();
+        AutomatModulesTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(folder.Ok());
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWebServiceConnectMgr::kInterfaceId, new LiveSession), 0);
-        ASSERT_EQ(texts.LoadTextResources(), 0);
-        errors = std::make_unique<AppErrHand>(&texts);
-        modules = std::make_unique<IxModuleManager>();
-        messages = std::make_unique<IxMsgEventManager>();
-        g_modules = modules.get();
-        g_messages = messages.get();
-        session.emplace(IxSessionDataSlot, Session);
-        app.factory = factory;
-        app.errors = errors.get();
-        data.emplace("XDG_DATA_HOME", folder.Local("data"));
         psys::SetTickMillisecondsOverride(100000);
         automat = new CountingAutomat; // the module manager owns it
         automat->SetApp(&app);
@@ -152,15 +109,17 @@ protected:
             return 0;
         };
     }
-    void TearDown() override {
-        psys::ClearTickMillisecondsOverride();
-        session.reset();
-        modules.reset();
-        messages.reset();
-        g_modules = nullptr;
-        g_messages = nullptr;
-        errors.reset();
-        EditorSession::TearDown();
+    // The queued job in the engine's hand as the fetch leaves it; the caller adds the job's own fields.
+    aquData &InHand(int32_t key, int32_t settings, int16_t type, int16_t tries) {
+        aquData &job = automat->_aCurrJob;
+        job.Clear();
+        job.aqukeyi = key;
+        job.aqujsekeyi = settings;
+        job.aqujobs = type;
+        job.aqutrys = tries;
+        job.aquwrkc = u"Auto-1";
+        automat->_bBusy = 1;
+        return job;
     }
     // The collect job for the number of files, queued and in hand, and its command file.
     void CollectJob(int32_t files, const std::vector<std::string> &lines) {
@@ -169,16 +128,9 @@ protected:
             "aquflgi, aqupris, aquwtci) VALUES (" +
             std::to_string(kJob) + ", " + std::to_string(kSettings) + ", 18, 'Auto-1', 3, '2020-01-01 08:00:00', 0, " +
             std::to_string(files) + ", '" + name + "', 0, 0, 0)");
-        aquData &job = automat->_aCurrJob;
-        job.Clear();
-        job.aqukeyi = kJob;
-        job.aqujsekeyi = kSettings;
-        job.aqujobs = 18;
-        job.aqutrys = 3;
-        job.aquwrkc = u"Auto-1";
+        aquData &job = InHand(kJob, kSettings, 18, 3);
         job.aqulf4i = files;
         job.aqutf2c = ZTStringToWide(ZTString(name.c_str()), ZTCodePageWestern);
-        automat->_bBusy = 1;
         fs::create_directories(folder.Local("out/AutomatCmds"));
         std::ofstream file(CommandFile(), std::ios::binary);
         for (const std::string &line : lines)
@@ -192,16 +144,7 @@ protected:
         std::ofstream(path) << "%PDF " << name;
         return path;
     }
-    std::string Logged() {
-        const fs::path dir = fs::path(folder.Local("data")) / "zentavia" / "CS";
-        std::string all;
-        if (fs::exists(dir))
-            for (const auto &entry : fs::directory_iterator(dir)) {
-                std::ifstream in(entry.path(), std::ios::binary);
-                all += std::string(std::istreambuf_iterator<char>(in), {});
-            }
-        return all;
-    }
+    std::string Logged() { return automattest::LoggedUnder(folder.Local("data")); }
     std::vector<int32_t> Queued() const {
         std::vector<int32_t> ids;
         for (int32_t i = 0; i < messages->GetQueuedCount(); ++i)
@@ -209,14 +152,6 @@ protected:
         return ids;
     }
 
-    testsupport::TempFolder folder{"vesk-automat-collect"};
-    AppTxtHand texts;
-    std::unique_ptr<AppErrHand> errors;
-    std::unique_ptr<IxModuleManager> modules;
-    std::unique_ptr<IxMsgEventManager> messages;
-    std::optional<testsupport::ScopedSlot<IxSessionData>> session;
-    std::optional<testsupport::ScopedEnv> data;
-    CollectApp app;
     CountingAutomat *automat = nullptr;
     std::vector<std::string> merged;
     std::string mergedInto;
@@ -311,16 +246,9 @@ protected:
             std::to_string(kJobKey) + ", " + std::to_string(kSettings) +
             ", 13, 'Auto-1', 1, '2020-01-01 08:00:00', 0, " + std::to_string(kProject) + ", " +
             std::to_string(kPagination) + ", 0, 0, 0)");
-        aquData &job = automat->_aCurrJob;
-        job.Clear();
-        job.aqukeyi = kJobKey;
-        job.aqujsekeyi = kSettings;
-        job.aqujobs = 13;
-        job.aqutrys = 1;
-        job.aquwrkc = u"Auto-1";
+        aquData &job = InHand(kJobKey, kSettings, 13, 1);
         job.aqulf1i = kProject;
         job.aqulf2i = kPagination;
-        automat->_bBusy = 1;
         // The project's folder as the cleaned name makes it; North's first file and South's second.
         fs::create_directories(Folder() + "/North");
         fs::create_directories(Folder() + "/east");
@@ -441,18 +369,11 @@ protected:
             std::to_string(kVariantJob) + ", " + std::to_string(kVariantSettings) + ", " + std::to_string(type) +
             ", 'Auto-1', 1, '2020-01-01 08:00:00', 0, " + std::to_string(project) + ", " + std::to_string(variant) +
             ", " + std::to_string(pav) + ", 8, 0, 0)");
-        aquData &job = automat->_aCurrJob;
-        job.Clear();
-        job.aqukeyi = kVariantJob;
-        job.aqujsekeyi = kVariantSettings;
-        job.aqujobs = type;
-        job.aqutrys = 1;
-        job.aquwrkc = u"Auto-1";
+        aquData &job = InHand(kVariantJob, kVariantSettings, type, 1);
         job.aqulf1i = project;
         job.aqulf2i = variant;
         job.aqulf3i = pav;
         job.aquflgi = 0x8 | 0x100;
-        automat->_bBusy = 1;
     }
     std::vector<std::string> Singles() const {
         std::vector<std::string> out;

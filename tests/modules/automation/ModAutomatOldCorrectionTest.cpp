@@ -35,6 +35,9 @@
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSlot.h"
 
+#include "tests/modules/automation/AutomatFileServerTest.h"
+#include "tests/modules/automation/AutomatTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,6 +50,8 @@
 #include <vector>
 
 namespace mod_automat_old_correction_test {
+
+using automattest::CountingAutomat;
 
 namespace fs = std::filesystem;
 
@@ -128,28 +133,14 @@ public:
     FileManager *files = nullptr;
 };
 
-class CountingAutomat : public ModAutomatOld {
-public:
-    void SleepSeconds(int32_t seconds) override { sleeps.push_back(seconds); }
-    std::vector<int32_t> sleeps;
-};
-
 using Rows = std::vector<std::vector<std::string>>;
 
-class ModAutomatOldCorrectionTest : public fileserversession::FileServerSession<demosession::EditorSession> {
+class ModAutomatOldCorrectionTest : public automattest::AutomatFileServerTest<CorrectionApp, CountingAutomat> {
 protected:
     void SetUp() override {
-        FileServerSession::SetUp();
+        AutomatFileServerTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(texts.LoadTextResources(), 0);
-        errors = std::make_unique<AppErrHand>(&texts);
-        app.factory = factory;
-        app.errors = errors.get();
-        app.files = &files;
-        data.emplace("XDG_DATA_HOME", m_dir + "/data");
-        automat = std::make_unique<CountingAutomat>();
-        automat->SetApp(&app);
         automat->GetSettings().Name = u"Auto-1";
         ASSERT_EQ(automat->OpenLogFile(), 0);
         g_exports.clear();
@@ -159,11 +150,6 @@ protected:
         Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi) VALUES (" + std::to_string(kDocFile) + ", " +
             std::to_string(kDocVariant) + ", " + std::to_string(kVariant) + ")");
         Job(16, 0);
-    }
-    void TearDown() override {
-        automat.reset();
-        errors.reset();
-        FileServerSession::TearDown();
     }
     void Job(int16_t type, int32_t flags) {
         aquData &job = automat->_aCurrJob;
@@ -198,22 +184,8 @@ protected:
         path.SetExtension(extension);
         return Narrow(path.GetName());
     }
-    std::string LogText() const {
-        const fs::path dir = fs::path(m_dir) / "data" / "zentavia" / "CS";
-        std::string all;
-        if (fs::exists(dir))
-            for (const auto &entry : fs::directory_iterator(dir)) {
-                std::ifstream in(entry.path(), std::ios::binary);
-                all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            }
-        return all;
-    }
+    std::string LogText() const { return automattest::LoggedUnder(m_dir + "/data"); }
 
-    AppTxtHand texts;
-    std::unique_ptr<AppErrHand> errors;
-    std::optional<testsupport::ScopedEnv> data;
-    CorrectionApp app;
-    std::unique_ptr<CountingAutomat> automat;
     testsupport::ScopedSlot<IxExportHost> exporter{IxExportHostSlot, Exports};
     testsupport::ScopedSlot<IxSwfExportHost> swf{IxSwfExportHostSlot, SwfExports};
     testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, Spreads};

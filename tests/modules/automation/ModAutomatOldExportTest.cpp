@@ -64,6 +64,8 @@
 #include "tests/support/TestPdf.h"
 #include "tests/support/WindowsPath.h"
 
+#include "tests/modules/automation/AutomatTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,17 +80,10 @@
 
 namespace mod_automat_old_export_test {
 
+using automattest::CountingAutomat;
+using automattest::LocalOf;
+
 namespace fs = std::filesystem;
-
-inline IxModuleManager *g_modules = nullptr;
-inline IxMsgEventManager *g_messages = nullptr;
-
-IxSessionData Session() {
-    IxSessionData data;
-    data.moduleManager = [] { return g_modules; };
-    data.msgEventManager = [] { return g_messages; };
-    return data;
-}
 
 class ExportApp : public VeskLayoutAppImpl {
 public:
@@ -97,18 +92,6 @@ public:
     AppErrHand *GetErrorHandler() override { return errors; }
     DataModelFactory *factory = nullptr;
     AppErrHand *errors = nullptr;
-};
-
-// The engine with its waits counted; a test may act at a wait (a file that appears meanwhile).
-class CountingAutomat : public ModAutomatOld {
-public:
-    void SleepSeconds(int32_t seconds) override {
-        sleeps.push_back(seconds);
-        if (onSleep)
-            onSleep(static_cast<int32_t>(sleeps.size()));
-    }
-    std::vector<int32_t> sleeps;
-    std::function<void(int32_t)> onSleep;
 };
 
 // The flyer's keys and its project's name in the demo database.
@@ -132,30 +115,13 @@ std::string Bytes(const std::string &path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string LocalOf(const ZTWPath &path) {
-    const ZTWString text = path.GetPathText(ZTWPath::PLATFORM_PATH_TYPE);
-    std::string local;
-    EXPECT_EQ(psys::MapToLocalPath(std::u16string(text.GetText(), static_cast<size_t>(text.GetLength())), local), 0u);
-    return local;
-}
-
-class ModAutomatOldExportTest : public demosession::EditorSession {
+class ModAutomatOldExportTest : public automattest::AutomatModulesTest<ExportApp> {
 protected:
+    ModAutomatOldExportTest() : AutomatModulesTest("vesk-export-job") {}
     void SetUp() override {
-        EditorSession::SetUp();
+        AutomatModulesTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(folder.Ok());
-        ASSERT_EQ(texts.LoadTextResources(), 0);
-        errors = std::make_unique<AppErrHand>(&texts);
-        modules = std::make_unique<IxModuleManager>();
-        messages = std::make_unique<IxMsgEventManager>();
-        g_modules = modules.get();
-        g_messages = messages.get();
-        session.emplace(IxSessionDataSlot, Session);
-        app.factory = factory;
-        app.errors = errors.get();
-        data.emplace("XDG_DATA_HOME", folder.Local("data"));
         temp.emplace("TMPDIR", folder.Local("tmp"));
         fs::create_directories(folder.Local("tmp"));
         fs::create_directories(folder.Local("out"));
@@ -180,14 +146,7 @@ protected:
     void TearDown() override {
         if (doc && host.driver.IsOpen(doc))
             host.driver.CloseDocument(doc);
-        psys::ClearTickMillisecondsOverride();
-        session.reset();
-        modules.reset();
-        messages.reset();
-        g_modules = nullptr;
-        g_messages = nullptr;
-        errors.reset();
-        EditorSession::TearDown();
+        AutomatModulesTest::TearDown();
     }
     IxUIDRef Doc() const { return UIDRefToIxUIDRef(UIDRef(doc, doc->GetRootUID())); }
     // Job settings of the type with the output folder, the style, one file or per page, options.
@@ -217,14 +176,7 @@ protected:
     }
     std::string Project() const { return folder.Local("out/") + kProject; }
     // The dated automation log.
-    std::string LogText() const {
-        const fs::path dir = fs::path(folder.Local("data")) / "zentavia" / "CS";
-        std::string all;
-        if (fs::exists(dir))
-            for (const auto &entry : fs::directory_iterator(dir))
-                all += Bytes(entry.path().string());
-        return all;
-    }
+    std::string LogText() const { return automattest::LoggedUnder(folder.Local("data")); }
     std::string Detail(int32_t code) {
         ZTString text;
         EXPECT_EQ(errors->GetErrorText(code, text), 1) << "a detail text";
@@ -237,14 +189,7 @@ protected:
         return std::string(message.GetText());
     }
 
-    testsupport::TempFolder folder{"vesk-export-job"};
-    AppTxtHand texts;
-    std::unique_ptr<AppErrHand> errors;
-    std::unique_ptr<IxModuleManager> modules;
-    std::unique_ptr<IxMsgEventManager> messages;
-    std::optional<testsupport::ScopedSlot<IxSessionData>> session;
-    std::optional<testsupport::ScopedEnv> data, temp;
-    ExportApp app;
+    std::optional<testsupport::ScopedEnv> temp;
     CountingAutomat *automat = nullptr;
     storagetest::StorageHost host;
     testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};

@@ -53,6 +53,8 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 
+#include "tests/modules/automation/AutomatTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,34 +69,11 @@
 
 namespace mod_automat_old_jobs_test {
 
+using automattest::LiveSession;
+using automattest::CountingAutomat;
+using automattest::Utf8;
+
 namespace fs = std::filesystem;
-
-inline IxModuleManager *g_modules = nullptr;
-inline IxMsgEventManager *g_messages = nullptr;
-
-IxSessionData Session() {
-    IxSessionData data;
-    data.moduleManager = [] { return g_modules; };
-    data.msgEventManager = [] { return g_messages; };
-    return data;
-}
-
-// A web-service session that is always there.
-class LiveSession : public IWebServiceConnectMgr {
-public:
-    int32_t GetClassId() const override { return kInterfaceId; }
-    int32_t HashValue() const override { return kInterfaceId; }
-    ZTObject *Clone() const override { return new LiveSession; }
-    ZTUnknown *QueryInterface(int32_t id) override {
-        if (id != kInterfaceId)
-            return nullptr;
-        AddRef();
-        return this;
-    }
-    int32_t KeepAlive() override { return 0; }
-    int32_t SetLocale(int32_t) override { return 0; }
-    int32_t GetSessionId() override { return 77; }
-};
 
 class JobApp : public VeskLayoutAppImpl {
 public:
@@ -107,50 +86,14 @@ public:
     int32_t placeholderTrace = 0;
 };
 
-// The engine with its pauses counted instead of slept.
-class CountingAutomat : public ModAutomatOld {
-public:
-    void SleepSeconds(int32_t seconds) override { sleeps.push_back(seconds); }
-    std::vector<int32_t> sleeps;
-};
-
-// Texts of the system's code page are stored and logged as UTF-8.
-std::string Utf8(const ZTWString &text) {
-    std::string out;
-    for (int32_t i = 0; i < text.GetLength(); ++i) {
-        const char16_t unit = text.GetAt(i);
-        if (unit < 0x80) {
-            out += static_cast<char>(unit);
-        } else if (unit < 0x800) {
-            out += static_cast<char>(0xC0 | (unit >> 6));
-            out += static_cast<char>(0x80 | (unit & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (unit >> 12));
-            out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (unit & 0x3F));
-        }
-    }
-    return out;
-}
-
-class ModAutomatOldJobsTest : public demosession::EditorSession {
+class ModAutomatOldJobsTest : public automattest::AutomatModulesTest<JobApp> {
 protected:
+    ModAutomatOldJobsTest() : AutomatModulesTest("vesk-automat-jobs") {}
     void SetUp() override {
-        EditorSession::SetUp();
+        AutomatModulesTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(folder.Ok());
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWebServiceConnectMgr::kInterfaceId, new LiveSession), 0);
-        ASSERT_EQ(texts.LoadTextResources(), 0);
-        errors = std::make_unique<AppErrHand>(&texts);
-        modules = std::make_unique<IxModuleManager>();
-        messages = std::make_unique<IxMsgEventManager>();
-        g_modules = modules.get();
-        g_messages = messages.get();
-        session.emplace(IxSessionDataSlot, Session);
-        app.factory = factory;
-        app.errors = errors.get();
-        data.emplace("XDG_DATA_HOME", folder.Local("data"));
         psys::SetTickMillisecondsOverride(100000);
         automat = new CountingAutomat; // the module manager owns it
         automat->SetApp(&app);
@@ -158,16 +101,6 @@ protected:
         automat->_bRunning = automat->_bCycleActive = 1;
         Sql("DELETE FROM aqu");
         ASSERT_EQ(automat->OpenLogFile(), 0);
-    }
-    void TearDown() override {
-        psys::ClearTickMillisecondsOverride();
-        session.reset();
-        modules.reset();
-        messages.reset();
-        g_modules = nullptr;
-        g_messages = nullptr;
-        errors.reset();
-        EditorSession::TearDown();
     }
     struct Row {
         int32_t key;
@@ -225,16 +158,7 @@ protected:
         while (messages->GetQueuedCount())
             messages->RemoveQueued(messages->GetQueuedId(0));
     }
-    std::string Logged() {
-        const fs::path dir = fs::path(folder.Local("data")) / "zentavia" / "CS";
-        std::string all;
-        if (fs::exists(dir))
-            for (const auto &entry : fs::directory_iterator(dir)) {
-                std::ifstream in(entry.path(), std::ios::binary);
-                all += std::string(std::istreambuf_iterator<char>(in), {});
-            }
-        return all;
-    }
+    std::string Logged() { return automattest::LoggedUnder(folder.Local("data")); }
     std::string MessageOf(int32_t code) {
         ZTString text;
         ZTDiscard(errors->GetMessage(code, text, nullptr), "always made");
@@ -242,14 +166,6 @@ protected:
         return Utf8(ZTStringToWide(text, 0));
     }
 
-    testsupport::TempFolder folder{"vesk-automat-jobs"};
-    AppTxtHand texts;
-    std::unique_ptr<AppErrHand> errors;
-    std::unique_ptr<IxModuleManager> modules;
-    std::unique_ptr<IxMsgEventManager> messages;
-    std::optional<testsupport::ScopedSlot<IxSessionData>> session;
-    std::optional<testsupport::ScopedEnv> data;
-    JobApp app;
     CountingAutomat *automat = nullptr;
 };
 

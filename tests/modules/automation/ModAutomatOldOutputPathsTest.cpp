@@ -21,6 +21,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
 
+#include "tests/modules/automation/AutomatTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +35,8 @@
 #include <string>
 
 namespace mod_automat_old_output_paths_test {
+
+using automattest::Utf8;
 
 namespace fs = std::filesystem;
 using testsupport::U;
@@ -47,24 +51,6 @@ public:
     AppErrHand *errors = nullptr;
     ZTWFileCache *cache = nullptr;
 };
-
-std::string Utf8(const ZTWString &text) {
-    const std::u16string units = U(text);
-    std::string out;
-    for (char16_t unit : units) {
-        if (unit < 0x80) {
-            out += static_cast<char>(unit);
-        } else if (unit < 0x800) {
-            out += static_cast<char>(0xC0 | (unit >> 6));
-            out += static_cast<char>(0x80 | (unit & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (unit >> 12));
-            out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (unit & 0x3F));
-        }
-    }
-    return out;
-}
 
 ZTWString Wide(const std::string &ascii) {
     return ZTStringToWide(ascii.c_str(), ZTCodePageWestern);

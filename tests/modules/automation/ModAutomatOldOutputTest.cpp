@@ -39,6 +39,8 @@
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
+#include "tests/modules/automation/AutomatTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,16 +121,7 @@ protected:
         errors.reset();
         EditorSession::TearDown();
     }
-    std::string Logged() {
-        const fs::path dir = fs::path(folder.Local("data")) / "zentavia" / "CS";
-        std::string all;
-        if (fs::exists(dir))
-            for (const auto &entry : fs::directory_iterator(dir)) {
-                std::ifstream in(entry.path(), std::ios::binary);
-                all += std::string(std::istreambuf_iterator<char>(in), {});
-            }
-        return all;
-    }
+    std::string Logged() { return automattest::LoggedUnder(folder.Local("data")); }
     std::string Detail(int32_t code) {
         ZTString text;
         // 1 when there is a text.

@@ -27,6 +27,8 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPng.h"
 
+#include "tests/modules/automation/AutomatFileServerTest.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -113,27 +115,14 @@ public:
     std::string appearing;
 };
 
-class ModAutomatOldPreviewTest : public fileserversession::FileServerSession<demosession::EditorSession> {
+class ModAutomatOldPreviewTest : public automattest::AutomatFileServerTest<PreviewApp, WaitingAutomat> {
 protected:
     void SetUp() override {
-        FileServerSession::SetUp();
+        AutomatFileServerTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(texts.LoadTextResources(), 0);
-        errors = std::make_unique<AppErrHand>(&texts);
-        app.factory = factory;
-        app.errors = errors.get();
-        app.files = &files;
-        data.emplace("XDG_DATA_HOME", m_dir + "/data");
-        automat = std::make_unique<WaitingAutomat>();
-        automat->SetApp(&app);
         g_renders.clear();
         g_failingSpread = 0;
-    }
-    void TearDown() override {
-        automat.reset();
-        errors.reset();
-        FileServerSession::TearDown();
     }
     std::string Versions(int32_t dva, int32_t kav) {
         return Text("SELECT group_concat(dvsspns || ':' || dvsvnrs, ',') FROM (SELECT * FROM dvs WHERE dvsdvakeyi = " +
@@ -180,12 +169,6 @@ protected:
         return std::stoi(Text("SELECT dvskeyi FROM dvs WHERE dvsdvakeyi = " + std::to_string(dva) +
                               " AND dvskavkeyi = " + std::to_string(kav) + " AND dvsspns = " + std::to_string(spread)));
     }
-
-    AppTxtHand texts;
-    std::unique_ptr<AppErrHand> errors;
-    std::optional<testsupport::ScopedEnv> data;
-    PreviewApp app;
-    std::unique_ptr<WaitingAutomat> automat;
 };
 
 TEST_F(ModAutomatOldPreviewTest, EverySpreadGetsItsRowAndJpegAndASecondRunTheNextVersion) {

@@ -48,6 +48,8 @@
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
 
+#include "tests/modules/automation/AutomatTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,22 +65,13 @@
 
 namespace mod_automat_old_test {
 
+
 namespace fs = std::filesystem;
 using demosession::S;
 
 // Milliseconds of the pinned counter that give exactly `ticks` (ms / 5 * 3 / 10).
 uint32_t MsForTicks(uint32_t ticks) {
     return static_cast<uint32_t>((static_cast<uint64_t>(ticks) * 10u + 2u) / 3u * 5u);
-}
-
-inline IxModuleManager *g_modules = nullptr;
-inline IxMsgEventManager *g_messages = nullptr;
-
-IxSessionData Session() {
-    IxSessionData data;
-    data.moduleManager = [] { return g_modules; };
-    data.msgEventManager = [] { return g_messages; };
-    return data;
 }
 
 // The web-service session of the login: up or down as the test says; an attempt while up makes
@@ -144,27 +137,17 @@ public:
     int32_t automation = 1;
 };
 
-class ModAutomatOldTest : public demosession::EditorSession {
+class ModAutomatOldTest : public automattest::AutomatModulesTest<AutomatApp> {
 protected:
+    ModAutomatOldTest() : AutomatModulesTest("vesk-automat") {}
     void SetUp() override {
-        EditorSession::SetUp();
+        AutomatModulesTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(folder.Ok());
         ScriptedSession::s_up = 1;
         ScriptedSession::s_session = 77;
         ScriptedSession::s_attempts = ScriptedSession::s_keepAlives = 0;
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWebServiceConnectMgr::kInterfaceId, new ScriptedSession), 0);
-        ASSERT_EQ(texts.LoadTextResources(), 0);
-        errors = std::make_unique<AppErrHand>(&texts);
-        modules = std::make_unique<IxModuleManager>();
-        messages = std::make_unique<IxMsgEventManager>();
-        g_modules = modules.get();
-        g_messages = messages.get();
-        session.emplace(IxSessionDataSlot, Session);
-        app.factory = factory;
-        app.errors = errors.get();
-        data.emplace("XDG_DATA_HOME", folder.Local("data"));
         Pin(1000);
         automat = new ModAutomatOld; // the module manager owns it
         automat->SetApp(&app);
@@ -174,16 +157,6 @@ protected:
         ASSERT_EQ(settings.JobTypes.Add(10), 0);
         ASSERT_EQ(settings.JobTypes.Add(12), 0);
         Sql("DELETE FROM aqu");
-    }
-    void TearDown() override {
-        psys::ClearTickMillisecondsOverride();
-        session.reset();
-        modules.reset();
-        messages.reset();
-        g_modules = nullptr;
-        g_messages = nullptr;
-        errors.reset();
-        EditorSession::TearDown();
     }
     void Pin(uint32_t ticks) { psys::SetTickMillisecondsOverride(MsForTicks(ticks)); }
     // An empty text is stored as the database stores it: null.
@@ -235,14 +208,6 @@ protected:
         return bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? bytes.substr(3) : bytes;
     }
 
-    testsupport::TempFolder folder{"vesk-automat"};
-    AppTxtHand texts;
-    std::unique_ptr<AppErrHand> errors;
-    std::unique_ptr<IxModuleManager> modules;
-    std::unique_ptr<IxMsgEventManager> messages;
-    std::optional<testsupport::ScopedSlot<IxSessionData>> session;
-    std::optional<testsupport::ScopedEnv> data;
-    AutomatApp app;
     ModAutomatOld *automat = nullptr;
 };
 
