@@ -12,6 +12,7 @@
 #include "datamodel/xcgData.h"
 #include "managers/proxies/ClientXcgMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
+#include "managers/registry/DataModelFactory.h"
 
 #include <cstdint>
 #include <cstdlib>
