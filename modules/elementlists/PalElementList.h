@@ -14,6 +14,9 @@
 #include <cstdint>
 
 class ArticleListBoxData;
+class DataModelFactory;
+class Document;
+class IxUIDRef;
 class CompImageListData;
 class CompListBoxData;
 class AttributeListBoxData;
@@ -122,6 +125,9 @@ public:
     // "Put components into doc.": each selected element placed through the components module's
     // element placement, in selection order. The first error.
     [[nodiscard]] int32_t PlaceElementComponents();
+    // The front database document and the element nodes selected in the tree; false when either is missing.
+    [[nodiscard]] bool FrontElementSelection(IxUIDRef &front, DataModelFactory *&factory, Document *&document,
+                                             ZTObjArr &elements);
     [[nodiscard]] int32_t SelectElementComponents();
     void ReloadComponents();
 

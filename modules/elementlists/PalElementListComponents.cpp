@@ -264,14 +264,21 @@ void PalElementList::UpdatePlacingButtons() {
     select->Enable(maySelect);
 }
 
+bool PalElementList::FrontElementSelection(IxUIDRef &front, DataModelFactory *&factory, Document *&document,
+                                           ZTObjArr &elements) {
+    factory = App().GetDataModelFactory();
+    if (!factory || !IxDocUtils::GetFrontDocument(front))
+        return false;
+    document = GetFrontDocDbContextByDokSlug(factory);
+    return document && m_treeData && m_treeData->GetSelectedNodeKeys(elements, ElementTreeCtrlData::kElementNode);
+}
+
 int32_t PalElementList::PlaceElementComponents() {
     IxUIDRef front;
-    DataModelFactory *factory = App().GetDataModelFactory();
-    if (!factory || !IxDocUtils::GetFrontDocument(front))
-        return 0;
-    Document *document = GetFrontDocDbContextByDokSlug(factory);
+    DataModelFactory *factory = nullptr;
+    Document *document = nullptr;
     ZTObjArr elements;
-    if (!document || !m_treeData || !m_treeData->GetSelectedNodeKeys(elements, ElementTreeCtrlData::kElementNode))
+    if (!FrontElementSelection(front, factory, document, elements))
         return 0;
     // With element-layout nodes selected the button applies those layouts instead, which the
     // components module does not offer yet: nothing is placed then.
@@ -293,12 +300,10 @@ int32_t PalElementList::PlaceElementComponents() {
 
 int32_t PalElementList::UnplaceElementComponents() {
     IxUIDRef front;
-    DataModelFactory *factory = App().GetDataModelFactory();
-    if (!factory || !IxDocUtils::GetFrontDocument(front))
-        return 0;
-    Document *document = GetFrontDocDbContextByDokSlug(factory);
+    DataModelFactory *factory = nullptr;
+    Document *document = nullptr;
     ZTObjArr elements;
-    if (!document || !m_treeData || !m_treeData->GetSelectedNodeKeys(elements, ElementTreeCtrlData::kElementNode))
+    if (!FrontElementSelection(front, factory, document, elements))
         return 0;
     bool asked = false;
     for (int32_t i = 0; i < elements.GetCount(); ++i) {
