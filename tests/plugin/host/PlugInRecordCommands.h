@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "host/core/IInMultyStorageData.h"
 #include "host/core/IInMultyStorageItem.h"
@@ -32,15 +33,9 @@ inline void ForEachPageItem(IDataBase *db, const std::function<void(UID)> &visit
 
 // Each record the item carries, as its bytes, until the visit answers false.
 inline void ForEachItemRecord(IDataBase *db, UID item, const std::function<bool(const uint8_t *, int32_t)> &visit) {
-    InterfacePtr<IInMultyStorageItem> records(
-        static_cast<IInMultyStorageItem *>(db->Instantiate(item, IInMultyStorageItem::kDefaultIID)));
-    InterfacePtr<IInMultyStorageData> data(records ? records->QueryStorageData() : nullptr);
-    for (int32_t i = 0; data && i < data->GetCount(); ++i) {
-        const ZTBuffer *buffer = data->GetAt(i);
-        const uint8_t *bytes = buffer ? buffer->GetData() : nullptr;
-        if (bytes && !visit(bytes, buffer->GetSize()))
+    for (const std::vector<uint8_t> &record : ObjectRecords(db, item))
+        if (!visit(record.data(), int32_t(record.size())))
             return;
-    }
 }
 
 // The plug-in's add-record command on an item, or on the document itself.
