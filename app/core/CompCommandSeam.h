@@ -21,6 +21,7 @@ class VeskLayoutAppImpl;
 class ZTBinary;
 class ZTBitMapRef;
 class ZTNotify;
+class ZTObjArr;
 
 // A component placed as page items.
 struct PutCompFields {
@@ -98,6 +99,8 @@ struct CompCommandMakers {
     // brought up to date, under the progress given (not owned).
     IxCommand *(*applyPageLayout)(VeskLayoutAppImpl *app, Document &document, int32_t applyGlobal,
                                   int32_t forceElementLayouts, ZTNotify *progress);
+    // Updates the given components (komKeyObj) of the document under the application's progress.
+    IxCommand *(*updateComps)(VeskLayoutAppImpl *app, Document &document, const ZTObjArr &components);
     // Places the element's placeable components and records the element placed.
     IxCommand *(*placeElem)(VeskLayoutAppImpl *app, Document &document, const proKeyObj &element,
                             const PlaceElemFields &fields);

@@ -20,6 +20,7 @@
 #include "modules/compcmds/CmdApplyPageLayout.h"
 // The placement of an element.
 #include "modules/compcmds/CmdPlaceElem.h"
+#include "modules/compcmds/CmdUpdateComps.h"
 
 #include <new>
 
@@ -191,6 +192,14 @@ IxCommand *PlaceElem(VeskLayoutAppImpl *app, Document &document, const proKeyObj
     return command;
 }
 
+// The update of the given components, under the application's progress.
+IxCommand *UpdateComps(VeskLayoutAppImpl *app, Document &document, const ZTObjArr &components) {
+    CmdUpdateComps *command = nullptr;
+    if (CmdUpdateComps::Create(app, &document, components, app ? app->GetProgressNotifier() : nullptr, command) != 0)
+        return nullptr;
+    return command;
+}
+
 } // namespace component_command_makers
 
 CompCommandMakers ComponentCommandMakers() {
@@ -207,5 +216,6 @@ CompCommandMakers ComponentCommandMakers() {
     makers.updateElemComps = component_command_makers::UpdateElemComps;
     makers.applyPageLayout = component_command_makers::ApplyPageLayout;
     makers.placeElem = component_command_makers::PlaceElem;
+    makers.updateComps = component_command_makers::UpdateComps;
     return makers;
 }

@@ -14,7 +14,15 @@
 #include "managers/proxies/ClientKtyMgr.h"
 #include "managers/proxies/ClientRakMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "app/contracts/DocComponent.h"
+#include "app/contracts/IModComp.h"
+#include "app/contracts/IModField.h"
+#include "app/core/CompCommandSeam.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/ModCompPtr.h"
+#include "app/core/ModFieldPtr.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxCommand.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/value/ZTBinary.h"
@@ -299,6 +307,48 @@ int32_t PriceLabelExchanger::UpdateElement(const IxUIDRef &document, const proKe
             return rc;
     }
     return 0;
+}
+
+int32_t PriceLabelExchanger::UpdatePlacedComponent(const IxUIDRef &document, const komKeyObj &componentKey,
+                                                   const proKeyObj &element, const vgbKeyObj &docTemplate,
+                                                   const prsKeyObj &price) {
+    if (!m_active || componentKey.komkeyi == 0 || element.prokeyi == 0 || element.prokavkeyi == 0 ||
+        docTemplate.vgbkeyi == 0)
+        return 0;
+    DataModelFactory *factory = Factory();
+    LComponent *component = factory ? ClientComponentMgr(factory).FindComponent(componentKey, 0) : nullptr;
+    if (!component || !IsPriceLabelCategory(component->GetData().komrakkeyi) ||
+        component->GetData().komprokeyi != element.prokeyi)
+        return 0;
+    if (const int32_t rc = BuildTemplateMap(docTemplate, element.prokavkeyi); rc != 0)
+        return rc;
+    if (component->GetData().komtyps == 0)
+        return 0;
+    int32_t switched = 0;
+    if (const int32_t rc = CheckComponent(document, *component, element, price, switched); rc != 0 || !switched)
+        return rc;
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    Document *db = routines.getDocDbContext ? routines.getDocDbContext(factory, document) : nullptr;
+    if (!db)
+        return 0;
+    ZTObjArr keys;
+    if (const int32_t rc = keys.Add(componentKey); rc != 0)
+        return rc;
+    const CompCommandMakers &makers = CompCommandMakersSlot.Get();
+    IxCommand *update = makers.updateComps ? makers.updateComps(m_app, *db, keys) : nullptr;
+    if (!update)
+        return ZTErr::ALLOCERR;
+    if (const int32_t rc = IxCmdUtils::ProcessCommand(document, update, 1); rc != 0)
+        return rc;
+    // The new template's placeholders show the prices once its page items stand.
+    ModCompPtr components;
+    DocComponent placed;
+    if (!components || components->FindDocComponent(document, componentKey, placed, 0) != 1)
+        return 0;
+    ModFieldPtr fields;
+    if (!fields)
+        return 0;
+    return fields->StartUpdateFields(document, db, db->GetTemplate(), placed.PageItems, 0, 0);
 }
 
 int32_t PriceLabelExchanger::CheckComponent(const IxUIDRef &document, LComponent &component, const proKeyObj &element,

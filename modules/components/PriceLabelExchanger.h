@@ -14,6 +14,7 @@
 class DataModelFactory;
 class IxLayObj;
 class IxUIDRef;
+class komKeyObj;
 class LComponent;
 class proKeyObj;
 class vgbKeyObj;
@@ -37,6 +38,12 @@ public:
     // Checks every price-label component of the element against the savings of its prices.
     [[nodiscard]] int32_t UpdateElement(const IxUIDRef &document, const proKeyObj &element,
                                         const vgbKeyObj &docTemplate);
+    // After a component was put into the document: checks it as the element update does, with
+    // the given price; when its template was exchanged it is updated in the document, and the
+    // placeholders of its page items after it.
+    [[nodiscard]] int32_t UpdatePlacedComponent(const IxUIDRef &document, const komKeyObj &component,
+                                                const proKeyObj &element, const vgbKeyObj &docTemplate,
+                                                const prsKeyObj &price);
     // Puts the component on the label template when the savings it shows differ, on the normal
     // one when they are equal; switched is 1 when its template was exchanged.
     [[nodiscard]] int32_t CheckComponent(const IxUIDRef &document, LComponent &component, const proKeyObj &element,

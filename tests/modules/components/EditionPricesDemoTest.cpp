@@ -4,7 +4,12 @@
 // name and its right edge. The price-label exchange: prices with different savings put a
 // price-label component on the label template, its saving placeholder bound to the price that
 // saves most; equal savings put it back on the normal one.
+#include "app/core/CompCommandSeam.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxCommand.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -59,6 +64,40 @@ std::vector<std::u16string> g_told;
 int32_t Told(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
     g_told.emplace_back(text.GetText(), static_cast<size_t>(text.GetLength()));
     return IxAlertOk;
+}
+
+// The update a placed component's exchange asks for: the document and keys it was made for, and
+// the result its run answers.
+struct UpdateRun {
+    Document *document = nullptr;
+    std::vector<int32_t> keys;
+    int32_t runs = 0;
+    int32_t result = 0;
+};
+UpdateRun g_update;
+
+class UpdateRecorder : public IxCommand {
+public:
+    UpdateRecorder() : IxCommand(ZTWString(u"Update components"), 0) {}
+    int32_t Do() override {
+        ++g_update.runs;
+        return g_update.result;
+    }
+    int32_t Undo() override { return 0; }
+    int32_t Redo() override { return 0; }
+};
+
+IxCommand *MakeUpdate(VeskLayoutAppImpl *, Document &document, const ZTObjArr &components) {
+    g_update.document = &document;
+    for (int32_t i = 0; i < components.GetCount(); ++i)
+        g_update.keys.push_back(static_cast<const komKeyObj &>(*components.GetAt(i)).komkeyi);
+    return new UpdateRecorder;
+}
+
+int32_t RunHere(const IxUIDRef &, IxCommand *command, int16_t) {
+    const int32_t rc = command->Do();
+    delete command;
+    return rc;
 }
 
 // A demo session with the rows of the test, added before the login, and the element document
@@ -308,6 +347,74 @@ TEST_F(PriceLabelDemoTest, DifferentSavingsPutTheComponentOnTheLabelTemplateBoun
     EXPECT_EQ(label->GetData().komkypkeyi, kSaving);
     EXPECT_EQ(label->GetData().komvnrs, 4);
     EXPECT_EQ(g_told.size(), 1u);
+}
+
+TEST_F(PriceLabelDemoTest, APlacedComponentPutOnTheOtherTemplateIsUpdatedInTheDocumentAloneAndOnlyThen) {
+    ZTBinary stored, labelLayout, normalLayout;
+    int32_t storedSum = 0, labelSum = 0, normalSum = 0;
+    ASSERT_NO_FATAL_FAILURE(Layout(100.0, u"Saving box", 'M', stored, storedSum));
+    ASSERT_NO_FATAL_FAILURE(Layout(120.0, u"Label box", 'M', labelLayout, labelSum));
+    ASSERT_NO_FATAL_FAILURE(Layout(100.0, u"Normal box", 'M', normalLayout, normalSum));
+    ASSERT_NO_FATAL_FAILURE(StoreTemplateLayout(kSavingLabel, labelLayout));
+    ASSERT_NO_FATAL_FAILURE(StoreTemplateLayout(kSaving, normalLayout));
+    LComponent *label = WithLayout(kLabel, stored, storedSum);
+    ASSERT_NE(label, nullptr);
+    CompCommandMakers makers{};
+    makers.updateComps = &MakeUpdate;
+    testsupport::ScopedSlot<CompCommandMakers> filled{CompCommandMakersSlot, makers};
+    testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot,
+                                                         []() -> IxProcessCommandFn { return &RunHere; }};
+
+    PriceLabelExchanger exchanger(nullptr, factory);
+    ASSERT_EQ(exchanger.ReadConfiguration(), 0) << log.All();
+    const IxUIDRef document(1, 1);
+    const komKeyObj key(kLabel, kVariant);
+    const auto update = [&](int32_t element) {
+        return exchanger.UpdatePlacedComponent(document, key, proKeyObj(element, kVariant), vgbKeyObj(kTemplate),
+                                               prsKeyObj());
+    };
+
+    // Put in for another element: not this exchange's business.
+    g_update = UpdateRun();
+    EXPECT_EQ(update(kFruitStand + 1), 0) << log.All();
+    EXPECT_EQ(label->GetData().komkypkeyi, kSaving);
+    EXPECT_EQ(g_update.runs, 0);
+
+    // Savings of 1,00 and 2,50 differ: the label template, then one update of this component.
+    g_update = UpdateRun();
+    ASSERT_EQ(update(kFruitStand), 0) << log.All();
+    EXPECT_EQ(label->GetData().komkypkeyi, kSavingLabel);
+    EXPECT_EQ(g_update.runs, 1);
+    EXPECT_EQ(g_update.document, g_stand);
+    EXPECT_EQ(g_update.keys, (std::vector<int32_t>{kLabel}));
+
+    // Already on the right template: nothing to update.
+    g_update = UpdateRun();
+    ASSERT_EQ(update(kFruitStand), 0) << log.All();
+    EXPECT_EQ(g_update.runs, 0);
+
+    // Equal savings put it back; the update's failure is the operation's result.
+    Price *second = ClientArticleMgr(factory).FindPrice(prsKeyObj(kArticle, kVariant, 2));
+    ASSERT_NE(second, nullptr);
+    second->SetData([&] {
+        prsData row(second->GetData());
+        row.prsvf3c = ZTWString(u"1,00");
+        return row;
+    }());
+    g_update = UpdateRun();
+    g_update.result = ZTErr::CMDCANC;
+    EXPECT_EQ(update(kFruitStand), ZTErr::CMDCANC);
+    EXPECT_EQ(label->GetData().komkypkeyi, kSaving);
+    EXPECT_EQ(g_update.runs, 1);
+
+    // Without the commands' library no update can be made.
+    testsupport::ScopedSlot<CompCommandMakers> none{CompCommandMakersSlot};
+    second->SetData([&] {
+        prsData row(second->GetData());
+        row.prsvf3c = ZTWString(u"2,50");
+        return row;
+    }());
+    EXPECT_EQ(update(kFruitStand), ZTErr::ALLOCERR);
 }
 
 } // namespace edition_prices_demo_test
