@@ -10,6 +10,13 @@
 #include "base/core/object/ZTErrors.h"
 #include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxCommand.h"
+#include "ix/core/IxModule.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "app/contracts/DocComponent.h"
+#include "tests/support/CompModuleDouble.h"
+#include "tests/support/FieldModuleDouble.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
@@ -98,6 +105,43 @@ int32_t RunHere(const IxUIDRef &, IxCommand *command, int16_t) {
     const int32_t rc = command->Do();
     delete command;
     return rc;
+}
+
+// The components module finds the label placed with two page items while placed is set; the
+// fields module records the placeholder updates it is asked for.
+class PlacedLabel : public IxModule, public testsupport::CompModuleDouble {
+public:
+    PlacedLabel() : IxModule(1004) {}
+    int32_t FindDocComponent(const IxUIDRef &, const komKeyObj &, DocComponent &out, int32_t) override {
+        out.PageItems.SetSize(0);
+        if (!placed)
+            return 0;
+        EXPECT_EQ(out.PageItems.Add(IxUIDRef(1, 41)), 0);
+        EXPECT_EQ(out.PageItems.Add(IxUIDRef(1, 42)), 0);
+        return 1;
+    }
+    int32_t placed = 1;
+};
+class FieldUpdates : public IxModule, public testsupport::FieldModuleDouble {
+public:
+    FieldUpdates() : IxModule(1011) {}
+    int32_t StartUpdateFields(const IxUIDRef &, Document *document, DocTemplate *docTemplate,
+                              const IxUIDRefList &items, int32_t, int32_t) override {
+        runs.push_back({document, docTemplate, items.GetCount()});
+        return 0;
+    }
+    struct Run {
+        Document *document;
+        DocTemplate *docTemplate;
+        int32_t items;
+    };
+    std::vector<Run> runs;
+};
+IxModuleManager *g_modules = nullptr;
+IxSessionData Session() {
+    IxSessionData data;
+    data.moduleManager = [] { return g_modules; };
+    return data;
 }
 
 // A demo session with the rows of the test, added before the login, and the element document
@@ -365,6 +409,16 @@ TEST_F(PriceLabelDemoTest, APlacedComponentPutOnTheOtherTemplateIsUpdatedInTheDo
     testsupport::ScopedSlot<IxProcessCommandFn> commands{IxProcessCommandSlot,
                                                          []() -> IxProcessCommandFn { return &RunHere; }};
 
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    // The doubles leave the manager before it goes, and the session's manager goes with it.
+    struct Forget {
+        ~Forget() { g_modules = nullptr; }
+    } forget;
+    IxModuleManager modules;
+    g_modules = &modules;
+    PlacedLabel placedLabel;
+    FieldUpdates fields;
+
     PriceLabelExchanger exchanger(nullptr, factory);
     ASSERT_EQ(exchanger.ReadConfiguration(), 0) << log.All();
     const IxUIDRef document(1, 1);
@@ -387,11 +441,18 @@ TEST_F(PriceLabelDemoTest, APlacedComponentPutOnTheOtherTemplateIsUpdatedInTheDo
     EXPECT_EQ(g_update.runs, 1);
     EXPECT_EQ(g_update.document, g_stand);
     EXPECT_EQ(g_update.keys, (std::vector<int32_t>{kLabel}));
+    // Then the placeholders of its two page items, with the document's template.
+    ASSERT_EQ(fields.runs.size(), 1u);
+    EXPECT_EQ(fields.runs[0].document, g_stand);
+    EXPECT_EQ(fields.runs[0].docTemplate, g_stand->GetTemplate());
+    EXPECT_NE(fields.runs[0].docTemplate, nullptr);
+    EXPECT_EQ(fields.runs[0].items, 2);
 
     // Already on the right template: nothing to update.
     g_update = UpdateRun();
     ASSERT_EQ(update(kFruitStand), 0) << log.All();
     EXPECT_EQ(g_update.runs, 0);
+    EXPECT_EQ(fields.runs.size(), 1u);
 
     // Equal savings put it back; the update's failure is the operation's result.
     Price *second = ClientArticleMgr(factory).FindPrice(prsKeyObj(kArticle, kVariant, 2));
@@ -406,12 +467,25 @@ TEST_F(PriceLabelDemoTest, APlacedComponentPutOnTheOtherTemplateIsUpdatedInTheDo
     EXPECT_EQ(update(kFruitStand), ZTErr::CMDCANC);
     EXPECT_EQ(label->GetData().komkypkeyi, kSaving);
     EXPECT_EQ(g_update.runs, 1);
+    EXPECT_EQ(fields.runs.size(), 1u) << "no placeholders after a failed update";
+
+    // Not found placed after the update: no placeholders to bring up to date.
+    placedLabel.placed = 0;
+    second->SetData([&] {
+        prsData row(second->GetData());
+        row.prsvf3c = ZTWString(u"2,50");
+        return row;
+    }());
+    g_update = UpdateRun();
+    ASSERT_EQ(update(kFruitStand), 0) << log.All();
+    EXPECT_EQ(g_update.runs, 1);
+    EXPECT_EQ(fields.runs.size(), 1u);
 
     // Without the commands' library no update can be made.
     testsupport::ScopedSlot<CompCommandMakers> none{CompCommandMakersSlot};
     second->SetData([&] {
         prsData row(second->GetData());
-        row.prsvf3c = ZTWString(u"2,50");
+        row.prsvf3c = ZTWString(u"1,00");
         return row;
     }());
     EXPECT_EQ(update(kFruitStand), ZTErr::ALLOCERR);
