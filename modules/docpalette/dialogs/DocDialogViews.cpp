@@ -98,6 +98,29 @@ constexpr const char kViews[] =
     "  button 710027 frame 515 262 545 282 text \"...\"\n"
     "  statictext 710028 frame 10 295 150 315 text \"Document info\"\n"
     "  edit 710029 frame 155 295 545 340\n"
+    // Which component types come from the database when a variant becomes the current one.
+    "view 709422\n"
+    "dialog 0xAD32E class 0xAD0F0 frame 0 0 420 300 text \"Transfer components\"\n"
+    "  statictext 0xAD515 frame 15 10 405 70\n"
+    "  statictext 0xAD516 frame 15 80 200 100\n"
+    "  checkbox 0xAD518 frame 25 105 200 125\n"
+    "  checkbox 0xAD519 frame 25 130 200 150\n"
+    "  checkbox 0xAD51A frame 25 155 200 175\n"
+    "  checkbox 0xAD51B frame 25 180 200 200\n"
+    "  checkbox 0xAD51C frame 25 205 200 225\n"
+    "  radiogroup 0xAD51D frame 220 80 405 180\n"
+    "    radiobutton 0xAD51F frame 5 25 175 45\n"
+    "    radiobutton 0xAD520 frame 5 50 175 70\n"
+    "    radiobutton 0xAD521 frame 5 75 175 95\n"
+    "  button 0x603 frame 225 260 305 280\n"
+    "  button 0x602 frame 315 260 405 280\n"
+    // The schedule of documents of one work plan: the table (the plug-in's list panel), print and
+    // close below it.
+    "view 20040\n"
+    "dialog 709416 class 0xAD0F0 frame 0 0 640 400 text \"Schedule Overview\"\n"
+    "  panel 709909 class 0xAD001 frame 15 15 625 350\n"
+    "  button 709910 frame 15 365 105 385 text \"Print\"\n"
+    "  button 0x602 frame 535 365 625 385 text \"Close\"\n"
     // The documents palette: the button row, the tree (class 0xAD0FA) beside the document list
     // (the plug-in's list panel, class 0xAD001) and the thumbnails (class 0xAD0FB) in the same
     // place, the row of popups and the working page above them, the layout variants below the
