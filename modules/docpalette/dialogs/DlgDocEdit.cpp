@@ -45,6 +45,7 @@
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/docpalette/dialogs/DlgComponentMerge.h"
 
 #include <cstdlib>
@@ -58,7 +59,7 @@ constexpr int32_t kNoneText = 0x60007, kEmptyText = 0x60008, kNotDefinedText = 0
 constexpr int32_t kCustomEntry = 0x6072A, kMultipleEntry = 0x6072B, kMultipleTitle = 0x6072C,
                   kMultipleIntro = 0x6072D, kValueColumn = 0x60022, kSeveralChoice = 12;
 constexpr int32_t kGeneralTemplateText = 0x500D1;
-constexpr int32_t kProjectTypeMissing = 0xE0049;
+constexpr int32_t kProjectTypeMissing = VESKNGERR_KTY_NOTFOUND;
 constexpr int32_t kOwnLockQuestion = 0x602ED, kOtherLockStart = 0x6055F, kOtherLockEnd = 0x60560;
 constexpr int32_t kNumberingTexts[3] = {0x60561, 0x60562, 0x60563};
 constexpr int32_t kVisibleTexts[4][2] = {{0x60380, DlgDocEdit::kCompleteDocument},

@@ -184,6 +184,11 @@ constexpr const char kViews[] =
     "  panel 709909 class 0xAD001 frame 15 15 625 350\n"
     "  button 709910 frame 15 365 105 385 text \"Print\"\n"
     "  button 0x602 frame 535 365 625 385 text \"Close\"\n"
+    // The pages of the front document: the list (the plug-in's list panel) fills the palette.
+    "view 30067\n"
+    "panel 709899 class 0xAD003 frame 0 0 300 240 text \"Document Pages\"\n"
+    "  panel 709910 class 0xAD001 frame 0 0 300 240\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n"
     // The documents palette: the button row, the tree (class 0xAD0FA) beside the document list
     // (the plug-in's list panel, class 0xAD001) and the thumbnails (class 0xAD0FB) in the same
     // place, the row of popups and the working page above them, the layout variants below the
