@@ -50,7 +50,7 @@ public:
 
     void OnShow();
     // The pages of the front document into the list while the palette is shown; 0.
-    int32_t Refresh(int32_t force);
+    [[nodiscard]] int32_t Refresh(int32_t force);
 
     // Whether a layout of the kind fits the page.
     static bool KindFits(int16_t kind, bool leftPage, bool rightPage, bool onMultiPageSpread);

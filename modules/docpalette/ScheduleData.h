@@ -33,7 +33,7 @@ public:
 
     // The text of a status cell and its colour code: planned " / " actual, "-" for a missing
     // entry or date. entry may be null.
-    static int32_t StatusCell(const wfsData *entry, bool currentStatus, const ZTDatum &now, ZTWString &text);
+    [[nodiscard]] static int32_t StatusCell(const wfsData *entry, bool currentStatus, const ZTDatum &now, ZTWString &text);
     // The working pages: the first, or "first - last" when they differ.
     static ZTWString PagesText(int32_t first, int32_t last);
 };

@@ -59,7 +59,6 @@ constexpr int32_t kNoneText = 0x60007, kEmptyText = 0x60008, kNotDefinedText = 0
 constexpr int32_t kCustomEntry = 0x6072A, kMultipleEntry = 0x6072B, kMultipleTitle = 0x6072C,
                   kMultipleIntro = 0x6072D, kValueColumn = 0x60022, kSeveralChoice = 12;
 constexpr int32_t kGeneralTemplateText = 0x500D1;
-constexpr int32_t kProjectTypeMissing = VESKNGERR_KTY_NOTFOUND;
 constexpr int32_t kOwnLockQuestion = 0x602ED, kOtherLockStart = 0x6055F, kOtherLockEnd = 0x60560;
 constexpr int32_t kNumberingTexts[3] = {0x60561, 0x60562, 0x60563};
 constexpr int32_t kVisibleTexts[4][2] = {{0x60380, DlgDocEdit::kCompleteDocument},
@@ -293,7 +292,7 @@ int32_t DlgDocEdit::ReadDocument() {
     if (!catalogType && types.LoadCatalogType(type, 0) == 0)
         catalogType = types.FindCatalogType(type);
     if (!catalogType)
-        return kProjectTypeMissing;
+        return VESKNGERR_KTY_NOTFOUND;
     // The templates of the cluster, with those of no cluster, by name; locked ones are not offered.
     const cltKeyObj cluster(catalog.katcltkeyi);
     LBArray2 listed;
