@@ -103,6 +103,7 @@ protected:
         if (HasFatalFailure())
             return;
         g_granted = Granted();
+        g_alertText.clear();
         ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId,
                                                 new DocumentRights(ObjectModel())),
                   0);
@@ -275,6 +276,42 @@ TEST_F(DlgDocEditTest, MakingTheVariantCurrentAsksTheTransferAndACheckedOutCurre
     EXPECT_EQ(results.makeCurrent, 0);
     EXPECT_EQ(std::vector<int32_t>(results.transfer, results.transfer + 9),
               (std::vector<int32_t>{0, 0, 0, 1, 0, 0, 0, 0, DlgComponentMerge::kModeBoth}));
+}
+
+// A mandatory menu of one entry never holds OK back. The current variant checked out by the user
+// himself asks first; going on keeps the box and OK closes the dialog with the variant to become
+// the current one.
+TEST_F(DlgDocEditTest, AOneEntryMenuNeverBlocksOkAndTheUsersOwnCheckOutIsAskedAbout) {
+    Sql("INSERT INTO mnu (mnukeys, mnuktykeyi, mnutyps, mnubezc) VALUES (9180, 1, 1, 'Single')");
+    Sql("INSERT INTO mni (mnikeyi, mnikvtkeyi, mnimnukeys, mnimnikeyi, mninums, mnibezc, mniinhc, mnidfgs, mniinac) "
+        "VALUES (24100081, 0, 9180, 0, 1, 'Only', 'only', 0, NULL)");
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens) VALUES "
+        "(1, 0, 'dokvf4c', 9180, 'Single', 1, 4, 40)");
+    Sql("INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES (24100061, 1000, 101, 'North main', 22)");
+    Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES "
+        "(24100601, 24100061, 101, 'EDITOR', '', 1)");
+    Sql("UPDATE dok SET dokdvakeyi = 24100061, dokvgbkeyi = 22, dokvf1c = 'Autumn', dokvf4c = '' "
+        "WHERE dokkeyi = 1000 AND dokkavkeyi = 101");
+    ui.app.texts[0x602ED] = u"Current variant is checked out by you.";
+    bool okAtStart = false;
+    DlgDocEdit dialog(&ui.app);
+    ui.Step([&](IWindow *window) {
+        okAtStart = uidialoghost::Enabled(window, uitesthooks::kOk);
+        uidialoghost::Click(window, DlgDocEdit::kCurrentVariant);
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    dialog.SetCallerInfo(ZTWString(u"editor"), 0);
+    ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+    EXPECT_TRUE(okAtStart);
+    EXPECT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+    EXPECT_EQ(g_alerts, 1);
+    EXPECT_NE(g_alertText.find("checked out by you"), std::string::npos) << g_alertText;
+    DlgDocEdit::Results results;
+    dialog.GetResults(results);
+    EXPECT_EQ(results.makeCurrent, 1);
+    EXPECT_EQ(S(results.document.dokvf4c), "Only");
+    EXPECT_EQ(std::vector<int32_t>(results.transfer, results.transfer + 9), std::vector<int32_t>(9, 0))
+        << "without the merge switch no transfer is asked";
 }
 
 // Without the rights the rows and the variant's choices cannot be changed; OK stays possible.
