@@ -19,6 +19,7 @@
 #include "datamodel/katData.h"
 #include "datamodel/kavData.h"
 #include "datamodel/ktyData.h"
+#include "datamodel/kvtData.h"
 #include "datamodel/mniData.h"
 #include "datamodel/mnuData.h"
 #include "datamodel/rasData.h"
@@ -39,6 +40,8 @@
 #include "managers/proxies/ClientDvaMgr.h"
 #include "managers/proxies/ClientDvfMgr.h"
 #include "managers/proxies/ClientKatMgr.h"
+#include "managers/proxies/ClientKavMgr.h"
+#include "managers/proxies/MenuInfoMgr.h"
 #include "managers/proxies/ClientMniMgr.h"
 #include "managers/proxies/ClientRasMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
@@ -323,6 +326,13 @@ int32_t DlgDocEdit::ReadDocument() {
         const auto *raster = static_cast<const rasData *>(rasters.GetAt(i));
         rc = m_rasters.Add(raster->rasbezc, raster->raskeyi);
     }
+    // The menus of the project variant's variant type.
+    kavData projectVariant;
+    projectVariant.Clear();
+    if (rc == 0)
+        rc = ClientKavMgr(factory).LoadByKey(kavKeyObj(m_variant.dvakavkeyi), projectVariant);
+    if (rc == 0)
+        rc = MenuInfoMgr(factory).LoadMenus(kvtKeyObj(projectVariant.kavkvtkeyi));
     if (rc != 0)
         return rc;
     // The variant is the current one while it uses the document's template.
