@@ -208,6 +208,9 @@ TEST_F(PalDocPageListTest, TheFrontDocumentsPagesAreListedAndADoubleClickShowsTh
     p->SelectRow(0, 0, 1, 1);
     p->SelectRow(1, 1, 1, 1);
     EXPECT_TRUE(services.shown.empty());
+    // A single click selects; only the double click shows the page.
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, PalDocPageList::kList, u"0  (left)"));
+    EXPECT_TRUE(services.shown.empty());
     ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, PalDocPageList::kList, u"0  (left)", 2));
     ASSERT_EQ(services.shown.size(), 1u);
     // The document's first page, alone on the first spread.
