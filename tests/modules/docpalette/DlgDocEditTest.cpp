@@ -314,6 +314,36 @@ TEST_F(DlgDocEditTest, AOneEntryMenuNeverBlocksOkAndTheUsersOwnCheckOutIsAskedAb
         << "without the merge switch no transfer is asked";
 }
 
+// A menu of several values shows the stored values beside "<Multiple values>..."; choosing that
+// entry opens the selection with the stored values chosen (blanks around them do not count), and
+// its OK writes them back joined by ", ".
+TEST_F(DlgDocEditTest, SeveralValuesArePreselectedInTheSelectionAndWrittenBackJoined) {
+    Sql("INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens) VALUES "
+        "(1, 0, 'dokvf4c', 9101, 'Finishes', 1, 516, 40)");
+    Sql("UPDATE dok SET dokvf1c = 'Autumn', dokvf4c = ' Raw ,Gloss' WHERE dokkeyi = 1000 AND dokkavkeyi = 101");
+    ui.app.texts[0x6072B] = u"<Multiple values>...";
+    std::u16string shownBefore, shownAfter;
+    std::vector<std::string> entries;
+    DlgDocEdit dialog(&ui.app);
+    ui.Step([&](IWindow *window) {
+        shownBefore = uidialoghost::TextOf(window, DlgDocEdit::kFirstEdit + 3);
+        entries = Texts(dialog.GetFieldEntries(3));
+        hostsim::user::Choose(window, DlgDocEdit::kFirstPopup + 3, 4);
+        shownAfter = uidialoghost::TextOf(window, DlgDocEdit::kFirstEdit + 3);
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    // The selection dialog, taken as it opens.
+    ui.Step([&](IWindow *window) { uidialoghost::Click(window, uitesthooks::kOk); });
+    ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+    EXPECT_EQ(entries, (std::vector<std::string>{"Gloss", "Satin", "Matt", "Raw", "<Multiple values>..."}));
+    EXPECT_EQ(shownBefore, u" Raw ,Gloss");
+    EXPECT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+    DlgDocEdit::Results results;
+    dialog.GetResults(results);
+    EXPECT_EQ(S(results.document.dokvf4c), S(ZTWString(shownAfter.c_str())));
+    EXPECT_EQ(shownAfter, u"Gloss, Raw");
+}
+
 // Without the rights the rows and the variant's choices cannot be changed; OK stays possible.
 TEST_F(DlgDocEditTest, WithoutTheRightsTheFieldsAndLayoutChoicesAreClosed) {
     Sql("UPDATE dok SET dokvf1c = 'Autumn' WHERE dokkeyi = 1000 AND dokkavkeyi = 101");
