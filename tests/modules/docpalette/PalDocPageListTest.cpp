@@ -251,6 +251,8 @@ TEST_F(PalDocPageListTest, PageLayoutsAreTakenByPageKindAndADropAppliesTheLayout
         int32_t cursor = 0;
         EXPECT_EQ(palette->DragOver(c.at, over, cursor), c.taken) << c.what;
         EXPECT_EQ(cursor, c.taken ? PalDocPageList::kDropFeedback : 0) << c.what;
+        if (c.taken)
+            EXPECT_NE(palette->GetList()->GetDropRow(), -1) << c.what << ": the row is highlighted";
         IxStorageReader leave(&buffer);
         palette->DragLeave(leave);
         EXPECT_EQ(palette->GetList()->GetDropRow(), -1) << c.what;
