@@ -7,10 +7,14 @@
 // palette's widgets, the message boxes and the rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,7 @@
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
@@ -73,7 +78,7 @@ protected:
         s_standin->CopyDemoDatabase(m_database);
         PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
-        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, Profile());
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         for (const HostOwned &action : kDocumentActions)
             host->AddHostAction(action.id, action.owner, action.enabling);
@@ -81,6 +86,8 @@ protected:
     }
     // Rows of the test's own copy, written before the login reads the central settings.
     virtual void PrepareDatabase() {}
+    // Settings of the profile beyond the login's.
+    virtual std::vector<testsupport::ProfileIniValue> Profile() { return {}; }
     void TearDown() override {
         for (IDataBase *open : {m_section, m_plain})
             if (open && host && host->IsOpen(open))
@@ -188,6 +195,10 @@ protected:
     }
     bool ButtonEnabled(WidgetID id) {
         IControlView *view = host->PanelWidget(kPalette, id);
+        return view && view->IsEnabled();
+    }
+    bool ButtonEnabledIn(WidgetID panel, WidgetID id) {
+        IControlView *view = host->PanelWidget(panel, id);
         return view && view->IsEnabled();
     }
     std::vector<std::u16string> Rows() { return host->DrawnTextsInPanel(kPalette, kList); }
@@ -447,6 +458,136 @@ TEST_F(SectionDocumentHostTest, ADuplicatedCoverSpreadCarriesACopyOfItsHeadlineA
     host->RunIdle(kIdleStep);
     ASSERT_EQ(host->Spreads(m_section).size(), 3u);
     EXPECT_EQ(First(m_section, 0), copy) << "the copy is the cover's spread now";
+}
+
+// Every garden component with a stored layout of one text frame (the demo's pumpkin text), as a
+// placed one leaves it; the garden catalogue in a campaign, where the documents palette was left.
+class SectionDocumentCreationHostTest : public SectionDocumentHostTest {
+protected:
+    static constexpr WidgetID kDocuments = 709968, kDocumentList = 710000, kCreate = 709997;
+
+    std::vector<testsupport::ProfileIniValue> Profile() override {
+        return {{"PalDocument", "opendoctreectrldata",
+                 "<opendoctreectrldata><dataset classid=\"3183\" tabname=\"kty\" ktykeyi=\"15100001\"/><dataset "
+                 "classid=\"3305\" tabname=\"sai\" saikeyi=\"15100021\"/><dataset classid=\"3162\" tabname=\"kat\" "
+                 "katkeyi=\"15100010\"/></opendoctreectrldata>"}};
+    }
+
+    void PrepareDatabase() override {
+        testsupport::RunSql(m_database,
+                            "INSERT INTO sai (saikeyi, saiktykeyi, saibezc) VALUES (15100021, 15100001, 'Garden sale');"
+                            "UPDATE kat SET katsaikeyi = 15100021 WHERE katkeyi = 15100010;"
+                            "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT komkeyi, 2, 15100011, "
+                            "(SELECT bloblob FROM blo WHERE bloobjkeyi = 21300101 AND blotyps = 2 LIMIT 1) FROM kom "
+                            "WHERE komkeyi BETWEEN 15100301 AND 15100307;");
+    }
+    // The records of a type on the object, as their bytes.
+    static std::vector<std::vector<uint8_t>> RecordsOf(IDataBase *db, UID uid, int32_t type) {
+        std::vector<std::vector<uint8_t>> out;
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid))
+            if (record.size() >= 4 && int32_t(plugintest::RecordValue(record, 0, 4)) == type)
+                out.push_back(record);
+        return out;
+    }
+    // The spread that holds the page item.
+    static int32_t SpreadOf(IDataBase *db, UID item) {
+        const std::vector<UID> spreads = hostsim::HostLayout::GetSpreads(db);
+        for (size_t s = 0; s < spreads.size(); ++s) {
+            bool found = false;
+            std::function<void(UID)> walk = [&](UID uid) {
+                found = found || uid == item;
+                for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+                    walk(child);
+            };
+            walk(spreads[s]);
+            if (found)
+                return int32_t(s);
+        }
+        return -1;
+    }
+};
+
+// The user chooses the three garden documents in the documents palette and creates their section
+// document: they are laid out in the order of their first pages, one file key per spread, every
+// placed component marked with its section instance on its own document's spreads; the document is
+// saved where the chooser answers and registered, so the section palette lists its spreads.
+TEST_F(SectionDocumentCreationHostTest, TheDocumentsPaletteCreatesTheSectionDocumentOfTheChosenDocuments) {
+    host->ShowPanel(kDocuments);
+    host->RunIdle(kIdleStep);
+    IControlView *documents = host->Panel(kDocuments);
+    ASSERT_NE(documents, nullptr);
+    EXPECT_FALSE(ButtonEnabledIn(kDocuments, kCreate)) << "no document chosen";
+    // Chosen in key order; the creation orders them by their pages.
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(documents, kDocumentList, u"Garden tools"))
+        << Joined(host->DrawnTextsInPanel(kDocuments, kDocumentList));
+    for (const char16_t *name : {u"Garden cover", u"Garden plants"})
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(documents, kDocumentList, name, 1, IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(ButtonEnabledIn(kDocuments, kCreate)) << "three free documents of one template";
+
+    const std::string target = folder.Local("garden-made.dku");
+    host->AnswerSaveFile(target);
+    EXPECT_TRUE(host->ClickInPanel(kDocuments, kCreate));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(Alerts(), "");
+    m_section = host->FrontDocument();
+    ASSERT_NE(m_section, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(target)) << "saved where the chooser answered";
+
+    const std::vector<std::vector<uint8_t>> slugs = RecordsOf(m_section, m_section->GetRootUID(), kSectionSlug);
+    ASSERT_EQ(slugs.size(), 1u);
+    const std::vector<uint8_t> &slug = slugs.front();
+    ASSERT_GE(slug.size(), 22u);
+    EXPECT_EQ(int32_t(plugintest::RecordValue(slug, 6, 4)), kCatalog);
+    EXPECT_EQ(int32_t(plugintest::RecordValue(slug, 10, 4)), kVariant);
+    EXPECT_EQ(int32_t(plugintest::RecordValue(slug, 14, 4)), kTemplate);
+    const size_t count = plugintest::RecordValue(slug, 18, 4);
+    ASSERT_EQ(slug.size(), 22u + 4u * count);
+    const std::vector<UID> spreads = hostsim::HostLayout::GetSpreads(m_section);
+    ASSERT_EQ(count, spreads.size()) << "one file key per spread";
+    std::vector<int32_t> keys, order;
+    for (size_t k = 0; k < count; ++k) {
+        keys.push_back(int32_t(plugintest::RecordValue(slug, 22 + 4 * k, 4)));
+        if (order.empty() || order.back() != keys.back())
+            order.push_back(keys.back());
+    }
+    EXPECT_EQ(order, (std::vector<int32_t>{kCoverFile, kPlantsFile, kToolsFile})) << "pages 1, 9, 17";
+
+    // Each placed component's items carry the instance of their own document's file, and the
+    // items of one component share one number.
+    std::map<int32_t, std::set<int32_t>> instancesOfComponent;
+    std::set<int32_t> components;
+    plugintest::ForEachPageItem(m_section, [&](UID item) {
+        for (const std::vector<uint8_t> &component : RecordsOf(m_section, item, kKomSlug)) {
+            const int32_t key = int32_t(plugintest::RecordValue(component, 4, 4));
+            components.insert(key);
+            const std::vector<std::vector<uint8_t>> instances = RecordsOf(m_section, item, kSectionInstSlug);
+            ASSERT_EQ(instances.size(), 1u) << "component " << key;
+            ASSERT_EQ(instances.front().size(), 12u);
+            const int32_t spread = SpreadOf(m_section, item);
+            ASSERT_GE(spread, 0);
+            EXPECT_EQ(int32_t(plugintest::RecordValue(instances.front(), 4, 4)), keys[size_t(spread)])
+                << "component " << key << " on spread " << spread;
+            instancesOfComponent[key].insert(int32_t(plugintest::RecordValue(instances.front(), 8, 4)));
+        }
+    });
+    EXPECT_FALSE(components.empty()) << "the garden components are placed";
+    std::set<int32_t> numbers;
+    for (const auto &[key, instances] : instancesOfComponent) {
+        EXPECT_EQ(instances.size(), 1u) << "component " << key;
+        numbers.insert(instances.begin(), instances.end());
+    }
+    EXPECT_EQ(numbers.size(), instancesOfComponent.size()) << "every component instance its own number";
+
+    // Registered: the section palette lists the new document's spreads with their pages.
+    host->ShowPanel(kPalette);
+    ASSERT_TRUE(host->ResizePanel(kPalette, 1800, 400));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> rows = Rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], u"1 - 2") << Joined(rows);
+    EXPECT_TRUE(std::find(rows.begin(), rows.end(), u"17 - 18") != rows.end()) << Joined(rows);
 }
 
 // The leaflet of the demo as a database document with section colours: its first document field
