@@ -751,6 +751,55 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     m_plain = again;
     EXPECT_EQ(ColourOf(again, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0})) << Alerts();
     EXPECT_EQ(Alerts(), "");
+
+    // The loose offer opened empty: the mode, then the template (OK on the one offered); the
+    // cache root's copy named after the element and its variant, marked as its temporary document
+    // in that mode, with no component of the template or the element on it. The tableware
+    // templates' files at a version of this test's own, each with a component left on its page.
+    for (const int32_t key : {16500050, 16900050}) {
+        testsupport::RunSql(m_database, "UPDATE vgb SET vgbvnrs = 77 WHERE vgbkeyi = " + std::to_string(key));
+        IDataBase *layout = host->NewDocument("Tableware");
+        ASSERT_NE(layout, nullptr);
+        plugintest::AddDocumentRecord(layout, Record(22).Int(key).Short(77).Short(0));
+        const UID box = host->TextFrame(layout, host->LayerOf(layout), PMRect(50, 50, 150, 100));
+        ASSERT_NE(box, kInvalidUID);
+        plugintest::AddRecord(layout, box, Record(kKomSlug).Int(22790999).Int(22790203).Int(kCoast).Int(0).Short(1).Short(1));
+        const std::string store = s_standin.Folder() + "/store/templ/" + std::to_string(key);
+        std::filesystem::create_directories(store);
+        ASSERT_TRUE(host->SaveACopy(layout, store + "/v77"));
+        host->CloseDocument(layout);
+    }
+    host->FrontDocument(again);
+    int32_t templates = 0;
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Click(dialog, 0xAD51A);
+        hostsim::user::Click(dialog, kYes);
+    });
+    host->ScriptDo([&templates](IWindow *dialog) {
+        templates = hostsim::user::Find(dialog, kYes) ? 1 : 0;
+        hostsim::user::Click(dialog, kYes);
+    });
+    RunCommand("cmd=OpenInTempDoc&prokey=22790203&kavkey=" + std::to_string(kCoast));
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the mode and the template were asked";
+    EXPECT_EQ(templates, 1);
+    IDataBase *empty6 = host->FrontDocument();
+    ASSERT_NE(empty6, nullptr);
+    ASSERT_NE(empty6, again) << Alerts();
+    EXPECT_EQ(Alerts(), "");
+    EXPECT_EQ(std::filesystem::path(host->FileOf(empty6)).filename().string(), "ele22790203_22700011.dku");
+    std::vector<std::vector<uint32_t>> marks;
+    for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(empty6, empty6->GetRootUID()))
+        if (record.size() >= 20 && plugintest::RecordValue(record, 0, 4) == 35)
+            marks.push_back({plugintest::RecordValue(record, 4, 4), plugintest::RecordValue(record, 8, 4),
+                             plugintest::RecordValue(record, 12, 4), plugintest::RecordValue(record, 16, 4)});
+    EXPECT_EQ(marks, (std::vector<std::vector<uint32_t>>{{6, 22790203, uint32_t(kCoast), 0}}));
+    size_t components = 0;
+    plugintest::ForEachPageItem(empty6, [&](UID item) {
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(empty6, item))
+            components += record.size() >= 4 && plugintest::RecordValue(record, 0, 4) == uint32_t(kKomSlug) ? 1 : 0;
+    });
+    EXPECT_EQ(components, 0u) << "empty";
+    m_section = empty6;
 }
 
 } // namespace section_document_host_test
