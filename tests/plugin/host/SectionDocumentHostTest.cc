@@ -307,9 +307,18 @@ TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndReimportsThemWhenThe
     EXPECT_EQ(host->CountScriptSteps(), 0u);
     EXPECT_EQ(testsupport::QueryText(m_database, versions), before) << "No imports nothing";
 
-    // The user edits the headline before the text's placeholder.
+    // The user edits the headline before the text's placeholder, and threads the headline's frame
+    // on into a frame drawn below it, which has no section instance yet.
     ASSERT_EQ(Type(0, u"New "), kSuccess);
     ASSERT_EQ(Headline(), u"New Cover headline 1x");
+    const UID headlineFrame = First(m_section, 0);
+    const PMRect coverPage =
+        hostsim::HostLayout::GetPasteboardBounds(m_section, host->Pages(m_section, host->Spreads(m_section)[0]).front());
+    const UID threaded = host->TextFrame(m_section, host->LayerOf(m_section, 0),
+                                         PMRect(coverPage.Left() + 40, coverPage.Top() + 220, coverPage.Left() + 400,
+                                                coverPage.Top() + 280));
+    ASSERT_NE(threaded, kInvalidUID);
+    ASSERT_TRUE(host->ThreadFrames(m_section, headlineFrame, threaded));
 
     // Yes: each spread goes back into its database document, saved as its next version on the
     // file server; the hand-drawn frames become components of their documents.
@@ -341,6 +350,14 @@ TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndReimportsThemWhenThe
     const std::string stored = testsupport::QueryText(m_database, "SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 15100305");
     EXPECT_NE(stored.find(HexOf(u"New Cove")), std::string::npos) << stored;
     EXPECT_FALSE(host->IsModified(m_section));
+    // The chain's frames share the instance of its first frame.
+    for (const UID frame : {headlineFrame, threaded}) {
+        std::vector<std::vector<uint32_t>> instances;
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(m_section, frame))
+            if (record.size() == 12 && plugintest::RecordValue(record, 0, 4) == uint32_t(kSectionInstSlug))
+                instances.push_back({plugintest::RecordValue(record, 4, 4), plugintest::RecordValue(record, 8, 4)});
+        EXPECT_EQ(instances, (std::vector<std::vector<uint32_t>>{{uint32_t(kCoverFile), 1}})) << "frame " << frame;
+    }
 
     // The tulips' price put onto the cover's spread: rule 700 finds a frame of another document
     // there, and the re-import writes nothing.
