@@ -261,6 +261,34 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
     EXPECT_EQ(Delete(20, 21), kSuccess);
     EXPECT_EQ(Headline(), u"New Cover headline 1x");
     EXPECT_TRUE(host->TakeAlerts().empty());
+
+    // The headline and the roses' text duplicated at once: the host puts both copies on the
+    // headline's spread, and each gets a section instance of its own, of the file of the spread
+    // it lies on; the originals keep theirs.
+    const auto instanceOf = [this](UID item) {
+        std::vector<uint32_t> found;
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(m_section, item))
+            if (record.size() == 12 && plugintest::RecordValue(record, 0, 4) == uint32_t(kSectionInstSlug))
+                found = {plugintest::RecordValue(record, 4, 4), plugintest::RecordValue(record, 8, 4)};
+        return found;
+    };
+    const UID headline = First(m_section, 0), roses = First(m_section, 1);
+    const UIDList copies = host->Duplicate(m_section, {headline, roses});
+    ASSERT_EQ(copies.Length(), 2);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(instanceOf(headline), (std::vector<uint32_t>{uint32_t(kCoverFile), 1}));
+    EXPECT_EQ(instanceOf(roses), (std::vector<uint32_t>{uint32_t(kPlantsFile), 2}));
+    std::set<uint32_t> numbers;
+    for (int32_t i = 0; i < copies.Length(); ++i) {
+        ASSERT_EQ(hostsim::HostLayout::GetParent(m_section, copies[i]), host->LayerOf(m_section, 0));
+        const std::vector<uint32_t> instance = instanceOf(copies[i]);
+        ASSERT_EQ(instance.size(), 2u) << "copy " << i;
+        EXPECT_EQ(instance[0], uint32_t(kCoverFile)) << "copy " << i;
+        EXPECT_GT(instance[1], 3u) << "a number no item of the document had";
+        numbers.insert(instance[1]);
+    }
+    EXPECT_EQ(numbers.size(), 2u) << "one instance per copy";
+    EXPECT_EQ(Alerts(), "");
 }
 
 // The palette lists the three spreads with their documents; a delete is offered only for a
