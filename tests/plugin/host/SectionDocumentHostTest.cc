@@ -100,20 +100,17 @@ protected:
     // The section document: three one-page spreads, one per database document, a text frame on
     // each with its section instance; the cover's headline ends in a placeholder. Saved and
     // opened again, as the host opens a section document the user chose.
-    void MakeSectionDocument() {
+    // `spreadKeys` are the slug's file keys, one per spread unless a test gives fewer.
+    void MakeSectionDocument(const std::vector<int32_t> &spreadKeys = {kCoverFile, kPlantsFile, kToolsFile}) {
         IDataBase *built = host->NewDocument("Garden section");
         ASSERT_NE(built, nullptr);
         while (host->Spreads(built).size() < 3)
             ASSERT_NE(host->AddSpread(built, 1), kInvalidUID);
-        plugintest::AddDocumentRecord(built, Record(kSectionSlug)
-                                                 .Short(1)
-                                                 .Int(kCatalog)
-                                                 .Int(kVariant)
-                                                 .Int(kTemplate)
-                                                 .Int(3)
-                                                 .Int(kCoverFile)
-                                                 .Int(kPlantsFile)
-                                                 .Int(kToolsFile));
+        Record slug(kSectionSlug);
+        slug.Short(1).Int(kCatalog).Int(kVariant).Int(kTemplate).Int(int32_t(spreadKeys.size()));
+        for (const int32_t key : spreadKeys)
+            slug.Int(key);
+        plugintest::AddDocumentRecord(built, slug);
         // The cover's headline and the roses' text as placed components; the tools' spread has a
         // frame the user drew.
         struct Placed {
@@ -414,6 +411,52 @@ TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndReimportsThemWhenThe
         shown += psys::Utf16ToUtf8(text) + " | ";
     EXPECT_EQ(shown, "The section document will be reimported. Continue? | Document check failed. | ");
     EXPECT_EQ(testsupport::QueryText(m_database, versions), "2,2,2") << "nothing written";
+}
+
+// A slug that lists fewer files than the document has spreads: the palette lists a file for every
+// spread, matched from the spreads' items, without writing them into the slug; a re-import asks to
+// confirm them first, and No writes nothing into the slug or the database documents.
+TEST_F(SectionDocumentHostTest, SpreadKeysThatNoLongerMatchAreShownUnconfirmedAndBlockTheReimport) {
+    ASSERT_NO_FATAL_FAILURE(StoreGardenFiles());
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDocument({kCoverFile, kPlantsFile}));
+    host->FrontDocument(m_section);
+    host->ShowPanel(kPalette);
+    ASSERT_TRUE(host->ResizePanel(kPalette, 1800, 400));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u * 4u + 14u) << Joined(rows);
+    EXPECT_EQ(rows[8], u"17 - 18") << "the tools' frame names its file";
+    const auto slugKeys = [this] {
+        std::vector<uint32_t> keys;
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(m_section, m_section->GetRootUID()))
+            if (record.size() >= 22 && plugintest::RecordValue(record, 0, 4) == uint32_t(kSectionSlug))
+                for (size_t at = 22; at + 4 <= record.size(); at += 4)
+                    keys.push_back(plugintest::RecordValue(record, at, 4));
+        return keys;
+    };
+    const std::vector<uint32_t> listed{uint32_t(kCoverFile), uint32_t(kPlantsFile)};
+    EXPECT_EQ(slugKeys(), listed) << "the list's refresh writes nothing";
+
+    const std::string versions = "SELECT group_concat(dvfvnrs) FROM (SELECT dvfvnrs FROM dvf WHERE dvfkeyi IN "
+                                 "(15100121, 15100122, 15100123) ORDER BY dvfkeyi)";
+    const std::string before = testsupport::QueryText(m_database, versions);
+    std::vector<std::string> said;
+    for (WidgetID button : {kYes, kNo})
+        host->ScriptDo([&said, button](IWindow *dialog) {
+            said.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::Click(dialog, button);
+        });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kReimport));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the confirmation was not asked";
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0], "The section document will be reimported. Continue?");
+    EXPECT_EQ(said[1], "The spreads of the section document no longer match its database documents. The list shows the "
+                       "documents they were matched to. Re-import into these documents?");
+    EXPECT_EQ(Alerts(), "");
+    EXPECT_EQ(slugKeys(), listed);
+    EXPECT_EQ(testsupport::QueryText(m_database, versions), before) << "nothing imported";
 }
 
 // An empty spread goes in after the selected row's spread for the same document; a spread goes only
