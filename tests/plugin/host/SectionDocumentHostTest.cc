@@ -27,6 +27,8 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -546,6 +548,51 @@ TEST_F(SectionDocumentHostTest, ADuplicatedCoverSpreadCarriesACopyOfItsHeadlineA
     host->RunIdle(kIdleStep);
     ASSERT_EQ(host->Spreads(m_section).size(), 3u);
     EXPECT_EQ(First(m_section, 0), copy) << "the copy is the cover's spread now";
+}
+
+// The strike palette as the user works it in an ordinary document with the text tool: one of its
+// two buttons at a time, after the text selection; Strike marks the selected range, Remove Strike
+// with the caret inside takes the whole strike out, and one undo brings it back.
+TEST_F(SectionDocumentHostTest, TheStrikePalettesButtonsFollowTheTextSelectionAndStrikeAndRemove) {
+    constexpr WidgetID kStrikes = 0xAD50A, kStrike = 0xAD515, kRemoveStrike = 0xAD516;
+    m_plain = host->NewDocument("Strikes");
+    ASSERT_NE(m_plain, nullptr);
+    const UID frame = host->TextFrame(m_plain, host->LayerOf(m_plain), PMRect(0, 0, 300, 100));
+    const UID story = host->StoryOf(m_plain, frame);
+    ASSERT_TRUE(host->SetStoryText(m_plain, story, u"0123456789abcdefghij"));
+    host->FrontDocument(m_plain);
+    host->ShowPanel(kStrikes);
+    ASSERT_NE(host->Panel(kStrikes), nullptr) << host->DumpPanels();
+    hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+    const auto shown = [this](WidgetID id) {
+        IControlView *view = host->PanelWidget(kStrikes, id);
+        return view && view->IsVisible(true) && view->IsEnabled();
+    };
+    const auto select = [&](int32_t start, int32_t end) {
+        hostsim::ui::SelectText(UIDRef(m_plain, story), start, end);
+        host->RunIdle(kIdleStep);
+    };
+    select(2, 6);
+    EXPECT_TRUE(shown(kStrike));
+    EXPECT_FALSE(shown(kRemoveStrike));
+    EXPECT_TRUE(host->ClickInPanel(kStrikes, kStrike));
+    host->RunIdle(kIdleStep);
+    const std::vector<plugintest::Range> struck{{2, 6}};
+    EXPECT_EQ(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark), struck);
+    EXPECT_EQ(plugintest::StoryText(m_plain, story), u"0123456789abcdefghij");
+
+    select(4, 4);
+    EXPECT_FALSE(shown(kStrike));
+    EXPECT_TRUE(shown(kRemoveStrike)) << "the caret inside the strike";
+    EXPECT_TRUE(host->ClickInPanel(kStrikes, kRemoveStrike));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark).empty());
+    ASSERT_TRUE(host->Undo(m_plain));
+    EXPECT_EQ(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark), struck) << "one undo step";
+    select(8, 8);
+    EXPECT_FALSE(shown(kStrike));
+    EXPECT_FALSE(shown(kRemoveStrike)) << "a caret outside every strike";
+    EXPECT_EQ(Alerts(), "");
 }
 
 // Every garden component with a stored layout of one text frame (the demo's pumpkin text), as a
