@@ -346,6 +346,12 @@ TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndReimportsThemWhenThe
                                                 coverPage.Top() + 280));
     ASSERT_NE(threaded, kInvalidUID);
     ASSERT_TRUE(host->ThreadFrames(m_section, headlineFrame, threaded));
+    // A frame of no document on the roses' spread: the check tells of it without blocking.
+    const PMRect rosesPage =
+        hostsim::HostLayout::GetPasteboardBounds(m_section, host->Pages(m_section, host->Spreads(m_section)[1]).front());
+    ASSERT_NE(host->Frame(m_section, host->LayerOf(m_section, 1),
+                          PMRect(rosesPage.Left() + 40, rosesPage.Top() + 300, rosesPage.Left() + 100, rosesPage.Top() + 360)),
+              kInvalidUID);
 
     // Yes: each spread goes back into its database document, saved as its next version on the
     // file server; the hand-drawn frames become components of their documents.
