@@ -630,6 +630,11 @@ protected:
                 out.push_back(record);
         return out;
     }
+    static std::string NameOf(IDataBase *db) {
+        InterfacePtr<IDocumentState> state(
+            static_cast<IDocumentState *>(db->Instantiate(db->GetRootUID(), IDocumentState::kDefaultIID)));
+        return state ? state->GetName().GetUTF8String() : std::string();
+    }
     // The spread that holds the page item.
     static int32_t SpreadOf(IDataBase *db, UID item) {
         const std::vector<UID> spreads = hostsim::HostLayout::GetSpreads(db);
@@ -675,6 +680,8 @@ TEST_F(SectionDocumentCreationHostTest, TheDocumentsPaletteCreatesTheSectionDocu
     m_section = host->FrontDocument();
     ASSERT_NE(m_section, nullptr);
     EXPECT_TRUE(std::filesystem::exists(target)) << "saved where the chooser answered";
+    EXPECT_EQ(host->FileOf(m_section), target);
+    EXPECT_EQ(NameOf(m_section), "Streckendokument_Garden spring");
 
     const std::vector<std::vector<uint8_t>> slugs = RecordsOf(m_section, m_section->GetRootUID(), kSectionSlug);
     ASSERT_EQ(slugs.size(), 1u);
@@ -729,6 +736,23 @@ TEST_F(SectionDocumentCreationHostTest, TheDocumentsPaletteCreatesTheSectionDocu
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0], u"1 - 2") << Joined(rows);
     EXPECT_TRUE(std::find(rows.begin(), rows.end(), u"17 - 18") != rows.end()) << Joined(rows);
+
+    // Again, with the save cancelled: the second section document stays open, named and
+    // registered, in its cache file beside the first one's.
+    host->CancelChooser(hostsim::ChooserAnswer::kSaveFile);
+    EXPECT_TRUE(host->ClickInPanel(kDocuments, kCreate));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(Alerts(), "");
+    m_plain = host->FrontDocument();
+    ASSERT_NE(m_plain, m_section);
+    ASSERT_NE(m_plain, nullptr);
+    EXPECT_TRUE(host->IsOpen(m_section));
+    EXPECT_EQ(NameOf(m_plain), "Streckendokument_Garden spring");
+    EXPECT_EQ(std::filesystem::path(host->FileOf(m_plain)).filename().string(), "sec_2.dku") << host->FileOf(m_plain);
+    ASSERT_EQ(RecordsOf(m_plain, m_plain->GetRootUID(), kSectionSlug).size(), 1u);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Rows(), rows) << "the palette lists the front section document";
 }
 
 // The leaflet of the demo as a database document with section colours: its first document field
