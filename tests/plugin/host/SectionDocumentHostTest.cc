@@ -424,7 +424,7 @@ TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndReimportsThemWhenThe
 // A slug that lists fewer files than the document has spreads: the palette lists a file for every
 // spread, matched from the spreads' items, without writing them into the slug; a re-import asks to
 // confirm them first, and No writes nothing into the slug or the database documents.
-TEST_F(SectionDocumentHostTest, SpreadKeysThatNoLongerMatchAreShownUnconfirmedAndBlockTheReimport) {
+TEST_F(SectionDocumentHostTest, SpreadKeysThatNoLongerMatchAreNotWrittenAndBlockTheReimportUntilConfirmed) {
     ASSERT_NO_FATAL_FAILURE(StoreGardenFiles());
     ASSERT_NO_FATAL_FAILURE(MakeSectionDocument({kCoverFile, kPlantsFile}));
     host->FrontDocument(m_section);
