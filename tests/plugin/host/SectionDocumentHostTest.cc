@@ -965,6 +965,21 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     });
     EXPECT_EQ(components, 0u) << "empty";
     m_section = empty6;
+
+    // Asked for again with the leaflet in front, the offer's temporary document says so and comes
+    // forward; nothing new is made.
+    host->FrontDocument(again);
+    std::u16string told;
+    host->ScriptDo([&told](IWindow *dialog) {
+        told = hostsim::user::ShownText(dialog, kMessageText);
+        hostsim::user::PressDefault(dialog);
+    });
+    RunCommand("cmd=OpenInTempDoc&prokey=22790203&kavkey=" + std::to_string(kCoast));
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "nothing was told";
+    EXPECT_EQ(psys::Utf16ToUtf8(told),
+              "You already have the element open in a temporary document.\r\nDo you want to continue editing it there?");
+    EXPECT_EQ(host->FrontDocument(), empty6);
+    EXPECT_EQ(Alerts(), "");
 }
 
 } // namespace section_document_host_test
