@@ -658,6 +658,7 @@ protected:
 // placed component marked with its section instance on its own document's spreads; the document is
 // saved where the chooser answers and registered, so the section palette lists its spreads.
 TEST_F(SectionDocumentCreationHostTest, TheDocumentsPaletteCreatesTheSectionDocumentOfTheChosenDocuments) {
+    ASSERT_NO_FATAL_FAILURE(StoreGardenFiles());
     host->ShowPanel(kDocuments);
     host->RunIdle(kIdleStep);
     IControlView *documents = host->Panel(kDocuments);
@@ -753,6 +754,30 @@ TEST_F(SectionDocumentCreationHostTest, TheDocumentsPaletteCreatesTheSectionDocu
     ASSERT_EQ(RecordsOf(m_plain, m_plain->GetRootUID(), kSectionSlug).size(), 1u);
     host->RunIdle(kIdleStep);
     EXPECT_EQ(Rows(), rows) << "the palette lists the front section document";
+
+    // The first one re-imported as it was made: the document check finds nothing that blocks, and
+    // every spread goes back into its database document.
+    host->FrontDocument(m_section);
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> said;
+    for (WidgetID button : {kYes, WidgetID(0)})
+        host->ScriptDo([&said, button](IWindow *dialog) {
+            said.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            if (button)
+                hostsim::user::Click(dialog, button);
+            else
+                hostsim::user::PressDefault(dialog);
+        });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kReimport));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(said, (std::vector<std::string>{"The section document will be reimported. Continue?",
+                                              "The changes in section document were imported"}));
+    EXPECT_EQ(Alerts(), "");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(dvfvnrs) FROM (SELECT dvfvnrs FROM dvf WHERE "
+                                                 "dvfkeyi IN (15100121, 15100122, 15100123) ORDER BY dvfkeyi)"),
+              "2,2,2");
 }
 
 // The leaflet of the demo as a database document with section colours: its first document field
