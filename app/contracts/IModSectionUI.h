@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+class DocParam;
 class IxUIDRef;
 
 class IModSectionUI {
@@ -11,4 +12,7 @@ public:
 
     // 1 when the host document carries a section-document slug.
     virtual int32_t IsSectionDocument(const IxUIDRef &document) = 0;
+    // A new section document from the template and the documents of the parameters; 0 also when
+    // section documents are off or the user cancels the save.
+    [[nodiscard]] virtual int32_t CreateSectionDocument(const DocParam &param) = 0;
 };

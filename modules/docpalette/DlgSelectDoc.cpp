@@ -241,6 +241,9 @@ void DlgSelectDoc::InitControls() {
     if (rc == 0) {
         m_listData = new (std::nothrow) OpenDocListBoxData(m_app, m_languageKey);
         rc = m_listData ? m_listData->DefineColumns() : ZTErr::ALLOCERR;
+        // Several documents at once, as in the documents palette.
+        if (rc == 0)
+            m_listData->m_cellClickOption = 1;
     }
     if (shown)
         m_tree->SetController(shown);

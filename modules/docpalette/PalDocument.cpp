@@ -1,5 +1,9 @@
 #include "modules/docpalette/PalDocument.h"
 
+#include "app/contracts/IModSection.h"
+#include "app/contracts/IModSectionUI.h"
+#include "app/core/ModSectionPtr.h"
+#include "app/core/ModSectionUIPtr.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -86,7 +90,7 @@ constexpr int32_t kListCountOne = 0x6029B, kListCountMany = 0x6029C;
 constexpr int32_t kVariantCountOne = 0x60725, kVariantCountMany = 0x60726;
 constexpr int32_t kPaginationText = 0x1120002, kVariantText = 0x1120003, kPageText = 0x1120004, kGoText = 0x1120005;
 constexpr int32_t kActionNew = 1, kActionNewVariant = 2, kActionOpen = 4, kActionDelete = 6,
-                  kActionDeleteVariant = 7, kActionRecover = 11;
+                  kActionDeleteVariant = 7, kActionRecover = 11, kActionSectionDocument = 18;
 constexpr int32_t kSelectionChanged = 1, kListDoubleClick = 5, kImageDoubleClick = 2;
 
 ZTWString Text(int32_t id) {
@@ -214,6 +218,9 @@ void PalDocument::InitControls() {
         m_tree->SetController(m_treeControl);
         m_listData = new (std::nothrow) OpenDocListBoxData(app, m_language);
         rc = m_listData ? m_listData->DefineColumns() : ZTErr::ALLOCERR;
+        // Several documents at once: statistics, synchronisation and section documents take them.
+        if (rc == 0)
+            m_listData->m_cellClickOption = 1;
     }
     if (rc == 0) {
         m_documentList->SetListData(m_listData);
@@ -259,8 +266,9 @@ int32_t PalDocument::RunAction(int32_t widgetId) {
         return CompressDocuments();
     case kUpdateVariants:
         return SynchronizeDocuments();
+    case kSectionDocument:
+        return CreateSectionDocument();
     default:
-        // The section documents belong to a module this palette does not reach yet.
         return 0;
     }
 }
@@ -414,7 +422,14 @@ void PalDocument::ApplyConfiguration(int32_t dunkaMode, int32_t dunkaVlId, int32
             m_buttons[10]->Enable(0);
             m_buttons[10]->Show(0);
         }
-        // The section module is not part of this program: its button keeps its state.
+        // Without the section module the button keeps its state.
+        if (ModSectionPtr sections; sections) {
+            IxImageButton *section = m_buttons[8];
+            const int32_t enabled = sections->IsEnabled() ? 1 : 0;
+            if (!enabled)
+                section->Enable(0);
+            section->Show(enabled);
+        }
     }
     if (m_listData)
         m_listData->SetColumnOptions(displayFlags);
@@ -1035,6 +1050,8 @@ paldocumentrules::SelectionFacts PalDocument::ReadFacts(int32_t &error) {
         }
     }
     f.singleVariantOpen = m_services ? m_services->IsSingleVariantOpen() : 0;
+    if (f.docs > 0 && m_buttons[8] && m_buttons[8]->IsVisible())
+        f.sectionDocumentAllowed = SectionDocumentAllowed(factory, error);
     // A document loaded in this host is not offered for deletion.
     DocumentMgr documents(factory);
     for (int32_t i = 0; i < f.docs && !f.anyLoaded; ++i) {
@@ -1060,7 +1077,7 @@ void PalDocument::UpdateControls() {
                               m_states.outOfDate,           m_states.compress,            m_states.refresh};
     for (int32_t i = 0; i < int32_t(std::size(states)); ++i) {
         // Buttons the configuration hid stay off.
-        if (i == 8 || ((i == 9 || i == 10) && !m_buttons[i]->IsVisible()))
+        if ((i == 8 || i == 9 || i == 10) && !m_buttons[i]->IsVisible())
             continue;
         m_buttons[i]->Enable(states[i]);
     }
@@ -1236,6 +1253,53 @@ int32_t PalDocument::ShowStatistics() {
                                                                    dialog.GetDocuments()))
         return rc;
     return dialog.DoModal();
+}
+
+// Every selected document is free in this host and has a readable row, and the templates allow one
+// section document; the first failure decides.
+int32_t PalDocument::SectionDocumentAllowed(DataModelFactory *factory, int32_t &error) {
+    DocumentMgr documents(factory);
+    ZTKeyArr templates;
+    for (int32_t i = 0; i < m_selectedDocuments.GetCount(); ++i) {
+        const auto &key = *static_cast<const dokKeyObj *>(m_selectedDocuments.GetAt(i));
+        ZTObjArr loaded;
+        if (documents.GetLoadedDocumentsOfDocument(key.dokkeyi, loaded) != 0 || loaded.GetCount() > 0)
+            return 0;
+        dokData row;
+        if (const int32_t rc = ClientDokMgr(factory).LoadByKey(key, row, 0)) {
+            error = rc;
+            return 0;
+        }
+        if (templates.Add(row.dokvgbkeyi) != 0)
+            return 0;
+        if (!paldocumentrules::SameTemplates(templates))
+            return 0;
+    }
+    return 1;
+}
+
+int32_t PalDocument::CreateSectionDocument() {
+    if (m_selectedDocuments.GetCount() == 0)
+        return 0;
+    DataModelFactory *factory = GetApp().GetDataModelFactory();
+    if (!factory)
+        return 0;
+    DocParam param;
+    FillDocParam(param, dokKeyObj(), kActionSectionDocument);
+    param._nKavKey = m_topVariantKey;
+    for (int32_t i = 0; i < m_selectedDocuments.GetCount(); ++i) {
+        const auto &key = *static_cast<const dokKeyObj *>(m_selectedDocuments.GetAt(i));
+        if (const int32_t rc = param._aDokKeys.AddUnique(key.dokkeyi))
+            return rc;
+        if (param._nVgbKey != 0)
+            continue;
+        dokData row;
+        if (const int32_t rc = ClientDokMgr(factory).LoadByKey(key, row, 0))
+            return rc;
+        param._nVgbKey = row.dokvgbkeyi;
+    }
+    ModSectionUIPtr sections;
+    return sections ? sections->CreateSectionDocument(param) : 0;
 }
 
 int32_t PalDocument::DetermineOutOfDate() {

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 
+class DataModelFactory;
 class DocPreviewImageListData;
 class DunkaOpenDocTreeCtrlData;
 class DunkaOpenDocTreeLoader;
@@ -120,11 +121,14 @@ public:
     [[nodiscard]] int32_t DeleteLayoutVariant();
     [[nodiscard]] int32_t RecoverLayoutVariant();
     [[nodiscard]] int32_t ShowStatistics();
+    [[nodiscard]] int32_t CreateSectionDocument();
     [[nodiscard]] int32_t DetermineOutOfDate();
     [[nodiscard]] int32_t CompressDocuments();
     // The selected documents into other project variants of the catalogue, through the
     // synchronisation dialog; 0 when nothing is selected or no other variant exists.
     [[nodiscard]] int32_t SynchronizeDocuments();
+
+    [[nodiscard]] int32_t SectionDocumentAllowed(DataModelFactory *factory, int32_t &error);
 
     // What the palette holds, for its callers and tests.
     OpenDocListBoxData *GetDocumentListData() const { return m_listData; }

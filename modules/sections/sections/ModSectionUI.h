@@ -48,7 +48,7 @@ public:
     // chooses and registered. 0 also when section documents are off or the user cancels the save
     // (the document then stays open and registered). A failed save keeps the document open and
     // the file that was at the chosen path, and is returned; any other error closes the document.
-    [[nodiscard]] int32_t CreateSectionDocument(const DocParam &param);
+    [[nodiscard]] int32_t CreateSectionDocument(const DocParam &param) override;
 
     // The first "sec_<n>.dku" (n from 1) that does not exist in the root of the application's
     // file cache; 0x70015 when the root is no existing folder. The path is cleared first.

@@ -146,6 +146,10 @@ class AllSectionsModule : public ModVeskLayoutBase, public IModSectionUI {
 public:
     AllSectionsModule() : ModVeskLayoutBase(1052) {}
     int32_t IsSectionDocument(const IxUIDRef &) override { return 1; }
+    int32_t CreateSectionDocument(const DocParam &) override {
+        ADD_FAILURE() << "saving creates no section document";
+        return 1;
+    }
 };
 
 class DatabaseDocumentSavingTest : public ::testing::Test {

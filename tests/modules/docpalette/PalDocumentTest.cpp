@@ -15,7 +15,11 @@
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "host/ui/listbox/IInListBoxDataProvider.h"
 #include "host/ui/tree/IInTreeCtrlDataProvider.h"
+#include "app/contracts/IModSection.h"
+#include "app/contracts/IModSectionUI.h"
+#include "app/core/ModVeskLayoutBase.h"
 #include "ix/core/IxAlert.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "managers/proxies/ClientRightsMgr.h"
@@ -97,6 +101,29 @@ std::vector<int32_t> DocumentKeys(const ZTObjArr &documents) {
         out.push_back(static_cast<const dokKeyObj *>(documents.GetAt(i))->dokkeyi);
     return out;
 }
+
+// The section modules as the palette reaches them: the switch, and the creation that keeps what it
+// was handed.
+class SectionSwitchModule : public ModVeskLayoutBase, public IModSection {
+public:
+    SectionSwitchModule() : ModVeskLayoutBase(1051) {}
+    const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
+    int32_t IsEnabled() const override { return enabled; }
+    int32_t enabled = 1;
+
+private:
+    IxUIDRefList m_open;
+};
+class SectionCreationModule : public ModVeskLayoutBase, public IModSectionUI {
+public:
+    SectionCreationModule() : ModVeskLayoutBase(1052) {}
+    int32_t IsSectionDocument(const IxUIDRef &) override { return 0; }
+    int32_t CreateSectionDocument(const DocParam &param) override {
+        handed.push_back(param);
+        return 0;
+    }
+    std::vector<DocParam> handed;
+};
 
 class PalDocumentTest : public PaletteAdminSession {
 protected:
@@ -420,6 +447,60 @@ TEST_F(PalDocumentTest, UpdateDocumentVariantsHandsTheDialogTheOtherVariantsPlan
     ASSERT_EQ(seen.calls, 2) << log.All();
     EXPECT_EQ(seen.workPlan, 7100104);
     EXPECT_EQ(seen.timePlan, 77);
+}
+
+// The section-document button: shown while the section module's switch is on, enabled for chosen
+// documents of one template (in list order, a document without one may come first), and handing
+// the section module the chosen documents once each, with the first template found and the
+// palette's top variant.
+TEST_F(PalDocumentTest, TheSectionDocumentButtonHandsTheChosenDocumentsOfOneTemplateToTheSectionModule) {
+    constexpr int32_t kTemplate = 16500050, kOtherTemplate = 16900050;
+    Sql("UPDATE dok SET dokvgbkeyi = " + std::to_string(kOtherTemplate) + " WHERE dokkeyi = " + std::to_string(kCover) +
+        "; UPDATE dok SET dokvgbkeyi = " + std::to_string(kTemplate) + " WHERE dokkeyi = " + std::to_string(kBack));
+    auto *sections = new SectionSwitchModule;
+    auto *creation = new SectionCreationModule;
+    palette->ApplyConfiguration(0, 0, PalDocument::kDisplayOutOfDate);
+    IControlView *button = hostsim::ui::FindInTree(panel, PalDocument::kSectionDocument);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->IsVisible(true));
+    ChooseProject();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(button->IsEnabled()) << "nothing chosen";
+
+    InterfacePtr<IInListBoxDataProvider> list(hostsim::ui::FindInTree(panel, PalDocument::kDocumentList),
+                                              IInListBoxDataProvider::kDefaultIID);
+    ASSERT_TRUE(list);
+    const auto choose = [&](std::initializer_list<int32_t> documents) {
+        list->ClearSelection(0);
+        for (const int32_t document : documents)
+            list->SelectRow(RowOf(document), 0, 1, 1);
+    };
+    choose({kBack, kInside});
+    ASSERT_EQ(DocumentKeys(palette->GetSelectedDocuments()), (std::vector<int32_t>{kInside, kBack}));
+    EXPECT_TRUE(button->IsEnabled()) << "a document without template, then one with";
+    palette->OnControlEvent(PalDocument::kSectionDocument, 0);
+    ASSERT_EQ(creation->handed.size(), 1u) << log.All();
+    const DocParam &param = creation->handed.front();
+    EXPECT_EQ(param._nAction, 18);
+    EXPECT_EQ(param._nKatKey, kProject);
+    EXPECT_EQ(param._nKavKey, palette->GetTopVariantKey());
+    EXPECT_NE(param._nKavKey, 0);
+    EXPECT_EQ(param._nVgbKey, kTemplate) << "the first template found";
+    std::vector<int32_t> keys;
+    for (int32_t i = 0; i < param._aDokKeys.GetCount(); ++i)
+        keys.push_back(param._aDokKeys.GetAt(i));
+    EXPECT_EQ(keys, (std::vector<int32_t>{kInside, kBack}));
+
+    choose({kCover, kBack});
+    EXPECT_FALSE(button->IsEnabled()) << "two templates";
+    choose({kCover, kInside});
+    EXPECT_FALSE(button->IsEnabled()) << "a template, then a document without one";
+
+    // Section documents switched off: the button goes.
+    sections->enabled = 0;
+    palette->ApplyConfiguration(0, 0, PalDocument::kDisplayOutOfDate);
+    EXPECT_FALSE(button->IsVisible(true));
+    EXPECT_FALSE(button->IsEnabled());
 }
 
 } // namespace pal_document_test

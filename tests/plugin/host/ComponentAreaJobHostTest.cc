@@ -222,15 +222,24 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
                                                         {kBreakfastBox, 1, 1, kBreakfastSet},
                                                         {kMarketPageBox, 1, 1, kMarketPage},
                                                         {kClipped, 3, 0, kFruitStand}})
+        // Stored places on the first page: the breakfast set's box above the fruit stand's.
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
-            "komplas) VALUES (" +
+            "komplas, kompoxi, kompoyi, komwidi, komheii) VALUES (" +
             std::to_string(component) + ", " + std::to_string(kVariant) + ", " + std::to_string(element) + ", " +
             std::to_string(kFlyer) + ", 'Stand part', 1, " + std::to_string(kind) + ", " + std::to_string(box) +
-            ", 1)");
+            ", 1, " + std::to_string((element == kBreakfastSet ? 200 : 100) << 16) + ", " +
+            std::to_string((element == kBreakfastSet ? 20 : 50) << 16) + ", " + std::to_string(50 << 16) + ", " +
+            std::to_string(20 << 16) + ")");
     const std::string element =
         " WHERE prokeyi = " + std::to_string(kFruitStand) + " AND prokavkeyi = " + std::to_string(kVariant);
     Sql("UPDATE pro SET proraaf = -1, prorarf = -1" + element);
     Sql("UPDATE pro SET proapns = 5 WHERE prokeyi = " + std::to_string(kMarketPage));
+    // The fruit stand already holds the number the order gives it; the breakfast set has none.
+    Sql("UPDATE pro SET proapns = 2" + element);
+    const std::string numbers = "SELECT group_concat(prokeyi || ' ' || IFNULL(proapns, 0) || ' ' || provnrs, '; ') FROM (SELECT * "
+                                "FROM pro WHERE prokavkeyi = " + std::to_string(kVariant) + " AND prokeyi IN (" +
+                                std::to_string(kFruitStand) + ", " + std::to_string(kBreakfastSet) + ") ORDER BY prokeyi)";
+    const std::string numbered = Text(numbers);
     // The rating service rates the test's copy, as the server's own database would be, until the
     // test ends.
     struct RatingsOfTheCopy {
@@ -271,6 +280,11 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
     EXPECT_EQ(Text("SELECT proapns FROM pro WHERE prokeyi = " + std::to_string(kMarketPage) +
                    " AND prokavkeyi = " + std::to_string(kVariant)),
               "99");
+    // The placement order in reading order: the breakfast set above the fruit stand is first and
+    // gets its number written with a new version; the fruit stand's number is unchanged, so its
+    // row is not written again.
+    EXPECT_EQ(numbered, "18901000 2 1; 18901300 0 1");
+    EXPECT_EQ(Text(numbers), "18901000 2 1; 18901300 1 2");
 }
 
 } // namespace component_area_job_host_test

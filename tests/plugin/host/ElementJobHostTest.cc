@@ -305,6 +305,27 @@ TEST_F(ElementJobHostTest, AnElementJobOpensTheElementInATemporaryDocumentMadeFr
     ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 100, laid)) << Log().substr(laid);
     EXPECT_EQ(Head(folder.Local("pdf") + "/Autumn flyer/Pumpkins laid out.pdf", 5), "%PDF-") << Log().substr(laid);
     EXPECT_EQ(Row(11963, "aqukeyi"), "");
+
+    // With a plain file where the cache's root folder was, the element job fails with "Directory
+    // not found." and nothing is fetched, made or opened.
+    const std::filesystem::path root = folder.Local("cache") + "/Vesk/VeskTemp";
+    ASSERT_TRUE(std::filesystem::is_directory(root));
+    std::filesystem::rename(root, root.string() + ".kept");
+    std::ofstream(root) << "no folder";
+    Queue({.key = 11964, .type = 3, .dva = kPumpkins, .kav = kVariant, .tries = 1});
+    const size_t failed = Log().size();
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 100, failed)) << Log().substr(failed);
+    // The open step fails at once: the next line after it is the error.
+    const size_t open = Log().find(" Open document\r\n", failed);
+    ASSERT_NE(open, std::string::npos) << Log().substr(failed);
+    const size_t next = Log().find("\r\n", open) + 2;
+    EXPECT_NE(Log().substr(next, Log().find("\r\n", next) - next).find("  Error: Directory not found."), std::string::npos)
+        << Log().substr(failed);
+    EXPECT_EQ(Log().find(" Update document", failed), std::string::npos) << Log().substr(failed);
+    EXPECT_EQ(host->FrontDocument(), nullptr);
+    EXPECT_TRUE(std::filesystem::is_regular_file(root));
+    std::filesystem::remove(root);
+    std::filesystem::rename(root.string() + ".kept", root);
 }
 
 } // namespace element_job_host_test

@@ -7,10 +7,14 @@
 // palette's widgets, the message boxes and the rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,7 +25,10 @@
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostIds.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -73,7 +80,7 @@ protected:
         s_standin->CopyDemoDatabase(m_database);
         PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
-        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, Profile());
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         for (const HostOwned &action : kDocumentActions)
             host->AddHostAction(action.id, action.owner, action.enabling);
@@ -81,6 +88,8 @@ protected:
     }
     // Rows of the test's own copy, written before the login reads the central settings.
     virtual void PrepareDatabase() {}
+    // Settings of the profile beyond the login's.
+    virtual std::vector<testsupport::ProfileIniValue> Profile() { return {}; }
     void TearDown() override {
         for (IDataBase *open : {m_section, m_plain})
             if (open && host && host->IsOpen(open))
@@ -93,20 +102,17 @@ protected:
     // The section document: three one-page spreads, one per database document, a text frame on
     // each with its section instance; the cover's headline ends in a placeholder. Saved and
     // opened again, as the host opens a section document the user chose.
-    void MakeSectionDocument() {
+    // `spreadKeys` are the slug's file keys, one per spread unless a test gives fewer.
+    void MakeSectionDocument(const std::vector<int32_t> &spreadKeys = {kCoverFile, kPlantsFile, kToolsFile}) {
         IDataBase *built = host->NewDocument("Garden section");
         ASSERT_NE(built, nullptr);
         while (host->Spreads(built).size() < 3)
             ASSERT_NE(host->AddSpread(built, 1), kInvalidUID);
-        plugintest::AddDocumentRecord(built, Record(kSectionSlug)
-                                                 .Short(1)
-                                                 .Int(kCatalog)
-                                                 .Int(kVariant)
-                                                 .Int(kTemplate)
-                                                 .Int(3)
-                                                 .Int(kCoverFile)
-                                                 .Int(kPlantsFile)
-                                                 .Int(kToolsFile));
+        Record slug(kSectionSlug);
+        slug.Short(1).Int(kCatalog).Int(kVariant).Int(kTemplate).Int(int32_t(spreadKeys.size()));
+        for (const int32_t key : spreadKeys)
+            slug.Int(key);
+        plugintest::AddDocumentRecord(built, slug);
         // The cover's headline and the roses' text as placed components; the tools' spread has a
         // frame the user drew.
         struct Placed {
@@ -190,6 +196,10 @@ protected:
         IControlView *view = host->PanelWidget(kPalette, id);
         return view && view->IsEnabled();
     }
+    bool ButtonEnabledIn(WidgetID panel, WidgetID id) {
+        IControlView *view = host->PanelWidget(panel, id);
+        return view && view->IsEnabled();
+    }
     std::vector<std::u16string> Rows() { return host->DrawnTextsInPanel(kPalette, kList); }
     static std::string Joined(const std::vector<std::u16string> &texts) {
         std::string out;
@@ -250,6 +260,34 @@ TEST_F(SectionDocumentHostTest, TheHostRefusesWhatTheEditingGuardRefusesInTheSec
     EXPECT_EQ(Delete(20, 21), kSuccess);
     EXPECT_EQ(Headline(), u"New Cover headline 1x");
     EXPECT_TRUE(host->TakeAlerts().empty());
+
+    // The headline and the roses' text duplicated at once: the host puts both copies on the
+    // headline's spread, and each gets a section instance of its own, of the file of the spread
+    // it lies on; the originals keep theirs.
+    const auto instanceOf = [this](UID item) {
+        std::vector<uint32_t> found;
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(m_section, item))
+            if (record.size() == 12 && plugintest::RecordValue(record, 0, 4) == uint32_t(kSectionInstSlug))
+                found = {plugintest::RecordValue(record, 4, 4), plugintest::RecordValue(record, 8, 4)};
+        return found;
+    };
+    const UID headline = First(m_section, 0), roses = First(m_section, 1);
+    const UIDList copies = host->Duplicate(m_section, {headline, roses});
+    ASSERT_EQ(copies.Length(), 2);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(instanceOf(headline), (std::vector<uint32_t>{uint32_t(kCoverFile), 1}));
+    EXPECT_EQ(instanceOf(roses), (std::vector<uint32_t>{uint32_t(kPlantsFile), 2}));
+    std::set<uint32_t> numbers;
+    for (int32_t i = 0; i < copies.Length(); ++i) {
+        ASSERT_EQ(hostsim::HostLayout::GetParent(m_section, copies[i]), host->LayerOf(m_section, 0));
+        const std::vector<uint32_t> instance = instanceOf(copies[i]);
+        ASSERT_EQ(instance.size(), 2u) << "copy " << i;
+        EXPECT_EQ(instance[0], uint32_t(kCoverFile)) << "copy " << i;
+        EXPECT_GT(instance[1], 3u) << "a number no item of the document had";
+        numbers.insert(instance[1]);
+    }
+    EXPECT_EQ(numbers.size(), 2u) << "one instance per copy";
+    EXPECT_EQ(Alerts(), "");
 }
 
 // The palette lists the three spreads with their documents; a delete is offered only for a
@@ -296,9 +334,24 @@ TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndReimportsThemWhenThe
     EXPECT_EQ(host->CountScriptSteps(), 0u);
     EXPECT_EQ(testsupport::QueryText(m_database, versions), before) << "No imports nothing";
 
-    // The user edits the headline before the text's placeholder.
+    // The user edits the headline before the text's placeholder, and threads the headline's frame
+    // on into a frame drawn below it, which has no section instance yet.
     ASSERT_EQ(Type(0, u"New "), kSuccess);
     ASSERT_EQ(Headline(), u"New Cover headline 1x");
+    const UID headlineFrame = First(m_section, 0);
+    const PMRect coverPage =
+        hostsim::HostLayout::GetPasteboardBounds(m_section, host->Pages(m_section, host->Spreads(m_section)[0]).front());
+    const UID threaded = host->TextFrame(m_section, host->LayerOf(m_section, 0),
+                                         PMRect(coverPage.Left() + 40, coverPage.Top() + 220, coverPage.Left() + 400,
+                                                coverPage.Top() + 280));
+    ASSERT_NE(threaded, kInvalidUID);
+    ASSERT_TRUE(host->ThreadFrames(m_section, headlineFrame, threaded));
+    // A frame of no document on the roses' spread: the check tells of it without blocking.
+    const PMRect rosesPage =
+        hostsim::HostLayout::GetPasteboardBounds(m_section, host->Pages(m_section, host->Spreads(m_section)[1]).front());
+    ASSERT_NE(host->Frame(m_section, host->LayerOf(m_section, 1),
+                          PMRect(rosesPage.Left() + 40, rosesPage.Top() + 300, rosesPage.Left() + 100, rosesPage.Top() + 360)),
+              kInvalidUID);
 
     // Yes: each spread goes back into its database document, saved as its next version on the
     // file server; the hand-drawn frames become components of their documents.
@@ -330,6 +383,14 @@ TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndReimportsThemWhenThe
     const std::string stored = testsupport::QueryText(m_database, "SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 15100305");
     EXPECT_NE(stored.find(HexOf(u"New Cove")), std::string::npos) << stored;
     EXPECT_FALSE(host->IsModified(m_section));
+    // The chain's frames share the instance of its first frame.
+    for (const UID frame : {headlineFrame, threaded}) {
+        std::vector<std::vector<uint32_t>> instances;
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(m_section, frame))
+            if (record.size() == 12 && plugintest::RecordValue(record, 0, 4) == uint32_t(kSectionInstSlug))
+                instances.push_back({plugintest::RecordValue(record, 4, 4), plugintest::RecordValue(record, 8, 4)});
+        EXPECT_EQ(instances, (std::vector<std::vector<uint32_t>>{{uint32_t(kCoverFile), 1}})) << "frame " << frame;
+    }
 
     // The tulips' price put onto the cover's spread: rule 700 finds a frame of another document
     // there, and the re-import writes nothing.
@@ -358,6 +419,52 @@ TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndReimportsThemWhenThe
         shown += psys::Utf16ToUtf8(text) + " | ";
     EXPECT_EQ(shown, "The section document will be reimported. Continue? | Document check failed. | ");
     EXPECT_EQ(testsupport::QueryText(m_database, versions), "2,2,2") << "nothing written";
+}
+
+// A slug that lists fewer files than the document has spreads: the palette lists a file for every
+// spread, matched from the spreads' items, without writing them into the slug; a re-import asks to
+// confirm them first, and No writes nothing into the slug or the database documents.
+TEST_F(SectionDocumentHostTest, SpreadKeysThatNoLongerMatchAreNotWrittenAndBlockTheReimportUntilConfirmed) {
+    ASSERT_NO_FATAL_FAILURE(StoreGardenFiles());
+    ASSERT_NO_FATAL_FAILURE(MakeSectionDocument({kCoverFile, kPlantsFile}));
+    host->FrontDocument(m_section);
+    host->ShowPanel(kPalette);
+    ASSERT_TRUE(host->ResizePanel(kPalette, 1800, 400));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u * 4u + 14u) << Joined(rows);
+    EXPECT_EQ(rows[8], u"17 - 18") << "the tools' frame names its file";
+    const auto slugKeys = [this] {
+        std::vector<uint32_t> keys;
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(m_section, m_section->GetRootUID()))
+            if (record.size() >= 22 && plugintest::RecordValue(record, 0, 4) == uint32_t(kSectionSlug))
+                for (size_t at = 22; at + 4 <= record.size(); at += 4)
+                    keys.push_back(plugintest::RecordValue(record, at, 4));
+        return keys;
+    };
+    const std::vector<uint32_t> listed{uint32_t(kCoverFile), uint32_t(kPlantsFile)};
+    EXPECT_EQ(slugKeys(), listed) << "the list's refresh writes nothing";
+
+    const std::string versions = "SELECT group_concat(dvfvnrs) FROM (SELECT dvfvnrs FROM dvf WHERE dvfkeyi IN "
+                                 "(15100121, 15100122, 15100123) ORDER BY dvfkeyi)";
+    const std::string before = testsupport::QueryText(m_database, versions);
+    std::vector<std::string> said;
+    for (WidgetID button : {kYes, kNo})
+        host->ScriptDo([&said, button](IWindow *dialog) {
+            said.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::Click(dialog, button);
+        });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kReimport));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the confirmation was not asked";
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0], "The section document will be reimported. Continue?");
+    EXPECT_EQ(said[1], "The spreads of the section document no longer match its database documents. The list shows the "
+                       "documents they were matched to. Re-import into these documents?");
+    EXPECT_EQ(Alerts(), "");
+    EXPECT_EQ(slugKeys(), listed);
+    EXPECT_EQ(testsupport::QueryText(m_database, versions), before) << "nothing imported";
 }
 
 // An empty spread goes in after the selected row's spread for the same document; a spread goes only
@@ -447,6 +554,230 @@ TEST_F(SectionDocumentHostTest, ADuplicatedCoverSpreadCarriesACopyOfItsHeadlineA
     host->RunIdle(kIdleStep);
     ASSERT_EQ(host->Spreads(m_section).size(), 3u);
     EXPECT_EQ(First(m_section, 0), copy) << "the copy is the cover's spread now";
+}
+
+// The strike palette as the user works it in an ordinary document with the text tool: one of its
+// two buttons at a time, after the text selection; Strike marks the selected range, Remove Strike
+// with the caret inside takes the whole strike out, and one undo brings it back.
+TEST_F(SectionDocumentHostTest, TheStrikePalettesButtonsFollowTheTextSelectionAndStrikeAndRemove) {
+    constexpr WidgetID kStrikes = 0xAD50A, kStrike = 0xAD515, kRemoveStrike = 0xAD516;
+    m_plain = host->NewDocument("Strikes");
+    ASSERT_NE(m_plain, nullptr);
+    const UID frame = host->TextFrame(m_plain, host->LayerOf(m_plain), PMRect(0, 0, 300, 100));
+    const UID story = host->StoryOf(m_plain, frame);
+    ASSERT_TRUE(host->SetStoryText(m_plain, story, u"0123456789abcdefghij"));
+    host->FrontDocument(m_plain);
+    host->ShowPanel(kStrikes);
+    ASSERT_NE(host->Panel(kStrikes), nullptr) << host->DumpPanels();
+    hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+    const auto shown = [this](WidgetID id) {
+        IControlView *view = host->PanelWidget(kStrikes, id);
+        return view && view->IsVisible(true) && view->IsEnabled();
+    };
+    const auto select = [&](int32_t start, int32_t end) {
+        hostsim::ui::SelectText(UIDRef(m_plain, story), start, end);
+        host->RunIdle(kIdleStep);
+    };
+    select(2, 6);
+    EXPECT_TRUE(shown(kStrike));
+    EXPECT_FALSE(shown(kRemoveStrike));
+    EXPECT_TRUE(host->ClickInPanel(kStrikes, kStrike));
+    host->RunIdle(kIdleStep);
+    const std::vector<plugintest::Range> struck{{2, 6}};
+    EXPECT_EQ(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark), struck);
+    EXPECT_EQ(plugintest::StoryText(m_plain, story), u"0123456789abcdefghij");
+
+    select(4, 4);
+    EXPECT_FALSE(shown(kStrike));
+    EXPECT_TRUE(shown(kRemoveStrike)) << "the caret inside the strike";
+    EXPECT_TRUE(host->ClickInPanel(kStrikes, kRemoveStrike));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark).empty());
+    ASSERT_TRUE(host->Undo(m_plain));
+    EXPECT_EQ(plugintest::StoryMarks(m_plain, story, IxMarkType::StrikeMark), struck) << "one undo step";
+    select(8, 8);
+    EXPECT_FALSE(shown(kStrike));
+    EXPECT_FALSE(shown(kRemoveStrike)) << "a caret outside every strike";
+    EXPECT_EQ(Alerts(), "");
+}
+
+// Every garden component with a stored layout of one text frame (the demo's pumpkin text), as a
+// placed one leaves it; the garden catalogue in a campaign, where the documents palette was left.
+class SectionDocumentCreationHostTest : public SectionDocumentHostTest {
+protected:
+    static constexpr WidgetID kDocuments = 709968, kDocumentList = 710000, kCreate = 709997;
+
+    std::vector<testsupport::ProfileIniValue> Profile() override {
+        return {{"PalDocument", "opendoctreectrldata",
+                 "<opendoctreectrldata><dataset classid=\"3183\" tabname=\"kty\" ktykeyi=\"15100001\"/><dataset "
+                 "classid=\"3305\" tabname=\"sai\" saikeyi=\"15100021\"/><dataset classid=\"3162\" tabname=\"kat\" "
+                 "katkeyi=\"15100010\"/></opendoctreectrldata>"}};
+    }
+
+    void PrepareDatabase() override {
+        testsupport::RunSql(m_database,
+                            "INSERT INTO sai (saikeyi, saiktykeyi, saibezc) VALUES (15100021, 15100001, 'Garden sale');"
+                            "UPDATE kat SET katsaikeyi = 15100021 WHERE katkeyi = 15100010;"
+                            "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT komkeyi, 2, 15100011, "
+                            "(SELECT bloblob FROM blo WHERE bloobjkeyi = 21300101 AND blotyps = 2 LIMIT 1) FROM kom "
+                            "WHERE komkeyi BETWEEN 15100301 AND 15100307;");
+    }
+    // The records of a type on the object, as their bytes.
+    static std::vector<std::vector<uint8_t>> RecordsOf(IDataBase *db, UID uid, int32_t type) {
+        std::vector<std::vector<uint8_t>> out;
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid))
+            if (record.size() >= 4 && int32_t(plugintest::RecordValue(record, 0, 4)) == type)
+                out.push_back(record);
+        return out;
+    }
+    static std::string NameOf(IDataBase *db) {
+        InterfacePtr<IDocumentState> state(
+            static_cast<IDocumentState *>(db->Instantiate(db->GetRootUID(), IDocumentState::kDefaultIID)));
+        return state ? state->GetName().GetUTF8String() : std::string();
+    }
+    // The spread that holds the page item.
+    static int32_t SpreadOf(IDataBase *db, UID item) {
+        const std::vector<UID> spreads = hostsim::HostLayout::GetSpreads(db);
+        for (size_t s = 0; s < spreads.size(); ++s) {
+            bool found = false;
+            std::function<void(UID)> walk = [&](UID uid) {
+                found = found || uid == item;
+                for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+                    walk(child);
+            };
+            walk(spreads[s]);
+            if (found)
+                return int32_t(s);
+        }
+        return -1;
+    }
+};
+
+// The user chooses the three garden documents in the documents palette and creates their section
+// document: they are laid out in the order of their first pages, one file key per spread, every
+// placed component marked with its section instance on its own document's spreads; the document is
+// saved where the chooser answers and registered, so the section palette lists its spreads.
+TEST_F(SectionDocumentCreationHostTest, TheDocumentsPaletteCreatesTheSectionDocumentOfTheChosenDocuments) {
+    ASSERT_NO_FATAL_FAILURE(StoreGardenFiles());
+    host->ShowPanel(kDocuments);
+    host->RunIdle(kIdleStep);
+    IControlView *documents = host->Panel(kDocuments);
+    ASSERT_NE(documents, nullptr);
+    EXPECT_FALSE(ButtonEnabledIn(kDocuments, kCreate)) << "no document chosen";
+    // Chosen in key order; the creation orders them by their pages.
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(documents, kDocumentList, u"Garden tools"))
+        << Joined(host->DrawnTextsInPanel(kDocuments, kDocumentList));
+    for (const char16_t *name : {u"Garden cover", u"Garden plants"})
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(documents, kDocumentList, name, 1, IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(ButtonEnabledIn(kDocuments, kCreate)) << "three free documents of one template";
+
+    const std::string target = folder.Local("garden-made.dku");
+    host->AnswerSaveFile(target);
+    EXPECT_TRUE(host->ClickInPanel(kDocuments, kCreate));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(Alerts(), "");
+    m_section = host->FrontDocument();
+    ASSERT_NE(m_section, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(target)) << "saved where the chooser answered";
+    EXPECT_EQ(host->FileOf(m_section), target);
+    EXPECT_EQ(NameOf(m_section), "Streckendokument_Garden spring");
+
+    const std::vector<std::vector<uint8_t>> slugs = RecordsOf(m_section, m_section->GetRootUID(), kSectionSlug);
+    ASSERT_EQ(slugs.size(), 1u);
+    const std::vector<uint8_t> &slug = slugs.front();
+    ASSERT_GE(slug.size(), 22u);
+    EXPECT_EQ(int32_t(plugintest::RecordValue(slug, 6, 4)), kCatalog);
+    EXPECT_EQ(int32_t(plugintest::RecordValue(slug, 10, 4)), kVariant);
+    EXPECT_EQ(int32_t(plugintest::RecordValue(slug, 14, 4)), kTemplate);
+    const size_t count = plugintest::RecordValue(slug, 18, 4);
+    ASSERT_EQ(slug.size(), 22u + 4u * count);
+    const std::vector<UID> spreads = hostsim::HostLayout::GetSpreads(m_section);
+    ASSERT_EQ(count, spreads.size()) << "one file key per spread";
+    std::vector<int32_t> keys, order;
+    for (size_t k = 0; k < count; ++k) {
+        keys.push_back(int32_t(plugintest::RecordValue(slug, 22 + 4 * k, 4)));
+        if (order.empty() || order.back() != keys.back())
+            order.push_back(keys.back());
+    }
+    EXPECT_EQ(order, (std::vector<int32_t>{kCoverFile, kPlantsFile, kToolsFile})) << "pages 1, 9, 17";
+
+    // Each placed component's items carry the instance of their own document's file, and the
+    // items of one component share one number.
+    std::map<int32_t, std::set<int32_t>> instancesOfComponent;
+    std::set<int32_t> components;
+    plugintest::ForEachPageItem(m_section, [&](UID item) {
+        for (const std::vector<uint8_t> &component : RecordsOf(m_section, item, kKomSlug)) {
+            const int32_t key = int32_t(plugintest::RecordValue(component, 4, 4));
+            components.insert(key);
+            const std::vector<std::vector<uint8_t>> instances = RecordsOf(m_section, item, kSectionInstSlug);
+            ASSERT_EQ(instances.size(), 1u) << "component " << key;
+            ASSERT_EQ(instances.front().size(), 12u);
+            const int32_t spread = SpreadOf(m_section, item);
+            ASSERT_GE(spread, 0);
+            EXPECT_EQ(int32_t(plugintest::RecordValue(instances.front(), 4, 4)), keys[size_t(spread)])
+                << "component " << key << " on spread " << spread;
+            instancesOfComponent[key].insert(int32_t(plugintest::RecordValue(instances.front(), 8, 4)));
+        }
+    });
+    EXPECT_FALSE(components.empty()) << "the garden components are placed";
+    std::set<int32_t> numbers;
+    for (const auto &[key, instances] : instancesOfComponent) {
+        EXPECT_EQ(instances.size(), 1u) << "component " << key;
+        numbers.insert(instances.begin(), instances.end());
+    }
+    EXPECT_EQ(numbers.size(), instancesOfComponent.size()) << "every component instance its own number";
+
+    // Registered: the section palette lists the new document's spreads with their pages.
+    host->ShowPanel(kPalette);
+    ASSERT_TRUE(host->ResizePanel(kPalette, 1800, 400));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> rows = Rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], u"1 - 2") << Joined(rows);
+    EXPECT_TRUE(std::find(rows.begin(), rows.end(), u"17 - 18") != rows.end()) << Joined(rows);
+
+    // Again, with the save cancelled: the second section document stays open, named and
+    // registered, in its cache file beside the first one's.
+    host->CancelChooser(hostsim::ChooserAnswer::kSaveFile);
+    EXPECT_TRUE(host->ClickInPanel(kDocuments, kCreate));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(Alerts(), "");
+    m_plain = host->FrontDocument();
+    ASSERT_NE(m_plain, m_section);
+    ASSERT_NE(m_plain, nullptr);
+    EXPECT_TRUE(host->IsOpen(m_section));
+    EXPECT_EQ(NameOf(m_plain), "Streckendokument_Garden spring");
+    EXPECT_EQ(std::filesystem::path(host->FileOf(m_plain)).filename().string(), "sec_2.dku") << host->FileOf(m_plain);
+    ASSERT_EQ(RecordsOf(m_plain, m_plain->GetRootUID(), kSectionSlug).size(), 1u);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Rows(), rows) << "the palette lists the front section document";
+
+    // The first one re-imported as it was made: the document check finds nothing that blocks, and
+    // every spread goes back into its database document.
+    host->FrontDocument(m_section);
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> said;
+    for (WidgetID button : {kYes, WidgetID(0)})
+        host->ScriptDo([&said, button](IWindow *dialog) {
+            said.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            if (button)
+                hostsim::user::Click(dialog, button);
+            else
+                hostsim::user::PressDefault(dialog);
+        });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kReimport));
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(said, (std::vector<std::string>{"The section document will be reimported. Continue?",
+                                              "The changes in section document were imported"}));
+    EXPECT_EQ(Alerts(), "");
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(dvfvnrs) FROM (SELECT dvfvnrs FROM dvf WHERE "
+                                                 "dvfkeyi IN (15100121, 15100122, 15100123) ORDER BY dvfkeyi)"),
+              "2,2,2");
 }
 
 // The leaflet of the demo as a database document with section colours: its first document field
@@ -609,6 +940,70 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     ASSERT_NE(again, nullptr) << Alerts();
     m_plain = again;
     EXPECT_EQ(ColourOf(again, u"Section1"), (std::vector<double>{1.0, 0.0, 0.0})) << Alerts();
+    EXPECT_EQ(Alerts(), "");
+
+    // The loose offer opened empty: the mode, then the template (OK on the one offered); the
+    // cache root's copy named after the element and its variant, marked as its temporary document
+    // in that mode, with no component of the template or the element on it. The tableware
+    // templates' files at a version of this test's own, each with a component left on its page.
+    for (const int32_t key : {16500050, 16900050}) {
+        testsupport::RunSql(m_database, "UPDATE vgb SET vgbvnrs = 77 WHERE vgbkeyi = " + std::to_string(key));
+        IDataBase *layout = host->NewDocument("Tableware");
+        ASSERT_NE(layout, nullptr);
+        plugintest::AddDocumentRecord(layout, Record(22).Int(key).Short(77).Short(0));
+        const UID box = host->TextFrame(layout, host->LayerOf(layout), PMRect(50, 50, 150, 100));
+        ASSERT_NE(box, kInvalidUID);
+        plugintest::AddRecord(layout, box, Record(kKomSlug).Int(22790999).Int(22790203).Int(kCoast).Int(0).Short(1).Short(1));
+        const std::string store = s_standin.Folder() + "/store/templ/" + std::to_string(key);
+        std::filesystem::create_directories(store);
+        ASSERT_TRUE(host->SaveACopy(layout, store + "/v77"));
+        host->CloseDocument(layout);
+    }
+    host->FrontDocument(again);
+    int32_t templates = 0;
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Click(dialog, 0xAD51A);
+        hostsim::user::Click(dialog, kYes);
+    });
+    host->ScriptDo([&templates](IWindow *dialog) {
+        templates = hostsim::user::Find(dialog, kYes) ? 1 : 0;
+        hostsim::user::Click(dialog, kYes);
+    });
+    RunCommand("cmd=OpenInTempDoc&prokey=22790203&kavkey=" + std::to_string(kCoast));
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the mode and the template were asked";
+    EXPECT_EQ(templates, 1);
+    IDataBase *empty6 = host->FrontDocument();
+    ASSERT_NE(empty6, nullptr);
+    ASSERT_NE(empty6, again) << Alerts();
+    EXPECT_EQ(Alerts(), "");
+    EXPECT_EQ(std::filesystem::path(host->FileOf(empty6)).filename().string(), "ele22790203_22700011.dku");
+    std::vector<std::vector<uint32_t>> marks;
+    for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(empty6, empty6->GetRootUID()))
+        if (record.size() >= 20 && plugintest::RecordValue(record, 0, 4) == 35)
+            marks.push_back({plugintest::RecordValue(record, 4, 4), plugintest::RecordValue(record, 8, 4),
+                             plugintest::RecordValue(record, 12, 4), plugintest::RecordValue(record, 16, 4)});
+    EXPECT_EQ(marks, (std::vector<std::vector<uint32_t>>{{6, 22790203, uint32_t(kCoast), 0}}));
+    size_t components = 0;
+    plugintest::ForEachPageItem(empty6, [&](UID item) {
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(empty6, item))
+            components += record.size() >= 4 && plugintest::RecordValue(record, 0, 4) == uint32_t(kKomSlug) ? 1 : 0;
+    });
+    EXPECT_EQ(components, 0u) << "empty";
+    m_section = empty6;
+
+    // Asked for again with the leaflet in front, the offer's temporary document says so and comes
+    // forward; nothing new is made.
+    host->FrontDocument(again);
+    std::u16string told;
+    host->ScriptDo([&told](IWindow *dialog) {
+        told = hostsim::user::ShownText(dialog, kMessageText);
+        hostsim::user::PressDefault(dialog);
+    });
+    RunCommand("cmd=OpenInTempDoc&prokey=22790203&kavkey=" + std::to_string(kCoast));
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "nothing was told";
+    EXPECT_EQ(psys::Utf16ToUtf8(told),
+              "You already have the element open in a temporary document.\r\nDo you want to continue editing it there?");
+    EXPECT_EQ(host->FrontDocument(), empty6);
     EXPECT_EQ(Alerts(), "");
 }
 
