@@ -1,10 +1,12 @@
 #include "modules/elementlists/PalElementList.h"
 
+#include "app/contracts/IModComp.h"
 #include "app/contracts/IModCompUI.h"
 #include "app/contracts/IModContext.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/ModCompPtr.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -428,6 +430,9 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     case kSelectInDocument:
         ZTDiscard(SelectComponentsInDocument(), "the button shows its own errors");
+        return;
+    case kGetPredecessorInfo:
+        ZTDiscard(GetPredecessorInfo(), "the module shows its own errors");
         return;
     case kPlaceElementComponents:
         if (const int32_t rc = PlaceElementComponents())
@@ -1140,6 +1145,8 @@ void PalElementList::UpdateComponentButtons() {
     GetControl(kAdaptVariants)->Enable(adapt && notTemporary);
     GetControl(kDeleteComponents)->Enable(erase && notTemporary);
     GetControl(0xAD54C)->Enable(n >= 1 && n <= 10 ? 1 : 0);
+    ModCompPtr components;
+    GetControl(kGetPredecessorInfo)->Enable(n == 1 && components && components->IsPredecessorInfoOn() ? 1 : 0);
     // A manager's error ends the evaluation with what was reached so far applied.
     if (rc != 0)
         IxErrorAlert(rc);

@@ -47,7 +47,7 @@ namespace pal_element_list_components {
 
 // "This operation could cause changes in other project variants. Do you want to continue?"
 constexpr int32_t kTextOtherVariants = 0x602F9;
-constexpr int16_t kControlKeys = 0x24;
+constexpr int16_t kControlKeys = 0x24, kHistoryKeys = 0x44;
 
 bool AskYes(int16_t preset) {
     return IxModalAlert(GetTextById(kTextOtherVariants), IxAlertYes | IxAlertNo, 1, preset) == IxAlertYes;
@@ -209,6 +209,22 @@ int32_t PalElementList::SelectComponentsInDocument() {
     if (selected.GetCount() == 0 || !Take(App(), p))
         return 0;
     return Shown(p.module->SelectComponents(p.front, *p.document, selected));
+}
+
+int32_t PalElementList::GetPredecessorInfo() {
+    ModCompUIPtr module;
+    auto *owner = dynamic_cast<ModCompUI *>(module.Get());
+    IxUIDRef front;
+    if (!owner || !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    // Option held (mask 0x44) shows the copy history of the one selected component first.
+    if ((IxUtils::GetModifierKeys() & kHistoryKeys) != 0 && selected.GetCount() == 1)
+        owner->ShowComponentHistory(front, m_componentElement, static_cast<const komKeyObj &>(*selected.GetAt(0)));
+    owner->LoadPredecessorInfo();
+    ReloadComponents();
+    return 0;
 }
 
 namespace pal_element_list_components {

@@ -4,17 +4,24 @@
 // command file, and switched to its other variant from the menu as the user does it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/sdk/VirtualKeyState.h"
+#include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/HostQueries.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "platform/sys/FileSystem.h"
@@ -319,6 +326,7 @@ TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVaria
 
     const std::string question = "This operation could cause changes in other project variants. Do you want to continue?";
     EXPECT_TRUE(enabled(kAdaptVariants)) << "a local component of a document of two variants";
+    EXPECT_FALSE(enabled(0xAD551)) << "\"Get predecessor info\" waits for its central switch";
     asked.clear();
     host->ScriptDo([&asked](IWindow *dialog) {
         asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
@@ -423,6 +431,195 @@ TEST_F(SpellcheckHostTest, TheCheckMarksTheFlaggedWordsAndAReplacementMovesTheLa
     ASSERT_TRUE(host->ClickInPanel(kSpellPalette, kSpellCheck));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(plugintest::StoryMarks(base, story, kSpellMark).size(), 2u);
+}
+
+// The lamp's local text with its rows and stored layouts in both project variants, and a vase,
+// an element of the coast variant only.
+class LampMoveHostTest : public VariantMenuHostTest {
+protected:
+    static constexpr int32_t kLampText = 22700601, kVase = 22700510;
+    void AddLampAndVase() {
+        for (const CoverFile *file : {&kBaseFile, &kNorthFile}) {
+            const std::string variant = std::to_string(file->kav);
+            testsupport::RunSql(m_database,
+                                "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                                "proetykeyi, proptys) VALUES (22700500, " + variant +
+                                    ", 22700010, 'Lamp', 1, 1, 1, 0, 0)");
+            testsupport::RunSql(m_database,
+                                "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, "
+                                "komtyps, komlf1i, komplas, komordi, komnums, komchki) SELECT 22700601, " +
+                                    variant + ", 22700500, 22700100, 'Lamp text', 1, 2, 0, 0, 1, 3, komchki "
+                                              "FROM kom WHERE komkeyi = 19101001");
+            testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT "
+                                            "22700601, 2, " + variant + ", bloblob FROM blo WHERE bloobjkeyi = 19101001");
+        }
+        testsupport::RunSql(m_database,
+                            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                            "proetykeyi, proptys) VALUES (22700510, 22700011, 22700010, 'Vase', 1, 1, 1, 0, 0)");
+    }
+};
+
+// The lamp's text dragged from the element list onto the vase moves its coast row to the vase
+// with the vase's first number; the alpine row, whose variant the vase lacks, is only marked
+// deleted, so its row and layout stay stored, and undo brings the coast row back to the lamp with
+// its old number while the alpine row never left it.
+TEST_F(LampMoveHostTest, AMoveToAnElementWithoutTheOtherVariantKeepsThatRowForUndo) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557, kTreeArea = 0xAD003;
+    AddLampAndVase();
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    IPMUnknown *paletteWindow = host->Panel(kElementList);
+    while (IPMUnknown *parent = hostsim::ui::ParentOf(paletteWindow))
+        paletteWindow = parent;
+    host->Drawing().AddWindow(paletteWindow);
+    struct Known {
+        testsupport::HostDriver &driver;
+        IPMUnknown *window;
+        ~Known() { driver.Drawing().RemoveWindow(window); }
+    } known{*host, paletteWindow};
+    SysPoint from{}, onto{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, u"Lamp text", from));
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kElementTree, u"-, Vase", onto)) << host->DumpPanels();
+    InterfacePtr<IPanelControlData> parts(host->PanelWidget(kElementList, kCompList), IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(area, nullptr);
+    // The scope of the move asked first, nothing preset: all project variants. Then, since the
+    // vase lacks the alpine variant, whether that row may go (Yes is preset).
+    constexpr WidgetID kAllVariants = 0xAD515, kOk = 0x602, kMessageText = 0xAD516;
+    std::vector<std::string> asked;
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Click(dialog, kAllVariants);
+        hostsim::user::Click(dialog, kOk);
+    });
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    const hostsim::ui::DragOutcome moved = host->DragAndDrop(area, from, {onto});
+    EXPECT_TRUE(moved.dropped);
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].substr(0, 75), "Local components will be deleted in variants where the target element does ")
+        << asked[0];
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const auto rows = [&] {
+        return Query("SELECT group_concat(row) FROM (SELECT komkavkeyi || ':' || komprokeyi || ':' || "
+                     "coalesce(komnums, 0) AS row FROM kom WHERE komkeyi = " + std::to_string(kLampText) +
+                     " ORDER BY komkavkeyi)");
+    };
+    const std::string coast = std::to_string(kBaseFile.kav), alpine = std::to_string(kNorthFile.kav);
+    EXPECT_EQ(rows(), coast + ":" + std::to_string(kVase) + ":0," + alpine + ":" + std::to_string(kLamp) + ":3")
+        << "the coast row moved with the vase's first number, the alpine row kept";
+    const std::string layouts =
+        "SELECT count(*) FROM blo WHERE blotyps = 2 AND bloobjkeyi = " + std::to_string(kLampText);
+    EXPECT_EQ(Query(layouts), "2") << "both stored layouts kept";
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(base).GetUTF16()), "Duplicate component")
+        << "the move's title is the duplicate's";
+    ASSERT_TRUE(host->Undo(base));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(rows(), coast + ":" + std::to_string(kLamp) + ":3," + alpine + ":" + std::to_string(kLamp) + ":3")
+        << "both rows on the lamp again";
+    EXPECT_EQ(Query(layouts), "2");
+    // The alpine row is no longer marked deleted: the lamp still lists its text after a refresh.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kElementList, kCompList);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), u"Lamp text"), listed.end());
+}
+
+// With the central switch "PredecessorInfo" on.
+class PredecessorHostTest : public LampMoveHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Components', 'PredecessorInfo', 'Y')");
+    }
+};
+
+// "Get predecessor info" with one component selected: with Option held it first shows the
+// component's copy history, one row per copy step with the copy's key and its source's name,
+// element and project; without Option no dialog comes.
+TEST_F(PredecessorHostTest, TheHistoryDialogListsTheCopyChainOfTheSelectedComponent) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kPredecessorInfo = 0xAD551, kHistoryList = 709909, kOk = 0x602;
+    AddLampAndVase();
+    // The lamp text copied twice in the coast variant: "Lamp A" from it, "Lamp B" from "Lamp A".
+    for (const auto &[key, name, source] : {std::make_tuple(22700602, "Lamp A", kLampText),
+                                            std::make_tuple(22700603, "Lamp B", 22700602)})
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi, komkopi) VALUES (" + std::to_string(key) + ", " +
+                                std::to_string(kBaseFile.kav) + ", 22700500, 22700100, '" + name + "', 1, 2, 0, 0, 2, " +
+                                std::to_string(source) + ")");
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp B"));
+    host->RunIdle(kIdleStep);
+    const auto enabled = [&](WidgetID id) {
+        IControlView *button = host->PanelWidget(kElementList, id);
+        return button && button->IsEnabled();
+    };
+    ASSERT_TRUE(enabled(kPredecessorInfo)) << "one component, the switch on";
+
+    std::vector<std::u16string> shown;
+    int dialogs = 0;
+    host->ScriptDo([&](IWindow *dialog) {
+        ++dialogs;
+        shown = hostsim::user::DrawnTexts(dialog, kHistoryList);
+        hostsim::user::Click(dialog, kOk);
+    });
+    hostsim::ui::SetKeyDown(kVirtualOptionAltKey, true);
+    const bool clicked = host->ClickInPanel(kElementList, kPredecessorInfo);
+    hostsim::ui::SetKeyDown(kVirtualOptionAltKey, false);
+    ASSERT_TRUE(clicked);
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    ASSERT_EQ(dialogs, 1);
+    std::vector<std::string> texts;
+    for (const std::u16string &text : shown)
+        texts.push_back(psys::Utf16ToUtf8(text));
+    std::string all;
+    for (const std::string &text : texts)
+        all += text + " | ";
+    // Each row: the copy's key (cut to its column), its source's name, the element and the
+    // project; the two steps of "Lamp B", and none for the lamp text itself.
+    const std::string project = Query("SELECT katbezc FROM kat WHERE katkeyi = 22700010");
+    int rows = 0;
+    for (const char *source : {"Lamp A", "Lamp text"}) {
+        const auto name = std::find(texts.begin(), texts.end(), source);
+        ASSERT_NE(name, texts.end()) << source << ": " << all;
+        ASSERT_GE(texts.end() - name, 3) << all;
+        ASSERT_NE(name, texts.begin());
+        EXPECT_EQ(name[-1].compare(0, 3, "227"), 0) << "the copy's key: " << all;
+        EXPECT_EQ(name[1], "Lamp") << all;
+        EXPECT_EQ(name[2], project) << all;
+        ++rows;
+    }
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Lamp"), rows) << "one row per copy step: " << all;
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Lamp B"), 0) << "its own name is no source: " << all;
+
+    // Without Option the copy origins are only read into the components: no dialog.
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPredecessorInfo));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(dialogs, 1);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
 }
 
 // The leaflet on the user's recent list opens when chosen there, locked for the user, and comes
