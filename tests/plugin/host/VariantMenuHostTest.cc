@@ -536,6 +536,99 @@ TEST_F(LampMoveHostTest, AMoveToAnElementWithoutTheOtherVariantKeepsThatRowForUn
     EXPECT_NE(std::find(listed.begin(), listed.end(), u"Lamp text"), listed.end());
 }
 
+// The lamp text placed from the element list in the coast file and a frame of the user's put over
+// it: "Switch component" makes it global (Yes) and, pressed again, local; each time the placement
+// of the new row replaces the old one at its stacking position, behind the user's frame, not on
+// top of it.
+TEST_F(LampMoveHostTest, SwitchingTheScopeBackAndForthKeepsThePlacementsStackingPosition) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kPutIntoDocument = 0xAD544, kSwitchScope = 0xAD548;
+    constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602, kNo = 0xAD518;
+    AddLampAndVase();
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> asked;
+    const auto answer = [&](WidgetID button) {
+        host->ScriptDo([&asked, button](IWindow *dialog) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::Click(dialog, button);
+        });
+    };
+    const auto alerts = [&] {
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            ADD_FAILURE() << "alert: " << alert.text;
+    };
+    answer(kNo);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    alerts();
+    // The top-level items of the lamp's layer carrying its slug, by stacking position.
+    const auto carries = [&](UID item) {
+        bool found = false;
+        std::function<void(UID)> walk = [&](UID uid) {
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(base, uid))
+                found = found || (record.size() >= 8 && plugintest::RecordValue(record, 0, 4) == 21 &&
+                                  int32_t(plugintest::RecordValue(record, 4, 4)) == kLampText);
+            for (UID child : hostsim::HostLayout::GetChildren(base, uid))
+                walk(child);
+        };
+        walk(item);
+        return found;
+    };
+    UID layer = kInvalidUID;
+    for (UID spread : hostsim::HostLayout::GetSpreads(base))
+        for (UID each : hostsim::HostLayout::GetSpreadLayers(base, spread))
+            for (UID item : hostsim::HostLayout::GetChildren(base, each))
+                if (layer == kInvalidUID && carries(item))
+                    layer = each;
+    ASSERT_NE(layer, kInvalidUID) << "placed: " << hostsim::HostLayout::Dump(base);
+    const UID over = host->Frame(base, layer, PMRect(0, 0, 600, 800));
+    // Where the lamp's items and the user's frame stand in the layer, back to front.
+    const auto stacking = [&] {
+        std::string order;
+        for (UID item : hostsim::HostLayout::GetChildren(base, layer))
+            if (item == over)
+                order += "frame ";
+            else if (carries(item))
+                order += "lamp ";
+        return order;
+    };
+    const std::string before = stacking();
+    ASSERT_EQ(before.rfind("lamp"), before.find("frame") - 5) << before << ": the lamp behind the frame";
+    const auto rows = [&] {
+        return Query("SELECT group_concat(komkavkeyi) FROM (SELECT komkavkeyi FROM kom WHERE komkeyi = " +
+                     std::to_string(kLampText) + " ORDER BY komkavkeyi)");
+    };
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    answer(kYes);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSwitchScope));
+    host->RunIdle(kIdleStep);
+    alerts();
+    ASSERT_EQ(rows(), "0") << "global";
+    EXPECT_EQ(stacking(), before) << "the global row's placement behind the frame";
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    // A global row of a text frame asks nothing before it is made local.
+    asked.clear();
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSwitchScope));
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(rows(), std::to_string(kBaseFile.kav) + "," + std::to_string(kNorthFile.kav)) << "local again";
+    EXPECT_EQ(stacking(), before) << "the local row's placement behind the frame";
+}
+
 // With the central switch "PredecessorInfo" on.
 class PredecessorHostTest : public LampMoveHostTest {
 protected:
