@@ -431,6 +431,9 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kSelectInDocument:
         ZTDiscard(SelectComponentsInDocument(), "the button shows its own errors");
         return;
+    case kPreview:
+        ZTDiscard(PreviewComponents(), "the button shows its own errors");
+        return;
     case kGetPredecessorInfo:
         ZTDiscard(GetPredecessorInfo(), "the module shows its own errors");
         return;
@@ -1144,7 +1147,7 @@ void PalElementList::UpdateComponentButtons() {
     GetControl(kSelectInDocument)->Enable(select);
     GetControl(kAdaptVariants)->Enable(adapt && notTemporary);
     GetControl(kDeleteComponents)->Enable(erase && notTemporary);
-    GetControl(0xAD54C)->Enable(n >= 1 && n <= 10 ? 1 : 0);
+    GetControl(kPreview)->Enable(n >= 1 && n <= 10 ? 1 : 0);
     ModCompPtr components;
     GetControl(kGetPredecessorInfo)->Enable(n == 1 && components && components->IsPredecessorInfoOn() ? 1 : 0);
     // A manager's error ends the evaluation with what was reached so far applied.

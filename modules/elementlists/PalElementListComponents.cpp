@@ -10,6 +10,7 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModTableUI.h"
+#include "app/ui/PalPreview.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -209,6 +210,23 @@ int32_t PalElementList::SelectComponentsInDocument() {
     if (selected.GetCount() == 0 || !Take(App(), p))
         return 0;
     return Shown(p.module->SelectComponents(p.front, *p.document, selected));
+}
+
+int32_t PalElementList::PreviewComponents() {
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    if (!m_compListData || selected.GetCount() == 0)
+        return 0;
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < selected.GetCount() && i < PalPreview::kCount; ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(i));
+        int32_t number = FindPreviewShowing(key.komkeyi, key.komkavkeyi, PalPreview::kComponent);
+        if (number < 0)
+            number = NextPreviewNumber();
+        if (PalPreview *palette = FindPreview(number))
+            rc = palette->ShowElementComponent(m_componentElement, key);
+    }
+    return Shown(rc);
 }
 
 int32_t PalElementList::GetPredecessorInfo() {

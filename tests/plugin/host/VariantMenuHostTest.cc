@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/hostsim/ui/UserActions.h"
@@ -627,6 +628,91 @@ TEST_F(LampMoveHostTest, SwitchingTheScopeBackAndForthKeepsThePlacementsStacking
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(rows(), std::to_string(kBaseFile.kav) + "," + std::to_string(kNorthFile.kav)) << "local again";
     EXPECT_EQ(stacking(), before) << "the local row's placement behind the frame";
+}
+
+// "Preview" with the lamp text selected shows its thumbnail at the component's size (2000 x 600)
+// fitted into 1000 x 600, with both project variants that hold it in the popup; pressed again the
+// same palette shows it, one more each way since the size repeats. The lamp shade's 3 x 2
+// thumbnail goes to the next palette in turn, laid out at the palette's least size (40 x 40),
+// not at a height below its picture's top.
+TEST_F(LampMoveHostTest, PreviewShowsTheThumbnailFittedAndTakesThePalettesInTurn) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557, kPreview = 0xAD54C;
+    constexpr WidgetID kFirstPreview = 0xAD530, kPicture = 709909, kVariants = 709911;
+    AddLampAndVase();
+    const std::string coast = std::to_string(kBaseFile.kav);
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, komplas, komordi) VALUES (22700604, " + coast +
+                            ", 22700500, 22700100, 'Lamp shade', 1, 2, 0, 0, 2)");
+    testsupport::RunSql(m_database, "UPDATE kom SET komwidi = 2000 * 65536, komheii = 600 * 65536 WHERE komkeyi = "
+                                    "22700601");
+    // The red 3 x 2 picture of the demo as both components' thumbnails.
+    for (const char *key : {"22700601", "22700604"})
+        testsupport::RunSql(m_database, std::string("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) "
+                                                     "SELECT ") + key + ", 5, " + coast +
+                                            ", thnthnb FROM thn WHERE thnobjkeyi = 7600001");
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    const auto alerts = [&] {
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            ADD_FAILURE() << "alert: " << alert.text;
+    };
+    const auto pictureSize = [&](int32_t number) {
+        IControlView *picture = host->PanelWidget(kFirstPreview + number, kPicture);
+        const PMRect frame = picture ? picture->GetFrame() : PMRect();
+        return std::make_pair(int32_t(frame.Width()), int32_t(frame.Height()));
+    };
+    // The palettes sized for a picture: the ones that show one.
+    std::vector<std::pair<int32_t, int32_t>> unused;
+    for (int32_t n = 0; n < 10; ++n)
+        unused.push_back(pictureSize(n));
+    const auto shownPreviews = [&] {
+        std::vector<int32_t> numbers;
+        for (int32_t n = 0; n < 10; ++n)
+            if (pictureSize(n) != unused[size_t(n)])
+                numbers.push_back(n);
+        return numbers;
+    };
+    ASSERT_NE(host->Panel(kFirstPreview), nullptr) << host->DumpPanels();
+    const auto preview = [&](const std::u16string &row) {
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
+        host->RunIdle(kIdleStep);
+        IControlView *button = host->PanelWidget(kElementList, kPreview);
+        EXPECT_TRUE(button && button->IsEnabled());
+        EXPECT_TRUE(host->ClickInPanel(kElementList, kPreview));
+        host->RunIdle(kIdleStep);
+        alerts();
+    };
+    preview(u"Lamp text");
+    const std::vector<int32_t> first = shownPreviews();
+    ASSERT_EQ(first.size(), 1u) << host->DumpPanels();
+    const int32_t lamp = first[0];
+    // The picture below the popup row, 30 high: 1000 x 300 fitted.
+    EXPECT_EQ(pictureSize(lamp), std::make_pair(1000, 270));
+    std::vector<std::string> variants;
+    InterfacePtr<IStringListControlData> entries(host->PanelWidget(kFirstPreview + lamp, kVariants),
+                                                 IStringListControlData::kDefaultIID);
+    for (int32_t i = 0; entries && i < entries->Length(); ++i)
+        variants.push_back(psys::Utf16ToUtf8(entries->GetString(i).GetUTF16()));
+    std::sort(variants.begin(), variants.end());
+    EXPECT_EQ(variants, (std::vector<std::string>{"Coast", "alpine"}));
+
+    preview(u"Lamp text");
+    EXPECT_EQ(shownPreviews(), first) << "found again";
+    EXPECT_EQ(pictureSize(lamp), std::make_pair(1001, 271)) << "one more each way when the size repeats";
+
+    preview(u"Lamp shade");
+    const std::vector<int32_t> both = shownPreviews();
+    const int32_t next = (lamp + 1) % 10;
+    EXPECT_NE(std::find(both.begin(), both.end(), next), both.end()) << "the next palette in turn";
+    EXPECT_EQ(both.size(), 2u);
+    EXPECT_EQ(pictureSize(next), std::make_pair(40, 10));
 }
 
 // With the central switch "PredecessorInfo" on.
