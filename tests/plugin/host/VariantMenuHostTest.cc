@@ -801,6 +801,51 @@ TEST_F(PredecessorHostTest, TheHistoryDialogListsTheCopyChainOfTheSelectedCompon
         ADD_FAILURE() << "alert: " << alert.text;
 }
 
+// "Text content as XML" over a text of the open leaflet, with the type tool in hand: its button
+// puts the interchange XML of the selected range into its field, only that range; at a caret
+// the whole story.
+TEST_F(VariantMenuHostTest, TheTextXmlPaletteShowsTheSelectedRangeAsXml) {
+    constexpr WidgetID kXmlPalette = 0xAD53F, kNewFromDocument = 709909, kXmlText = 709915;
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    const UID frame = host->TextFrame(base, host->LayerOf(base), PMRect(0, 400, 300, 440));
+    const UID story = host->StoryOf(base, frame);
+    ASSERT_TRUE(host->SetStoryText(base, story, u"Apples and pears"));
+    host->ShowPanel(kXmlPalette);
+    host->RunIdle(kIdleStep);
+    hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+    hostsim::ui::SelectText(UIDRef(base, story), 0, 6);
+    host->RunIdle(kIdleStep);
+    // A shown palette hears of no selection change: its button follows the selection when the
+    // palette is shown again.
+    host->HidePanel(kXmlPalette);
+    host->ShowPanel(kXmlPalette);
+    host->RunIdle(kIdleStep);
+    const auto field = [&] {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kXmlPalette, kXmlText), ITextControlData::kDefaultIID);
+        return data ? psys::Utf16ToUtf8(data->GetString().GetUTF16()) : std::string("(no field)");
+    };
+    EXPECT_EQ(field(), "");
+    IControlView *button = host->PanelWidget(kXmlPalette, kNewFromDocument);
+    ASSERT_NE(button, nullptr) << host->DumpPanels();
+    EXPECT_TRUE(button->IsEnabled()) << "a text selection under the type tool";
+    ASSERT_TRUE(host->ClickInPanel(kXmlPalette, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::string range = field();
+    EXPECT_NE(range.find("aic:"), std::string::npos) << range;
+    EXPECT_NE(range.find("Apples"), std::string::npos) << range;
+    EXPECT_EQ(range.find("pears"), std::string::npos) << "only the selected range: " << range;
+
+    hostsim::ui::SelectText(UIDRef(base, story), 8, 8);
+    ASSERT_TRUE(host->ClickInPanel(kXmlPalette, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    EXPECT_NE(field().find("Apples and pears"), std::string::npos) << field();
+}
+
 // The leaflet on the user's recent list opens when chosen there, locked for the user, and comes
 // first on the list; "Clear list..." empties the list, so the submenu goes.
 TEST_F(VariantMenuHostTest, ARecentDocumentChosenInTheMenuOpensAndClearingEmptiesTheList) {
