@@ -715,6 +715,73 @@ TEST_F(LampMoveHostTest, PreviewShowsTheThumbnailFittedAndTakesThePalettesInTurn
     EXPECT_EQ(pictureSize(next), std::make_pair(40, 10));
 }
 
+// "Delete component" on the lamp text, local in both project variants of the leaflet, asks the
+// scope: Cancel deletes nothing; "From current variant only" marks the coast row alone deleted,
+// so the coast list no longer shows it while the alpine file's list still does.
+TEST_F(LampMoveHostTest, DeletingFromTheCurrentVariantOnlyKeepsTheOtherVariantsRow) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kDeleteComponent = 0xAD545;
+    constexpr WidgetID kAllVariants = 0xAD515, kCurrentOnly = 0xAD516, kOk = 0x602, kCancel = 0x603;
+    AddLampAndVase();
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    const auto rows = [&] {
+        return Query("SELECT group_concat(komkavkeyi) FROM (SELECT komkavkeyi FROM kom WHERE komkeyi = " +
+                     std::to_string(kLampText) + " ORDER BY komkavkeyi)");
+    };
+    const std::string both = std::to_string(kBaseFile.kav) + "," + std::to_string(kNorthFile.kav);
+    ASSERT_EQ(rows(), both);
+    std::vector<bool> offered;
+    host->ScriptDo([&offered](IWindow *dialog) {
+        for (WidgetID choice : {kAllVariants, kCurrentOnly}) {
+            IControlView *button = hostsim::user::Find(dialog, choice);
+            offered.push_back(button && button->IsEnabled());
+        }
+        hostsim::user::Click(dialog, kCancel);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteComponent));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(offered, (std::vector<bool>{true, true})) << "both scopes for a component of two variants";
+    EXPECT_EQ(rows(), both) << "cancelled";
+
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Click(dialog, kCurrentOnly);
+        hostsim::user::Click(dialog, kOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteComponent));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    // Marked deleted: the rows go when the objects are saved.
+    EXPECT_EQ(rows(), both);
+    const auto listsLampText = [&] {
+        const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kElementList, kCompList);
+        return std::find(listed.begin(), listed.end(), u"Lamp text") != listed.end();
+    };
+    EXPECT_FALSE(listsLampText()) << "gone from the coast list";
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(base).GetUTF16()), "Delete component");
+
+    // The alpine file of the leaflet still lists the lamp's text.
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kSwitch + u":alpine")) << host->ListMenuBar();
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *north = host->FrontDocument();
+    ASSERT_NE(north, base);
+    m_opened.push_back(north);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(listsLampText()) << "the alpine row was not deleted";
+}
+
 // With the central switch "PredecessorInfo" on.
 class PredecessorHostTest : public LampMoveHostTest {
 protected:
