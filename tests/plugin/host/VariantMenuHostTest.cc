@@ -782,6 +782,113 @@ TEST_F(LampMoveHostTest, DeletingFromTheCurrentVariantOnlyKeepsTheOtherVariantsR
     EXPECT_TRUE(listsLampText()) << "the alpine row was not deleted";
 }
 
+// The lamp's component list sorted by a click on a header: by name, then by "Pos. No.", the rows
+// following their numbers. Sorted so, the lamp text dragged with Alt above the lamp shade asks
+// whether all variants follow and renumbers the rows from 1 in the new order; sorted by name a
+// row drag changes nothing.
+TEST_F(LampMoveHostTest, TheComponentListSortsByPositionNumberAndItsRowsMoveThen) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557;
+    AddLampAndVase();
+    const std::string coast = std::to_string(kBaseFile.kav);
+    for (const auto &[key, name, number] : {std::make_tuple(22700604, "Lamp shade", 1),
+                                            std::make_tuple(22700605, "Lamp foot", 2)})
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi, komnums) VALUES (" + std::to_string(key) + ", " + coast +
+                                ", 22700500, 22700100, '" + name + "', 1, 2, 0, 0, 2, " + std::to_string(number) + ")");
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    // The palette's window known to the drawing, as a shown palette is on the screen.
+    IPMUnknown *paletteWindow = host->Panel(kElementList);
+    while (IPMUnknown *parent = hostsim::ui::ParentOf(paletteWindow))
+        paletteWindow = parent;
+    host->Drawing().AddWindow(paletteWindow);
+    struct Known {
+        testsupport::HostDriver &driver;
+        IPMUnknown *window;
+        ~Known() { driver.Drawing().RemoveWindow(window); }
+    } known{*host, paletteWindow};
+    const std::vector<std::u16string> names{u"Lamp foot", u"Lamp shade", u"Lamp text"};
+    // The component rows in the order the list draws them.
+    const auto shownOrder = [&] {
+        std::vector<std::u16string> order;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kElementList, kCompList))
+            if (std::find(names.begin(), names.end(), text) != names.end())
+                order.push_back(text);
+        return order;
+    };
+    const auto sortBy = [&](const std::u16string &header) {
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, header)) << psys::Utf16ToUtf8(header);
+        host->RunIdle(kIdleStep);
+    };
+    // Each row's name with the position number it shows (the first number after the name).
+    const auto numbers = [&] {
+        const std::vector<std::u16string> texts = host->DrawnTextsInPanel(kElementList, kCompList);
+        std::string out;
+        for (const std::u16string &name : names) {
+            auto at = std::find(texts.begin(), texts.end(), name);
+            while (at != texts.end() && (at->empty() || at->find_first_not_of(u"0123456789") != std::u16string::npos))
+                ++at;
+            out += (out.empty() ? "" : ", ") + psys::Utf16ToUtf8(name) + "=" +
+                   (at == texts.end() ? std::string("?") : psys::Utf16ToUtf8(*at));
+        }
+        return out;
+    };
+    sortBy(u"Name");
+    EXPECT_EQ(shownOrder(), names) << "by name";
+    EXPECT_EQ(numbers(), "Lamp foot=2, Lamp shade=1, Lamp text=3");
+    sortBy(u"Pos...");
+    const std::vector<std::u16string> byNumber{u"Lamp shade", u"Lamp foot", u"Lamp text"};
+    std::vector<std::u16string> shown = shownOrder();
+    if (shown != byNumber) {
+        // The first click on a column may sort it descending: the second turns it round.
+        sortBy(u"Pos...");
+        shown = shownOrder();
+    }
+    ASSERT_EQ(shown, byNumber) << "by position number";
+
+    // The lamp text dragged with Alt above the lamp shade: the rows take their numbers in the new
+    // order; the question for the other variants answered with its preset (Yes).
+    const auto drag = [&](const std::u16string &row, const std::u16string &onto) {
+        SysPoint from{}, to{};
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, row, from));
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, onto, to));
+        to.v -= 4;
+        host->Press(from, IEvent::kAlt);
+        host->Drag(SysPoint{from.h, from.v - 2}, IEvent::kAlt);
+        host->Drag(to, IEvent::kAlt);
+        host->Release(to, IEvent::kAlt);
+        host->RunIdle(kIdleStep);
+    };
+    std::vector<std::string> asked;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, 0xAD516)));
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    drag(u"Lamp text", u"Lamp shade");
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(numbers(), "Lamp foot=3, Lamp shade=2, Lamp text=1");
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(base).GetUTF16()), "Update component sorting")
+        << "the document's order follows";
+    EXPECT_EQ(shownOrder(), (std::vector<std::u16string>{u"Lamp text", u"Lamp shade", u"Lamp foot"}));
+
+    // Sorted by name the rows do not move.
+    sortBy(u"Name");
+    const std::string before = numbers();
+    drag(u"Lamp text", u"Lamp foot");
+    EXPECT_EQ(numbers(), before) << "rows move only while sorted by position number";
+}
+
 // With the central switch "PredecessorInfo" on.
 class PredecessorHostTest : public LampMoveHostTest {
 protected:
