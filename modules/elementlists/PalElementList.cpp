@@ -431,6 +431,9 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kSelectInDocument:
         ZTDiscard(SelectComponentsInDocument(), "the button shows its own errors");
         return;
+    case kUpdateFromOriginal:
+        ZTDiscard(UpdateFromOriginal(), "the update shows no result");
+        return;
     case kPreview:
         ZTDiscard(PreviewComponents(), "the button shows its own errors");
         return;
@@ -1135,6 +1138,13 @@ void PalElementList::UpdateComponentButtons() {
         }
     }
     const int32_t notTemporary = temporary ? 0 : 1;
+    // "Update from original" while every selected component's original changed since it was taken.
+    int32_t newerOriginal = n > 0 && factory ? 1 : 0;
+    for (int32_t i = 0; newerOriginal && i < n; ++i) {
+        const LComponent *component =
+            ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(i)), 0);
+        newerOriginal = component && component->IsOriginalChanged() ? 1 : 0;
+    }
     // The component operations not built here stay disabled.
     for (int32_t i = kFirstComponentButton; i <= kLastComponentButton; ++i)
         m_controls[i]->Enable(0);
@@ -1148,6 +1158,7 @@ void PalElementList::UpdateComponentButtons() {
     GetControl(kAdaptVariants)->Enable(adapt && notTemporary);
     GetControl(kDeleteComponents)->Enable(erase && notTemporary);
     GetControl(kPreview)->Enable(n >= 1 && n <= 10 ? 1 : 0);
+    GetControl(kUpdateFromOriginal)->Enable(newerOriginal);
     ModCompPtr components;
     GetControl(kGetPredecessorInfo)->Enable(n == 1 && components && components->IsPredecessorInfoOn() ? 1 : 0);
     // A manager's error ends the evaluation with what was reached so far applied.

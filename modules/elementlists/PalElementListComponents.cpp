@@ -229,6 +229,19 @@ int32_t PalElementList::PreviewComponents() {
     return Shown(rc);
 }
 
+int32_t PalElementList::UpdateFromOriginal() {
+    IxUIDRef front;
+    ModCompUIPtr module;
+    auto *owner = dynamic_cast<ModCompUI *>(module.Get());
+    if (!owner || !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    const int32_t rc = owner->UpdateChildrenFromMother(front, selected);
+    ReloadComponents();
+    return rc;
+}
+
 int32_t PalElementList::GetPredecessorInfo() {
     ModCompUIPtr module;
     auto *owner = dynamic_cast<ModCompUI *>(module.Get());

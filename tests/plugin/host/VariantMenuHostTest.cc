@@ -889,6 +889,84 @@ TEST_F(LampMoveHostTest, TheComponentListSortsByPositionNumberAndItsRowsMoveThen
     EXPECT_EQ(numbers(), before) << "rows move only while sorted by position number";
 }
 
+// With the central switch "UpdateFromOriginal" on, so that the open marks children whose
+// original changed.
+class MotherChildHostTest : public LampMoveHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Components', 'UpdateFromOriginal', 'Y')");
+    }
+};
+
+// The lamp text's coast row is a child of the lamp base, whose layout changed since the child
+// took it over (the child's check number differs from the base's): the open marks it, so
+// "Update from original" is on for it. Pressed, it asks whether all variants follow (Yes is
+// preset), shows mother and child side by side, and OK brings the child up to date, so the
+// button turns off for it; saved, its row holds the mother's stored check number.
+TEST_F(MotherChildHostTest, UpdateFromOriginalShowsMotherAndChildAndTakesTheMothersLayout) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kUpdateFromOriginal = 0xAD550;
+    constexpr WidgetID kMotherName = 709911, kChildName = 709914, kOk = 0x602, kMessageText = 0xAD516;
+    constexpr int32_t kLampBase = 22700606;
+    AddLampAndVase();
+    const std::string coast = std::to_string(kBaseFile.kav);
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, komplas, komordi, komchki) SELECT 22700606, " + coast +
+                            ", 22700500, 22700100, 'Lamp base', 1, 2, 0, 0, 2, komchki FROM kom WHERE komkeyi = 19101001");
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700606, 2, " +
+                                        coast + ", bloblob FROM blo WHERE bloobjkeyi = 19101001");
+    testsupport::RunSql(m_database, "UPDATE kom SET kompoli = 22700606, komkcki = 1 WHERE komkeyi = 22700601 AND "
+                                    "komkavkeyi = " + coast);
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    const auto enabled = [&](WidgetID id) {
+        IControlView *button = host->PanelWidget(kElementList, id);
+        return button && button->IsEnabled();
+    };
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp base"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(enabled(kUpdateFromOriginal)) << "the mother has no original";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(enabled(kUpdateFromOriginal)) << "the child's original changed";
+
+    std::vector<std::string> asked, shown;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    host->ScriptDo([&shown](IWindow *dialog) {
+        for (WidgetID id : {kMotherName, kChildName})
+            shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, id)));
+        hostsim::user::Click(dialog, kOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kUpdateFromOriginal));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(asked.size(), 1u) << "all variants?";
+    EXPECT_EQ(shown, (std::vector<std::string>{"Lamp base", "Lamp text"}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(enabled(kUpdateFromOriginal)) << "up to date";
+    // Saved with the document, the child's row carries the mother's stored check number, which
+    // the next open compares it with.
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(Query("SELECT komkcki FROM kom WHERE komkeyi = 22700601 AND komkavkeyi = " + coast),
+              Query("SELECT komchki FROM kom WHERE komkeyi = " + std::to_string(kLampBase)));
+}
+
 // With the central switch "PredecessorInfo" on.
 class PredecessorHostTest : public LampMoveHostTest {
 protected:
