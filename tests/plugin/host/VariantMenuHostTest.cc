@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -965,6 +966,95 @@ TEST_F(MotherChildHostTest, UpdateFromOriginalShowsMotherAndChildAndTakesTheMoth
         ADD_FAILURE() << "alert: " << alert.text;
     EXPECT_EQ(Query("SELECT komkcki FROM kom WHERE komkeyi = 22700601 AND komkavkeyi = " + coast),
               Query("SELECT komchki FROM kom WHERE komkeyi = " + std::to_string(kLampBase)));
+}
+
+// The element list's thumbnails of the lamp: the lamp shade's stored thumbnail (the red 3 x 2
+// picture) under its name with the marker of a component not placed here (state 2); the lamp
+// text, placed in the coast file, with a picture and the other marker (state 1), which turns into
+// the shade's when the placement is undone.
+TEST_F(LampMoveHostTest, TheThumbnailsShowTheStoredPicturesWithTheirPlacedStates) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kPutIntoDocument = 0xAD544, kToggleThumbnails = 0xAD53E, kThumbnails = 0xAD559;
+    AddLampAndVase();
+    const std::string coast = std::to_string(kBaseFile.kav);
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, komplas, komordi) VALUES (22700604, " + coast +
+                            ", 22700500, 22700100, 'Lamp shade', 1, 2, 0, 0, 2)");
+    for (const char *key : {"22700601", "22700604"})
+        testsupport::RunSql(m_database, std::string("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) "
+                                                     "SELECT ") + key + ", 5, " + coast +
+                                            ", thnthnb FROM thn WHERE thnobjkeyi = 7600001");
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, 0xAD518); });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    IControlView *thumbnails = host->PanelWidget(kElementList, kThumbnails);
+    ASSERT_NE(thumbnails, nullptr);
+    if (!thumbnails->IsVisible(0)) {
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kToggleThumbnails));
+        host->RunIdle(kIdleStep);
+    }
+    IPMUnknown *paletteWindow = host->Panel(kElementList);
+    while (IPMUnknown *parent = hostsim::ui::ParentOf(paletteWindow))
+        paletteWindow = parent;
+    host->Drawing().AddWindow(paletteWindow);
+    struct Known {
+        testsupport::HostDriver &driver;
+        IPMUnknown *window;
+        ~Known() { driver.Drawing().RemoveWindow(window); }
+    } known{*host, paletteWindow};
+    // Per caption of the thumbnails drawn: the picture drawn before it (its size) and the colour
+    // of its 8 x 8 state marker.
+    struct Cell {
+        std::string picture, marker;
+    };
+    const auto cells = [&] {
+        thumbnails->Invalidate();
+        host->RunUpdatePass();
+        std::map<std::string, Cell> out;
+        std::string colour, marker, picture;
+        for (const hostsim::ui::DrawOp &op : host->TakeDrawing(paletteWindow)) {
+            if (op.name != "blit")
+                continue;
+            for (const hostsim::ui::DrawOp &inner : op.nested) {
+                if (inner.name == "setrgbcolor")
+                    colour = inner.ToString();
+                else if (inner.name == "rectfill" && inner.values.size() == 4 &&
+                         inner.values[2] - inner.values[0] == 8 && inner.values[3] - inner.values[1] == 8)
+                    marker = colour;
+                else if (inner.name == "drawimage")
+                    picture = std::to_string(inner.width) + "x" + std::to_string(inner.height);
+                else if (inner.name == "show")
+                    out[psys::Utf16ToUtf8(inner.text)] = Cell{picture, marker};
+            }
+        }
+        return out;
+    };
+    std::map<std::string, Cell> drawn = cells();
+    ASSERT_EQ(drawn.count("Lamp shade"), 1u);
+    ASSERT_EQ(drawn.count("Lamp text"), 1u);
+    EXPECT_EQ(drawn["Lamp shade"].picture, "3x2") << "its stored thumbnail";
+    EXPECT_FALSE(drawn["Lamp shade"].marker.empty());
+    EXPECT_FALSE(drawn["Lamp text"].picture.empty());
+    EXPECT_NE(drawn["Lamp text"].marker, drawn["Lamp shade"].marker) << "placed here, and not";
+    const std::string placedMarker = drawn["Lamp text"].marker;
+
+    // Undone, the lamp text is placed nowhere either: the shade's marker.
+    ASSERT_TRUE(host->Undo(base));
+    host->RunIdle(kIdleStep);
+    drawn = cells();
+    EXPECT_EQ(drawn["Lamp text"].marker, drawn["Lamp shade"].marker);
+    EXPECT_NE(drawn["Lamp text"].marker, placedMarker);
 }
 
 // With the central switch "PredecessorInfo" on.
