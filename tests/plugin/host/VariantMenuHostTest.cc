@@ -971,7 +971,8 @@ TEST_F(MotherChildHostTest, UpdateFromOriginalShowsMotherAndChildAndTakesTheMoth
 // The element list's thumbnails of the lamp: the lamp shade's stored thumbnail (the red 3 x 2
 // picture) under its name with the marker of a component not placed here (state 2); the lamp
 // text, placed in the coast file, with a picture and the other marker (state 1), which turns into
-// the shade's when the placement is undone.
+// the shade's when the placement is undone. The lamp photo, an asset without a thumbnail, shows
+// its image's, which the save stores as its preview.
 TEST_F(LampMoveHostTest, TheThumbnailsShowTheStoredPicturesWithTheirPlacedStates) {
     constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
                        kPutIntoDocument = 0xAD544, kToggleThumbnails = 0xAD53E, kThumbnails = 0xAD559;
@@ -985,6 +986,16 @@ TEST_F(LampMoveHostTest, TheThumbnailsShowTheStoredPicturesWithTheirPlacedStates
         testsupport::RunSql(m_database, std::string("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) "
                                                      "SELECT ") + key + ", 5, " + coast +
                                             ", thnthnb FROM thn WHERE thnobjkeyi = 7600001");
+    // An asset component of the lamp without a thumbnail of its own; its image has one (the blue
+    // 4 x 4 picture).
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, komplas, komordi) VALUES (22700607, " + coast +
+                            ", 22700500, 22700100, 'Lamp photo', 1, 3, 22700700, 0, 3)");
+    testsupport::RunSql(m_database, "INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT 22700700, 6, "
+                                    "0, thnthnb FROM thn WHERE thnobjkeyi = 7600002");
+    const std::string preview = "SELECT count(*) FROM thn WHERE thnobjkeyi = 22700607 AND thntyps = 5";
+    ASSERT_EQ(Query(preview), "0");
     OpenCover();
     ASSERT_FALSE(HasFatalFailure());
     IDataBase *base = host->FrontDocument();
@@ -1047,6 +1058,8 @@ TEST_F(LampMoveHostTest, TheThumbnailsShowTheStoredPicturesWithTheirPlacedStates
     EXPECT_FALSE(drawn["Lamp shade"].marker.empty());
     EXPECT_FALSE(drawn["Lamp text"].picture.empty());
     EXPECT_NE(drawn["Lamp text"].marker, drawn["Lamp shade"].marker) << "placed here, and not";
+    ASSERT_EQ(drawn.count("Lamp photo"), 1u);
+    EXPECT_EQ(drawn["Lamp photo"].picture, "4x4") << "its image's thumbnail";
     const std::string placedMarker = drawn["Lamp text"].marker;
 
     // Undone, the lamp text is placed nowhere either: the shade's marker.
@@ -1055,6 +1068,13 @@ TEST_F(LampMoveHostTest, TheThumbnailsShowTheStoredPicturesWithTheirPlacedStates
     drawn = cells();
     EXPECT_EQ(drawn["Lamp text"].marker, drawn["Lamp shade"].marker);
     EXPECT_NE(drawn["Lamp text"].marker, placedMarker);
+
+    // Saved with the document, the photo's preview is stored.
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(Query(preview), "1") << "kept as the asset's preview";
 }
 
 // With the central switch "PredecessorInfo" on.
