@@ -431,6 +431,9 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
     case kSelectInDocument:
         ZTDiscard(SelectComponentsInDocument(), "the button shows its own errors");
         return;
+    case kSyncByCategory:
+        ZTDiscard(SyncComponentsByCategory(), "the button shows its own errors");
+        return;
     case kUpdateFromOriginal:
         ZTDiscard(UpdateFromOriginal(), "the update shows no result");
         return;
@@ -1145,6 +1148,17 @@ void PalElementList::UpdateComponentButtons() {
             ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(i)), 0);
         newerOriginal = component && component->IsOriginalChanged() ? 1 : 0;
     }
+    ModCompPtr components;
+    // Synchronising by category: one placed global component of a category, no copy text.
+    int32_t syncByCategory = 0;
+    if (n == 1 && factory && components && components->IsSyncComponentsByCategory()) {
+        const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(0));
+        const LComponent *component = ClientComponentMgr(factory).FindComponent(key, 0);
+        syncByCategory = component && key.komkavkeyi == 0 && component->GetData().komrakkeyi != 0 &&
+                                 component->GetData().komplas == 1 && !component->IsKindOneUnlinked()
+                             ? 1
+                             : 0;
+    }
     // The component operations not built here stay disabled.
     for (int32_t i = kFirstComponentButton; i <= kLastComponentButton; ++i)
         m_controls[i]->Enable(0);
@@ -1159,7 +1173,7 @@ void PalElementList::UpdateComponentButtons() {
     GetControl(kDeleteComponents)->Enable(erase && notTemporary);
     GetControl(kPreview)->Enable(n >= 1 && n <= 10 ? 1 : 0);
     GetControl(kUpdateFromOriginal)->Enable(newerOriginal);
-    ModCompPtr components;
+    GetControl(kSyncByCategory)->Enable(syncByCategory && notTemporary);
     GetControl(kGetPredecessorInfo)->Enable(n == 1 && components && components->IsPredecessorInfoOn() ? 1 : 0);
     // A manager's error ends the evaluation with what was reached so far applied.
     if (rc != 0)

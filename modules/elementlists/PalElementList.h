@@ -51,7 +51,7 @@ public:
     static constexpr int32_t kNewComponent = 0xAD540, kDuplicateComponents = 0xAD542, kDeleteComponents = 0xAD545,
                              kSelectInDocument = 0xAD546, kSwitchGlobalLocal = 0xAD548, kAdaptVariants = 0xAD54B,
                              kRemoveFromDocument = 0xAD556, kGetPredecessorInfo = 0xAD551, kPreview = 0xAD54C,
-                             kUpdateFromOriginal = 0xAD550;
+                             kUpdateFromOriginal = 0xAD550, kSyncByCategory = 0xAD55C;
     // The cursor of a drop the palette takes.
     static constexpr int32_t kDropCursor = 370;
     // Drag payloads of the component views: one component, one copy text placed as text, several.
@@ -129,6 +129,9 @@ public:
     // "Update from original": the selected children brought up to date from their mothers
     // through the mother/child dialog; the list refreshes. Its result is not shown.
     [[nodiscard]] int32_t UpdateFromOriginal();
+    // "Synchronize components by category": the one selected global component synchronised
+    // with the elements the user chooses; errors are shown.
+    [[nodiscard]] int32_t SyncComponentsByCategory();
     // The element buttons over the tree: the placed components of the selected elements taken
     // out of the document after one question, or selected there. The first error.
     [[nodiscard]] int32_t UnplaceElementComponents();

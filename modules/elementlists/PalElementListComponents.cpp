@@ -229,6 +229,15 @@ int32_t PalElementList::PreviewComponents() {
     return Shown(rc);
 }
 
+int32_t PalElementList::SyncComponentsByCategory() {
+    Preamble p;
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    if (selected.GetCount() != 1 || !Take(App(), p))
+        return 0;
+    return Shown(p.module->SyncComponentWithElements(p.front, static_cast<const komKeyObj &>(*selected.GetAt(0))));
+}
+
 int32_t PalElementList::UpdateFromOriginal() {
     IxUIDRef front;
     ModCompUIPtr module;

@@ -1077,6 +1077,91 @@ TEST_F(LampMoveHostTest, TheThumbnailsShowTheStoredPicturesWithTheirPlacedStates
     EXPECT_EQ(Query(preview), "1") << "kept as the asset's preview";
 }
 
+// With the central switch "SyncComponentsByCategory" on.
+class CategorySyncHostTest : public LampMoveHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Features', 'SyncComponentsByCategory', 'Y')");
+    }
+};
+
+// The lamp's global tag of the category "Main text", placed on the coast file: "Synchronize
+// components by category" is on for it alone; pressed, it offers the other elements of the
+// leaflet (the vase), and with "Create missing components" the vase gets a component of the
+// same category after the question, placed in the leaflet.
+TEST_F(CategorySyncHostTest, SynchronisingByCategoryGivesTheChosenElementAComponentOfTheCategory) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557, kSync = 0xAD55C;
+    constexpr WidgetID kTargets = 0xAD514, kSelectAll = 0xAD515, kCreateMissing = 0xAD516, kOk = 0x602,
+                       kMessageText = 0xAD516;
+    AddLampAndVase();
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, komplas, komordi, komrakkeyi, komchki) SELECT 22700600, 0, 22700500, 22700100, "
+                        "'Lamp tag', 1, 2, 0, 1, 1, 30, komchki FROM kom WHERE komkeyi = 19101001");
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700600, 2, "
+                                    "0, bloblob FROM blo WHERE bloobjkeyi = 19101001");
+    const PMRect tag(100, 120, 180, 160);
+    OpenCover(&tag);
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    const auto enabled = [&](WidgetID id) {
+        IControlView *button = host->PanelWidget(kElementList, id);
+        return button && button->IsEnabled();
+    };
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(enabled(kSync)) << "a local component without a category";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp tag"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(enabled(kSync)) << "the placed global tag of a category";
+
+    std::vector<std::u16string> offered;
+    std::vector<std::string> asked;
+    host->ScriptDo([&offered](IWindow *dialog) {
+        offered = hostsim::user::DrawnTexts(dialog, kTargets);
+        hostsim::user::Click(dialog, kSelectAll);
+        hostsim::user::Click(dialog, kCreateMissing);
+        hostsim::user::Click(dialog, kOk);
+    });
+    for (int i = 0; i < 2; ++i)
+        host->ScriptDo([&asked](IWindow *dialog) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::PressDefault(dialog);
+        });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSync));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_NE(std::find(offered.begin(), offered.end(), u"Vase"), offered.end()) << "the other element";
+    EXPECT_EQ(std::find(offered.begin(), offered.end(), u"Lamp"), offered.end()) << "not its own";
+    std::string all;
+    for (const std::string &text : asked)
+        all += text + " | ";
+    EXPECT_EQ(asked.size(), 2u) << all;
+    const std::string made =
+        Query("SELECT komkeyi FROM kom WHERE komprokeyi = " + std::to_string(kVase) + " AND komrakkeyi = 30");
+    ASSERT_FALSE(made.empty()) << all;
+    // Placed in the document: page items carry the new component's slug.
+    int carrying = 0;
+    std::function<void(UID)> walk = [&](UID uid) {
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(base, uid))
+            if (record.size() >= 8 && plugintest::RecordValue(record, 0, 4) == 21 &&
+                std::to_string(int32_t(plugintest::RecordValue(record, 4, 4))) == made)
+                ++carrying;
+        for (UID child : hostsim::HostLayout::GetChildren(base, uid))
+            walk(child);
+    };
+    for (UID spread : hostsim::HostLayout::GetSpreads(base))
+        walk(spread);
+    EXPECT_GT(carrying, 0) << "the vase's new component is placed: " << hostsim::HostLayout::Dump(base);
+}
+
 // With the central switch "PredecessorInfo" on.
 class PredecessorHostTest : public LampMoveHostTest {
 protected:
