@@ -784,7 +784,7 @@ TEST_F(LampMoveHostTest, DeletingFromTheCurrentVariantOnlyKeepsTheOtherVariantsR
 }
 
 // The lamp's component list sorted by a click on a header: by name, then by "Pos. No.", the rows
-// following their numbers. Sorted so, the lamp text dragged with Alt above the lamp shade asks
+// following their numbers as numbers (10 after 2). Sorted so, the lamp text dragged with Alt above the lamp shade asks
 // whether all variants follow and renumbers the rows from 1 in the new order; sorted by name a
 // row drag changes nothing.
 TEST_F(LampMoveHostTest, TheComponentListSortsByPositionNumberAndItsRowsMoveThen) {
@@ -797,6 +797,8 @@ TEST_F(LampMoveHostTest, TheComponentListSortsByPositionNumberAndItsRowsMoveThen
                             "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
                             "komlf1i, komplas, komordi, komnums) VALUES (" + std::to_string(key) + ", " + coast +
                                 ", 22700500, 22700100, '" + name + "', 1, 2, 0, 0, 2, " + std::to_string(number) + ")");
+    // Number 10 sorts after 2 only when the column sorts as numbers.
+    testsupport::RunSql(m_database, "UPDATE kom SET komnums = 10 WHERE komkeyi = 22700601");
     OpenCover();
     ASSERT_FALSE(HasFatalFailure());
     IDataBase *base = host->FrontDocument();
@@ -843,7 +845,7 @@ TEST_F(LampMoveHostTest, TheComponentListSortsByPositionNumberAndItsRowsMoveThen
     };
     sortBy(u"Name");
     EXPECT_EQ(shownOrder(), names) << "by name";
-    EXPECT_EQ(numbers(), "Lamp foot=2, Lamp shade=1, Lamp text=3");
+    EXPECT_EQ(numbers(), "Lamp foot=2, Lamp shade=1, Lamp text=10");
     sortBy(u"Pos...");
     const std::vector<std::u16string> byNumber{u"Lamp shade", u"Lamp foot", u"Lamp text"};
     std::vector<std::u16string> shown = shownOrder();
@@ -852,7 +854,7 @@ TEST_F(LampMoveHostTest, TheComponentListSortsByPositionNumberAndItsRowsMoveThen
         sortBy(u"Pos...");
         shown = shownOrder();
     }
-    ASSERT_EQ(shown, byNumber) << "by position number";
+    ASSERT_EQ(shown, byNumber) << "by position number, as numbers";
 
     // The lamp text dragged with Alt above the lamp shade: the rows take their numbers in the new
     // order; the question for the other variants answered with its preset (Yes).
