@@ -1164,6 +1164,64 @@ TEST_F(CategorySyncHostTest, SynchronisingByCategoryGivesTheChosenElementACompon
     EXPECT_GT(carrying, 0) << "the vase's new component is placed: " << hostsim::HostLayout::Dump(base);
 }
 
+// The lamp's global tag placed in the coast file and brought along into the alpine file when the
+// user switched to it; back in the coast file, "Delete component" on the tag (a global row:
+// only "all variants" fits) takes its items out of both open documents.
+TEST_F(VariantMenuHostTest, DeletingAGlobalComponentTakesItOutOfTheOtherOpenDocumentToo) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kDeleteComponent = 0xAD545;
+    constexpr WidgetID kAllVariants = 0xAD515, kCurrentOnly = 0xAD516, kOk = 0x602;
+    for (const CoverFile *file : {&kBaseFile, &kNorthFile})
+        testsupport::RunSql(m_database,
+                            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                            "proetykeyi, proptys) VALUES (22700500, " + std::to_string(file->kav) +
+                                ", 22700010, 'Lamp', 1, 1, 1, 0, 0)");
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, komplas, komordi) VALUES (22700600, 0, 22700500, 22700100, 'Lamp tag', 1, 2, 0, 1, 1)");
+    const PMRect tag(100, 120, 180, 160);
+    OpenCover(&tag);
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kSwitch + u":alpine")) << host->ListMenuBar();
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *north = host->FrontDocument();
+    ASSERT_NE(north, base);
+    m_opened.push_back(north);
+    ASSERT_EQ(TagFrames(north).size(), 1u) << "brought along";
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kSwitch + u":Coast")) << host->ListMenuBar();
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->FrontDocument(), base) << "the coast file in front again";
+
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp tag"));
+    host->RunIdle(kIdleStep);
+    std::vector<bool> offered;
+    host->ScriptDo([&offered](IWindow *dialog) {
+        for (WidgetID choice : {kAllVariants, kCurrentOnly}) {
+            IControlView *button = hostsim::user::Find(dialog, choice);
+            offered.push_back(button && button->IsEnabled());
+        }
+        hostsim::user::Click(dialog, kAllVariants);
+        hostsim::user::Click(dialog, kOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteComponent));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(offered, (std::vector<bool>{true, false})) << "a global row is deleted for all variants";
+    EXPECT_TRUE(TagFrames(base).empty()) << "out of the coast file";
+    EXPECT_TRUE(TagFrames(north).empty()) << "and out of the open alpine file";
+}
+
 // With the central switch "PredecessorInfo" on.
 class PredecessorHostTest : public LampMoveHostTest {
 protected:
