@@ -64,6 +64,34 @@
 #include "ix/core/IxCmdUtils.h"
 #include "modules/templateui/PalCompTemplateGeneral.h"
 
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InUtilsRoutines.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/ui/snapshots/InSnapShotRoutines.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/KypSlug.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "ix/window/IxSnapShotUtils.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/ui/HostSelection.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -788,6 +816,119 @@ TEST_F(PalCompTemplateModuleTest, DeleteTakesTheSelectedTemplatesAwayAfterTheQue
     EXPECT_EQ(manager.GetCompTemplate(kypKeyObj(kBoxText, 0), 1, 0), nullptr);
     EXPECT_NE(manager.GetCompTemplate(kypKeyObj(kSandal, 0), 1, 0), nullptr) << "not selected";
     EXPECT_EQ(Posted(), (std::vector<int32_t>{1046}));
+}
+
+// Page items of the template document in front become a template, and are read again into one,
+// through the palette's buttons, the real editor and the module.
+class PalCompTemplateFromPageTest : public PalCompTemplateModuleTest {
+protected:
+    // The user's layout selection in the front document.
+    void SelectItems(std::initializer_list<UID> items) {
+        InterfacePtr<ISelectionManager> manager(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        ASSERT_TRUE(manager);
+        UIDList chosen(document);
+        for (UID item : items)
+            chosen.Append(item);
+        manager->Select(chosen, 0, 0);
+    }
+    IxUIDRef H(UID item) const { return UIDRefToIxUIDRef(UIDRef(document, item)); }
+    // The template document in front with a laid-out spread to draw on.
+    void LaidOutTemplateDocumentInFront() {
+        document = ui.host.NewDocument("Palette flyer");
+        ASSERT_NE(document, nullptr);
+        ui.host.FrontDocument(document);
+        const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID()));
+        VgbSlug slug(kTemplate, 1, 2);
+        ASSERT_EQ(IxSlugUtils::SetSlug(doc, slug), 0);
+    }
+    std::string Column(const std::string &sql) { return Text(sql); }
+
+    testsupport::ScopedSlot<ModVgbPalettes> editor{ModVgbPalettesSlot, CompTemplatePaletteRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
+    testsupport::ScopedSlot<IxSnapShotHost> snapshots{IxSnapShotHostSlot, InSnapShotUtilsRoutines};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+};
+
+// New from document follows the filter's kind and the selection: an asset frame with the asset
+// filter makes, after the editor's OK, one global asset template (the template has no cluster of
+// its catalogue type's) in the selected group, tied to the frame. Read from document asks, refuses
+// a selection of the wrong kind with a message, and stores the new layout after the editor.
+TEST_F(PalCompTemplateFromPageTest, NewFromDocumentMakesATemplateOfTheFiltersKindAndReadStoresTheNewLayout) {
+    ShowTemplate(kNorth, 9007);
+    LaidOutTemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    const UID layer = ui.host.LayerOf(document);
+    const UID picture = ui.host.Frame(document, layer, PMRect(0, 0, 80, 40));
+    IxBldSlug image(4711);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(picture), image), 0);
+    Select(ZTObjArr(), Groups({kShoes}));
+    palette->UpdateControls();
+    EXPECT_FALSE(Enabled(PalCompTemplate::kNewFromDocument)) << "nothing selected on the page";
+    SelectItems({picture});
+    palette->UpdateControls();
+    EXPECT_TRUE(Enabled(PalCompTemplate::kNewFromDocument));
+    EXPECT_FALSE(Enabled(PalCompTemplate::kReadFromDocument)) << "no single template chosen";
+
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, PalCompTemplateGeneral::kName, u"Crate");
+        uidialoghost::Click(window, kOk);
+    });
+    palette->OnControlEvent(PalCompTemplate::kNewFromDocument, 0);
+    EXPECT_TRUE(s_asked.empty()) << (s_asked.empty() ? "" : s_asked[0]);
+    EXPECT_EQ(Column("SELECT COUNT(*) || ' ' || MAX(kypkvtkeyi) || ' ' || MAX(kyptyps) || ' ' || MAX(kyplf1i) || ' ' "
+                     "|| MAX(kyplf2i) || ' ' || MAX(kypthikeyi) FROM kyp WHERE kypbezc = 'Crate'"),
+              "1 0 3 -1 4711 " + std::to_string(kShoes))
+        << "the editor's asset tab keeps the frame's image as the template's fixed asset (-1); " << log.All();
+    const std::string key = Column("SELECT kypkeyi FROM kyp WHERE kypbezc = 'Crate'");
+    KypSlug tie;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(picture), tie), 1);
+    EXPECT_EQ(std::to_string(tie.kypkey), key);
+    EXPECT_EQ(Posted(), (std::vector<int32_t>{1046}));
+
+    // A text template cannot be read from a picture frame: the message names its type.
+    ShowTemplate(kNorth);
+    Select(Templates({kPriceTag}), ZTObjArr());
+    palette->UpdateControls();
+    EXPECT_FALSE(Enabled(PalCompTemplate::kNewFromDocument)) << "all kinds: no kind for a new template";
+    EXPECT_FALSE(Enabled(PalCompTemplate::kReadFromDocument));
+    EXPECT_EQ(palette->ReadTemplateFromDocument(kypKeyObj(kPriceTag, 0)), 0);
+    ASSERT_EQ(s_asked.size(), 1u);
+    EXPECT_EQ(s_asked[0], "The selected boxes cannot be read out as component template of type \"Text\".");
+
+    // The asset template Sandal is read from a wider frame after the question and the editor.
+    const UID wide = ui.host.Frame(document, layer, PMRect(100, 0, 300, 50));
+    SelectItems({wide});
+    Select(Templates({kSandal}), ZTObjArr());
+    palette->UpdateControls();
+    EXPECT_TRUE(Enabled(PalCompTemplate::kReadFromDocument));
+    s_asked.clear();
+    s_answers = {IxAlertNo};
+    palette->OnControlEvent(PalCompTemplate::kReadFromDocument, 0);
+    ASSERT_EQ(s_asked.size(), 1u);
+    EXPECT_EQ(s_asked[0], "Are you sure you want to update this template?");
+    ClientCompTemplateMgr manager(factory);
+    double width = 0, height = 0;
+    manager.GetCompTemplate(kypKeyObj(kSandal, 0), 1, 0)->GetSize(width, height);
+    EXPECT_DOUBLE_EQ(width, 150) << "No leaves it";
+    s_answers = {IxAlertYes};
+    ui.Step([&](IWindow *window) { uidialoghost::Click(window, kOk); });
+    palette->OnControlEvent(PalCompTemplate::kReadFromDocument, 0);
+    manager.GetCompTemplate(kypKeyObj(kSandal, 0), 1, 0)->GetSize(width, height);
+    EXPECT_DOUBLE_EQ(width, 200) << log.All();
+    EXPECT_DOUBLE_EQ(height, 50);
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(wide), tie), 1);
+    EXPECT_EQ(tie.kypkey, kSandal);
+    EXPECT_EQ(Posted(), (std::vector<int32_t>{1046, 1045}));
+    EXPECT_EQ(s_asked.size(), 2u) << "no error shown";
 }
 
 } // namespace pal_comp_template_test
