@@ -10,6 +10,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/ui/DlgEditText.h"
+#include "app/ui/DocDbContext.h"
 #include "app/ui/DlgSelect.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "ix/objects/IxTextUtils.h"
@@ -468,7 +469,8 @@ bool PalCompTemplate::SelectionAllowsFilter(const IxUIDRefList &items, int32_t f
 int32_t PalCompTemplate::ReadTemplateFromDocument(const kypKeyObj &key) {
     IxUIDRef front;
     DataModelFactory *factory = Factory();
-    if (!factory || !m_module || !IxDocUtils::GetFrontDocument(front))
+    // A template document whose template is loaded for editing, as the module's workers need it.
+    if (!factory || !m_module || !IxDocUtils::GetFrontDocument(front) || !LoadVgbOfObject(factory, front))
         return 0;
     IxUIDRefList items;
     TopLevelSelection(items);
@@ -529,7 +531,8 @@ int32_t PalCompTemplate::ReadTemplateFromDocument(const kypKeyObj &key) {
 
 int32_t PalCompTemplate::NewTemplateFromDocument(const ZTObjArr &templates, const ZTObjArr &groups) {
     IxUIDRef front;
-    if (!m_module || !IxDocUtils::GetFrontDocument(front))
+    DataModelFactory *factory = Factory();
+    if (!factory || !m_module || !IxDocUtils::GetFrontDocument(front) || !LoadVgbOfObject(factory, front))
         return 0;
     IxUIDRefList items;
     TopLevelSelection(items);

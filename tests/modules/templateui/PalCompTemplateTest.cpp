@@ -6,6 +6,7 @@
 #include "modules/templateui/PalCompTemplate.h"
 
 #include "app/core/DataSetArrMessage.h"
+#include "app/core/KeyMessage.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "host/core/InSlugUtilsRoutines.h"
@@ -89,8 +90,6 @@
 #include "ix/storage/IxBldSlug.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/window/IxSnapShotUtils.h"
-#include "platform/hostsim/sdk/HostInterfaces.h"
-#include "platform/hostsim/ui/HostSelection.h"
 
 #include <gtest/gtest.h>
 
@@ -471,6 +470,17 @@ TEST_F(PalCompTemplateTest, TheModulesReceiverKeepsThePaletteWithTheContext) {
     EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kDocumentChanged, empty), 0);
     EXPECT_EQ(Shared().vgbKey.vgbkeyi, 0);
     EXPECT_EQ(Shared().editMode, 0);
+
+    // The current template document changed: its template is shown for editing, with the open
+    // template's variant type.
+    ZTBuffer templateBuffer;
+    IxStorageWriter templateWriter(&templateBuffer);
+    KeyMessage current(ModVgbMsgEventReceiver::kTemplateDocumentChanged, kTemplate, 0);
+    ASSERT_EQ(templateWriter.Write(current), 0);
+    IxStorageReader templateReader(&templateBuffer);
+    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kTemplateDocumentChanged, templateReader), 0);
+    EXPECT_EQ(Shared().vgbKey.vgbkeyi, kTemplate);
+    EXPECT_EQ(Shared().editMode, 1);
 }
 
 // The host's drag from the palette's tree onto a page: the tree's drawing area is the drag
@@ -823,14 +833,7 @@ TEST_F(PalCompTemplateModuleTest, DeleteTakesTheSelectedTemplatesAwayAfterTheQue
 class PalCompTemplateFromPageTest : public PalCompTemplateModuleTest {
 protected:
     // The user's layout selection in the front document.
-    void SelectItems(std::initializer_list<UID> items) {
-        InterfacePtr<ISelectionManager> manager(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
-        ASSERT_TRUE(manager);
-        UIDList chosen(document);
-        for (UID item : items)
-            chosen.Append(item);
-        manager->Select(chosen, 0, 0);
-    }
+    void SelectItems(std::initializer_list<UID> items) { ASSERT_TRUE(ui.host.SelectItems(document, items)); }
     IxUIDRef H(UID item) const { return UIDRefToIxUIDRef(UIDRef(document, item)); }
     // The template document in front with a laid-out spread to draw on.
     void LaidOutTemplateDocumentInFront() {

@@ -268,6 +268,97 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_FALSE(ItemsOfComponent(db, std::stoi(again)).empty()) << "placed by the button";
 }
 
+// The price list's template opened as a template document: a picture frame drawn on its page and
+// selected, "New from doc." with the layout-object filter opens the component-template editor;
+// OK stores the template's row, layout and thumbnail, ties the frame to it, and the palette lists
+// it. "Read from doc." on it, after the question, stores the layout of a wider frame.
+TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplateThePaletteLists) {
+    constexpr int32_t kPriceListTemplate = 16500050, kTemplateSlug = 22, kTemplateKeySlug = 24;
+    constexpr WidgetID kFilterPopup = 0xAD51D, kNewFromDocument = 0xAD519, kReadFromDocument = 0xAD518,
+                       kTemplateName = 0xAD53C;
+    ASSERT_NE(host->Panel(kPalette), nullptr) << host->DumpPanels();
+    host->ShowPanel(kPalette);
+    IDataBase *built = host->NewDocument("Tableware template");
+    ASSERT_NE(built, nullptr);
+    plugintest::AddDocumentRecord(built, Record(kTemplateSlug).Int(kPriceListTemplate).Short(1).Short(2));
+    const std::string file = folder.Local("tableware-template.indd");
+    ASSERT_TRUE(host->SaveACopy(built, file));
+    host->CloseDocument(built);
+    std::string error;
+    db = host->Open(file, &error);
+    ASSERT_NE(db, nullptr) << error;
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    const UID layer = host->LayerOf(db);
+    const UID frame = host->Frame(db, layer, PMRect(40, 40, 120, 80));
+    ASSERT_NE(frame, kInvalidUID);
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    const std::vector<std::string> filters = Entries(kFilterPopup);
+    const auto layoutObjects = std::find(filters.begin(), filters.end(), "Layout object templates");
+    ASSERT_NE(layoutObjects, filters.end());
+    ASSERT_TRUE(host->ChooseInPanel(kPalette, kFilterPopup, int32_t(layoutObjects - filters.begin())));
+    host->RunIdle(kIdleStep);
+    IControlView *make = host->PanelWidget(kPalette, kNewFromDocument);
+    ASSERT_NE(make, nullptr);
+    EXPECT_TRUE(make->IsEnabled()) << "a template document, a selected frame, a filter of a kind";
+
+    host->ScriptType(kTemplateName, u"Plate rack");
+    host->ScriptClick(kOkButton);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::string key =
+        Query("SELECT MIN(kypkeyi) FROM kyp WHERE kypbezc = 'Plate rack' AND kypvgbkeyi = 16500050 AND kyptyps = 2");
+    ASSERT_FALSE(key.empty()) << "the editor's OK stored the template";
+    EXPECT_EQ(Query("SELECT MIN(kypwidi) || ' x ' || MIN(kypheii) FROM kyp WHERE kypkeyi = " + key),
+              std::to_string(80 * 65536) + " x " + std::to_string(40 * 65536));
+    EXPECT_EQ(Query("SELECT COUNT(*) = (SELECT COUNT(*) FROM kyp WHERE kypkeyi = " + key +
+                    ") FROM blo WHERE blotyps = 1 AND bloobjkeyi = " + key),
+              "1")
+        << "a layout for every row";
+    EXPECT_NE(Query("SELECT COUNT(*) FROM thn WHERE thntyps = 4 AND thnobjkeyi = " + key), "0") << "its thumbnail";
+    std::vector<int32_t> tied;
+    plugintest::ForEachItemRecord(db, frame, [&](const uint8_t *b, int32_t size) {
+        if (size >= 8 && b[3] == kTemplateKeySlug)
+            tied.push_back((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]);
+        return true;
+    });
+    EXPECT_EQ(tied, std::vector<int32_t>{std::stoi(key)}) << "the frame carries the new template";
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> rows;
+    for (const std::u16string &text : host->DrawnTextsInPanel(kPalette, kTree))
+        rows.push_back(psys::Utf16ToUtf8(text));
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Plate rack"), rows.end()) << "the palette reloaded";
+
+    // Read again from a wider frame: the question, the editor in its read mode, the new size.
+    const UID wide = host->Frame(db, layer, PMRect(40, 100, 240, 150));
+    ASSERT_TRUE(host->SelectItems(db, {wide}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Plate rack"));
+    host->RunIdle(kIdleStep);
+    IControlView *read = host->PanelWidget(kPalette, kReadFromDocument);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->IsEnabled());
+    std::vector<std::string> asked;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    host->ScriptClick(kOkButton);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kReadFromDocument));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(asked, std::vector<std::string>{"Are you sure you want to update this template?"});
+    std::vector<int32_t> retied;
+    plugintest::ForEachItemRecord(db, wide, [&](const uint8_t *b, int32_t size) {
+        if (size >= 8 && b[3] == kTemplateKeySlug)
+            retied.push_back((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]);
+        return true;
+    });
+    EXPECT_EQ(retied, std::vector<int32_t>{std::stoi(key)}) << "the wider frame is the template's layout now";
+}
+
 // The element list palette is made with the other palettes. Shown with the price list in front,
 // its tree lists the document's elements named by the default node columns (number, name) and
 // its detail list lists them too. Opening an element shows its articles; a click on one is
