@@ -129,7 +129,7 @@ public:
                                              const kypData &prototype, ZTObjArr &keys);
     // The stored layout of the template's variant rows (keys; the first gives name and settings)
     // read again from the page items, after the editor in its read mode. 0xE004B when the
-    // template or its document's template list cannot be read; Cancel gives 0.
+    // template cannot be found; other failures keep their own code; Cancel gives 0.
     [[nodiscard]] int32_t ReplaceCompTemplateLayout(const IxUIDRef &document, const IxUIDRefList &items,
                                                     const vgbKeyObj &docTemplate, const ZTObjArr &keys);
     // The shape rules of a briefing template's page items: one item, neither rotated nor skewed,

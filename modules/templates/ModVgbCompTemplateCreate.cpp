@@ -194,11 +194,15 @@ kvtKeyObj CurrentVariantType() {
     return context.kvtKey;
 }
 
+// A cancel, also one the editor reports as its result, ends the worker silently.
 int32_t RunEditor(DataModelFactory *factory, CompTemplateEditorJob &job) {
     const auto run = ModVgbPalettesSlot.Get().runCompTemplateEditor;
     if (!run)
         return ZTErr::ALLOCERR;
-    return run(factory, job);
+    const int32_t rc = run(factory, job);
+    if (rc == ZTErr::CMDCANC)
+        job.confirmed = 0;
+    return rc == ZTErr::CMDCANC ? 0 : rc;
 }
 
 } // namespace mod_vgb_comp_template_create
@@ -303,9 +307,9 @@ int32_t ModVgb::ReplaceCompTemplateLayout(const IxUIDRef &document, const IxUIDR
         return VESKNGERR_KYP_NOTFOUND;
     CompTemplateEditorJob job;
     LBArray2 names;
-    // A failing list is the template's own failure to be found, as the user sees it.
-    if (templates.ListDocTemplateTemplateKeys(docTemplate, 1, names, 0, 1) != 0)
-        return VESKNGERR_KYP_NOTFOUND;
+    // Its own code, not a template that cannot be found: a database error must be told as one.
+    if (const int32_t rc = templates.ListDocTemplateTemplateKeys(docTemplate, 1, names, 0, 1))
+        return rc;
     for (int32_t i = 0; i < names.GetCount(); ++i)
         if (names.GetKeyAt(i) != firstKey->kypkeyi)
             if (const int32_t rc = job.names.Add(*names.GetTextAt(i), names.GetKeyAt(i)))

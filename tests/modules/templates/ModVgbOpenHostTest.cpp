@@ -124,17 +124,20 @@ struct EditorSeen {
 };
 std::vector<EditorSeen> g_editorJobs;
 bool g_editorConfirms = true;
+int32_t g_editorResult = 0;
 std::u16string g_editorName = u"Apple crate";
 int32_t Editor(ZTUnknown *, CompTemplateEditorJob &job) {
     job.row.kypbezc = ZTWString(g_editorName.c_str());
     job.confirmed = g_editorConfirms ? 1 : 0;
+    if (g_editorResult != 0)
+        job.confirmed = 1; // what a half-finished editor may leave: the result decides
     EditorSeen seen;
     seen.mode = job.mode;
     seen.row = job.row;
     for (int32_t i = 0; i < job.names.GetCount(); ++i)
         seen.takenKeys.push_back(job.names.GetKeyAt(i));
     g_editorJobs.push_back(seen);
-    return 0;
+    return g_editorResult;
 }
 
 ModVgbPalettes EditorOnly() {
@@ -859,7 +862,7 @@ TEST_F(ModVgbOpenHostTest, PageItemsBecomeATemplateOfEveryVariantTypeTiedToItsIt
         << log.All();
     ASSERT_EQ(keys.GetCount(), 2) << "one row per variant type of the template";
     EXPECT_EQ(rows(), "2");
-    const auto &first = *static_cast<const kypKeyObj *>(keys.GetAt(0));
+    const kypKeyObj first = *static_cast<const kypKeyObj *>(keys.GetAt(0));
     const std::string key = std::to_string(first.kypkeyi);
     EXPECT_EQ(Text("SELECT GROUP_CONCAT(kypkvtkeyi) FROM (SELECT kypkvtkeyi FROM kyp WHERE kypkeyi = " + key +
                    " ORDER BY kypkvtkeyi)"),
@@ -920,6 +923,21 @@ TEST_F(ModVgbOpenHostTest, PageItemsBecomeATemplateOfEveryVariantTypeTiedToItsIt
     ASSERT_EQ(IxSlugUtils::GetSlug(StorageHost::Handle(db, wide), tie), 1);
     EXPECT_EQ(tie.kypkey, first.kypkeyi);
     EXPECT_EQ(module.GetNextInstance(vgbKeyObj(10000010)), 9);
+
+    // A cancel reported by the editor ends silently and stores nothing.
+    const UID narrow = host.driver.Frame(db, layer, PMRect(200, 200, 210, 210));
+    IxUIDRefList small;
+    ASSERT_EQ(small.Add(StorageHost::Handle(db, narrow)), 0);
+    g_editorResult = ZTErr::CMDCANC;
+    EXPECT_EQ(module.ReplaceCompTemplateLayout(doc, small, vgbKeyObj(10000010), keys), 0);
+    EXPECT_EQ(module.CreateCompTemplate(doc, small, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys), 0);
+    g_editorResult = 0;
+    EXPECT_EQ(keys.GetCount(), 0) << "nothing made";
+    EXPECT_EQ(rows(), "2");
+    EXPECT_NE(IxSlugUtils::GetSlug(StorageHost::Handle(db, narrow), tie), 1) << "nothing tied";
+    double width = 0, height = 0;
+    ClientCompTemplateMgr(factory).GetCompTemplate(first, 1, 0)->GetSize(width, height);
+    EXPECT_DOUBLE_EQ(width, 200) << "the layout read before stays";
 
     // A template that cannot be found is the user's 0xE004B, the editor not shown.
     ZTObjArr missing;
