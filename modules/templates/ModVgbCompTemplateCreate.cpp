@@ -53,6 +53,8 @@
 #include "managers/proxies/ClientCluMgr.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
+#include "managers/proxies/PlhFormatMgr.h"
+#include "datamodel/plfData.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/templates/ModVgbHooks.h"
@@ -275,7 +277,15 @@ int32_t ModVgb::CreateCompTemplate(const IxUIDRef &document, const IxUIDRefList 
     const auto &first = *static_cast<const kypKeyObj *>(made.GetAt(0));
     // The rows are stored: what fails from here is logged with the keys, the rows stay.
     int32_t rc = 0;
-    if (CompTemplate *created = templates.GetCompTemplate(first, 1, 0)) {
+    PlhFormatMgr formats(factory);
+    for (int32_t i = 0; rc == 0 && i < job.formats.GetCount(); ++i) {
+        plfData format = *static_cast<const plfData *>(job.formats.GetAt(i));
+        format.plfmaskeyi = first.kypkeyi;
+        rc = formats.SetPlhFormat(plfKeyObj(format.plfmtys, format.plfmaskeyi, format.plftyps, format.plfftykeyi),
+                                  format);
+    }
+    CompTemplate *created = rc == 0 ? templates.GetCompTemplate(first, 1, 0) : nullptr;
+    if (created) {
         const int32_t instance = GetNextInstance(docTemplate);
         rc = MarkItems(items, first, row.kyptyps, instance);
         for (int32_t i = 0; rc == 0 && i < made.GetCount(); ++i)

@@ -37,6 +37,8 @@ int32_t RunCompTemplateEditor(ZTUnknown *factory, CompTemplateEditorJob &job) {
     for (int32_t i = 0; i < job.names.GetCount(); ++i)
         if (const int32_t rc = dialog.GetTemplateNames().Add(*job.names.GetTextAt(i), job.names.GetKeyAt(i)))
             return rc;
+    if (const int32_t rc = dialog.SetPlaceholderFormats(job.boxFormats, job.placeholders))
+        return rc;
     if (job.copyTexts.GetCount() > 0)
         if (const int32_t rc = dialog.SetCopyTextTemplates(job.copyTexts, LBObjArr()))
             return rc;
@@ -46,6 +48,8 @@ int32_t RunCompTemplateEditor(ZTUnknown *factory, CompTemplateEditorJob &job) {
         return 0;
     job.row = dialog.GetRow();
     if (const int32_t rc = dialog.GetSelectedCopyTextTemplates(job.chosenCopyTexts))
+        return rc;
+    if (const int32_t rc = dialog.GetPlaceholderFormats(job.formats))
         return rc;
     job.confirmed = 1;
     return 0;

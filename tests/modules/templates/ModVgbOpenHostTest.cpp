@@ -81,6 +81,9 @@
 #include "modules/templates/ModVgbHooks.h"
 #include "ix/storage/IxBldSlug.h"
 #include "datamodel/thiData.h"
+#include "datamodel/plfData.h"
+#include "managers/objects/PlhFormat.h"
+#include "managers/proxies/PlhFormatMgr.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "modules/templates/ModVgbMsgEventReceiver.h"
 #include "ix/core/IxMsgEventManager.h"
@@ -129,6 +132,15 @@ std::u16string g_editorName = u"Apple crate";
 int32_t Editor(ZTUnknown *, CompTemplateEditorJob &job) {
     job.row.kypbezc = ZTWString(g_editorName.c_str());
     job.confirmed = g_editorConfirms ? 1 : 0;
+    if (job.mode == 1 && job.confirmed) {
+        // The format the tab made for the price placeholder of the items.
+        plfData price;
+        price.plfmtys = 2;
+        price.plftyps = 0x3243;
+        price.plfoptc = ZTWString(u"<opening/>");
+        price.plfcltc = ZTWString(u"<closing/>");
+        EXPECT_EQ(job.formats.Add(price), 0);
+    }
     if (g_editorResult != 0)
         job.confirmed = 1; // what a half-finished editor may leave: the result decides
     EditorSeen seen;
@@ -871,6 +883,10 @@ TEST_F(ModVgbOpenHostTest, PageItemsBecomeATemplateOfEveryVariantTypeTiedToItsIt
               std::to_string(100 * 65536) + " " + std::to_string(150 * 65536));
     EXPECT_EQ(Text("SELECT COUNT(*) FROM blo WHERE blotyps = 1 AND bloobjkeyi = " + key), "2");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM thn WHERE thntyps = 4 AND thnobjkeyi = " + key), "2");
+    // The editor's placeholder format under the new template, stored with the template.
+    const PlhFormat *format = PlhFormatMgr(factory).GetPlhFormat(plfKeyObj(2, first.kypkeyi, 0x3243, 0), 1);
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(Narrow(format->GetData().plfoptc), "<opening/>");
     CompTemplate *made = ClientCompTemplateMgr(factory).GetCompTemplate(first, 1, 0);
     ASSERT_NE(made, nullptr);
     ZTKeyArr used;
