@@ -135,7 +135,7 @@ int32_t Editor(ZTUnknown *, CompTemplateEditorJob &job) {
     if (job.mode == 1 && job.confirmed) {
         // The format the tab made for the price placeholder of the items.
         plfData price;
-        price.plfmtys = 2;
+        price.plfmtys = 3;
         price.plftyps = 0x3243;
         price.plfoptc = ZTWString(u"<opening/>");
         price.plfcltc = ZTWString(u"<closing/>");
@@ -884,7 +884,7 @@ TEST_F(ModVgbOpenHostTest, PageItemsBecomeATemplateOfEveryVariantTypeTiedToItsIt
     EXPECT_EQ(Text("SELECT COUNT(*) FROM blo WHERE blotyps = 1 AND bloobjkeyi = " + key), "2");
     EXPECT_EQ(Text("SELECT COUNT(*) FROM thn WHERE thntyps = 4 AND thnobjkeyi = " + key), "2");
     // The editor's placeholder format under the new template, stored with the template.
-    const PlhFormat *format = PlhFormatMgr(factory).GetPlhFormat(plfKeyObj(2, first.kypkeyi, 0x3243, 0), 1);
+    const PlhFormat *format = PlhFormatMgr(factory).GetPlhFormat(plfKeyObj(3, first.kypkeyi, 0x3243, 0), 1);
     ASSERT_NE(format, nullptr);
     EXPECT_EQ(Narrow(format->GetData().plfoptc), "<opening/>");
     CompTemplate *made = ClientCompTemplateMgr(factory).GetCompTemplate(first, 1, 0);

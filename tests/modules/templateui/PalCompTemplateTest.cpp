@@ -64,6 +64,14 @@
 #include "host/core/InCmdRunner.h"
 #include "ix/core/IxCmdUtils.h"
 #include "modules/templateui/PalCompTemplateGeneral.h"
+#include "modules/templateui/DlgCompTemplate.h"
+#include "modules/templateui/PalPlhFormat.h"
+#include "datamodel/plfData.h"
+#include "managers/proxies/PlhFormatMgr.h"
+#include "ix/objects/IxAttributeStorage.h"
+#include "ix/objects/IxInterchangeRoutines.h"
+#include "interchange/aic/objects/InXMLInterchange.h"
+#include "ix/window/IxWindowManager.h"
 
 #include "host/core/InBoxScanerRoutines.h"
 #include "host/core/InSlugUtils.h"
@@ -859,6 +867,7 @@ protected:
     testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
     testsupport::ScopedSlot<IxSnapShotHost> snapshots{IxSnapShotHostSlot, InSnapShotUtilsRoutines};
     testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxInterchangeRoutines> aic{IxHostInterchangeSlot, InXMLInterchangeRoutines};
 };
 
 // New from document follows the filter's kind and the selection: an asset frame with the asset
@@ -922,8 +931,27 @@ TEST_F(PalCompTemplateFromPageTest, NewFromDocumentMakesATemplateOfTheFiltersKin
     double width = 0, height = 0;
     manager.GetCompTemplate(kypKeyObj(kSandal, 0), 1, 0)->GetSize(width, height);
     EXPECT_DOUBLE_EQ(width, 150) << "No leaves it";
+    // Sandal's stored price format: the read mode's format tab holds it, and OK without a change
+    // to it leaves it stored.
+    IxAttributeStorage attributes;
+    ASSERT_EQ(attributes.SetDouble(6915, 9.0), 0);
+    plfData price;
+    price.plfmtys = 3;
+    price.plfmaskeyi = kSandal;
+    price.plftyps = PalPlhFormat::kPriceField;
+    ASSERT_EQ(TextToXMLParts(&attributes, price.plfoptc, price.plfcltc), 0);
+    const plfKeyObj priceKey(3, kSandal, PalPlhFormat::kPriceField, 0);
+    ASSERT_EQ(PlhFormatMgr(factory).SetPlhFormat(priceKey, price), 0);
     s_answers = {IxAlertYes};
-    ui.Step([&](IWindow *window) { uidialoghost::Click(window, kOk); });
+    std::vector<ZTWString> shownFormat;
+    ui.Step([&](IWindow *window) {
+        auto *editor =
+            dynamic_cast<DlgCompTemplate *>(IxWindowManager::Get()->FindWindow(DlgCompTemplate::kWindowId));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->GetPlaceholderFormatTab(), nullptr) << "the read mode has the format tab";
+        ASSERT_EQ(editor->GetPlaceholderFormatTab()->GetWorkingFormats().GetCount(), 1) << "the stored format";
+        uidialoghost::Click(window, kOk);
+    });
     palette->OnControlEvent(PalCompTemplate::kReadFromDocument, 0);
     manager.GetCompTemplate(kypKeyObj(kSandal, 0), 1, 0)->GetSize(width, height);
     EXPECT_DOUBLE_EQ(width, 200) << log.All();
@@ -932,6 +960,7 @@ TEST_F(PalCompTemplateFromPageTest, NewFromDocumentMakesATemplateOfTheFiltersKin
     EXPECT_EQ(tie.kypkey, kSandal);
     EXPECT_EQ(Posted(), (std::vector<int32_t>{1046, 1045}));
     EXPECT_EQ(s_asked.size(), 2u) << "no error shown";
+    EXPECT_NE(PlhFormatMgr(factory).GetPlhFormat(priceKey, 1), nullptr) << "the unchanged format stays";
 }
 
 } // namespace pal_comp_template_test
