@@ -53,6 +53,8 @@
 #include "ix/objects/IxSessionSettings.h"
 #include "tests/support/TestText.h"
 #include "app/ui/DlgEditText.h"
+#include "app/ui/DlgSelect.h"
+#include "tests/app/ui/SelectionUser.h"
 #include "base/core/container/LBArray2.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgEventManager.h"
@@ -961,6 +963,29 @@ TEST_F(PalCompTemplateFromPageTest, NewFromDocumentMakesATemplateOfTheFiltersKin
     EXPECT_EQ(Posted(), (std::vector<int32_t>{1046, 1045}));
     EXPECT_EQ(s_asked.size(), 2u) << "no error shown";
     EXPECT_NE(PlhFormatMgr(factory).GetPlhFormat(priceKey, 1), nullptr) << "the unchanged format stays";
+
+    // Twin is bound to a variant type: the user keeps the preselected North in the choice of
+    // variant types, so only North's row takes the layout of a third frame.
+    const UID third = ui.host.Frame(document, layer, PMRect(0, 100, 60, 130));
+    SelectItems({third});
+    Select(Templates({kTwin}, kNorth), ZTObjArr());
+    palette->UpdateControls();
+    ASSERT_TRUE(Enabled(PalCompTemplate::kReadFromDocument));
+    s_answers = {IxAlertYes};
+    std::vector<std::string> offered;
+    ui.Step([&](IWindow *window) {
+        for (const auto &row : selectionuser::Rows(window, DlgSelect::kList))
+            offered.push_back(testsupport::Narrow(ZTWString(row.c_str())));
+        uidialoghost::Click(window, kOk);
+    });
+    ui.Step([&](IWindow *window) { uidialoghost::Click(window, kOk); });
+    palette->OnControlEvent(PalCompTemplate::kReadFromDocument, 0);
+    EXPECT_EQ(offered.size(), 2u) << "the template's variant types";
+    double northWidth = 0, southWidth = 0;
+    manager.GetCompTemplate(kypKeyObj(kTwin, kNorth), 1, 0)->GetSize(northWidth, height);
+    manager.GetCompTemplate(kypKeyObj(kTwin, kSouth), 1, 0)->GetSize(southWidth, height);
+    EXPECT_DOUBLE_EQ(northWidth, 60) << log.All();
+    EXPECT_DOUBLE_EQ(southWidth, 0) << "not chosen";
 }
 
 } // namespace pal_comp_template_test
