@@ -101,9 +101,14 @@
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "ix/window/IxSnapShotUtils.h"
 
+#include "platform/hostsim/ui/CairoPort.h"
+
+#include "tests/support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -907,6 +912,35 @@ TEST_F(PalCompTemplateFromPageTest, NewFromDocumentMakesATemplateOfTheFiltersKin
     ASSERT_EQ(IxSlugUtils::GetSlug(H(picture), tie), 1);
     EXPECT_EQ(std::to_string(tie.kypkey), key);
     EXPECT_EQ(Posted(), (std::vector<int32_t>{1046}));
+
+    // The palette reloaded as the message makes it: the new template is in its group's strip,
+    // picked there it becomes the context's selected template and the information line tells
+    // its kind and size; the palette is drawn into a PNG for people to look at.
+    ASSERT_EQ(palette->Reload(1), 0);
+    Select(ZTObjArr(), Groups({kShoes}));
+    CompTemplateImageListData *strip = palette->GetProvider()->GetThumbnailData();
+    const std::vector<int32_t> inStrip = Keys(strip->GetKeys());
+    ASSERT_NE(std::find(inStrip.begin(), inStrip.end(), std::stoi(key)), inStrip.end());
+    strip->SelectKeys(Templates({std::stoi(key)}));
+    palette->OnControlEvent(PalCompTemplate::kThumbnails, 1);
+    EXPECT_EQ(Published(), (std::vector<int32_t>{std::stoi(key)}));
+    EXPECT_EQ(testsupport::Narrow(palette->GetInfoText()), "Asset; 80.00pt x 40.00pt");
+    {
+        IControlView *panel = ui.host.Panel(PalCompTemplate::kWindowId);
+        ASSERT_NE(panel, nullptr);
+        ui.host.Drawing().AddWindow(panel);
+        panel->Invalidate();
+        ui.host.RunUpdatePass();
+        const std::vector<hostsim::ui::DrawOp> ops = ui.host.TakeDrawing(panel);
+        std::string drawn;
+        for (const hostsim::ui::DrawOp &op : ops)
+            drawn += op.ToString() + "\n";
+        EXPECT_NE(drawn.find("Shoes"), std::string::npos) << drawn;
+        testsupport::TempFolder pictures("vesk-comp-template-palette-png");
+        const std::string png = pictures.Path() + "/comp-template-palette.png";
+        EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 300, 600, png));
+        EXPECT_GT(std::filesystem::file_size(png), 100u);
+    }
 
     // A text template cannot be read from a picture frame: the message names its type.
     ShowTemplate(kNorth);
