@@ -357,6 +357,42 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
         return true;
     });
     EXPECT_EQ(retied, std::vector<int32_t>{std::stoi(key)}) << "the wider frame is the template's layout now";
+
+    // A text frame as a text template with box: its overflow pair with the minimum above the
+    // maximum keeps the editor open with the message, and Cancel then stores nothing.
+    const UID text = host->TextFrame(db, layer, PMRect(40, 200, 200, 260));
+    ASSERT_TRUE(host->SelectItems(db, {text}));
+    const auto withBox = std::find(filters.begin(), filters.end(), "Text with box templates");
+    ASSERT_NE(withBox, filters.end());
+    ASSERT_TRUE(host->ChooseInPanel(kPalette, kFilterPopup, int32_t(withBox - filters.begin())));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(make->IsEnabled());
+    constexpr WidgetID kEditorTabs = 0xAD514, kStep1Method = 0xAD54E, kStep1Minimum = 0xAD551,
+                       kStep1Maximum = 0xAD552;
+    std::vector<std::string> told;
+    bool stayedOpen = false;
+    host->ScriptType(kTemplateName, u"Price text");
+    host->ScriptDo([](IWindow *editor) {
+        // General, limits, overflow, placeholder formats: the overflow tab is the third.
+        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 2));
+        EXPECT_TRUE(hostsim::user::Choose(editor, kStep1Method, 1));
+        EXPECT_TRUE(hostsim::user::Type(editor, kStep1Minimum, u"20"));
+        EXPECT_TRUE(hostsim::user::Type(editor, kStep1Maximum, u"10"));
+        hostsim::user::Click(editor, kOkButton);
+    });
+    host->ScriptDo([&told](IWindow *alert) {
+        told.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+        hostsim::user::PressDefault(alert);
+    });
+    host->ScriptDo([&stayedOpen](IWindow *editor) {
+        stayedOpen = hostsim::user::ShownText(editor, kTemplateName) == u"Price text";
+        hostsim::user::Click(editor, kCancelButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(told, std::vector<std::string>{"The min. value must be smaller than the max. value."});
+    EXPECT_TRUE(stayedOpen) << "the editor stayed with what was typed";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM kyp WHERE kypbezc = 'Price text'"), "0") << "cancelled: nothing stored";
 }
 
 // The element list palette is made with the other palettes. Shown with the price list in front,
