@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -393,6 +394,62 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     EXPECT_EQ(told, std::vector<std::string>{"The min. value must be smaller than the max. value."});
     EXPECT_TRUE(stayedOpen) << "the editor stayed with what was typed";
     EXPECT_EQ(Query("SELECT COUNT(*) FROM kyp WHERE kypbezc = 'Price text'"), "0") << "cancelled: nothing stored";
+
+    // "Put into document" twice: two sets of the template's items with consecutive instance
+    // numbers; undo takes the second set away. Delete after its question takes the template out
+    // of the palette, undo brings it back.
+    constexpr int32_t kInstanceSlug = 27;
+    constexpr WidgetID kDeleteTemplate = 0xAD51B;
+    const auto instances = [&] {
+        std::map<int32_t, int32_t> count;
+        plugintest::ForEachPageItem(db, [&](UID uid) {
+            bool ours = false;
+            int32_t instance = -1;
+            plugintest::ForEachItemRecord(db, uid, [&](const uint8_t *b, int32_t size) {
+                if (size >= 8 && b[3] == kTemplateKeySlug)
+                    ours = ((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]) == std::stoi(key);
+                if (size >= 8 && b[3] == kInstanceSlug)
+                    instance = (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7];
+                return true;
+            });
+            if (ours && uid != frame && uid != wide)
+                ++count[instance];
+        });
+        return count;
+    };
+    ASSERT_TRUE(host->ChooseInPanel(kPalette, kFilterPopup, 0));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Plate rack"));
+    host->RunIdle(kIdleStep);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+        host->RunIdle(kIdleStep);
+    }
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::map<int32_t, int32_t> placed = instances();
+    ASSERT_EQ(placed.size(), 2u) << "two placements";
+    EXPECT_EQ(std::next(placed.begin())->first, placed.begin()->first + 1) << "consecutive instance numbers";
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(instances().size(), 1u) << "undo takes the second placement away";
+
+    std::vector<std::string> deleteAsked;
+    host->ScriptDo([&deleteAsked](IWindow *dialog) {
+        deleteAsked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kDeleteTemplate));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(deleteAsked, std::vector<std::string>{"Are you sure you want to delete the selected object(s)?"});
+    const auto listed = [&] {
+        const std::vector<std::u16string> drawn = host->DrawnTextsInPanel(kPalette, kTree);
+        return std::find(drawn.begin(), drawn.end(), u"Plate rack") != drawn.end();
+    };
+    EXPECT_FALSE(listed()) << "deleted";
+    EXPECT_TRUE(instances().empty()) << "its placed items lose the template's slug";
+    ASSERT_TRUE(host->Undo(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(listed()) << "undo restores it";
 }
 
 // The element list palette is made with the other palettes. Shown with the price list in front,
