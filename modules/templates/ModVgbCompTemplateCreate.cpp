@@ -10,6 +10,8 @@
 #include "app/core/ModBoxNamePtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModFieldPtr.h"
+#include "app/core/SlugMarkInventory.h"
+#include "host/values/records/BriefingSlug.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
@@ -125,7 +127,8 @@ int32_t ReadItems(DataModelFactory *factory, const IxUIDRefList &items, const Ce
                   ReadLayout &out) {
     if (!out.layout.GetData())
         return ZTErr::ALLOCERR;
-    if (const int32_t rc = IxLayObjUtils::GetLayObj(items, out.layout, 1, switches.saveStyles ? 1 : 0, nullptr, nullptr))
+    IxUIDRefList read;
+    if (const int32_t rc = IxLayObjUtils::GetLayObj(items, out.layout, 1, switches.saveStyles ? 1 : 0, &read, nullptr))
         return rc;
     ZTRealRect bounds;
     out.layout.GetBounds(bounds);
@@ -145,6 +148,19 @@ int32_t ReadItems(DataModelFactory *factory, const IxUIDRefList &items, const Ce
     IxUIDRefList boxes;
     if (const int32_t rc = out.layout.GetPageItemRefs(boxes, kAllItems))
         return rc;
+    // A briefing template's boxes carry the text properties of their page items, which the
+    // layout object lists by their ids in the document they were read from.
+    if (row.kypbfls != 0 && read.GetCount() > 0) {
+        const uintptr_t database = read.GetAt(0)->GetDatabase();
+        for (int32_t i = 0; i < boxes.GetCount(); ++i) {
+            BriefingSlug briefing;
+            if (const int32_t rc = SlugMarkInventory::FillBriefingSlugFromFrame(
+                    IxUIDRef(database, boxes.GetAt(i)->GetId()), briefing))
+                return rc;
+            if (const int32_t rc = out.layout.SetSlug(*boxes.GetAt(i), briefing))
+                return rc;
+        }
+    }
     for (int32_t i = 0; i < boxes.GetCount(); ++i) {
         IxBldSlug image;
         if (out.layout.GetSlug(*boxes.GetAt(i), image) == 1 && image.GetImageKey() != 0)

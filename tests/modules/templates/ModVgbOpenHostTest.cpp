@@ -80,6 +80,7 @@
 #include "modules/templates/ModVgb.h"
 #include "modules/templates/ModVgbHooks.h"
 #include "ix/storage/IxBldSlug.h"
+#include "host/values/records/BriefingSlug.h"
 #include "datamodel/thiData.h"
 #include "datamodel/plfData.h"
 #include "managers/objects/PlhFormat.h"
@@ -961,6 +962,45 @@ TEST_F(ModVgbOpenHostTest, PageItemsBecomeATemplateOfEveryVariantTypeTiedToItsIt
     g_editorJobs.clear();
     EXPECT_EQ(module.ReplaceCompTemplateLayout(doc, one, vgbKeyObj(10000010), missing), 0xE004B);
     EXPECT_TRUE(g_editorJobs.empty());
+}
+
+// A briefing template: two items are refused before anything is stored; one text frame makes a
+// layout whose box carries the frame's text properties.
+TEST_F(ModVgbOpenHostTest, ABriefingTemplateOfOneFrameStoresItsTextPropertiesOnItsBox) {
+    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (10000030, 1, 0, X'00'), "
+        "(10000031, 1, 0, X'00')");
+    StoreFile(files->Stored(10000010, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(10000010), doc), 0) << log.All();
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    const UID layer = host.driver.LayerOf(db);
+    IxUIDRefList one, two;
+    ASSERT_EQ(one.Add(StorageHost::Handle(db, host.driver.TextFrame(db, layer, PMRect(0, 0, 100, 40)))), 0);
+    ASSERT_EQ(two.Add(*one.GetAt(0)), 0);
+    ASSERT_EQ(two.Add(StorageHost::Handle(db, host.driver.Frame(db, layer, PMRect(0, 50, 100, 90)))), 0);
+    testsupport::ScopedSlot<ModVgbPalettes> editorSlot{ModVgbPalettesSlot, EditorOnly};
+    g_editorConfirms = true;
+    g_editorName = u"Briefing box";
+    kypData prototype;
+    prototype.kyptyps = 2;
+    prototype.kypbfls = 1;
+    ZTObjArr keys;
+    EXPECT_EQ(module.CreateCompTemplate(doc, two, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys), 0x100024);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM kyp WHERE kypbezc = 'Briefing box'"), "0") << "nothing stored";
+
+    ASSERT_EQ(module.CreateCompTemplate(doc, one, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys), 0)
+        << log.All();
+    ASSERT_GE(keys.GetCount(), 1);
+    CompTemplate *made = ClientCompTemplateMgr(factory).GetCompTemplate(*static_cast<const kypKeyObj *>(keys.GetAt(0)), 1, 0);
+    ASSERT_NE(made, nullptr);
+    IxLayObj stored;
+    ASSERT_NE(stored.GetData(), nullptr);
+    ASSERT_EQ(made->ReadContent(*stored.GetData()), 0);
+    IxUIDRefList boxes;
+    ASSERT_EQ(stored.GetPageItemRefs(boxes, -1), 0);
+    ASSERT_EQ(boxes.GetCount(), 1);
+    BriefingSlug briefing;
+    EXPECT_EQ(stored.GetSlug(*boxes.GetAt(0), briefing), 1) << "the box carries the frame's text properties";
 }
 
 TEST_F(ModVgbOpenHostTest, ABriefingTemplateIsOneRectangularItem) {
