@@ -11,6 +11,11 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/core/SlugMarkInventory.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/string/ZTCodePage.h"
+#include "ix/core/IxNotify.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "datamodel/ktyData.h"
 #include "host/values/records/BriefingSlug.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -213,6 +218,34 @@ kvtKeyObj CurrentVariantType() {
 }
 
 // A cancel, also one the editor reports as its result, ends the worker silently.
+// The application's progress display around the writing of the variant rows.
+class ProgressScope {
+public:
+    explicit ProgressScope(IxNotify *notifier) : m_notifier(notifier) {
+        if (m_notifier)
+            m_notifier->Begin(0);
+    }
+    ~ProgressScope() {
+        if (m_notifier)
+            m_notifier->End();
+    }
+    ProgressScope(const ProgressScope &) = delete;
+    ProgressScope &operator=(const ProgressScope &) = delete;
+    // Texts longer than 1000 characters are cut.
+    void Show(ZTWString line, int16_t percent) {
+        if (!m_notifier)
+            return;
+        if (line.GetLength() > kMaxProgressText)
+            line = line.Mid(0, kMaxProgressText);
+        const ZTString shown = ZTWideToString(line, ZTCodePageWestern);
+        ZTDiscard(m_notifier->Notify(shown.GetText(), percent), "the rows are written either way");
+    }
+
+private:
+    static constexpr int32_t kMaxProgressText = 1000;
+    IxNotify *m_notifier;
+};
+
 int32_t RunEditor(DataModelFactory *factory, CompTemplateEditorJob &job) {
     const auto run = ModVgbPalettesSlot.Get().runCompTemplateEditor;
     if (!run)
@@ -369,11 +402,25 @@ int32_t ModVgb::ReplaceCompTemplateLayout(const IxUIDRef &document, const IxUIDR
     } else {
         firstTemplate->SetData(row);
     }
+    LBArray2 variantNames;
+    if (row.kypkvtkeyi != 0)
+        ZTDiscard(ClientCatalogTypeMgr(factory).GetVariantTypeNames(ktyKeyObj(templ->GetData().vgbktykeyi), variantNames),
+                  "without names the progress shows none");
+    ProgressScope progress(GetApp() ? GetApp()->GetProgressNotifier() : nullptr);
     for (int32_t j = 0; j < keys.GetCount(); ++j) {
         const auto *key = dynamic_cast<const kypKeyObj *>(keys.GetAt(j));
         CompTemplate *variant = key ? templates.GetCompTemplate(*key, 1, 0) : nullptr;
         if (!variant)
             return VESKNGERR_KYP_NOTFOUND;
+        ZTWString line;
+        if (row.kypkvtkeyi != 0) {
+            const int32_t at = variantNames.FindKey(key->kypkvtkeyi);
+            line.Format(u"Save component template: %ls (%ls) (%d of %d)", row.kypbezc.GetText(),
+                        at >= 0 ? variantNames.GetTextAt(at)->GetText() : u"", j + 1, keys.GetCount());
+        } else {
+            line.Format(u"Save component template %ls: (%d of %d)", row.kypbezc.GetText(), j + 1, keys.GetCount());
+        }
+        progress.Show(line, static_cast<int16_t>((j + 1) * 100 / keys.GetCount()));
         // The size follows the new layout on every variant row.
         kypData sized = variant->GetData();
         sized.kypwidi = row.kypwidi;

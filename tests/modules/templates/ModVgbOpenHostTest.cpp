@@ -80,6 +80,7 @@
 #include "modules/templates/ModVgb.h"
 #include "modules/templates/ModVgbHooks.h"
 #include "ix/storage/IxBldSlug.h"
+#include "ix/core/IxNotify.h"
 #include "host/values/records/BriefingSlug.h"
 #include "datamodel/thiData.h"
 #include "datamodel/plfData.h"
@@ -152,6 +153,16 @@ int32_t Editor(ZTUnknown *, CompTemplateEditorJob &job) {
     g_editorJobs.push_back(seen);
     return g_editorResult;
 }
+
+// The application's progress display as lines "text percent".
+class RecordingNotify : public IxNotify {
+public:
+    int32_t Notify(const char *text, int16_t value) override {
+        lines.push_back(std::string(text) + " " + std::to_string(value));
+        return 0;
+    }
+    std::vector<std::string> lines;
+};
 
 ModVgbPalettes EditorOnly() {
     ModVgbPalettes routines;
@@ -915,7 +926,16 @@ TEST_F(ModVgbOpenHostTest, PageItemsBecomeATemplateOfEveryVariantTypeTiedToItsIt
     IxUIDRefList one;
     ASSERT_EQ(one.Add(StorageHost::Handle(db, wide)), 0);
     g_editorJobs.clear();
+    auto *progress = new RecordingNotify; // the application owns it
+    app->SetProgressNotifier(progress);
     EXPECT_EQ(module.ReplaceCompTemplateLayout(doc, one, vgbKeyObj(10000010), keys), 0) << log.All();
+    ASSERT_EQ(progress->lines.size(), 2u) << "one line per variant row";
+    for (int32_t j = 0; j < 2; ++j) {
+        const std::string &line = progress->lines[static_cast<size_t>(j)];
+        EXPECT_EQ(line.rfind("Save component template: Apple crate (", 0), 0u) << line;
+        const std::string tail = j == 0 ? ") (1 of 2) 50" : ") (2 of 2) 100";
+        EXPECT_EQ(line.substr(line.size() - tail.size()), tail) << line;
+    }
     ASSERT_EQ(g_editorJobs.size(), 1u);
     EXPECT_EQ(g_editorJobs[0].mode, 4);
     EXPECT_EQ(std::count(g_editorJobs[0].takenKeys.begin(), g_editorJobs[0].takenKeys.end(), first.kypkeyi), 0);
