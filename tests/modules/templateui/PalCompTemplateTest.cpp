@@ -68,6 +68,8 @@
 #include "modules/templateui/PalCompTemplateGeneral.h"
 #include "modules/templateui/DlgCompTemplate.h"
 #include "modules/templateui/PalPlhFormat.h"
+#include "managers/objects/PlhFormat.h"
+#include "modules/templateui/DlgPlhFormatAttr.h"
 #include "datamodel/plfData.h"
 #include "managers/proxies/PlhFormatMgr.h"
 #include "ix/objects/IxAttributeStorage.h"
@@ -1020,6 +1022,76 @@ TEST_F(PalCompTemplateFromPageTest, NewFromDocumentMakesATemplateOfTheFiltersKin
     manager.GetCompTemplate(kypKeyObj(kTwin, kSouth), 1, 0)->GetSize(southWidth, height);
     EXPECT_DOUBLE_EQ(northWidth, 60) << log.All();
     EXPECT_DOUBLE_EQ(southWidth, 0) << "not chosen";
+}
+
+// The format tab of a stored template: a stored price format takes the values the box has now
+// and is written back on OK; chosen away in "Format..." it is deleted on OK.
+TEST_F(PalCompTemplateFromPageTest, AStoredTemplatesFormatsAreUpdatedFromTheBoxAndDeletedWhenChosenAway) {
+    constexpr int32_t kSize = 6915, kCaps = 6929;
+    const auto texts = [](std::initializer_list<std::pair<int32_t, double>> sizes, plfData &row) {
+        IxAttributeStorage attributes;
+        for (const auto &[id, value] : sizes)
+            EXPECT_EQ(id == kSize ? attributes.SetDouble(id, value) : attributes.SetLong(id, int32_t(value)), 0);
+        EXPECT_EQ(TextToXMLParts(&attributes, row.plfoptc, row.plfcltc), 0);
+    };
+    const auto sizeOf = [](const plfData &row) {
+        IxAttributeStorage attributes;
+        EXPECT_EQ(AttributesFromXMLParts(row.plfoptc, row.plfcltc, attributes), 0);
+        double size = 0;
+        return attributes.GetDouble(kSize, size) == 1 ? size : -1.0;
+    };
+    plfData stored;
+    stored.plfmtys = 3;
+    stored.plfmaskeyi = kSandal;
+    stored.plftyps = PalPlhFormat::kPriceField;
+    texts({{kSize, 12.0}}, stored);
+    const plfKeyObj key(3, kSandal, PalPlhFormat::kPriceField, 0);
+    ASSERT_EQ(PlhFormatMgr(factory).SetPlhFormat(key, stored), 0);
+    plfData box(stored);
+    texts({{kSize, 9.0}, {kCaps, 1}}, box);
+    ZTObjArr boxes;
+    ASSERT_EQ(boxes.Add(box), 0);
+    LBArray2 placeholders;
+    ASSERT_EQ(placeholders.Add(ZTWString(u"Price"), PalPlhFormat::kPriceField), 0);
+    const CompTemplate *sandal = ClientCompTemplateMgr(factory).GetCompTemplate(kypKeyObj(kSandal, 0), 1, 0);
+    ASSERT_NE(sandal, nullptr);
+    const auto run = [&](bool chooseNone) {
+        if (chooseNone) {
+            ui.Step([](IWindow *window) {
+                ASSERT_TRUE(hostsim::user::SelectTab(window, DlgCompTemplate::kRiderId, 0));
+                uidialoghost::Click(window, PalPlhFormat::kFormat);
+                uidialoghost::Click(window, kOk);
+            });
+            ui.Step([](IWindow *window) {
+                while (!selectionuser::Rows(window, DlgPlhFormatAttr::kSelected).empty()) {
+                    InterfacePtr<IInListBoxDataProvider> rows = selectionuser::ListOf(window, DlgPlhFormatAttr::kSelected);
+                    ASSERT_TRUE(rows);
+                    rows->ClearSelection(0);
+                    rows->SelectRow(0, 0, 1, 1);
+                    uidialoghost::Click(window, DlgPlhFormatAttr::kDeselect);
+                }
+                uidialoghost::Click(window, kOk);
+            });
+        } else {
+            ui.Step([](IWindow *window) { uidialoghost::Click(window, kOk); });
+        }
+        DlgCompTemplate dialog(factory);
+        dialog.SetMode(8);
+        dialog.GetRow() = sandal->GetData();
+        ASSERT_EQ(dialog.SetPlaceholderFormats(boxes, placeholders), 0);
+        ASSERT_EQ(dialog.DoModal(), 0);
+        EXPECT_EQ(dialog.IsConfirmed(), 1);
+    };
+    run(false);
+    const PlhFormat *updated = PlhFormatMgr(factory).GetPlhFormat(key, 1);
+    ASSERT_NE(updated, nullptr);
+    EXPECT_DOUBLE_EQ(sizeOf(updated->GetData()), 9.0) << "the box's value now";
+    IxAttributeStorage kept;
+    ASSERT_EQ(AttributesFromXMLParts(updated->GetData().plfoptc, updated->GetData().plfcltc, kept), 0);
+    EXPECT_EQ(kept.GetList().GetCount(), 1) << "its own choice of attributes: the caps are not added";
+    run(true);
+    EXPECT_EQ(PlhFormatMgr(factory).GetPlhFormat(key, 1), nullptr) << "chosen away: deleted";
+    EXPECT_TRUE(s_asked.empty()) << (s_asked.empty() ? "" : s_asked[0]);
 }
 
 } // namespace pal_comp_template_test
