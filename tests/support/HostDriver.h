@@ -46,6 +46,9 @@
 #include "platform/hostsim/ui/HostOwnerActions.h"
 #include "platform/hostsim/ui/HostPanels.h"
 #include "platform/hostsim/ui/HostQueries.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/ui/HostUI.h"
 #include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
@@ -222,6 +225,14 @@ public:
         for (UID uid : items)
             list.Append(uid);
         return list;
+    }
+    // The user selects the page items in the layout, as a click on them does.
+    bool SelectItems(IDataBase *db, std::initializer_list<UID> items) {
+        InterfacePtr<ISelectionManager> manager(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        if (!manager)
+            return false;
+        manager->Select(List(db, items), 0, 0);
+        return true;
     }
 
     // The user quits: true when nobody cancelled and the session ended.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -266,6 +267,189 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     ASSERT_NE(again, made) << "a new component";
     ASSERT_NE(again, duplicate) << "not the copies' component";
     EXPECT_FALSE(ItemsOfComponent(db, std::stoi(again)).empty()) << "placed by the button";
+}
+
+// The price list's template opened as a template document: a picture frame drawn on its page and
+// selected, "New from doc." with the layout-object filter opens the component-template editor;
+// OK stores the template's row, layout and thumbnail, ties the frame to it, and the palette lists
+// it. "Read from doc." on it, after the question, stores the layout of a wider frame.
+TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplateThePaletteLists) {
+    constexpr int32_t kPriceListTemplate = 16500050, kTemplateSlug = 22, kTemplateKeySlug = 24;
+    constexpr WidgetID kFilterPopup = 0xAD51D, kNewFromDocument = 0xAD519, kReadFromDocument = 0xAD518,
+                       kTemplateName = 0xAD53C;
+    ASSERT_NE(host->Panel(kPalette), nullptr) << host->DumpPanels();
+    host->ShowPanel(kPalette);
+    IDataBase *built = host->NewDocument("Tableware template");
+    ASSERT_NE(built, nullptr);
+    plugintest::AddDocumentRecord(built, Record(kTemplateSlug).Int(kPriceListTemplate).Short(1).Short(2));
+    const std::string file = folder.Local("tableware-template.indd");
+    ASSERT_TRUE(host->SaveACopy(built, file));
+    host->CloseDocument(built);
+    std::string error;
+    db = host->Open(file, &error);
+    ASSERT_NE(db, nullptr) << error;
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    const UID layer = host->LayerOf(db);
+    const UID frame = host->Frame(db, layer, PMRect(40, 40, 120, 80));
+    ASSERT_NE(frame, kInvalidUID);
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    const std::vector<std::string> filters = Entries(kFilterPopup);
+    const auto layoutObjects = std::find(filters.begin(), filters.end(), "Layout object templates");
+    ASSERT_NE(layoutObjects, filters.end());
+    ASSERT_TRUE(host->ChooseInPanel(kPalette, kFilterPopup, int32_t(layoutObjects - filters.begin())));
+    host->RunIdle(kIdleStep);
+    IControlView *make = host->PanelWidget(kPalette, kNewFromDocument);
+    ASSERT_NE(make, nullptr);
+    EXPECT_TRUE(make->IsEnabled()) << "a template document, a selected frame, a filter of a kind";
+
+    host->ScriptType(kTemplateName, u"Plate rack");
+    host->ScriptClick(kOkButton);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::string key =
+        Query("SELECT MIN(kypkeyi) FROM kyp WHERE kypbezc = 'Plate rack' AND kypvgbkeyi = 16500050 AND kyptyps = 2");
+    ASSERT_FALSE(key.empty()) << "the editor's OK stored the template";
+    EXPECT_EQ(Query("SELECT MIN(kypwidi) || ' x ' || MIN(kypheii) FROM kyp WHERE kypkeyi = " + key),
+              std::to_string(80 * 65536) + " x " + std::to_string(40 * 65536));
+    EXPECT_EQ(Query("SELECT COUNT(*) = (SELECT COUNT(*) FROM kyp WHERE kypkeyi = " + key +
+                    ") FROM blo WHERE blotyps = 1 AND bloobjkeyi = " + key),
+              "1")
+        << "a layout for every row";
+    EXPECT_NE(Query("SELECT COUNT(*) FROM thn WHERE thntyps = 4 AND thnobjkeyi = " + key), "0") << "its thumbnail";
+    std::vector<int32_t> tied;
+    plugintest::ForEachItemRecord(db, frame, [&](const uint8_t *b, int32_t size) {
+        if (size >= 8 && b[3] == kTemplateKeySlug)
+            tied.push_back((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]);
+        return true;
+    });
+    EXPECT_EQ(tied, std::vector<int32_t>{std::stoi(key)}) << "the frame carries the new template";
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> rows;
+    for (const std::u16string &text : host->DrawnTextsInPanel(kPalette, kTree))
+        rows.push_back(psys::Utf16ToUtf8(text));
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Plate rack"), rows.end()) << "the palette reloaded";
+
+    // Read again from a wider frame: the question, the editor in its read mode, the new size.
+    const UID wide = host->Frame(db, layer, PMRect(40, 100, 240, 150));
+    ASSERT_TRUE(host->SelectItems(db, {wide}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Plate rack"));
+    host->RunIdle(kIdleStep);
+    IControlView *read = host->PanelWidget(kPalette, kReadFromDocument);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->IsEnabled());
+    std::vector<std::string> asked;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    host->ScriptClick(kOkButton);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kReadFromDocument));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(asked, std::vector<std::string>{"Are you sure you want to update this template?"});
+    std::vector<int32_t> retied;
+    plugintest::ForEachItemRecord(db, wide, [&](const uint8_t *b, int32_t size) {
+        if (size >= 8 && b[3] == kTemplateKeySlug)
+            retied.push_back((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]);
+        return true;
+    });
+    EXPECT_EQ(retied, std::vector<int32_t>{std::stoi(key)}) << "the wider frame is the template's layout now";
+
+    // A text frame as a text template with box: its overflow pair with the minimum above the
+    // maximum keeps the editor open with the message, and Cancel then stores nothing.
+    const UID text = host->TextFrame(db, layer, PMRect(40, 200, 200, 260));
+    ASSERT_TRUE(host->SelectItems(db, {text}));
+    const auto withBox = std::find(filters.begin(), filters.end(), "Text with box templates");
+    ASSERT_NE(withBox, filters.end());
+    ASSERT_TRUE(host->ChooseInPanel(kPalette, kFilterPopup, int32_t(withBox - filters.begin())));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(make->IsEnabled());
+    constexpr WidgetID kEditorTabs = 0xAD514, kStep1Method = 0xAD54E, kStep1Minimum = 0xAD551,
+                       kStep1Maximum = 0xAD552;
+    std::vector<std::string> told;
+    bool stayedOpen = false;
+    host->ScriptType(kTemplateName, u"Price text");
+    host->ScriptDo([](IWindow *editor) {
+        // General, limits, overflow, placeholder formats: the overflow tab is the third.
+        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 2));
+        EXPECT_TRUE(hostsim::user::Choose(editor, kStep1Method, 1));
+        EXPECT_TRUE(hostsim::user::Type(editor, kStep1Minimum, u"20"));
+        EXPECT_TRUE(hostsim::user::Type(editor, kStep1Maximum, u"10"));
+        hostsim::user::Click(editor, kOkButton);
+    });
+    host->ScriptDo([&told](IWindow *alert) {
+        told.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+        hostsim::user::PressDefault(alert);
+    });
+    host->ScriptDo([&stayedOpen](IWindow *editor) {
+        stayedOpen = hostsim::user::ShownText(editor, kTemplateName) == u"Price text";
+        hostsim::user::Click(editor, kCancelButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(told, std::vector<std::string>{"The min. value must be smaller than the max. value."});
+    EXPECT_TRUE(stayedOpen) << "the editor stayed with what was typed";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM kyp WHERE kypbezc = 'Price text'"), "0") << "cancelled: nothing stored";
+
+    // "Put into document" twice: two sets of the template's items with consecutive instance
+    // numbers; undo takes the second set away. Delete after its question takes the template out
+    // of the palette, undo brings it back.
+    constexpr int32_t kInstanceSlug = 27;
+    constexpr WidgetID kDeleteTemplate = 0xAD51B;
+    const auto instances = [&] {
+        std::map<int32_t, int32_t> count;
+        plugintest::ForEachPageItem(db, [&](UID uid) {
+            bool ours = false;
+            int32_t instance = -1;
+            plugintest::ForEachItemRecord(db, uid, [&](const uint8_t *b, int32_t size) {
+                if (size >= 8 && b[3] == kTemplateKeySlug)
+                    ours = ((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]) == std::stoi(key);
+                if (size >= 8 && b[3] == kInstanceSlug)
+                    instance = (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7];
+                return true;
+            });
+            if (ours && uid != frame && uid != wide)
+                ++count[instance];
+        });
+        return count;
+    };
+    ASSERT_TRUE(host->ChooseInPanel(kPalette, kFilterPopup, 0));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Plate rack"));
+    host->RunIdle(kIdleStep);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+        host->RunIdle(kIdleStep);
+    }
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::map<int32_t, int32_t> placed = instances();
+    ASSERT_EQ(placed.size(), 2u) << "two placements";
+    EXPECT_EQ(std::next(placed.begin())->first, placed.begin()->first + 1) << "consecutive instance numbers";
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(instances().size(), 1u) << "undo takes the second placement away";
+
+    std::vector<std::string> deleteAsked;
+    host->ScriptDo([&deleteAsked](IWindow *dialog) {
+        deleteAsked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kDeleteTemplate));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(deleteAsked, std::vector<std::string>{"Are you sure you want to delete the selected object(s)?"});
+    const auto listed = [&] {
+        const std::vector<std::u16string> drawn = host->DrawnTextsInPanel(kPalette, kTree);
+        return std::find(drawn.begin(), drawn.end(), u"Plate rack") != drawn.end();
+    };
+    EXPECT_FALSE(listed()) << "deleted";
+    EXPECT_TRUE(instances().empty()) << "its placed items lose the template's slug";
+    ASSERT_TRUE(host->Undo(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(listed()) << "undo restores it";
 }
 
 // The element list palette is made with the other palettes. Shown with the price list in front,
