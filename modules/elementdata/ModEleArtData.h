@@ -1,27 +1,81 @@
-// The element and article data module (module id 1029): it makes the element list palette when
-// the application makes its palettes, outside automation mode, and keeps it in step with the
-// context's current elements. The palette is reached only through its contract.
+// The element and article data module (module id 1029): it makes the list palettes outside
+// automation mode, keeps them in step with the context through its receivers, and stores the
+// element, article, price, attribute and property rows its palettes and editors change. Every
+// store works on the database that serves the host document, renumbers or updates what follows
+// from it and posts the message of the changed kind.
 #pragma once
 
 #include "app/contracts/IModEleArtData.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "base/core/string/ZTWString.h"
 
 #include <cstdint>
+
+class DataModelFactory;
+class Document;
+class IxUIDRef;
+class ZTObjArr;
+class ZTWConfig;
+class artKeyObj;
 
 class ModEleArtData : public ModVeskLayoutBase, public IModEleArtData {
 public:
     static constexpr int32_t kModuleId = 1029;
+    // The messages the module posts after a change.
+    static constexpr int32_t kElementsChanged = 1026;
+    static constexpr int32_t kArticlesChanged = 1033;
+    static constexpr int32_t kAttributesChanged = 1036;
+    static constexpr int32_t kPricesChanged = 1041;
+    // Object kinds of property rows.
+    static constexpr int16_t kElementKind = 170;
+    static constexpr int16_t kPriceKind = 211;
 
     ModEleArtData();
     ~ModEleArtData() override;
 
-    // Outside automation mode the message receiver; 0x70019 when it cannot be made.
+    // The message and idle receivers, in automation mode too; 0x70019 when one cannot be made.
     [[nodiscard]] int32_t Init() override;
     // Outside automation mode the element list palette, once; 0x70019 without memory.
     [[nodiscard]] int32_t CreatePalettes() override;
+    // The separator of "VESK | Placeholder | DbItemSeparator" ("," when empty; kept when the
+    // central configuration cannot be read), the display settings; always 0.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    // The element list reloads for the next user.
+    void Logout() override;
+
+    ZTWString GetDbItemSeparator() const override { return m_dbItemSeparator; }
+    [[nodiscard]] int32_t ApplyDisplaySettings() override;
+
+    [[nodiscard]] int32_t SaveElementRows(const IxUIDRef &document, const ZTObjArr &rows) override;
+    [[nodiscard]] int32_t SaveArticleRows(const IxUIDRef &document, const ZTObjArr &rows) override;
+    [[nodiscard]] int32_t SavePriceRows(const IxUIDRef &document, const ZTObjArr &rows) override;
+    [[nodiscard]] int32_t SaveAttributeRows(const IxUIDRef &document, const ZTObjArr &rows) override;
+    [[nodiscard]] int32_t SavePropertyRows(const IxUIDRef &document, const ZTObjArr &rows) override;
+    [[nodiscard]] int32_t DeleteAttributes(const IxUIDRef &document, const artKeyObj &article,
+                                           const ZTObjArr &keys) override;
+    // The attribute selection's result stored: one attribute row of the article's key and
+    // variant for each field type (ftyKeyObj) in order, a field type chosen twice (shown under
+    // two categories) once only; the first failure ends the inserts. The placeholders follow
+    // whatever came of it; 1036 is posted when nothing failed. 0xE0039 without the article.
+    [[nodiscard]] int32_t InsertChosenAttributes(const IxUIDRef &document, const artKeyObj &article,
+                                                 const ZTObjArr &fieldTypes);
+
+    // The reading of the central configuration's group "Placeholder" (the section already read).
+    void ReadSeparator(ZTWConfig &central);
 
 private:
     int32_t IsAutomation() const;
+    DataModelFactory *Factory() const;
+    Document *DbDocument(const IxUIDRef &document) const;
+    // The placeholders of the host document brought up to date; 0 without the fields module.
+    [[nodiscard]] int32_t UpdatePlaceholders(const IxUIDRef &document, Document &dbDocument) const;
+    // The position numbers of the elements in the document's page ranges assigned again.
+    [[nodiscard]] int32_t RenumberPositions(const IxUIDRef &document, Document &dbDocument) const;
+    // The document marked modified and refreshed, the message posted (queued ones of its id
+    // dropped first).
+    static void Finish(const IxUIDRef &document, int32_t message, bool markModified);
+
+    ZTWString m_dbItemSeparator;
 };
 
 ModVeskLayoutBase *MakeModEleArtData();
