@@ -1,10 +1,10 @@
 // The stores of the module: rows edited in the palettes and editors go to their managers in order,
 // the first failure ending the walk (what was stored stays stored); then the placeholders, the
 // position numbers and the palettes follow.
+#include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/core/PageGeometry.h"
 #include "app/core/VeskLayoutAppImpl.h"
-#include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTDynArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -50,7 +50,10 @@ using namespace elementdata_rows;
 
 Document *ModEleArtData::DbDocument(const IxUIDRef &document) const {
     DataModelFactory *factory = Factory();
-    return factory && !document.IsNull() ? GetDocDbContext(factory, document) : nullptr;
+    const FrontDocumentRoutines &routines = FrontDocumentRoutinesSlot.Get();
+    if (!factory || document.IsNull() || !routines.getDocDbContext)
+        return nullptr;
+    return routines.getDocDbContext(factory, document);
 }
 
 int32_t ModEleArtData::UpdatePlaceholders(const IxUIDRef &document, Document &dbDocument) const {

@@ -13,6 +13,7 @@
 #include "datamodel/pflData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
+#include "ix/core/IxModuleManager.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxStorageReader.h"
@@ -25,9 +26,11 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "app/core/ModVeskLayoutBase.h"
 #include "modules/elementdata/ModEleArtDataMsgEventReceiver.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "tests/support/FieldModuleDouble.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -43,12 +46,25 @@ namespace elementdata_test {
 using namespace elementliststest;
 
 inline IxMsgEventManager *g_messages = nullptr;
+inline IxModuleManager *g_modules = nullptr;
 
 IxSessionData Session() {
     IxSessionData data;
     data.msgEventManager = [] { return g_messages; };
+    data.moduleManager = [] { return g_modules; };
     return data;
 }
+
+// The fields module as far as the stores go: it counts the placeholder updates of the document.
+class CountingFields : public ModVeskLayoutBase, public testsupport::FieldModuleDouble {
+public:
+    CountingFields() : ModVeskLayoutBase(1011) {}
+    int32_t UpdateAllFields(const IxUIDRef &, Document &, DocTemplate *, int32_t, int32_t) override {
+        ++updates;
+        return 0;
+    }
+    int32_t updates = 0;
+};
 
 class ModEleArtDataStoreTest : public ElementListsDemoSession {
 protected:
@@ -57,11 +73,14 @@ protected:
         if (HasFatalFailure())
             return;
         g_messages = &messages;
+        g_modules = &modules;
+        fields = new CountingFields; // registers itself; the module manager owns it
         module.SetApp(app.get());
         document = storagetest::StorageHost::Handle(HostDocument(), HostDocument()->GetRootUID());
     }
     void TearDown() override {
         g_messages = nullptr;
+        g_modules = nullptr;
         ElementListsDemoSession::TearDown();
     }
     // The messages queued by id, which it takes away.
@@ -77,6 +96,8 @@ protected:
 
     testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
     IxMsgEventManager messages;
+    IxModuleManager modules;
+    CountingFields *fields = nullptr;
     ModEleArtData module;
     IxUIDRef document;
 };
@@ -100,6 +121,7 @@ TEST_F(ModEleArtDataStoreTest, PriceAndArticleRowsLandInTheDatabaseAndPostTheirM
     EXPECT_EQ(Text("SELECT prsprsc FROM prs WHERE prsartkeyi = 15200110 AND prsnums = 2"), "999");
     EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kPricesChanged, 1}}));
     EXPECT_EQ(IxDocUtils::IsModified(document), 1);
+    EXPECT_EQ(fields->updates, 1) << "a row of the document's own variant";
 
     Article *bench = articles.FindArticle(artKeyObj(kBench, kVariant), 0);
     ASSERT_NE(bench, nullptr);
@@ -110,6 +132,18 @@ TEST_F(ModEleArtDataStoreTest, PriceAndArticleRowsLandInTheDatabaseAndPostTheirM
     EXPECT_EQ(module.SaveArticleRows(document, rows), 0) << log.All();
     EXPECT_EQ(Text("SELECT artanrc FROM art WHERE artkeyi = 15200110"), "BE-8");
     EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kArticlesChanged, 1}}));
+    EXPECT_EQ(fields->updates, 2);
+
+    // Without its database document the rows are stored all the same, no placeholder follows.
+    WithoutFrontDocument();
+    artData stored = Copy(articles.FindArticle(artKeyObj(kBench, kVariant), 0)->GetData());
+    stored.artanrc = ZTWString(u"BE-9");
+    ZTObjArr later;
+    ASSERT_EQ(later.Add(stored), 0);
+    EXPECT_EQ(module.SaveArticleRows(document, later), 0) << log.All();
+    EXPECT_EQ(Text("SELECT artanrc FROM art WHERE artkeyi = 15200110"), "BE-9");
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kArticlesChanged, 1}}));
+    EXPECT_EQ(fields->updates, 2);
 }
 
 TEST_F(ModEleArtDataStoreTest, ARowOfAnotherClassIsRefusedBeforeAnythingIsStored) {
