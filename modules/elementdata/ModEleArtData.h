@@ -17,6 +17,9 @@ class IxUIDRef;
 class ZTObjArr;
 class ZTWConfig;
 class artKeyObj;
+class proData;
+class proKeyObj;
+struct ElementEdit;
 
 class ModEleArtData : public ModVeskLayoutBase, public IModEleArtData {
 public:
@@ -60,6 +63,21 @@ public:
     [[nodiscard]] int32_t InsertChosenAttributes(const IxUIDRef &document, const artKeyObj &article,
                                                  const ZTObjArr &fieldTypes);
 
+    // The position-number type of a new element from "VESK | PositionNumbers | DefaultType":
+    // a value outside 0 to 4 (a missing key too) gives 2.
+    static int16_t NewElementPositionType(int32_t configured);
+    // A new element's row for the document: its catalogue and page range, the default
+    // position-number type, version 1. 0xE003D without the database document.
+    [[nodiscard]] int32_t PrepareNewElement(const IxUIDRef &document, proData &row) const;
+    // The element dialog's outcome for a new element: created in the document's variants of the
+    // chosen variant types, numbered into the document's order (a group element where its first
+    // sub-element stood, another last), its positions and sub-elements stored; the created keys
+    // into newKeys; 1026 posted, the document marked modified. Nothing without a target variant.
+    [[nodiscard]] int32_t CreateEditedElement(const IxUIDRef &document, ElementEdit &edit, ZTObjArr *newKeys);
+    // The outcome for an existing element: row, sub-elements, positions, property values, then
+    // placeholders, 1026 and the modified mark.
+    [[nodiscard]] int32_t StoreEditedElement(const IxUIDRef &document, const ElementEdit &edit);
+
     // The reading of the central configuration's group "Placeholder" (the section already read).
     void ReadSeparator(ZTWConfig &central);
 
@@ -73,6 +91,7 @@ private:
     [[nodiscard]] int32_t RenumberPositions(const IxUIDRef &document, Document &dbDocument) const;
     // The document marked modified and refreshed, the message posted (queued ones of its id
     // dropped first).
+    [[nodiscard]] int32_t StoreSubElements(const proKeyObj &parent, const ZTObjArr &subElements) const;
     static void Finish(const IxUIDRef &document, int32_t message, bool markModified);
 
     ZTWString m_dbItemSeparator;
