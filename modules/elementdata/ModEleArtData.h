@@ -16,7 +16,10 @@ class Document;
 class IxUIDRef;
 class ZTObjArr;
 class ZTWConfig;
+class aflData;
+class artData;
 class artKeyObj;
+class prsData;
 class proData;
 class proKeyObj;
 struct ElementEdit;
@@ -62,6 +65,14 @@ public:
     // whatever came of it; 1036 is posted when nothing failed. 0xE0039 without the article.
     [[nodiscard]] int32_t InsertChosenAttributes(const IxUIDRef &document, const artKeyObj &article,
                                                  const ZTObjArr &fieldTypes);
+
+    // What the article, price and attribute editors hand back after OK, stored: an article or an
+    // attribute only when it differs from the row loaded (the document not marked modified for
+    // an article); a price always, with its price-type values in order. Then the placeholders and
+    // the message of the kind (1033, 1041, 1036).
+    [[nodiscard]] int32_t StoreArticleEdit(const IxUIDRef &document, const artData &loaded, const artData &edited);
+    [[nodiscard]] int32_t StorePriceEdit(const IxUIDRef &document, const prsData &edited, const ZTObjArr &properties);
+    [[nodiscard]] int32_t StoreAttributeEdit(const IxUIDRef &document, const aflData &loaded, const aflData &edited);
 
     // The position-number type of a new element from "VESK | PositionNumbers | DefaultType":
     // a value outside 0 to 4 (a missing key too) gives 2.

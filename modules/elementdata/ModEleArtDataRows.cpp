@@ -281,3 +281,51 @@ int32_t ModEleArtData::SaveElementRows(const IxUIDRef &document, const ZTObjArr 
     Finish(document, kElementsChanged, true);
     return 0;
 }
+
+int32_t ModEleArtData::StoreArticleEdit(const IxUIDRef &document, const artData &loaded, const artData &edited) {
+    DataModelFactory *factory = Factory();
+    // OK without a change stores nothing and tells nobody.
+    if (!factory || edited.IsEqual(loaded))
+        return 0;
+    if (const int32_t rc = ClientArticleMgr(factory).UpdateArticle(edited, 0))
+        return rc;
+    if (Document *dbDocument = DbDocument(document))
+        if (const int32_t rc = UpdatePlaceholders(document, *dbDocument))
+            return rc;
+    // An article is no part of the document's own data: the document is not marked modified.
+    Finish(document, kArticlesChanged, false);
+    return 0;
+}
+
+int32_t ModEleArtData::StorePriceEdit(const IxUIDRef &document, const prsData &edited, const ZTObjArr &properties) {
+    DataModelFactory *factory = Factory();
+    if (!factory)
+        return 0;
+    std::vector<const pflData *> typed;
+    if (const int32_t rc = RowsOf(properties, typed))
+        return rc;
+    ClientArticleMgr articles(factory);
+    if (const int32_t rc = articles.UpdatePrice(edited))
+        return rc;
+    for (const pflData *property : typed)
+        if (const int32_t rc = articles.SavePriceProperty(*property))
+            return rc;
+    if (Document *dbDocument = DbDocument(document))
+        if (const int32_t rc = UpdatePlaceholders(document, *dbDocument))
+            return rc;
+    Finish(document, kPricesChanged, true);
+    return 0;
+}
+
+int32_t ModEleArtData::StoreAttributeEdit(const IxUIDRef &document, const aflData &loaded, const aflData &edited) {
+    DataModelFactory *factory = Factory();
+    if (!factory || edited.IsEqual(loaded))
+        return 0;
+    if (const int32_t rc = ClientArticleMgr(factory).UpdateArticleField(edited))
+        return rc;
+    if (Document *dbDocument = DbDocument(document))
+        if (const int32_t rc = UpdatePlaceholders(document, *dbDocument))
+            return rc;
+    Finish(document, kAttributesChanged, true);
+    return 0;
+}

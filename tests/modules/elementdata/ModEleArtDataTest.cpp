@@ -19,6 +19,7 @@
 #include "ix/core/IxStorageReader.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Article.h"
+#include "managers/objects/Attribute.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/Price.h"
 #include "base/io/config/ZTWConfig.h"
@@ -250,6 +251,41 @@ TEST_F(ModEleArtDataStoreTest, TheSeparatorIsReadAtLoginAndEmptyGivesAComma) {
         EXPECT_EQ(module.ReadConfiguration(), 0);
         EXPECT_EQ(module.GetDbItemSeparator(), ZTWString(expected.c_str()));
     }
+}
+
+TEST_F(ModEleArtDataStoreTest, EditorResultsStoreArticlesAndAttributesOnlyWhenChangedAndPricesAlways) {
+    ClientArticleMgr articles(factory);
+    const artData loaded = Copy(articles.FindArticle(artKeyObj(kBench, kVariant), 0)->GetData());
+    EXPECT_EQ(module.StoreArticleEdit(document, loaded, loaded), 0);
+    EXPECT_TRUE(Posted().empty());
+    EXPECT_EQ(fields->updates, 0) << "no change runs no placeholder update";
+
+    artData edited = Copy(loaded);
+    edited.artanrc = ZTWString(u"BE-70");
+    EXPECT_EQ(module.StoreArticleEdit(document, loaded, edited), 0) << log.All();
+    EXPECT_EQ(Text("SELECT artanrc FROM art WHERE artkeyi = 15200110"), "BE-70");
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kArticlesChanged, 1}}));
+    EXPECT_EQ(IxDocUtils::IsModified(document), 0) << "an article is not the document's own data";
+    EXPECT_EQ(fields->updates, 1);
+
+    // A price closed with OK unchanged is stored again and told.
+    const prsData price = Copy(articles.FindPrice(prsKeyObj(kBench, kVariant, 2))->GetData());
+    EXPECT_EQ(module.StorePriceEdit(document, price, ZTObjArr()), 0) << log.All();
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kPricesChanged, 1}}));
+    EXPECT_EQ(IxDocUtils::IsModified(document), 1);
+    EXPECT_EQ(fields->updates, 2);
+
+    Attribute *length = articles.FindArticleField(aflKeyObj(kBench, kVariant, kLength));
+    ASSERT_NE(length, nullptr);
+    const aflData value = Copy(length->GetData());
+    EXPECT_EQ(module.StoreAttributeEdit(document, value, value), 0);
+    EXPECT_TRUE(Posted().empty());
+    aflData longer = Copy(value);
+    longer.aflfldc = ZTWString(u"12");
+    EXPECT_EQ(module.StoreAttributeEdit(document, value, longer), 0) << log.All();
+    EXPECT_EQ(Text("SELECT aflfldc FROM afl WHERE aflartkeyi = 15200110 AND aflftykeyi = 15200050"), "12");
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kAttributesChanged, 1}}));
+    EXPECT_EQ(fields->updates, 3);
 }
 
 // Automation mode: the receivers are made and run, no palette is there to update.
