@@ -91,8 +91,8 @@ void ModEleArtData::Finish(const IxUIDRef &document, int32_t message, bool markM
 namespace elementdata_rows {
 
 // The walk every row store shares: the rows checked to be of their class, each stored in order
-// (the first failure returned), the placeholders updated when one belonged to the document's
-// own variant, then the document marked, refreshed and the message posted.
+// (the first failure returned); ownStored tells whether one belonged to the document's own
+// variant, for which the placeholders follow.
 template <class Row>
 int32_t StoreRows(const ZTObjArr &rows, int32_t ownVariant, const std::function<int32_t(const Row &)> &store,
                   const std::function<int32_t(const Row &)> &variantOf, bool &ownStored) {
