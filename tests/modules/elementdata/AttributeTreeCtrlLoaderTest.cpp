@@ -3,6 +3,7 @@
 // types, a field type filed under two categories shown under both, and the article's present
 // attributes left out.
 #include "modules/elementdata/AttributeTreeCtrlLoader.h"
+#include "modules/elementdata/AttributeTreeCtrl.h"
 
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/RootKeyObj.h"
@@ -11,6 +12,7 @@
 #include "datamodel/ftyData.h"
 #include "datamodel/hirData.h"
 #include "db/LongKeyObj.h"
+#include "tests/base/io/file/MemoryTree.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
 #include "tests/support/TestText.h"
 
@@ -102,6 +104,37 @@ TEST_F(AttributeTreeCtrlLoaderTest, TheArticlesPresentAttributesAndTypesItsArtic
     EXPECT_EQ(Children(noCategory),
               (Nodes{{"Colour", L::kAttributeClass}, {"Length", L::kAttributeClass}, {"Size", L::kAttributeClass}}))
         << "every field type of the catalogue type filed nowhere";
+}
+
+// The controller on a tree in memory: the tree opens at the catalogue type's categories, and the
+// selected attribute rows are the choice, a field type selected under two categories twice.
+TEST_F(AttributeTreeCtrlLoaderTest, TheControllerGivesTheSelectedAttributeRowsOnly) {
+    memorytree::MemoryTree tree;
+    AttributeTreeCtrl controller(&nodes, &loader);
+    tree.SetMultiSelect(1);
+    tree.SetController(&controller);
+    ASSERT_EQ(controller.SetContext(lanKeyObj(0), ktyKeyObj(15200001), atyKeyObj(kFurniture), 0), 0) << log.All();
+    EXPECT_EQ(tree.Texts(0), (std::vector<std::u16string>{u"Care", u"Dimensions", u"No category"}));
+    const int32_t dimensions = tree.ChildNamed(0, u"Dimensions");
+    tree.ExpandNode(dimensions);
+    const int32_t heavy = tree.ChildNamed(dimensions, u"Heavy");
+    tree.ExpandNode(heavy);
+    ZTObjArr chosen;
+    tree.SetNodeSelected(dimensions, 1);
+    EXPECT_EQ(controller.GetSelectedAttributes(chosen), 0) << "a category is no choice";
+    tree.SetNodeSelected(tree.ChildNamed(dimensions, u"Load"), 1);
+    tree.SetNodeSelected(tree.ChildNamed(heavy, u"Load"), 1);
+    EXPECT_EQ(controller.GetSelectedAttributes(chosen), 1);
+    ASSERT_EQ(chosen.GetCount(), 2);
+    for (int32_t i = 0; i < chosen.GetCount(); ++i)
+        EXPECT_EQ(static_cast<const ftyKeyObj &>(*chosen.GetAt(i)).ftykeyi, kLoad);
+    // The same keys again build nothing anew; forced, the tree is built again, closed.
+    EXPECT_EQ(controller.SetContext(lanKeyObj(0), ktyKeyObj(15200001), atyKeyObj(kFurniture), 0), 0);
+    EXPECT_EQ(tree.Texts(dimensions), (std::vector<std::u16string>{u"Heavy", u"Load"}));
+    EXPECT_EQ(controller.SetContext(lanKeyObj(0), ktyKeyObj(15200001), atyKeyObj(kFurniture), 1), 0);
+    EXPECT_EQ(tree.Texts(0), (std::vector<std::u16string>{u"Care", u"Dimensions", u"No category"}));
+    EXPECT_EQ(controller.GetSelectedAttributes(chosen), 0);
+    tree.SetController(nullptr);
 }
 
 } // namespace attribute_tree_loader_test
