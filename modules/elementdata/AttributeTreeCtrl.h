@@ -25,7 +25,7 @@ public:
                                      const atyKeyObj &articleType, int32_t force);
     // Copies of the field-type keys of the selected attribute rows, in selection order (a field
     // type selected under two categories twice); 1 when there is one.
-    int32_t GetSelectedAttributes(ZTObjArr &out) const;
+    [[nodiscard]] int32_t GetSelectedAttributes(ZTObjArr &out) const;
 
 private:
     AttributeTreeCtrlLoader *m_loader;
