@@ -26,6 +26,8 @@ public:
     [[nodiscard]] virtual int32_t SavePriceRows(const IxUIDRef &document, const ZTObjArr &rows) = 0;
     [[nodiscard]] virtual int32_t SaveAttributeRows(const IxUIDRef &document, const ZTObjArr &rows) = 0;
     [[nodiscard]] virtual int32_t SavePropertyRows(const IxUIDRef &document, const ZTObjArr &rows) = 0;
+    // Field types the user chooses added to the article as attributes.
+    [[nodiscard]] virtual int32_t AddAttributes(const IxUIDRef &document, const artKeyObj &article) = 0;
     // The article's attributes of the given keys (aflKeyObj) removed.
     [[nodiscard]] virtual int32_t DeleteAttributes(const IxUIDRef &document, const artKeyObj &article,
                                                    const ZTObjArr &keys) = 0;

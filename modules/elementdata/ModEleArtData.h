@@ -59,6 +59,10 @@ public:
     [[nodiscard]] int32_t SavePropertyRows(const IxUIDRef &document, const ZTObjArr &rows) override;
     [[nodiscard]] int32_t DeleteAttributes(const IxUIDRef &document, const artKeyObj &article,
                                            const ZTObjArr &keys) override;
+    // Field types chosen in the attribute selection (the article's catalogue and article types,
+    // its present attributes left out) added as the article's attributes, each once; 0 on
+    // Cancel, 0xE0039 without the article.
+    [[nodiscard]] int32_t AddAttributes(const IxUIDRef &document, const artKeyObj &article) override;
     // The attribute selection's result stored: one attribute row of the article's key and
     // variant for each field type (ftyKeyObj) in order, a field type chosen twice (shown under
     // two categories) once only; the first failure ends the inserts. The placeholders follow

@@ -2,6 +2,8 @@
 // the first failure ending the walk (what was stored stays stored); then the placeholders, the
 // position numbers and the palettes follow.
 #include "app/core/FrontDocumentSeam.h"
+#include "app/contracts/LanguageContext.h"
+#include "app/core/ModContextPtr.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/core/PageGeometry.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -18,11 +20,13 @@
 #include "ix/core/IxMsgUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
+#include "managers/objects/Article.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/elementdata/DlgSelectAttribute.h"
 #include "modules/elementdata/ElementPageRanges.h"
 #include "modules/elementdata/ModEleArtData.h"
 
@@ -328,4 +332,28 @@ int32_t ModEleArtData::StoreAttributeEdit(const IxUIDRef &document, const aflDat
             return rc;
     Finish(document, kAttributesChanged, true);
     return 0;
+}
+
+int32_t ModEleArtData::AddAttributes(const IxUIDRef &document, const artKeyObj &article) {
+    DataModelFactory *factory = Factory();
+    Article *loaded = factory ? ClientArticleMgr(factory).FindArticle(article, 0) : nullptr;
+    if (!loaded)
+        return VESKNGERR_ART_NOTFOUND;
+    DlgSelectAttribute dialog;
+    dialog.factory = factory;
+    ModContextPtr context;
+    if (context) {
+        LanguageContext language;
+        context->GetLanguage(language);
+        dialog.language.lankeyi = language.m_contentLanguage.lankeyi;
+    }
+    dialog.catalogType.ktykeyi = loaded->GetData().artktykeyi;
+    dialog.articleType.atykeyi = loaded->GetData().artatykeyi;
+    if (const int32_t rc = loaded->GetAttributeKeys(dialog.attributes))
+        return rc;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    return InsertChosenAttributes(document, article, dialog.attributes);
 }
