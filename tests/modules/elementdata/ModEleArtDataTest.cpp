@@ -305,6 +305,9 @@ TEST(ModEleArtDataAutomationTest, ReceiversRunWithoutPalettes) {
         EXPECT_EQ(module.Init(), 0);
         EXPECT_EQ(messages.GetCount(), 1) << "the message receiver is made in automation mode";
         EXPECT_EQ(module.CreatePalettes(), 0);
+        // Without a session the central configuration cannot be read: the separator stays.
+        EXPECT_EQ(module.ReadConfiguration(), 0);
+        EXPECT_EQ(module.GetDbItemSeparator(), ZTWString());
         ModEleArtDataMsgEventReceiver receiver;
         for (const int32_t id : ModEleArtDataMsgEventReceiver::kIds) {
             ZTBuffer empty;
