@@ -18,6 +18,7 @@ constexpr int32_t PRICE_LABEL_CATEGORY_NOT_FOUND = 0x10002D;
 // "Replacing component template for price label could not be found."
 constexpr int32_t PRICE_LABEL_TEMPLATE_NOT_FOUND = 0x10002E;
 constexpr int32_t LOGO_VARIANT_LOCKED = 0x10001A; // "The logo variant is locked."
+constexpr int32_t PAGE_RANGE_INVALID = 0x100013;  // "The selected page range is not valid."
 // "The logo variant cannot be used because the current date is outside of the valid range of one
 // or more of the contained assets."
 constexpr int32_t LOGO_VARIANT_OUT_OF_DATES = 0x10004A;
