@@ -266,7 +266,37 @@ ZTWPath RecoveredFile(DataModelFactory *factory, const DocParam &record) {
     return files.GetPath(key, kind, record._nVersion, record._nDokKey, record._nKavKey);
 }
 
+// A local copy is one file in the cache: an empty or relative path, or a folder, is refused, so
+// that a path gone wrong never takes a folder with it. Nothing there is no error.
+int32_t DeleteLocalFile(ZTWPath file) {
+    if (file.GetPartCount() == 0 || !(file.IsAbsolute() || file.HasVolume()))
+        return ZTErr::FILE_INVALID;
+    const int32_t kind = file.GetKind();
+    if (kind == ZTWPath::KIND_UNKNOWN)
+        return 0;
+    if (kind != ZTWPath::KIND_FILE)
+        return ZTErr::FILE_INVALID;
+    return file.Remove();
+}
+
 } // namespace mod_doku_ui
+
+int32_t ModDokuUI::DeleteLocalCopy(const ZTWPath &file) {
+    return DeleteLocalFile(file);
+}
+
+void ModDokuUI::ShowFailedOpen(int32_t rc, const char *what) {
+    VeskLayoutAppImpl *app = GetApp();
+    if (app && app->GetAutomationMode()) {
+        if (SubErrHand *log = SubErrHand::GetInstance()) {
+            ZTString line;
+            line.Format("%s not opened: 0x%X", what, static_cast<unsigned>(rc));
+            ZTDiscard(log->WriteLogA(line), "a log line that cannot be written is lost");
+        }
+    } else {
+        IxErrorAlert(rc);
+    }
+}
 
 int32_t ModDokuUI::DescribeRecovered(int32_t index, ZTWString &text, int32_t &drop) {
     VeskLayoutAppImpl *app = GetApp();
@@ -276,6 +306,11 @@ int32_t ModDokuUI::DescribeRecovered(int32_t index, ZTWString &text, int32_t &dr
         return ZTErr::FUNCTION_NOT_IMPLEMENTED;
     const DocParam &record = *m_recovered.At(index);
     const bool variantFile = IsVariantFileRecord(record);
+    // Neither file nor template: nothing to offer or to open.
+    if (!variantFile && record._nVgbKey == 0) {
+        drop = 1;
+        return 0;
+    }
     ZTWString lockUser;
     if (const int32_t rc = variantFile ? ClientDvfMgr(factory).LockHolder(dvfKeyObj(record._nDvfKey), lockUser)
                                        : ClientVgbMgr(factory).GetLockUser(vgbKeyObj(record._nVgbKey), lockUser)) {
@@ -318,9 +353,8 @@ void ModDokuUI::DiscardRecovered(int32_t index, int32_t deleteFile) {
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     DocParam *record = m_recovered.At(index);
     if (deleteFile && factory) {
-        ZTWPath file = RecoveredFile(factory, *record);
-        if (file.Exists())
-            ZTDiscard(file.DeleteTree(), "a file left behind is overwritten by the next open");
+        ZTDiscard(DeleteLocalCopy(RecoveredFile(factory, *record)),
+                  "a file left behind is overwritten by the next open");
     }
     m_recovered.RemoveAt(index);
     delete record;
@@ -343,8 +377,10 @@ int32_t ModDokuUI::LoadRecoveredDocuments() {
             rc = choices.Add(text, i);
         ++i;
     }
-    if (rc != 0)
+    if (rc != 0) {
+        ShowFailedOpen(rc, "Recovered documents");
         return rc;
+    }
     ZTKeyArr chosen;
     if (choices.GetCount() > 0) {
         DlgSelect dialog(kRecoveredTitle);
@@ -352,8 +388,10 @@ int32_t ModDokuUI::LoadRecoveredDocuments() {
         // 12: several rows, at least one.
         if ((rc = dialog.Init(choices, &chosen, kRecoveredCaption, 12, ZTWString())) != 0)
             return rc;
+        // Cancel decides nothing: the local files hold unsaved work, so every record waits for
+        // the next login. Only the rows left out of an OK are discarded.
         if (dialog.DoModal() != 0 || dialog.GetResult() != dialog.GetOkButtonId())
-            chosen.FreeBlock();
+            return 0;
     }
     for (int32_t i = m_recovered.GetCount() - 1; i >= 0; --i)
         if (chosen.Find(i) < 0)
@@ -404,9 +442,37 @@ int32_t ModDokuUI::OpenRecoveredDocument() {
         if (rc == 0)
             rc = added;
     }
+    // Told before anything else starts; the records left wait for the next login.
+    if (rc != 0)
+        ShowFailedOpen(rc, "Recovered document");
     if (rc == 0 && m_recovered.GetCount() > 0)
         rc = IxMsgUtils::PostMessage(kMessageOpenRecovered, 0, ZTWString());
     return rc;
+}
+
+int32_t ModDokuUI::ReleaseRecovered(int32_t variantFile, int32_t templ, const ZTWPath &path, int32_t keep) {
+    for (int32_t i = 0; i < m_openedRecovered.GetCount();) {
+        DocParam *record = m_openedRecovered.At(i);
+        const bool match = variantFile != 0 ? record->_nDvfKey == variantFile
+                                            : record->_nDvfKey == 0 && record->_nVgbKey == templ;
+        if (!match) {
+            ++i;
+            continue;
+        }
+        if (!keep)
+            ZTDiscard(DeleteLocalCopy(path), "a file left behind is overwritten by the next open");
+        m_openedRecovered.RemoveAt(i);
+        delete record;
+    }
+    return 0;
+}
+
+int32_t ModDokuUI::ReleaseRecoveredVariantFile(const dvfKeyObj &file, const ZTWPath &path, int32_t keep) {
+    return file.dvfkeyi != 0 ? ReleaseRecovered(file.dvfkeyi, 0, path, keep) : 0;
+}
+
+int32_t ModDokuUI::ReleaseRecoveredTemplate(const vgbKeyObj &templ, const ZTWPath &path, int32_t keep) {
+    return templ.vgbkeyi != 0 ? ReleaseRecovered(0, templ.vgbkeyi, path, keep) : 0;
 }
 
 int32_t ModDokuUI::QueueDocumentToOpen(const DocParam &param) {
@@ -438,18 +504,8 @@ int32_t ModDokuUI::OpenQueuedDocument() {
     }
     DropFirstQueued();
     // Each failed open is told before the next one starts, so none vanishes behind the post.
-    if (rc != 0) {
-        VeskLayoutAppImpl *app = GetApp();
-        if (app && app->GetAutomationMode()) {
-            if (SubErrHand *log = SubErrHand::GetInstance()) {
-                ZTString line;
-                line.Format("Queued document not opened: 0x%X", static_cast<unsigned>(rc));
-                ZTDiscard(log->WriteLogA(line), "a log line that cannot be written is lost");
-            }
-        } else {
-            IxErrorAlert(rc);
-        }
-    }
+    if (rc != 0)
+        ShowFailedOpen(rc, "Queued document");
     if (m_queue.GetCount() > 0)
         return IxMsgUtils::PostMessage(kMessageOpenQueued, 0, ZTWString());
     return rc;

@@ -7,10 +7,13 @@
 #include "app/contracts/IModDokuUI.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "base/core/string/ZTWString.h"
+#include "base/io/file/ZTWPath.h"
 
 #include <cstdint>
 
 class Document;
+class dvfKeyObj;
+class vgbKeyObj;
 class IxPallete;
 
 class ModDokuUI : public ModVeskLayoutBase, public IModDokuUI {
@@ -48,12 +51,21 @@ public:
     const DocParam *GetRecoveredDocument(int32_t index) const { return m_recovered.At(index); }
     int32_t GetOpenedRecoveredCount() const { return m_openedRecovered.GetCount(); }
     // Message 1103: the user chooses among the records not locked by another user; the local
-    // files of the others are deleted. A database error stops before the dialog and keeps the
-    // records for the next login.
+    // files of the rows left out of an OK are deleted, Cancel keeps every record for the next
+    // login. A database error is shown (logged in automation) and stops before the dialog,
+    // keeping the records.
     [[nodiscard]] int32_t LoadRecoveredDocuments();
     // Message 1104: the first record opened at its recorded version and moved to the opened
-    // ones; the next waits for the next delivery, unless the open failed.
+    // ones; the next waits for the next delivery, unless the open failed: that is shown (logged
+    // in automation) and the rest wait for the next login.
     [[nodiscard]] int32_t OpenRecoveredDocument();
+    // A closed document's opened recovered records dropped, and its local copy at the path deleted
+    // unless it is kept (a single file only: a folder or a relative path is left alone). 0.
+    [[nodiscard]] int32_t ReleaseRecoveredVariantFile(const dvfKeyObj &file, const ZTWPath &path, int32_t keep);
+    [[nodiscard]] int32_t ReleaseRecoveredTemplate(const vgbKeyObj &templ, const ZTWPath &path, int32_t keep);
+    // Deletes the one file at the path; 0x70016 for an empty or relative path or a folder, 0 when
+    // nothing is there.
+    [[nodiscard]] static int32_t DeleteLocalCopy(const ZTWPath &file);
 
     [[nodiscard]] int32_t QueueDocumentToOpen(const DocParam &param) override;
     int32_t GetQueuedCount() const { return m_queue.GetCount(); }
@@ -94,6 +106,9 @@ private:
     // The record at the index removed and deleted, its local file with it when asked.
     void DiscardRecovered(int32_t index, int32_t deleteFile);
     [[nodiscard]] int32_t OpenRecoveredTemplate(const DocParam &record);
+    [[nodiscard]] int32_t ReleaseRecovered(int32_t variantFile, int32_t templ, const ZTWPath &path, int32_t keep);
+    // Shown with a user, logged as "<what> not opened: 0x…" in automation mode.
+    void ShowFailedOpen(int32_t rc, const char *what);
 
     DocParamArr m_recovered;
     DocParamArr m_queue;

@@ -1,6 +1,9 @@
 #include "modules/documents/ModDokuUIMsgEventReceiver.h"
 
 #include "app/contracts/DocParam.h"
+#include "app/core/UnattendedWork.h"
+#include "managers/proxies/DocumentFileMgr.h"
+#include "services/vfs/FileManager.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTString.h"
 #include "base/io/file/ZTWPath.h"
@@ -24,12 +27,15 @@
 
 namespace {
 constexpr int32_t kDocumentClosed = 8;
+constexpr int32_t kDocumentClosing = 1008;
+// The file kind of a variant file's local copy.
+constexpr int32_t kLocalCopyKind = 0;
 constexpr int32_t kDocumentOpened = 1003;
 constexpr int32_t kCurrentDocumentChanged = 1000;
 } // namespace
 
 int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
-    for (int32_t id : {kDocumentClosed, kDocumentOpened, ModDokuUI::kMessageOpenQueued, ModDokuUI::kMessageLoadRecovered,
+    for (int32_t id : {kDocumentClosed, kDocumentOpened, kDocumentClosing, ModDokuUI::kMessageOpenQueued, ModDokuUI::kMessageLoadRecovered,
                        ModDokuUI::kMessageOpenRecovered})
         if (const int32_t rc = Subscribe(id); rc != 0)
             return rc;
@@ -52,6 +58,10 @@ int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader
         UIDMessage message(id);
         if (reader.Read(message) == 0)
             OnDocOpened(message.m_handle);
+    } else if (id == kDocumentClosing) {
+        UIDMessage message(id);
+        if (reader.Read(message) == 0)
+            OnDocClosing(message.m_handle);
     }
     return 0;
 }
@@ -87,7 +97,30 @@ int32_t ModDokuUIMsgEventReceiver::RecordRecovered(const IxUIDRef &document, con
     ZTWPath file;
     if (const int32_t rc = IxDocUtils::GetDocFilePath(document, file))
         return rc;
+    // The cache names the file by its version; the slug may lag behind a save the crash cut off.
+    if (const int32_t version = FileManager::VersionFromFileName(slug.dvfkey, kLocalCopyKind, file.GetName());
+        version >= 0)
+        record._nVersion = uint16_t(version);
     const int32_t saved = IxDocUtils::SaveDocumentToPath(document, file);
     const int32_t added = m_module.AddRecoveredDocument(record);
     return saved != 0 ? saved : added;
+}
+
+// Runs ahead of the core receiver's close, while the database document is still there: a
+// recovered record of the file is released, and its local copy deleted unless the file still has
+// to go to the file server.
+void ModDokuUIMsgEventReceiver::OnDocClosing(const IxUIDRef &document) {
+    VeskLayoutAppImpl *app = m_module.GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    DokSlug slug;
+    if (!factory || !NoBatchWorkRunning(0) || IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
+        return;
+    const dvfKeyObj file(slug.dvfkey);
+    const Document *closing = DocumentMgr(factory).FindDocument(file);
+    if (!closing)
+        return;
+    const int16_t saved = closing->GetSavedVersion();
+    const ZTWPath path = DocumentFileMgr(factory).GetPath(file.dvfkeyi, kLocalCopyKind, saved, slug.dokkey, slug.kavkey);
+    const int32_t keep = saved != closing->GetVariantFileVersion() ? 1 : 0;
+    ZTDiscard(m_module.ReleaseRecoveredVariantFile(file, path, keep), "always 0");
 }
