@@ -474,7 +474,9 @@ TEST_F(HostDocumentsTest, ADocumentReopenedAfterACrashIsRecoveredFromItsOpenAndK
     EXPECT_TRUE(std::filesystem::is_regular_file(path)) << "the local copy stays in the cache";
     EXPECT_EQ(host.OpenRecovered(path, &error), nullptr) << "open already";
     EXPECT_FALSE(error.empty());
-    ASSERT_TRUE(host.Close(recovered));
+    // Closed as a crash leaves it, without the file handler: its file is free again.
+    host.CloseDocument(recovered);
+    EXPECT_EQ(hostsim::HostDocuments::Get().FindByFile(path), nullptr);
     TakeEvents();
 
     IDataBase *plain = host.Open(path, &error);
