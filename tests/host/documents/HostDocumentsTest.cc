@@ -451,6 +451,17 @@ TEST_F(HostDocumentsTest, ARecoveredDocumentOnceSavedIsLeftAloneByThePlugin) {
     EXPECT_EQ(Count(events, "OnSaveDoc One"), 0u) << ::testing::PrintToString(events);
     EXPECT_EQ(Count(events, "OnBeforeCloseDoc One"), 0u) << ::testing::PrintToString(events);
     EXPECT_EQ(Count(events, "OnCloseDoc"), 0u) << ::testing::PrintToString(events);
+
+    // The file it was saved into opens as any other: heard of, saved and closed with its events.
+    std::string error;
+    IDataBase *again = host.Open(PathOf("one.vdoc"), &error);
+    ASSERT_NE(again, nullptr) << error;
+    ASSERT_TRUE(host.Save(again));
+    ASSERT_TRUE(host.Close(again));
+    const auto reopened = TakeEvents();
+    EXPECT_EQ(Count(reopened, "OnOpenDoc One"), 1u) << ::testing::PrintToString(reopened);
+    EXPECT_EQ(Count(reopened, "OnSaveDoc One"), 1u) << ::testing::PrintToString(reopened);
+    EXPECT_EQ(Count(reopened, "OnBeforeCloseDoc One"), 1u) << ::testing::PrintToString(reopened);
 }
 
 // After a crash the host reopens the saved file from its recovery data: the plug-in hears of the

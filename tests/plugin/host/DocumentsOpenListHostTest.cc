@@ -280,6 +280,11 @@ TEST_F(DocumentsOpenListHostTest, ADocumentReopenedAfterACrashIsOfferedAtTheNext
     EXPECT_EQ(hostsim::HostLayout::GetChildren(reopened, host->LayerOf(reopened)).size(), 1u)
         << "the frame added before the crash is there";
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT dvfbenc FROM dvf WHERE dvfkeyi = 24000600"), kUser);
+    // Opened at its recorded version, the document update takes it as recovered: none of its
+    // placed components is older than the database's, so they stay as they are.
+    log = Log();
+    EXPECT_NE(log.find("Recovered document: Preserve components in document"), std::string::npos)
+        << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
     EXPECT_TRUE(host->TakeAlerts().empty());
 }
 
