@@ -28,6 +28,7 @@
 namespace {
 constexpr int32_t kDocumentClosed = 8;
 constexpr int32_t kDocumentClosing = 1008;
+constexpr int32_t kElementActivated = 1028;
 // The file kind of a variant file's local copy.
 constexpr int32_t kLocalCopyKind = 0;
 constexpr int32_t kDocumentOpened = 1003;
@@ -35,7 +36,7 @@ constexpr int32_t kCurrentDocumentChanged = 1000;
 } // namespace
 
 int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
-    for (int32_t id : {kDocumentClosed, kDocumentOpened, kDocumentClosing, ModDokuUI::kMessageOpenQueued, ModDokuUI::kMessageLoadRecovered,
+    for (int32_t id : {kDocumentClosed, kDocumentOpened, kDocumentClosing, kElementActivated, ModDokuUI::kMessageOpenQueued, ModDokuUI::kMessageLoadRecovered,
                        ModDokuUI::kMessageOpenRecovered})
         if (const int32_t rc = Subscribe(id); rc != 0)
             return rc;
@@ -58,6 +59,8 @@ int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader
         UIDMessage message(id);
         if (reader.Read(message) == 0)
             OnDocOpened(message.m_handle);
+    } else if (id == kElementActivated) {
+        OnElementActivated();
     } else if (id == kDocumentClosing) {
         UIDMessage message(id);
         if (reader.Read(message) == 0)
@@ -123,4 +126,17 @@ void ModDokuUIMsgEventReceiver::OnDocClosing(const IxUIDRef &document) {
     const ZTWPath path = DocumentFileMgr(factory).GetPath(file.dvfkeyi, kLocalCopyKind, saved, slug.dokkey, slug.kavkey);
     const int32_t keep = saved != closing->GetVariantFileVersion() ? 1 : 0;
     ZTDiscard(m_module.ReleaseRecoveredVariantFile(file, path, keep), "always 0");
+}
+
+// An element made active changes what the front document shows: it counts as changed and is
+// drawn again. Unattended nobody looks at it.
+void ModDokuUIMsgEventReceiver::OnElementActivated() {
+    VeskLayoutAppImpl *app = m_module.GetApp();
+    if (!app || app->GetAutomationMode())
+        return;
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return;
+    IxDocUtils::SetModified(front, 1);
+    IxDocUtils::RefreshDocument(front);
 }

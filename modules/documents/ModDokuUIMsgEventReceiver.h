@@ -1,8 +1,8 @@
 // The interactive documents module's messages: the queued documents opened one per delivery of
 // 1102, the recovered documents chosen (1103) and opened one per delivery (1104), a database
 // document that has opened announced as the current one (one the host restored recorded first),
-// a closing one's recovered record released, and the documents palette's rows read again after
-// any document closed.
+// a closing one's recovered record released, the front document refreshed when an element was
+// activated, and the documents palette's rows read again after any document closed.
 #pragma once
 
 #include "ix/core/IxMsgEventReceiver.h"
@@ -30,6 +30,8 @@ private:
     [[nodiscard]] int32_t RecordRecovered(const IxUIDRef &document, const DokSlug &slug);
     // A closing database document's recovered record released with its local copy.
     void OnDocClosing(const IxUIDRef &document);
+    // Message 1028: outside automation the front document marked changed and drawn again.
+    void OnElementActivated();
 
     ModDokuUI &m_module;
 };

@@ -932,4 +932,26 @@ TEST_F(ModDokuUIHostTest, ClosingARecoveredDatabaseDocumentReleasesItsRecord) {
     EXPECT_EQ(ui->GetOpenedRecoveredCount(), 1) << "the other file's record stays";
 }
 
+// An activated element marks the front document changed, only with a user. (This host has no
+// workspace utility: the redraw is not counted here.)
+TEST_F(ModDokuUIHostTest, AnActivatedElementMarksTheFrontDocumentChangedOnlyWithAUser) {
+    IDataBase *front = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    IDataBase *behind = OpenAs(kCover, kCoverVariant, kCoverFile, kCoverKav);
+    ASSERT_FALSE(HasFatalFailure());
+    host.driver.FrontDocument(front);
+    for (IDataBase *db : {front, behind})
+        static_cast<hostsim::HostDataBase *>(db)->SetModified(false);
+    struct Case {
+        int32_t automation;
+        bool changed;
+    } cases[] = {{1, false}, {0, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.automation);
+        ZTDiscard(app->SetAutomationMode(c.automation), "answers the mode before");
+        ASSERT_EQ(messages.Deliver(1028, ZTBuffer(), nullptr, ZTWString()), 0);
+        EXPECT_EQ(host.driver.IsModified(front), c.changed);
+        EXPECT_FALSE(host.driver.IsModified(behind)) << "only the front document";
+    }
+}
+
 } // namespace mod_doku_ui_test
