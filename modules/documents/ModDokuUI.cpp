@@ -52,12 +52,15 @@
 #include "datamodel/katData.h"
 #include "datamodel/ktyData.h"
 #include "ix/window/IxPallete.h"
+#include "ix/core/IxNotify.h"
+#include "datamodel/dokData.h"
 #include "ix/window/IxWindowManager.h"
 #include "managers/objects/Catalog.h"
 
 #include <iterator>
 
 #include <new>
+#include <string>
 
 namespace mod_doku_ui {
 
@@ -277,6 +280,16 @@ int32_t DeleteLocalFile(ZTWPath file) {
     if (kind != ZTWPath::KIND_FILE)
         return ZTErr::FILE_INVALID;
     return file.Remove();
+}
+
+// The notice as the progress display takes it: 8-bit text, a character beyond it as '?'.
+ZTString EightBit(const ZTWString &text) {
+    std::string out;
+    for (int32_t i = 0; i < text.GetLength(); ++i) {
+        const char16_t c = text.GetAt(i);
+        out += c < 0x100 ? static_cast<char>(c) : '?';
+    }
+    return ZTString(out.c_str());
 }
 
 } // namespace mod_doku_ui
@@ -624,6 +637,92 @@ int32_t ModDokuUI::AutoPlaceComponents(const IxUIDRef &document) {
     place->SetDocument(factory && !document.IsNull() ? GetDocDbContext(factory, document) : nullptr);
     // The command path owns the command from here and keeps it for undo.
     return IxCmdUtils::ProcessCommand(document, place);
+}
+
+ZTWString ModDokuUI::GetDocumentLabel(const dokKeyObj &document) {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    dokData row;
+    katData catalogue;
+    if (!factory || ClientDokMgr(factory).LoadByKey(document, row, 0) != 0 ||
+        ClientKatMgr(factory).LoadByKey(katKeyObj(row.dokkatkeyi), catalogue, 0) != 0)
+        return ZTWString();
+    ZTWString label = catalogue.katbezc;
+    label += u" ";
+    label += GetTextById(kTextWorkingPages);
+    ZTWString pages;
+    if (row.doksnli != row.doksnei)
+        pages.Format(u" %i - %i", static_cast<int>(row.doksnei), static_cast<int>(row.doksnli));
+    else
+        pages.Format(u" %i", static_cast<int>(row.doksnei));
+    label += pages;
+    return label;
+}
+
+void ModDokuUI::ShowLockedForCompression(const dokKeyObj &document) {
+    ZTWString text = GetTextById(kTextCompressLocked);
+    text.Replace(u"<DOKNAME>", GetDocumentLabel(document).GetText(), 0);
+    ZTDiscard(IxModalAlert(text, IxAlertOk, 3, IxAlertOk), "OK alone");
+}
+
+int32_t ModDokuUI::CompressWithProgress(const ZTObjArr &documents) {
+    ModDokuPtr core;
+    if (!core)
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    VeskLayoutAppImpl *app = GetApp();
+    IxNotify *progress = app ? app->GetProgressNotifier() : nullptr;
+    if (progress) {
+        progress->Begin(0);
+        ZTDiscard(progress->Update(EightBit(GetTextById(kTextCompressing)).GetText(), 0),
+                  "the compression is not cancelled from its notice");
+    }
+    const int32_t rc = core->CompressDocuments(documents);
+    if (progress && progress->IsBusy())
+        progress->End();
+    return rc;
+}
+
+int32_t ModDokuUI::CompressDocumentList(const ZTObjArr &documents) {
+    ModDokuPtr core;
+    if (documents.GetCount() == 0)
+        return 0;
+    if (!core)
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    // Each document's lock is asked alone, so that one locked document spares the others.
+    const auto lockedAlone = [&core](const dokKeyObj &document, int32_t &locked) {
+        ZTObjArr one;
+        if (const int32_t rc = one.Add(document))
+            return rc;
+        int32_t error = 0;
+        locked = core->AnyVariantFileLocked(one, &error);
+        return error;
+    };
+    const auto *first = static_cast<const dokKeyObj *>(documents.GetAt(0));
+    int32_t locked = 0;
+    if (const int32_t rc = lockedAlone(*first, locked))
+        return rc;
+    if (locked) {
+        ShowLockedForCompression(*first);
+    } else {
+        ZTObjArr one;
+        if (const int32_t rc = one.Add(*first))
+            return rc;
+        if (const int32_t rc = CompressWithProgress(one))
+            return rc;
+    }
+    ZTObjArr rest;
+    for (int32_t i = 1; i < documents.GetCount(); ++i) {
+        const auto *document = static_cast<const dokKeyObj *>(documents.GetAt(i));
+        if (const int32_t rc = lockedAlone(*document, locked))
+            return rc;
+        if (locked) {
+            ShowLockedForCompression(*document);
+            continue;
+        }
+        if (const int32_t rc = rest.Add(*document))
+            return rc;
+    }
+    return rest.GetCount() > 0 ? CompressWithProgress(rest) : 0;
 }
 
 ModVeskLayoutBase *MakeModDokuUI() {

@@ -12,6 +12,8 @@
 #include <cstdint>
 
 class Document;
+class ZTObjArr;
+class dokKeyObj;
 class dvfKeyObj;
 class vgbKeyObj;
 class IxPallete;
@@ -26,6 +28,8 @@ public:
     static constexpr int32_t kRecoveredTitle = 0x602BA, kRecoveredCaption = 0x602BC, kRecoveredVariantFile = 0x602BD,
                              kRecoveredTemplate = 0x6005D, kRecoveredOne = 0x6029B, kRecoveredMany = 0x6029C;
     // The option bits handed to the documents palette.
+    // The compression's texts: the locked note, the progress notice, "WP" of a document label.
+    static constexpr int32_t kTextCompressLocked = 0x607A4, kTextCompressing = 0x607A9, kTextWorkingPages = 0x60049;
     static constexpr int32_t kShowStatusDetails = 0x1, kShowCorrectionCounts = 0x2, kVariantGroupInfo = 0x4,
                              kShowOutOfDate = 0x10;
 
@@ -90,6 +94,13 @@ public:
     [[nodiscard]] int32_t GenerateIndex(const IxUIDRef &document) override;
     [[nodiscard]] int32_t AutoPlaceComponents(const IxUIDRef &document) override;
 
+    // The documents (dokKeyObj) compressed on the server: the first alone, the others not locked
+    // together; each locked one is told by its label and left out. 0 or the first error of a lock
+    // check or a compression.
+    [[nodiscard]] int32_t CompressDocumentList(const ZTObjArr &documents);
+    // "<catalogue> WP <first>[ - <last>]"; empty when a row cannot be read.
+    ZTWString GetDocumentLabel(const dokKeyObj &document);
+
     int32_t GetCheckBeforeClose() const override { return m_checkBeforeClose; }
     int32_t GetOptionBits() const { return m_options; }
     int32_t ShowsLayoutVariantsOnlyForDefaultVariant() const override { return m_onlyDefaultVariant; }
@@ -106,6 +117,10 @@ private:
     // The record at the index removed and deleted, its local file with it when asked.
     void DiscardRecovered(int32_t index, int32_t deleteFile);
     [[nodiscard]] int32_t OpenRecoveredTemplate(const DocParam &record);
+    // The documents compressed in one call behind the progress notice.
+    [[nodiscard]] int32_t CompressWithProgress(const ZTObjArr &documents);
+    // The note that the document is skipped for a locked variant file.
+    void ShowLockedForCompression(const dokKeyObj &document);
     [[nodiscard]] int32_t ReleaseRecovered(int32_t variantFile, int32_t templ, const ZTWPath &path, int32_t keep);
     // Shown with a user, logged as "<what> not opened: 0x…" in automation mode.
     void ShowFailedOpen(int32_t rc, const char *what);

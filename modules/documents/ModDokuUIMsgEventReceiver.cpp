@@ -1,6 +1,11 @@
 #include "modules/documents/ModDokuUIMsgEventReceiver.h"
 
 #include "app/contracts/DocParam.h"
+#include "ix/core/IxAlert.h"
+#include "datamodel/dokData.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "app/core/KeyArrMessage.h"
 #include "app/core/UnattendedWork.h"
 #include "managers/proxies/DocumentFileMgr.h"
 #include "services/vfs/FileManager.h"
@@ -29,6 +34,7 @@ namespace {
 constexpr int32_t kDocumentClosed = 8;
 constexpr int32_t kDocumentClosing = 1008;
 constexpr int32_t kElementActivated = 1028;
+constexpr int32_t kCompressDocuments = 1112;
 // The file kind of a variant file's local copy.
 constexpr int32_t kLocalCopyKind = 0;
 constexpr int32_t kDocumentOpened = 1003;
@@ -36,7 +42,8 @@ constexpr int32_t kCurrentDocumentChanged = 1000;
 } // namespace
 
 int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
-    for (int32_t id : {kDocumentClosed, kDocumentOpened, kDocumentClosing, kElementActivated, ModDokuUI::kMessageOpenQueued, ModDokuUI::kMessageLoadRecovered,
+    for (int32_t id : {kDocumentClosed, kDocumentOpened, kDocumentClosing, kElementActivated, kCompressDocuments,
+                       ModDokuUI::kMessageOpenQueued, ModDokuUI::kMessageLoadRecovered,
                        ModDokuUI::kMessageOpenRecovered})
         if (const int32_t rc = Subscribe(id); rc != 0)
             return rc;
@@ -59,6 +66,10 @@ int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader
         UIDMessage message(id);
         if (reader.Read(message) == 0)
             OnDocOpened(message.m_handle);
+    } else if (id == kCompressDocuments) {
+        KeyArrMessage message(id);
+        if (reader.Read(message) == 0)
+            OnCompressDocuments(message.m_keys);
     } else if (id == kElementActivated) {
         OnElementActivated();
     } else if (id == kDocumentClosing) {
@@ -139,4 +150,19 @@ void ModDokuUIMsgEventReceiver::OnElementActivated() {
         return;
     IxDocUtils::SetModified(front, 1);
     IxDocUtils::RefreshDocument(front);
+}
+
+// The keys are the first document, the catalogue variant of them all, then the further documents.
+void ModDokuUIMsgEventReceiver::OnCompressDocuments(const ZTKeyArr &keys) {
+    if (keys.GetCount() < 2)
+        return;
+    const int32_t variant = keys.GetAt(1);
+    ZTObjArr documents;
+    int32_t rc = documents.Add(dokKeyObj(keys.GetAt(0), variant));
+    for (int32_t i = 2; rc == 0 && i < keys.GetCount(); ++i)
+        rc = documents.Add(dokKeyObj(keys.GetAt(i), variant));
+    if (rc == 0)
+        rc = m_module.CompressDocumentList(documents);
+    if (rc != 0)
+        IxErrorAlert(rc);
 }

@@ -2,7 +2,7 @@
 // 1102, the recovered documents chosen (1103) and opened one per delivery (1104), a database
 // document that has opened announced as the current one (one the host restored recorded first),
 // a closing one's recovered record released, the front document refreshed when an element was
-// activated, and the documents palette's rows read again after any document closed.
+// activated, the documents a close lists compressed, and the documents palette's rows read again after any document closed.
 #pragma once
 
 #include "ix/core/IxMsgEventReceiver.h"
@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class DokSlug;
+class ZTKeyArr;
 class IxUIDRef;
 class ModDokuUI;
 
@@ -32,6 +33,8 @@ private:
     void OnDocClosing(const IxUIDRef &document);
     // Message 1028: outside automation the front document marked changed and drawn again.
     void OnElementActivated();
+    // Message 1112: the documents of the keys compressed; an error shown.
+    void OnCompressDocuments(const ZTKeyArr &keys);
 
     ModDokuUI &m_module;
 };

@@ -11,6 +11,12 @@
 #include "tests/app/ui/UiTestHooks.h"
 #include "app/contracts/IModDoku.h"
 #include "app/core/KeyMessage.h"
+#include "managers/proxies/ClientKatMgr.h"
+#include "managers/proxies/ClientDokMgr.h"
+#include "datamodel/katData.h"
+#include "datamodel/dokData.h"
+#include "base/core/container/ZTObjArr.h"
+#include "app/core/KeyArrMessage.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/core/RecentFiles.h"
@@ -259,6 +265,30 @@ public:
         return 0;
     }
     int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
+    std::set<int32_t> locked; // documents with a locked variant file
+    std::set<int32_t> lockFails;
+    int32_t AnyVariantFileLocked(const ZTObjArr &documents, int32_t *error) override {
+        *error = 0;
+        for (int32_t i = 0; i < documents.GetCount(); ++i) {
+            const int32_t key = static_cast<const dokKeyObj *>(documents.GetAt(i))->dokkeyi;
+            if (lockFails.count(key)) {
+                *error = kOpenFailed;
+                return 0;
+            }
+            if (locked.count(key))
+                return 1;
+        }
+        return 0;
+    }
+    int32_t CompressDocuments(const ZTObjArr &documents) override {
+        std::string line = "compress";
+        for (int32_t i = 0; i < documents.GetCount(); ++i) {
+            const auto *key = static_cast<const dokKeyObj *>(documents.GetAt(i));
+            line += " " + std::to_string(key->dokkeyi) + "/" + std::to_string(key->dokkavkeyi);
+        }
+        g_trace.push_back(line);
+        return 0;
+    }
     const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
     int32_t IsSingleVariantOpen() const override { return 0; }
 
@@ -952,6 +982,85 @@ TEST_F(ModDokuUIHostTest, AnActivatedElementMarksTheFrontDocumentChangedOnlyWith
         EXPECT_EQ(host.driver.IsModified(front), c.changed);
         EXPECT_FALSE(host.driver.IsModified(behind)) << "only the front document";
     }
+}
+
+// The compression's texts, as the system words them.
+class CompressionTexts : public ZTTextHandler {
+public:
+    CompressionTexts() { ZTSetApplicationTextHandler(this); }
+    ~CompressionTexts() override { ZTSetApplicationTextHandler(nullptr); }
+    int32_t GetText(int32_t key, ZTWString &out) override {
+        out = key == ModDokuUI::kTextCompressLocked
+                  ? u"The document <DOKNAME> cannot be compressed because at least one variant is locked."
+              : key == ModDokuUI::kTextWorkingPages ? u"WP"
+                                                    : u"";
+        return 0;
+    }
+};
+
+std::vector<std::string> g_alertTexts;
+int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_alertTexts.push_back(Narrow(text.GetText()));
+    g_trace.push_back("alert");
+    return IxAlertOk;
+}
+
+// A close lists the first document, the catalogue variant and the further documents: the first is
+// compressed alone, a locked one is told by its label and left out, the others go in one call.
+TEST_F(ModDokuUIOpenTest, ClosedDocumentsAreCompressedFirstAloneThenTheRestLeavingOutTheLockedOnes) {
+    CompressionTexts texts;
+    testsupport::ScopedSlot<IxAlertHook> recordAlerts{IxAlertHookSlot, RecordAlert};
+    g_alertTexts.clear();
+    const int32_t flyerDocument = flyer->GetDokKeyValue();
+    doku->locked = {flyerDocument};
+    KeyArrMessage message(1112, ZTKeyArr(), 0);
+    for (const int32_t key : {9901, kFlyerVariant, flyerDocument, 9903, 9904})
+        ASSERT_EQ(message.m_keys.Add(key), 0);
+    ASSERT_EQ(message.Write(), 0);
+    ASSERT_EQ(messages.Deliver(1112, message.GetBuffer(), nullptr, ZTWString()), 0);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"compress 9901/110", "alert", "compress 9903/110 9904/110"}));
+    ASSERT_EQ(g_alertTexts.size(), 1u);
+    const std::string label = Narrow(ui->GetDocumentLabel(dokKeyObj(flyerDocument, kFlyerVariant)).GetText());
+    EXPECT_NE(label.find(" WP "), std::string::npos) << label;
+    EXPECT_EQ(g_alertTexts[0], "The document " + label + " cannot be compressed because at least one variant is locked.");
+
+    // The first locked: only its note. One key, or none: nothing at all.
+    g_trace.clear();
+    doku->locked = {9901};
+    ZTObjArr first;
+    ASSERT_EQ(first.Add(dokKeyObj(9901, kFlyerVariant)), 0);
+    EXPECT_EQ(ui->CompressDocumentList(first), 0);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"alert"}));
+    g_trace.clear();
+    KeyArrMessage alone(1112, ZTKeyArr(), 0);
+    ASSERT_EQ(alone.m_keys.Add(9901), 0);
+    ASSERT_EQ(alone.Write(), 0);
+    ASSERT_EQ(messages.Deliver(1112, alone.GetBuffer(), nullptr, ZTWString()), 0);
+    EXPECT_TRUE(g_trace.empty());
+
+    // A failed lock check stops the rest and is the result.
+    doku->locked.clear();
+    doku->lockFails = {9903};
+    ZTObjArr three;
+    for (const int32_t key : {9901, 9903, 9904})
+        ASSERT_EQ(three.Add(dokKeyObj(key, kFlyerVariant)), 0);
+    EXPECT_EQ(ui->CompressDocumentList(three), TraceDoku::kOpenFailed);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"compress 9901/110"}));
+}
+
+// A label is the catalogue's name, "WP" and the working pages, the last only when it differs.
+TEST_F(ModDokuUIOpenTest, ADocumentsLabelNamesItsCatalogueAndWorkingPages) {
+    CompressionTexts texts;
+    const dokKeyObj key(flyer->GetDokKeyValue(), kFlyerVariant);
+    dokData row;
+    ASSERT_EQ(ClientDokMgr(factory).LoadByKey(key, row, 0), 0);
+    katData catalogue;
+    ASSERT_EQ(ClientKatMgr(factory).LoadByKey(katKeyObj(row.dokkatkeyi), catalogue, 0), 0);
+    std::string expected = Narrow(catalogue.katbezc.GetText()) + " WP " + std::to_string(row.doksnei);
+    if (row.doksnli != row.doksnei)
+        expected += " - " + std::to_string(row.doksnli);
+    EXPECT_EQ(Narrow(ui->GetDocumentLabel(key).GetText()), expected);
+    EXPECT_EQ(Narrow(ui->GetDocumentLabel(dokKeyObj(999999, kFlyerVariant)).GetText()), "") << "no such document";
 }
 
 } // namespace mod_doku_ui_test
