@@ -20,6 +20,10 @@
 #include "modules/compcmds/CmdApplyPageLayout.h"
 // The placement of an element.
 #include "modules/compcmds/CmdPlaceElem.h"
+// An element laid out by an element layout.
+#include "datamodel/rafData.h"
+#include "modules/compcmds/CmdApplyElementLayout.h"
+#include "modules/compcmds/CmdUnplaceElem.h"
 
 #include <new>
 
@@ -191,6 +195,33 @@ IxCommand *PlaceElem(VeskLayoutAppImpl *app, Document &document, const proKeyObj
     return command;
 }
 
+IxCommand *UnplaceElem(VeskLayoutAppImpl *app, Document &document, const proKeyObj &element) {
+    auto *command = new (std::nothrow) CmdUnplaceElem(app);
+    if (!command)
+        return nullptr;
+    command->SetDocument(&document);
+    command->SetElement(element);
+    return command;
+}
+
+IxCommand *ApplyElementLayout(VeskLayoutAppImpl *app, Document &document, const proKeyObj &element,
+                              const rafKeyObj &layout, int32_t applyGlobal, const ZTRealPoint *position,
+                              ZTNotify *progress) {
+    auto *command = new (std::nothrow) CmdApplyElementLayout(app);
+    if (!command)
+        return nullptr;
+    command->SetDocument(&document);
+    command->SetElement(element);
+    command->SetLayout(layout);
+    command->SetApplyGlobal(applyGlobal);
+    command->SetProgress(progress);
+    // The overflow the first pass leaves is resolved, and the layout applied again over it.
+    command->SetResolveOverflow(1);
+    if (position)
+        command->SetPosition(*position);
+    return command;
+}
+
 } // namespace component_command_makers
 
 CompCommandMakers ComponentCommandMakers() {
@@ -207,5 +238,7 @@ CompCommandMakers ComponentCommandMakers() {
     makers.updateElemComps = component_command_makers::UpdateElemComps;
     makers.applyPageLayout = component_command_makers::ApplyPageLayout;
     makers.placeElem = component_command_makers::PlaceElem;
+    makers.unplaceElem = component_command_makers::UnplaceElem;
+    makers.applyElementLayout = component_command_makers::ApplyElementLayout;
     return makers;
 }
