@@ -41,13 +41,13 @@ class ModuleSteps : public ElementLayoutApplySteps {
 public:
     ModuleSteps(VeskLayoutAppImpl *app, DataModelFactory *factory, const IxUIDRef &target, Document &document,
                 const proKeyObj &element, const rafKeyObj &layout, const ZTRealRect *area)
-        : m_app(app), m_factory(factory), m_target(target), m_document(document), m_element(element),
-          m_layout(layout), m_area(area) {}
+        : m_app(app), m_factory(factory), m_target(target), m_document(document), m_element(element), m_layout(layout),
+          m_area(area) {}
 
     int32_t SelectElementAndDocuments(int32_t &exists, int32_t &documents) override {
         ZTObjArr elements, catalog;
-        if (const int32_t rc = ClientElementMgr(m_factory).SelectElements(ElementSelector(m_element.prokeyi, 0),
-                                                                           elements, 0))
+        if (const int32_t rc =
+                ClientElementMgr(m_factory).SelectElements(ElementSelector(m_element.prokeyi, 0), elements, 0))
             return rc;
         if (const int32_t rc = DocumentMgr(m_factory).SelectCatalogDocuments(
                 CatalogDocumentSelector(m_document.GetDokKeyValue()), catalog, 0))
@@ -96,11 +96,10 @@ public:
         ZTRealPoint position;
         if (m_area)
             position = ZTRealPoint(m_area->left, m_area->top);
-        IxCommand *command =
-            makers.applyElementLayout
-                ? makers.applyElementLayout(m_app, m_document, m_element, m_layout, allVariants,
-                                            m_area ? &position : nullptr, Progress())
-                : nullptr;
+        IxCommand *command = makers.applyElementLayout
+                                 ? makers.applyElementLayout(m_app, m_document, m_element, m_layout, allVariants,
+                                                             m_area ? &position : nullptr, Progress())
+                                 : nullptr;
         if (!command)
             return ZTErr::ALLOCERR;
         // Its changes belong to the host document's own undo; the command keeps none.

@@ -287,8 +287,8 @@ int32_t ModCompDocDragReceiver::DropElementLayout(const ZTRealPoint &point, IxSt
         ZTObjArr own;
         if (const int32_t rc = components.SelectElementComponents(proKeyObj(element.prokeyi, 0), own))
             return rc;
-        if (own.GetCount() > 0 && IxModalAlert(GetTextById(kTextLayoutUnplaces), IxAlertYes | IxAlertNo, 1,
-                                               IxAlertNo) != IxAlertYes)
+        if (own.GetCount() > 0 &&
+            IxModalAlert(GetTextById(kTextLayoutUnplaces), IxAlertYes | IxAlertNo, 1, IxAlertNo) != IxAlertYes)
             return 0;
     }
     ModRasterPtr raster;
@@ -318,7 +318,6 @@ int32_t ModCompDocDragReceiver::DropElementLayout(const ZTRealPoint &point, IxSt
                 assignment->SetDeleted(1);
     }
     const double width = bounds.Width(), height = bounds.Height();
-    const ZTRealRect area(point.x - width / 2.0, point.y - height / 2.0, point.x + width / 2.0,
-                          point.y + height / 2.0);
+    const ZTRealRect area(point.x - width / 2.0, point.y - height / 2.0, point.x + width / 2.0, point.y + height / 2.0);
     return comp->ApplyElementLayout(target, document, element, layout, &area);
 }

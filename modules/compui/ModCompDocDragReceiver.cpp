@@ -60,8 +60,7 @@ int32_t ReadKeys(IxStorageReader &reader, ZTObjArr &keys) {
 bool IsTakenKind(int32_t kind) {
     using R = ModCompDocDragReceiver;
     return kind == R::kComponents || kind == R::kComponent || kind == R::kTextComponent || kind == R::kImage ||
-           kind == R::kImages ||
-           kind == R::kLogoVariant || kind == R::kTemplates || kind == R::kElementLayout;
+           kind == R::kImages || kind == R::kLogoVariant || kind == R::kTemplates || kind == R::kElementLayout;
 }
 
 // The modifier bits of Control.

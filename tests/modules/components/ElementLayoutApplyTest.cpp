@@ -71,12 +71,16 @@ TEST(ElementLayoutApplyTest, TheVariantsQuestionDecidesWhichComponentsAreRecorde
         std::vector<std::string> log;
     } cases[] = {
         {"Yes", 1, 2, 1, 0, IxAlertYes, {"select", kAsk, "unplace", "components", own, global, other, "apply 1"}},
-        {"No, modified", 1, 2, 1, 1, IxAlertNo,
+        {"No, modified",
+         1,
+         2,
+         1,
+         1,
+         IxAlertNo,
          {"select", kAsk, "unplace", "components", own, global, "save", "apply 0"}},
         {"one catalogue document", 1, 1, 1, 0, IxAlertYes, {"select", "unplace", "components", own, global, "apply 0"}},
         {"no variant document", 1, 3, 0, 0, IxAlertYes, {"select", "unplace", "components", own, global, "apply 0"}},
-        {"no element row", 0, 3, 1, 1, IxAlertYes,
-         {"select", "unplace", "components", own, global, "save", "apply 0"}},
+        {"no element row", 0, 3, 1, 1, IxAlertYes, {"select", "unplace", "components", own, global, "save", "apply 0"}},
     };
     for (const auto &c : cases) {
         ScriptedSteps steps;
@@ -101,8 +105,7 @@ TEST(ElementLayoutApplyTest, AFailureEndsTheRunWithItsCode) {
         {"unplace", {"select", kAsk, "unplace"}},
         {"components", {"select", kAsk, "unplace", "components"}},
         {"mark 2", {"select", kAsk, "unplace", "components", "mark 1/" + std::to_string(kVariant), "mark 2/0"}},
-        {"save",
-         {"select", kAsk, "unplace", "components", "mark 1/" + std::to_string(kVariant), "mark 2/0", "save"}},
+        {"save", {"select", kAsk, "unplace", "components", "mark 1/" + std::to_string(kVariant), "mark 2/0", "save"}},
         {"apply",
          {"select", kAsk, "unplace", "components", "mark 1/" + std::to_string(kVariant), "mark 2/0", "save",
           "apply 0"}},

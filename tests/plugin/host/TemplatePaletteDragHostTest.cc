@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,6 +20,7 @@
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
@@ -653,14 +656,27 @@ protected:
     static constexpr int32_t kDocument = 19100400, kLayout = 19100500, kFile = 19100600, kNorth = 19100200;
     static constexpr int32_t kStrawberryLayout = 19101001, kStrawberryStory = 19101006;
 
+    // The session writes the placement trace into its log.
     void SetUp() override {
         m_database = folder.Local("demo.db");
-        ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, "EDITOR", "Editor-Pass2",
-                                                                VESK_PLUGIN_MODULE, m_env, host));
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        s_standin->CopyDemoDatabase(m_database);
+        host = plugintest::StartDeskHost(folder, m_env);
+        ASSERT_NO_FATAL_FAILURE(plugintest::WriteDeskProfile(folder, m_database, s_standin, "EDITOR", "Editor-Pass2",
+                                                             {{"LogFile", "ComponentPlacement", "1"}}));
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
     void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
+    void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
+    // The session's log from the given size on.
+    std::string Log(size_t from = 0) const {
+        std::ifstream in(folder.Local("profile") + "/CS/ZI6.log", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return from < text.size() ? text.substr(from) : "";
+    }
     void OpenStrawberryWeek() {
         IDataBase *built = host->NewDocument("Strawberry week");
         ASSERT_NE(built, nullptr);
@@ -1010,6 +1026,120 @@ TEST_F(StrawberryWeekHostTest, TheLayoutObjectPutFromTheElementListCarriesItsSlu
                     "AND length(thnthnb) > 0"),
               "1")
         << "a thumbnail";
+}
+
+// The teapot's image marked no longer usable in the test's copy: "Put into doc." on the asset
+// says so once and places nothing; the layout object put next has its story, and the placement
+// trace names it; once saved, the asset's row is as it was and no row was added.
+TEST_F(StrawberryWeekHostTest, AnExpiredAssetIsRefusedOnceAndLeavesTheNextPlacementWhole) {
+    constexpr int32_t kTeapot = 19101002;
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string teapotRow =
+        "SELECT komplas || ',' || ifnull(komdokkeyi, 0) || ',' || komvnrs FROM kom WHERE komkeyi = 19101002";
+    const std::string teapotBefore = Query(teapotRow), rowsBefore = Query("SELECT count(*) FROM kom");
+    Sql("UPDATE bld SET bldnvls = 1 WHERE bldkeyi = 16100002");
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Teapot pi..."));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> shown;
+    host->ScriptDo([&shown](IWindow *dialog) {
+        shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    const size_t logged = Log().size();
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(shown, std::vector<std::string>{"The asset can no longer be used."});
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_TRUE(ItemsOfComponent(db, kTeapot).empty()) << "nothing placed";
+    EXPECT_EQ(Log(logged).find("\"Teapot picture\""), std::string::npos) << "refused before it was put";
+
+    PutFromElementList(*host, u"Strawberr...");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), 2u);
+    const std::vector<UID> story = ItemsOfComponent(db, kStrawberryStory);
+    std::u16string text;
+    for (UID item : ItemsOfComponent(db, kStrawberryLayout))
+        if (const UID frameStory = hostsim::HostText::StoryOfFrame(db, item); frameStory != kInvalidUID)
+            text += plugintest::StoryText(db, frameStory);
+    EXPECT_EQ(text, u"Fresh strawberries from the region") << "the layout object's story";
+    EXPECT_NE(Log(logged).find("CmdPutCompIntoDoc::PutIntoDoc(): putting component into doc \"Strawberry layout\", "
+                               "key = (19101001,19100200), element \"Strawberries\" (19100800)"),
+              std::string::npos)
+        << Log(logged);
+
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the save: " << alert.text;
+    EXPECT_EQ(Query(teapotRow), teapotBefore) << "the asset's row as it was";
+    EXPECT_EQ(Query("SELECT count(*) FROM kom"), rowsBefore);
+}
+
+// An element layout of the document's template given to Strawberries in the test's copy shows
+// under it in the element list. With the element placed and saved, "Put components into doc."
+// on the layout node asks first; Cancel changes nothing; Yes takes the element's components out
+// of the document, saves the modified document and applies the layout in one step named after it
+// (the stand-in's layout has no raster components, so nothing comes back); saved, the layout
+// object's row records it as no longer placed.
+TEST_F(StrawberryWeekHostTest, TheElementLayoutNodeRelaysThePlacedElementAfterTheQuestion) {
+    Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+        "rafbfls) VALUES (19109001, 7700001, 0, 'Berry layout', 1, 40, 30, 0, 0, 0)");
+    Sql("UPDATE pro SET prorafkeyi = 19109001 WHERE prokeyi = 19100800");
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPlaceElementComponents));
+    host->RunIdle(kIdleStep);
+    const size_t placed = ItemsOfComponent(db, kStrawberryLayout).size();
+    ASSERT_EQ(placed, 2u);
+    ASSERT_EQ(ItemsOfComponent(db, kStrawberryStory).size(), 1u);
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    const std::string placedRow = "SELECT komplas FROM kom WHERE komkeyi = 19101001 AND komkavkeyi = 19100200";
+    ASSERT_EQ(Query(placedRow), "1");
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries", 2));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"Berry layout"));
+    host->RunIdle(kIdleStep);
+    const std::string question = "Would you like to apply the element layout before placing components?";
+    std::vector<std::string> shown;
+    host->ScriptDo([&shown](IWindow *dialog) {
+        shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressCloseBox(dialog);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPlaceElementComponents));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(shown, std::vector<std::string>{question});
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), placed) << "cancelled";
+
+    shown.clear();
+    host->ScriptDo([&shown](IWindow *dialog) {
+        shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPlaceElementComponents));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(shown, std::vector<std::string>{question}) << "one catalogue document: no variants question";
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "unplaced";
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryStory).empty()) << "unplaced";
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "Apply element layout");
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query(placedRow), "2") << "recorded as no longer placed";
 }
 
 } // namespace template_palette_drag_host_test
