@@ -984,6 +984,14 @@ TEST_F(StrawberryWeekHostTest, TheLayoutObjectPutFromTheElementListCarriesItsSlu
     ASSERT_FALSE(HasFatalFailure());
     const std::vector<UID> layout = ItemsOfComponent(db, kStrawberryLayout);
     ASSERT_EQ(layout.size(), 2u) << "the text frame and the picture box";
+    // The picture box shows demo image 1, in the version its slug names, from the file the pictures
+    // module fetched into the cache.
+    std::vector<std::string> links;
+    for (UID item : layout)
+        for (UID content : hostsim::HostLayout::GetChildren(db, item))
+            if (const std::string link = hostsim::HostImages::GetLinkPath(db, content); !link.empty())
+                links.push_back(link.substr(link.find_last_of('/') + 1));
+    EXPECT_EQ(links, std::vector<std::string>{"hires16100001v2.jpg"}) << "image 1 in its picture box";
     const auto slugged = [&] {
         for (UID item : ItemsOfComponent(db, kStrawberryLayout)) {
             EXPECT_EQ(ComponentSlugOf(db, item), (std::vector<int32_t>{kStrawberryLayout, 19100800, kNorth, 0, 2, 1}))
