@@ -663,8 +663,8 @@ protected:
         ASSERT_TRUE(folder.Ok());
         s_standin->CopyDemoDatabase(m_database);
         host = plugintest::StartDeskHost(folder, m_env);
-        ASSERT_NO_FATAL_FAILURE(plugintest::WriteDeskProfile(folder, m_database, s_standin, "EDITOR", "Editor-Pass2",
-                                                             {{"LogFile", "ComponentPlacement", "1"}}));
+        ASSERT_NO_FATAL_FAILURE(
+            plugintest::WriteDeskProfile(folder, m_database, s_standin, "EDITOR", "Editor-Pass2", m_profile));
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
@@ -692,6 +692,7 @@ protected:
     }
 
     testsupport::TempFolder folder{"vesk-strawberry-week-host"};
+    std::vector<testsupport::ProfileIniValue> m_profile{{"LogFile", "ComponentPlacement", "1"}};
     std::string m_database;
     std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
     std::unique_ptr<testsupport::HostDriver> host;
@@ -1148,6 +1149,39 @@ TEST_F(StrawberryWeekHostTest, TheElementLayoutNodeRelaysThePlacedElementAfterTh
     ASSERT_TRUE(host->Save(db));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(Query(placedRow), "2") << "recorded as no longer placed";
+}
+
+// With the settings' box limit on (300 pt) the teapot's image, 640 x 480 pixels at 150 dpi
+// (307.2 x 230.4 pt), gets a box limited to 300 pt across with its proportions, and the image is
+// fitted into it by the component's fit action (2), as the placement trace says.
+class StrawberryWeekBoxLimitHostTest : public StrawberryWeekHostTest {
+protected:
+    StrawberryWeekBoxLimitHostTest() {
+        m_profile.push_back({"Images", "BoxMaxSizeSet", "1"});
+        m_profile.push_back({"Images", "BoxMaxSize", "300"});
+    }
+};
+
+TEST_F(StrawberryWeekBoxLimitHostTest, TheAssetsBoxKeepsToTheLargestBoxSizeAndTheImageIsFittedIntoIt) {
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    const size_t logged = Log().size();
+    PutFromElementList(*host, u"Teapot pi...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> teapot = ItemsOfComponent(db, 19101002);
+    ASSERT_EQ(teapot.size(), 1u);
+    const PMRect box = hostsim::HostLayout::GetPasteboardBounds(db, teapot.front());
+    EXPECT_NEAR(box.Width(), 300.0, 1e-6);
+    EXPECT_NEAR(box.Height(), 300.0 * 230.4 / 307.2, 1e-6);
+    const std::vector<UID> content = hostsim::HostLayout::GetChildren(db, teapot.front());
+    ASSERT_EQ(content.size(), 1u) << "the image";
+    const PMRect image = hostsim::HostLayout::GetPasteboardBounds(db, content.front());
+    EXPECT_GE(image.Left(), box.Left() - 1e-6) << "fitted inside its box";
+    EXPECT_GE(image.Top(), box.Top() - 1e-6);
+    EXPECT_LE(image.Right(), box.Right() + 1e-6);
+    EXPECT_LE(image.Bottom(), box.Bottom() + 1e-6);
+    const std::string trace = Log(logged);
+    EXPECT_NE(trace.find("Fit pict to new box with action 2"), std::string::npos) << trace;
 }
 
 } // namespace template_palette_drag_host_test
