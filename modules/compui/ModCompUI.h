@@ -26,6 +26,8 @@ class ZTWString;
 class ModCompUI : public ModVeskLayoutBase, public IModCompUI {
 public:
     static constexpr int32_t kModuleId = 1005;
+    // The modifier bits of Control (IxUtils::GetModifierKeys).
+    static constexpr int16_t kControlKeys = 0x24;
     // Question texts.
     static constexpr int32_t kTextPlaceInOtherVariants = 0x602DF;
     static constexpr int32_t kTextUnplaceInOtherVariants = 0x60784;
