@@ -1,0 +1,206 @@
+// The element list's runs of the built plug-in in the headless host, with the administrator logged
+// in to a copy of the demo database whose central configuration switches the automatic population
+// on: the clone button copies an element's components into the project's other variants through
+// the clone dialog, and the population button lays the raster project's elements out by their
+// layouts, appending the page the last one needs. Only what the host and the database hold is
+// looked at.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/hostsim/ui/UserActions.h"
+#include "platform/sys/Utf8.h"
+#include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace element_runs_host_test {
+
+using plugintest::Record;
+
+const char *const kUser = "ADMIN";
+const char *const kPassword = "Admin-Pass1";
+constexpr uint64_t kIdleStep = 500;
+
+// The element list palette, its tree and the run buttons.
+constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kAutoPopulate = 0xAD55F, kClone = 0xAD54A,
+                   kCropImages = 0xAD54E, kCompList = 0xAD557;
+// The clone dialog: its window, its trees and its add button; the dialogs' OK.
+constexpr int32_t kCloneDialog = 709440;
+constexpr WidgetID kCloneTo = 710014, kCloneSource = 710016, kCloneAdd = 710019, kOkButton = 0x602;
+
+// The tableware price list: document, layout variant, variant file, its base variant and the two
+// variants this test gives the project; the dinner set and its two components.
+constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011,
+                  kNorth = 16500012, kWest = 16500013, kDinnerSet = 16500101, kDinnerSetText = 16500300,
+                  kDinnerSetTables = 16570301;
+
+// The page items of the document that carry the component's slug.
+std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component) {
+    constexpr int32_t kComponentSlug = 21;
+    std::vector<UID> items;
+    plugintest::ForEachPageItem(db, [&](UID uid) {
+        plugintest::ForEachItemRecord(db, uid, [&](const uint8_t *b, int32_t size) {
+            // type, component, ... (4 bytes each, big-endian)
+            if (size < 8 || b[3] != kComponentSlug)
+                return true;
+            if (((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]) == component)
+                items.push_back(uid);
+            return false;
+        });
+    });
+    return items;
+}
+
+class ElementRunsHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_database = folder.Local("demo.db");
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        s_standin->CopyDemoDatabase(m_database);
+        // The population is a feature of the central configuration.
+        Sql("UPDATE cnf SET cnfvalc = 'Y' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Features' AND cnftagc = "
+            "'Autopopulation'");
+        // Two more variants of the tableware project, for cloning.
+        for (const auto &[key, name] :
+             {std::pair<int32_t, const char *>{kNorth, "Tableware north"}, {kWest, "Tableware west"}})
+            Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (" +
+                std::to_string(key) + ", 16500010, 16500031, 16500011, '" + name + "', 0)");
+        // The price list in them too.
+        for (const int32_t variant : {kNorth, kWest})
+            Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, "
+                "dokvgbkeyi, dokdvakeyi) SELECT dokkeyi, " +
+                std::to_string(variant) +
+                ", dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi FROM dok WHERE "
+                "dokkeyi = 16570100 AND dokkavkeyi = 16500011");
+        // The dinner set and the cutlery set are laid out by a layout of the template and keep
+        // their own arrangements.
+        Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+            "rafbfls) VALUES (14700993, 16500050, 0, 'Price box', 1, 40, 30, 0, 0, 0)");
+        Sql("UPDATE pro SET prorafkeyi = 14700993, proflgi = 32 WHERE prokeyi IN (16500101, 16500103) AND prokavkeyi = "
+            "16500011");
+        // The tables sit low in the dinner set's arrangement (800 points).
+        Sql("UPDATE kom SET kompoyi = 52428800 WHERE komkeyi = 16570301");
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        host->RunIdle(kIdleStep);
+    }
+    void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
+    void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
+    std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
+
+    void OpenDocument(const char *title, int32_t document, int32_t layout, int32_t file, int32_t variant,
+                      int32_t pages) {
+        IDataBase *built = host->NewDocument(title);
+        ASSERT_NE(built, nullptr);
+        if (pages > 1)
+            ASSERT_TRUE(host->AddPages(built, host->Spreads(built).front(), pages - 1, 1));
+        plugintest::AddDocumentRecord(built, Record(20).Int(document).Int(layout).Int(file).Int(variant).Short(1));
+        ASSERT_NO_FATAL_FAILURE(
+            plugintest::OpenFromDesktop(*host, folder, s_standin, built, file, layout, variant, db));
+        ASSERT_NE(db, nullptr) << title << " did not open";
+    }
+    std::vector<std::string> Drawn(IWindow *window, WidgetID id) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(window, id))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    }
+    std::vector<std::string> DrawnInPanel(WidgetID panel, WidgetID id) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(panel, id))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    }
+    void NoAlerts() {
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            ADD_FAILURE() << "alert: " << alert.text;
+    }
+
+    testsupport::TempFolder folder{"vesk-element-runs-host"};
+    std::string m_database;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
+    IDataBase *db = nullptr;
+};
+
+// The price list in front: the population button is there because the configuration asks for it;
+// the clone button opens the clone dialog over the document, whose To variants are the project's
+// two others; the dinner set moved over takes its components along, and OK copies the element
+// and both components into north and west, the cutlery set staying behind. The population from
+// the dinner set on places its tables by the element's own arrangement on the first page.
+TEST_F(ElementRunsHostTest, TheCloneButtonCopiesIntoTheOtherVariantsAndThePopulationPlacesTheFreeElement) {
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    IControlView *populate = host->PanelWidget(kElementList, kAutoPopulate);
+    ASSERT_NE(populate, nullptr);
+    EXPECT_TRUE(populate->IsVisible(0));
+    EXPECT_TRUE(populate->IsEnabled());
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"))
+        << ::testing::PrintToString(DrawnInPanel(kElementList, kElementTree));
+    host->RunIdle(kIdleStep);
+    const auto copiesIn = [&](int32_t variant) {
+        return Query("SELECT count(*) FROM kom WHERE komkeyi IN (" + std::to_string(kDinnerSetText) + ", " +
+                     std::to_string(kDinnerSetTables) + ") AND komkavkeyi = " + std::to_string(variant));
+    };
+    EXPECT_EQ(copiesIn(kWest), "0");
+
+    WidgetID window = 0;
+    std::string to;
+    std::vector<std::string> sources;
+    host->ScriptDo([&](IWindow *dialog) {
+        window = dialog->GetDialogPanel()->GetWidgetID();
+        to = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kCloneTo));
+        sources = Drawn(dialog, kCloneSource);
+        for (const std::string &row : sources)
+            if (row.find("Dinner set") != std::string::npos)
+                hostsim::user::ClickDrawnText(dialog, kCloneSource, psys::Utf8ToUtf16(row));
+        hostsim::user::Click(dialog, kCloneAdd);
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kClone));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(window, WidgetID(kCloneDialog));
+    EXPECT_EQ(to, "Tableware north, Tableware west");
+    EXPECT_EQ(sources,
+              (std::vector<std::string>{"9001, Page element", "16500103, Cutlery set", "16500101, Dinner set"}));
+    for (const int32_t variant : {kNorth, kWest}) {
+        EXPECT_EQ(copiesIn(variant), "2") << variant;
+        EXPECT_EQ(Query("SELECT count(*) FROM pro WHERE prokeyi = " + std::to_string(kDinnerSet) +
+                        " AND prokavkeyi = " + std::to_string(variant)),
+                  "1")
+            << variant;
+    }
+    // The population: the dinner set and the cutlery set keep their own arrangements (free
+    // layout), in number order from the dinner set on.
+    EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetTables).empty());
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kAutoPopulate));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    // The tables keep their place in the element's arrangement, still above the end of the first
+    // page's live area.
+    const std::vector<UID> tables = ItemsOfComponent(db, kDinnerSetTables);
+    ASSERT_EQ(tables.size(), 1u) << host->Dump(db);
+    EXPECT_EQ(host->Spreads(db).size(), 1u) << "no page was needed";
+    EXPECT_EQ(host->Pages(db, host->Spreads(db).front()).size(), 1u);
+    // The cutlery set was not moved over.
+    EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE komkeyi = 16500301 AND komkavkeyi IN (16500012, 16500013)"), "0");
+    (void)kCropImages;
+    (void)kCompList;
+}
+
+} // namespace element_runs_host_test
