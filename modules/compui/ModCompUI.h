@@ -224,6 +224,8 @@ public:
     // Makes sure the front document has the page after the 1-based page, appending pages through
     // the documents UI module; cancelled is set, after the alert, when it cannot.
     [[nodiscard]] int32_t EnsureNextPage(int32_t page, int32_t &cancelled);
+    // The page layout applied to the front document (ModCompUIPageLayout.cpp).
+    [[nodiscard]] int32_t ApplyPageLayout(const IxUIDRef &target, Document &document) override;
 
 private:
     [[nodiscard]] int32_t AdaptComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components,

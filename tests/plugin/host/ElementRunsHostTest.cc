@@ -1,11 +1,12 @@
 // The element list's runs of the built plug-in in the headless host, with the administrator logged
 // in to a copy of the demo database whose central configuration switches the automatic population
 // on: the clone button copies an element's components into the project's other variants through
-// the clone dialog, and the population button lays the raster project's elements out by their
-// layouts, appending the page the last one needs. Only what the host and the database hold is
-// looked at.
+// the clone dialog, the page layouts palette applies the page layout after its questions, and the
+// population button lays the elements out. Only what the host, the database and the stand-in's
+// calls hold is looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,6 +35,10 @@ constexpr uint64_t kIdleStep = 500;
 // The element list palette, its tree and the run buttons.
 constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kAutoPopulate = 0xAD55F, kClone = 0xAD54A,
                    kCropImages = 0xAD54E, kCompList = 0xAD557;
+// The page layouts palette and its apply-assigned button; the plug-in's questions: their text and
+// their Yes and No.
+constexpr WidgetID kPageLayouts = 0xAD505, kApplyAssigned = 0xAD539, kAlertText = 0xAD516, kAlertYes = 0x602,
+                   kAlertNo = 0xAD518;
 // The clone dialog: its window, its trees and its add button; the dialogs' OK.
 constexpr int32_t kCloneDialog = 709440;
 constexpr WidgetID kCloneTo = 710014, kCloneSource = 710016, kCloneAdd = 710019, kOkButton = 0x602;
@@ -139,9 +144,11 @@ protected:
 // The price list in front: the population button is there because the configuration asks for it;
 // the clone button opens the clone dialog over the document, whose To variants are the project's
 // two others; the dinner set moved over takes its components along, and OK copies the element
-// and both components into north and west, the cutlery set staying behind. The population from
-// the dinner set on places its tables by the element's own arrangement on the first page.
-TEST_F(ElementRunsHostTest, TheCloneButtonCopiesIntoTheOtherVariantsAndThePopulationPlacesTheFreeElement) {
+// and both components into north and west, the cutlery set staying behind. The page layouts
+// palette's apply-assigned asks its questions and runs the server's conflict check before the
+// apply. The population from the dinner set on places its tables by the element's own
+// arrangement on the first page.
+TEST_F(ElementRunsHostTest, CloningApplyingThePageLayoutAndThePopulationFromTheElementList) {
     ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
     host->ShowPanel(kElementList);
     host->RunIdle(kIdleStep);
@@ -185,6 +192,56 @@ TEST_F(ElementRunsHostTest, TheCloneButtonCopiesIntoTheOtherVariantsAndThePopula
                   "1")
             << variant;
     }
+    // The page layouts applied from the page layouts palette: the document is in three variants,
+    // so the question of all variants comes; with two conflicts found by the server's check,
+    // anything but Yes to the conflicts question applies nothing; without conflicts the element
+    // layouts question follows and the page layout is applied.
+    host->ShowPanel(kPageLayouts);
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> questions;
+    const auto answer = [&](WidgetID button) {
+        host->ScriptDo([&questions, button](IWindow *dialog) {
+            questions.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText)));
+            hostsim::user::Click(dialog, button);
+        });
+    };
+    const auto layoutCalls = [&] {
+        std::vector<std::string> calls;
+        for (const std::string &call : s_standin->TakeSoapCalls())
+            if (call.find("applyPageLayout") != std::string::npos || call.find("10103") != std::string::npos)
+                calls.push_back(call.substr(0, call.find('(')));
+        return calls;
+    };
+    ASSERT_EQ(s_standin->Control("soap layout-conflicts=2"), "ok\n");
+    s_standin->TakeSoapCalls();
+    answer(kAlertYes);
+    answer(kAlertNo);
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kApplyAssigned));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(questions, (std::vector<std::string>{"Would you like to apply page layout in all project variants?",
+                                                   "There are element layout conflicts before application of page "
+                                                   "layout. Would you like to apply page layout?"}));
+    const std::vector<std::string> declined = layoutCalls();
+    ASSERT_EQ(s_standin->Control("soap layout-conflicts=0"), "ok\n");
+    questions.clear();
+    answer(kAlertYes);
+    answer(kAlertNo);
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kApplyAssigned));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(questions, (std::vector<std::string>{"Would you like to apply page layout in all project variants?",
+                                                   "Would you like apply all element layouts?"}));
+    const std::vector<std::string> applied = layoutCalls();
+    EXPECT_EQ(declined.size() + 1, applied.size())
+        << ::testing::PrintToString(declined) << " " << ::testing::PrintToString(applied);
+    EXPECT_EQ(std::count_if(declined.begin(), declined.end(),
+                            [](const std::string &call) { return call.find("applyPageLayout") != std::string::npos; }),
+              0);
+    EXPECT_EQ(std::count_if(applied.begin(), applied.end(),
+                            [](const std::string &call) { return call.find("applyPageLayout") != std::string::npos; }),
+              1);
+
     // The population: the dinner set and the cutlery set keep their own arrangements (free
     // layout), in number order from the dinner set on.
     EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetTables).empty());
