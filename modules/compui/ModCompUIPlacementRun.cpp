@@ -268,8 +268,9 @@ public:
         return 0;
     }
 
-    int32_t GetPlacedItemsBounds(int32_t page, int32_t element, ZTRealRect &bounds) override {
+    int32_t GetPlacedItemsBounds(int32_t page, int32_t element, ZTRealRect &bounds, int32_t &found) override {
         bounds = ZTRealRect();
+        found = 0;
         ZTRealRect pageBounds;
         if (const int32_t rc = GetPageBounds(page, pageBounds))
             return rc;
@@ -294,6 +295,7 @@ public:
                 any = true;
             }
         }
+        found = any ? 1 : 0;
         return 0;
     }
 

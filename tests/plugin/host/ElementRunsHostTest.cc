@@ -2,8 +2,8 @@
 // in to a copy of the demo database whose central configuration switches the automatic population
 // on: the clone button copies an element's components into the project's other variants through
 // the clone dialog, the page layouts palette applies the page layout after its questions, and the
-// population button lays the elements out. Only what the host, the database and the stand-in's
-// calls hold is looked at.
+// population button lays the elements out, appending pages. Only what the host, the database and
+// the stand-in's calls hold is looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -50,6 +51,17 @@ constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceList
                   kDinnerSetTables = 16570301;
 
 // The page items of the document that carry the component's slug.
+std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component);
+
+// Their bounds on the pasteboard; page items whose children were all taken out are left out.
+std::vector<PMRect> BoundsOfComponent(IDataBase *db, int32_t component) {
+    std::vector<PMRect> bounds;
+    for (UID item : ItemsOfComponent(db, component))
+        if (!hostsim::HostLayout::GetChildren(db, item).empty())
+            bounds.push_back(hostsim::HostLayout::GetPasteboardBounds(db, item));
+    return bounds;
+}
+
 std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component) {
     constexpr int32_t kComponentSlug = 21;
     std::vector<UID> items;
@@ -94,8 +106,11 @@ protected:
             "rafbfls) VALUES (14700993, 16500050, 0, 'Price box', 1, 40, 30, 0, 0, 0)");
         Sql("UPDATE pro SET prorafkeyi = 14700993, proflgi = 32 WHERE prokeyi IN (16500101, 16500103) AND prokavkeyi = "
             "16500011");
-        // The tables sit low in the dinner set's arrangement (800 points).
-        Sql("UPDATE kom SET kompoyi = 52428800 WHERE komkeyi = 16570301");
+        // The tables sit low in the dinner set's arrangement (580 points), with the demo's
+        // strawberry layout of 200 by 210 points.
+        Sql("UPDATE kom SET kompoyi = 38010880, komtyps = 2 WHERE komkeyi = 16570301");
+        Sql("UPDATE blo SET bloblob = (SELECT bloblob FROM blo WHERE bloobjkeyi = 19101001 AND blotyps = 2 AND "
+            "blokavkeyi = 19100200) WHERE bloobjkeyi = 16570301 AND blotyps = 2 AND blokavkeyi = 16500011");
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
@@ -147,7 +162,7 @@ protected:
 // and both components into north and west, the cutlery set staying behind. The page layouts
 // palette's apply-assigned asks its questions and runs the server's conflict check before the
 // apply. The population from the dinner set on places its tables by the element's own
-// arrangement on the first page.
+// arrangement; reaching past the first page's live area they go to the second page, appended.
 TEST_F(ElementRunsHostTest, CloningApplyingThePageLayoutAndThePopulationFromTheElementList) {
     ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
     host->ShowPanel(kElementList);
@@ -248,12 +263,15 @@ TEST_F(ElementRunsHostTest, CloningApplyingThePageLayoutAndThePopulationFromTheE
     ASSERT_TRUE(host->ClickInPanel(kElementList, kAutoPopulate));
     host->RunIdle(kIdleStep);
     NoAlerts();
-    // The tables keep their place in the element's arrangement, still above the end of the first
-    // page's live area.
-    const std::vector<UID> tables = ItemsOfComponent(db, kDinnerSetTables);
+    // Placed by the element's arrangement below the live area's top (616 to 826), the tables
+    // reach past its end at 806: they are taken off, the configured three pages are appended, and
+    // the element is placed again on the second page.
+    const std::vector<PMRect> tables = BoundsOfComponent(db, kDinnerSetTables);
     ASSERT_EQ(tables.size(), 1u) << host->Dump(db);
-    EXPECT_EQ(host->Spreads(db).size(), 1u) << "no page was needed";
-    EXPECT_EQ(host->Pages(db, host->Spreads(db).front()).size(), 1u);
+    EXPECT_EQ(tables.front().Left(), 595 + 36) << "the second page's live area";
+    EXPECT_EQ(tables.front().Top(), 616);
+    ASSERT_EQ(host->Spreads(db).size(), 1u);
+    EXPECT_EQ(host->Pages(db, host->Spreads(db).front()).size(), 4u);
     // The cutlery set was not moved over.
     EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE komkeyi = 16500301 AND komkavkeyi IN (16500012, 16500013)"), "0");
     (void)kCropImages;
