@@ -100,12 +100,13 @@ protected:
                 std::to_string(variant) +
                 ", dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi FROM dok WHERE "
                 "dokkeyi = 16570100 AND dokkavkeyi = 16500011");
-        // The dinner set and the cutlery set are laid out by a layout of the template and keep
-        // their own arrangements.
+        // The dinner set and the cutlery set are laid out by a layout of the template; the dinner
+        // set keeps its own arrangement.
         Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
             "rafbfls) VALUES (14700993, 16500050, 0, 'Price box', 1, 40, 30, 0, 0, 0)");
         Sql("UPDATE pro SET prorafkeyi = 14700993, proflgi = 32 WHERE prokeyi IN (16500101, 16500103) AND prokavkeyi = "
             "16500011");
+        Sql("UPDATE pro SET proflgi = 0 WHERE prokeyi = 16500103 AND prokavkeyi = 16500011");
         // The tables sit low in the dinner set's arrangement (580 points), with the demo's
         // strawberry layout of 200 by 210 points.
         Sql("UPDATE kom SET kompoyi = 38010880, komtyps = 2 WHERE komkeyi = 16570301");
@@ -257,12 +258,22 @@ TEST_F(ElementRunsHostTest, CloningApplyingThePageLayoutAndThePopulationFromTheE
                             [](const std::string &call) { return call.find("applyPageLayout") != std::string::npos; }),
               1);
 
-    // The population: the dinner set and the cutlery set keep their own arrangements (free
-    // layout), in number order from the dinner set on.
+    // The population, in number order from the dinner set on: the dinner set keeps its own
+    // arrangement (free layout), the cutlery set goes through its element layout.
     EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetTables).empty());
+    s_standin->TakeSoapCalls();
     ASSERT_TRUE(host->ClickInPanel(kElementList, kAutoPopulate));
     host->RunIdle(kIdleStep);
     NoAlerts();
+    // The cutlery set after it goes through its layout: the server lays it out, once; the free
+    // dinner set does not.
+    std::vector<std::string> laidOut;
+    for (const std::string &call : s_standin->TakeSoapCalls())
+        if (call.rfind("EleLayoutService.applyElementLayout(", 0) == 0)
+            for (const char *element : {"elementKey=16500101,", "elementKey=16500103,"})
+                if (call.find(element) != std::string::npos)
+                    laidOut.push_back(element);
+    EXPECT_EQ(laidOut, std::vector<std::string>{"elementKey=16500103,"});
     // Placed by the element's arrangement below the live area's top (616 to 826), the tables
     // reach past its end at 806: they are taken off, the configured three pages are appended, and
     // the element is placed again on the second page.
