@@ -1,8 +1,9 @@
 // The element list's runs of the built plug-in in the headless host, with the administrator logged
 // in to a copy of the demo database whose central configuration switches the automatic population
 // on: the clone button copies an element's components into the project's other variants through
-// the clone dialog, the page layouts palette applies the page layout after its questions, and the
-// population button lays the elements out, appending pages. Only what the host, the database and
+// the clone dialog, the crop button makes new components from an image's crops, the page layouts
+// palette applies the page layout after its questions, and the population button lays the
+// elements out, appending pages. Only what the host, the database and
 // the stand-in's calls hold is looked at.
 #include <gtest/gtest.h>
 
@@ -40,6 +41,9 @@ constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kAutoPopulate
 // their Yes and No.
 constexpr WidgetID kPageLayouts = 0xAD505, kApplyAssigned = 0xAD539, kAlertText = 0xAD516, kAlertYes = 0x602,
                    kAlertNo = 0xAD518;
+// The crop dialog: its window, its list of crops, its duplicate button and its information.
+constexpr int32_t kCropDialog = 0xAD335;
+constexpr WidgetID kCropDuplicate = 709920, kCropList = 709923, kCropInfo = 709925;
 // The clone dialog: its window, its trees and its add button; the dialogs' OK.
 constexpr int32_t kCloneDialog = 709440;
 constexpr WidgetID kCloneTo = 710014, kCloneSource = 710016, kCloneAdd = 710019, kOkButton = 0x602;
@@ -112,6 +116,13 @@ protected:
         Sql("UPDATE kom SET kompoyi = 38010880, komtyps = 2 WHERE komkeyi = 16570301");
         Sql("UPDATE blo SET bloblob = (SELECT bloblob FROM blo WHERE bloobjkeyi = 19101001 AND blotyps = 2 AND "
             "blokavkeyi = 19100200) WHERE bloobjkeyi = 16570301 AND blotyps = 2 AND blokavkeyi = 16500011");
+        // A picture of the dinner set, the store's red kettle, for cropping, which the
+        // configuration switches on.
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi, "
+            "komplas, komlf1i, komtf1c) VALUES (16500399, 16500011, 16500101, 0, 'Plate picture', 1, 3, 0, 0, "
+            "16100001, "
+            "'Rarea=0.2500,0.1000,0.7500,0.6000;')");
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Cropping', 'CroppingEnabled', 'Y')");
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
@@ -164,7 +175,9 @@ protected:
 // palette's apply-assigned asks its questions and runs the server's conflict check before the
 // apply. The population from the dinner set on places its tables by the element's own
 // arrangement; reaching past the first page's live area they go to the second page, appended.
-TEST_F(ElementRunsHostTest, CloningApplyingThePageLayoutAndThePopulationFromTheElementList) {
+// Before that the crop button opens the crop dialog over the dinner set's picture, whose crop
+// duplicated twice becomes two new components.
+TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheElementList) {
     ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
     host->ShowPanel(kElementList);
     host->RunIdle(kIdleStep);
@@ -208,6 +221,45 @@ TEST_F(ElementRunsHostTest, CloningApplyingThePageLayoutAndThePopulationFromTheE
                   "1")
             << variant;
     }
+    // The crop dialog over the dinner set's picture: its crop duplicated twice becomes two new
+    // components of the dinner set with the picture's crop.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Plate pic..."));
+    host->RunIdle(kIdleStep);
+    WidgetID cropWindow = 0;
+    std::vector<std::string> cropRows;
+    std::string info;
+    host->ScriptDo([&](IWindow *dialog) {
+        cropWindow = dialog->GetDialogPanel()->GetWidgetID();
+        info = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kCropInfo));
+        for (int i = 0; i < 2; ++i) {
+            hostsim::user::ClickDrawnText(dialog, kCropList, u"Plate picture");
+            hostsim::user::Click(dialog, kCropDuplicate);
+        }
+        cropRows = Drawn(dialog, kCropList);
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    // The new crops in this variant only.
+    std::string otherVariants;
+    host->ScriptDo([&](IWindow *dialog) {
+        otherVariants = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+        hostsim::user::Click(dialog, kAlertNo);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kCropImages));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(cropWindow, WidgetID(kCropDialog));
+    EXPECT_EQ(info, "Width: 1200 Height: 800 Angle: 0 º") << "the kettle as stored";
+    EXPECT_EQ(cropRows,
+              (std::vector<std::string>{"<New>", "Plate picture", "Plate picture_1", "Plate picture_2", "Name"}));
+    EXPECT_EQ(otherVariants, "Do you want to create components for the other project variants as well?");
+    EXPECT_EQ(Query("SELECT group_concat(kombezc || ' ' || komtyps || ' ' || komlf1i || ' ' || komtf1c, ' / ') FROM "
+                    "(SELECT * FROM kom WHERE komprokeyi = 16500101 AND kombezc LIKE 'Plate picture_%' ORDER BY "
+                    "kombezc)"),
+              "Plate picture_1 3 16100001 Rarea=0.2500,0.1000,0.7500,0.6000; / Plate picture_2 3 16100001 "
+              "Rarea=0.2500,0.1000,0.7500,0.6000;");
+    EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE kombezc LIKE 'Plate picture_%' AND komkavkeyi <> 16500011"), "0")
+        << "No keeps them out of the other variants";
+
     // The page layouts applied from the page layouts palette: the document is in three variants,
     // so the question of all variants comes; with two conflicts found by the server's check,
     // anything but Yes to the conflicts question applies nothing; without conflicts the element
