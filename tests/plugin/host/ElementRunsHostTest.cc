@@ -341,4 +341,29 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
     (void)kCompList;
 }
 
+// The next document of the catalogue starts on page 3: of the three pages configured only one
+// is appended after the price list's page, which says that not all could be; the run then ends
+// with the alert, the tables taken off the first page and not placed again.
+TEST_F(ElementRunsHostTest, PagesStopBeforeTheNextDocumentAndThePopulationEndsWithItsAlert) {
+    Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi) "
+        "VALUES (16570199, 16500011, 16500010, 'Tableware extras', 3, 4, 1, '', 16500050)");
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    std::string alert;
+    host->ScriptDo([&](IWindow *dialog) {
+        alert = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kAutoPopulate));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(alert, "Pages can not be created automatically because working page range exists already");
+    ASSERT_EQ(host->Spreads(db).size(), 1u);
+    EXPECT_EQ(host->Pages(db, host->Spreads(db).front()).size(), 2u);
+    EXPECT_TRUE(BoundsOfComponent(db, kDinnerSetTables).empty()) << host->Dump(db);
+}
+
 } // namespace element_runs_host_test
