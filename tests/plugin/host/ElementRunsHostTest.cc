@@ -262,8 +262,8 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
 
     // The page layouts applied from the page layouts palette: the document is in three variants,
     // so the question of all variants comes; with two conflicts found by the server's check,
-    // anything but Yes to the conflicts question applies nothing; without conflicts the element
-    // layouts question follows and the page layout is applied.
+    // anything but Yes to the conflicts question applies nothing; without conflicts, or with Yes
+    // to them, the element layouts question follows and the page layout is applied.
     host->ShowPanel(kPageLayouts);
     host->RunIdle(kIdleStep);
     std::vector<std::string> questions;
@@ -309,6 +309,23 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
     EXPECT_EQ(std::count_if(applied.begin(), applied.end(),
                             [](const std::string &call) { return call.find("applyPageLayout") != std::string::npos; }),
               1);
+    // Yes to the conflicts goes on to the element layouts question and applies.
+    ASSERT_EQ(s_standin->Control("soap layout-conflicts=2"), "ok\n");
+    questions.clear();
+    answer(kAlertYes);
+    answer(kAlertYes);
+    answer(kAlertNo);
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kApplyAssigned));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(s_standin->Control("soap layout-conflicts=0"), "ok\n");
+    NoAlerts();
+    ASSERT_EQ(questions.size(), 3u);
+    EXPECT_EQ(questions.back(), "Would you like apply all element layouts?");
+    const std::vector<std::string> despite = layoutCalls();
+    EXPECT_EQ(std::count_if(despite.begin(), despite.end(),
+                            [](const std::string &call) { return call.find("applyPageLayout") != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(despite);
 
     // The population, in number order from the dinner set on: the dinner set keeps its own
     // arrangement (free layout), the cutlery set goes through its element layout.
