@@ -63,9 +63,6 @@ bool IsTakenKind(int32_t kind) {
            kind == R::kImages || kind == R::kLogoVariant || kind == R::kTemplates || kind == R::kElementLayout;
 }
 
-// The modifier bits of Control.
-constexpr int16_t kControlKeys = 0x24;
-
 } // namespace mod_comp_doc_drag_receiver
 
 using namespace mod_comp_doc_drag_receiver;
@@ -94,7 +91,7 @@ int32_t ModCompDocDragReceiver::MayDrop(int32_t kind, const Document &document, 
         return current && layout ? 1 : 0;
     case kLogoVariant:
         // With Control held the logo goes in without an element.
-        return layout && (current || (IxUtils::GetModifierKeys() & kControlKeys) != 0) ? 1 : 0;
+        return layout && (current || (IxUtils::GetModifierKeys() & ModCompUI::kControlKeys) != 0) ? 1 : 0;
     case kTemplates:
         return layout || rights.MayModifyTextContent(key, nullptr) ? 1 : 0;
     default:

@@ -71,6 +71,8 @@ public:
     // nothing is there.
     [[nodiscard]] static int32_t DeleteLocalCopy(const ZTWPath &file);
 
+    // Pages for the automatic population at the front document's end (ModDokuUIAppendPages.cpp).
+    [[nodiscard]] int32_t AddAutopopulationPages(int32_t &ok) override;
     [[nodiscard]] int32_t QueueDocumentToOpen(const DocParam &param) override;
     int32_t GetQueuedCount() const { return m_queue.GetCount(); }
     // Message 1102: the first queued document opened and dropped; the next one waits for the
