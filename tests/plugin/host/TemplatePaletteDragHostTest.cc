@@ -1335,6 +1335,180 @@ TEST_F(StrawberryWeekHostTest, TheElementLayoutNodeRelaysThePlacedElementAfterTh
     EXPECT_EQ(Query(placedRow), "2") << "recorded as no longer placed";
 }
 
+// The page items the layout selection holds.
+std::set<UID> SelectedItems() {
+    std::set<UID> selected;
+    InterfacePtr<IConcreteSuiteSource> suites(hostsim::ui::ActiveSelection(), IConcreteSuiteSource::kDefaultIID);
+    std::vector<IPMUnknown *> parts;
+    if (suites)
+        suites->GetConcreteSuites(ILayoutSelectionItems::kDefaultIID, parts);
+    for (IPMUnknown *part : parts) {
+        InterfacePtr<ILayoutSelectionItems> items(part, ILayoutSelectionItems::kDefaultIID);
+        UIDList held;
+        if (items)
+            items->GetSelectedItems(held, 1, 0);
+        for (int32_t i = 0; i < held.Length(); ++i)
+            selected.insert(held[i]);
+    }
+    return selected;
+}
+
+// The sizes of the items, sorted.
+std::vector<std::pair<double, double>> SizesOf(IDataBase *db, const std::vector<UID> &items) {
+    std::vector<std::pair<double, double>> sizes;
+    for (UID item : items) {
+        const PMRect r = hostsim::HostLayout::GetPasteboardBounds(db, item);
+        sizes.emplace_back(r.Width(), r.Height());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    return sizes;
+}
+
+// The element's components placed by its button: "Select in document" selects the layout
+// object once, by the group of its two slugged items, and the element's button each component
+// once by its outermost item. Saved, the layout is read back from the page items into its blob:
+// taken out of the document, saved and put in again from that blob, it brings the same frames,
+// story and image. Saved, closed and opened again from the desktop, the components are on the
+// same items with the same slugs and the copy texts under the same marks.
+TEST_F(StrawberryWeekHostTest, PlacedComponentsAreFoundReadBackAndKeptOverASaveAndReopen) {
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPlaceElementComponents));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::vector<UID> layout = ItemsOfComponent(db, kStrawberryLayout), copyBox = ItemsOfComponent(db, 19101003);
+    ASSERT_EQ(layout.size(), 2u);
+    ASSERT_EQ(copyBox.size(), 1u);
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Strawberr..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSelectInDocument));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the selection: " << alert.text;
+    // The layout object's group, which holds exactly its two items.
+    const UID group = hostsim::HostLayout::GetParent(db, layout.front());
+    ASSERT_EQ(hostsim::HostLayout::GetParent(db, layout.back()), group);
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(db, group).size(), 2u);
+    EXPECT_EQ(SelectedItems(), std::set<UID>{group}) << "the layout object once, by its group";
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSelectElementComponents));
+    host->RunIdle(kIdleStep);
+    // Each placed component once, by its outermost item.
+    std::set<UID> outermost;
+    const std::vector<UID> layers = hostsim::HostLayout::GetSpreadLayers(db, host->Spreads(db).front());
+    ForEachComponentItem(db, [&](UID uid, int32_t) {
+        UID up = uid;
+        while (std::find(layers.begin(), layers.end(), hostsim::HostLayout::GetParent(db, up)) == layers.end())
+            up = hostsim::HostLayout::GetParent(db, up);
+        outermost.insert(up);
+    });
+    EXPECT_EQ(outermost.size(), 4u) << "the layout object, the asset, the copy-text box and the story";
+    EXPECT_EQ(SelectedItems(), outermost) << "the element's placed components";
+    {
+        InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        ASSERT_TRUE(selection);
+        selection->DeselectAll();
+        host->RunIdle(kIdleStep);
+    }
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host->RunIdle(kIdleStep);
+
+    // Read back into its blob at the save, then placed again from it.
+    std::vector<std::string> links;
+    const auto imageLinks = [&](const std::vector<UID> &items) {
+        std::vector<std::string> found;
+        for (UID item : items)
+            for (UID content : hostsim::HostLayout::GetChildren(db, item))
+                if (const std::string link = hostsim::HostImages::GetLinkPath(db, content); !link.empty())
+                    found.push_back(link.substr(link.find_last_of('/') + 1));
+        return found;
+    };
+    const auto storyText = [&](const std::vector<UID> &items) {
+        std::u16string text;
+        for (UID item : items)
+            if (const UID story = hostsim::HostText::StoryOfFrame(db, item); story != kInvalidUID)
+                text += plugintest::StoryText(db, story);
+        return text;
+    };
+    const auto sizes = SizesOf(db, layout);
+    links = imageLinks(layout);
+    const std::u16string text = storyText(layout);
+    ASSERT_FALSE(links.empty());
+    ASSERT_FALSE(text.empty());
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    const std::string blob = "SELECT count(*) FROM blo WHERE bloobjkeyi = 19101001 AND blotyps = 2 AND "
+                             "blokavkeyi = 19100200";
+    ASSERT_EQ(Query(blob), "1");
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Strawberr..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kRemoveFromDocument));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty());
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    PutFromElementList(*host, u"Strawberr...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> again = ItemsOfComponent(db, kStrawberryLayout);
+    EXPECT_EQ(SizesOf(db, again), sizes) << "the frames as read back";
+    EXPECT_EQ(imageLinks(again), links);
+    EXPECT_EQ(storyText(again), text);
+    // Each save wrote the layout again: the slugs carry the row's version.
+    const int32_t version = std::stoi(Query("SELECT komvnrs FROM kom WHERE komkeyi = 19101001 AND komkavkeyi = 19100200"));
+    for (UID item : again)
+        EXPECT_EQ(ComponentSlugOf(db, item),
+                  (std::vector<int32_t>{kStrawberryLayout, 19100800, kNorth, 0, 2, version}));
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+
+    // Saved, closed and opened again from the desktop: each component is on the same outermost
+    // items with the same slug, and the copy texts under the same marks. The open's update keeps
+    // the slug of a group's first member only; the group stays the component's one item.
+    const auto placed = [&] {
+        std::map<int32_t, std::pair<std::set<UID>, std::set<std::vector<int32_t>>>> found;
+        ForEachComponentItem(db, [&](UID uid, int32_t key) {
+            UID up = uid;
+            while (std::find(layers.begin(), layers.end(), hostsim::HostLayout::GetParent(db, up)) == layers.end())
+                up = hostsim::HostLayout::GetParent(db, up);
+            found[key].first.insert(up);
+            found[key].second.insert(ComponentSlugOf(db, uid));
+        });
+        return found;
+    };
+    const UID copyStory = hostsim::HostText::StoryOfFrame(db, copyBox.front());
+    const std::vector<plugintest::Range> marks = plugintest::StoryMarks(db, copyStory, 1);
+    ASSERT_EQ(marks.size(), 2u);
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    const auto before = placed();
+    ASSERT_EQ(before.size(), 4u);
+    ASSERT_TRUE(host->Close(db));
+    host->RunIdle(kIdleStep);
+    db = nullptr;
+    std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
+        << "cmd=OpenDoc&dvakey=" << kLayout << "&kavkey=" << kNorth << "\r\n";
+    host->RunIdle(kIdleStep);
+    host->RunIdle(5000);
+    for (int i = 0; i < 6; ++i)
+        host->RunIdle(kIdleStep);
+    db = host->FrontDocument();
+    ASSERT_NE(db, nullptr) << "opened again";
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the open: " << alert.text;
+    EXPECT_EQ(placed(), before);
+    const std::vector<UID> layoutItems = ItemsOfComponent(db, kStrawberryLayout);
+    ASSERT_EQ(layoutItems.size(), 1u) << "one slugged member";
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(db, hostsim::HostLayout::GetParent(db, layoutItems.front())).size(), 2u);
+    const std::vector<UID> reopened = ItemsOfComponent(db, 19101003);
+    ASSERT_EQ(reopened.size(), 1u);
+    EXPECT_EQ(plugintest::StoryMarks(db, hostsim::HostText::StoryOfFrame(db, reopened.front()), 1), marks);
+}
+
 // With the settings' box limit on (300 pt) the teapot's image, 640 x 480 pixels at 150 dpi
 // (307.2 x 230.4 pt), gets a box limited to 300 pt across with its proportions, and the image is
 // fitted into it by the component's fit action (2), as the placement trace says.
