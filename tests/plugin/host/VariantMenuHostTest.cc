@@ -116,6 +116,12 @@ protected:
             const UID placed = host->Frame(built, host->LayerOf(built), *tag);
             plugintest::AddRecord(built, placed, Record(21).Int(kLampTag).Int(kLamp).Int(0).Int(0).Short(2).Short(1));
         }
+        if (file.dvf == kBaseFile.dvf)
+            for (const PlacedItem &item : m_basePlaced) {
+                const UID placed = host->Frame(built, host->LayerOf(built), item.bounds);
+                plugintest::AddRecord(built, placed,
+                                      Record(21).Int(item.component).Int(kLamp).Int(kBaseFile.kav).Int(0).Short(item.kind).Short(1));
+            }
         const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(file.dvf);
         std::filesystem::create_directories(files);
         ASSERT_TRUE(host->SaveACopy(built, files + "/v" + std::to_string(file.version)));
@@ -189,6 +195,13 @@ protected:
         return lines;
     }
 
+    // Items of the lamp's local coast components the coast file is stored with.
+    struct PlacedItem {
+        int32_t component;
+        int16_t kind;
+        PMRect bounds;
+    };
+    std::vector<PlacedItem> m_basePlaced;
     testsupport::TempFolder folder{"vesk-variant-menu-host"};
     std::string m_database;
     std::vector<std::unique_ptr<ScopedEnv>> m_env;
@@ -1378,6 +1391,70 @@ TEST_F(VariantMenuHostTest, ARecentDocumentChosenInTheMenuOpensAndClearingEmptie
     ASSERT_TRUE(host->ChooseMenuItem(recentMenu + u":Clear list..."));
     EXPECT_TRUE(SubmenuLines("Recent documents...").empty()) << host->ListMenuBar();
     EXPECT_EQ(IniText().find(std::to_string(kBaseFile.dvf)), std::string::npos) << IniText();
+}
+
+// With "Components"/"AutoGroupOnOpen" naming the layout kind only.
+class AutoGroupHostTest : public LampMoveHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Components', 'AutoGroupOnOpen', '2')");
+    }
+    // The parent of the item carrying the component's slug, or kInvalidUID.
+    static UID ParentOfComponent(IDataBase *db, int32_t component) {
+        UID found = kInvalidUID;
+        std::function<void(UID)> walk = [&](UID uid) {
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid))
+                if (record.size() >= 8 && plugintest::RecordValue(record, 0, 4) == 21 &&
+                    int32_t(plugintest::RecordValue(record, 4, 4)) == component)
+                    found = hostsim::HostLayout::GetParent(db, uid);
+            for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+                walk(child);
+        };
+        for (UID spread : hostsim::HostLayout::GetSpreads(db))
+            walk(spread);
+        return found;
+    }
+};
+
+// The open's document update groups the placed items of the lamp's like layout components
+// ("Lamp_1", "Lamp_2": one name up to the "_") into one group; a layout component of another name
+// stays alone, and a like pair of a kind the configuration does not name stays ungrouped.
+TEST_F(AutoGroupHostTest, TheOpenGroupsTheItemsOfLikeComponentsOfTheConfiguredKinds) {
+    AddLampAndVase();
+    const std::string coast = std::to_string(kBaseFile.kav);
+    struct Row {
+        int32_t key;
+        const char *name;
+        int16_t kind;
+    };
+    const std::vector<Row> rows{{22700611, "Lamp_1", 2}, {22700612, "Lamp_2", 2}, {22700613, "Shade_1", 2},
+                                {22700614, "Foot_1", 4}, {22700615, "Foot_2", 4}};
+    double top = 320;
+    for (const Row &row : rows) {
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi) VALUES (" + std::to_string(row.key) + ", " + coast +
+                                ", 22700500, 22700100, '" + row.name + "', 1, " + std::to_string(row.kind) +
+                                ", 0, 1, 1)");
+        m_basePlaced.push_back({row.key, row.kind, PMRect(10, top, 90, top + 30)});
+        top += 40;
+    }
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const UID layer = host->LayerOf(base);
+    const UID lamp1 = ParentOfComponent(base, 22700611), lamp2 = ParentOfComponent(base, 22700612);
+    ASSERT_NE(lamp1, kInvalidUID) << hostsim::HostLayout::Dump(base);
+    EXPECT_EQ(lamp1, lamp2) << "one group for the lamp's pair\n" << hostsim::HostLayout::Dump(base);
+    EXPECT_NE(lamp1, layer) << "grouped, not loose on the layer";
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(base, lamp1).size(), 2u);
+    EXPECT_EQ(ParentOfComponent(base, 22700613), layer) << "another name stays alone";
+    for (const int32_t foot : {22700614, 22700615})
+        EXPECT_EQ(ParentOfComponent(base, foot), layer) << "kind 4 is not configured: " << foot;
 }
 
 } // namespace variant_menu_host_test
