@@ -1457,4 +1457,70 @@ TEST_F(AutoGroupHostTest, TheOpenGroupsTheItemsOfLikeComponentsOfTheConfiguredKi
         EXPECT_EQ(ParentOfComponent(base, foot), layer) << "kind 4 is not configured: " << foot;
 }
 
+// The administrator given the coast variant type only (a variant-type right of the leaflet's
+// catalogue type in the test's copy): the alpine variant is not the user's, so the user may not
+// delete there.
+class AlpineDeniedHostTest : public LampMoveHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, "
+                                        "obzrolkeyi, obzflgi) VALUES (16500031, 1, 0, 0, 'ADMIN', 0, 0)");
+    }
+};
+
+// The global lamp tag, which serves the alpine variant too, is not offered for deletion. The
+// lamp's local text is: deleted from all project variants, the refusal names it for its alpine
+// row, and only the coast row goes.
+TEST_F(AlpineDeniedHostTest, DeletingWhereAVariantIsRefusedNamesTheRefusedKeysAndKeepsThem) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kDeleteComponent = 0xAD545;
+    constexpr WidgetID kAllVariants = 0xAD515, kOk = 0x602, kAlertText = 0xAD516;
+    AddLampAndVase();
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, komplas, komordi) VALUES (22700600, 0, 22700500, 22700100, 'Lamp tag', 1, 2, 0, 1, 1)");
+    const PMRect tag(100, 120, 180, 160);
+    OpenCover(&tag);
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    ASSERT_EQ(TagFrames(base).size(), 1u);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    const auto deleteOffered = [&] {
+        IControlView *button = host->PanelWidget(kElementList, kDeleteComponent);
+        return button && button->IsEnabled();
+    };
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp tag"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(deleteOffered()) << "a global row the alpine variant uses";
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(deleteOffered()) << "a local row of the coast variant";
+    int scopes = 0;
+    std::string notice;
+    host->ScriptDo([&scopes](IWindow *dialog) {
+        ++scopes;
+        hostsim::user::Click(dialog, kAllVariants);
+        hostsim::user::Click(dialog, kOk);
+    });
+    host->ScriptDo([&notice](IWindow *dialog) {
+        notice = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteComponent));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(scopes, 1) << "the scope is asked";
+    EXPECT_EQ(notice, "You do not have the right to delete these components; they were not deleted: Lamp text")
+        << "the alpine row is refused, by name";
+    const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kElementList, kCompList);
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), u"Lamp text"), listed.end()) << "the coast row went";
+    EXPECT_NE(std::find(listed.begin(), listed.end(), u"Lamp tag"), listed.end());
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(base).GetUTF16()), "Delete component");
+    EXPECT_EQ(TagFrames(base).size(), 1u) << "the tag's item stays";
+}
+
 } // namespace variant_menu_host_test
