@@ -905,6 +905,90 @@ TEST_F(LampMoveHostTest, TheComponentListSortsByPositionNumberAndItsRowsMoveThen
     EXPECT_EQ(numbers(), before) << "rows move only while sorted by position number";
 }
 
+// The page and ID columns of the lamp's component list sort as numbers (page 10 after 2 and 3,
+// ID 9999999 before 22700621), and the sort the user chose is the list's after the application
+// is started again: the palette writes the list's layout to its section of the INI file when it
+// is hidden, and the next start reads it back.
+TEST_F(LampMoveHostTest, ThePageAndIdColumnsSortAsNumbersAndTheSortSurvivesARestart) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557;
+    AddLampAndVase();
+    const std::string coast = std::to_string(kBaseFile.kav);
+    struct Row {
+        int32_t key;
+        const char *name;
+        int32_t pageOffset; // the page shown is the lamp's page 1 plus this
+    };
+    const std::vector<Row> rows{{9999999, "Lamp nine", 1}, {22700621, "Lamp ten", 9}, {22700622, "Lamp three", 2}};
+    double top = 320;
+    for (const Row &row : rows) {
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi, komsnrs) VALUES (" + std::to_string(row.key) + ", " + coast +
+                                ", 22700500, 22700100, '" + row.name + "', 1, 2, 0, 1, 1, " +
+                                std::to_string(row.pageOffset) + ")");
+        m_basePlaced.push_back({row.key, 2, PMRect(10, top, 90, top + 30)});
+        top += 40;
+    }
+    const std::vector<std::u16string> names{u"Lamp nine", u"Lamp ten", u"Lamp three"};
+    const auto openLampList = [&] {
+        OpenCover();
+        ASSERT_FALSE(HasFatalFailure());
+        m_opened.push_back(host->FrontDocument());
+        host->ShowPanel(kElementList);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+        host->RunIdle(kIdleStep);
+    };
+    const auto shownOrder = [&] {
+        std::vector<std::u16string> order;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kElementList, kCompList))
+            if (std::find(names.begin(), names.end(), text) != names.end())
+                order.push_back(text);
+        return order;
+    };
+    // Sorted ascending by the header: the first click on a column may sort it descending.
+    const auto sortAscending = [&](const std::u16string &header, const std::vector<std::u16string> &ascending) {
+        for (int click = 0; click < 2 && shownOrder() != ascending; ++click) {
+            EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, header)) << psys::Utf16ToUtf8(header);
+            host->RunIdle(kIdleStep);
+        }
+        return shownOrder();
+    };
+    openLampList();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::u16string> texts = host->DrawnTextsInPanel(kElementList, kCompList);
+    ASSERT_NE(std::find(texts.begin(), texts.end(), u"10"), texts.end()) << "the placed lamp ten shows page 10";
+    const std::vector<std::u16string> byPage{u"Lamp nine", u"Lamp three", u"Lamp ten"};
+    EXPECT_EQ(sortAscending(u"Page", byPage), byPage) << "pages 2, 3, 10 as numbers";
+    const std::vector<std::u16string> byId{u"Lamp nine", u"Lamp ten", u"Lamp three"};
+    ASSERT_EQ(sortAscending(u"ID", byId), byId) << "9999999 before the eight-digit keys";
+
+    host->HidePanel(kElementList);
+    host->RunIdle(kIdleStep);
+    EXPECT_NE(IniText().find("CompListBoxDataSortColIndex"), std::string::npos) << IniText();
+
+    // The application quit and started again on the same profile and database copy.
+    for (IDataBase *open : m_opened)
+        if (host->IsOpen(open))
+            host->CloseDocument(open);
+    m_opened.clear();
+    host.reset();
+    host = plugintest::StartDeskHost(folder, m_env);
+    ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+    host->RunIdle(kIdleStep);
+    // The element nodes keep their names ("-, Lamp") though the palette's section is written now.
+    // The test's close leaves the user's lock on the file: the open asks to release it.
+    std::string asked;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, 0xAD516));
+        hostsim::user::Click(dialog, 0x602);
+    });
+    openLampList();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NE(asked.find("release the lock"), std::string::npos) << asked;
+    EXPECT_EQ(shownOrder(), byId) << "sorted by ID as before the restart\n" << IniText();
+}
+
 // With the central switch "UpdateFromOriginal" on, so that the open marks children whose
 // original changed.
 class MotherChildHostTest : public LampMoveHostTest {
