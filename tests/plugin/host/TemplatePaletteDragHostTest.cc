@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
@@ -845,12 +846,17 @@ protected:
     }
     void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
-    void OpenStrawberryWeek() {
+    // prepare adds to the file before it is stored.
+    void OpenStrawberryWeek(const std::function<void(IDataBase *)> &prepare = {}) {
         IDataBase *built = host->NewDocument("Strawberry week");
         ASSERT_NE(built, nullptr);
         ASSERT_TRUE(host->AddPages(built, host->Spreads(built).front(), 1, 1));
         ASSERT_NE(host->AddSpread(built, 2), kInvalidUID);
         plugintest::AddDocumentRecord(built, Record(20).Int(kDocument).Int(kLayout).Int(kFile).Int(kNorth).Short(1));
+        if (prepare) {
+            prepare(built);
+            ASSERT_FALSE(HasFatalFailure());
+        }
         ASSERT_NO_FATAL_FAILURE(plugintest::OpenFromDesktop(*host, folder, s_standin, built, kFile, kLayout, kNorth, db));
         ASSERT_NE(db, nullptr) << "Strawberry week did not open";
         // Beside its normal layer, which stays the active one, a locked layer.
@@ -1138,6 +1144,43 @@ TEST_F(StrawberryWeekHostTest, TheAssetKeepsToItsPageAndTheCopyTextBoxHoldsItsMa
     EXPECT_EQ(Query("SELECT count(*) || ',' || komplas || ',' || ifnull(komdokkeyi, 0) FROM kom WHERE komkeyi = 19101002"),
               "1,0,0")
         << "the placement undone";
+}
+
+// The file stored with the copy-text box placed and its story behind the database: the ripe copy
+// under a mark of its older version, and a copy text the database no longer has. The open's
+// document update brings the ripe copy's stored text in under a mark of its current version and
+// takes the lost one out with its text.
+TEST_F(StrawberryWeekHostTest, TheOpenRefreshesTheCopyTextsOfAPlacedCopyTextBox) {
+    constexpr int32_t kCopyBox = 19101003, kRipeCopy = 19101004, kLostCopy = 19101099, kStrawberries = 19100800;
+    ASSERT_EQ(Query("SELECT count(*) FROM kom WHERE komkeyi = " + std::to_string(kLostCopy)), "0");
+    // The box recorded as placed in Strawberry week, as its put and save left it.
+    testsupport::RunSql(m_database, "UPDATE kom SET komplas = 1, komdokkeyi = " + std::to_string(kDocument) +
+                                        " WHERE komkeyi = " + std::to_string(kCopyBox));
+    OpenStrawberryWeek([&](IDataBase *built) {
+        const UID frame = host->TextFrame(built, host->LayerOf(built), PMRect(20, 40, 220, 140));
+        const UID story = host->StoryOf(built, frame);
+        ASSERT_TRUE(host->SetStoryText(built, story, u"Stale ripe text.Lost copy."));
+        plugintest::AddRecord(built, frame,
+                              Record(21).Int(kCopyBox).Int(kStrawberries).Int(kNorth).Int(0).Short(4).Short(1));
+        plugintest::MarkStory(built, story, Record(IxMarkType::KomMark).Int(kRipeCopy).Int(kStrawberries).Int(kNorth).Short(0),
+                              IxMarkType::KomMark, 0, 16);
+        plugintest::MarkStory(built, story, Record(IxMarkType::KomMark).Int(kLostCopy).Int(kStrawberries).Int(kNorth).Short(1),
+                              IxMarkType::KomMark, 16, 10);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::vector<UID> box = ItemsOfComponent(db, kCopyBox);
+    ASSERT_EQ(box.size(), 1u) << "the box stays placed";
+    const UID story = hostsim::HostText::StoryOfFrame(db, box.front());
+    ASSERT_NE(story, kInvalidUID);
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Sweet and ripe, picked this morning.");
+    EXPECT_EQ(plugintest::StoryMarks(db, story, IxMarkType::KomMark), (std::vector<plugintest::Range>{{0, 36}}));
+    const std::vector<std::vector<uint8_t>> records = plugintest::StoryMarkRecords(db, story, IxMarkType::KomMark);
+    ASSERT_EQ(records.size(), 1u);
+    // After the kind: komkey, prokey, kavkey, version, the current version 1 now.
+    EXPECT_EQ(plugintest::RecordValue(records[0], 4, 4), uint32_t(kRipeCopy));
+    EXPECT_EQ(plugintest::RecordValue(records[0], 16, 2), 1u);
 }
 
 // The layout object put from the element list: every item carries the component slug with its
