@@ -1183,6 +1183,44 @@ TEST_F(StrawberryWeekHostTest, TheOpenRefreshesTheCopyTextsOfAPlacedCopyTextBox)
     EXPECT_EQ(plugintest::RecordValue(records[0], 16, 2), 1u);
 }
 
+// A copy of the placed teapot's own box pasted into that box: the asset receives items, so it
+// becomes a layout object through the component dialog ("Component type changed", here
+// cancelled, which keeps the prepared row), which writes the new type into its slug; the pasted
+// copy keeps no component slug.
+TEST_F(StrawberryWeekHostTest, ItemsPastedIntoAnAssetsBoxMakeItALayoutObject) {
+    constexpr int32_t kTeapot = 19101002, kStrawberries = 19100800;
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    PutFromElementList(*host, u"Teapot pi...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> teapot = ItemsOfComponent(db, kTeapot);
+    ASSERT_EQ(teapot.size(), 1u);
+    const UID box = teapot.front();
+    ASSERT_EQ(ComponentSlugOf(db, box), (std::vector<int32_t>{kTeapot, kStrawberries, kNorth, 0, 3, 1}));
+    ASSERT_TRUE(host->Copy(db, {box}));
+    std::vector<std::string> shown;
+    host->ScriptDo([&shown](IWindow *dialog) {
+        shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kComponentName)));
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    const UIDList pasted = host->Paste(db, box);
+    ASSERT_EQ(pasted.Length(), 1);
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(hostsim::HostLayout::GetParent(db, pasted.At(0)), box) << "pasted into the box";
+    EXPECT_EQ(shown, (std::vector<std::string>{"Teapot picture"})) << "the component dialog, once";
+    EXPECT_EQ(ComponentSlugOf(db, box), (std::vector<int32_t>{kTeapot, kStrawberries, kNorth, 0, 2, 1}))
+        << "a layout object now";
+    EXPECT_TRUE(ComponentSlugOf(db, pasted.At(0)).empty()) << "the copy is a plain item of the box";
+    // The host's message command that tells of the paste is not undoable, so the type change is
+    // no step of its own: the host's undo takes the pasted copy out again.
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "DuplicateItemsCmd");
+    const size_t inside = hostsim::HostLayout::GetChildren(db, box).size();
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(db, box).size() + 1, inside) << "the pasted copy undone";
+}
+
 // The layout object put from the element list: every item carries the component slug with its
 // six fields and no stored briefing, and so does the global component put after it; undo and redo take the items away and bring them back with
 // their slugs; once saved, its row records the placement in Strawberry week, with a new layout
