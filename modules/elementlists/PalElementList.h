@@ -138,6 +138,10 @@ public:
     // "Put components into doc.": each selected element placed through the components module's
     // element placement, in selection order. The first error.
     [[nodiscard]] int32_t PlaceElementComponents();
+    // The same button with element-layout nodes selected: after the user's Yes (asked only with the
+    // right to apply element layouts), each element of the selection laid out by each selected
+    // layout through the components module. The first error.
+    [[nodiscard]] int32_t ApplyElementLayouts();
     // The front database document and the element nodes selected in the tree; false when either is missing.
     [[nodiscard]] bool FrontElementSelection(IxUIDRef &front, DataModelFactory *&factory, Document *&document,
                                              ZTObjArr &elements);

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <map>
 #include <set>
@@ -20,6 +22,7 @@
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
@@ -838,14 +841,27 @@ protected:
     static constexpr int32_t kDocument = 19100400, kLayout = 19100500, kFile = 19100600, kNorth = 19100200;
     static constexpr int32_t kStrawberryLayout = 19101001, kStrawberryStory = 19101006;
 
+    // The session writes the placement trace into its log.
     void SetUp() override {
         m_database = folder.Local("demo.db");
-        ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, "EDITOR", "Editor-Pass2",
-                                                                VESK_PLUGIN_MODULE, m_env, host));
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        s_standin->CopyDemoDatabase(m_database);
+        host = plugintest::StartDeskHost(folder, m_env);
+        ASSERT_NO_FATAL_FAILURE(
+            plugintest::WriteDeskProfile(folder, m_database, s_standin, "EDITOR", "Editor-Pass2", m_profile));
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
     void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
+    void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
+    // The session's log from the given size on.
+    std::string Log(size_t from = 0) const {
+        std::ifstream in(folder.Local("profile") + "/CS/ZI6.log", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return from < text.size() ? text.substr(from) : "";
+    }
     // prepare adds to the file before it is stored.
     void OpenStrawberryWeek(const std::function<void(IDataBase *)> &prepare = {}) {
         IDataBase *built = host->NewDocument("Strawberry week");
@@ -866,6 +882,7 @@ protected:
     }
 
     testsupport::TempFolder folder{"vesk-strawberry-week-host"};
+    std::vector<testsupport::ProfileIniValue> m_profile{{"LogFile", "ComponentPlacement", "1"}};
     std::string m_database;
     std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
     std::unique_ptr<testsupport::HostDriver> host;
@@ -1233,6 +1250,14 @@ TEST_F(StrawberryWeekHostTest, TheLayoutObjectPutFromTheElementListCarriesItsSlu
     ASSERT_FALSE(HasFatalFailure());
     const std::vector<UID> layout = ItemsOfComponent(db, kStrawberryLayout);
     ASSERT_EQ(layout.size(), 2u) << "the text frame and the picture box";
+    // The picture box shows demo image 1, in the version its slug names, from the file the pictures
+    // module fetched into the cache.
+    std::vector<std::string> links;
+    for (UID item : layout)
+        for (UID content : hostsim::HostLayout::GetChildren(db, item))
+            if (const std::string link = hostsim::HostImages::GetLinkPath(db, content); !link.empty())
+                links.push_back(link.substr(link.find_last_of('/') + 1));
+    EXPECT_EQ(links, std::vector<std::string>{"hires16100001v2.jpg"}) << "image 1 in its picture box";
     const auto slugged = [&] {
         for (UID item : ItemsOfComponent(db, kStrawberryLayout)) {
             EXPECT_EQ(ComponentSlugOf(db, item), (std::vector<int32_t>{kStrawberryLayout, 19100800, kNorth, 0, 2, 1}))
@@ -1275,6 +1300,153 @@ TEST_F(StrawberryWeekHostTest, TheLayoutObjectPutFromTheElementListCarriesItsSlu
                     "AND length(thnthnb) > 0"),
               "1")
         << "a thumbnail";
+}
+
+// The teapot's image marked no longer usable in the test's copy: "Put into doc." on the asset
+// says so once and places nothing; the layout object put next has its story, and the placement
+// trace names it; once saved, the asset's row is as it was and no row was added.
+TEST_F(StrawberryWeekHostTest, AnExpiredAssetIsRefusedOnceAndLeavesTheNextPlacementWhole) {
+    constexpr int32_t kTeapot = 19101002;
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string teapotRow =
+        "SELECT komplas || ',' || ifnull(komdokkeyi, 0) || ',' || komvnrs FROM kom WHERE komkeyi = 19101002";
+    const std::string teapotBefore = Query(teapotRow), rowsBefore = Query("SELECT count(*) FROM kom");
+    Sql("UPDATE bld SET bldnvls = 1 WHERE bldkeyi = 16100002");
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Teapot pi..."));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> shown;
+    host->ScriptDo([&shown](IWindow *dialog) {
+        shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    const size_t logged = Log().size();
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(shown, std::vector<std::string>{"The asset can no longer be used."});
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_TRUE(ItemsOfComponent(db, kTeapot).empty()) << "nothing placed";
+    EXPECT_EQ(Log(logged).find("\"Teapot picture\""), std::string::npos) << "refused before it was put";
+
+    PutFromElementList(*host, u"Strawberr...");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), 2u);
+    const std::vector<UID> story = ItemsOfComponent(db, kStrawberryStory);
+    std::u16string text;
+    for (UID item : ItemsOfComponent(db, kStrawberryLayout))
+        if (const UID frameStory = hostsim::HostText::StoryOfFrame(db, item); frameStory != kInvalidUID)
+            text += plugintest::StoryText(db, frameStory);
+    EXPECT_EQ(text, u"Fresh strawberries from the region") << "the layout object's story";
+    EXPECT_NE(Log(logged).find("CmdPutCompIntoDoc::PutIntoDoc(): putting component into doc \"Strawberry layout\", "
+                               "key = (19101001,19100200), element \"Strawberries\" (19100800)"),
+              std::string::npos)
+        << Log(logged);
+
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the save: " << alert.text;
+    EXPECT_EQ(Query(teapotRow), teapotBefore) << "the asset's row as it was";
+    EXPECT_EQ(Query("SELECT count(*) FROM kom"), rowsBefore);
+}
+
+// An element layout of the document's template given to Strawberries in the test's copy shows
+// under it in the element list. With the element placed and saved, "Put components into doc."
+// on the layout node asks first; Cancel changes nothing; Yes takes the element's components out
+// of the document, saves the modified document and applies the layout in one step named after it
+// (the stand-in's layout has no raster components, so nothing comes back); saved, the layout
+// object's row records it as no longer placed.
+TEST_F(StrawberryWeekHostTest, TheElementLayoutNodeRelaysThePlacedElementAfterTheQuestion) {
+    Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+        "rafbfls) VALUES (19109001, 7700001, 0, 'Berry layout', 1, 40, 30, 0, 0, 0)");
+    Sql("UPDATE pro SET prorafkeyi = 19109001 WHERE prokeyi = 19100800");
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPlaceElementComponents));
+    host->RunIdle(kIdleStep);
+    const size_t placed = ItemsOfComponent(db, kStrawberryLayout).size();
+    ASSERT_EQ(placed, 2u);
+    ASSERT_EQ(ItemsOfComponent(db, kStrawberryStory).size(), 1u);
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    const std::string placedRow = "SELECT komplas FROM kom WHERE komkeyi = 19101001 AND komkavkeyi = 19100200";
+    ASSERT_EQ(Query(placedRow), "1");
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries", 2));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"Berry layout"));
+    host->RunIdle(kIdleStep);
+    const std::string question = "Would you like to apply the element layout before placing components?";
+    std::vector<std::string> shown;
+    host->ScriptDo([&shown](IWindow *dialog) {
+        shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressCloseBox(dialog);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPlaceElementComponents));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(shown, std::vector<std::string>{question});
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), placed) << "cancelled";
+
+    shown.clear();
+    host->ScriptDo([&shown](IWindow *dialog) {
+        shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPlaceElementComponents));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(shown, std::vector<std::string>{question}) << "one catalogue document: no variants question";
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "unplaced";
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryStory).empty()) << "unplaced";
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "Apply element layout");
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query(placedRow), "2") << "recorded as no longer placed";
+}
+
+// With the settings' box limit on (300 pt) the teapot's image, 640 x 480 pixels at 150 dpi
+// (307.2 x 230.4 pt), gets a box limited to 300 pt across with its proportions, and the image is
+// fitted into it by the component's fit action (2), as the placement trace says.
+class StrawberryWeekBoxLimitHostTest : public StrawberryWeekHostTest {
+protected:
+    StrawberryWeekBoxLimitHostTest() {
+        m_profile.push_back({"Images", "BoxMaxSizeSet", "1"});
+        m_profile.push_back({"Images", "BoxMaxSize", "300"});
+    }
+};
+
+TEST_F(StrawberryWeekBoxLimitHostTest, TheAssetsBoxKeepsToTheLargestBoxSizeAndTheImageIsFittedIntoIt) {
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    const size_t logged = Log().size();
+    PutFromElementList(*host, u"Teapot pi...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> teapot = ItemsOfComponent(db, 19101002);
+    ASSERT_EQ(teapot.size(), 1u);
+    const PMRect box = hostsim::HostLayout::GetPasteboardBounds(db, teapot.front());
+    EXPECT_NEAR(box.Width(), 300.0, 1e-6);
+    EXPECT_NEAR(box.Height(), 300.0 * 230.4 / 307.2, 1e-6);
+    const std::vector<UID> content = hostsim::HostLayout::GetChildren(db, teapot.front());
+    ASSERT_EQ(content.size(), 1u) << "the image";
+    const PMRect image = hostsim::HostLayout::GetPasteboardBounds(db, content.front());
+    EXPECT_GE(image.Left(), box.Left() - 1e-6) << "fitted inside its box";
+    EXPECT_GE(image.Top(), box.Top() - 1e-6);
+    EXPECT_LE(image.Right(), box.Right() + 1e-6);
+    EXPECT_LE(image.Bottom(), box.Bottom() + 1e-6);
+    const std::string trace = Log(logged);
+    EXPECT_NE(trace.find("Fit pict to new box with action 2"), std::string::npos) << trace;
 }
 
 } // namespace template_palette_drag_host_test
