@@ -1238,6 +1238,43 @@ TEST_F(StrawberryWeekHostTest, ItemsPastedIntoAnAssetsBoxMakeItALayoutObject) {
     EXPECT_EQ(hostsim::HostLayout::GetChildren(db, box).size() + 1, inside) << "the pasted copy undone";
 }
 
+// The placed copy-text box duplicated by the host: asked whether the component is duplicated
+// too, and then whether its copy texts are, each with its text; Yes makes the copies "Copy text
+// box_1" of Strawberries, the element the document lists, and the source box keeps its copy texts
+// under their marks.
+TEST_F(StrawberryWeekHostTest, ABoxCopyOfTheCopyTextBoxAsksBothQuestionsAndMakesANewComponent) {
+    constexpr int32_t kCopyBox = 19101003, kStrawberries = 19100800;
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    PutFromElementList(*host, u"Copy text...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> source = ItemsOfComponent(db, kCopyBox);
+    ASSERT_EQ(source.size(), 1u);
+    const UID sourceStory = hostsim::HostText::StoryOfFrame(db, source.front());
+    const std::u16string texts = plugintest::StoryText(db, sourceStory);
+    std::vector<std::string> asked;
+    for (int i = 0; i < 2; ++i)
+        host->ScriptDo([&asked](IWindow *dialog) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::PressDefault(dialog);
+        });
+    const UIDList copies = host->Duplicate(db, {source.front()}, 0, 200);
+    ASSERT_EQ(copies.Length(), 1);
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(asked, (std::vector<std::string>{"Do you want to duplicate the component as well?",
+                                               "Do you want to duplicate the copy text components as well?"}));
+    const std::string made = Query("SELECT komkeyi FROM kom WHERE komprokeyi = " + std::to_string(kStrawberries) +
+                                   " AND kombezc = 'Copy text box_1'");
+    ASSERT_FALSE(made.empty()) << "a new component of Strawberries";
+    const std::vector<int32_t> slug = ComponentSlugOf(db, copies.At(0));
+    ASSERT_FALSE(slug.empty());
+    EXPECT_EQ(slug[0], std::stoi(made)) << "the copy carries it";
+    EXPECT_EQ(plugintest::StoryText(db, sourceStory), texts) << "the source keeps its copy texts";
+    EXPECT_EQ(plugintest::StoryMarks(db, sourceStory, IxMarkType::KomMark).size(), 2u);
+}
+
 // The layout object put from the element list: every item carries the component slug with its
 // six fields and no stored briefing, and so does the global component put after it; undo and redo take the items away and bring them back with
 // their slugs; once saved, its row records the placement in Strawberry week, with a new layout
