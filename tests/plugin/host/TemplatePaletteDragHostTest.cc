@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
@@ -861,12 +862,17 @@ protected:
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         return from < text.size() ? text.substr(from) : "";
     }
-    void OpenStrawberryWeek() {
+    // prepare adds to the file before it is stored.
+    void OpenStrawberryWeek(const std::function<void(IDataBase *)> &prepare = {}) {
         IDataBase *built = host->NewDocument("Strawberry week");
         ASSERT_NE(built, nullptr);
         ASSERT_TRUE(host->AddPages(built, host->Spreads(built).front(), 1, 1));
         ASSERT_NE(host->AddSpread(built, 2), kInvalidUID);
         plugintest::AddDocumentRecord(built, Record(20).Int(kDocument).Int(kLayout).Int(kFile).Int(kNorth).Short(1));
+        if (prepare) {
+            prepare(built);
+            ASSERT_FALSE(HasFatalFailure());
+        }
         ASSERT_NO_FATAL_FAILURE(plugintest::OpenFromDesktop(*host, folder, s_standin, built, kFile, kLayout, kNorth, db));
         ASSERT_NE(db, nullptr) << "Strawberry week did not open";
         // Beside its normal layer, which stays the active one, a locked layer.
@@ -1155,6 +1161,118 @@ TEST_F(StrawberryWeekHostTest, TheAssetKeepsToItsPageAndTheCopyTextBoxHoldsItsMa
     EXPECT_EQ(Query("SELECT count(*) || ',' || komplas || ',' || ifnull(komdokkeyi, 0) FROM kom WHERE komkeyi = 19101002"),
               "1,0,0")
         << "the placement undone";
+}
+
+// The file stored with the copy-text box placed and its story behind the database: the ripe copy
+// under a mark of its older version, and a copy text the database no longer has. The open's
+// document update brings the ripe copy's stored text in under a mark of its current version and
+// takes the lost one out with its text.
+TEST_F(StrawberryWeekHostTest, TheOpenRefreshesTheCopyTextsOfAPlacedCopyTextBox) {
+    constexpr int32_t kCopyBox = 19101003, kRipeCopy = 19101004, kLostCopy = 19101099, kStrawberries = 19100800;
+    ASSERT_EQ(Query("SELECT count(*) FROM kom WHERE komkeyi = " + std::to_string(kLostCopy)), "0");
+    // The box recorded as placed in Strawberry week, as its put and save left it.
+    testsupport::RunSql(m_database, "UPDATE kom SET komplas = 1, komdokkeyi = " + std::to_string(kDocument) +
+                                        " WHERE komkeyi = " + std::to_string(kCopyBox));
+    OpenStrawberryWeek([&](IDataBase *built) {
+        const UID frame = host->TextFrame(built, host->LayerOf(built), PMRect(20, 40, 220, 140));
+        const UID story = host->StoryOf(built, frame);
+        ASSERT_TRUE(host->SetStoryText(built, story, u"Stale ripe text.Lost copy."));
+        plugintest::AddRecord(built, frame,
+                              Record(21).Int(kCopyBox).Int(kStrawberries).Int(kNorth).Int(0).Short(4).Short(1));
+        plugintest::MarkStory(built, story, Record(IxMarkType::KomMark).Int(kRipeCopy).Int(kStrawberries).Int(kNorth).Short(0),
+                              IxMarkType::KomMark, 0, 16);
+        plugintest::MarkStory(built, story, Record(IxMarkType::KomMark).Int(kLostCopy).Int(kStrawberries).Int(kNorth).Short(1),
+                              IxMarkType::KomMark, 16, 10);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::vector<UID> box = ItemsOfComponent(db, kCopyBox);
+    ASSERT_EQ(box.size(), 1u) << "the box stays placed";
+    const UID story = hostsim::HostText::StoryOfFrame(db, box.front());
+    ASSERT_NE(story, kInvalidUID);
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Sweet and ripe, picked this morning.");
+    EXPECT_EQ(plugintest::StoryMarks(db, story, IxMarkType::KomMark), (std::vector<plugintest::Range>{{0, 36}}));
+    const std::vector<std::vector<uint8_t>> records = plugintest::StoryMarkRecords(db, story, IxMarkType::KomMark);
+    ASSERT_EQ(records.size(), 1u);
+    // After the kind: komkey, prokey, kavkey, version, the current version 1 now.
+    EXPECT_EQ(plugintest::RecordValue(records[0], 4, 4), uint32_t(kRipeCopy));
+    EXPECT_EQ(plugintest::RecordValue(records[0], 16, 2), 1u);
+}
+
+// A copy of the placed teapot's own box pasted into that box: the asset receives items, so it
+// becomes a layout object through the component dialog ("Component type changed", here
+// cancelled, which keeps the prepared row), which writes the new type into its slug; the pasted
+// copy keeps no component slug.
+TEST_F(StrawberryWeekHostTest, ItemsPastedIntoAnAssetsBoxMakeItALayoutObject) {
+    constexpr int32_t kTeapot = 19101002, kStrawberries = 19100800;
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    PutFromElementList(*host, u"Teapot pi...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> teapot = ItemsOfComponent(db, kTeapot);
+    ASSERT_EQ(teapot.size(), 1u);
+    const UID box = teapot.front();
+    ASSERT_EQ(ComponentSlugOf(db, box), (std::vector<int32_t>{kTeapot, kStrawberries, kNorth, 0, 3, 1}));
+    ASSERT_TRUE(host->Copy(db, {box}));
+    std::vector<std::string> shown;
+    host->ScriptDo([&shown](IWindow *dialog) {
+        shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kComponentName)));
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    const UIDList pasted = host->Paste(db, box);
+    ASSERT_EQ(pasted.Length(), 1);
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(hostsim::HostLayout::GetParent(db, pasted.At(0)), box) << "pasted into the box";
+    EXPECT_EQ(shown, (std::vector<std::string>{"Teapot picture"})) << "the component dialog, once";
+    EXPECT_EQ(ComponentSlugOf(db, box), (std::vector<int32_t>{kTeapot, kStrawberries, kNorth, 0, 2, 1}))
+        << "a layout object now";
+    EXPECT_TRUE(ComponentSlugOf(db, pasted.At(0)).empty()) << "the copy is a plain item of the box";
+    // The host's message command that tells of the paste is not undoable, so the type change is
+    // no step of its own: the host's undo takes the pasted copy out again.
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "DuplicateItemsCmd");
+    const size_t inside = hostsim::HostLayout::GetChildren(db, box).size();
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(db, box).size() + 1, inside) << "the pasted copy undone";
+}
+
+// The placed copy-text box duplicated by the host: asked whether the component is duplicated
+// too, and then whether its copy texts are, each with its text; Yes makes the copies "Copy text
+// box_1" of Strawberries, the element the document lists, and the source box keeps its copy texts
+// under their marks.
+TEST_F(StrawberryWeekHostTest, ABoxCopyOfTheCopyTextBoxAsksBothQuestionsAndMakesANewComponent) {
+    constexpr int32_t kCopyBox = 19101003, kStrawberries = 19100800;
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    PutFromElementList(*host, u"Copy text...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> source = ItemsOfComponent(db, kCopyBox);
+    ASSERT_EQ(source.size(), 1u);
+    const UID sourceStory = hostsim::HostText::StoryOfFrame(db, source.front());
+    const std::u16string texts = plugintest::StoryText(db, sourceStory);
+    std::vector<std::string> asked;
+    for (int i = 0; i < 2; ++i)
+        host->ScriptDo([&asked](IWindow *dialog) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::PressDefault(dialog);
+        });
+    const UIDList copies = host->Duplicate(db, {source.front()}, 0, 200);
+    ASSERT_EQ(copies.Length(), 1);
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(asked, (std::vector<std::string>{"Do you want to duplicate the component as well?",
+                                               "Do you want to duplicate the copy text components as well?"}));
+    const std::string made = Query("SELECT komkeyi FROM kom WHERE komprokeyi = " + std::to_string(kStrawberries) +
+                                   " AND kombezc = 'Copy text box_1'");
+    ASSERT_FALSE(made.empty()) << "a new component of Strawberries";
+    const std::vector<int32_t> slug = ComponentSlugOf(db, copies.At(0));
+    ASSERT_FALSE(slug.empty());
+    EXPECT_EQ(slug[0], std::stoi(made)) << "the copy carries it";
+    EXPECT_EQ(plugintest::StoryText(db, sourceStory), texts) << "the source keeps its copy texts";
+    EXPECT_EQ(plugintest::StoryMarks(db, sourceStory, IxMarkType::KomMark).size(), 2u);
 }
 
 // The layout object put from the element list: every item carries the component slug with its
