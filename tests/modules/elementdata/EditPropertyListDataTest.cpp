@@ -2,10 +2,13 @@
 // the descriptions, typed values are checked and cut before they reach the row, and a menu row
 // offers the menu's entries, its default written at once.
 #include "modules/elementdata/EditPropertyListData.h"
+#include "modules/elementdata/PalEditArticleListData.h"
 
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
 
 #include <gtest/gtest.h>
+
+#include "managers/proxies/ClientCatalogTypeMgr.h"
 
 #include <map>
 #include <string>
@@ -180,3 +183,120 @@ TEST_F(EditPropertyListDataTest, AMenuRowOffersTheEntriesWithItsDefaultWrittenAt
 }
 
 } // namespace edit_property_list_test
+
+namespace pal_edit_article_list_test {
+
+using A = PalEditArticleListData;
+using L = EditPropertyListData;
+using edit_property_list_test::S;
+using namespace elementliststest;
+
+// The shelf of the field-rights furniture type: its name is defined editable, and of its
+// fields "Finish" (flags 6) and "Width" are editable, "Depth" is not, "Height" has scope 3.
+constexpr int32_t kShelf = 14000101, kShelfVariant = 10501000, kRightsFurniture = 14000001;
+
+artData Shelf() {
+    artData row;
+    row.Clear();
+    row.artkeyi = kShelf;
+    row.artkavkeyi = kShelfVariant;
+    row.artktykeyi = 10500001;
+    row.artatykeyi = kRightsFurniture;
+    row.artvnrs = 1;
+    row.artbezc = u"Shelf";
+    row.artanrc = u"SH-1";
+    row.artvf1c = u"pine";
+    return row;
+}
+
+// The shelf's catalogue type is loaded as a document of it would load it.
+class PalEditArticleListDataTest : public ElementListsDemoSession {
+protected:
+    void SetUp() override {
+        ElementListsDemoSession::SetUp();
+        if (!HasFatalFailure())
+            ASSERT_EQ(ClientCatalogTypeMgr(factory).LoadCatalogType(ktyKeyObj(10500001), 0), 0);
+    }
+};
+
+TEST_F(PalEditArticleListDataTest, AnArticlesRowsShowItsTypeReadOnlyAndItsUsedFields) {
+    artData row = Shelf();
+    lanKeyObj language(0);
+    A list(factory, &language, &row);
+    ASSERT_EQ(list.InitList(), 0);
+    EXPECT_EQ(list.IsTypeChoosable(), 0);
+    ASSERT_EQ(list.GetRowCount(), 9) << "five fixed rows and the type's four fields";
+
+    struct Expect {
+        std::u16string caption, value;
+        int32_t kind;
+        std::u16string scope;
+    };
+    const Expect expected[] = {
+        {u"Name", u"Shelf", L::kTextField, u"Project"},
+        {u"Article type", u"Field rights furniture", L::kShowOnly, u"Global"},
+        {u"Article no.", u"SH-1", L::kTextField, u"Variant"},
+        {u"Order no.", u"", L::kTextField, u"Variant"},
+        {u"Info", u"", L::kTextField, u"Variant"},
+        {u"Finish", u"pine", L::kTextField, u"Project"},
+        {u"Width", u"", L::kTextField, u"Variant"},
+        {u"Depth", u"", L::kShowOnly, u"Project"},
+        {u"Height", u"", L::kTextField, u"Variant type"},
+    };
+    for (int32_t tag = 0; tag < 9; ++tag) {
+        SCOPED_TRACE(tag);
+        const Expect &e = expected[tag];
+        int32_t flags = 0, limit = 0;
+        EXPECT_EQ(list.GetCellEditor(L::kValueColumn, tag, flags, limit), e.kind);
+        EXPECT_EQ(S(list.GetCellText(L::kPropertyColumn, tag)), e.caption);
+        EXPECT_EQ(S(list.GetCellText(L::kValueColumn, tag)), e.value);
+        EXPECT_EQ(S(list.GetCellText(list.ScopeColumn(), tag)), e.scope);
+    }
+    ASSERT_NE(list.GetUserFieldRow(3), nullptr);
+    EXPECT_EQ(list.GetUserFieldRow(4), nullptr);
+    ASSERT_NE(list.GetCellGraphic(list.MandatoryColumn(), A::kNameRow), nullptr);
+    EXPECT_EQ(list.LastMarker(), list.Circle()) << "the name is always mandatory";
+    ASSERT_NE(list.GetCellGraphic(list.MandatoryColumn(), A::kNumberRow), nullptr);
+    EXPECT_EQ(list.LastMarker(), list.Line());
+    ASSERT_NE(list.GetCellGraphic(L::kEditableColumn, 7), nullptr);
+    EXPECT_EQ(list.LastMarker(), list.Line()) << "Depth is not editable";
+    int32_t flags = 0, limit = 0;
+    EXPECT_EQ(list.GetCellEditor(L::kEditableColumn, A::kInfoRow, flags, limit), L::kButton) << "2000 characters";
+    EXPECT_EQ(list.GetCellEditor(L::kEditableColumn, A::kNumberRow, flags, limit), L::kShowOnly) << "20 characters";
+}
+
+TEST_F(PalEditArticleListDataTest, EditsLandInTheDialogsRowAndTheNameDecidesCompleteness) {
+    artData row = Shelf();
+    lanKeyObj language(0);
+    A list(factory, &language, &row);
+    ASSERT_EQ(list.InitList(), 0);
+    EXPECT_EQ(list.IsComplete(), 1);
+
+    EXPECT_EQ(list.SetCellText(L::kValueColumn, A::kNumberRow, ZTWString(u"SH-2 and more than twenty")), 0);
+    EXPECT_EQ(S(row.artanrc), u"SH-2 and more than t") << "cut to the article number's 20 characters";
+    EXPECT_EQ(list.SetCellText(L::kValueColumn, A::kInfoRow, ZTWString(u"tall")), 0);
+    EXPECT_EQ(S(row.artinfc), u"tall");
+    EXPECT_EQ(list.SetCellText(L::kValueColumn, 6, ZTWString(u"80")), 0);
+    EXPECT_EQ(S(row.artvf2c), u"80") << "Width is the second field";
+    EXPECT_EQ(list.SetCellChoice(L::kValueColumn, A::kTypeRow, 0), 0);
+    EXPECT_EQ(row.artatykeyi, kRightsFurniture) << "an article with a key keeps its type";
+
+    EXPECT_EQ(list.SetCellText(L::kValueColumn, A::kNameRow, ZTWString(u"")), 0);
+    EXPECT_TRUE(row.artbezc.IsEmpty());
+    EXPECT_EQ(list.IsComplete(), 0);
+    EXPECT_EQ(list.SetCellText(L::kValueColumn, A::kNameRow, ZTWString(u"Wall shelf")), 0);
+    EXPECT_EQ(list.IsComplete(), 1);
+    EXPECT_EQ(S(row.artbezc), u"Wall shelf");
+}
+
+TEST_F(PalEditArticleListDataTest, AnArticleWhoseTypeIsGoneShowsNoRows) {
+    artData row = Shelf();
+    row.artatykeyi = 99;
+    lanKeyObj language(0);
+    A list(factory, &language, &row);
+    EXPECT_EQ(list.InitList(), 0);
+    EXPECT_EQ(list.GetRowCount(), 0);
+    EXPECT_EQ(list.IsComplete(), 1) << "only the name counts then";
+}
+
+} // namespace pal_edit_article_list_test
