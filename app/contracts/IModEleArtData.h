@@ -9,6 +9,7 @@
 class IxUIDRef;
 class ZTObjArr;
 class artKeyObj;
+class lanKeyObj;
 
 class IModEleArtData {
 public:
@@ -26,6 +27,9 @@ public:
     [[nodiscard]] virtual int32_t SavePriceRows(const IxUIDRef &document, const ZTObjArr &rows) = 0;
     [[nodiscard]] virtual int32_t SaveAttributeRows(const IxUIDRef &document, const ZTObjArr &rows) = 0;
     [[nodiscard]] virtual int32_t SavePropertyRows(const IxUIDRef &document, const ZTObjArr &rows) = 0;
+    // The article edited in the article editor in the language; stored (1033) only when changed.
+    [[nodiscard]] virtual int32_t EditArticle(const IxUIDRef &document, const lanKeyObj &language,
+                                              const artKeyObj &article) = 0;
     // Field types the user chooses added to the article as attributes.
     [[nodiscard]] virtual int32_t AddAttributes(const IxUIDRef &document, const artKeyObj &article) = 0;
     // The article's attributes of the given keys (aflKeyObj) removed.

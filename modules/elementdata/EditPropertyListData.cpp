@@ -55,6 +55,8 @@ namespace epl = edit_property_list;
 EditPropertyListData::EditPropertyListData(DataModelFactory *factory, int32_t attributeColumns)
     : MCInplData2(-1), m_factory(factory), m_uniqueColumn(attributeColumns ? 3 : 4),
       m_mandatoryColumn(attributeColumns ? 4 : 5), m_scopeColumn(attributeColumns ? 5 : 6) {
+    // A click makes a cell the current one, a second click on it opens its editor.
+    m_cellClickOption = 1;
     m_render = new (std::nothrow) IxPrimitiveRender(nullptr);
     m_circle = new (std::nothrow) IxPrimitiveOval(5.0, 5.0);
     m_line = new (std::nothrow) IxPrimitiveRect(5.0, 0.0);
@@ -176,7 +178,7 @@ MenuInfo *EditPropertyListData::FindMenu(int16_t menuKey) {
     if (!m_factory)
         return nullptr;
     Document *front = GetFrontDocDbContext(m_factory);
-    const int32_t variantType = front ? front->GetKvtKey().kvtkeyi : MenuVariantType();
+    const int32_t variantType = front ? front->GetKvtKey().kvtkeyi : GetMenuVariantType();
     MenuInfoMgr menus(m_factory);
     MenuInfo *menu = menus.GetMenuInfo(mnuKeyObj(menuKey));
     if (!menu) {
@@ -244,26 +246,26 @@ int32_t EditPropertyListData::SetCellText(int32_t columnId, int32_t rowKey, cons
     return StoreCellText(columnId, rowKey, checked);
 }
 
-int32_t EditPropertyListData::AskExtraValue(int32_t tag, const UserFld2 &row, ZTWString &value) {
+bool EditPropertyListData::AskExtraValue(int32_t tag, const UserFld2 &row, ZTWString &value) {
     if (row.flags & kCustomValue) {
         DlgEditText dialog(DlgEditText::kTextMode);
         dialog.text = ReadValue(tag, row);
         dialog.minLength = 0;
         if (dialog.DoModal() != 0 || dialog.GetResult() != dialog.GetOkButtonId())
-            return 0;
+            return false;
         value = dialog.text;
-        return 1;
+        return true;
     }
     MenuInfo *menu = FindMenu(row.menuKey);
     LBArray2 entries;
     if (!menu || menu->GetItemNames(entries) != 0)
-        return 0;
+        return false;
     ZTKeyArr chosen;
     DlgSelect dialog(epl::kMultipleTitle);
     if (dialog.Init(entries, &chosen, epl::kValueTitle, epl::kSelectFlags, GetTextById(epl::kMultipleIntro)) != 0)
-        return 0;
+        return false;
     if (dialog.DoModal() != 0 || dialog.GetResult() != dialog.GetOkButtonId())
-        return 0;
+        return false;
     ZTWString joined;
     for (int32_t i = 0; i < chosen.GetCount(); ++i) {
         if (i > 0)
@@ -271,7 +273,7 @@ int32_t EditPropertyListData::AskExtraValue(int32_t tag, const UserFld2 &row, ZT
         joined += menu->GetItemContent(chosen.GetAt(i));
     }
     value = joined;
-    return 1;
+    return true;
 }
 
 int32_t EditPropertyListData::SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) {

@@ -56,8 +56,8 @@ public:
     // The description of the row with that tag; null for no row.
     const UserFld2 *RowOf(int32_t tag) const;
 
-    int32_t SetCellText(int32_t columnId, int32_t rowKey, const ZTWString &text) override;
-    int32_t SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) override;
+    [[nodiscard]] int32_t SetCellText(int32_t columnId, int32_t rowKey, const ZTWString &text) override;
+    [[nodiscard]] int32_t SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) override;
     void OnCellButton(int32_t columnId, int32_t rowKey) override;
     ZTCellRenderer2 *GetCellGraphic(int32_t columnId, int32_t rowKey) override;
 
@@ -89,7 +89,7 @@ protected:
     // Whether the mandatory column shows the circle.
     virtual int32_t IsRowMandatory(int32_t, const UserFld2 &row) { return (row.flags & kMandatory) != 0; }
     // The catalogue variant type whose menu entries a row offers (0: every entry).
-    virtual int32_t MenuVariantType() { return 0; }
+    virtual int32_t GetMenuVariantType() { return 0; }
 
     // Appends a description under the next tag.
     [[nodiscard]] int32_t AddPropertyRow(const UserFld2 &row);
@@ -104,8 +104,8 @@ private:
     // The display and stored forms of a value of the row's data type.
     static ZTWString ToDisplay(const ZTWString &stored, const UserFld2 &row);
     static ZTWString ToStored(const ZTWString &shown, const UserFld2 &row);
-    // The new value made through the custom or multiple-values entry; 0 when cancelled.
-    int32_t AskExtraValue(int32_t tag, const UserFld2 &row, ZTWString &value);
+    // The new value made through the custom or multiple-values entry; false when cancelled.
+    bool AskExtraValue(int32_t tag, const UserFld2 &row, ZTWString &value);
 
     UserField2Array m_rows;
     int32_t m_uniqueColumn;

@@ -19,6 +19,7 @@ class ZTWConfig;
 class aflData;
 class artData;
 class artKeyObj;
+class lanKeyObj;
 class prsData;
 class proData;
 class proKeyObj;
@@ -63,6 +64,10 @@ public:
     // its present attributes left out) added as the article's attributes, each once; 0 on
     // Cancel, 0xE0039 without the article.
     [[nodiscard]] int32_t AddAttributes(const IxUIDRef &document, const artKeyObj &article) override;
+    // The article's row read again, edited in DlgEditArticle ("Edit article") and stored as
+    // StoreArticleEdit does after OK; VESKNGERR_ART_NOTFOUND without the article.
+    [[nodiscard]] int32_t EditArticle(const IxUIDRef &document, const lanKeyObj &language,
+                                      const artKeyObj &article) override;
     // The attribute selection's result stored: one attribute row of the article's key and
     // variant for each field type (ftyKeyObj) in order, a field type chosen twice (shown under
     // two categories) once only; the first failure ends the inserts. The placeholders follow

@@ -31,7 +31,7 @@ public:
     // The name is given and every mandatory user field with a row holds a value.
     int32_t IsComplete() const;
 
-    int32_t SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) override;
+    [[nodiscard]] int32_t SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) override;
 
 protected:
     [[nodiscard]] int32_t AddRows() override;

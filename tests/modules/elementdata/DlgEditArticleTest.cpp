@@ -1,0 +1,154 @@
+// The article editor on the headless host: the user opens the article number's cell, types a
+// new number and commits it with Return; OK stores the article and posts 1033, Cancel stores
+// nothing; emptying the name disables OK.
+#include "modules/elementdata/DlgEditArticle.h"
+#include "modules/elementdata/ElementDataViews.h"
+#include "modules/elementdata/ModEleArtData.h"
+
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxSessionData.h"
+#include "db/ClassKeyObj.h"
+#include "managers/impl/IArticleRightsMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/registry/ObjectMgrImpl.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "platform/hostsim/sdk/VirtualKey.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/host/ui/dialogs/DialogHost.h"
+#include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "tests/support/ModuleMessageRecorder.h"
+#include "tests/support/ScopedSlot.h"
+#include "managers/sql/VeskNGErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace dlg_edit_article_test {
+
+using namespace elementliststest;
+
+constexpr WidgetID kList = PalEditProperty::kList;
+// The list box's in-place edit box in its editor panel.
+constexpr WidgetID kCellEdit = 0xAD006;
+
+inline IxMsgEventManager *g_posted = nullptr;
+// The host's session data, which the test's keeps but for its message manager.
+inline IxSessionData g_hostSession;
+
+// An editor who holds the article field rights of the variant (the demo's EDITOR does not).
+class FieldRights : public domaindoubles::Double<IArticleRightsMgr> {
+public:
+    using Double::Double;
+    int32_t IsArticleFieldReadOnly(const artKeyObj &, int32_t) override { return 0; }
+};
+
+IxSessionData PostingSession() {
+    IxSessionData data = g_hostSession;
+    data.msgEventManager = [] { return g_posted; };
+    return data;
+}
+
+bool OkEnabled(IWindow *window) {
+    IControlView *view = dialoghost::Widget(window, uitesthooks::kOk);
+    return view && view->IsEnabled();
+}
+
+struct EditorHost {
+    EditorHost() {
+        std::string error;
+        EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ElementDataViewResources());
+    }
+    void Step(hostsim::HostUI::DialogStep step) { hostsim::HostUI::Get().QueueDialogStep(std::move(step)); }
+    // The user clicks the cell showing the text twice (the second click opens its editor),
+    // types and presses Return in the editor.
+    bool TypeIntoCell(IWindow *window, const std::u16string &shown, const std::u16string &typed) {
+        (void)host.UseDialogWindow();
+        SysPoint at{};
+        if (!hostsim::user::DrawnTextPoint(window->GetDialogPanel(), kList, shown, at))
+            return false;
+        for (int i = 0; i < 2; ++i)
+            if (!hostsim::user::ClickDrawnText(window, kList, shown))
+                return false;
+        if (!hostsim::user::Type(window, kCellEdit, typed))
+            return false;
+        (void)host.PressKey(at, kVirtualKeyReturn);
+        return true;
+    }
+    dialoghost::UseUI ui;
+    testsupport::HostDriver host;
+    hosttest::HostSlots slots;
+    hosttest::SessionSlots sessionSlots;
+    testsupport::ScopedSlot<IxWindowHost> windowSlot{IxWindowHostSlot, IxWindowImplRoutines};
+    testsupport::ScopedSlot<IxControlHost> controlSlot{IxControlHostSlot, IxControlImplRoutines};
+};
+
+class DlgEditArticleTest : public ElementListsDemoSession {
+protected:
+    void SetUp() override {
+        ElementListsDemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        factory->GetRegistry()->Remove(ClassKeyObj(IArticleRightsMgr::kInterfaceId));
+        ASSERT_EQ(factory->RegisterManager(IArticleRightsMgr::kInterfaceId, new FieldRights(factory)), 0);
+        g_posted = &messages;
+        module.SetApp(app.get());
+        document = storagetest::StorageHost::Handle(HostDocument(), HostDocument()->GetRootUID());
+    }
+    void TearDown() override {
+        g_posted = nullptr;
+        ElementListsDemoSession::TearDown();
+    }
+    std::map<int32_t, int32_t> Posted() {
+        std::map<int32_t, int32_t> out;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(messages)) {
+            ++out[m.id];
+            messages.RemoveQueued(m.id);
+        }
+        return out;
+    }
+
+    EditorHost ui;
+    int32_t hostSessionKept = (g_hostSession = IxSessionDataSlot.Get(), 1);
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, PostingSession};
+    IxMsgEventManager messages;
+    ModEleArtData module;
+    IxUIDRef document;
+};
+
+TEST_F(DlgEditArticleTest, ANumberTypedIntoItsCellIsStoredOnOkAndCancelStoresNothing) {
+    const lanKeyObj language(0);
+    bool typed = false, okAtFirst = false;
+    ui.Step([&](IWindow *window) {
+        okAtFirst = OkEnabled(window);
+        typed = ui.TypeIntoCell(window, u"BE-7", u"BE-9");
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(module.EditArticle(document, language, artKeyObj(kBench, kVariant)), 0) << log.All();
+    EXPECT_TRUE(okAtFirst);
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(Text("SELECT artanrc FROM art WHERE artkeyi = 15200110"), "BE-9");
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kArticlesChanged, 1}}));
+
+    // Emptying the name disables OK; Cancel then stores nothing.
+    bool okWithoutName = true;
+    ui.Step([&](IWindow *window) {
+        EXPECT_TRUE(ui.TypeIntoCell(window, u"Bench", u""));
+        okWithoutName = OkEnabled(window);
+        hostsim::user::Click(window, uitesthooks::kCancel);
+    });
+    EXPECT_EQ(module.EditArticle(document, language, artKeyObj(kBench, kVariant)), 0);
+    EXPECT_EQ(Text("SELECT artbezc FROM art WHERE artkeyi = 15200110"), "Bench");
+    EXPECT_TRUE(Posted().empty());
+    EXPECT_FALSE(okWithoutName) << "the name is mandatory";
+
+    EXPECT_EQ(module.EditArticle(document, language, artKeyObj(99, kVariant)), VESKNGERR_ART_NOTFOUND);
+}
+
+} // namespace dlg_edit_article_test
