@@ -10,6 +10,7 @@ class IxUIDRef;
 class ZTObjArr;
 class artKeyObj;
 class lanKeyObj;
+class prsKeyObj;
 
 class IModEleArtData {
 public:
@@ -30,6 +31,8 @@ public:
     // The article edited in the article editor in the language; stored (1033) only when changed.
     [[nodiscard]] virtual int32_t EditArticle(const IxUIDRef &document, const lanKeyObj &language,
                                               const artKeyObj &article) = 0;
+    // The price and its price-type values edited in the price editor; stored (1041) after OK.
+    [[nodiscard]] virtual int32_t EditPrice(const IxUIDRef &document, const prsKeyObj &price) = 0;
     // Field types the user chooses added to the article as attributes.
     [[nodiscard]] virtual int32_t AddAttributes(const IxUIDRef &document, const artKeyObj &article) = 0;
     // The article's attributes of the given keys (aflKeyObj) removed.

@@ -242,7 +242,7 @@ int32_t EditPropertyListData::SetCellText(int32_t columnId, int32_t rowKey, cons
     if (!epl::CheckValue(*row, text, checked))
         return 0; // the grid shows the stored text again
     if (columnId == kValueColumn)
-        WriteValue(rowKey, *row, ToStored(checked, *row));
+        WriteValue(rowKey, *row, WritesTypedText(rowKey) ? checked : ToStored(checked, *row));
     return StoreCellText(columnId, rowKey, checked);
 }
 

@@ -86,6 +86,8 @@ protected:
     // The stored text of the row's column, and writing it.
     virtual ZTWString ReadValue(int32_t tag, const UserFld2 &row) = 0;
     virtual void WriteValue(int32_t tag, const UserFld2 &row, const ZTWString &stored) = 0;
+    // Rows whose typed text is written as typed rather than in its stored form.
+    virtual bool WritesTypedText(int32_t) { return false; }
     // Whether the mandatory column shows the circle.
     virtual int32_t IsRowMandatory(int32_t, const UserFld2 &row) { return (row.flags & kMandatory) != 0; }
     // The catalogue variant type whose menu entries a row offers (0: every entry).

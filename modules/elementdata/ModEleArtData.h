@@ -20,6 +20,7 @@ class aflData;
 class artData;
 class artKeyObj;
 class lanKeyObj;
+class prsKeyObj;
 class prsData;
 class proData;
 class proKeyObj;
@@ -68,6 +69,10 @@ public:
     // StoreArticleEdit does after OK; VESKNGERR_ART_NOTFOUND without the article.
     [[nodiscard]] int32_t EditArticle(const IxUIDRef &document, const lanKeyObj &language,
                                       const artKeyObj &article) override;
+    // The price's row read again, edited with its price-type values in DlgEditPrice ("Edit
+    // price", in the context's content language) and stored as StorePriceEdit does after OK;
+    // VESKNGERR_PRS_NOTFOUND without the price.
+    [[nodiscard]] int32_t EditPrice(const IxUIDRef &document, const prsKeyObj &price) override;
     // The attribute selection's result stored: one attribute row of the article's key and
     // variant for each field type (ftyKeyObj) in order, a field type chosen twice (shown under
     // two categories) once only; the first failure ends the inserts. The placeholders follow

@@ -10,6 +10,10 @@
 #include "ix/core/IxSessionData.h"
 #include "db/ClassKeyObj.h"
 #include "managers/impl/IArticleRightsMgr.h"
+#include "managers/impl/IPriceRightsMgr.h"
+#include "ix/utils/IxDocUtils.h"
+#include <algorithm>
+#include <vector>
 #include "managers/registry/DataModelFactory.h"
 #include "managers/registry/ObjectMgrImpl.h"
 #include "tests/managers/objects/DomainDoubles.h"
@@ -47,6 +51,11 @@ public:
     using Double::Double;
     int32_t IsArticleFieldReadOnly(const artKeyObj &, int32_t) override { return 0; }
 };
+class PriceFieldRights : public domaindoubles::Double<IPriceRightsMgr> {
+public:
+    using Double::Double;
+    int32_t IsPriceFieldReadOnly(const prsKeyObj &, int32_t) override { return 0; }
+};
 
 IxSessionData PostingSession() {
     IxSessionData data = g_hostSession;
@@ -66,20 +75,25 @@ struct EditorHost {
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ElementDataViewResources());
     }
     void Step(hostsim::HostUI::DialogStep step) { hostsim::HostUI::Get().QueueDialogStep(std::move(step)); }
-    // The user clicks the cell showing the text twice (the second click opens its editor),
-    // types and presses Return in the editor.
+    // The user clicks the cell showing the text until its editor opens, types and presses
+    // Return in the editor.
     bool TypeIntoCell(IWindow *window, const std::u16string &shown, const std::u16string &typed) {
         (void)host.UseDialogWindow();
         SysPoint at{};
         if (!hostsim::user::DrawnTextPoint(window->GetDialogPanel(), kList, shown, at))
             return false;
-        for (int i = 0; i < 2; ++i)
+        // A click on the current cell opens its editor; on another cell it makes it current.
+        for (int i = 0; i < 2 && !EditorShown(window); ++i)
             if (!hostsim::user::ClickDrawnText(window, kList, shown))
                 return false;
         if (!hostsim::user::Type(window, kCellEdit, typed))
             return false;
         (void)host.PressKey(at, kVirtualKeyReturn);
         return true;
+    }
+    static bool EditorShown(IWindow *window) {
+        IControlView *edit = hostsim::user::Find(window, kCellEdit);
+        return edit && edit->IsVisible(1);
     }
     dialoghost::UseUI ui;
     testsupport::HostDriver host;
@@ -97,6 +111,8 @@ protected:
             return;
         factory->GetRegistry()->Remove(ClassKeyObj(IArticleRightsMgr::kInterfaceId));
         ASSERT_EQ(factory->RegisterManager(IArticleRightsMgr::kInterfaceId, new FieldRights(factory)), 0);
+        factory->GetRegistry()->Remove(ClassKeyObj(IPriceRightsMgr::kInterfaceId));
+        ASSERT_EQ(factory->RegisterManager(IPriceRightsMgr::kInterfaceId, new PriceFieldRights(factory)), 0);
         g_posted = &messages;
         module.SetApp(app.get());
         document = storagetest::StorageHost::Handle(HostDocument(), HostDocument()->GetRootUID());
@@ -149,6 +165,28 @@ TEST_F(DlgEditArticleTest, ANumberTypedIntoItsCellIsStoredOnOkAndCancelStoresNot
     EXPECT_FALSE(okWithoutName) << "the name is mandatory";
 
     EXPECT_EQ(module.EditArticle(document, language, artKeyObj(99, kVariant)), VESKNGERR_ART_NOTFOUND);
+}
+
+TEST_F(DlgEditArticleTest, ARetailPriceWithTwoDecimalsIsStoredAndOneWithThreeIsRefused) {
+    bool first = false, second = false, keptOld = false;
+    ui.Step([&](IWindow *window) {
+        first = ui.TypeIntoCell(window, u"10,00", u"12,34");
+        second = ui.TypeIntoCell(window, u"12,34", u"12,345");
+        const std::vector<std::u16string> shown = hostsim::user::DrawnTexts(window, kList);
+        keptOld = std::find(shown.begin(), shown.end(), u"12,34") != shown.end() &&
+                  std::find(shown.begin(), shown.end(), u"12,345") == shown.end();
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(module.EditPrice(document, prsKeyObj(kBench, kVariant, 1)), 0) << log.All();
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(keptOld) << "the cell keeps the value it had";
+    EXPECT_EQ(Text("SELECT prsprsc FROM prs WHERE prsartkeyi = 15200110 AND prsnums = 1"), "1234");
+    EXPECT_EQ(Text("SELECT prsprsc FROM prs WHERE prsartkeyi = 15200110 AND prsnums = 2"), "999");
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kPricesChanged, 1}}));
+    EXPECT_EQ(IxDocUtils::IsModified(document), 1);
+
+    EXPECT_EQ(module.EditPrice(document, prsKeyObj(kBench, kVariant, 9)), VESKNGERR_PRS_NOTFOUND);
 }
 
 } // namespace dlg_edit_article_test
