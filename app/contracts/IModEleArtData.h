@@ -9,6 +9,7 @@
 class IxUIDRef;
 class ZTObjArr;
 class artKeyObj;
+class ftyKeyObj;
 class lanKeyObj;
 class prsKeyObj;
 
@@ -33,6 +34,10 @@ public:
                                               const artKeyObj &article) = 0;
     // The price and its price-type values edited in the price editor; stored (1041) after OK.
     [[nodiscard]] virtual int32_t EditPrice(const IxUIDRef &document, const prsKeyObj &price) = 0;
+    // The article's attribute of the field type edited in the attribute editor; stored (1036) only
+    // when changed; without the article or the attribute nothing opens.
+    [[nodiscard]] virtual int32_t EditAttribute(const IxUIDRef &document, const lanKeyObj &language,
+                                                const artKeyObj &article, const ftyKeyObj &fieldType) = 0;
     // Field types the user chooses added to the article as attributes.
     [[nodiscard]] virtual int32_t AddAttributes(const IxUIDRef &document, const artKeyObj &article) = 0;
     // The article's attributes of the given keys (aflKeyObj) removed.

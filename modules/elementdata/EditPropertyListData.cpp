@@ -174,7 +174,7 @@ int32_t EditPropertyListData::Fill() {
     return 0;
 }
 
-MenuInfo *EditPropertyListData::FindMenu(int16_t menuKey) {
+MenuInfo *EditPropertyListData::FindMenu(int16_t menuKey, bool keepVariantType) {
     if (!m_factory)
         return nullptr;
     Document *front = GetFrontDocDbContext(m_factory);
@@ -185,16 +185,17 @@ MenuInfo *EditPropertyListData::FindMenu(int16_t menuKey) {
         ZTDiscard(menus.LoadMenus(kvtKeyObj(variantType)), "a menu that cannot be loaded is looked for in vain");
         menu = menus.GetMenuInfo(mnuKeyObj(menuKey));
     }
-    if (menu && menu->GetVariantTypeKey() != variantType) {
+    if (menu && !keepVariantType && menu->GetVariantTypeKey() != variantType) {
         menu->SetVariantTypeKey(variantType);
         ZTDiscard(menu->LoadItems(), "entries that cannot be read list nothing");
     }
     return menu;
 }
 
-int32_t EditPropertyListData::MenuCell(int32_t tag, const UserFld2 &row, ValueCell &cell) {
+int32_t EditPropertyListData::MenuCell(int32_t tag, const UserFld2 &row, ValueCell &cell, bool useDefault,
+                                       bool keepVariantType) {
     cell.kind = kChoiceList;
-    if (MenuInfo *menu = FindMenu(row.menuKey)) {
+    if (MenuInfo *menu = FindMenu(row.menuKey, keepVariantType)) {
         if (const int32_t rc = menu->GetItemNames(cell.choices))
             return rc;
         const ZTWString stored = ReadValue(tag, row);
@@ -204,7 +205,9 @@ int32_t EditPropertyListData::MenuCell(int32_t tag, const UserFld2 &row, ValueCe
         ZTWString defaultName, defaultContent;
         if (at >= 0) {
             cell.text = *cell.choices.GetTextAt(at);
-        } else if (stored.IsEmpty() && menu->GetDefaultItem(defaultNumber, defaultName, defaultContent)) {
+        } else if (!stored.IsEmpty()) {
+            cell.text = stored; // a value the menu lacks shows unchanged
+        } else if (useDefault && menu->GetDefaultItem(defaultNumber, defaultName, defaultContent)) {
             cell.text = defaultName;
             WriteValue(tag, row, defaultContent);
         }

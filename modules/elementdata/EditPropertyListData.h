@@ -95,9 +95,12 @@ protected:
 
     // Appends a description under the next tag.
     [[nodiscard]] int32_t AddPropertyRow(const UserFld2 &row);
-    // The value list of a menu row with its appended custom/multiple entry; a default written at once.
-    [[nodiscard]] int32_t MenuCell(int32_t tag, const UserFld2 &row, ValueCell &cell);
-    MenuInfo *FindMenu(int16_t menuKey);
+    // The value list of a menu row with its appended custom/multiple entry; with useDefault an
+    // empty value takes the menu's default at once. A found menu is told the front document's
+    // variant type unless keepVariantType.
+    [[nodiscard]] int32_t MenuCell(int32_t tag, const UserFld2 &row, ValueCell &cell, bool useDefault = true,
+                                   bool keepVariantType = false);
+    MenuInfo *FindMenu(int16_t menuKey, bool keepVariantType = false);
 
     DataModelFactory *m_factory;
 

@@ -4,12 +4,16 @@
 
 #include "app/contracts/LanguageContext.h"
 #include "app/core/ModContextPtr.h"
+#include "datamodel/aflData.h"
 #include "datamodel/artData.h"
+#include "datamodel/ftyData.h"
 #include "datamodel/lanData.h"
 #include "managers/objects/Article.h"
+#include "managers/objects/Attribute.h"
 #include "managers/objects/Price.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/elementdata/DlgEditArtAttr.h"
 #include "modules/elementdata/DlgEditArticle.h"
 #include "modules/elementdata/DlgEditPrice.h"
 
@@ -17,6 +21,7 @@ namespace mod_ele_art_data_editors {
 
 constexpr int32_t kEditArticleTitle = (6 << 16) | 1393;
 constexpr int32_t kEditPriceTitle = (6 << 16) | 1394;
+constexpr int32_t kEditAttributeTitle = (6 << 16) | 1395;
 
 } // namespace mod_ele_art_data_editors
 
@@ -61,4 +66,26 @@ int32_t ModEleArtData::EditPrice(const IxUIDRef &document, const prsKeyObj &pric
         return 0;
     // A price closed with OK is stored again even unchanged.
     return StorePriceEdit(document, dialog.row, dialog.values);
+}
+
+int32_t ModEleArtData::EditAttribute(const IxUIDRef &document, const lanKeyObj &language, const artKeyObj &article,
+                                     const ftyKeyObj &fieldType) {
+    DataModelFactory *factory = Factory();
+    Article *loaded = factory ? ClientArticleMgr(factory).FindArticle(article, 0) : nullptr;
+    Attribute *attribute = loaded ? loaded->GetAttribute(fieldType.ftykeyi) : nullptr;
+    if (!attribute)
+        return 0;
+    aflData before;
+    if (const int32_t rc = attribute->GetData(before, 1))
+        return rc;
+    DlgEditArtAttr dialog(factory);
+    dialog.titleTextId = mod_ele_art_data_editors::kEditAttributeTitle;
+    dialog.language.lankeyi = language.lankeyi;
+    if (const int32_t rc = (dialog.row = before))
+        return rc;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    return StoreAttributeEdit(document, before, dialog.row);
 }

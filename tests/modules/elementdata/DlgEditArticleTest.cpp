@@ -9,6 +9,7 @@
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxSessionData.h"
 #include "db/ClassKeyObj.h"
+#include "datamodel/ftyData.h"
 #include "managers/impl/IArticleRightsMgr.h"
 #include "managers/impl/IPriceRightsMgr.h"
 #include "ix/utils/IxDocUtils.h"
@@ -187,6 +188,20 @@ TEST_F(DlgEditArticleTest, ARetailPriceWithTwoDecimalsIsStoredAndOneWithThreeIsR
     EXPECT_EQ(IxDocUtils::IsModified(document), 1);
 
     EXPECT_EQ(module.EditPrice(document, prsKeyObj(kBench, kVariant, 9)), VESKNGERR_PRS_NOTFOUND);
+}
+
+TEST_F(DlgEditArticleTest, AnAttributeClosedUnchangedStoresNothingAndAMissingOneOpensNothing) {
+    bool pageShown = false;
+    ui.Step([&](IWindow *window) {
+        const std::vector<std::u16string> shown = hostsim::user::DrawnTexts(window, kList);
+        pageShown = std::find(shown.begin(), shown.end(), u"heavy") != shown.end();
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    const lanKeyObj language(0);
+    EXPECT_EQ(module.EditAttribute(document, language, artKeyObj(kBench, kVariant), ftyKeyObj(kLoad)), 0);
+    EXPECT_TRUE(pageShown) << "the attribute's information in its list";
+    EXPECT_TRUE(Posted().empty());
+    EXPECT_EQ(module.EditAttribute(document, language, artKeyObj(kBench, kVariant), ftyKeyObj(99)), 0);
 }
 
 } // namespace dlg_edit_article_test

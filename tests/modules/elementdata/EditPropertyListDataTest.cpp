@@ -2,6 +2,7 @@
 // the descriptions, typed values are checked and cut before they reach the row, and a menu row
 // offers the menu's entries, its default written at once.
 #include "modules/elementdata/EditPropertyListData.h"
+#include "modules/elementdata/PalEditArtAttrListData.h"
 #include "modules/elementdata/PalEditArticleListData.h"
 
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
@@ -300,3 +301,58 @@ TEST_F(PalEditArticleListDataTest, AnArticleWhoseTypeIsGoneShowsNoRows) {
 }
 
 } // namespace pal_edit_article_list_test
+
+namespace pal_edit_art_attr_list_test {
+
+using T = PalEditArtAttrListData;
+using L = EditPropertyListData;
+using edit_property_list_test::S;
+using namespace elementliststest;
+
+aflData Load() {
+    aflData row;
+    row.Clear();
+    row.aflartkeyi = kBench;
+    row.aflkavkeyi = kVariant;
+    row.aflftykeyi = kLoad;
+    row.aflfldc = u"2.5";
+    row.aflinfc = u"heavy";
+    row.aflvf1c = u"A";
+    row.aflvf2c = u"B";
+    return row;
+}
+
+class PalEditArtAttrListDataTest : public ElementListsDemoSession {};
+
+// The load's type is not editable (flags 1): every row is read-only, the information row too,
+// and the attribute row never counts as mandatory.
+TEST_F(PalEditArtAttrListDataTest, AnAttributeOfAReadOnlyTypeShowsEveryRowReadOnly) {
+    aflData row = Load();
+    lanKeyObj language(0);
+    T list(factory, &language, &row);
+    ASSERT_EQ(list.InitList(), 0);
+    ASSERT_EQ(list.GetRowCount(), 5) << "attribute, value, information and the type's two fields";
+    const std::u16string captions[] = {u"Attribute", u"Value", u"Information", u"Grade", u"Note"};
+    for (int32_t tag = 0; tag < 5; ++tag) {
+        SCOPED_TRACE(tag);
+        int32_t flags = 0, limit = 0;
+        EXPECT_EQ(list.GetCellEditor(L::kValueColumn, tag, flags, limit), L::kShowOnly);
+        EXPECT_EQ(S(list.GetCellText(L::kPropertyColumn, tag)), captions[tag]);
+        ASSERT_NE(list.GetCellGraphic(list.MandatoryColumn(), tag), nullptr);
+        EXPECT_EQ(list.LastMarker(), list.Line());
+    }
+    EXPECT_EQ(list.MandatoryColumn(), 4) << "the attribute list numbers its columns 0 to 5";
+    EXPECT_EQ(S(list.GetCellText(L::kValueColumn, T::kTypeRow)), u"Load");
+    EXPECT_EQ(S(list.GetCellText(L::kValueColumn, T::kInfoRow)), u"heavy");
+    EXPECT_EQ(S(list.GetCellText(L::kValueColumn, 4)), u"B");
+    EXPECT_NE(list.GetUserFieldRow(1), nullptr);
+    EXPECT_EQ(list.IsComplete(), 1);
+
+    aflData missing = Load();
+    missing.aflftykeyi = 99;
+    T none(factory, &language, &missing);
+    EXPECT_EQ(none.InitList(), 0);
+    EXPECT_EQ(none.GetRowCount(), 0) << "an attribute the article lacks leaves the list empty";
+}
+
+} // namespace pal_edit_art_attr_list_test
