@@ -5,6 +5,11 @@
 #include "modules/elementdata/ElementDataViews.h"
 #include "modules/elementdata/ModEleArtData.h"
 
+#include "app/ui/UiViewResources.h"
+#include "app/ui/DlgEditMultyText.h"
+#include "app/ui/DlgSelect.h"
+#include "modules/elementdata/EditPropertyListData.h"
+
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "ix/core/IxSessionData.h"
@@ -74,6 +79,7 @@ struct EditorHost {
         std::string error;
         EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
         hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ElementDataViewResources());
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, UiViewResources());
     }
     void Step(hostsim::HostUI::DialogStep step) { hostsim::HostUI::Get().QueueDialogStep(std::move(step)); }
     // The user clicks the cell showing the text until its editor opens, types and presses
@@ -202,6 +208,61 @@ TEST_F(DlgEditArticleTest, AnAttributeClosedUnchangedStoresNothingAndAMissingOne
     EXPECT_TRUE(pageShown) << "the attribute's information in its list";
     EXPECT_TRUE(Posted().empty());
     EXPECT_EQ(module.EditAttribute(document, language, artKeyObj(kBench, kVariant), ftyKeyObj(99)), 0);
+}
+
+// A menu row offering several values (the "finishes" menu) and a long text row.
+class MenuRows : public EditPropertyListData {
+public:
+    explicit MenuRows(DataModelFactory *factory) : EditPropertyListData(factory, 0) {}
+    std::map<int32_t, std::u16string> values;
+
+protected:
+    int32_t AddRows() override {
+        UserFld2 finish, note;
+        finish.SetDefinition(ZTWString(u"Finish"), 1, 80, kEditable | kMultipleValues, 9101, 0, ZTWString(),
+                             ZTWString());
+        note.SetDefinition(ZTWString(u"Note"), 1, 12, kEditable, 0, 0, ZTWString(), ZTWString());
+        int32_t rc = AddPropertyRow(finish);
+        return rc == 0 ? AddPropertyRow(note) : rc;
+    }
+    int32_t IsRowEditable(int32_t) override { return 1; }
+    ZTWString ReadValue(int32_t tag, const UserFld2 &) override { return ZTWString(values[tag].c_str()); }
+    void WriteValue(int32_t tag, const UserFld2 &, const ZTWString &stored) override {
+        values[tag] = stored.GetText() ? stored.GetText() : u"";
+    }
+};
+
+TEST_F(DlgEditArticleTest, SeveralMenuValuesAreJoinedByTheSeparatorAndALongTextComesFromItsEditor) {
+    MenuRows list(factory);
+    list.itemSeparator = ZTWString(u";");
+    ASSERT_EQ(list.DefineColumns(), 0);
+    ASSERT_EQ(list.Fill(), 0);
+    LBArray2 choices;
+    int32_t current = -1;
+    ASSERT_EQ(list.GetCellChoices(EditPropertyListData::kValueColumn, 0, choices, current), 0);
+    const int32_t last = choices.GetCount() - 1;
+    ASSERT_GE(last, 2);
+    EXPECT_EQ(std::u16string(choices.GetTextAt(last)->GetText()), u"<Multiple values>...");
+
+    ui.Step([&](IWindow *window) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), DlgSelect::kList, u"Gloss"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), DlgSelect::kList, u"Satin", 1,
+                                                  IEvent::kControl));
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(list.SetCellChoice(EditPropertyListData::kValueColumn, 0, last), 0);
+    EXPECT_EQ(list.values[0], u"high gloss;satin finish");
+
+    ui.Step([&](IWindow *window) { hostsim::user::Click(window, uitesthooks::kCancel); });
+    EXPECT_EQ(list.SetCellChoice(EditPropertyListData::kValueColumn, 0, last), 0);
+    EXPECT_EQ(list.values[0], u"high gloss;satin finish") << "a cancelled choice changes nothing";
+
+    ui.Step([&](IWindow *window) {
+        EXPECT_TRUE(hostsim::user::Type(window, DlgEditMultyText::kEdit, u"twelve chars"));
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    list.OnCellButton(EditPropertyListData::kEditableColumn, 1);
+    EXPECT_EQ(list.values[1], u"twelve chars");
 }
 
 } // namespace dlg_edit_article_test
