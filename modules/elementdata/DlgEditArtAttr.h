@@ -26,6 +26,7 @@ public:
 
 protected:
     int32_t IsEveryMandatoryFilled() override;
+    MCDataBas2 *ListData() const override { return m_data.get(); }
 
 private:
     DataModelFactory *m_factory;

@@ -10,6 +10,8 @@
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxRider.h"
 #include "ix/window/IxWindowManager.h"
+#include "base/core/list/MCDataBas2.h"
+#include "modules/docpalette/ListLayoutConfig.h"
 
 #include <new>
 
@@ -58,6 +60,20 @@ void PalEditProperty::OnResize(int32_t width, int32_t height) {
     int32_t x = 0, y = 0;
     m_list->GetPosition(x, y);
     m_list->SetSize(width, height - y);
+}
+
+void PalEditProperty::LoadSettings(ZTWConfig &config) {
+    if (MCDataBas2 *data = ListData()) {
+        ListLayoutConfig layout(config);
+        ZTDiscard(data->LoadLayout(layout), "always 0");
+    }
+}
+
+void PalEditProperty::SaveSettings(ZTWConfig &config) {
+    if (MCDataBas2 *data = ListData()) {
+        ListLayoutConfig layout(config);
+        ZTDiscard(data->SaveLayout(layout), "always 0");
+    }
 }
 
 DlgEditPropertyFrame::DlgEditPropertyFrame(int32_t windowId, int32_t resourceId, int32_t titleTextId)

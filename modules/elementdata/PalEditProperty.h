@@ -9,6 +9,8 @@
 #include <cstdint>
 
 class IxButton;
+class MCDataBas2;
+class ZTWConfig;
 class IxListBox;
 class IxRider;
 
@@ -23,9 +25,14 @@ public:
     int32_t IsComplete();
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void OnResize(int32_t width, int32_t height) override;
+    // The list's column layout (order and widths) under its settings name.
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
 
 protected:
     virtual int32_t IsEveryMandatoryFilled() = 0;
+    // The page's list data; null before InitControls made it.
+    virtual MCDataBas2 *ListData() const = 0;
     // The list box with its id, attached; 0 or the failure shown already.
     [[nodiscard]] int32_t CreateList();
 
