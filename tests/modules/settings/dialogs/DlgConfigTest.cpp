@@ -1,0 +1,242 @@
+// The settings dialog on the headless host, logged in to the demo database: the side list and the
+// tab control follow each other, OK copies the tabs into the caller's record only with a refresh
+// cycle of at least 60 seconds, the asset tab keeps the box size in points, and the Folder tab
+// alone takes over only folders that exist.
+#include "modules/settings/DlgConfig.h"
+
+#include "app/core/AppTxtHand.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "datamodel/VeskNGDataSet2Factory.h"
+#include "datamodel/uicData.h"
+#include "db/ZTDataSet2ArrStruct.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/window/IxWindowManager.h"
+#include "managers/impl/UiSetServiceCall.h"
+#include "modules/settings/DlgConfigTabs.h"
+#include "modules/settings/SettingsViews.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "platform/sys/FileSystem.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace dlg_config_test {
+
+using uidialoghost::Click;
+using uidialoghost::Enabled;
+using uidialoghost::TextOf;
+using uitesthooks::kOk;
+
+// The UI-set service's answer for the user: two palette sets, listed by name without case.
+int32_t AnswerUiSets(const ZTString &, const ZTWString &, int16_t type, ZTBinary &reply) {
+    VeskNGDataSet2Factory rowFactory;
+    ZTDataSet2ArrStruct sets(&rowFactory);
+    const struct {
+        int32_t key;
+        const char16_t *name;
+    } rows[] = {{7300605, u"editor palettes, June"}, {7300604, u"Editor palettes"}};
+    for (const auto &r : rows) {
+        uicData row;
+        row.uickeyi = r.key;
+        row.uicbezc = ZTWString(r.name);
+        row.uictyps = type;
+        if (sets.list2.Add(row) != 0)
+            return ZTErr::ALLOCERR;
+    }
+    return WriteObjectToBlobMode(sets, 0, reply);
+}
+
+std::string S(const ZTWString &text) {
+    return testsupport::Narrow(text);
+}
+
+std::string WindowsText(const std::string &local) {
+    std::u16string text;
+    EXPECT_TRUE(psys::MapToWindowsPath(local, text)) << local;
+    return testsupport::Narrow(ZTWString(text.c_str()));
+}
+
+class DlgConfigTest : public demosession::DemoSession {
+protected:
+    void SetUp() override {
+        DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+        ui.app.factory = &factory;
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        ui.app.texts[0x700003] = u"General";
+        ui.app.texts[0x700011] = u"Folder";
+        ui.app.texts[0x700018] = u"Asset";
+        ui.app.texts[(6 << 16) | 1385] = u"mm";
+        ui.app.texts[(6 << 16) | 1388] = u"inch";
+        ui.app.texts[(6 << 16) | 1389] = u"points";
+        uitesthooks::Alerts().clear();
+        ASSERT_TRUE(folder.Ok());
+        record.ServiceURL = "http://config.example/one";
+        record.JobAutoRefresh = 45;
+        record.ThumbSize = 100;
+        record.ListThumbSize = 20;
+        record.BoxMaxSize = "300.0";
+        record.FieldLanguage = 3;
+        record.KeywordLanguage = 3;
+    }
+    DlgConfig *Dialog() const {
+        IxWindowManager *windows = IxWindowManager::Get();
+        return windows ? dynamic_cast<DlgConfig *>(windows->FindWindow(DlgConfig::kWindowId)) : nullptr;
+    }
+    int32_t Run(int32_t page) { return ShowConfigDialog(ui.app, &record, page); }
+
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{SettingsViewResources()}};
+    AppTxtHand texts;
+    ConfigData record;
+    testsupport::TempFolder folder{"vesk-dlg-config"};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    testsupport::ScopedSlot<UiSetServiceCall> uiSets{UiSetServiceCallSlot, &AnswerUiSets};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+};
+
+TEST_F(DlgConfigTest, TheSideListAndTheTabsFollowEachOtherAndCancelKeepsTheRecord) {
+    std::vector<std::u16string> titles, languages;
+    int32_t openedOn = 0, afterListClick = 0, rowAfterTab = -1;
+    ui.Step([&](IWindow *window) {
+        titles = hostsim::user::DrawnTexts(window, DlgConfig::kTabList);
+        openedOn = Dialog()->GetCurrentTab();
+        hostsim::user::Type(window, PalConfigGeneral::kServiceUrl, u"http://elsewhere");
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Asset"));
+        afterListClick = Dialog()->GetCurrentTab();
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgConfig::kTabs, 1));
+        rowAfterTab = Dialog()->GetSelectedTabRow();
+        Click(window, uitesthooks::kCancel);
+    });
+    EXPECT_EQ(Run(0), 0);
+    EXPECT_EQ(titles, (std::vector<std::u16string>{u"General", u"Folder", u"Asset"}))
+        << "no Configuration tab without the debug palette";
+    EXPECT_EQ(openedOn, PalConfigGeneral::kWindowId);
+    EXPECT_EQ(afterListClick, PalConfigImage::kWindowId);
+    EXPECT_EQ(rowAfterTab, 1);
+    EXPECT_EQ(std::string(record.ServiceURL.GetText()), "http://config.example/one");
+}
+
+TEST_F(DlgConfigTest, OkWantsACycleOfSixtySecondsAndCopiesTheTabsIntoTheRecord) {
+    std::u16string cycleShown, thumbAfterTyping, sizeInMm;
+    std::vector<std::u16string> perspectives;
+    size_t alertsAfterShortCycle = 0;
+    ui.Step([&](IWindow *window) {
+        cycleShown = TextOf(window, PalConfigGeneral::kRefreshCycle);
+        hostsim::user::Type(window, PalConfigGeneral::kServiceUrl, u"http://config.example/two");
+        hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, u"30");
+        Click(window, kOk);
+        alertsAfterShortCycle = uitesthooks::Alerts().size();
+    });
+    ui.Step([&](IWindow *window) {
+        // Still open: the edits of the tabs are kept.
+        hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, u"90");
+        // The languages sorted by name: Deutsch, Deutsch (Schweiz), English, English (US), Francais, ...
+        ASSERT_TRUE(hostsim::user::Choose(window, PalConfigGeneral::kFieldLanguage, 4));
+        ASSERT_TRUE(hostsim::user::Choose(window, PalConfigGeneral::kPerspective, 1));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Asset"));
+        hostsim::user::Type(window, PalConfigImage::kThumbSize, u"300");
+        thumbAfterTyping = TextOf(window, PalConfigImage::kThumbSize);
+        hostsim::user::Type(window, PalConfigImage::kListThumbSize, u"5");
+        Click(window, PalConfigImage::kBoxMaxSizeSet);
+        // 300 points shown in millimetres, then 10 mm typed.
+        ASSERT_TRUE(hostsim::user::Choose(window, PalConfigImage::kUnit, 0));
+        sizeInMm = TextOf(window, PalConfigImage::kBoxMaxSize);
+        hostsim::user::Type(window, PalConfigImage::kBoxMaxSize, u"10");
+        Click(window, kOk);
+    });
+    EXPECT_EQ(Run(0), 1);
+    EXPECT_EQ(cycleShown, u"60") << "an INI value under the minimum is shown as the minimum";
+    // The short cycle is refused with an alert and the dialog stays open for the second step.
+    ASSERT_EQ(alertsAfterShortCycle, 1u);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u) << "the second OK is taken";
+    EXPECT_EQ(std::string(record.ServiceURL.GetText()), "http://config.example/two");
+    EXPECT_EQ(record.JobAutoRefresh, 90);
+    EXPECT_EQ(record.FieldLanguage, 4);
+    EXPECT_EQ(record.LanguageCode, 4);
+    EXPECT_EQ(record.PaletteSet, 7300605) << "the sets sorted by name without case";
+    ASSERT_EQ(record.PaletteSets.GetCount(), 2);
+    EXPECT_EQ(thumbAfterTyping, u"250");
+    EXPECT_EQ(record.ThumbSize, 250);
+    EXPECT_EQ(record.ListThumbSize, 10);
+    EXPECT_EQ(sizeInMm, u"105.833");
+    EXPECT_EQ(record.BoxMaxSizeSet, 1);
+    EXPECT_EQ(std::string(record.BoxMaxSize.GetText()), "28.346") << "held in points";
+}
+
+TEST_F(DlgConfigTest, AnUncheckedRefreshStoresNothingAndPointsAreStoredAsTyped) {
+    const struct {
+        bool uncheck;
+        const char16_t *cycle;
+        int32_t stored;
+    } cases[] = {{true, u"", 0}, {false, u"60", 60}};
+    for (const auto &c : cases) {
+        record.JobAutoRefresh = 45;
+        record.BoxMaxSizeSet = 0;
+        ui.Step([&](IWindow *window) {
+            if (c.uncheck)
+                Click(window, PalConfigGeneral::kAutoRefresh);
+            else
+                hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, c.cycle);
+            ASSERT_TRUE(hostsim::user::SelectTab(window, DlgConfig::kTabs, 2));
+            Click(window, PalConfigImage::kBoxMaxSizeSet);
+            hostsim::user::Type(window, PalConfigImage::kBoxMaxSize, u"12,5");
+            Click(window, kOk);
+        });
+        EXPECT_EQ(Run(0), 1);
+        EXPECT_EQ(record.JobAutoRefresh, c.stored);
+        EXPECT_EQ(std::string(record.BoxMaxSize.GetText()), "12.5");
+    }
+}
+
+TEST_F(DlgConfigTest, TheFolderTabAloneTakesOverOnlyFoldersThatExist) {
+    std::filesystem::create_directories(folder.Local("cache"));
+    ASSERT_EQ(record.FileAccessList.Add(ZTWString(u"Office"), 1), 0);
+    record.FileAccessIndex = 0;
+    record.CachePath = ZTWPath(ZTWString(u"C:\\old\\cache"), ZTWPath::PLATFORM_PATH_TYPE);
+    record.CheckoutPath = ZTWPath(ZTWString(u"C:\\old\\checkout"), ZTWPath::PLATFORM_PATH_TYPE);
+    ui.host.AnswerFolderChooser(folder.Local("cache"));
+    std::vector<std::u16string> titles;
+    bool popupEnabled = true, chooseEnabled = false, generalThere = true;
+    ui.Step([&](IWindow *window) {
+        titles = hostsim::user::DrawnTexts(window, DlgConfig::kTabList);
+        generalThere = hostsim::user::Find(window, PalConfigGeneral::kServiceUrl) != nullptr;
+        popupEnabled = Enabled(window, PalConfigFolder::kFileAccess);
+        chooseEnabled = Enabled(window, PalConfigFolder::kChooseCache);
+        ASSERT_TRUE(Click(window, PalConfigFolder::kChooseCache));
+        hostsim::user::Type(window, PalConfigFolder::kCheckoutPath, u"C:\\no\\such\\folder");
+        Click(window, kOk);
+    });
+    EXPECT_EQ(Run(PalConfigFolder::kWindowId), 1);
+    EXPECT_EQ(titles, (std::vector<std::u16string>{u"Folder"}));
+    EXPECT_FALSE(generalThere);
+    EXPECT_FALSE(popupEnabled) << "one file access: nothing to choose";
+    EXPECT_TRUE(chooseEnabled);
+    EXPECT_EQ(S(record.CachePath.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)), WindowsText(folder.Local("cache")));
+    EXPECT_EQ(S(record.CheckoutPath.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)), "C:\\old\\checkout");
+    EXPECT_EQ(record.FileAccessIndex, 0);
+    EXPECT_EQ(std::string(record.ServiceURL.GetText()), "http://config.example/one") << "the General tab was not shown";
+    EXPECT_EQ(record.JobAutoRefresh, 45) << "a short cycle from the INI does not hold the Folder tab";
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+}
+
+TEST_F(DlgConfigTest, WithoutARecordTheDialogIsNotRunAndTheErrorIsShown) {
+    DlgConfig dialog(&ui.app);
+    EXPECT_EQ(dialog.SetConfigData(nullptr, 0), 0x70002);
+    EXPECT_EQ(ShowConfigDialog(ui.app, nullptr, 0), 0);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
+}
+
+} // namespace dlg_config_test
