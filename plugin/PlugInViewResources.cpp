@@ -30,6 +30,8 @@
 #include "modules/raster/editors/RasterEditorViews.h"
 #include "modules/raster/grids/GridViews.h"
 #include "modules/raster/rkp/RkpPageViews.h"
+// The settings dialog and its tabs.
+#include "modules/settings/SettingsViews.h"
 
 #include <string>
 
@@ -45,7 +47,7 @@ const char *PlugInViewResources() {
                                  StrikeViewResources(), RasterPaletteViewResources(),
                                  RasterEditorViewResources(), GridViewResources(),
                                  RkpPageViewResources(), DocSynchStatsViewResources(),
-                                 DocSynchDialogViewResources()}) {
+                                 DocSynchDialogViewResources(), SettingsViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

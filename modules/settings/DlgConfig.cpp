@@ -1,6 +1,8 @@
 #include "modules/settings/DlgConfig.h"
 
+#include "app/core/ModVeskLayoutAppUIHost.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "app/ui/DlgLogin.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -68,6 +70,7 @@ DlgConfig::~DlgConfig() {
     DropTab(m_general);
     DropTab(m_folder);
     DropTab(m_image);
+    DropTab(m_comps);
 }
 
 int32_t DlgConfig::SetConfigData(ConfigData *record, int32_t singleTabId) {
@@ -127,6 +130,10 @@ void DlgConfig::CreateControls() {
         m_image = new (std::nothrow) PalConfigImage(*this);
         rc = m_image ? m_image->SetConfigData(&m_working) : ZTErr::ALLOCERR;
     }
+    if (rc == 0 && Shows(PalConfigComps::kWindowId)) {
+        m_comps = new (std::nothrow) PalConfigComps(*this);
+        rc = m_comps ? m_comps->SetConfigData(&m_working) : ZTErr::ALLOCERR;
+    }
     LBArray2 tabs;
     if (rc == 0) {
         const struct {
@@ -138,6 +145,7 @@ void DlgConfig::CreateControls() {
             {PalConfigGeneral::kWindowId, 0x700003, m_general != nullptr, true},
             {PalConfigFolder::kWindowId, 0x700011, m_folder != nullptr, true},
             {PalConfigImage::kWindowId, 0x700018, m_image != nullptr, false},
+            {PalConfigComps::kWindowId, 0x700030, m_comps != nullptr, false},
         };
         // A single tab other than General or Folder is never offered alone.
         for (const auto &tab : order)
@@ -199,6 +207,8 @@ void DlgConfig::OnOk() {
         m_folder->StoreSettings();
     if (m_image)
         m_image->StoreSettings();
+    if (m_comps)
+        m_comps->StoreSettings();
     if (m_record) {
         // Only the General tab shows the cycle: a short one read from the INI must not lock the
         // Folder tab alone, whose user could not mend it.
@@ -222,4 +232,10 @@ int32_t ShowConfigDialog(VeskLayoutAppImpl &app, ConfigData *settings, int32_t p
         return 0;
     }
     return dialog.DoModal() == 0 && dialog.GetResult() == dialog.GetOkButtonId() ? 1 : 0;
+}
+
+ModVeskLayoutAppUIDialogs SettingsUiDialogs() {
+    ModVeskLayoutAppUIDialogs dialogs = CommonUiDialogs();
+    dialogs.showSettings = &ShowConfigDialog;
+    return dialogs;
 }

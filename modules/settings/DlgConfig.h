@@ -15,6 +15,7 @@ class IxRider;
 class PalConfigGeneral;
 class PalConfigFolder;
 class PalConfigImage;
+class PalConfigComps;
 class VeskLayoutAppImpl;
 
 // The one column of tab titles; a row's key is its index into the (title, window id) list.
@@ -76,10 +77,16 @@ private:
     PalConfigGeneral *m_general = nullptr;
     PalConfigFolder *m_folder = nullptr;
     PalConfigImage *m_image = nullptr;
+    PalConfigComps *m_comps = nullptr;
     int32_t m_singleTab = 0;
     LBArray2 m_languages;
     LBArray2 m_paletteSets;
 };
+
+struct ModVeskLayoutAppUIDialogs;
+
+// The common dialogs with this settings dialog; the start-up's value of the application's dialogs.
+ModVeskLayoutAppUIDialogs SettingsUiDialogs();
 
 // Runs the dialog on the record, opened on the tab of that id (0: all tabs); 1 after OK.
 [[nodiscard]] int32_t ShowConfigDialog(VeskLayoutAppImpl &app, ConfigData *settings, int32_t page);

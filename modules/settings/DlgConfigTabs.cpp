@@ -11,6 +11,7 @@
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/lanData.h"
 #include "ix/core/IxAlert.h"
+#include "ix/objects/IxFontUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/utils/IxDocUtils.h"
 #include "ix/utils/IxFileUtils.h"
@@ -489,4 +490,117 @@ void PalConfigImage::StoreSettings() {
         data.BoxMaxSize = ZTWideToString(size, 0);
     }
     data.ReduceLoad = Box(kReduceLoad)->IsChecked();
+}
+
+// --- Components ---
+
+PalConfigComps::PalConfigComps(DlgConfig &dialog) : PalConfigTab(kWindowId, kResourceId), m_dialog(dialog) {}
+
+IxCheckBox *PalConfigComps::Box(int32_t id) const {
+    return dynamic_cast<IxCheckBox *>(GetControlManager().FindControl(id));
+}
+
+int32_t PalConfigComps::FillAdaptTypes(LBArray2 &types) const {
+    const struct {
+        int32_t value;
+        int32_t text;
+    } order[] = {{4, 1674}, {5, 1675}, {6, 1676}, {1, 1672}, {7, 1798}};
+    types.Clear();
+    VeskLayoutAppImpl *app = m_dialog.GetApp();
+    for (const auto &type : order) {
+        ZTWString name;
+        if (app)
+            ZTDiscard(app->GetText((6 << 16) | type.text, name), "a missing name leaves the entry empty");
+        if (const int32_t rc = types.Add(name, type.value))
+            return rc;
+    }
+    return 0;
+}
+
+void PalConfigComps::CreateControls() {
+    m_types = new (std::nothrow) IxPopup(this, kAdaptType);
+    m_fonts = new (std::nothrow) IxPopup(this, kPreviewFont);
+    m_fontSize = new (std::nothrow) IxEdit(this, kPreviewFontSize, 0);
+    const std::initializer_list<IxControl *> controls = {
+        new (std::nothrow) IxStaticText(this, 0xAD57B, Text(51)),
+        new (std::nothrow) IxCheckBox(this, kAdaptAll, Text(49)),
+        new (std::nothrow) IxCheckBox(this, kAdaptUnplaced, Text(50)),
+        new (std::nothrow) IxStaticText(this, 0xAD58A, Text(72)),
+        m_types,
+        new (std::nothrow) IxStaticText(this, 0xAD57D, Text(76)),
+        new (std::nothrow) IxCheckBox(this, kShowDialog, Text(77)),
+        new (std::nothrow) IxStaticText(this, 0xAD57F, Text(78)),
+        new (std::nothrow) IxStaticText(this, 0xAD580, Text(79)),
+        m_fonts,
+        m_fontSize,
+    };
+    const int32_t rc = AllMade(controls) ? AttachControls(controls) : ZTErr::ALLOCERR;
+    if (rc != 0) {
+        m_types = m_fonts = nullptr;
+        m_fontSize = nullptr;
+        IxErrorAlert(rc);
+    }
+}
+
+void PalConfigComps::InitControls() {
+    if (!m_types || !m_data)
+        return;
+    m_flags = m_data->AdaptComponentFlag;
+    m_type = m_data->AdaptComponentType;
+    Box(kShowDialog)->SetChecked(m_data->ShowCompSettingDlg ? 1 : 0);
+    int32_t rc = FillAdaptTypes(m_typeList);
+    if (rc == 0) {
+        int32_t at = m_typeList.FindKey(m_type);
+        // A type the list does not offer becomes the first one.
+        if (at < 0) {
+            at = 0;
+            m_type = 4;
+        }
+        m_types->SetItems(m_typeList, at);
+    }
+    Box(kAdaptAll)->SetChecked((m_flags & kFlagAll) ? 1 : 0);
+    Box(kAdaptUnplaced)->SetChecked((m_flags & kFlagUnplaced) ? 1 : 0);
+    m_fontSize->SetMode(3);
+    m_fontSize->SetText(Number(m_data->PreviewFontSize));
+    if (rc == 0)
+        rc = IxFontUtils::GetFontFamilies(m_fontList);
+    if (rc == 0)
+        rc = m_fontList.SortByText(1);
+    if (rc == 0) {
+        const int32_t font = m_fontList.FindText(m_data->PreviewFont);
+        m_fonts->SetItems(m_fontList, font >= 0 ? font : 0);
+        m_fonts->Enable(1);
+    }
+    // Kept and stored, though not shown.
+    m_fonts->Show(0);
+    m_fontSize->Show(0);
+    if (rc != 0)
+        IxErrorAlert(rc);
+}
+
+void PalConfigComps::OnControlEvent(int32_t widgetId, int32_t event) {
+    (void)event;
+    if (!m_types)
+        return;
+    if (widgetId == kAdaptAll || widgetId == kAdaptUnplaced) {
+        const int16_t bit = widgetId == kAdaptAll ? kFlagAll : kFlagUnplaced;
+        m_flags = static_cast<int16_t>(Box(widgetId)->IsChecked() ? (m_flags | bit) : (m_flags & ~bit));
+    } else if (widgetId == kAdaptType) {
+        const int32_t at = m_types->GetSelectedIndex();
+        if (at >= 0 && at < m_typeList.GetCount())
+            m_type = static_cast<int16_t>(m_typeList.GetKeyAt(at));
+    }
+}
+
+void PalConfigComps::StoreSettings() {
+    if (!m_types || !m_data)
+        return;
+    m_data->AdaptComponentFlag = m_flags;
+    m_data->AdaptComponentType = m_type;
+    m_data->ShowCompSettingDlg = Box(kShowDialog)->IsChecked();
+    ZTWString text;
+    m_fontSize->GetText(text);
+    m_data->PreviewFontSize = static_cast<int32_t>(std::atol(Narrow(text).c_str()));
+    const int32_t font = m_fonts->GetSelectedIndex();
+    m_data->PreviewFont = font >= 0 && font < m_fontList.GetCount() ? *m_fontList.GetTextAt(font) : ZTWString();
 }

@@ -2,6 +2,7 @@
 // copy and stores its controls back into it when the dialog confirms.
 #pragma once
 
+#include "base/core/container/LBArray2.h"
 #include "ix/window/IxPallete.h"
 
 #include <cstdint>
@@ -128,4 +129,43 @@ private:
     IxPopup *m_keywords = nullptr;
     IxPopup *m_unit = nullptr;
     int32_t m_shownUnit = 2;
+};
+
+// The Components tab: how adapting component variants aligns and what creating a component shows.
+class PalConfigComps : public PalConfigTab {
+public:
+    static constexpr int32_t kWindowId = 0xAD4D8;
+    static constexpr int32_t kResourceId = 30016;
+    static constexpr int32_t kAdaptAll = 0xAD578;
+    static constexpr int32_t kAdaptUnplaced = 0xAD579;
+    static constexpr int32_t kAdaptType = 0xAD58B;
+    static constexpr int32_t kShowDialog = 0xAD57E;
+    static constexpr int32_t kPreviewFont = 0xAD587;
+    static constexpr int32_t kPreviewFontSize = 0xAD589;
+    // The bits of the flag word: all components of the document, unplaced ones too.
+    static constexpr int16_t kFlagAll = 1;
+    static constexpr int16_t kFlagUnplaced = 4;
+
+    explicit PalConfigComps(DlgConfig &dialog);
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void StoreSettings();
+    ZTWString GetClassName() override { return ZTWString(u"PalConfigComps"); }
+
+    // The adapt types in their order (4, 5, 6, 1, 7) with their names; 0 or the first error.
+    [[nodiscard]] int32_t FillAdaptTypes(LBArray2 &types) const;
+
+private:
+    IxCheckBox *Box(int32_t id) const;
+
+    DlgConfig &m_dialog;
+    IxPopup *m_types = nullptr;
+    IxPopup *m_fonts = nullptr;
+    IxEdit *m_fontSize = nullptr;
+    int16_t m_flags = 0;
+    int16_t m_type = 4;
+    LBArray2 m_typeList;
+    LBArray2 m_fontList;
 };

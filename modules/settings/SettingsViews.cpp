@@ -62,7 +62,20 @@ constexpr const char kViews[] =
     "  checkbox 0xAD51E frame 20 210 200 228 text \"Max. size of picture boxes\"\n"
     "  edit 0xAD51F frame 205 210 300 228\n"
     "  popup 0xAD520 frame 305 210 380 228\n"
-    "  checkbox 0xAD521 frame 20 240 450 258 text \"Reduce load\"\n";
+    "  checkbox 0xAD521 frame 20 240 450 258 text \"Reduce load\"\n"
+    "view 30016\n"
+    "panel 0xAD4D8 class 0xAD003 frame 0 0 460 390 text \"Components\"\n"
+    "  statictext 0xAD57B frame 10 10 450 28 text \"Adapt variant settings\"\n"
+    "  checkbox 0xAD578 frame 20 32 450 50 text \"Adapt all components of the document (not only selected)\"\n"
+    "  checkbox 0xAD579 frame 20 54 450 72 text \"Adapt unplaced components\"\n"
+    "  statictext 0xAD58A frame 20 80 120 98 text \"Settings\"\n"
+    "  popup 0xAD58B frame 125 80 450 98\n"
+    "  statictext 0xAD57D frame 10 115 450 133 text \"Creating components\"\n"
+    "  checkbox 0xAD57E frame 20 137 450 155 text \"Show dialog when creating\"\n"
+    "  statictext 0xAD57F frame 20 160 450 178 text \"Dialog will always open when pressing CTRL (Windows) or CMD (Mac)\"\n"
+    "  statictext 0xAD580 frame 20 180 450 198 text \"during component creation.\"\n"
+    "  popup 0xAD587 frame 20 210 300 228\n"
+    "  edit 0xAD589 frame 305 210 360 228\n";
 
 } // namespace settings_views
 

@@ -10,6 +10,9 @@
 #include "datamodel/uicData.h"
 #include "db/ZTDataSet2ArrStruct.h"
 #include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/documents/InFontsFacadeRoutines.h"
+#include "ix/objects/IxFontsFacadeSlot.h"
+#include "ix/objects/IxFontUtils.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
 #include "ix/window/IxWindowManager.h"
 #include "managers/impl/UiSetServiceCall.h"
@@ -56,6 +59,15 @@ int32_t AnswerUiSets(const ZTString &, const ZTWString &, int16_t type, ZTBinary
     return WriteObjectToBlobMode(sets, 0, reply);
 }
 
+// A popup's entries as listed.
+std::vector<std::u16string> Entries(IWindow *window, WidgetID id) {
+    std::vector<std::u16string> names;
+    InterfacePtr<IStringListControlData> items(dialoghost::Widget(window, id), IStringListControlData::kDefaultIID);
+    for (int32_t i = 0; items && i < items->Length(); ++i)
+        names.push_back(items->GetString(i).GetUTF16());
+    return names;
+}
+
 std::string S(const ZTWString &text) {
     return testsupport::Narrow(text);
 }
@@ -79,6 +91,11 @@ protected:
         ui.app.texts[0x700003] = u"General";
         ui.app.texts[0x700011] = u"Folder";
         ui.app.texts[0x700018] = u"Asset";
+        ui.app.texts[0x700030] = u"Components";
+        for (const auto &[text, name] : std::vector<std::pair<int32_t, std::u16string>>{
+                 {1674, u"position"}, {1675, u"geometry"}, {1676, u"geometry and position"}, {1672, u"content"},
+                 {1798, u"first paragraph style"}})
+            ui.app.texts[(6 << 16) | text] = name;
         ui.app.texts[(6 << 16) | 1385] = u"mm";
         ui.app.texts[(6 << 16) | 1388] = u"inch";
         ui.app.texts[(6 << 16) | 1389] = u"points";
@@ -105,6 +122,7 @@ protected:
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
     testsupport::ScopedSlot<UiSetServiceCall> uiSets{UiSetServiceCallSlot, &AnswerUiSets};
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxFontsFacadeHost> fonts{IxFontsFacadeSlot, InFontsFacadeRoutines};
 };
 
 TEST_F(DlgConfigTest, TheSideListAndTheTabsFollowEachOtherAndCancelKeepsTheRecord) {
@@ -121,7 +139,7 @@ TEST_F(DlgConfigTest, TheSideListAndTheTabsFollowEachOtherAndCancelKeepsTheRecor
         Click(window, uitesthooks::kCancel);
     });
     EXPECT_EQ(Run(0), 0);
-    EXPECT_EQ(titles, (std::vector<std::u16string>{u"General", u"Folder", u"Asset"}))
+    EXPECT_EQ(titles, (std::vector<std::u16string>{u"General", u"Folder", u"Asset", u"Components"}))
         << "no Configuration tab without the debug palette";
     EXPECT_EQ(openedOn, PalConfigGeneral::kWindowId);
     EXPECT_EQ(afterListClick, PalConfigImage::kWindowId);
@@ -230,6 +248,39 @@ TEST_F(DlgConfigTest, TheFolderTabAloneTakesOverOnlyFoldersThatExist) {
     EXPECT_EQ(std::string(record.ServiceURL.GetText()), "http://config.example/one") << "the General tab was not shown";
     EXPECT_EQ(record.JobAutoRefresh, 45) << "a short cycle from the INI does not hold the Folder tab";
     EXPECT_TRUE(uitesthooks::Alerts().empty());
+}
+
+// The adapt types in their order; a type the list lacks becomes the first; the flag word keeps the
+// bits the boxes do not show; a preview font the host lacks becomes its first family by name.
+TEST_F(DlgConfigTest, TheComponentsTabOffersTheAdaptTypesAndKeepsTheFlagWord) {
+    record.AdaptComponentFlag = 5 | 0x40;
+    record.AdaptComponentType = 2;
+    record.PreviewFont = ZTWString(u"No such family");
+    record.ShowCompSettingDlg = 1;
+    std::vector<std::u16string> types;
+    bool fontShown = true;
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, u"60");
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Components"));
+        types = Entries(window, PalConfigComps::kAdaptType);
+        fontShown = uidialoghost::Shown(window, PalConfigComps::kPreviewFont);
+        Click(window, PalConfigComps::kAdaptUnplaced);
+        Click(window, PalConfigComps::kShowDialog);
+        Click(window, kOk);
+    });
+    EXPECT_EQ(Run(0), 1);
+    EXPECT_EQ(types, (std::vector<std::u16string>{u"position", u"geometry", u"geometry and position", u"content",
+                                                  u"first paragraph style"}));
+    EXPECT_FALSE(fontShown);
+    EXPECT_EQ(record.AdaptComponentType, 4);
+    EXPECT_EQ(record.AdaptComponentFlag, 1 | 0x40) << "the unplaced bit cleared, the others kept";
+    EXPECT_EQ(record.ShowCompSettingDlg, 0);
+    LBArray2 families;
+    ASSERT_EQ(IxFontUtils::GetFontFamilies(families), 0);
+    ASSERT_GT(families.GetCount(), 0);
+    ASSERT_EQ(families.SortByText(1), 0);
+    EXPECT_EQ(S(record.PreviewFont), S(*families.GetTextAt(0)));
+    EXPECT_EQ(record.PreviewFontSize, 10);
 }
 
 TEST_F(DlgConfigTest, WithoutARecordTheDialogIsNotRunAndTheErrorIsShown) {
