@@ -4,10 +4,12 @@
 #include "app/contracts/IModContext.h"
 #include "app/contracts/LanguageContext.h"
 #include "app/core/AppMenuEventReceiver.h"
+#include "app/core/DocumentSettingsSeam.h"
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModVeskLayoutAppUIHost.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "datamodel/uicData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgUtils.h"
@@ -21,11 +23,21 @@ constexpr int32_t kMessageSettingsChanged = 1051;
 
 } // namespace app_menu_settings
 
+constinit ZTHookSlot<DocumentSettingsAction> DocumentSettingsActionSlot("DocumentSettingsActionSlot");
+
 int32_t AppMenuEventReceiver::DispatchSettingsAction(int32_t actionId) {
-    if (m_configuration.GetActionId() != actionId)
-        return 0;
-    OnConfiguration();
-    return 1;
+    if (m_configuration.GetActionId() == actionId) {
+        OnConfiguration();
+        return 1;
+    }
+    if (m_documentSettings.GetActionId() == actionId) {
+        // The dialog's failures end the item without a message.
+        IxUIDRef front;
+        if (m_app && DocumentSettingsActionSlot.Get() && IxDocUtils::GetFrontDocument(front))
+            ZTDiscard(DocumentSettingsActionSlot.Get()(*m_app, front), "the item shows no failure of its own");
+        return 1;
+    }
+    return 0;
 }
 
 void AppMenuEventReceiver::OnConfiguration() {
