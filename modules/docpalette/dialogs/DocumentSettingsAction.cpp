@@ -1,7 +1,7 @@
 #include "modules/docpalette/dialogs/DocumentSettingsAction.h"
 
 #include "app/contracts/IModDokuUI.h"
-#include "app/ui/DocDbContext.h"
+#include "app/core/FrontDocumentSeam.h"
 #include "app/core/ModDokuUIPtr.h"
 #include "app/core/VeskLayoutApp.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -18,8 +18,9 @@
 int32_t RunDocumentSettings(VeskLayoutApp &app, const IxUIDRef &document) {
     DataModelFactory *factory = app.GetDataModelFactory();
     ModDokuUIPtr documents;
-    Document *context = GetDocDbContext(factory, document);
-    if (!documents || !context)
+    // The dialog edits the front document's database document; without one there is nothing to edit.
+    Document *context = GetFrontDocDbContext(factory);
+    if (!documents || !context || document.IsNull())
         return 0;
     ZTWConfig *central = nullptr;
     if (const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0); rc != 0)
