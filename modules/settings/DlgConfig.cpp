@@ -21,6 +21,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/settings/DlgConfigTabs.h"
+#include "modules/settings/PalConfigChangeNotification.h"
 
 #include <new>
 
@@ -71,6 +72,7 @@ DlgConfig::~DlgConfig() {
     DropTab(m_folder);
     DropTab(m_image);
     DropTab(m_comps);
+    DropTab(m_changes);
 }
 
 int32_t DlgConfig::SetConfigData(ConfigData *record, int32_t singleTabId) {
@@ -134,6 +136,10 @@ void DlgConfig::CreateControls() {
         m_comps = new (std::nothrow) PalConfigComps(*this);
         rc = m_comps ? m_comps->SetConfigData(&m_working) : ZTErr::ALLOCERR;
     }
+    if (rc == 0 && Shows(PalConfigChangeNotification::kWindowId)) {
+        m_changes = new (std::nothrow) PalConfigChangeNotification(m_app);
+        rc = m_changes ? m_changes->SetConfigData(&m_working) : ZTErr::ALLOCERR;
+    }
     LBArray2 tabs;
     if (rc == 0) {
         const struct {
@@ -146,6 +152,7 @@ void DlgConfig::CreateControls() {
             {PalConfigFolder::kWindowId, 0x700011, m_folder != nullptr, true},
             {PalConfigImage::kWindowId, 0x700018, m_image != nullptr, false},
             {PalConfigComps::kWindowId, 0x700030, m_comps != nullptr, false},
+            {PalConfigChangeNotification::kWindowId, 0x70003A, m_changes != nullptr, false},
         };
         // A single tab other than General or Folder is never offered alone.
         for (const auto &tab : order)
@@ -209,6 +216,8 @@ void DlgConfig::OnOk() {
         m_image->StoreSettings();
     if (m_comps)
         m_comps->StoreSettings();
+    if (m_changes)
+        m_changes->StoreSettings();
     if (m_record) {
         // Only the General tab shows the cycle: a short one read from the INI must not lock the
         // Folder tab alone, whose user could not mend it.

@@ -16,6 +16,7 @@ class PalConfigGeneral;
 class PalConfigFolder;
 class PalConfigImage;
 class PalConfigComps;
+class PalConfigChangeNotification;
 class VeskLayoutAppImpl;
 
 // The one column of tab titles; a row's key is its index into the (title, window id) list.
@@ -78,6 +79,7 @@ private:
     PalConfigFolder *m_folder = nullptr;
     PalConfigImage *m_image = nullptr;
     PalConfigComps *m_comps = nullptr;
+    PalConfigChangeNotification *m_changes = nullptr;
     int32_t m_singleTab = 0;
     LBArray2 m_languages;
     LBArray2 m_paletteSets;

@@ -75,7 +75,17 @@ constexpr const char kViews[] =
     "  statictext 0xAD57F frame 20 160 450 178 text \"Dialog will always open when pressing CTRL (Windows) or CMD (Mac)\"\n"
     "  statictext 0xAD580 frame 20 180 450 198 text \"during component creation.\"\n"
     "  popup 0xAD587 frame 20 210 300 228\n"
-    "  edit 0xAD589 frame 305 210 360 228\n";
+    "  edit 0xAD589 frame 305 210 360 228\n"
+    // The change-notification tab: the available fields, the buttons between, the selected ones.
+    "view 30086\n"
+    "panel 0xAD51E class 0xAD003 frame 0 0 460 390 text \"Change notification\"\n"
+    "  statictext 0xAD583 frame 10 10 200 28 text \"Available for change notification\"\n"
+    "  panel 0xAD585 class 0xAD001 frame 10 32 200 340\n"
+    "  button 0xAD587 frame 205 120 255 140 text \">>\"\n"
+    "  button 0xAD588 frame 205 150 255 170 text \"<<\"\n"
+    "  statictext 0xAD584 frame 260 10 450 28 text \"Selected for change notification\"\n"
+    "  panel 0xAD586 class 0xAD001 frame 260 32 450 340\n"
+    "  button 0xAD589 frame 310 350 450 370 text \"Restore defaults\"\n";
 
 } // namespace settings_views
 

@@ -17,6 +17,7 @@
 #include "ix/window/IxWindowManager.h"
 #include "managers/impl/UiSetServiceCall.h"
 #include "modules/settings/DlgConfigTabs.h"
+#include "modules/settings/PalConfigChangeNotification.h"
 #include "modules/settings/SettingsViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/FileSystem.h"
@@ -68,6 +69,31 @@ std::vector<std::u16string> Entries(IWindow *window, WidgetID id) {
     return names;
 }
 
+// A tab's page: the shallowest widget of its id, since a tab may share its id with a widget of
+// another tab further down.
+IControlView *TabPanel(IWindow *window, WidgetID tab) {
+    std::vector<IControlView *> level{window ? window->GetDialogPanel() : nullptr};
+    while (!level.empty()) {
+        std::vector<IControlView *> next;
+        for (IControlView *view : level) {
+            if (!view)
+                continue;
+            if (view->GetWidgetID() == tab)
+                return view;
+            InterfacePtr<IPanelControlData> children(view, IPanelControlData::kDefaultIID);
+            for (int32_t i = 0; children && i < children->Length(); ++i)
+                next.push_back(children->GetWidget(i));
+        }
+        level.swap(next);
+    }
+    return nullptr;
+}
+
+IControlView *InPage(IControlView *page, WidgetID id) {
+    InterfacePtr<IPanelControlData> data(page, IPanelControlData::kDefaultIID);
+    return data ? data->FindWidget(id, 9999) : nullptr;
+}
+
 std::string S(const ZTWString &text) {
     return testsupport::Narrow(text);
 }
@@ -92,6 +118,7 @@ protected:
         ui.app.texts[0x700011] = u"Folder";
         ui.app.texts[0x700018] = u"Asset";
         ui.app.texts[0x700030] = u"Components";
+        ui.app.texts[0x70003A] = u"Change notification";
         for (const auto &[text, name] : std::vector<std::pair<int32_t, std::u16string>>{
                  {1674, u"position"}, {1675, u"geometry"}, {1676, u"geometry and position"}, {1672, u"content"},
                  {1798, u"first paragraph style"}})
@@ -139,7 +166,8 @@ TEST_F(DlgConfigTest, TheSideListAndTheTabsFollowEachOtherAndCancelKeepsTheRecor
         Click(window, uitesthooks::kCancel);
     });
     EXPECT_EQ(Run(0), 0);
-    EXPECT_EQ(titles, (std::vector<std::u16string>{u"General", u"Folder", u"Asset", u"Components"}))
+    EXPECT_EQ(titles,
+              (std::vector<std::u16string>{u"General", u"Folder", u"Asset", u"Components", u"Change notification"}))
         << "no Configuration tab without the debug palette";
     EXPECT_EQ(openedOn, PalConfigGeneral::kWindowId);
     EXPECT_EQ(afterListClick, PalConfigImage::kWindowId);
@@ -168,7 +196,7 @@ TEST_F(DlgConfigTest, OkWantsACycleOfSixtySecondsAndCopiesTheTabsIntoTheRecord) 
         hostsim::user::Type(window, PalConfigImage::kThumbSize, u"300");
         thumbAfterTyping = TextOf(window, PalConfigImage::kThumbSize);
         hostsim::user::Type(window, PalConfigImage::kListThumbSize, u"5");
-        Click(window, PalConfigImage::kBoxMaxSizeSet);
+        ASSERT_TRUE(hostsim::user::Click(TabPanel(window, PalConfigImage::kWindowId), PalConfigImage::kBoxMaxSizeSet));
         // 300 points shown in millimetres, then 10 mm typed.
         ASSERT_TRUE(hostsim::user::Choose(window, PalConfigImage::kUnit, 0));
         sizeInMm = TextOf(window, PalConfigImage::kBoxMaxSize);
@@ -209,7 +237,7 @@ TEST_F(DlgConfigTest, AnUncheckedRefreshStoresNothingAndPointsAreStoredAsTyped) 
             else
                 hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, c.cycle);
             ASSERT_TRUE(hostsim::user::SelectTab(window, DlgConfig::kTabs, 2));
-            Click(window, PalConfigImage::kBoxMaxSizeSet);
+            ASSERT_TRUE(hostsim::user::Click(TabPanel(window, PalConfigImage::kWindowId), PalConfigImage::kBoxMaxSizeSet));
             hostsim::user::Type(window, PalConfigImage::kBoxMaxSize, u"12,5");
             Click(window, kOk);
         });
@@ -263,7 +291,8 @@ TEST_F(DlgConfigTest, TheComponentsTabOffersTheAdaptTypesAndKeepsTheFlagWord) {
         hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, u"60");
         ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Components"));
         types = Entries(window, PalConfigComps::kAdaptType);
-        fontShown = uidialoghost::Shown(window, PalConfigComps::kPreviewFont);
+        IControlView *font = InPage(TabPanel(window, PalConfigComps::kWindowId), PalConfigComps::kPreviewFont);
+        fontShown = font && font->IsVisible(0);
         Click(window, PalConfigComps::kAdaptUnplaced);
         Click(window, PalConfigComps::kShowDialog);
         Click(window, kOk);
@@ -281,6 +310,113 @@ TEST_F(DlgConfigTest, TheComponentsTabOffersTheAdaptTypesAndKeepsTheFlagWord) {
     ASSERT_EQ(families.SortByText(1), 0);
     EXPECT_EQ(S(record.PreviewFont), S(*families.GetTextAt(0)));
     EXPECT_EQ(record.PreviewFontSize, 10);
+}
+
+std::vector<std::string> Names(const LBArray2 &list) {
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        out.push_back(S(*list.GetTextAt(i)));
+    return out;
+}
+
+PalConfigChangeNotification *ChangesTab() {
+    IxWindowManager *windows = IxWindowManager::Get();
+    return windows ? dynamic_cast<PalConfigChangeNotification *>(windows->FindWindow(PalConfigChangeNotification::kWindowId))
+                   : nullptr;
+}
+
+// The central configuration watches an assignment of the element's articles, the element's name,
+// the article's and the price; an entry
+// moved over goes to the end of the other list and back again, and OK keeps the selection as the
+// user's own. Opened again the selection is not offered twice, and "Restore defaults" with OK
+// gives the central selection back.
+TEST_F(DlgConfigTest, TheChangeNotificationTabMovesFieldsBetweenItsListsAndRestoresTheDefaults) {
+    std::vector<std::string> left, right, afterAdd, afterBack;
+    bool addAtFirst = true;
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, u"60");
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Change notification"));
+        left = Names(ChangesTab()->GetAvailable());
+        IControlView *page = TabPanel(window, PalConfigChangeNotification::kWindowId);
+        ASSERT_NE(page, nullptr);
+        IControlView *add = InPage(page, PalConfigChangeNotification::kAdd);
+        addAtFirst = add && add->IsEnabled();
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(page, PalConfigChangeNotification::kAvailable, u"Article"));
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigChangeNotification::kAdd));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(page, PalConfigChangeNotification::kAvailable, u"Name"));
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigChangeNotification::kAdd));
+        afterAdd = Names(ChangesTab()->GetSelected());
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(page, PalConfigChangeNotification::kSelected, u"Article"));
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigChangeNotification::kRemove));
+        afterBack = Names(ChangesTab()->GetAvailable());
+        right = Names(ChangesTab()->GetSelected());
+        Click(window, kOk);
+    });
+    ASSERT_EQ(Run(0), 1);
+    EXPECT_EQ(left, (std::vector<std::string>{"Assigned", "Name", "Article", "Price"})) << "in kind order";
+    EXPECT_FALSE(addAtFirst) << "nothing chosen yet";
+    EXPECT_EQ(afterAdd, (std::vector<std::string>{"Article", "Name"}));
+    EXPECT_EQ(afterBack, (std::vector<std::string>{"Assigned", "Price", "Article"}));
+    EXPECT_EQ(right, (std::vector<std::string>{"Name"}));
+    EXPECT_EQ(record.AllowLocalConfig, 1);
+    EXPECT_EQ(Names(record.ChangeNotification.Get(ChangeNotificationSettings::kElements)),
+              (std::vector<std::string>{"Name"}));
+
+    std::vector<std::string> offered;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Change notification"));
+        IControlView *page = TabPanel(window, PalConfigChangeNotification::kWindowId);
+        ASSERT_NE(page, nullptr);
+        offered = Names(ChangesTab()->GetAvailable());
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigChangeNotification::kRestore));
+        right = Names(ChangesTab()->GetSelected());
+        Click(window, kOk);
+    });
+    ASSERT_EQ(Run(0), 1);
+    EXPECT_EQ(offered, (std::vector<std::string>{"Assigned", "Article", "Price"}));
+    EXPECT_TRUE(right.empty());
+    EXPECT_EQ(record.AllowLocalConfig, 0);
+    EXPECT_EQ(record.ChangeNotification.Get(ChangeNotificationSettings::kElements).GetCount(), 0);
+}
+
+// Back from entries: every key of kind 2, 4, 6, 8 or 10 goes to its list with its low 16 bits,
+// a property with its name; others are dropped.
+TEST(PalConfigChangeNotificationTest, OnlyKeysOfTheFiveKindsComeBackIntoTheSettings) {
+    LBArray2 entries, names;
+    const struct {
+        const char16_t *text;
+        int32_t key;
+    } rows[] = {{u"low", 0x10005},   {u"reference", 0x20001}, {u"odd", 0x30002}, {u"name", 0x40003},
+                {u"article", 0x60004}, {u"price", 0x80002},  {u"colour", 0xA0007}, {u"high", 0xB0001}};
+    for (const auto &r : rows)
+        ASSERT_EQ(entries.Add(ZTWString(r.text), r.key), 0);
+    ASSERT_EQ(names.Add(ZTWString(u"Colour"), 7), 0);
+    ChangeNotificationSettings settings;
+    ASSERT_EQ(PalConfigChangeNotification::FromEntryList(entries, names, settings), 0);
+    const struct {
+        ChangeNotificationSettings::List list;
+        std::vector<std::string> texts;
+        int32_t key;
+    } expected[] = {
+        {ChangeNotificationSettings::kElementArticles, {"reference"}, 1},
+        {ChangeNotificationSettings::kElements, {"name"}, 3},
+        {ChangeNotificationSettings::kArticles, {"article"}, 4},
+        {ChangeNotificationSettings::kPrices, {"price"}, 2},
+        {ChangeNotificationSettings::kAttributeTexts, {"colour"}, 7},
+        {ChangeNotificationSettings::kAttributeNames, {"Colour"}, 7},
+    };
+    for (const auto &e : expected) {
+        EXPECT_EQ(Names(settings.Get(e.list)), e.texts) << e.list;
+        ASSERT_EQ(settings.Get(e.list).GetCount(), 1) << e.list;
+        EXPECT_EQ(settings.Get(e.list).GetKeyAt(0), e.key) << e.list;
+    }
+    // And there again, in kind order.
+    LBArray2 back;
+    ASSERT_EQ(PalConfigChangeNotification::ToEntryList(settings, back), 0);
+    std::vector<int32_t> keys;
+    for (int32_t i = 0; i < back.GetCount(); ++i)
+        keys.push_back(back.GetKeyAt(i));
+    EXPECT_EQ(keys, (std::vector<int32_t>{0x20001, 0x40003, 0x60004, 0x80002, 0xA0007}));
 }
 
 TEST_F(DlgConfigTest, WithoutARecordTheDialogIsNotRunAndTheErrorIsShown) {
