@@ -21,6 +21,7 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/settings/DlgConfigTabs.h"
+#include "modules/settings/PalCentralConfig.h"
 #include "modules/settings/PalConfigChangeNotification.h"
 
 #include <new>
@@ -29,6 +30,8 @@ namespace dlg_config {
 
 // The palette sets of the user-interface configuration.
 constexpr int16_t kPaletteSetType = 2001;
+// The tabs' title: a single blank.
+constexpr int32_t kBlankTabTitle = 0x70004A;
 
 // A tab the window manager lists is the host's to delete; one it does not list stays ours.
 template <class Tab> void DropTab(Tab *&tab) {
@@ -73,6 +76,7 @@ DlgConfig::~DlgConfig() {
     DropTab(m_image);
     DropTab(m_comps);
     DropTab(m_changes);
+    DropTab(m_central);
 }
 
 int32_t DlgConfig::SetConfigData(ConfigData *record, int32_t singleTabId) {
@@ -140,6 +144,14 @@ void DlgConfig::CreateControls() {
         m_changes = new (std::nothrow) PalConfigChangeNotification(m_app);
         rc = m_changes ? m_changes->SetConfigData(&m_working) : ZTErr::ALLOCERR;
     }
+    // The central configuration only beside the debug palette, and only for a user with the right
+    // to replace it: the INI switch alone opens nothing.
+    IxWindowManager *windows = IxWindowManager::Get();
+    if (rc == 0 && m_singleTab == 0 && windows && windows->FindWindow(kDebugPaletteId) &&
+        PalCentralConfig::MayEditCentralConfig(m_app)) {
+        m_central = new (std::nothrow) PalCentralConfig(m_app, kBlankTabTitle);
+        rc = m_central ? 0 : ZTErr::ALLOCERR;
+    }
     LBArray2 tabs;
     if (rc == 0) {
         const struct {
@@ -153,6 +165,7 @@ void DlgConfig::CreateControls() {
             {PalConfigImage::kWindowId, 0x700018, m_image != nullptr, false},
             {PalConfigComps::kWindowId, 0x700030, m_comps != nullptr, false},
             {PalConfigChangeNotification::kWindowId, 0x70003A, m_changes != nullptr, false},
+            {PalCentralConfig::kWindowId, 0x700040, m_central != nullptr, false},
         };
         // A single tab other than General or Folder is never offered alone.
         for (const auto &tab : order)

@@ -17,6 +17,7 @@ class PalConfigFolder;
 class PalConfigImage;
 class PalConfigComps;
 class PalConfigChangeNotification;
+class PalCentralConfig;
 class VeskLayoutAppImpl;
 
 // The one column of tab titles; a row's key is its index into the (title, window id) list.
@@ -80,6 +81,7 @@ private:
     PalConfigImage *m_image = nullptr;
     PalConfigComps *m_comps = nullptr;
     PalConfigChangeNotification *m_changes = nullptr;
+    PalCentralConfig *m_central = nullptr;
     int32_t m_singleTab = 0;
     LBArray2 m_languages;
     LBArray2 m_paletteSets;

@@ -85,7 +85,17 @@ constexpr const char kViews[] =
     "  button 0xAD588 frame 205 150 255 170 text \"<<\"\n"
     "  statictext 0xAD584 frame 260 10 450 28 text \"Selected for change notification\"\n"
     "  panel 0xAD586 class 0xAD001 frame 260 32 450 340\n"
-    "  button 0xAD589 frame 310 350 450 370 text \"Restore defaults\"\n";
+    "  button 0xAD589 frame 310 350 450 370 text \"Restore defaults\"\n"
+    // The central configuration: name and section popups, the entries, the file buttons.
+    "view 30095\n"
+    "panel 0xAD527 class 0xAD003 frame 0 0 460 390 text \"Configuration\"\n"
+    "  statictext 0xAD5B5 frame 10 10 110 28 text \"Configuration\"\n"
+    "  popup 0xAD5B0 frame 115 10 450 28\n"
+    "  statictext 0xAD5B6 frame 10 35 110 53 text \"Section\"\n"
+    "  popup 0xAD5B1 frame 115 35 450 53\n"
+    "  panel 0xAD5B2 class 0xAD001 frame 10 60 450 340\n"
+    "  button 0xAD5B3 frame 260 350 350 370 text \"Load...\"\n"
+    "  button 0xAD5B4 frame 360 350 450 370 text \"Save...\"\n";
 
 } // namespace settings_views
 

@@ -5,6 +5,8 @@
 #include "modules/settings/DlgConfig.h"
 
 #include "app/core/AppTxtHand.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "datamodel/VeskNGDataSet2Factory.h"
 #include "datamodel/uicData.h"
@@ -17,7 +19,16 @@
 #include "ix/window/IxWindowManager.h"
 #include "managers/impl/UiSetServiceCall.h"
 #include "modules/settings/DlgConfigTabs.h"
+#include "modules/settings/PalCentralConfig.h"
 #include "modules/settings/PalConfigChangeNotification.h"
+#include "db/cnfData.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/impl/IJobRightsMgr.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/bnuData.h"
+#include "ix/window/IxPallete.h"
 #include "modules/settings/SettingsViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/FileSystem.h"
@@ -30,7 +41,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -104,6 +119,14 @@ std::string WindowsText(const std::string &local) {
     return testsupport::Narrow(ZTWString(text.c_str()));
 }
 
+// The global right behind the central configuration's tab, as the test sets it.
+int32_t g_mayEditCentral = 0;
+class JobRights : public domaindoubles::Double<IJobRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayEditAutomatJobs() override { return g_mayEditCentral; }
+};
+
 class DlgConfigTest : public demosession::DemoSession {
 protected:
     void SetUp() override {
@@ -111,7 +134,13 @@ protected:
         if (HasFatalFailure())
             return;
         AddConfiguration("demo", demosession::BackEnd::Oracle);
+        // A mail password of the central configuration, in this copy only.
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Mail', 'SmtpHost', 'mail.example'), "
+            "('VESK', 'Mail', 'SmtpPassword', 'secret-1')");
         ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+        // Whether the user may replace the central configuration is the test's to say.
+        g_mayEditCentral = 0;
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IJobRightsMgr::kInterfaceId, new JobRights(ObjectModel())), 0);
         ui.app.factory = &factory;
         ASSERT_EQ(texts.LoadTextResources(), 0);
         ui.app.texts[0x700003] = u"General";
@@ -136,6 +165,7 @@ protected:
         record.FieldLanguage = 3;
         record.KeywordLanguage = 3;
     }
+    static std::u16string Wide(const char *text) { return std::u16string(text, text + std::char_traits<char>::length(text)); }
     DlgConfig *Dialog() const {
         IxWindowManager *windows = IxWindowManager::Get();
         return windows ? dynamic_cast<DlgConfig *>(windows->FindWindow(DlgConfig::kWindowId)) : nullptr;
@@ -417,6 +447,85 @@ TEST(PalConfigChangeNotificationTest, OnlyKeysOfTheFiveKindsComeBackIntoTheSetti
     for (int32_t i = 0; i < back.GetCount(); ++i)
         keys.push_back(back.GetKeyAt(i));
     EXPECT_EQ(keys, (std::vector<int32_t>{0x20001, 0x40003, 0x60004, 0x80002, 0xA0007}));
+}
+
+// The debug palette's place: a palette of its window id.
+class DebugPaletteStandIn : public IxPallete {
+public:
+    DebugPaletteStandIn() : IxPallete(DlgConfig::kDebugPaletteId, 30999, 0, 2, -1, 0) {}
+};
+
+std::vector<std::u16string> TabTitles(std::function<int32_t()> run) {
+    std::vector<std::u16string> titles;
+    hostsim::HostUI::Get().QueueDialogStep([&](IWindow *window) {
+        titles = hostsim::user::DrawnTexts(window, DlgConfig::kTabList);
+        Click(window, uitesthooks::kCancel);
+    });
+    EXPECT_EQ(run(), 0);
+    return titles;
+}
+
+bool HasConfigurationTab(const std::vector<std::u16string> &titles) {
+    return std::find(titles.begin(), titles.end(), u"Central") != titles.end();
+}
+
+// The Configuration tab needs the debug palette and the right together: the INI switch behind
+// the palette is no right, and the load asks the right again when it acts.
+TEST_F(DlgConfigTest, TheConfigurationTabIsMadeOnlyBesideTheDebugPaletteAndWithTheRight) {
+    ui.app.texts[0x700040] = u"Central";
+    g_mayEditCentral = 1;
+    EXPECT_FALSE(HasConfigurationTab(TabTitles([&] { return Run(0); }))) << "the right without the palette";
+    {
+        DebugPaletteStandIn palette;
+        EXPECT_TRUE(HasConfigurationTab(TabTitles([&] { return Run(0); })));
+        EXPECT_FALSE(HasConfigurationTab(TabTitles([&] { return Run(PalConfigFolder::kWindowId); })))
+            << "the Folder tab alone";
+        g_mayEditCentral = 0;
+        EXPECT_FALSE(HasConfigurationTab(TabTitles([&] { return Run(0); }))) << "the palette without the right";
+    }
+    EXPECT_EQ(PalCentralConfig::LoadFromFile(&ui.app, ZTWString(u"/no/such/file.xml")), VESKNGERR_NO_PERMISSION);
+}
+
+// The list shows the section's entries with the password masked; "Save..." writes the rows with
+// the password masked, and loading that file back keeps the held password and the other values.
+TEST_F(DlgConfigTest, PasswordsAreMaskedInTheListAndTheFileAndTheRoundTripKeepsEveryValue) {
+    g_mayEditCentral = 1;
+    CentralConfigData data(&ui.app);
+    ASSERT_EQ(data.SetColumns(), 0);
+    ASSERT_EQ(data.ShowSection(ZTWString(u"VESK"), ZTWString(u"Mail")), 0);
+    std::vector<std::string> shown;
+    for (int32_t row = 0; row < data.GetRowCount(); ++row)
+        shown.push_back(S(data.GetCellText(1, row)) + "/" + S(data.GetCellText(2, row)) + "=" +
+                        S(data.GetCellText(3, row)));
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Mail/SmtpPassword=********"), shown.end()) << shown.size();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Mail/SmtpHost=mail.example"), shown.end());
+
+    const std::string file = folder.Local("central.xml");
+    // The path as the host's file chooser gives it.
+    const std::string chosen = WindowsText(file);
+    ASSERT_EQ(PalCentralConfig::SaveToFile(&ui.app, ZTWString(Wide(chosen.c_str()).c_str())), 0);
+    std::ifstream in(file);
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(xml.find("secret-1"), std::string::npos) << "no password in clear";
+    EXPECT_NE(xml.find("mail.example"), std::string::npos);
+    EXPECT_NE(xml.find("DataModel"), std::string::npos);
+
+    // The file edited outside: a new host; loaded, it replaces the held configuration.
+    std::string edited = xml;
+    const size_t at = edited.find("mail.example");
+    ASSERT_NE(at, std::string::npos);
+    edited.replace(at, std::string("mail.example").size(), "relay.example");
+    std::ofstream(file, std::ios::trunc) << edited;
+    ASSERT_EQ(PalCentralConfig::LoadFromFile(&ui.app, ZTWString(Wide(chosen.c_str()).c_str())), 0);
+    ZTWConfig *central = nullptr;
+    ASSERT_EQ(ClientCentralConfigMgr(factory).GetSection("VESK", central, 0), 0);
+    ASSERT_NE(central, nullptr);
+    central->SetSectionA("Mail", 0);
+    ZTWString host, password;
+    ZTDiscard(central->GetString("SmtpHost", host, u""), "read below");
+    ZTDiscard(central->GetString("SmtpPassword", password, u""), "read below");
+    EXPECT_EQ(S(host), "relay.example");
+    EXPECT_EQ(S(password), "secret-1") << "the masked password keeps the held one";
 }
 
 TEST_F(DlgConfigTest, WithoutARecordTheDialogIsNotRunAndTheErrorIsShown) {
