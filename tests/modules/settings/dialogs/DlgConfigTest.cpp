@@ -19,7 +19,10 @@
 #include "ix/window/IxWindowManager.h"
 #include "managers/impl/UiSetServiceCall.h"
 #include "modules/settings/DlgConfigTabs.h"
+#include "modules/settings/DlgColumnConfig.h"
 #include "modules/settings/PalCentralConfig.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/list/MCListBas2.h"
 #include "modules/settings/PalConfigChangeNotification.h"
 #include "db/cnfData.h"
 #include "managers/proxies/CentralConfig.h"
@@ -526,6 +529,118 @@ TEST_F(DlgConfigTest, PasswordsAreMaskedInTheListAndTheFileAndTheRoundTripKeepsE
     ZTDiscard(central->GetString("SmtpPassword", password, u""), "read below");
     EXPECT_EQ(S(host), "relay.example");
     EXPECT_EQ(S(password), "secret-1") << "the masked password keeps the held one";
+}
+
+// A list of five columns A to E, ids 10 to 14.
+class FiveColumns : public MCData2 {
+public:
+    FiveColumns() : MCData2(-1) {
+        const char16_t *titles[] = {u"A", u"B", u"C", u"D", u"E"};
+        for (int32_t i = 0; i < 5; ++i)
+            EXPECT_EQ(AddColumnWithTitle(10 + i, 1, ZTWString(titles[i]), 50, 0, 0), 0);
+    }
+    ZTWString GetCellText(int32_t, int32_t) override { return ZTWString(); }
+    std::vector<int32_t> Order() {
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < GetColumnCount(); ++i)
+            ids.push_back(GetColumnIdAt(i) - 10);
+        return ids;
+    }
+};
+
+std::vector<int32_t> GridOrder(const ColumnConfigListData &data) {
+    std::vector<int32_t> ids;
+    for (const auto &row : data.GetArrays())
+        ids.push_back(row.id - 10);
+    return ids;
+}
+
+// Rows 2 and 3 moved up give 0, 2, 3, 1, 4 and stay selected; hiding them through the check box
+// sets the hidden flag and keeps the alignment bits; OK reorders and hides the target's columns.
+TEST(DlgColumnConfigTest, MovingTwoRowsUpKeepsThemSelectedAndOkReordersTheTargetColumns) {
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{SettingsViewResources()}};
+    FiveColumns target;
+    target.SetColumnFlags(12, 2 | 0x10000);
+    std::vector<int32_t> afterMove;
+    std::vector<int32_t> selectedAfterMove;
+    bool okAtFirst = true, upWithFirstRow = true;
+    std::vector<int32_t> beforeOk;
+    ui.Step([&](IWindow *window) {
+        IControlView *panel = window->GetDialogPanel();
+        okAtFirst = Enabled(window, kOk);
+        auto *dialog = dynamic_cast<DlgColumnConfig *>(IxWindowManager::Get()->FindWindow(DlgColumnConfig::kWindowId));
+        ASSERT_NE(dialog, nullptr);
+        // The grid's multiple selection is set through its list: the host's grid takes one row per click.
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgColumnConfig::kGrid, u"C"));
+        ZTKeyArr both;
+        ASSERT_EQ(both.Add(2), 0);
+        ASSERT_EQ(both.Add(3), 0);
+        ASSERT_EQ(dialog->GetGridData()->GetListControl()->SetSelection(both), 0);
+        dialog->UpdateControls();
+        ASSERT_TRUE(Click(window, DlgColumnConfig::kMoveUp));
+        afterMove = GridOrder(*dialog->GetGridData());
+        ZTKeyArr rows;
+        dialog->GetGridData()->GetSelectedRows(rows);
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            selectedAfterMove.push_back(rows.GetAt(i));
+        // Both shown rows hidden at once.
+        Click(window, DlgColumnConfig::kColumnVisible);
+        if (dialog->GetGridData()->IsRowVisible(1))
+            Click(window, DlgColumnConfig::kColumnVisible);
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgColumnConfig::kGrid, u"A"));
+        upWithFirstRow = Enabled(window, DlgColumnConfig::kMoveUp);
+        beforeOk = GridOrder(*dialog->GetGridData());
+        Click(window, kOk);
+    });
+    DlgColumnConfig dialog;
+    dialog.Setup(&target);
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+    EXPECT_FALSE(okAtFirst) << "nothing changed yet";
+    EXPECT_EQ(afterMove, (std::vector<int32_t>{0, 2, 3, 1, 4}));
+    EXPECT_EQ(selectedAfterMove, (std::vector<int32_t>{1, 2}));
+    EXPECT_FALSE(upWithFirstRow);
+    EXPECT_EQ(beforeOk, (std::vector<int32_t>{0, 2, 3, 1, 4}));
+    EXPECT_EQ(target.Order(), (std::vector<int32_t>{0, 2, 3, 1, 4}));
+    EXPECT_EQ(target.GetColumnFlags(12), 2 | 4) << "hidden, the alignment kept, the high bits cut";
+    EXPECT_EQ(target.GetColumnFlags(13), 1 | 4);
+    EXPECT_EQ(target.GetColumnFlags(11), 1);
+}
+
+// The cell rules of the grid: visibility and alignment masked, filter mode none empties the
+// filter, the colour name none makes the colour white; each marks the grid changed.
+TEST(ColumnConfigListDataTest, TheChoiceCellsMaskTheFlagsAndClearTheFilter) {
+    ColumnConfigListData data;
+    ASSERT_EQ(data.SetColumns(), 0);
+    ColumnConfigListData::Row row;
+    row.id = 7;
+    row.flags = 0x30000 | 4 | 3;
+    row.filter = ZTWString(u"spring");
+    row.filterMode = 1;
+    row.red = 10;
+    ASSERT_EQ(data.SetArrays({row}), 0);
+    EXPECT_EQ(data.Modified, 0);
+    const struct {
+        int32_t column;
+        int32_t choice;
+        int32_t flags;
+    } cases[] = {
+        {ColumnConfigListData::kVisible, 1, 3},
+        {ColumnConfigListData::kVisible, 0, 4 | 3},
+        {ColumnConfigListData::kAlignment, 0, 4 | 1},
+        {ColumnConfigListData::kAlignment, 1, 4 | 2},
+        {ColumnConfigListData::kAlignment, 2, 4 | 3},
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(data.SetCellChoice(c.column, 0, c.choice), 0);
+        EXPECT_EQ(data.GetArrays()[0].flags, c.flags) << c.column << "/" << c.choice;
+    }
+    EXPECT_EQ(data.Modified, 1);
+    ASSERT_EQ(data.SetCellChoice(ColumnConfigListData::kFilterMode, 0, 0), 0);
+    EXPECT_EQ(S(data.GetArrays()[0].filter), "");
+    EXPECT_EQ(S(data.GetCellText(ColumnConfigListData::kFilter, 0)), "");
+    ASSERT_EQ(data.SetCellChoice(ColumnConfigListData::kColorName, 0, 0), 0);
+    EXPECT_EQ(data.GetArrays()[0].red, 255);
 }
 
 TEST_F(DlgConfigTest, WithoutARecordTheDialogIsNotRunAndTheErrorIsShown) {
