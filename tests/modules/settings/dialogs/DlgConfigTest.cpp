@@ -531,6 +531,36 @@ TEST_F(DlgConfigTest, PasswordsAreMaskedInTheListAndTheFileAndTheRoundTripKeepsE
     EXPECT_EQ(S(password), "secret-1") << "the masked password keeps the held one";
 }
 
+// The configuration popup needs two file accesses to choose from, the cache "Folder..." one; a
+// chosen entry shows the cache folder, none leaves the field empty.
+TEST_F(DlgConfigTest, TheFolderTabOffersTheFileAccessesAsTheListAllows) {
+    const struct {
+        int32_t entries;
+        int16_t index;
+        bool popup, choose;
+        const char *cache;
+    } cases[] = {{0, -1, false, false, ""}, {1, -1, false, true, ""}, {2, 1, true, true, "C:\\old\\cache"}};
+    for (const auto &c : cases) {
+        record.FileAccessList.Clear();
+        for (int32_t i = 0; i < c.entries; ++i)
+            ASSERT_EQ(record.FileAccessList.Add(ZTWString(i == 0 ? u"Office" : u"Remote"), i + 1), 0);
+        record.FileAccessIndex = c.index;
+        record.CachePath = ZTWPath(ZTWString(u"C:\\old\\cache"), ZTWPath::PLATFORM_PATH_TYPE);
+        bool popup = !c.popup, choose = !c.choose;
+        std::u16string cache = u"?";
+        ui.Step([&](IWindow *window) {
+            popup = Enabled(window, PalConfigFolder::kFileAccess);
+            choose = Enabled(window, PalConfigFolder::kChooseCache);
+            cache = TextOf(window, PalConfigFolder::kCachePath);
+            Click(window, uitesthooks::kCancel);
+        });
+        EXPECT_EQ(Run(PalConfigFolder::kWindowId), 0);
+        EXPECT_EQ(popup, c.popup) << c.entries;
+        EXPECT_EQ(choose, c.choose) << c.entries;
+        EXPECT_EQ(S(ZTWString(cache.c_str())), c.cache) << c.entries;
+    }
+}
+
 // A list of five columns A to E, ids 10 to 14.
 class FiveColumns : public MCData2 {
 public:
