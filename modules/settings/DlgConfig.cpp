@@ -22,6 +22,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/settings/DlgConfigTabs.h"
 #include "modules/settings/PalCentralConfig.h"
+#include "modules/settings/PalConfigHighlight.h"
 #include "modules/settings/PalConfigChangeNotification.h"
 
 #include <new>
@@ -74,6 +75,7 @@ DlgConfig::~DlgConfig() {
     DropTab(m_general);
     DropTab(m_folder);
     DropTab(m_image);
+    DropTab(m_highlight);
     DropTab(m_comps);
     DropTab(m_changes);
     DropTab(m_central);
@@ -136,6 +138,10 @@ void DlgConfig::CreateControls() {
         m_image = new (std::nothrow) PalConfigImage(*this);
         rc = m_image ? m_image->SetConfigData(&m_working) : ZTErr::ALLOCERR;
     }
+    if (rc == 0 && Shows(PalConfigHighlight::kWindowId)) {
+        m_highlight = new (std::nothrow) PalConfigHighlight;
+        rc = m_highlight ? m_highlight->SetConfigData(&m_working) : ZTErr::ALLOCERR;
+    }
     if (rc == 0 && Shows(PalConfigComps::kWindowId)) {
         m_comps = new (std::nothrow) PalConfigComps(*this);
         rc = m_comps ? m_comps->SetConfigData(&m_working) : ZTErr::ALLOCERR;
@@ -163,6 +169,7 @@ void DlgConfig::CreateControls() {
             {PalConfigGeneral::kWindowId, 0x700003, m_general != nullptr, true},
             {PalConfigFolder::kWindowId, 0x700011, m_folder != nullptr, true},
             {PalConfigImage::kWindowId, 0x700018, m_image != nullptr, false},
+            {PalConfigHighlight::kWindowId, 0x700022, m_highlight != nullptr, false},
             {PalConfigComps::kWindowId, 0x700030, m_comps != nullptr, false},
             {PalConfigChangeNotification::kWindowId, 0x70003A, m_changes != nullptr, false},
             {PalCentralConfig::kWindowId, 0x700040, m_central != nullptr, false},

@@ -16,6 +16,7 @@ class PalConfigGeneral;
 class PalConfigFolder;
 class PalConfigImage;
 class PalConfigComps;
+class PalConfigHighlight;
 class PalConfigChangeNotification;
 class PalCentralConfig;
 class VeskLayoutAppImpl;
@@ -79,6 +80,7 @@ private:
     PalConfigGeneral *m_general = nullptr;
     PalConfigFolder *m_folder = nullptr;
     PalConfigImage *m_image = nullptr;
+    PalConfigHighlight *m_highlight = nullptr;
     PalConfigComps *m_comps = nullptr;
     PalConfigChangeNotification *m_changes = nullptr;
     PalCentralConfig *m_central = nullptr;

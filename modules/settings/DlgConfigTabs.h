@@ -16,7 +16,7 @@ class IxPopup;
 // The shared base: the working copy the tab edits.
 class PalConfigTab : public IxPallete {
 public:
-    PalConfigTab(int32_t windowId, int32_t resourceId);
+    PalConfigTab(int32_t windowId, int32_t resourceId, int32_t ownerId = 0xAD30A);
     // 0x70002 without a record.
     [[nodiscard]] int32_t SetConfigData(ConfigData *data);
 

@@ -480,8 +480,8 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
     host->RunIdle(kIdleStep);
     EXPECT_EQ(host->CountScriptSteps(), 0u);
     // The tab titles under the list's column title.
-    EXPECT_EQ(titles, (std::vector<std::u16string>{u"General", u"Folder", u"Asset", u"Components", u"Change notification",
-                                                  u"Configuration"}));
+    EXPECT_EQ(titles, (std::vector<std::u16string>{u"General", u"Folder", u"Asset", u"Highlight", u"Components",
+                                                  u"Change notification", u"Configuration"}));
     EXPECT_EQ(notice, u"The time interval for automatic refreshing of the job list must be at least 60 seconds.");
     std::ifstream in(testsupport::TestProfile(folder.Local("profile")).IniFile());
     const std::string ini((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -21,6 +21,9 @@
 #include "modules/settings/DlgConfigTabs.h"
 #include "modules/settings/DlgColumnConfig.h"
 #include "modules/settings/PalCentralConfig.h"
+#include "modules/settings/PalConfigHighlight.h"
+#include "ix/objects/IxRgbColor.h"
+#include "platform/sys/ColourDialog.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
 #include "modules/settings/PalConfigChangeNotification.h"
@@ -149,6 +152,7 @@ protected:
         ui.app.texts[0x700003] = u"General";
         ui.app.texts[0x700011] = u"Folder";
         ui.app.texts[0x700018] = u"Asset";
+        ui.app.texts[0x700022] = u"Highlight";
         ui.app.texts[0x700030] = u"Components";
         ui.app.texts[0x70003A] = u"Change notification";
         for (const auto &[text, name] : std::vector<std::pair<int32_t, std::u16string>>{
@@ -200,7 +204,8 @@ TEST_F(DlgConfigTest, TheSideListAndTheTabsFollowEachOtherAndCancelKeepsTheRecor
     });
     EXPECT_EQ(Run(0), 0);
     EXPECT_EQ(titles,
-              (std::vector<std::u16string>{u"General", u"Folder", u"Asset", u"Components", u"Change notification"}))
+              (std::vector<std::u16string>{u"General", u"Folder", u"Asset", u"Highlight", u"Components",
+                                            u"Change notification"}))
         << "no Configuration tab without the debug palette";
     EXPECT_EQ(openedOn, PalConfigGeneral::kWindowId);
     EXPECT_EQ(afterListClick, PalConfigImage::kWindowId);
@@ -326,8 +331,10 @@ TEST_F(DlgConfigTest, TheComponentsTabOffersTheAdaptTypesAndKeepsTheFlagWord) {
         types = Entries(window, PalConfigComps::kAdaptType);
         IControlView *font = InPage(TabPanel(window, PalConfigComps::kWindowId), PalConfigComps::kPreviewFont);
         fontShown = font && font->IsVisible(0);
-        Click(window, PalConfigComps::kAdaptUnplaced);
-        Click(window, PalConfigComps::kShowDialog);
+        // The Components tab shares ids with the Highlight tab: its own widgets are clicked.
+        IControlView *page = TabPanel(window, PalConfigComps::kWindowId);
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigComps::kAdaptUnplaced));
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigComps::kShowDialog));
         Click(window, kOk);
     });
     EXPECT_EQ(Run(0), 1);
@@ -559,6 +566,46 @@ TEST_F(DlgConfigTest, TheFolderTabOffersTheFileAccessesAsTheListAllows) {
         EXPECT_EQ(choose, c.choose) << c.entries;
         EXPECT_EQ(S(ZTWString(cache.c_str())), c.cache) << c.entries;
     }
+}
+
+// A mode the tab does not offer shows None and stays until a button is chosen; "Color..." opens
+// the system chooser on the colour as 0 to 255 and takes the confirmed one, a cancel keeps it.
+TEST_F(DlgConfigTest, TheHighlightTabSetsTheModesAtOnceAndTakesTheChosenColour) {
+    record.HighlightModes[0] = 3;
+    record.HighlightModes[1] = 5;
+    record.HighlightModes[2] = 1;
+    record.HighlightModes[3] = 1;
+    record.HighlightColors[0] = IxRgbColor(1.0, 0.5, 0.0);
+    record.HighlightColors[1] = IxRgbColor(0.0, 0.0, 1.0);
+    std::vector<std::vector<uint32_t>> asked;
+    std::vector<bool> answers{true, false};
+    psys::SetColourDialogHook([&](uint32_t &colour, uint32_t *, uint32_t) {
+        asked.push_back({colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF});
+        const bool confirm = answers[asked.size() - 1];
+        if (confirm)
+            colour = 10 | (20 << 8) | (30 << 16);
+        return confirm;
+    });
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, u"60");
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Highlight"));
+        IControlView *page = TabPanel(window, PalConfigHighlight::kWindowId);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigHighlight::kIds[0].color));
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigHighlight::kIds[1].color));
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigHighlight::kIds[2].frame));
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigHighlight::kIds[3].none));
+        Click(window, kOk);
+    });
+    EXPECT_EQ(Run(0), 1);
+    psys::SetColourDialogHook(nullptr);
+    EXPECT_EQ(asked, (std::vector<std::vector<uint32_t>>{{255, 127, 0}, {0, 0, 255}}));
+    EXPECT_EQ(record.HighlightModes[0], 3) << "kept until a button is chosen";
+    EXPECT_EQ(record.HighlightModes[1], 5);
+    EXPECT_EQ(record.HighlightModes[2], 5);
+    EXPECT_EQ(record.HighlightModes[3], 0);
+    EXPECT_EQ(record.HighlightColors[0], IxRgbColor(10 / 255.0, 20 / 255.0, 30 / 255.0));
+    EXPECT_EQ(record.HighlightColors[1], IxRgbColor(0.0, 0.0, 1.0)) << "a cancel keeps the colour";
 }
 
 // A list of five columns A to E, ids 10 to 14.
