@@ -3,6 +3,7 @@
 // (written as the two attribute texts the story reader reads back to the same values), "99/,-..."
 // enabled only once the price has a format, no attribute chosen removing the format again, and a
 // new template's formats handed to the editor's caller.
+#include "base/core/container/LBArray64.h"
 #include "datamodel/kypData.h"
 #include "datamodel/plfData.h"
 #include "interchange/aic/objects/InXMLInterchange.h"
@@ -155,7 +156,7 @@ TEST_F(PalPlhFormatTest, FormatChoosesTheBoxAttributesOfThePriceAndNoneRemovesIt
     dialog.GetRow().kypflgi = PalPlhFormat::kUppercaseFlag | 1;
     ZTObjArr box;
     ASSERT_EQ(box.Add(BoxPrice()), 0);
-    LBArray2 placeholders;
+    LBArray64 placeholders;
     ASSERT_EQ(placeholders.Add(ZTWString(u"Price"), PalPlhFormat::kPriceField), 0);
     ASSERT_EQ(dialog.SetPlaceholderFormats(box, placeholders), 0);
     ASSERT_EQ(dialog.DoModal(), 0);
