@@ -24,10 +24,10 @@ public:
     // With exactly one node selected (1): its catalogue type, cluster (-1 none, 0 the Global
     // entry) and folder, walking up through the folders; else 0 with the user's only catalogue
     // type, cluster -1 and no folder.
-    int32_t GetSelection(ktyKeyObj &catalogType, int32_t &cluster, hirKeyObj &folder);
+    [[nodiscard]] int32_t GetSelection(ktyKeyObj &catalogType, int32_t &cluster, hirKeyObj &folder);
     // Selects the catalogue type's node, or its cluster's (cluster not -1) when shown; 1 when a
     // node was selected.
-    int32_t SelectCatalogType(const ktyKeyObj &catalogType, int32_t cluster);
+    [[nodiscard]] int32_t SelectCatalogType(const ktyKeyObj &catalogType, int32_t cluster);
     // The node keys from the top down to the template's folder: catalogue type (unless the
     // user's only one), cluster (when the user has clusters of it), folders. Empty for a template
     // that does not exist or of another catalogue type than the only one; emptied on an error.
