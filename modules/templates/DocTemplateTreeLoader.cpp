@@ -64,12 +64,29 @@ int32_t DocTemplateTreeLoader::LoadClusters(const ktyKeyObj &catalogType, LBObjA
     return rc;
 }
 
-int32_t DocTemplateTreeLoader::LoadTopFolders(int32_t owner, int16_t ownerKind, LBObjArr &folders) {
+int32_t DocTemplateTreeLoader::LoadChildFolders(DataModelFactory *factory, const hirKeyObj &folder, LBObjArr &folders) {
     folders.DeleteAll();
-    if (!m_factory)
+    if (!factory)
         return 0;
     ZTObjArr rows;
-    if (const int32_t rc = ClientHirMgr(m_factory).LoadByMaster(owner, ownerKind, kTemplateFolders, rows))
+    if (const int32_t rc = ClientHirMgr(factory).LoadMatching(folder, rows))
+        return rc;
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const auto &row = *static_cast<const hirData *>(rows.GetAt(i));
+        if (const int32_t rc = folders.Add(row.hirbezc, hirKeyObj(row.hirkeyi, row.hirvarkeyi)))
+            return rc;
+    }
+    folders.SortByName(1);
+    return 0;
+}
+
+int32_t DocTemplateTreeLoader::LoadTopFolders(DataModelFactory *factory, int32_t owner, int16_t ownerKind,
+                                              LBObjArr &folders) {
+    folders.DeleteAll();
+    if (!factory)
+        return 0;
+    ZTObjArr rows;
+    if (const int32_t rc = ClientHirMgr(factory).LoadByMaster(owner, ownerKind, kTemplateFolders, rows))
         return rc;
     for (int32_t i = 0; i < rows.GetCount(); ++i) {
         const auto &row = *static_cast<const hirData *>(rows.GetAt(i));
@@ -84,7 +101,7 @@ int32_t DocTemplateTreeLoader::LoadTopFolders(int32_t owner, int16_t ownerKind, 
 int32_t DocTemplateTreeLoader::LoadCatalogType(const ktyKeyObj &catalogType, LBObjArr &children) {
     if (const int32_t rc = LoadClusters(catalogType, children))
         return rc;
-    return children.GetCount() > 0 ? 0 : LoadTopFolders(catalogType.ktykeyi, kCatalogTypeOwner, children);
+    return children.GetCount() > 0 ? 0 : LoadTopFolders(m_factory, catalogType.ktykeyi, kCatalogTypeOwner, children);
 }
 
 int32_t DocTemplateTreeLoader::LoadRoot(LBObjArr &children) {
@@ -129,16 +146,11 @@ int32_t DocTemplateTreeLoader::LoadChildren(ZTObjGroup &group) {
     } else if (const auto *type = dynamic_cast<const ktyKeyObj *>(key)) {
         rc = LoadCatalogType(*type, found);
     } else if (const auto *cluster = dynamic_cast<const cltKeyObj *>(key)) {
-        rc = cluster->cltkeyi != 0 ? LoadTopFolders(cluster->cltkeyi, kClusterOwner, found)
-                                   : LoadTopFolders(CatalogTypeOf(group).ktykeyi, kCatalogTypeOwner, found);
+        rc = cluster->cltkeyi != 0
+                 ? LoadTopFolders(m_factory, cluster->cltkeyi, kClusterOwner, found)
+                 : LoadTopFolders(m_factory, CatalogTypeOf(group).ktykeyi, kCatalogTypeOwner, found);
     } else if (const auto *folder = dynamic_cast<const hirKeyObj *>(key)) {
-        ZTObjArr rows;
-        rc = ClientHirMgr(m_factory).LoadMatching(*folder, rows);
-        for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i) {
-            const auto &row = *static_cast<const hirData *>(rows.GetAt(i));
-            rc = found.Add(row.hirbezc, hirKeyObj(row.hirkeyi, row.hirvarkeyi));
-        }
-        found.SortByName(1);
+        rc = LoadChildFolders(m_factory, *folder, found);
     } else {
         return 0;
     }

@@ -14,6 +14,7 @@ class LBObjArr;
 class ZTDataSet2;
 class ZTObjHashTable;
 class ZTWString;
+class hirKeyObj;
 
 class DocTemplateTreeLoader : public ZTObjGroupLoader {
 public:
@@ -41,7 +42,10 @@ public:
     // in front when there is any; emptied on an error.
     [[nodiscard]] int32_t LoadClusters(const ktyKeyObj &catalogType, LBObjArr &clusters);
     // The owner's template folders without parent, by name.
-    [[nodiscard]] int32_t LoadTopFolders(int32_t owner, int16_t ownerKind, LBObjArr &folders);
+    [[nodiscard]] static int32_t LoadTopFolders(DataModelFactory *factory, int32_t owner, int16_t ownerKind,
+                                                LBObjArr &folders);
+    // The folder's child folders, by name.
+    [[nodiscard]] static int32_t LoadChildFolders(DataModelFactory *factory, const hirKeyObj &folder, LBObjArr &folders);
 
 private:
     [[nodiscard]] int32_t AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key);

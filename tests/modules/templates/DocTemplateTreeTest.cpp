@@ -11,6 +11,8 @@
 #include "datamodel/vgbData.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/templates/DocTemplateFolderTreeCtrlData.h"
+#include "modules/templates/DocTemplateFolderTreeLoader.h"
 #include "modules/templates/DocTemplateTreeCtrlData.h"
 #include "modules/templates/DocTemplateTreeLoader.h"
 #include "tests/base/io/file/MemoryTree.h"
@@ -195,6 +197,119 @@ TEST_F(DocTemplateTreeTest, ALoopInTheStoredParentsEndsTheTemplatesPathWithAnErr
     ASSERT_EQ(path.Add(ktyKeyObj(1)), 0);
     EXPECT_EQ(tree_ctrl->FindTemplatePath(vgbKeyObj(9820100), path), VESKNGERR_HIR_LOOP);
     EXPECT_EQ(path.GetCount(), 0);
+}
+
+// The folder editor's tree of one catalogue type and cluster over the same folders, with the
+// workshop's templates: Main layout (no cluster) in Old, Alpha harbour (Harbour, inactive) in
+// Piers, beta harbour (Harbour), Inland layout, cluster-free layout and Zeta special (no cluster,
+// inactive) in no folder.
+class DocTemplateFolderTreeTest : public DocTemplateTreeTest {
+protected:
+    void SetUp() override {
+        DocTemplateTreeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // Piers also links a template deleted since.
+        Sql("INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
+            "(9820005, 0, 9829998, 17, 0, 0)");
+        folder_loader = std::make_unique<DocTemplateFolderTreeLoader>(factory, &folder_nodes);
+        folder_ctrl = std::make_unique<DocTemplateFolderTreeCtrlData>(&folder_nodes, folder_loader.get());
+        folders.SetController(folder_ctrl.get());
+    }
+    void TearDown() override {
+        folders.SetController(nullptr);
+        folder_ctrl.reset();
+        DocTemplateTreeTest::TearDown();
+    }
+    std::vector<std::string> Shown(int32_t node) {
+        std::vector<std::string> out;
+        for (const std::u16string &text : folders.Texts(node))
+            out.push_back(testsupport::Narrow(ZTWString(text.c_str())));
+        return out;
+    }
+    int32_t OpenFolder(int32_t parent, const char16_t *text) {
+        const int32_t node = folders.ChildNamed(parent, text);
+        EXPECT_GT(node, 0) << testsupport::Narrow(ZTWString(text));
+        if (node > 0)
+            folders.ExpandNode(node);
+        return node;
+    }
+    void SelectOnly(int32_t node) {
+        folders.DeselectAll();
+        folders.SetNodeSelected(node, 1);
+    }
+
+    ZTObjHashTable folder_nodes;
+    memorytree::MemoryTree folders;
+    std::unique_ptr<DocTemplateFolderTreeLoader> folder_loader;
+    std::unique_ptr<DocTemplateFolderTreeCtrlData> folder_ctrl;
+};
+
+TEST_F(DocTemplateFolderTreeTest, AClustersFoldersComeFirstThenItsUnfiledTemplatesAndTheCatalogueTypesOnRequest) {
+    ASSERT_EQ(folder_ctrl->Load(kWorkshop, kHarbour, 0, 0, 0), 0) << log.All();
+    EXPECT_EQ(Shown(0), (std::vector<std::string>{"Harbour work", "beta harbour"}));
+    // The flags alone change nothing; forced, the catalogue type's folders join the cluster's and
+    // its templates without cluster follow as a block; the inactive one stays out.
+    ASSERT_EQ(folder_ctrl->Load(kWorkshop, kHarbour, 1, 0, 0), 0);
+    EXPECT_EQ(Shown(0), (std::vector<std::string>{"Harbour work", "beta harbour"}));
+    ASSERT_EQ(folder_ctrl->Load(kWorkshop, kHarbour, 1, 0, 1), 0);
+    EXPECT_EQ(Shown(0), (std::vector<std::string>{"archive", "Harbour work", "Shared", "beta harbour",
+                                                  "cluster-free layout"}));
+    // A folder: its child folders, then its templates; the inactive one and the deleted one out.
+    const int32_t work = OpenFolder(0, u"Harbour work");
+    EXPECT_EQ(Shown(work), std::vector<std::string>{"Piers"});
+    EXPECT_EQ(Shown(OpenFolder(work, u"Piers")), std::vector<std::string>{});
+    EXPECT_TRUE(folders.IsExpandable(folders.ChildNamed(work, u"Piers"))) << "it links templates";
+
+    // The Global entry with inactive templates shown: the catalogue type's folders, then the
+    // templates without cluster in the database's order.
+    ASSERT_EQ(folder_ctrl->Load(kWorkshop, 0, 0, 1, 0), 0);
+    EXPECT_EQ(Shown(0), (std::vector<std::string>{"archive", "Shared", "Zeta special", "cluster-free layout"}));
+    EXPECT_EQ(Shown(OpenFolder(OpenFolder(0, u"Shared"), u"Old")), std::vector<std::string>{"Main layout"});
+    // No catalogue type: nothing.
+    ASSERT_EQ(folder_ctrl->Load(0, -1, 0, 0, 0), 0);
+    EXPECT_TRUE(Shown(0).empty());
+}
+
+TEST_F(DocTemplateFolderTreeTest, TheSelectedFolderOrTemplateComesWithTheFolderAboveAndSurvivesAForcedReload) {
+    ASSERT_EQ(folder_ctrl->Load(kWorkshop, kHarbour, 0, 1, 0), 0) << log.All();
+    const int32_t work = OpenFolder(0, u"Harbour work");
+    const int32_t piers = OpenFolder(work, u"Piers");
+    ASSERT_EQ(Shown(piers), std::vector<std::string>{"Alpha harbour"}) << "inactive ones shown";
+    hirKeyObj folder, parent;
+    vgbKeyObj docTemplate;
+
+    SelectOnly(piers);
+    ASSERT_EQ(folder_ctrl->GetSelectedFolder(folder, &parent), 1);
+    EXPECT_EQ(folder.hirkeyi, kPiers);
+    EXPECT_EQ(parent.hirkeyi, kHarbourWork);
+    EXPECT_EQ(folder_ctrl->GetSelectedTemplate(docTemplate, &folder), 0) << "a folder is no template";
+    SelectOnly(work);
+    ASSERT_EQ(folder_ctrl->GetSelectedFolder(folder, &parent), 1);
+    EXPECT_EQ(parent.hirkeyi, 0) << "at the top";
+
+    SelectOnly(folders.ChildNamed(piers, u"Alpha harbour"));
+    ASSERT_EQ(folder_ctrl->GetSelectedTemplate(docTemplate, &folder), 1);
+    EXPECT_EQ(docTemplate.vgbkeyi, 9600103);
+    EXPECT_EQ(folder.hirkeyi, kPiers);
+    EXPECT_EQ(folder_ctrl->GetSelectedFolder(folder, nullptr), 0);
+    // The same keys again rebuild nothing; forced, the tree is built anew and the template is
+    // selected again by its path.
+    ASSERT_EQ(folder_ctrl->Load(kWorkshop, kHarbour, 0, 1, 0), 0);
+    EXPECT_GT(folders.ChildNamed(piers, u"Alpha harbour"), 0) << "the same nodes";
+    ASSERT_EQ(folder_ctrl->Load(kWorkshop, kHarbour, 0, 1, 1), 0);
+    ASSERT_EQ(folder_ctrl->GetSelectedTemplate(docTemplate, &folder), 1);
+    EXPECT_EQ(docTemplate.vgbkeyi, 9600103);
+    EXPECT_EQ(folder.hirkeyi, kPiers);
+
+    SelectOnly(folders.ChildNamed(0, u"beta harbour"));
+    ASSERT_EQ(folder_ctrl->GetSelectedTemplate(docTemplate, &folder), 1);
+    EXPECT_EQ(docTemplate.vgbkeyi, 9600102);
+    EXPECT_EQ(folder.hirkeyi, 0) << "filed nowhere";
+    // Two nodes: neither answer.
+    folders.SetNodeSelected(folders.ChildNamed(0, u"Harbour work"), 1);
+    EXPECT_EQ(folder_ctrl->GetSelectedTemplate(docTemplate, nullptr), 0);
+    EXPECT_EQ(folder_ctrl->GetSelectedFolder(folder, nullptr), 0);
 }
 
 } // namespace doc_template_tree_test
