@@ -30,6 +30,11 @@ public:
     // The option bits handed to the documents palette.
     // The compression's texts: the locked note, the progress notice, "WP" of a document label.
     static constexpr int32_t kTextCompressLocked = 0x607A4, kTextCompressing = 0x607A9, kTextWorkingPages = 0x60049;
+    // The status dialog's title, its note after a change and the note of a refused second call.
+    static constexpr int32_t kTextStatusTitle = 0x601F7, kTextStatusAfterSave = 0x6037B,
+                             kTextStatusRefused = 0x607B6;
+    // The action code of the schedule's records.
+    static constexpr int32_t kScheduleAction = 14;
     static constexpr int32_t kShowStatusDetails = 0x1, kShowCorrectionCounts = 0x2, kVariantGroupInfo = 0x4,
                              kShowOutOfDate = 0x10;
 
@@ -85,11 +90,15 @@ public:
     // available until its dialog exists.
     [[nodiscard]] int32_t CreateVariantFromOpenDoc(const IxUIDRef &document, const DocParam &param,
                                                    int32_t keepUnsaved) override;
+    // The file's status chosen among those of its plan the user may set: earlier ones with the
+    // right to go back, later ones with the right to move on. A plan offering one status or none
+    // shows nothing; a call while the dialog is up is refused and told once it closes.
     [[nodiscard]] int32_t ChangeDocumentStatus(const dvfKeyObj &file, int32_t *changed) override;
     [[nodiscard]] int32_t ApplyDocumentSettings(const IxUIDRef &document, const dokData &row, const vgbKeyObj &templ,
                                                 int32_t visibleComponents, int32_t makeCurrent, int32_t pageLayoutKey,
                                                 const ZTWString &variantName,
                                                 const int32_t (&transferValues)[9]) override;
+    // The schedule of the database document behind the handle, with the statuses of its plan.
     [[nodiscard]] int32_t ShowDocumentSchedule(const IxUIDRef &document) override;
     [[nodiscard]] int32_t GenerateIndex(const IxUIDRef &document) override;
     [[nodiscard]] int32_t AutoPlaceComponents(const IxUIDRef &document) override;
@@ -133,6 +142,9 @@ private:
     int32_t m_onlyDefaultVariant = 0;
     int32_t m_checkBeforeClose = 0;
     int32_t m_refreshOnClose = 0;
+    // The status dialog's nesting guard: shown, and a further call refused meanwhile.
+    int32_t m_statusDialogOpen = 0;
+    int32_t m_statusRefused = 0;
     // Made by the makers of the palettes' libraries; the window manager owns them.
     IxPallete *m_documentPalette = nullptr;
     IxPallete *m_pagePalette = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "app/contracts/IModDoku.h"
 #include "app/core/KeyMessage.h"
@@ -43,6 +44,11 @@
 #include "datamodel/dveData.h"
 #include "managers/objects/CatalogDocument.h"
 #include "modules/documents/ModDokuUI.h"
+#include "app/ui/DlgSelectPopup.h"
+#include "managers/impl/IComponentRightsMgr.h"
+#include "managers/impl/IDocumentRightsMgr.h"
+#include "managers/impl/IElementRightsMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/documents/ModDokuUIHooks.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "tests/host/document/storage/StorageHost.h"
@@ -65,6 +71,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -1061,6 +1068,241 @@ TEST_F(ModDokuUIOpenTest, ADocumentsLabelNamesItsCatalogueAndWorkingPages) {
         expected += " - " + std::to_string(row.doksnli);
     EXPECT_EQ(Narrow(ui->GetDocumentLabel(key).GetText()), expected);
     EXPECT_EQ(Narrow(ui->GetDocumentLabel(dokKeyObj(999999, kFlyerVariant)).GetText()), "") << "no such document";
+}
+
+// --- the document status ---
+
+// The rights the status dialog asks, as each test sets them.
+struct StatusGrants {
+    int32_t later = 1, earlier = 0, compLayout = 1, elementLayout = 1;
+};
+StatusGrants g_statusGrants;
+class StatusDocumentRights : public domaindoubles::Double<IDocumentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t HasStatusPerm2(const dvfKeyObj &) override { return g_statusGrants.later; }
+    int32_t HasStatusPerm3(const dvfKeyObj &) override { return g_statusGrants.earlier; }
+};
+class StatusComponentRights : public domaindoubles::Double<IComponentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *out) override {
+        if (out)
+            *out = g_statusGrants.compLayout;
+        return g_statusGrants.compLayout;
+    }
+};
+class StatusElementRights : public domaindoubles::Double<IElementRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayApplyEleLayout(const dvfKeyObj &, int32_t *out) override {
+        if (out)
+            *out = g_statusGrants.elementLayout;
+        return g_statusGrants.elementLayout;
+    }
+};
+
+// The workflow service's status change, recorded as "<workflow object>:<status>".
+std::vector<std::string> g_statusCalls;
+class StatusWorkflow : public opendocuments::StoreWorkflowMgr {
+public:
+    using StoreWorkflowMgr::StoreWorkflowMgr;
+    int32_t SetStatus(const wobKeyObj &object, const staKeyObj &status) override {
+        g_statusCalls.push_back(std::to_string(object.wobkeyi) + ":" + std::to_string(status.stakeys));
+        return 0;
+    }
+};
+
+class StatusTexts : public ZTTextHandler {
+public:
+    StatusTexts() { ZTSetApplicationTextHandler(this); }
+    ~StatusTexts() override { ZTSetApplicationTextHandler(nullptr); }
+    int32_t GetText(int32_t key, ZTWString &out) override {
+        out = key == ModDokuUI::kTextStatusAfterSave ? u"after save"
+              : key == ModDokuUI::kTextStatusRefused ? u"refused"
+                                                     : u"";
+        return 0;
+    }
+};
+
+// A document of plan 5 with "In proof" (51) before "Approved" (52).
+constexpr int32_t kPlannedFile = 602, kInProof = 51, kApproved = 52;
+
+class ModDokuUIStatusTest : public ModDokuUIOpenTest {
+protected:
+    void SetUp() override {
+        ModDokuUIOpenTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        g_statusGrants = StatusGrants();
+        g_alertTexts.clear();
+        g_statusCalls.clear();
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWorkflowObjectMgr::kInterfaceId, new StatusWorkflow(model)),
+                  0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId,
+                                                new StatusDocumentRights(model)),
+                  0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId,
+                                                new StatusComponentRights(model)),
+                  0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementRightsMgr::kInterfaceId,
+                                                new StatusElementRights(model)),
+                  0);
+        planned = Open(kPlannedFile);
+        ASSERT_NE(planned, nullptr);
+        ASSERT_NE(planned->GetStatus(), 0) << "a document of plan 5";
+        planned->SetStatus(kInProof);
+        ASSERT_EQ(planned->GetStatus(), kInProof);
+    }
+    void TearDown() override {
+        if (planned)
+            planned->Release();
+        ModDokuUIOpenTest::TearDown();
+    }
+    // The dialog's answer: the entry chosen (-1: none), OK or Cancel; whether it was shown, how
+    // many entries it held and whether popup and OK could be used.
+    struct Seen {
+        bool shown = false;
+        std::vector<std::string> names;
+        bool popupEnabled = false, okEnabled = false;
+    };
+    int32_t Change(int32_t choose, bool ok, Seen &seen, int32_t &changed,
+                   const std::function<void()> &during = nullptr) {
+        uidialoghost::UiDialogHost dialogs;
+        g_dialogSession = IxSessionDataSlot.Get();
+        testsupport::ScopedSlot<IxSessionData> withDialogs{IxSessionDataSlot, DialogSession};
+        testsupport::ScopedSlot<IxAlertHook> recordAlerts{IxAlertHookSlot, RecordAlert};
+        dialogs.Step([&](IWindow *window) {
+            seen.shown = true;
+            InterfacePtr<IStringListControlData> items(dialoghost::Widget(window, DlgSelectPopup::kPopup),
+                                                       IStringListControlData::kDefaultIID);
+            for (int32_t i = 0; items && i < items->Length(); ++i)
+                seen.names.push_back(Narrow(items->GetString(i).GetUTF16().c_str()));
+            seen.popupEnabled = uidialoghost::Enabled(window, DlgSelectPopup::kPopup);
+            seen.okEnabled = uidialoghost::Enabled(window, uitesthooks::kOk);
+            if (choose >= 0)
+                hostsim::user::Choose(window, DlgSelectPopup::kPopup, choose);
+            if (during)
+                during();
+            uidialoghost::Click(window, ok ? uitesthooks::kOk : uitesthooks::kCancel);
+        });
+        const int32_t rc = ui->ChangeDocumentStatus(dvfKeyObj(kPlannedFile), &changed);
+        // A dialog not shown leaves its step behind.
+        while (hostsim::HostUI::Get().HasDialogStep())
+            hostsim::HostUI::Get().TakeDialogStep();
+        return rc;
+    }
+    Document *planned = nullptr;
+};
+
+// Later statuses need the right to move on, earlier ones the right to go back; the current one is
+// always listed, and a list of one shows no dialog.
+TEST_F(ModDokuUIStatusTest, TheStatusesOfferedFollowTheRightsToMoveOnAndToGoBack) {
+    StatusTexts texts;
+    struct Case {
+        int16_t at;
+        int32_t later, earlier;
+        bool shown;
+    } cases[] = {
+        {kInProof, 1, 0, true}, {kInProof, 0, 1, false}, {kApproved, 1, 0, false},
+        {kApproved, 0, 1, true}, {kInProof, 0, 0, false},
+        // A status the plan does not hold counts every status as a later one.
+        {0, 1, 0, true}, {0, 0, 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "at " << c.at << ", later " << c.later << ", earlier " << c.earlier);
+        planned->SetStatus(c.at);
+        g_statusGrants.later = c.later;
+        g_statusGrants.earlier = c.earlier;
+        Seen seen;
+        int32_t changed = 7;
+        EXPECT_EQ(Change(-1, false, seen, changed), 0) << log.All();
+        EXPECT_EQ(seen.shown, c.shown);
+        const std::vector<std::string> offered = c.shown ? std::vector<std::string>{"In proof", "Approved"}
+                                                         : std::vector<std::string>();
+        EXPECT_EQ(seen.names, offered) << "in the plan's order";
+        EXPECT_EQ(changed, 0);
+        EXPECT_EQ(planned->GetStatus(), c.at) << "nothing chosen, nothing changed";
+    }
+    EXPECT_TRUE(g_alertTexts.empty());
+}
+
+// A later status chosen is set with the note that the rights follow at the save; the current one
+// chosen again changes nothing and tells nothing.
+TEST_F(ModDokuUIStatusTest, AChosenOtherStatusIsSetWithItsNoteAndTheCurrentOneAgainChangesNothing) {
+    StatusTexts texts;
+    Seen seen;
+    int32_t changed = 0;
+    ASSERT_EQ(Change(0, true, seen, changed), 0) << log.All();
+    EXPECT_TRUE(seen.okEnabled) << "OK also for the unchanged status";
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(planned->GetStatus(), kInProof);
+    EXPECT_TRUE(g_alertTexts.empty());
+
+    EXPECT_TRUE(g_statusCalls.empty());
+
+    ASSERT_EQ(Change(1, true, seen, changed), 0) << log.All();
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(planned->GetStatus(), kApproved);
+    ASSERT_EQ(g_statusCalls.size(), 1u) << "the server is told";
+    EXPECT_EQ(g_statusCalls[0].substr(g_statusCalls[0].find(':')), ":52");
+    EXPECT_EQ(g_alertTexts, (std::vector<std::string>{"after save"}));
+
+    // Back again with the right to go back; Cancel leaves it.
+    g_statusGrants.earlier = 1;
+    g_alertTexts.clear();
+    ASSERT_EQ(Change(0, false, seen, changed), 0);
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(planned->GetStatus(), kApproved);
+    ASSERT_EQ(Change(0, true, seen, changed), 0);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(planned->GetStatus(), kInProof);
+
+    // No file: nothing; a file not loaded: not found.
+    EXPECT_EQ(ui->ChangeDocumentStatus(dvfKeyObj(0), &changed), 0);
+    EXPECT_EQ(ui->ChangeDocumentStatus(dvfKeyObj(999999), &changed), VESKNGERR_DOK_NOTFOUND);
+    EXPECT_EQ(changed, 0);
+}
+
+// Without both layout rights the dialog only shows the status; a call while it is up (another
+// document's close) shows no second dialog and is told once, after the first closes.
+TEST_F(ModDokuUIStatusTest, WithoutLayoutRightsTheDialogIsReadOnlyAndANestedCallIsToldAfterIt) {
+    StatusTexts texts;
+    Seen seen;
+    int32_t changed = 0;
+    g_statusGrants.compLayout = 0;
+    ASSERT_EQ(Change(-1, false, seen, changed), 0);
+    EXPECT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.popupEnabled) << "one layout right is enough";
+    EXPECT_TRUE(seen.okEnabled);
+    g_statusGrants.elementLayout = 0;
+    seen = Seen();
+    ASSERT_EQ(Change(-1, false, seen, changed), 0);
+    EXPECT_TRUE(seen.shown);
+    EXPECT_FALSE(seen.popupEnabled);
+    EXPECT_FALSE(seen.okEnabled);
+
+    g_statusGrants = StatusGrants();
+    int32_t nestedRc = -1, nestedChanged = 7;
+    seen = Seen();
+    ASSERT_EQ(Change(1, true, seen, changed,
+                     [&] {
+                         nestedRc = ui->ChangeDocumentStatus(dvfKeyObj(kPlannedFile), &nestedChanged);
+                         EXPECT_TRUE(g_alertTexts.empty()) << "told only once the dialog closes";
+                     }),
+              0);
+    EXPECT_EQ(nestedRc, 0);
+    EXPECT_EQ(nestedChanged, 0);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(g_alertTexts, (std::vector<std::string>{"after save", "refused"}));
+
+    // The guard is down again: the next call shows its dialog and tells nothing more.
+    g_alertTexts.clear();
+    g_statusGrants.earlier = 1;
+    seen = Seen();
+    ASSERT_EQ(Change(-1, false, seen, changed), 0);
+    EXPECT_TRUE(seen.shown);
+    EXPECT_TRUE(g_alertTexts.empty());
 }
 
 } // namespace mod_doku_ui_test
