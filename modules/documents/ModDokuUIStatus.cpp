@@ -139,7 +139,7 @@ int32_t ModDokuUI::ShowDocumentSchedule(const IxUIDRef &handle) {
     if (!factory || handle.IsNull())
         return 0;
     dvfKeyObj file;
-    if (ReadDvfKeyFromDokSlug(handle, file) != 0 || file.dvfkeyi == 0)
+    if (!ReadDvfKeyFromDokSlug(handle, file) || file.dvfkeyi == 0)
         // The chooser of the documents to schedule belongs to the documents palette; without
         // it a document of no database document has no schedule.
         return 0;

@@ -45,6 +45,9 @@
 #include "managers/objects/CatalogDocument.h"
 #include "modules/documents/ModDokuUI.h"
 #include "app/ui/DlgSelectPopup.h"
+#include "modules/docpalette/dialogs/DlgDocSchedule.h"
+#include "modules/docpalette/dialogs/DocDialogViews.h"
+#include "ix/core/IxPlugin.h"
 #include "managers/impl/IComponentRightsMgr.h"
 #include "managers/impl/IDocumentRightsMgr.h"
 #include "managers/impl/IElementRightsMgr.h"
@@ -1068,6 +1071,47 @@ TEST_F(ModDokuUIOpenTest, ADocumentsLabelNamesItsCatalogueAndWorkingPages) {
         expected += " - " + std::to_string(row.doksnli);
     EXPECT_EQ(Narrow(ui->GetDocumentLabel(key).GetText()), expected);
     EXPECT_EQ(Narrow(ui->GetDocumentLabel(dokKeyObj(999999, kFlyerVariant)).GetText()), "") << "no such document";
+}
+
+// The schedule of the front database document: one row, the document's, under its plan's two
+// statuses; a document of no database document has none.
+TEST_F(ModDokuUIHostTest, TheScheduleOfADatabaseDocumentShowsItsRowUnderItsPlansStatuses) {
+    constexpr int32_t kInsideDocument = 1001, kInsideVariant = 61, kInsideFile = 602, kInsideKav = 100;
+    uidialoghost::UiDialogHost dialogs;
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocDialogViewResources());
+    g_dialogSession = IxSessionDataSlot.Get();
+    testsupport::ScopedSlot<IxSessionData> withDialogs{IxSessionDataSlot, DialogSession};
+    Document *inside = Open(kInsideFile);
+    ASSERT_NE(inside, nullptr);
+    IDataBase *shown = OpenAs(kInsideDocument, kInsideVariant, kInsideFile, kInsideKav);
+    ASSERT_FALSE(HasFatalFailure());
+    selectionuser::Texts rows;
+    bool scheduled = false;
+    dialogs.Step([&](IWindow *window) {
+        scheduled = dialoghost::Widget(window, DlgDocSchedule::kList) != nullptr;
+        rows = selectionuser::Rows(window, DlgDocSchedule::kList);
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(ui->ShowDocumentSchedule(Doc(shown)), 0) << log.All();
+    EXPECT_TRUE(scheduled);
+    katData catalogue;
+    ASSERT_EQ(ClientKatMgr(factory).LoadByKey(inside->GetKatKey(), catalogue, 0), 0);
+    EXPECT_EQ(rows, selectionuser::Texts{std::u16string(catalogue.katbezc.GetText())}) << "the document's row";
+
+    // Not a database document: no schedule, no dialog.
+    IDataBase *plain = host.driver.NewDocument("plain");
+    ASSERT_NE(plain, nullptr);
+    made.push_back(plain);
+    bool again = false;
+    dialogs.Step([&](IWindow *window) {
+        again = true;
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    EXPECT_EQ(ui->ShowDocumentSchedule(Doc(plain)), 0);
+    EXPECT_FALSE(again);
+    while (hostsim::HostUI::Get().HasDialogStep())
+        hostsim::HostUI::Get().TakeDialogStep();
+    inside->Release();
 }
 
 // --- the document status ---
