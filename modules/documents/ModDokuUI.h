@@ -17,6 +17,9 @@ class dokKeyObj;
 class dvfKeyObj;
 class vgbKeyObj;
 class IxPallete;
+class LRasterPage;
+class dpgKeyObj;
+class rasKeyObj;
 
 class ModDokuUI : public ModVeskLayoutBase, public IModDokuUI {
 public:
@@ -33,6 +36,8 @@ public:
     // The status dialog's title, its note after a change and the note of a refused second call.
     static constexpr int32_t kTextStatusTitle = 0x601F7, kTextStatusAfterSave = 0x6037B,
                              kTextStatusRefused = 0x607B6;
+    // The question whether a page layout goes into every project variant.
+    static constexpr int32_t kTextLayoutAllVariants = 0x602D2;
     // The action code of the schedule's records.
     static constexpr int32_t kScheduleAction = 14;
     static constexpr int32_t kShowStatusDetails = 0x1, kShowCorrectionCounts = 0x2, kVariantGroupInfo = 0x4,
@@ -48,6 +53,9 @@ public:
     [[nodiscard]] int32_t CreatePalettes() override;
     // The documents palette while the window manager holds it, else null.
     IxPallete *GetDocumentPalette() const;
+    // The pages palette while the window manager holds it, else null; its list read again.
+    IxPallete *GetPagePalette() const;
+    void RefreshPagePalette();
     // The record's keys from the database document: document, project and content variant,
     // catalogue type, cluster, catalogue, its named entry, layout variant and section.
     static void CompleteFromDocument(const Document &document, DocParam &param);
@@ -102,6 +110,11 @@ public:
     [[nodiscard]] int32_t ShowDocumentSchedule(const IxUIDRef &document) override;
     [[nodiscard]] int32_t GenerateIndex(const IxUIDRef &document) override;
     [[nodiscard]] int32_t AutoPlaceComponents(const IxUIDRef &document) override;
+    // The page layout (0: none) on the page of the database document, after the user chose all
+    // project variants or the document's own (Cancel changes nothing). A spread layout goes on
+    // every page of a two-page spread and never on a single page; a single-page layout on a page
+    // of a spread takes a spread layout off the other page. The pages palette is read again.
+    [[nodiscard]] int32_t ApplyPageLayout(const IxUIDRef &document, const rasKeyObj &layout, const dpgKeyObj &page);
 
     // The documents (dokKeyObj) compressed on the server: the first alone, the others not locked
     // together; each locked one is told by its label and left out. 0 or the first error of a lock
@@ -130,6 +143,8 @@ private:
     [[nodiscard]] int32_t CompressWithProgress(const ZTObjArr &documents);
     // The note that the document is skipped for a locked variant file.
     void ShowLockedForCompression(const dokKeyObj &document);
+    [[nodiscard]] int32_t AssignPageLayoutToPages(const IxUIDRef &document, const rasKeyObj &layout,
+                                                  const LRasterPage *kind, int32_t variant, const dpgKeyObj &page);
     [[nodiscard]] int32_t ReleaseRecovered(int32_t variantFile, int32_t templ, const ZTWPath &path, int32_t keep);
     // Shown with a user, logged as "<what> not opened: 0x…" in automation mode.
     void ShowFailedOpen(int32_t rc, const char *what);

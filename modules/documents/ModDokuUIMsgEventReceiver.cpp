@@ -43,6 +43,7 @@ constexpr int32_t kCurrentDocumentChanged = 1000;
 
 int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
     for (int32_t id : {kDocumentClosed, kDocumentOpened, kDocumentClosing, kElementActivated, kCompressDocuments,
+                       kCurrentDocumentChanged,
                        ModDokuUI::kMessageOpenQueued, ModDokuUI::kMessageLoadRecovered,
                        ModDokuUI::kMessageOpenRecovered})
         if (const int32_t rc = Subscribe(id); rc != 0)
@@ -72,6 +73,9 @@ int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader
             OnCompressDocuments(message.m_keys);
     } else if (id == kElementActivated) {
         OnElementActivated();
+    } else if (id == kCurrentDocumentChanged) {
+        // Another front document: the pages palette lists its pages.
+        m_module.RefreshPagePalette();
     } else if (id == kDocumentClosing) {
         UIDMessage message(id);
         if (reader.Read(message) == 0)

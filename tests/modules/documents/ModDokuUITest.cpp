@@ -45,6 +45,15 @@
 #include "managers/objects/CatalogDocument.h"
 #include "modules/documents/ModDokuUI.h"
 #include "app/ui/DlgSelectPopup.h"
+#include "datamodel/dpgData.h"
+#include "datamodel/rasData.h"
+#include "managers/objects/DocumentPage.h"
+#include "managers/objects/LRasterPage.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "modules/docpalette/dialogs/DlgDocSchedule.h"
 #include "modules/docpalette/dialogs/DocDialogViews.h"
 #include "ix/core/IxPlugin.h"
@@ -1112,6 +1121,87 @@ TEST_F(ModDokuUIHostTest, TheScheduleOfADatabaseDocumentShowsItsRowUnderItsPlans
     while (hostsim::HostUI::Get().HasDialogStep())
         hostsim::HostUI::Get().TakeDialogStep();
     inside->Release();
+}
+
+// --- page layouts ---
+
+int16_t g_layoutAnswer = IxAlertYes;
+int32_t g_layoutQuestions = 0;
+int32_t AnswerLayoutQuestion(const ZTWString &, const ZTWString &, int16_t buttons, int16_t, int16_t) {
+    ++g_layoutQuestions;
+    EXPECT_EQ(buttons, IxAlertYes | IxAlertNo | IxAlertCancel);
+    return g_layoutAnswer;
+}
+
+// The lookup document in its north and south project variants: page 0 alone on its spread,
+// pages 1 and 2 together on the next; a spread layout and a single-page one of the test's own.
+constexpr int32_t kLookupDocument = 9700100, kLookupVariant = 9700200, kLookupFile = 9700301, kNorth = 9700001,
+                  kSouth = 9700002, kSpreadLayout = 9712001, kSingleLayout = 9712002;
+
+TEST_F(ModDokuUIHostTest, APageLayoutGoesOnThePagesItFitsInTheChosenProjectVariants) {
+    // The page layouts as loading their template puts them into their store.
+    for (const auto &[key, kind] : {std::pair<int32_t, int16_t>{kSpreadLayout, 2}, {kSingleLayout, 0}}) {
+        rasData row;
+        row.raskeyi = key;
+        row.rastyps = kind;
+        auto *layout = new LRasterPage(model, row, 0);
+        ASSERT_EQ(ObjectMgr(model, LRasterPage::kReadOnlyStore).Add(rasKeyObj(key), layout), 0);
+    }
+    testsupport::ScopedSlot<IxAlertHook> answers{IxAlertHookSlot, AnswerLayoutQuestion};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    Document *lookup = Open(kLookupFile);
+    ASSERT_NE(lookup, nullptr);
+    IDataBase *shown = OpenAs(kLookupDocument, kLookupVariant, kLookupFile, kNorth);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(host.driver.Spreads(shown).size(), 1u);
+    ASSERT_EQ(host.driver.Pages(shown, host.driver.Spreads(shown)[0]).size(), 1u);
+    ASSERT_NE(host.driver.AddSpread(shown, 2), UID(0));
+    DocumentMgr documents(factory);
+    const auto layoutOf = [&](int32_t variant, int16_t page) {
+        const DocumentPage *found = documents.FindDocumentPage(dpgKeyObj(kLookupDocument, variant, page));
+        return found ? found->GetData().dpgraskeyi : -1;
+    };
+    const auto layouts = [&] {
+        std::vector<int32_t> all;
+        for (int32_t variant : {kNorth, kSouth})
+            for (int16_t page = 0; page < 3; ++page)
+                all.push_back(layoutOf(variant, page));
+        return all;
+    };
+    ASSERT_EQ(layouts(), (std::vector<int32_t>{0, 0, 0, 0, 0, 0})) << log.All();
+    const auto apply = [&](int32_t layout, int16_t page, int16_t answer) {
+        g_layoutAnswer = answer;
+        return ui->ApplyPageLayout(Doc(shown), rasKeyObj(layout), dpgKeyObj(kLookupDocument, kNorth, page));
+    };
+    constexpr int32_t S = kSpreadLayout, P = kSingleLayout;
+
+    // No: the document's own project variant only. A spread layout never goes on a single page.
+    EXPECT_EQ(apply(P, 0, IxAlertNo), 0) << log.All();
+    EXPECT_EQ(layouts(), (std::vector<int32_t>{P, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(apply(S, 0, IxAlertYes), 0);
+    EXPECT_EQ(layouts(), (std::vector<int32_t>{P, 0, 0, 0, 0, 0}));
+
+    // Yes: every project variant; a spread layout covers both pages of the spread.
+    EXPECT_EQ(apply(S, 2, IxAlertYes), 0);
+    EXPECT_EQ(layouts(), (std::vector<int32_t>{P, S, S, 0, S, S}));
+
+    // A single-page layout on one page of the spread takes the spread layout off the other.
+    EXPECT_EQ(apply(P, 2, IxAlertNo), 0);
+    EXPECT_EQ(layouts(), (std::vector<int32_t>{P, 0, P, 0, S, S}));
+
+    // Cancel changes nothing; no layout takes the layout off the page alone.
+    EXPECT_EQ(apply(S, 1, IxAlertCancel), 0);
+    EXPECT_EQ(layouts(), (std::vector<int32_t>{P, 0, P, 0, S, S}));
+    EXPECT_EQ(apply(0, 0, IxAlertNo), 0);
+    EXPECT_EQ(layouts(), (std::vector<int32_t>{0, 0, P, 0, S, S}));
+
+    // An unknown layout is not asked about.
+    const int32_t asked = g_layoutQuestions;
+    EXPECT_EQ(apply(9799999, 1, IxAlertYes), VESKNGERR_RAS_NOTFOUND);
+    EXPECT_EQ(g_layoutQuestions, asked);
+    EXPECT_EQ(layouts(), (std::vector<int32_t>{0, 0, P, 0, S, S}));
+    lookup->Release();
 }
 
 // --- the document status ---
