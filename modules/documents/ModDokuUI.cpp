@@ -612,10 +612,6 @@ void ModDokuUI::AddRecentDocument(const DocParam &param) {
 int32_t ModDokuUI::CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) {
     return ZTErr::FUNCTION_NOT_IMPLEMENTED;
 }
-int32_t ModDokuUI::ApplyDocumentSettings(const IxUIDRef &, const dokData &, const vgbKeyObj &, int32_t, int32_t,
-                                         int32_t, const ZTWString &, const int32_t (&)[9]) {
-    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
-}
 int32_t ModDokuUI::GenerateIndex(const IxUIDRef &) {
     return ZTErr::FUNCTION_NOT_IMPLEMENTED;
 }

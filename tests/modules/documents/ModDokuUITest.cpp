@@ -49,6 +49,7 @@
 #include "datamodel/rasData.h"
 #include "managers/objects/DocumentPage.h"
 #include "managers/objects/LRasterPage.h"
+#include "ix/utils/IxDocUtils.h"
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "host/document/startup/InLayObjFacadeRoutines.h"
@@ -284,6 +285,11 @@ public:
         return 0;
     }
     int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
+    // The save preparation a component merge runs first.
+    int32_t PrepareSave(const IxUIDRef &, Document *loaded, const int32_t (&)[9], ZTNotify *) override {
+        g_trace.push_back("prepare save " + std::to_string(loaded ? loaded->GetDvfKey().dvfkeyi : 0));
+        return 0;
+    }
     std::set<int32_t> locked; // documents with a locked variant file
     std::set<int32_t> lockFails;
     int32_t AnyVariantFileLocked(const ZTObjArr &documents, int32_t *error) override {
@@ -1202,6 +1208,77 @@ TEST_F(ModDokuUIHostTest, APageLayoutGoesOnThePagesItFitsInTheChosenProjectVaria
     EXPECT_EQ(g_layoutQuestions, asked);
     EXPECT_EQ(layouts(), (std::vector<int32_t>{0, 0, P, 0, S, S}));
     lookup->Release();
+}
+
+// --- the document settings ---
+
+// The settings of the open flyer: the edited row reaches its catalogue document; an unchanged
+// template and no new current variant merge nothing and post no component message. A document of
+// no database document is left alone.
+TEST_F(ModDokuUIHostTest, DocumentSettingsReachTheCatalogueDocumentAndMergeOnlyWhenTheyMust) {
+    IDataBase *shown = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    ASSERT_FALSE(HasFatalFailure());
+    CatalogDocument *catalogue = flyer->GetCatalogDocument();
+    ASSERT_NE(catalogue, nullptr);
+    dokData row = catalogue->GetData();
+    row.dokinfc = ZTWString(u"Autumn pages, revised");
+    const int32_t transfer[9] = {};
+    messages.RemoveQueued(1026);
+    ASSERT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), 0, 0, 0, ZTWString(), transfer), 0)
+        << log.All();
+    EXPECT_EQ(Narrow(flyer->GetCatalogDocument()->GetData().dokinfc.GetText()), "Autumn pages, revised");
+    int32_t merged = 0;
+    for (int32_t i = 0; i < messages.GetQueuedCount(); ++i)
+        merged += messages.GetQueuedId(i) == 1026 ? 1 : 0;
+    EXPECT_EQ(merged, 0) << "nothing merged";
+    EXPECT_EQ(IxDocUtils::IsModified(Doc(shown)), 1) << "the document counts as changed";
+
+    IDataBase *plain = host.driver.NewDocument("plain settings");
+    ASSERT_NE(plain, nullptr);
+    made.push_back(plain);
+    row.dokinfc = ZTWString(u"not taken");
+    EXPECT_EQ(ui->ApplyDocumentSettings(Doc(plain), row, flyer->GetVgbKey(), 0, 0, 0, ZTWString(), transfer), 0);
+    EXPECT_EQ(Narrow(flyer->GetCatalogDocument()->GetData().dokinfc.GetText()), "Autumn pages, revised");
+}
+
+// A second layout variant made the current one: the document row names it and the components
+// are merged (the component message posted once); in the main variant the flag changes nothing.
+TEST_F(ModDokuUIHostTest, MakingASecondLayoutVariantCurrentNamesItAndMergesTheComponents) {
+    constexpr int32_t kSecondFile = 9700303, kSecondVariant = 9700201;
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    Document *second = Open(kSecondFile);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->IsMainVariant(), 0);
+    IDataBase *shown = OpenAs(kLookupDocument, kSecondVariant, kSecondFile, kNorth);
+    ASSERT_FALSE(HasFatalFailure());
+    dokData row = second->GetCatalogDocument()->GetData();
+    ASSERT_NE(row.dokdvakeyi, kSecondVariant);
+    const int32_t transfer[9] = {};
+    messages.RemoveQueued(1026);
+    g_trace.clear();
+    const int32_t rc =
+        ui->ApplyDocumentSettings(Doc(shown), row, second->GetVgbKey(), 0, 1, 0, ZTWString(), transfer);
+    ASSERT_FALSE(g_trace.empty());
+    EXPECT_EQ(g_trace[0], "prepare save " + std::to_string(kSecondFile)) << "the merge ran first";
+    int32_t merged = 0;
+    for (int32_t i = 0; i < messages.GetQueuedCount(); ++i)
+        merged += messages.GetQueuedId(i) == 1026 ? 1 : 0;
+    EXPECT_EQ(merged, 1) << log.All();
+    EXPECT_EQ(second->GetCatalogDocument()->GetData().dokdvakeyi, kSecondVariant);
+    EXPECT_EQ(rc, 0) << log.All() << " " << testing::PrintToString(g_trace);
+
+    messages.RemoveQueued(1026);
+    dokData flyerRow = flyer->GetCatalogDocument()->GetData();
+    const int32_t before = flyerRow.dokdvakeyi;
+    IDataBase *main = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    ASSERT_FALSE(HasFatalFailure());
+    g_trace.clear();
+    EXPECT_EQ(ui->ApplyDocumentSettings(Doc(main), flyerRow, flyer->GetVgbKey(), 0, 1, 0, ZTWString(), transfer), 0);
+    EXPECT_EQ(flyer->GetCatalogDocument()->GetData().dokdvakeyi, before);
+    EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "prepare save " + std::to_string(kFlyer)), 0)
+        << "nothing merged in the main variant";
+    second->Release();
 }
 
 // --- the document status ---
