@@ -110,6 +110,9 @@ public:
     [[nodiscard]] int32_t ShowDocumentSchedule(const IxUIDRef &document) override;
     [[nodiscard]] int32_t GenerateIndex(const IxUIDRef &document) override;
     [[nodiscard]] int32_t AutoPlaceComponents(const IxUIDRef &document) override;
+    // The front database document saved before its components are cloned or copied: 0 without
+    // one, 0x70001 when it is not modified, else the save's result (marked saved without error).
+    [[nodiscard]] int32_t SaveFrontDocument() override;
     // The page layout (0: none) on the page of the database document, after the user chose all
     // project variants or the document's own (Cancel changes nothing). A spread layout goes on
     // every page of a two-page spread and never on a single page; a single-page layout on a page

@@ -1,4 +1,5 @@
-// The document settings dialog's result applied to the open database document and its records.
+// The document settings dialog's result applied to the open database document and its records,
+// and the save of the front document before its components are cloned or copied.
 #include "modules/documents/ModDokuUI.h"
 
 #include "app/contracts/CompTemplateContext.h"
@@ -7,6 +8,7 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModFieldPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "app/core/VeskMergeObjectHelper.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -117,5 +119,31 @@ int32_t ModDokuUI::ApplyDocumentSettings(const IxUIDRef &handle, const dokData &
         IxDocUtils::SetFrontDocDirty(IxUIDRef(), 1);
         IxDocUtils::RefreshDocument(handle);
     }
+    return rc;
+}
+
+int32_t ModDokuUI::SaveFrontDocument() {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    IxUIDRef front;
+    if (!factory || !IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return 0;
+    Document *document = GetDocDbContext(factory, front);
+    if (!document)
+        return 0;
+    if (!IxDocUtils::IsModified(front))
+        return ZTErr::CMDCANC;
+    IxNotify *progress = app->GetProgressNotifier();
+    auto *prepare = new (std::nothrow) CmdSavePrepDoc(app);
+    if (prepare) {
+        prepare->SetDocument(document);
+        prepare->SetProgress(progress);
+    }
+    // The components are saved by the document's save below whatever the preparation found.
+    ZTDiscard(Run(front, prepare), "the save below decides");
+    VeskMergeObjectHelper merge;
+    const int32_t rc = DocumentMgr(factory).SaveDocument(document->GetDvfKey(), progress, &merge);
+    if (rc == 0)
+        IxDocUtils::SetFrontDocDirty(front, 0);
     return rc;
 }

@@ -1281,6 +1281,26 @@ TEST_F(ModDokuUIHostTest, MakingASecondLayoutVariantCurrentNamesItAndMergesTheCo
     second->Release();
 }
 
+// The front database document is saved before its components are cloned only when it changed,
+// and counts as saved afterwards; a front document of no database document is no error.
+TEST_F(ModDokuUIHostTest, TheFrontDocumentIsSavedOnlyWhenItChangedAndThenCountsAsSaved) {
+    IDataBase *plain = host.driver.NewDocument("plain front");
+    ASSERT_NE(plain, nullptr);
+    made.push_back(plain);
+    EXPECT_EQ(ui->SaveFrontDocument(), 0);
+
+    IDataBase *shown = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    ASSERT_FALSE(HasFatalFailure());
+    IxUIDRef front;
+    ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
+    ASSERT_EQ(front, Doc(shown));
+    IxDocUtils::SetFrontDocDirty(front, 0);
+    EXPECT_EQ(ui->SaveFrontDocument(), ZTErr::CMDCANC);
+    IxDocUtils::SetFrontDocDirty(front, 1);
+    EXPECT_EQ(ui->SaveFrontDocument(), 0) << log.All();
+    EXPECT_EQ(IxDocUtils::IsModified(front), 0);
+}
+
 // --- the document status ---
 
 // The rights the status dialog asks, as each test sets them.
