@@ -87,10 +87,9 @@ int32_t ModDokuUI::ChangeDocumentStatus(const dvfKeyObj &file, int32_t *changed)
             at = static_cast<int32_t>(i);
             break;
         }
-    // The two status rights of the file: moving on and going back in the plan.
     DocumentRightsMgr rights(factory);
-    const int32_t mayLater = rights.HasStatusPerm2(file);
-    const int32_t mayEarlier = rights.HasStatusPerm3(file);
+    const int32_t mayLater = rights.MaySetLaterStatus(file);
+    const int32_t mayEarlier = rights.MaySetEarlierStatus(file);
     DlgSelectPopup dialog;
     for (size_t i = 0; i < sorted.size(); ++i) {
         const auto position = static_cast<int32_t>(i);

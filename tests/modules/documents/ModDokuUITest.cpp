@@ -1311,8 +1311,8 @@ StatusGrants g_statusGrants;
 class StatusDocumentRights : public domaindoubles::Double<IDocumentRightsMgr> {
 public:
     using Double::Double;
-    int32_t HasStatusPerm2(const dvfKeyObj &) override { return g_statusGrants.later; }
-    int32_t HasStatusPerm3(const dvfKeyObj &) override { return g_statusGrants.earlier; }
+    int32_t MaySetLaterStatus(const dvfKeyObj &) override { return g_statusGrants.later; }
+    int32_t MaySetEarlierStatus(const dvfKeyObj &) override { return g_statusGrants.earlier; }
 };
 class StatusComponentRights : public domaindoubles::Double<IComponentRightsMgr> {
 public:
