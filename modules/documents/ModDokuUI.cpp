@@ -200,6 +200,14 @@ int32_t ModDokuUI::ReadConfiguration() {
             ReadBool(*central, "DialogOptions", "ShowLayoutVariantsOnlyForDefaultVariant", 0) ? 1 : 0;
         m_checkBeforeClose = ReadBool(*central, "DocumentCheck", "CheckBeforeClose", 0) ? 1 : 0;
         m_refreshOnClose = ReadBool(*central, "Document", "RefreshDocumentPaletteOnClose", 1) ? 1 : 0;
+        ZTWString mode;
+        if (central->SetSectionA("DialogOptions", 0) == 0)
+            ZTDiscard(central->GetString("StatusDlgCloseDoc", mode, u""), "absent: no question");
+        if (mode.GetLength() == 1)
+            // Stored in either case.
+            m_closeStatusMode = mode.GetText()[0] == u'y' || mode.GetText()[0] == u'Y'   ? u'y'
+                                : mode.GetText()[0] == u'c' || mode.GetText()[0] == u'C' ? u'c'
+                                                                                        : 0;
     }
     // The edition's catalogue structure is loaded as far as the user may see it; the document
     // choosers' trees read the restriction.
@@ -221,6 +229,7 @@ void ModDokuUI::Logout() {
         if (DataModelFactory *factory = app->GetDataModelFactory())
             ClientDunkaVLMgr(factory).ClearAll();
     m_options = 0;
+    m_closeStatusMode = 0;
     if (IxPallete *palette = GetDocumentPalette(); palette && ModDokuUIPalettesSlot.Get().clearForLogout)
         ModDokuUIPalettesSlot.Get().clearForLogout(*palette);
 }

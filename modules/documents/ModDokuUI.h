@@ -102,6 +102,10 @@ public:
     // right to go back, later ones with the right to move on. A plan offering one status or none
     // shows nothing; a call while the dialog is up is refused and told once it closes.
     [[nodiscard]] int32_t ChangeDocumentStatus(const dvfKeyObj &file, int32_t *changed) override;
+    // Whether closing the document, saved since it opened, asks for its status: always with the
+    // login's close-status mode "y"; with "c" when the user may change statuses of its plan and
+    // its current status is past its dates.
+    int32_t IsStatusQuestionDue(const Document &document);
     [[nodiscard]] int32_t ApplyDocumentSettings(const IxUIDRef &document, const dokData &row, const vgbKeyObj &templ,
                                                 int32_t visibleComponents, int32_t makeCurrent, int32_t pageLayoutKey,
                                                 const ZTWString &variantName,
@@ -163,6 +167,8 @@ private:
     // The status dialog's nesting guard: shown, and a further call refused meanwhile.
     int32_t m_statusDialogOpen = 0;
     int32_t m_statusRefused = 0;
+    // "DialogOptions"/"StatusDlgCloseDoc" of the login: 'y', 'c' or 0.
+    char16_t m_closeStatusMode = 0;
     // Made by the makers of the palettes' libraries; the window manager owns them.
     IxPallete *m_documentPalette = nullptr;
     IxPallete *m_pagePalette = nullptr;

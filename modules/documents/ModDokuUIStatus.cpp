@@ -24,6 +24,8 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/DocumentRightsMgr.h"
 #include "managers/proxies/ElementRightsMgr.h"
+#include "managers/proxies/JobRightsMgr.h"
+#include "managers/objects/WorkflowObjectStatus.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/docpalette/dialogs/DlgDocSchedule.h"
@@ -130,6 +132,19 @@ int32_t ModDokuUI::ChangeDocumentStatus(const dvfKeyObj &file, int32_t *changed)
     if (m_statusRefused)
         ZTDiscard(IxModalAlert(GetTextById(kTextStatusRefused), IxAlertOk, 3, IxAlertOk), "OK alone");
     return rc;
+}
+
+int32_t ModDokuUI::IsStatusQuestionDue(const Document &document) {
+    if (m_closeStatusMode == u'y')
+        return 1;
+    if (m_closeStatusMode != u'c')
+        return 0;
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    if (!factory || !JobRightsMgr(factory).MayChangeDocStatus(abpKeyObj(document.GetWorkflowValue())))
+        return 0;
+    const WorkflowObjectStatus *status = DocumentMgr(factory).GetDocumentWorkflowStatus(document.GetDvfKey());
+    return status && !status->IsInTime() ? 1 : 0;
 }
 
 int32_t ModDokuUI::ShowDocumentSchedule(const IxUIDRef &handle) {

@@ -49,6 +49,7 @@
 #include "datamodel/rasData.h"
 #include "managers/objects/DocumentPage.h"
 #include "managers/objects/LRasterPage.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
 #include "ix/utils/IxDocUtils.h"
 #include "host/document/startup/InPagesFacadeRoutines.h"
 #include "ix/utils/IxPagesFacadeSlot.h"
@@ -1534,6 +1535,68 @@ TEST_F(ModDokuUIStatusTest, WithoutLayoutRightsTheDialogIsReadOnlyAndANestedCall
     ASSERT_EQ(Change(-1, false, seen, changed), 0);
     EXPECT_TRUE(seen.shown);
     EXPECT_TRUE(g_alertTexts.empty());
+}
+
+// With the close-status mode "y", closing a document saved since it opened asks for its status
+// and stores a changed one; a document not saved since it opened is closed without the question.
+TEST_F(ModDokuUIHostTest, ClosingASavedDocumentAsksForItsStatusWithTheModeY) {
+    StatusTexts texts;
+    Sql("UPDATE cnf SET cnfvalc = 'y' WHERE cnfnamc = 'VESK' AND cnfsecc = 'DialogOptions' AND "
+        "cnftagc = 'StatusDlgCloseDoc'");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(ui->ReadConfiguration(), 0) << log.All();
+    g_statusGrants = StatusGrants();
+    g_statusCalls.clear();
+    g_alertTexts.clear();
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, new StatusDocumentRights(model)),
+              0);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWorkflowObjectMgr::kInterfaceId, new StatusWorkflow(model)),
+              0);
+    ASSERT_EQ(
+        domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new StatusComponentRights(model)), 0);
+    uidialoghost::UiDialogHost dialogs;
+    g_dialogSession = IxSessionDataSlot.Get();
+    testsupport::ScopedSlot<IxSessionData> withDialogs{IxSessionDataSlot, DialogSession};
+    testsupport::ScopedSlot<IxAlertHook> recordAlerts{IxAlertHookSlot, RecordAlert};
+    constexpr int32_t kInsideDocument = 1001, kInsideVariant = 61, kInsideFile = 602, kInsideKav = 100;
+    Document *inside = Open(kInsideFile);
+    ASSERT_NE(inside, nullptr);
+    inside->SetStatus(kInProof);
+    IDataBase *shown = OpenAs(kInsideDocument, kInsideVariant, kInsideFile, kInsideKav);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto close = [&] {
+        UIDMessage message(1008, Doc(shown));
+        ASSERT_EQ(message.Write(), 0);
+        ASSERT_EQ(messages.Deliver(1008, message.GetBuffer(), nullptr, ZTWString()), 0);
+    };
+    bool asked = false;
+    dialogs.Step([&](IWindow *window) {
+        asked = true;
+        hostsim::user::Choose(window, DlgSelectPopup::kPopup, 1);
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    close();
+    EXPECT_FALSE(asked) << "not saved since it opened";
+    EXPECT_EQ(inside->GetStatus(), kInProof);
+    while (hostsim::HostUI::Get().HasDialogStep())
+        hostsim::HostUI::Get().TakeDialogStep();
+
+    inside->SetMarked(2, 1);
+    dialogs.Step([&](IWindow *window) {
+        asked = true;
+        hostsim::user::Choose(window, DlgSelectPopup::kPopup, 1);
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    close();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(inside->GetStatus(), kApproved);
+    // The dialog sets the status; storing the document's pending records writes its workflow
+    // object, which sends that status again.
+    ASSERT_EQ(g_statusCalls.size(), 2u);
+    EXPECT_EQ(g_statusCalls[0], g_statusCalls[1]);
+    EXPECT_EQ(g_statusCalls[1].substr(g_statusCalls[1].find(':')), ":52");
+    EXPECT_EQ(g_alertTexts, (std::vector<std::string>{"after save"})) << "no error of the record's store";
+    inside->Release();
 }
 
 } // namespace mod_doku_ui_test
