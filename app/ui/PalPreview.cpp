@@ -27,6 +27,7 @@
 #include "managers/proxies/ClientProMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -110,6 +111,19 @@ void PalPreview::OnResize(int32_t width, int32_t height) {
         control->GetPosition(x, y);
         control->SetSize(width - x, height - y);
     }
+}
+
+void PalPreview::GetSizeLimits() {
+    m_minWidth = 40;
+    m_minHeight = 40;
+    m_maxWidth = 2500;
+    m_maxHeight = 1000;
+}
+
+void PalPreview::LimitSize(int32_t &width, int32_t &height) {
+    GetSizeLimits();
+    width = std::clamp(width, m_minWidth, m_maxWidth);
+    height = std::clamp(height, m_minHeight, m_maxHeight);
 }
 
 void PalPreview::SetShownTitle(const ZTWString &title) {
@@ -218,8 +232,10 @@ int32_t PalPreview::ShowText(int32_t firstKey, int32_t secondKey, int16_t kind, 
         m_text->Show(1);
         int32_t width = 0, height = 0;
         GetRememberedSize(width, height);
-        if (width > 0 && height > 0)
+        if (width > 0 && height > 0) {
+            LimitSize(width, height);
             OnResize(width, height);
+        }
     }
     ShowPopupIfSeveral();
     m_firstKey = firstKey;
@@ -266,8 +282,11 @@ int32_t PalPreview::ShowBitmap(int32_t firstKey, int32_t secondKey, int16_t kind
         if (w < 1 || h < 1)
             bitmap.GetSize(w, h);
         FitSize(w, h, m_width, m_height, m_width, m_height);
-        // The host sizes the panel itself; the controls follow the size.
-        OnResize(m_width, m_height);
+        // The host sizes the panel itself, within the palette's limits; the controls follow that
+        // size (a tiny thumbnail would leave them a negative height).
+        int32_t laidW = m_width, laidH = m_height;
+        LimitSize(laidW, laidH);
+        OnResize(laidW, laidH);
     }
     if (m_image)
         m_image->SetImage(bitmap);

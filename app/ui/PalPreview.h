@@ -47,6 +47,8 @@ public:
     void CreateControls() override;
     void InitControls() override;
     void OnResize(int32_t width, int32_t height) override;
+    // 40 x 40 to 2500 x 1000.
+    void GetSizeLimits() override;
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void UpdateControls() override;
     ZTWString GetClassName() override { return ZTWString(u"PalPreview"); }
@@ -66,6 +68,8 @@ public:
     // more each way when that is the size remembered from the last bitmap.
     static void FitSize(int32_t width, int32_t height, int32_t rememberedWidth, int32_t rememberedHeight,
                         int32_t &outWidth, int32_t &outHeight);
+    // The size the palette takes for a fitted size: within its size limits.
+    void LimitSize(int32_t &width, int32_t &height);
 
     int32_t GetNumber() const { return m_number; }
     int32_t GetFirstKey() const { return m_firstKey; }

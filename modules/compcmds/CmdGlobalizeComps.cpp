@@ -3,6 +3,7 @@
 #include "app/contracts/DocComponent.h"
 #include "app/core/ModCompPtr.h"
 #include "datamodel/kavData.h"
+#include "ix/objects/IxLayObjUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
@@ -28,6 +29,39 @@ int32_t Number(int32_t toGlobal) {
 
 const komKeyObj &KeyAt(const ZTObjArr &keys, int32_t i) {
     return *static_cast<const komKeyObj *>(keys.GetAt(i));
+}
+
+// Whether the leaf item is one of the items or inside one of them.
+bool IsOneOf(const IxUIDRef &leaf, const IxUIDRefList &items) {
+    if (items.Find(leaf) >= 0)
+        return true;
+    IxUIDRefList groups;
+    IxLayObjUtils::GetEnclosingGroups(leaf, groups);
+    for (int32_t i = 0; i < groups.GetCount(); ++i)
+        if (items.Find(*groups.GetAt(i)) >= 0)
+            return true;
+    return false;
+}
+
+// The stacking anchors of placed items: on each spread the first foreign item above the backmost
+// of them, so that a new placement behind it keeps their stacking position (also inside groups).
+int32_t StackingAnchors(const IxUIDRefList &items, IxUIDRefList &anchors) {
+    anchors.SetSize(0);
+    IxUIDRefList backmost;
+    if (const int32_t rc = IxLayObjUtils::GetBackmostPerSpread(items, backmost))
+        return rc;
+    for (int32_t i = 0; i < backmost.GetCount(); ++i) {
+        IxUIDRef current = *backmost.GetAt(i);
+        while (!current.IsNull() && IsOneOf(current, items)) {
+            IxUIDRef next;
+            IxLayObjUtils::GetNextInStack(next, current);
+            current = next;
+        }
+        if (!current.IsNull())
+            if (const int32_t rc = anchors.Add(current))
+                return rc;
+    }
+    return 0;
 }
 
 } // namespace cmd_globalize_comps
@@ -152,6 +186,13 @@ int32_t CompScopeChange::TakeOutOfVariantFiles() {
 }
 
 int32_t CompScopeChange::ReplacePlacement(const IxUIDRef &target, const komKeyObj &placedKey) {
+    // The placed frames read again for their stacking anchors before they go.
+    IxUIDRefList anchors;
+    ModCompPtr module;
+    DocComponent found;
+    if (module && module->FindDocComponent(target, placedKey, found, 1) == 1)
+        if (const int32_t rc = cmd_globalize_comps::StackingAnchors(found.PageItems, anchors))
+            return rc;
     auto *removal = new (std::nothrow) CmdDeleteCompFromDoc(GetApp());
     if (removal) {
         removal->SetDocument(m_document);
@@ -165,6 +206,10 @@ int32_t CompScopeChange::ReplacePlacement(const IxUIDRef &target, const komKeyOb
         put->SetDocument(m_document);
         put->SetComponent(m_newKey);
         put->SetUpdateFields(1);
+        if (const int32_t rc = put->SetBehind(anchors)) {
+            delete put;
+            return rc;
+        }
     }
     return RunNested(target, put);
 }

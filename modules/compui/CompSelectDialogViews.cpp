@@ -1,5 +1,9 @@
 #include "modules/compui/CompSelectDialogViews.h"
 
+#include "modules/compui/DlgComponentHistory.h"
+
+#include <string>
+
 namespace {
 
 // OK and Cancel carry the framework's ids 0x602 and 0x603.
@@ -91,5 +95,7 @@ constexpr const char kSelectDialogViews[] =
 } // namespace
 
 const char *CompSelectDialogViewResources() {
-    return kSelectDialogViews;
+    // The history dialog's view goes with them: the element list opens it.
+    static const std::string joined = std::string(kSelectDialogViews) + CompHistoryViewResources();
+    return joined.c_str();
 }

@@ -1,10 +1,12 @@
 #include "modules/elementlists/PalElementList.h"
 
+#include "app/contracts/IModComp.h"
 #include "app/contracts/IModCompUI.h"
 #include "app/contracts/IModContext.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/ModCompPtr.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -428,6 +430,18 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
         return;
     case kSelectInDocument:
         ZTDiscard(SelectComponentsInDocument(), "the button shows its own errors");
+        return;
+    case kSyncByCategory:
+        ZTDiscard(SyncComponentsByCategory(), "the button shows its own errors");
+        return;
+    case kUpdateFromOriginal:
+        ZTDiscard(UpdateFromOriginal(), "the update shows no result");
+        return;
+    case kPreview:
+        ZTDiscard(PreviewComponents(), "the button shows its own errors");
+        return;
+    case kGetPredecessorInfo:
+        ZTDiscard(GetPredecessorInfo(), "the module shows its own errors");
         return;
     case kPlaceElementComponents:
         if (const int32_t rc = PlaceElementComponents())
@@ -1127,6 +1141,24 @@ void PalElementList::UpdateComponentButtons() {
         }
     }
     const int32_t notTemporary = temporary ? 0 : 1;
+    // "Update from original" while every selected component's original changed since it was taken.
+    int32_t newerOriginal = n > 0 && factory ? 1 : 0;
+    for (int32_t i = 0; newerOriginal && i < n; ++i) {
+        const LComponent *component =
+            ClientComponentMgr(factory).FindComponent(static_cast<const komKeyObj &>(*selected.GetAt(i)), 0);
+        newerOriginal = component && component->IsOriginalChanged() ? 1 : 0;
+    }
+    ModCompPtr components;
+    // Synchronising by category: one placed global component of a category, no copy text.
+    int32_t syncByCategory = 0;
+    if (n == 1 && factory && components && components->IsSyncComponentsByCategory()) {
+        const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(0));
+        const LComponent *component = ClientComponentMgr(factory).FindComponent(key, 0);
+        syncByCategory = component && key.komkavkeyi == 0 && component->GetData().komrakkeyi != 0 &&
+                                 component->GetData().komplas == 1 && !component->IsKindOneUnlinked()
+                             ? 1
+                             : 0;
+    }
     // The component operations not built here stay disabled.
     for (int32_t i = kFirstComponentButton; i <= kLastComponentButton; ++i)
         m_controls[i]->Enable(0);
@@ -1139,7 +1171,10 @@ void PalElementList::UpdateComponentButtons() {
     GetControl(kSelectInDocument)->Enable(select);
     GetControl(kAdaptVariants)->Enable(adapt && notTemporary);
     GetControl(kDeleteComponents)->Enable(erase && notTemporary);
-    GetControl(0xAD54C)->Enable(n >= 1 && n <= 10 ? 1 : 0);
+    GetControl(kPreview)->Enable(n >= 1 && n <= 10 ? 1 : 0);
+    GetControl(kUpdateFromOriginal)->Enable(newerOriginal);
+    GetControl(kSyncByCategory)->Enable(syncByCategory && notTemporary);
+    GetControl(kGetPredecessorInfo)->Enable(n == 1 && components && components->IsPredecessorInfoOn() ? 1 : 0);
     // A manager's error ends the evaluation with what was reached so far applied.
     if (rc != 0)
         IxErrorAlert(rc);

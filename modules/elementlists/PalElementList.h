@@ -50,7 +50,8 @@ public:
     static constexpr int32_t kUnplaceElements = 0xAD52C, kSelectElementComponents = 0xAD52D;
     static constexpr int32_t kNewComponent = 0xAD540, kDuplicateComponents = 0xAD542, kDeleteComponents = 0xAD545,
                              kSelectInDocument = 0xAD546, kSwitchGlobalLocal = 0xAD548, kAdaptVariants = 0xAD54B,
-                             kRemoveFromDocument = 0xAD556;
+                             kRemoveFromDocument = 0xAD556, kGetPredecessorInfo = 0xAD551, kPreview = 0xAD54C,
+                             kUpdateFromOriginal = 0xAD550, kSyncByCategory = 0xAD55C;
     // The cursor of a drop the palette takes.
     static constexpr int32_t kDropCursor = 370;
     // Drag payloads of the component views: one component, one copy text placed as text, several.
@@ -119,6 +120,18 @@ public:
     [[nodiscard]] int32_t AdaptComponentVariants();
     [[nodiscard]] int32_t RemoveSelectedFromDocument();
     [[nodiscard]] int32_t SelectComponentsInDocument();
+    // "Get predecessor info": with Alt held first the copy history of the one selected component,
+    // then the copy origins of the front document's components read into them; the list refreshes.
+    [[nodiscard]] int32_t GetPredecessorInfo();
+    // "Preview": each of the first ten selected components in the preview palette that shows it
+    // already, else in the next one in turn.
+    [[nodiscard]] int32_t PreviewComponents();
+    // "Update from original": the selected children brought up to date from their mothers
+    // through the mother/child dialog; the list refreshes. Its result is not shown.
+    [[nodiscard]] int32_t UpdateFromOriginal();
+    // "Synchronize components by category": the one selected global component synchronised
+    // with the elements the user chooses; errors are shown.
+    [[nodiscard]] int32_t SyncComponentsByCategory();
     // The element buttons over the tree: the placed components of the selected elements taken
     // out of the document after one question, or selected there. The first error.
     [[nodiscard]] int32_t UnplaceElementComponents();

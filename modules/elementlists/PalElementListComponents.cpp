@@ -10,6 +10,7 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/contracts/IModComp.h"
 #include "app/contracts/IModTableUI.h"
+#include "app/ui/PalPreview.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealPoint.h"
@@ -47,7 +48,7 @@ namespace pal_element_list_components {
 
 // "This operation could cause changes in other project variants. Do you want to continue?"
 constexpr int32_t kTextOtherVariants = 0x602F9;
-constexpr int16_t kControlKeys = 0x24;
+constexpr int16_t kControlKeys = 0x24, kHistoryKeys = 0x44;
 
 bool AskYes(int16_t preset) {
     return IxModalAlert(GetTextById(kTextOtherVariants), IxAlertYes | IxAlertNo, 1, preset) == IxAlertYes;
@@ -209,6 +210,61 @@ int32_t PalElementList::SelectComponentsInDocument() {
     if (selected.GetCount() == 0 || !Take(App(), p))
         return 0;
     return Shown(p.module->SelectComponents(p.front, *p.document, selected));
+}
+
+int32_t PalElementList::PreviewComponents() {
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    if (!m_compListData || selected.GetCount() == 0)
+        return 0;
+    int32_t rc = 0;
+    for (int32_t i = 0; rc == 0 && i < selected.GetCount() && i < PalPreview::kCount; ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*selected.GetAt(i));
+        int32_t number = FindPreviewShowing(key.komkeyi, key.komkavkeyi, PalPreview::kComponent);
+        if (number < 0)
+            number = NextPreviewNumber();
+        if (PalPreview *palette = FindPreview(number))
+            rc = palette->ShowElementComponent(m_componentElement, key);
+    }
+    return Shown(rc);
+}
+
+int32_t PalElementList::SyncComponentsByCategory() {
+    Preamble p;
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    if (selected.GetCount() != 1 || !Take(App(), p))
+        return 0;
+    return Shown(p.module->SyncComponentWithElements(p.front, static_cast<const komKeyObj &>(*selected.GetAt(0))));
+}
+
+int32_t PalElementList::UpdateFromOriginal() {
+    IxUIDRef front;
+    ModCompUIPtr module;
+    auto *owner = dynamic_cast<ModCompUI *>(module.Get());
+    if (!owner || !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    const int32_t rc = owner->UpdateChildrenFromMother(front, selected);
+    ReloadComponents();
+    return rc;
+}
+
+int32_t PalElementList::GetPredecessorInfo() {
+    ModCompUIPtr module;
+    auto *owner = dynamic_cast<ModCompUI *>(module.Get());
+    IxUIDRef front;
+    if (!owner || !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    ZTObjArr selected;
+    ReadSelectedComponents(selected);
+    // Option held (mask 0x44) shows the copy history of the one selected component first.
+    if ((IxUtils::GetModifierKeys() & kHistoryKeys) != 0 && selected.GetCount() == 1)
+        owner->ShowComponentHistory(front, m_componentElement, static_cast<const komKeyObj &>(*selected.GetAt(0)));
+    owner->LoadPredecessorInfo();
+    ReloadComponents();
+    return 0;
 }
 
 namespace pal_element_list_components {

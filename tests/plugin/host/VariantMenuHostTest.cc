@@ -4,17 +4,26 @@
 // command file, and switched to its other variant from the menu as the user does it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/sdk/VirtualKeyState.h"
+#include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/HostQueries.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/HostTools.h"
 #include "platform/sys/FileSystem.h"
@@ -319,6 +328,7 @@ TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVaria
 
     const std::string question = "This operation could cause changes in other project variants. Do you want to continue?";
     EXPECT_TRUE(enabled(kAdaptVariants)) << "a local component of a document of two variants";
+    EXPECT_FALSE(enabled(0xAD551)) << "\"Get predecessor info\" waits for its central switch";
     asked.clear();
     host->ScriptDo([&asked](IWindow *dialog) {
         asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
@@ -423,6 +433,924 @@ TEST_F(SpellcheckHostTest, TheCheckMarksTheFlaggedWordsAndAReplacementMovesTheLa
     ASSERT_TRUE(host->ClickInPanel(kSpellPalette, kSpellCheck));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(plugintest::StoryMarks(base, story, kSpellMark).size(), 2u);
+}
+
+// The lamp's local text with its rows and stored layouts in both project variants, and a vase,
+// an element of the coast variant only.
+class LampMoveHostTest : public VariantMenuHostTest {
+protected:
+    static constexpr int32_t kLampText = 22700601, kVase = 22700510;
+    void AddLampAndVase() {
+        for (const CoverFile *file : {&kBaseFile, &kNorthFile}) {
+            const std::string variant = std::to_string(file->kav);
+            testsupport::RunSql(m_database,
+                                "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                                "proetykeyi, proptys) VALUES (22700500, " + variant +
+                                    ", 22700010, 'Lamp', 1, 1, 1, 0, 0)");
+            testsupport::RunSql(m_database,
+                                "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, "
+                                "komtyps, komlf1i, komplas, komordi, komnums, komchki) SELECT 22700601, " +
+                                    variant + ", 22700500, 22700100, 'Lamp text', 1, 2, 0, 0, 1, 3, komchki "
+                                              "FROM kom WHERE komkeyi = 19101001");
+            testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT "
+                                            "22700601, 2, " + variant + ", bloblob FROM blo WHERE bloobjkeyi = 19101001");
+        }
+        testsupport::RunSql(m_database,
+                            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                            "proetykeyi, proptys) VALUES (22700510, 22700011, 22700010, 'Vase', 1, 1, 1, 0, 0)");
+    }
+};
+
+// The lamp's text dragged from the element list onto the vase moves its coast row to the vase
+// with the vase's first number; the alpine row, whose variant the vase lacks, is only marked
+// deleted, so its row and layout stay stored, and undo brings the coast row back to the lamp with
+// its old number while the alpine row never left it.
+TEST_F(LampMoveHostTest, AMoveToAnElementWithoutTheOtherVariantKeepsThatRowForUndo) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557, kTreeArea = 0xAD003;
+    AddLampAndVase();
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    IPMUnknown *paletteWindow = host->Panel(kElementList);
+    while (IPMUnknown *parent = hostsim::ui::ParentOf(paletteWindow))
+        paletteWindow = parent;
+    host->Drawing().AddWindow(paletteWindow);
+    struct Known {
+        testsupport::HostDriver &driver;
+        IPMUnknown *window;
+        ~Known() { driver.Drawing().RemoveWindow(window); }
+    } known{*host, paletteWindow};
+    SysPoint from{}, onto{};
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, u"Lamp text", from));
+    ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kElementTree, u"-, Vase", onto)) << host->DumpPanels();
+    InterfacePtr<IPanelControlData> parts(host->PanelWidget(kElementList, kCompList), IPanelControlData::kDefaultIID);
+    IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+    ASSERT_NE(area, nullptr);
+    // The scope of the move asked first, nothing preset: all project variants. Then, since the
+    // vase lacks the alpine variant, whether that row may go (Yes is preset).
+    constexpr WidgetID kAllVariants = 0xAD515, kOk = 0x602, kMessageText = 0xAD516;
+    std::vector<std::string> asked;
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Click(dialog, kAllVariants);
+        hostsim::user::Click(dialog, kOk);
+    });
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    const hostsim::ui::DragOutcome moved = host->DragAndDrop(area, from, {onto});
+    EXPECT_TRUE(moved.dropped);
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].substr(0, 75), "Local components will be deleted in variants where the target element does ")
+        << asked[0];
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const auto rows = [&] {
+        return Query("SELECT group_concat(row) FROM (SELECT komkavkeyi || ':' || komprokeyi || ':' || "
+                     "coalesce(komnums, 0) AS row FROM kom WHERE komkeyi = " + std::to_string(kLampText) +
+                     " ORDER BY komkavkeyi)");
+    };
+    const std::string coast = std::to_string(kBaseFile.kav), alpine = std::to_string(kNorthFile.kav);
+    EXPECT_EQ(rows(), coast + ":" + std::to_string(kVase) + ":0," + alpine + ":" + std::to_string(kLamp) + ":3")
+        << "the coast row moved with the vase's first number, the alpine row kept";
+    const std::string layouts =
+        "SELECT count(*) FROM blo WHERE blotyps = 2 AND bloobjkeyi = " + std::to_string(kLampText);
+    EXPECT_EQ(Query(layouts), "2") << "both stored layouts kept";
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(base).GetUTF16()), "Duplicate component")
+        << "the move's title is the duplicate's";
+    ASSERT_TRUE(host->Undo(base));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(rows(), coast + ":" + std::to_string(kLamp) + ":3," + alpine + ":" + std::to_string(kLamp) + ":3")
+        << "both rows on the lamp again";
+    EXPECT_EQ(Query(layouts), "2");
+    // The alpine row is no longer marked deleted: the lamp still lists its text after a refresh.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kElementList, kCompList);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), u"Lamp text"), listed.end());
+}
+
+// The lamp text placed from the element list in the coast file and a frame of the user's put over
+// it: "Switch component" makes it global (Yes) and, pressed again, local; each time the placement
+// of the new row replaces the old one at its stacking position, behind the user's frame, not on
+// top of it.
+TEST_F(LampMoveHostTest, SwitchingTheScopeBackAndForthKeepsThePlacementsStackingPosition) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kPutIntoDocument = 0xAD544, kSwitchScope = 0xAD548;
+    constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602, kNo = 0xAD518;
+    AddLampAndVase();
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> asked;
+    const auto answer = [&](WidgetID button) {
+        host->ScriptDo([&asked, button](IWindow *dialog) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::Click(dialog, button);
+        });
+    };
+    const auto alerts = [&] {
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            ADD_FAILURE() << "alert: " << alert.text;
+    };
+    answer(kNo);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    alerts();
+    // The top-level items of the lamp's layer carrying its slug, by stacking position.
+    const auto carries = [&](UID item) {
+        bool found = false;
+        std::function<void(UID)> walk = [&](UID uid) {
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(base, uid))
+                found = found || (record.size() >= 8 && plugintest::RecordValue(record, 0, 4) == 21 &&
+                                  int32_t(plugintest::RecordValue(record, 4, 4)) == kLampText);
+            for (UID child : hostsim::HostLayout::GetChildren(base, uid))
+                walk(child);
+        };
+        walk(item);
+        return found;
+    };
+    UID layer = kInvalidUID;
+    for (UID spread : hostsim::HostLayout::GetSpreads(base))
+        for (UID each : hostsim::HostLayout::GetSpreadLayers(base, spread))
+            for (UID item : hostsim::HostLayout::GetChildren(base, each))
+                if (layer == kInvalidUID && carries(item))
+                    layer = each;
+    ASSERT_NE(layer, kInvalidUID) << "placed: " << hostsim::HostLayout::Dump(base);
+    const UID over = host->Frame(base, layer, PMRect(0, 0, 600, 800));
+    // Where the lamp's items and the user's frame stand in the layer, back to front.
+    const auto stacking = [&] {
+        std::string order;
+        for (UID item : hostsim::HostLayout::GetChildren(base, layer))
+            if (item == over)
+                order += "frame ";
+            else if (carries(item))
+                order += "lamp ";
+        return order;
+    };
+    const std::string before = stacking();
+    ASSERT_EQ(before.rfind("lamp"), before.find("frame") - 5) << before << ": the lamp behind the frame";
+    const auto rows = [&] {
+        return Query("SELECT group_concat(komkavkeyi) FROM (SELECT komkavkeyi FROM kom WHERE komkeyi = " +
+                     std::to_string(kLampText) + " ORDER BY komkavkeyi)");
+    };
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    answer(kYes);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSwitchScope));
+    host->RunIdle(kIdleStep);
+    alerts();
+    ASSERT_EQ(rows(), "0") << "global";
+    EXPECT_EQ(stacking(), before) << "the global row's placement behind the frame";
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    // A global row of a text frame asks nothing before it is made local.
+    asked.clear();
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSwitchScope));
+    host->RunIdle(kIdleStep);
+    alerts();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(rows(), std::to_string(kBaseFile.kav) + "," + std::to_string(kNorthFile.kav)) << "local again";
+    EXPECT_EQ(stacking(), before) << "the local row's placement behind the frame";
+}
+
+// "Preview" with the lamp text selected shows its thumbnail at the component's size (2000 x 600)
+// fitted into 1000 x 600, with both project variants that hold it in the popup; pressed again the
+// same palette shows it, one more each way since the size repeats. The lamp shade's 3 x 2
+// thumbnail goes to the next palette in turn, laid out at the palette's least size (40 x 40),
+// not at a height below its picture's top.
+TEST_F(LampMoveHostTest, PreviewShowsTheThumbnailFittedAndTakesThePalettesInTurn) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557, kPreview = 0xAD54C;
+    constexpr WidgetID kFirstPreview = 0xAD530, kPicture = 709909, kVariants = 709911;
+    AddLampAndVase();
+    const std::string coast = std::to_string(kBaseFile.kav);
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, komplas, komordi) VALUES (22700604, " + coast +
+                            ", 22700500, 22700100, 'Lamp shade', 1, 2, 0, 0, 2)");
+    testsupport::RunSql(m_database, "UPDATE kom SET komwidi = 2000 * 65536, komheii = 600 * 65536 WHERE komkeyi = "
+                                    "22700601");
+    // The red 3 x 2 picture of the demo as both components' thumbnails.
+    for (const char *key : {"22700601", "22700604"})
+        testsupport::RunSql(m_database, std::string("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) "
+                                                     "SELECT ") + key + ", 5, " + coast +
+                                            ", thnthnb FROM thn WHERE thnobjkeyi = 7600001");
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    const auto alerts = [&] {
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            ADD_FAILURE() << "alert: " << alert.text;
+    };
+    const auto pictureSize = [&](int32_t number) {
+        IControlView *picture = host->PanelWidget(kFirstPreview + number, kPicture);
+        const PMRect frame = picture ? picture->GetFrame() : PMRect();
+        return std::make_pair(int32_t(frame.Width()), int32_t(frame.Height()));
+    };
+    // The palettes sized for a picture: the ones that show one.
+    std::vector<std::pair<int32_t, int32_t>> unused;
+    for (int32_t n = 0; n < 10; ++n)
+        unused.push_back(pictureSize(n));
+    const auto shownPreviews = [&] {
+        std::vector<int32_t> numbers;
+        for (int32_t n = 0; n < 10; ++n)
+            if (pictureSize(n) != unused[size_t(n)])
+                numbers.push_back(n);
+        return numbers;
+    };
+    ASSERT_NE(host->Panel(kFirstPreview), nullptr) << host->DumpPanels();
+    const auto preview = [&](const std::u16string &row) {
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
+        host->RunIdle(kIdleStep);
+        IControlView *button = host->PanelWidget(kElementList, kPreview);
+        EXPECT_TRUE(button && button->IsEnabled());
+        EXPECT_TRUE(host->ClickInPanel(kElementList, kPreview));
+        host->RunIdle(kIdleStep);
+        alerts();
+    };
+    preview(u"Lamp text");
+    const std::vector<int32_t> first = shownPreviews();
+    ASSERT_EQ(first.size(), 1u) << host->DumpPanels();
+    const int32_t lamp = first[0];
+    // The picture below the popup row, 30 high: 1000 x 300 fitted.
+    EXPECT_EQ(pictureSize(lamp), std::make_pair(1000, 270));
+    std::vector<std::string> variants;
+    InterfacePtr<IStringListControlData> entries(host->PanelWidget(kFirstPreview + lamp, kVariants),
+                                                 IStringListControlData::kDefaultIID);
+    for (int32_t i = 0; entries && i < entries->Length(); ++i)
+        variants.push_back(psys::Utf16ToUtf8(entries->GetString(i).GetUTF16()));
+    std::sort(variants.begin(), variants.end());
+    EXPECT_EQ(variants, (std::vector<std::string>{"Coast", "alpine"}));
+
+    preview(u"Lamp text");
+    EXPECT_EQ(shownPreviews(), first) << "found again";
+    EXPECT_EQ(pictureSize(lamp), std::make_pair(1001, 271)) << "one more each way when the size repeats";
+
+    preview(u"Lamp shade");
+    const std::vector<int32_t> both = shownPreviews();
+    const int32_t next = (lamp + 1) % 10;
+    EXPECT_NE(std::find(both.begin(), both.end(), next), both.end()) << "the next palette in turn";
+    EXPECT_EQ(both.size(), 2u);
+    EXPECT_EQ(pictureSize(next), std::make_pair(40, 10));
+}
+
+// "Delete component" on the lamp text, local in both project variants of the leaflet, asks the
+// scope: Cancel deletes nothing; "From current variant only" marks the coast row alone deleted,
+// so the coast list no longer shows it while the alpine file's list still does.
+TEST_F(LampMoveHostTest, DeletingFromTheCurrentVariantOnlyKeepsTheOtherVariantsRow) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kDeleteComponent = 0xAD545;
+    constexpr WidgetID kAllVariants = 0xAD515, kCurrentOnly = 0xAD516, kOk = 0x602, kCancel = 0x603;
+    AddLampAndVase();
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    const auto rows = [&] {
+        return Query("SELECT group_concat(komkavkeyi) FROM (SELECT komkavkeyi FROM kom WHERE komkeyi = " +
+                     std::to_string(kLampText) + " ORDER BY komkavkeyi)");
+    };
+    const std::string both = std::to_string(kBaseFile.kav) + "," + std::to_string(kNorthFile.kav);
+    ASSERT_EQ(rows(), both);
+    std::vector<bool> offered;
+    host->ScriptDo([&offered](IWindow *dialog) {
+        for (WidgetID choice : {kAllVariants, kCurrentOnly}) {
+            IControlView *button = hostsim::user::Find(dialog, choice);
+            offered.push_back(button && button->IsEnabled());
+        }
+        hostsim::user::Click(dialog, kCancel);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteComponent));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(offered, (std::vector<bool>{true, true})) << "both scopes for a component of two variants";
+    EXPECT_EQ(rows(), both) << "cancelled";
+
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Click(dialog, kCurrentOnly);
+        hostsim::user::Click(dialog, kOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteComponent));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    // Marked deleted: the rows go when the objects are saved.
+    EXPECT_EQ(rows(), both);
+    const auto listsLampText = [&] {
+        const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kElementList, kCompList);
+        return std::find(listed.begin(), listed.end(), u"Lamp text") != listed.end();
+    };
+    EXPECT_FALSE(listsLampText()) << "gone from the coast list";
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(base).GetUTF16()), "Delete component");
+
+    // The alpine file of the leaflet still lists the lamp's text.
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kSwitch + u":alpine")) << host->ListMenuBar();
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *north = host->FrontDocument();
+    ASSERT_NE(north, base);
+    m_opened.push_back(north);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(listsLampText()) << "the alpine row was not deleted";
+}
+
+// The lamp's component list sorted by a click on a header: by name, then by "Pos. No.", the rows
+// following their numbers as numbers (10 after 2). Sorted so, the lamp text dragged with Alt above the lamp shade asks
+// whether all variants follow and renumbers the rows from 1 in the new order; sorted by name a
+// row drag changes nothing.
+TEST_F(LampMoveHostTest, TheComponentListSortsByPositionNumberAndItsRowsMoveThen) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557;
+    AddLampAndVase();
+    const std::string coast = std::to_string(kBaseFile.kav);
+    for (const auto &[key, name, number] : {std::make_tuple(22700604, "Lamp shade", 1),
+                                            std::make_tuple(22700605, "Lamp foot", 2)})
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi, komnums) VALUES (" + std::to_string(key) + ", " + coast +
+                                ", 22700500, 22700100, '" + name + "', 1, 2, 0, 0, 2, " + std::to_string(number) + ")");
+    // Number 10 sorts after 2 only when the column sorts as numbers.
+    testsupport::RunSql(m_database, "UPDATE kom SET komnums = 10 WHERE komkeyi = 22700601");
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    // The palette's window known to the drawing, as a shown palette is on the screen.
+    IPMUnknown *paletteWindow = host->Panel(kElementList);
+    while (IPMUnknown *parent = hostsim::ui::ParentOf(paletteWindow))
+        paletteWindow = parent;
+    host->Drawing().AddWindow(paletteWindow);
+    struct Known {
+        testsupport::HostDriver &driver;
+        IPMUnknown *window;
+        ~Known() { driver.Drawing().RemoveWindow(window); }
+    } known{*host, paletteWindow};
+    const std::vector<std::u16string> names{u"Lamp foot", u"Lamp shade", u"Lamp text"};
+    // The component rows in the order the list draws them.
+    const auto shownOrder = [&] {
+        std::vector<std::u16string> order;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kElementList, kCompList))
+            if (std::find(names.begin(), names.end(), text) != names.end())
+                order.push_back(text);
+        return order;
+    };
+    const auto sortBy = [&](const std::u16string &header) {
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, header)) << psys::Utf16ToUtf8(header);
+        host->RunIdle(kIdleStep);
+    };
+    // Each row's name with the position number it shows (the first number after the name).
+    const auto numbers = [&] {
+        const std::vector<std::u16string> texts = host->DrawnTextsInPanel(kElementList, kCompList);
+        std::string out;
+        for (const std::u16string &name : names) {
+            auto at = std::find(texts.begin(), texts.end(), name);
+            while (at != texts.end() && (at->empty() || at->find_first_not_of(u"0123456789") != std::u16string::npos))
+                ++at;
+            out += (out.empty() ? "" : ", ") + psys::Utf16ToUtf8(name) + "=" +
+                   (at == texts.end() ? std::string("?") : psys::Utf16ToUtf8(*at));
+        }
+        return out;
+    };
+    sortBy(u"Name");
+    EXPECT_EQ(shownOrder(), names) << "by name";
+    EXPECT_EQ(numbers(), "Lamp foot=2, Lamp shade=1, Lamp text=10");
+    sortBy(u"Pos...");
+    const std::vector<std::u16string> byNumber{u"Lamp shade", u"Lamp foot", u"Lamp text"};
+    std::vector<std::u16string> shown = shownOrder();
+    if (shown != byNumber) {
+        // The first click on a column may sort it descending: the second turns it round.
+        sortBy(u"Pos...");
+        shown = shownOrder();
+    }
+    ASSERT_EQ(shown, byNumber) << "by position number, as numbers";
+
+    // The lamp text dragged with Alt above the lamp shade: the rows take their numbers in the new
+    // order; the question for the other variants answered with its preset (Yes).
+    const auto drag = [&](const std::u16string &row, const std::u16string &onto) {
+        SysPoint from{}, to{};
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, row, from));
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, onto, to));
+        to.v -= 4;
+        host->Press(from, IEvent::kAlt);
+        host->Drag(SysPoint{from.h, from.v - 2}, IEvent::kAlt);
+        host->Drag(to, IEvent::kAlt);
+        host->Release(to, IEvent::kAlt);
+        host->RunIdle(kIdleStep);
+    };
+    std::vector<std::string> asked;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, 0xAD516)));
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    drag(u"Lamp text", u"Lamp shade");
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(numbers(), "Lamp foot=3, Lamp shade=2, Lamp text=1");
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(base).GetUTF16()), "Update component sorting")
+        << "the document's order follows";
+    EXPECT_EQ(shownOrder(), (std::vector<std::u16string>{u"Lamp text", u"Lamp shade", u"Lamp foot"}));
+
+    // Sorted by name the rows do not move.
+    sortBy(u"Name");
+    const std::string before = numbers();
+    drag(u"Lamp text", u"Lamp foot");
+    EXPECT_EQ(numbers(), before) << "rows move only while sorted by position number";
+}
+
+// With the central switch "UpdateFromOriginal" on, so that the open marks children whose
+// original changed.
+class MotherChildHostTest : public LampMoveHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Components', 'UpdateFromOriginal', 'Y')");
+    }
+};
+
+// The lamp text's coast row is a child of the lamp base, whose layout changed since the child
+// took it over (the child's check number differs from the base's): the open marks it, so
+// "Update from original" is on for it. Pressed, it asks whether all variants follow (Yes is
+// preset), shows mother and child side by side, and OK brings the child up to date, so the
+// button turns off for it; saved, its row holds the mother's stored check number.
+TEST_F(MotherChildHostTest, UpdateFromOriginalShowsMotherAndChildAndTakesTheMothersLayout) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kUpdateFromOriginal = 0xAD550;
+    constexpr WidgetID kMotherName = 709911, kChildName = 709914, kOk = 0x602, kMessageText = 0xAD516;
+    constexpr int32_t kLampBase = 22700606;
+    AddLampAndVase();
+    const std::string coast = std::to_string(kBaseFile.kav);
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, komplas, komordi, komchki) SELECT 22700606, " + coast +
+                            ", 22700500, 22700100, 'Lamp base', 1, 2, 0, 0, 2, komchki FROM kom WHERE komkeyi = 19101001");
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700606, 2, " +
+                                        coast + ", bloblob FROM blo WHERE bloobjkeyi = 19101001");
+    testsupport::RunSql(m_database, "UPDATE kom SET kompoli = 22700606, komkcki = 1 WHERE komkeyi = 22700601 AND "
+                                    "komkavkeyi = " + coast);
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    const auto enabled = [&](WidgetID id) {
+        IControlView *button = host->PanelWidget(kElementList, id);
+        return button && button->IsEnabled();
+    };
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp base"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(enabled(kUpdateFromOriginal)) << "the mother has no original";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(enabled(kUpdateFromOriginal)) << "the child's original changed";
+
+    std::vector<std::string> asked, shown;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    host->ScriptDo([&shown](IWindow *dialog) {
+        for (WidgetID id : {kMotherName, kChildName})
+            shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, id)));
+        hostsim::user::Click(dialog, kOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kUpdateFromOriginal));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(asked.size(), 1u) << "all variants?";
+    EXPECT_EQ(shown, (std::vector<std::string>{"Lamp base", "Lamp text"}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(enabled(kUpdateFromOriginal)) << "up to date";
+    // Saved with the document, the child's row carries the mother's stored check number, which
+    // the next open compares it with.
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(Query("SELECT komkcki FROM kom WHERE komkeyi = 22700601 AND komkavkeyi = " + coast),
+              Query("SELECT komchki FROM kom WHERE komkeyi = " + std::to_string(kLampBase)));
+}
+
+// The element list's thumbnails of the lamp: the lamp shade's stored thumbnail (the red 3 x 2
+// picture) under its name with the marker of a component not placed here (state 2); the lamp
+// text, placed in the coast file, with a picture and the other marker (state 1), which turns into
+// the shade's when the placement is undone. The lamp photo, an asset without a thumbnail, shows
+// its image's, which the save stores as its preview.
+TEST_F(LampMoveHostTest, TheThumbnailsShowTheStoredPicturesWithTheirPlacedStates) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kPutIntoDocument = 0xAD544, kToggleThumbnails = 0xAD53E, kThumbnails = 0xAD559;
+    AddLampAndVase();
+    const std::string coast = std::to_string(kBaseFile.kav);
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, komplas, komordi) VALUES (22700604, " + coast +
+                            ", 22700500, 22700100, 'Lamp shade', 1, 2, 0, 0, 2)");
+    for (const char *key : {"22700601", "22700604"})
+        testsupport::RunSql(m_database, std::string("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) "
+                                                     "SELECT ") + key + ", 5, " + coast +
+                                            ", thnthnb FROM thn WHERE thnobjkeyi = 7600001");
+    // An asset component of the lamp without a thumbnail of its own; its image has one (the blue
+    // 4 x 4 picture).
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, komplas, komordi) VALUES (22700607, " + coast +
+                            ", 22700500, 22700100, 'Lamp photo', 1, 3, 22700700, 0, 3)");
+    testsupport::RunSql(m_database, "INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT 22700700, 6, "
+                                    "0, thnthnb FROM thn WHERE thnobjkeyi = 7600002");
+    const std::string preview = "SELECT count(*) FROM thn WHERE thnobjkeyi = 22700607 AND thntyps = 5";
+    ASSERT_EQ(Query(preview), "0");
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, 0xAD518); });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    IControlView *thumbnails = host->PanelWidget(kElementList, kThumbnails);
+    ASSERT_NE(thumbnails, nullptr);
+    if (!thumbnails->IsVisible(0)) {
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kToggleThumbnails));
+        host->RunIdle(kIdleStep);
+    }
+    IPMUnknown *paletteWindow = host->Panel(kElementList);
+    while (IPMUnknown *parent = hostsim::ui::ParentOf(paletteWindow))
+        paletteWindow = parent;
+    host->Drawing().AddWindow(paletteWindow);
+    struct Known {
+        testsupport::HostDriver &driver;
+        IPMUnknown *window;
+        ~Known() { driver.Drawing().RemoveWindow(window); }
+    } known{*host, paletteWindow};
+    // Per caption of the thumbnails drawn: the picture drawn before it (its size) and the colour
+    // of its 8 x 8 state marker.
+    struct Cell {
+        std::string picture, marker;
+    };
+    const auto cells = [&] {
+        thumbnails->Invalidate();
+        host->RunUpdatePass();
+        std::map<std::string, Cell> out;
+        std::string colour, marker, picture;
+        for (const hostsim::ui::DrawOp &op : host->TakeDrawing(paletteWindow)) {
+            if (op.name != "blit")
+                continue;
+            for (const hostsim::ui::DrawOp &inner : op.nested) {
+                if (inner.name == "setrgbcolor")
+                    colour = inner.ToString();
+                else if (inner.name == "rectfill" && inner.values.size() == 4 &&
+                         inner.values[2] - inner.values[0] == 8 && inner.values[3] - inner.values[1] == 8)
+                    marker = colour;
+                else if (inner.name == "drawimage")
+                    picture = std::to_string(inner.width) + "x" + std::to_string(inner.height);
+                else if (inner.name == "show")
+                    out[psys::Utf16ToUtf8(inner.text)] = Cell{picture, marker};
+            }
+        }
+        return out;
+    };
+    std::map<std::string, Cell> drawn = cells();
+    ASSERT_EQ(drawn.count("Lamp shade"), 1u);
+    ASSERT_EQ(drawn.count("Lamp text"), 1u);
+    EXPECT_EQ(drawn["Lamp shade"].picture, "3x2") << "its stored thumbnail";
+    EXPECT_FALSE(drawn["Lamp shade"].marker.empty());
+    EXPECT_FALSE(drawn["Lamp text"].picture.empty());
+    EXPECT_NE(drawn["Lamp text"].marker, drawn["Lamp shade"].marker) << "placed here, and not";
+    ASSERT_EQ(drawn.count("Lamp photo"), 1u);
+    EXPECT_EQ(drawn["Lamp photo"].picture, "4x4") << "its image's thumbnail";
+    const std::string placedMarker = drawn["Lamp text"].marker;
+
+    // Undone, the lamp text is placed nowhere either: the shade's marker.
+    ASSERT_TRUE(host->Undo(base));
+    host->RunIdle(kIdleStep);
+    drawn = cells();
+    EXPECT_EQ(drawn["Lamp text"].marker, drawn["Lamp shade"].marker);
+    EXPECT_NE(drawn["Lamp text"].marker, placedMarker);
+
+    // Saved with the document, the photo's preview is stored.
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(Query(preview), "1") << "kept as the asset's preview";
+}
+
+// With the central switch "SyncComponentsByCategory" on.
+class CategorySyncHostTest : public LampMoveHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Features', 'SyncComponentsByCategory', 'Y')");
+    }
+};
+
+// The lamp's global tag of the category "Main text", placed on the coast file: "Synchronize
+// components by category" is on for it alone; pressed, it offers the other elements of the
+// leaflet (the vase), and with "Create missing components" the vase gets a component of the
+// same category after the question, placed in the leaflet.
+TEST_F(CategorySyncHostTest, SynchronisingByCategoryGivesTheChosenElementAComponentOfTheCategory) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557, kSync = 0xAD55C;
+    constexpr WidgetID kTargets = 0xAD514, kSelectAll = 0xAD515, kCreateMissing = 0xAD516, kOk = 0x602,
+                       kMessageText = 0xAD516;
+    AddLampAndVase();
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, komplas, komordi, komrakkeyi, komchki) SELECT 22700600, 0, 22700500, 22700100, "
+                        "'Lamp tag', 1, 2, 0, 1, 1, 30, komchki FROM kom WHERE komkeyi = 19101001");
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700600, 2, "
+                                    "0, bloblob FROM blo WHERE bloobjkeyi = 19101001");
+    const PMRect tag(100, 120, 180, 160);
+    OpenCover(&tag);
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    const auto enabled = [&](WidgetID id) {
+        IControlView *button = host->PanelWidget(kElementList, id);
+        return button && button->IsEnabled();
+    };
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(enabled(kSync)) << "a local component without a category";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp tag"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(enabled(kSync)) << "the placed global tag of a category";
+
+    std::vector<std::u16string> offered;
+    std::vector<std::string> asked;
+    host->ScriptDo([&offered](IWindow *dialog) {
+        offered = hostsim::user::DrawnTexts(dialog, kTargets);
+        hostsim::user::Click(dialog, kSelectAll);
+        hostsim::user::Click(dialog, kCreateMissing);
+        hostsim::user::Click(dialog, kOk);
+    });
+    for (int i = 0; i < 2; ++i)
+        host->ScriptDo([&asked](IWindow *dialog) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::PressDefault(dialog);
+        });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSync));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_NE(std::find(offered.begin(), offered.end(), u"Vase"), offered.end()) << "the other element";
+    EXPECT_EQ(std::find(offered.begin(), offered.end(), u"Lamp"), offered.end()) << "not its own";
+    std::string all;
+    for (const std::string &text : asked)
+        all += text + " | ";
+    EXPECT_EQ(asked.size(), 2u) << all;
+    const std::string made =
+        Query("SELECT komkeyi FROM kom WHERE komprokeyi = " + std::to_string(kVase) + " AND komrakkeyi = 30");
+    ASSERT_FALSE(made.empty()) << all;
+    // Placed in the document: page items carry the new component's slug.
+    int carrying = 0;
+    std::function<void(UID)> walk = [&](UID uid) {
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(base, uid))
+            if (record.size() >= 8 && plugintest::RecordValue(record, 0, 4) == 21 &&
+                std::to_string(int32_t(plugintest::RecordValue(record, 4, 4))) == made)
+                ++carrying;
+        for (UID child : hostsim::HostLayout::GetChildren(base, uid))
+            walk(child);
+    };
+    for (UID spread : hostsim::HostLayout::GetSpreads(base))
+        walk(spread);
+    EXPECT_GT(carrying, 0) << "the vase's new component is placed: " << hostsim::HostLayout::Dump(base);
+}
+
+// The lamp's global tag placed in the coast file and brought along into the alpine file when the
+// user switched to it; back in the coast file, "Delete component" on the tag (a global row:
+// only "all variants" fits) takes its items out of both open documents.
+TEST_F(VariantMenuHostTest, DeletingAGlobalComponentTakesItOutOfTheOtherOpenDocumentToo) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kDeleteComponent = 0xAD545;
+    constexpr WidgetID kAllVariants = 0xAD515, kCurrentOnly = 0xAD516, kOk = 0x602;
+    for (const CoverFile *file : {&kBaseFile, &kNorthFile})
+        testsupport::RunSql(m_database,
+                            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                            "proetykeyi, proptys) VALUES (22700500, " + std::to_string(file->kav) +
+                                ", 22700010, 'Lamp', 1, 1, 1, 0, 0)");
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, komplas, komordi) VALUES (22700600, 0, 22700500, 22700100, 'Lamp tag', 1, 2, 0, 1, 1)");
+    const PMRect tag(100, 120, 180, 160);
+    OpenCover(&tag);
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kSwitch + u":alpine")) << host->ListMenuBar();
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *north = host->FrontDocument();
+    ASSERT_NE(north, base);
+    m_opened.push_back(north);
+    ASSERT_EQ(TagFrames(north).size(), 1u) << "brought along";
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kSwitch + u":Coast")) << host->ListMenuBar();
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->FrontDocument(), base) << "the coast file in front again";
+
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp tag"));
+    host->RunIdle(kIdleStep);
+    std::vector<bool> offered;
+    host->ScriptDo([&offered](IWindow *dialog) {
+        for (WidgetID choice : {kAllVariants, kCurrentOnly}) {
+            IControlView *button = hostsim::user::Find(dialog, choice);
+            offered.push_back(button && button->IsEnabled());
+        }
+        hostsim::user::Click(dialog, kAllVariants);
+        hostsim::user::Click(dialog, kOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteComponent));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(offered, (std::vector<bool>{true, false})) << "a global row is deleted for all variants";
+    EXPECT_TRUE(TagFrames(base).empty()) << "out of the coast file";
+    EXPECT_TRUE(TagFrames(north).empty()) << "and out of the open alpine file";
+}
+
+// With the central switch "PredecessorInfo" on.
+class PredecessorHostTest : public LampMoveHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Components', 'PredecessorInfo', 'Y')");
+    }
+};
+
+// "Get predecessor info" with one component selected: with Option held it first shows the
+// component's copy history, one row per copy step with the copy's key and its source's name,
+// element and project; without Option no dialog comes.
+TEST_F(PredecessorHostTest, TheHistoryDialogListsTheCopyChainOfTheSelectedComponent) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kPredecessorInfo = 0xAD551, kHistoryList = 709909, kOk = 0x602;
+    AddLampAndVase();
+    // The lamp text copied twice in the coast variant: "Lamp A" from it, "Lamp B" from "Lamp A".
+    for (const auto &[key, name, source] : {std::make_tuple(22700602, "Lamp A", kLampText),
+                                            std::make_tuple(22700603, "Lamp B", 22700602)})
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi, komkopi) VALUES (" + std::to_string(key) + ", " +
+                                std::to_string(kBaseFile.kav) + ", 22700500, 22700100, '" + name + "', 1, 2, 0, 0, 2, " +
+                                std::to_string(source) + ")");
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp B"));
+    host->RunIdle(kIdleStep);
+    const auto enabled = [&](WidgetID id) {
+        IControlView *button = host->PanelWidget(kElementList, id);
+        return button && button->IsEnabled();
+    };
+    ASSERT_TRUE(enabled(kPredecessorInfo)) << "one component, the switch on";
+
+    std::vector<std::u16string> shown;
+    int dialogs = 0;
+    host->ScriptDo([&](IWindow *dialog) {
+        ++dialogs;
+        shown = hostsim::user::DrawnTexts(dialog, kHistoryList);
+        hostsim::user::Click(dialog, kOk);
+    });
+    hostsim::ui::SetKeyDown(kVirtualOptionAltKey, true);
+    const bool clicked = host->ClickInPanel(kElementList, kPredecessorInfo);
+    hostsim::ui::SetKeyDown(kVirtualOptionAltKey, false);
+    ASSERT_TRUE(clicked);
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    ASSERT_EQ(dialogs, 1);
+    std::vector<std::string> texts;
+    for (const std::u16string &text : shown)
+        texts.push_back(psys::Utf16ToUtf8(text));
+    std::string all;
+    for (const std::string &text : texts)
+        all += text + " | ";
+    // Each row: the copy's key (cut to its column), its source's name, the element and the
+    // project; the two steps of "Lamp B", and none for the lamp text itself.
+    const std::string project = Query("SELECT katbezc FROM kat WHERE katkeyi = 22700010");
+    int rows = 0;
+    for (const char *source : {"Lamp A", "Lamp text"}) {
+        const auto name = std::find(texts.begin(), texts.end(), source);
+        ASSERT_NE(name, texts.end()) << source << ": " << all;
+        ASSERT_GE(texts.end() - name, 3) << all;
+        ASSERT_NE(name, texts.begin());
+        EXPECT_EQ(name[-1].compare(0, 3, "227"), 0) << "the copy's key: " << all;
+        EXPECT_EQ(name[1], "Lamp") << all;
+        EXPECT_EQ(name[2], project) << all;
+        ++rows;
+    }
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Lamp"), rows) << "one row per copy step: " << all;
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Lamp B"), 0) << "its own name is no source: " << all;
+
+    // Without Option the copy origins are only read into the components: no dialog.
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPredecessorInfo));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(dialogs, 1);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+}
+
+// "Text content as XML" over a text of the open leaflet, with the type tool in hand: its button
+// puts the interchange XML of the selected range into its field, only that range; at a caret
+// the whole story.
+TEST_F(VariantMenuHostTest, TheTextXmlPaletteShowsTheSelectedRangeAsXml) {
+    constexpr WidgetID kXmlPalette = 0xAD53F, kNewFromDocument = 709909, kXmlText = 709915;
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    const UID frame = host->TextFrame(base, host->LayerOf(base), PMRect(0, 400, 300, 440));
+    const UID story = host->StoryOf(base, frame);
+    ASSERT_TRUE(host->SetStoryText(base, story, u"Apples and pears"));
+    host->ShowPanel(kXmlPalette);
+    host->RunIdle(kIdleStep);
+    hostsim::ui::HostTools::Get().SetActiveTool(0x1D010, 0x1D303);
+    hostsim::ui::SelectText(UIDRef(base, story), 0, 6);
+    host->RunIdle(kIdleStep);
+    // A shown palette hears of no selection change: its button follows the selection when the
+    // palette is shown again.
+    host->HidePanel(kXmlPalette);
+    host->ShowPanel(kXmlPalette);
+    host->RunIdle(kIdleStep);
+    const auto field = [&] {
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kXmlPalette, kXmlText), ITextControlData::kDefaultIID);
+        return data ? psys::Utf16ToUtf8(data->GetString().GetUTF16()) : std::string("(no field)");
+    };
+    EXPECT_EQ(field(), "");
+    IControlView *button = host->PanelWidget(kXmlPalette, kNewFromDocument);
+    ASSERT_NE(button, nullptr) << host->DumpPanels();
+    EXPECT_TRUE(button->IsEnabled()) << "a text selection under the type tool";
+    ASSERT_TRUE(host->ClickInPanel(kXmlPalette, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::string range = field();
+    EXPECT_NE(range.find("aic:"), std::string::npos) << range;
+    EXPECT_NE(range.find("Apples"), std::string::npos) << range;
+    EXPECT_EQ(range.find("pears"), std::string::npos) << "only the selected range: " << range;
+
+    hostsim::ui::SelectText(UIDRef(base, story), 8, 8);
+    ASSERT_TRUE(host->ClickInPanel(kXmlPalette, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    EXPECT_NE(field().find("Apples and pears"), std::string::npos) << field();
 }
 
 // The leaflet on the user's recent list opens when chosen there, locked for the user, and comes
