@@ -7,15 +7,21 @@
 #include "ix/core/IxStorageReader.h"
 
 int32_t ModEleArtDataMsgEventReceiver::SubscribeAll() {
-    return Subscribe(kElementsChanged);
+    if (const int32_t rc = Subscribe(kElementsChanged))
+        return rc;
+    return Subscribe(kElementDataChanged);
 }
 
 int32_t ModEleArtDataMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
-    if (id != kElementsChanged)
+    if (id != kElementsChanged && id != kElementDataChanged)
         return 0;
     IPalElementList *palette = FindPalElementList();
     if (!palette)
         return 0;
+    if (id == kElementDataChanged) {
+        palette->RefreshPalette(1, 0);
+        return 0;
+    }
     DataSetArrMessage message(kElementsChanged);
     if (const int32_t rc = reader.Read(message); rc != 0) {
         IxErrorAlert(rc);

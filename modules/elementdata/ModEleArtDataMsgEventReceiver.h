@@ -1,5 +1,6 @@
 // The element and article data module's message receiver: the context's current elements
-// (message 1025) are selected in the element list palette when it is there. Every message passes on.
+// (message 1025) are selected in the element list palette when it is there, and changed element
+// data (message 1026) reloads it. Every message passes on.
 #pragma once
 
 #include "ix/core/IxMsgEventReceiver.h"
@@ -10,6 +11,7 @@ class ModEleArtDataMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
     static constexpr int32_t kElementsChanged = 1025;
+    static constexpr int32_t kElementDataChanged = 1026;
 
     ModEleArtDataMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
     ~ModEleArtDataMsgEventReceiver() override = default;
