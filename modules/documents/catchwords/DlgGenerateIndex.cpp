@@ -1,5 +1,6 @@
 #include "modules/documents/catchwords/DlgGenerateIndex.h"
 
+#include "base/core/container/ZTWStrArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -16,6 +17,9 @@
 #include "managers/proxies/ClientPagMgr.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace dlg_generate_index {
@@ -368,4 +372,109 @@ int32_t DlgGenerateIndex::GenerateIndexText(IxStory &out) const {
     if (const int32_t rc = GenerateLevel(out, 0, top, ZTKeyArr(), emitted, none))
         return rc;
     return out.GetLength() == 0 ? out.AppendText(ZTWString(u" ")) : 0;
+}
+
+// ---- the dialog's choices --------------------------------------------------------------------
+
+namespace dlg_generate_index {
+
+// -1 for an empty text, -2 for one with anything but digits, else the number.
+int32_t PageNumber(const ZTWString &text) {
+    if (text.GetLength() == 0)
+        return -1;
+    int64_t value = 0;
+    for (int32_t i = 0; i < text.GetLength(); ++i) {
+        const char16_t c = text.GetAt(i);
+        if (c < u'0' || c > u'9')
+            return -2;
+        value = value * 10 + (c - u'0');
+        if (value > INT32_MAX)
+            return -2;
+    }
+    return int32_t(value);
+}
+
+} // namespace dlg_generate_index
+
+int32_t DlgGenerateIndex::ParsePageRanges(const ZTWString &text) {
+    m_ranges.clear();
+    ZTWStrArr parts;
+    if (const int32_t rc = parts.Split(text, ',', 1, 0))
+        return rc;
+    for (int32_t i = 0; i < parts.GetCount(); ++i) {
+        ZTWStrArr ends;
+        if (const int32_t rc = ends.Split(parts.GetAt(i), '-', 1, 0))
+            return rc;
+        const int32_t first = ends.GetCount() > 0 ? dgi::PageNumber(ends.GetAt(0)) : -1;
+        const int32_t second = ends.GetCount() > 1 ? dgi::PageNumber(ends.GetAt(1)) : -1;
+        if (first == -2 || second == -2) {
+            m_ranges.clear();
+            return kErrPageRangeFormat;
+        }
+        if (first < 0)
+            continue;
+        m_ranges[first] = second < 0 ? first : second;
+    }
+    return 0;
+}
+
+int32_t DlgGenerateIndex::FilterByPageRanges() {
+    m_inRanges.FreeBlock();
+    if (m_ranges.empty())
+        return 0;
+    for (int32_t i = 0; i < m_refPages.GetCount(); ++i) {
+        const int32_t page = m_refPages.GetAt(i), catchword = m_refCatchwords.GetAt(i);
+        if (m_inRanges.Find(catchword) >= 0)
+            continue;
+        for (const auto &[first, last] : m_ranges) {
+            if (first <= page && page <= last) {
+                if (const int32_t rc = m_inRanges.Add(catchword))
+                    return rc;
+                break;
+            }
+        }
+    }
+    return 0;
+}
+
+int32_t DlgGenerateIndex::CountLevels(int32_t start) const {
+    // The height below a catchword, over the collected rows.
+    std::function<int32_t(int32_t)> height = [&](int32_t parent) {
+        int32_t deepest = 0;
+        for (int32_t i = 0; i < m_rows.GetCount(); ++i) {
+            const auto &row = static_cast<const cwoData &>(*m_rows.GetAt(i));
+            if (row.cwocwokeyi == parent && row.cwokeyi != parent)
+                deepest = std::max(deepest, 1 + height(row.cwokeyi));
+        }
+        return deepest;
+    };
+    if (start != 0)
+        return 1 + height(start);
+    return height(0);
+}
+
+int32_t DlgGenerateIndex::FillStartList(LBArray2 &list) const {
+    list.Clear();
+    LBArray2 top;
+    for (int32_t i = 0; i < m_rows.GetCount(); ++i) {
+        const auto &row = static_cast<const cwoData &>(*m_rows.GetAt(i));
+        if (row.cwocwokeyi == 0)
+            if (const int32_t rc = top.Add(row.cwobezc, row.cwokeyi))
+                return rc;
+    }
+    SortByAlphabet(top, m_sortTable, m_sortInGroup);
+    ZTWString heading;
+    for (int32_t i = 0; i < top.GetCount(); ++i) {
+        const ZTWString initial = dgi::Initial(*top.GetTextAt(i));
+        if (i == 0 || CompareByAlphabet(initial, heading, m_sortTable, m_sortInGroup) != 0) {
+            heading = initial;
+            ZTWString text;
+            text.Format(u"<%ls>", initial.GetText());
+            if (const int32_t rc = list.Add(text, 0))
+                return rc;
+        }
+        if (const int32_t rc = list.Add(*top.GetTextAt(i), top.GetKeyAt(i)))
+            return rc;
+    }
+    return 0;
 }

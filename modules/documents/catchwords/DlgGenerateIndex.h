@@ -15,6 +15,7 @@
 #include "datamodel/pagData.h"
 
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,7 @@ class inxAssData;
 class DlgGenerateIndex {
 public:
     static constexpr int32_t kTextProcessingIndex = 0x604AA;
+    static constexpr int32_t kErrPageRangeFormat = 0x60709;
 
     // One row of the level grid.
     struct Level {
@@ -41,8 +43,8 @@ public:
     ZTWString m_enumeratorSeparator{u", "};
     ZTWString m_rangeSeparator{u"-"};
     std::vector<Level> m_levels;
-    // Inclusive page ranges; none keeps every page.
-    std::vector<std::pair<int32_t, int32_t>> m_ranges;
+    // Inclusive page ranges by their first page; none keeps every page.
+    std::map<int32_t, int32_t> m_ranges;
     bool m_filter = false;
     ZTWString m_givenPrefix, m_givenPostfix;
     int32_t m_variant = 0;    // the catalogue variant placements are read in
@@ -69,6 +71,19 @@ public:
     // The index of the collected top-level catchwords; a single blank when it has no line.
     [[nodiscard]] int32_t GenerateIndexText(IxStory &out) const;
 
+    // "1-5, 12 - 22 ,30" into the ranges; a number with anything but digits gives 0x60709 and
+    // leaves the ranges empty.
+    [[nodiscard]] int32_t ParsePageRanges(const ZTWString &text);
+    // The catchwords with a page inside the ranges, each once; none without ranges.
+    [[nodiscard]] int32_t FilterByPageRanges();
+    const ZTKeyArr &GetCatchwordsInRanges() const { return m_inRanges; }
+    // The levels below the start: for 0 the height of the whole index, for a catchword 1 for
+    // itself and the height of its subtree.
+    int32_t CountLevels(int32_t start) const;
+    // The collected top-level catchwords in the alphabet's order, a heading "<x>" (key 0) before
+    // each run of equal initials.
+    [[nodiscard]] int32_t FillStartList(LBArray2 &list) const;
+
     const ZTObjArr &GetCollectedRows() const { return m_rows; }
     int32_t GetSortInGroup() const { return m_sortInGroup; }
 
@@ -89,6 +104,7 @@ private:
     DataModelFactory *m_factory;
     ZTObjArr m_rows;
     ZTKeyArr m_refCatchwords, m_refPages;
+    ZTKeyArr m_inRanges;
     LBArray2 m_prefixes, m_postfixes;
     ZTObjArr m_paginations;
     LBArray2 m_sortTable;

@@ -4,6 +4,7 @@
 // headings, the blank of an empty index and the cancel of the progress display.
 #include "modules/documents/catchwords/DlgGenerateIndex.h"
 
+#include "base/core/container/LBArray2.h"
 #include "base/core/object/ZTNotify.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxStory.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -185,6 +188,61 @@ TEST_F(DlgGenerateIndexTest, CancellingTheProgressEndsTheLoad) {
     EXPECT_EQ(progress.values[1], 100 / 6) << "the second of six top catchwords";
     EXPECT_EQ(progress.hidden, 1);
     EXPECT_EQ(progress.shown, 1);
+}
+
+// The page-range text: blanks around the parts go, a part without its second number is one page,
+// a later range of the same first page replaces the earlier, and a letter refuses the whole text.
+TEST_F(DlgGenerateIndexTest, PageRangeTextsAreReadOrRefused) {
+    DlgGenerateIndex &index = *made;
+    struct Case {
+        const char16_t *text;
+        int32_t result;
+        std::map<int32_t, int32_t> ranges;
+    };
+    for (const Case &c : std::vector<Case>{{u"1-5, 12 - 22 ,30", 0, {{1, 5}, {12, 22}, {30, 30}}},
+                                           {u"", 0, {}},
+                                           {u"7, 7-9,", 0, {{7, 9}}},
+                                           {u"1-a", 0x60709, {}},
+                                           {u"3, 4x", 0x60709, {}}}) {
+        index.m_ranges = {{99, 99}};
+        EXPECT_EQ(index.ParsePageRanges(ZTWString(c.text)), c.result) << psys::Utf16ToUtf8(c.text);
+        EXPECT_EQ(index.m_ranges, c.ranges) << psys::Utf16ToUtf8(c.text);
+    }
+}
+
+// The start list heads each run of initials, the level count follows the collected tree, and the
+// ranges name the catchwords that have a page in them.
+TEST_F(DlgGenerateIndexTest, TheStartListLevelsAndCatchwordsInRangesFollowTheLoadedData) {
+    DlgGenerateIndex &index = *made;
+    ASSERT_EQ(Load(), 0) << log.All();
+    LBArray2 start;
+    ASSERT_EQ(index.FillStartList(start), 0);
+    std::vector<std::string> texts;
+    std::vector<int32_t> keys;
+    for (int32_t i = 0; i < start.GetCount(); ++i) {
+        const ZTWString &text = *start.GetTextAt(i);
+        texts.push_back(psys::Utf16ToUtf8(std::u16string(text.GetText(), size_t(text.GetLength()))));
+        keys.push_back(start.GetKeyAt(i));
+    }
+    ASSERT_EQ(texts.size(), 8u);
+    EXPECT_EQ((std::vector<std::string>{texts[0], texts[1], texts[2], texts[3], texts[6], texts[7]}),
+              (std::vector<std::string>{"<O>", "Obst", "<Ä>", "Ähre", "<B>", "Blatt"}));
+    EXPECT_EQ(keys[0], 0);
+    EXPECT_EQ(keys[1], kObst);
+    EXPECT_EQ(keys[6], 0);
+    EXPECT_EQ(index.CountLevels(0), 2);
+    EXPECT_EQ(index.CountLevels(kObst), 2);
+    EXPECT_EQ(index.CountLevels(kAehre), 1);
+
+    ASSERT_EQ(index.FilterByPageRanges(), 0);
+    EXPECT_EQ(index.GetCatchwordsInRanges().GetCount(), 0) << "no ranges, nothing filtered";
+    ASSERT_EQ(index.ParsePageRanges(ZTWString(u"1-4, 30")), 0);
+    ASSERT_EQ(index.FilterByPageRanges(), 0);
+    std::vector<int32_t> inRanges;
+    for (int32_t i = 0; i < index.GetCatchwordsInRanges().GetCount(); ++i)
+        inRanges.push_back(index.GetCatchwordsInRanges().GetAt(i));
+    std::sort(inRanges.begin(), inRanges.end());
+    EXPECT_EQ(inRanges, (std::vector<int32_t>{kAehre, kApfel, kKern}));
 }
 
 } // namespace dlg_generate_index_test
