@@ -10,6 +10,9 @@
 #include "datamodel/inxAssData.h"
 #include "datamodel/pavData.h"
 #include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxStoryUtils.h"
 #include "managers/objects/AlphabetCollation.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientCwoMgr.h"
@@ -361,17 +364,46 @@ int32_t DlgGenerateIndex::GenerateLetterLevel(IxStory &out, int32_t level, const
 }
 
 int32_t DlgGenerateIndex::GenerateIndexText(IxStory &out) const {
-    ZTKeyArr top;
+    ZTKeyArr first, parents;
     for (int32_t i = 0; i < m_rows.GetCount(); ++i) {
         const auto &row = static_cast<const cwoData &>(*m_rows.GetAt(i));
-        if (row.cwocwokeyi == 0)
-            if (const int32_t rc = top.Add(row.cwokeyi))
+        if (row.cwocwokeyi != 0)
+            continue;
+        bool chosen = true;
+        if (m_topSeparately && m_startKey != 0) {
+            chosen = row.cwokeyi == m_startKey;
+        } else if (m_topSeparately && m_startText.GetLength() >= 2) {
+            // A letter heading "<x>": the top catchwords of that initial, with a page in the
+            // ranges when ranges are given.
+            const ZTWString letter = m_startText.Mid(1, m_startText.GetLength() - 2);
+            chosen = CompareByAlphabet(dgi::Initial(row.cwobezc), letter, m_sortTable, m_sortInGroup) == 0 &&
+                     (m_ranges.empty() || m_inRanges.Find(row.cwokeyi) >= 0);
+        }
+        if (chosen)
+            if (const int32_t rc = (m_ignoreFirstLevel ? parents : first).Add(row.cwokeyi))
                 return rc;
     }
     bool emitted = false, none = false;
-    if (const int32_t rc = GenerateLevel(out, 0, top, ZTKeyArr(), emitted, none))
+    if (const int32_t rc = GenerateLevel(out, 0, first, parents, emitted, none))
         return rc;
     return out.GetLength() == 0 ? out.AppendText(ZTWString(u" ")) : 0;
+}
+
+int32_t DlgGenerateIndex::Generate(const IxUIDRef &frame) const {
+    if (frame.IsNull())
+        return 0;
+    IxUIDRef story;
+    int32_t start = 0, end = 0, length = 0;
+    if (const int32_t rc = IxTextUtils::GetStoryOfFrame(frame, story, start, end, length))
+        return rc;
+    int32_t deleted = 0;
+    if (end > start)
+        if (const int32_t rc = IxTextUtils::DeleteText(story, 0, end - start, &deleted))
+            return rc;
+    IxStory text(1);
+    if (const int32_t rc = GenerateIndexText(text))
+        return rc;
+    return IxStoryUtils::PutStoryRange(text, story, 0);
 }
 
 // ---- the dialog's choices --------------------------------------------------------------------

@@ -21,6 +21,7 @@
 
 class DataModelFactory;
 class IxStory;
+class IxUIDRef;
 class ZTNotify;
 class inxAssData;
 
@@ -51,6 +52,12 @@ public:
     int32_t m_pagination = 0; // the pagination variant
     ZTWString m_sortOrder;    // the variant type's alphabet
     ZTNotify *m_progress = nullptr;
+    // "Top level seperately" with the chosen start entry (its key, 0 for a letter heading, and its
+    // text), and "Ignore first level".
+    bool m_topSeparately = false;
+    int32_t m_startKey = 0;
+    ZTWString m_startText;
+    bool m_ignoreFirstLevel = false;
 
     // Replaces the loaded data: the catchwords with placements in their subtree, in pre-order,
     // and their page references; 0x100002 when the user cancels.
@@ -68,8 +75,10 @@ public:
     [[nodiscard]] int32_t GenerateLetterLevel(IxStory &out, int32_t level, const ZTKeyArr &numbers,
                                               const ZTKeyArr &parents, bool &emitted, const ZTWString &style,
                                               const ZTWString &pseudoStyle) const;
-    // The index of the collected top-level catchwords; a single blank when it has no line.
+    // The index from the chosen first level; a single blank when it has no line.
     [[nodiscard]] int32_t GenerateIndexText(IxStory &out) const;
+    // Replaces the text of the frame by the index; nothing without a frame.
+    [[nodiscard]] int32_t Generate(const IxUIDRef &frame) const;
 
     // "1-5, 12 - 22 ,30" into the ranges; a number with anything but digits gives 0x60709 and
     // leaves the ranges empty.

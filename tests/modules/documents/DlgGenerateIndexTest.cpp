@@ -245,4 +245,33 @@ TEST_F(DlgGenerateIndexTest, TheStartListLevelsAndCatchwordsInRangesFollowTheLoa
     EXPECT_EQ(inRanges, (std::vector<int32_t>{kAehre, kApfel, kKern}));
 }
 
+// "Top level seperately" starts at the chosen catchword, or at the top catchwords of a chosen
+// letter heading; "Ignore first level" starts one level lower, in the first level's style.
+TEST_F(DlgGenerateIndexTest, TheChosenStartEntryAndIgnoringTheFirstLevelChooseWhereTheIndexStarts) {
+    DlgGenerateIndex &index = *made;
+    ASSERT_EQ(Load(), 0) << log.All();
+    const auto generated = [&]() {
+        IxStory story(1);
+        EXPECT_EQ(index.GenerateIndexText(story), 0);
+        return Text(story);
+    };
+    index.m_topSeparately = true;
+    index.m_startKey = kObst;
+    EXPECT_EQ(generated(), "Obst\rKern\t30\r");
+    index.m_ignoreFirstLevel = true;
+    EXPECT_EQ(generated(), "Kern\t30\r");
+    IxStory story(1);
+    ASSERT_EQ(index.GenerateIndexText(story), 0);
+    EXPECT_EQ(Styles(story), (std::vector<std::string>{"Index 1"}));
+
+    index.m_ignoreFirstLevel = false;
+    index.m_startKey = 0;
+    index.m_startText = ZTWString(u"<a>");
+    const std::string text = generated();
+    EXPECT_EQ(text.rfind("Ähre\t3-5, 7, 9\r", 0), 0u) << text;
+    EXPECT_NE(text.find("pfel\t4, 12, 20\r"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Obst"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Blatt"), std::string::npos) << text;
+}
+
 } // namespace dlg_generate_index_test
