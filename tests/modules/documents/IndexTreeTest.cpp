@@ -3,6 +3,8 @@
 // the configured levels, the alphabet's order, the children flags and the depth of a node.
 #include "modules/documents/catchwords/IndexTree.h"
 
+#include "modules/documents/catchwords/IndexData2.h"
+
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/RootKeyObj.h"
 #include "base/core/list/ZTObjGroup.h"
@@ -159,6 +161,43 @@ TEST_F(IndexTreeSettingsTest, TheSettingsChooseTheGroupedLevelsAndTheOrderInside
     ASSERT_NE(apfel, nullptr);
     EXPECT_EQ(Names(*apfel), (std::vector<std::string>{"K", "B"}));
     EXPECT_EQ(loader->GetDepth(cwoKeyObj(kApfel, kGerman)), 1);
+}
+
+// The list under the tree: the number, then the name of each variant type's row in a column of
+// that type (by name), empty where the catchword has no row; new keys, new rows.
+TEST_F(IndexTreeTest, TheDetailListShowsTheNamesOfEveryVariantType) {
+    IndexData2 list(app.get());
+    ZTKeyArr keys;
+    for (const int32_t key : {kApfel, kAehre})
+        ASSERT_EQ(keys.Add(key), 0);
+    ASSERT_EQ(list.Load(kType, 0, keys), 0) << log.All();
+    EXPECT_EQ(list.GetName(), ZTString("IndexData"));
+    std::vector<std::string> titles;
+    for (int32_t i = 0; i < list.GetColumnCount(); ++i) {
+        const ZTWString title = list.GetColumnTitle(list.GetColumnIdAt(i));
+        titles.push_back(psys::Utf16ToUtf8(std::u16string(title.GetText(), size_t(title.GetLength()))));
+    }
+    ASSERT_EQ(titles.size(), 3u);
+    EXPECT_EQ(list.GetColumnIdAt(1), kGerman + 1);
+    EXPECT_EQ(list.GetColumnIdAt(2), kPlain + 1);
+    EXPECT_EQ((std::vector<std::string>{titles[1], titles[2]}), (std::vector<std::string>{"German", "Plain"}));
+    const auto cell = [&](int32_t column, int32_t row) {
+        const ZTWString text = list.GetCellText(column, row);
+        return psys::Utf16ToUtf8(std::u16string(text.GetText(), size_t(text.GetLength())));
+    };
+    ASSERT_EQ(list.GetRowCount(), 2);
+    EXPECT_EQ(cell(IndexData2::kIdColumn, kApfel), std::to_string(kApfel));
+    EXPECT_EQ(cell(kGerman + 1, kApfel), "apfel");
+    EXPECT_EQ(cell(kPlain + 1, kApfel), "Apple");
+    EXPECT_EQ(cell(kGerman + 1, kAehre), "Ähre");
+    EXPECT_EQ(cell(kPlain + 1, kAehre), "") << "no plain row";
+
+    ZTKeyArr other;
+    ASSERT_EQ(other.Add(kKern), 0);
+    ASSERT_EQ(list.Reload(other), 0);
+    ASSERT_EQ(list.GetRowCount(), 1);
+    EXPECT_EQ(list.GetRowKey(0), kKern);
+    EXPECT_EQ(cell(kPlain + 1, kKern), "Core");
 }
 
 } // namespace index_tree_test
