@@ -3,8 +3,10 @@
 // the configured levels, the alphabet's order, the children flags and the depth of a node.
 #include "modules/documents/catchwords/IndexTree.h"
 
+#include "modules/documents/catchwords/EditIndexListData.h"
 #include "modules/documents/catchwords/IndexData2.h"
 
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
 #include "base/core/list/RootKeyObj.h"
 #include "base/core/list/ZTObjGroup.h"
@@ -198,6 +200,61 @@ TEST_F(IndexTreeTest, TheDetailListShowsTheNamesOfEveryVariantType) {
     ASSERT_EQ(list.GetRowCount(), 1);
     EXPECT_EQ(list.GetRowKey(0), kKern);
     EXPECT_EQ(cell(kPlain + 1, kKern), "Core");
+}
+
+// The edit dialog's grid: a new catchword's rows of both variant types; a name typed into one row
+// fills the empty other with "-", in all-variants mode every row takes it, and switching the mode
+// on copies the first row's name to all.
+TEST_F(IndexTreeTest, TheEditGridFillsEmptyNamesAndCopiesInAllVariantsMode) {
+    EditIndexListData grid(app.get());
+    ASSERT_EQ(grid.SetupColumns(), 0);
+    ZTObjArr rows;
+    for (const int32_t kvt : {kGerman, kPlain}) {
+        cwoData row;
+        row.cwokvtkeyi = kvt;
+        row.cwoktykeyi = kType;
+        ASSERT_EQ(rows.Add(row), 0);
+    }
+    ASSERT_EQ(grid.Fill(rows), 0) << log.All();
+    const auto cell = [&](int32_t column, int32_t row) {
+        const ZTWString text = grid.GetCellText(column, row);
+        return psys::Utf16ToUtf8(std::u16string(text.GetText(), size_t(text.GetLength())));
+    };
+    const auto names = [&]() {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < grid.GetRows().GetCount(); ++i) {
+            const ZTWString &name = static_cast<const cwoData *>(grid.GetRows().GetAt(i))->cwobezc;
+            out.push_back(psys::Utf16ToUtf8(std::u16string(name.GetText(), size_t(name.GetLength()))));
+            EXPECT_EQ(cell(EditIndexListData::kNameColumn, i), out.back()) << "the cell shows the row's name";
+        }
+        return out;
+    };
+    ASSERT_EQ(grid.GetRowCount(), 2);
+    EXPECT_EQ(cell(EditIndexListData::kTypeColumn, 0), "German");
+    EXPECT_EQ(cell(EditIndexListData::kTypeColumn, 1), "Plain");
+    int32_t flags = 0, limit = 0;
+    EXPECT_EQ(grid.GetCellEditor(EditIndexListData::kNameColumn, 0, flags, limit), MCInplData2::kTextField);
+    EXPECT_EQ(limit, 80);
+
+    EXPECT_EQ(grid.SetCellText(EditIndexListData::kNameColumn, 0, ZTWString(u"Birne")), 0);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Birne", "-"}));
+    EXPECT_EQ(grid.SetCellText(EditIndexListData::kNameColumn, 1, ZTWString(u"Pear")), 0);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Birne", "Pear"}));
+    EXPECT_EQ(grid.SetCellText(EditIndexListData::kTypeColumn, 1, ZTWString(u"Other")), 0);
+    EXPECT_EQ(cell(EditIndexListData::kTypeColumn, 1), "Plain") << "the type's name is not edited";
+
+    ASSERT_EQ(grid.SetAllVariants(1), 0);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Birne", "Birne"}));
+    EXPECT_EQ(grid.SetCellText(EditIndexListData::kNameColumn, 1, ZTWString(u"Quitte")), 0);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Quitte", "Quitte"}));
+
+    // A variant type that cannot be read leaves the grid empty.
+    cwoData lost;
+    lost.cwokvtkeyi = 12899;
+    ASSERT_EQ(rows.Add(lost), 0);
+    EXPECT_NE(grid.Fill(rows), 0);
+    EXPECT_EQ(grid.GetRowCount(), 0);
+    EXPECT_EQ(grid.GetRows().GetCount(), 0);
 }
 
 } // namespace index_tree_test
