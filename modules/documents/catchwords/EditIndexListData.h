@@ -25,7 +25,7 @@ public:
     // Row i of the grid shows rows[i]; the first error empties the grid again.
     [[nodiscard]] int32_t Fill(const ZTObjArr &rows);
     // A name typed into the name column.
-    int32_t SetCellText(int32_t columnId, int32_t rowKey, const ZTWString &text) override;
+    [[nodiscard]] int32_t SetCellText(int32_t columnId, int32_t rowKey, const ZTWString &text) override;
     // Switched on, every row takes the name of the first selected row (row 0 without one).
     [[nodiscard]] int32_t SetAllVariants(int32_t flag);
 
