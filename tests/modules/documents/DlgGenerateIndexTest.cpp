@@ -9,6 +9,14 @@
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxStory.h"
 #include "platform/sys/Utf8.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "tests/host/document/storage/StorageHost.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -272,6 +280,31 @@ TEST_F(DlgGenerateIndexTest, TheChosenStartEntryAndIgnoringTheFirstLevelChooseWh
     EXPECT_NE(text.find("pfel\t4, 12, 20\r"), std::string::npos) << text;
     EXPECT_EQ(text.find("Obst"), std::string::npos) << text;
     EXPECT_EQ(text.find("Blatt"), std::string::npos) << text;
+}
+
+// Written into a frame of a host document: the frame's old text goes, the index comes in its
+// place with the levels' paragraph styles.
+class DlgGenerateIndexFrameTest : public DlgGenerateIndexTest {
+protected:
+    storagetest::StorageHost host;
+    testsupport::ScopedSlot<IxTextUtilsHost> textUtils{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storyFacade{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+};
+
+TEST_F(DlgGenerateIndexFrameTest, TheIndexReplacesTheFramesText) {
+    IDataBase *doc = host.driver.NewDocument("index");
+    ASSERT_NE(doc, nullptr);
+    const UID frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc, 0), PMRect(0, 0, 300, 400));
+    const UID story = host.driver.StoryOf(doc, frame);
+    ASSERT_TRUE(host.driver.SetStoryText(doc, story, u"last year's index"));
+    ASSERT_EQ(Load(), 0) << log.All();
+    ASSERT_EQ(made->Generate(storagetest::StorageHost::Handle(doc, frame)), 0);
+    const std::string written = psys::Utf16ToUtf8(host.driver.StoryText(doc, story));
+    EXPECT_EQ(written.find("last year"), std::string::npos) << written;
+    EXPECT_EQ(written.rfind("Obst\rKern\t30\r", 0), 0u) << written;
+    EXPECT_NE(written.find("Blatt\tS.102*"), std::string::npos) << written;
+    EXPECT_EQ(made->Generate(IxUIDRef()), 0) << "no frame, nothing to do";
 }
 
 } // namespace dlg_generate_index_test
