@@ -26,6 +26,8 @@
 #include "modules/automationui/AutomatJobViews.h"
 // The element list palette.
 #include "modules/elementlists/ElementListViews.h"
+// The element and article data module's dialogs.
+#include "modules/elementdata/ElementDataViews.h"
 // The raster palettes.
 #include "modules/raster/palettes/RasterPaletteViews.h"
 #include "modules/raster/editors/RasterEditorViews.h"
@@ -46,7 +48,8 @@ const char *PlugInViewResources() {
                                  StrikeViewResources(), RasterPaletteViewResources(),
                                  RasterEditorViewResources(), GridViewResources(),
                                  RkpPageViewResources(), DocSynchStatsViewResources(),
-                                 DocSynchDialogViewResources(), EditIndexDialogViewResources()}) {
+                                 DocSynchDialogViewResources(), ElementDataViewResources(),
+                                 EditIndexDialogViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -25,6 +25,7 @@ class ZTWString;
 class komData;
 class komKeyObj;
 class proKeyObj;
+class rafKeyObj;
 
 class IModComp {
 public:
@@ -112,6 +113,13 @@ public:
     // Nothing and 0 without a document.
     [[nodiscard]] virtual int32_t PlaceElement(const IxUIDRef &target, Document *document, const proKeyObj &element,
                                                int32_t updateTables, int32_t placedOnly, int32_t keepInPage) = 0;
+    // The element laid out again by an element layout: asked whether the other project variants
+    // take it too (several catalogue documents, a variant document), the element unplaced, its
+    // components recorded as no longer placed, a modified document saved, then the layout applied
+    // (with area, the element first moved to its top-left). The first failure; what ran stays done.
+    [[nodiscard]] virtual int32_t ApplyElementLayout(const IxUIDRef &target, Document &document,
+                                                     const proKeyObj &element, const rafKeyObj &layout,
+                                                     const ZTRealRect *area) = 0;
 
     // --- placement; keys are ZTObjArr of komKeyObj, positions in points ---
     // The layout object to place for the component; out is assigned only on success. textPlacement

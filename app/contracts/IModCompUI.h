@@ -88,4 +88,9 @@ public:
     virtual int32_t IsZOrderChecking() const = 0;
     // The keys of the component categories that Prelayout / StickerCategory names.
     virtual const ZTKeyArr &GetStickerCategories() const = 0;
+
+    // The page layouts assigned to the document's pages applied after the questions (all
+    // variants with the server's conflict check, all element layouts) and the save of a modified
+    // document; 0xA002D on a locked layer.
+    [[nodiscard]] virtual int32_t ApplyPageLayout(const IxUIDRef &target, Document &document) = 0;
 };

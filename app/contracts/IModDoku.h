@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class DocParam;
+class ZTObjArr;
 class IxUIDRef;
 class IxUIDRefList;
 class ZTWPath;
@@ -49,6 +50,19 @@ public:
     // 1 while the variant file's last upload did not reach the file server, else 0.
     virtual int32_t IsUploadPending(int32_t file) const {
         (void)file;
+        return 0;
+    }
+    // 1 as soon as a variant file of one of the documents (dokKeyObj) is locked; a read error goes
+    // to error (when given) with 0.
+    [[nodiscard]] virtual int32_t AnyVariantFileLocked(const ZTObjArr &documents, int32_t *error) {
+        (void)documents;
+        if (error)
+            *error = 0;
+        return 0;
+    }
+    // The server's compression of the documents (dokKeyObj); 0 or a result code.
+    [[nodiscard]] virtual int32_t CompressDocuments(const ZTObjArr &documents) {
+        (void)documents;
         return 0;
     }
     // 1 when an open database document is of the document (any catalogue variant), else 0.

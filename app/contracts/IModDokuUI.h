@@ -49,4 +49,12 @@ public:
     [[nodiscard]] virtual int32_t AutoPlaceComponents(const IxUIDRef &document) = 0;
     // 1: the document check runs before the user closes a database document.
     virtual int32_t GetCheckBeforeClose() const = 0;
+    // The configured number of pages (Autopopulation / AutopopulationAddPages) added after the
+    // front database document's last page for the automatic population; ok 0 when not all of
+    // them could be added because the next document of the catalogue starts within them. Without
+    // an implementation nothing is added and ok is 0. 0 or an error code.
+    [[nodiscard]] virtual int32_t AddAutopopulationPages(int32_t &ok) {
+        ok = 0;
+        return 0;
+    }
 };

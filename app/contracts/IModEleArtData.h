@@ -1,10 +1,34 @@
-// The contract of ModEleArtData: what other subsystems call on it. Nothing is listed yet; its
-// callers' operations come with the module.
+// The contract of ModEleArtData: what other subsystems call on it. Every operation takes the host
+// document and works on the database that serves it; 0 or a result code.
 #pragma once
 
+#include "base/core/string/ZTWString.h"
+
 #include <cstdint>
+
+class IxUIDRef;
+class ZTObjArr;
+class artKeyObj;
 
 class IModEleArtData {
 public:
     virtual ~IModEleArtData() = default;
+
+    // What goes between several values chosen for one database field in the property lists.
+    virtual ZTWString GetDbItemSeparator() const = 0;
+    // Hands the user's display settings to the list palettes; 0.
+    [[nodiscard]] virtual int32_t ApplyDisplaySettings() = 0;
+
+    // Element rows (proData) edited elsewhere, stored in order; a null document or no row is 0.
+    [[nodiscard]] virtual int32_t SaveElementRows(const IxUIDRef &document, const ZTObjArr &rows) = 0;
+    // Article (artData), price (prsData), attribute (aflData) and property (pflData) rows.
+    [[nodiscard]] virtual int32_t SaveArticleRows(const IxUIDRef &document, const ZTObjArr &rows) = 0;
+    [[nodiscard]] virtual int32_t SavePriceRows(const IxUIDRef &document, const ZTObjArr &rows) = 0;
+    [[nodiscard]] virtual int32_t SaveAttributeRows(const IxUIDRef &document, const ZTObjArr &rows) = 0;
+    [[nodiscard]] virtual int32_t SavePropertyRows(const IxUIDRef &document, const ZTObjArr &rows) = 0;
+    // Field types the user chooses added to the article as attributes.
+    [[nodiscard]] virtual int32_t AddAttributes(const IxUIDRef &document, const artKeyObj &article) = 0;
+    // The article's attributes of the given keys (aflKeyObj) removed.
+    [[nodiscard]] virtual int32_t DeleteAttributes(const IxUIDRef &document, const artKeyObj &article,
+                                                   const ZTObjArr &keys) = 0;
 };

@@ -14,6 +14,7 @@
 class ConfigW;
 class Document;
 class proKeyObj;
+class rafKeyObj;
 class IxCommand;
 class IxLayObj;
 class IxUIDRefList;
@@ -104,6 +105,13 @@ struct CompCommandMakers {
     // Places the element's placeable components and records the element placed.
     IxCommand *(*placeElem)(VeskLayoutAppImpl *app, Document &document, const proKeyObj &element,
                             const PlaceElemFields &fields);
+    // Takes the element's components out of the document and records the element unplaced.
+    IxCommand *(*unplaceElem)(VeskLayoutAppImpl *app, Document &document, const proKeyObj &element);
+    // The element laid out by the element layout, then its components laid out again; with a
+    // position (not owned) the element moves there first. Under the progress given (not owned).
+    IxCommand *(*applyElementLayout)(VeskLayoutAppImpl *app, Document &document, const proKeyObj &element,
+                                     const rafKeyObj &layout, int32_t applyGlobal, const ZTRealPoint *position,
+                                     ZTNotify *progress);
 };
 
 extern ZTHookSlot<CompCommandMakers> CompCommandMakersSlot;

@@ -21,6 +21,10 @@
 // The placement of an element.
 #include "modules/compcmds/CmdPlaceElem.h"
 #include "modules/compcmds/CmdUpdateComps.h"
+// An element laid out by an element layout.
+#include "datamodel/rafData.h"
+#include "modules/compcmds/CmdApplyElementLayout.h"
+#include "modules/compcmds/CmdUnplaceElem.h"
 
 #include <new>
 
@@ -200,6 +204,33 @@ IxCommand *UpdateComps(VeskLayoutAppImpl *app, Document &document, const ZTObjAr
     return command;
 }
 
+IxCommand *UnplaceElem(VeskLayoutAppImpl *app, Document &document, const proKeyObj &element) {
+    auto *command = new (std::nothrow) CmdUnplaceElem(app);
+    if (!command)
+        return nullptr;
+    command->SetDocument(&document);
+    command->SetElement(element);
+    return command;
+}
+
+IxCommand *ApplyElementLayout(VeskLayoutAppImpl *app, Document &document, const proKeyObj &element,
+                              const rafKeyObj &layout, int32_t applyGlobal, const ZTRealPoint *position,
+                              ZTNotify *progress) {
+    auto *command = new (std::nothrow) CmdApplyElementLayout(app);
+    if (!command)
+        return nullptr;
+    command->SetDocument(&document);
+    command->SetElement(element);
+    command->SetLayout(layout);
+    command->SetApplyGlobal(applyGlobal);
+    command->SetProgress(progress);
+    // The overflow the first pass leaves is resolved, and the layout applied again over it.
+    command->SetResolveOverflow(1);
+    if (position)
+        command->SetPosition(*position);
+    return command;
+}
+
 } // namespace component_command_makers
 
 CompCommandMakers ComponentCommandMakers() {
@@ -217,5 +248,7 @@ CompCommandMakers ComponentCommandMakers() {
     makers.applyPageLayout = component_command_makers::ApplyPageLayout;
     makers.placeElem = component_command_makers::PlaceElem;
     makers.updateComps = component_command_makers::UpdateComps;
+    makers.unplaceElem = component_command_makers::UnplaceElem;
+    makers.applyElementLayout = component_command_makers::ApplyElementLayout;
     return makers;
 }

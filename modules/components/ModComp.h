@@ -71,6 +71,9 @@ public:
     [[nodiscard]] int32_t UpdateAllComponents(const IxUIDRef &target, Document &document, int32_t anyVariant) override;
     [[nodiscard]] int32_t PlaceElement(const IxUIDRef &target, Document *document, const proKeyObj &element,
                                        int32_t updateTables, int32_t placedOnly, int32_t keepInPage) override;
+    // 0x70019 while the unplace or apply command cannot be made (ModCompElementLayout.cpp).
+    [[nodiscard]] int32_t ApplyElementLayout(const IxUIDRef &target, Document &document, const proKeyObj &element,
+                                             const rafKeyObj &layout, const ZTRealRect *area) override;
     // 0x70019 while the update command cannot be made.
     [[nodiscard]] int32_t UpdateElementComponents(const IxUIDRef &target, Document &document, const proKeyObj &element,
                                                   int32_t assetFilter, int32_t noOrderCheck, int32_t *count) override;

@@ -192,7 +192,10 @@ int32_t ModComp::PlaceOne(const IxUIDRef &target, Document &document, const komK
     PutCompFields fields;
     fields.document = &document;
     fields.component = key;
-    fields.layout = &layout;
+    // An asset without a stored layout gets its picture box from the command, which limits it to
+    // the settings' largest box size, fits the image by the component's action and records the
+    // first placement; the image-sized box made here would pass all of that by.
+    fields.layout = pictureBox ? nullptr : &layout;
     fields.ini = GetApp() ? GetApp()->GetConfig() : nullptr;
     if (position) {
         fields.positionGiven = 1;

@@ -1,7 +1,24 @@
 // The drops that make new components: component templates, images and logo variants.
 #include "modules/compui/ModCompDocDragReceiver.h"
+#include "app/core/VeskLayoutAppImpl.h"
 
+#include "app/contracts/IModComp.h"
 #include "app/contracts/IModContext.h"
+#include "app/contracts/IModRaster.h"
+#include "app/core/CompCommandSeam.h"
+#include "app/core/ModCompPtr.h"
+#include "app/core/ModRasterPtr.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "datamodel/komData.h"
+#include "datamodel/rafData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxCommand.h"
+#include "managers/objects/ComponentAssignment.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/ElementRightsMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/KeyArrMessage.h"
 #include "app/core/KeyMessage.h"
@@ -190,4 +207,118 @@ int32_t ModCompDocDragReceiver::DropLogoVariant(const ZTRealPoint &point, IxStor
     context->GetSingleProduct(element);
     const ZTRealPoint at(point.x - bounds.Width() / 2, point.y - bounds.Height() / 2);
     return m_module.PutLogoVariantIntoDoc(target, document, element, lvaKeyObj(key, variantType), &at, 1);
+}
+
+namespace mod_comp_doc_drag_drops {
+
+// "If you assign a new element layout to an element, the currently placed components will be
+// unplaced in all variants. Do you want to proceed?"
+constexpr int32_t kTextLayoutUnplaces = 0x607CE;
+// The element's placement state above which it has placed components.
+constexpr int16_t kElementUnplacedState = 1;
+constexpr int16_t kAssignedTextKind = 1, kAssignedBoxKind = 4, kUnplacedState = 2;
+
+// The copies of the element's components in the project variants other than the element's.
+int32_t OtherVariantCopies(ClientComponentMgr &components, const proKeyObj &element, ZTObjArr &copies) {
+    ZTObjArr keys;
+    if (const int32_t rc = components.SelectElementComponents(proKeyObj(element.prokeyi, 0), keys))
+        return rc;
+    ZTKeyArr seen;
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        const int32_t number = static_cast<const komKeyObj &>(*keys.GetAt(i)).komkeyi;
+        if (seen.Find(number) >= 0)
+            continue;
+        if (const int32_t rc = seen.Add(number))
+            return rc;
+        ZTObjArr variants;
+        if (const int32_t rc = components.GetComponentVariants(number, variants))
+            return rc;
+        for (int32_t j = 0; j < variants.GetCount(); ++j) {
+            const auto &copy = static_cast<const komKeyObj &>(*variants.GetAt(j));
+            if (copy.komkavkeyi != 0 && copy.komkavkeyi != element.prokavkeyi)
+                if (const int32_t rc = copies.Add(copy))
+                    return rc;
+        }
+    }
+    return 0;
+}
+
+} // namespace mod_comp_doc_drag_drops
+
+const Element *ModCompDocDragReceiver::LayoutElement(const Document &document) const {
+    ModContextPtr context;
+    DataModelFactory *factory = m_module.Factory();
+    if (!context || !factory)
+        return nullptr;
+    ZTObjArr products;
+    context->GetProducts(products);
+    if (products.GetCount() != 1)
+        return nullptr;
+    const Element *element =
+        ClientElementMgr(factory).FindElement(static_cast<const proKeyObj &>(*products.GetAt(0)), 0);
+    if (!element || element->IsKindTwo())
+        return nullptr;
+    return ElementRightsMgr(factory).MayEditElement(document.GetDvfKey(), 0, nullptr) == 1 ? element : nullptr;
+}
+
+int32_t ModCompDocDragReceiver::ElementLayoutBounds(IxStorageReader &reader, int32_t &key, ZTRealRect &bounds) const {
+    bounds.SetZero();
+    KeyMessage message(kElementLayout);
+    if (const int32_t rc = reader.Read(message))
+        return rc;
+    key = message.m_key;
+    ModRasterPtr raster;
+    return raster ? raster->GetElementLayoutBounds(rafKeyObj(key), 0, bounds) : 0;
+}
+
+int32_t ModCompDocDragReceiver::DropElementLayout(const ZTRealPoint &point, IxStorageReader &reader,
+                                                  const IxUIDRef &target, Document &document) {
+    const Element *found = LayoutElement(document);
+    DataModelFactory *factory = m_module.Factory();
+    if (!found || !factory)
+        return 0;
+    const proKeyObj element = found->GetKey();
+    const int32_t previousLayout = found->GetData().prorafkeyi;
+    const int16_t placement = found->GetData().propfgs;
+    ClientComponentMgr components(factory);
+    KeyMessage message(kElementLayout);
+    if (const int32_t rc = reader.Read(message))
+        return rc;
+    if (message.m_key != previousLayout && placement > kElementUnplacedState) {
+        ZTObjArr own;
+        if (const int32_t rc = components.SelectElementComponents(proKeyObj(element.prokeyi, 0), own))
+            return rc;
+        if (own.GetCount() > 0 &&
+            IxModalAlert(GetTextById(kTextLayoutUnplaces), IxAlertYes | IxAlertNo, 1, IxAlertNo) != IxAlertYes)
+            return 0;
+    }
+    ModRasterPtr raster;
+    ModCompPtr comp;
+    if (!raster || !comp)
+        return 0;
+    const rafKeyObj layout(message.m_key);
+    ZTRealRect bounds;
+    if (const int32_t rc = raster->GetElementLayoutBounds(layout, 0, bounds))
+        return rc;
+    const CompCommandMakers &makers = CompCommandMakersSlot.Get();
+    IxCommand *unplace = makers.unplaceElem ? makers.unplaceElem(m_module.GetApp(), document, element) : nullptr;
+    if (const int32_t rc = unplace ? IxCmdUtils::ProcessCommand(target, unplace, 1) : ZTErr::ALLOCERR)
+        return rc;
+    ZTObjArr copies;
+    if (const int32_t rc = OtherVariantCopies(components, element, copies))
+        return rc;
+    for (int32_t i = 0; i < copies.GetCount(); ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*copies.GetAt(i));
+        LComponent *copy = components.FindComponent(key, 0);
+        if (!copy)
+            continue;
+        if (const int32_t rc = copy->SetDocument(0, kUnplacedState))
+            return rc;
+        if (copy->GetData().komtyps == kAssignedTextKind || copy->GetData().komtyps == kAssignedBoxKind)
+            if (ComponentAssignment *assignment = components.FindComponentAssignment(key, 0))
+                assignment->SetDeleted(1);
+    }
+    const double width = bounds.Width(), height = bounds.Height();
+    const ZTRealRect area(point.x - width / 2.0, point.y - height / 2.0, point.x + width / 2.0, point.y + height / 2.0);
+    return comp->ApplyElementLayout(target, document, element, layout, &area);
 }

@@ -60,12 +60,8 @@ int32_t ReadKeys(IxStorageReader &reader, ZTObjArr &keys) {
 bool IsTakenKind(int32_t kind) {
     using R = ModCompDocDragReceiver;
     return kind == R::kComponents || kind == R::kComponent || kind == R::kTextComponent || kind == R::kImage ||
-           kind == R::kImages ||
-           kind == R::kLogoVariant || kind == R::kTemplates;
+           kind == R::kImages || kind == R::kLogoVariant || kind == R::kTemplates || kind == R::kElementLayout;
 }
-
-// The modifier bits of Control.
-constexpr int16_t kControlKeys = 0x24;
 
 } // namespace mod_comp_doc_drag_receiver
 
@@ -91,10 +87,11 @@ int32_t ModCompDocDragReceiver::MayDrop(int32_t kind, const Document &document, 
     case kComponent:
     case kImage:
     case kImages:
+    case kElementLayout:
         return current && layout ? 1 : 0;
     case kLogoVariant:
         // With Control held the logo goes in without an element.
-        return layout && (current || (IxUtils::GetModifierKeys() & kControlKeys) != 0) ? 1 : 0;
+        return layout && (current || (IxUtils::GetModifierKeys() & ModCompUI::kControlKeys) != 0) ? 1 : 0;
     case kTemplates:
         return layout || rights.MayModifyTextContent(key, nullptr) ? 1 : 0;
     default:
@@ -220,6 +217,10 @@ int32_t ModCompDocDragReceiver::CanDropAt(const ZTRealPoint &, IxStorageReader &
             return 0;
         break;
     }
+    case kElementLayout:
+        if (!LayoutElement(*document))
+            return 0;
+        break;
     default: {
         ZTObjArr boxes, texts;
         if (ReadComponents(reader, *document, boxes, texts) != 0 || (boxes.GetCount() == 0 && texts.GetCount() == 0))
@@ -257,6 +258,8 @@ int32_t ModCompDocDragReceiver::Drop(const ZTRealPoint &point, IxStorageReader &
         return DropLogoVariant(point, reader, target, *document);
     case kTemplates:
         return DropTemplates(point, reader, target, *document);
+    case kElementLayout:
+        return DropElementLayout(point, reader, target, *document);
     default:
         break;
     }
@@ -303,6 +306,14 @@ int32_t ModCompDocDragReceiver::GetDropSize(IxStorageReader &reader, ZTRealPoint
         if (ReadBoxTemplates(reader, keys, sizes) != 0 || keys.GetCount() == 0)
             return 0;
         size = CompDropPoints::StaggeredSize(sizes, StaggeredOffset());
+        return 1;
+    }
+    case kElementLayout: {
+        ZTRealRect bounds;
+        int32_t key = 0;
+        if (ElementLayoutBounds(reader, key, bounds) != 0)
+            return 0;
+        size = ZTRealPoint(bounds.Width(), bounds.Height());
         return 1;
     }
     default:

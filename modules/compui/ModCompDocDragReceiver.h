@@ -2,7 +2,8 @@
 // (storage type 3) or several (type 2) become page items through the components UI module,
 // centred on the drop point and keeping their stored arrangement. Images (5, 6) become asset
 // components, a logo variant (16) a logo component, component templates (27) new components
-// staggered around the drop point. A component for text (4), and the text components of a type 2
+// staggered around the drop point, an element layout (17) re-lays the current element around the
+// drop point. A component for text (4), and the text components of a type 2
 // drag without box components, go into the text frame under the mouse at its text offset.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 class Document;
+class Element;
 class IxUIDRef;
 class ModCompUI;
 class ZTObjArr;
@@ -28,6 +30,7 @@ public:
     static constexpr int32_t kImage = 5;
     static constexpr int32_t kImages = 6;
     static constexpr int32_t kLogoVariant = 16;
+    static constexpr int32_t kElementLayout = 17;
     static constexpr int32_t kTemplates = 27;
     // The corner an image or a component without stored layout is placed at, from the drop point.
     static constexpr double kImageShift = 50.0;
@@ -83,6 +86,15 @@ private:
                                      Document &document);
     [[nodiscard]] int32_t DropLogoVariant(const ZTRealPoint &point, IxStorageReader &reader, const IxUIDRef &target,
                                           Document &document);
+    // An element layout (ModCompDocDragDrops.cpp): the current element when it may take one (exactly
+    // one, not of kind 2, its variant file's element right); null otherwise.
+    [[nodiscard]] const Element *LayoutElement(const Document &document) const;
+    // The dropped layout's key and its bounds; the payload's or the raster module's code.
+    [[nodiscard]] int32_t ElementLayoutBounds(IxStorageReader &reader, int32_t &key, ZTRealRect &bounds) const;
+    // After the question when the element changes its layout with placed components, its other
+    // variants' copies recorded unplaced, then the layout applied centred on the point.
+    [[nodiscard]] int32_t DropElementLayout(const ZTRealPoint &point, IxStorageReader &reader, const IxUIDRef &target,
+                                            Document &document);
     // Components / PlaceStaggeredOffset: how far apart templates dropped together land.
     double StaggeredOffset() const;
     // The logo variant of a type 16 payload and its stored layout's bounds.

@@ -1,5 +1,6 @@
 #include "modules/compui/ModCompLayoutEventReceiverUI.h"
 
+#include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/object/ZTErrors.h"
 #include "host/values/records/SectionSlug.h"

@@ -26,6 +26,8 @@ class ZTWString;
 class ModCompUI : public ModVeskLayoutBase, public IModCompUI {
 public:
     static constexpr int32_t kModuleId = 1005;
+    // The modifier bits of Control (IxUtils::GetModifierKeys).
+    static constexpr int16_t kControlKeys = 0x24;
     // Question texts.
     static constexpr int32_t kTextPlaceInOtherVariants = 0x602DF;
     static constexpr int32_t kTextUnplaceInOtherVariants = 0x60784;
@@ -210,6 +212,20 @@ public:
     [[nodiscard]] int32_t EditImageCrops(const proKeyObj &element, const ZTObjArr &components);
     // The "No match report." question; goOn is 1 after Yes.
     [[nodiscard]] int32_t AskCloneMismatch(const Document &source, const ZTObjArr &mismatches, int32_t &goOn);
+    // The clone dialog over the database document, its copies brought into the open documents
+    // of the destination variants; only an error of showing it is returned (ModCompUICloning.cpp).
+    [[nodiscard]] int32_t ShowCloneDialog(Document &document);
+
+    // The element list's run (ModCompUIPlacementRun.cpp): the elements of toPlace laid out in
+    // order on the front document's pages after those of placed, each placed by its layout
+    // appended to placed; force takes free-layout elements through their layouts too. The first
+    // error ends the run and is shown.
+    [[nodiscard]] int32_t PlaceElementsByLayout(ZTKeyArr &placed, const ZTKeyArr &toPlace, int32_t force);
+    // Makes sure the front document has the page after the 1-based page, appending pages through
+    // the documents UI module; cancelled is set, after the alert, when it cannot.
+    [[nodiscard]] int32_t EnsureNextPage(int32_t page, int32_t &cancelled);
+    // The page layout applied to the front document (ModCompUIPageLayout.cpp).
+    [[nodiscard]] int32_t ApplyPageLayout(const IxUIDRef &target, Document &document) override;
 
 private:
     [[nodiscard]] int32_t AdaptComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components,

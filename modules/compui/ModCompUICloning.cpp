@@ -29,6 +29,7 @@
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/components/CompCloning.h"
 #include "modules/components/ModComp.h"
+#include "modules/components/dialogs/DlgCloneComponent.h"
 #include "modules/components/dialogs/DlgCropComponent.h"
 #include "modules/pictures/PictFunctions.h"
 #include "modules/pictures/ZTPict2.h"
@@ -148,6 +149,16 @@ int32_t ModCompUI::CloneComponents(const IxUIDRef &front, const dvfKeyObj &sourc
     mod_comp_ui_cloning::UiCloneCaller caller(*this, factory, app, progress, *request.source);
     ComponentCloner cloner(factory, progress);
     return cloner.CloneComponents(request, caller);
+}
+
+int32_t ModCompUI::ShowCloneDialog(Document &document) {
+    DataModelFactory *factory = Factory();
+    VeskLayoutAppImpl *app = GetApp();
+    ZTNotify *progress = app ? app->GetProgressNotifier() : nullptr;
+    mod_comp_ui_cloning::UiCloneCaller caller(*this, factory, app, progress, document);
+    DlgCloneComponent dialog(factory, &caller, progress);
+    dialog.document = &document;
+    return dialog.DoModal();
 }
 
 int32_t ModCompUI::AskCloneMismatch(const Document &source, const ZTObjArr &mismatches, int32_t &goOn) {

@@ -1,3 +1,4 @@
+#include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTString.h"
@@ -22,7 +23,6 @@
 namespace mod_comp_ui_variants {
 
 // Control held while starting an adaptation takes the content along (type 6).
-constexpr int16_t kControlKeys = 0x24;
 constexpr int16_t kContentAdaptType = 6;
 constexpr int16_t kAllOfDocument = 1;
 
@@ -82,7 +82,7 @@ int32_t ModCompUI::AdaptComponents(const IxUIDRef &target, Document &document, c
         flags = data->AdaptComponentFlag;
         type = data->AdaptComponentType;
     }
-    if (IxUtils::GetModifierKeys() & kControlKeys)
+    if (IxUtils::GetModifierKeys() & ModCompUI::kControlKeys)
         type = kContentAdaptType;
 
     ZTObjArr chosen;

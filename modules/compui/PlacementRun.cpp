@@ -156,8 +156,7 @@ int32_t MoveComponents(ElementLayoutRunSteps &steps, const std::vector<komData> 
     return 0;
 }
 
-int32_t ExtendElementPages(ElementLayoutRunSteps &steps, int32_t element, int32_t page, int32_t &first,
-                           int32_t &last) {
+int32_t ExtendElementPages(ElementLayoutRunSteps &steps, int32_t element, int32_t page, int32_t &first, int32_t &last) {
     first = std::min(first, page);
     last = std::max(last, page);
     return steps.SetElementPages(element, first, last);
@@ -191,11 +190,12 @@ int32_t PlaceElementFree(ElementLayoutRunSteps &steps, int32_t element, Position
     if (rc == 0)
         rc = MoveComponents(steps, kept, live.left - own.left, live.top + at.offset - own.top, firstDocumentPage,
                             at.page, first);
+    int32_t shown = 0;
     if (rc == 0)
         rc = steps.PlaceElement(element);
     if (rc == 0)
-        rc = steps.GetPlacedItemsBounds(at.page, element, placed);
-    if (rc == 0 && placed.bottom > live.bottom) {
+        rc = steps.GetPlacedItemsBounds(at.page, element, placed, shown);
+    if (rc == 0 && shown && placed.bottom > live.bottom) {
         rc = steps.RemoveComponents(element);
         if (rc == 0)
             rc = EnsureNextPage(steps, at);
@@ -212,9 +212,10 @@ int32_t PlaceElementFree(ElementLayoutRunSteps &steps, int32_t element, Position
         if (rc == 0)
             rc = steps.PlaceElement(element);
         if (rc == 0)
-            rc = steps.GetPlacedItemsBounds(at.page, element, placed);
+            rc = steps.GetPlacedItemsBounds(at.page, element, placed, shown);
     }
-    if (rc == 0)
+    // Nothing placed would otherwise send the next element above the live area.
+    if (rc == 0 && shown)
         at.offset = placed.bottom - live.top;
     return rc;
 }

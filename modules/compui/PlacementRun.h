@@ -63,8 +63,10 @@ public:
     [[nodiscard]] virtual int32_t SetComponent(const komData &row) = 0;
     [[nodiscard]] virtual int32_t PlaceElement(int32_t element) = 0;
     [[nodiscard]] virtual int32_t RemoveComponents(int32_t element) = 0;
-    // The bounds of the element's placed page items, in the page's coordinates.
-    [[nodiscard]] virtual int32_t GetPlacedItemsBounds(int32_t page, int32_t element, ZTRealRect &bounds) = 0;
+    // The bounds of the element's placed page items, in the page's coordinates; found 0 when none
+    // of its components is placed.
+    [[nodiscard]] virtual int32_t GetPlacedItemsBounds(int32_t page, int32_t element, ZTRealRect &bounds,
+                                                       int32_t &found) = 0;
     [[nodiscard]] virtual int32_t GetPageCount(int32_t &count) = 0;
     // ok 1 when pages were appended; present 0 without the documents UI module.
     [[nodiscard]] virtual int32_t AppendPages(int32_t &present, int32_t &ok) = 0;
@@ -117,7 +119,8 @@ struct Position {
 [[nodiscard]] int32_t EnsureNextPage(ElementLayoutRunSteps &steps, Position &at);
 
 // Places an element by its components' own arrangement below the offset; when it reaches below
-// the live area it is taken off and placed again at the top of the next page.
+// the live area it is taken off and placed again at the top of the next page. An element of
+// which nothing was placed leaves the offset where it was.
 [[nodiscard]] int32_t PlaceElementFree(ElementLayoutRunSteps &steps, int32_t element, Position &at);
 
 // A free element's component moved by (dx, dy) points onto the page numbered pageInElement

@@ -54,9 +54,9 @@ public:
     [[nodiscard]] int32_t FindDocumentWithElement(const proKeyObj &element, IxUIDRef *found) override;
     // 1 as soon as a variant file of one of the documents is locked; the first read error ends the
     // walk with 0 and goes to error (when given, first set to 0).
-    [[nodiscard]] int32_t AnyVariantFileLocked(const ZTObjArr &documents, int32_t *error);
+    [[nodiscard]] int32_t AnyVariantFileLocked(const ZTObjArr &documents, int32_t *error) override;
     // The server's compression of the documents, unless one of them has a locked variant file.
-    [[nodiscard]] int32_t CompressDocuments(const ZTObjArr &documents);
+    [[nodiscard]] int32_t CompressDocuments(const ZTObjArr &documents) override;
     // The first master spread of the document, or the first whose name begins with the master
     // pattern; the host's error code.
     [[nodiscard]] int32_t FindMasterSpread(const IxUIDRef &document, IxUIDRef &master) override;

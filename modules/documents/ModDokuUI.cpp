@@ -52,12 +52,15 @@
 #include "datamodel/katData.h"
 #include "datamodel/ktyData.h"
 #include "ix/window/IxPallete.h"
+#include "ix/core/IxNotify.h"
+#include "datamodel/dokData.h"
 #include "ix/window/IxWindowManager.h"
 #include "managers/objects/Catalog.h"
 
 #include <iterator>
 
 #include <new>
+#include <string>
 
 namespace mod_doku_ui {
 
@@ -266,7 +269,47 @@ ZTWPath RecoveredFile(DataModelFactory *factory, const DocParam &record) {
     return files.GetPath(key, kind, record._nVersion, record._nDokKey, record._nKavKey);
 }
 
+// A local copy is one file in the cache: an empty or relative path, or a folder, is refused, so
+// that a path gone wrong never takes a folder with it. Nothing there is no error.
+int32_t DeleteLocalFile(ZTWPath file) {
+    if (file.GetPartCount() == 0 || !(file.IsAbsolute() || file.HasVolume()))
+        return ZTErr::FILE_INVALID;
+    const int32_t kind = file.GetKind();
+    if (kind == ZTWPath::KIND_UNKNOWN)
+        return 0;
+    if (kind != ZTWPath::KIND_FILE)
+        return ZTErr::FILE_INVALID;
+    return file.Remove();
+}
+
+// The notice as the progress display takes it: 8-bit text, a character beyond it as '?'.
+ZTString EightBit(const ZTWString &text) {
+    std::string out;
+    for (int32_t i = 0; i < text.GetLength(); ++i) {
+        const char16_t c = text.GetAt(i);
+        out += c < 0x100 ? static_cast<char>(c) : '?';
+    }
+    return ZTString(out.c_str());
+}
+
 } // namespace mod_doku_ui
+
+int32_t ModDokuUI::DeleteLocalCopy(const ZTWPath &file) {
+    return DeleteLocalFile(file);
+}
+
+void ModDokuUI::ShowFailedOpen(int32_t rc, const char *what) {
+    VeskLayoutAppImpl *app = GetApp();
+    if (app && app->GetAutomationMode()) {
+        if (SubErrHand *log = SubErrHand::GetInstance()) {
+            ZTString line;
+            line.Format("%s not opened: 0x%X", what, static_cast<unsigned>(rc));
+            ZTDiscard(log->WriteLogA(line), "a log line that cannot be written is lost");
+        }
+    } else {
+        IxErrorAlert(rc);
+    }
+}
 
 int32_t ModDokuUI::DescribeRecovered(int32_t index, ZTWString &text, int32_t &drop) {
     VeskLayoutAppImpl *app = GetApp();
@@ -276,6 +319,11 @@ int32_t ModDokuUI::DescribeRecovered(int32_t index, ZTWString &text, int32_t &dr
         return ZTErr::FUNCTION_NOT_IMPLEMENTED;
     const DocParam &record = *m_recovered.At(index);
     const bool variantFile = IsVariantFileRecord(record);
+    // Neither file nor template: nothing to offer or to open.
+    if (!variantFile && record._nVgbKey == 0) {
+        drop = 1;
+        return 0;
+    }
     ZTWString lockUser;
     if (const int32_t rc = variantFile ? ClientDvfMgr(factory).LockHolder(dvfKeyObj(record._nDvfKey), lockUser)
                                        : ClientVgbMgr(factory).GetLockUser(vgbKeyObj(record._nVgbKey), lockUser)) {
@@ -318,9 +366,8 @@ void ModDokuUI::DiscardRecovered(int32_t index, int32_t deleteFile) {
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
     DocParam *record = m_recovered.At(index);
     if (deleteFile && factory) {
-        ZTWPath file = RecoveredFile(factory, *record);
-        if (file.Exists())
-            ZTDiscard(file.DeleteTree(), "a file left behind is overwritten by the next open");
+        ZTDiscard(DeleteLocalCopy(RecoveredFile(factory, *record)),
+                  "a file left behind is overwritten by the next open");
     }
     m_recovered.RemoveAt(index);
     delete record;
@@ -343,8 +390,10 @@ int32_t ModDokuUI::LoadRecoveredDocuments() {
             rc = choices.Add(text, i);
         ++i;
     }
-    if (rc != 0)
+    if (rc != 0) {
+        ShowFailedOpen(rc, "Recovered documents");
         return rc;
+    }
     ZTKeyArr chosen;
     if (choices.GetCount() > 0) {
         DlgSelect dialog(kRecoveredTitle);
@@ -352,8 +401,10 @@ int32_t ModDokuUI::LoadRecoveredDocuments() {
         // 12: several rows, at least one.
         if ((rc = dialog.Init(choices, &chosen, kRecoveredCaption, 12, ZTWString())) != 0)
             return rc;
+        // Cancel decides nothing: the local files hold unsaved work, so every record waits for
+        // the next login. Only the rows left out of an OK are discarded.
         if (dialog.DoModal() != 0 || dialog.GetResult() != dialog.GetOkButtonId())
-            chosen.FreeBlock();
+            return 0;
     }
     for (int32_t i = m_recovered.GetCount() - 1; i >= 0; --i)
         if (chosen.Find(i) < 0)
@@ -404,9 +455,37 @@ int32_t ModDokuUI::OpenRecoveredDocument() {
         if (rc == 0)
             rc = added;
     }
+    // Told before anything else starts; the records left wait for the next login.
+    if (rc != 0)
+        ShowFailedOpen(rc, "Recovered document");
     if (rc == 0 && m_recovered.GetCount() > 0)
         rc = IxMsgUtils::PostMessage(kMessageOpenRecovered, 0, ZTWString());
     return rc;
+}
+
+int32_t ModDokuUI::ReleaseRecovered(int32_t variantFile, int32_t templ, const ZTWPath &path, int32_t keep) {
+    for (int32_t i = 0; i < m_openedRecovered.GetCount();) {
+        DocParam *record = m_openedRecovered.At(i);
+        const bool match = variantFile != 0 ? record->_nDvfKey == variantFile
+                                            : record->_nDvfKey == 0 && record->_nVgbKey == templ;
+        if (!match) {
+            ++i;
+            continue;
+        }
+        if (!keep)
+            ZTDiscard(DeleteLocalCopy(path), "a file left behind is overwritten by the next open");
+        m_openedRecovered.RemoveAt(i);
+        delete record;
+    }
+    return 0;
+}
+
+int32_t ModDokuUI::ReleaseRecoveredVariantFile(const dvfKeyObj &file, const ZTWPath &path, int32_t keep) {
+    return file.dvfkeyi != 0 ? ReleaseRecovered(file.dvfkeyi, 0, path, keep) : 0;
+}
+
+int32_t ModDokuUI::ReleaseRecoveredTemplate(const vgbKeyObj &templ, const ZTWPath &path, int32_t keep) {
+    return templ.vgbkeyi != 0 ? ReleaseRecovered(0, templ.vgbkeyi, path, keep) : 0;
 }
 
 int32_t ModDokuUI::QueueDocumentToOpen(const DocParam &param) {
@@ -438,18 +517,8 @@ int32_t ModDokuUI::OpenQueuedDocument() {
     }
     DropFirstQueued();
     // Each failed open is told before the next one starts, so none vanishes behind the post.
-    if (rc != 0) {
-        VeskLayoutAppImpl *app = GetApp();
-        if (app && app->GetAutomationMode()) {
-            if (SubErrHand *log = SubErrHand::GetInstance()) {
-                ZTString line;
-                line.Format("Queued document not opened: 0x%X", static_cast<unsigned>(rc));
-                ZTDiscard(log->WriteLogA(line), "a log line that cannot be written is lost");
-            }
-        } else {
-            IxErrorAlert(rc);
-        }
-    }
+    if (rc != 0)
+        ShowFailedOpen(rc, "Queued document");
     if (m_queue.GetCount() > 0)
         return IxMsgUtils::PostMessage(kMessageOpenQueued, 0, ZTWString());
     return rc;
@@ -568,6 +637,92 @@ int32_t ModDokuUI::AutoPlaceComponents(const IxUIDRef &document) {
     place->SetDocument(factory && !document.IsNull() ? GetDocDbContext(factory, document) : nullptr);
     // The command path owns the command from here and keeps it for undo.
     return IxCmdUtils::ProcessCommand(document, place);
+}
+
+ZTWString ModDokuUI::GetDocumentLabel(const dokKeyObj &document) {
+    VeskLayoutAppImpl *app = GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    dokData row;
+    katData catalogue;
+    if (!factory || ClientDokMgr(factory).LoadByKey(document, row, 0) != 0 ||
+        ClientKatMgr(factory).LoadByKey(katKeyObj(row.dokkatkeyi), catalogue, 0) != 0)
+        return ZTWString();
+    ZTWString label = catalogue.katbezc;
+    label += u" ";
+    label += GetTextById(kTextWorkingPages);
+    ZTWString pages;
+    if (row.doksnli != row.doksnei)
+        pages.Format(u" %i - %i", static_cast<int>(row.doksnei), static_cast<int>(row.doksnli));
+    else
+        pages.Format(u" %i", static_cast<int>(row.doksnei));
+    label += pages;
+    return label;
+}
+
+void ModDokuUI::ShowLockedForCompression(const dokKeyObj &document) {
+    ZTWString text = GetTextById(kTextCompressLocked);
+    text.Replace(u"<DOKNAME>", GetDocumentLabel(document).GetText(), 0);
+    ZTDiscard(IxModalAlert(text, IxAlertOk, 3, IxAlertOk), "OK alone");
+}
+
+int32_t ModDokuUI::CompressWithProgress(const ZTObjArr &documents) {
+    ModDokuPtr core;
+    if (!core)
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    VeskLayoutAppImpl *app = GetApp();
+    IxNotify *progress = app ? app->GetProgressNotifier() : nullptr;
+    if (progress) {
+        progress->Begin(0);
+        ZTDiscard(progress->Update(EightBit(GetTextById(kTextCompressing)).GetText(), 0),
+                  "the compression is not cancelled from its notice");
+    }
+    const int32_t rc = core->CompressDocuments(documents);
+    if (progress && progress->IsBusy())
+        progress->End();
+    return rc;
+}
+
+int32_t ModDokuUI::CompressDocumentList(const ZTObjArr &documents) {
+    ModDokuPtr core;
+    if (documents.GetCount() == 0)
+        return 0;
+    if (!core)
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    // Each document's lock is asked alone, so that one locked document spares the others.
+    const auto lockedAlone = [&core](const dokKeyObj &document, int32_t &locked) {
+        ZTObjArr one;
+        if (const int32_t rc = one.Add(document))
+            return rc;
+        int32_t error = 0;
+        locked = core->AnyVariantFileLocked(one, &error);
+        return error;
+    };
+    const auto *first = static_cast<const dokKeyObj *>(documents.GetAt(0));
+    int32_t locked = 0;
+    if (const int32_t rc = lockedAlone(*first, locked))
+        return rc;
+    if (locked) {
+        ShowLockedForCompression(*first);
+    } else {
+        ZTObjArr one;
+        if (const int32_t rc = one.Add(*first))
+            return rc;
+        if (const int32_t rc = CompressWithProgress(one))
+            return rc;
+    }
+    ZTObjArr rest;
+    for (int32_t i = 1; i < documents.GetCount(); ++i) {
+        const auto *document = static_cast<const dokKeyObj *>(documents.GetAt(i));
+        if (const int32_t rc = lockedAlone(*document, locked))
+            return rc;
+        if (locked) {
+            ShowLockedForCompression(*document);
+            continue;
+        }
+        if (const int32_t rc = rest.Add(*document))
+            return rc;
+    }
+    return rest.GetCount() > 0 ? CompressWithProgress(rest) : 0;
 }
 
 ModVeskLayoutBase *MakeModDokuUI() {

@@ -7,10 +7,15 @@
 #include "app/contracts/IModDokuUI.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "base/core/string/ZTWString.h"
+#include "base/io/file/ZTWPath.h"
 
 #include <cstdint>
 
 class Document;
+class ZTObjArr;
+class dokKeyObj;
+class dvfKeyObj;
+class vgbKeyObj;
 class IxPallete;
 
 class ModDokuUI : public ModVeskLayoutBase, public IModDokuUI {
@@ -23,6 +28,8 @@ public:
     static constexpr int32_t kRecoveredTitle = 0x602BA, kRecoveredCaption = 0x602BC, kRecoveredVariantFile = 0x602BD,
                              kRecoveredTemplate = 0x6005D, kRecoveredOne = 0x6029B, kRecoveredMany = 0x6029C;
     // The option bits handed to the documents palette.
+    // The compression's texts: the locked note, the progress notice, "WP" of a document label.
+    static constexpr int32_t kTextCompressLocked = 0x607A4, kTextCompressing = 0x607A9, kTextWorkingPages = 0x60049;
     static constexpr int32_t kShowStatusDetails = 0x1, kShowCorrectionCounts = 0x2, kVariantGroupInfo = 0x4,
                              kShowOutOfDate = 0x10;
 
@@ -48,13 +55,24 @@ public:
     const DocParam *GetRecoveredDocument(int32_t index) const { return m_recovered.At(index); }
     int32_t GetOpenedRecoveredCount() const { return m_openedRecovered.GetCount(); }
     // Message 1103: the user chooses among the records not locked by another user; the local
-    // files of the others are deleted. A database error stops before the dialog and keeps the
-    // records for the next login.
+    // files of the rows left out of an OK are deleted, Cancel keeps every record for the next
+    // login. A database error is shown (logged in automation) and stops before the dialog,
+    // keeping the records.
     [[nodiscard]] int32_t LoadRecoveredDocuments();
     // Message 1104: the first record opened at its recorded version and moved to the opened
-    // ones; the next waits for the next delivery, unless the open failed.
+    // ones; the next waits for the next delivery, unless the open failed: that is shown (logged
+    // in automation) and the rest wait for the next login.
     [[nodiscard]] int32_t OpenRecoveredDocument();
+    // A closed document's opened recovered records dropped, and its local copy at the path deleted
+    // unless it is kept (a single file only: a folder or a relative path is left alone). 0.
+    [[nodiscard]] int32_t ReleaseRecoveredVariantFile(const dvfKeyObj &file, const ZTWPath &path, int32_t keep);
+    [[nodiscard]] int32_t ReleaseRecoveredTemplate(const vgbKeyObj &templ, const ZTWPath &path, int32_t keep);
+    // Deletes the one file at the path; 0x70016 for an empty or relative path or a folder, 0 when
+    // nothing is there.
+    [[nodiscard]] static int32_t DeleteLocalCopy(const ZTWPath &file);
 
+    // Pages for the automatic population at the front document's end (ModDokuUIAppendPages.cpp).
+    [[nodiscard]] int32_t AddAutopopulationPages(int32_t &ok) override;
     [[nodiscard]] int32_t QueueDocumentToOpen(const DocParam &param) override;
     int32_t GetQueuedCount() const { return m_queue.GetCount(); }
     // Message 1102: the first queued document opened and dropped; the next one waits for the
@@ -78,6 +96,13 @@ public:
     [[nodiscard]] int32_t GenerateIndex(const IxUIDRef &document) override;
     [[nodiscard]] int32_t AutoPlaceComponents(const IxUIDRef &document) override;
 
+    // The documents (dokKeyObj) compressed on the server: the first alone, the others not locked
+    // together; each locked one is told by its label and left out. 0 or the first error of a lock
+    // check or a compression.
+    [[nodiscard]] int32_t CompressDocumentList(const ZTObjArr &documents);
+    // "<catalogue> WP <first>[ - <last>]"; empty when a row cannot be read.
+    ZTWString GetDocumentLabel(const dokKeyObj &document);
+
     int32_t GetCheckBeforeClose() const override { return m_checkBeforeClose; }
     int32_t GetOptionBits() const { return m_options; }
     int32_t ShowsLayoutVariantsOnlyForDefaultVariant() const override { return m_onlyDefaultVariant; }
@@ -94,6 +119,13 @@ private:
     // The record at the index removed and deleted, its local file with it when asked.
     void DiscardRecovered(int32_t index, int32_t deleteFile);
     [[nodiscard]] int32_t OpenRecoveredTemplate(const DocParam &record);
+    // The documents compressed in one call behind the progress notice.
+    [[nodiscard]] int32_t CompressWithProgress(const ZTObjArr &documents);
+    // The note that the document is skipped for a locked variant file.
+    void ShowLockedForCompression(const dokKeyObj &document);
+    [[nodiscard]] int32_t ReleaseRecovered(int32_t variantFile, int32_t templ, const ZTWPath &path, int32_t keep);
+    // Shown with a user, logged as "<what> not opened: 0x…" in automation mode.
+    void ShowFailedOpen(int32_t rc, const char *what);
 
     DocParamArr m_recovered;
     DocParamArr m_queue;

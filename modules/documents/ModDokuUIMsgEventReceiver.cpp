@@ -1,6 +1,14 @@
 #include "modules/documents/ModDokuUIMsgEventReceiver.h"
 
 #include "app/contracts/DocParam.h"
+#include "ix/core/IxAlert.h"
+#include "datamodel/dokData.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "app/core/KeyArrMessage.h"
+#include "app/core/UnattendedWork.h"
+#include "managers/proxies/DocumentFileMgr.h"
+#include "services/vfs/FileManager.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTString.h"
 #include "base/io/file/ZTWPath.h"
@@ -24,12 +32,18 @@
 
 namespace {
 constexpr int32_t kDocumentClosed = 8;
+constexpr int32_t kDocumentClosing = 1008;
+constexpr int32_t kElementActivated = 1028;
+constexpr int32_t kCompressDocuments = 1112;
+// The file kind of a variant file's local copy.
+constexpr int32_t kLocalCopyKind = 0;
 constexpr int32_t kDocumentOpened = 1003;
 constexpr int32_t kCurrentDocumentChanged = 1000;
 } // namespace
 
 int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
-    for (int32_t id : {kDocumentClosed, kDocumentOpened, ModDokuUI::kMessageOpenQueued, ModDokuUI::kMessageLoadRecovered,
+    for (int32_t id : {kDocumentClosed, kDocumentOpened, kDocumentClosing, kElementActivated, kCompressDocuments,
+                       ModDokuUI::kMessageOpenQueued, ModDokuUI::kMessageLoadRecovered,
                        ModDokuUI::kMessageOpenRecovered})
         if (const int32_t rc = Subscribe(id); rc != 0)
             return rc;
@@ -52,6 +66,16 @@ int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader
         UIDMessage message(id);
         if (reader.Read(message) == 0)
             OnDocOpened(message.m_handle);
+    } else if (id == kCompressDocuments) {
+        KeyArrMessage message(id);
+        if (reader.Read(message) == 0)
+            OnCompressDocuments(message.m_keys);
+    } else if (id == kElementActivated) {
+        OnElementActivated();
+    } else if (id == kDocumentClosing) {
+        UIDMessage message(id);
+        if (reader.Read(message) == 0)
+            OnDocClosing(message.m_handle);
     }
     return 0;
 }
@@ -87,7 +111,58 @@ int32_t ModDokuUIMsgEventReceiver::RecordRecovered(const IxUIDRef &document, con
     ZTWPath file;
     if (const int32_t rc = IxDocUtils::GetDocFilePath(document, file))
         return rc;
+    // The cache names the file by its version; the slug may lag behind a save the crash cut off.
+    if (const int32_t version = FileManager::VersionFromFileName(slug.dvfkey, kLocalCopyKind, file.GetName());
+        version >= 0)
+        record._nVersion = uint16_t(version);
     const int32_t saved = IxDocUtils::SaveDocumentToPath(document, file);
     const int32_t added = m_module.AddRecoveredDocument(record);
     return saved != 0 ? saved : added;
+}
+
+// Runs ahead of the core receiver's close, while the database document is still there: a
+// recovered record of the file is released, and its local copy deleted unless the file still has
+// to go to the file server.
+void ModDokuUIMsgEventReceiver::OnDocClosing(const IxUIDRef &document) {
+    VeskLayoutAppImpl *app = m_module.GetApp();
+    DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
+    DokSlug slug;
+    if (!factory || !NoBatchWorkRunning(0) || IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
+        return;
+    const dvfKeyObj file(slug.dvfkey);
+    const Document *closing = DocumentMgr(factory).FindDocument(file);
+    if (!closing)
+        return;
+    const int16_t saved = closing->GetSavedVersion();
+    const ZTWPath path = DocumentFileMgr(factory).GetPath(file.dvfkeyi, kLocalCopyKind, saved, slug.dokkey, slug.kavkey);
+    const int32_t keep = saved != closing->GetVariantFileVersion() ? 1 : 0;
+    ZTDiscard(m_module.ReleaseRecoveredVariantFile(file, path, keep), "always 0");
+}
+
+// An element made active changes what the front document shows: it counts as changed and is
+// drawn again. Unattended nobody looks at it.
+void ModDokuUIMsgEventReceiver::OnElementActivated() {
+    VeskLayoutAppImpl *app = m_module.GetApp();
+    if (!app || app->GetAutomationMode())
+        return;
+    IxUIDRef front;
+    if (!IxDocUtils::GetFrontDocument(front) || front.IsNull())
+        return;
+    IxDocUtils::SetModified(front, 1);
+    IxDocUtils::RefreshDocument(front);
+}
+
+// The keys are the first document, the catalogue variant of them all, then the further documents.
+void ModDokuUIMsgEventReceiver::OnCompressDocuments(const ZTKeyArr &keys) {
+    if (keys.GetCount() < 2)
+        return;
+    const int32_t variant = keys.GetAt(1);
+    ZTObjArr documents;
+    int32_t rc = documents.Add(dokKeyObj(keys.GetAt(0), variant));
+    for (int32_t i = 2; rc == 0 && i < keys.GetCount(); ++i)
+        rc = documents.Add(dokKeyObj(keys.GetAt(i), variant));
+    if (rc == 0)
+        rc = m_module.CompressDocumentList(documents);
+    if (rc != 0)
+        IxErrorAlert(rc);
 }

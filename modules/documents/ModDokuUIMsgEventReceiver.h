@@ -1,7 +1,8 @@
 // The interactive documents module's messages: the queued documents opened one per delivery of
 // 1102, the recovered documents chosen (1103) and opened one per delivery (1104), a database
 // document that has opened announced as the current one (one the host restored recorded first),
-// and the documents palette's rows read again after any document closed.
+// a closing one's recovered record released, the front document refreshed when an element was
+// activated, the documents a close lists compressed, and the documents palette's rows read again after any document closed.
 #pragma once
 
 #include "ix/core/IxMsgEventReceiver.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 
 class DokSlug;
+class ZTKeyArr;
 class IxUIDRef;
 class ModDokuUI;
 
@@ -27,6 +29,12 @@ private:
     // A document the host restored after an abnormal end: saved and recorded for the user's
     // choice at the next login; 0 or the error, after which the document is not announced.
     [[nodiscard]] int32_t RecordRecovered(const IxUIDRef &document, const DokSlug &slug);
+    // A closing database document's recovered record released with its local copy.
+    void OnDocClosing(const IxUIDRef &document);
+    // Message 1028: outside automation the front document marked changed and drawn again.
+    void OnElementActivated();
+    // Message 1112: the documents of the keys compressed; an error shown.
+    void OnCompressDocuments(const ZTKeyArr &keys);
 
     ModDokuUI &m_module;
 };

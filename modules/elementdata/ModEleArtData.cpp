@@ -1,10 +1,19 @@
 #include "modules/elementdata/ModEleArtData.h"
 
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IPalElementList.h"
+#include "app/core/ModConfigPtr.h"
 #include "app/core/PalElementListSeam.h"
 #include "app/core/PaletteHandles.h"
 #include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/io/config/ZTWConfig.h"
+#include "ix/core/IxIdleEventManager.h"
 #include "ix/core/IxMsgEventManager.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/elementdata/ModEleArtDataIdleEventReceiver.h"
 #include "modules/elementdata/ModEleArtDataMsgEventReceiver.h"
 
 #include <new>
@@ -18,15 +27,24 @@ int32_t ModEleArtData::IsAutomation() const {
     return app ? app->GetAutomationMode() : 0;
 }
 
+DataModelFactory *ModEleArtData::Factory() const {
+    VeskLayoutAppImpl *app = GetApp();
+    return app ? app->GetDataModelFactory() : nullptr;
+}
+
 int32_t ModEleArtData::Init() {
-    if (IsAutomation())
-        return 0;
+    // The receivers run in automation mode too: without palettes their updates find nothing.
     auto *receiver = new (std::nothrow) ModEleArtDataMsgEventReceiver;
     if (!receiver)
         return ZTErr::ALLOCERR;
     if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
         return rc;
-    return receiver->SubscribeAll();
+    if (const int32_t rc = receiver->SubscribeAll())
+        return rc;
+    // The idle manager owns the receiver once made; without it nothing would call or delete it.
+    if (IxIdleEventManager::Get() && !new (std::nothrow) ModEleArtDataIdleEventReceiver(GetApp()))
+        return ZTErr::ALLOCERR;
+    return 0;
 }
 
 int32_t ModEleArtData::CreatePalettes() {
@@ -36,6 +54,54 @@ int32_t ModEleArtData::CreatePalettes() {
         return 0;
     // The window manager owns the palette from here.
     return makers.makePalette(*app) ? 0 : ZTErr::ALLOCERR;
+}
+
+void ModEleArtData::ReadSeparator(ZTWConfig &central) {
+    central.SetSectionA("Placeholder", 0);
+    ZTWString separator;
+    ZTDiscard(central.GetString("DbItemSeparator", separator, u""), "a missing key is empty");
+    m_dbItemSeparator = separator.IsEmpty() ? ZTWString(u",") : separator;
+}
+
+int32_t ModEleArtData::ReadConfiguration() {
+    if (DataModelFactory *factory = Factory()) {
+        ZTWConfig *central = nullptr;
+        // Unreadable, the separator keeps what it was.
+        if (ClientCentralConfigMgr(factory).GetSection("VESK", central, 0) == 0 && central)
+            ReadSeparator(*central);
+    }
+    ZTDiscard(ApplyDisplaySettings(), "always 0");
+    if (IPalElementList *palette = FindPalElementList())
+        palette->RefreshPalette(1, 0);
+    return 0;
+}
+
+void ModEleArtData::Logout() {
+    if (IPalElementList *palette = FindPalElementList())
+        palette->RefreshPalette(1, 0);
+}
+
+int32_t ModEleArtData::ApplyDisplaySettings() {
+    int16_t thumbSize = 0;
+    int32_t showScripts = 0;
+    ModConfigPtr config;
+    if (config) {
+        if (const ConfigData *data = config->GetConfigData()) {
+            thumbSize = data->ThumbSize;
+            showScripts = data->ShowScripts;
+        }
+    }
+    IPalElementList *palette = FindPalElementList();
+    if (!palette)
+        return 0;
+    palette->UpdateLinkedOfferColumn();
+    palette->SetShowScripts(showScripts);
+    // No size (no settings module) leaves the thumbnails as they are.
+    if (thumbSize != 0) {
+        palette->SetThumbnailSize(thumbSize);
+        palette->RefreshPalette(1, 0);
+    }
+    return 0;
 }
 
 ModVeskLayoutBase *MakeModEleArtData() {

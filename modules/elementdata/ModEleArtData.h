@@ -1,27 +1,115 @@
-// The element and article data module (module id 1029): it makes the element list palette when
-// the application makes its palettes, outside automation mode, and keeps it in step with the
-// context's current elements. The palette is reached only through its contract.
+// The element and article data module (module id 1029): it makes the list palettes outside
+// automation mode, keeps them in step with the context through its receivers, and stores the
+// element, article, price, attribute and property rows its palettes and editors change. Every
+// store works on the database that serves the host document, renumbers or updates what follows
+// from it and posts the message of the changed kind.
 #pragma once
 
 #include "app/contracts/IModEleArtData.h"
 #include "app/core/ModVeskLayoutBase.h"
+#include "base/core/string/ZTWString.h"
 
 #include <cstdint>
+
+class DataModelFactory;
+class Document;
+class IxUIDRef;
+class ZTObjArr;
+class ZTWConfig;
+class aflData;
+class artData;
+class artKeyObj;
+class prsData;
+class proData;
+class proKeyObj;
+struct ElementEdit;
 
 class ModEleArtData : public ModVeskLayoutBase, public IModEleArtData {
 public:
     static constexpr int32_t kModuleId = 1029;
+    // The messages the module posts after a change.
+    static constexpr int32_t kElementsChanged = 1026;
+    static constexpr int32_t kArticlesChanged = 1033;
+    static constexpr int32_t kAttributesChanged = 1036;
+    static constexpr int32_t kPricesChanged = 1041;
+    // Object kinds of property rows.
+    static constexpr int16_t kElementKind = 170;
+    static constexpr int16_t kPriceKind = 211;
 
     ModEleArtData();
     ~ModEleArtData() override;
 
-    // Outside automation mode the message receiver; 0x70019 when it cannot be made.
+    // The message and idle receivers, in automation mode too; 0x70019 when one cannot be made.
     [[nodiscard]] int32_t Init() override;
     // Outside automation mode the element list palette, once; 0x70019 without memory.
     [[nodiscard]] int32_t CreatePalettes() override;
+    // The separator of "VESK | Placeholder | DbItemSeparator" ("," when empty; kept when the
+    // central configuration cannot be read), the display settings; always 0.
+    [[nodiscard]] int32_t ReadConfiguration() override;
+    // The element list reloads for the next user.
+    void Logout() override;
+
+    ZTWString GetDbItemSeparator() const override { return m_dbItemSeparator; }
+    [[nodiscard]] int32_t ApplyDisplaySettings() override;
+
+    [[nodiscard]] int32_t SaveElementRows(const IxUIDRef &document, const ZTObjArr &rows) override;
+    [[nodiscard]] int32_t SaveArticleRows(const IxUIDRef &document, const ZTObjArr &rows) override;
+    [[nodiscard]] int32_t SavePriceRows(const IxUIDRef &document, const ZTObjArr &rows) override;
+    [[nodiscard]] int32_t SaveAttributeRows(const IxUIDRef &document, const ZTObjArr &rows) override;
+    [[nodiscard]] int32_t SavePropertyRows(const IxUIDRef &document, const ZTObjArr &rows) override;
+    [[nodiscard]] int32_t DeleteAttributes(const IxUIDRef &document, const artKeyObj &article,
+                                           const ZTObjArr &keys) override;
+    // Field types chosen in the attribute selection (the article's catalogue and article types,
+    // its present attributes left out) added as the article's attributes, each once; 0 on
+    // Cancel, 0xE0039 without the article.
+    [[nodiscard]] int32_t AddAttributes(const IxUIDRef &document, const artKeyObj &article) override;
+    // The attribute selection's result stored: one attribute row of the article's key and
+    // variant for each field type (ftyKeyObj) in order, a field type chosen twice (shown under
+    // two categories) once only; the first failure ends the inserts. The placeholders follow
+    // whatever came of it; 1036 is posted when nothing failed. 0xE0039 without the article.
+    [[nodiscard]] int32_t InsertChosenAttributes(const IxUIDRef &document, const artKeyObj &article,
+                                                 const ZTObjArr &fieldTypes);
+
+    // What the article, price and attribute editors hand back after OK, stored: an article or an
+    // attribute only when it differs from the row loaded (the document not marked modified for
+    // an article); a price always, with its price-type values in order. Then the placeholders and
+    // the message of the kind (1033, 1041, 1036).
+    [[nodiscard]] int32_t StoreArticleEdit(const IxUIDRef &document, const artData &loaded, const artData &edited);
+    [[nodiscard]] int32_t StorePriceEdit(const IxUIDRef &document, const prsData &edited, const ZTObjArr &properties);
+    [[nodiscard]] int32_t StoreAttributeEdit(const IxUIDRef &document, const aflData &loaded, const aflData &edited);
+
+    // The position-number type of a new element from "VESK | PositionNumbers | DefaultType":
+    // a value outside 0 to 4 (a missing key too) gives 2.
+    static int16_t NewElementPositionType(int32_t configured);
+    // A new element's row for the document: its catalogue and page range, the default
+    // position-number type, version 1. 0xE003D without the database document.
+    [[nodiscard]] int32_t PrepareNewElement(const IxUIDRef &document, proData &row) const;
+    // The element dialog's outcome for a new element: created in the document's variants of the
+    // chosen variant types, numbered into the document's order (a group element where its first
+    // sub-element stood, another last), its positions and sub-elements stored; the created keys
+    // into newKeys; 1026 posted, the document marked modified. Nothing without a target variant.
+    [[nodiscard]] int32_t CreateEditedElement(const IxUIDRef &document, ElementEdit &edit, ZTObjArr *newKeys);
+    // The outcome for an existing element: row, sub-elements, positions, property values, then
+    // placeholders, 1026 and the modified mark.
+    [[nodiscard]] int32_t StoreEditedElement(const IxUIDRef &document, const ElementEdit &edit);
+
+    // The reading of the central configuration's group "Placeholder" (the section already read).
+    void ReadSeparator(ZTWConfig &central);
 
 private:
     int32_t IsAutomation() const;
+    DataModelFactory *Factory() const;
+    Document *DbDocument(const IxUIDRef &document) const;
+    // The placeholders of the host document brought up to date; 0 without the fields module.
+    [[nodiscard]] int32_t UpdatePlaceholders(const IxUIDRef &document, Document &dbDocument) const;
+    // The position numbers of the elements in the document's page ranges assigned again.
+    [[nodiscard]] int32_t RenumberPositions(const IxUIDRef &document, Document &dbDocument) const;
+    // The document marked modified and refreshed, the message posted (queued ones of its id
+    // dropped first).
+    [[nodiscard]] int32_t StoreSubElements(const proKeyObj &parent, const ZTObjArr &subElements) const;
+    static void Finish(const IxUIDRef &document, int32_t message, bool markModified);
+
+    ZTWString m_dbItemSeparator;
 };
 
 ModVeskLayoutBase *MakeModEleArtData();

@@ -2,31 +2,50 @@
 
 #include "app/contracts/IPalElementList.h"
 #include "app/core/DataSetArrMessage.h"
+#include "app/core/ModEleArtDataPtr.h"
 #include "app/core/PalElementListSeam.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxStorageReader.h"
 
 int32_t ModEleArtDataMsgEventReceiver::SubscribeAll() {
-    if (const int32_t rc = Subscribe(kElementsChanged))
-        return rc;
-    return Subscribe(kElementDataChanged);
+    for (const int32_t id : kIds)
+        if (const int32_t rc = Subscribe(id))
+            return rc;
+    return 0;
 }
 
 int32_t ModEleArtDataMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
-    if (id != kElementsChanged && id != kElementDataChanged)
-        return 0;
-    IPalElementList *palette = FindPalElementList();
-    if (!palette)
-        return 0;
-    if (id == kElementDataChanged) {
-        palette->RefreshPalette(1, 0);
+    switch (id) {
+    case kElementsChanged: {
+        IPalElementList *palette = FindPalElementList();
+        if (!palette)
+            return 0;
+        DataSetArrMessage message(kElementsChanged);
+        if (const int32_t rc = reader.Read(message); rc != 0) {
+            IxErrorAlert(rc);
+            return 0;
+        }
+        palette->SelectElements(message.m_keys, 0);
         return 0;
     }
-    DataSetArrMessage message(kElementsChanged);
-    if (const int32_t rc = reader.Read(message); rc != 0) {
-        IxErrorAlert(rc);
+    case kElementDataChanged:
+    case kArticleDataChanged:
+    case kArticleOrderChanged:
+    case kAttributeDataChanged:
+    case kPriceDataChanged:
+        // The element list shows the changed data; the article-side lists come with their palettes.
+        if (IPalElementList *palette = FindPalElementList())
+            palette->RefreshPalette(1, 0);
+        return 0;
+    case kSettingsSaved: {
+        ModEleArtDataPtr module;
+        if (module)
+            ZTDiscard(module->ApplyDisplaySettings(), "always 0");
         return 0;
     }
-    palette->SelectElements(message.m_keys, 0);
-    return 0;
+    default:
+        // The other palettes' messages: a palette that is not there is skipped.
+        return 0;
+    }
 }

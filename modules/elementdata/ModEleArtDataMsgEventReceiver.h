@@ -1,6 +1,5 @@
-// The element and article data module's message receiver: the context's current elements
-// (message 1025) are selected in the element list palette when it is there, and changed element
-// data (message 1026) reloads it. Every message passes on.
+// The element and article data module's message receiver: context and data changes reach the
+// list palettes that are there, the user's settings their display. Every message passes on.
 #pragma once
 
 #include "ix/core/IxMsgEventReceiver.h"
@@ -12,6 +11,14 @@ public:
     static constexpr int32_t kPriority = 0;
     static constexpr int32_t kElementsChanged = 1025;
     static constexpr int32_t kElementDataChanged = 1026;
+    static constexpr int32_t kArticleDataChanged = 1033;
+    static constexpr int32_t kArticleOrderChanged = 1034;
+    static constexpr int32_t kAttributeDataChanged = 1036;
+    static constexpr int32_t kPriceDataChanged = 1041;
+    static constexpr int32_t kSettingsSaved = 1051;
+    // The ids in the order they are subscribed.
+    static constexpr int32_t kIds[] = {1025, 1026, 1113, 1032, 1033, 1034, 1040, 1041, 1038,
+                                       1039, 1035, 1036, 1051, 1000, 1001, 1009, 10,   11};
 
     ModEleArtDataMsgEventReceiver() : IxMsgEventReceiver(kPriority) {}
     ~ModEleArtDataMsgEventReceiver() override = default;

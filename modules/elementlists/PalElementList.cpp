@@ -451,6 +451,15 @@ void PalElementList::OnControlEvent(int32_t widgetId, int32_t event) {
         if (const int32_t rc = UnplaceElementComponents())
             IxErrorAlert(rc);
         return;
+    case kAutoPopulatePages:
+        ZTDiscard(AutoPopulatePages(), "the run shows its own errors");
+        return;
+    case kCropImages:
+        ZTDiscard(CropComponentImages(), "the button shows its own errors");
+        return;
+    case kCloneComponents:
+        ZTDiscard(CloneComponents(), "the button shows its own errors");
+        return;
     case kSelectElementComponents:
         if (const int32_t rc = SelectElementComponents())
             IxErrorAlert(rc);
@@ -1031,6 +1040,7 @@ void PalElementList::UpdateButtons() {
     ++m_buttonUpdates;
     UpdateControls();
     UpdatePlacingButtons();
+    UpdateRunButtons();
 }
 
 void PalElementList::UpdateComponentButtons() {
@@ -1039,7 +1049,7 @@ void PalElementList::UpdateComponentButtons() {
     if (!m_ready || (!m_showCompList && !m_showCompThumbs) || !IsShown())
         return;
     int32_t elementOk = 0, one = 0, putIntoDocument = 0, remove = 0, duplicate = 0, switchScope = 0, erase = 0,
-            select = 0, adapt = 0, severalTypes = 0;
+            select = 0, adapt = 0, severalTypes = 0, clone = 0;
     ZTObjArr selected;
     ReadSelectedComponents(selected);
     const int32_t n = selected.GetCount();
@@ -1138,6 +1148,7 @@ void PalElementList::UpdateComponentButtons() {
             remove = placedMark && place ? 1 : 0;
             select = layout && (layoutGlobal || !globalSelected) && (placedText + placedOther) == 1 ? 1 : 0;
             adapt = documentVariants.GetCount() > 1 && layoutGlobal && (localSelected || globalSelected) ? 1 : 0;
+            clone = documentVariants.GetCount() >= 2 && layout ? 1 : 0;
         }
     }
     const int32_t notTemporary = temporary ? 0 : 1;
@@ -1175,6 +1186,8 @@ void PalElementList::UpdateComponentButtons() {
     GetControl(kUpdateFromOriginal)->Enable(newerOriginal);
     GetControl(kSyncByCategory)->Enable(syncByCategory && notTemporary);
     GetControl(kGetPredecessorInfo)->Enable(n == 1 && components && components->IsPredecessorInfoOn() ? 1 : 0);
+    GetControl(kCloneComponents)->Enable(clone);
+    GetControl(kCropImages)->Enable(MayCropSelection(selected));
     // A manager's error ends the evaluation with what was reached so far applied.
     if (rc != 0)
         IxErrorAlert(rc);

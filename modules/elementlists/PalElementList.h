@@ -25,6 +25,7 @@ class ElementTreeCtrlData;
 class IxControl;
 class IxStorageReader;
 class ZTRealPoint;
+class ZTKeyArr;
 class IxImageList;
 class IxListBox;
 class IxTreeCtrl;
@@ -48,6 +49,7 @@ public:
                              kThumbSplitter = 0xAD558, kThumbnails = 0xAD559;
     // The component buttons that hand the selection to the components UI module.
     static constexpr int32_t kUnplaceElements = 0xAD52C, kSelectElementComponents = 0xAD52D;
+    static constexpr int32_t kAutoPopulatePages = 0xAD55F, kCropImages = 0xAD54E, kCloneComponents = 0xAD54A;
     static constexpr int32_t kNewComponent = 0xAD540, kDuplicateComponents = 0xAD542, kDeleteComponents = 0xAD545,
                              kSelectInDocument = 0xAD546, kSwitchGlobalLocal = 0xAD548, kAdaptVariants = 0xAD54B,
                              kRemoveFromDocument = 0xAD556, kGetPredecessorInfo = 0xAD551, kPreview = 0xAD54C,
@@ -138,10 +140,31 @@ public:
     // "Put components into doc.": each selected element placed through the components module's
     // element placement, in selection order. The first error.
     [[nodiscard]] int32_t PlaceElementComponents();
+    // The same button with element-layout nodes selected: after the user's Yes (asked only with the
+    // right to apply element layouts), each element of the selection laid out by each selected
+    // layout through the components module. The first error.
+    [[nodiscard]] int32_t ApplyElementLayouts();
     // The front database document and the element nodes selected in the tree; false when either is missing.
     [[nodiscard]] bool FrontElementSelection(IxUIDRef &front, DataModelFactory *&factory, Document *&document,
                                              ZTObjArr &elements);
     [[nodiscard]] int32_t SelectElementComponents();
+    // The runs (PalElementListRuns.cpp). "Auto populate pages": the sequenced elements from the
+    // selected one on taken off the pages and laid out again by their layouts after those
+    // before it; the first error (shown).
+    [[nodiscard]] int32_t AutoPopulatePages();
+    // The elements with a layout and a number, in number order, before the selected one and from
+    // it on (every one with an element of the whole-sequence type selected).
+    [[nodiscard]] int32_t CollectPopulationOrder(ZTKeyArr &before, ZTKeyArr &from);
+    // What an earlier population made of these elements taken back: the components saved, the
+    // copies it made deleted, every component taken off the pages. The first error of the saves.
+    [[nodiscard]] int32_t ResetPopulatedElements(const ZTKeyArr &from);
+    // The crop dialog and the clone dialog of the components UI module; their errors are shown; 0.
+    [[nodiscard]] int32_t CropComponentImages();
+    [[nodiscard]] int32_t CloneComponents();
+    // The population buttons where the central configuration switches the feature on.
+    void UpdateRunButtons();
+    // 1 when cropping is on and the selected components show one image in one way.
+    int32_t MayCropSelection(const ZTObjArr &components) const;
     void ReloadComponents();
 
     ElementTreeCtrlData *GetTreeData() const { return m_treeData; }

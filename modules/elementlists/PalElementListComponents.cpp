@@ -17,6 +17,7 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "datamodel/artData.h"
 #include "datamodel/komData.h"
+#include "datamodel/rafData.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTWString.h"
 #include "ix/core/IxAlert.h"
@@ -34,6 +35,7 @@
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ComponentRightsMgr.h"
+#include "managers/proxies/ElementRightsMgr.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdUnplaceElem.h"
@@ -49,6 +51,8 @@ namespace pal_element_list_components {
 // "This operation could cause changes in other project variants. Do you want to continue?"
 constexpr int32_t kTextOtherVariants = 0x602F9;
 constexpr int16_t kControlKeys = 0x24, kHistoryKeys = 0x44;
+// "Would you like to apply the element layout before placing components?"
+constexpr int32_t kTextApplyLayoutFirst = 0x60290;
 
 bool AskYes(int16_t preset) {
     return IxModalAlert(GetTextById(kTextOtherVariants), IxAlertYes | IxAlertNo, 1, preset) == IxAlertYes;
@@ -330,16 +334,16 @@ bool PalElementList::FrontElementSelection(IxUIDRef &front, DataModelFactory *&f
 }
 
 int32_t PalElementList::PlaceElementComponents() {
+    // With element-layout nodes selected the button applies those layouts instead.
+    ZTObjArr layouts;
+    if (m_treeData && m_treeData->GetSelectedNodeKeys(layouts, ElementTreeCtrlData::kLayoutNode) &&
+        layouts.GetCount() > 0)
+        return ApplyElementLayouts();
     IxUIDRef front;
     DataModelFactory *factory = nullptr;
     Document *document = nullptr;
     ZTObjArr elements;
     if (!FrontElementSelection(front, factory, document, elements))
-        return 0;
-    // With element-layout nodes selected the button applies those layouts instead, which the
-    // components module does not offer yet: nothing is placed then.
-    ZTObjArr layouts;
-    if (m_treeData->GetSelectedNodeKeys(layouts, ElementTreeCtrlData::kLayoutNode) && layouts.GetCount() > 0)
         return 0;
     ModCompPtr module;
     if (!module)
@@ -350,6 +354,37 @@ int32_t PalElementList::PlaceElementComponents() {
         const auto &element = static_cast<const proKeyObj &>(*elements.GetAt(i));
         if (const int32_t rc = module->PlaceElement(front, document, element, updateTables, 0, 1))
             return rc;
+    }
+    return 0;
+}
+
+int32_t PalElementList::ApplyElementLayouts() {
+    DataModelFactory *factory = App().GetDataModelFactory();
+    IxUIDRef front;
+    if (!factory || !IxDocUtils::GetFrontDocument(front))
+        return 0;
+    Document *document = GetFrontDocDbContextByDokSlug(factory);
+    ZTObjArr layouts, elements, articles;
+    if (!document || !SelectedNodes(ElementTreeCtrlData::kLayoutNode, layouts, elements, articles))
+        return 0;
+    // Only Yes goes on; without the right nobody is asked and nothing is applied.
+    if (ElementRightsMgr(factory).MayApplyEleLayout(document->GetDvfKey(), nullptr) != 1 ||
+        IxModalAlert(GetTextById(pal_element_list_components::kTextApplyLayoutFirst),
+                     IxAlertYes | IxAlertNo | IxAlertCancel, 1, IxAlertYes) != IxAlertYes)
+        return 0;
+    ModCompPtr module;
+    if (!module)
+        return 0;
+    // Every element with every selected layout, also one selected under another element.
+    for (int32_t i = 0; i < elements.GetCount(); ++i) {
+        const auto &element = static_cast<const proKeyObj &>(*elements.GetAt(i));
+        for (int32_t j = 0; j < layouts.GetCount(); ++j) {
+            const auto *layout = dynamic_cast<const rafKeyObj *>(layouts.GetAt(j));
+            if (!layout)
+                continue;
+            if (const int32_t rc = module->ApplyElementLayout(front, *document, element, *layout, nullptr))
+                return rc;
+        }
     }
     return 0;
 }

@@ -18,6 +18,8 @@ class IxUIDRef;
 class ZTRealPoint;
 class ZTWString;
 class hirKeyObj;
+class thiKeyObj;
+class ZTObjArr;
 class kypData;
 class kypKeyObj;
 class ktyKeyObj;
@@ -117,6 +119,19 @@ public:
     // template document and for a row of a variant type. The template object keeps no text-limit
     // definition yet, so none is copied.
     [[nodiscard]] int32_t UpdateCompTemplateVariants(const IxUIDRef &document, const kypData &edited);
+    // A new component template from page items of the open template document: the editor in
+    // its new mode over a copy of the prototype row; on OK the rows (one per variant type of the
+    // template, or one), layout, thumbnail and image usages are stored, the items carry the
+    // template's and a new instance's slugs and the new keys are given back. Cancel, and a
+    // template that is not open, give 0 with nothing written.
+    [[nodiscard]] int32_t CreateCompTemplate(const IxUIDRef &document, const IxUIDRefList &items,
+                                             const vgbKeyObj &docTemplate, const thiKeyObj &folder,
+                                             const kypData &prototype, ZTObjArr &keys);
+    // The stored layout of the template's variant rows (keys; the first gives name and settings)
+    // read again from the page items, after the editor in its read mode. 0xE004B when the
+    // template cannot be found; other failures keep their own code; Cancel gives 0.
+    [[nodiscard]] int32_t ReplaceCompTemplateLayout(const IxUIDRef &document, const IxUIDRefList &items,
+                                                    const vgbKeyObj &docTemplate, const ZTObjArr &keys);
     // The shape rules of a briefing template's page items: one item, neither rotated nor skewed,
     // rectangular; 0 without items.
     [[nodiscard]] static int32_t CheckBriefingTemplate(const IxUIDRefList &items);

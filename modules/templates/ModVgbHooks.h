@@ -2,7 +2,13 @@
 // Left empty, the palette is not made and not reached.
 #pragma once
 
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTHookSlot.h"
+#include "base/core/value/LBObjArr.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/kvtData.h"
+#include "datamodel/kypData.h"
 
 #include <cstdint>
 
@@ -11,6 +17,31 @@ class IxPallete;
 class ModVgb;
 class VeskLayoutAppImpl;
 class ZTObjArr;
+class ZTUnknown;
+
+// What the component-template editor is given for a template made from, or read again from,
+// page items, and what it gives back after OK.
+struct CompTemplateEditorJob {
+    // 1: a new template; 4: the layout read again from a document.
+    int32_t mode = 1;
+    // The template is global: no row of its own variant type.
+    int32_t noLocal = 0;
+    kypData row;
+    ktyKeyObj catalogType;
+    kvtKeyObj variantType;
+    // The template document's other component templates, whose names are taken.
+    LBArray2 names;
+    // Offered copy-text templates (new templates only) and, after OK, those chosen.
+    LBObjArr copyTexts;
+    LBObjArr chosenCopyTexts;
+    // The placeholders of the page items (name, field code) and their formats in the items, as
+    // the fields module collects them; after OK the formats the editor's tab made.
+    LBArray2 placeholders;
+    ZTObjArr boxFormats;
+    ZTObjArr formats;
+    // 1 after OK; row then holds the edited row.
+    int32_t confirmed = 0;
+};
 
 struct ModVgbPalettes {
     // A new palette with the application object as owner over the module's article-selection
@@ -22,6 +53,8 @@ struct ModVgbPalettes {
     int32_t (*applyContext)(IxPallete &palette, const CompTemplateContext &context) = nullptr;
     // The context's selected templates (kyp keys) selected in the palette's views.
     void (*selectTemplates)(IxPallete &palette, const ZTObjArr &templates) = nullptr;
+    // The editor run modally over the job; the dialog's own failure, else 0 (also on Cancel).
+    int32_t (*runCompTemplateEditor)(ZTUnknown *factory, CompTemplateEditorJob &job) = nullptr;
 };
 
 extern ZTHookSlot<ModVgbPalettes> ModVgbPalettesSlot;

@@ -4,6 +4,7 @@
 #include "app/contracts/IModContext.h"
 #include "app/core/DataSetArrMessage.h"
 #include "app/core/FrontDocumentSeam.h"
+#include "app/core/KeyMessage.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/PaletteHandles.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -40,7 +41,7 @@ int32_t FrontTemplateKey() {
 using namespace mod_vgb_msg_event_receiver;
 
 int32_t ModVgbMsgEventReceiver::SubscribeAll() {
-    for (int32_t id : {kDocumentChanged, kTemplatesSelected, kTemplatesPlaced, kTemplatesChanged, kContextChanged})
+    for (int32_t id : {kDocumentChanged, kTemplateDocumentChanged, kTemplatesSelected, kTemplatesPlaced, kTemplatesChanged, kContextChanged})
         if (const int32_t rc = Subscribe(id); rc != 0)
             return rc;
     return 0;
@@ -50,6 +51,9 @@ int32_t ModVgbMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
     switch (id) {
     case kDocumentChanged:
         DocumentChanged();
+        break;
+    case kTemplateDocumentChanged:
+        TemplateDocumentChanged(reader);
         break;
     case kTemplatesSelected:
         TemplatesSelected(reader);
@@ -76,6 +80,18 @@ void ModVgbMsgEventReceiver::DocumentChanged() {
     DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
     const Document *document = factory ? GetFrontDocDbContext(factory) : nullptr;
     ActivateTemplate(document ? document->GetVgbKey() : vgbKeyObj(0), 0);
+}
+
+void ModVgbMsgEventReceiver::TemplateDocumentChanged(IxStorageReader &reader) {
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    if (!factory || GetFrontDocDbContext(factory))
+        return;
+    KeyMessage message(kTemplateDocumentChanged);
+    if (const int32_t rc = reader.Read(message); rc != 0) {
+        IxErrorAlert(rc);
+        return;
+    }
+    ActivateTemplate(vgbKeyObj(message.m_key), 1);
 }
 
 void ModVgbMsgEventReceiver::ActivateTemplate(const vgbKeyObj &docTemplate, int32_t editMode) {

@@ -13,7 +13,7 @@ class vgbKeyObj;
 class ModVgbMsgEventReceiver : public IxMsgEventReceiver {
 public:
     static constexpr int32_t kPriority = 0;
-    static constexpr int32_t kDocumentChanged = 1000, kTemplatesSelected = 1043, kTemplatesPlaced = 1045,
+    static constexpr int32_t kDocumentChanged = 1000, kTemplateDocumentChanged = 1009, kTemplatesSelected = 1043, kTemplatesPlaced = 1045,
                              kTemplatesChanged = 1046, kContextChanged = 1047;
 
     explicit ModVgbMsgEventReceiver(VeskLayoutAppImpl *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
@@ -31,6 +31,9 @@ public:
 
 private:
     void DocumentChanged();
+    // The current template document changed: outside a database document its template is
+    // shown for editing.
+    void TemplateDocumentChanged(IxStorageReader &reader);
     void ContextChanged();
     void TemplatesSelected(IxStorageReader &reader);
 

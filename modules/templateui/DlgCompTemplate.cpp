@@ -1,4 +1,5 @@
 #include "modules/templateui/DlgCompTemplate.h"
+#include "modules/templateui/PalPlhFormat.h"
 
 #include "app/ui/AttachControls.h"
 #include "base/core/misc/ZTTextHandler.h"
@@ -45,6 +46,7 @@ DlgCompTemplate::~DlgCompTemplate() {
     DropTab(m_copyTexts);
     DropTab(m_overflow);
     DropTab(m_limits);
+    DropTab(m_formatsTab);
 }
 
 int32_t DlgCompTemplate::SetPlaceholderFormats(const ZTObjArr &rows, const LBArray2 &keyedTexts) {
@@ -70,8 +72,7 @@ int32_t DlgCompTemplate::GetSelectedCopyTextTemplates(LBObjArr &out) const {
 
 int32_t DlgCompTemplate::GetPlaceholderFormats(ZTObjArr &out) const {
     // Without a placeholder-format tab the caller keeps its own rows.
-    (void)out;
-    return 0;
+    return m_formatsTab ? out.CopyFrom(m_formatsTab->GetWorkingFormats()) : 0;
 }
 
 int32_t DlgCompTemplate::CreateTabs() {
@@ -99,6 +100,13 @@ int32_t DlgCompTemplate::CreateTabs() {
         if (!m_overflow)
             return ZTErr::ALLOCERR;
     }
+    if (tabs.placeholderFormats) {
+        m_formatsTab = new (std::nothrow) PalPlhFormat(m_factory, *this);
+        if (!m_formatsTab)
+            return ZTErr::ALLOCERR;
+        if (const int32_t rc = m_formatsTab->SetPlaceholderData(m_formats, m_formatTexts); rc != 0)
+            return rc;
+    }
     if (tabs.general) {
         m_general = new (std::nothrow) PalCompTemplateGeneral(*this);
         if (!m_general)
@@ -115,6 +123,8 @@ int32_t DlgCompTemplate::CreateTabs() {
             m_rider->AddTab(PalCompTemplateLimit::kWindowId);
         if (m_overflow)
             m_rider->AddTab(PalCompTemplateOverflowSettings::kWindowId);
+        if (m_formatsTab)
+            m_rider->AddTab(PalPlhFormat::kWindowId);
     }
     return 0;
 }
@@ -180,6 +190,8 @@ void DlgCompTemplate::OnOk() {
         m_limits->OnOk();
         m_limitDefinition = m_limits->GetDefinition();
     }
+    if (m_formatsTab)
+        m_formatsTab->OnOk();
     m_confirmed = 1;
     IxDialog::OnOk();
 }

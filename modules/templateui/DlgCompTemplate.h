@@ -20,6 +20,7 @@ class PalCompTemplateGeneral;
 class PalCompTemplateOverflowSettings;
 class PalCompTemplateLimit;
 class PalImageTemplate;
+class PalPlhFormat;
 class ZTUnknown;
 
 class DlgCompTemplate : public IxDialog {
@@ -45,7 +46,7 @@ public:
     [[nodiscard]] int32_t SetCopyTextTemplates(const LBObjArr &available, const LBObjArr &selected);
     // A copy of the selected copy-text templates in the user's order.
     [[nodiscard]] int32_t GetSelectedCopyTextTemplates(LBObjArr &out) const;
-    // Without the placeholder-format tab: 0, out left alone.
+    // The placeholder-format tab's working formats after OK; without the tab 0, out left alone.
     [[nodiscard]] int32_t GetPlaceholderFormats(ZTObjArr &out) const;
 
     void SetMode(int32_t mode) { m_mode = mode; }
@@ -66,6 +67,7 @@ public:
     PalCompTemplateChooseFTTemplates *GetCopyTextTab() const { return m_copyTexts; }
     PalCompTemplateOverflowSettings *GetOverflowTab() const { return m_overflow; }
     PalCompTemplateLimit *GetLimitTab() const { return m_limits; }
+    PalPlhFormat *GetPlaceholderFormatTab() const { return m_formatsTab; }
     // The text-limit definition: given before the run, the limit tab's after OK.
     LimitTextDefinition &GetLimitDefinition() { return m_limitDefinition; }
     IxRider *GetRider() const { return m_rider; }
@@ -84,6 +86,7 @@ private:
     PalCompTemplateChooseFTTemplates *m_copyTexts = nullptr;
     PalCompTemplateOverflowSettings *m_overflow = nullptr;
     PalCompTemplateLimit *m_limits = nullptr;
+    PalPlhFormat *m_formatsTab = nullptr;
     LimitTextDefinition m_limitDefinition;
     IxRider *m_rider = nullptr;
     kypData m_row;

@@ -445,6 +445,8 @@ void PalCompTemplate::OnControlEvent(int32_t widgetId, int32_t event) {
         ToggleThumbnails();
         break;
     case kEdit:
+    case kReadFromDocument:
+    case kNewFromDocument:
     case kPutIntoDocument:
     case kDuplicate:
     case kNewGroup:

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+class IxUIDRefList;
+
 class CompTemplateDataProvider;
 class CompTemplateTree;
 class CompTemplateTreeLoader;
@@ -105,6 +107,17 @@ public:
     // Into the template document in front, or for every current element into the database
     // document in front, staggered from the current page's corner.
     [[nodiscard]] int32_t PutTemplatesIntoDocument(const ZTObjArr &templates, const ZTObjArr &groups);
+
+    // The layout selection's top-level items read again into the template (after the type check
+    // and, for a template of a variant type, the choice of variant types) through the module.
+    [[nodiscard]] int32_t ReadTemplateFromDocument(const kypKeyObj &key);
+    // A new template of the filter's kind from the layout selection's top-level items, into the
+    // single selected group.
+    [[nodiscard]] int32_t NewTemplateFromDocument(const ZTObjArr &templates, const ZTObjArr &groups);
+    // Whether the top-level items may be read into a template of the type (1 to 5 only), and
+    // whether a new template of the filter kind may be made of them; an empty list never fits.
+    static bool SelectionFitsType(const IxUIDRefList &items, int16_t type);
+    static bool SelectionAllowsFilter(const IxUIDRefList &items, int32_t filterKind);
 
     // The minimum and maximum size of the window by the views shown.
     void ComputeSizeLimits(int32_t &minWidth, int32_t &minHeight, int32_t &maxWidth, int32_t &maxHeight) const;

@@ -10,6 +10,11 @@
 #include "app/core/ModContextPtr.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/ui/DlgEditText.h"
+#include "app/ui/DocDbContext.h"
+#include "app/ui/DlgSelect.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRefList.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -107,6 +112,84 @@ ZTWString WithGroupName(int32_t textId, const ZTWString &name) {
     return text;
 }
 
+constexpr int32_t kAskUpdate = 0x602F1, kTypeMismatch = 0x607B1, kSelectVariantsTitle = 0x60633,
+                  kVariantColumn = 0x60041, kAllEntry = 0x60005;
+constexpr int32_t kChoiceFlags = 12;
+
+// The kinds of a layout selection's top-level items.
+enum class SelectionKind { None, Several, TextFrame, EmptyTextFrame, GraphicFrame, Other };
+
+SelectionKind KindOf(const IxUIDRefList &items) {
+    if (items.GetCount() == 0)
+        return SelectionKind::None;
+    const IxUIDRef &item = *items.GetAt(0);
+    if (items.GetCount() > 1 || IxLayObjUtils::IsGroup(item))
+        return SelectionKind::Several;
+    if (IxLayObjUtils::IsTextFrame(item)) {
+        IxUIDRef story;
+        int32_t start = 0, end = 0, length = 0;
+        ZTDiscard(IxTextUtils::GetStoryOfFrame(item, story, start, end, length), "no story: no text");
+        return end > start ? SelectionKind::TextFrame : SelectionKind::EmptyTextFrame;
+    }
+    return IxLayObjUtils::IsGraphicFrame(item) ? SelectionKind::GraphicFrame : SelectionKind::Other;
+}
+
+// The layout selection's top-level items.
+void TopLevelSelection(IxUIDRefList &items) {
+    IxUIDRefList selected;
+    ZTDiscard(IxDocUtils::GetSelectedItems(selected), "nothing selected: an empty list");
+    IxLayObjUtils::GetOutermostItems(selected, items);
+}
+
+// The kind (kyptyps, kyplf1i) a new template of the filter kind gets.
+void KindOfFilter(int32_t filterKind, kypData &row) {
+    switch (filterKind) {
+    case 9002:
+        row.kyptyps = 2;
+        break;
+    case 9003:
+    case 9006:
+        row.kyptyps = 1;
+        row.kyplf1i = 1;
+        break;
+    case 9004:
+        row.kyptyps = 1;
+        row.kyplf1i = 0;
+        break;
+    case 9005:
+        row.kyptyps = 4;
+        break;
+    case 9007:
+        row.kyptyps = 3;
+        break;
+    case 9008:
+        row.kyptyps = 5;
+        break;
+    case 9009:
+        row.kyptyps = 7;
+        break;
+    default:
+        break;
+    }
+}
+
+ZTWString TypeName(int16_t type) {
+    switch (type) {
+    case 1:
+        return GetTextById(0x60050);
+    case 2:
+        return GetTextById(0x60052);
+    case 3:
+        return GetTextById(0x60053);
+    case 4:
+        return GetTextById(0x60057);
+    case 5:
+        return GetTextById(0x60058);
+    default:
+        return ZTWString();
+    }
+}
+
 } // namespace pal_comp_template_commands
 
 using namespace pal_comp_template_commands;
@@ -123,6 +206,12 @@ int32_t PalCompTemplate::RunButton(int32_t widgetId) {
         if (templates.GetCount() == 0 && groups.GetCount() == 1)
             return EditTemplateGroup(*static_cast<const thiKeyObj *>(groups.GetAt(0)));
         return 0;
+    case kReadFromDocument:
+        if (!one || IxModalAlert(GetTextById(kAskUpdate), kYesNo, 0, IxAlertYes) != IxAlertYes)
+            return 0;
+        return ReadTemplateFromDocument(*static_cast<const kypKeyObj *>(templates.GetAt(0)));
+    case kNewFromDocument:
+        return NewTemplateFromDocument(templates, groups);
     case kPutIntoDocument:
         return PutTemplatesIntoDocument(templates, groups);
     case kDuplicate:
@@ -346,6 +435,122 @@ int32_t PalCompTemplate::DeleteTemplateGroup(const thiKeyObj &key) {
     return 0;
 }
 
+bool PalCompTemplate::SelectionFitsType(const IxUIDRefList &items, int16_t type) {
+    switch (KindOf(items)) {
+    case SelectionKind::Several:
+    case SelectionKind::Other:
+        return type == 2;
+    case SelectionKind::TextFrame:
+        return type == 1 || type == 2;
+    case SelectionKind::EmptyTextFrame:
+        return type == 1 || type == 2 || type == 4;
+    case SelectionKind::GraphicFrame:
+        return type == 2 || type == 3 || type == 5;
+    default:
+        return false;
+    }
+}
+
+bool PalCompTemplate::SelectionAllowsFilter(const IxUIDRefList &items, int32_t filterKind) {
+    switch (KindOf(items)) {
+    case SelectionKind::Several:
+    case SelectionKind::Other:
+        return filterKind == 9002;
+    case SelectionKind::TextFrame:
+    case SelectionKind::EmptyTextFrame:
+        return filterKind == 9002 || filterKind == 9004 || filterKind == 9005 || filterKind == 9006;
+    case SelectionKind::GraphicFrame:
+        return filterKind == 9002 || filterKind == 9007 || filterKind == 9008;
+    default:
+        return false;
+    }
+}
+
+int32_t PalCompTemplate::ReadTemplateFromDocument(const kypKeyObj &key) {
+    IxUIDRef front;
+    DataModelFactory *factory = Factory();
+    // A template document whose template is loaded for editing, as the module's workers need it.
+    if (!factory || !m_module || !IxDocUtils::GetFrontDocument(front) || !LoadVgbOfObject(factory, front))
+        return 0;
+    IxUIDRefList items;
+    TopLevelSelection(items);
+    if (items.GetCount() == 0)
+        return 0;
+    ClientCompTemplateMgr manager(factory);
+    const CompTemplate *found = manager.GetCompTemplate(key, 1, 0);
+    if (!found)
+        return VESKNGERR_KYP_NOTFOUND;
+    const kypData &row = found->GetData();
+    if (!SelectionFitsType(items, row.kyptyps)) {
+        ZTWString text = GetTextById(kTypeMismatch);
+        text.Replace(u"<COMPTYPE>", TypeName(row.kyptyps).GetText(), 1);
+        ZTDiscard(IxModalAlert(text, IxAlertOk, 0, IxAlertOk), "a message");
+        return 0;
+    }
+    ZTObjArr keys;
+    if (row.kypkvtkeyi == 0) {
+        if (const int32_t rc = keys.Add(key))
+            return rc;
+    } else {
+        LBArray2 types;
+        const DocTemplate *docTemplate = DocTemplateMgr(factory).FindTemplate(m_context.vgbKey, 1);
+        LanguageContext language;
+        if (ModContextPtr context; context)
+            context->GetLanguage(language);
+        if (!docTemplate || docTemplate->GetVariantTypeNames(language.m_contentLanguage, types) != 0) {
+            types.Clear();
+            if (const int32_t rc = types.Add(GetTextById(kAllEntry), 0))
+                return rc;
+        }
+        ZTKeyArr chosen;
+        if (const int32_t rc = chosen.Add(row.kypkvtkeyi))
+            return rc;
+        DlgSelect dialog(kSelectVariantsTitle);
+        if (const int32_t rc = dialog.Init(types, &chosen, kVariantColumn, kChoiceFlags, ZTWString()))
+            return rc;
+        if (const int32_t rc = dialog.DoModal())
+            return rc;
+        if (dialog.GetResult() != dialog.GetOkButtonId())
+            return 0;
+        // "<all>" stands for every listed variant type, itself not one.
+        const bool all = chosen.Find(0) >= 0;
+        for (int32_t i = 0; i < types.GetCount(); ++i) {
+            const int32_t variant = types.GetKeyAt(i);
+            if (variant != 0 && (all || chosen.Find(variant) >= 0))
+                if (const int32_t rc = keys.Add(kypKeyObj(key.kypkeyi, variant)))
+                    return rc;
+        }
+        if (keys.GetCount() == 0)
+            return 0;
+    }
+    if (const int32_t rc = m_module->ReplaceCompTemplateLayout(front, items, m_context.vgbKey, keys))
+        return rc;
+    ZTDiscard(IxMsgUtils::PostMessage(kGroupsChanged, 1, ZTWString()), "the palette reloads at the next change");
+    return 0;
+}
+
+int32_t PalCompTemplate::NewTemplateFromDocument(const ZTObjArr &templates, const ZTObjArr &groups) {
+    IxUIDRef front;
+    DataModelFactory *factory = Factory();
+    if (!factory || !m_module || !IxDocUtils::GetFrontDocument(front) || !LoadVgbOfObject(factory, front))
+        return 0;
+    IxUIDRefList items;
+    TopLevelSelection(items);
+    if (items.GetCount() == 0)
+        return 0;
+    kypData prototype;
+    KindOfFilter(m_context.typeFilter, prototype);
+    const thiKeyObj group(groups.GetCount() == 1 && templates.GetCount() == 0
+                              ? static_cast<const thiKeyObj *>(groups.GetAt(0))->thikeyi
+                              : 0);
+    ZTObjArr made;
+    if (const int32_t rc = m_module->CreateCompTemplate(front, items, m_context.vgbKey, group, prototype, made))
+        return rc;
+    if (made.GetCount() > 0)
+        ZTDiscard(IxMsgUtils::PostMessage(kTemplatesChanged, 1, ZTWString()), "the palette reloads at the next change");
+    return 0;
+}
+
 int32_t PalCompTemplate::PutTemplatesIntoDocument(const ZTObjArr &templates, const ZTObjArr &groups) {
     IxUIDRef front;
     DataModelFactory *factory = Factory();
@@ -405,15 +610,22 @@ void PalCompTemplate::UpdateControls() {
     const int32_t t = templates.GetCount(), g = groups.GetCount();
     const bool selected = t + g > 0;
     const bool one = t == 1 && g == 0;
+    IxUIDRefList items;
+    if (T)
+        TopLevelSelection(items);
+    bool fits = false;
+    if (T && one && factory && m_module)
+        if (const CompTemplate *found = ClientCompTemplateMgr(factory).GetCompTemplate(
+                *static_cast<const kypKeyObj *>(templates.GetAt(0)), m_context.editMode, 0))
+            fits = SelectionFitsType(items, found->GetData().kyptyps);
     const struct {
         int32_t id;
         bool on;
     } rules[] = {
-        // Reading or making a template from the page is not here yet.
         {kEdit, T && ((one && (m_module || !IsBoundToVariantType(templates))) || (t == 0 && g == 1))},
-        {kReadFromDocument, false},
+        {kReadFromDocument, fits},
         {kPutIntoDocument, selected && g == 0 && ((D && MayPlaceTemplates(templates)) || (T && m_module))},
-        {kNewFromDocument, false},
+        {kNewFromDocument, T && m_module && !one && SelectionAllowsFilter(items, m_context.typeFilter)},
         {kDuplicate, T && one},
         {kNewGroup, T},
         {kEditTree, false},

@@ -2,6 +2,7 @@
 
 #include "app/core/VeskLayoutAppImpl.h"
 #include "modules/templates/ModVgb.h"
+#include "modules/templateui/DlgCompTemplate.h"
 #include "modules/templateui/PalCompTemplate.h"
 
 namespace pal_comp_template_makers {
@@ -25,6 +26,35 @@ void SelectTemplates(IxPallete &palette, const ZTObjArr &keys) {
         templates->SelectTemplates(keys);
 }
 
+int32_t RunCompTemplateEditor(ZTUnknown *factory, CompTemplateEditorJob &job) {
+    job.confirmed = 0;
+    DlgCompTemplate dialog(factory);
+    dialog.SetMode(job.mode);
+    dialog.SetNoLocal(job.noLocal);
+    dialog.GetRow() = job.row;
+    dialog.GetCatalogType() = job.catalogType;
+    dialog.GetVariantType() = job.variantType;
+    for (int32_t i = 0; i < job.names.GetCount(); ++i)
+        if (const int32_t rc = dialog.GetTemplateNames().Add(*job.names.GetTextAt(i), job.names.GetKeyAt(i)))
+            return rc;
+    if (const int32_t rc = dialog.SetPlaceholderFormats(job.boxFormats, job.placeholders))
+        return rc;
+    if (job.copyTexts.GetCount() > 0)
+        if (const int32_t rc = dialog.SetCopyTextTemplates(job.copyTexts, LBObjArr()))
+            return rc;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (!dialog.IsConfirmed())
+        return 0;
+    job.row = dialog.GetRow();
+    if (const int32_t rc = dialog.GetSelectedCopyTextTemplates(job.chosenCopyTexts))
+        return rc;
+    if (const int32_t rc = dialog.GetPlaceholderFormats(job.formats))
+        return rc;
+    job.confirmed = 1;
+    return 0;
+}
+
 } // namespace pal_comp_template_makers
 
 ModVgbPalettes CompTemplatePaletteRoutines() {
@@ -34,5 +64,6 @@ ModVgbPalettes CompTemplatePaletteRoutines() {
     routines.reload = Reload;
     routines.applyContext = ApplyContext;
     routines.selectTemplates = SelectTemplates;
+    routines.runCompTemplateEditor = RunCompTemplateEditor;
     return routines;
 }

@@ -147,6 +147,16 @@ constexpr const char kViews[] =
     "  button 0xAD52A frame 230 225 280 245 text \" << \"\n"
     "  button 0xAD52B frame 10 280 120 300 text \"Reset all\"\n"
     "  checkbox 0xAD52C frame 10 310 520 330 text \"Texters may layout components using this template\"\n"
+    // The placeholder-format tab: the placeholder, its attributes in the box and in its format.
+    "view 30065\n"
+    "panel 0xAD509 class 0xAD003 frame 0 0 530 350 text \"Placeholder format\"\n"
+    "  statictext 0xAD51A frame 10 10 100 30 text \"Placeholder\"\n"
+    "  popup 0xAD515 frame 105 10 520 30\n"
+    "  panel 0xAD516 class 0xAD001 frame 10 40 260 270\n"
+    "  panel 0xAD517 class 0xAD001 frame 270 40 520 270\n"
+    "  button 0xAD518 frame 270 280 390 300 text \"Format...\"\n"
+    "  button 0xAD519 frame 400 280 520 300 text \"99/,-...\"\n"
+    "  checkbox 0xAD51B frame 10 315 520 335 text \"Words in placeholders begin with upper case characters\"\n"
     // The overflow tab: two steps of method, mode, minimum, maximum and unit.
     "view 30135\n"
     "panel 0xAD44F class 0xAD003 frame 0 0 530 350 text \"Overflow settings\"\n"

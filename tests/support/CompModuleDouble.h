@@ -67,6 +67,10 @@ public:
     int32_t PlaceElement(const IxUIDRef &, Document *, const proKeyObj &, int32_t, int32_t, int32_t) override {
         return 0;
     }
+    int32_t ApplyElementLayout(const IxUIDRef &, Document &, const proKeyObj &, const rafKeyObj &,
+                               const ZTRealRect *) override {
+        return 0;
+    }
     int32_t UpdateElementComponents(const IxUIDRef &, Document &, const proKeyObj &, int32_t, int32_t,
                                     int32_t *) override {
         return 0;

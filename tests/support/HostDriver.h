@@ -2,8 +2,8 @@
 // an object held when its database closes) failing the test that caused them unless the test
 // expects them, plug-ins loaded as the host loads them, bare documents opened, fronted, marked
 // recovered and closed, idle on a virtual clock, alerts answered from a script, quitting; documents
-// with their life cycle (new, open, save, save as, save a copy, revert, close through the file
-// handler), layouts built in code (spreads, pages, frames, groups, guides), copy and paste, and a
+// with their life cycle (new, open, reopen after a crash, save, save as, save a copy, revert, close
+// through the file handler), layouts built in code (spreads, pages, frames, groups, guides), copy and paste, and a
 // document dumped as text. A saved file is plain SQLite (tests/support/SqliteFile.h reads it).
 // Widgets and dialogs: view resources added for a plug-in id, dialogs opened from them, the user's
 // actions on the front dialog (now, or as the script of the next modal run), the notification log,
@@ -46,6 +46,9 @@
 #include "platform/hostsim/ui/HostOwnerActions.h"
 #include "platform/hostsim/ui/HostPanels.h"
 #include "platform/hostsim/ui/HostQueries.h"
+#include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/InterfacePtr.h"
 #include "platform/hostsim/ui/HostUI.h"
 #include "platform/hostsim/ui/HostCursor.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
@@ -153,6 +156,15 @@ public:
             *error = reason;
         return document;
     }
+    // Reopens a saved document as the host does at its start after a crash: recovered before any
+    // responder hears of it, its file left where it was; null with the reason in error.
+    IDataBase *OpenRecovered(const std::string &path, std::string *error = nullptr) {
+        std::string reason;
+        IDataBase *document = hostsim::DocumentLife::OpenRecovered(path, reason);
+        if (error)
+            *error = reason;
+        return document;
+    }
     bool Save(IDataBase *document) { return hostsim::DocumentLife::Save(document); }
     bool SaveAs(IDataBase *document, const std::string &path) { return hostsim::DocumentLife::SaveAs(document, path); }
     bool SaveACopy(IDataBase *document, const std::string &path) {
@@ -222,6 +234,14 @@ public:
         for (UID uid : items)
             list.Append(uid);
         return list;
+    }
+    // The user selects the page items in the layout, as a click on them does.
+    bool SelectItems(IDataBase *db, std::initializer_list<UID> items) {
+        InterfacePtr<ISelectionManager> manager(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        if (!manager)
+            return false;
+        manager->Select(List(db, items), 0, 0);
+        return true;
     }
 
     // The user quits: true when nobody cancelled and the session ended.

@@ -110,6 +110,15 @@ std::set<const IDataBase *> &IgnoredClosing() {
 bool IsIgnored(uint32_t signal, const UIDRef &document) {
     if (signal == hostid::kSignal_E1A)
         return IgnoredClosing().erase(document.GetDataBase()) != 0;
+    // The mark belongs to the session that saved the recovered document, but it is saved with the
+    // file: a document opened from that file is heard of again (and marked anew when saved while
+    // recovered).
+    if (signal == hostid::kSignal_E0E && InDocData::IsFlagSet(document, InDocData::kIgnored)) {
+        const bool modified = InDocData::IsModified(document);
+        (void)InDocData::SetFlag(document, InDocData::kIgnored, false);
+        if (!modified)
+            InDocData::ClearModified(document);
+    }
     const bool ignored = IsOpen(document.GetDataBase()) && InDocData::IsFlagSet(document, InDocData::kIgnored);
     if (ignored && signal == hostid::kSignal_E19)
         IgnoredClosing().insert(document.GetDataBase());

@@ -2,7 +2,9 @@
 
 #include "app/contracts/IModContext.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
+#include "app/contracts/IModCompUI.h"
 #include "app/core/VeskLayoutApp.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
@@ -422,6 +424,15 @@ int32_t PalRasterPages::RunButton(int32_t widgetId) {
         return hasFolder ? DuplicatePageLayout(folder, rasKeyObj()) : 0;
     case kPut:
         return hasLayout ? PutPageLayoutIntoDoc(layout) : 0;
+    case kApplyAssigned: {
+        // Only for a database document, through the components UI module.
+        IxUIDRef front;
+        ModCompUIPtr components;
+        Document *document = components && IxDocUtils::GetFrontDocument(front) == 1 && Factory()
+                                 ? GetDocDbContext(Factory(), front)
+                                 : nullptr;
+        return document ? components->ApplyPageLayout(front, *document) : 0;
+    }
     case kDelete:
         if (hasFolder)
             return DeleteFolder(folder);

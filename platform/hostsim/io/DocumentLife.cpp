@@ -215,7 +215,9 @@ IDataBase *DocumentLife::New(const std::string &name) {
     return document;
 }
 
-IDataBase *DocumentLife::Open(const std::string &path, std::string &error) {
+namespace {
+
+IDataBase *OpenFile(const std::string &path, bool recovered, std::string &error) {
     HostDocuments &documents = HostDocuments::Get();
     if (documents.FindByFile(path)) {
         error = "The document is open already.";
@@ -227,11 +229,23 @@ IDataBase *DocumentLife::Open(const std::string &path, std::string &error) {
     HostSignals::Send(hostid::kSignal_E0D, UIDRef());
     IDataBase *document = documents.Adopt(std::move(db));
     documents.SetFile(document, path);
+    if (recovered)
+        documents.SetRecovered(document, true);
     HostSignals::Send(hostid::kSignal_E0E, RefOf(document));
     documents.AddWindow(document);
     HostSignals::Send(hostid::kSignal_E0F, RefOf(document));
     HostSignals::Send(hostid::kSignal_16302, RefOf(document));
     return document;
+}
+
+} // namespace
+
+IDataBase *DocumentLife::Open(const std::string &path, std::string &error) {
+    return OpenFile(path, false, error);
+}
+
+IDataBase *DocumentLife::OpenRecovered(const std::string &path, std::string &error) {
+    return OpenFile(path, true, error);
 }
 
 bool DocumentLife::Save(IDataBase *document) {

@@ -17,6 +17,10 @@ public:
     static IDataBase *New(const std::string &name);
     // Opens a saved document, fronted; null with the reason in error (nothing opened).
     static IDataBase *Open(const std::string &path, std::string &error);
+    // Opens a saved document as the host does at its start after a crash, from its recovery data:
+    // marked recovered before any responder hears of it, its file where it was (a plug-in's local
+    // copy stays in its cache). Null with the reason in error.
+    static IDataBase *OpenRecovered(const std::string &path, std::string &error);
     // Through the document's file handler; false when the global error is set afterwards.
     static bool Save(IDataBase *document);
     static bool SaveAs(IDataBase *document, const std::string &path);

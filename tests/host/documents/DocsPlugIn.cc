@@ -66,7 +66,11 @@ class DocsReceiver : public IxDocEventReceiver {
 public:
     DocsReceiver() : IxDocEventReceiver(0) {}
     void OnNewDoc(const IxUIDRef &doc) override { Note("OnNewDoc " + NameOf(doc)); }
-    void OnOpenDoc(const IxUIDRef &doc) override { Note("OnOpenDoc " + NameOf(doc)); }
+    void OnOpenDoc(const IxUIDRef &doc) override {
+        Note("OnOpenDoc " + NameOf(doc));
+        if (InDocUtils::IsDocRecovered(doc))
+            Note("Recovered " + NameOf(doc));
+    }
     int32_t MaySaveDoc(const IxUIDRef &doc) override { return Ask("MaySaveDoc", doc); }
     void OnBeforeSaveDoc(const IxUIDRef &doc) override { Note("OnBeforeSaveDoc " + NameOf(doc)); }
     void OnSaveDoc(const IxUIDRef &doc) override { Note("OnSaveDoc " + NameOf(doc)); }

@@ -451,6 +451,49 @@ TEST_F(HostDocumentsTest, ARecoveredDocumentOnceSavedIsLeftAloneByThePlugin) {
     EXPECT_EQ(Count(events, "OnSaveDoc One"), 0u) << ::testing::PrintToString(events);
     EXPECT_EQ(Count(events, "OnBeforeCloseDoc One"), 0u) << ::testing::PrintToString(events);
     EXPECT_EQ(Count(events, "OnCloseDoc"), 0u) << ::testing::PrintToString(events);
+
+    // The file it was saved into opens as any other: heard of, saved and closed with its events.
+    std::string error;
+    IDataBase *again = host.Open(PathOf("one.vdoc"), &error);
+    ASSERT_NE(again, nullptr) << error;
+    ASSERT_TRUE(host.Save(again));
+    ASSERT_TRUE(host.Close(again));
+    const auto reopened = TakeEvents();
+    EXPECT_EQ(Count(reopened, "OnOpenDoc One"), 1u) << ::testing::PrintToString(reopened);
+    EXPECT_EQ(Count(reopened, "OnSaveDoc One"), 1u) << ::testing::PrintToString(reopened);
+    EXPECT_EQ(Count(reopened, "OnBeforeCloseDoc One"), 1u) << ::testing::PrintToString(reopened);
+}
+
+// After a crash the host reopens the saved file from its recovery data: the plug-in hears of the
+// open of a document already marked recovered, the file is the one it was saved as, and the plain
+// open of the same file is no recovered one.
+TEST_F(HostDocumentsTest, ADocumentReopenedAfterACrashIsRecoveredFromItsOpenAndKeepsItsFile) {
+    IDataBase *db = host.NewDocument("One");
+    const std::string path = PathOf("cache/k7v2.vdoc");
+    std::filesystem::create_directories(dir.Local("cache"));
+    ASSERT_TRUE(host.SaveAs(db, path));
+    ASSERT_TRUE(host.Close(db));
+    TakeEvents();
+
+    std::string error;
+    IDataBase *recovered = host.OpenRecovered(path, &error);
+    ASSERT_NE(recovered, nullptr) << error;
+    const auto events = TakeEvents();
+    EXPECT_EQ(Count(events, "OnOpenDoc One"), 1u) << ::testing::PrintToString(events);
+    EXPECT_EQ(Count(events, "Recovered One"), 1u) << "marked before the plug-in heard of the open";
+    EXPECT_EQ(host.FileOf(recovered), path);
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << "the local copy stays in the cache";
+    EXPECT_EQ(host.OpenRecovered(path, &error), nullptr) << "open already";
+    EXPECT_FALSE(error.empty());
+    // Closed as a crash leaves it, without the file handler: its file is free again.
+    host.CloseDocument(recovered);
+    EXPECT_EQ(hostsim::HostDocuments::Get().FindByFile(path), nullptr);
+    TakeEvents();
+
+    IDataBase *plain = host.Open(path, &error);
+    ASSERT_NE(plain, nullptr) << error;
+    EXPECT_EQ(Count(TakeEvents(), "Recovered One"), 0u);
+    EXPECT_EQ(host.OpenRecovered(PathOf("missing.vdoc"), &error), nullptr);
 }
 
 } // namespace host_documents_test

@@ -114,6 +114,16 @@
 #include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+// An element layout dropped.
+#include "app/contracts/IModRaster.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "app/core/CompCommandSeam.h"
+#include "datamodel/rafData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxCommand.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/impl/IElementRightsMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +226,16 @@ public:
         ++calls;
         return 0;
     }
+    int32_t ApplyElementLayout(const IxUIDRef &, Document &, const proKeyObj &element, const rafKeyObj &layout,
+                               const ZTRealRect *area) override {
+        applied.push_back({element.prokeyi, layout.rafkeyi, area ? *area : ZTRealRect()});
+        return 0;
+    }
+    struct Applied {
+        int32_t element, layout;
+        ZTRealRect area;
+    };
+    std::vector<Applied> applied;
     int32_t PutComponentIntoDoc(const IxUIDRef &, Document &, const komKeyObj &component, int32_t allVariants,
                                 const ZTRealPoint *position, IxUIDRefList *, int32_t) override {
         placed = {component.komkeyi};
@@ -1430,6 +1450,112 @@ TEST_F(CompDropHostTest, ATextComponentGoesIntoTheTextFrameUnderTheMouseUnlessAn
     EXPECT_FALSE(Accepts({kSign})) << "a text component dragged as one box component";
     Drop({kSign}, ZTRealPoint(20, 20));
     EXPECT_EQ(placing->calls, 2);
+}
+
+// The raster module as an element layout drop sees it: every layout 200 x 100 pt.
+class DropRaster : public IxModule, public IModRaster {
+public:
+    DropRaster() : IxModule(1025) {}
+    int32_t GetNextInstanceNumber(const vgbKeyObj &) const override { return 0; }
+    int32_t SetNextInstanceNumber(const vgbKeyObj &, int32_t) override { return 0; }
+    int32_t GetElementLayoutBounds(const rafKeyObj &, int32_t, ZTRealRect &bounds) override {
+        bounds = ZTRealRect(0.0, 0.0, 200.0, 100.0);
+        return 0;
+    }
+    int32_t GetElementLayoutBoundsForHeight(const rafKeyObj &, double, ZTRealRect &, ZTObjArr &) override { return 0; }
+    int32_t GetRasterPageBounds(const rasKeyObj &, ZTRealRect &, int16_t) override { return 0; }
+    int32_t DeleteAllGridsFromDoc(const IxUIDRef &) override { return 0; }
+    int32_t PutAllGridsIntoDoc(const IxUIDRef &, const dvfKeyObj &) override { return 0; }
+};
+
+// The element right on a variant file the test grants or refuses.
+class ElementEditRights : public domaindoubles::Double<IElementRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayEditElement(const dvfKeyObj &, int32_t, int32_t *out) override {
+        if (out)
+            *out = granted;
+        return granted;
+    }
+    int32_t granted = 1;
+};
+
+// The element unplaced before a layout is applied: the element each run was made for.
+std::vector<int32_t> g_unplaced;
+class UnplaceRecorder : public IxCommand {
+public:
+    explicit UnplaceRecorder(int32_t element) : IxCommand(ZTWString(u"Unplace element"), 36), m_element(element) {}
+    int32_t Do() override {
+        g_unplaced.push_back(m_element);
+        return 0;
+    }
+    int32_t Undo() override { return 0; }
+    int32_t Redo() override { return 0; }
+
+private:
+    int32_t m_element;
+};
+IxCommand *MakeUnplace(VeskLayoutAppImpl *, Document &, const proKeyObj &element) {
+    return new UnplaceRecorder(element.prokeyi);
+}
+int32_t AnswerYes(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_questions.push_back(demosession::S(text));
+    return IxAlertYes;
+}
+
+// An element layout dropped for the current element: it outlines the layout's size; when the
+// element, placed with components, changes its layout the question comes first and No ends the
+// drop; Yes unplaces the element and applies the layout centred on the drop point. An element of
+// kind 2 refuses the drag.
+TEST_F(CompDropHostTest, AnElementLayoutDroppedReLaysTheCurrentElementCentredOnThePoint) {
+    constexpr int32_t kLayout = 14700201;
+    const auto raster = std::make_unique<DropRaster>();
+    CompCommandMakers makers{};
+    makers.unplaceElem = &MakeUnplace;
+    testsupport::ScopedSlot<CompCommandMakers> commands{CompCommandMakersSlot, makers};
+    g_unplaced.clear();
+    g_questions.clear();
+    KeyMessage message(ModCompDocDragReceiver::kElementLayout, kLayout);
+    const ZTBuffer payload = Payload(message);
+    auto *elementRights = new ElementEditRights(ObjectModel());
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementRightsMgr::kInterfaceId, elementRights), 0);
+    elementRights->granted = 0;
+    EXPECT_FALSE(Accepts(payload)) << "the element right on the variant file";
+    elementRights->granted = 1;
+    ASSERT_TRUE(Accepts(payload)) << log.All();
+    const ZTRealPoint outline = DropSize(payload);
+    EXPECT_DOUBLE_EQ(outline.x, 200.0);
+    EXPECT_DOUBLE_EQ(outline.y, 100.0);
+
+    Element *element = ClientElementMgr(factory).FindElement(proKeyObj(kFruitStand, Flyer::kVariant), 0);
+    ASSERT_NE(element, nullptr);
+    ZTDiscard(element->SetPfg(2), "the element counts as placed");
+    {
+        testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerNo};
+        Drop(payload, ZTRealPoint(300, 400));
+    }
+    ASSERT_EQ(g_questions.size(), 1u);
+    EXPECT_EQ(g_questions[0], demosession::S(GetTextById(0x607CE))) << "the question about unplacing";
+    EXPECT_TRUE(g_unplaced.empty()) << "No ends the drop";
+    EXPECT_TRUE(placing->applied.empty());
+    {
+        testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerYes};
+        Drop(payload, ZTRealPoint(300, 400));
+    }
+    EXPECT_EQ(g_unplaced, std::vector<int32_t>{kFruitStand});
+    ASSERT_EQ(placing->applied.size(), 1u) << log.All();
+    EXPECT_EQ(placing->applied[0].element, kFruitStand);
+    EXPECT_EQ(placing->applied[0].layout, kLayout);
+    EXPECT_DOUBLE_EQ(placing->applied[0].area.left, 200.0);
+    EXPECT_DOUBLE_EQ(placing->applied[0].area.top, 350.0);
+    EXPECT_DOUBLE_EQ(placing->applied[0].area.Width(), 200.0);
+    EXPECT_DOUBLE_EQ(placing->applied[0].area.Height(), 100.0);
+
+    rights->layout = 0;
+    EXPECT_FALSE(Accepts(payload)) << "the layout right";
+    rights->layout = 1;
+    context->SetProducts(ZTObjArr());
+    EXPECT_FALSE(Accepts(payload)) << "no current element";
 }
 
 } // namespace comp_drop_host_test

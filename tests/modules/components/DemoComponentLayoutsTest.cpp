@@ -17,6 +17,8 @@ struct Stored {
     int32_t pageItems;
     int32_t members;
     int32_t stories;
+    // The group member that is a picture box (-1: none); it reads back as a graphic frame.
+    int32_t pictureMember;
 };
 
 class DemoComponentLayoutsTest : public testing::TestWithParam<Stored> {};
@@ -45,6 +47,8 @@ TEST_P(DemoComponentLayoutsTest, TheBlobReadsBackAndItsChecksumIsTheComponents) 
     EXPECT_EQ(layout.pageItems.GetCount(), c.pageItems);
     if (c.pageItems > 0) {
         EXPECT_EQ(layout.pageItems.GetAt(0)->members.GetCount(), c.members);
+        if (c.pictureMember >= 0 && c.pictureMember < layout.pageItems.GetAt(0)->members.GetCount())
+            EXPECT_TRUE(layout.pageItems.GetAt(0)->members.GetAt(c.pictureMember)->IsGraphicFrame());
     }
     EXPECT_EQ(layout.stories.GetCount(), c.stories);
     EXPECT_NE(checksum, 0u);
@@ -54,7 +58,7 @@ TEST_P(DemoComponentLayoutsTest, TheBlobReadsBackAndItsChecksumIsTheComponents) 
 // The group of a text frame and a picture box, the copy text box, its copy text and the text
 // component.
 INSTANTIATE_TEST_SUITE_P(Components, DemoComponentLayoutsTest,
-                         testing::Values(Stored{19101001, 1, 2, 1}, Stored{19101003, 1, 0, 1},
-                                         Stored{19101004, 1, 0, 1}, Stored{19101006, 1, 0, 1}));
+                         testing::Values(Stored{19101001, 1, 2, 1, 1}, Stored{19101003, 1, 0, 1, -1},
+                                         Stored{19101004, 1, 0, 1, -1}, Stored{19101006, 1, 0, 1, -1}));
 
 } // namespace demo_component_layouts_test

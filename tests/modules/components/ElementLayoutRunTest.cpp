@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ namespace element_layout_run_test {
 
 using namespace elementlayoutrun;
 
-constexpr double kPageStep = 900.0;  // pages lie below each other on the pasteboard
+constexpr double kPageStep = 900.0; // pages lie below each other on the pasteboard
 constexpr int32_t kHostError = 0x70034;
 
 struct Layout {
@@ -31,7 +32,7 @@ struct Layout {
 
 struct Applied {
     int32_t element, page;
-    ZTRealPoint point;  // on the pasteboard
+    ZTRealPoint point; // on the pasteboard
 };
 
 // Pages of A4 with a live area from 36 to 806, as many as `pages`; the lowest item of an element
@@ -158,8 +159,10 @@ public:
         removals.push_back(element);
         return 0;
     }
-    int32_t GetPlacedItemsBounds(int32_t, int32_t element, ZTRealRect &bounds) override {
-        bounds = placedBounds[element];
+    int32_t GetPlacedItemsBounds(int32_t, int32_t element, ZTRealRect &bounds, int32_t &found) override {
+        const auto at = placedBounds.find(element);
+        found = at != placedBounds.end() && !placesNothing.count(element) ? 1 : 0;
+        bounds = found ? at->second : ZTRealRect();
         return 0;
     }
     int32_t GetPageCount(int32_t &count) override {
@@ -193,8 +196,7 @@ public:
         return bounds;
     }
     // A component at (x, y) of w x h points; box 0 makes it a copy text.
-    void AddComponent(int32_t key, int32_t element, int16_t type, int32_t box, double x, double y, double w,
-                      double h) {
+    void AddComponent(int32_t key, int32_t element, int16_t type, int32_t box, double x, double y, double w, double h) {
         komData row;
         row.komkeyi = key;
         row.komprokeyi = element;
@@ -229,6 +231,8 @@ public:
     std::map<int32_t, std::pair<int32_t, int32_t>> elementPages;
     std::map<int32_t, komData> components;
     std::map<int32_t, ZTRealRect> placedBounds;
+    // Elements none of whose components the placement puts on the page.
+    std::set<int32_t> placesNothing;
     std::vector<int32_t> placings, removals;
     std::map<int32_t, std::pair<int32_t, int32_t>> elements;
     std::map<int32_t, Layout> layouts;
@@ -258,8 +262,8 @@ std::vector<int32_t> KeysOf(const ZTKeyArr &keys) {
 std::string Where(const std::vector<Applied> &applied) {
     std::string out;
     for (const Applied &a : applied)
-        out += std::to_string(a.element) + "@" + std::to_string(a.page) + "(" + std::to_string(static_cast<int>(a.point.x)) +
-               "," + std::to_string(static_cast<int>(a.point.y)) + ") ";
+        out += std::to_string(a.element) + "@" + std::to_string(a.page) + "(" +
+               std::to_string(static_cast<int>(a.point.x)) + "," + std::to_string(static_cast<int>(a.point.y)) + ") ";
     return out;
 }
 
@@ -283,9 +287,9 @@ TEST(ElementLayoutRun, ElementsGoBelowEachOtherAndTheOneThatDoesNotFitOntoAnAppe
 TEST(ElementLayoutRun, TheRunContinuesBelowTheLastPlacedElementAndATallLayoutStaysAtAPageTop) {
     PageModel model;
     model.pages = 3;
-    model.lowest[9] = {2, 436};  // placed before the run, its lowest item on page 2
+    model.lowest[9] = {2, 436}; // placed before the run, its lowest item on page 2
     model.lowest[8] = {1, 700};
-    model.AddElement(1, Layout{900});  // taller than the live area
+    model.AddElement(1, Layout{900}); // taller than the live area
     model.AddElement(2, Layout{100});
     ZTKeyArr placed = Keys({8, 9});
     ASSERT_EQ(PlaceElementsByLayout(model, placed, Keys({1, 2}), 0), 0);
@@ -425,6 +429,23 @@ TEST(ElementLayoutRun, AFreeElementBelowTheLiveAreaIsPlacedAgainAtTheTopOfTheNex
     EXPECT_EQ(full.placings, (std::vector<int32_t>{2}));
     EXPECT_EQ(last.cancelled, 1);
     EXPECT_EQ(full.alerts, 1);
+}
+
+// A free element that puts nothing on the page (no placeable component) is neither moved on nor
+// taken as the new lowest edge: the next element goes where the free one would have started (300
+// below the top, less the free element's layout offset of 20), not above the live area.
+TEST(ElementLayoutRun, AFreeElementThatPlacesNothingLeavesTheOffsetWhereItWas) {
+    PageModel model;
+    model.AddElement(1, Layout{300});
+    model.AddFreeElement(2);
+    model.placesNothing.insert(2);
+    model.AddElement(3, Layout{300});
+    ZTKeyArr placed;
+    ASSERT_EQ(PlaceElementsByLayout(model, placed, Keys({1, 2, 3}), 0), 0);
+    EXPECT_EQ(model.placings, (std::vector<int32_t>{2}));
+    EXPECT_TRUE(model.removals.empty());
+    EXPECT_EQ(Where(model.applied), "1@1(36,36) 3@1(36,316) ");
+    EXPECT_EQ(model.pages, 1);
 }
 
 TEST(ElementLayoutRun, OversetTextIsCarriedOnAppendedPagesUntilItFitsAndTheNextElementFollowsIt) {

@@ -11,6 +11,12 @@
 #include "tests/app/ui/UiTestHooks.h"
 #include "app/contracts/IModDoku.h"
 #include "app/core/KeyMessage.h"
+#include "managers/proxies/ClientKatMgr.h"
+#include "managers/proxies/ClientDokMgr.h"
+#include "datamodel/katData.h"
+#include "datamodel/dokData.h"
+#include "base/core/container/ZTObjArr.h"
+#include "app/core/KeyArrMessage.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/ModVeskLayoutBase.h"
 #include "app/core/RecentFiles.h"
@@ -45,15 +51,21 @@
 #include "tests/modules/support/FactoryApp.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/WindowsPath.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "managers/impl/ICentralConfig.h"
 #include "managers/impl/IDunkaVLMgr.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/io/file/ZTWPath.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/vgbData.h"
+#include "managers/proxies/DocumentFileMgr.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -68,6 +80,12 @@ std::string Narrow(const char16_t *text) {
     for (; *text; ++text)
         out += static_cast<char>(*text);
     return out;
+}
+
+// A path text taken as it is, without the system's naming: empty or relative ones.
+ZTWPath PlainPath(const std::string &text) {
+    const std::u16string wide(text.begin(), text.end());
+    return ZTWPath(ZTWString(wide.c_str()), ZTWPath::PLATFORM_PATH_TYPE);
 }
 
 class ModDokuUIOptionsTest : public modtest::CentralConfigFixture {
@@ -247,6 +265,30 @@ public:
         return 0;
     }
     int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
+    std::set<int32_t> locked; // documents with a locked variant file
+    std::set<int32_t> lockFails;
+    int32_t AnyVariantFileLocked(const ZTObjArr &documents, int32_t *error) override {
+        *error = 0;
+        for (int32_t i = 0; i < documents.GetCount(); ++i) {
+            const int32_t key = static_cast<const dokKeyObj *>(documents.GetAt(i))->dokkeyi;
+            if (lockFails.count(key)) {
+                *error = kOpenFailed;
+                return 0;
+            }
+            if (locked.count(key))
+                return 1;
+        }
+        return 0;
+    }
+    int32_t CompressDocuments(const ZTObjArr &documents) override {
+        std::string line = "compress";
+        for (int32_t i = 0; i < documents.GetCount(); ++i) {
+            const auto *key = static_cast<const dokKeyObj *>(documents.GetAt(i));
+            line += " " + std::to_string(key->dokkeyi) + "/" + std::to_string(key->dokkavkeyi);
+        }
+        g_trace.push_back(line);
+        return 0;
+    }
     const IxUIDRefList &GetOpenDocuments() const override { return m_open; }
     int32_t IsSingleVariantOpen() const override { return 0; }
 
@@ -481,14 +523,15 @@ TEST_F(ModDokuUIOpenTest, TheChosenRecoveredDocumentsOpenOneByOneAndTheOthersLos
     EXPECT_EQ(messages.GetQueuedCount(), 0) << "no record left, no further message";
 }
 
-// A failed open ends the chain: its record has moved to the opened ones all the same, the rest
-// wait for the next login. Cancel in the choice discards every record.
-TEST_F(ModDokuUIOpenTest, AFailedRecoveredOpenStopsTheChainAndCancelDiscardsAll) {
+// A failed open ends the chain: it is shown before anything else starts, its record has moved to
+// the opened ones all the same, the rest wait for the next login. Cancel in the choice decides
+// nothing: the records and their files wait for the next login.
+TEST_F(ModDokuUIOpenTest, AFailedRecoveredOpenIsShownAndStopsTheChainAndCancelKeepsTheRecords) {
     doku->failing = {9901};
     for (const int32_t file : {9901, kFlyer})
         ASSERT_EQ(ui->AddRecoveredDocument(Job(file, 0)), 0);
     EXPECT_EQ(ui->OpenRecoveredDocument(), TraceDoku::kOpenFailed);
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"open 9901"}));
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"open 9901", "alert"}));
     EXPECT_EQ(ui->GetOpenedRecoveredCount(), 1);
     EXPECT_EQ(ui->GetRecoveredDocumentCount(), 1);
     EXPECT_EQ(messages.GetQueuedCount(), 0);
@@ -499,8 +542,86 @@ TEST_F(ModDokuUIOpenTest, AFailedRecoveredOpenStopsTheChainAndCancelDiscardsAll)
     dialogs.Step([](IWindow *window) { uidialoghost::Click(window, uitesthooks::kCancel); });
     EXPECT_EQ(ui->LoadRecoveredDocuments(), 0);
     EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
-    EXPECT_EQ(ui->GetRecoveredDocumentCount(), 0);
-    EXPECT_EQ(messages.GetQueuedCount(), 0);
+    ASSERT_EQ(ui->GetRecoveredDocumentCount(), 1) << "kept for the next login";
+    EXPECT_EQ(ui->GetRecoveredDocument(0)->_nDvfKey, kFlyer);
+    EXPECT_EQ(messages.GetQueuedCount(), 0) << "nothing opens";
+}
+
+TEST_F(ModDokuUIOpenTest, UnattendedAFailedRecoveredOpenIsLogged) {
+    ASSERT_EQ(app->SetAutomationMode(1), 0);
+    doku->failing = {9901};
+    ASSERT_EQ(ui->AddRecoveredDocument(Job(9901, 0)), 0);
+    log.ClearLines();
+    EXPECT_EQ(ui->OpenRecoveredDocument(), TraceDoku::kOpenFailed);
+    EXPECT_EQ(log.LinesWith("Recovered document not opened: 0x70003").size(), 1u) << log.All();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"open 9901"})) << "no alert without a user";
+}
+
+// A local copy is deleted only as one file named by an absolute path.
+TEST_F(ModDokuUIOpenTest, ALocalCopyIsDeletedOnlyAsOneFileOfAnAbsolutePath) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                       ("vesk-doku-ui-delete-" +
+                                        std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "k610v2");
+    std::ofstream(root / "k610v2" / "inside.txt") << "kept";
+    std::ofstream(root / "k610v3.dku") << "copy";
+    struct Case {
+        std::string text;
+        bool local; // named as the system names a local file
+        int32_t result;
+    } cases[] = {{"", false, ZTErr::FILE_INVALID},
+                 {"k610v3.dku", false, ZTErr::FILE_INVALID},
+                 {(root / "k610v2").string(), true, ZTErr::FILE_INVALID},
+                 {(root / "missing.dku").string(), true, 0},
+                 {(root / "k610v3.dku").string(), true, 0}};
+    for (const Case &c : cases)
+        EXPECT_EQ(ModDokuUI::DeleteLocalCopy(c.local ? testsupport::PathOf(c.text) : PlainPath(c.text)), c.result)
+            << c.text;
+    EXPECT_TRUE(std::filesystem::exists(root / "k610v2" / "inside.txt")) << "a folder is never emptied";
+    EXPECT_FALSE(std::filesystem::exists(root / "k610v3.dku"));
+    std::filesystem::remove_all(root);
+}
+
+// A closed recovered document releases its records, file or template by its own key; its copy
+// goes unless it is kept.
+TEST_F(ModDokuUIOpenTest, AClosedRecoveredDocumentReleasesItsRecordsAndItsCopyUnlessKept) {
+    constexpr int32_t kOther = 9902, kTemplate = 16500050;
+    DocParam templ;
+    templ._nVgbKey = kTemplate;
+    for (const DocParam &record : {Job(kFlyer, 0), Job(kOther, 0), templ})
+        ASSERT_EQ(ui->AddRecoveredDocument(record), 0);
+    // Template opens answer as the module is absent here.
+    for (int i = 0; i < 3; ++i)
+        ZTDiscard(ui->OpenRecoveredDocument(), "the trace tells");
+    ASSERT_EQ(ui->GetOpenedRecoveredCount(), 3);
+    const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                       ("vesk-doku-ui-release-" +
+                                        std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(root);
+    const std::filesystem::path copy = root / "k610v2.dku";
+    std::ofstream(copy) << "copy";
+    const ZTWPath copyPath = testsupport::PathOf(copy.string());
+
+    EXPECT_EQ(ui->ReleaseRecoveredVariantFile(dvfKeyObj(kFlyer), copyPath, 1), 0);
+    EXPECT_EQ(ui->GetOpenedRecoveredCount(), 2);
+    EXPECT_TRUE(std::filesystem::exists(copy)) << "kept: the file still has to go to the server";
+    // The template's key is no variant file's: nothing released.
+    EXPECT_EQ(ui->ReleaseRecoveredVariantFile(dvfKeyObj(kTemplate), copyPath, 0), 0);
+    EXPECT_EQ(ui->GetOpenedRecoveredCount(), 2);
+    EXPECT_TRUE(std::filesystem::exists(copy));
+    EXPECT_EQ(ui->ReleaseRecoveredTemplate(vgbKeyObj(kTemplate), copyPath, 0), 0);
+    EXPECT_EQ(ui->GetOpenedRecoveredCount(), 1);
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    std::ofstream(copy) << "copy";
+    // A path gone wrong, the folder of the copy: the record goes, the folder stays.
+    EXPECT_EQ(ui->ReleaseRecoveredVariantFile(dvfKeyObj(kOther),
+                                              testsupport::PathOf(root.string()),
+                                              0),
+              0);
+    EXPECT_EQ(ui->GetOpenedRecoveredCount(), 0);
+    EXPECT_TRUE(std::filesystem::exists(copy));
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(ModDokuUIOpenTest, TheRecentListKeepsTenDocumentsNewestFirstEachOnce) {
@@ -808,9 +929,138 @@ TEST_F(ModDokuUIHostTest, ARestoredDatabaseDocumentIsRecordedForTheNextLogin) {
     const DocParam &record = *ui->GetRecoveredDocument(0);
     EXPECT_EQ(std::vector<int32_t>({record._nDokKey, record._nDvaKey, record._nDvfKey, record._nKavKey}),
               std::vector<int32_t>({1100, 63, kFlyer, kFlyerVariant}));
-    EXPECT_EQ(record._nVersion, 1);
+    EXPECT_EQ(record._nVersion, 1) << "a name without the cache's version keeps the slug's";
     EXPECT_EQ(testsupport::QueuedMessages(messages).size(), 1u) << "announced as the current document";
     std::filesystem::remove(file);
+
+    // Named as the cache names the flyer's file at version 3: the name's version counts.
+    const std::filesystem::path cache =
+        std::filesystem::temp_directory_path() /
+        ("vesk-doku-ui-cache-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(cache);
+    const std::string cached = (cache / "k610v3.dku").string();
+    ASSERT_TRUE(host.driver.SaveAs(opened, cached));
+    host.driver.MarkRecovered(opened);
+    ASSERT_EQ(messages.Deliver(1003, message.GetBuffer(), nullptr, ZTWString()), 0);
+    ASSERT_EQ(ui->GetRecoveredDocumentCount(), 2);
+    EXPECT_EQ(ui->GetRecoveredDocument(1)->_nVersion, 3);
+    std::filesystem::remove_all(cache);
+}
+
+// The close of a database document releases the opened recovered record of its own file only.
+TEST_F(ModDokuUIHostTest, ClosingARecoveredDatabaseDocumentReleasesItsRecord) {
+    IDataBase *opened = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const int32_t file : {kFlyer, 9902}) {
+        ASSERT_EQ(ui->AddRecoveredDocument(Job(file, 0)), 0);
+        ASSERT_EQ(ui->OpenRecoveredDocument(), 0) << log.All();
+    }
+    ASSERT_EQ(ui->GetOpenedRecoveredCount(), 2);
+    UIDMessage message(1008, Doc(opened));
+    ASSERT_EQ(message.Write(), 0);
+    ASSERT_EQ(messages.Deliver(1008, message.GetBuffer(), nullptr, ZTWString()), 0);
+    EXPECT_EQ(ui->GetOpenedRecoveredCount(), 1) << "the other file's record stays";
+}
+
+// An activated element marks the front document changed, only with a user. (This host has no
+// workspace utility: the redraw is not counted here.)
+TEST_F(ModDokuUIHostTest, AnActivatedElementMarksTheFrontDocumentChangedOnlyWithAUser) {
+    IDataBase *front = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    IDataBase *behind = OpenAs(kCover, kCoverVariant, kCoverFile, kCoverKav);
+    ASSERT_FALSE(HasFatalFailure());
+    host.driver.FrontDocument(front);
+    for (IDataBase *db : {front, behind})
+        static_cast<hostsim::HostDataBase *>(db)->SetModified(false);
+    struct Case {
+        int32_t automation;
+        bool changed;
+    } cases[] = {{1, false}, {0, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.automation);
+        ZTDiscard(app->SetAutomationMode(c.automation), "answers the mode before");
+        ASSERT_EQ(messages.Deliver(1028, ZTBuffer(), nullptr, ZTWString()), 0);
+        EXPECT_EQ(host.driver.IsModified(front), c.changed);
+        EXPECT_FALSE(host.driver.IsModified(behind)) << "only the front document";
+    }
+}
+
+// The compression's texts, as the system words them.
+class CompressionTexts : public ZTTextHandler {
+public:
+    CompressionTexts() { ZTSetApplicationTextHandler(this); }
+    ~CompressionTexts() override { ZTSetApplicationTextHandler(nullptr); }
+    int32_t GetText(int32_t key, ZTWString &out) override {
+        out = key == ModDokuUI::kTextCompressLocked
+                  ? u"The document <DOKNAME> cannot be compressed because at least one variant is locked."
+              : key == ModDokuUI::kTextWorkingPages ? u"WP"
+                                                    : u"";
+        return 0;
+    }
+};
+
+std::vector<std::string> g_alertTexts;
+int32_t RecordAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_alertTexts.push_back(Narrow(text.GetText()));
+    g_trace.push_back("alert");
+    return IxAlertOk;
+}
+
+// A close lists the first document, the catalogue variant and the further documents: the first is
+// compressed alone, a locked one is told by its label and left out, the others go in one call.
+TEST_F(ModDokuUIOpenTest, ClosedDocumentsAreCompressedFirstAloneThenTheRestLeavingOutTheLockedOnes) {
+    CompressionTexts texts;
+    testsupport::ScopedSlot<IxAlertHook> recordAlerts{IxAlertHookSlot, RecordAlert};
+    g_alertTexts.clear();
+    const int32_t flyerDocument = flyer->GetDokKeyValue();
+    doku->locked = {flyerDocument};
+    KeyArrMessage message(1112, ZTKeyArr(), 0);
+    for (const int32_t key : {9901, kFlyerVariant, flyerDocument, 9903, 9904})
+        ASSERT_EQ(message.m_keys.Add(key), 0);
+    ASSERT_EQ(message.Write(), 0);
+    ASSERT_EQ(messages.Deliver(1112, message.GetBuffer(), nullptr, ZTWString()), 0);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"compress 9901/110", "alert", "compress 9903/110 9904/110"}));
+    ASSERT_EQ(g_alertTexts.size(), 1u);
+    const std::string label = Narrow(ui->GetDocumentLabel(dokKeyObj(flyerDocument, kFlyerVariant)).GetText());
+    EXPECT_NE(label.find(" WP "), std::string::npos) << label;
+    EXPECT_EQ(g_alertTexts[0], "The document " + label + " cannot be compressed because at least one variant is locked.");
+
+    // The first locked: only its note. One key, or none: nothing at all.
+    g_trace.clear();
+    doku->locked = {9901};
+    ZTObjArr first;
+    ASSERT_EQ(first.Add(dokKeyObj(9901, kFlyerVariant)), 0);
+    EXPECT_EQ(ui->CompressDocumentList(first), 0);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"alert"}));
+    g_trace.clear();
+    KeyArrMessage alone(1112, ZTKeyArr(), 0);
+    ASSERT_EQ(alone.m_keys.Add(9901), 0);
+    ASSERT_EQ(alone.Write(), 0);
+    ASSERT_EQ(messages.Deliver(1112, alone.GetBuffer(), nullptr, ZTWString()), 0);
+    EXPECT_TRUE(g_trace.empty());
+
+    // A failed lock check stops the rest and is the result.
+    doku->locked.clear();
+    doku->lockFails = {9903};
+    ZTObjArr three;
+    for (const int32_t key : {9901, 9903, 9904})
+        ASSERT_EQ(three.Add(dokKeyObj(key, kFlyerVariant)), 0);
+    EXPECT_EQ(ui->CompressDocumentList(three), TraceDoku::kOpenFailed);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"compress 9901/110"}));
+}
+
+// A label is the catalogue's name, "WP" and the working pages, the last only when it differs.
+TEST_F(ModDokuUIOpenTest, ADocumentsLabelNamesItsCatalogueAndWorkingPages) {
+    CompressionTexts texts;
+    const dokKeyObj key(flyer->GetDokKeyValue(), kFlyerVariant);
+    dokData row;
+    ASSERT_EQ(ClientDokMgr(factory).LoadByKey(key, row, 0), 0);
+    katData catalogue;
+    ASSERT_EQ(ClientKatMgr(factory).LoadByKey(katKeyObj(row.dokkatkeyi), catalogue, 0), 0);
+    std::string expected = Narrow(catalogue.katbezc.GetText()) + " WP " + std::to_string(row.doksnei);
+    if (row.doksnli != row.doksnei)
+        expected += " - " + std::to_string(row.doksnli);
+    EXPECT_EQ(Narrow(ui->GetDocumentLabel(key).GetText()), expected);
+    EXPECT_EQ(Narrow(ui->GetDocumentLabel(dokKeyObj(999999, kFlyerVariant)).GetText()), "") << "no such document";
 }
 
 } // namespace mod_doku_ui_test

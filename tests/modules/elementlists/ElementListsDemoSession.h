@@ -182,6 +182,8 @@ INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, 
     void WithoutFrontDocument() { g_front = nullptr; }
 
     std::unique_ptr<DemoApp> app;
+    // The host document that stands for the loaded one.
+    IDataBase *HostDocument() const { return m_document; }
 
 private:
     storagetest::StorageHost m_host;

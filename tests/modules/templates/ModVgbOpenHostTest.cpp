@@ -78,6 +78,15 @@
 #include "managers/proxies/DocTemplateMgr.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/templates/ModVgb.h"
+#include "modules/templates/ModVgbHooks.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/core/IxNotify.h"
+#include "host/values/records/BriefingSlug.h"
+#include "datamodel/thiData.h"
+#include "datamodel/plfData.h"
+#include "managers/objects/PlhFormat.h"
+#include "managers/proxies/PlhFormatMgr.h"
+#include "base/core/container/ZTKeyArr.h"
 #include "modules/templates/ModVgbMsgEventReceiver.h"
 #include "ix/core/IxMsgEventManager.h"
 #include "plugin/VeskStartup.h"
@@ -92,6 +101,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -108,6 +118,56 @@ int32_t g_answer = IxAlertYes;
 int32_t Recording(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
     g_asked.push_back(Narrow(text));
     return g_answer;
+}
+
+// The component-template editor as the user would answer it: what it was given, and the row's
+// name and OK or Cancel.
+struct EditorSeen {
+    int32_t mode = 0;
+    kypData row;
+    std::vector<int32_t> takenKeys;
+};
+std::vector<EditorSeen> g_editorJobs;
+bool g_editorConfirms = true;
+int32_t g_editorResult = 0;
+std::u16string g_editorName = u"Apple crate";
+int32_t Editor(ZTUnknown *, CompTemplateEditorJob &job) {
+    job.row.kypbezc = ZTWString(g_editorName.c_str());
+    job.confirmed = g_editorConfirms ? 1 : 0;
+    if (job.mode == 1 && job.confirmed) {
+        // The format the tab made for the price placeholder of the items.
+        plfData price;
+        price.plfmtys = 3;
+        price.plftyps = 0x3243;
+        price.plfoptc = ZTWString(u"<opening/>");
+        price.plfcltc = ZTWString(u"<closing/>");
+        EXPECT_EQ(job.formats.Add(price), 0);
+    }
+    if (g_editorResult != 0)
+        job.confirmed = 1; // what a half-finished editor may leave: the result decides
+    EditorSeen seen;
+    seen.mode = job.mode;
+    seen.row = job.row;
+    for (int32_t i = 0; i < job.names.GetCount(); ++i)
+        seen.takenKeys.push_back(job.names.GetKeyAt(i));
+    g_editorJobs.push_back(seen);
+    return g_editorResult;
+}
+
+// The application's progress display as lines "text percent".
+class RecordingNotify : public IxNotify {
+public:
+    int32_t Notify(const char *text, int16_t value) override {
+        lines.push_back(std::string(text) + " " + std::to_string(value));
+        return 0;
+    }
+    std::vector<std::string> lines;
+};
+
+ModVgbPalettes EditorOnly() {
+    ModVgbPalettes routines;
+    routines.runCompTemplateEditor = Editor;
+    return routines;
 }
 
 ZTWPath PathOf(const std::string &text) {
@@ -778,6 +838,189 @@ TEST_F(ModVgbOpenHostTest, TheEditedSettingsOfAComponentTemplateReachEveryVarian
     }
     EXPECT_EQ(Narrow(templates.GetCompTemplate(kypKeyObj(10000031, 0), 1, 0)->GetData().kypbezc), Narrow(otherName))
         << "another template keeps its name";
+}
+
+TEST_F(ModVgbOpenHostTest, PageItemsBecomeATemplateOfEveryVariantTypeTiedToItsItemsAndAreReadAgainIntoIt) {
+    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (10000030, 1, 0, X'00'), "
+        "(10000031, 1, 0, X'00')");
+    StoreFile(files->Stored(10000010, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(10000010), doc), 0) << log.All();
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    const UID layer = host.driver.LayerOf(db);
+    const UID text = host.driver.TextFrame(db, layer, PMRect(0, 0, 100, 40));
+    const UID picture = host.driver.Frame(db, layer, PMRect(0, 50, 100, 150));
+    IxBldSlug image(4711);
+    ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(db, picture), image), 0);
+    RkpSlug copied(7, 8, 9, 100);
+    ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(db, text), copied), 0);
+    IxUIDRefList items;
+    ASSERT_EQ(items.Add(StorageHost::Handle(db, text)), 0);
+    ASSERT_EQ(items.Add(StorageHost::Handle(db, picture)), 0);
+    ASSERT_EQ(module.SetNextInstance(vgbKeyObj(10000010), 7), 0);
+    testsupport::ScopedSlot<ModVgbPalettes> editorSlot{ModVgbPalettesSlot, EditorOnly};
+    g_editorJobs.clear();
+    g_editorConfirms = true;
+    g_editorName = u"Apple crate";
+    auto rows = [&] { return Text("SELECT COUNT(*) FROM kyp WHERE kypbezc = 'Apple crate'"); };
+
+    kypData prototype;
+    prototype.kyptyps = 3;
+    prototype.kypkvtkeyi = 10000002;
+    ZTObjArr keys;
+    // Cancel writes nothing and ties nothing.
+    g_editorConfirms = false;
+    EXPECT_EQ(module.CreateCompTemplate(doc, items, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys), 0);
+    EXPECT_EQ(keys.GetCount(), 0);
+    EXPECT_EQ(rows(), "0");
+    ASSERT_EQ(g_editorJobs.size(), 1u);
+    EXPECT_EQ(g_editorJobs[0].mode, 1);
+    EXPECT_EQ(g_editorJobs[0].row.kypvgbkeyi, 10000010);
+    EXPECT_EQ(g_editorJobs[0].row.kyplf1i, 0) << "two items are no single asset frame";
+    EXPECT_FALSE(g_editorJobs[0].takenKeys.empty()) << "the document's other templates' names are taken";
+    KypSlug none;
+    EXPECT_NE(IxSlugUtils::GetSlug(StorageHost::Handle(db, text), none), 1);
+
+    g_editorConfirms = true;
+    ASSERT_EQ(module.CreateCompTemplate(doc, items, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys), 0)
+        << log.All();
+    ASSERT_EQ(keys.GetCount(), 2) << "one row per variant type of the template";
+    EXPECT_EQ(rows(), "2");
+    const kypKeyObj first = *static_cast<const kypKeyObj *>(keys.GetAt(0));
+    const std::string key = std::to_string(first.kypkeyi);
+    EXPECT_EQ(Text("SELECT GROUP_CONCAT(kypkvtkeyi) FROM (SELECT kypkvtkeyi FROM kyp WHERE kypkeyi = " + key +
+                   " ORDER BY kypkvtkeyi)"),
+              "10000002,10000003");
+    EXPECT_EQ(Text("SELECT kypwidi || ' ' || kypheii FROM kyp WHERE kypkeyi = " + key + " AND kypkvtkeyi = 10000002"),
+              std::to_string(100 * 65536) + " " + std::to_string(150 * 65536));
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM blo WHERE blotyps = 1 AND bloobjkeyi = " + key), "2");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM thn WHERE thntyps = 4 AND thnobjkeyi = " + key), "2");
+    // The editor's placeholder format under the new template, stored with the template.
+    const PlhFormat *format = PlhFormatMgr(factory).GetPlhFormat(plfKeyObj(3, first.kypkeyi, 0x3243, 0), 1);
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(Narrow(format->GetData().plfoptc), "<opening/>");
+    CompTemplate *made = ClientCompTemplateMgr(factory).GetCompTemplate(first, 1, 0);
+    ASSERT_NE(made, nullptr);
+    ZTKeyArr used;
+    ASSERT_EQ(made->GetImageKeys(used), 0);
+    ASSERT_EQ(used.GetCount(), 1);
+    EXPECT_EQ(used.GetAt(0), 4711);
+    for (UID item : {text, picture}) {
+        KypSlug tie;
+        InstSlug instance;
+        ASSERT_EQ(IxSlugUtils::GetSlug(StorageHost::Handle(db, item), tie), 1);
+        EXPECT_EQ(tie.kypkey, first.kypkeyi);
+        EXPECT_EQ(tie.kyptype, 3);
+        ASSERT_EQ(IxSlugUtils::GetSlug(StorageHost::Handle(db, item), instance), 1);
+        EXPECT_EQ(instance.key, 7);
+    }
+    RkpSlug raster;
+    EXPECT_NE(IxSlugUtils::GetSlug(StorageHost::Handle(db, text), raster), 1) << "the copied raster tie went";
+    EXPECT_EQ(module.GetNextInstance(vgbKeyObj(10000010)), 8);
+
+    // Read again from one wider picture frame: the editor in its read mode without the template's
+    // own name among the taken ones; every variant row gets the new layout and size.
+    const UID wide = host.driver.Frame(db, layer, PMRect(200, 0, 400, 100));
+    IxBldSlug other(4712);
+    ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(db, wide), other), 0);
+    IxUIDRefList one;
+    ASSERT_EQ(one.Add(StorageHost::Handle(db, wide)), 0);
+    g_editorJobs.clear();
+    auto *progress = new RecordingNotify; // the application owns it
+    app->SetProgressNotifier(progress);
+    EXPECT_EQ(module.ReplaceCompTemplateLayout(doc, one, vgbKeyObj(10000010), keys), 0) << log.All();
+    ASSERT_EQ(progress->lines.size(), 2u) << "one line per variant row";
+    for (int32_t j = 0; j < 2; ++j) {
+        const std::string &line = progress->lines[static_cast<size_t>(j)];
+        EXPECT_EQ(line.rfind("Save component template: Apple crate (", 0), 0u) << line;
+        const std::string tail = j == 0 ? ") (1 of 2) 50" : ") (2 of 2) 100";
+        EXPECT_EQ(line.substr(line.size() - tail.size()), tail) << line;
+    }
+    ASSERT_EQ(g_editorJobs.size(), 1u);
+    EXPECT_EQ(g_editorJobs[0].mode, 4);
+    EXPECT_EQ(std::count(g_editorJobs[0].takenKeys.begin(), g_editorJobs[0].takenKeys.end(), first.kypkeyi), 0);
+    EXPECT_FALSE(g_editorJobs[0].takenKeys.empty());
+    EXPECT_EQ(g_editorJobs[0].row.kyplf1i, 1) << "one asset frame";
+    EXPECT_EQ(g_editorJobs[0].row.kyplf2i, 4712);
+    for (int32_t i = 0; i < keys.GetCount(); ++i) {
+        CompTemplate *variant = ClientCompTemplateMgr(factory).GetCompTemplate(
+            *static_cast<const kypKeyObj *>(keys.GetAt(i)), 1, 0);
+        ASSERT_NE(variant, nullptr);
+        double width = 0, height = 0;
+        variant->GetSize(width, height);
+        EXPECT_DOUBLE_EQ(width, 200) << i;
+        EXPECT_DOUBLE_EQ(height, 100) << i;
+        EXPECT_EQ(variant->GetData().kyplf2i, 4712) << "the settings reach every variant row";
+        ZTKeyArr images;
+        ASSERT_EQ(variant->GetImageKeys(images), 0);
+        ASSERT_EQ(images.GetCount(), 1);
+        EXPECT_EQ(images.GetAt(0), 4712) << "the old image's usage went";
+    }
+    KypSlug tie;
+    ASSERT_EQ(IxSlugUtils::GetSlug(StorageHost::Handle(db, wide), tie), 1);
+    EXPECT_EQ(tie.kypkey, first.kypkeyi);
+    EXPECT_EQ(module.GetNextInstance(vgbKeyObj(10000010)), 9);
+
+    // A cancel reported by the editor ends silently and stores nothing.
+    const UID narrow = host.driver.Frame(db, layer, PMRect(200, 200, 210, 210));
+    IxUIDRefList small;
+    ASSERT_EQ(small.Add(StorageHost::Handle(db, narrow)), 0);
+    g_editorResult = ZTErr::CMDCANC;
+    EXPECT_EQ(module.ReplaceCompTemplateLayout(doc, small, vgbKeyObj(10000010), keys), 0);
+    EXPECT_EQ(module.CreateCompTemplate(doc, small, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys), 0);
+    g_editorResult = 0;
+    EXPECT_EQ(keys.GetCount(), 0) << "nothing made";
+    EXPECT_EQ(rows(), "2");
+    EXPECT_NE(IxSlugUtils::GetSlug(StorageHost::Handle(db, narrow), tie), 1) << "nothing tied";
+    double width = 0, height = 0;
+    ClientCompTemplateMgr(factory).GetCompTemplate(first, 1, 0)->GetSize(width, height);
+    EXPECT_DOUBLE_EQ(width, 200) << "the layout read before stays";
+
+    // A template that cannot be found is the user's 0xE004B, the editor not shown.
+    ZTObjArr missing;
+    ASSERT_EQ(missing.Add(kypKeyObj(999999, 0)), 0);
+    g_editorJobs.clear();
+    EXPECT_EQ(module.ReplaceCompTemplateLayout(doc, one, vgbKeyObj(10000010), missing), 0xE004B);
+    EXPECT_TRUE(g_editorJobs.empty());
+}
+
+// A briefing template: two items are refused before anything is stored; one text frame makes a
+// layout whose box carries the frame's text properties.
+TEST_F(ModVgbOpenHostTest, ABriefingTemplateOfOneFrameStoresItsTextPropertiesOnItsBox) {
+    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (10000030, 1, 0, X'00'), "
+        "(10000031, 1, 0, X'00')");
+    StoreFile(files->Stored(10000010, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(10000010), doc), 0) << log.All();
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    const UID layer = host.driver.LayerOf(db);
+    IxUIDRefList one, two;
+    ASSERT_EQ(one.Add(StorageHost::Handle(db, host.driver.TextFrame(db, layer, PMRect(0, 0, 100, 40)))), 0);
+    ASSERT_EQ(two.Add(*one.GetAt(0)), 0);
+    ASSERT_EQ(two.Add(StorageHost::Handle(db, host.driver.Frame(db, layer, PMRect(0, 50, 100, 90)))), 0);
+    testsupport::ScopedSlot<ModVgbPalettes> editorSlot{ModVgbPalettesSlot, EditorOnly};
+    g_editorConfirms = true;
+    g_editorName = u"Briefing box";
+    kypData prototype;
+    prototype.kyptyps = 2;
+    prototype.kypbfls = 1;
+    ZTObjArr keys;
+    EXPECT_EQ(module.CreateCompTemplate(doc, two, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys), 0x100024);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM kyp WHERE kypbezc = 'Briefing box'"), "0") << "nothing stored";
+
+    ASSERT_EQ(module.CreateCompTemplate(doc, one, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys), 0)
+        << log.All();
+    ASSERT_GE(keys.GetCount(), 1);
+    CompTemplate *made = ClientCompTemplateMgr(factory).GetCompTemplate(*static_cast<const kypKeyObj *>(keys.GetAt(0)), 1, 0);
+    ASSERT_NE(made, nullptr);
+    IxLayObj stored;
+    ASSERT_NE(stored.GetData(), nullptr);
+    ASSERT_EQ(made->ReadContent(*stored.GetData()), 0);
+    IxUIDRefList boxes;
+    ASSERT_EQ(stored.GetPageItemRefs(boxes, -1), 0);
+    ASSERT_EQ(boxes.GetCount(), 1);
+    BriefingSlug briefing;
+    EXPECT_EQ(stored.GetSlug(*boxes.GetAt(0), briefing), 1) << "the box carries the frame's text properties";
 }
 
 TEST_F(ModVgbOpenHostTest, ABriefingTemplateIsOneRectangularItem) {

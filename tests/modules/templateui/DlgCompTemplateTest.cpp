@@ -89,7 +89,7 @@ TEST_F(DlgCompTemplateTest, ANewTextTemplateIsNamedAndItsOverflowOrderCheckedBef
         title = TitleOf(window);
         tabs = {dialog->GetGeneral() != nullptr, dialog->GetImageTab() != nullptr, dialog->GetOverflowTab() != nullptr};
         ASSERT_NE(dialog->GetRider(), nullptr);
-        EXPECT_EQ(dialog->GetRider()->GetTabCount(), 3) << "general, limits, overflow";
+        EXPECT_EQ(dialog->GetRider()->GetTabCount(), 4) << "general, limits, overflow, placeholder formats";
         firstTab = dialog->GetFirstTab();
         auto state = [&](const std::string &what) { ok.emplace_back(what, Enabled(window, kOk)); };
         state("its name as given");

@@ -6,6 +6,7 @@
 #include "modules/templateui/PalCompTemplate.h"
 
 #include "app/core/DataSetArrMessage.h"
+#include "app/core/KeyMessage.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/stream/ZTBuffer.h"
 #include "host/core/InSlugUtilsRoutines.h"
@@ -52,6 +53,8 @@
 #include "ix/objects/IxSessionSettings.h"
 #include "tests/support/TestText.h"
 #include "app/ui/DlgEditText.h"
+#include "app/ui/DlgSelect.h"
+#include "tests/app/ui/SelectionUser.h"
 #include "base/core/container/LBArray2.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxMsgEventManager.h"
@@ -63,10 +66,51 @@
 #include "host/core/InCmdRunner.h"
 #include "ix/core/IxCmdUtils.h"
 #include "modules/templateui/PalCompTemplateGeneral.h"
+#include "modules/templateui/DlgCompTemplate.h"
+#include "modules/templateui/PalPlhFormat.h"
+#include "managers/objects/PlhFormat.h"
+#include "modules/templateui/DlgPlhFormatAttr.h"
+#include "datamodel/plfData.h"
+#include "managers/proxies/PlhFormatMgr.h"
+#include "ix/objects/IxAttributeStorage.h"
+#include "ix/objects/IxInterchangeRoutines.h"
+#include "interchange/aic/objects/InXMLInterchange.h"
+#include "ix/window/IxWindowManager.h"
+
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InUtilsRoutines.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/ui/snapshots/InSnapShotRoutines.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/records/KypSlug.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "ix/window/IxSnapShotUtils.h"
+
+#include "platform/hostsim/ui/CairoPort.h"
+
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -443,6 +487,17 @@ TEST_F(PalCompTemplateTest, TheModulesReceiverKeepsThePaletteWithTheContext) {
     EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kDocumentChanged, empty), 0);
     EXPECT_EQ(Shared().vgbKey.vgbkeyi, 0);
     EXPECT_EQ(Shared().editMode, 0);
+
+    // The current template document changed: its template is shown for editing, with the open
+    // template's variant type.
+    ZTBuffer templateBuffer;
+    IxStorageWriter templateWriter(&templateBuffer);
+    KeyMessage current(ModVgbMsgEventReceiver::kTemplateDocumentChanged, kTemplate, 0);
+    ASSERT_EQ(templateWriter.Write(current), 0);
+    IxStorageReader templateReader(&templateBuffer);
+    EXPECT_EQ(receiver.OnMessage(ModVgbMsgEventReceiver::kTemplateDocumentChanged, templateReader), 0);
+    EXPECT_EQ(Shared().vgbKey.vgbkeyi, kTemplate);
+    EXPECT_EQ(Shared().editMode, 1);
 }
 
 // The host's drag from the palette's tree onto a page: the tree's drawing area is the drag
@@ -788,6 +843,255 @@ TEST_F(PalCompTemplateModuleTest, DeleteTakesTheSelectedTemplatesAwayAfterTheQue
     EXPECT_EQ(manager.GetCompTemplate(kypKeyObj(kBoxText, 0), 1, 0), nullptr);
     EXPECT_NE(manager.GetCompTemplate(kypKeyObj(kSandal, 0), 1, 0), nullptr) << "not selected";
     EXPECT_EQ(Posted(), (std::vector<int32_t>{1046}));
+}
+
+// Page items of the template document in front become a template, and are read again into one,
+// through the palette's buttons, the real editor and the module.
+class PalCompTemplateFromPageTest : public PalCompTemplateModuleTest {
+protected:
+    // The user's layout selection in the front document.
+    void SelectItems(std::initializer_list<UID> items) { ASSERT_TRUE(ui.host.SelectItems(document, items)); }
+    IxUIDRef H(UID item) const { return UIDRefToIxUIDRef(UIDRef(document, item)); }
+    // The template document in front with a laid-out spread to draw on.
+    void LaidOutTemplateDocumentInFront() {
+        document = ui.host.NewDocument("Palette flyer");
+        ASSERT_NE(document, nullptr);
+        ui.host.FrontDocument(document);
+        const IxUIDRef doc = UIDRefToIxUIDRef(UIDRef(document, document->GetRootUID()));
+        VgbSlug slug(kTemplate, 1, 2);
+        ASSERT_EQ(IxSlugUtils::SetSlug(doc, slug), 0);
+    }
+    std::string Column(const std::string &sql) { return Text(sql); }
+
+    testsupport::ScopedSlot<ModVgbPalettes> editor{ModVgbPalettesSlot, CompTemplatePaletteRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
+    testsupport::ScopedSlot<IxSnapShotHost> snapshots{IxSnapShotHostSlot, InSnapShotUtilsRoutines};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    testsupport::ScopedSlot<IxInterchangeRoutines> aic{IxHostInterchangeSlot, InXMLInterchangeRoutines};
+};
+
+// New from document follows the filter's kind and the selection: an asset frame with the asset
+// filter makes, after the editor's OK, one global asset template (the template has no cluster of
+// its catalogue type's) in the selected group, tied to the frame. Read from document asks, refuses
+// a selection of the wrong kind with a message, and stores the new layout after the editor.
+TEST_F(PalCompTemplateFromPageTest, NewFromDocumentMakesATemplateOfTheFiltersKindAndReadStoresTheNewLayout) {
+    ShowTemplate(kNorth, 9007);
+    LaidOutTemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    const UID layer = ui.host.LayerOf(document);
+    const UID picture = ui.host.Frame(document, layer, PMRect(0, 0, 80, 40));
+    IxBldSlug image(4711);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(picture), image), 0);
+    Select(ZTObjArr(), Groups({kShoes}));
+    palette->UpdateControls();
+    EXPECT_FALSE(Enabled(PalCompTemplate::kNewFromDocument)) << "nothing selected on the page";
+    SelectItems({picture});
+    palette->UpdateControls();
+    EXPECT_TRUE(Enabled(PalCompTemplate::kNewFromDocument));
+    EXPECT_FALSE(Enabled(PalCompTemplate::kReadFromDocument)) << "no single template chosen";
+
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, PalCompTemplateGeneral::kName, u"Crate");
+        uidialoghost::Click(window, kOk);
+    });
+    palette->OnControlEvent(PalCompTemplate::kNewFromDocument, 0);
+    EXPECT_TRUE(s_asked.empty()) << (s_asked.empty() ? "" : s_asked[0]);
+    EXPECT_EQ(Column("SELECT COUNT(*) || ' ' || MAX(kypkvtkeyi) || ' ' || MAX(kyptyps) || ' ' || MAX(kyplf1i) || ' ' "
+                     "|| MAX(kyplf2i) || ' ' || MAX(kypthikeyi) FROM kyp WHERE kypbezc = 'Crate'"),
+              "1 0 3 -1 4711 " + std::to_string(kShoes))
+        << "the editor's asset tab keeps the frame's image as the template's fixed asset (-1); " << log.All();
+    const std::string key = Column("SELECT kypkeyi FROM kyp WHERE kypbezc = 'Crate'");
+    KypSlug tie;
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(picture), tie), 1);
+    EXPECT_EQ(std::to_string(tie.kypkey), key);
+    EXPECT_EQ(Posted(), (std::vector<int32_t>{1046}));
+
+    // The palette reloaded as the message makes it: the new template is in its group's strip,
+    // picked there it becomes the context's selected template and the information line tells
+    // its kind and size; the palette is drawn into a PNG for people to look at.
+    ASSERT_EQ(palette->Reload(1), 0);
+    Select(ZTObjArr(), Groups({kShoes}));
+    CompTemplateImageListData *strip = palette->GetProvider()->GetThumbnailData();
+    const std::vector<int32_t> inStrip = Keys(strip->GetKeys());
+    ASSERT_NE(std::find(inStrip.begin(), inStrip.end(), std::stoi(key)), inStrip.end());
+    strip->SelectKeys(Templates({std::stoi(key)}));
+    palette->OnControlEvent(PalCompTemplate::kThumbnails, 1);
+    EXPECT_EQ(Published(), (std::vector<int32_t>{std::stoi(key)}));
+    EXPECT_EQ(testsupport::Narrow(palette->GetInfoText()), "Asset; 80.00pt x 40.00pt");
+    {
+        IControlView *panel = ui.host.Panel(PalCompTemplate::kWindowId);
+        ASSERT_NE(panel, nullptr);
+        ui.host.Drawing().AddWindow(panel);
+        panel->Invalidate();
+        ui.host.RunUpdatePass();
+        const std::vector<hostsim::ui::DrawOp> ops = ui.host.TakeDrawing(panel);
+        std::string drawn;
+        for (const hostsim::ui::DrawOp &op : ops)
+            drawn += op.ToString() + "\n";
+        EXPECT_NE(drawn.find("Shoes"), std::string::npos) << drawn;
+        testsupport::TempFolder pictures("vesk-comp-template-palette-png");
+        const std::string png = pictures.Path() + "/comp-template-palette.png";
+        EXPECT_TRUE(hostsim::ui::WriteRecordingPNG(ops, 300, 600, png));
+        EXPECT_GT(std::filesystem::file_size(png), 100u);
+    }
+
+    // A text template cannot be read from a picture frame: the message names its type.
+    ShowTemplate(kNorth);
+    Select(Templates({kPriceTag}), ZTObjArr());
+    palette->UpdateControls();
+    EXPECT_FALSE(Enabled(PalCompTemplate::kNewFromDocument)) << "all kinds: no kind for a new template";
+    EXPECT_FALSE(Enabled(PalCompTemplate::kReadFromDocument));
+    EXPECT_EQ(palette->ReadTemplateFromDocument(kypKeyObj(kPriceTag, 0)), 0);
+    ASSERT_EQ(s_asked.size(), 1u);
+    EXPECT_EQ(s_asked[0], "The selected boxes cannot be read out as component template of type \"Text\".");
+
+    // The asset template Sandal is read from a wider frame after the question and the editor.
+    const UID wide = ui.host.Frame(document, layer, PMRect(100, 0, 300, 50));
+    SelectItems({wide});
+    Select(Templates({kSandal}), ZTObjArr());
+    palette->UpdateControls();
+    EXPECT_TRUE(Enabled(PalCompTemplate::kReadFromDocument));
+    s_asked.clear();
+    s_answers = {IxAlertNo};
+    palette->OnControlEvent(PalCompTemplate::kReadFromDocument, 0);
+    ASSERT_EQ(s_asked.size(), 1u);
+    EXPECT_EQ(s_asked[0], "Are you sure you want to update this template?");
+    ClientCompTemplateMgr manager(factory);
+    double width = 0, height = 0;
+    manager.GetCompTemplate(kypKeyObj(kSandal, 0), 1, 0)->GetSize(width, height);
+    EXPECT_DOUBLE_EQ(width, 150) << "No leaves it";
+    // Sandal's stored price format: the read mode's format tab holds it, and OK without a change
+    // to it leaves it stored.
+    IxAttributeStorage attributes;
+    ASSERT_EQ(attributes.SetDouble(6915, 9.0), 0);
+    plfData price;
+    price.plfmtys = 3;
+    price.plfmaskeyi = kSandal;
+    price.plftyps = PalPlhFormat::kPriceField;
+    ASSERT_EQ(TextToXMLParts(&attributes, price.plfoptc, price.plfcltc), 0);
+    const plfKeyObj priceKey(3, kSandal, PalPlhFormat::kPriceField, 0);
+    ASSERT_EQ(PlhFormatMgr(factory).SetPlhFormat(priceKey, price), 0);
+    s_answers = {IxAlertYes};
+    std::vector<ZTWString> shownFormat;
+    ui.Step([&](IWindow *window) {
+        auto *editor =
+            dynamic_cast<DlgCompTemplate *>(IxWindowManager::Get()->FindWindow(DlgCompTemplate::kWindowId));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->GetPlaceholderFormatTab(), nullptr) << "the read mode has the format tab";
+        ASSERT_EQ(editor->GetPlaceholderFormatTab()->GetWorkingFormats().GetCount(), 1) << "the stored format";
+        uidialoghost::Click(window, kOk);
+    });
+    palette->OnControlEvent(PalCompTemplate::kReadFromDocument, 0);
+    manager.GetCompTemplate(kypKeyObj(kSandal, 0), 1, 0)->GetSize(width, height);
+    EXPECT_DOUBLE_EQ(width, 200) << log.All();
+    EXPECT_DOUBLE_EQ(height, 50);
+    ASSERT_EQ(IxSlugUtils::GetSlug(H(wide), tie), 1);
+    EXPECT_EQ(tie.kypkey, kSandal);
+    EXPECT_EQ(Posted(), (std::vector<int32_t>{1046, 1045}));
+    EXPECT_EQ(s_asked.size(), 2u) << "no error shown";
+    EXPECT_NE(PlhFormatMgr(factory).GetPlhFormat(priceKey, 1), nullptr) << "the unchanged format stays";
+
+    // Twin is bound to a variant type: the user keeps the preselected North in the choice of
+    // variant types, so only North's row takes the layout of a third frame.
+    const UID third = ui.host.Frame(document, layer, PMRect(0, 100, 60, 130));
+    SelectItems({third});
+    Select(Templates({kTwin}, kNorth), ZTObjArr());
+    palette->UpdateControls();
+    ASSERT_TRUE(Enabled(PalCompTemplate::kReadFromDocument));
+    s_answers = {IxAlertYes};
+    std::vector<std::string> offered;
+    ui.Step([&](IWindow *window) {
+        for (const auto &row : selectionuser::Rows(window, DlgSelect::kList))
+            offered.push_back(testsupport::Narrow(ZTWString(row.c_str())));
+        uidialoghost::Click(window, kOk);
+    });
+    ui.Step([&](IWindow *window) { uidialoghost::Click(window, kOk); });
+    palette->OnControlEvent(PalCompTemplate::kReadFromDocument, 0);
+    EXPECT_EQ(offered.size(), 2u) << "the template's variant types";
+    double northWidth = 0, southWidth = 0;
+    manager.GetCompTemplate(kypKeyObj(kTwin, kNorth), 1, 0)->GetSize(northWidth, height);
+    manager.GetCompTemplate(kypKeyObj(kTwin, kSouth), 1, 0)->GetSize(southWidth, height);
+    EXPECT_DOUBLE_EQ(northWidth, 60) << log.All();
+    EXPECT_DOUBLE_EQ(southWidth, 0) << "not chosen";
+}
+
+// The format tab of a stored template: a stored price format takes the values the box has now
+// and is written back on OK; chosen away in "Format..." it is deleted on OK.
+TEST_F(PalCompTemplateFromPageTest, AStoredTemplatesFormatsAreUpdatedFromTheBoxAndDeletedWhenChosenAway) {
+    constexpr int32_t kSize = 6915, kCaps = 6929;
+    const auto texts = [](std::initializer_list<std::pair<int32_t, double>> sizes, plfData &row) {
+        IxAttributeStorage attributes;
+        for (const auto &[id, value] : sizes)
+            EXPECT_EQ(id == kSize ? attributes.SetDouble(id, value) : attributes.SetLong(id, int32_t(value)), 0);
+        EXPECT_EQ(TextToXMLParts(&attributes, row.plfoptc, row.plfcltc), 0);
+    };
+    const auto sizeOf = [](const plfData &row) {
+        IxAttributeStorage attributes;
+        EXPECT_EQ(AttributesFromXMLParts(row.plfoptc, row.plfcltc, attributes), 0);
+        double size = 0;
+        return attributes.GetDouble(kSize, size) == 1 ? size : -1.0;
+    };
+    plfData stored;
+    stored.plfmtys = 3;
+    stored.plfmaskeyi = kSandal;
+    stored.plftyps = PalPlhFormat::kPriceField;
+    texts({{kSize, 12.0}}, stored);
+    const plfKeyObj key(3, kSandal, PalPlhFormat::kPriceField, 0);
+    ASSERT_EQ(PlhFormatMgr(factory).SetPlhFormat(key, stored), 0);
+    plfData box(stored);
+    texts({{kSize, 9.0}, {kCaps, 1}}, box);
+    ZTObjArr boxes;
+    ASSERT_EQ(boxes.Add(box), 0);
+    LBArray2 placeholders;
+    ASSERT_EQ(placeholders.Add(ZTWString(u"Price"), PalPlhFormat::kPriceField), 0);
+    const CompTemplate *sandal = ClientCompTemplateMgr(factory).GetCompTemplate(kypKeyObj(kSandal, 0), 1, 0);
+    ASSERT_NE(sandal, nullptr);
+    const auto run = [&](bool chooseNone) {
+        if (chooseNone) {
+            ui.Step([](IWindow *window) {
+                ASSERT_TRUE(hostsim::user::SelectTab(window, DlgCompTemplate::kRiderId, 0));
+                uidialoghost::Click(window, PalPlhFormat::kFormat);
+                uidialoghost::Click(window, kOk);
+            });
+            ui.Step([](IWindow *window) {
+                while (!selectionuser::Rows(window, DlgPlhFormatAttr::kSelected).empty()) {
+                    InterfacePtr<IInListBoxDataProvider> rows = selectionuser::ListOf(window, DlgPlhFormatAttr::kSelected);
+                    ASSERT_TRUE(rows);
+                    rows->ClearSelection(0);
+                    rows->SelectRow(0, 0, 1, 1);
+                    uidialoghost::Click(window, DlgPlhFormatAttr::kDeselect);
+                }
+                uidialoghost::Click(window, kOk);
+            });
+        } else {
+            ui.Step([](IWindow *window) { uidialoghost::Click(window, kOk); });
+        }
+        DlgCompTemplate dialog(factory);
+        dialog.SetMode(8);
+        dialog.GetRow() = sandal->GetData();
+        ASSERT_EQ(dialog.SetPlaceholderFormats(boxes, placeholders), 0);
+        ASSERT_EQ(dialog.DoModal(), 0);
+        EXPECT_EQ(dialog.IsConfirmed(), 1);
+    };
+    run(false);
+    const PlhFormat *updated = PlhFormatMgr(factory).GetPlhFormat(key, 1);
+    ASSERT_NE(updated, nullptr);
+    EXPECT_DOUBLE_EQ(sizeOf(updated->GetData()), 9.0) << "the box's value now";
+    IxAttributeStorage kept;
+    ASSERT_EQ(AttributesFromXMLParts(updated->GetData().plfoptc, updated->GetData().plfcltc, kept), 0);
+    EXPECT_EQ(kept.GetList().GetCount(), 1) << "its own choice of attributes: the caps are not added";
+    run(true);
+    EXPECT_EQ(PlhFormatMgr(factory).GetPlhFormat(key, 1), nullptr) << "chosen away: deleted";
+    EXPECT_TRUE(s_asked.empty()) << (s_asked.empty() ? "" : s_asked[0]);
 }
 
 } // namespace pal_comp_template_test

@@ -7,11 +7,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
@@ -28,6 +33,9 @@ const char *const kPassword = "Admin-Pass1";
 constexpr uint64_t kIdleStep = 500;
 
 // The documents palette and the widgets used here.
+// The login dialog's account fields, the choice dialog's list and the dialogs' buttons.
+constexpr WidgetID kUserName = 0xAD515, kPasswordEdit = 0xAD516, kConfigurations = 0xAD517, kRecoveredList = 0xAD517, kOkButton = 0x602,
+                   kCancel = 0x603;
 constexpr WidgetID kPalette = 709968, kOpen = 709990, kList = 710000, kSelectionLine = 710012,
                    kVariantPopup = 710002, kLayoutVariants = 710007;
 
@@ -115,6 +123,44 @@ protected:
         return out;
     }
 
+    // Logs out and in again through the menu, the login dialog answered with the stored account;
+    // the next dialog, the recovered documents' choice, is the step. False when a dialog the test
+    // meant did not come.
+    bool Relogin(std::function<void(IWindow *)> choice) {
+        const std::u16string root = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:";
+        host->RebuildMenus();
+        if (!host->ChooseMenuItem(root + u"Logout")) {
+            ADD_FAILURE() << "no logout: " << host->ListMenuBar();
+            return false;
+        }
+        host->RunIdle(kIdleStep);
+        host->RebuildMenus();
+        host->ScriptDo([this](IWindow *window) {
+            // The profile's one database configuration.
+            hostsim::user::Choose(window, kConfigurations, 0);
+            hostsim::user::Type(window, kUserName, u"ADMIN");
+            hostsim::user::Type(window, kPasswordEdit, u"Admin-Pass1");
+            hostsim::user::Click(window, kOkButton);
+            // A perspective the server changed is confirmed with a second OK.
+            if (host->FrontDialog() == window)
+                hostsim::user::Click(window, kOkButton);
+        });
+        host->ScriptDo(std::move(choice));
+        if (!host->ChooseMenuItem(root + u"Login...")) {
+            ADD_FAILURE() << "no login: " << host->ListMenuBar();
+            return false;
+        }
+        for (int i = 0; i < 4 && host->CountScriptSteps() > 0; ++i)
+            host->RunIdle(kIdleStep);
+        host->RebuildMenus();
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << "a dialog did not come";
+        return host->CountScriptSteps() == 0;
+    }
+    std::string Log() const {
+        std::ifstream file(folder.Local("profile") + "/CS/ZI6.log", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    }
+
     testsupport::TempFolder folder{"vesk-documents-open-list-host"};
     std::string m_database;
     std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
@@ -161,6 +207,84 @@ TEST_F(DocumentsOpenListHostTest, AnOpenDocumentVariantBarsItsOtherFilesUntilIts
     ASSERT_TRUE(Click(kLayoutVariants, u"Cover main")) << Shown(kLayoutVariants);
     EXPECT_EQ(Line(), "1 document(s) / 1 layout variant(s) selected");
     EXPECT_TRUE(Enabled(kOpen)) << "the close took the cover out of the list of open documents";
+    EXPECT_TRUE(host->TakeAlerts().empty());
+}
+
+// The cover edited and saved at the desk, then as a crash leaves it: its local copy in the cache and
+// its lock held. The host starts again and reopens the copy from its recovery data: the documents
+// module records it, the next login offers it, Cancel keeps it for the login after, and choosing it
+// reopens it from its local copy, locked for the user.
+TEST_F(DocumentsOpenListHostTest, ADocumentReopenedAfterACrashIsOfferedAtTheNextLoginAndReopened) {
+    ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Click(kList, u"Cover pages")) << Shown(kList);
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
+    for (int i = 0; i < 6; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << "the cover did not open";
+    const std::string local = host->FileOf(opened);
+    ASSERT_FALSE(local.empty());
+    EXPECT_EQ(local.rfind(folder.Local("cache"), 0), 0u) << local << ": the local copy is in the cache";
+    host->TextFrame(opened, host->LayerOf(opened), PMRect(36, 36, 200, 120));
+    ASSERT_TRUE(host->Save(opened));
+    const std::string kept = folder.Local("recovery.vdoc");
+    std::filesystem::copy_file(local, kept, std::filesystem::copy_options::overwrite_existing);
+    // The crash: the host is gone; what it leaves is the copy in the cache and the lock. The host
+    // starts again and logs in.
+    host.reset();
+    std::filesystem::create_directories(std::filesystem::path(local).parent_path());
+    std::filesystem::copy_file(kept, local, std::filesystem::copy_options::overwrite_existing);
+    testsupport::RunSql(m_database, "UPDATE dvf SET dvfbenc = 'ADMIN' WHERE dvfkeyi = 24000600");
+    host = plugintest::StartDeskHost(folder, m_env);
+    ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+    host->RunIdle(kIdleStep);
+
+    std::string error;
+    IDataBase *recovered = host->OpenRecovered(local, &error);
+    ASSERT_NE(recovered, nullptr) << error;
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    std::string log = Log();
+    EXPECT_NE(log.find("Found a recovered document."), std::string::npos) << log;
+    EXPECT_TRUE(host->TakeAlerts().empty());
+
+    // This session never loaded the cover: the restored window closes again, its work saved into
+    // the local copy the record names.
+    EXPECT_FALSE(host->IsOpen(recovered));
+    // The next login offers it; Cancel decides nothing.
+    std::vector<std::u16string> offered;
+    ASSERT_TRUE(Relogin([&](IWindow *window) {
+        offered = hostsim::user::DrawnTexts(window, kRecoveredList);
+        hostsim::user::Click(window, kCancel);
+    }));
+    // The caption and the one row; the column cuts the project's name.
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(psys::Utf16ToUtf8(offered[0]).rfind("WP: 1 - 3 of project variant \"Palette base\" in project", 0), 0u)
+        << psys::Utf16ToUtf8(offered[0]);
+
+    // The login after offers it again; chosen, it opens at its recorded version.
+    offered.clear();
+    ASSERT_TRUE(Relogin([&](IWindow *window) {
+        offered = hostsim::user::DrawnTexts(window, kRecoveredList);
+        EXPECT_TRUE(!offered.empty() && hostsim::user::ClickDrawnText(window, kRecoveredList, offered[0]));
+        hostsim::user::Click(window, kOkButton);
+    }));
+    EXPECT_EQ(offered.size(), 2u) << "Cancel kept the record";
+    for (int i = 0; i < 6; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *reopened = host->FrontDocument();
+    ASSERT_NE(reopened, nullptr) << "the chosen document did not open";
+    EXPECT_EQ(host->FileOf(reopened), local) << "opened from its local copy at the recorded version";
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(reopened, host->LayerOf(reopened)).size(), 1u)
+        << "the frame added before the crash is there";
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT dvfbenc FROM dvf WHERE dvfkeyi = 24000600"), kUser);
+    // Opened at its recorded version, the document update takes it as recovered: none of its
+    // placed components is older than the database's, so they stay as they are.
+    log = Log();
+    EXPECT_NE(log.find("Recovered document: Preserve components in document"), std::string::npos)
+        << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
     EXPECT_TRUE(host->TakeAlerts().empty());
 }
 

@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,6 +21,7 @@
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
@@ -266,6 +270,189 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     ASSERT_NE(again, made) << "a new component";
     ASSERT_NE(again, duplicate) << "not the copies' component";
     EXPECT_FALSE(ItemsOfComponent(db, std::stoi(again)).empty()) << "placed by the button";
+}
+
+// The price list's template opened as a template document: a picture frame drawn on its page and
+// selected, "New from doc." with the layout-object filter opens the component-template editor;
+// OK stores the template's row, layout and thumbnail, ties the frame to it, and the palette lists
+// it. "Read from doc." on it, after the question, stores the layout of a wider frame.
+TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplateThePaletteLists) {
+    constexpr int32_t kPriceListTemplate = 16500050, kTemplateSlug = 22, kTemplateKeySlug = 24;
+    constexpr WidgetID kFilterPopup = 0xAD51D, kNewFromDocument = 0xAD519, kReadFromDocument = 0xAD518,
+                       kTemplateName = 0xAD53C;
+    ASSERT_NE(host->Panel(kPalette), nullptr) << host->DumpPanels();
+    host->ShowPanel(kPalette);
+    IDataBase *built = host->NewDocument("Tableware template");
+    ASSERT_NE(built, nullptr);
+    plugintest::AddDocumentRecord(built, Record(kTemplateSlug).Int(kPriceListTemplate).Short(1).Short(2));
+    const std::string file = folder.Local("tableware-template.indd");
+    ASSERT_TRUE(host->SaveACopy(built, file));
+    host->CloseDocument(built);
+    std::string error;
+    db = host->Open(file, &error);
+    ASSERT_NE(db, nullptr) << error;
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    const UID layer = host->LayerOf(db);
+    const UID frame = host->Frame(db, layer, PMRect(40, 40, 120, 80));
+    ASSERT_NE(frame, kInvalidUID);
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    const std::vector<std::string> filters = Entries(kFilterPopup);
+    const auto layoutObjects = std::find(filters.begin(), filters.end(), "Layout object templates");
+    ASSERT_NE(layoutObjects, filters.end());
+    ASSERT_TRUE(host->ChooseInPanel(kPalette, kFilterPopup, int32_t(layoutObjects - filters.begin())));
+    host->RunIdle(kIdleStep);
+    IControlView *make = host->PanelWidget(kPalette, kNewFromDocument);
+    ASSERT_NE(make, nullptr);
+    EXPECT_TRUE(make->IsEnabled()) << "a template document, a selected frame, a filter of a kind";
+
+    host->ScriptType(kTemplateName, u"Plate rack");
+    host->ScriptClick(kOkButton);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::string key =
+        Query("SELECT MIN(kypkeyi) FROM kyp WHERE kypbezc = 'Plate rack' AND kypvgbkeyi = 16500050 AND kyptyps = 2");
+    ASSERT_FALSE(key.empty()) << "the editor's OK stored the template";
+    EXPECT_EQ(Query("SELECT MIN(kypwidi) || ' x ' || MIN(kypheii) FROM kyp WHERE kypkeyi = " + key),
+              std::to_string(80 * 65536) + " x " + std::to_string(40 * 65536));
+    EXPECT_EQ(Query("SELECT COUNT(*) = (SELECT COUNT(*) FROM kyp WHERE kypkeyi = " + key +
+                    ") FROM blo WHERE blotyps = 1 AND bloobjkeyi = " + key),
+              "1")
+        << "a layout for every row";
+    EXPECT_NE(Query("SELECT COUNT(*) FROM thn WHERE thntyps = 4 AND thnobjkeyi = " + key), "0") << "its thumbnail";
+    std::vector<int32_t> tied;
+    plugintest::ForEachItemRecord(db, frame, [&](const uint8_t *b, int32_t size) {
+        if (size >= 8 && b[3] == kTemplateKeySlug)
+            tied.push_back((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]);
+        return true;
+    });
+    EXPECT_EQ(tied, std::vector<int32_t>{std::stoi(key)}) << "the frame carries the new template";
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> rows;
+    for (const std::u16string &text : host->DrawnTextsInPanel(kPalette, kTree))
+        rows.push_back(psys::Utf16ToUtf8(text));
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Plate rack"), rows.end()) << "the palette reloaded";
+
+    // Read again from a wider frame: the question, the editor in its read mode, the new size.
+    const UID wide = host->Frame(db, layer, PMRect(40, 100, 240, 150));
+    ASSERT_TRUE(host->SelectItems(db, {wide}));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Plate rack"));
+    host->RunIdle(kIdleStep);
+    IControlView *read = host->PanelWidget(kPalette, kReadFromDocument);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->IsEnabled());
+    std::vector<std::string> asked;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    host->ScriptClick(kOkButton);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kReadFromDocument));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(asked, std::vector<std::string>{"Are you sure you want to update this template?"});
+    std::vector<int32_t> retied;
+    plugintest::ForEachItemRecord(db, wide, [&](const uint8_t *b, int32_t size) {
+        if (size >= 8 && b[3] == kTemplateKeySlug)
+            retied.push_back((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]);
+        return true;
+    });
+    EXPECT_EQ(retied, std::vector<int32_t>{std::stoi(key)}) << "the wider frame is the template's layout now";
+
+    // A text frame as a text template with box: its overflow pair with the minimum above the
+    // maximum keeps the editor open with the message, and Cancel then stores nothing.
+    const UID text = host->TextFrame(db, layer, PMRect(40, 200, 200, 260));
+    ASSERT_TRUE(host->SelectItems(db, {text}));
+    const auto withBox = std::find(filters.begin(), filters.end(), "Text with box templates");
+    ASSERT_NE(withBox, filters.end());
+    ASSERT_TRUE(host->ChooseInPanel(kPalette, kFilterPopup, int32_t(withBox - filters.begin())));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(make->IsEnabled());
+    constexpr WidgetID kEditorTabs = 0xAD514, kStep1Method = 0xAD54E, kStep1Minimum = 0xAD551,
+                       kStep1Maximum = 0xAD552;
+    std::vector<std::string> told;
+    bool stayedOpen = false;
+    host->ScriptType(kTemplateName, u"Price text");
+    host->ScriptDo([](IWindow *editor) {
+        // General, limits, overflow, placeholder formats: the overflow tab is the third.
+        EXPECT_TRUE(hostsim::user::SelectTab(editor, kEditorTabs, 2));
+        EXPECT_TRUE(hostsim::user::Choose(editor, kStep1Method, 1));
+        EXPECT_TRUE(hostsim::user::Type(editor, kStep1Minimum, u"20"));
+        EXPECT_TRUE(hostsim::user::Type(editor, kStep1Maximum, u"10"));
+        hostsim::user::Click(editor, kOkButton);
+    });
+    host->ScriptDo([&told](IWindow *alert) {
+        told.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+        hostsim::user::PressDefault(alert);
+    });
+    host->ScriptDo([&stayedOpen](IWindow *editor) {
+        stayedOpen = hostsim::user::ShownText(editor, kTemplateName) == u"Price text";
+        hostsim::user::Click(editor, kCancelButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kNewFromDocument));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(told, std::vector<std::string>{"The min. value must be smaller than the max. value."});
+    EXPECT_TRUE(stayedOpen) << "the editor stayed with what was typed";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM kyp WHERE kypbezc = 'Price text'"), "0") << "cancelled: nothing stored";
+
+    // "Put into document" twice: two sets of the template's items with consecutive instance
+    // numbers; undo takes the second set away. Delete after its question takes the template out
+    // of the palette, undo brings it back.
+    constexpr int32_t kInstanceSlug = 27;
+    constexpr WidgetID kDeleteTemplate = 0xAD51B;
+    const auto instances = [&] {
+        std::map<int32_t, int32_t> count;
+        plugintest::ForEachPageItem(db, [&](UID uid) {
+            bool ours = false;
+            int32_t instance = -1;
+            plugintest::ForEachItemRecord(db, uid, [&](const uint8_t *b, int32_t size) {
+                if (size >= 8 && b[3] == kTemplateKeySlug)
+                    ours = ((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]) == std::stoi(key);
+                if (size >= 8 && b[3] == kInstanceSlug)
+                    instance = (b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7];
+                return true;
+            });
+            if (ours && uid != frame && uid != wide)
+                ++count[instance];
+        });
+        return count;
+    };
+    ASSERT_TRUE(host->ChooseInPanel(kPalette, kFilterPopup, 0));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Plate rack"));
+    host->RunIdle(kIdleStep);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+        host->RunIdle(kIdleStep);
+    }
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::map<int32_t, int32_t> placed = instances();
+    ASSERT_EQ(placed.size(), 2u) << "two placements";
+    EXPECT_EQ(std::next(placed.begin())->first, placed.begin()->first + 1) << "consecutive instance numbers";
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(instances().size(), 1u) << "undo takes the second placement away";
+
+    std::vector<std::string> deleteAsked;
+    host->ScriptDo([&deleteAsked](IWindow *dialog) {
+        deleteAsked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kDeleteTemplate));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(deleteAsked, std::vector<std::string>{"Are you sure you want to delete the selected object(s)?"});
+    const auto listed = [&] {
+        const std::vector<std::u16string> drawn = host->DrawnTextsInPanel(kPalette, kTree);
+        return std::find(drawn.begin(), drawn.end(), u"Plate rack") != drawn.end();
+    };
+    EXPECT_FALSE(listed()) << "deleted";
+    EXPECT_TRUE(instances().empty()) << "its placed items lose the template's slug";
+    ASSERT_TRUE(host->Undo(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(listed()) << "undo restores it";
 }
 
 // The element list palette is made with the other palettes. Shown with the price list in front,
@@ -653,14 +840,27 @@ protected:
     static constexpr int32_t kDocument = 19100400, kLayout = 19100500, kFile = 19100600, kNorth = 19100200;
     static constexpr int32_t kStrawberryLayout = 19101001, kStrawberryStory = 19101006;
 
+    // The session writes the placement trace into its log.
     void SetUp() override {
         m_database = folder.Local("demo.db");
-        ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, "EDITOR", "Editor-Pass2",
-                                                                VESK_PLUGIN_MODULE, m_env, host));
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        s_standin->CopyDemoDatabase(m_database);
+        host = plugintest::StartDeskHost(folder, m_env);
+        ASSERT_NO_FATAL_FAILURE(
+            plugintest::WriteDeskProfile(folder, m_database, s_standin, "EDITOR", "Editor-Pass2", m_profile));
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
     void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
+    void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
+    // The session's log from the given size on.
+    std::string Log(size_t from = 0) const {
+        std::ifstream in(folder.Local("profile") + "/CS/ZI6.log", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return from < text.size() ? text.substr(from) : "";
+    }
     void OpenStrawberryWeek() {
         IDataBase *built = host->NewDocument("Strawberry week");
         ASSERT_NE(built, nullptr);
@@ -676,6 +876,7 @@ protected:
     }
 
     testsupport::TempFolder folder{"vesk-strawberry-week-host"};
+    std::vector<testsupport::ProfileIniValue> m_profile{{"LogFile", "ComponentPlacement", "1"}};
     std::string m_database;
     std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
     std::unique_ptr<testsupport::HostDriver> host;
@@ -968,6 +1169,14 @@ TEST_F(StrawberryWeekHostTest, TheLayoutObjectPutFromTheElementListCarriesItsSlu
     ASSERT_FALSE(HasFatalFailure());
     const std::vector<UID> layout = ItemsOfComponent(db, kStrawberryLayout);
     ASSERT_EQ(layout.size(), 2u) << "the text frame and the picture box";
+    // The picture box shows demo image 1, in the version its slug names, from the file the pictures
+    // module fetched into the cache.
+    std::vector<std::string> links;
+    for (UID item : layout)
+        for (UID content : hostsim::HostLayout::GetChildren(db, item))
+            if (const std::string link = hostsim::HostImages::GetLinkPath(db, content); !link.empty())
+                links.push_back(link.substr(link.find_last_of('/') + 1));
+    EXPECT_EQ(links, std::vector<std::string>{"hires16100001v2.jpg"}) << "image 1 in its picture box";
     const auto slugged = [&] {
         for (UID item : ItemsOfComponent(db, kStrawberryLayout)) {
             EXPECT_EQ(ComponentSlugOf(db, item), (std::vector<int32_t>{kStrawberryLayout, 19100800, kNorth, 0, 2, 1}))
@@ -1010,6 +1219,153 @@ TEST_F(StrawberryWeekHostTest, TheLayoutObjectPutFromTheElementListCarriesItsSlu
                     "AND length(thnthnb) > 0"),
               "1")
         << "a thumbnail";
+}
+
+// The teapot's image marked no longer usable in the test's copy: "Put into doc." on the asset
+// says so once and places nothing; the layout object put next has its story, and the placement
+// trace names it; once saved, the asset's row is as it was and no row was added.
+TEST_F(StrawberryWeekHostTest, AnExpiredAssetIsRefusedOnceAndLeavesTheNextPlacementWhole) {
+    constexpr int32_t kTeapot = 19101002;
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string teapotRow =
+        "SELECT komplas || ',' || ifnull(komdokkeyi, 0) || ',' || komvnrs FROM kom WHERE komkeyi = 19101002";
+    const std::string teapotBefore = Query(teapotRow), rowsBefore = Query("SELECT count(*) FROM kom");
+    Sql("UPDATE bld SET bldnvls = 1 WHERE bldkeyi = 16100002");
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Teapot pi..."));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> shown;
+    host->ScriptDo([&shown](IWindow *dialog) {
+        shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    const size_t logged = Log().size();
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(shown, std::vector<std::string>{"The asset can no longer be used."});
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_TRUE(ItemsOfComponent(db, kTeapot).empty()) << "nothing placed";
+    EXPECT_EQ(Log(logged).find("\"Teapot picture\""), std::string::npos) << "refused before it was put";
+
+    PutFromElementList(*host, u"Strawberr...");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), 2u);
+    const std::vector<UID> story = ItemsOfComponent(db, kStrawberryStory);
+    std::u16string text;
+    for (UID item : ItemsOfComponent(db, kStrawberryLayout))
+        if (const UID frameStory = hostsim::HostText::StoryOfFrame(db, item); frameStory != kInvalidUID)
+            text += plugintest::StoryText(db, frameStory);
+    EXPECT_EQ(text, u"Fresh strawberries from the region") << "the layout object's story";
+    EXPECT_NE(Log(logged).find("CmdPutCompIntoDoc::PutIntoDoc(): putting component into doc \"Strawberry layout\", "
+                               "key = (19101001,19100200), element \"Strawberries\" (19100800)"),
+              std::string::npos)
+        << Log(logged);
+
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the save: " << alert.text;
+    EXPECT_EQ(Query(teapotRow), teapotBefore) << "the asset's row as it was";
+    EXPECT_EQ(Query("SELECT count(*) FROM kom"), rowsBefore);
+}
+
+// An element layout of the document's template given to Strawberries in the test's copy shows
+// under it in the element list. With the element placed and saved, "Put components into doc."
+// on the layout node asks first; Cancel changes nothing; Yes takes the element's components out
+// of the document, saves the modified document and applies the layout in one step named after it
+// (the stand-in's layout has no raster components, so nothing comes back); saved, the layout
+// object's row records it as no longer placed.
+TEST_F(StrawberryWeekHostTest, TheElementLayoutNodeRelaysThePlacedElementAfterTheQuestion) {
+    Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+        "rafbfls) VALUES (19109001, 7700001, 0, 'Berry layout', 1, 40, 30, 0, 0, 0)");
+    Sql("UPDATE pro SET prorafkeyi = 19109001 WHERE prokeyi = 19100800");
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPlaceElementComponents));
+    host->RunIdle(kIdleStep);
+    const size_t placed = ItemsOfComponent(db, kStrawberryLayout).size();
+    ASSERT_EQ(placed, 2u);
+    ASSERT_EQ(ItemsOfComponent(db, kStrawberryStory).size(), 1u);
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    const std::string placedRow = "SELECT komplas FROM kom WHERE komkeyi = 19101001 AND komkavkeyi = 19100200";
+    ASSERT_EQ(Query(placedRow), "1");
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries", 2));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"Berry layout"));
+    host->RunIdle(kIdleStep);
+    const std::string question = "Would you like to apply the element layout before placing components?";
+    std::vector<std::string> shown;
+    host->ScriptDo([&shown](IWindow *dialog) {
+        shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressCloseBox(dialog);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPlaceElementComponents));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(shown, std::vector<std::string>{question});
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), placed) << "cancelled";
+
+    shown.clear();
+    host->ScriptDo([&shown](IWindow *dialog) {
+        shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPlaceElementComponents));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(shown, std::vector<std::string>{question}) << "one catalogue document: no variants question";
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "unplaced";
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryStory).empty()) << "unplaced";
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "Apply element layout");
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query(placedRow), "2") << "recorded as no longer placed";
+}
+
+// With the settings' box limit on (300 pt) the teapot's image, 640 x 480 pixels at 150 dpi
+// (307.2 x 230.4 pt), gets a box limited to 300 pt across with its proportions, and the image is
+// fitted into it by the component's fit action (2), as the placement trace says.
+class StrawberryWeekBoxLimitHostTest : public StrawberryWeekHostTest {
+protected:
+    StrawberryWeekBoxLimitHostTest() {
+        m_profile.push_back({"Images", "BoxMaxSizeSet", "1"});
+        m_profile.push_back({"Images", "BoxMaxSize", "300"});
+    }
+};
+
+TEST_F(StrawberryWeekBoxLimitHostTest, TheAssetsBoxKeepsToTheLargestBoxSizeAndTheImageIsFittedIntoIt) {
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    const size_t logged = Log().size();
+    PutFromElementList(*host, u"Teapot pi...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> teapot = ItemsOfComponent(db, 19101002);
+    ASSERT_EQ(teapot.size(), 1u);
+    const PMRect box = hostsim::HostLayout::GetPasteboardBounds(db, teapot.front());
+    EXPECT_NEAR(box.Width(), 300.0, 1e-6);
+    EXPECT_NEAR(box.Height(), 300.0 * 230.4 / 307.2, 1e-6);
+    const std::vector<UID> content = hostsim::HostLayout::GetChildren(db, teapot.front());
+    ASSERT_EQ(content.size(), 1u) << "the image";
+    const PMRect image = hostsim::HostLayout::GetPasteboardBounds(db, content.front());
+    EXPECT_GE(image.Left(), box.Left() - 1e-6) << "fitted inside its box";
+    EXPECT_GE(image.Top(), box.Top() - 1e-6);
+    EXPECT_LE(image.Right(), box.Right() + 1e-6);
+    EXPECT_LE(image.Bottom(), box.Bottom() + 1e-6);
+    const std::string trace = Log(logged);
+    EXPECT_NE(trace.find("Fit pict to new box with action 2"), std::string::npos) << trace;
 }
 
 } // namespace template_palette_drag_host_test

@@ -389,6 +389,9 @@ std::vector<IDataBase *> HostDocuments::GetDocuments() const {
 
 bool HostDocuments::Close(IDataBase *document) {
     std::unique_ptr<HostDataBase> closing = Detach(document);
+    // Its file is free again: a later open of the file is no second open of it.
+    if (closing)
+        fFiles.erase(document);
     return closing != nullptr;
 }
 

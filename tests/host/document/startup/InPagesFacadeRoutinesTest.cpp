@@ -108,6 +108,9 @@ TEST_F(InPagesFacadeRoutinesTest, FacadesGiveWhatTheirRoutinesGive) {
         cases.push_back(OutCase(
             "GetBounds", ZTRealRect(1, 2, 3, 4), [=](ZTRealRect &r) { return IxUIDRefUtils::GetBounds(item, r); },
             [=](ZTRealRect &r) { return InLayoutUtils::GetItemBounds(item, r); }));
+        cases.push_back(OutCase(
+            "GetLiveArea", ZTRealRect(1, 2, 3, 4), [=](ZTRealRect &r) { return IxUIDRefUtils::GetLiveArea(item, r); },
+            [=](ZTRealRect &r) { return InPageDocUtils::GetPageLiveArea(item, r); }));
         cases.push_back({"GetSpreadOfPage",
                          [=] {
                              IxUIDRef out;
@@ -412,6 +415,7 @@ TEST(InPagesFacadeNoHostTest, WithoutTheHostTheFacadesGiveTheirNoHostAnswers) {
         {"GetSpreadOf", [&] { return IxUIDRefUtils::GetSpreadOf(out = some, some).IsNull(); }},
         {"GetPageMaster", [&] { return IxUIDRefUtils::GetPageMaster(out = some, some).IsNull(); }},
         {"GetBounds", [&] { return IxUIDRefUtils::GetBounds(some, rect) == 0x90002; }},
+        {"GetLiveArea", [&] { return IxUIDRefUtils::GetLiveArea(some, rect) == 0x90002; }},
         {"GetMasterSpreads", [&] { return IxUIDRefUtils::GetMasterSpreads(some, list) == 0x90002; }},
         {"GetObjectName", [&] { return IxUIDRefUtils::GetObjectName(some, name) == 0x90002 && name.IsEmpty(); }},
         {"ProcessDocItems", [&] { return IxUIDRefUtils::ProcessDocItems(some) == 0x90002; }},

@@ -1,0 +1,4 @@
+// The view resources of the element and article data module's dialogs.
+#pragma once
+
+const char *ElementDataViewResources();

@@ -1,0 +1,104 @@
+// Adding attributes through the attribute selection in the headless host: the user opens the
+// categories, selects the load under both of them and confirms; the article takes it once.
+#include "modules/elementdata/DlgSelectAttribute.h"
+#include "modules/elementdata/ElementDataViews.h"
+#include "modules/elementdata/ModEleArtData.h"
+
+#include "datamodel/aflData.h"
+#include "datamodel/artData.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/host/ui/dialogs/DialogHost.h"
+#include "tests/modules/elementlists/ElementListsDemoSession.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace dlg_select_attribute_test {
+
+using namespace elementliststest;
+using D = DlgSelectAttribute;
+
+bool OkEnabled(IWindow *window) {
+    IControlView *view = dialoghost::Widget(window, uitesthooks::kOk);
+    return view && view->IsEnabled();
+}
+
+// The dialog host without a plug-in object of its own: the dialog runs in the session's.
+struct AttributeDialogHost {
+    AttributeDialogHost() {
+        std::string error;
+        EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ElementDataViewResources());
+    }
+    void Step(hostsim::HostUI::DialogStep step) { hostsim::HostUI::Get().QueueDialogStep(std::move(step)); }
+    dialoghost::UseUI ui;
+    testsupport::HostDriver host;
+    hosttest::HostSlots slots;
+    hosttest::SessionSlots sessionSlots;
+    testsupport::ScopedSlot<IxWindowHost> windowSlot{IxWindowHostSlot, IxWindowImplRoutines};
+    testsupport::ScopedSlot<IxControlHost> controlSlot{IxControlHostSlot, IxControlImplRoutines};
+};
+
+class DlgSelectAttributeTest : public ElementListsDemoSession {
+protected:
+    void SetUp() override {
+        ElementListsDemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
+            "(15200090, 0, 0, 'Dimensions', 15200001, 3, 7, 0), (15200091, 0, 15200090, 'Heavy', 15200001, 3, 7, 0), "
+            "(15200092, 0, 0, 'Care', 15200001, 3, 7, 0)");
+        Sql("INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
+            "(15200090, 0, 15200051, 7, 1, 0), (15200091, 0, 15200051, 7, 1, 0)");
+        module.SetApp(app.get());
+        document = storagetest::StorageHost::Handle(HostDocument(), HostDocument()->GetRootUID());
+    }
+
+    AttributeDialogHost ui;
+    ModEleArtData module;
+    IxUIDRef document;
+};
+
+TEST_F(DlgSelectAttributeTest, ALoadChosenUnderTwoCategoriesIsAddedOnce) {
+    // The bench loses its load first, so that the tree offers it again.
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(aflKeyObj(kBench, kVariant, kLoad)), 0);
+    ASSERT_EQ(module.DeleteAttributes(document, artKeyObj(kBench, kVariant), keys), 0) << log.All();
+    ASSERT_EQ(Text("SELECT COUNT(*) FROM afl WHERE aflartkeyi = 15200110 AND aflftykeyi = 15200051"), "0");
+
+    bool okAtFirst = true, okWithCategory = true, okWithLoads = false;
+    std::vector<std::u16string> rows;
+    ui.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kTree});
+        okAtFirst = OkEnabled(window);
+        screen.ClickExpander(D::kTree, 1); // Dimensions: Heavy, Load
+        screen.ClickExpander(D::kTree, 2); // Heavy: Load
+        screen.ClickNode(D::kTree, 1);
+        okWithCategory = OkEnabled(window);
+        screen.ClickNode(D::kTree, 3);     // the load under Heavy
+        screen.CtrlClickNode(D::kTree, 4); // the load under Dimensions
+        okWithLoads = OkEnabled(window);
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(module.AddAttributes(document, artKeyObj(kBench, kVariant)), 0) << log.All();
+    EXPECT_FALSE(okAtFirst);
+    EXPECT_FALSE(okWithCategory) << "a category is no choice";
+    EXPECT_TRUE(okWithLoads);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM afl WHERE aflartkeyi = 15200110 AND aflftykeyi = 15200051"), "1");
+
+    // Cancel adds nothing.
+    ui.Step([&](IWindow *window) { hostsim::user::Click(window, uitesthooks::kCancel); });
+    EXPECT_EQ(module.AddAttributes(document, artKeyObj(kBench, kVariant)), 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM afl WHERE aflartkeyi = 15200110"), "2");
+    EXPECT_EQ(module.AddAttributes(document, artKeyObj(99, kVariant)), VESKNGERR_ART_NOTFOUND);
+}
+
+} // namespace dlg_select_attribute_test
+

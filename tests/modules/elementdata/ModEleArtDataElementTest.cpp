@@ -1,0 +1,215 @@
+// New and edited elements of the autumn cover (a database document of four pages in one project
+// variant): the element dialog's outcome reaches the database and the element manager, the new
+// element is numbered into the document's order, and 1026 is posted once.
+#include "modules/elementdata/ElementEdit.h"
+#include "modules/elementdata/ModEleArtData.h"
+
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/proData.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ModuleMessageRecorder.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace elementdata_element_test {
+
+constexpr int32_t kFile = 610, kVariant = 110, kCatalog = 11;
+constexpr int32_t kPumpkins = 21300010, kApples = 21300011, kPears = 21300012;
+
+inline IxMsgEventManager *g_messages = nullptr;
+inline Document *g_front = nullptr;
+
+IxSessionData Session() {
+    IxSessionData data;
+    data.msgEventManager = [] { return g_messages; };
+    return data;
+}
+
+FrontDocumentRoutines Routines() {
+    FrontDocumentRoutines routines{};
+    routines.getDocDbContext = [](DataModelFactory *, const IxUIDRef &) { return g_front; };
+    return routines;
+}
+
+class SessionApp : public VeskLayoutAppImpl {
+public:
+    explicit SessionApp(DataModelFactory *factory) : m_factory(factory) {}
+    DataModelFactory *GetDataModelFactory() override { return m_factory; }
+
+private:
+    DataModelFactory *m_factory;
+};
+
+class ModEleArtDataElementTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+            "proptys, protyps) VALUES (21300011, 110, 11, 'Apples', 2, 2, 1, 0, 0, 0)");
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+            "proptys, protyps) VALUES (21300012, 110, 11, 'Pears', 3, 3, 1, 0, 0, 0)");
+        ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(kFile)), 0) << log.All();
+        g_front = DocumentMgr(factory).FindDocument(dvfKeyObj(kFile));
+        ASSERT_NE(g_front, nullptr);
+        g_messages = &messages;
+        app = std::make_unique<SessionApp>(factory);
+        module.SetApp(app.get());
+        IDataBase *db = host.Document();
+        document = storagetest::StorageHost::Handle(db, db->GetRootUID());
+    }
+    void TearDown() override {
+        g_messages = nullptr;
+        g_front = nullptr;
+        EditorSession::TearDown();
+    }
+    int32_t Posted(int32_t id) {
+        int32_t count = 0;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(messages))
+            count += m.id == id ? 1 : 0;
+        messages.RemoveQueued(id);
+        return count;
+    }
+    // The document's elements by their number in its order.
+    std::vector<int32_t> Order() {
+        ZTObjArr keys;
+        EXPECT_EQ(g_front->LoadElements(keys), 0);
+        std::vector<std::pair<int16_t, int32_t>> numbered;
+        ClientElementMgr elements(factory);
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            const auto &key = static_cast<const proKeyObj &>(*keys.GetAt(i));
+            if (const Element *element = elements.FindElement(key, 0))
+                numbered.emplace_back(element->GetData().pronums, key.prokeyi);
+        }
+        std::sort(numbered.begin(), numbered.end());
+        std::vector<int32_t> out;
+        for (const auto &entry : numbered)
+            out.push_back(entry.second);
+        return out;
+    }
+    void SetDefaultType(const char16_t *value) {
+        ZTWConfig *central = nullptr;
+        ASSERT_EQ(ClientCentralConfigMgr(factory).GetSection("VESK", central, 0), 0);
+        ASSERT_NE(central, nullptr);
+        central->SetSectionA("PositionNumbers", 0);
+        ZTDiscard(central->SetString(ZTWString(u"DefaultType"), ZTWString(value)), "read back by the module");
+    }
+
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, Routines()};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    storagetest::StorageHost host;
+    IxMsgEventManager messages;
+    std::unique_ptr<SessionApp> app;
+    ModEleArtData module;
+    IxUIDRef document;
+};
+
+TEST(ModEleArtDataPositionTypeTest, ADefaultTypeOutsideZeroToFourGivesTwo) {
+    const struct {
+        int32_t configured;
+        int16_t expected;
+    } cases[] = {{INT_MIN, 2}, {-1, 2}, {0, 0}, {3, 3}, {4, 4}, {5, 2}, {7, 2}};
+    for (const auto &c : cases)
+        EXPECT_EQ(ModEleArtData::NewElementPositionType(c.configured), c.expected) << c.configured;
+}
+
+TEST_F(ModEleArtDataElementTest, ANewElementIsMadeInTheChosenVariantsAndNumberedLast) {
+    ElementEdit edit;
+    SetDefaultType(u"5");
+    ASSERT_EQ(module.PrepareNewElement(document, edit.row), 0);
+    EXPECT_EQ(edit.row.proptys, 2);
+    SetDefaultType(u"3");
+    ASSERT_EQ(module.PrepareNewElement(document, edit.row), 0);
+    EXPECT_EQ(edit.row.proptys, 3);
+    EXPECT_EQ(edit.row.prokatkeyi, kCatalog);
+    EXPECT_EQ(edit.row.prosnei, 1);
+    EXPECT_EQ(edit.row.prosnli, 4);
+    EXPECT_EQ(edit.row.provnrs, 1);
+
+    // A variant type the document has no variant of creates nothing.
+    edit.row.probezc = ZTWString(u"Medlars");
+    ASSERT_EQ(edit.variantTypes.Add(77), 0);
+    ZTObjArr created;
+    EXPECT_EQ(module.CreateEditedElement(document, edit, &created), 0) << log.All();
+    EXPECT_EQ(created.GetCount(), 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM pro WHERE probezc = 'Medlars'"), "0");
+    EXPECT_EQ(Posted(1026), 0);
+
+    ASSERT_EQ(edit.variantTypes.Add(0), 0);
+    std::vector<int32_t> expected = Order();
+    EXPECT_EQ(module.CreateEditedElement(document, edit, &created), 0) << log.All();
+    ASSERT_EQ(created.GetCount(), 1);
+    const auto quinces = static_cast<const proKeyObj &>(*created.GetAt(0));
+    EXPECT_EQ(quinces.prokavkeyi, kVariant);
+    EXPECT_EQ(Text("SELECT proptys FROM pro WHERE probezc = 'Medlars' AND prokavkeyi = 110"), "3");
+    expected.push_back(quinces.prokeyi);
+    EXPECT_EQ(Order(), expected);
+    EXPECT_EQ(Posted(1026), 1);
+    EXPECT_EQ(IxDocUtils::IsModified(document), 1);
+}
+
+TEST_F(ModEleArtDataElementTest, ANewGroupElementStandsWhereItsFirstSubElementStoodWithItsMembersInOrder) {
+    ElementEdit edit;
+    ASSERT_EQ(module.PrepareNewElement(document, edit.row), 0);
+    edit.row.probezc = ZTWString(u"Fruit");
+    edit.row.protyps = ElementEdit::kGroupElement;
+    ASSERT_EQ(edit.variantTypes.Add(0), 0);
+    ASSERT_EQ(edit.subElements.Add(proKeyObj(kPears, kVariant)), 0);
+    ASSERT_EQ(edit.subElements.Add(proKeyObj(kApples, kVariant)), 0);
+    ZTObjArr created;
+    std::vector<int32_t> expected = Order();
+    EXPECT_EQ(module.CreateEditedElement(document, edit, &created), 0) << log.All();
+    ASSERT_EQ(created.GetCount(), 1);
+    const int32_t fruit = static_cast<const proKeyObj &>(*created.GetAt(0)).prokeyi;
+    expected.insert(std::find(expected.begin(), expected.end(), kPears), fruit);
+    EXPECT_EQ(Order(), expected);
+    ZTObjArr members;
+    ASSERT_EQ(ClientElementMgr(factory).GetSubElements(proKeyObj(fruit, kVariant), 0, members), 0);
+    std::vector<int32_t> read;
+    for (int32_t i = 0; i < members.GetCount(); ++i)
+        read.push_back(static_cast<const proKeyObj &>(*members.GetAt(i)).prokeyi);
+    EXPECT_EQ(read, (std::vector<int32_t>{kPears, kApples}));
+    EXPECT_EQ(Posted(1026), 1);
+}
+
+TEST_F(ModEleArtDataElementTest, AnEditedElementTakesItsDescriptionOnlyWhenStored) {
+    ClientElementMgr elements(factory);
+    const Element *pumpkins = elements.FindElement(proKeyObj(kPumpkins, kVariant), 0);
+    ASSERT_NE(pumpkins, nullptr);
+    ElementEdit edit;
+    ASSERT_EQ(edit.row = pumpkins->GetData(), 0);
+    edit.row.probezc = ZTWString(u"Pumpkins and gourds");
+    // The dialog's copy holds the change; the shared element is as it was until the store.
+    EXPECT_EQ(elements.FindElement(proKeyObj(kPumpkins, kVariant), 0)->GetData().probezc, ZTWString(u"Pumpkins"));
+    EXPECT_EQ(module.StoreEditedElement(document, edit), 0) << log.All();
+    EXPECT_EQ(elements.FindElement(proKeyObj(kPumpkins, kVariant), 0)->GetData().probezc,
+              ZTWString(u"Pumpkins and gourds"));
+    EXPECT_EQ(Posted(1026), 1);
+    EXPECT_EQ(IxDocUtils::IsModified(document), 1);
+}
+
+} // namespace elementdata_element_test

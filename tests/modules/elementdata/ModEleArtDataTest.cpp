@@ -1,0 +1,321 @@
+// The element and article data module on a copy of the demo database: the rows its palettes and
+// editors hand it land in the database in order, the first failure stopping the walk, each store
+// posting the message of its kind once; the receivers run in automation mode with no palette.
+#include "modules/elementdata/ModEleArtData.h"
+
+#include "app/core/DataSetArrMessage.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/core/stream/ZTBuffer.h"
+#include "datamodel/aflData.h"
+#include "datamodel/artData.h"
+#include "datamodel/ftyData.h"
+#include "datamodel/pflData.h"
+#include "datamodel/proData.h"
+#include "datamodel/prsData.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxSessionData.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/objects/Article.h"
+#include "managers/objects/Attribute.h"
+#include "managers/objects/Element.h"
+#include "managers/objects/Price.h"
+#include "base/io/config/ZTWConfig.h"
+#include "managers/proxies/ClientArticleMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "modules/elementdata/ModEleArtDataMsgEventReceiver.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "tests/support/FieldModuleDouble.h"
+#include "tests/support/ModuleMessageRecorder.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace elementdata_test {
+
+using namespace elementliststest;
+
+inline IxMsgEventManager *g_messages = nullptr;
+inline IxModuleManager *g_modules = nullptr;
+
+IxSessionData Session() {
+    IxSessionData data;
+    data.msgEventManager = [] { return g_messages; };
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+// The fields module as far as the stores go: it counts the placeholder updates of the document.
+class CountingFields : public ModVeskLayoutBase, public testsupport::FieldModuleDouble {
+public:
+    CountingFields() : ModVeskLayoutBase(1011) {}
+    int32_t UpdateAllFields(const IxUIDRef &, Document &, DocTemplate *, int32_t, int32_t) override {
+        ++updates;
+        return 0;
+    }
+    int32_t updates = 0;
+};
+
+class ModEleArtDataStoreTest : public ElementListsDemoSession {
+protected:
+    void SetUp() override {
+        ElementListsDemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        g_messages = &messages;
+        g_modules = &modules;
+        fields = new CountingFields; // registers itself; the module manager owns it
+        module.SetApp(app.get());
+        document = storagetest::StorageHost::Handle(HostDocument(), HostDocument()->GetRootUID());
+    }
+    void TearDown() override {
+        g_messages = nullptr;
+        g_modules = nullptr;
+        ElementListsDemoSession::TearDown();
+    }
+    // The messages queued by id, which it takes away.
+    std::map<int32_t, int32_t> Posted() {
+        std::map<int32_t, int32_t> out;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(messages)) {
+            ++out[m.id];
+            messages.RemoveQueued(m.id);
+        }
+        return out;
+    }
+    std::string Text(const std::string &sql) { return DemoSession::Text(sql); }
+
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+    IxMsgEventManager messages;
+    IxModuleManager modules;
+    CountingFields *fields = nullptr;
+    ModEleArtData module;
+    IxUIDRef document;
+};
+
+template <class Row> Row Copy(const Row &row) {
+    Row out;
+    EXPECT_EQ(out = row, 0);
+    return out;
+}
+
+TEST_F(ModEleArtDataStoreTest, PriceAndArticleRowsLandInTheDatabaseAndPostTheirMessageOnce) {
+    ClientArticleMgr articles(factory);
+    Price *price = articles.FindPrice(prsKeyObj(kBench, kVariant, 1));
+    ASSERT_NE(price, nullptr);
+    prsData changed = Copy(price->GetData());
+    changed.prsprsc = ZTWString(u"1234");
+    ZTObjArr prices;
+    ASSERT_EQ(prices.Add(changed), 0);
+    EXPECT_EQ(module.SavePriceRows(document, prices), 0) << log.All();
+    EXPECT_EQ(Text("SELECT prsprsc FROM prs WHERE prsartkeyi = 15200110 AND prsnums = 1"), "1234");
+    EXPECT_EQ(Text("SELECT prsprsc FROM prs WHERE prsartkeyi = 15200110 AND prsnums = 2"), "999");
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kPricesChanged, 1}}));
+    EXPECT_EQ(IxDocUtils::IsModified(document), 1);
+    EXPECT_EQ(fields->updates, 1) << "a row of the document's own variant";
+
+    Article *bench = articles.FindArticle(artKeyObj(kBench, kVariant), 0);
+    ASSERT_NE(bench, nullptr);
+    artData article = Copy(bench->GetData());
+    article.artanrc = ZTWString(u"BE-8");
+    ZTObjArr rows;
+    ASSERT_EQ(rows.Add(article), 0);
+    EXPECT_EQ(module.SaveArticleRows(document, rows), 0) << log.All();
+    EXPECT_EQ(Text("SELECT artanrc FROM art WHERE artkeyi = 15200110"), "BE-8");
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kArticlesChanged, 1}}));
+    EXPECT_EQ(fields->updates, 2);
+
+    // Without its database document the rows are stored all the same, no placeholder follows.
+    WithoutFrontDocument();
+    artData stored = Copy(articles.FindArticle(artKeyObj(kBench, kVariant), 0)->GetData());
+    stored.artanrc = ZTWString(u"BE-9");
+    ZTObjArr later;
+    ASSERT_EQ(later.Add(stored), 0);
+    EXPECT_EQ(module.SaveArticleRows(document, later), 0) << log.All();
+    EXPECT_EQ(Text("SELECT artanrc FROM art WHERE artkeyi = 15200110"), "BE-9");
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kArticlesChanged, 1}}));
+    EXPECT_EQ(fields->updates, 2);
+}
+
+TEST_F(ModEleArtDataStoreTest, ARowOfAnotherClassIsRefusedBeforeAnythingIsStored) {
+    ClientArticleMgr articles(factory);
+    Price *price = articles.FindPrice(prsKeyObj(kBench, kVariant, 1));
+    ASSERT_NE(price, nullptr);
+    prsData changed = Copy(price->GetData());
+    changed.prsprsc = ZTWString(u"1");
+    ZTObjArr rows;
+    ASSERT_EQ(rows.Add(changed), 0);
+    ASSERT_EQ(rows.Add(artKeyObj(kBench, kVariant)), 0);
+    EXPECT_EQ(module.SavePriceRows(document, rows), ZTErr::DAT_INVAL);
+    EXPECT_EQ(Text("SELECT prsprsc FROM prs WHERE prsartkeyi = 15200110 AND prsnums = 1"), "1000");
+    EXPECT_TRUE(Posted().empty());
+    // Nothing to store is no change at all.
+    EXPECT_EQ(module.SaveAttributeRows(document, ZTObjArr()), 0);
+    EXPECT_EQ(module.SaveElementRows(IxUIDRef(), rows), 0);
+    EXPECT_TRUE(Posted().empty());
+}
+
+TEST_F(ModEleArtDataStoreTest, PropertyRowsOfOtherKindsAreSkippedAndAFailedRowEndsTheWalkUnposted) {
+    pflData other;
+    other.pflobjkeyi = kTerrace;
+    other.pfltyps = 220;
+    other.pflvarkeyi = kVariant;
+    other.pflptykeyi = 15200070;
+    other.pflfldc = ZTWString(u"never");
+    ZTObjArr skipped;
+    ASSERT_EQ(skipped.Add(other), 0);
+    EXPECT_EQ(module.SavePropertyRows(document, skipped), 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM pfl WHERE pflfldc = 'never'"), "0");
+    EXPECT_TRUE(Posted().empty()) << "no element or price property was stored";
+
+    // The element's catalogue type has no such property type: the manager refuses the row.
+    pflData element = Copy(other);
+    element.pfltyps = ModEleArtData::kElementKind;
+    element.pflfldc = ZTWString(u"oak");
+    ZTObjArr rows;
+    ASSERT_EQ(rows.Add(other), 0);
+    ASSERT_EQ(rows.Add(element), 0);
+    EXPECT_EQ(module.SavePropertyRows(document, rows), VESKNGERR_PTY_NOTFOUND);
+    EXPECT_TRUE(Posted().empty());
+}
+
+TEST_F(ModEleArtDataStoreTest, AFieldTypeChosenUnderTwoCategoriesBecomesOneAttribute) {
+    ZTObjArr chosen;
+    ASSERT_EQ(chosen.Add(ftyKeyObj(kLength)), 0);
+    ASSERT_EQ(chosen.Add(ftyKeyObj(kLength)), 0);
+    EXPECT_EQ(module.InsertChosenAttributes(document, artKeyObj(kSecret, kVariant), chosen), 0) << log.All();
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM afl WHERE aflartkeyi = 15200112 AND aflftykeyi = 15200050"), "1");
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kAttributesChanged, 1}}));
+
+    // A field type that does not exist fails its insert: the one before it stays, nothing is posted.
+    ZTObjArr partly;
+    ASSERT_EQ(partly.Add(ftyKeyObj(kLoad)), 0);
+    ASSERT_EQ(partly.Add(ftyKeyObj(15209999)), 0);
+    EXPECT_EQ(module.InsertChosenAttributes(document, artKeyObj(kSecret, kVariant), partly), VESKNGERR_FTY_NOTFOUND);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM afl WHERE aflartkeyi = 15200112 AND aflftykeyi = 15200051"), "1");
+    EXPECT_TRUE(Posted().empty());
+    EXPECT_EQ(module.InsertChosenAttributes(document, artKeyObj(99, kVariant), chosen), VESKNGERR_ART_NOTFOUND);
+}
+
+TEST_F(ModEleArtDataStoreTest, DeletedAttributesLeaveTheDatabaseAndAMissingArticleDoesNothing) {
+    ZTObjArr keys;
+    ASSERT_EQ(keys.Add(aflKeyObj(kBench, kVariant, kLength)), 0);
+    EXPECT_EQ(module.DeleteAttributes(document, artKeyObj(kBench, kVariant), keys), 0) << log.All();
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM afl WHERE aflartkeyi = 15200110 AND aflftykeyi = 15200050"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM afl WHERE aflartkeyi = 15200110 AND aflftykeyi = 15200051"), "1");
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kAttributesChanged, 1}}));
+    EXPECT_EQ(module.DeleteAttributes(document, artKeyObj(99, kVariant), keys), 0);
+    EXPECT_TRUE(Posted().empty());
+}
+
+TEST_F(ModEleArtDataStoreTest, ElementRowsReachTheElementManagerAndPost1026Once) {
+    ClientElementMgr elements(factory);
+    Element *terrace = elements.FindElement(ElementKey(kTerrace), 0);
+    ASSERT_NE(terrace, nullptr);
+    proData row = Copy(terrace->GetData());
+    row.probezc = ZTWString(u"Roof terrace");
+    ZTObjArr rows;
+    ASSERT_EQ(rows.Add(row), 0);
+    EXPECT_EQ(module.SaveElementRows(document, rows), 0) << log.All();
+    EXPECT_EQ(elements.FindElement(ElementKey(kTerrace), 0)->GetData().probezc, ZTWString(u"Roof terrace"));
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kElementsChanged, 1}}));
+    EXPECT_EQ(IxDocUtils::IsModified(document), 1);
+
+    // An element the manager does not hold ends the walk: nothing is posted.
+    proData missing = Copy(row);
+    missing.prokeyi = 99;
+    ZTObjArr unknown;
+    ASSERT_EQ(unknown.Add(missing), 0);
+    EXPECT_EQ(module.SaveElementRows(document, unknown), VESKNGERR_PRO_NOTFOUND);
+    EXPECT_TRUE(Posted().empty());
+}
+
+TEST_F(ModEleArtDataStoreTest, TheSeparatorIsReadAtLoginAndEmptyGivesAComma) {
+    ZTWConfig *central = nullptr;
+    ASSERT_EQ(ClientCentralConfigMgr(factory).GetSection("VESK", central, 0), 0);
+    ASSERT_NE(central, nullptr);
+    const std::vector<std::pair<std::u16string, std::u16string>> cases = {{u";", u";"}, {u"", u","}, {u" | ", u" | "}};
+    for (const auto &[stored, expected] : cases) {
+        central->SetSectionA("Placeholder", 0);
+        ZTDiscard(central->SetString(ZTWString(u"DbItemSeparator"), ZTWString(stored.c_str())), "read back below");
+        EXPECT_EQ(module.ReadConfiguration(), 0);
+        EXPECT_EQ(module.GetDbItemSeparator(), ZTWString(expected.c_str()));
+    }
+}
+
+TEST_F(ModEleArtDataStoreTest, EditorResultsStoreArticlesAndAttributesOnlyWhenChangedAndPricesAlways) {
+    ClientArticleMgr articles(factory);
+    const artData loaded = Copy(articles.FindArticle(artKeyObj(kBench, kVariant), 0)->GetData());
+    EXPECT_EQ(module.StoreArticleEdit(document, loaded, loaded), 0);
+    EXPECT_TRUE(Posted().empty());
+    EXPECT_EQ(fields->updates, 0) << "no change runs no placeholder update";
+
+    artData edited = Copy(loaded);
+    edited.artanrc = ZTWString(u"BE-70");
+    EXPECT_EQ(module.StoreArticleEdit(document, loaded, edited), 0) << log.All();
+    EXPECT_EQ(Text("SELECT artanrc FROM art WHERE artkeyi = 15200110"), "BE-70");
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kArticlesChanged, 1}}));
+    EXPECT_EQ(IxDocUtils::IsModified(document), 0) << "an article is not the document's own data";
+    EXPECT_EQ(fields->updates, 1);
+
+    // A price closed with OK unchanged is stored again and told.
+    const prsData price = Copy(articles.FindPrice(prsKeyObj(kBench, kVariant, 2))->GetData());
+    EXPECT_EQ(module.StorePriceEdit(document, price, ZTObjArr()), 0) << log.All();
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kPricesChanged, 1}}));
+    EXPECT_EQ(IxDocUtils::IsModified(document), 1);
+    EXPECT_EQ(fields->updates, 2);
+
+    Attribute *length = articles.FindArticleField(aflKeyObj(kBench, kVariant, kLength));
+    ASSERT_NE(length, nullptr);
+    const aflData value = Copy(length->GetData());
+    EXPECT_EQ(module.StoreAttributeEdit(document, value, value), 0);
+    EXPECT_TRUE(Posted().empty());
+    aflData longer = Copy(value);
+    longer.aflfldc = ZTWString(u"12");
+    EXPECT_EQ(module.StoreAttributeEdit(document, value, longer), 0) << log.All();
+    EXPECT_EQ(Text("SELECT aflfldc FROM afl WHERE aflartkeyi = 15200110 AND aflftykeyi = 15200050"), "12");
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kAttributesChanged, 1}}));
+    EXPECT_EQ(fields->updates, 3);
+}
+
+// Automation mode: the receivers are made and run, no palette is there to update.
+class AutomationApp : public VeskLayoutAppImpl {
+public:
+    AutomationApp() { EXPECT_EQ(SetAutomationMode(1), 0); }
+};
+
+TEST(ModEleArtDataAutomationTest, ReceiversRunWithoutPalettes) {
+    IxMsgEventManager messages;
+    g_messages = &messages;
+    {
+        testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, Session};
+        AutomationApp app;
+        ModEleArtData module;
+        module.SetApp(&app);
+        EXPECT_EQ(module.Init(), 0);
+        EXPECT_EQ(messages.GetCount(), 1) << "the message receiver is made in automation mode";
+        EXPECT_EQ(module.CreatePalettes(), 0);
+        // Without a session the central configuration cannot be read: the separator stays.
+        EXPECT_EQ(module.ReadConfiguration(), 0);
+        EXPECT_EQ(module.GetDbItemSeparator(), ZTWString());
+        ModEleArtDataMsgEventReceiver receiver;
+        for (const int32_t id : ModEleArtDataMsgEventReceiver::kIds) {
+            ZTBuffer empty;
+            IxStorageReader reader(&empty);
+            EXPECT_EQ(receiver.OnMessage(id, reader), 0) << id;
+        }
+    }
+    g_messages = nullptr;
+}
+
+} // namespace elementdata_test

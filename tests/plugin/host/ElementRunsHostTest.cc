@@ -1,0 +1,386 @@
+// The element list's runs of the built plug-in in the headless host, with the administrator logged
+// in to a copy of the demo database whose central configuration switches the automatic population
+// on: the clone button copies an element's components into the project's other variants through
+// the clone dialog, the crop button makes new components from an image's crops, the page layouts
+// palette applies the page layout after its questions, and the population button lays the
+// elements out, appending pages. Only what the host, the database and
+// the stand-in's calls hold is looked at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "platform/sys/Utf8.h"
+#include "tests/plugin/host/DeskSession.h"
+#include "tests/plugin/host/PlugInRecordCommands.h"
+#include "tests/services/StandinServer.h"
+#include "tests/support/HostDriver.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace element_runs_host_test {
+
+using plugintest::Record;
+
+const char *const kUser = "ADMIN";
+const char *const kPassword = "Admin-Pass1";
+constexpr uint64_t kIdleStep = 500;
+
+// The element list palette, its tree and the run buttons.
+constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kAutoPopulate = 0xAD55F, kClone = 0xAD54A,
+                   kCropImages = 0xAD54E, kCompList = 0xAD557;
+// The page layouts palette and its apply-assigned button; the plug-in's questions: their text and
+// their Yes and No.
+constexpr WidgetID kPageLayouts = 0xAD505, kApplyAssigned = 0xAD539, kAlertText = 0xAD516, kAlertYes = 0x602,
+                   kAlertNo = 0xAD518;
+// The crop dialog: its window, its list of crops, its duplicate button and its information.
+constexpr int32_t kCropDialog = 0xAD335;
+constexpr WidgetID kCropDuplicate = 709920, kCropList = 709923, kCropInfo = 709925;
+// The clone dialog: its window, its trees and its add button; the dialogs' OK.
+constexpr int32_t kCloneDialog = 709440;
+constexpr WidgetID kCloneTo = 710014, kCloneSource = 710016, kCloneAdd = 710019, kOkButton = 0x602;
+
+// The tableware price list: document, layout variant, variant file, its base variant and the two
+// variants this test gives the project; the dinner set and its two components.
+constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011,
+                  kNorth = 16500012, kWest = 16500013, kDinnerSet = 16500101, kDinnerSetText = 16500300,
+                  kDinnerSetTables = 16570301;
+
+// The page items of the document that carry the component's slug.
+std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component);
+
+// Their bounds on the pasteboard; page items whose children were all taken out are left out.
+std::vector<PMRect> BoundsOfComponent(IDataBase *db, int32_t component) {
+    std::vector<PMRect> bounds;
+    for (UID item : ItemsOfComponent(db, component))
+        if (!hostsim::HostLayout::GetChildren(db, item).empty())
+            bounds.push_back(hostsim::HostLayout::GetPasteboardBounds(db, item));
+    return bounds;
+}
+
+std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component) {
+    constexpr int32_t kComponentSlug = 21;
+    std::vector<UID> items;
+    plugintest::ForEachPageItem(db, [&](UID uid) {
+        plugintest::ForEachItemRecord(db, uid, [&](const uint8_t *b, int32_t size) {
+            // type, component, ... (4 bytes each, big-endian)
+            if (size < 8 || b[3] != kComponentSlug)
+                return true;
+            if (((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]) == component)
+                items.push_back(uid);
+            return false;
+        });
+    });
+    return items;
+}
+
+class ElementRunsHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_database = folder.Local("demo.db");
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
+        s_standin->CopyDemoDatabase(m_database);
+        // The population is a feature of the central configuration.
+        Sql("UPDATE cnf SET cnfvalc = 'Y' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Features' AND cnftagc = "
+            "'Autopopulation'");
+        // Two more variants of the tableware project, for cloning.
+        for (const auto &[key, name] :
+             {std::pair<int32_t, const char *>{kNorth, "Tableware north"}, {kWest, "Tableware west"}})
+            Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (" +
+                std::to_string(key) + ", 16500010, 16500031, 16500011, '" + name + "', 0)");
+        // The price list in them too.
+        for (const int32_t variant : {kNorth, kWest})
+            Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, "
+                "dokvgbkeyi, dokdvakeyi) SELECT dokkeyi, " +
+                std::to_string(variant) +
+                ", dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi FROM dok WHERE "
+                "dokkeyi = 16570100 AND dokkavkeyi = 16500011");
+        // The dinner set and the cutlery set are laid out by a layout of the template; the dinner
+        // set keeps its own arrangement.
+        Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+            "rafbfls) VALUES (14700993, 16500050, 0, 'Price box', 1, 40, 30, 0, 0, 0)");
+        Sql("UPDATE pro SET prorafkeyi = 14700993, proflgi = 32 WHERE prokeyi IN (16500101, 16500103) AND prokavkeyi = "
+            "16500011");
+        Sql("UPDATE pro SET proflgi = 0 WHERE prokeyi = 16500103 AND prokavkeyi = 16500011");
+        // The tables sit low in the dinner set's arrangement (580 points), with the demo's
+        // strawberry layout of 200 by 210 points.
+        Sql("UPDATE kom SET kompoyi = 38010880, komtyps = 2 WHERE komkeyi = 16570301");
+        Sql("UPDATE blo SET bloblob = (SELECT bloblob FROM blo WHERE bloobjkeyi = 19101001 AND blotyps = 2 AND "
+            "blokavkeyi = 19100200) WHERE bloobjkeyi = 16570301 AND blotyps = 2 AND blokavkeyi = 16500011");
+        // A picture of the dinner set, the store's red kettle, for cropping, which the
+        // configuration switches on.
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi, "
+            "komplas, komlf1i, komtf1c) VALUES (16500399, 16500011, 16500101, 0, 'Plate picture', 1, 3, 0, 0, "
+            "16100001, "
+            "'Rarea=0.2500,0.1000,0.7500,0.6000;')");
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Cropping', 'CroppingEnabled', 'Y')");
+        host = plugintest::StartDeskHost(folder, m_env);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+        host->RunIdle(kIdleStep);
+    }
+    void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
+    void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
+    std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
+
+    void OpenDocument(const char *title, int32_t document, int32_t layout, int32_t file, int32_t variant,
+                      int32_t pages) {
+        IDataBase *built = host->NewDocument(title);
+        ASSERT_NE(built, nullptr);
+        if (pages > 1)
+            ASSERT_TRUE(host->AddPages(built, host->Spreads(built).front(), pages - 1, 1));
+        plugintest::AddDocumentRecord(built, Record(20).Int(document).Int(layout).Int(file).Int(variant).Short(1));
+        ASSERT_NO_FATAL_FAILURE(
+            plugintest::OpenFromDesktop(*host, folder, s_standin, built, file, layout, variant, db));
+        ASSERT_NE(db, nullptr) << title << " did not open";
+    }
+    std::vector<std::string> Drawn(IWindow *window, WidgetID id) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(window, id))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    }
+    std::vector<std::string> DrawnInPanel(WidgetID panel, WidgetID id) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : host->DrawnTextsInPanel(panel, id))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    }
+    void NoAlerts() {
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            ADD_FAILURE() << "alert: " << alert.text;
+    }
+
+    testsupport::TempFolder folder{"vesk-element-runs-host"};
+    std::string m_database;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> m_env;
+    std::unique_ptr<testsupport::HostDriver> host;
+    servicestest::SuiteStandin &s_standin = plugintest::DeskStandin(kUser, kPassword);
+    IDataBase *db = nullptr;
+};
+
+// The price list in front: the population button is there because the configuration asks for it;
+// the clone button opens the clone dialog over the document, whose To variants are the project's
+// two others; the dinner set moved over takes its components along, and OK copies the element
+// and both components into north and west, the cutlery set staying behind. The page layouts
+// palette's apply-assigned asks its questions and runs the server's conflict check before the
+// apply. The population from the dinner set on places its tables by the element's own
+// arrangement; reaching past the first page's live area they go to the second page, appended.
+// Before that the crop button opens the crop dialog over the dinner set's picture, whose crop
+// duplicated twice becomes two new components.
+TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheElementList) {
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    IControlView *populate = host->PanelWidget(kElementList, kAutoPopulate);
+    ASSERT_NE(populate, nullptr);
+    EXPECT_TRUE(populate->IsVisible(0));
+    EXPECT_TRUE(populate->IsEnabled());
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"))
+        << ::testing::PrintToString(DrawnInPanel(kElementList, kElementTree));
+    host->RunIdle(kIdleStep);
+    const auto copiesIn = [&](int32_t variant) {
+        return Query("SELECT count(*) FROM kom WHERE komkeyi IN (" + std::to_string(kDinnerSetText) + ", " +
+                     std::to_string(kDinnerSetTables) + ") AND komkavkeyi = " + std::to_string(variant));
+    };
+    EXPECT_EQ(copiesIn(kWest), "0");
+
+    WidgetID window = 0;
+    std::string to;
+    std::vector<std::string> sources;
+    host->ScriptDo([&](IWindow *dialog) {
+        window = dialog->GetDialogPanel()->GetWidgetID();
+        to = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kCloneTo));
+        sources = Drawn(dialog, kCloneSource);
+        for (const std::string &row : sources)
+            if (row.find("Dinner set") != std::string::npos)
+                hostsim::user::ClickDrawnText(dialog, kCloneSource, psys::Utf8ToUtf16(row));
+        hostsim::user::Click(dialog, kCloneAdd);
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kClone));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(window, WidgetID(kCloneDialog));
+    EXPECT_EQ(to, "Tableware north, Tableware west");
+    EXPECT_EQ(sources,
+              (std::vector<std::string>{"9001, Page element", "16500103, Cutlery set", "16500101, Dinner set"}));
+    for (const int32_t variant : {kNorth, kWest}) {
+        EXPECT_EQ(copiesIn(variant), "2") << variant;
+        EXPECT_EQ(Query("SELECT count(*) FROM pro WHERE prokeyi = " + std::to_string(kDinnerSet) +
+                        " AND prokavkeyi = " + std::to_string(variant)),
+                  "1")
+            << variant;
+    }
+    // The crop dialog over the dinner set's picture: its crop duplicated twice becomes two new
+    // components of the dinner set with the picture's crop.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Plate pic..."));
+    host->RunIdle(kIdleStep);
+    WidgetID cropWindow = 0;
+    std::vector<std::string> cropRows;
+    std::string info;
+    host->ScriptDo([&](IWindow *dialog) {
+        cropWindow = dialog->GetDialogPanel()->GetWidgetID();
+        info = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kCropInfo));
+        for (int i = 0; i < 2; ++i) {
+            hostsim::user::ClickDrawnText(dialog, kCropList, u"Plate picture");
+            hostsim::user::Click(dialog, kCropDuplicate);
+        }
+        cropRows = Drawn(dialog, kCropList);
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    // The new crops in this variant only.
+    std::string otherVariants;
+    host->ScriptDo([&](IWindow *dialog) {
+        otherVariants = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+        hostsim::user::Click(dialog, kAlertNo);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kCropImages));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(cropWindow, WidgetID(kCropDialog));
+    EXPECT_EQ(info, "Width: 1200 Height: 800 Angle: 0 º") << "the kettle as stored";
+    EXPECT_EQ(cropRows,
+              (std::vector<std::string>{"<New>", "Plate picture", "Plate picture_1", "Plate picture_2", "Name"}));
+    EXPECT_EQ(otherVariants, "Do you want to create components for the other project variants as well?");
+    EXPECT_EQ(Query("SELECT group_concat(kombezc || ' ' || komtyps || ' ' || komlf1i || ' ' || komtf1c, ' / ') FROM "
+                    "(SELECT * FROM kom WHERE komprokeyi = 16500101 AND kombezc LIKE 'Plate picture_%' ORDER BY "
+                    "kombezc)"),
+              "Plate picture_1 3 16100001 Rarea=0.2500,0.1000,0.7500,0.6000; / Plate picture_2 3 16100001 "
+              "Rarea=0.2500,0.1000,0.7500,0.6000;");
+    EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE kombezc LIKE 'Plate picture_%' AND komkavkeyi <> 16500011"), "0")
+        << "No keeps them out of the other variants";
+
+    // The page layouts applied from the page layouts palette: the document is in three variants,
+    // so the question of all variants comes; with two conflicts found by the server's check,
+    // anything but Yes to the conflicts question applies nothing; without conflicts, or with Yes
+    // to them, the element layouts question follows and the page layout is applied.
+    host->ShowPanel(kPageLayouts);
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> questions;
+    const auto answer = [&](WidgetID button) {
+        host->ScriptDo([&questions, button](IWindow *dialog) {
+            questions.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText)));
+            hostsim::user::Click(dialog, button);
+        });
+    };
+    const auto layoutCalls = [&] {
+        std::vector<std::string> calls;
+        for (const std::string &call : s_standin->TakeSoapCalls())
+            if (call.find("applyPageLayout") != std::string::npos || call.find("10103") != std::string::npos)
+                calls.push_back(call.substr(0, call.find('(')));
+        return calls;
+    };
+    ASSERT_EQ(s_standin->Control("soap layout-conflicts=2"), "ok\n");
+    s_standin->TakeSoapCalls();
+    answer(kAlertYes);
+    answer(kAlertNo);
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kApplyAssigned));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(questions, (std::vector<std::string>{"Would you like to apply page layout in all project variants?",
+                                                   "There are element layout conflicts before application of page "
+                                                   "layout. Would you like to apply page layout?"}));
+    const std::vector<std::string> declined = layoutCalls();
+    ASSERT_EQ(s_standin->Control("soap layout-conflicts=0"), "ok\n");
+    questions.clear();
+    answer(kAlertYes);
+    answer(kAlertNo);
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kApplyAssigned));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(questions, (std::vector<std::string>{"Would you like to apply page layout in all project variants?",
+                                                   "Would you like apply all element layouts?"}));
+    const std::vector<std::string> applied = layoutCalls();
+    EXPECT_EQ(declined.size() + 1, applied.size())
+        << ::testing::PrintToString(declined) << " " << ::testing::PrintToString(applied);
+    EXPECT_EQ(std::count_if(declined.begin(), declined.end(),
+                            [](const std::string &call) { return call.find("applyPageLayout") != std::string::npos; }),
+              0);
+    EXPECT_EQ(std::count_if(applied.begin(), applied.end(),
+                            [](const std::string &call) { return call.find("applyPageLayout") != std::string::npos; }),
+              1);
+    // Yes to the conflicts goes on to the element layouts question and applies.
+    ASSERT_EQ(s_standin->Control("soap layout-conflicts=2"), "ok\n");
+    questions.clear();
+    answer(kAlertYes);
+    answer(kAlertYes);
+    answer(kAlertNo);
+    ASSERT_TRUE(host->ClickInPanel(kPageLayouts, kApplyAssigned));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(s_standin->Control("soap layout-conflicts=0"), "ok\n");
+    NoAlerts();
+    ASSERT_EQ(questions.size(), 3u);
+    EXPECT_EQ(questions.back(), "Would you like apply all element layouts?");
+    const std::vector<std::string> despite = layoutCalls();
+    EXPECT_EQ(std::count_if(despite.begin(), despite.end(),
+                            [](const std::string &call) { return call.find("applyPageLayout") != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(despite);
+
+    // The population, in number order from the dinner set on: the dinner set keeps its own
+    // arrangement (free layout), the cutlery set goes through its element layout.
+    EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetTables).empty());
+    s_standin->TakeSoapCalls();
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kAutoPopulate));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    // The cutlery set after it goes through its layout: the server lays it out, once; the free
+    // dinner set does not.
+    std::vector<std::string> laidOut;
+    for (const std::string &call : s_standin->TakeSoapCalls())
+        if (call.rfind("EleLayoutService.applyElementLayout(", 0) == 0)
+            for (const char *element : {"elementKey=16500101,", "elementKey=16500103,"})
+                if (call.find(element) != std::string::npos)
+                    laidOut.push_back(element);
+    EXPECT_EQ(laidOut, std::vector<std::string>{"elementKey=16500103,"});
+    // Placed by the element's arrangement below the live area's top (616 to 826), the tables
+    // reach past its end at 806: they are taken off, the configured three pages are appended, and
+    // the element is placed again on the second page.
+    const std::vector<PMRect> tables = BoundsOfComponent(db, kDinnerSetTables);
+    ASSERT_EQ(tables.size(), 1u) << host->Dump(db);
+    EXPECT_EQ(tables.front().Left(), 595 + 36) << "the second page's live area";
+    EXPECT_EQ(tables.front().Top(), 616);
+    ASSERT_EQ(host->Spreads(db).size(), 1u);
+    EXPECT_EQ(host->Pages(db, host->Spreads(db).front()).size(), 4u);
+    // The cutlery set was not moved over.
+    EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE komkeyi = 16500301 AND komkavkeyi IN (16500012, 16500013)"), "0");
+    (void)kCropImages;
+    (void)kCompList;
+}
+
+// The next document of the catalogue starts on page 3: of the three pages configured only one
+// is appended after the price list's page, which says that not all could be; the run then ends
+// with the alert, the tables taken off the first page and not placed again.
+TEST_F(ElementRunsHostTest, PagesStopBeforeTheNextDocumentAndThePopulationEndsWithItsAlert) {
+    Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi) "
+        "VALUES (16570199, 16500011, 16500010, 'Tableware extras', 3, 4, 1, '', 16500050)");
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    std::string alert;
+    host->ScriptDo([&](IWindow *dialog) {
+        alert = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kAutoPopulate));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(alert, "Pages can not be created automatically because working page range exists already");
+    ASSERT_EQ(host->Spreads(db).size(), 1u);
+    EXPECT_EQ(host->Pages(db, host->Spreads(db).front()).size(), 2u);
+    EXPECT_TRUE(BoundsOfComponent(db, kDinnerSetTables).empty()) << host->Dump(db);
+}
+
+} // namespace element_runs_host_test
