@@ -18,6 +18,7 @@
 #include "managers/proxies/ClientCwoMgr.h"
 #include "managers/proxies/ClientInxAssMgr.h"
 #include "managers/proxies/ClientPagMgr.h"
+#include "managers/registry/DataModelFactory.h"
 
 #include <algorithm>
 #include <climits>

@@ -6,6 +6,7 @@
 #include "datamodel/cwoData.h"
 #include "datamodel/kvtData.h"
 #include "managers/proxies/ClientKvtMgr.h"
+#include "managers/registry/DataModelFactory.h"
 
 int32_t EditIndexListData::SetupColumns() {
     if (const int32_t rc = AddColumnWithTextId(kTypeColumn, 9, kTextTypeName, 120, 0, 0))

@@ -8,6 +8,7 @@
 #include "datamodel/lanData.h"
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientCwoMgr.h"
+#include "managers/registry/DataModelFactory.h"
 
 #include <string>
 
