@@ -83,6 +83,13 @@ public:
                                                        const proKeyObj &element, const artKeyObj &article,
                                                        int32_t image) = 0;
 
+    // The components shown in the element browser (komKeyObj) taken over for the context's one
+    // current element by the element module and placed at the point (null: at their own place);
+    // a copy text goes into the text frame its copy makes. Nothing without a front database
+    // document or without exactly one current element. The first failure is returned.
+    [[nodiscard]] virtual int32_t PlaceElementBrowserComponents(const ZTObjArr &components,
+                                                                const ZTRealPoint *point) = 0;
+
     // Components / SelectInDocumentAfterPlacement and EnableZOrderChecking, read at login.
     virtual int32_t IsSelectAfterPlacement() const = 0;
     virtual int32_t IsZOrderChecking() const = 0;
