@@ -33,6 +33,8 @@
 #include "modules/raster/editors/RasterEditorViews.h"
 #include "modules/raster/grids/GridViews.h"
 #include "modules/raster/rkp/RkpPageViews.h"
+// The settings dialog and its tabs.
+#include "modules/settings/SettingsViews.h"
 
 #include <string>
 
@@ -49,7 +51,7 @@ const char *PlugInViewResources() {
                                  RasterEditorViewResources(), GridViewResources(),
                                  RkpPageViewResources(), DocSynchStatsViewResources(),
                                  DocSynchDialogViewResources(), ElementDataViewResources(),
-                                 EditIndexDialogViewResources()}) {
+                                 SettingsViewResources(), EditIndexDialogViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

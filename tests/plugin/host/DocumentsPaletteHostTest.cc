@@ -441,4 +441,57 @@ TEST_F(DocumentsPaletteHostTest, UpdateDocumentVariantsSendsTheChosenDocumentToT
     EXPECT_EQ(shown, "0 0 0 0 0 0 0 0 0 0 0 1 1 ");
 }
 
+// "Configuration..." of the menu runs the settings dialog over the settings of the session: the tab
+// titles beside the tabs, a cycle under 60 seconds refused with the dialog left open, then the
+// thumbnail size and the cache folder chosen through the host's chooser written into the INI file.
+TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkWritesTheIni) {
+    constexpr WidgetID kOk = 0x602, kTabList = 0xAD591, kCycle = 0xAD52B, kAutoRefresh = 0xAD529, kThumbSize = 0xAD516,
+                       kChooseCache = 0xAD554, kCacheField = 0xAD553, kNoticeText = 0xAD516;
+    std::filesystem::create_directories(folder.Local("new-cache"));
+    host->AnswerFolderChooser(folder.Local("new-cache"));
+    std::vector<std::u16string> titles;
+    std::u16string cacheShown;
+    bool chooseEnabled = false;
+    std::u16string notice;
+    host->ScriptDo([&](IWindow *window) {
+        titles = hostsim::user::DrawnTexts(window, kTabList);
+        hostsim::user::Click(window, kAutoRefresh);
+        hostsim::user::Type(window, kCycle, u"30");
+        hostsim::user::Click(window, kOk);
+    });
+    // The error dialog over the settings dialog, which stays open.
+    host->ScriptDo([&](IWindow *window) {
+        notice = hostsim::user::ShownText(window, kNoticeText);
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([&](IWindow *window) {
+        hostsim::user::Type(window, kCycle, u"120");
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kTabList, u"Asset"));
+        hostsim::user::Type(window, kThumbSize, u"140");
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kTabList, u"Folder"));
+        chooseEnabled = hostsim::user::Find(window, kChooseCache) && hostsim::user::Find(window, kChooseCache)->IsEnabled();
+        if (chooseEnabled)
+            hostsim::user::Click(window, kChooseCache);
+        cacheShown = hostsim::user::ShownText(window, kCacheField);
+        hostsim::user::Click(window, kOk);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Configuration...")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    // The tab titles under the list's column title.
+    EXPECT_EQ(titles, (std::vector<std::u16string>{u"General", u"Folder", u"Asset", u"Highlight", u"Components",
+                                                  u"Change notification", u"Configuration"}));
+    EXPECT_EQ(notice, u"The time interval for automatic refreshing of the job list must be at least 60 seconds.");
+    std::ifstream in(testsupport::TestProfile(folder.Local("profile")).IniFile());
+    const std::string ini((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(ini.find("ThumbSize=140"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("JobAutoRefresh=120"), std::string::npos) << ini;
+    ASSERT_TRUE(chooseEnabled) << "the central configuration names a file access";
+    std::u16string chosen;
+    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("new-cache"), chosen));
+    EXPECT_EQ(cacheShown, chosen);
+    EXPECT_NE(ini.find("CachePath=" + psys::Utf16ToUtf8(chosen)), std::string::npos) << ini;
+}
+
 } // namespace documents_palette_host_test
