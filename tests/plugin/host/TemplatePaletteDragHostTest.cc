@@ -758,11 +758,12 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     // component of the template, listed; the dialog asked for no placement, so the page keeps
     // what it held.
     const std::set<int32_t> placedBefore = PlacedComponents(db);
+    // The new row, shown with its template: the list scrolls to it.
     const auto listed = [&] {
         const std::vector<std::u16string> rows = host->DrawnTextsInPanel(kElementList, kCompList);
-        return std::count(rows.begin(), rows.end(), u"Dinner se...");
+        return std::find(rows.begin(), rows.end(), u"Price tag...") != rows.end();
     };
-    const auto listedBefore = listed();
+    ASSERT_FALSE(listed()) << "no component of the price tag template yet";
     std::vector<std::u16string> templates;
     host->ScriptDo([&templates](IWindow *dialog) {
         // The template is a print text with its box.
@@ -783,7 +784,7 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     alerts();
     EXPECT_NE(std::find(templates.begin(), templates.end(), u"Price tag box"), templates.end())
         << "the document's template offered";
-    EXPECT_EQ(listed(), listedBefore + 1) << "the dinner set's new component listed";
+    EXPECT_TRUE(listed()) << "the dinner set's new component listed";
     EXPECT_EQ(Query("SELECT kombezc || ',' || komkypkeyi FROM kom WHERE komprokeyi = " + std::to_string(kDinnerSet) +
                     " AND kombezc = 'Dinner set tag'"),
               "Dinner set tag,23400010");
@@ -793,7 +794,11 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     // project variant; the component leaves the list.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
     host->RunIdle(kIdleStep);
-    const auto listedNow = listed();
+    const auto dinnerRows = [&] {
+        const std::vector<std::u16string> rows = host->DrawnTextsInPanel(kElementList, kCompList);
+        return std::count(rows.begin(), rows.end(), u"Dinner se...");
+    };
+    const auto listedNow = dinnerRows();
     std::vector<std::string> deleting;
     host->ScriptDo([&deleting](IWindow *dialog) {
         deleting.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
@@ -803,7 +808,7 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     host->RunIdle(kIdleStep);
     alerts();
     EXPECT_EQ(deleting, std::vector<std::string>{"Do you want to delete the component(s)?"});
-    EXPECT_EQ(listed(), listedNow - 1) << "deleted";
+    EXPECT_EQ(dinnerRows(), listedNow - 1) << "deleted";
 }
 
 // "Automatic placement" from the menu with the price list in front places the components of its
