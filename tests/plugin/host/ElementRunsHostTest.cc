@@ -345,11 +345,14 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
     EXPECT_EQ(laidOut, std::vector<std::string>{"elementKey=16500103,"});
     // Placed by the element's arrangement below the live area's top (616 to 826), the tables
     // reach past its end at 806: they are taken off, the configured three pages are appended, and
-    // the element is placed again on the second page.
+    // the element is placed again on the second page: the layout's text frame on top, its picture
+    // box (holding image 1) below it.
     const std::vector<PMRect> tables = BoundsOfComponent(db, kDinnerSetTables);
-    ASSERT_EQ(tables.size(), 1u) << host->Dump(db);
-    EXPECT_EQ(tables.front().Left(), 595 + 36) << "the second page's live area";
-    EXPECT_EQ(tables.front().Top(), 616);
+    ASSERT_EQ(tables.size(), 2u) << host->Dump(db);
+    for (const PMRect &item : tables)
+        EXPECT_EQ(item.Left(), 595 + 36) << "the second page's live area";
+    EXPECT_EQ(std::min(tables.front().Top(), tables.back().Top()), 616);
+    EXPECT_EQ(std::max(tables.front().Bottom(), tables.back().Bottom()), 826);
     ASSERT_EQ(host->Spreads(db).size(), 1u);
     EXPECT_EQ(host->Pages(db, host->Spreads(db).front()).size(), 4u);
     // The cutlery set was not moved over.
