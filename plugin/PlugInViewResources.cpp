@@ -14,6 +14,7 @@
 #include "modules/templateui/TemplateDialogViews.h"
 // The documents palette and its dialogs.
 #include "modules/docpalette/dialogs/DocDialogViews.h"
+#include "modules/documents/catchwords/DlgEditIndex.h"
 #include "modules/documents/sync/DlgDocSynch.h"
 #include "modules/documents/sync/DocSynchStats.h"
 // The temporary-document dialog and the section-document palette.
@@ -32,6 +33,8 @@
 #include "modules/raster/editors/RasterEditorViews.h"
 #include "modules/raster/grids/GridViews.h"
 #include "modules/raster/rkp/RkpPageViews.h"
+// The settings dialog and its tabs.
+#include "modules/settings/SettingsViews.h"
 
 #include <string>
 
@@ -47,7 +50,8 @@ const char *PlugInViewResources() {
                                  StrikeViewResources(), RasterPaletteViewResources(),
                                  RasterEditorViewResources(), GridViewResources(),
                                  RkpPageViewResources(), DocSynchStatsViewResources(),
-                                 DocSynchDialogViewResources(), ElementDataViewResources()}) {
+                                 DocSynchDialogViewResources(), ElementDataViewResources(),
+                                 SettingsViewResources(), EditIndexDialogViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -52,6 +52,10 @@ public:
                                                      const proKeyObj &element, const kypKeyObj &tmpl,
                                                      const ZTRealPoint *position, int32_t (&choices)[kCopyTextChoices],
                                                      ZTObjArr *created) = 0;
+    // Selects the components (komKeyObj keys) in the host document as one undo step; 0x70019
+    // when the command cannot be made.
+    [[nodiscard]] virtual int32_t SelectComponents(const IxUIDRef &target, Document &document,
+                                                   const ZTObjArr &components) = 0;
     [[nodiscard]] virtual int32_t PutTemplateIntoText(const IxUIDRef &target, Document &document,
                                                       const proKeyObj &element, const kypKeyObj &tmpl,
                                                       const IxUIDRef &story, int32_t textIndex,
@@ -82,6 +86,13 @@ public:
     [[nodiscard]] virtual int32_t CreateImageComponent(const IxUIDRef &target, Document *document,
                                                        const proKeyObj &element, const artKeyObj &article,
                                                        int32_t image) = 0;
+
+    // The components shown in the element browser (komKeyObj) taken over for the context's one
+    // current element by the element module and placed at the point (null: at their own place);
+    // a copy text goes into the text frame its copy makes. Nothing without a front database
+    // document or without exactly one current element. The first failure is returned.
+    [[nodiscard]] virtual int32_t PlaceElementBrowserComponents(const ZTObjArr &components,
+                                                                const ZTRealPoint *point) = 0;
 
     // Components / SelectInDocumentAfterPlacement and EnableZOrderChecking, read at login.
     virtual int32_t IsSelectAfterPlacement() const = 0;

@@ -33,6 +33,13 @@ public:
 
     static constexpr int32_t kTextDuplicateToo = 0x60301;
 
+    // Items pasted into a frame: an asset or text component whose frame receives them becomes a
+    // layout object through the component dialog; the pasted items carry no database slugs or
+    // component marks afterwards; a component no longer found in the document (its items were
+    // cut) is recorded as not placed.
+    void OnBoxCopyIntoContainer(const IxUIDRef &doc, const IxUIDRef &container, const IxUIDRefList &items,
+                                const IxUIDRefList &others) override;
+
     // The text of the direction of an arrange code; empty for another code.
     [[nodiscard]] static int32_t DirectionText(int32_t arrangeCode);
     // The component key of an item's slug; cleared without one.
@@ -42,6 +49,9 @@ private:
     int32_t IsFreeArrangeEdition() const;
 
     [[nodiscard]] int32_t DuplicateCopies(const IxUIDRef &doc);
+    // changed: a component's row or placement changed.
+    [[nodiscard]] int32_t PasteInto(const IxUIDRef &doc, const IxUIDRef &container, const IxUIDRefList &items,
+                                    int32_t &changed);
 
     ModCompUI &m_module;
     // The items of the copies being answered: sources and copies by member, and whether the

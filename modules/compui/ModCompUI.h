@@ -71,6 +71,10 @@ public:
     [[nodiscard]] int32_t PutLogoVariantIntoDoc(const IxUIDRef &target, Document &document, const proKeyObj &element,
                                                 const lvaKeyObj &variant, const ZTRealPoint *position,
                                                 int32_t place) override;
+    // ModCompUIElementBrowser.cpp: with the application's INI, which keeps the kind defaults and
+    // the copy-text choices; PlaceBrowserComponents takes the INI to use (may be null).
+    [[nodiscard]] int32_t PlaceElementBrowserComponents(const ZTObjArr &components, const ZTRealPoint *point) override;
+    [[nodiscard]] int32_t PlaceBrowserComponents(ZTConfig *ini, const ZTObjArr &components, const ZTRealPoint *point);
 
     [[nodiscard]] int32_t PutTemplateIntoDoc(const IxUIDRef &target, Document &document, const proKeyObj &element,
                                              const kypKeyObj &tmpl, const ZTRealPoint *position,
@@ -110,7 +114,8 @@ public:
     // step; 0x70019 when the command cannot be made.
     [[nodiscard]] int32_t UnplaceComponent(const IxUIDRef &target, Document &document, const komKeyObj &component);
     [[nodiscard]] int32_t UnplaceTextComponent(const IxUIDRef &target, Document &document, const komKeyObj &component);
-    [[nodiscard]] int32_t SelectComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components);
+    [[nodiscard]] int32_t SelectComponents(const IxUIDRef &target, Document &document,
+                                           const ZTObjArr &components) override;
     // Unplaces the components the front document's variant files hold, asking once per component
     // with copies in other project variants whether those go too.
     [[nodiscard]] int32_t UnplaceComponents(const ZTObjArr &components);

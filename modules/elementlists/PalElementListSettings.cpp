@@ -3,8 +3,10 @@
 #include "base/core/list/MCDataBas2.h"
 #include "base/core/misc/ZTConfig.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/string/ZTString.h"
 
 #include <algorithm>
+#include <string>
 
 namespace pal_element_list_settings {
 
@@ -61,11 +63,22 @@ ElementTreeNodeColumns NodeColumnsOf(MCDataBas2 *elements, MCDataBas2 *articles,
 int32_t ReadNodeColumns(ZTConfig &section, MCDataBas2 *elements, MCDataBas2 *articles, MCDataBas2 *prices,
                         MCDataBas2 *attributes, ElementTreeNodeColumns &out) {
     out = ElementTreeNodeColumns::Defaults();
-    for (MCDataBas2 *model : {elements, articles, prices, attributes})
-        if (model)
-            if (const int32_t rc = model->LoadLayout(section))
-                return rc;
-    out = NodeColumnsOf(elements, articles, prices, attributes);
+    MCDataBas2 *models[ElementTreeCtrlLoader::kLevels] = {elements, articles, prices, attributes};
+    MCDataBas2 *stored[ElementTreeCtrlLoader::kLevels] = {};
+    for (int32_t level = 0; level < ElementTreeCtrlLoader::kLevels; ++level) {
+        MCDataBas2 *model = models[level];
+        if (!model)
+            continue;
+        if (const int32_t rc = model->LoadLayout(section))
+            return rc;
+        // A list whose layout was never written keeps its level's default names: its built-in
+        // first columns are not the names the tree shows by default.
+        ZTString sort;
+        const std::string key = std::string(model->GetName().GetText()) + "SortColIndex";
+        if (section.GetString(key.c_str(), sort, "") > 0)
+            stored[level] = model;
+    }
+    out = NodeColumnsOf(stored[0], stored[1], stored[2], stored[3]);
     return 0;
 }
 

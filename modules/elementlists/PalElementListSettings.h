@@ -39,9 +39,10 @@ struct ElementTreeNodeColumns {
 ElementTreeNodeColumns NodeColumnsOf(MCDataBas2 *elements, MCDataBas2 *articles, MCDataBas2 *prices,
                                      MCDataBas2 *attributes);
 
-// Each present model reads its layout from the section and gives its level the column at its
-// sort position (the first for none or one beyond its columns), its first two columns as the
-// names and its direction. 0 or the first model's error.
+// Each present model reads its layout from the section; one whose layout the section holds gives
+// its level the column at its sort position (the first for none or one beyond its columns), its
+// first two columns as the names and its direction, the others keep the defaults. 0 or the first
+// model's error.
 [[nodiscard]] int32_t ReadNodeColumns(ZTConfig &section, MCDataBas2 *elements, MCDataBas2 *articles, MCDataBas2 *prices,
                                       MCDataBas2 *attributes, ElementTreeNodeColumns &out);
 

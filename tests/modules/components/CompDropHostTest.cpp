@@ -124,6 +124,11 @@
 #include "managers/objects/Element.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/impl/IElementRightsMgr.h"
+// Components placed from the element browser.
+#include "app/contracts/IModElement.h"
+#include "base/core/misc/ConfigW.h"
+#include "modules/components/CompPropertySetting.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -255,6 +260,13 @@ public:
         ++calls;
         return 0;
     }
+    // The component found placed, when the test gives one.
+    int32_t FindDocComponent(const IxUIDRef &, const komKeyObj &component, DocComponent &out, int32_t) override {
+        if (component.komkeyi != found.ComponentKey.komkeyi || component.komkavkeyi != found.ComponentKey.komkavkeyi)
+            return 0;
+        return out.Assign(found) == 0 ? 1 : 0;
+    }
+    DocComponent found;
     ZTRealRect bounds;
     std::vector<int32_t> textChoices;
     // The page item the placement makes, when the test gives one.
@@ -1556,6 +1568,164 @@ TEST_F(CompDropHostTest, AnElementLayoutDroppedReLaysTheCurrentElementCentredOnT
     rights->layout = 1;
     context->SetProducts(ZTObjArr());
     EXPECT_FALSE(Accepts(payload)) << "no current element";
+}
+
+} // namespace comp_drop_host_test
+
+namespace comp_drop_host_test {
+
+// The element module as the browser's placing sees it: each copy it is asked for, with the
+// answers it was handed, and the keys it gives back.
+class ElementCopies : public IxModule, public IModElement {
+public:
+    ElementCopies() : IxModule(1020) {}
+    int32_t NumberPositions(const IxUIDRef &) override { return 0; }
+    int32_t HasSimilarElementService() override { return 0; }
+    int32_t CopyComponentForElement(const IxUIDRef &, Document &, const proKeyObj &target, const komKeyObj &source,
+                                    int32_t sourceHasVariant, int32_t placeAfterwards, const ZTRealPoint *point,
+                                    int32_t placement, ZTObjArr &made, int32_t &copyToAll,
+                                    int32_t &placeInAll) override {
+        copies.push_back({target.prokeyi, source.komkeyi, sourceHasVariant, placeAfterwards, placement, copyToAll,
+                          placeInAll, point ? *point : ZTRealPoint(-1, -1)});
+        if (source.komkeyi == failing)
+            return VESKNGERR_MGR_NOT_AVAILABLE;
+        return made.Add(komKeyObj(source.komkeyi + 1000, source.komkavkeyi));
+    }
+    struct Copy {
+        int32_t element, source, hasVariant, placeAfterwards, placement, copyToAll, placeInAll;
+        ZTRealPoint at;
+    };
+    std::vector<Copy> copies;
+    int32_t failing = 0;
+};
+
+// The browser's components taken over for the current element in the order given: a local one
+// with its kind's remembered flags asks nothing and hands them on, with Control held it asks both
+// questions and remembers the answers; a global one takes the copy-text choices; the first failing
+// copy ends the run with its code; without one current element nothing is copied.
+TEST_F(CompDropHostTest, ElementBrowserComponentsAreCopiedForTheCurrentElementInTheirOrder) {
+    ElementCopies elements;
+    testsupport::TempFolder inis{"vesk-browser-components"};
+    ASSERT_TRUE(inis.Ok());
+    ConfigW config((inis.Path() + "/ZI6.ini").c_str());
+    ZTConfig *ini = &config;
+    // The layout kind remembers "create in all variants" and "place in all variants".
+    {
+        CompPropertySetting kind(CompPropertySetting::ModeCopiedFromElement);
+        kind.SetKey(2);
+        kind.name = ZTWString(u"Part");
+        kind.category = 1;
+        kind.docTemplate = 1;
+        kind.channel = 0;
+        kind.createInAllVariants = 1;
+        kind.placeInAllVariants = 1;
+        kind.Save(*ini);
+    }
+    const auto keys = [](std::initializer_list<komKeyObj> list) {
+        ZTObjArr out;
+        for (const komKeyObj &key : list)
+            EXPECT_EQ(out.Add(key), 0);
+        return out;
+    };
+    const ZTRealPoint at(120, 80);
+    g_questions.clear();
+    {
+        testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerYes};
+        ASSERT_EQ(module->PlaceBrowserComponents(ini, 
+                      keys({komKeyObj(kSign, Flyer::kVariant), komKeyObj(kGlobal, 0), komKeyObj(kShelf, Flyer::kVariant)}),
+                      &at),
+                  0)
+            << log.All();
+    }
+    EXPECT_TRUE(g_questions.empty()) << "remembered flags ask nothing";
+    ASSERT_EQ(elements.copies.size(), 3u);
+    const int32_t order[] = {kSign, kGlobal, kShelf};
+    for (size_t i = 0; i < 3; ++i) {
+        const ElementCopies::Copy &c = elements.copies[i];
+        EXPECT_EQ(c.source, order[i]) << "in the order given";
+        EXPECT_EQ(c.element, kFruitStand) << i;
+        EXPECT_EQ(c.placeAfterwards, 1) << "no copy text";
+        EXPECT_EQ(c.placement, 1);
+        EXPECT_DOUBLE_EQ(c.at.x, 120.0);
+        EXPECT_DOUBLE_EQ(c.at.y, 80.0);
+    }
+    EXPECT_EQ(elements.copies[0].hasVariant, 1);
+    EXPECT_EQ(elements.copies[0].copyToAll, 1) << "the kind's flags";
+    EXPECT_EQ(elements.copies[0].placeInAll, 1);
+    EXPECT_EQ(elements.copies[1].hasVariant, 0) << "global";
+    EXPECT_EQ(elements.copies[1].copyToAll, -1) << "the copy-text choice, not asked";
+
+    // Control held asks again: Yes to creating, then the placing question, and both remembered.
+    elements.copies.clear();
+    {
+        IxUtilsHost control;
+        control.getModifierKeys = [] { return int16_t(32); };
+        testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, control};
+        testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &AnswerNo};
+        ASSERT_EQ(module->PlaceBrowserComponents(ini, keys({komKeyObj(kSign, Flyer::kVariant)}), nullptr), 0);
+    }
+    ASSERT_EQ(g_questions.size(), 1u) << "No to creating skips the placing question";
+    EXPECT_EQ(g_questions[0], demosession::S(GetTextById(0x602D8)));
+    ASSERT_EQ(elements.copies.size(), 1u);
+    EXPECT_EQ(elements.copies[0].copyToAll, 0);
+    EXPECT_EQ(elements.copies[0].placeInAll, 0);
+    EXPECT_DOUBLE_EQ(elements.copies[0].at.x, -1.0) << "no drop point";
+    {
+        CompPropertySetting kind(CompPropertySetting::ModeCopiedFromElement);
+        kind.SetKey(2);
+        kind.Load(*ini);
+        EXPECT_EQ(kind.createInAllVariants, 0) << "the answer remembered";
+    }
+
+    // A copy text whose copy is placed as one text frame goes on into that frame, at its end,
+    // with the text tool made active; the copy text is no copy to place itself.
+    {
+        testsupport::ScopedSlot<IxLayoutFacadeHost> tools{IxLayoutFacadeSlot, MouseOver()};
+        testsupport::ScopedSlot<IxTextFacadeHost> stories{IxTextFacadeSlot, InTextFacadeRoutines};
+        testsupport::ScopedSlot<IxTextUtilsHost> caret{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+        testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+        LComponent *signRow = ClientComponentMgr(factory).FindComponent(komKeyObj(kSign, Flyer::kVariant), 0);
+        ASSERT_NE(signRow, nullptr);
+        komData row = signRow->GetData();
+        row.komtyps = 1;
+        row.komlf1i = 0;
+        ASSERT_EQ(signRow->SetData(row, 1), 0);
+        const UID frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc), PMRect(0, 0, 80, 40));
+        ASSERT_TRUE(host.driver.SetStoryText(doc, host.driver.StoryOf(doc, frame), u"Fresh"));
+        placing->found.ComponentKey = komKeyObj(kSign + 1000, Flyer::kVariant);
+        ASSERT_EQ(placing->found.PageItems.Add(StorageHost::Handle(doc, frame)), 0);
+        elements.copies.clear();
+        placing->calls = 0;
+        g_tools = 1;
+        ASSERT_EQ(module->PlaceBrowserComponents(ini, keys({komKeyObj(kSign, Flyer::kVariant)}), &at), 0) << log.All();
+        ASSERT_EQ(elements.copies.size(), 1u);
+        EXPECT_EQ(elements.copies[0].placeAfterwards, 0) << "a copy text";
+        EXPECT_EQ(placing->calls, 1);
+        EXPECT_EQ(placing->placed, std::vector<int32_t>{kSign});
+        ASSERT_EQ(placing->textChoices.size(), 5u);
+        EXPECT_EQ(placing->textChoices[4], 5) << "at the end of the frame's text";
+        EXPECT_EQ(g_tools, 2) << "the text tool";
+        placing->found = DocComponent();
+    }
+
+    // The first failing copy ends the run.
+    elements.copies.clear();
+    elements.failing = kGlobal;
+    EXPECT_EQ(module->PlaceBrowserComponents(ini, 
+                  keys({komKeyObj(kGlobal, 0), komKeyObj(kShelf, Flyer::kVariant)}), nullptr),
+              VESKNGERR_MGR_NOT_AVAILABLE);
+    EXPECT_EQ(elements.copies.size(), 1u);
+
+    // Without exactly one current element, or without keys, nothing is copied.
+    elements.copies.clear();
+    ZTObjArr two;
+    ASSERT_EQ(two.Add(proKeyObj(kFruitStand, Flyer::kVariant)), 0);
+    ASSERT_EQ(two.Add(proKeyObj(kFruitStand + 1, Flyer::kVariant)), 0);
+    context->SetProducts(two);
+    EXPECT_EQ(module->PlaceBrowserComponents(ini, keys({komKeyObj(kShelf, Flyer::kVariant)}), nullptr), 0);
+    context->SetProducts(ZTObjArr());
+    EXPECT_EQ(module->PlaceBrowserComponents(ini, keys({komKeyObj(kShelf, Flyer::kVariant)}), nullptr), 0);
+    EXPECT_TRUE(elements.copies.empty());
 }
 
 } // namespace comp_drop_host_test

@@ -78,10 +78,27 @@ TEST(PalElementListSettingsTest, NodeColumnsFollowTheStoredLayoutsAndAbsentModel
         (std::vector<int32_t>{ArticleListBoxData::kInfo, ArticleListBoxData::kOrder, ArticleListBoxData::kName, 0}));
     EXPECT_EQ(Values(columns.levels[ElementTreeCtrlLoader::kPriceLevel]), (std::vector<int32_t>{1, 1, 2, 0}))
         << "no price model: the defaults";
-    // Nothing stored for the attributes: no sort column counts as the first.
+    // Nothing stored for the attributes: their level's defaults.
     EXPECT_EQ(Values(columns.levels[ElementTreeCtrlLoader::kAttributeLevel]),
               (std::vector<int32_t>{AttributeListBoxData::kAttribute, AttributeListBoxData::kAttribute,
                                     AttributeListBoxData::kValue, 0}));
+}
+
+// The palette's section written by a session in which the element list's layout never changed
+// (so the list wrote no keys): the element nodes keep their default names, number and name, and
+// do not take the list's built-in first columns (position order and number).
+TEST(PalElementListSettingsTest, AnElementListLayoutNeverWrittenKeepsTheElementNodesDefaultNames) {
+    elementliststest::DemoApp app(nullptr);
+    listtest::MemConfig ini;
+    ZTDiscard(ini.SetString("ShowCompList", "y"), "the palette's own key");
+    ElementListBoxData elements(app);
+    ASSERT_EQ(elements.SetupColumns(), 0);
+    ASSERT_EQ(elements.GetColumnIdAt(0), ElementListBoxData::kPositionOrder) << "the list's built-in first column";
+    ElementTreeNodeColumns columns;
+    ASSERT_EQ(ReadNodeColumns(ini, &elements, nullptr, nullptr, nullptr, columns), 0);
+    EXPECT_EQ(Values(columns.levels[ElementTreeCtrlLoader::kElementLevel]),
+              (std::vector<int32_t>{ElementListBoxData::kName, ElementListBoxData::kPositionNumber,
+                                    ElementListBoxData::kName, 0}));
 }
 
 } // namespace pal_element_list_settings_test

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostDocuments.h"
@@ -26,7 +27,9 @@
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/HostQueries.h"
+#include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -98,6 +101,25 @@ std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component) {
             items.push_back(uid);
     });
     return items;
+}
+
+// The page items of the active selection's layout part, sorted.
+std::vector<UID> SelectedItems(IDataBase *db) {
+    InterfacePtr<IConcreteSuiteSource> selection(hostsim::ui::ActiveSelection(), IConcreteSuiteSource::kDefaultIID);
+    std::vector<IPMUnknown *> parts;
+    if (selection)
+        selection->GetConcreteSuites(ILayoutSelectionItems::kDefaultIID, parts);
+    std::vector<UID> out;
+    for (IPMUnknown *part : parts) {
+        InterfacePtr<ILayoutSelectionItems> layout(part, ILayoutSelectionItems::kDefaultIID);
+        UIDList items(db);
+        if (layout)
+            layout->GetSelectedItems(items, 1, 0);
+        for (int32_t i = 0; i < items.Length(); ++i)
+            out.push_back(items.At(i));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 // The components the document's page items carry.
@@ -269,7 +291,10 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     ASSERT_FALSE(again.empty());
     ASSERT_NE(again, made) << "a new component";
     ASSERT_NE(again, duplicate) << "not the copies' component";
-    EXPECT_FALSE(ItemsOfComponent(db, std::stoi(again)).empty()) << "placed by the button";
+    std::vector<UID> placedAgain = ItemsOfComponent(db, std::stoi(again));
+    EXPECT_FALSE(placedAgain.empty()) << "placed by the button";
+    std::sort(placedAgain.begin(), placedAgain.end());
+    EXPECT_EQ(SelectedItems(db), placedAgain) << "the new component's items are selected, nothing else";
 }
 
 // The price list's template opened as a template document: a picture frame drawn on its page and
@@ -861,12 +886,17 @@ protected:
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         return from < text.size() ? text.substr(from) : "";
     }
-    void OpenStrawberryWeek() {
+    // prepare adds to the file before it is stored.
+    void OpenStrawberryWeek(const std::function<void(IDataBase *)> &prepare = {}) {
         IDataBase *built = host->NewDocument("Strawberry week");
         ASSERT_NE(built, nullptr);
         ASSERT_TRUE(host->AddPages(built, host->Spreads(built).front(), 1, 1));
         ASSERT_NE(host->AddSpread(built, 2), kInvalidUID);
         plugintest::AddDocumentRecord(built, Record(20).Int(kDocument).Int(kLayout).Int(kFile).Int(kNorth).Short(1));
+        if (prepare) {
+            prepare(built);
+            ASSERT_FALSE(HasFatalFailure());
+        }
         ASSERT_NO_FATAL_FAILURE(plugintest::OpenFromDesktop(*host, folder, s_standin, built, kFile, kLayout, kNorth, db));
         ASSERT_NE(db, nullptr) << "Strawberry week did not open";
         // Beside its normal layer, which stays the active one, a locked layer.
@@ -1157,6 +1187,118 @@ TEST_F(StrawberryWeekHostTest, TheAssetKeepsToItsPageAndTheCopyTextBoxHoldsItsMa
         << "the placement undone";
 }
 
+// The file stored with the copy-text box placed and its story behind the database: the ripe copy
+// under a mark of its older version, and a copy text the database no longer has. The open's
+// document update brings the ripe copy's stored text in under a mark of its current version and
+// takes the lost one out with its text.
+TEST_F(StrawberryWeekHostTest, TheOpenRefreshesTheCopyTextsOfAPlacedCopyTextBox) {
+    constexpr int32_t kCopyBox = 19101003, kRipeCopy = 19101004, kLostCopy = 19101099, kStrawberries = 19100800;
+    ASSERT_EQ(Query("SELECT count(*) FROM kom WHERE komkeyi = " + std::to_string(kLostCopy)), "0");
+    // The box recorded as placed in Strawberry week, as its put and save left it.
+    testsupport::RunSql(m_database, "UPDATE kom SET komplas = 1, komdokkeyi = " + std::to_string(kDocument) +
+                                        " WHERE komkeyi = " + std::to_string(kCopyBox));
+    OpenStrawberryWeek([&](IDataBase *built) {
+        const UID frame = host->TextFrame(built, host->LayerOf(built), PMRect(20, 40, 220, 140));
+        const UID story = host->StoryOf(built, frame);
+        ASSERT_TRUE(host->SetStoryText(built, story, u"Stale ripe text.Lost copy."));
+        plugintest::AddRecord(built, frame,
+                              Record(21).Int(kCopyBox).Int(kStrawberries).Int(kNorth).Int(0).Short(4).Short(1));
+        plugintest::MarkStory(built, story, Record(IxMarkType::KomMark).Int(kRipeCopy).Int(kStrawberries).Int(kNorth).Short(0),
+                              IxMarkType::KomMark, 0, 16);
+        plugintest::MarkStory(built, story, Record(IxMarkType::KomMark).Int(kLostCopy).Int(kStrawberries).Int(kNorth).Short(1),
+                              IxMarkType::KomMark, 16, 10);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::vector<UID> box = ItemsOfComponent(db, kCopyBox);
+    ASSERT_EQ(box.size(), 1u) << "the box stays placed";
+    const UID story = hostsim::HostText::StoryOfFrame(db, box.front());
+    ASSERT_NE(story, kInvalidUID);
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), "Sweet and ripe, picked this morning.");
+    EXPECT_EQ(plugintest::StoryMarks(db, story, IxMarkType::KomMark), (std::vector<plugintest::Range>{{0, 36}}));
+    const std::vector<std::vector<uint8_t>> records = plugintest::StoryMarkRecords(db, story, IxMarkType::KomMark);
+    ASSERT_EQ(records.size(), 1u);
+    // After the kind: komkey, prokey, kavkey, version, the current version 1 now.
+    EXPECT_EQ(plugintest::RecordValue(records[0], 4, 4), uint32_t(kRipeCopy));
+    EXPECT_EQ(plugintest::RecordValue(records[0], 16, 2), 1u);
+}
+
+// A copy of the placed teapot's own box pasted into that box: the asset receives items, so it
+// becomes a layout object through the component dialog ("Component type changed", here
+// cancelled, which keeps the prepared row), which writes the new type into its slug; the pasted
+// copy keeps no component slug.
+TEST_F(StrawberryWeekHostTest, ItemsPastedIntoAnAssetsBoxMakeItALayoutObject) {
+    constexpr int32_t kTeapot = 19101002, kStrawberries = 19100800;
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    PutFromElementList(*host, u"Teapot pi...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> teapot = ItemsOfComponent(db, kTeapot);
+    ASSERT_EQ(teapot.size(), 1u);
+    const UID box = teapot.front();
+    ASSERT_EQ(ComponentSlugOf(db, box), (std::vector<int32_t>{kTeapot, kStrawberries, kNorth, 0, 3, 1}));
+    ASSERT_TRUE(host->Copy(db, {box}));
+    std::vector<std::string> shown;
+    host->ScriptDo([&shown](IWindow *dialog) {
+        shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kComponentName)));
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    const UIDList pasted = host->Paste(db, box);
+    ASSERT_EQ(pasted.Length(), 1);
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(hostsim::HostLayout::GetParent(db, pasted.At(0)), box) << "pasted into the box";
+    EXPECT_EQ(shown, (std::vector<std::string>{"Teapot picture"})) << "the component dialog, once";
+    EXPECT_EQ(ComponentSlugOf(db, box), (std::vector<int32_t>{kTeapot, kStrawberries, kNorth, 0, 2, 1}))
+        << "a layout object now";
+    EXPECT_TRUE(ComponentSlugOf(db, pasted.At(0)).empty()) << "the copy is a plain item of the box";
+    // The host's message command that tells of the paste is not undoable, so the type change is
+    // no step of its own: the host's undo takes the pasted copy out again.
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "DuplicateItemsCmd");
+    const size_t inside = hostsim::HostLayout::GetChildren(db, box).size();
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(db, box).size() + 1, inside) << "the pasted copy undone";
+}
+
+// The placed copy-text box duplicated by the host: asked whether the component is duplicated
+// too, and then whether its copy texts are, each with its text; Yes makes the copies "Copy text
+// box_1" of Strawberries, the element the document lists, and the source box keeps its copy texts
+// under their marks.
+TEST_F(StrawberryWeekHostTest, ABoxCopyOfTheCopyTextBoxAsksBothQuestionsAndMakesANewComponent) {
+    constexpr int32_t kCopyBox = 19101003, kStrawberries = 19100800;
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    PutFromElementList(*host, u"Copy text...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> source = ItemsOfComponent(db, kCopyBox);
+    ASSERT_EQ(source.size(), 1u);
+    const UID sourceStory = hostsim::HostText::StoryOfFrame(db, source.front());
+    const std::u16string texts = plugintest::StoryText(db, sourceStory);
+    std::vector<std::string> asked;
+    for (int i = 0; i < 2; ++i)
+        host->ScriptDo([&asked](IWindow *dialog) {
+            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::PressDefault(dialog);
+        });
+    const UIDList copies = host->Duplicate(db, {source.front()}, 0, 200);
+    ASSERT_EQ(copies.Length(), 1);
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(asked, (std::vector<std::string>{"Do you want to duplicate the component as well?",
+                                               "Do you want to duplicate the copy text components as well?"}));
+    const std::string made = Query("SELECT komkeyi FROM kom WHERE komprokeyi = " + std::to_string(kStrawberries) +
+                                   " AND kombezc = 'Copy text box_1'");
+    ASSERT_FALSE(made.empty()) << "a new component of Strawberries";
+    const std::vector<int32_t> slug = ComponentSlugOf(db, copies.At(0));
+    ASSERT_FALSE(slug.empty());
+    EXPECT_EQ(slug[0], std::stoi(made)) << "the copy carries it";
+    EXPECT_EQ(plugintest::StoryText(db, sourceStory), texts) << "the source keeps its copy texts";
+    EXPECT_EQ(plugintest::StoryMarks(db, sourceStory, IxMarkType::KomMark).size(), 2u);
+}
+
 // The layout object put from the element list: every item carries the component slug with its
 // six fields and no stored briefing, and so does the global component put after it; undo and redo take the items away and bring them back with
 // their slugs; once saved, its row records the placement in Strawberry week, with a new layout
@@ -1333,6 +1475,180 @@ TEST_F(StrawberryWeekHostTest, TheElementLayoutNodeRelaysThePlacedElementAfterTh
     ASSERT_TRUE(host->Save(db));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(Query(placedRow), "2") << "recorded as no longer placed";
+}
+
+// The page items the layout selection holds.
+std::set<UID> SelectedItems() {
+    std::set<UID> selected;
+    InterfacePtr<IConcreteSuiteSource> suites(hostsim::ui::ActiveSelection(), IConcreteSuiteSource::kDefaultIID);
+    std::vector<IPMUnknown *> parts;
+    if (suites)
+        suites->GetConcreteSuites(ILayoutSelectionItems::kDefaultIID, parts);
+    for (IPMUnknown *part : parts) {
+        InterfacePtr<ILayoutSelectionItems> items(part, ILayoutSelectionItems::kDefaultIID);
+        UIDList held;
+        if (items)
+            items->GetSelectedItems(held, 1, 0);
+        for (int32_t i = 0; i < held.Length(); ++i)
+            selected.insert(held[i]);
+    }
+    return selected;
+}
+
+// The sizes of the items, sorted.
+std::vector<std::pair<double, double>> SizesOf(IDataBase *db, const std::vector<UID> &items) {
+    std::vector<std::pair<double, double>> sizes;
+    for (UID item : items) {
+        const PMRect r = hostsim::HostLayout::GetPasteboardBounds(db, item);
+        sizes.emplace_back(r.Width(), r.Height());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    return sizes;
+}
+
+// The element's components placed by its button: "Select in document" selects the layout
+// object once, by the group of its two slugged items, and the element's button each component
+// once by its outermost item. Saved, the layout is read back from the page items into its blob:
+// taken out of the document, saved and put in again from that blob, it brings the same frames,
+// story and image. Saved, closed and opened again from the desktop, the components are on the
+// same items with the same slugs and the copy texts under the same marks.
+TEST_F(StrawberryWeekHostTest, PlacedComponentsAreFoundReadBackAndKeptOverASaveAndReopen) {
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPlaceElementComponents));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::vector<UID> layout = ItemsOfComponent(db, kStrawberryLayout), copyBox = ItemsOfComponent(db, 19101003);
+    ASSERT_EQ(layout.size(), 2u);
+    ASSERT_EQ(copyBox.size(), 1u);
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Strawberr..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSelectInDocument));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the selection: " << alert.text;
+    // The layout object's group, which holds exactly its two items.
+    const UID group = hostsim::HostLayout::GetParent(db, layout.front());
+    ASSERT_EQ(hostsim::HostLayout::GetParent(db, layout.back()), group);
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(db, group).size(), 2u);
+    EXPECT_EQ(SelectedItems(), std::set<UID>{group}) << "the layout object once, by its group";
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSelectElementComponents));
+    host->RunIdle(kIdleStep);
+    // Each placed component once, by its outermost item.
+    std::set<UID> outermost;
+    const std::vector<UID> layers = hostsim::HostLayout::GetSpreadLayers(db, host->Spreads(db).front());
+    ForEachComponentItem(db, [&](UID uid, int32_t) {
+        UID up = uid;
+        while (std::find(layers.begin(), layers.end(), hostsim::HostLayout::GetParent(db, up)) == layers.end())
+            up = hostsim::HostLayout::GetParent(db, up);
+        outermost.insert(up);
+    });
+    EXPECT_EQ(outermost.size(), 4u) << "the layout object, the asset, the copy-text box and the story";
+    EXPECT_EQ(SelectedItems(), outermost) << "the element's placed components";
+    {
+        InterfacePtr<ISelectionManager> selection(hostsim::ui::ActiveSelection(), ISelectionManager::kDefaultIID);
+        ASSERT_TRUE(selection);
+        selection->DeselectAll();
+        host->RunIdle(kIdleStep);
+    }
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries"));
+    host->RunIdle(kIdleStep);
+
+    // Read back into its blob at the save, then placed again from it.
+    std::vector<std::string> links;
+    const auto imageLinks = [&](const std::vector<UID> &items) {
+        std::vector<std::string> found;
+        for (UID item : items)
+            for (UID content : hostsim::HostLayout::GetChildren(db, item))
+                if (const std::string link = hostsim::HostImages::GetLinkPath(db, content); !link.empty())
+                    found.push_back(link.substr(link.find_last_of('/') + 1));
+        return found;
+    };
+    const auto storyText = [&](const std::vector<UID> &items) {
+        std::u16string text;
+        for (UID item : items)
+            if (const UID story = hostsim::HostText::StoryOfFrame(db, item); story != kInvalidUID)
+                text += plugintest::StoryText(db, story);
+        return text;
+    };
+    const auto sizes = SizesOf(db, layout);
+    links = imageLinks(layout);
+    const std::u16string text = storyText(layout);
+    ASSERT_FALSE(links.empty());
+    ASSERT_FALSE(text.empty());
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    const std::string blob = "SELECT count(*) FROM blo WHERE bloobjkeyi = 19101001 AND blotyps = 2 AND "
+                             "blokavkeyi = 19100200";
+    ASSERT_EQ(Query(blob), "1");
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Strawberr..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kRemoveFromDocument));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty());
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    PutFromElementList(*host, u"Strawberr...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> again = ItemsOfComponent(db, kStrawberryLayout);
+    EXPECT_EQ(SizesOf(db, again), sizes) << "the frames as read back";
+    EXPECT_EQ(imageLinks(again), links);
+    EXPECT_EQ(storyText(again), text);
+    // Each save wrote the layout again: the slugs carry the row's version.
+    const int32_t version = std::stoi(Query("SELECT komvnrs FROM kom WHERE komkeyi = 19101001 AND komkavkeyi = 19100200"));
+    for (UID item : again)
+        EXPECT_EQ(ComponentSlugOf(db, item),
+                  (std::vector<int32_t>{kStrawberryLayout, 19100800, kNorth, 0, 2, version}));
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+
+    // Saved, closed and opened again from the desktop: each component is on the same outermost
+    // items with the same slug, and the copy texts under the same marks. The open's update keeps
+    // the slug of a group's first member only; the group stays the component's one item.
+    const auto placed = [&] {
+        std::map<int32_t, std::pair<std::set<UID>, std::set<std::vector<int32_t>>>> found;
+        ForEachComponentItem(db, [&](UID uid, int32_t key) {
+            UID up = uid;
+            while (std::find(layers.begin(), layers.end(), hostsim::HostLayout::GetParent(db, up)) == layers.end())
+                up = hostsim::HostLayout::GetParent(db, up);
+            found[key].first.insert(up);
+            found[key].second.insert(ComponentSlugOf(db, uid));
+        });
+        return found;
+    };
+    const UID copyStory = hostsim::HostText::StoryOfFrame(db, copyBox.front());
+    const std::vector<plugintest::Range> marks = plugintest::StoryMarks(db, copyStory, 1);
+    ASSERT_EQ(marks.size(), 2u);
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    const auto before = placed();
+    ASSERT_EQ(before.size(), 4u);
+    ASSERT_TRUE(host->Close(db));
+    host->RunIdle(kIdleStep);
+    db = nullptr;
+    std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
+        << "cmd=OpenDoc&dvakey=" << kLayout << "&kavkey=" << kNorth << "\r\n";
+    host->RunIdle(kIdleStep);
+    host->RunIdle(5000);
+    for (int i = 0; i < 6; ++i)
+        host->RunIdle(kIdleStep);
+    db = host->FrontDocument();
+    ASSERT_NE(db, nullptr) << "opened again";
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the open: " << alert.text;
+    EXPECT_EQ(placed(), before);
+    const std::vector<UID> layoutItems = ItemsOfComponent(db, kStrawberryLayout);
+    ASSERT_EQ(layoutItems.size(), 1u) << "one slugged member";
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(db, hostsim::HostLayout::GetParent(db, layoutItems.front())).size(), 2u);
+    const std::vector<UID> reopened = ItemsOfComponent(db, 19101003);
+    ASSERT_EQ(reopened.size(), 1u);
+    EXPECT_EQ(plugintest::StoryMarks(db, hostsim::HostText::StoryOfFrame(db, reopened.front()), 1), marks);
 }
 
 // With the settings' box limit on (300 pt) the teapot's image, 640 x 480 pixels at 150 dpi

@@ -116,6 +116,12 @@ protected:
             const UID placed = host->Frame(built, host->LayerOf(built), *tag);
             plugintest::AddRecord(built, placed, Record(21).Int(kLampTag).Int(kLamp).Int(0).Int(0).Short(2).Short(1));
         }
+        if (file.dvf == kBaseFile.dvf)
+            for (const PlacedItem &item : m_basePlaced) {
+                const UID placed = host->Frame(built, host->LayerOf(built), item.bounds);
+                plugintest::AddRecord(built, placed,
+                                      Record(21).Int(item.component).Int(kLamp).Int(kBaseFile.kav).Int(0).Short(item.kind).Short(1));
+            }
         const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(file.dvf);
         std::filesystem::create_directories(files);
         ASSERT_TRUE(host->SaveACopy(built, files + "/v" + std::to_string(file.version)));
@@ -189,6 +195,13 @@ protected:
         return lines;
     }
 
+    // Items of the lamp's local coast components the coast file is stored with.
+    struct PlacedItem {
+        int32_t component;
+        int16_t kind;
+        PMRect bounds;
+    };
+    std::vector<PlacedItem> m_basePlaced;
     testsupport::TempFolder folder{"vesk-variant-menu-host"};
     std::string m_database;
     std::vector<std::unique_ptr<ScopedEnv>> m_env;
@@ -892,6 +905,90 @@ TEST_F(LampMoveHostTest, TheComponentListSortsByPositionNumberAndItsRowsMoveThen
     EXPECT_EQ(numbers(), before) << "rows move only while sorted by position number";
 }
 
+// The page and ID columns of the lamp's component list sort as numbers (page 10 after 2 and 3,
+// ID 9999999 before 22700621), and the sort the user chose is the list's after the application
+// is started again: the palette writes the list's layout to its section of the INI file when it
+// is hidden, and the next start reads it back.
+TEST_F(LampMoveHostTest, ThePageAndIdColumnsSortAsNumbersAndTheSortSurvivesARestart) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557;
+    AddLampAndVase();
+    const std::string coast = std::to_string(kBaseFile.kav);
+    struct Row {
+        int32_t key;
+        const char *name;
+        int32_t pageOffset; // the page shown is the lamp's page 1 plus this
+    };
+    const std::vector<Row> rows{{9999999, "Lamp nine", 1}, {22700621, "Lamp ten", 9}, {22700622, "Lamp three", 2}};
+    double top = 320;
+    for (const Row &row : rows) {
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi, komsnrs) VALUES (" + std::to_string(row.key) + ", " + coast +
+                                ", 22700500, 22700100, '" + row.name + "', 1, 2, 0, 1, 1, " +
+                                std::to_string(row.pageOffset) + ")");
+        m_basePlaced.push_back({row.key, 2, PMRect(10, top, 90, top + 30)});
+        top += 40;
+    }
+    const std::vector<std::u16string> names{u"Lamp nine", u"Lamp ten", u"Lamp three"};
+    const auto openLampList = [&] {
+        OpenCover();
+        ASSERT_FALSE(HasFatalFailure());
+        m_opened.push_back(host->FrontDocument());
+        host->ShowPanel(kElementList);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+        host->RunIdle(kIdleStep);
+    };
+    const auto shownOrder = [&] {
+        std::vector<std::u16string> order;
+        for (const std::u16string &text : host->DrawnTextsInPanel(kElementList, kCompList))
+            if (std::find(names.begin(), names.end(), text) != names.end())
+                order.push_back(text);
+        return order;
+    };
+    // Sorted ascending by the header: the first click on a column may sort it descending.
+    const auto sortAscending = [&](const std::u16string &header, const std::vector<std::u16string> &ascending) {
+        for (int click = 0; click < 2 && shownOrder() != ascending; ++click) {
+            EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, header)) << psys::Utf16ToUtf8(header);
+            host->RunIdle(kIdleStep);
+        }
+        return shownOrder();
+    };
+    openLampList();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::u16string> texts = host->DrawnTextsInPanel(kElementList, kCompList);
+    ASSERT_NE(std::find(texts.begin(), texts.end(), u"10"), texts.end()) << "the placed lamp ten shows page 10";
+    const std::vector<std::u16string> byPage{u"Lamp nine", u"Lamp three", u"Lamp ten"};
+    EXPECT_EQ(sortAscending(u"Page", byPage), byPage) << "pages 2, 3, 10 as numbers";
+    const std::vector<std::u16string> byId{u"Lamp nine", u"Lamp ten", u"Lamp three"};
+    ASSERT_EQ(sortAscending(u"ID", byId), byId) << "9999999 before the eight-digit keys";
+
+    host->HidePanel(kElementList);
+    host->RunIdle(kIdleStep);
+    EXPECT_NE(IniText().find("CompListBoxDataSortColIndex"), std::string::npos) << IniText();
+
+    // The application quit and started again on the same profile and database copy.
+    for (IDataBase *open : m_opened)
+        if (host->IsOpen(open))
+            host->CloseDocument(open);
+    m_opened.clear();
+    host.reset();
+    host = plugintest::StartDeskHost(folder, m_env);
+    ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+    host->RunIdle(kIdleStep);
+    // The element nodes keep their names ("-, Lamp") though the palette's section is written now.
+    // The test's close leaves the user's lock on the file: the open asks to release it.
+    std::string asked;
+    host->ScriptDo([&asked](IWindow *dialog) {
+        asked = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, 0xAD516));
+        hostsim::user::Click(dialog, 0x602);
+    });
+    openLampList();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NE(asked.find("release the lock"), std::string::npos) << asked;
+    EXPECT_EQ(shownOrder(), byId) << "sorted by ID as before the restart\n" << IniText();
+}
+
 // With the central switch "UpdateFromOriginal" on, so that the open marks children whose
 // original changed.
 class MotherChildHostTest : public LampMoveHostTest {
@@ -1378,6 +1475,136 @@ TEST_F(VariantMenuHostTest, ARecentDocumentChosenInTheMenuOpensAndClearingEmptie
     ASSERT_TRUE(host->ChooseMenuItem(recentMenu + u":Clear list..."));
     EXPECT_TRUE(SubmenuLines("Recent documents...").empty()) << host->ListMenuBar();
     EXPECT_EQ(IniText().find(std::to_string(kBaseFile.dvf)), std::string::npos) << IniText();
+}
+
+// With "Components"/"AutoGroupOnOpen" naming the layout kind only.
+class AutoGroupHostTest : public LampMoveHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Components', 'AutoGroupOnOpen', '2')");
+    }
+    // The parent of the item carrying the component's slug, or kInvalidUID.
+    static UID ParentOfComponent(IDataBase *db, int32_t component) {
+        UID found = kInvalidUID;
+        std::function<void(UID)> walk = [&](UID uid) {
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid))
+                if (record.size() >= 8 && plugintest::RecordValue(record, 0, 4) == 21 &&
+                    int32_t(plugintest::RecordValue(record, 4, 4)) == component)
+                    found = hostsim::HostLayout::GetParent(db, uid);
+            for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+                walk(child);
+        };
+        for (UID spread : hostsim::HostLayout::GetSpreads(db))
+            walk(spread);
+        return found;
+    }
+};
+
+// The open's document update groups the placed items of the lamp's like layout components
+// ("Lamp_1", "Lamp_2": one name up to the "_") into one group; a layout component of another name
+// stays alone, and a like pair of a kind the configuration does not name stays ungrouped.
+TEST_F(AutoGroupHostTest, TheOpenGroupsTheItemsOfLikeComponentsOfTheConfiguredKinds) {
+    AddLampAndVase();
+    const std::string coast = std::to_string(kBaseFile.kav);
+    struct Row {
+        int32_t key;
+        const char *name;
+        int16_t kind;
+    };
+    const std::vector<Row> rows{{22700611, "Lamp_1", 2}, {22700612, "Lamp_2", 2}, {22700613, "Shade_1", 2},
+                                {22700614, "Foot_1", 4}, {22700615, "Foot_2", 4}};
+    double top = 320;
+    for (const Row &row : rows) {
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi) VALUES (" + std::to_string(row.key) + ", " + coast +
+                                ", 22700500, 22700100, '" + row.name + "', 1, " + std::to_string(row.kind) +
+                                ", 0, 1, 1)");
+        m_basePlaced.push_back({row.key, row.kind, PMRect(10, top, 90, top + 30)});
+        top += 40;
+    }
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const UID layer = host->LayerOf(base);
+    const UID lamp1 = ParentOfComponent(base, 22700611), lamp2 = ParentOfComponent(base, 22700612);
+    ASSERT_NE(lamp1, kInvalidUID) << hostsim::HostLayout::Dump(base);
+    EXPECT_EQ(lamp1, lamp2) << "one group for the lamp's pair\n" << hostsim::HostLayout::Dump(base);
+    EXPECT_NE(lamp1, layer) << "grouped, not loose on the layer";
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(base, lamp1).size(), 2u);
+    EXPECT_EQ(ParentOfComponent(base, 22700613), layer) << "another name stays alone";
+    for (const int32_t foot : {22700614, 22700615})
+        EXPECT_EQ(ParentOfComponent(base, foot), layer) << "kind 4 is not configured: " << foot;
+}
+
+// The administrator given the coast variant type only (a variant-type right of the leaflet's
+// catalogue type in the test's copy): the alpine variant is not the user's, so the user may not
+// delete there.
+class AlpineDeniedHostTest : public LampMoveHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, "
+                                        "obzrolkeyi, obzflgi) VALUES (16500031, 1, 0, 0, 'ADMIN', 0, 0)");
+    }
+};
+
+// The global lamp tag, which serves the alpine variant too, is not offered for deletion. The
+// lamp's local text is: deleted from all project variants, the refusal names it for its alpine
+// row, and only the coast row goes.
+TEST_F(AlpineDeniedHostTest, DeletingWhereAVariantIsRefusedNamesTheRefusedKeysAndKeepsThem) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kDeleteComponent = 0xAD545;
+    constexpr WidgetID kAllVariants = 0xAD515, kOk = 0x602, kAlertText = 0xAD516;
+    AddLampAndVase();
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, komplas, komordi) VALUES (22700600, 0, 22700500, 22700100, 'Lamp tag', 1, 2, 0, 1, 1)");
+    const PMRect tag(100, 120, 180, 160);
+    OpenCover(&tag);
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    ASSERT_EQ(TagFrames(base).size(), 1u);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    const auto deleteOffered = [&] {
+        IControlView *button = host->PanelWidget(kElementList, kDeleteComponent);
+        return button && button->IsEnabled();
+    };
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp tag"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(deleteOffered()) << "a global row the alpine variant uses";
+
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(deleteOffered()) << "a local row of the coast variant";
+    int scopes = 0;
+    std::string notice;
+    host->ScriptDo([&scopes](IWindow *dialog) {
+        ++scopes;
+        hostsim::user::Click(dialog, kAllVariants);
+        hostsim::user::Click(dialog, kOk);
+    });
+    host->ScriptDo([&notice](IWindow *dialog) {
+        notice = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteComponent));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(scopes, 1) << "the scope is asked";
+    EXPECT_EQ(notice, "You do not have the right to delete these components; they were not deleted: Lamp text")
+        << "the alpine row is refused, by name";
+    const std::vector<std::u16string> listed = host->DrawnTextsInPanel(kElementList, kCompList);
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), u"Lamp text"), listed.end()) << "the coast row went";
+    EXPECT_NE(std::find(listed.begin(), listed.end(), u"Lamp tag"), listed.end());
+    EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(base).GetUTF16()), "Delete component");
+    EXPECT_EQ(TagFrames(base).size(), 1u) << "the tag's item stays";
 }
 
 } // namespace variant_menu_host_test

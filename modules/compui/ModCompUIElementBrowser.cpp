@@ -1,0 +1,135 @@
+// Components shown in the element browser, taken over for the current element and placed: the
+// element module makes the copies, a copy text goes on into the text frame its copy made.
+#include "modules/compui/ModCompUI.h"
+
+#include "app/contracts/DocComponent.h"
+#include "app/contracts/IModComp.h"
+#include "app/contracts/IModContext.h"
+#include "app/contracts/IModElement.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/ModCompPtr.h"
+#include "app/core/ModContextPtr.h"
+#include "app/core/ModElementPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTConfig.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxUtils.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+#include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/components/CompPropertySetting.h"
+
+namespace mod_comp_ui_element_browser {
+
+constexpr int32_t kTextCreateInOtherVariants = 0x602D8;
+constexpr int32_t kTextTool = 2;
+// Shift (4) or Control (32) held asks the variant questions again.
+constexpr int16_t kAskAgainKeys = 4 | 32;
+
+bool IsCopyText(const LComponent *component) {
+    return component && component->GetData().komtyps == 1 && component->GetData().komlf1i == 0;
+}
+
+// The create-all and place-all answers of a local component that is no copy text: its kind's
+// remembered flags, or the questions when none are remembered or a modifier key asks again
+// (the answers are then remembered).
+void AnswersOfKind(ZTConfig *ini, const komData &row, int32_t &createAll, int32_t &placeAll) {
+    CompPropertySetting kind(CompPropertySetting::ModeCopiedFromElement);
+    const int32_t loaded = ini ? kind.LoadForComponent(*ini, row) : 0;
+    if (loaded && (IxUtils::GetModifierKeys() & kAskAgainKeys) == 0) {
+        createAll = kind.createInAllVariants != 0 ? 1 : 0;
+        placeAll = createAll && kind.placeInAllVariants != 0 ? 1 : 0;
+        return;
+    }
+    createAll = IxModalAlert(GetTextById(kTextCreateInOtherVariants), IxAlertYes | IxAlertNo, 1, IxAlertYes) ==
+                        IxAlertYes
+                    ? 1
+                    : 0;
+    placeAll = createAll && IxModalAlert(GetTextById(ModCompUI::kTextPlaceInOtherVariants), IxAlertYes | IxAlertNo, 1,
+                                         IxAlertNo) == IxAlertYes
+                   ? 1
+                   : 0;
+    kind.createInAllVariants = createAll;
+    kind.placeInAllVariants = placeAll;
+    if (ini && !kind.key.IsEmpty())
+        kind.Save(*ini);
+}
+
+} // namespace mod_comp_ui_element_browser
+
+int32_t ModCompUI::PlaceElementBrowserComponents(const ZTObjArr &components, const ZTRealPoint *point) {
+    VeskLayoutAppImpl *app = GetApp();
+    return PlaceBrowserComponents(app ? app->GetConfig() : nullptr, components, point);
+}
+
+int32_t ModCompUI::PlaceBrowserComponents(ZTConfig *ini, const ZTObjArr &components, const ZTRealPoint *point) {
+    using namespace mod_comp_ui_element_browser;
+    DataModelFactory *factory = Factory();
+    if (!factory || components.GetCount() == 0)
+        return 0;
+    ClientComponentMgr manager(factory);
+    bool copyTexts = false;
+    for (int32_t i = 0; i < components.GetCount() && !copyTexts; ++i)
+        copyTexts = IsCopyText(manager.FindComponent(static_cast<const komKeyObj &>(*components.GetAt(i)), 0));
+    int32_t choices[kCopyTextChoices] = {-1, -1, -1, -1, -1};
+    if (const int32_t rc = AskCopyTextPlacement(ini, copyTexts ? 1 : 0, choices))
+        return rc;
+
+    Document *document = GetFrontDocDbContext(factory);
+    IxUIDRef front;
+    ModContextPtr context;
+    proKeyObj element;
+    if (context)
+        context->GetSingleProduct(element);
+    ModElementPtr elements;
+    if (!document || !IxDocUtils::GetFrontDocument(front) || element.prokeyi == 0 || !elements)
+        return 0;
+    // Without the element browser's grouping the keys keep the order they were given in.
+    for (int32_t i = 0; i < components.GetCount(); ++i) {
+        const auto &key = static_cast<const komKeyObj &>(*components.GetAt(i));
+        const LComponent *component = manager.FindComponent(key, 0);
+        const bool copyText = IsCopyText(component);
+        int32_t createAll = choices[0], placeAll = choices[1];
+        if (!copyTexts && key.komkavkeyi != 0 && component)
+            AnswersOfKind(ini, component->GetData(), createAll, placeAll);
+        ZTObjArr placed;
+        if (const int32_t rc = elements->CopyComponentForElement(front, *document, element, key, key.komkavkeyi != 0,
+                                                                 copyText ? 0 : 1, point, 1, placed, createAll,
+                                                                 placeAll))
+            return rc;
+        // A copy text goes on into the text frame its copy made, at the frame's end.
+        ModCompPtr comp;
+        DocComponent made;
+        if (!copyText || placed.GetCount() == 0 || !comp ||
+            comp->FindDocComponent(front, static_cast<const komKeyObj &>(*placed.GetAt(0)), made, 0) != 1 ||
+            made.PageItems.GetCount() != 1 || !IxLayObjUtils::IsTextFrame(*made.PageItems.GetAt(0)))
+            continue;
+        const IxUIDRef frame = *made.PageItems.GetAt(0);
+        IxUIDRef story;
+        int32_t start = 0, end = 0, length = 0;
+        if (const int32_t rc = IxTextUtils::GetStoryOfFrame(frame, story, start, end, length))
+            return rc;
+        if ((IxLayoutUtils::GetActiveToolKinds() & kTextTool) == 0)
+            ZTDiscard(IxLayoutUtils::SwitchTool(kTextTool), "the text goes in at the position given either way");
+        if (const int32_t rc = IxTextUtils::SetTextSelection(story, length, length))
+            return rc;
+        ZTObjArr texts;
+        if (const int32_t rc = texts.Add(key))
+            return rc;
+        if (const int32_t rc = PlaceTextComponents(front, *document, texts, frame, choices, length))
+            return rc;
+    }
+    return 0;
+}
