@@ -24,6 +24,7 @@
 #include "datamodel/rkpData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxNotify.h"
 #include "ix/objects/InErrors.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxLayObj.h"
