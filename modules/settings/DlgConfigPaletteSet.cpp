@@ -5,10 +5,10 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
-#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/ZTCodePage.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxPlugin.h"
 #include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxListBox.h"
@@ -23,10 +23,11 @@
 
 namespace dlg_config_palette_set {
 
+// Through the application, as the plug-in's texts are.
 ZTWString Text(int32_t textId) {
     ZTWString out;
-    if (ZTTextHandler *texts = ZTGetApplicationTextHandler())
-        ZTDiscard(texts->GetText(textId, out), "a missing text leaves the question empty");
+    if (IxPlugin *plugin = IxPlugin::Get())
+        ZTDiscard(plugin->GetText(textId, out), "a missing text leaves the question empty");
     return out;
 }
 

@@ -5,7 +5,6 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
-#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTObjectBlob.h"
 #include "base/core/value/ZTWStringWR.h"
@@ -33,10 +32,11 @@ namespace dlg_edit_palette_set {
 // The palette menu's groups, in the menu's order.
 constexpr int32_t kGroups[] = {4001, 4002, 4010, 4004, 4009, 4006, 4015};
 
+// Through the application, as the plug-in's texts are.
 ZTWString Text(int32_t textId) {
     ZTWString out;
-    if (ZTTextHandler *texts = ZTGetApplicationTextHandler())
-        ZTDiscard(texts->GetText(textId, out), "a missing text shows empty");
+    if (IxPlugin *plugin = IxPlugin::Get())
+        ZTDiscard(plugin->GetText(textId, out), "a missing text shows empty");
     return out;
 }
 
