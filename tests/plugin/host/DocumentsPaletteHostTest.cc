@@ -501,9 +501,16 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
 TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtOnce) {
     constexpr WidgetID kOk = 0x602, kSets = 0xAD5C4, kNew = 0xAD5C5, kName = 0xAD5C9, kPalettes = 0xAD5CB,
                        kPaletteVisible = 0xAD5CC;
-    const std::string file = folder.Local("config/zentavia/CS/Default_Palette_Set.xml");
-    std::filesystem::create_directories(folder.Local("config/zentavia/CS"));
-    std::filesystem::remove(file);
+    // The palette-set file below the roaming folder, wherever the session's profile puts it.
+    const auto paletteSetFile = [&] {
+        std::string text;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+            if (entry.path().filename() == "Default_Palette_Set.xml") {
+                std::ifstream in(entry.path(), std::ios::binary);
+                text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+        return text;
+    };
     host->ShowPanel(kPalette);
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->IsPanelShown(kPalette));
@@ -534,7 +541,7 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
                                                  "'Without documents' AND length(uicuicb) > 0"),
               "1");
     EXPECT_FALSE(host->IsPanelShown(kPalette)) << host->DumpPanels();
-    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_NE(paletteSetFile().find("Without documents"), std::string::npos) << "the set in force written";
 }
 
 } // namespace documents_palette_host_test
