@@ -20,6 +20,7 @@
 #include "ix/window/IxWindowManager.h"
 #include "managers/impl/IDataBaseMgr.h"
 #include "managers/proxies/ClientUicMgr.h"
+#include "modules/settings/SettingsPerspectiveDialogs.h"
 #include "modules/settings/SettingsViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -347,6 +348,46 @@ TEST_F(DlgPaletteSetTest, WithoutTheServersDateOkStaysOpenAndTheRowKeepsItsDate)
     EXPECT_EQ(g_asked.size(), 1u) << "the error shown";
     EXPECT_EQ(testsupport::Narrow(editor.GetRow().uicbezc), "Editor palettes");
     EXPECT_EQ(editor.GetRow().uicdlad.Compare(before), 0);
+}
+
+// A palette's own "Configuration..." edits its part of the set in force: that palette alone,
+// selected, its buttons listed, the name kept; on OK the row holds the edited set.
+TEST_F(DlgPaletteSetTest, OpenedForOnePaletteTheEditorShowsItAloneAndKeepsTheName) {
+    uicData row;
+    ASSERT_EQ(ClientUicMgr(factory).LoadByKey(uicKeyObj(kEditorSet), row), 0);
+    std::vector<std::string> paletteRows, buttonRows;
+    bool nameEnabled = true, filterEnabled = true, okAtFirst = true;
+    ui.Step([&](IWindow *window) {
+        IControlView *panel = window->GetDialogPanel();
+        paletteRows = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kPalettes));
+        buttonRows = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kControls));
+        nameEnabled = Enabled(window, DlgEditPaletteSet::kName);
+        filterEnabled = Enabled(window, DlgEditPaletteSet::kOnlyVisible);
+        okAtFirst = Enabled(window, kOk);
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgEditPaletteSet::kControls, u"Refresh"));
+        ASSERT_TRUE(Click(window, DlgEditPaletteSet::kControlVisible));
+        Click(window, kOk);
+    });
+    const PalettePerspectiveDialogs dialogs = SettingsPerspectiveDialogs();
+    ASSERT_NE(dialogs.editPaletteSet, nullptr);
+    int32_t ok = 0;
+    ASSERT_EQ(dialogs.editPaletteSet(ui.app, uicKeyObj(kProofSet), kElementsPalette, row, ok), 0);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(paletteRows, (std::vector<std::string>{"Elements", "Yes"}));
+    EXPECT_EQ(buttonRows, (std::vector<std::string>{"Refresh", "Yes", "Place", "Yes"}));
+    EXPECT_FALSE(nameEnabled);
+    EXPECT_FALSE(filterEnabled);
+    EXPECT_FALSE(okAtFirst) << "nothing changed yet";
+    EXPECT_EQ(testsupport::Narrow(row.uicbezc), "Editor palettes");
+    ZTWString text;
+    ZTWStringWR reader(&text);
+    ASSERT_EQ(ReadObjectFromBlob(row.uicuicb, reader), 0);
+    IxPaletteSetConfig set;
+    ASSERT_EQ(IxPalleteUtils::FillPaletteSetConfig(set), 0);
+    ASSERT_EQ(IxPaletteSetConfigXMLHandler(set).ParseText(text), 0);
+    ASSERT_NE(set.FindPalette(kElementsPalette), nullptr);
+    EXPECT_EQ(set.FindPalette(kElementsPalette)->IsControlVisible(kRefreshButton), 0);
+    EXPECT_EQ(set.FindPalette(kElementsPalette)->IsControlVisible(kPlaceButton), 1);
 }
 
 } // namespace dlg_palette_set_test
