@@ -32,9 +32,9 @@ public:
     ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
 
     // Copies of the selected rows' keys; non-zero when a row is selected.
-    int32_t GetSelectedKeys(ZTObjArr &keys) const;
+    [[nodiscard]] int32_t GetSelectedKeys(ZTObjArr &keys) const;
     // The number of selected rows; the first selected row is copied into row when there is one.
-    int32_t GetSelectedRow(uicData &row) const;
+    [[nodiscard]] int32_t GetSelectedRow(uicData &row) const;
     // Every row's name with its key, in row order.
     [[nodiscard]] int32_t GetNames(LBArray2 &names) const;
     void Reselect(const ZTObjArr &keys);
@@ -97,4 +97,4 @@ private:
 };
 
 // The menu's run of the dialog on the set in force; nothing is done with its result.
-int32_t ShowPaletteSetsDialog(VeskLayoutAppImpl &app, const uicKeyObj &current);
+[[nodiscard]] int32_t ShowPaletteSetsDialog(VeskLayoutAppImpl &app, const uicKeyObj &current);
