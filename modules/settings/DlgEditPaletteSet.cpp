@@ -3,6 +3,12 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/list/RootKeyObj.h"
+#include "base/core/list/ZTNodeDataSet.h"
+#include "base/core/list/ZTObjGroup.h"
+#include "base/core/list/ZTTreeLB2.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/list/MCListBas2.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -22,15 +28,21 @@
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxEdit.h"
 #include "ix/window/IxListBox.h"
+#include "ix/window/IxTreeCtrl.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "managers/proxies/DataBaseMgr.h"
 
+#include <algorithm>
 #include <new>
+#include <utility>
 
 namespace dlg_edit_palette_set {
 
-// The palette menu's groups, in the menu's order.
-constexpr int32_t kGroups[] = {4001, 4002, 4010, 4004, 4009, 4006, 4015};
+// The palette menu's groups with their menu texts, in the menu's order.
+constexpr std::pair<int32_t, int32_t> kGroups[] = {{4001, (262 << 16) | 3}, {4002, (262 << 16) | 9},
+                                                   {4010, (262 << 16) | 5}, {4004, (262 << 16) | 6},
+                                                   {4009, (262 << 16) | 4}, {4006, (262 << 16) | 8},
+                                                   {4015, (262 << 16) | 154}};
 
 // Through the application, as the plug-in's texts are.
 ZTWString Text(int32_t textId) {
@@ -59,69 +71,126 @@ std::vector<int32_t> SelectedKeys(const MCData2 &data) {
 
 using namespace dlg_edit_palette_set;
 
-// --- The palettes ---
+// --- The palette tree ---
 
-int32_t EditPaletteSetPaletteListData::SetColumns() {
-    int32_t rc = AddColumnWithTextId(kName, 0x09, (6 << 16) | 33, 150, -1, 0);
-    if (rc == 0)
-        rc = AddColumnWithTextId(kVisible, 0x09, IxMsg::VISIBLE, 50, -1, 0);
+bool EditPaletteSetTreeCtrlLoader::Shown(const IxPaletteConfig &palette) const {
+    return palette.GetAvailable() && (palette.GetVisible() || !m_onlyVisible);
+}
+
+bool EditPaletteSetTreeCtrlLoader::InGroups(int32_t groupId) const {
+    for (const auto &group : m_groups)
+        if (group.first == groupId)
+            return true;
+    return false;
+}
+
+int32_t EditPaletteSetTreeCtrlLoader::AddChild(ZTObjGroup &group, int32_t value, const ZTWString &name, int32_t kind) {
+    const ZTNodeDataSet child(value, name, kind);
+    if (m_nodes && !m_nodes->Find(child)) {
+        auto *made = new (std::nothrow) ZTObjGroup(child);
+        if (!made || !made->GetKey()) {
+            delete made;
+            return ZTErr::ALLOCERR;
+        }
+        if (const int32_t rc = m_nodes->Add(child, made)) {
+            delete made;
+            return rc;
+        }
+    }
+    return group.GetChildren().Add(name, child);
+}
+
+int32_t EditPaletteSetTreeCtrlLoader::LoadChildren(ZTObjGroup &group) {
+    if (!m_set)
+        return 0;
+    const IxPaletteConfigArr &palettes = m_set->GetPalettes();
+    group.Clear();
+    int32_t rc = 0;
+    if (group.GetClassId() == RootKeyObj::kClassId) {
+        for (const auto &[id, name] : m_groups) {
+            bool present = false;
+            for (int32_t i = 0; i < palettes.GetCount() && !present; ++i)
+                present = palettes.Get(i)->GetParentWindowId() == id && Shown(*palettes.Get(i));
+            if (present && (rc = AddChild(group, id, name, kGroupKind)) != 0)
+                return rc;
+        }
+        for (int32_t i = 0; i < palettes.GetCount() && rc == 0; ++i) {
+            const IxPaletteConfig &palette = *palettes.Get(i);
+            if (!InGroups(palette.GetParentWindowId()) && Shown(palette) &&
+                (m_paletteId == -1 || m_paletteId == palette.GetId()))
+                rc = AddChild(group, palette.GetId(), palette.GetName(), kPaletteKind);
+        }
+    } else if (group.GetClassId() == kGroupKind) {
+        const auto *key = static_cast<const ZTNodeDataSet *>(group.GetKey());
+        for (int32_t i = 0; key && i < palettes.GetCount() && rc == 0; ++i) {
+            const IxPaletteConfig &palette = *palettes.Get(i);
+            if (palette.GetParentWindowId() == key->nNodekey && Shown(palette))
+                rc = AddChild(group, palette.GetId(), palette.GetName(), kPaletteKind);
+        }
+    }
     return rc;
 }
 
-int32_t EditPaletteSetPaletteListData::Fill(IxPaletteSetConfig &set, int32_t paletteId, int32_t onlyVisible) {
-    m_palettes.clear();
-    ClearRows();
-    const IxPaletteConfigArr &all = set.GetPalettes();
-    auto shown = [&](const IxPaletteConfig &palette) {
-        return palette.GetAvailable() && (paletteId == -1 || palette.GetId() == paletteId) &&
-               (palette.GetVisible() || !onlyVisible);
-    };
-    auto inGroups = [](int32_t group) {
-        for (const int32_t g : kGroups)
-            if (g == group)
-                return true;
-        return false;
-    };
-    // The groups' palettes first, in the menu's order, then the palettes of no group.
-    for (const int32_t group : kGroups)
-        for (int32_t i = 0; paletteId == -1 && i < all.GetCount(); ++i)
-            if (all.Get(i)->GetParentWindowId() == group && shown(*all.Get(i)))
-                m_palettes.push_back(all.Get(i));
-    for (int32_t i = 0; i < all.GetCount(); ++i)
-        if ((paletteId != -1 || !inGroups(all.Get(i)->GetParentWindowId())) && shown(*all.Get(i)))
-            m_palettes.push_back(all.Get(i));
-    for (int32_t i = 0; i < static_cast<int32_t>(m_palettes.size()); ++i)
-        if (const int32_t rc = AddRow(i))
-            return rc;
-    RedrawView();
+int32_t EditPaletteSetTreeCtrlLoader::ReleaseGroup(ZTObjGroup &group) {
+    LBObjArr &children = group.GetChildren();
+    for (int32_t i = 0; m_nodes && i < children.GetCount(); ++i) {
+        const ZTDataSet2 *key = children.GetDataSet(i);
+        auto *child = key ? static_cast<ZTObjGroup *>(m_nodes->Find(*key)) : nullptr;
+        if (!child || child == &group)
+            continue;
+        ZTDiscard(ReleaseGroup(*child), "releasing always answers 0");
+        m_nodes->Remove(*key);
+    }
+    group.Clear();
     return 0;
 }
 
-ZTWString EditPaletteSetPaletteListData::GetCellText(int32_t columnId, int32_t rowKey) {
-    if (rowKey < 0 || rowKey >= static_cast<int32_t>(m_palettes.size()))
-        return ZTWString();
-    const IxPaletteConfig &palette = *m_palettes[static_cast<size_t>(rowKey)];
-    return columnId == kName ? palette.GetName() : YesNo(palette.GetVisible());
+int32_t EditPaletteSetTreeCtrlLoader::HasChildren(ZTObjGroup &group) {
+    return group.GetClassId() == RootKeyObj::kClassId || group.GetClassId() == kGroupKind ? 1 : 0;
 }
 
-std::vector<IxPaletteConfig *> EditPaletteSetPaletteListData::GetSelectedPalettes() const {
-    std::vector<IxPaletteConfig *> out;
-    for (const int32_t key : SelectedKeys(*this))
-        if (key >= 0 && key < static_cast<int32_t>(m_palettes.size()))
-            out.push_back(m_palettes[static_cast<size_t>(key)]);
-    return out;
+int32_t EditPaletteSetTreeCtrl::Build() {
+    if (const int32_t rc = Rebuild(1, 1))
+        return rc;
+    ZTObjArr groups;
+    for (const auto &group : m_loader->GetGroups())
+        if (const int32_t rc = groups.Add(ZTNodeDataSet(group.first, group.second, EditPaletteSetTreeCtrlLoader::kGroupKind)))
+            return rc;
+    ZTDiscard(ExpandKeys(groups), "a tree without groups has nothing to open");
+    return 0;
 }
 
-int32_t EditPaletteSetPaletteListData::SelectPalette(int32_t paletteId) {
-    MCListBas2 *control = GetListControl();
-    for (int32_t i = 0; control && i < static_cast<int32_t>(m_palettes.size()); ++i)
-        if (m_palettes[static_cast<size_t>(i)]->GetId() == paletteId) {
-            ZTKeyArr rows, indexes;
-            int32_t rc = rows.Add(i);
-            if (rc == 0)
-                rc = KeysToIndexes(rows, indexes);
-            return rc == 0 ? control->SetSelection(indexes) : rc;
-        }
+int32_t EditPaletteSetTreeCtrl::SetOnlyVisible(int32_t flag) {
+    if (m_loader->GetOnlyVisible() == flag)
+        return 0;
+    m_loader->SetOnlyVisible(flag);
+    return Build();
+}
+
+std::vector<int32_t> EditPaletteSetTreeCtrl::GetSelectedPaletteIds() const {
+    std::vector<int32_t> ids;
+    ZTTreeLB2 *tree = GetTree();
+    for (int32_t i = 0; tree && i < tree->GetSelectedNodeCount(); ++i) {
+        const ZTDataSet2 *key = GetItemKey(tree->GetSelectedNode(i));
+        if (!key || key->GetClassId() != EditPaletteSetTreeCtrlLoader::kPaletteKind)
+            continue;
+        const int32_t id = static_cast<const ZTNodeDataSet *>(key)->nNodekey;
+        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+int32_t EditPaletteSetTreeCtrl::SelectPalette(int32_t paletteId) {
+    // The node keys compare with their names.
+    const IxPaletteConfig *palette = m_loader->GetSet() ? m_loader->GetSet()->FindPalette(paletteId) : nullptr;
+    if (!palette)
+        return 0;
+    ZTObjArr keys;
+    if (const int32_t rc =
+            keys.Add(ZTNodeDataSet(paletteId, palette->GetName(), EditPaletteSetTreeCtrlLoader::kPaletteKind)))
+        return rc;
+    ZTDiscard(SelectKeys(keys), "a palette the tree lacks stays unselected");
     return 0;
 }
 
@@ -179,10 +248,9 @@ DlgEditPaletteSet::DlgEditPaletteSet(VeskLayoutAppImpl *app)
 
 DlgEditPaletteSet::~DlgEditPaletteSet() {
     if (m_palettes)
-        m_palettes->SetListData(nullptr);
+        m_palettes->SetController(nullptr);
     if (m_controls)
         m_controls->SetListData(nullptr);
-    delete m_paletteData;
     delete m_controlData;
 }
 
@@ -200,16 +268,15 @@ int32_t DlgEditPaletteSet::Setup(const uicKeyObj &current, const uicData &row, c
 void DlgEditPaletteSet::CreateControls() {
     m_name = new (std::nothrow) IxEdit(this, kName, 0);
     m_onlyVisible = new (std::nothrow) IxCheckBox(this, kOnlyVisible, (261 << 16) | 2);
-    m_palettes = new (std::nothrow) IxListBox(this, kPalettes);
+    m_palettes = new (std::nothrow) IxTreeCtrl(this, kPalettes);
     m_paletteVisible = new (std::nothrow) IxCheckBox(this, kPaletteVisible, (261 << 16) | 3);
     m_controls = new (std::nothrow) IxListBox(this, kControls);
     m_controlVisible = new (std::nothrow) IxCheckBox(this, kControlVisible, (261 << 16) | 4);
     auto *ok = new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK);
     auto *cancel = new (std::nothrow) IxButton(this, GetCancelButtonId(), IxMsg::CANCEL);
-    m_paletteData = new (std::nothrow) EditPaletteSetPaletteListData;
     m_controlData = new (std::nothrow) EditPaletteSetListBoxData;
     int32_t rc = m_name && m_onlyVisible && m_palettes && m_paletteVisible && m_controls && m_controlVisible && ok &&
-                         cancel && m_paletteData && m_controlData
+                         cancel && m_controlData
                      ? 0
                      : ZTErr::ALLOCERR;
     if (rc == 0)
@@ -244,18 +311,37 @@ void DlgEditPaletteSet::InitControls() {
         return;
     m_name->SetText(m_row.uicbezc);
     m_onlyVisible->SetChecked(0);
-    int32_t rc = m_paletteData->SetColumns();
-    if (rc == 0)
-        rc = m_controlData->SetColumns();
+    int32_t rc = m_controlData->SetColumns();
     if (rc == 0) {
-        m_palettes->SetListData(m_paletteData);
         m_controls->SetListData(m_controlData);
         rc = LoadConfiguration();
     }
-    if (rc == 0)
-        rc = m_paletteData->Fill(m_config, m_paletteId, 0);
+    if (rc == 0) {
+        m_nodes.reset(new (std::nothrow) ZTObjHashTable(101));
+        if (m_nodes)
+            m_loader.reset(new (std::nothrow) EditPaletteSetTreeCtrlLoader(m_nodes.get(), &m_config, m_paletteId));
+        if (m_loader)
+            m_treeCtrl.reset(new (std::nothrow) EditPaletteSetTreeCtrl(m_nodes.get(), m_loader.get()));
+        rc = m_treeCtrl ? 0 : ZTErr::ALLOCERR;
+    }
+    if (rc == 0 && m_paletteId == -1) {
+        std::vector<std::pair<int32_t, ZTWString>> groups;
+        for (const auto &[id, textId] : kGroups) {
+            ZTWString name;
+            const ZTWString text = dlg_edit_palette_set::Text(textId);
+            for (int32_t i = 0; i < text.GetLength(); ++i)
+                if (text.GetAt(i) != u'&')
+                    name.AppendChar(text.GetAt(i));
+            groups.emplace_back(id, name);
+        }
+        m_loader->SetGroups(std::move(groups));
+    }
+    if (rc == 0) {
+        m_palettes->SetController(m_treeCtrl.get());
+        rc = m_treeCtrl->Build();
+    }
     if (rc == 0 && m_paletteId != -1)
-        rc = m_paletteData->SelectPalette(m_paletteId);
+        rc = m_treeCtrl->SelectPalette(m_paletteId);
     if (rc != 0) {
         IxErrorAlert(rc);
         EndDialog();
@@ -265,8 +351,18 @@ void DlgEditPaletteSet::InitControls() {
     UpdateControls();
 }
 
+std::vector<IxPaletteConfig *> DlgEditPaletteSet::SelectedPalettes() const {
+    std::vector<IxPaletteConfig *> out;
+    if (!m_treeCtrl)
+        return out;
+    for (const int32_t id : m_treeCtrl->GetSelectedPaletteIds())
+        if (IxPaletteConfig *palette = m_config.FindPalette(id))
+            out.push_back(palette);
+    return out;
+}
+
 void DlgEditPaletteSet::ShowSelectedPalette() {
-    const std::vector<IxPaletteConfig *> selected = m_paletteData->GetSelectedPalettes();
+    const std::vector<IxPaletteConfig *> selected = SelectedPalettes();
     m_paletteVisible->SetChecked(!selected.empty() && selected.front()->GetVisible() ? 1 : 0);
     if (const int32_t rc = m_controlData->SetPalette(selected.size() == 1 ? selected.front() : nullptr))
         IxErrorAlert(rc);
@@ -284,13 +380,12 @@ void DlgEditPaletteSet::OnControlEvent(int32_t widgetId, int32_t event) {
             any = any || m_controlData->IsControlVisible(id);
         m_controlVisible->SetChecked(any ? 1 : 0);
     } else if (widgetId == kOnlyVisible) {
-        // Hidden palettes leave the list only here, not when they are hidden.
-        rc = m_paletteData->Fill(m_config, m_paletteId, m_onlyVisible->IsChecked());
+        // Hidden palettes leave the tree only here, not when they are hidden.
+        rc = m_treeCtrl->SetOnlyVisible(m_onlyVisible->IsChecked());
         ShowSelectedPalette();
     } else if (widgetId == kPaletteVisible) {
-        for (IxPaletteConfig *palette : m_paletteData->GetSelectedPalettes())
+        for (IxPaletteConfig *palette : SelectedPalettes())
             palette->SetVisible(m_paletteVisible->IsChecked() ? 1 : 0);
-        m_paletteData->RedrawView();
         m_modified = 1;
     } else if (widgetId == kControlVisible) {
         for (const int32_t id : m_controlData->GetSelectedControls())
@@ -318,7 +413,7 @@ void DlgEditPaletteSet::UpdateControls() {
     bool taken = false;
     for (int32_t i = 0; i < m_otherNames.GetCount() && !taken; ++i)
         taken = m_otherNames.GetTextAt(i)->Compare(name) == 0;
-    EnableControl(kPaletteVisible, m_paletteData->GetSelectedPalettes().empty() ? 0 : 1);
+    EnableControl(kPaletteVisible, SelectedPalettes().empty() ? 0 : 1);
     EnableControl(kControlVisible, m_controlData->GetSelectedControls().empty() ? 0 : 1);
     EnableControl(kName, m_paletteId == -1 ? 1 : 0);
     EnableControl(kOnlyVisible, m_paletteId == -1 ? 1 : 0);

@@ -147,7 +147,7 @@ constexpr const char kViews[] =
     "dialog 0xAD3A3 class 0xAD0F0 frame 0 0 560 400 text \"Configure perspective\"\n"
     "  edit 0xAD5C9 frame 80 10 400 28\n"
     "  checkbox 0xAD5CA frame 10 36 300 54 text \"Show only visible palettes\"\n"
-    "  panel 0xAD5CB class 0xAD001 frame 10 60 270 330\n"
+    "  panel 0xAD5CB class 0xAD0FA frame 10 60 270 330\n"
     "  checkbox 0xAD5CC frame 10 336 270 354 text \"Palette is visible\"\n"
     "  panel 0xAD5CD class 0xAD001 frame 280 60 550 330\n"
     "  checkbox 0xAD5CE frame 280 336 550 354 text \"Control is visible\"\n"

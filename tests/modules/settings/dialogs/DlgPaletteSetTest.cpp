@@ -119,7 +119,8 @@ protected:
                  {(6 << 16) | 33, u"Name"}, {(6 << 16) | 2, u"Yes"}, {(6 << 16) | 3, u"No"},
                  {(6 << 16) | 1731, u"Delete the sets?"}, {(6 << 16) | 1735, u"Duplicate the sets?"},
                  {0x7F0001, u"&Elements"}, {0x7F0002, u"Prices"}, {0x7F0003, u"Loose"}, {0x7F0004, u"Refresh"},
-                 {0x7F0005, u"Place"}})
+                 {0x7F0005, u"Place"},
+                 {(262 << 16) | 3, u"&Element palettes"}})
             ui.app.texts[id] = text;
         g_answers.clear();
         g_asked.clear();
@@ -277,8 +278,8 @@ TEST_F(DlgPaletteSetTest, TheListMarksTheSetInForceAndEachActionIsWrittenAtOnce)
     EXPECT_FALSE(duplicateAtFirst);
     EXPECT_FALSE(deleteAtFirst);
 
-    EXPECT_EQ(paletteRows, (std::vector<std::string>{"Prices", "Yes", "Elements", "Yes", "Loose", "Yes"}))
-        << "the group's palettes first, then the one of no group; all visible in a new set";
+    EXPECT_EQ(paletteRows, (std::vector<std::string>{"Element palettes", "Prices", "Elements", "Loose"}))
+        << "the group with its palettes, then the palette of no group; no empty group";
     EXPECT_FALSE(okEmpty);
     EXPECT_FALSE(okTaken);
     EXPECT_FALSE(okTooLong);
@@ -308,10 +309,14 @@ TEST_F(DlgPaletteSetTest, ConfirmingTheSetInForcePutsItInForceAtOnceAndAnotherSe
         uicData row;
         ASSERT_EQ(ClientUicMgr(factory).LoadByKey(uicKeyObj(kEditorSet), row), 0);
         LBArray2 names;
+        std::vector<std::string> hiddenStays, onlyVisible;
         ui.Step([&](IWindow *window) {
             IControlView *panel = window->GetDialogPanel();
             ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgEditPaletteSet::kPalettes, u"Prices"));
             ASSERT_TRUE(Click(window, DlgEditPaletteSet::kPaletteVisible));
+            hiddenStays = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kPalettes));
+            ASSERT_TRUE(Click(window, DlgEditPaletteSet::kOnlyVisible));
+            onlyVisible = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kPalettes));
             Click(window, kOk);
         });
         DlgEditPaletteSet editor(&ui.app);
@@ -324,6 +329,9 @@ TEST_F(DlgPaletteSetTest, ConfirmingTheSetInForcePutsItInForceAtOnceAndAnotherSe
         EXPECT_EQ(std::filesystem::exists(file), inForce) << file;
         EXPECT_EQ(editor.GetRow().uictyps, PaletteSetListBoxData::kPaletteSetType);
         EXPECT_GT(editor.GetRow().uicuicb.GetSize(), 0);
+        EXPECT_EQ(hiddenStays, (std::vector<std::string>{"Element palettes", "Prices", "Elements", "Loose"}))
+            << "a palette hidden stays in the tree until the filter is switched";
+        EXPECT_EQ(onlyVisible, (std::vector<std::string>{"Element palettes", "Elements", "Loose"}));
     }
 }
 
@@ -373,7 +381,7 @@ TEST_F(DlgPaletteSetTest, OpenedForOnePaletteTheEditorShowsItAloneAndKeepsTheNam
     int32_t ok = 0;
     ASSERT_EQ(dialogs.editPaletteSet(ui.app, uicKeyObj(kProofSet), kElementsPalette, row, ok), 0);
     EXPECT_EQ(ok, 1);
-    EXPECT_EQ(paletteRows, (std::vector<std::string>{"Elements", "Yes"}));
+    EXPECT_EQ(paletteRows, (std::vector<std::string>{"Elements"})) << "the palette alone, without its group";
     EXPECT_EQ(buttonRows, (std::vector<std::string>{"Refresh", "Yes", "Place", "Yes"}));
     EXPECT_FALSE(nameEnabled);
     EXPECT_FALSE(filterEnabled);
