@@ -536,6 +536,7 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
     EXPECT_TRUE(Holds(sets, u"Layout palettes"));
     EXPECT_FALSE(Holds(sets, u"Debug palettes")) << "a set of another type";
     EXPECT_TRUE(Holds(setsAfter, u"Without documents")) << "listed again after the insert";
+    EXPECT_TRUE(Holds(palettes, u"Document palettes")) << "the palette below its menu group";
     EXPECT_TRUE(Holds(palettes, u"Documents"));
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM uic WHERE uictyps = 2001 AND uicbezc = "
                                                  "'Without documents' AND length(uicuicb) > 0"),

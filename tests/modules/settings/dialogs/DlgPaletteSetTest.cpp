@@ -191,6 +191,7 @@ TEST_F(DlgPaletteSetTest, TheListMarksTheSetInForceAndEachActionIsWrittenAtOnce)
     std::vector<std::string> paletteRows, buttonRows;
     int32_t madeKey = 0, layoutCopies = 0;
     std::vector<int32_t> stored;
+    std::string keptSelection;
     std::string madeDated;
     std::vector<std::string> afterDelete;
     ui.Step([&](IWindow *window) {
@@ -213,6 +214,9 @@ TEST_F(DlgPaletteSetTest, TheListMarksTheSetInForceAndEachActionIsWrittenAtOnce)
         g_answers = {IxAlertYes};
         ASSERT_TRUE(Click(window, DlgConfigPaletteSet::kDuplicate));
         layoutCopies = KeyOf("Layout palettes, copy") != 0 ? 1 : 0;
+        uicData kept;
+        if (Sets()->GetListData()->GetSelectedRow(kept) == 1)
+            keptSelection = testsupport::Narrow(kept.uicbezc);
         // Two sets selected: Duplicate is off, Delete removes both after Yes.
         // The host's list takes one row per click: the second row joins through the list.
         ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgConfigPaletteSet::kList, u"Night palettes"));
@@ -293,6 +297,7 @@ TEST_F(DlgPaletteSetTest, TheListMarksTheSetInForceAndEachActionIsWrittenAtOnce)
 
     EXPECT_FALSE(copyOkAtFirst) << "the copy needs a name of its own";
     EXPECT_EQ(layoutCopies, 1) << "one copy: No asked first made none";
+    EXPECT_EQ(keptSelection, "Layout palettes") << "the list read again keeps its selection by key";
     EXPECT_EQ(g_asked, (std::vector<std::string>{"Duplicate the sets?", "Duplicate the sets?", "Delete the sets?"}));
     EXPECT_FALSE(duplicateWithTwo);
     EXPECT_EQ(Count(afterDelete, "Night palettes"), 0);
