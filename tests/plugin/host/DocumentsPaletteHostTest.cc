@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostSelection.h"
@@ -543,6 +544,63 @@ TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtO
               "1");
     EXPECT_FALSE(host->IsPanelShown(kPalette)) << host->DumpPanels();
     EXPECT_NE(paletteSetFile().find("Without documents"), std::string::npos) << "the set in force written";
+}
+
+} // namespace documents_palette_host_test
+
+namespace documents_palette_host_test {
+
+// The cover's plan in this copy: "Palette draft" before its status "Palette check", "Palette
+// printed" after it; its status lets the administrator change the cover.
+class DocumentsPaletteStatusHostTest : public DocumentsPaletteHostTest {
+protected:
+    void PrepareDatabase() override {
+        testsupport::RunSql(m_database,
+                            "INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (2398, "
+                            "7100104, 0, 'Palette draft', 3);"
+                            "INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (2401, "
+                            "7100104, 0, 'Palette printed', 12);"
+                            "UPDATE sta SET stareci = 256 WHERE stakeys = 2400;");
+    }
+};
+
+// The status dialog on the opened cover, which its user may change, offers the plan's statuses in
+// order; the later one chosen is set with the note that the rights follow at the save, and the
+// cover counts as changed.
+TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterStatus) {
+    ASSERT_NO_FATAL_FAILURE(StoreCover());
+    const std::string alerts = OpenChosen();
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << "the cover did not open: " << alerts;
+    constexpr WidgetID kStatusPopup = 0xAD515;
+    std::vector<std::u16string> offered;
+    bool chose = false;
+    host->ScriptDo([&](IWindow *window) {
+        IControlView *panel = window->GetDialogPanel();
+        InterfacePtr<IPanelControlData> controls(panel, IPanelControlData::kDefaultIID);
+        InterfacePtr<IStringListControlData> items(controls ? controls->FindWidget(kStatusPopup, 9999) : nullptr,
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            offered.push_back(items->GetString(i).GetUTF16());
+        chose = hostsim::user::Choose(window, kStatusPopup, 2);
+        hostsim::user::PressDefault(window);
+    });
+    // The note that the rights follow at the save, with its OK.
+    bool noted = false;
+    host->ScriptDo([&noted](IWindow *window) {
+        noted = true;
+        hostsim::user::PressDefault(window);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Document status..."))
+        << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the status dialog and its note";
+    EXPECT_EQ(offered, (std::vector<std::u16string>{u"Palette draft", u"Palette check", u"Palette printed"}));
+    EXPECT_TRUE(chose);
+    EXPECT_TRUE(noted);
+    EXPECT_TRUE(host->IsModified(opened)) << "the changed status is saved with the document";
+    EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 }
 
 } // namespace documents_palette_host_test
