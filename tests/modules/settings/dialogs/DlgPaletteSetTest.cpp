@@ -191,7 +191,8 @@ TEST_F(DlgPaletteSetTest, TheListMarksTheSetInForceAndEachActionIsWrittenAtOnce)
     std::vector<std::string> paletteRows, buttonRows;
     int32_t madeKey = 0, layoutCopies = 0;
     std::vector<int32_t> stored;
-    std::string keptSelection;
+    std::string keptSelection, editedSelection, editedName;
+    bool editOkUnchanged = true;
     std::string madeDated;
     std::vector<std::string> afterDelete;
     ui.Step([&](IWindow *window) {
@@ -217,6 +218,11 @@ TEST_F(DlgPaletteSetTest, TheListMarksTheSetInForceAndEachActionIsWrittenAtOnce)
         uicData kept;
         if (Sets()->GetListData()->GetSelectedRow(kept) == 1)
             keptSelection = testsupport::Narrow(kept.uicbezc);
+        // A double click edits like Edit: the set renamed in place, still selected.
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgConfigPaletteSet::kList, u"Proof palettes", 2));
+        if (Sets()->GetListData()->GetSelectedRow(kept) == 1)
+            editedSelection = testsupport::Narrow(kept.uicbezc);
+        editedName = Text("SELECT uicbezc FROM uic WHERE uickeyi = " + std::to_string(kProofSet));
         // Two sets selected: Duplicate is off, Delete removes both after Yes.
         // The host's list takes one row per click: the second row joins through the list.
         ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgConfigPaletteSet::kList, u"Night palettes"));
@@ -267,6 +273,13 @@ TEST_F(DlgPaletteSetTest, TheListMarksTheSetInForceAndEachActionIsWrittenAtOnce)
         Editor()->UpdateControls();
         Click(window, kOk);
     });
+    // The editor of the set double-clicked: its own name is not taken by another set.
+    ui.Step([&](IWindow *window) {
+        editOkUnchanged = Enabled(window, kOk);
+        hostsim::user::Type(window, DlgEditPaletteSet::kName, u"Proof palettes, B");
+        Editor()->UpdateControls();
+        Click(window, kOk);
+    });
     DlgConfigPaletteSet dialog(&ui.app);
     dialog.SetCurrentKey(uicKeyObj(kProofSet));
     ASSERT_EQ(dialog.DoModal(), 0);
@@ -299,10 +312,14 @@ TEST_F(DlgPaletteSetTest, TheListMarksTheSetInForceAndEachActionIsWrittenAtOnce)
     EXPECT_EQ(layoutCopies, 1) << "one copy: No asked first made none";
     EXPECT_EQ(keptSelection, "Layout palettes") << "the list read again keeps its selection by key";
     EXPECT_EQ(g_asked, (std::vector<std::string>{"Duplicate the sets?", "Duplicate the sets?", "Delete the sets?"}));
+    EXPECT_FALSE(editOkUnchanged) << "nothing changed yet";
+    EXPECT_EQ(editedName, "Proof palettes, B");
+    EXPECT_EQ(editedSelection, "Proof palettes, B");
     EXPECT_FALSE(duplicateWithTwo);
     EXPECT_EQ(Count(afterDelete, "Night palettes"), 0);
     EXPECT_EQ(Count(afterDelete, "Layout palettes, copy"), 0);
     EXPECT_EQ(Count(afterDelete, "Layout palettes"), 1);
+    EXPECT_EQ(Count(afterDelete, "*"), 1) << "the renamed set in force keeps its dot";
     EXPECT_EQ(Text("SELECT COUNT(*) FROM uic WHERE uictyps = 2001"), "4");
 }
 
