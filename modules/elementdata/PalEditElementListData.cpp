@@ -296,6 +296,9 @@ int32_t PalEditElementListData::FixedCell(int32_t tag, ValueCell &cell) {
     const proData &r = *m_row;
     cell.kind = kShowOnly;
     switch (tag) {
+    case kIdRow:
+        cell.text = ZTWStringFromInt(r.prokeyi);
+        break;
     case kTypeRow:
         cell.kind = m_typeChangeable ? kChoiceList : kShowOnly;
         break;

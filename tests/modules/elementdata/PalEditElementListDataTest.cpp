@@ -1,6 +1,7 @@
 // The element page's property list over the autumn cover (catalogue type 1) with two element
 // types of the test's copy: "Crate" defines the user fields 0, 2 and 5 (a mandatory text, a
 // 300-character text and a number), "Sealed box" defines the name as not editable and one field.
+#include "modules/elementdata/DlgEditElement.h"
 #include "modules/elementdata/PalEditElementListData.h"
 
 #include "app/core/AppTxtHand.h"
@@ -151,6 +152,8 @@ TEST_F(PalEditElementListDataTest, AnElementOfTheCrateTypeShowsItsFixedRowsAndTh
     EXPECT_EQ(list.IsTypeChangeable(), 0);
     EXPECT_EQ(Kind(list, E::kTypeRow), E::kShowOnly) << "an existing element keeps its type";
     EXPECT_EQ(S(list.GetCellText(E::kValueColumn, E::kTypeRow)), u"Crate");
+    EXPECT_EQ(S(list.GetCellText(E::kPropertyColumn, E::kTypeRow)), u"Element type");
+    EXPECT_EQ(S(list.GetCellText(E::kValueColumn, E::kIdRow)), u"21310011");
     EXPECT_EQ(list.GetRowCount(), 17 + 3) << "the fixed rows and the fields 0, 2 and 5";
     // The user-field rows follow in field order and read their own columns.
     const struct {
@@ -333,6 +336,18 @@ TEST_F(PalEditElementListDataTest, TheRightOnTheDocumentsVariantFileDecidesTheRo
     EXPECT_EQ(list.GetUserFieldRow(0)->flags, 8) << "the mandatory flag stays without the right";
     EXPECT_EQ(Kind(list, E::kNameRow), E::kTextField) << "the name does not depend on the right";
     EXPECT_EQ(Kind(list, E::kSectionRow), E::kChoiceList);
+}
+
+TEST(PalEditElementPropertyTest, AnElementThatStopsBeingAGroupTakesTheConfiguredTypeMapped) {
+    const struct {
+        bool present;
+        int32_t configured;
+        int16_t expected;
+    } cases[] = {{false, 0, 2}, {true, 4, 1}, {true, 7, 0}, {true, -1, 0}, {true, 0, 0}, {true, 3, 3}, {true, 2, 2}};
+    for (const auto &c : cases)
+        EXPECT_EQ(PalEditElementProperty::UngroupedPositionType(c.present, c.configured), c.expected)
+            << c.present << " " << c.configured;
+    EXPECT_STREQ(PalEditElementProperty::DefaultTypeKey(ZTWString(u"demo")).GetText(), "DefaultElementTypedemo");
 }
 
 } // namespace pal_edit_element_list_test
