@@ -3,6 +3,7 @@
 #include "app/core/FrontDocumentSeam.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "datamodel/etyData.h"
 #include "datamodel/fdfData.h"
 #include "datamodel/proData.h"
@@ -24,7 +25,6 @@ constexpr int32_t Text(int32_t block, int32_t n) {
     return (block << 16) | n;
 }
 
-constexpr int32_t kCancelled = 0x70001;
 
 // How a fixed row's flags come about.
 enum class Flags { Zero, TypeChange, NameRule, Four, PageRule, Right, RasterRule, DefinitionOrFour };
@@ -445,11 +445,11 @@ int32_t PalEditElementListData::SetCellChoice(int32_t columnId, int32_t rowKey, 
         return 0;
     if (rowKey >= kFirstUserRow) {
         const int32_t rc = EditPropertyListData::SetCellChoice(columnId, rowKey, index);
-        return rc == peel::kCancelled ? 0 : rc;
+        return rc == ZTErr::CMDCANC ? 0 : rc;
     }
     const LBArray2 *choices = ChoicesOf(rowKey);
     if (const int32_t rc = MCInplData2::SetCellChoice(columnId, rowKey, index))
-        return rc == peel::kCancelled ? 0 : rc;
+        return rc == ZTErr::CMDCANC ? 0 : rc;
     if (!choices || index < 0 || index >= choices->GetCount())
         return 0;
     const int32_t key = choices->GetKeyAt(index);

@@ -73,7 +73,7 @@ private:
     [[nodiscard]] int32_t AddFixedRows();
     [[nodiscard]] int32_t AddUserFieldRows();
     // The right to edit elements of the front document's variant file: 4 or 0.
-    int32_t EditRight(int32_t privileged);
+    [[nodiscard]] int32_t EditRight(int32_t privileged);
     [[nodiscard]] int32_t FixedCell(int32_t tag, ValueCell &cell);
     ZTWString *UserColumn(int32_t tag) const;
     // The value list behind a fixed choice row; null for other rows.

@@ -15,6 +15,7 @@
 #include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/ElementRightsMgr.h"
+#include "modules/components/CompErrors.h"
 #include "modules/fields/PositionNumberClasses.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
@@ -276,12 +277,12 @@ TEST_F(PalEditElementListDataTest, ChoicesAndNumbersAreWrittenAndAPageRangeOutsi
     const auto text = [](int32_t n) { return ZTWStringFromInt(n); };
     EXPECT_EQ(list.SetCellText(E::kValueColumn, E::kPageToRow, text(last)), 0);
     EXPECT_EQ(row.prosnli, last);
-    EXPECT_EQ(list.SetCellText(E::kValueColumn, E::kPageToRow, text(last + 1)), 0x100013);
+    EXPECT_EQ(list.SetCellText(E::kValueColumn, E::kPageToRow, text(last + 1)), CompErr::PAGE_RANGE_INVALID);
     EXPECT_EQ(row.prosnli, last);
     EXPECT_EQ(list.SetCellText(E::kValueColumn, E::kPageFromRow, text(last)), 0);
     EXPECT_EQ(row.prosnei, last);
-    EXPECT_EQ(list.SetCellText(E::kValueColumn, E::kPageToRow, text(last - 1)), 0x100013) << "before WP from";
-    EXPECT_EQ(list.SetCellText(E::kValueColumn, E::kPageFromRow, text(first - 1)), 0x100013);
+    EXPECT_EQ(list.SetCellText(E::kValueColumn, E::kPageToRow, text(last - 1)), CompErr::PAGE_RANGE_INVALID) << "before WP from";
+    EXPECT_EQ(list.SetCellText(E::kValueColumn, E::kPageFromRow, text(first - 1)), CompErr::PAGE_RANGE_INVALID);
     EXPECT_EQ(row.prosnei, last);
     EXPECT_EQ(S(list.GetCellText(E::kValueColumn, E::kPageFromRow)), S(text(last))) << "the cell keeps its value";
     EXPECT_EQ(list.SetCellText(E::kValueColumn, E::kPageFromRow, text(first)), 0);
@@ -307,7 +308,7 @@ TEST_F(PalEditElementListDataTest, TheDescriptionStaysWithTheDialogAndWithoutADo
     for (int32_t tag : {E::kPageFromRow, E::kPageToRow, E::kLayoutRow, E::kSizeRow, E::kRasterFieldRow})
         EXPECT_EQ(Kind(bare, tag), E::kShowOnly) << tag;
     EXPECT_EQ(Kind(bare, E::kNameRow), E::kTextField);
-    EXPECT_EQ(bare.SetCellText(E::kValueColumn, E::kPageFromRow, ZTWString(u"1")), 0x100013)
+    EXPECT_EQ(bare.SetCellText(E::kValueColumn, E::kPageFromRow, ZTWString(u"1")), CompErr::PAGE_RANGE_INVALID)
         << "no pages without a document";
 }
 
