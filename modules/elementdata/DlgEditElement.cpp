@@ -25,6 +25,7 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/elementdata/DlgEditElementVariants.h"
 #include "modules/elementdata/ElementEdit.h"
 
 #include <climits>
@@ -147,10 +148,24 @@ int32_t PalEditElementProperty::ToggleGroup() {
                   : 0;
 }
 
+int32_t PalEditElementProperty::ChooseVariants() {
+    DlgEditElementVariants dialog(m_row->prokeyi == 0 ? 1 : 0);
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0; // Cancel changes nothing
+    if (const int32_t rc = m_chosen.AssignKeys(dialog.GetChosenKeys()))
+        return rc;
+    ShowChosenVariants();
+    return 0;
+}
+
 void PalEditElementProperty::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     if (widgetId == kGroupBox)
         rc = ToggleGroup();
+    else if (widgetId == kVariantsButton && m_variantsButton)
+        rc = ChooseVariants();
     PalEditProperty::OnControlEvent(widgetId, event);
     if (rc != 0)
         IxErrorAlert(rc);

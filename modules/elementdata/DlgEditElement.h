@@ -54,6 +54,8 @@ protected:
 
 private:
     [[nodiscard]] int32_t ToggleGroup();
+    // The variants dialog; on OK its choice replaces the chosen variant types.
+    [[nodiscard]] int32_t ChooseVariants();
     void ShowChosenVariants();
 
     DataModelFactory *m_factory;

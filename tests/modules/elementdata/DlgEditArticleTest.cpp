@@ -3,6 +3,8 @@
 // nothing; emptying the name disables OK.
 #include "modules/elementdata/DlgEditArticle.h"
 #include "modules/elementdata/DlgEditElement.h"
+#include "modules/elementdata/DlgEditElementVariants.h"
+#include "ix/window/IxWindowManager.h"
 #include "modules/elementdata/ElementDataViews.h"
 #include "modules/elementdata/ModEleArtData.h"
 
@@ -21,11 +23,16 @@
 #include "ix/utils/IxDocUtils.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "datamodel/dvfData.h"
+#include "datamodel/kvtData.h"
 #include "base/io/config/ZTWConfig.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "modules/fields/PositionNumberClasses.h"
 #include "managers/objects/Element.h"
+#include "tests/support/DemoSession.h"
+#include "managers/proxies/DocumentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include <algorithm>
 #include <vector>
@@ -355,6 +362,89 @@ TEST_F(DlgEditArticleTest, TheElementDialogEditsAnElementsNameAndANewElementWait
     EXPECT_TRUE(shows(ungrouped, 1));
     EXPECT_EQ(created.GetCount(), 0);
     EXPECT_EQ(Text("SELECT COUNT(*) FROM pro"), before) << "Cancel creates nothing";
+}
+
+inline Document *g_cover = nullptr;
+
+FrontDocumentRoutines CoverRoutines() {
+    FrontDocumentRoutines routines{};
+    routines.getDocDbContext = [](DataModelFactory *, const IxUIDRef &) { return g_cover; };
+    routines.getDocDbContextByDokSlug = [](DataModelFactory *, const IxUIDRef &) { return g_cover; };
+    return routines;
+}
+
+// The autumn cover (catalogue type 1) with a second variant type in the test's copy.
+class DlgEditElementVariantsTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (21330005, 1, 0, 0, 'Coast')");
+        ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0) << log.All();
+        g_cover = DocumentMgr(factory).FindDocument(dvfKeyObj(610));
+        ASSERT_NE(g_cover, nullptr);
+        app = std::make_unique<DemoApp>(factory);
+        module.SetApp(app.get());
+        g_posted = &messages;
+        IDataBase *db = storage.Document();
+        document = storagetest::StorageHost::Handle(db, db->GetRootUID());
+    }
+    void TearDown() override {
+        g_posted = nullptr;
+        g_cover = nullptr;
+        app.reset();
+        EditorSession::TearDown();
+    }
+
+    storagetest::StorageHost storage;
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, CoverRoutines()};
+    EditorHost ui;
+    int32_t hostSessionKept = (g_hostSession = IxSessionDataSlot.Get(), 1);
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, PostingSession};
+    std::unique_ptr<DemoApp> app;
+    IxMsgEventManager messages;
+    ModEleArtData module;
+    IxUIDRef document;
+};
+
+// The "..." of a new element opens the variants over the element dialog: every usable variant
+// type listed and chosen, "All variants" checked and disabled; Cancel leaves the page's choice.
+TEST_F(DlgEditElementVariantsTest, TheVariantsOfANewElementOpenWithEveryTypeChosen) {
+    std::u16string before, after;
+    std::vector<std::u16string> types;
+    bool allAtFirst = false, allEnabledAtFirst = true, ran = false;
+    ui.Step([&](IWindow *window) {
+        before = hostsim::user::ShownText(window, PalEditElementProperty::kVariantsField);
+        EXPECT_TRUE(hostsim::user::Click(window, PalEditElementProperty::kVariantsButton));
+        after = hostsim::user::ShownText(window, PalEditElementProperty::kVariantsField);
+        hostsim::user::Click(window, uitesthooks::kCancel);
+    });
+    ui.Step([&](IWindow *window) {
+        ran = true;
+        (void)ui.host.UseDialogWindow();
+        types = hostsim::user::DrawnTexts(window->GetDialogPanel(), DlgEditElementVariants::kList);
+        IxWindowManager *windows = IxWindowManager::Get();
+        auto *variants = dynamic_cast<DlgEditElementVariants *>(
+            windows ? windows->FindWindow(DlgEditElementVariants::kWindowId) : nullptr);
+        ASSERT_NE(variants, nullptr);
+        allAtFirst = variants->IsAllChecked() != 0;
+        IControlView *all = hostsim::user::Find(window, DlgEditElementVariants::kAll);
+        allEnabledAtFirst = all && all->IsEnabled();
+        hostsim::user::Click(window, uitesthooks::kCancel);
+    });
+    ZTObjArr created;
+    const ZTKeyArr none;
+    EXPECT_EQ(module.NewElement(document, dvfKeyObj(0), 0, none, &created), 0) << log.All();
+    ASSERT_TRUE(ran);
+    EXPECT_NE(std::find(types.begin(), types.end(), u"Region"), types.end());
+    EXPECT_NE(std::find(types.begin(), types.end(), u"Coast"), types.end()) << "the copy's second variant type";
+    EXPECT_TRUE(allAtFirst) << "a new element is made for every variant type";
+    EXPECT_FALSE(allEnabledAtFirst) << "nothing more to choose";
+    EXPECT_EQ(before, std::u16string(GetTextById((6 << 16) | 5).GetText()));
+    EXPECT_EQ(after, before) << "Cancel changes nothing";
+    EXPECT_EQ(created.GetCount(), 0);
 }
 
 } // namespace dlg_edit_article_test
