@@ -33,6 +33,9 @@ public:
     // The option bits handed to the documents palette.
     // The compression's texts: the locked note, the progress notice, "WP" of a document label.
     static constexpr int32_t kTextCompressLocked = 0x607A4, kTextCompressing = 0x607A9, kTextWorkingPages = 0x60049;
+    // The variant information's title and captions.
+    static constexpr int32_t kTextInfo = 0x60024, kTextVariant = 0x60043, kTextVariantGroup = 0x6070B,
+                             kTextEquivalentsFirst = 0x40032, kTextEquivalentsSecond = 0x40033;
     // The status dialog's title, its note after a change and the note of a refused second call.
     static constexpr int32_t kTextStatusTitle = 0x601F7, kTextStatusAfterSave = 0x6037B,
                              kTextStatusRefused = 0x607B6;
@@ -131,6 +134,10 @@ public:
     [[nodiscard]] int32_t CompressDocumentList(const ZTObjArr &documents);
     // "<catalogue> WP <first>[ - <last>]"; empty when a row cannot be read.
     ZTWString GetDocumentLabel(const dokKeyObj &document);
+    // The project variants of the document's catalogue it exists in, by name, each with its
+    // variant-group text and its equivalent variants of both orders, in a read-only text dialog;
+    // errors are shown.
+    void ShowVariantInfo(const dokKeyObj &document);
 
     int32_t GetCheckBeforeClose() const override { return m_checkBeforeClose; }
     int32_t GetOptionBits() const { return m_options; }
