@@ -126,7 +126,8 @@ public:
     // project variants or the document's own (Cancel changes nothing). A spread layout goes on
     // every page of a two-page spread and never on a single page; a single-page layout on a page
     // of a spread takes a spread layout off the other page. The pages palette is read again.
-    [[nodiscard]] int32_t ApplyPageLayout(const IxUIDRef &document, const rasKeyObj &layout, const dpgKeyObj &page);
+    [[nodiscard]] int32_t ApplyPageLayout(const IxUIDRef &document, const rasKeyObj &layout,
+                                          const dpgKeyObj &page) override;
 
     // The documents (dokKeyObj) compressed on the server: the first alone, the others not locked
     // together; each locked one is told by its label and left out. 0 or the first error of a lock

@@ -1291,7 +1291,8 @@ TEST_F(ModDokuUIHostTest, APageLayoutGoesOnThePagesItFitsInTheChosenProjectVaria
     ASSERT_EQ(layouts(), (std::vector<int32_t>{0, 0, 0, 0, 0, 0})) << log.All();
     const auto apply = [&](int32_t layout, int16_t page, int16_t answer) {
         g_layoutAnswer = answer;
-        return ui->ApplyPageLayout(Doc(shown), rasKeyObj(layout), dpgKeyObj(kLookupDocument, kNorth, page));
+        IModDokuUI &contract = *ui; // as callers in other modules reach it
+        return contract.ApplyPageLayout(Doc(shown), rasKeyObj(layout), dpgKeyObj(kLookupDocument, kNorth, page));
     };
     constexpr int32_t S = kSpreadLayout, P = kSingleLayout;
 
