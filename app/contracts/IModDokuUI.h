@@ -59,7 +59,9 @@ public:
     // user chooses (Cancel changes nothing).
     [[nodiscard]] virtual int32_t ApplyPageLayout(const IxUIDRef &document, const rasKeyObj &layout,
                                                   const dpgKeyObj &page) {
-        (void)document, (void)layout, (void)page;
+        (void)document;
+        (void)layout;
+        (void)page;
         return ZTErr::FUNCTION_NOT_IMPLEMENTED;
     }
     // 1: the document check runs before the user closes a database document.
