@@ -1854,4 +1854,37 @@ TEST_F(StrawberryWeekBoxLimitHostTest, TheAssetsBoxKeepsToTheLargestBoxSizeAndTh
     EXPECT_NE(trace.find("Fit pict to new box with action 2"), std::string::npos) << trace;
 }
 
+// With a limit of 305 pt the teapot's image (307.2 x 230.4 pt) is over it by less than the
+// tolerance: the box keeps the image's own size, and the image is fitted by the component's own
+// fit action (3 in the test's copy), not the limit's 2.
+class StrawberryWeekNearBoxLimitHostTest : public StrawberryWeekHostTest {
+protected:
+    StrawberryWeekNearBoxLimitHostTest() {
+        m_profile.push_back({"Images", "BoxMaxSizeSet", "1"});
+        m_profile.push_back({"Images", "BoxMaxSize", "305"});
+    }
+};
+
+TEST_F(StrawberryWeekNearBoxLimitHostTest, AnImageBarelyOverTheLargestBoxSizeKeepsItsOwnSizeAndFitAction) {
+    Sql("UPDATE kom SET komlf3i = 3 WHERE komkeyi = 19101002 AND komkavkeyi = 19100200");
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    const size_t logged = Log().size();
+    PutFromElementList(*host, u"Teapot pi...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> teapot = ItemsOfComponent(db, 19101002);
+    ASSERT_EQ(teapot.size(), 1u);
+    const PMRect box = hostsim::HostLayout::GetPasteboardBounds(db, teapot.front());
+    EXPECT_NEAR(box.Width(), 307.2, 1e-6);
+    EXPECT_NEAR(box.Height(), 230.4, 1e-6);
+    const std::vector<UID> content = hostsim::HostLayout::GetChildren(db, teapot.front());
+    ASSERT_EQ(content.size(), 1u) << "the image";
+    const PMRect image = hostsim::HostLayout::GetPasteboardBounds(db, content.front());
+    EXPECT_NEAR(image.Width(), box.Width(), 1e-6) << "the image fills its own box";
+    EXPECT_NEAR(image.Height(), box.Height(), 1e-6);
+    const std::string trace = Log(logged);
+    EXPECT_NE(trace.find("Fit pict to new box with action 3"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("Fit pict to new box with action 2"), std::string::npos) << trace;
+}
+
 } // namespace template_palette_drag_host_test
