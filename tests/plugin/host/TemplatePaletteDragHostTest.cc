@@ -1283,6 +1283,45 @@ TEST_F(StrawberryWeekHostTest, TheOpenRefreshesTheCopyTextsOfAPlacedCopyTextBox)
     EXPECT_EQ(plugintest::RecordValue(records[0], 16, 2), 1u);
 }
 
+// The file stored with the copy-text box placed, its copy texts at their current versions in the
+// order ripe, early, while the test's copy numbers early before ripe: the open's document update
+// puts them into database order, each mark still over exactly its text and naming it.
+TEST_F(StrawberryWeekHostTest, TheOpenPutsTheCopyTextsOfABoxIntoDatabaseOrder) {
+    constexpr int32_t kCopyBox = 19101003, kRipeCopy = 19101004, kEarlyCopy = 19301001, kStrawberries = 19100800;
+    const std::u16string ripe = u"Sweet and ripe, picked this morning.", early = u"Early harvest from the south slope.";
+    Sql("UPDATE kom SET komplas = 1, komdokkeyi = " + std::to_string(kDocument) + " WHERE komkeyi = " +
+        std::to_string(kCopyBox));
+    // The components' numbers give the database order of one element's texts.
+    Sql("UPDATE kom SET komnums = 20 WHERE komkeyi = 19101004 AND komkavkeyi = 19100200");
+    Sql("UPDATE kom SET komnums = 10 WHERE komkeyi = 19301001 AND komkavkeyi = 19100200");
+    OpenStrawberryWeek([&](IDataBase *built) {
+        const UID frame = host->TextFrame(built, host->LayerOf(built), PMRect(20, 40, 220, 140));
+        const UID story = host->StoryOf(built, frame);
+        ASSERT_TRUE(host->SetStoryText(built, story, ripe + early));
+        plugintest::AddRecord(built, frame,
+                              Record(21).Int(kCopyBox).Int(kStrawberries).Int(kNorth).Int(0).Short(4).Short(1));
+        plugintest::MarkStory(built, story, Record(IxMarkType::KomMark).Int(kRipeCopy).Int(kStrawberries).Int(kNorth).Short(1),
+                              IxMarkType::KomMark, 0, int32_t(ripe.size()));
+        plugintest::MarkStory(built, story, Record(IxMarkType::KomMark).Int(kEarlyCopy).Int(kStrawberries).Int(kNorth).Short(1),
+                              IxMarkType::KomMark, int32_t(ripe.size()), int32_t(early.size()));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::vector<UID> box = ItemsOfComponent(db, kCopyBox);
+    ASSERT_EQ(box.size(), 1u) << "the box stays placed";
+    const UID story = hostsim::HostText::StoryOfFrame(db, box.front());
+    ASSERT_NE(story, kInvalidUID);
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), psys::Utf16ToUtf8(early + ripe));
+    EXPECT_EQ(plugintest::StoryMarks(db, story, IxMarkType::KomMark),
+              (std::vector<plugintest::Range>{{0, int32_t(early.size())},
+                                              {int32_t(early.size()), int32_t(early.size() + ripe.size())}}));
+    const std::vector<std::vector<uint8_t>> records = plugintest::StoryMarkRecords(db, story, IxMarkType::KomMark);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(plugintest::RecordValue(records[0], 4, 4), uint32_t(kEarlyCopy));
+    EXPECT_EQ(plugintest::RecordValue(records[1], 4, 4), uint32_t(kRipeCopy));
+}
+
 // A copy of the placed teapot's own box pasted into that box: the asset receives items, so it
 // becomes a layout object through the component dialog ("Component type changed", here
 // cancelled, which keeps the prepared row), which writes the new type into its slug; the pasted
