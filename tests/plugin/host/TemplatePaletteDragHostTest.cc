@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -1282,6 +1283,45 @@ TEST_F(StrawberryWeekHostTest, TheOpenRefreshesTheCopyTextsOfAPlacedCopyTextBox)
     EXPECT_EQ(plugintest::RecordValue(records[0], 16, 2), 1u);
 }
 
+// The file stored with the copy-text box placed, its copy texts at their current versions in the
+// order ripe, early, while the test's copy numbers early before ripe: the open's document update
+// puts them into database order, each mark still over exactly its text and naming it.
+TEST_F(StrawberryWeekHostTest, TheOpenPutsTheCopyTextsOfABoxIntoDatabaseOrder) {
+    constexpr int32_t kCopyBox = 19101003, kRipeCopy = 19101004, kEarlyCopy = 19301001, kStrawberries = 19100800;
+    const std::u16string ripe = u"Sweet and ripe, picked this morning.", early = u"Early harvest from the south slope.";
+    Sql("UPDATE kom SET komplas = 1, komdokkeyi = " + std::to_string(kDocument) + " WHERE komkeyi = " +
+        std::to_string(kCopyBox));
+    // The components' numbers give the database order of one element's texts.
+    Sql("UPDATE kom SET komnums = 20 WHERE komkeyi = 19101004 AND komkavkeyi = 19100200");
+    Sql("UPDATE kom SET komnums = 10 WHERE komkeyi = 19301001 AND komkavkeyi = 19100200");
+    OpenStrawberryWeek([&](IDataBase *built) {
+        const UID frame = host->TextFrame(built, host->LayerOf(built), PMRect(20, 40, 220, 140));
+        const UID story = host->StoryOf(built, frame);
+        ASSERT_TRUE(host->SetStoryText(built, story, ripe + early));
+        plugintest::AddRecord(built, frame,
+                              Record(21).Int(kCopyBox).Int(kStrawberries).Int(kNorth).Int(0).Short(4).Short(1));
+        plugintest::MarkStory(built, story, Record(IxMarkType::KomMark).Int(kRipeCopy).Int(kStrawberries).Int(kNorth).Short(1),
+                              IxMarkType::KomMark, 0, int32_t(ripe.size()));
+        plugintest::MarkStory(built, story, Record(IxMarkType::KomMark).Int(kEarlyCopy).Int(kStrawberries).Int(kNorth).Short(1),
+                              IxMarkType::KomMark, int32_t(ripe.size()), int32_t(early.size()));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::vector<UID> box = ItemsOfComponent(db, kCopyBox);
+    ASSERT_EQ(box.size(), 1u) << "the box stays placed";
+    const UID story = hostsim::HostText::StoryOfFrame(db, box.front());
+    ASSERT_NE(story, kInvalidUID);
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), psys::Utf16ToUtf8(early + ripe));
+    EXPECT_EQ(plugintest::StoryMarks(db, story, IxMarkType::KomMark),
+              (std::vector<plugintest::Range>{{0, int32_t(early.size())},
+                                              {int32_t(early.size()), int32_t(early.size() + ripe.size())}}));
+    const std::vector<std::vector<uint8_t>> records = plugintest::StoryMarkRecords(db, story, IxMarkType::KomMark);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(plugintest::RecordValue(records[0], 4, 4), uint32_t(kEarlyCopy));
+    EXPECT_EQ(plugintest::RecordValue(records[1], 4, 4), uint32_t(kRipeCopy));
+}
+
 // A copy of the placed teapot's own box pasted into that box: the asset receives items, so it
 // becomes a layout object through the component dialog ("Component type changed", here
 // cancelled, which keeps the prepared row), which writes the new type into its slug; the pasted
@@ -1419,6 +1459,117 @@ TEST_F(StrawberryWeekHostTest, TheLayoutObjectPutFromTheElementListCarriesItsSlu
                     "AND length(thnthnb) > 0"),
               "1")
         << "a thumbnail";
+}
+
+// The layout object put from the element list with the placement trace on, then the menu's
+// automatic placement: the log names each put, the teapot's with its new box fitted; a second
+// automatic run places nothing again, as the variant file lists them all; saved, each row holds
+// its position from its page's top-left corner and its size in 16.16 as the host shows its items
+// (the teapot's y the kept-in-page one, not the stored one below the page), an order that follows
+// the host's stacking (the test's copy had the two the other way round) in its order row too, and
+// its image keys.
+TEST_F(StrawberryWeekHostTest, PutComponentsAreTracedListedAndRecordedWithPlaceSizeOrderAndImages) {
+    constexpr int32_t kTeapot = 19101002;
+    Sql("UPDATE gko SET gkoordi = 3 - gkoordi WHERE gkokavkeyi = 19100200 AND gkokomkeyi IN (19101001, 19101002)");
+    Sql("UPDATE kom SET komordi = 3 - komordi WHERE komkavkeyi = 19100200 AND komkeyi IN (19101001, 19101002)");
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    const size_t logged = Log().size();
+    PutFromElementList(*host, u"Strawberr...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> layout = ItemsOfComponent(db, kStrawberryLayout);
+    ASSERT_EQ(layout.size(), 2u);
+    host->RebuildMenus();
+    const auto automatic = [&] {
+        ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Automatic placement"));
+        host->RunIdle(kIdleStep);
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            ADD_FAILURE() << "alert at the automatic placement: " << alert.text;
+    };
+    automatic();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout), layout) << "listed placed: not placed again";
+    const std::vector<UID> teapot = ItemsOfComponent(db, kTeapot);
+    ASSERT_EQ(teapot.size(), 1u) << "what the file lacked is placed";
+    std::map<int32_t, std::vector<UID>> all;
+    ForEachComponentItem(db, [&](UID uid, int32_t key) { all[key].push_back(uid); });
+    automatic();
+    ASSERT_FALSE(HasFatalFailure());
+    std::map<int32_t, std::vector<UID>> again;
+    ForEachComponentItem(db, [&](UID uid, int32_t key) { again[key].push_back(uid); });
+    EXPECT_EQ(again, all) << "a second run: every component listed placed";
+    const std::string trace = Log(logged);
+    const std::string puttingTeapot = "CmdPutCompIntoDoc::PutIntoDoc(): putting component into doc \"Teapot picture\", "
+                                      "key = (19101002,19100200), element \"Strawberries\" (19100800)";
+    const std::string puttingLayout = "CmdPutCompIntoDoc::PutIntoDoc(): putting component into doc \"Strawberry "
+                                      "layout\", key = (19101001,19100200), element \"Strawberries\" (19100800)";
+    // The asset's fit action, its third link.
+    const std::string action = Query("SELECT komlf3i FROM kom WHERE komkeyi = 19101002 AND komkavkeyi = 19100200");
+    const size_t layoutAt = trace.find(puttingLayout), newBoxAt = trace.find("Fit pict to new box with action " + action),
+                 teapotAt = trace.find(puttingTeapot),
+                 documentBoxAt = trace.find("Fit pict to document box with action " + action);
+    EXPECT_NE(layoutAt, std::string::npos) << trace;
+    ASSERT_NE(teapotAt, std::string::npos) << trace;
+    EXPECT_LT(layoutAt, teapotAt) << "in the order they were put";
+    EXPECT_LT(newBoxAt, teapotAt) << "the teapot's box made from its image before its put: " << trace;
+    EXPECT_NE(documentBoxAt, std::string::npos) << trace;
+    EXPECT_GT(documentBoxAt, teapotAt) << "its image fitted into the placed box";
+
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the save: " << alert.text;
+    const std::vector<UID> pages = hostsim::HostLayout::GetPages(db, host->Spreads(db).front());
+    ASSERT_EQ(pages.size(), 2u);
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(db, pages.back());
+    const auto fixed = [](double points) { return std::to_string(static_cast<int64_t>(std::lround(points * 65536.0))); };
+    const auto recorded = [&](const std::vector<UID> &items) {
+        PMRect extent = hostsim::HostLayout::GetPasteboardBounds(db, items.front());
+        for (UID item : items) {
+            const PMRect r = hostsim::HostLayout::GetPasteboardBounds(db, item);
+            extent = PMRect(std::min(extent.Left(), r.Left()), std::min(extent.Top(), r.Top()),
+                            std::max(extent.Right(), r.Right()), std::max(extent.Bottom(), r.Bottom()));
+        }
+        return fixed(extent.Left() - page.Left()) + "," + fixed(extent.Top() - page.Top()) + "," +
+               fixed(extent.Width()) + "," + fixed(extent.Height());
+    };
+    const auto row = [&](int32_t key) {
+        return Query("SELECT kompoxi || ',' || kompoyi || ',' || komwidi || ',' || komheii FROM kom WHERE komkeyi = " +
+                     std::to_string(key) + " AND komkavkeyi = 19100200");
+    };
+    EXPECT_EQ(row(kTeapot), recorded(teapot));
+    EXPECT_NE(row(kTeapot).rfind("19660800,58982400,", 0), 0u) << "the kept-in-page place, not the stored one";
+    EXPECT_EQ(row(kStrawberryLayout), recorded(layout));
+    const auto order = [&](int32_t key) {
+        return Query("SELECT komordi || ',' || (SELECT gkoordi FROM gko WHERE gkokomkeyi = komkeyi AND gkokavkeyi = "
+                     "komkavkeyi) FROM kom WHERE komkeyi = " +
+                     std::to_string(key) + " AND komkavkeyi = 19100200");
+    };
+    const std::string teapotOrder = order(kTeapot), layoutOrder = order(kStrawberryLayout);
+    ASSERT_NE(teapotOrder.find(','), std::string::npos) << teapotOrder;
+    ASSERT_NE(layoutOrder.find(','), std::string::npos) << layoutOrder;
+    const std::string teapotRank = teapotOrder.substr(0, teapotOrder.find(',')),
+                      layoutRank = layoutOrder.substr(0, layoutOrder.find(','));
+    EXPECT_EQ(teapotOrder, teapotRank + "," + teapotRank) << "the order row as the component's";
+    EXPECT_EQ(layoutOrder, layoutRank + "," + layoutRank) << "the order row as the component's";
+    // The host's stacking of the two on their spread layer: the layout object by its group.
+    const std::vector<UID> layers = hostsim::HostLayout::GetSpreadLayers(db, host->Spreads(db).front());
+    const auto stackIndex = [&](UID item) {
+        UID up = item;
+        while (std::find(layers.begin(), layers.end(), hostsim::HostLayout::GetParent(db, up)) == layers.end())
+            up = hostsim::HostLayout::GetParent(db, up);
+        const std::vector<UID> siblings = hostsim::HostLayout::GetChildren(db, hostsim::HostLayout::GetParent(db, up));
+        return std::find(siblings.begin(), siblings.end(), up) - siblings.begin();
+    };
+    EXPECT_EQ(std::stoi(layoutRank) < std::stoi(teapotRank), stackIndex(layout.front()) < stackIndex(teapot.front()))
+        << "the order as the host stacks them";
+    EXPECT_NE(layoutRank + "," + teapotRank, "2,1") << "written anew";
+    const auto images = [&](int32_t key) {
+        return Query("SELECT group_concat(bvwbldkeyi) FROM (SELECT bvwbldkeyi FROM bvw WHERE bvwobjkeyi = " +
+                     std::to_string(key) + " AND bvwkavkeyi = 19100200 ORDER BY bvwbldkeyi)");
+    };
+    EXPECT_EQ(images(kTeapot), "16100002");
+    EXPECT_EQ(images(kStrawberryLayout), "16100001");
 }
 
 // The teapot's image marked no longer usable in the test's copy: "Put into doc." on the asset
@@ -1740,6 +1891,39 @@ TEST_F(StrawberryWeekBoxLimitHostTest, TheAssetsBoxKeepsToTheLargestBoxSizeAndTh
     EXPECT_LE(image.Bottom(), box.Bottom() + 1e-6);
     const std::string trace = Log(logged);
     EXPECT_NE(trace.find("Fit pict to new box with action 2"), std::string::npos) << trace;
+}
+
+// With a limit of 305 pt the teapot's image (307.2 x 230.4 pt) is over it by less than the
+// tolerance: the box keeps the image's own size, and the image is fitted by the component's own
+// fit action (3 in the test's copy), not the limit's 2.
+class StrawberryWeekNearBoxLimitHostTest : public StrawberryWeekHostTest {
+protected:
+    StrawberryWeekNearBoxLimitHostTest() {
+        m_profile.push_back({"Images", "BoxMaxSizeSet", "1"});
+        m_profile.push_back({"Images", "BoxMaxSize", "305"});
+    }
+};
+
+TEST_F(StrawberryWeekNearBoxLimitHostTest, AnImageBarelyOverTheLargestBoxSizeKeepsItsOwnSizeAndFitAction) {
+    Sql("UPDATE kom SET komlf3i = 3 WHERE komkeyi = 19101002 AND komkavkeyi = 19100200");
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    const size_t logged = Log().size();
+    PutFromElementList(*host, u"Teapot pi...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> teapot = ItemsOfComponent(db, 19101002);
+    ASSERT_EQ(teapot.size(), 1u);
+    const PMRect box = hostsim::HostLayout::GetPasteboardBounds(db, teapot.front());
+    EXPECT_NEAR(box.Width(), 307.2, 1e-6);
+    EXPECT_NEAR(box.Height(), 230.4, 1e-6);
+    const std::vector<UID> content = hostsim::HostLayout::GetChildren(db, teapot.front());
+    ASSERT_EQ(content.size(), 1u) << "the image";
+    const PMRect image = hostsim::HostLayout::GetPasteboardBounds(db, content.front());
+    EXPECT_NEAR(image.Width(), box.Width(), 1e-6) << "the image fills its own box";
+    EXPECT_NEAR(image.Height(), box.Height(), 1e-6);
+    const std::string trace = Log(logged);
+    EXPECT_NE(trace.find("Fit pict to new box with action 3"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("Fit pict to new box with action 2"), std::string::npos) << trace;
 }
 
 } // namespace template_palette_drag_host_test
