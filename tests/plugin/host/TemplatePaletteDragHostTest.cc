@@ -856,6 +856,72 @@ TEST_F(TemplatePaletteDragHostTest, TheMenusAutomaticPlacementPlacesTheElementsC
     EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetTables).empty()) << "undone";
 }
 
+// The menu's "Open document template..." over the price list: the dialog lists the catalogue type
+// of the front document's template, New names the catalogue type's first template its General Template, and the template documents
+// module creates it and opens its document, held by the user; opened again, the dialog keeps the
+// template from being opened twice or deleted.
+TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTemplateAndItsDocument) {
+    constexpr WidgetID kOpenList = 710012, kOpenNew = 710013, kOpenDelete = 710017,
+                       kNewName = 0xAD515;
+    const std::u16string item = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Open document template...";
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->RebuildMenus();
+    IDataBase *before = host->FrontDocument();
+    std::vector<std::string> listed, proposed;
+    const auto drawn = [](IWindow *dialog, WidgetID id) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, id))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    };
+    host->ScriptDo([&](IWindow *dialog) {
+        // The price list's template and catalogue type preselected.
+        listed = drawn(dialog, kOpenList);
+        EXPECT_TRUE(hostsim::user::Click(dialog, kOpenNew));
+    });
+    host->ScriptDo([&](IWindow *dialog) {
+        proposed.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kNewName)));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item)) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    // The name column is narrow: the names are cut.
+    const std::string active =
+        Query("SELECT COUNT(*) FROM vgb WHERE vgbktykeyi = 16500001 AND vgbspes = 0 AND vgbbezc LIKE 'Tableware%'");
+    EXPECT_EQ(std::to_string(std::count(listed.begin(), listed.end(), "Tablewar...")), active)
+        << ::testing::PrintToString(listed);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), "01.01.1900"), 0) << "no date shown for none";
+    EXPECT_EQ(proposed, std::vector<std::string>{" <General Template>"})
+        << "a catalogue type without General Template gets it first";
+    const std::string made = Query("SELECT MAX(vgbkeyi) FROM vgb WHERE vgbktykeyi = 16500001 AND vgbbezc = ' <General "
+                                   "Template>'");
+    ASSERT_FALSE(made.empty()) << "the template row";
+    EXPECT_EQ(Query("SELECT ktyvgbkeyi FROM kty WHERE ktykeyi = 16500001"), made) << "the General Template";
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = " + made), kUser) << "held while it is edited";
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_NE(opened, before) << "its template document in front";
+
+    std::vector<int32_t> enabled;
+    host->ScriptDo([&](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u" <Genera..."))
+            << ::testing::PrintToString(drawn(dialog, kOpenList));
+        for (WidgetID id : {kOkButton, kOpenDelete, kOpenNew})
+            enabled.push_back(hostsim::user::Find(dialog, id) && hostsim::user::Find(dialog, id)->IsEnabled() ? 1 : 0);
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(enabled, (std::vector<int32_t>{0, 0, 1}))
+        << "the front template preselected; open for editing here, it is neither opened again nor deleted";
+    EXPECT_EQ(host->FrontDocument(), opened) << "Cancel opens nothing";
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+}
+
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads
 // carrying the slug of its first variant file, with a normal (active) and a locked layer: the
 // menu's automatic placement puts the element's components on their page with their slugs, once;
