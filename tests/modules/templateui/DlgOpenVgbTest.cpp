@@ -16,11 +16,15 @@
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/ClientVgbMgr.h"
+#include "app/ui/DlgEditText.h"
+#include "app/ui/DlgSelectPopup.h"
+#include "modules/templateui/DlgNewDocTemplate.h"
 #include "modules/templateui/DlgOpenVgb.h"
 #include "modules/templateui/TemplateDialogViews.h"
 #include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
+#include "platform/hostsim/ui/UserActions.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempFolder.h"
@@ -36,7 +40,7 @@
 namespace dlg_open_vgb_test {
 
 using D = DlgOpenVgb;
-constexpr int32_t kWorkshop = 9600001;
+constexpr int32_t kWorkshop = 9600001, kHarbour = 9600011, kInland = 9600012;
 using uidialoghost::Click;
 using uidialoghost::Enabled;
 
@@ -299,6 +303,62 @@ TEST_F(DlgOpenVgbTest, TheSelectionAndTheCheckBoxComeBackFromTheSettings) {
     EXPECT_EQ(again.Job()._nAction, D::kModeOpen);
     EXPECT_EQ(again.Job()._nVgbKey, 9600103);
     EXPECT_EQ(again.Job()._nKtyKey, kWorkshop) << "taken from the tree";
+}
+
+// New takes the entered name and the chosen cluster, "<none>" first for a user with every cluster
+// of the catalogue type; Duplicate proposes "Copy of" the source's name and asks the cluster of a
+// source without one, "Global" first.
+TEST_F(DlgOpenVgbTest, NewAndDuplicateFillTheJobWithTheNameAndTheChosenCluster) {
+    std::vector<std::string> seen;
+    host.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kList, D::kTree});
+        ASSERT_TRUE(Click(window, D::kNew));
+    });
+    host.Step([&](IWindow *window) {
+        seen.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, DlgNewDocTemplate::kName).c_str())));
+        ASSERT_TRUE(hostsim::user::Type(window, DlgNewDocTemplate::kName, u"Winter"));
+        ASSERT_TRUE(hostsim::user::Choose(window, DlgNewDocTemplate::kCluster, 1));
+        ASSERT_TRUE(Click(window, uitesthooks::kOk));
+    });
+    // One dialog of the window id at a time: the host finds the window by its id.
+    {
+        D created(factory, &templates);
+        created.Job()._nKtyKey = kWorkshop;
+        ASSERT_EQ(created.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        EXPECT_EQ(seen, std::vector<std::string>{""}) << "no file, no proposed name";
+        EXPECT_EQ(created.Job()._nAction, D::kModeNew);
+        EXPECT_EQ(testsupport::Narrow(created.Job()._aName), "Winter");
+        EXPECT_EQ(created.Job()._nCltKey, kHarbour) << "after <none>, the clusters by name";
+        EXPECT_EQ(created.Job()._nHirKey, 0);
+    }
+
+    seen.clear();
+    host.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kList, D::kTree});
+        screen.ClickRow(D::kList, RowOf(window, "cluster-free layout"));
+        ASSERT_TRUE(Click(window, D::kDuplicate));
+    });
+    host.Step([&](IWindow *window) {
+        seen.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, DlgEditText::kEdit).c_str())));
+        ASSERT_TRUE(hostsim::user::Type(window, DlgEditText::kEdit, u"beta harbour"));
+        seen.push_back(Enabled(window, uitesthooks::kOk) ? "ok" : "taken");
+        ASSERT_TRUE(hostsim::user::Type(window, DlgEditText::kEdit, u"Spring"));
+        ASSERT_TRUE(Click(window, uitesthooks::kOk));
+    });
+    host.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::Choose(window, DlgSelectPopup::kPopup, 2));
+        ASSERT_TRUE(Click(window, uitesthooks::kOk));
+    });
+    {
+        D copied(factory, &templates);
+        copied.Job()._nKtyKey = kWorkshop;
+        ASSERT_EQ(copied.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        EXPECT_EQ(seen, (std::vector<std::string>{"Copy of cluster-free layout", "taken"}));
+        EXPECT_EQ(copied.Job()._nAction, D::kModeDuplicate);
+        EXPECT_EQ(copied.Job()._nVgbKey, 9600105);
+        EXPECT_EQ(testsupport::Narrow(copied.Job()._aName), "Spring");
+        EXPECT_EQ(copied.Job()._nCltKey, kInland) << "after Global, the clusters by name";
+    }
 }
 
 } // namespace dlg_open_vgb_test
