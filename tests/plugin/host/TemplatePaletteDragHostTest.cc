@@ -859,10 +859,10 @@ TEST_F(TemplatePaletteDragHostTest, TheMenusAutomaticPlacementPlacesTheElementsC
 // The menu's "Open document template..." over the price list: the dialog lists the catalogue type
 // of the front document's template, New names the catalogue type's first template its General Template, and the template documents
 // module creates it and opens its document, held by the user; opened again, the dialog keeps the
-// template from being opened twice or deleted.
+// template from being opened twice or deleted, and Duplicate makes a copy the module opens.
 TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTemplateAndItsDocument) {
-    constexpr WidgetID kOpenList = 710012, kOpenNew = 710013, kOpenDelete = 710017,
-                       kNewName = 0xAD515;
+    constexpr WidgetID kOpenList = 710012, kOpenNew = 710013, kOpenDuplicate = 710014, kOpenDelete = 710017,
+                       kNameEdit = 0xAD515; // the new template's and the copy's name
     const std::u16string item = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Open document template...";
     OpenPriceList();
     ASSERT_FALSE(HasFatalFailure());
@@ -881,7 +881,7 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
         EXPECT_TRUE(hostsim::user::Click(dialog, kOpenNew));
     });
     host->ScriptDo([&](IWindow *dialog) {
-        proposed.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kNewName)));
+        proposed.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kNameEdit)));
         hostsim::user::Click(dialog, kOkButton);
     });
     ASSERT_TRUE(host->ChooseMenuItem(item)) << host->ListMenuBar();
@@ -909,17 +909,27 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     host->ScriptDo([&](IWindow *dialog) {
         EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u" <Genera..."))
             << ::testing::PrintToString(drawn(dialog, kOpenList));
-        for (WidgetID id : {kOkButton, kOpenDelete, kOpenNew})
+        for (WidgetID id : {kOkButton, kOpenDelete, kOpenDuplicate})
             enabled.push_back(hostsim::user::Find(dialog, id) && hostsim::user::Find(dialog, id)->IsEnabled() ? 1 : 0);
-        hostsim::user::Click(dialog, kCancelButton);
+        hostsim::user::Click(dialog, kOpenDuplicate);
+    });
+    std::vector<std::string> copyName;
+    host->ScriptDo([&](IWindow *dialog) {
+        copyName.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kNameEdit)));
+        hostsim::user::Click(dialog, kOkButton);
     });
     ASSERT_TRUE(host->ChooseMenuItem(item));
     host->RunIdle(kIdleStep);
-    EXPECT_EQ(enabled, (std::vector<int32_t>{0, 0, 1}))
-        << "the front template preselected; open for editing here, it is neither opened again nor deleted";
-    EXPECT_EQ(host->FrontDocument(), opened) << "Cancel opens nothing";
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
         ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(enabled, (std::vector<int32_t>{0, 0, 1}))
+        << "the front template preselected; open for editing here, it is neither opened again nor deleted";
+    EXPECT_EQ(copyName, std::vector<std::string>{"Copy of  <General Template>"});
+    const std::string copy =
+        Query("SELECT MAX(vgbkeyi) FROM vgb WHERE vgbktykeyi = 16500001 AND vgbbezc = 'Copy of  <General Template>'");
+    ASSERT_FALSE(copy.empty()) << "the copy's row";
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = " + copy), kUser) << "the copy is open for editing";
+    EXPECT_NE(host->FrontDocument(), opened) << "the copy's document in front";
 }
 
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads
