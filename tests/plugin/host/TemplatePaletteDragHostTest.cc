@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -859,7 +860,8 @@ TEST_F(TemplatePaletteDragHostTest, TheMenusAutomaticPlacementPlacesTheElementsC
 // The menu's "Open document template..." over the price list: the dialog lists the catalogue type
 // of the front document's template, New names the catalogue type's first template its General Template, and the template documents
 // module creates it and opens its document, held by the user; opened again, the dialog keeps the
-// template from being opened twice or deleted, and Duplicate makes a copy the module opens.
+// template from being opened twice or deleted, and Duplicate makes a copy the module opens; a free
+// template is deleted after the question.
 TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTemplateAndItsDocument) {
     constexpr WidgetID kOpenList = 710012, kOpenNew = 710013, kOpenDuplicate = 710014, kOpenDelete = 710017,
                        kNameEdit = 0xAD515; // the new template's and the copy's name
@@ -930,6 +932,37 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     ASSERT_FALSE(copy.empty()) << "the copy's row";
     EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = " + copy), kUser) << "the copy is open for editing";
     EXPECT_NE(host->FrontDocument(), opened) << "the copy's document in front";
+
+    // A template nobody holds or uses: Delete asks, and Yes has the module delete its row.
+    testsupport::RunSql(m_database, "INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, "
+                                    "vgbspes) VALUES (16590001, 16500001, 0, 'Old tableware', 1, NULL, 0)");
+    // Its file, version 1, on the file server.
+    const std::string stored = s_standin.Folder() + "/store/templ/16590001";
+    std::filesystem::create_directories(stored);
+    std::ofstream(stored + "/v1") << "template file";
+    std::vector<std::string> asked;
+    host->ScriptDo([&](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Old tabl..."))
+            << ::testing::PrintToString(drawn(dialog, kOpenList));
+        hostsim::user::Click(dialog, kOpenDelete);
+    });
+    host->ScriptDo([&](IWindow *alert) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+        hostsim::user::Click(alert, kOkButton);
+    });
+    std::vector<std::string> after;
+    host->ScriptDo([&](IWindow *dialog) {
+        after = drawn(dialog, kOpenList);
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(asked, std::vector<std::string>{"Are you sure that you want to delete this template?"});
+    EXPECT_EQ(std::count(after.begin(), after.end(), "Old tabl..."), 0) << "the list reloaded without it";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM vgb WHERE vgbkeyi = 16590001"), "0") << "deleted";
+    EXPECT_FALSE(std::filesystem::exists(stored + "/v1")) << "with its file";
 }
 
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads
