@@ -861,7 +861,7 @@ TEST_F(TemplatePaletteDragHostTest, TheMenusAutomaticPlacementPlacesTheElementsC
 // of the front document's template, New names the catalogue type's first template its General Template, and the template documents
 // module creates it and opens its document, held by the user; opened again, the dialog keeps the
 // template from being opened twice or deleted, and Duplicate makes a copy the module opens; a free
-// template is deleted after the question.
+// template is deleted after the question, and OK opens a stored one.
 TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTemplateAndItsDocument) {
     constexpr WidgetID kOpenList = 710012, kOpenNew = 710013, kOpenDuplicate = 710014, kOpenDelete = 710017,
                        kNameEdit = 0xAD515; // the new template's and the copy's name
@@ -963,6 +963,26 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     EXPECT_EQ(std::count(after.begin(), after.end(), "Old tabl..."), 0) << "the list reloaded without it";
     EXPECT_EQ(Query("SELECT COUNT(*) FROM vgb WHERE vgbkeyi = 16590001"), "0") << "deleted";
     EXPECT_FALSE(std::filesystem::exists(stored + "/v1")) << "with its file";
+
+    // OK on a free template whose file the server holds: the module fetches and opens it.
+    const std::string tableware = s_standin.Folder() + "/store/templ/16500050";
+    std::filesystem::create_directories(tableware);
+    IDataBase *file = host->NewDocument("Tableware template file");
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(host->SaveACopy(file, tableware + "/v1"));
+    host->CloseDocument(file);
+    IDataBase *copyInFront = host->FrontDocument();
+    host->ScriptDo([&](IWindow *dialog) {
+        // By name the template comes before the shop's, whose name it begins.
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Tablewar..."));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "opened for editing";
+    EXPECT_NE(host->FrontDocument(), copyInFront) << "its document in front";
 }
 
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads
