@@ -352,7 +352,6 @@ void DlgOpenVgb::UpdateControls() {
     EnableControl(kHierarchy, 0);
     EnableControl(kRecover, one && !editing && rights ? 1 : 0);
     EnableControl(GetOkButtonId(), one && !editing && rights ? 1 : 0);
-    EnableControl(kImport, treeType.ktykeyi != 0 && rights ? 1 : 0);
 }
 
 int32_t DlgOpenVgb::RefuseOtherHolder(int32_t docTemplate, int32_t &refused) {
