@@ -116,6 +116,7 @@ protected:
         EditorSession::SetUp();
         if (HasFatalFailure())
             return;
+        BeforeRights();
         ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(demosession::W("EDITOR"))), 0) << log.All();
         host.AddViews(TemplateDialogViewResources());
         Shown().clear();
@@ -125,6 +126,8 @@ protected:
         settings = std::make_unique<UiIniConfig>(*ini);
         uitesthooks::SettingsInUse() = settings.get();
     }
+    // The test's own rows that the user's rights are read from.
+    virtual void BeforeRights() {}
     void TearDown() override {
         uitesthooks::SettingsInUse() = nullptr;
         EditorSession::TearDown();
@@ -359,6 +362,34 @@ TEST_F(DlgOpenVgbTest, NewAndDuplicateFillTheJobWithTheNameAndTheChosenCluster) 
         EXPECT_EQ(testsupport::Narrow(copied.Job()._aName), "Spring");
         EXPECT_EQ(copied.Job()._nCltKey, kInland) << "after Global, the clusters by name";
     }
+}
+
+// The editor with one of the workshop's two clusters, which has no General Template yet: New
+// tells that it may not be made and runs no dialog.
+class DlgOpenVgbOneClusterTest : public DlgOpenVgbTest {
+protected:
+    void BeforeRights() override {
+        Sql("INSERT INTO bcz (bczbnunamc, bczcltkeyi) VALUES ('EDITOR', 9600011)");
+        Sql("UPDATE kty SET ktyvgbkeyi = 0 WHERE ktykeyi = 9600001");
+    }
+};
+
+TEST_F(DlgOpenVgbOneClusterTest, NewWithoutGeneralTemplateAndSomeClustersOnlyIsRefused) {
+    std::vector<std::string> rows;
+    host.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kList, D::kTree});
+        rows = Rows(window);
+        ASSERT_TRUE(Click(window, D::kNew));
+        ASSERT_TRUE(Click(window, uitesthooks::kCancel));
+    });
+    D dialog(factory, &templates);
+    dialog.Job()._nKtyKey = kWorkshop;
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(rows, (std::vector<std::string>{"beta harbour", "cluster-free layout", "Main layout"}))
+        << "no Inland template; without General Template the old one is listed by its name";
+    EXPECT_EQ(Shown(), std::vector<std::string>{
+                           "The project type has no General Template yet and you are not allowed to create it."});
+    EXPECT_EQ(dialog.Job()._nAction, 0);
 }
 
 } // namespace dlg_open_vgb_test
