@@ -20,6 +20,7 @@
 #include "ix/core/IxTexts.h"
 #include "ix/utils/IxFileUtils.h"
 #include "ix/window/IxButton.h"
+#include "ix/window/IxControlManager.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxStaticText.h"
@@ -149,6 +150,46 @@ void DlgOpenVgb::InitControls() {
     if (rc != 0) {
         IxErrorAlert(rc);
         EndDialog();
+    }
+}
+
+void DlgOpenVgb::GetSizeLimits() {
+    m_minWidth = 650;
+    m_minHeight = 330;
+    m_maxWidth = 2500;
+    m_maxHeight = 1000;
+}
+
+void DlgOpenVgb::OnResize(int32_t width, int32_t height) {
+    constexpr int32_t kMargin = 15, kListGap = 25, kButtonGap = 10;
+    IxControlManager &controls = GetControlManager();
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    int32_t column = 0;
+    for (int32_t id : {kNew, kDuplicate, kImport, kToggleActive, kDelete, kHierarchy, kRecover}) {
+        if (IxControl *button = controls.FindControl(id)) {
+            button->GetFrame(left, top, right, bottom);
+            button->MoveTo(width - kMargin - (right - left), top);
+            if (id == kRecover)
+                column = right - left;
+        }
+    }
+    if (m_tree) {
+        m_tree->GetFrame(left, top, right, bottom);
+        m_tree->SetSize(right - left, height - kMargin - top);
+    }
+    if (m_list) {
+        m_list->GetFrame(left, top, right, bottom);
+        m_list->SetSize(width - kMargin - column - kListGap - left, height - kMargin - top);
+    }
+    int32_t okTop = height - kMargin;
+    if (IxControl *ok = controls.FindControl(GetOkButtonId())) {
+        ok->GetFrame(left, top, right, bottom);
+        okTop = height - kMargin - (bottom - top);
+        ok->MoveTo(width - kMargin - (right - left), okTop);
+    }
+    if (IxControl *cancel = controls.FindControl(GetCancelButtonId())) {
+        cancel->GetFrame(left, top, right, bottom);
+        cancel->MoveTo(width - kMargin - (right - left), okTop - kButtonGap - (bottom - top));
     }
 }
 

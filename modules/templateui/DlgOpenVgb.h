@@ -49,6 +49,10 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void OnOk() override;
     void UpdateControls() override;
+    // 650 by 330 up to 2500 by 1000.
+    void GetSizeLimits() override;
+    // The side buttons, OK and Cancel keep to the right border, the tree and the list grow.
+    void OnResize(int32_t width, int32_t height) override;
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
     ZTWString GetClassName() override;

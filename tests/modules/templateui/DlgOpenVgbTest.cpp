@@ -364,6 +364,44 @@ TEST_F(DlgOpenVgbTest, NewAndDuplicateFillTheJobWithTheNameAndTheChosenCluster) 
     }
 }
 
+// No smaller than 650 by 330; resized, the side buttons, OK and Cancel keep 15 from the right border, the tree and the list
+// reach to 15 above the bottom, the list to 25 left of the button column.
+TEST_F(DlgOpenVgbTest, ResizedTheButtonsKeepToTheRightBorderAndTheListAndTreeGrow) {
+    std::vector<PMRect> buttons;
+    PMRect smallest, grown, list, tree, ok, cancel;
+    host.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::Resize(window, 100, 100));
+        smallest = uidialoghost::WindowFrame(window);
+        ASSERT_TRUE(hostsim::user::Resize(window, 900, 500));
+        grown = uidialoghost::WindowFrame(window);
+        for (int32_t id : {D::kNew, D::kDuplicate, D::kImport, D::kToggleActive, D::kDelete, D::kHierarchy, D::kRecover})
+            buttons.push_back(uidialoghost::Frame(window, id));
+        list = uidialoghost::Frame(window, D::kList);
+        tree = uidialoghost::Frame(window, D::kTree);
+        ok = uidialoghost::Frame(window, uitesthooks::kOk);
+        cancel = uidialoghost::Frame(window, uitesthooks::kCancel);
+        ASSERT_TRUE(Click(window, uitesthooks::kCancel));
+    });
+    D dialog(factory, &templates);
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(smallest.Width(), 650);
+    EXPECT_EQ(smallest.Height(), 330);
+    ASSERT_EQ(grown.Width(), 900);
+    ASSERT_EQ(buttons.size(), 7u);
+    // The resource's buttons are 110 wide, 25 apart from 30 down; they moved with the border.
+    EXPECT_GT(ok.Right(), 745 + 100);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i].Right(), ok.Right()) << i;
+        EXPECT_EQ(buttons[i].Top(), 30 + 25 * double(i)) << i << ": its top kept";
+    }
+    EXPECT_EQ(cancel.Right(), ok.Right());
+    EXPECT_EQ(list.Right(), buttons.back().Left() - 25) << "25 left of the button column";
+    EXPECT_EQ(tree.Width(), 200) << "the tree keeps its width";
+    for (double bottom : {list.Bottom(), tree.Bottom(), ok.Bottom()})
+        EXPECT_EQ(bottom, 485);
+    EXPECT_EQ(cancel.Bottom(), ok.Top() - 10);
+}
+
 // The editor with one of the workshop's two clusters, which has no General Template yet: New
 // tells that it may not be made and runs no dialog.
 class DlgOpenVgbOneClusterTest : public DlgOpenVgbTest {
