@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -860,6 +861,134 @@ TEST_F(TemplatePaletteDragHostTest, TheMenusAutomaticPlacementPlacesTheElementsC
     ASSERT_TRUE(host->Undo(db));
     ASSERT_TRUE(host->Undo(db));
     EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetTables).empty()) << "undone";
+}
+
+// The menu's "Open document template..." over the price list: the dialog lists the catalogue type
+// of the front document's template, New names the catalogue type's first template its General Template, and the template documents
+// module creates it and opens its document, held by the user; opened again, the dialog keeps the
+// template from being opened twice or deleted, and Duplicate makes a copy the module opens; a free
+// template is deleted after the question, and OK opens a stored one.
+TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTemplateAndItsDocument) {
+    constexpr WidgetID kOpenList = 710012, kOpenNew = 710013, kOpenDuplicate = 710014, kOpenDelete = 710017,
+                       kNameEdit = 0xAD515; // the new template's and the copy's name
+    const std::u16string item = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Open document template...";
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->RebuildMenus();
+    IDataBase *before = host->FrontDocument();
+    std::vector<std::string> listed, proposed;
+    const auto drawn = [](IWindow *dialog, WidgetID id) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, id))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    };
+    host->ScriptDo([&](IWindow *dialog) {
+        // The price list's template and catalogue type preselected.
+        listed = drawn(dialog, kOpenList);
+        EXPECT_TRUE(hostsim::user::Click(dialog, kOpenNew));
+    });
+    host->ScriptDo([&](IWindow *dialog) {
+        proposed.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kNameEdit)));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item)) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    // The name column is narrow: the names are cut.
+    const std::string active =
+        Query("SELECT COUNT(*) FROM vgb WHERE vgbktykeyi = 16500001 AND vgbspes = 0 AND vgbbezc LIKE 'Tableware%'");
+    EXPECT_EQ(std::to_string(std::count(listed.begin(), listed.end(), "Tablewar...")), active)
+        << ::testing::PrintToString(listed);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), "01.01.1900"), 0) << "no date shown for none";
+    EXPECT_EQ(proposed, std::vector<std::string>{" <General Template>"})
+        << "a catalogue type without General Template gets it first";
+    const std::string made = Query("SELECT MAX(vgbkeyi) FROM vgb WHERE vgbktykeyi = 16500001 AND vgbbezc = ' <General "
+                                   "Template>'");
+    ASSERT_FALSE(made.empty()) << "the template row";
+    EXPECT_EQ(Query("SELECT ktyvgbkeyi FROM kty WHERE ktykeyi = 16500001"), made) << "the General Template";
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = " + made), kUser) << "held while it is edited";
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_NE(opened, before) << "its template document in front";
+
+    std::vector<int32_t> enabled;
+    host->ScriptDo([&](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u" <Genera..."))
+            << ::testing::PrintToString(drawn(dialog, kOpenList));
+        for (WidgetID id : {kOkButton, kOpenDelete, kOpenDuplicate})
+            enabled.push_back(hostsim::user::Find(dialog, id) && hostsim::user::Find(dialog, id)->IsEnabled() ? 1 : 0);
+        hostsim::user::Click(dialog, kOpenDuplicate);
+    });
+    std::vector<std::string> copyName;
+    host->ScriptDo([&](IWindow *dialog) {
+        copyName.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kNameEdit)));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(enabled, (std::vector<int32_t>{0, 0, 1}))
+        << "the front template preselected; open for editing here, it is neither opened again nor deleted";
+    EXPECT_EQ(copyName, std::vector<std::string>{"Copy of  <General Template>"});
+    const std::string copy =
+        Query("SELECT MAX(vgbkeyi) FROM vgb WHERE vgbktykeyi = 16500001 AND vgbbezc = 'Copy of  <General Template>'");
+    ASSERT_FALSE(copy.empty()) << "the copy's row";
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = " + copy), kUser) << "the copy is open for editing";
+    EXPECT_NE(host->FrontDocument(), opened) << "the copy's document in front";
+
+    // A template nobody holds or uses: Delete asks, and Yes has the module delete its row.
+    testsupport::RunSql(m_database, "INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, "
+                                    "vgbspes) VALUES (16590001, 16500001, 0, 'Old tableware', 1, NULL, 0)");
+    // Its file, version 1, on the file server.
+    const std::string stored = s_standin.Folder() + "/store/templ/16590001";
+    std::filesystem::create_directories(stored);
+    std::ofstream(stored + "/v1") << "template file";
+    std::vector<std::string> asked;
+    host->ScriptDo([&](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Old tabl..."))
+            << ::testing::PrintToString(drawn(dialog, kOpenList));
+        hostsim::user::Click(dialog, kOpenDelete);
+    });
+    host->ScriptDo([&](IWindow *alert) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+        hostsim::user::Click(alert, kOkButton);
+    });
+    std::vector<std::string> after;
+    host->ScriptDo([&](IWindow *dialog) {
+        after = drawn(dialog, kOpenList);
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(asked, std::vector<std::string>{"Are you sure that you want to delete this template?"});
+    EXPECT_EQ(std::count(after.begin(), after.end(), "Old tabl..."), 0) << "the list reloaded without it";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM vgb WHERE vgbkeyi = 16590001"), "0") << "deleted";
+    EXPECT_FALSE(std::filesystem::exists(stored + "/v1")) << "with its file";
+
+    // OK on a free template whose file the server holds: the module fetches and opens it.
+    const std::string tableware = s_standin.Folder() + "/store/templ/16500050";
+    std::filesystem::create_directories(tableware);
+    IDataBase *file = host->NewDocument("Tableware template file");
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(host->SaveACopy(file, tableware + "/v1"));
+    host->CloseDocument(file);
+    IDataBase *copyInFront = host->FrontDocument();
+    host->ScriptDo([&](IWindow *dialog) {
+        // By name the template comes before the shop's, whose name it begins.
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Tablewar..."));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "opened for editing";
+    EXPECT_NE(host->FrontDocument(), copyInFront) << "its document in front";
 }
 
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads
