@@ -25,6 +25,7 @@
 #include "ix/utils/IxPagesFacadeSlot.h"
 #include "modules/checks/CmdEnlargeOversetBoxes.h"
 #include "tests/host/document/storage/StorageHost.h"
+#include "tests/support/ObjectModelSlots.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -126,16 +127,9 @@ protected:
     }
 
     StorageHost host;
-    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
-    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
-    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
-    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ObjectModelSlots objects;
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
-    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
-    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
-    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
     testsupport::ScopedSlot<IxTextUtilsHost> threads{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
-    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
     testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
     IDataBase *doc = nullptr;
     UID layer = kInvalidUID;

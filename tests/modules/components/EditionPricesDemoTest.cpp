@@ -327,21 +327,27 @@ protected:
         routines.getDocDbContext = [](DataModelFactory *, const IxUIDRef &) { return g_stand; };
         return routines;
     }
+    // The label component with a box of its own, the label template's wider box and the normal
+    // template's box stored.
+    void LabelWithTemplateLayouts(LComponent *&label) {
+        ZTBinary stored, labelLayout, normalLayout;
+        int32_t storedSum = 0, labelSum = 0, normalSum = 0;
+        ASSERT_NO_FATAL_FAILURE(Layout(100.0, u"Saving box", 'M', stored, storedSum));
+        ASSERT_NO_FATAL_FAILURE(Layout(120.0, u"Label box", 'M', labelLayout, labelSum));
+        ASSERT_NO_FATAL_FAILURE(Layout(100.0, u"Normal box", 'M', normalLayout, normalSum));
+        ASSERT_NO_FATAL_FAILURE(StoreTemplateLayout(kSavingLabel, labelLayout));
+        ASSERT_NO_FATAL_FAILURE(StoreTemplateLayout(kSaving, normalLayout));
+        label = WithLayout(kLabel, stored, storedSum);
+        ASSERT_NE(label, nullptr);
+    }
     testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, Routines};
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, Told};
     shippedtexts::ShippedMessages texts{3, 30005};
 };
 
 TEST_F(PriceLabelDemoTest, DifferentSavingsPutTheComponentOnTheLabelTemplateBoundToTheLargestSaving) {
-    ZTBinary stored, labelLayout, normalLayout;
-    int32_t storedSum = 0, labelSum = 0, normalSum = 0;
-    ASSERT_NO_FATAL_FAILURE(Layout(100.0, u"Saving box", 'M', stored, storedSum));
-    ASSERT_NO_FATAL_FAILURE(Layout(120.0, u"Label box", 'M', labelLayout, labelSum));
-    ASSERT_NO_FATAL_FAILURE(Layout(100.0, u"Normal box", 'M', normalLayout, normalSum));
-    ASSERT_NO_FATAL_FAILURE(StoreTemplateLayout(kSavingLabel, labelLayout));
-    ASSERT_NO_FATAL_FAILURE(StoreTemplateLayout(kSaving, normalLayout));
-    LComponent *label = WithLayout(kLabel, stored, storedSum);
-    ASSERT_NE(label, nullptr);
+    LComponent *label = nullptr;
+    ASSERT_NO_FATAL_FAILURE(LabelWithTemplateLayouts(label));
 
     PriceLabelExchanger exchanger(nullptr, factory);
     ASSERT_EQ(exchanger.ReadConfiguration(), 0) << log.All();
@@ -394,15 +400,8 @@ TEST_F(PriceLabelDemoTest, DifferentSavingsPutTheComponentOnTheLabelTemplateBoun
 }
 
 TEST_F(PriceLabelDemoTest, APlacedComponentPutOnTheOtherTemplateIsUpdatedInTheDocumentAloneAndOnlyThen) {
-    ZTBinary stored, labelLayout, normalLayout;
-    int32_t storedSum = 0, labelSum = 0, normalSum = 0;
-    ASSERT_NO_FATAL_FAILURE(Layout(100.0, u"Saving box", 'M', stored, storedSum));
-    ASSERT_NO_FATAL_FAILURE(Layout(120.0, u"Label box", 'M', labelLayout, labelSum));
-    ASSERT_NO_FATAL_FAILURE(Layout(100.0, u"Normal box", 'M', normalLayout, normalSum));
-    ASSERT_NO_FATAL_FAILURE(StoreTemplateLayout(kSavingLabel, labelLayout));
-    ASSERT_NO_FATAL_FAILURE(StoreTemplateLayout(kSaving, normalLayout));
-    LComponent *label = WithLayout(kLabel, stored, storedSum);
-    ASSERT_NE(label, nullptr);
+    LComponent *label = nullptr;
+    ASSERT_NO_FATAL_FAILURE(LabelWithTemplateLayouts(label));
     CompCommandMakers makers{};
     makers.updateComps = &MakeUpdate;
     testsupport::ScopedSlot<CompCommandMakers> filled{CompCommandMakersSlot, makers};

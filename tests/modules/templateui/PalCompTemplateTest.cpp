@@ -53,6 +53,7 @@
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/managers/support/ShippedTexts.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/ObjectModelSlots.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/SectionSettings.h"
@@ -885,15 +886,8 @@ protected:
     static void WithFields() { new FormatFields; }
 
     testsupport::ScopedSlot<ModVgbPalettes> editor{ModVgbPalettesSlot, CompTemplatePaletteRoutines};
-    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ObjectModelSlots objects;
     testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
-    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
-    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
-    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
-    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
-    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
-    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
-    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
     testsupport::ScopedSlot<IxUtilsHost> utils{IxUtilsHostSlot, InUtilsRoutines};
     testsupport::ScopedSlot<IxSnapShotHost> snapshots{IxSnapShotHostSlot, InSnapShotUtilsRoutines};
     testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};

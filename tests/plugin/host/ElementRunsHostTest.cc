@@ -165,6 +165,18 @@ protected:
         for (const hostsim::AlertRecord &alert : host->TakeAlerts())
             ADD_FAILURE() << "alert: " << alert.text;
     }
+    // The element list's population with the server laying the elements out from this test's
+    // copy; gives the element layout requests it made.
+    void PopulateWithOwnLayouts(std::vector<std::string> &layouts) {
+        ASSERT_EQ(s_standin->Control("soap layouts-database=" + m_database), "ok\n");
+        s_standin->TakeSoapCalls();
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kAutoPopulate));
+        host->RunIdle(kIdleStep);
+        NoAlerts();
+        for (const std::string &call : s_standin->TakeSoapCalls())
+            if (call.rfind("EleLayoutService.applyElementLayout(", 0) == 0)
+                layouts.push_back(call);
+    }
 
     testsupport::TempFolder folder{"vesk-element-runs-host"};
     std::string m_database;
@@ -336,20 +348,15 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
     // The population, in number order from the dinner set on: the dinner set keeps its own
     // arrangement (free layout), the cutlery set goes through its element layout.
     EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetTables).empty());
-    // The server lays the elements out from this test's copy.
-    ASSERT_EQ(s_standin->Control("soap layouts-database=" + m_database), "ok\n");
-    s_standin->TakeSoapCalls();
-    ASSERT_TRUE(host->ClickInPanel(kElementList, kAutoPopulate));
-    host->RunIdle(kIdleStep);
-    NoAlerts();
+    std::vector<std::string> layouts;
+    ASSERT_NO_FATAL_FAILURE(PopulateWithOwnLayouts(layouts));
     // The cutlery set after it goes through its layout: the server lays it out, once; the free
     // dinner set does not.
     std::vector<std::string> laidOut;
-    for (const std::string &call : s_standin->TakeSoapCalls())
-        if (call.rfind("EleLayoutService.applyElementLayout(", 0) == 0)
-            for (const char *element : {"elementKey=16500101,", "elementKey=16500103,"})
-                if (call.find(element) != std::string::npos)
-                    laidOut.push_back(element);
+    for (const std::string &call : layouts)
+        for (const char *element : {"elementKey=16500101,", "elementKey=16500103,"})
+            if (call.find(element) != std::string::npos)
+                laidOut.push_back(element);
     EXPECT_EQ(laidOut, std::vector<std::string>{"elementKey=16500103,"});
     // Placed by the element's arrangement below the live area's top (616 to 826), the tables
     // reach past its end at 806: they are taken off, the configured three pages are appended, and
@@ -417,17 +424,12 @@ TEST_F(ElementRunsHostTest, ThreeElementsLaidOutByTheirLayoutsWithTheTextGoingOn
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"))
         << ::testing::PrintToString(DrawnInPanel(kElementList, kElementTree));
     host->RunIdle(kIdleStep);
-    // The server lays the elements out from this test's copy.
-    ASSERT_EQ(s_standin->Control("soap layouts-database=" + m_database), "ok\n");
-    s_standin->TakeSoapCalls();
-    ASSERT_TRUE(host->ClickInPanel(kElementList, kAutoPopulate));
-    host->RunIdle(kIdleStep);
-    NoAlerts();
+    std::vector<std::string> layouts;
+    ASSERT_NO_FATAL_FAILURE(PopulateWithOwnLayouts(layouts));
     // Each element laid out once by the server, in number order.
     std::vector<std::string> laidOut;
-    for (const std::string &call : s_standin->TakeSoapCalls())
-        if (call.rfind("EleLayoutService.applyElementLayout(", 0) == 0)
-            laidOut.push_back(call.substr(call.find("elementKey="), 19));
+    for (const std::string &call : layouts)
+        laidOut.push_back(call.substr(call.find("elementKey="), 19));
     EXPECT_EQ(laidOut, (std::vector<std::string>{"elementKey=16500101", "elementKey=16500103",
                                                  "elementKey=16500104"}));
     // The tables 100 points below each element's point: the dinner set's at the live area's top,
