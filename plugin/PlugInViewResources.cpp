@@ -32,6 +32,8 @@
 #include "modules/raster/editors/RasterEditorViews.h"
 #include "modules/raster/grids/GridViews.h"
 #include "modules/raster/rkp/RkpPageViews.h"
+// The settings dialog and its tabs.
+#include "modules/settings/SettingsViews.h"
 
 #include <string>
 
@@ -47,7 +49,8 @@ const char *PlugInViewResources() {
                                  StrikeViewResources(), RasterPaletteViewResources(),
                                  RasterEditorViewResources(), GridViewResources(),
                                  RkpPageViewResources(), DocSynchStatsViewResources(),
-                                 DocSynchDialogViewResources(), ElementDataViewResources()}) {
+                                 DocSynchDialogViewResources(), ElementDataViewResources(),
+                                 SettingsViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -52,6 +52,10 @@ public:
                                                      const proKeyObj &element, const kypKeyObj &tmpl,
                                                      const ZTRealPoint *position, int32_t (&choices)[kCopyTextChoices],
                                                      ZTObjArr *created) = 0;
+    // Selects the components (komKeyObj keys) in the host document as one undo step; 0x70019
+    // when the command cannot be made.
+    [[nodiscard]] virtual int32_t SelectComponents(const IxUIDRef &target, Document &document,
+                                                   const ZTObjArr &components) = 0;
     [[nodiscard]] virtual int32_t PutTemplateIntoText(const IxUIDRef &target, Document &document,
                                                       const proKeyObj &element, const kypKeyObj &tmpl,
                                                       const IxUIDRef &story, int32_t textIndex,

@@ -3,6 +3,8 @@
 // the application menu, and the option read when a database document closes.
 #pragma once
 
+#include "base/core/object/ZTErrors.h"
+
 #include <cstdint>
 
 class DocParam;
@@ -47,6 +49,10 @@ public:
     [[nodiscard]] virtual int32_t ShowDocumentSchedule(const IxUIDRef &document) = 0;
     [[nodiscard]] virtual int32_t GenerateIndex(const IxUIDRef &document) = 0;
     [[nodiscard]] virtual int32_t AutoPlaceComponents(const IxUIDRef &document) = 0;
+    // The front database document saved before its components are cloned or copied: 0 without
+    // one, 0x70001 "Operation has been cancelled by user." when it is not modified, else the
+    // save's result.
+    [[nodiscard]] virtual int32_t SaveFrontDocument() { return ZTErr::FUNCTION_NOT_IMPLEMENTED; }
     // 1: the document check runs before the user closes a database document.
     virtual int32_t GetCheckBeforeClose() const = 0;
     // The configured number of pages (Autopopulation / AutopopulationAddPages) added after the

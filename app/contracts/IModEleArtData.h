@@ -9,6 +9,9 @@
 class IxUIDRef;
 class ZTObjArr;
 class artKeyObj;
+class ftyKeyObj;
+class lanKeyObj;
+class prsKeyObj;
 
 class IModEleArtData {
 public:
@@ -26,6 +29,15 @@ public:
     [[nodiscard]] virtual int32_t SavePriceRows(const IxUIDRef &document, const ZTObjArr &rows) = 0;
     [[nodiscard]] virtual int32_t SaveAttributeRows(const IxUIDRef &document, const ZTObjArr &rows) = 0;
     [[nodiscard]] virtual int32_t SavePropertyRows(const IxUIDRef &document, const ZTObjArr &rows) = 0;
+    // The article edited in the article editor in the language; stored (1033) only when changed.
+    [[nodiscard]] virtual int32_t EditArticle(const IxUIDRef &document, const lanKeyObj &language,
+                                              const artKeyObj &article) = 0;
+    // The price and its price-type values edited in the price editor; stored (1041) after OK.
+    [[nodiscard]] virtual int32_t EditPrice(const IxUIDRef &document, const prsKeyObj &price) = 0;
+    // The article's attribute of the field type edited in the attribute editor; stored (1036) only
+    // when changed; without the article or the attribute nothing opens.
+    [[nodiscard]] virtual int32_t EditAttribute(const IxUIDRef &document, const lanKeyObj &language,
+                                                const artKeyObj &article, const ftyKeyObj &fieldType) = 0;
     // Field types the user chooses added to the article as attributes.
     [[nodiscard]] virtual int32_t AddAttributes(const IxUIDRef &document, const artKeyObj &article) = 0;
     // The article's attributes of the given keys (aflKeyObj) removed.

@@ -3,6 +3,8 @@
 // request and the text of a field.
 #pragma once
 
+#include "base/core/container/LBArray64.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/string/ZTWString.h"
 
 #include <cstdint>
@@ -18,7 +20,6 @@ class FieldParam;
 class IxStory;
 class IxUIDRef;
 class IxUIDRefList;
-class LBArray64;
 class PlhContextResolver;
 class PlhMark;
 class plhData;
@@ -109,6 +110,30 @@ public:
     // A text frame whose placeholders the next update brings up to date.
     [[nodiscard]] virtual int32_t AddTextFrame(const IxUIDRef &pageItem) {
         (void)pageItem;
+        return 0;
+    }
+
+    // --- placeholder formats of page items ---
+    // The formats the placeholders of the page items have in the items (plf rows), one per field
+    // id the format editor offers, with each one's display name keyed by its 64-bit field id. A
+    // frame with a format slug gives rows of the template document templateKey, the others rows of
+    // the component template masterKey. Both outputs empty on failure; a module that collects
+    // nothing answers empty lists.
+    [[nodiscard]] virtual int32_t CollectPlaceholderFormats(const IxUIDRef &document, const IxUIDRefList &pageItems,
+                                                            int32_t templateKey, int32_t masterKey, ZTObjArr &rows,
+                                                            LBArray64 &names) {
+        (void)document;
+        (void)pageItems;
+        (void)templateKey;
+        (void)masterKey;
+        rows.Reset(0);
+        names.Clear();
+        return 0;
+    }
+    // Every plf row of the list without an option text gets its option texts from its older
+    // single-attribute columns; the first failure's code.
+    [[nodiscard]] virtual int32_t ConvertFormatsToOptions(ZTObjArr &rows) {
+        (void)rows;
         return 0;
     }
 

@@ -419,7 +419,8 @@ void AppMenuEventReceiver::OnMenuAction(int32_t actionId) {
         OnLoginLogout();
         return;
     }
-    if (!(m_app && m_app->GetAutomationMode()) && (DispatchDocumentAction(actionId) || DispatchModuleAction(actionId)))
+    if (!(m_app && m_app->GetAutomationMode()) && (DispatchDocumentAction(actionId) || DispatchModuleAction(actionId) ||
+                                                   DispatchSettingsAction(actionId)))
         return;
     if (m_about.GetActionId() == actionId) {
         if (m_app)

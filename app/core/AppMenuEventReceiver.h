@@ -81,6 +81,11 @@ public:
     // The feature modules' document, template and automat-job request items: 1 when the id was
     // one of theirs. A missing module or front document makes the item do nothing.
     [[nodiscard]] int32_t DispatchModuleAction(int32_t actionId);
+    // The settings items; 1 when the action was one of them.
+    [[nodiscard]] int32_t DispatchSettingsAction(int32_t actionId);
+    // The settings dialog on the module's record; after OK the record is saved, 1051 is sent and
+    // the context takes the language and the palette set over.
+    void OnConfiguration();
     // The last frame of each selected text thread, once, gets its overflow resolved.
     [[nodiscard]] int32_t ResolveSelectedOverflow(const IxUIDRef &document);
 

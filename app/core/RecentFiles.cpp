@@ -50,6 +50,17 @@ bool ReadKey(const std::string &text, int32_t &key) {
     return true;
 }
 
+// The text without line breaks and other control characters: the INI file holds the login
+// settings too, and a description is anybody's text.
+std::string OneLine(const std::string &text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+            out.push_back(c);
+    return out;
+}
+
 } // namespace recent_files
 
 int32_t ReadRecentFiles(ZTConfig *ini, const char *prefix, const char *database, std::vector<std::string> &entries) {
@@ -77,7 +88,8 @@ int32_t WriteRecentFiles(ZTConfig *ini, const char *prefix, const char *database
         ZTDiscard(ini->SetString(name.c_str(), ""), "a key that stays is written over below or read as empty");
     for (size_t i = 0; i < entries.size(); ++i) {
         const std::string key = "RecentFile" + std::to_string(i);
-        if (!entries[i].empty() && !ini->SetString(key.c_str(), entries[i].c_str()))
+        const std::string line = recent_files::OneLine(entries[i]);
+        if (!line.empty() && !ini->SetString(key.c_str(), line.c_str()))
             return ZTErr::ERR_SUBSYS;
     }
     return 0;
@@ -95,7 +107,7 @@ int32_t ClearRecentFiles(ZTConfig *ini, const char *prefix, const char *database
 
 std::string FormatRecentFileEntry(const std::string &name, const DocParam &job) {
     return "$(" + std::to_string(job._nDvfKey) + ")$(" + std::to_string(job._nPavKey) + ")$(" +
-           std::to_string(job._nKavKey) + ")$(" + std::to_string(job._nContentKavKey) + ")$(" + name + ")";
+           std::to_string(job._nKavKey) + ")$(" + std::to_string(job._nContentKavKey) + ")$(" + recent_files::OneLine(name) + ")";
 }
 
 int32_t ParseRecentFileEntry(const std::string &entry, std::string &name, DocParam &job) {

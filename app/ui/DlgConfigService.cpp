@@ -40,9 +40,10 @@ void DlgConfigService::InitControls() {
 void DlgConfigService::UpdateControls() {
     if (!m_url)
         return;
-    // A file or a folder that exists.
-    EnableControl(GetOkButtonId(),
-                  !CachePath.IsEmpty() && ZTWPath(CachePath, ZTWPath::PLATFORM_PATH_TYPE).Exists() ? 1 : 0);
+    // Only a folder that exists: the file cache writes below it, and a file there would only
+    // fail later at the first download.
+    ZTWPath cache(CachePath, ZTWPath::PLATFORM_PATH_TYPE);
+    EnableControl(GetOkButtonId(), !CachePath.IsEmpty() && cache.GetKind() == 1 ? 1 : 0);
 }
 
 void DlgConfigService::OnControlEvent(int32_t widgetId, int32_t event) {

@@ -1,6 +1,6 @@
 // Before the login: the address of the configuration service the database configuration comes
 // from, and the file server's cache folder. The caller sets both texts, runs the dialog and reads
-// them back after OK; OK waits for a cache path that exists.
+// them back after OK; OK waits for a cache folder that exists.
 #pragma once
 
 #include "base/core/string/ZTWString.h"

@@ -114,6 +114,7 @@ public:
 
     // Kept once each, in the order added.
     int32_t AddPropertyTypeKey(int32_t key);
+    const ZTKeyArr &GetPropertyTypeKeys() const { return m_propertyTypes; }
     // The catalogue type's property type; null without catalogue type.
     const GenericPropertyType *FindPropertyType(const ptyKeyObj &key) const;
     // (key, name in the language) of the kept property types, sorted by name without case.

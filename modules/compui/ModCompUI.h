@@ -114,7 +114,8 @@ public:
     // step; 0x70019 when the command cannot be made.
     [[nodiscard]] int32_t UnplaceComponent(const IxUIDRef &target, Document &document, const komKeyObj &component);
     [[nodiscard]] int32_t UnplaceTextComponent(const IxUIDRef &target, Document &document, const komKeyObj &component);
-    [[nodiscard]] int32_t SelectComponents(const IxUIDRef &target, Document &document, const ZTObjArr &components);
+    [[nodiscard]] int32_t SelectComponents(const IxUIDRef &target, Document &document,
+                                           const ZTObjArr &components) override;
     // Unplaces the components the front document's variant files hold, asking once per component
     // with copies in other project variants whether those go too.
     [[nodiscard]] int32_t UnplaceComponents(const ZTObjArr &components);

@@ -200,6 +200,14 @@ int32_t ModDokuUI::ReadConfiguration() {
             ReadBool(*central, "DialogOptions", "ShowLayoutVariantsOnlyForDefaultVariant", 0) ? 1 : 0;
         m_checkBeforeClose = ReadBool(*central, "DocumentCheck", "CheckBeforeClose", 0) ? 1 : 0;
         m_refreshOnClose = ReadBool(*central, "Document", "RefreshDocumentPaletteOnClose", 1) ? 1 : 0;
+        ZTWString mode;
+        if (central->SetSectionA("DialogOptions", 0) == 0)
+            ZTDiscard(central->GetString("StatusDlgCloseDoc", mode, u""), "absent: no question");
+        if (mode.GetLength() == 1)
+            // Stored in either case.
+            m_closeStatusMode = mode.GetText()[0] == u'y' || mode.GetText()[0] == u'Y'   ? u'y'
+                                : mode.GetText()[0] == u'c' || mode.GetText()[0] == u'C' ? u'c'
+                                                                                        : 0;
     }
     // The edition's catalogue structure is loaded as far as the user may see it; the document
     // choosers' trees read the restriction.
@@ -221,6 +229,7 @@ void ModDokuUI::Logout() {
         if (DataModelFactory *factory = app->GetDataModelFactory())
             ClientDunkaVLMgr(factory).ClearAll();
     m_options = 0;
+    m_closeStatusMode = 0;
     if (IxPallete *palette = GetDocumentPalette(); palette && ModDokuUIPalettesSlot.Get().clearForLogout)
         ModDokuUIPalettesSlot.Get().clearForLogout(*palette);
 }
@@ -610,18 +619,6 @@ void ModDokuUI::AddRecentDocument(const DocParam &param) {
 }
 
 int32_t ModDokuUI::CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) {
-    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
-}
-int32_t ModDokuUI::ChangeDocumentStatus(const dvfKeyObj &, int32_t *changed) {
-    if (changed)
-        *changed = 0;
-    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
-}
-int32_t ModDokuUI::ApplyDocumentSettings(const IxUIDRef &, const dokData &, const vgbKeyObj &, int32_t, int32_t,
-                                         int32_t, const ZTWString &, const int32_t (&)[9]) {
-    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
-}
-int32_t ModDokuUI::ShowDocumentSchedule(const IxUIDRef &) {
     return ZTErr::FUNCTION_NOT_IMPLEMENTED;
 }
 int32_t ModDokuUI::GenerateIndex(const IxUIDRef &) {

@@ -17,6 +17,9 @@ class dokKeyObj;
 class dvfKeyObj;
 class vgbKeyObj;
 class IxPallete;
+class LRasterPage;
+class dpgKeyObj;
+class rasKeyObj;
 
 class ModDokuUI : public ModVeskLayoutBase, public IModDokuUI {
 public:
@@ -30,6 +33,13 @@ public:
     // The option bits handed to the documents palette.
     // The compression's texts: the locked note, the progress notice, "WP" of a document label.
     static constexpr int32_t kTextCompressLocked = 0x607A4, kTextCompressing = 0x607A9, kTextWorkingPages = 0x60049;
+    // The status dialog's title, its note after a change and the note of a refused second call.
+    static constexpr int32_t kTextStatusTitle = 0x601F7, kTextStatusAfterSave = 0x6037B,
+                             kTextStatusRefused = 0x607B6;
+    // The question whether a page layout goes into every project variant.
+    static constexpr int32_t kTextLayoutAllVariants = 0x602D2;
+    // The action code of the schedule's records.
+    static constexpr int32_t kScheduleAction = 14;
     static constexpr int32_t kShowStatusDetails = 0x1, kShowCorrectionCounts = 0x2, kVariantGroupInfo = 0x4,
                              kShowOutOfDate = 0x10;
 
@@ -43,6 +53,9 @@ public:
     [[nodiscard]] int32_t CreatePalettes() override;
     // The documents palette while the window manager holds it, else null.
     IxPallete *GetDocumentPalette() const;
+    // The pages palette while the window manager holds it, else null; its list read again.
+    IxPallete *GetPagePalette() const;
+    void RefreshPagePalette();
     // The record's keys from the database document: document, project and content variant,
     // catalogue type, cluster, catalogue, its named entry, layout variant and section.
     static void CompleteFromDocument(const Document &document, DocParam &param);
@@ -87,14 +100,30 @@ public:
     // available until its dialog exists.
     [[nodiscard]] int32_t CreateVariantFromOpenDoc(const IxUIDRef &document, const DocParam &param,
                                                    int32_t keepUnsaved) override;
+    // The file's status chosen among those of its plan the user may set: earlier ones with the
+    // right to go back, later ones with the right to move on. A plan offering one status or none
+    // shows nothing; a call while the dialog is up is refused and told once it closes.
     [[nodiscard]] int32_t ChangeDocumentStatus(const dvfKeyObj &file, int32_t *changed) override;
+    // Whether closing the document, saved since it opened, asks for its status: always with the
+    // login's close-status mode "y"; with "c" when the user may change statuses of its plan and
+    // its current status is past its dates.
+    int32_t IsStatusQuestionDue(const Document &document);
     [[nodiscard]] int32_t ApplyDocumentSettings(const IxUIDRef &document, const dokData &row, const vgbKeyObj &templ,
                                                 int32_t visibleComponents, int32_t makeCurrent, int32_t pageLayoutKey,
                                                 const ZTWString &variantName,
                                                 const int32_t (&transferValues)[9]) override;
+    // The schedule of the database document behind the handle, with the statuses of its plan.
     [[nodiscard]] int32_t ShowDocumentSchedule(const IxUIDRef &document) override;
     [[nodiscard]] int32_t GenerateIndex(const IxUIDRef &document) override;
     [[nodiscard]] int32_t AutoPlaceComponents(const IxUIDRef &document) override;
+    // The front database document saved before its components are cloned or copied: 0 without
+    // one, 0x70001 when it is not modified, else the save's result (marked saved without error).
+    [[nodiscard]] int32_t SaveFrontDocument() override;
+    // The page layout (0: none) on the page of the database document, after the user chose all
+    // project variants or the document's own (Cancel changes nothing). A spread layout goes on
+    // every page of a two-page spread and never on a single page; a single-page layout on a page
+    // of a spread takes a spread layout off the other page. The pages palette is read again.
+    [[nodiscard]] int32_t ApplyPageLayout(const IxUIDRef &document, const rasKeyObj &layout, const dpgKeyObj &page);
 
     // The documents (dokKeyObj) compressed on the server: the first alone, the others not locked
     // together; each locked one is told by its label and left out. 0 or the first error of a lock
@@ -123,6 +152,8 @@ private:
     [[nodiscard]] int32_t CompressWithProgress(const ZTObjArr &documents);
     // The note that the document is skipped for a locked variant file.
     void ShowLockedForCompression(const dokKeyObj &document);
+    [[nodiscard]] int32_t AssignPageLayoutToPages(const IxUIDRef &document, const rasKeyObj &layout,
+                                                  const LRasterPage *kind, int32_t variant, const dpgKeyObj &page);
     [[nodiscard]] int32_t ReleaseRecovered(int32_t variantFile, int32_t templ, const ZTWPath &path, int32_t keep);
     // Shown with a user, logged as "<what> not opened: 0x…" in automation mode.
     void ShowFailedOpen(int32_t rc, const char *what);
@@ -135,6 +166,11 @@ private:
     int32_t m_onlyDefaultVariant = 0;
     int32_t m_checkBeforeClose = 0;
     int32_t m_refreshOnClose = 0;
+    // The status dialog's nesting guard: shown, and a further call refused meanwhile.
+    int32_t m_statusDialogOpen = 0;
+    int32_t m_statusRefused = 0;
+    // "DialogOptions"/"StatusDlgCloseDoc" of the login: 'y', 'c' or 0.
+    char16_t m_closeStatusMode = 0;
     // Made by the makers of the palettes' libraries; the window manager owns them.
     IxPallete *m_documentPalette = nullptr;
     IxPallete *m_pagePalette = nullptr;

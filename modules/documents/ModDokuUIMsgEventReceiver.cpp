@@ -26,6 +26,7 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/DocumentMgr.h"
+#include "app/core/VeskMergeObjectHelper.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/documents/ModDokuUI.h"
 #include "modules/documents/ModDokuUIHooks.h"
@@ -39,10 +40,13 @@ constexpr int32_t kCompressDocuments = 1112;
 constexpr int32_t kLocalCopyKind = 0;
 constexpr int32_t kDocumentOpened = 1003;
 constexpr int32_t kCurrentDocumentChanged = 1000;
+// The open document's mark of a save since it was opened.
+constexpr int32_t kSavedSinceOpen = 2;
 } // namespace
 
 int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
     for (int32_t id : {kDocumentClosed, kDocumentOpened, kDocumentClosing, kElementActivated, kCompressDocuments,
+                       kCurrentDocumentChanged,
                        ModDokuUI::kMessageOpenQueued, ModDokuUI::kMessageLoadRecovered,
                        ModDokuUI::kMessageOpenRecovered})
         if (const int32_t rc = Subscribe(id); rc != 0)
@@ -72,6 +76,9 @@ int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader
             OnCompressDocuments(message.m_keys);
     } else if (id == kElementActivated) {
         OnElementActivated();
+    } else if (id == kCurrentDocumentChanged) {
+        // Another front document: the pages palette lists its pages.
+        m_module.RefreshPagePalette();
     } else if (id == kDocumentClosing) {
         UIDMessage message(id);
         if (reader.Read(message) == 0)
@@ -133,10 +140,22 @@ void ModDokuUIMsgEventReceiver::OnDocClosing(const IxUIDRef &document) {
     const Document *closing = DocumentMgr(factory).FindDocument(file);
     if (!closing)
         return;
+    // Saved since it opened: the user may be asked to move it on in its plan.
+    int32_t rc = 0;
+    if (closing->IsMarked(kSavedSinceOpen) && m_module.IsStatusQuestionDue(*closing)) {
+        int32_t changed = 0;
+        rc = m_module.ChangeDocumentStatus(file, &changed);
+        if (rc == 0 && changed) {
+            VeskMergeObjectHelper merge;
+            rc = DocumentMgr(factory).SaveDocumentRecord(file, &merge);
+        }
+    }
     const int16_t saved = closing->GetSavedVersion();
     const ZTWPath path = DocumentFileMgr(factory).GetPath(file.dvfkeyi, kLocalCopyKind, saved, slug.dokkey, slug.kavkey);
     const int32_t keep = saved != closing->GetVariantFileVersion() ? 1 : 0;
     ZTDiscard(m_module.ReleaseRecoveredVariantFile(file, path, keep), "always 0");
+    if (rc != 0)
+        IxErrorAlert(rc);
 }
 
 // An element made active changes what the front document shows: it counts as changed and is

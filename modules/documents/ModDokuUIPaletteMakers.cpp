@@ -8,10 +8,15 @@
 #include "base/core/misc/ConfigW.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/dvaData.h"
+#include "datamodel/dpgData.h"
 #include "datamodel/dvfData.h"
+#include "datamodel/rasData.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxUIDRef.h"
 #include "modules/docpalette/DlgSelectDoc.h"
+#include "modules/docpalette/PalDocPageList.h"
+#include "modules/docpalette/PalDocPageListServices.h"
 #include "modules/docpalette/PalDocument.h"
 #include "modules/docpalette/PalDocumentServices.h"
 #include "modules/documents/ModDoku.h"
@@ -96,6 +101,26 @@ IxPallete *MakeDocumentPalette(VeskLayoutAppImpl &app) {
     return MakePalDocument(app, &SharedServices());
 }
 
+// The pages palette's way to the module, answering as for an absent module while it is not there.
+class PageServices : public PalDocPageListServices {
+public:
+    int32_t ApplyPageLayout(const IxUIDRef &document, int32_t pageLayoutKey, const dpgData &page) override {
+        ModDokuUI *ui = Interactive();
+        return ui ? ui->ApplyPageLayout(document, rasKeyObj(pageLayoutKey),
+                                        dpgKeyObj(page.dpgdokkeyi, page.dpgkavkeyi, page.dpgsnrs))
+                  : ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
+    void ShowPage(const IxUIDRef &page) override {
+        if (ModDokuUI *ui = Interactive())
+            ZTDiscard(ui->ShowPage(page), "a page not shown leaves the window as it is");
+    }
+};
+
+IxPallete *MakePagePalette(VeskLayoutAppImpl &app) {
+    static PageServices services;
+    return MakePalDocPageList(app, &services);
+}
+
 void ShowDocument(IxPallete &palette, ConfigW *ini, const DocParam &param) {
     if (auto *documents = dynamic_cast<PalDocument *>(&palette))
         if (const int32_t rc = documents->ShowDocument(ini, param))
@@ -127,6 +152,7 @@ ModDokuUIPalettes DocumentPaletteRoutines() {
     using namespace mod_doku_ui_palette_makers;
     ModDokuUIPalettes routines;
     routines.makeDocumentPalette = MakeDocumentPalette;
+    routines.makePagePalette = MakePagePalette;
     routines.showDocument = ShowDocument;
     routines.clearForLogout = ClearForLogout;
     routines.refreshDocumentStates = RefreshDocumentStates;

@@ -12,7 +12,51 @@ constexpr const char kViews[] =
     "  panel 0xAD515 class 0xAD0FA frame 15 15 331 240\n"
     "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n"
     "  button 0x603 frame 160 260 240 280 text \"Cancel\"\n"
-    "  button 0x602 frame 250 260 330 280 text \"OK\"\n";
+    "  button 0x602 frame 250 260 330 280 text \"OK\"\n"
+    // The article editor: the tab control over its one page, at the dialog's smallest size.
+    "view 20043\n"
+    "dialog 0xAD22B class 0xAD0F0 frame 0 0 650 450 text \"Edit article\"\n"
+    "  tabs 0xAD515 frame 15 15 635 405\n"
+    "  button 0x603 frame 460 415 540 435 text \"Cancel\"\n"
+    "  button 0x602 frame 550 415 630 435 text \"OK\"\n"
+    // Its page: the in-place list filling it, the cell editor panel beside it with its editors
+    // (text, choice, check box, button), which the list moves over the edited cell.
+    "view 30056\n"
+    "panel 0xAD500 class 0xAD003 frame 0 0 620 360 text \"Article properties\"\n"
+    "  panel 0xAD51F class 0xAD001 frame 0 0 620 360\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0 hidden\n"
+    "    edit 0xAD006 class 0xAD0F5 frame 0 0 0 0\n"
+    "    popup 0xAD007 class 0xAD01B frame 0 0 0 0\n"
+    "    checkbox 0xAD008 class 0xAD01D frame 0 0 0 0\n"
+    "    button 0xAD009 class 0x7F0023 frame 0 0 0 0\n"
+    // The price editor and its page, built as the article editor's.
+    "view 20044\n"
+    "dialog 0xAD22C class 0xAD0F0 frame 0 0 650 450 text \"Edit price\"\n"
+    "  tabs 0xAD515 frame 15 15 635 405\n"
+    "  button 0x603 frame 460 415 540 435 text \"Cancel\"\n"
+    "  button 0x602 frame 550 415 630 435 text \"OK\"\n"
+    "view 30057\n"
+    "panel 0xAD501 class 0xAD003 frame 0 0 620 360 text \"Price properties\"\n"
+    "  panel 0xAD51F class 0xAD001 frame 0 0 620 360\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0 hidden\n"
+    "    edit 0xAD006 class 0xAD0F5 frame 0 0 0 0\n"
+    "    popup 0xAD007 class 0xAD01B frame 0 0 0 0\n"
+    "    checkbox 0xAD008 class 0xAD01D frame 0 0 0 0\n"
+    "    button 0xAD009 class 0x7F0023 frame 0 0 0 0\n"
+    // The article attribute editor and its page, built alike.
+    "view 20050\n"
+    "dialog 0xAD232 class 0xAD0F0 frame 0 0 650 450 text \"Edit article attributes\"\n"
+    "  tabs 0xAD515 frame 15 15 635 405\n"
+    "  button 0x603 frame 460 415 540 435 text \"Cancel\"\n"
+    "  button 0x602 frame 550 415 630 435 text \"OK\"\n"
+    "view 30081\n"
+    "panel 0xAD519 class 0xAD003 frame 0 0 620 360 text \"Article attribute properties\"\n"
+    "  panel 0xAD51F class 0xAD001 frame 0 0 620 360\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0 hidden\n"
+    "    edit 0xAD006 class 0xAD0F5 frame 0 0 0 0\n"
+    "    popup 0xAD007 class 0xAD01B frame 0 0 0 0\n"
+    "    checkbox 0xAD008 class 0xAD01D frame 0 0 0 0\n"
+    "    button 0xAD009 class 0x7F0023 frame 0 0 0 0\n";
 
 } // namespace
 

@@ -19,6 +19,9 @@ class ZTWConfig;
 class aflData;
 class artData;
 class artKeyObj;
+class ftyKeyObj;
+class lanKeyObj;
+class prsKeyObj;
 class prsData;
 class proData;
 class proKeyObj;
@@ -63,6 +66,18 @@ public:
     // its present attributes left out) added as the article's attributes, each once; 0 on
     // Cancel, 0xE0039 without the article.
     [[nodiscard]] int32_t AddAttributes(const IxUIDRef &document, const artKeyObj &article) override;
+    // The article's row read again, edited in DlgEditArticle ("Edit article") and stored as
+    // StoreArticleEdit does after OK; VESKNGERR_ART_NOTFOUND without the article.
+    [[nodiscard]] int32_t EditArticle(const IxUIDRef &document, const lanKeyObj &language,
+                                      const artKeyObj &article) override;
+    // The price's row read again, edited with its price-type values in DlgEditPrice ("Edit
+    // price", in the context's content language) and stored as StorePriceEdit does after OK;
+    // VESKNGERR_PRS_NOTFOUND without the price.
+    [[nodiscard]] int32_t EditPrice(const IxUIDRef &document, const prsKeyObj &price) override;
+    // The attribute's row read again, edited in DlgEditArtAttr ("Edit attribute") and stored as
+    // StoreAttributeEdit does after OK.
+    [[nodiscard]] int32_t EditAttribute(const IxUIDRef &document, const lanKeyObj &language, const artKeyObj &article,
+                                        const ftyKeyObj &fieldType) override;
     // The attribute selection's result stored: one attribute row of the article's key and
     // variant for each field type (ftyKeyObj) in order, a field type chosen twice (shown under
     // two categories) once only; the first failure ends the inserts. The placeholders follow

@@ -216,7 +216,9 @@ public:
     // type 3 under masterKey. On failure both outputs are empty.
     [[nodiscard]] int32_t CollectPlaceholderFormats(const IxUIDRef &document, const IxUIDRefList &pageItems,
                                                     int32_t templateKey, int32_t masterKey, ZTObjArr &rows,
-                                                    LBArray64 &names);
+                                                    LBArray64 &names) override;
+    // ConvertFormatToOptions on every plf row of the list; the first failure's code.
+    [[nodiscard]] int32_t ConvertFormatsToOptions(ZTObjArr &rows) override;
     // The mark's range of the host story read with its attributes into the row of the master.
     [[nodiscard]] static int32_t ReadMarkFormat(const IxUIDRef &story, int32_t start, int32_t length,
                                                 int16_t masterType, int32_t masterKey, const PlhMark &mark,

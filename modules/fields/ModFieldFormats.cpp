@@ -210,6 +210,17 @@ int32_t ModField::ConvertFormatToOptions(plfData &row) {
     return 0;
 }
 
+int32_t ModField::ConvertFormatsToOptions(ZTObjArr &rows) {
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        auto *row = dynamic_cast<plfData *>(rows.GetAt(i));
+        if (!row)
+            continue;
+        if (const int32_t rc = ConvertFormatToOptions(*row))
+            return rc;
+    }
+    return 0;
+}
+
 int32_t ModField::UpgradeFormat(PlhFormat &format) {
     if (!format.GetData().plfoptc.IsEmpty())
         return 0;

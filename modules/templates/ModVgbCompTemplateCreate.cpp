@@ -60,6 +60,7 @@
 #include "managers/proxies/ClientCluMgr.h"
 #include "managers/proxies/ClientCompTemplateMgr.h"
 #include "managers/proxies/DocTemplateMgr.h"
+#include "managers/objects/PlhFormat.h"
 #include "managers/proxies/PlhFormatMgr.h"
 #include "datamodel/plfData.h"
 #include "managers/registry/DataModelFactory.h"
@@ -210,6 +211,17 @@ int32_t UpdateFields(const IxUIDRef &document, const IxUIDRefList &items, DocTem
     return fields->StartUpdateFields(document, nullptr, docTemplate, items, 0, 0);
 }
 
+// The placeholders of the page items and their formats there, for the editor's format tab;
+// nothing to collect without the fields module.
+int32_t CollectFormats(const IxUIDRef &document, const IxUIDRefList &items, const vgbKeyObj &docTemplate,
+                       int32_t compTemplateKey, CompTemplateEditorJob &job) {
+    ModFieldPtr fields;
+    if (!fields)
+        return 0;
+    return fields->CollectPlaceholderFormats(document, items, docTemplate.vgbkeyi, compTemplateKey, job.boxFormats,
+                                             job.placeholders);
+}
+
 kvtKeyObj CurrentVariantType() {
     CompTemplateContext context;
     if (ModContextPtr module; module)
@@ -291,6 +303,8 @@ int32_t ModVgb::CreateCompTemplate(const IxUIDRef &document, const IxUIDRefList 
     job.noLocal = global ? 1 : 0;
     job.catalogType = ktyKeyObj(owner.vgbktykeyi);
     job.variantType = CurrentVariantType();
+    if (const int32_t rc = CollectFormats(document, items, docTemplate, 0, job))
+        return rc;
     if (const int32_t rc = templates.ListSelectedTemplates(
             CompTemplateSelector(docTemplate.vgbkeyi, 0, 0, job.variantType.kvtkeyi), 1, job.copyTexts))
         return rc;
@@ -329,7 +343,9 @@ int32_t ModVgb::CreateCompTemplate(const IxUIDRef &document, const IxUIDRefList 
     PlhFormatMgr formats(factory);
     for (int32_t i = 0; rc == 0 && i < job.formats.GetCount(); ++i) {
         plfData format = *static_cast<const plfData *>(job.formats.GetAt(i));
-        format.plfmaskeyi = first.kypkeyi;
+        // A template document's own format (a frame with a format slug) keeps its master.
+        if (format.plfmtys != PlhFormat::kDocTemplateMaster)
+            format.plfmaskeyi = first.kypkeyi;
         rc = formats.SetPlhFormat(plfKeyObj(format.plfmtys, format.plfmaskeyi, format.plftyps, format.plfftykeyi),
                                   format);
     }
@@ -385,6 +401,8 @@ int32_t ModVgb::ReplaceCompTemplateLayout(const IxUIDRef &document, const IxUIDR
     job.mode = kEditorReadFromDocument;
     job.catalogType = ktyKeyObj(templ->GetData().vgbktykeyi);
     job.variantType = CurrentVariantType();
+    if (const int32_t rc = CollectFormats(document, items, docTemplate, firstKey->kypkeyi, job))
+        return rc;
     if (ModBoxNamePtr boxNames; boxNames)
         if (const int32_t rc = boxNames->MakeUniqueBoxNames(items))
             return rc;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/container/LBArray64.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTHookSlot.h"
 #include "base/core/value/LBObjArr.h"
@@ -34,9 +35,9 @@ struct CompTemplateEditorJob {
     // Offered copy-text templates (new templates only) and, after OK, those chosen.
     LBObjArr copyTexts;
     LBObjArr chosenCopyTexts;
-    // The placeholders of the page items (name, field code) and their formats in the items, as
-    // the fields module collects them; after OK the formats the editor's tab made.
-    LBArray2 placeholders;
+    // The placeholders of the page items (name, 64-bit field id) and their formats in the items,
+    // as the fields module collects them; after OK the formats the editor's tab made.
+    LBArray64 placeholders;
     ZTObjArr boxFormats;
     ZTObjArr formats;
     // 1 after OK; row then holds the edited row.

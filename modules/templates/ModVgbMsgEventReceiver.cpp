@@ -20,6 +20,7 @@
 #include "managers/objects/DocTemplate.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/DocTemplateMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/templates/ModVgbHooks.h"
 
 namespace mod_vgb_msg_event_receiver {

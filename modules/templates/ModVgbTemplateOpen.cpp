@@ -11,6 +11,7 @@
 #include "base/core/string/ZTWString.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/cltData.h"
+#include "datamodel/hirData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/vgbData.h"
 #include "host/values/records/DokSlug.h"

@@ -49,7 +49,7 @@ DlgCompTemplate::~DlgCompTemplate() {
     DropTab(m_formatsTab);
 }
 
-int32_t DlgCompTemplate::SetPlaceholderFormats(const ZTObjArr &rows, const LBArray2 &keyedTexts) {
+int32_t DlgCompTemplate::SetPlaceholderFormats(const ZTObjArr &rows, const LBArray64 &keyedTexts) {
     if (const int32_t rc = m_formats.CopyFrom(rows); rc != 0)
         return rc;
     m_formatTexts.Clear();

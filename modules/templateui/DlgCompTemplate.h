@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/container/LBArray64.h"
 #include "base/core/value/LBObjArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/ktyData.h"
@@ -41,7 +42,7 @@ public:
     void OnOk() override;
 
     // Both are copied; 0.
-    [[nodiscard]] int32_t SetPlaceholderFormats(const ZTObjArr &rows, const LBArray2 &keyedTexts);
+    [[nodiscard]] int32_t SetPlaceholderFormats(const ZTObjArr &rows, const LBArray64 &keyedTexts);
     // The available list sorted by name; both copied; 0.
     [[nodiscard]] int32_t SetCopyTextTemplates(const LBObjArr &available, const LBObjArr &selected);
     // A copy of the selected copy-text templates in the user's order.
@@ -96,7 +97,7 @@ private:
     int32_t m_mode = 0;
     int32_t m_noLocal = 0;
     ZTObjArr m_formats;
-    LBArray2 m_formatTexts;
+    LBArray64 m_formatTexts;
     LBObjArr m_available;
     LBObjArr m_selected;
     bool m_limitsInUse = false;

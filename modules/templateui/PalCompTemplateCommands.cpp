@@ -582,18 +582,27 @@ int32_t PalCompTemplate::PutTemplatesIntoDocument(const ZTObjArr &templates, con
     const bool own = (IxUtils::GetModifierKeys() & kShiftKey) != 0;
     int32_t choices[IModCompUI::kCopyTextChoices] = {-1, -1, -1, -1, -1};
     ClientCompTemplateMgr manager(factory);
+    ZTObjArr placed;
     for (int32_t i = 0; i < templates.GetCount(); ++i) {
         const auto &key = *static_cast<const kypKeyObj *>(templates.GetAt(i));
         if (!manager.GetCompTemplate(key, 0, 0))
             return VESKNGERR_KYP_NOTFOUND;
         const ZTRealPoint at(corner.x + i * offset, corner.y + i * offset);
-        for (int32_t e = 0; e < elements.GetCount(); ++e)
-            if (const auto *element = dynamic_cast<const proKeyObj *>(elements.GetAt(e)))
-                if (const int32_t rc = components->PutTemplateIntoDoc(front, *document, *element, key,
-                                                                      own ? nullptr : &at, choices, nullptr))
+        for (int32_t e = 0; e < elements.GetCount(); ++e) {
+            const auto *element = dynamic_cast<const proKeyObj *>(elements.GetAt(e));
+            if (!element)
+                continue;
+            ZTObjArr created;
+            if (const int32_t rc =
+                    components->PutTemplateIntoDoc(front, *document, *element, key, own ? nullptr : &at, choices, &created))
+                return rc;
+            for (int32_t c = 0; c < created.GetCount(); ++c)
+                if (const int32_t rc = placed.Add(*created.GetAt(c)))
                     return rc;
+        }
     }
-    return 0;
+    // The new components end up selected, as one more undo step.
+    return placed.GetCount() > 0 ? components->SelectComponents(front, *document, placed) : 0;
 }
 
 void PalCompTemplate::UpdateControls() {

@@ -1,5 +1,7 @@
 #include "modules/templateui/PalPlhFormat.h"
 
+#include "app/contracts/IModField.h"
+#include "app/core/ModFieldPtr.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/list/MCVarData2.h"
@@ -10,18 +12,26 @@
 #include "base/io/config/ZTWConfig.h"
 #include "datamodel/kypData.h"
 #include "datamodel/plfData.h"
+#include "datamodel/vgbData.h"
+#include "host/values/records/PlhFormatSlug.h"
+#include "host/values/records/VgbSlug.h"
 #include "ix/core/IxAlert.h"
 #include "ix/objects/IxAttribute.h"
 #include "ix/objects/IxAttributeArr.h"
 #include "ix/objects/IxAttributeStorage.h"
 #include "ix/objects/IxAttributeText.h"
 #include "ix/objects/IxInterchangeRoutines.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocUtils.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxCheckBox.h"
 #include "ix/window/IxListBox.h"
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/objects/PlhFormat.h"
 #include "managers/proxies/PlhFormatMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/templateui/DlgCompTemplate.h"
@@ -49,10 +59,22 @@ bool SameKey(const plfData &a, const plfData &b) {
 }
 
 // The first (or, with last, the last) row of the field code; -1 when none.
-int32_t FindField(const ZTObjArr &rows, int32_t field, bool last = false) {
+// A field id's code is its low 16 bits, its extension the high 32.
+int16_t CodeOf(int64_t field) {
+    return static_cast<int16_t>(static_cast<uint64_t>(field) & 0xFFFF);
+}
+int32_t ExtensionOf(int64_t field) {
+    return static_cast<int32_t>(static_cast<uint64_t>(field) >> 32);
+}
+// A row belongs to a placeholder by its field code and its extension.
+bool Belongs(const plfData &row, int64_t field) {
+    return row.plftyps == CodeOf(field) && row.plfftykeyi == ExtensionOf(field);
+}
+
+int32_t FindField(const ZTObjArr &rows, int64_t field, bool last = false) {
     int32_t found = -1;
     for (int32_t i = 0; i < rows.GetCount(); ++i)
-        if (RowAt(rows, i)->plftyps == field) {
+        if (Belongs(*RowAt(rows, i), field)) {
             found = i;
             if (!last)
                 break;
@@ -106,7 +128,7 @@ PalPlhFormat::~PalPlhFormat() {
     delete m_formatModel;
 }
 
-int32_t PalPlhFormat::SetPlaceholderData(const ZTObjArr &boxFormats, const LBArray2 &placeholders) {
+int32_t PalPlhFormat::SetPlaceholderData(const ZTObjArr &boxFormats, const LBArray64 &placeholders) {
     if (const int32_t rc = m_box.CopyFrom(boxFormats))
         return rc;
     m_placeholders.Clear();
@@ -145,21 +167,57 @@ void PalPlhFormat::CreateControls() {
     }
 }
 
+namespace pal_plh_format {
+
+// The template document in front when exactly one frame is selected that takes its
+// placeholders' formats from the template document: its template key, else 0.
+int32_t SelectedTemplateFrame() {
+    IxUIDRefList selected;
+    ZTDiscard(IxDocUtils::GetSelectedItems(selected), "nothing selected: no template frame");
+    if (selected.GetCount() != 1)
+        return 0;
+    const IxUIDRef &item = *selected.GetAt(0);
+    if (!IxLayObjUtils::IsTextFrame(item) && !IxLayObjUtils::IsGraphicFrame(item))
+        return 0;
+    PlhFormatSlug formatSlug;
+    if (IxSlugUtils::GetSlug(item, formatSlug) != 1 || formatSlug.plfmtype != PlhFormat::kDocTemplateMaster)
+        return 0;
+    IxUIDRef front;
+    VgbSlug templateSlug;
+    if (!IxDocUtils::GetFrontDocument(front) || IxSlugUtils::GetSlugUnchecked(front, templateSlug) != 1)
+        return 0;
+    return templateSlug.vgbkey;
+}
+
+} // namespace pal_plh_format
+
 int32_t PalPlhFormat::ReadStoredFormats() {
     const kypData &row = m_dialog.GetRow();
     m_newTemplate = row.kypkeyi == 0 ? 1 : 0;
-    if (UppercaseSwitch(m_factory)) {
-        m_uppercase->Show(1);
-        m_uppercase->SetChecked((row.kypflgi & kUppercaseFlag) != 0 ? 1 : 0);
-    } else {
-        m_uppercase->SetChecked(0);
-    }
+    m_uppercase->SetChecked(0);
+    // Without the fields module no stored format is read.
+    ModFieldPtr fields;
     auto *session = dynamic_cast<DataModelFactory *>(m_factory);
-    if (m_newTemplate || !session)
+    if (!fields)
         return 0;
     ZTObjArr rows;
-    if (const int32_t rc =
-            PlhFormatMgr(session).GetPlhFormatRowsOfComponentTemplate(kypKeyObj(row.kypkeyi, row.kypkvtkeyi), 1, rows))
+    if (const int32_t templateKey = SelectedTemplateFrame(); templateKey != 0) {
+        // The check box belongs to the component template: hidden for the template's own formats.
+        if (session)
+            if (const int32_t rc = PlhFormatMgr(session).GetPlhFormatRowsOfDocumentTemplate(vgbKeyObj(templateKey), 1, rows))
+                return rc;
+    } else {
+        if (UppercaseSwitch(m_factory)) {
+            m_uppercase->Show(1);
+            m_uppercase->SetChecked((row.kypflgi & kUppercaseFlag) != 0 ? 1 : 0);
+        }
+        if (m_newTemplate || !session)
+            return 0;
+        if (const int32_t rc = PlhFormatMgr(session).GetPlhFormatRowsOfComponentTemplate(
+                kypKeyObj(row.kypkeyi, row.kypkvtkeyi), 1, rows))
+            return rc;
+    }
+    if (const int32_t rc = fields->ConvertFormatsToOptions(rows))
         return rc;
     if (const int32_t rc = m_stored.CopyFrom(rows))
         return rc;
@@ -206,7 +264,7 @@ void PalPlhFormat::InitControls() {
     if (rc == 0) {
         m_boxList->SetListData(m_boxModel);
         m_formatList->SetListData(m_formatModel);
-        m_popup->SetItems(m_placeholders, 0);
+        rc = ShowNames();
         m_uppercase->Show(0);
         rc = ReadStoredFormats();
     }
@@ -224,7 +282,17 @@ void PalPlhFormat::InitControls() {
     UpdateControls();
 }
 
-int32_t PalPlhFormat::SelectedField() const {
+int32_t PalPlhFormat::ShowNames() {
+    // The popup keys its entries by their place in the list; the field ids are 64-bit.
+    LBArray2 names;
+    for (int32_t i = 0; i < m_placeholders.GetCount(); ++i)
+        if (const int32_t rc = names.Add(*m_placeholders.GetTextAt(i), i))
+            return rc;
+    m_popup->SetItems(names, 0);
+    return 0;
+}
+
+int64_t PalPlhFormat::SelectedField() const {
     const int32_t at = m_popup ? m_popup->GetSelectedIndex() : -1;
     return at >= 0 && at < m_placeholders.GetCount() ? m_placeholders.GetKeyAt(at) : 0;
 }
@@ -245,7 +313,7 @@ int32_t PalPlhFormat::FillAttributeList(MCVarData2 &model, const plfData &row) {
 }
 
 int32_t PalPlhFormat::ShowPlaceholder() {
-    const int32_t field = SelectedField();
+    const int64_t field = SelectedField();
     if (!m_boxModel || field == 0)
         return 0;
     const int32_t box = FindField(m_box, field), format = FindField(m_working, field);
@@ -266,13 +334,14 @@ int32_t PalPlhFormat::GetListTexts(int32_t widgetId, std::vector<ZTWString> &tex
 }
 
 int32_t PalPlhFormat::EditFormat() {
-    const int32_t field = SelectedField();
+    const int64_t field = SelectedField();
     if (field == 0)
         return 0;
     const int32_t at = m_popup->GetSelectedIndex();
     const int32_t current = FindField(m_working, field, true), boxAt = FindField(m_box, field, true);
     plfData empty;
-    empty.plftyps = static_cast<int16_t>(field);
+    empty.plftyps = CodeOf(field);
+    empty.plfftykeyi = ExtensionOf(field);
     const plfData &format = current >= 0 ? *RowAt(m_working, current) : empty;
     const plfData &box = boxAt >= 0 ? *RowAt(m_box, boxAt) : empty;
     IxAttributeStorage chosen, offered;
@@ -312,7 +381,7 @@ int32_t PalPlhFormat::EditFormat() {
             return rc;
         bool replaced = false;
         for (int32_t i = 0; i < m_working.GetCount(); ++i)
-            if (RowAt(m_working, i)->plftyps == field) {
+            if (Belongs(*RowAt(m_working, i), field)) {
                 *static_cast<plfData *>(m_working.GetAt(i)) = made;
                 replaced = true;
             }
@@ -402,7 +471,7 @@ void PalPlhFormat::OnControlEvent(int32_t widgetId, int32_t) {
 void PalPlhFormat::UpdateControls() {
     if (!m_formatButton)
         return;
-    const int32_t field = SelectedField();
+    const int64_t field = SelectedField();
     m_formatButton->Enable(field != 0 ? 1 : 0);
     m_fractionButton->Enable(field == kPriceField && HasPriceFormat() ? 1 : 0);
 }

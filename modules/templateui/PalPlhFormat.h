@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/core/container/LBArray2.h"
+#include "base/core/container/LBArray64.h"
 #include "base/core/container/ZTObjArr.h"
 #include "ix/window/IxPallete.h"
 
@@ -37,9 +38,9 @@ public:
     PalPlhFormat(ZTUnknown *factory, DlgCompTemplate &dialog);
     ~PalPlhFormat() override;
 
-    // The formats the placeholders have in the box and the placeholders (name, field code);
+    // The formats the placeholders have in the box and the placeholders (name, 64-bit field id);
     // both copied.
-    [[nodiscard]] int32_t SetPlaceholderData(const ZTObjArr &boxFormats, const LBArray2 &placeholders);
+    [[nodiscard]] int32_t SetPlaceholderData(const ZTObjArr &boxFormats, const LBArray64 &placeholders);
 
     void CreateControls() override;
     void InitControls() override;
@@ -63,12 +64,13 @@ private:
     [[nodiscard]] int32_t ReadStoredFormats();
     [[nodiscard]] int32_t MergeBoxValues();
     [[nodiscard]] int32_t WriteFormats();
-    int32_t SelectedField() const;
+    [[nodiscard]] int32_t ShowNames();
+    int64_t SelectedField() const;
 
     ZTUnknown *m_factory;
     DlgCompTemplate &m_dialog;
     int32_t m_newTemplate = 0;
-    LBArray2 m_placeholders;
+    LBArray64 m_placeholders;
     ZTObjArr m_box;
     ZTObjArr m_stored;
     ZTObjArr m_working;

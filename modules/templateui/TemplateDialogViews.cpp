@@ -10,6 +10,15 @@ constexpr const char kViews[] =
     "  tabs 0xAD514 frame 15 15 545 395\n"
     "  button 0x603 frame 365 405 445 425 text \"Cancel\"\n"
     "  button 0x602 frame 455 405 535 425 text \"OK\"\n"
+    // A new document template: its name, the General Template flag and the cluster.
+    "view 20062\n"
+    "dialog 0xAD33E class 0xAD0F0 frame 0 0 360 150 text \"New document template\"\n"
+    "  edit 0xAD515 frame 15 15 345 35\n"
+    "  checkbox 0xAD516 frame 15 45 345 63 text \"General template\"\n"
+    "  statictext 0xAD517 frame 15 75 95 93 text \"Cluster\"\n"
+    "  popup 0xAD518 frame 100 75 345 93\n"
+    "  button 0x603 frame 175 115 255 135 text \"Cancel\"\n"
+    "  button 0x602 frame 265 115 345 135 text \"OK\"\n"
     // The placeholder attributes: not selected and selected, the plug-in's list panels.
     "view 20032\n"
     "dialog 0xAD320 class 0xAD0F0 frame 0 0 480 360 text \"Placeholder attributes\"\n"

@@ -24,12 +24,16 @@ public:
         ++loads;
         return GetConfigData();
     }
-    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
+    int32_t SaveSettings(ZTConfig *, ZTDatabaseConfig *) override {
+        ++saves;
+        return 0;
+    }
     int32_t ReadSettings(ZTConfig *, ZTDatabaseConfig *) override { return 0; }
 
     ConfigData settings;
     bool withSettings = true;
     int32_t loads = 0;
+    int32_t saves = 0;
 };
 
 // The context module with its language and palette set kept as given, each call noted.

@@ -194,6 +194,16 @@ int32_t DocumentRightsMgrImpl::HasStatusPermission13(const dvfKeyObj &file, cons
     return MaySaveLocalDoc(file, nullptr);
 }
 
+// Moving the file through its plan, either way, changes the file; no permission of the status
+// says more about it.
+int32_t DocumentRightsMgrImpl::MaySetLaterStatus(const dvfKeyObj &file) {
+    return MaySaveLocalDoc(file, nullptr);
+}
+
+int32_t DocumentRightsMgrImpl::MaySetEarlierStatus(const dvfKeyObj &file) {
+    return MaySaveLocalDoc(file, nullptr);
+}
+
 int32_t DocumentRightsMgrImpl::HasStatusPerm1(const dvfKeyObj &file, staKeyObj *status) {
     return ClientRightsMgr(Registry()).CheckDocumentFileStatusRight(file, PermDocumentOp40, status, nullptr);
 }

@@ -77,6 +77,8 @@ public:
     int32_t MayMarkPlacedElements(const dvfKeyObj &file) override;
     int32_t MayApplyPlacementRules(const dvfKeyObj &file, const staKeyObj &status) override;
     int32_t HasStatusPermission13(const dvfKeyObj &file, const staKeyObj &status) override;
+    int32_t MaySetLaterStatus(const dvfKeyObj &file) override;
+    int32_t MaySetEarlierStatus(const dvfKeyObj &file) override;
     int32_t MayRestrictedUpdatePlaceHolders3(const dokKeyObj &document, int32_t *out) override;
 
 private:

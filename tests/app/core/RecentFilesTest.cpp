@@ -80,4 +80,30 @@ TEST(RecentFilesTest, TheListOfADatabaseIsWrittenReadBackAndCleared) {
     EXPECT_NE(ReadRecentFiles(nullptr, "CS1", "demo", read), 0);
 }
 
+// A description with line breaks cannot add lines or sections to the INI file that also holds
+// the login settings: the entry is written on one line, and an entry handed over with breaks too.
+TEST(RecentFilesTest, LineBreaksAndOtherControlCharactersNeverReachTheIniFile) {
+    DocParam job;
+    job._nDvfKey = 610;
+    const std::string entry = FormatRecentFileEntry("Autumn\r\n[Login]\nPassword=x\t\x7f", job);
+    EXPECT_EQ(entry, "$(610)$(0)$(0)$(0)$(Autumn[Login]Password=x)");
+    testsupport::TempFolder folder("vesk-recent-lines");
+    ASSERT_TRUE(folder.Ok());
+    ConfigW ini((folder.Path() + "/VeskCS.ini").c_str());
+    ASSERT_EQ(WriteRecentFiles(&ini, "CS1", "demo", {entry, "$(611)$(0)$(0)$(0)$(Winter\n[Other]\nKey=1)"}), 0);
+    std::vector<std::string> read;
+    ASSERT_EQ(ReadRecentFiles(&ini, "CS1", "demo", read), 0);
+    EXPECT_EQ(read, (std::vector<std::string>{entry, "$(611)$(0)$(0)$(0)$(Winter[Other]Key=1)"}));
+    for (const char *section : {"Login", "Other"}) {
+        ini.m_section = section;
+        ZTString keys;
+        (void)ini.GetString(nullptr, keys, "");
+        EXPECT_EQ(keys.GetLength(), 0) << section;
+    }
+    std::string name;
+    DocParam back;
+    ASSERT_EQ(ParseRecentFileEntry(read[0], name, back), 1);
+    EXPECT_EQ(name, "Autumn[Login]Password=x");
+}
+
 } // namespace recent_files_test

@@ -31,6 +31,8 @@
 #include "ix/storage/IxSlugUtils.h"
 #include "host/ui/menus/IxMenuImplRoutines.h"
 #include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "app/core/ModVeskLayoutAppUIHost.h"
+#include "tests/app/SettingsContextStandIns.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxPallete.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
@@ -670,6 +672,43 @@ TEST_F(AppMenuLoginTest, TheAssetCommandsAndTheExportGoToTheirModulesWithTheFron
     EXPECT_EQ(pictures.calls, (std::vector<std::string>{"update", "scale", "replace"}));
     // Nothing is loaded, so there is nothing to check.
     EXPECT_FALSE(host.ChooseMenuItem(kRoot + u":Document check"));
+}
+
+// The settings dialog as the common interface runs it: notes the page and answers OK after
+// choosing French and a palette set, or Cancel.
+int32_t g_settingsPage = -1;
+int32_t g_settingsAnswer = 0;
+int32_t AnswerSettings(VeskLayoutAppImpl &, ConfigData *settings, int32_t page) {
+    g_settingsPage = page;
+    if (g_settingsAnswer && settings) {
+        settings->FieldLanguage = 4;
+        settings->LanguageCode = 4;
+        settings->PaletteSet = 7300605;
+    }
+    return g_settingsAnswer;
+}
+ModVeskLayoutAppUIDialogs SettingsDialogs() {
+    ModVeskLayoutAppUIDialogs dialogs{};
+    dialogs.showSettings = &AnswerSettings;
+    return dialogs;
+}
+
+// "Configuration..." runs the dialog on all tabs over the module's record; only OK saves it and
+// hands the language and the palette set to the context.
+TEST_F(AppMenuLoginTest, TheConfigurationItemSavesTheSettingsAndSetsTheContextOnlyAfterOk) {
+    testsupport::ScopedSlot<ModVeskLayoutAppUIDialogs> dialogs(ModVeskLayoutAppUIDialogsSlot, SettingsDialogs);
+    apptest::StandInConfig config;
+    apptest::StandInContext context;
+    Rebuild();
+    g_settingsAnswer = 0;
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Configuration..."));
+    EXPECT_EQ(g_settingsPage, 0) << "every tab";
+    EXPECT_EQ(config.saves, 0);
+    EXPECT_TRUE(context.calls.empty());
+    g_settingsAnswer = 1;
+    ASSERT_TRUE(host.ChooseMenuItem(kRoot + u":Configuration..."));
+    EXPECT_EQ(config.saves, 1);
+    EXPECT_EQ(context.calls, (std::vector<std::string>{"language 4 4", "palette set 7300605 1"}));
 }
 
 // The alerts shown while a template item runs.

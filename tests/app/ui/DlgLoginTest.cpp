@@ -494,7 +494,7 @@ std::unique_ptr<servicestest::StandinServer> DlgLoginSettingsTest::s_server;
 
 TEST_F(DlgLoginSettingsTest, OkWaitsForACachePathThatExists) {
     std::u16string shownAddress = u"?", shownCache;
-    bool okAtFirst = false, okWithout = true, okMissing = true, okFile = false;
+    bool okAtFirst = false, okWithout = true, okMissing = true, okFile = true, okFolder = false;
     ui.Step([&](IWindow *window) {
         Click(window, DlgLogin::kSettingsButton);
         Click(window, kCancel);
@@ -507,10 +507,13 @@ TEST_F(DlgLoginSettingsTest, OkWaitsForACachePathThatExists) {
         okWithout = Enabled(window, kOk);
         Type(window, DlgConfigService::kCachePath, cachePath + u"\\missing");
         okMissing = Enabled(window, kOk);
-        // A file is as good as a folder.
+        // A file where the folder should be is refused: the cache could not write below it.
         std::ofstream(folder.Local("cache/file.txt")) << "x";
         Type(window, DlgConfigService::kCachePath, cachePath + u"\\file.txt");
         okFile = Enabled(window, kOk);
+        std::filesystem::create_directories(folder.Local("cache/sub"));
+        Type(window, DlgConfigService::kCachePath, cachePath + u"\\sub");
+        okFolder = Enabled(window, kOk);
         Click(window, kOk);
     });
     EXPECT_EQ(Run(), 0);
@@ -519,9 +522,10 @@ TEST_F(DlgLoginSettingsTest, OkWaitsForACachePathThatExists) {
     EXPECT_TRUE(okAtFirst);
     EXPECT_FALSE(okWithout);
     EXPECT_FALSE(okMissing);
-    EXPECT_TRUE(okFile);
+    EXPECT_FALSE(okFile);
+    EXPECT_TRUE(okFolder);
     EXPECT_EQ(testsupport::Narrow(settingsModule->settings.CachePath.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)),
-              testsupport::Narrow(ZTWString((cachePath + u"\\file.txt").c_str())));
+              testsupport::Narrow(ZTWString((cachePath + u"\\sub").c_str())));
     // An empty address is none: nothing was fetched.
     EXPECT_EQ(Address(), "");
 }

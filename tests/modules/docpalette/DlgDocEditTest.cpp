@@ -18,12 +18,17 @@
 #include "ix/window/IxWindowManager.h"
 #include "modules/docpalette/dialogs/DlgComponentMerge.h"
 #include "modules/docpalette/dialogs/DocDialogViews.h"
+#include "modules/docpalette/dialogs/DocumentSettingsAction.h"
+#include "app/contracts/IModDokuUI.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "ix/utils/IxDocUtils.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/managers/objects/DomainDoubles.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
@@ -363,6 +368,72 @@ TEST_F(DlgDocEditTest, WithoutTheRightsTheFieldsAndLayoutChoicesAreClosed) {
     dialog.GetResults(results);
     EXPECT_EQ(S(results.document.dokvf1c), "Autumn");
     EXPECT_EQ(S(results.document.dokvf2c), "Satin");
+}
+
+namespace dlg_doc_edit_action_test {
+
+// The documents module's interface side: notes what the settings item hands it.
+class SettingsDokuUI : public ModVeskLayoutBase, public IModDokuUI {
+public:
+    SettingsDokuUI() : ModVeskLayoutBase(IModDokuUI::kModuleId) {}
+    int32_t QueueDocumentToOpen(const DocParam &) override { return 1; }
+    void AddRecentDocument(const DocParam &) override {}
+    int32_t OpenDocument(const DocParam &) override { return 1; }
+    int32_t OpenDocumentInVariant(const IxUIDRef &, const kavKeyObj &) override { return 1; }
+    int32_t CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) override { return 1; }
+    int32_t ChangeDocumentStatus(const dvfKeyObj &, int32_t *) override { return 1; }
+    int32_t ApplyDocumentSettings(const IxUIDRef &document, const dokData &row, const vgbKeyObj &templ,
+                                  int32_t visible, int32_t makeCurrent, int32_t pageLayout, const ZTWString &name,
+                                  const int32_t (&transfer)[9]) override {
+        ++calls;
+        withDocument = document.IsValid();
+        field = testsupport::Narrow(row.dokvf1c);
+        templateKey = templ.vgbkeyi;
+        visibleComponents = visible;
+        current = makeCurrent;
+        layout = pageLayout;
+        variantName = testsupport::Narrow(name);
+        firstTransfer = transfer[0];
+        // Its failure is the module's own to show: the item does not look at it.
+        return 0x70001;
+    }
+    int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 1; }
+    int32_t GenerateIndex(const IxUIDRef &) override { return 1; }
+    int32_t AutoPlaceComponents(const IxUIDRef &) override { return 1; }
+    int32_t GetCheckBeforeClose() const override { return 0; }
+
+    int32_t calls = 0;
+    bool withDocument = false;
+    std::string field, variantName;
+    int32_t templateKey = 0, visibleComponents = 0, current = -1, layout = -1, firstTransfer = -1;
+};
+
+} // namespace dlg_doc_edit_action_test
+
+// "Document settings...": the dialog over the front document, its results handed on unchanged
+// after OK, nothing after Cancel.
+TEST_F(DlgDocEditTest, TheSettingsItemHandsTheResultsOfOkToTheDocumentsModuleAndNothingAfterCancel) {
+    dlg_doc_edit_action_test::SettingsDokuUI documents;
+    IxUIDRef front;
+    ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, DlgDocEdit::kFirstEdit, u"Spring sale");
+        hostsim::user::Type(window, DlgDocEdit::kName, u"North cover two");
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(RunDocumentSettings(ui.app, front), 0) << log.All();
+    ASSERT_EQ(documents.calls, 1);
+    EXPECT_TRUE(documents.withDocument);
+    EXPECT_EQ(documents.field, "Spring sale");
+    EXPECT_EQ(documents.variantName, "North cover two");
+    EXPECT_EQ(documents.templateKey, kTemplate);
+    EXPECT_EQ(documents.layout, kThreeColumns);
+    EXPECT_EQ(documents.visibleComponents, DlgDocEdit::kCompleteDocument);
+
+    ui.Step([&](IWindow *window) { uidialoghost::Click(window, uitesthooks::kCancel); });
+    EXPECT_EQ(RunDocumentSettings(ui.app, front), 0);
+    EXPECT_EQ(documents.calls, 1) << "a cancel hands nothing on";
+    EXPECT_EQ(g_alerts, 0) << g_alertText;
 }
 
 } // namespace dlg_doc_edit_test

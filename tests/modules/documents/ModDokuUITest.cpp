@@ -8,6 +8,7 @@
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "app/contracts/IModDoku.h"
 #include "app/core/KeyMessage.h"
@@ -43,6 +44,25 @@
 #include "datamodel/dveData.h"
 #include "managers/objects/CatalogDocument.h"
 #include "modules/documents/ModDokuUI.h"
+#include "app/ui/DlgSelectPopup.h"
+#include "datamodel/dpgData.h"
+#include "datamodel/rasData.h"
+#include "managers/objects/DocumentPage.h"
+#include "managers/objects/LRasterPage.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "ix/utils/IxDocUtils.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "modules/docpalette/dialogs/DlgDocSchedule.h"
+#include "modules/docpalette/dialogs/DocDialogViews.h"
+#include "ix/core/IxPlugin.h"
+#include "managers/impl/IComponentRightsMgr.h"
+#include "managers/impl/IDocumentRightsMgr.h"
+#include "managers/impl/IElementRightsMgr.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "modules/documents/ModDokuUIHooks.h"
 #include "app/core/FrontDocumentSeam.h"
 #include "tests/host/document/storage/StorageHost.h"
@@ -65,6 +85,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -265,6 +286,11 @@ public:
         return 0;
     }
     int32_t CheckAddedPagesOverlap(const IxUIDRef &) override { return 0; }
+    // The save preparation a component merge runs first.
+    int32_t PrepareSave(const IxUIDRef &, Document *loaded, const int32_t (&)[9], ZTNotify *) override {
+        g_trace.push_back("prepare save " + std::to_string(loaded ? loaded->GetDvfKey().dvfkeyi : 0));
+        return 0;
+    }
     std::set<int32_t> locked; // documents with a locked variant file
     std::set<int32_t> lockFails;
     int32_t AnyVariantFileLocked(const ZTObjArr &documents, int32_t *error) override {
@@ -1061,6 +1087,516 @@ TEST_F(ModDokuUIOpenTest, ADocumentsLabelNamesItsCatalogueAndWorkingPages) {
         expected += " - " + std::to_string(row.doksnli);
     EXPECT_EQ(Narrow(ui->GetDocumentLabel(key).GetText()), expected);
     EXPECT_EQ(Narrow(ui->GetDocumentLabel(dokKeyObj(999999, kFlyerVariant)).GetText()), "") << "no such document";
+}
+
+// The schedule of the front database document: one row, the document's, under its plan's two
+// statuses; a document of no database document has none.
+TEST_F(ModDokuUIHostTest, TheScheduleOfADatabaseDocumentShowsItsRowUnderItsPlansStatuses) {
+    constexpr int32_t kInsideDocument = 1001, kInsideVariant = 61, kInsideFile = 602, kInsideKav = 100;
+    uidialoghost::UiDialogHost dialogs;
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, DocDialogViewResources());
+    g_dialogSession = IxSessionDataSlot.Get();
+    testsupport::ScopedSlot<IxSessionData> withDialogs{IxSessionDataSlot, DialogSession};
+    Document *inside = Open(kInsideFile);
+    ASSERT_NE(inside, nullptr);
+    IDataBase *shown = OpenAs(kInsideDocument, kInsideVariant, kInsideFile, kInsideKav);
+    ASSERT_FALSE(HasFatalFailure());
+    selectionuser::Texts rows;
+    bool scheduled = false;
+    dialogs.Step([&](IWindow *window) {
+        scheduled = dialoghost::Widget(window, DlgDocSchedule::kList) != nullptr;
+        rows = selectionuser::Rows(window, DlgDocSchedule::kList);
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(ui->ShowDocumentSchedule(Doc(shown)), 0) << log.All();
+    EXPECT_TRUE(scheduled);
+    katData catalogue;
+    ASSERT_EQ(ClientKatMgr(factory).LoadByKey(inside->GetKatKey(), catalogue, 0), 0);
+    EXPECT_EQ(rows, selectionuser::Texts{std::u16string(catalogue.katbezc.GetText())}) << "the document's row";
+
+    // Not a database document: no schedule, no dialog.
+    IDataBase *plain = host.driver.NewDocument("plain");
+    ASSERT_NE(plain, nullptr);
+    made.push_back(plain);
+    bool again = false;
+    dialogs.Step([&](IWindow *window) {
+        again = true;
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    EXPECT_EQ(ui->ShowDocumentSchedule(Doc(plain)), 0);
+    EXPECT_FALSE(again);
+    while (hostsim::HostUI::Get().HasDialogStep())
+        hostsim::HostUI::Get().TakeDialogStep();
+    inside->Release();
+}
+
+// --- page layouts ---
+
+int16_t g_layoutAnswer = IxAlertYes;
+int32_t g_layoutQuestions = 0;
+int32_t AnswerLayoutQuestion(const ZTWString &, const ZTWString &, int16_t buttons, int16_t, int16_t) {
+    ++g_layoutQuestions;
+    EXPECT_EQ(buttons, IxAlertYes | IxAlertNo | IxAlertCancel);
+    return g_layoutAnswer;
+}
+
+// The lookup document in its north and south project variants: page 0 alone on its spread,
+// pages 1 and 2 together on the next; a spread layout and a single-page one of the test's own.
+constexpr int32_t kLookupDocument = 9700100, kLookupVariant = 9700200, kLookupFile = 9700301, kNorth = 9700001,
+                  kSouth = 9700002, kSpreadLayout = 9712001, kSingleLayout = 9712002;
+
+TEST_F(ModDokuUIHostTest, APageLayoutGoesOnThePagesItFitsInTheChosenProjectVariants) {
+    // The page layouts as loading their template puts them into their store.
+    for (const auto &[key, kind] : {std::pair<int32_t, int16_t>{kSpreadLayout, 2}, {kSingleLayout, 0}}) {
+        rasData row;
+        row.raskeyi = key;
+        row.rastyps = kind;
+        auto *layout = new LRasterPage(model, row, 0);
+        ASSERT_EQ(ObjectMgr(model, LRasterPage::kReadOnlyStore).Add(rasKeyObj(key), layout), 0);
+    }
+    testsupport::ScopedSlot<IxAlertHook> answers{IxAlertHookSlot, AnswerLayoutQuestion};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    Document *lookup = Open(kLookupFile);
+    ASSERT_NE(lookup, nullptr);
+    IDataBase *shown = OpenAs(kLookupDocument, kLookupVariant, kLookupFile, kNorth);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(host.driver.Spreads(shown).size(), 1u);
+    ASSERT_EQ(host.driver.Pages(shown, host.driver.Spreads(shown)[0]).size(), 1u);
+    ASSERT_NE(host.driver.AddSpread(shown, 2), UID(0));
+    DocumentMgr documents(factory);
+    const auto layoutOf = [&](int32_t variant, int16_t page) {
+        const DocumentPage *found = documents.FindDocumentPage(dpgKeyObj(kLookupDocument, variant, page));
+        return found ? found->GetData().dpgraskeyi : -1;
+    };
+    const auto layouts = [&] {
+        std::vector<int32_t> all;
+        for (int32_t variant : {kNorth, kSouth})
+            for (int16_t page = 0; page < 3; ++page)
+                all.push_back(layoutOf(variant, page));
+        return all;
+    };
+    ASSERT_EQ(layouts(), (std::vector<int32_t>{0, 0, 0, 0, 0, 0})) << log.All();
+    const auto apply = [&](int32_t layout, int16_t page, int16_t answer) {
+        g_layoutAnswer = answer;
+        return ui->ApplyPageLayout(Doc(shown), rasKeyObj(layout), dpgKeyObj(kLookupDocument, kNorth, page));
+    };
+    constexpr int32_t S = kSpreadLayout, P = kSingleLayout;
+
+    // No: the document's own project variant only. A spread layout never goes on a single page.
+    EXPECT_EQ(apply(P, 0, IxAlertNo), 0) << log.All();
+    EXPECT_EQ(layouts(), (std::vector<int32_t>{P, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(apply(S, 0, IxAlertYes), 0);
+    EXPECT_EQ(layouts(), (std::vector<int32_t>{P, 0, 0, 0, 0, 0}));
+
+    // Yes: every project variant; a spread layout covers both pages of the spread.
+    EXPECT_EQ(apply(S, 2, IxAlertYes), 0);
+    EXPECT_EQ(layouts(), (std::vector<int32_t>{P, S, S, 0, S, S}));
+
+    // A single-page layout on one page of the spread takes the spread layout off the other.
+    EXPECT_EQ(apply(P, 2, IxAlertNo), 0);
+    EXPECT_EQ(layouts(), (std::vector<int32_t>{P, 0, P, 0, S, S}));
+
+    // Cancel changes nothing; no layout takes the layout off the page alone.
+    EXPECT_EQ(apply(S, 1, IxAlertCancel), 0);
+    EXPECT_EQ(layouts(), (std::vector<int32_t>{P, 0, P, 0, S, S}));
+    EXPECT_EQ(apply(0, 0, IxAlertNo), 0);
+    EXPECT_EQ(layouts(), (std::vector<int32_t>{0, 0, P, 0, S, S}));
+
+    // An unknown layout is not asked about.
+    const int32_t asked = g_layoutQuestions;
+    EXPECT_EQ(apply(9799999, 1, IxAlertYes), VESKNGERR_RAS_NOTFOUND);
+    EXPECT_EQ(g_layoutQuestions, asked);
+    EXPECT_EQ(layouts(), (std::vector<int32_t>{0, 0, P, 0, S, S}));
+    lookup->Release();
+}
+
+// --- the document settings ---
+
+// The settings of the open flyer: the edited row reaches its catalogue document; an unchanged
+// template and no new current variant merge nothing and post no component message. A document of
+// no database document is left alone.
+TEST_F(ModDokuUIHostTest, DocumentSettingsReachTheCatalogueDocumentAndMergeOnlyWhenTheyMust) {
+    IDataBase *shown = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    ASSERT_FALSE(HasFatalFailure());
+    CatalogDocument *catalogue = flyer->GetCatalogDocument();
+    ASSERT_NE(catalogue, nullptr);
+    dokData row = catalogue->GetData();
+    row.dokinfc = ZTWString(u"Autumn pages, revised");
+    const int32_t transfer[9] = {};
+    messages.RemoveQueued(1026);
+    ASSERT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), 0, 0, 0, ZTWString(), transfer), 0)
+        << log.All();
+    EXPECT_EQ(Narrow(flyer->GetCatalogDocument()->GetData().dokinfc.GetText()), "Autumn pages, revised");
+    int32_t merged = 0;
+    for (int32_t i = 0; i < messages.GetQueuedCount(); ++i)
+        merged += messages.GetQueuedId(i) == 1026 ? 1 : 0;
+    EXPECT_EQ(merged, 0) << "nothing merged";
+    EXPECT_EQ(IxDocUtils::IsModified(Doc(shown)), 1) << "the document counts as changed";
+
+    IDataBase *plain = host.driver.NewDocument("plain settings");
+    ASSERT_NE(plain, nullptr);
+    made.push_back(plain);
+    row.dokinfc = ZTWString(u"not taken");
+    EXPECT_EQ(ui->ApplyDocumentSettings(Doc(plain), row, flyer->GetVgbKey(), 0, 0, 0, ZTWString(), transfer), 0);
+    EXPECT_EQ(Narrow(flyer->GetCatalogDocument()->GetData().dokinfc.GetText()), "Autumn pages, revised");
+}
+
+// A second layout variant made the current one: the document row names it and the components
+// are merged (the component message posted once); in the main variant the flag changes nothing.
+TEST_F(ModDokuUIHostTest, MakingASecondLayoutVariantCurrentNamesItAndMergesTheComponents) {
+    constexpr int32_t kSecondFile = 9700303, kSecondVariant = 9700201;
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    Document *second = Open(kSecondFile);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->IsMainVariant(), 0);
+    IDataBase *shown = OpenAs(kLookupDocument, kSecondVariant, kSecondFile, kNorth);
+    ASSERT_FALSE(HasFatalFailure());
+    dokData row = second->GetCatalogDocument()->GetData();
+    ASSERT_NE(row.dokdvakeyi, kSecondVariant);
+    const int32_t transfer[9] = {};
+    messages.RemoveQueued(1026);
+    g_trace.clear();
+    const int32_t rc =
+        ui->ApplyDocumentSettings(Doc(shown), row, second->GetVgbKey(), 0, 1, 0, ZTWString(), transfer);
+    ASSERT_FALSE(g_trace.empty());
+    EXPECT_EQ(g_trace[0], "prepare save " + std::to_string(kSecondFile)) << "the merge ran first";
+    int32_t merged = 0;
+    for (int32_t i = 0; i < messages.GetQueuedCount(); ++i)
+        merged += messages.GetQueuedId(i) == 1026 ? 1 : 0;
+    EXPECT_EQ(merged, 1) << log.All();
+    EXPECT_EQ(second->GetCatalogDocument()->GetData().dokdvakeyi, kSecondVariant);
+    EXPECT_EQ(rc, 0) << log.All() << " " << testing::PrintToString(g_trace);
+
+    messages.RemoveQueued(1026);
+    dokData flyerRow = flyer->GetCatalogDocument()->GetData();
+    const int32_t before = flyerRow.dokdvakeyi;
+    IDataBase *main = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    ASSERT_FALSE(HasFatalFailure());
+    g_trace.clear();
+    EXPECT_EQ(ui->ApplyDocumentSettings(Doc(main), flyerRow, flyer->GetVgbKey(), 0, 1, 0, ZTWString(), transfer), 0);
+    EXPECT_EQ(flyer->GetCatalogDocument()->GetData().dokdvakeyi, before);
+    EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "prepare save " + std::to_string(kFlyer)), 0)
+        << "nothing merged in the main variant";
+    second->Release();
+}
+
+// The front database document is saved before its components are cloned only when it changed,
+// and counts as saved afterwards; a front document of no database document is no error.
+TEST_F(ModDokuUIHostTest, TheFrontDocumentIsSavedOnlyWhenItChangedAndThenCountsAsSaved) {
+    IDataBase *plain = host.driver.NewDocument("plain front");
+    ASSERT_NE(plain, nullptr);
+    made.push_back(plain);
+    EXPECT_EQ(ui->SaveFrontDocument(), 0);
+
+    IDataBase *shown = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    ASSERT_FALSE(HasFatalFailure());
+    IxUIDRef front;
+    ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
+    ASSERT_EQ(front, Doc(shown));
+    IxDocUtils::SetFrontDocDirty(front, 0);
+    EXPECT_EQ(ui->SaveFrontDocument(), ZTErr::CMDCANC);
+    IxDocUtils::SetFrontDocDirty(front, 1);
+    EXPECT_EQ(ui->SaveFrontDocument(), 0) << log.All();
+    EXPECT_EQ(IxDocUtils::IsModified(front), 0);
+}
+
+// --- the document status ---
+
+// The rights the status dialog asks, as each test sets them.
+struct StatusGrants {
+    int32_t later = 1, earlier = 0, compLayout = 1, elementLayout = 1;
+};
+StatusGrants g_statusGrants;
+class StatusDocumentRights : public domaindoubles::Double<IDocumentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MaySetLaterStatus(const dvfKeyObj &) override { return g_statusGrants.later; }
+    int32_t MaySetEarlierStatus(const dvfKeyObj &) override { return g_statusGrants.earlier; }
+};
+class StatusComponentRights : public domaindoubles::Double<IComponentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *out) override {
+        if (out)
+            *out = g_statusGrants.compLayout;
+        return g_statusGrants.compLayout;
+    }
+};
+class StatusElementRights : public domaindoubles::Double<IElementRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayApplyEleLayout(const dvfKeyObj &, int32_t *out) override {
+        if (out)
+            *out = g_statusGrants.elementLayout;
+        return g_statusGrants.elementLayout;
+    }
+};
+
+// The workflow service's status change, recorded as "<workflow object>:<status>".
+std::vector<std::string> g_statusCalls;
+class StatusWorkflow : public opendocuments::StoreWorkflowMgr {
+public:
+    using StoreWorkflowMgr::StoreWorkflowMgr;
+    int32_t SetStatus(const wobKeyObj &object, const staKeyObj &status) override {
+        g_statusCalls.push_back(std::to_string(object.wobkeyi) + ":" + std::to_string(status.stakeys));
+        return 0;
+    }
+};
+
+class StatusTexts : public ZTTextHandler {
+public:
+    StatusTexts() { ZTSetApplicationTextHandler(this); }
+    ~StatusTexts() override { ZTSetApplicationTextHandler(nullptr); }
+    int32_t GetText(int32_t key, ZTWString &out) override {
+        out = key == ModDokuUI::kTextStatusAfterSave ? u"after save"
+              : key == ModDokuUI::kTextStatusRefused ? u"refused"
+                                                     : u"";
+        return 0;
+    }
+};
+
+// A document of plan 5 with "In proof" (51) before "Approved" (52).
+constexpr int32_t kPlannedFile = 602, kInProof = 51, kApproved = 52;
+
+class ModDokuUIStatusTest : public ModDokuUIOpenTest {
+protected:
+    void SetUp() override {
+        ModDokuUIOpenTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        g_statusGrants = StatusGrants();
+        g_alertTexts.clear();
+        g_statusCalls.clear();
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWorkflowObjectMgr::kInterfaceId, new StatusWorkflow(model)),
+                  0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId,
+                                                new StatusDocumentRights(model)),
+                  0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId,
+                                                new StatusComponentRights(model)),
+                  0);
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementRightsMgr::kInterfaceId,
+                                                new StatusElementRights(model)),
+                  0);
+        planned = Open(kPlannedFile);
+        ASSERT_NE(planned, nullptr);
+        ASSERT_NE(planned->GetStatus(), 0) << "a document of plan 5";
+        planned->SetStatus(kInProof);
+        ASSERT_EQ(planned->GetStatus(), kInProof);
+    }
+    void TearDown() override {
+        if (planned)
+            planned->Release();
+        ModDokuUIOpenTest::TearDown();
+    }
+    // The dialog's answer: the entry chosen (-1: none), OK or Cancel; whether it was shown, how
+    // many entries it held and whether popup and OK could be used.
+    struct Seen {
+        bool shown = false;
+        std::vector<std::string> names;
+        bool popupEnabled = false, okEnabled = false;
+    };
+    int32_t Change(int32_t choose, bool ok, Seen &seen, int32_t &changed,
+                   const std::function<void()> &during = nullptr) {
+        uidialoghost::UiDialogHost dialogs;
+        g_dialogSession = IxSessionDataSlot.Get();
+        testsupport::ScopedSlot<IxSessionData> withDialogs{IxSessionDataSlot, DialogSession};
+        testsupport::ScopedSlot<IxAlertHook> recordAlerts{IxAlertHookSlot, RecordAlert};
+        dialogs.Step([&](IWindow *window) {
+            seen.shown = true;
+            InterfacePtr<IStringListControlData> items(dialoghost::Widget(window, DlgSelectPopup::kPopup),
+                                                       IStringListControlData::kDefaultIID);
+            for (int32_t i = 0; items && i < items->Length(); ++i)
+                seen.names.push_back(Narrow(items->GetString(i).GetUTF16().c_str()));
+            seen.popupEnabled = uidialoghost::Enabled(window, DlgSelectPopup::kPopup);
+            seen.okEnabled = uidialoghost::Enabled(window, uitesthooks::kOk);
+            if (choose >= 0)
+                hostsim::user::Choose(window, DlgSelectPopup::kPopup, choose);
+            if (during)
+                during();
+            uidialoghost::Click(window, ok ? uitesthooks::kOk : uitesthooks::kCancel);
+        });
+        const int32_t rc = ui->ChangeDocumentStatus(dvfKeyObj(kPlannedFile), &changed);
+        // A dialog not shown leaves its step behind.
+        while (hostsim::HostUI::Get().HasDialogStep())
+            hostsim::HostUI::Get().TakeDialogStep();
+        return rc;
+    }
+    Document *planned = nullptr;
+};
+
+// Later statuses need the right to move on, earlier ones the right to go back; the current one is
+// always listed, and a list of one shows no dialog.
+TEST_F(ModDokuUIStatusTest, TheStatusesOfferedFollowTheRightsToMoveOnAndToGoBack) {
+    StatusTexts texts;
+    struct Case {
+        int16_t at;
+        int32_t later, earlier;
+        bool shown;
+    } cases[] = {
+        {kInProof, 1, 0, true}, {kInProof, 0, 1, false}, {kApproved, 1, 0, false},
+        {kApproved, 0, 1, true}, {kInProof, 0, 0, false},
+        // A status the plan does not hold counts every status as a later one.
+        {0, 1, 0, true}, {0, 0, 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "at " << c.at << ", later " << c.later << ", earlier " << c.earlier);
+        planned->SetStatus(c.at);
+        g_statusGrants.later = c.later;
+        g_statusGrants.earlier = c.earlier;
+        Seen seen;
+        int32_t changed = 7;
+        EXPECT_EQ(Change(-1, false, seen, changed), 0) << log.All();
+        EXPECT_EQ(seen.shown, c.shown);
+        const std::vector<std::string> offered = c.shown ? std::vector<std::string>{"In proof", "Approved"}
+                                                         : std::vector<std::string>();
+        EXPECT_EQ(seen.names, offered) << "in the plan's order";
+        EXPECT_EQ(changed, 0);
+        EXPECT_EQ(planned->GetStatus(), c.at) << "nothing chosen, nothing changed";
+    }
+    EXPECT_TRUE(g_alertTexts.empty());
+}
+
+// A later status chosen is set with the note that the rights follow at the save; the current one
+// chosen again changes nothing and tells nothing.
+TEST_F(ModDokuUIStatusTest, AChosenOtherStatusIsSetWithItsNoteAndTheCurrentOneAgainChangesNothing) {
+    StatusTexts texts;
+    Seen seen;
+    int32_t changed = 0;
+    ASSERT_EQ(Change(0, true, seen, changed), 0) << log.All();
+    EXPECT_TRUE(seen.okEnabled) << "OK also for the unchanged status";
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(planned->GetStatus(), kInProof);
+    EXPECT_TRUE(g_alertTexts.empty());
+
+    EXPECT_TRUE(g_statusCalls.empty());
+
+    ASSERT_EQ(Change(1, true, seen, changed), 0) << log.All();
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(planned->GetStatus(), kApproved);
+    ASSERT_EQ(g_statusCalls.size(), 1u) << "the server is told";
+    EXPECT_EQ(g_statusCalls[0].substr(g_statusCalls[0].find(':')), ":52");
+    EXPECT_EQ(g_alertTexts, (std::vector<std::string>{"after save"}));
+
+    // Back again with the right to go back; Cancel leaves it.
+    g_statusGrants.earlier = 1;
+    g_alertTexts.clear();
+    ASSERT_EQ(Change(0, false, seen, changed), 0);
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(planned->GetStatus(), kApproved);
+    ASSERT_EQ(Change(0, true, seen, changed), 0);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(planned->GetStatus(), kInProof);
+
+    // No file: nothing; a file not loaded: not found.
+    EXPECT_EQ(ui->ChangeDocumentStatus(dvfKeyObj(0), &changed), 0);
+    EXPECT_EQ(ui->ChangeDocumentStatus(dvfKeyObj(999999), &changed), VESKNGERR_DOK_NOTFOUND);
+    EXPECT_EQ(changed, 0);
+}
+
+// Without both layout rights the dialog only shows the status; a call while it is up (another
+// document's close) shows no second dialog and is told once, after the first closes.
+TEST_F(ModDokuUIStatusTest, WithoutLayoutRightsTheDialogIsReadOnlyAndANestedCallIsToldAfterIt) {
+    StatusTexts texts;
+    Seen seen;
+    int32_t changed = 0;
+    g_statusGrants.compLayout = 0;
+    ASSERT_EQ(Change(-1, false, seen, changed), 0);
+    EXPECT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.popupEnabled) << "one layout right is enough";
+    EXPECT_TRUE(seen.okEnabled);
+    g_statusGrants.elementLayout = 0;
+    seen = Seen();
+    ASSERT_EQ(Change(-1, false, seen, changed), 0);
+    EXPECT_TRUE(seen.shown);
+    EXPECT_FALSE(seen.popupEnabled);
+    EXPECT_FALSE(seen.okEnabled);
+
+    g_statusGrants = StatusGrants();
+    int32_t nestedRc = -1, nestedChanged = 7;
+    seen = Seen();
+    ASSERT_EQ(Change(1, true, seen, changed,
+                     [&] {
+                         nestedRc = ui->ChangeDocumentStatus(dvfKeyObj(kPlannedFile), &nestedChanged);
+                         EXPECT_TRUE(g_alertTexts.empty()) << "told only once the dialog closes";
+                     }),
+              0);
+    EXPECT_EQ(nestedRc, 0);
+    EXPECT_EQ(nestedChanged, 0);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(g_alertTexts, (std::vector<std::string>{"after save", "refused"}));
+
+    // The guard is down again: the next call shows its dialog and tells nothing more.
+    g_alertTexts.clear();
+    g_statusGrants.earlier = 1;
+    seen = Seen();
+    ASSERT_EQ(Change(-1, false, seen, changed), 0);
+    EXPECT_TRUE(seen.shown);
+    EXPECT_TRUE(g_alertTexts.empty());
+}
+
+// With the close-status mode "y", closing a document saved since it opened asks for its status
+// and stores a changed one; a document not saved since it opened is closed without the question.
+TEST_F(ModDokuUIHostTest, ClosingASavedDocumentAsksForItsStatusWithTheModeY) {
+    StatusTexts texts;
+    Sql("UPDATE cnf SET cnfvalc = 'y' WHERE cnfnamc = 'VESK' AND cnfsecc = 'DialogOptions' AND "
+        "cnftagc = 'StatusDlgCloseDoc'");
+    ClientCentralConfigMgr(factory).Clear();
+    ASSERT_EQ(ui->ReadConfiguration(), 0) << log.All();
+    g_statusGrants = StatusGrants();
+    g_statusCalls.clear();
+    g_alertTexts.clear();
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, new StatusDocumentRights(model)),
+              0);
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IWorkflowObjectMgr::kInterfaceId, new StatusWorkflow(model)),
+              0);
+    ASSERT_EQ(
+        domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new StatusComponentRights(model)), 0);
+    uidialoghost::UiDialogHost dialogs;
+    g_dialogSession = IxSessionDataSlot.Get();
+    testsupport::ScopedSlot<IxSessionData> withDialogs{IxSessionDataSlot, DialogSession};
+    testsupport::ScopedSlot<IxAlertHook> recordAlerts{IxAlertHookSlot, RecordAlert};
+    constexpr int32_t kInsideDocument = 1001, kInsideVariant = 61, kInsideFile = 602, kInsideKav = 100;
+    Document *inside = Open(kInsideFile);
+    ASSERT_NE(inside, nullptr);
+    inside->SetStatus(kInProof);
+    IDataBase *shown = OpenAs(kInsideDocument, kInsideVariant, kInsideFile, kInsideKav);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto close = [&] {
+        UIDMessage message(1008, Doc(shown));
+        ASSERT_EQ(message.Write(), 0);
+        ASSERT_EQ(messages.Deliver(1008, message.GetBuffer(), nullptr, ZTWString()), 0);
+    };
+    bool asked = false;
+    dialogs.Step([&](IWindow *window) {
+        asked = true;
+        hostsim::user::Choose(window, DlgSelectPopup::kPopup, 1);
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    close();
+    EXPECT_FALSE(asked) << "not saved since it opened";
+    EXPECT_EQ(inside->GetStatus(), kInProof);
+    while (hostsim::HostUI::Get().HasDialogStep())
+        hostsim::HostUI::Get().TakeDialogStep();
+
+    inside->SetMarked(2, 1);
+    dialogs.Step([&](IWindow *window) {
+        asked = true;
+        hostsim::user::Choose(window, DlgSelectPopup::kPopup, 1);
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    close();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(inside->GetStatus(), kApproved);
+    // The dialog sets the status; storing the document's pending records writes its workflow
+    // object, which sends that status again.
+    ASSERT_EQ(g_statusCalls.size(), 2u);
+    EXPECT_EQ(g_statusCalls[0], g_statusCalls[1]);
+    EXPECT_EQ(g_statusCalls[1].substr(g_statusCalls[1].find(':')), ":52");
+    EXPECT_EQ(g_alertTexts, (std::vector<std::string>{"after save"})) << "no error of the record's store";
+    inside->Release();
 }
 
 } // namespace mod_doku_ui_test

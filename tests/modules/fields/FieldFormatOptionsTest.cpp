@@ -162,6 +162,22 @@ TEST_F(FieldFormatOptionsTest, RowsThatNeedNoConversionStayAsTheyAre) {
     EXPECT_TRUE(empty.plfoptc.IsEmpty());
     EXPECT_TRUE(Cleared(empty));
 
+    // The module's list form, as the format editor reaches it through the contract: each row of
+    // the list as alone.
+    ModField module;
+    IModField &contract = module;
+    plfData old = OldRow();
+    old.plffntc = u"Serif#Light Italic";
+    old.plfatrs = 1;
+    ZTObjArr rows;
+    ASSERT_EQ(rows.Add(newForm), 0);
+    ASSERT_EQ(rows.Add(old), 0);
+    ASSERT_EQ(contract.ConvertFormatsToOptions(rows), 0);
+    ASSERT_EQ(rows.GetCount(), 2);
+    EXPECT_EQ(Narrow(static_cast<const plfData *>(rows.GetAt(0))->plfoptc), "size=12");
+    EXPECT_EQ(Narrow(static_cast<const plfData *>(rows.GetAt(1))->plfoptc), "font=Serif#Light Italic;style=1");
+    EXPECT_TRUE(Cleared(*static_cast<const plfData *>(rows.GetAt(1))));
+
     testsupport::ScopedSlot<IxImplFamily<IIxStory>> noModel{IxStoryHostSlot};
     plfData kept = OldRow();
     kept.plffntc = u"Sans";

@@ -80,6 +80,14 @@
 #include "modules/templates/ModVgb.h"
 #include "modules/templates/ModVgbHooks.h"
 #include "ix/storage/IxBldSlug.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "base/core/container/LBArray64.h"
+#include "datamodel/plfData.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "managers/objects/PlhFormat.h"
+#include "managers/proxies/PlhFormatMgr.h"
+#include "tests/support/FieldModuleDouble.h"
 #include "ix/core/IxNotify.h"
 #include "host/values/records/BriefingSlug.h"
 #include "datamodel/thiData.h"
@@ -126,7 +134,12 @@ struct EditorSeen {
     int32_t mode = 0;
     kypData row;
     std::vector<int32_t> takenKeys;
+    // The placeholders it was given (field ids) and how many formats they have in the items.
+    std::vector<int64_t> placeholders;
+    int32_t boxFormats = 0;
 };
+// The editor's format tab keeps every format the items have, as a user taking them all would.
+bool g_editorKeepsBoxFormats = false;
 std::vector<EditorSeen> g_editorJobs;
 bool g_editorConfirms = true;
 int32_t g_editorResult = 0;
@@ -134,7 +147,9 @@ std::u16string g_editorName = u"Apple crate";
 int32_t Editor(ZTUnknown *, CompTemplateEditorJob &job) {
     job.row.kypbezc = ZTWString(g_editorName.c_str());
     job.confirmed = g_editorConfirms ? 1 : 0;
-    if (job.mode == 1 && job.confirmed) {
+    if (g_editorKeepsBoxFormats && job.confirmed) {
+        EXPECT_EQ(job.formats.CopyFrom(job.boxFormats), 0);
+    } else if (job.mode == 1 && job.confirmed) {
         // The format the tab made for the price placeholder of the items.
         plfData price;
         price.plfmtys = 3;
@@ -150,6 +165,9 @@ int32_t Editor(ZTUnknown *, CompTemplateEditorJob &job) {
     seen.row = job.row;
     for (int32_t i = 0; i < job.names.GetCount(); ++i)
         seen.takenKeys.push_back(job.names.GetKeyAt(i));
+    for (int32_t i = 0; i < job.placeholders.GetCount(); ++i)
+        seen.placeholders.push_back(job.placeholders.GetKeyAt(i));
+    seen.boxFormats = job.boxFormats.GetCount();
     g_editorJobs.push_back(seen);
     return g_editorResult;
 }
@@ -1069,6 +1087,117 @@ TEST_F(ModVgbOpenHostTest, TheReceiversAreMadeOutsideAutomationModeOnly) {
     ZTDiscard(app->SetAutomationMode(0), "the test's own mode");
     EXPECT_EQ(module.Init(), 0);
     EXPECT_EQ(receivers(), 1);
+}
+
+} // namespace mod_vgb_open_host_test
+
+namespace mod_vgb_open_host_test {
+
+// The fields module as far as the template workers ask it: the placeholders of the page items, a
+// price of the component template and a field with an extension that a format-slugged frame
+// takes from the template document; what it was asked with.
+class PlaceholderFields : public ModVeskLayoutBase, public testsupport::FieldModuleDouble {
+public:
+    static constexpr int64_t kPrice = 0x3243;
+    static constexpr int64_t kNamed = (int64_t{5} << 32) | 0x3441;
+    PlaceholderFields() : ModVeskLayoutBase(1011) {}
+    int32_t CollectPlaceholderFormats(const IxUIDRef &, const IxUIDRefList &pageItems, int32_t templateKey,
+                                      int32_t masterKey, ZTObjArr &rows, LBArray64 &names) override {
+        asked.push_back({templateKey, masterKey, pageItems.GetCount()});
+        rows.Reset(0);
+        names.Clear();
+        if (failure)
+            return failure;
+        plfData price;
+        price.plfmtys = PlhFormat::kCompTemplateMaster;
+        price.plfmaskeyi = masterKey;
+        price.plftyps = 0x3243;
+        price.plfoptc = ZTWString(u"<price/>");
+        plfData named;
+        named.plfmtys = PlhFormat::kDocTemplateMaster;
+        named.plfmaskeyi = templateKey;
+        named.plftyps = 0x3441;
+        named.plfftykeyi = 5;
+        named.plfoptc = ZTWString(u"<named/>");
+        EXPECT_EQ(rows.Add(price), 0);
+        EXPECT_EQ(rows.Add(named), 0);
+        EXPECT_EQ(names.Add(ZTWString(u"Price"), kPrice), 0);
+        EXPECT_EQ(names.Add(ZTWString(u"Name 5"), kNamed), 0);
+        return 0;
+    }
+    struct Asked {
+        int32_t templateKey, masterKey, items;
+    };
+    std::vector<Asked> asked;
+    int32_t failure = 0;
+};
+
+IxModuleManager *g_fieldModules = nullptr;
+
+TEST_F(ModVgbOpenHostTest, TheFieldsModulesPlaceholdersReachTheEditorAndATemplateDocumentsFormatKeepsItsMaster) {
+    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (10000030, 1, 0, X'00'), "
+        "(10000031, 1, 0, X'00')");
+    StoreFile(files->Stored(10000010, 3));
+    IxUIDRef doc;
+    ASSERT_EQ(module.OpenTemplate(Job(10000010), doc), 0) << log.All();
+    IxModuleManager modules;
+    IxSessionData withModules = IxSessionDataSlot.Get();
+    withModules.moduleManager = [] { return g_fieldModules; };
+    testsupport::ScopedSlot<IxSessionData> sessionModules{IxSessionDataSlot, withModules};
+    g_fieldModules = &modules;
+    auto *fields = new PlaceholderFields; // registers itself; the manager deletes it
+    IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
+    const UID text = host.driver.TextFrame(db, host.driver.LayerOf(db), PMRect(0, 0, 100, 40));
+    IxUIDRefList items;
+    ASSERT_EQ(items.Add(StorageHost::Handle(db, text)), 0);
+    testsupport::ScopedSlot<ModVgbPalettes> editorSlot{ModVgbPalettesSlot, EditorOnly};
+    g_editorJobs.clear();
+    g_editorConfirms = true;
+    g_editorName = u"Named crate";
+    g_editorKeepsBoxFormats = true;
+    kypData prototype;
+    prototype.kyptyps = 1;
+    ZTObjArr keys;
+
+    // The module's failure ends the worker before the editor: nothing is made.
+    fields->failure = ZTErr::ALLOCERR;
+    EXPECT_EQ(module.CreateCompTemplate(doc, items, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys),
+              ZTErr::ALLOCERR);
+    EXPECT_TRUE(g_editorJobs.empty());
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM kyp WHERE kypbezc = 'Named crate'"), "0");
+
+    fields->failure = 0;
+    const int32_t rc = module.CreateCompTemplate(doc, items, vgbKeyObj(10000010), thiKeyObj(0), prototype, keys);
+    g_editorKeepsBoxFormats = false;
+    ASSERT_EQ(rc, 0) << log.All();
+    ASSERT_EQ(fields->asked.size(), 2u);
+    EXPECT_EQ(fields->asked[1].templateKey, 10000010);
+    EXPECT_EQ(fields->asked[1].masterKey, 0) << "a new template has no key yet";
+    EXPECT_EQ(fields->asked[1].items, 1);
+    ASSERT_EQ(g_editorJobs.size(), 1u);
+    EXPECT_EQ(g_editorJobs[0].placeholders, (std::vector<int64_t>{PlaceholderFields::kPrice, PlaceholderFields::kNamed}))
+        << "the field ids whole, the extension too";
+    EXPECT_EQ(g_editorJobs[0].boxFormats, 2);
+    ASSERT_GE(keys.GetCount(), 1);
+    const kypKeyObj first = *static_cast<const kypKeyObj *>(keys.GetAt(0));
+    PlhFormatMgr formats(factory);
+    const PlhFormat *price = formats.GetPlhFormat(plfKeyObj(3, first.kypkeyi, 0x3243, 0), 1);
+    ASSERT_NE(price, nullptr) << "the component template's format under its new key";
+    EXPECT_EQ(Narrow(price->GetData().plfoptc), "<price/>");
+    const PlhFormat *named = formats.GetPlhFormat(plfKeyObj(1, 10000010, 0x3441, 5), 1);
+    ASSERT_NE(named, nullptr) << "the template document's format under the template document";
+    EXPECT_EQ(Narrow(named->GetData().plfoptc), "<named/>");
+    EXPECT_EQ(formats.GetPlhFormat(plfKeyObj(1, first.kypkeyi, 0x3441, 5), 1), nullptr)
+        << "never a template document's format keyed by a component template";
+
+    // Read again: the module is asked for the template's own key.
+    g_editorJobs.clear();
+    EXPECT_EQ(module.ReplaceCompTemplateLayout(doc, items, vgbKeyObj(10000010), keys), 0) << log.All();
+    ASSERT_EQ(fields->asked.size(), 3u);
+    EXPECT_EQ(fields->asked[2].masterKey, first.kypkeyi);
+    ASSERT_EQ(g_editorJobs.size(), 1u);
+    EXPECT_EQ(g_editorJobs[0].placeholders.size(), 2u);
+    g_fieldModules = nullptr;
 }
 
 } // namespace mod_vgb_open_host_test

@@ -21,6 +21,12 @@
 #include "ix/core/IxDocDragManager.h"
 #include "ix/core/IxDocDragReceiver.h"
 #include "ix/core/IxModuleManager.h"
+#include "host/values/records/PlhFormatSlug.h"
+#include "app/core/ModVeskLayoutBase.h"
+#include "base/core/container/LBArray64.h"
+#include "db/cnfData.h"
+#include "managers/impl/ICentralConfigMgr.h"
+#include "tests/support/FieldModuleDouble.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxStorageReader.h"
@@ -122,6 +128,19 @@ constexpr int32_t kProducts = 9810601, kShoes = 9810602, kOffers = 9810604;
 constexpr int32_t kPriceTag = 9810611, kBoxText = 9810612, kSandal = 9810618, kTwin = 9810619;
 
 inline IxModuleManager *g_modules = nullptr;
+
+// The fields module as the format tab needs it present: it completes the option texts of stored
+// rows that have none, here by marking them.
+class FormatFields : public ModVeskLayoutBase, public testsupport::FieldModuleDouble {
+public:
+    FormatFields() : ModVeskLayoutBase(1011) {}
+    int32_t ConvertFormatsToOptions(ZTObjArr &rows) override {
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            if (auto *row = dynamic_cast<plfData *>(rows.GetAt(i)); row && row->plfoptc.IsEmpty())
+                row->plfoptc = ZTWString(u"<completed/>");
+        return 0;
+    }
+};
 
 std::vector<int32_t> Keys(const ZTObjArr &keys) {
     std::vector<int32_t> out;
@@ -862,6 +881,8 @@ protected:
         ASSERT_EQ(IxSlugUtils::SetSlug(doc, slug), 0);
     }
     std::string Column(const std::string &sql) { return Text(sql); }
+    // The fields module installed; the module manager owns it.
+    static void WithFields() { new FormatFields; }
 
     testsupport::ScopedSlot<ModVgbPalettes> editor{ModVgbPalettesSlot, CompTemplatePaletteRoutines};
     testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
@@ -884,6 +905,7 @@ protected:
 // its catalogue type's) in the selected group, tied to the frame. Read from document asks, refuses
 // a selection of the wrong kind with a message, and stores the new layout after the editor.
 TEST_F(PalCompTemplateFromPageTest, NewFromDocumentMakesATemplateOfTheFiltersKindAndReadStoresTheNewLayout) {
+    WithFields();
     ShowTemplate(kNorth, 9007);
     LaidOutTemplateDocumentInFront();
     ASSERT_FALSE(HasFatalFailure());
@@ -1027,6 +1049,7 @@ TEST_F(PalCompTemplateFromPageTest, NewFromDocumentMakesATemplateOfTheFiltersKin
 // The format tab of a stored template: a stored price format takes the values the box has now
 // and is written back on OK; chosen away in "Format..." it is deleted on OK.
 TEST_F(PalCompTemplateFromPageTest, AStoredTemplatesFormatsAreUpdatedFromTheBoxAndDeletedWhenChosenAway) {
+    WithFields();
     constexpr int32_t kSize = 6915, kCaps = 6929;
     const auto texts = [](std::initializer_list<std::pair<int32_t, double>> sizes, plfData &row) {
         IxAttributeStorage attributes;
@@ -1051,7 +1074,7 @@ TEST_F(PalCompTemplateFromPageTest, AStoredTemplatesFormatsAreUpdatedFromTheBoxA
     texts({{kSize, 9.0}, {kCaps, 1}}, box);
     ZTObjArr boxes;
     ASSERT_EQ(boxes.Add(box), 0);
-    LBArray2 placeholders;
+    LBArray64 placeholders;
     ASSERT_EQ(placeholders.Add(ZTWString(u"Price"), PalPlhFormat::kPriceField), 0);
     const CompTemplate *sandal = ClientCompTemplateMgr(factory).GetCompTemplate(kypKeyObj(kSandal, 0), 1, 0);
     ASSERT_NE(sandal, nullptr);
@@ -1092,6 +1115,96 @@ TEST_F(PalCompTemplateFromPageTest, AStoredTemplatesFormatsAreUpdatedFromTheBoxA
     run(true);
     EXPECT_EQ(PlhFormatMgr(factory).GetPlhFormat(key, 1), nullptr) << "chosen away: deleted";
     EXPECT_TRUE(s_asked.empty()) << (s_asked.empty() ? "" : s_asked[0]);
+}
+
+// The format tab reads stored formats only with the fields module, completed by it. One selected
+// frame that takes its formats from the template document shows the template document's formats
+// and hides the upper-case box, which the component template's own formats show.
+TEST_F(PalCompTemplateFromPageTest, TheFormatTabShowsTheTemplateDocumentsFormatsForAFormatSluggedFrame) {
+    auto *central = MadeManager<ICentralConfigMgr>(ICentralConfigMgr::kInterfaceId);
+    ASSERT_NE(central, nullptr);
+    cnfData setting;
+    setting.cnfnamc = ZTWString(u"VESK");
+    setting.cnfsecc = ZTWString(u"Placeholder");
+    setting.cnftagc = ZTWString(u"CharUppercase");
+    setting.cnfvalc = ZTWString(u"1");
+    ZTObjArr settings;
+    ASSERT_EQ(settings.Add(setting), 0);
+    ASSERT_EQ(central->LoadFromRows(settings), 0);
+    LaidOutTemplateDocumentInFront();
+    ASSERT_FALSE(HasFatalFailure());
+    const UID frame = ui.host.Frame(document, ui.host.LayerOf(document), PMRect(0, 0, 80, 40));
+    PlhFormatMgr formats(factory);
+    // Sandal's own price format, the template document's price format and an older row of it
+    // without option texts.
+    const auto store = [&](int16_t master, int32_t key, int16_t field, const char16_t *options) {
+        plfData row;
+        row.plfmtys = master;
+        row.plfmaskeyi = key;
+        row.plftyps = field;
+        row.plfoptc = ZTWString(options);
+        row.plffntc = ZTWString(u"Serif");
+        ASSERT_EQ(formats.SetPlhFormat(plfKeyObj(master, key, field, 0), row), 0);
+    };
+    store(3, kSandal, PalPlhFormat::kPriceField, u"<sandal/>");
+    store(1, kTemplate, PalPlhFormat::kPriceField, u"<template/>");
+    store(1, kTemplate, 0x3441, u"");
+    const CompTemplate *sandal = ClientCompTemplateMgr(factory).GetCompTemplate(kypKeyObj(kSandal, 0), 1, 0);
+    ASSERT_NE(sandal, nullptr);
+    struct Seen {
+        std::vector<std::string> options;
+        bool uppercaseShown = false;
+    };
+    const auto run = [&] {
+        Seen seen;
+        ui.Step([&](IWindow *window) {
+            auto *editor =
+                dynamic_cast<DlgCompTemplate *>(IxWindowManager::Get()->FindWindow(DlgCompTemplate::kWindowId));
+            ASSERT_NE(editor, nullptr);
+            ASSERT_NE(editor->GetPlaceholderFormatTab(), nullptr);
+            const ZTObjArr &working = editor->GetPlaceholderFormatTab()->GetWorkingFormats();
+            for (int32_t i = 0; i < working.GetCount(); ++i)
+                seen.options.push_back(testsupport::Narrow(static_cast<const plfData *>(working.GetAt(i))->plfoptc));
+            std::sort(seen.options.begin(), seen.options.end());
+            seen.uppercaseShown = uidialoghost::Shown(window, PalPlhFormat::kUppercase);
+            uidialoghost::Click(window, kCancel);
+        });
+        DlgCompTemplate dialog(factory);
+        dialog.SetMode(8);
+        dialog.GetRow() = sandal->GetData();
+        EXPECT_EQ(dialog.DoModal(), 0);
+        return seen;
+    };
+
+    // Without the fields module nothing stored is read.
+    SelectItems({frame});
+    EXPECT_TRUE(run().options.empty());
+
+    WithFields();
+    // The frame without a format slug: the component template's own format and the box.
+    Seen own = run();
+    EXPECT_EQ(own.options, (std::vector<std::string>{"<sandal/>"}));
+    EXPECT_TRUE(own.uppercaseShown);
+
+    PlhFormatSlug templateFormats(1);
+    ASSERT_EQ(IxSlugUtils::SetSlug(H(frame), templateFormats), 0);
+    Seen fromTemplate = run();
+    EXPECT_EQ(fromTemplate.options, (std::vector<std::string>{"<completed/>", "<template/>"}))
+        << "the template document's rows, the older one completed by the fields module";
+    EXPECT_FALSE(fromTemplate.uppercaseShown);
+
+    // Two items selected, or a slug of another master type: the component template's again.
+    const UID second = ui.host.Frame(document, ui.host.LayerOf(document), PMRect(0, 50, 80, 90));
+    SelectItems({frame, second});
+    EXPECT_EQ(run().options, (std::vector<std::string>{"<sandal/>"}));
+    PlhFormatSlug otherMaster(3);
+    ASSERT_EQ(IxSlugUtils::SetSlug(H(second), otherMaster), 0);
+    SelectItems({second});
+    EXPECT_EQ(run().options, (std::vector<std::string>{"<sandal/>"}));
+    // The cancelled dialogs wrote nothing back: the older row is as stored.
+    const PlhFormat *older = formats.GetPlhFormat(plfKeyObj(1, kTemplate, 0x3441, 0), 1);
+    ASSERT_NE(older, nullptr);
+    EXPECT_TRUE(older->GetData().plfoptc.IsEmpty());
 }
 
 } // namespace pal_comp_template_test

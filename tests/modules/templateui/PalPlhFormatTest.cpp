@@ -3,6 +3,7 @@
 // (written as the two attribute texts the story reader reads back to the same values), "99/,-..."
 // enabled only once the price has a format, no attribute chosen removing the format again, and a
 // new template's formats handed to the editor's caller.
+#include "base/core/container/LBArray64.h"
 #include "datamodel/kypData.h"
 #include "datamodel/plfData.h"
 #include "interchange/aic/objects/InXMLInterchange.h"
@@ -155,7 +156,7 @@ TEST_F(PalPlhFormatTest, FormatChoosesTheBoxAttributesOfThePriceAndNoneRemovesIt
     dialog.GetRow().kypflgi = PalPlhFormat::kUppercaseFlag | 1;
     ZTObjArr box;
     ASSERT_EQ(box.Add(BoxPrice()), 0);
-    LBArray2 placeholders;
+    LBArray64 placeholders;
     ASSERT_EQ(placeholders.Add(ZTWString(u"Price"), PalPlhFormat::kPriceField), 0);
     ASSERT_EQ(dialog.SetPlaceholderFormats(box, placeholders), 0);
     ASSERT_EQ(dialog.DoModal(), 0);
@@ -186,6 +187,61 @@ TEST_F(PalPlhFormatTest, FormatChoosesTheBoxAttributesOfThePriceAndNoneRemovesIt
     ASSERT_EQ(out.GetCount(), 1);
     EXPECT_EQ(Values(*static_cast<const plfData *>(out.GetAt(0))).size(), 2u);
     EXPECT_EQ(dialog.GetRow().kypflgi, 1);
+}
+
+// Two placeholders of one field code with different extensions are two placeholders: each shows
+// its own format in the box, and a format chosen for one is keyed by its extension.
+TEST_F(PalPlhFormatTest, PlaceholdersOfOneCodeAreToldApartByTheirExtension) {
+    constexpr int16_t kCode = 0x3441;
+    const auto box = [](int32_t extension, double size) {
+        IxAttributeStorage storage;
+        EXPECT_EQ(storage.SetDouble(Price::kKindSize, size), 0);
+        plfData row;
+        row.plfmtys = 3;
+        row.plftyps = kCode;
+        row.plfftykeyi = extension;
+        EXPECT_EQ(TextToXMLParts(&storage, row.plfoptc, row.plfcltc), 0);
+        return row;
+    };
+    std::vector<std::string> first, second;
+    host.Step([&](IWindow *window) {
+        PalPlhFormat *tab = Tab();
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgCompTemplate::kRiderId, 0));
+        std::vector<ZTWString> rows;
+        ASSERT_EQ(tab->GetListTexts(PalPlhFormat::kBoxAttributes, rows), 0);
+        first = Narrowed(rows);
+        ASSERT_TRUE(hostsim::user::Choose(window, PalPlhFormat::kPlaceholders, 1));
+        ASSERT_EQ(tab->GetListTexts(PalPlhFormat::kBoxAttributes, rows), 0);
+        second = Narrowed(rows);
+        // The second one's format: its one attribute taken.
+        Click(window, PalPlhFormat::kFormat);
+        Click(window, uitesthooks::kOk);
+    });
+    host.Step([](IWindow *window) {
+        MoveAll(window, DlgPlhFormatAttr::kNotSelected, DlgPlhFormatAttr::kSelect);
+        Click(window, uitesthooks::kOk);
+    });
+    DlgCompTemplate dialog(nullptr);
+    dialog.SetMode(8);
+    ZTObjArr boxes;
+    ASSERT_EQ(boxes.Add(box(5, 9.0)), 0);
+    ASSERT_EQ(boxes.Add(box(6, 14.0)), 0);
+    LBArray64 placeholders;
+    ASSERT_EQ(placeholders.Add(ZTWString(u"Name 5"), (int64_t{5} << 32) | kCode), 0);
+    ASSERT_EQ(placeholders.Add(ZTWString(u"Name 6"), (int64_t{6} << 32) | kCode), 0);
+    ASSERT_EQ(dialog.SetPlaceholderFormats(boxes, placeholders), 0);
+    ASSERT_EQ(dialog.DoModal(), 0);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(first, second) << "each placeholder its own box format";
+    ZTObjArr out;
+    ASSERT_EQ(dialog.GetPlaceholderFormats(out), 0);
+    ASSERT_EQ(out.GetCount(), 1);
+    const plfData &made = *static_cast<const plfData *>(out.GetAt(0));
+    EXPECT_EQ(made.plftyps, kCode);
+    EXPECT_EQ(made.plfftykeyi, 6) << "keyed by the chosen placeholder's extension";
+    EXPECT_EQ(Values(made), Values(box(6, 14.0)));
 }
 
 } // namespace pal_plh_format_test

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostSelection.h"
@@ -439,6 +440,116 @@ TEST_F(DocumentsPaletteHostTest, UpdateDocumentVariantsSendsTheChosenDocumentToT
     // The cover is in the north variant already: one document updated, and its layout file
     // copied with it.
     EXPECT_EQ(shown, "0 0 0 0 0 0 0 0 0 0 0 1 1 ");
+}
+
+// "Configuration..." of the menu runs the settings dialog over the settings of the session: the tab
+// titles beside the tabs, a cycle under 60 seconds refused with the dialog left open, then the
+// thumbnail size and the cache folder chosen through the host's chooser written into the INI file.
+TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkWritesTheIni) {
+    constexpr WidgetID kOk = 0x602, kTabList = 0xAD591, kCycle = 0xAD52B, kAutoRefresh = 0xAD529, kThumbSize = 0xAD516,
+                       kChooseCache = 0xAD554, kCacheField = 0xAD553, kNoticeText = 0xAD516;
+    std::filesystem::create_directories(folder.Local("new-cache"));
+    host->AnswerFolderChooser(folder.Local("new-cache"));
+    std::vector<std::u16string> titles;
+    std::u16string cacheShown;
+    bool chooseEnabled = false;
+    std::u16string notice;
+    host->ScriptDo([&](IWindow *window) {
+        titles = hostsim::user::DrawnTexts(window, kTabList);
+        hostsim::user::Click(window, kAutoRefresh);
+        hostsim::user::Type(window, kCycle, u"30");
+        hostsim::user::Click(window, kOk);
+    });
+    // The error dialog over the settings dialog, which stays open.
+    host->ScriptDo([&](IWindow *window) {
+        notice = hostsim::user::ShownText(window, kNoticeText);
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([&](IWindow *window) {
+        hostsim::user::Type(window, kCycle, u"120");
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kTabList, u"Asset"));
+        hostsim::user::Type(window, kThumbSize, u"140");
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kTabList, u"Folder"));
+        chooseEnabled = hostsim::user::Find(window, kChooseCache) && hostsim::user::Find(window, kChooseCache)->IsEnabled();
+        if (chooseEnabled)
+            hostsim::user::Click(window, kChooseCache);
+        cacheShown = hostsim::user::ShownText(window, kCacheField);
+        hostsim::user::Click(window, kOk);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Configuration...")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    // The tab titles under the list's column title.
+    EXPECT_EQ(titles, (std::vector<std::u16string>{u"General", u"Folder", u"Asset", u"Highlight", u"Components",
+                                                  u"Change notification", u"Configuration"}));
+    EXPECT_EQ(notice, u"The time interval for automatic refreshing of the job list must be at least 60 seconds.");
+    std::ifstream in(testsupport::TestProfile(folder.Local("profile")).IniFile());
+    const std::string ini((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(ini.find("ThumbSize=140"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("JobAutoRefresh=120"), std::string::npos) << ini;
+    ASSERT_TRUE(chooseEnabled) << "the central configuration names a file access";
+    std::u16string chosen;
+    ASSERT_TRUE(psys::MapToWindowsPath(folder.Local("new-cache"), chosen));
+    EXPECT_EQ(cacheShown, chosen);
+    EXPECT_NE(ini.find("CachePath=" + psys::Utf16ToUtf8(chosen)), std::string::npos) << ini;
+}
+
+} // namespace documents_palette_host_test
+
+namespace documents_palette_host_test {
+
+// The cover's plan in this copy: "Palette draft" before its status "Palette check", "Palette
+// printed" after it; its status lets the administrator change the cover.
+class DocumentsPaletteStatusHostTest : public DocumentsPaletteHostTest {
+protected:
+    void PrepareDatabase() override {
+        testsupport::RunSql(m_database,
+                            "INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (2398, "
+                            "7100104, 0, 'Palette draft', 3);"
+                            "INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (2401, "
+                            "7100104, 0, 'Palette printed', 12);"
+                            "UPDATE sta SET stareci = 256 WHERE stakeys = 2400;");
+    }
+};
+
+// The status dialog on the opened cover, which its user may change, offers the plan's statuses in
+// order; the later one chosen is set with the note that the rights follow at the save, and the
+// cover counts as changed.
+TEST_F(DocumentsPaletteStatusHostTest, TheStatusDialogMovesTheOpenCoverToALaterStatus) {
+    ASSERT_NO_FATAL_FAILURE(StoreCover());
+    const std::string alerts = OpenChosen();
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << "the cover did not open: " << alerts;
+    constexpr WidgetID kStatusPopup = 0xAD515;
+    std::vector<std::u16string> offered;
+    bool chose = false;
+    host->ScriptDo([&](IWindow *window) {
+        IControlView *panel = window->GetDialogPanel();
+        InterfacePtr<IPanelControlData> controls(panel, IPanelControlData::kDefaultIID);
+        InterfacePtr<IStringListControlData> items(controls ? controls->FindWidget(kStatusPopup, 9999) : nullptr,
+                                                   IStringListControlData::kDefaultIID);
+        for (int32_t i = 0; items && i < items->Length(); ++i)
+            offered.push_back(items->GetString(i).GetUTF16());
+        chose = hostsim::user::Choose(window, kStatusPopup, 2);
+        hostsim::user::PressDefault(window);
+    });
+    // The note that the rights follow at the save, with its OK.
+    bool noted = false;
+    host->ScriptDo([&noted](IWindow *window) {
+        noted = true;
+        hostsim::user::PressDefault(window);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Document status..."))
+        << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the status dialog and its note";
+    EXPECT_EQ(offered, (std::vector<std::u16string>{u"Palette draft", u"Palette check", u"Palette printed"}));
+    EXPECT_TRUE(chose);
+    EXPECT_TRUE(noted);
+    EXPECT_TRUE(host->IsModified(opened)) << "the changed status is saved with the document";
+    EXPECT_TRUE(host->TakeAlerts().empty()) << "no error";
 }
 
 } // namespace documents_palette_host_test

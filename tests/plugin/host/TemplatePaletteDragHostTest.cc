@@ -27,7 +27,9 @@
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/HostQueries.h"
+#include "platform/hostsim/ui/HostSelection.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -99,6 +101,25 @@ std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component) {
             items.push_back(uid);
     });
     return items;
+}
+
+// The page items of the active selection's layout part, sorted.
+std::vector<UID> SelectedItems(IDataBase *db) {
+    InterfacePtr<IConcreteSuiteSource> selection(hostsim::ui::ActiveSelection(), IConcreteSuiteSource::kDefaultIID);
+    std::vector<IPMUnknown *> parts;
+    if (selection)
+        selection->GetConcreteSuites(ILayoutSelectionItems::kDefaultIID, parts);
+    std::vector<UID> out;
+    for (IPMUnknown *part : parts) {
+        InterfacePtr<ILayoutSelectionItems> layout(part, ILayoutSelectionItems::kDefaultIID);
+        UIDList items(db);
+        if (layout)
+            layout->GetSelectedItems(items, 1, 0);
+        for (int32_t i = 0; i < items.Length(); ++i)
+            out.push_back(items.At(i));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 // The components the document's page items carry.
@@ -270,7 +291,10 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     ASSERT_FALSE(again.empty());
     ASSERT_NE(again, made) << "a new component";
     ASSERT_NE(again, duplicate) << "not the copies' component";
-    EXPECT_FALSE(ItemsOfComponent(db, std::stoi(again)).empty()) << "placed by the button";
+    std::vector<UID> placedAgain = ItemsOfComponent(db, std::stoi(again));
+    EXPECT_FALSE(placedAgain.empty()) << "placed by the button";
+    std::sort(placedAgain.begin(), placedAgain.end());
+    EXPECT_EQ(SelectedItems(db), placedAgain) << "the new component's items are selected, nothing else";
 }
 
 // The price list's template opened as a template document: a picture frame drawn on its page and

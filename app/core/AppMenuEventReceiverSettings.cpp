@@ -1,0 +1,66 @@
+// The settings items of the application menu: the settings dialog and what follows its OK.
+#include "app/contracts/ConfigData.h"
+#include "app/contracts/IModConfig.h"
+#include "app/contracts/IModContext.h"
+#include "app/contracts/LanguageContext.h"
+#include "app/core/AppMenuEventReceiver.h"
+#include "app/core/DocumentSettingsSeam.h"
+#include "app/core/ModConfigPtr.h"
+#include "app/core/ModContextPtr.h"
+#include "app/core/ModVeskLayoutAppUIHost.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "datamodel/uicData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxMsgUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxDocUtils.h"
+
+namespace app_menu_settings {
+
+// Sent at once after the settings dialog's OK, with an empty text.
+constexpr int32_t kMessageSettingsChanged = 1051;
+
+} // namespace app_menu_settings
+
+constinit ZTHookSlot<DocumentSettingsAction> DocumentSettingsActionSlot("DocumentSettingsActionSlot");
+
+int32_t AppMenuEventReceiver::DispatchSettingsAction(int32_t actionId) {
+    if (m_configuration.GetActionId() == actionId) {
+        OnConfiguration();
+        return 1;
+    }
+    if (m_documentSettings.GetActionId() == actionId) {
+        // The dialog's failures end the item without a message.
+        IxUIDRef front;
+        if (m_app && DocumentSettingsActionSlot.Get() && IxDocUtils::GetFrontDocument(front))
+            ZTDiscard(DocumentSettingsActionSlot.Get()(*m_app, front), "the item shows no failure of its own");
+        return 1;
+    }
+    return 0;
+}
+
+void AppMenuEventReceiver::OnConfiguration() {
+    auto *app = dynamic_cast<VeskLayoutAppImpl *>(m_app);
+    ModConfigPtr config;
+    const ModVeskLayoutAppUIDialogs &dialogs = ModVeskLayoutAppUIDialogsSlot.Get();
+    if (!app || !config || !dialogs.showSettings)
+        return;
+    ConfigData *settings = config->LoadSettings(app->GetConfig(), app->GetDatabaseConfig());
+    if (!settings || !dialogs.showSettings(*app, settings, 0))
+        return;
+    if (const int32_t rc = config->SaveSettings(app->GetConfig(), app->GetDatabaseConfig()))
+        IxErrorAlert(rc);
+    if (const int32_t rc = IxMsgUtils::SendMessage(app_menu_settings::kMessageSettingsChanged, nullptr, ZTWString()))
+        IxErrorAlert(rc);
+    if (ModContextPtr context; context) {
+        LanguageContext language;
+        context->GetLanguage(language);
+        language.m_contentLanguage.lankeyi = settings->FieldLanguage;
+        language.m_languageCode = settings->LanguageCode;
+        context->SetLanguage(language);
+        if (const int32_t rc = context->SetPaletteSet(uicKeyObj(settings->PaletteSet), 1))
+            IxErrorAlert(rc);
+    }
+    IxDocUtils::RefreshDocument(IxUIDRef());
+}

@@ -1,0 +1,48 @@
+#include "modules/docpalette/dialogs/DocumentSettingsAction.h"
+
+#include "app/contracts/IModDokuUI.h"
+#include "app/core/FrontDocumentSeam.h"
+#include "app/core/ModDokuUIPtr.h"
+#include "app/core/VeskLayoutApp.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/vgbData.h"
+#include "ix/objects/IxUIDRef.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "modules/docpalette/dialogs/DlgDocEdit.h"
+
+int32_t RunDocumentSettings(VeskLayoutApp &app, const IxUIDRef &document) {
+    DataModelFactory *factory = app.GetDataModelFactory();
+    ModDokuUIPtr documents;
+    // The dialog edits the front document's database document; without one there is nothing to edit.
+    Document *context = GetFrontDocDbContext(factory);
+    if (!documents || !context || document.IsNull())
+        return 0;
+    ZTWConfig *central = nullptr;
+    if (const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0); rc != 0)
+        return rc;
+    int32_t merge = 0;
+    if (central) {
+        central->SetSectionA("Components", 0);
+        ZTDiscard(central->GetLong("SupportComponentMerge", merge, 0), "a missing key reads as 0");
+    }
+    ZTWString user;
+    DataBaseMgr(factory).GetUserName(user);
+    DlgDocEdit dialog(&app);
+    dialog.SetCallerInfo(user, merge);
+    if (const int32_t rc = dialog.DoModal(); rc != 0)
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    DlgDocEdit::Results results;
+    dialog.GetResults(results);
+    ZTDiscard(documents->ApplyDocumentSettings(document, results.document, vgbKeyObj(results.templateKey),
+                                               results.visibleComponents, results.makeCurrent, results.rasterKey,
+                                               results.variantName, results.transfer),
+              "the documents module shows its own failures");
+    return 0;
+}

@@ -1,0 +1,59 @@
+// The article attribute editor: one attribute row edited on the attribute property page.
+#pragma once
+
+#include "datamodel/aflData.h"
+#include "datamodel/lanData.h"
+#include "modules/elementdata/PalEditArtAttrListData.h"
+#include "modules/elementdata/PalEditProperty.h"
+
+#include <memory>
+
+class DataModelFactory;
+
+class PalEditArtAttrProperty : public PalEditProperty {
+public:
+    static constexpr int32_t kWindowId = 0xAD519;
+    static constexpr int32_t kResourceId = 30081;
+    // "Article attribute properties" (block 198, text 1).
+    static constexpr int32_t kTitleTextId = (198 << 16) | 1;
+
+    PalEditArtAttrProperty(int32_t dialogId, DataModelFactory *factory, const lanKeyObj *language, aflData *row);
+
+    void CreateControls() override;
+    void InitControls() override;
+    ZTWString GetClassName() override { return ZTWString(u"PalEditArtAttrProperty"); }
+    PalEditArtAttrListData *GetListData() const { return m_data.get(); }
+
+protected:
+    int32_t IsEveryMandatoryFilled() override;
+    MCDataBas2 *ListData() const override { return m_data.get(); }
+
+private:
+    DataModelFactory *m_factory;
+    const lanKeyObj *m_language;
+    aflData *m_row;
+    std::unique_ptr<PalEditArtAttrListData> m_data;
+};
+
+class DlgEditArtAttr : public DlgEditPropertyFrame {
+public:
+    static constexpr int32_t kWindowId = 0xAD232;
+    static constexpr int32_t kResourceId = 20050;
+    // "Edit article attributes" (block 144, text 1).
+    static constexpr int32_t kTitleTextId = (144 << 16) | 1;
+
+    explicit DlgEditArtAttr(DataModelFactory *factory);
+    ~DlgEditArtAttr() override;
+
+    // Filled by the caller, read back after OK.
+    lanKeyObj language;
+    aflData row;
+
+    ZTWString GetClassName() override { return ZTWString(u"DlgEditArtAttr"); }
+
+protected:
+    PalEditProperty *MakePage() override;
+
+private:
+    DataModelFactory *m_factory;
+};

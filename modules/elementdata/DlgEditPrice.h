@@ -1,0 +1,63 @@
+// The price editor: one price row and its price-type value rows edited on the price property page.
+#pragma once
+
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/lanData.h"
+#include "datamodel/prsData.h"
+#include "modules/elementdata/PalEditPriceListData.h"
+#include "modules/elementdata/PalEditProperty.h"
+
+#include <memory>
+
+class DataModelFactory;
+
+class PalEditPriceProperty : public PalEditProperty {
+public:
+    static constexpr int32_t kWindowId = 0xAD501;
+    static constexpr int32_t kResourceId = 30057;
+    // "Price properties" (block 200, text 1).
+    static constexpr int32_t kTitleTextId = (200 << 16) | 1;
+
+    PalEditPriceProperty(int32_t dialogId, DataModelFactory *factory, const lanKeyObj *language, prsData *row,
+                         ZTObjArr *values);
+
+    void CreateControls() override;
+    void InitControls() override;
+    ZTWString GetClassName() override { return ZTWString(u"PalEditPriceProperty"); }
+    PalEditPriceListData *GetListData() const { return m_data.get(); }
+
+protected:
+    int32_t IsEveryMandatoryFilled() override;
+    MCDataBas2 *ListData() const override { return m_data.get(); }
+
+private:
+    DataModelFactory *m_factory;
+    const lanKeyObj *m_language;
+    prsData *m_row;
+    ZTObjArr *m_values;
+    std::unique_ptr<PalEditPriceListData> m_data;
+};
+
+class DlgEditPrice : public DlgEditPropertyFrame {
+public:
+    static constexpr int32_t kWindowId = 0xAD22C;
+    static constexpr int32_t kResourceId = 20044;
+    // "Edit price" (block 146, text 1).
+    static constexpr int32_t kTitleTextId = (146 << 16) | 1;
+
+    explicit DlgEditPrice(DataModelFactory *factory);
+    ~DlgEditPrice() override;
+
+    // Filled by the caller, read back after OK; the value rows (pflData) are the list's.
+    lanKeyObj language;
+    prsData row;
+    ZTObjArr values;
+
+    ZTWString GetClassName() override { return ZTWString(u"DlgEditPrice"); }
+
+protected:
+    PalEditProperty *MakePage() override;
+
+private:
+    DataModelFactory *m_factory;
+};

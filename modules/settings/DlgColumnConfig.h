@@ -1,0 +1,96 @@
+// "Column configuration": the layout of one list of the palettes, a grid row per column of the
+// target list: its order, visibility, alignment, colour and filter. Nothing reaches the target
+// list before OK; OK writes every row back and gives the columns the grid's order.
+#pragma once
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/list/MCInplData2.h"
+#include "base/core/string/ZTWString.h"
+#include "ix/window/IxDialog.h"
+
+#include <cstdint>
+#include <vector>
+
+class IxCheckBox;
+class IxListBox;
+class MCDataBas2;
+class ZTKeyArr;
+
+class ColumnConfigListData : public MCInplData2 {
+public:
+    // The grid's columns.
+    enum : int32_t { kTitle = 0, kVisible, kAlignment, kColor, kColorName, kFilterMode, kFilter };
+    // The target column's flags: bits 0-1 alignment (1 left, 2 right, 3 centred), 4 hidden.
+    static constexpr int32_t kHidden = 4;
+
+    struct Row {
+        int32_t key = -1;
+        ZTWString title;
+        int32_t id = 0;
+        int32_t flags = 0;
+        uint16_t red = 255, green = 255, blue = 255;
+        ZTWString filter;
+        int32_t filterMode = 0;
+    };
+
+    ColumnConfigListData();
+
+    [[nodiscard]] int32_t SetColumns();
+    // The rows become the grid's rows, with their cells' texts; Modified is left alone.
+    [[nodiscard]] int32_t SetArrays(const std::vector<Row> &rows);
+    const std::vector<Row> &GetArrays() const { return m_rows; }
+
+    [[nodiscard]] int32_t SetCellChoice(int32_t columnId, int32_t rowKey, int32_t index) override;
+    [[nodiscard]] int32_t SetCellText(int32_t columnId, int32_t rowKey, const ZTWString &text) override;
+
+    // Selected grid rows, ascending.
+    void GetSelectedRows(ZTKeyArr &rows) const;
+    int32_t CanMoveUp() const;
+    int32_t CanMoveDown() const;
+    [[nodiscard]] int32_t MoveUp();
+    [[nodiscard]] int32_t MoveDown();
+    int32_t IsRowVisible(int32_t row) const;
+    void SetRowVisible(int32_t row, int32_t visible);
+
+    int32_t Modified = 0;
+
+private:
+    [[nodiscard]] int32_t Move(int32_t step);
+    ZTWString Text(int32_t textId) const;
+
+    std::vector<Row> m_rows;
+    LBArray2 m_visibility, m_alignment, m_colorNames, m_filterModes;
+};
+
+class DlgColumnConfig : public IxDialog {
+public:
+    static constexpr int32_t kWindowId = 0xAD3A1;
+    static constexpr int32_t kResourceId = 20189;
+    static constexpr int32_t kTitleTextId = (189 << 16) | 1;
+    static constexpr int32_t kGrid = 0xAD5C0;
+    static constexpr int32_t kMoveUp = 0xAD5C1;
+    static constexpr int32_t kMoveDown = 0xAD5C2;
+    static constexpr int32_t kColumnVisible = 0xAD5C3;
+
+    DlgColumnConfig();
+    ~DlgColumnConfig() override;
+
+    // The list whose columns the dialog configures; not owned.
+    void Setup(MCDataBas2 *target);
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void UpdateControls() override;
+    void OnOk() override;
+
+    ColumnConfigListData *GetGridData() const { return m_data; }
+    // Writes the rows into the target and gives its columns the rows' order; 0 or the first error.
+    [[nodiscard]] static int32_t WriteBack(const std::vector<ColumnConfigListData::Row> &rows, MCDataBas2 &target);
+
+private:
+    MCDataBas2 *m_target = nullptr;
+    ColumnConfigListData *m_data = nullptr;
+    IxListBox *m_grid = nullptr;
+    IxCheckBox *m_visible = nullptr;
+};

@@ -1,0 +1,77 @@
+// The settings dialog's Configuration tab: the central configuration shown one section at a
+// time, and moved whole between the running client and a data-model XML file. Values whose key
+// names a password are shown and written masked.
+#pragma once
+
+#include "base/core/container/ZTWStrArr.h"
+#include "base/core/list/MCData2.h"
+#include "ix/window/IxPallete.h"
+
+#include <cstdint>
+
+class IxListBox;
+class IxPopup;
+class VeskLayoutAppImpl;
+class ZTObjArr;
+
+// Row i: the section, the key and the value of entry i of the section shown.
+class CentralConfigData : public MCData2 {
+public:
+    explicit CentralConfigData(VeskLayoutAppImpl *app) : MCData2(-1), m_app(app) {}
+
+    ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
+    [[nodiscard]] int32_t SetColumns();
+    // Nothing is reloaded for the name and section already shown.
+    [[nodiscard]] int32_t ShowSection(const ZTWString &name, const ZTWString &section);
+
+private:
+    VeskLayoutAppImpl *m_app;
+    ZTWStrArr m_sections;
+    ZTWStrArr m_keys;
+    ZTWStrArr m_values;
+    ZTWString m_name;
+    ZTWString m_section;
+    bool m_shown = false;
+};
+
+class PalCentralConfig : public IxPallete {
+public:
+    static constexpr int32_t kWindowId = 0xAD527;
+    static constexpr int32_t kResourceId = 30095;
+    static constexpr int32_t kNames = 0xAD5B0;
+    static constexpr int32_t kSections = 0xAD5B1;
+    static constexpr int32_t kList = 0xAD5B2;
+    static constexpr int32_t kLoad = 0xAD5B3;
+    static constexpr int32_t kSave = 0xAD5B4;
+    // What a password shows and is written as.
+    static constexpr const char16_t *kMask = u"********";
+
+    PalCentralConfig(VeskLayoutAppImpl *app, int32_t titleTextId);
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+
+    // 1 when the key names a password, in any case.
+    [[nodiscard]] static int32_t IsPasswordKey(const ZTWString &key);
+    // 1 when the logged-in user may see and replace the central configuration.
+    [[nodiscard]] static int32_t MayEditCentralConfig(VeskLayoutAppImpl *app);
+    // The held rows with the passwords masked, into a data-model XML file; 0 or the first error.
+    [[nodiscard]] static int32_t SaveToFile(VeskLayoutAppImpl *app, const ZTWString &path);
+    // The file's rows become the held central configuration; a masked password keeps the value
+    // held. VESKNGERR_NO_PERMISSION without the right; nothing is replaced when the file cannot be read.
+    [[nodiscard]] static int32_t LoadFromFile(VeskLayoutAppImpl *app, const ZTWString &path);
+
+private:
+    [[nodiscard]] int32_t ReadSections(const ZTWString &name);
+    [[nodiscard]] int32_t Load();
+    [[nodiscard]] int32_t Save();
+
+    VeskLayoutAppImpl *m_app;
+    IxPopup *m_namePopup = nullptr;
+    IxPopup *m_sectionPopup = nullptr;
+    IxListBox *m_list = nullptr;
+    ZTWStrArr m_names;
+    ZTWStrArr m_sectionNames;
+    CentralConfigData m_data;
+};

@@ -1,0 +1,268 @@
+// The article editor on the headless host: the user opens the article number's cell, types a
+// new number and commits it with Return; OK stores the article and posts 1033, Cancel stores
+// nothing; emptying the name disables OK.
+#include "modules/elementdata/DlgEditArticle.h"
+#include "modules/elementdata/ElementDataViews.h"
+#include "modules/elementdata/ModEleArtData.h"
+
+#include "app/ui/UiViewResources.h"
+#include "app/ui/DlgEditMultyText.h"
+#include "app/ui/DlgSelect.h"
+#include "modules/elementdata/EditPropertyListData.h"
+
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "ix/core/IxSessionData.h"
+#include "db/ClassKeyObj.h"
+#include "datamodel/ftyData.h"
+#include "managers/impl/IArticleRightsMgr.h"
+#include "managers/impl/IPriceRightsMgr.h"
+#include "ix/utils/IxDocUtils.h"
+#include <algorithm>
+#include <vector>
+#include "managers/registry/DataModelFactory.h"
+#include "managers/registry/ObjectMgrImpl.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "platform/hostsim/sdk/VirtualKey.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/host/ui/dialogs/DialogHost.h"
+#include "tests/modules/elementlists/ElementListsDemoSession.h"
+#include "tests/support/ModuleMessageRecorder.h"
+#include "tests/support/ScopedSlot.h"
+#include "managers/sql/VeskNGErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace dlg_edit_article_test {
+
+using namespace elementliststest;
+
+constexpr WidgetID kList = PalEditProperty::kList;
+// The list box's in-place edit box in its editor panel.
+constexpr WidgetID kCellEdit = 0xAD006;
+
+inline IxMsgEventManager *g_posted = nullptr;
+// The host's session data, which the test's keeps but for its message manager.
+inline IxSessionData g_hostSession;
+
+// An editor who holds the article field rights of the variant (the demo's EDITOR does not).
+class FieldRights : public domaindoubles::Double<IArticleRightsMgr> {
+public:
+    using Double::Double;
+    int32_t IsArticleFieldReadOnly(const artKeyObj &, int32_t) override { return 0; }
+};
+class PriceFieldRights : public domaindoubles::Double<IPriceRightsMgr> {
+public:
+    using Double::Double;
+    int32_t IsPriceFieldReadOnly(const prsKeyObj &, int32_t) override { return 0; }
+};
+
+IxSessionData PostingSession() {
+    IxSessionData data = g_hostSession;
+    data.msgEventManager = [] { return g_posted; };
+    return data;
+}
+
+bool OkEnabled(IWindow *window) {
+    IControlView *view = dialoghost::Widget(window, uitesthooks::kOk);
+    return view && view->IsEnabled();
+}
+
+struct EditorHost {
+    EditorHost() {
+        std::string error;
+        EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ElementDataViewResources());
+        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, UiViewResources());
+    }
+    void Step(hostsim::HostUI::DialogStep step) { hostsim::HostUI::Get().QueueDialogStep(std::move(step)); }
+    // The user clicks the cell showing the text until its editor opens, types and presses
+    // Return in the editor.
+    bool TypeIntoCell(IWindow *window, const std::u16string &shown, const std::u16string &typed) {
+        (void)host.UseDialogWindow();
+        SysPoint at{};
+        if (!hostsim::user::DrawnTextPoint(window->GetDialogPanel(), kList, shown, at))
+            return false;
+        // A click on the current cell opens its editor; on another cell it makes it current.
+        for (int i = 0; i < 2 && !EditorShown(window); ++i)
+            if (!hostsim::user::ClickDrawnText(window, kList, shown))
+                return false;
+        if (!hostsim::user::Type(window, kCellEdit, typed))
+            return false;
+        (void)host.PressKey(at, kVirtualKeyReturn);
+        return true;
+    }
+    static bool EditorShown(IWindow *window) {
+        IControlView *edit = hostsim::user::Find(window, kCellEdit);
+        return edit && edit->IsVisible(1);
+    }
+    dialoghost::UseUI ui;
+    testsupport::HostDriver host;
+    hosttest::HostSlots slots;
+    hosttest::SessionSlots sessionSlots;
+    testsupport::ScopedSlot<IxWindowHost> windowSlot{IxWindowHostSlot, IxWindowImplRoutines};
+    testsupport::ScopedSlot<IxControlHost> controlSlot{IxControlHostSlot, IxControlImplRoutines};
+};
+
+class DlgEditArticleTest : public ElementListsDemoSession {
+protected:
+    void SetUp() override {
+        ElementListsDemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        factory->GetRegistry()->Remove(ClassKeyObj(IArticleRightsMgr::kInterfaceId));
+        ASSERT_EQ(factory->RegisterManager(IArticleRightsMgr::kInterfaceId, new FieldRights(factory)), 0);
+        factory->GetRegistry()->Remove(ClassKeyObj(IPriceRightsMgr::kInterfaceId));
+        ASSERT_EQ(factory->RegisterManager(IPriceRightsMgr::kInterfaceId, new PriceFieldRights(factory)), 0);
+        g_posted = &messages;
+        module.SetApp(app.get());
+        document = storagetest::StorageHost::Handle(HostDocument(), HostDocument()->GetRootUID());
+    }
+    void TearDown() override {
+        g_posted = nullptr;
+        ElementListsDemoSession::TearDown();
+    }
+    std::map<int32_t, int32_t> Posted() {
+        std::map<int32_t, int32_t> out;
+        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(messages)) {
+            ++out[m.id];
+            messages.RemoveQueued(m.id);
+        }
+        return out;
+    }
+
+    EditorHost ui;
+    int32_t hostSessionKept = (g_hostSession = IxSessionDataSlot.Get(), 1);
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, PostingSession};
+    IxMsgEventManager messages;
+    ModEleArtData module;
+    IxUIDRef document;
+};
+
+TEST_F(DlgEditArticleTest, ANumberTypedIntoItsCellIsStoredOnOkAndCancelStoresNothing) {
+    const lanKeyObj language(0);
+    bool typed = false, okAtFirst = false;
+    ui.Step([&](IWindow *window) {
+        okAtFirst = OkEnabled(window);
+        typed = ui.TypeIntoCell(window, u"BE-7", u"BE-9");
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(module.EditArticle(document, language, artKeyObj(kBench, kVariant)), 0) << log.All();
+    EXPECT_TRUE(okAtFirst);
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(Text("SELECT artanrc FROM art WHERE artkeyi = 15200110"), "BE-9");
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kArticlesChanged, 1}}));
+
+    // Emptying the name disables OK; Cancel then stores nothing.
+    bool okWithoutName = true;
+    ui.Step([&](IWindow *window) {
+        EXPECT_TRUE(ui.TypeIntoCell(window, u"Bench", u""));
+        okWithoutName = OkEnabled(window);
+        hostsim::user::Click(window, uitesthooks::kCancel);
+    });
+    EXPECT_EQ(module.EditArticle(document, language, artKeyObj(kBench, kVariant)), 0);
+    EXPECT_EQ(Text("SELECT artbezc FROM art WHERE artkeyi = 15200110"), "Bench");
+    EXPECT_TRUE(Posted().empty());
+    EXPECT_FALSE(okWithoutName) << "the name is mandatory";
+
+    EXPECT_EQ(module.EditArticle(document, language, artKeyObj(99, kVariant)), VESKNGERR_ART_NOTFOUND);
+}
+
+TEST_F(DlgEditArticleTest, ARetailPriceWithTwoDecimalsIsStoredAndOneWithThreeIsRefused) {
+    bool first = false, second = false, keptOld = false;
+    ui.Step([&](IWindow *window) {
+        first = ui.TypeIntoCell(window, u"10,00", u"12,34");
+        second = ui.TypeIntoCell(window, u"12,34", u"12,345");
+        const std::vector<std::u16string> shown = hostsim::user::DrawnTexts(window, kList);
+        keptOld = std::find(shown.begin(), shown.end(), u"12,34") != shown.end() &&
+                  std::find(shown.begin(), shown.end(), u"12,345") == shown.end();
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(module.EditPrice(document, prsKeyObj(kBench, kVariant, 1)), 0) << log.All();
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(keptOld) << "the cell keeps the value it had";
+    EXPECT_EQ(Text("SELECT prsprsc FROM prs WHERE prsartkeyi = 15200110 AND prsnums = 1"), "1234");
+    EXPECT_EQ(Text("SELECT prsprsc FROM prs WHERE prsartkeyi = 15200110 AND prsnums = 2"), "999");
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kPricesChanged, 1}}));
+    EXPECT_EQ(IxDocUtils::IsModified(document), 1);
+
+    EXPECT_EQ(module.EditPrice(document, prsKeyObj(kBench, kVariant, 9)), VESKNGERR_PRS_NOTFOUND);
+}
+
+TEST_F(DlgEditArticleTest, AnAttributeClosedUnchangedStoresNothingAndAMissingOneOpensNothing) {
+    bool pageShown = false;
+    ui.Step([&](IWindow *window) {
+        const std::vector<std::u16string> shown = hostsim::user::DrawnTexts(window, kList);
+        pageShown = std::find(shown.begin(), shown.end(), u"heavy") != shown.end();
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    const lanKeyObj language(0);
+    EXPECT_EQ(module.EditAttribute(document, language, artKeyObj(kBench, kVariant), ftyKeyObj(kLoad)), 0);
+    EXPECT_TRUE(pageShown) << "the attribute's information in its list";
+    EXPECT_TRUE(Posted().empty());
+    EXPECT_EQ(module.EditAttribute(document, language, artKeyObj(kBench, kVariant), ftyKeyObj(99)), 0);
+}
+
+// A menu row offering several values (the "finishes" menu) and a long text row.
+class MenuRows : public EditPropertyListData {
+public:
+    explicit MenuRows(DataModelFactory *factory) : EditPropertyListData(factory, 0) {}
+    std::map<int32_t, std::u16string> values;
+
+protected:
+    int32_t AddRows() override {
+        UserFld2 finish, note;
+        finish.SetDefinition(ZTWString(u"Finish"), 1, 80, kEditable | kMultipleValues, 9101, 0, ZTWString(),
+                             ZTWString());
+        note.SetDefinition(ZTWString(u"Note"), 1, 12, kEditable, 0, 0, ZTWString(), ZTWString());
+        int32_t rc = AddPropertyRow(finish);
+        return rc == 0 ? AddPropertyRow(note) : rc;
+    }
+    int32_t IsRowEditable(int32_t) override { return 1; }
+    ZTWString ReadValue(int32_t tag, const UserFld2 &) override { return ZTWString(values[tag].c_str()); }
+    void WriteValue(int32_t tag, const UserFld2 &, const ZTWString &stored) override {
+        values[tag] = stored.GetText() ? stored.GetText() : u"";
+    }
+};
+
+TEST_F(DlgEditArticleTest, SeveralMenuValuesAreJoinedByTheSeparatorAndALongTextComesFromItsEditor) {
+    MenuRows list(factory);
+    list.itemSeparator = ZTWString(u";");
+    ASSERT_EQ(list.DefineColumns(), 0);
+    ASSERT_EQ(list.Fill(), 0);
+    LBArray2 choices;
+    int32_t current = -1;
+    ASSERT_EQ(list.GetCellChoices(EditPropertyListData::kValueColumn, 0, choices, current), 0);
+    const int32_t last = choices.GetCount() - 1;
+    ASSERT_GE(last, 2);
+    EXPECT_EQ(std::u16string(choices.GetTextAt(last)->GetText()), u"<Multiple values>...");
+
+    ui.Step([&](IWindow *window) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), DlgSelect::kList, u"Gloss"));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window->GetDialogPanel(), DlgSelect::kList, u"Satin", 1,
+                                                  IEvent::kControl));
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(list.SetCellChoice(EditPropertyListData::kValueColumn, 0, last), 0);
+    EXPECT_EQ(list.values[0], u"high gloss;satin finish");
+
+    ui.Step([&](IWindow *window) { hostsim::user::Click(window, uitesthooks::kCancel); });
+    EXPECT_EQ(list.SetCellChoice(EditPropertyListData::kValueColumn, 0, last), 0);
+    EXPECT_EQ(list.values[0], u"high gloss;satin finish") << "a cancelled choice changes nothing";
+
+    ui.Step([&](IWindow *window) {
+        EXPECT_TRUE(hostsim::user::Type(window, DlgEditMultyText::kEdit, u"twelve chars"));
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    list.OnCellButton(EditPropertyListData::kEditableColumn, 1);
+    EXPECT_EQ(list.values[1], u"twelve chars");
+}
+
+} // namespace dlg_edit_article_test

@@ -1,0 +1,730 @@
+// The settings dialog on the headless host, logged in to the demo database: the side list and the
+// tab control follow each other, OK copies the tabs into the caller's record only with a refresh
+// cycle of at least 60 seconds, the asset tab keeps the box size in points, and the Folder tab
+// alone takes over only folders that exist.
+#include "modules/settings/DlgConfig.h"
+
+#include "app/core/AppTxtHand.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "datamodel/VeskNGDataSet2Factory.h"
+#include "datamodel/uicData.h"
+#include "db/ZTDataSet2ArrStruct.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/documents/InFontsFacadeRoutines.h"
+#include "ix/objects/IxFontsFacadeSlot.h"
+#include "ix/objects/IxFontUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/window/IxWindowManager.h"
+#include "managers/impl/UiSetServiceCall.h"
+#include "modules/settings/DlgConfigTabs.h"
+#include "modules/settings/DlgColumnConfig.h"
+#include "modules/settings/PalCentralConfig.h"
+#include "modules/settings/PalConfigHighlight.h"
+#include "ix/objects/IxRgbColor.h"
+#include "platform/sys/ColourDialog.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/list/MCListBas2.h"
+#include "modules/settings/PalConfigChangeNotification.h"
+#include "db/cnfData.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/impl/IJobRightsMgr.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/bnuData.h"
+#include "ix/window/IxPallete.h"
+#include "modules/settings/SettingsViews.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "platform/sys/FileSystem.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace dlg_config_test {
+
+using uidialoghost::Click;
+using uidialoghost::Enabled;
+using uidialoghost::TextOf;
+using uitesthooks::kOk;
+
+// The UI-set service's answer for the user: two palette sets, listed by name without case.
+int32_t AnswerUiSets(const ZTString &, const ZTWString &, int16_t type, ZTBinary &reply) {
+    VeskNGDataSet2Factory rowFactory;
+    ZTDataSet2ArrStruct sets(&rowFactory);
+    const struct {
+        int32_t key;
+        const char16_t *name;
+    } rows[] = {{7300605, u"editor palettes, June"}, {7300604, u"Editor palettes"}};
+    for (const auto &r : rows) {
+        uicData row;
+        row.uickeyi = r.key;
+        row.uicbezc = ZTWString(r.name);
+        row.uictyps = type;
+        if (sets.list2.Add(row) != 0)
+            return ZTErr::ALLOCERR;
+    }
+    return WriteObjectToBlobMode(sets, 0, reply);
+}
+
+// A popup's entries as listed.
+std::vector<std::u16string> Entries(IWindow *window, WidgetID id) {
+    std::vector<std::u16string> names;
+    InterfacePtr<IStringListControlData> items(dialoghost::Widget(window, id), IStringListControlData::kDefaultIID);
+    for (int32_t i = 0; items && i < items->Length(); ++i)
+        names.push_back(items->GetString(i).GetUTF16());
+    return names;
+}
+
+// A tab's page: the shallowest widget of its id, since a tab may share its id with a widget of
+// another tab further down.
+IControlView *TabPanel(IWindow *window, WidgetID tab) {
+    std::vector<IControlView *> level{window ? window->GetDialogPanel() : nullptr};
+    while (!level.empty()) {
+        std::vector<IControlView *> next;
+        for (IControlView *view : level) {
+            if (!view)
+                continue;
+            if (view->GetWidgetID() == tab)
+                return view;
+            InterfacePtr<IPanelControlData> children(view, IPanelControlData::kDefaultIID);
+            for (int32_t i = 0; children && i < children->Length(); ++i)
+                next.push_back(children->GetWidget(i));
+        }
+        level.swap(next);
+    }
+    return nullptr;
+}
+
+IControlView *InPage(IControlView *page, WidgetID id) {
+    InterfacePtr<IPanelControlData> data(page, IPanelControlData::kDefaultIID);
+    return data ? data->FindWidget(id, 9999) : nullptr;
+}
+
+std::string S(const ZTWString &text) {
+    return testsupport::Narrow(text);
+}
+
+std::string WindowsText(const std::string &local) {
+    std::u16string text;
+    EXPECT_TRUE(psys::MapToWindowsPath(local, text)) << local;
+    return testsupport::Narrow(ZTWString(text.c_str()));
+}
+
+// The global right behind the central configuration's tab, as the test sets it.
+int32_t g_mayEditCentral = 0;
+class JobRights : public domaindoubles::Double<IJobRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayEditAutomatJobs() override { return g_mayEditCentral; }
+};
+
+class DlgConfigTest : public demosession::DemoSession {
+protected:
+    void SetUp() override {
+        DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        // A mail password of the central configuration, in this copy only.
+        Sql("INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Mail', 'SmtpHost', 'mail.example'), "
+            "('VESK', 'Mail', 'SmtpPassword', 'secret-1')");
+        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+        // Whether the user may replace the central configuration is the test's to say.
+        g_mayEditCentral = 0;
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IJobRightsMgr::kInterfaceId, new JobRights(ObjectModel())), 0);
+        ui.app.factory = &factory;
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        ui.app.texts[0x700003] = u"General";
+        ui.app.texts[0x700011] = u"Folder";
+        ui.app.texts[0x700018] = u"Asset";
+        ui.app.texts[0x700022] = u"Highlight";
+        ui.app.texts[0x700030] = u"Components";
+        ui.app.texts[0x70003A] = u"Change notification";
+        for (const auto &[text, name] : std::vector<std::pair<int32_t, std::u16string>>{
+                 {1674, u"position"}, {1675, u"geometry"}, {1676, u"geometry and position"}, {1672, u"content"},
+                 {1798, u"first paragraph style"}})
+            ui.app.texts[(6 << 16) | text] = name;
+        ui.app.texts[(6 << 16) | 1385] = u"mm";
+        ui.app.texts[(6 << 16) | 1388] = u"inch";
+        ui.app.texts[(6 << 16) | 1389] = u"points";
+        uitesthooks::Alerts().clear();
+        ASSERT_TRUE(folder.Ok());
+        record.ServiceURL = "http://config.example/one";
+        record.JobAutoRefresh = 45;
+        record.ThumbSize = 100;
+        record.ListThumbSize = 20;
+        record.BoxMaxSize = "300.0";
+        record.FieldLanguage = 3;
+        record.KeywordLanguage = 3;
+    }
+    static std::u16string Wide(const char *text) { return std::u16string(text, text + std::char_traits<char>::length(text)); }
+    DlgConfig *Dialog() const {
+        IxWindowManager *windows = IxWindowManager::Get();
+        return windows ? dynamic_cast<DlgConfig *>(windows->FindWindow(DlgConfig::kWindowId)) : nullptr;
+    }
+    int32_t Run(int32_t page) { return ShowConfigDialog(ui.app, &record, page); }
+
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{SettingsViewResources()}};
+    AppTxtHand texts;
+    ConfigData record;
+    testsupport::TempFolder folder{"vesk-dlg-config"};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    testsupport::ScopedSlot<UiSetServiceCall> uiSets{UiSetServiceCallSlot, &AnswerUiSets};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxFontsFacadeHost> fonts{IxFontsFacadeSlot, InFontsFacadeRoutines};
+};
+
+TEST_F(DlgConfigTest, TheSideListAndTheTabsFollowEachOtherAndCancelKeepsTheRecord) {
+    std::vector<std::u16string> titles, languages;
+    int32_t openedOn = 0, afterListClick = 0, rowAfterTab = -1;
+    ui.Step([&](IWindow *window) {
+        titles = hostsim::user::DrawnTexts(window, DlgConfig::kTabList);
+        openedOn = Dialog()->GetCurrentTab();
+        hostsim::user::Type(window, PalConfigGeneral::kServiceUrl, u"http://elsewhere");
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Asset"));
+        afterListClick = Dialog()->GetCurrentTab();
+        ASSERT_TRUE(hostsim::user::SelectTab(window, DlgConfig::kTabs, 1));
+        rowAfterTab = Dialog()->GetSelectedTabRow();
+        Click(window, uitesthooks::kCancel);
+    });
+    EXPECT_EQ(Run(0), 0);
+    EXPECT_EQ(titles,
+              (std::vector<std::u16string>{u"General", u"Folder", u"Asset", u"Highlight", u"Components",
+                                            u"Change notification"}))
+        << "no Configuration tab without the debug palette";
+    EXPECT_EQ(openedOn, PalConfigGeneral::kWindowId);
+    EXPECT_EQ(afterListClick, PalConfigImage::kWindowId);
+    EXPECT_EQ(rowAfterTab, 1);
+    EXPECT_EQ(std::string(record.ServiceURL.GetText()), "http://config.example/one");
+}
+
+TEST_F(DlgConfigTest, OkWantsACycleOfSixtySecondsAndCopiesTheTabsIntoTheRecord) {
+    std::u16string cycleShown, thumbAfterTyping, sizeInMm;
+    std::vector<std::u16string> perspectives;
+    size_t alertsAfterShortCycle = 0;
+    ui.Step([&](IWindow *window) {
+        cycleShown = TextOf(window, PalConfigGeneral::kRefreshCycle);
+        hostsim::user::Type(window, PalConfigGeneral::kServiceUrl, u"http://config.example/two");
+        hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, u"30");
+        Click(window, kOk);
+        alertsAfterShortCycle = uitesthooks::Alerts().size();
+    });
+    ui.Step([&](IWindow *window) {
+        // Still open: the edits of the tabs are kept.
+        hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, u"90");
+        // The languages sorted by name: Deutsch, Deutsch (Schweiz), English, English (US), Francais, ...
+        ASSERT_TRUE(hostsim::user::Choose(window, PalConfigGeneral::kFieldLanguage, 4));
+        ASSERT_TRUE(hostsim::user::Choose(window, PalConfigGeneral::kPerspective, 1));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Asset"));
+        hostsim::user::Type(window, PalConfigImage::kThumbSize, u"300");
+        thumbAfterTyping = TextOf(window, PalConfigImage::kThumbSize);
+        hostsim::user::Type(window, PalConfigImage::kListThumbSize, u"5");
+        ASSERT_TRUE(hostsim::user::Click(TabPanel(window, PalConfigImage::kWindowId), PalConfigImage::kBoxMaxSizeSet));
+        // 300 points shown in millimetres, then 10 mm typed.
+        ASSERT_TRUE(hostsim::user::Choose(window, PalConfigImage::kUnit, 0));
+        sizeInMm = TextOf(window, PalConfigImage::kBoxMaxSize);
+        hostsim::user::Type(window, PalConfigImage::kBoxMaxSize, u"10");
+        Click(window, kOk);
+    });
+    EXPECT_EQ(Run(0), 1);
+    EXPECT_EQ(cycleShown, u"60") << "an INI value under the minimum is shown as the minimum";
+    // The short cycle is refused with an alert and the dialog stays open for the second step.
+    ASSERT_EQ(alertsAfterShortCycle, 1u);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u) << "the second OK is taken";
+    EXPECT_EQ(std::string(record.ServiceURL.GetText()), "http://config.example/two");
+    EXPECT_EQ(record.JobAutoRefresh, 90);
+    EXPECT_EQ(record.FieldLanguage, 4);
+    EXPECT_EQ(record.LanguageCode, 4);
+    EXPECT_EQ(record.PaletteSet, 7300605) << "the sets sorted by name without case";
+    ASSERT_EQ(record.PaletteSets.GetCount(), 2);
+    EXPECT_EQ(thumbAfterTyping, u"250");
+    EXPECT_EQ(record.ThumbSize, 250);
+    EXPECT_EQ(record.ListThumbSize, 10);
+    EXPECT_EQ(sizeInMm, u"105.833");
+    EXPECT_EQ(record.BoxMaxSizeSet, 1);
+    EXPECT_EQ(std::string(record.BoxMaxSize.GetText()), "28.346") << "held in points";
+}
+
+TEST_F(DlgConfigTest, AnUncheckedRefreshStoresNothingAndPointsAreStoredAsTyped) {
+    const struct {
+        bool uncheck;
+        const char16_t *cycle;
+        int32_t stored;
+    } cases[] = {{true, u"", 0}, {false, u"60", 60}};
+    for (const auto &c : cases) {
+        record.JobAutoRefresh = 45;
+        record.BoxMaxSizeSet = 0;
+        ui.Step([&](IWindow *window) {
+            if (c.uncheck)
+                Click(window, PalConfigGeneral::kAutoRefresh);
+            else
+                hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, c.cycle);
+            ASSERT_TRUE(hostsim::user::SelectTab(window, DlgConfig::kTabs, 2));
+            ASSERT_TRUE(hostsim::user::Click(TabPanel(window, PalConfigImage::kWindowId), PalConfigImage::kBoxMaxSizeSet));
+            hostsim::user::Type(window, PalConfigImage::kBoxMaxSize, u"12,5");
+            Click(window, kOk);
+        });
+        EXPECT_EQ(Run(0), 1);
+        EXPECT_EQ(record.JobAutoRefresh, c.stored);
+        EXPECT_EQ(std::string(record.BoxMaxSize.GetText()), "12.5");
+    }
+}
+
+TEST_F(DlgConfigTest, TheFolderTabAloneTakesOverOnlyFoldersThatExist) {
+    std::filesystem::create_directories(folder.Local("cache"));
+    ASSERT_EQ(record.FileAccessList.Add(ZTWString(u"Office"), 1), 0);
+    record.FileAccessIndex = 0;
+    record.CachePath = ZTWPath(ZTWString(u"C:\\old\\cache"), ZTWPath::PLATFORM_PATH_TYPE);
+    record.CheckoutPath = ZTWPath(ZTWString(u"C:\\old\\checkout"), ZTWPath::PLATFORM_PATH_TYPE);
+    ui.host.AnswerFolderChooser(folder.Local("cache"));
+    std::vector<std::u16string> titles;
+    bool popupEnabled = true, chooseEnabled = false, generalThere = true;
+    ui.Step([&](IWindow *window) {
+        titles = hostsim::user::DrawnTexts(window, DlgConfig::kTabList);
+        generalThere = hostsim::user::Find(window, PalConfigGeneral::kServiceUrl) != nullptr;
+        popupEnabled = Enabled(window, PalConfigFolder::kFileAccess);
+        chooseEnabled = Enabled(window, PalConfigFolder::kChooseCache);
+        ASSERT_TRUE(Click(window, PalConfigFolder::kChooseCache));
+        hostsim::user::Type(window, PalConfigFolder::kCheckoutPath, u"C:\\no\\such\\folder");
+        Click(window, kOk);
+    });
+    EXPECT_EQ(Run(PalConfigFolder::kWindowId), 1);
+    EXPECT_EQ(titles, (std::vector<std::u16string>{u"Folder"}));
+    EXPECT_FALSE(generalThere);
+    EXPECT_FALSE(popupEnabled) << "one file access: nothing to choose";
+    EXPECT_TRUE(chooseEnabled);
+    EXPECT_EQ(S(record.CachePath.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)), WindowsText(folder.Local("cache")));
+    EXPECT_EQ(S(record.CheckoutPath.GetPathText(ZTWPath::PLATFORM_PATH_TYPE)), "C:\\old\\checkout");
+    EXPECT_EQ(record.FileAccessIndex, 0);
+    EXPECT_EQ(std::string(record.ServiceURL.GetText()), "http://config.example/one") << "the General tab was not shown";
+    EXPECT_EQ(record.JobAutoRefresh, 45) << "a short cycle from the INI does not hold the Folder tab";
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+}
+
+// The adapt types in their order; a type the list lacks becomes the first; the flag word keeps the
+// bits the boxes do not show; a preview font the host lacks becomes its first family by name.
+TEST_F(DlgConfigTest, TheComponentsTabOffersTheAdaptTypesAndKeepsTheFlagWord) {
+    record.AdaptComponentFlag = 5 | 0x40;
+    record.AdaptComponentType = 2;
+    record.PreviewFont = ZTWString(u"No such family");
+    record.ShowCompSettingDlg = 1;
+    std::vector<std::u16string> types;
+    bool fontShown = true;
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, u"60");
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Components"));
+        types = Entries(window, PalConfigComps::kAdaptType);
+        IControlView *font = InPage(TabPanel(window, PalConfigComps::kWindowId), PalConfigComps::kPreviewFont);
+        fontShown = font && font->IsVisible(0);
+        // The Components tab shares ids with the Highlight tab: its own widgets are clicked.
+        IControlView *page = TabPanel(window, PalConfigComps::kWindowId);
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigComps::kAdaptUnplaced));
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigComps::kShowDialog));
+        Click(window, kOk);
+    });
+    EXPECT_EQ(Run(0), 1);
+    EXPECT_EQ(types, (std::vector<std::u16string>{u"position", u"geometry", u"geometry and position", u"content",
+                                                  u"first paragraph style"}));
+    EXPECT_FALSE(fontShown);
+    EXPECT_EQ(record.AdaptComponentType, 4);
+    EXPECT_EQ(record.AdaptComponentFlag, 1 | 0x40) << "the unplaced bit cleared, the others kept";
+    EXPECT_EQ(record.ShowCompSettingDlg, 0);
+    LBArray2 families;
+    ASSERT_EQ(IxFontUtils::GetFontFamilies(families), 0);
+    ASSERT_GT(families.GetCount(), 0);
+    ASSERT_EQ(families.SortByText(1), 0);
+    EXPECT_EQ(S(record.PreviewFont), S(*families.GetTextAt(0)));
+    EXPECT_EQ(record.PreviewFontSize, 10);
+}
+
+std::vector<std::string> Names(const LBArray2 &list) {
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        out.push_back(S(*list.GetTextAt(i)));
+    return out;
+}
+
+PalConfigChangeNotification *ChangesTab() {
+    IxWindowManager *windows = IxWindowManager::Get();
+    return windows ? dynamic_cast<PalConfigChangeNotification *>(windows->FindWindow(PalConfigChangeNotification::kWindowId))
+                   : nullptr;
+}
+
+// The central configuration watches an assignment of the element's articles, the element's name,
+// the article's and the price; an entry
+// moved over goes to the end of the other list and back again, and OK keeps the selection as the
+// user's own. Opened again the selection is not offered twice, and "Restore defaults" with OK
+// gives the central selection back.
+TEST_F(DlgConfigTest, TheChangeNotificationTabMovesFieldsBetweenItsListsAndRestoresTheDefaults) {
+    std::vector<std::string> left, right, afterAdd, afterBack;
+    bool addAtFirst = true;
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, u"60");
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Change notification"));
+        left = Names(ChangesTab()->GetAvailable());
+        IControlView *page = TabPanel(window, PalConfigChangeNotification::kWindowId);
+        ASSERT_NE(page, nullptr);
+        IControlView *add = InPage(page, PalConfigChangeNotification::kAdd);
+        addAtFirst = add && add->IsEnabled();
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(page, PalConfigChangeNotification::kAvailable, u"Article"));
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigChangeNotification::kAdd));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(page, PalConfigChangeNotification::kAvailable, u"Name"));
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigChangeNotification::kAdd));
+        afterAdd = Names(ChangesTab()->GetSelected());
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(page, PalConfigChangeNotification::kSelected, u"Article"));
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigChangeNotification::kRemove));
+        afterBack = Names(ChangesTab()->GetAvailable());
+        right = Names(ChangesTab()->GetSelected());
+        Click(window, kOk);
+    });
+    ASSERT_EQ(Run(0), 1);
+    EXPECT_EQ(left, (std::vector<std::string>{"Assigned", "Name", "Article", "Price"})) << "in kind order";
+    EXPECT_FALSE(addAtFirst) << "nothing chosen yet";
+    EXPECT_EQ(afterAdd, (std::vector<std::string>{"Article", "Name"}));
+    EXPECT_EQ(afterBack, (std::vector<std::string>{"Assigned", "Price", "Article"}));
+    EXPECT_EQ(right, (std::vector<std::string>{"Name"}));
+    EXPECT_EQ(record.AllowLocalConfig, 1);
+    EXPECT_EQ(Names(record.ChangeNotification.Get(ChangeNotificationSettings::kElements)),
+              (std::vector<std::string>{"Name"}));
+
+    std::vector<std::string> offered;
+    ui.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Change notification"));
+        IControlView *page = TabPanel(window, PalConfigChangeNotification::kWindowId);
+        ASSERT_NE(page, nullptr);
+        offered = Names(ChangesTab()->GetAvailable());
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigChangeNotification::kRestore));
+        right = Names(ChangesTab()->GetSelected());
+        Click(window, kOk);
+    });
+    ASSERT_EQ(Run(0), 1);
+    EXPECT_EQ(offered, (std::vector<std::string>{"Assigned", "Article", "Price"}));
+    EXPECT_TRUE(right.empty());
+    EXPECT_EQ(record.AllowLocalConfig, 0);
+    EXPECT_EQ(record.ChangeNotification.Get(ChangeNotificationSettings::kElements).GetCount(), 0);
+}
+
+// Back from entries: every key of kind 2, 4, 6, 8 or 10 goes to its list with its low 16 bits,
+// a property with its name; others are dropped.
+TEST(PalConfigChangeNotificationTest, OnlyKeysOfTheFiveKindsComeBackIntoTheSettings) {
+    LBArray2 entries, names;
+    const struct {
+        const char16_t *text;
+        int32_t key;
+    } rows[] = {{u"low", 0x10005},   {u"reference", 0x20001}, {u"odd", 0x30002}, {u"name", 0x40003},
+                {u"article", 0x60004}, {u"price", 0x80002},  {u"colour", 0xA0007}, {u"high", 0xB0001}};
+    for (const auto &r : rows)
+        ASSERT_EQ(entries.Add(ZTWString(r.text), r.key), 0);
+    ASSERT_EQ(names.Add(ZTWString(u"Colour"), 7), 0);
+    ChangeNotificationSettings settings;
+    ASSERT_EQ(PalConfigChangeNotification::FromEntryList(entries, names, settings), 0);
+    const struct {
+        ChangeNotificationSettings::List list;
+        std::vector<std::string> texts;
+        int32_t key;
+    } expected[] = {
+        {ChangeNotificationSettings::kElementArticles, {"reference"}, 1},
+        {ChangeNotificationSettings::kElements, {"name"}, 3},
+        {ChangeNotificationSettings::kArticles, {"article"}, 4},
+        {ChangeNotificationSettings::kPrices, {"price"}, 2},
+        {ChangeNotificationSettings::kAttributeTexts, {"colour"}, 7},
+        {ChangeNotificationSettings::kAttributeNames, {"Colour"}, 7},
+    };
+    for (const auto &e : expected) {
+        EXPECT_EQ(Names(settings.Get(e.list)), e.texts) << e.list;
+        ASSERT_EQ(settings.Get(e.list).GetCount(), 1) << e.list;
+        EXPECT_EQ(settings.Get(e.list).GetKeyAt(0), e.key) << e.list;
+    }
+    // And there again, in kind order.
+    LBArray2 back;
+    ASSERT_EQ(PalConfigChangeNotification::ToEntryList(settings, back), 0);
+    std::vector<int32_t> keys;
+    for (int32_t i = 0; i < back.GetCount(); ++i)
+        keys.push_back(back.GetKeyAt(i));
+    EXPECT_EQ(keys, (std::vector<int32_t>{0x20001, 0x40003, 0x60004, 0x80002, 0xA0007}));
+}
+
+// The debug palette's place: a palette of its window id.
+class DebugPaletteStandIn : public IxPallete {
+public:
+    DebugPaletteStandIn() : IxPallete(DlgConfig::kDebugPaletteId, 30999, 0, 2, -1, 0) {}
+};
+
+std::vector<std::u16string> TabTitles(std::function<int32_t()> run) {
+    std::vector<std::u16string> titles;
+    hostsim::HostUI::Get().QueueDialogStep([&](IWindow *window) {
+        titles = hostsim::user::DrawnTexts(window, DlgConfig::kTabList);
+        Click(window, uitesthooks::kCancel);
+    });
+    EXPECT_EQ(run(), 0);
+    return titles;
+}
+
+bool HasConfigurationTab(const std::vector<std::u16string> &titles) {
+    return std::find(titles.begin(), titles.end(), u"Central") != titles.end();
+}
+
+// The Configuration tab needs the debug palette and the right together: the INI switch behind
+// the palette is no right, and the load asks the right again when it acts.
+TEST_F(DlgConfigTest, TheConfigurationTabIsMadeOnlyBesideTheDebugPaletteAndWithTheRight) {
+    ui.app.texts[0x700040] = u"Central";
+    g_mayEditCentral = 1;
+    EXPECT_FALSE(HasConfigurationTab(TabTitles([&] { return Run(0); }))) << "the right without the palette";
+    {
+        DebugPaletteStandIn palette;
+        EXPECT_TRUE(HasConfigurationTab(TabTitles([&] { return Run(0); })));
+        EXPECT_FALSE(HasConfigurationTab(TabTitles([&] { return Run(PalConfigFolder::kWindowId); })))
+            << "the Folder tab alone";
+        g_mayEditCentral = 0;
+        EXPECT_FALSE(HasConfigurationTab(TabTitles([&] { return Run(0); }))) << "the palette without the right";
+    }
+    EXPECT_EQ(PalCentralConfig::LoadFromFile(&ui.app, ZTWString(u"/no/such/file.xml")), VESKNGERR_NO_PERMISSION);
+}
+
+// The list shows the section's entries with the password masked; "Save..." writes the rows with
+// the password masked, and loading that file back keeps the held password and the other values.
+TEST_F(DlgConfigTest, PasswordsAreMaskedInTheListAndTheFileAndTheRoundTripKeepsEveryValue) {
+    g_mayEditCentral = 1;
+    CentralConfigData data(&ui.app);
+    ASSERT_EQ(data.SetColumns(), 0);
+    ASSERT_EQ(data.ShowSection(ZTWString(u"VESK"), ZTWString(u"Mail")), 0);
+    std::vector<std::string> shown;
+    for (int32_t row = 0; row < data.GetRowCount(); ++row)
+        shown.push_back(S(data.GetCellText(1, row)) + "/" + S(data.GetCellText(2, row)) + "=" +
+                        S(data.GetCellText(3, row)));
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Mail/SmtpPassword=********"), shown.end()) << shown.size();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Mail/SmtpHost=mail.example"), shown.end());
+
+    const std::string file = folder.Local("central.xml");
+    // The path as the host's file chooser gives it.
+    const std::string chosen = WindowsText(file);
+    ASSERT_EQ(PalCentralConfig::SaveToFile(&ui.app, ZTWString(Wide(chosen.c_str()).c_str())), 0);
+    std::ifstream in(file);
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(xml.find("secret-1"), std::string::npos) << "no password in clear";
+    EXPECT_NE(xml.find("mail.example"), std::string::npos);
+    EXPECT_NE(xml.find("DataModel"), std::string::npos);
+
+    // The file edited outside: a new host; loaded, it replaces the held configuration.
+    std::string edited = xml;
+    const size_t at = edited.find("mail.example");
+    ASSERT_NE(at, std::string::npos);
+    edited.replace(at, std::string("mail.example").size(), "relay.example");
+    std::ofstream(file, std::ios::trunc) << edited;
+    ASSERT_EQ(PalCentralConfig::LoadFromFile(&ui.app, ZTWString(Wide(chosen.c_str()).c_str())), 0);
+    ZTWConfig *central = nullptr;
+    ASSERT_EQ(ClientCentralConfigMgr(factory).GetSection("VESK", central, 0), 0);
+    ASSERT_NE(central, nullptr);
+    central->SetSectionA("Mail", 0);
+    ZTWString host, password;
+    ZTDiscard(central->GetString("SmtpHost", host, u""), "read below");
+    ZTDiscard(central->GetString("SmtpPassword", password, u""), "read below");
+    EXPECT_EQ(S(host), "relay.example");
+    EXPECT_EQ(S(password), "secret-1") << "the masked password keeps the held one";
+}
+
+// The configuration popup needs two file accesses to choose from, the cache "Folder..." one; a
+// chosen entry shows the cache folder, none leaves the field empty.
+TEST_F(DlgConfigTest, TheFolderTabOffersTheFileAccessesAsTheListAllows) {
+    const struct {
+        int32_t entries;
+        int16_t index;
+        bool popup, choose;
+        const char *cache;
+    } cases[] = {{0, -1, false, false, ""}, {1, -1, false, true, ""}, {2, 1, true, true, "C:\\old\\cache"}};
+    for (const auto &c : cases) {
+        record.FileAccessList.Clear();
+        for (int32_t i = 0; i < c.entries; ++i)
+            ASSERT_EQ(record.FileAccessList.Add(ZTWString(i == 0 ? u"Office" : u"Remote"), i + 1), 0);
+        record.FileAccessIndex = c.index;
+        record.CachePath = ZTWPath(ZTWString(u"C:\\old\\cache"), ZTWPath::PLATFORM_PATH_TYPE);
+        bool popup = !c.popup, choose = !c.choose;
+        std::u16string cache = u"?";
+        ui.Step([&](IWindow *window) {
+            popup = Enabled(window, PalConfigFolder::kFileAccess);
+            choose = Enabled(window, PalConfigFolder::kChooseCache);
+            cache = TextOf(window, PalConfigFolder::kCachePath);
+            Click(window, uitesthooks::kCancel);
+        });
+        EXPECT_EQ(Run(PalConfigFolder::kWindowId), 0);
+        EXPECT_EQ(popup, c.popup) << c.entries;
+        EXPECT_EQ(choose, c.choose) << c.entries;
+        EXPECT_EQ(S(ZTWString(cache.c_str())), c.cache) << c.entries;
+    }
+}
+
+// A mode the tab does not offer shows None and stays until a button is chosen; "Color..." opens
+// the system chooser on the colour as 0 to 255 and takes the confirmed one, a cancel keeps it.
+TEST_F(DlgConfigTest, TheHighlightTabSetsTheModesAtOnceAndTakesTheChosenColour) {
+    record.HighlightModes[0] = 3;
+    record.HighlightModes[1] = 5;
+    record.HighlightModes[2] = 1;
+    record.HighlightModes[3] = 1;
+    record.HighlightColors[0] = IxRgbColor(1.0, 0.5, 0.0);
+    record.HighlightColors[1] = IxRgbColor(0.0, 0.0, 1.0);
+    std::vector<std::vector<uint32_t>> asked;
+    std::vector<bool> answers{true, false};
+    psys::SetColourDialogHook([&](uint32_t &colour, uint32_t *, uint32_t) {
+        asked.push_back({colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF});
+        const bool confirm = answers[asked.size() - 1];
+        if (confirm)
+            colour = 10 | (20 << 8) | (30 << 16);
+        return confirm;
+    });
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, PalConfigGeneral::kRefreshCycle, u"60");
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, DlgConfig::kTabList, u"Highlight"));
+        IControlView *page = TabPanel(window, PalConfigHighlight::kWindowId);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigHighlight::kIds[0].color));
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigHighlight::kIds[1].color));
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigHighlight::kIds[2].frame));
+        ASSERT_TRUE(hostsim::user::Click(page, PalConfigHighlight::kIds[3].none));
+        Click(window, kOk);
+    });
+    EXPECT_EQ(Run(0), 1);
+    psys::SetColourDialogHook(nullptr);
+    EXPECT_EQ(asked, (std::vector<std::vector<uint32_t>>{{255, 127, 0}, {0, 0, 255}}));
+    EXPECT_EQ(record.HighlightModes[0], 3) << "kept until a button is chosen";
+    EXPECT_EQ(record.HighlightModes[1], 5);
+    EXPECT_EQ(record.HighlightModes[2], 5);
+    EXPECT_EQ(record.HighlightModes[3], 0);
+    EXPECT_EQ(record.HighlightColors[0], IxRgbColor(10 / 255.0, 20 / 255.0, 30 / 255.0));
+    EXPECT_EQ(record.HighlightColors[1], IxRgbColor(0.0, 0.0, 1.0)) << "a cancel keeps the colour";
+}
+
+// A list of five columns A to E, ids 10 to 14.
+class FiveColumns : public MCData2 {
+public:
+    FiveColumns() : MCData2(-1) {
+        const char16_t *titles[] = {u"A", u"B", u"C", u"D", u"E"};
+        for (int32_t i = 0; i < 5; ++i)
+            EXPECT_EQ(AddColumnWithTitle(10 + i, 1, ZTWString(titles[i]), 50, 0, 0), 0);
+    }
+    ZTWString GetCellText(int32_t, int32_t) override { return ZTWString(); }
+    std::vector<int32_t> Order() {
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < GetColumnCount(); ++i)
+            ids.push_back(GetColumnIdAt(i) - 10);
+        return ids;
+    }
+};
+
+std::vector<int32_t> GridOrder(const ColumnConfigListData &data) {
+    std::vector<int32_t> ids;
+    for (const auto &row : data.GetArrays())
+        ids.push_back(row.id - 10);
+    return ids;
+}
+
+// Rows 2 and 3 moved up give 0, 2, 3, 1, 4 and stay selected; hiding them through the check box
+// sets the hidden flag and keeps the alignment bits; OK reorders and hides the target's columns.
+TEST(DlgColumnConfigTest, MovingTwoRowsUpKeepsThemSelectedAndOkReordersTheTargetColumns) {
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{SettingsViewResources()}};
+    FiveColumns target;
+    target.SetColumnFlags(12, 2 | 0x10000);
+    std::vector<int32_t> afterMove;
+    std::vector<int32_t> selectedAfterMove;
+    bool okAtFirst = true, upWithFirstRow = true;
+    std::vector<int32_t> beforeOk;
+    ui.Step([&](IWindow *window) {
+        IControlView *panel = window->GetDialogPanel();
+        okAtFirst = Enabled(window, kOk);
+        auto *dialog = dynamic_cast<DlgColumnConfig *>(IxWindowManager::Get()->FindWindow(DlgColumnConfig::kWindowId));
+        ASSERT_NE(dialog, nullptr);
+        // The grid's multiple selection is set through its list: the host's grid takes one row per click.
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgColumnConfig::kGrid, u"C"));
+        ZTKeyArr both;
+        ASSERT_EQ(both.Add(2), 0);
+        ASSERT_EQ(both.Add(3), 0);
+        ASSERT_EQ(dialog->GetGridData()->GetListControl()->SetSelection(both), 0);
+        dialog->UpdateControls();
+        ASSERT_TRUE(Click(window, DlgColumnConfig::kMoveUp));
+        afterMove = GridOrder(*dialog->GetGridData());
+        ZTKeyArr rows;
+        dialog->GetGridData()->GetSelectedRows(rows);
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            selectedAfterMove.push_back(rows.GetAt(i));
+        // Both shown rows hidden at once.
+        Click(window, DlgColumnConfig::kColumnVisible);
+        if (dialog->GetGridData()->IsRowVisible(1))
+            Click(window, DlgColumnConfig::kColumnVisible);
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgColumnConfig::kGrid, u"A"));
+        upWithFirstRow = Enabled(window, DlgColumnConfig::kMoveUp);
+        beforeOk = GridOrder(*dialog->GetGridData());
+        Click(window, kOk);
+    });
+    DlgColumnConfig dialog;
+    dialog.Setup(&target);
+    ASSERT_EQ(dialog.DoModal(), 0);
+    EXPECT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+    EXPECT_FALSE(okAtFirst) << "nothing changed yet";
+    EXPECT_EQ(afterMove, (std::vector<int32_t>{0, 2, 3, 1, 4}));
+    EXPECT_EQ(selectedAfterMove, (std::vector<int32_t>{1, 2}));
+    EXPECT_FALSE(upWithFirstRow);
+    EXPECT_EQ(beforeOk, (std::vector<int32_t>{0, 2, 3, 1, 4}));
+    EXPECT_EQ(target.Order(), (std::vector<int32_t>{0, 2, 3, 1, 4}));
+    EXPECT_EQ(target.GetColumnFlags(12), 2 | 4) << "hidden, the alignment kept, the high bits cut";
+    EXPECT_EQ(target.GetColumnFlags(13), 1 | 4);
+    EXPECT_EQ(target.GetColumnFlags(11), 1);
+}
+
+// The cell rules of the grid: visibility and alignment masked, filter mode none empties the
+// filter, the colour name none makes the colour white; each marks the grid changed.
+TEST(ColumnConfigListDataTest, TheChoiceCellsMaskTheFlagsAndClearTheFilter) {
+    ColumnConfigListData data;
+    ASSERT_EQ(data.SetColumns(), 0);
+    ColumnConfigListData::Row row;
+    row.id = 7;
+    row.flags = 0x30000 | 4 | 3;
+    row.filter = ZTWString(u"spring");
+    row.filterMode = 1;
+    row.red = 10;
+    ASSERT_EQ(data.SetArrays({row}), 0);
+    EXPECT_EQ(data.Modified, 0);
+    const struct {
+        int32_t column;
+        int32_t choice;
+        int32_t flags;
+    } cases[] = {
+        {ColumnConfigListData::kVisible, 1, 3},
+        {ColumnConfigListData::kVisible, 0, 4 | 3},
+        {ColumnConfigListData::kAlignment, 0, 4 | 1},
+        {ColumnConfigListData::kAlignment, 1, 4 | 2},
+        {ColumnConfigListData::kAlignment, 2, 4 | 3},
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(data.SetCellChoice(c.column, 0, c.choice), 0);
+        EXPECT_EQ(data.GetArrays()[0].flags, c.flags) << c.column << "/" << c.choice;
+    }
+    EXPECT_EQ(data.Modified, 1);
+    ASSERT_EQ(data.SetCellChoice(ColumnConfigListData::kFilterMode, 0, 0), 0);
+    EXPECT_EQ(S(data.GetArrays()[0].filter), "");
+    EXPECT_EQ(S(data.GetCellText(ColumnConfigListData::kFilter, 0)), "");
+    ASSERT_EQ(data.SetCellChoice(ColumnConfigListData::kColorName, 0, 0), 0);
+    EXPECT_EQ(data.GetArrays()[0].red, 255);
+}
+
+TEST_F(DlgConfigTest, WithoutARecordTheDialogIsNotRunAndTheErrorIsShown) {
+    DlgConfig dialog(&ui.app);
+    EXPECT_EQ(dialog.SetConfigData(nullptr, 0), 0x70002);
+    EXPECT_EQ(ShowConfigDialog(ui.app, nullptr, 0), 0);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
+}
+
+} // namespace dlg_config_test
