@@ -14,6 +14,7 @@
 #include "modules/templateui/TemplateDialogViews.h"
 // The documents palette and its dialogs.
 #include "modules/docpalette/dialogs/DocDialogViews.h"
+#include "modules/documents/catchwords/DlgEditIndex.h"
 #include "modules/documents/sync/DlgDocSynch.h"
 #include "modules/documents/sync/DocSynchStats.h"
 // The temporary-document dialog and the section-document palette.
@@ -50,7 +51,7 @@ const char *PlugInViewResources() {
                                  RasterEditorViewResources(), GridViewResources(),
                                  RkpPageViewResources(), DocSynchStatsViewResources(),
                                  DocSynchDialogViewResources(), ElementDataViewResources(),
-                                 SettingsViewResources()}) {
+                                 SettingsViewResources(), EditIndexDialogViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

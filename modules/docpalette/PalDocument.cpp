@@ -1255,8 +1255,8 @@ int32_t PalDocument::ShowStatistics() {
     return dialog.DoModal();
 }
 
-// Every selected document is free in this host and has a readable row, and the templates allow one
-// section document; the first failure decides.
+// Every selected document is free in this host, has a readable row and may be made into sections,
+// and the templates allow one section document; the first failure decides.
 int32_t PalDocument::SectionDocumentAllowed(DataModelFactory *factory, int32_t &error) {
     DocumentMgr documents(factory);
     ZTKeyArr templates;
@@ -1273,6 +1273,8 @@ int32_t PalDocument::SectionDocumentAllowed(DataModelFactory *factory, int32_t &
         if (templates.Add(row.dokvgbkeyi) != 0)
             return 0;
         if (!paldocumentrules::SameTemplates(templates))
+            return 0;
+        if (!DocumentRightsMgr(factory).MayChangeDocuments(key, nullptr))
             return 0;
     }
     return 1;

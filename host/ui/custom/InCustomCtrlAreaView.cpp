@@ -41,7 +41,11 @@ Range Scan(int32_t from, int32_t count, double start, double low, double high, S
         if (!shown(i))
             continue;
         const double end = at + size(i);
-        if (low - kTolerance <= end && high + kTolerance >= at) {
+        // A row or column that only touches the band lies outside it: one scrolled out above the
+        // body would be drawn under the header, where a click hits the header.
+        const bool meets = end - at > kTolerance ? end > low + kTolerance && at < high - kTolerance
+                                                 : low - kTolerance <= end && high + kTolerance >= at;
+        if (meets) {
             if (!range.found) {
                 range.found = true;
                 range.first = i;

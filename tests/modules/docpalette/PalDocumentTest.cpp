@@ -450,13 +450,16 @@ TEST_F(PalDocumentTest, UpdateDocumentVariantsHandsTheDialogTheOtherVariantsPlan
 }
 
 // The section-document button: shown while the section module's switch is on, enabled for chosen
-// documents of one template (in list order, a document without one may come first), and handing
+// documents of one template (in list order, a document without one may come first) whose statuses
+// hold the right to change documents (bit 31 of the status's third word), and handing
 // the section module the chosen documents once each, with the first template found and the
 // palette's top variant.
 TEST_F(PalDocumentTest, TheSectionDocumentButtonHandsTheChosenDocumentsOfOneTemplateToTheSectionModule) {
     constexpr int32_t kTemplate = 16500050, kOtherTemplate = 16900050;
     Sql("UPDATE dok SET dokvgbkeyi = " + std::to_string(kOtherTemplate) + " WHERE dokkeyi = " + std::to_string(kCover) +
-        "; UPDATE dok SET dokvgbkeyi = " + std::to_string(kTemplate) + " WHERE dokkeyi = " + std::to_string(kBack));
+        "; UPDATE dok SET dokvgbkeyi = " + std::to_string(kTemplate) + " WHERE dokkeyi = " + std::to_string(kBack) +
+        "; UPDATE sta SET starc3i = -2147483648 WHERE stakeys = 51");
+    ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"ADMIN"))), 0) << log.All();
     auto *sections = new SectionSwitchModule;
     auto *creation = new SectionCreationModule;
     palette->ApplyConfiguration(0, 0, PalDocument::kDisplayOutOfDate);
@@ -495,6 +498,13 @@ TEST_F(PalDocumentTest, TheSectionDocumentButtonHandsTheChosenDocumentsOfOneTemp
     EXPECT_FALSE(button->IsEnabled()) << "two templates";
     choose({kCover, kInside});
     EXPECT_FALSE(button->IsEnabled()) << "a template, then a document without one";
+    // The inside pages' status without the right.
+    Sql("UPDATE sta SET starc3i = 2147483647 WHERE stakeys = 51");
+    ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"ADMIN"))), 0) << log.All();
+    choose({kBack, kInside});
+    EXPECT_FALSE(button->IsEnabled()) << "the inside pages' status may not change documents";
+    choose({kBack});
+    EXPECT_TRUE(button->IsEnabled()) << "a document without status";
 
     // Section documents switched off: the button goes.
     sections->enabled = 0;

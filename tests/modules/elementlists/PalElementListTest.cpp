@@ -262,6 +262,45 @@ TEST_F(PalElementListTest, TheElementsOfMessage1025AreSelectedThroughTheDataModu
     EXPECT_EQ(palette->GetComponentElement().prokeyi, kChairCorner);
 }
 
+// What the data module's receiver asks of the palette it finds, recorded.
+class RefreshRecorder : public IPalElementList {
+public:
+    void RefreshPalette(int32_t reload, int32_t components) override { refreshes.push_back({reload, components}); }
+    void RefreshForDocument(const dvfKeyObj &, const kavKeyObj &, int32_t, int32_t) override { ++others; }
+    void ShowSingleElement(const proKeyObj &) override { ++others; }
+    void ShowElementWithSubElements(const proKeyObj &, const ZTObjArr &) override { ++others; }
+    void SelectElements(const ZTObjArr &, int32_t) override { ++selections; }
+    void SelectComponents(const ZTObjArr &, int32_t) override { ++others; }
+    void GetCurrentComponentData(komData &) const override {}
+    void ApplyPendingLayout() override { ++others; }
+    void SetShowScripts(int32_t) override { ++others; }
+    void SetContentLanguage(const LanguageContext &) override { ++others; }
+    void SetThumbnailSize(int16_t) override { ++others; }
+    void UpdateLinkedOfferColumn() override { ++others; }
+    std::vector<std::pair<int32_t, int32_t>> refreshes;
+    int32_t selections = 0, others = 0;
+};
+RefreshRecorder *g_recorder = nullptr;
+
+// Changed element data (message 1026, posted after component areas, placements and element edits)
+// reloads the palette with its tree rebuilt; its empty text is not read as element keys.
+TEST_F(PalElementListTest, ChangedElementDataReloadsThePaletteThroughTheDataModule) {
+    RefreshRecorder recorder;
+    g_recorder = &recorder;
+    PalElementListMakers makers = PalElementListMakersSlot.Get();
+    makers.contractOf = [](IxPallete *) -> IPalElementList * { return g_recorder; };
+    testsupport::ScopedSlot<PalElementListMakers> seam{PalElementListMakersSlot, makers};
+    ModEleArtDataMsgEventReceiver receiver;
+    ZTBuffer buffer;
+    IxStorageReader reader(&buffer);
+    EXPECT_EQ(receiver.OnMessage(ModEleArtDataMsgEventReceiver::kElementDataChanged, reader), 0) << "delivery goes on";
+    EXPECT_EQ(recorder.refreshes, (std::vector<std::pair<int32_t, int32_t>>{{1, 0}}));
+    EXPECT_EQ(recorder.selections + recorder.others, 0);
+    EXPECT_EQ(receiver.OnMessage(1027, reader), 0);
+    EXPECT_EQ(recorder.refreshes.size(), 1u) << "another message is not the receiver's";
+    g_recorder = nullptr;
+}
+
 TEST_F(PalElementListTest, WithoutTheContextModuleASelectionChangesNothingElse) {
     palette->ShowElementWithSubElements(ElementKey(kTerrace), Elements({kTerrace, kChairCorner}));
     const proKeyObj terrace = ElementKey(kTerrace), corner = ElementKey(kChairCorner);

@@ -332,4 +332,51 @@ TEST(HostLayout, UndoOfADeleteBringsBackTheItemItsChildrenAndDependentsUnderThei
     EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, layer), (std::vector<UID>{text, made}));
 }
 
+TEST(HostLayout, AGroupWhoseLastMembersAreDeletedGoesWithThemAndUndoBringsItBack) {
+    HostDriver host;
+    IDataBase *doc = host.NewDocument();
+    const UID layer = host.LayerOf(doc);
+    const UID a = host.Frame(doc, layer, PMRect(10, 10, 50, 50));
+    const UID b = host.TextFrame(doc, layer, PMRect(60, 10, 90, 50));
+    const UID c = host.Frame(doc, layer, PMRect(100, 10, 140, 50));
+    const UID inner = host.Group(doc, {a, b});
+    const UID outer = host.Group(doc, {inner, c});
+    ASSERT_NE(outer, kInvalidUID);
+    const std::string grouped = host.Dump(doc);
+
+    // One member gone: the group keeps the other.
+    ASSERT_TRUE(host.Delete(doc, {a}));
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, inner), (std::vector<UID>{b}));
+    // The last member gone: its group goes, and the outer group keeps its other member.
+    RecordingObserver observer(doc);
+    ASSERT_TRUE(host.Delete(doc, {b}));
+    EXPECT_FALSE(doc->IsValidUID(inner));
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, outer), (std::vector<UID>{c}));
+    ASSERT_EQ(observer.notices.size(), 4u);
+    EXPECT_EQ(observer.notices[0].items, HostDriver::List(doc, {b, inner}));
+    EXPECT_EQ(observer.notices[3].items, HostDriver::List(doc, {b, inner}));
+    // The last item of nested groups takes both; one undo brings the groups back with it.
+    ASSERT_TRUE(host.Delete(doc, {c}));
+    EXPECT_FALSE(doc->IsValidUID(outer));
+    EXPECT_TRUE(hostsim::HostLayout::GetChildren(doc, layer).empty());
+    ASSERT_TRUE(host.Undo(doc));
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, layer), (std::vector<UID>{outer}));
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, outer), (std::vector<UID>{c}));
+    ASSERT_TRUE(host.Undo(doc));
+    ASSERT_TRUE(host.Undo(doc));
+    EXPECT_EQ(host.Dump(doc), grouped);
+
+    // All members at once, in any order, and a group with a member left out stays.
+    ASSERT_TRUE(host.Delete(doc, {c, b, a}));
+    EXPECT_FALSE(doc->IsValidUID(inner));
+    EXPECT_FALSE(doc->IsValidUID(outer));
+    EXPECT_TRUE(hostsim::HostLayout::GetChildren(doc, layer).empty());
+    ASSERT_TRUE(host.Undo(doc));
+    EXPECT_EQ(host.Dump(doc), grouped);
+    ASSERT_TRUE(host.Delete(doc, {a, b}));
+    EXPECT_FALSE(doc->IsValidUID(inner));
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, outer), (std::vector<UID>{c}));
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(doc, layer), (std::vector<UID>{outer}));
+}
+
 } // namespace LayoutTest

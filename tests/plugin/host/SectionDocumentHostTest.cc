@@ -354,7 +354,8 @@ TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndReimportsThemWhenThe
               kInvalidUID);
 
     // Yes: each spread goes back into its database document, saved as its next version on the
-    // file server; the hand-drawn frames become components of their documents.
+    // file server; the hand-drawn frames hold no image and their documents no element of their
+    // own, so they stay what they are.
     std::vector<std::u16string> said;
     for (WidgetID button : {kYes, WidgetID(0)}) {
         host->ScriptDo([&said, button](IWindow *dialog) {

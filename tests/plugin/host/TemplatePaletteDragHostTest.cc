@@ -782,11 +782,12 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     // component of the template, listed; the dialog asked for no placement, so the page keeps
     // what it held.
     const std::set<int32_t> placedBefore = PlacedComponents(db);
+    // The new row, shown with its template: the list scrolls to it.
     const auto listed = [&] {
         const std::vector<std::u16string> rows = host->DrawnTextsInPanel(kElementList, kCompList);
-        return std::count(rows.begin(), rows.end(), u"Dinner se...");
+        return std::find(rows.begin(), rows.end(), u"Price tag...") != rows.end();
     };
-    const auto listedBefore = listed();
+    ASSERT_FALSE(listed()) << "no component of the price tag template yet";
     std::vector<std::u16string> templates;
     host->ScriptDo([&templates](IWindow *dialog) {
         // The template is a print text with its box.
@@ -807,7 +808,7 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     alerts();
     EXPECT_NE(std::find(templates.begin(), templates.end(), u"Price tag box"), templates.end())
         << "the document's template offered";
-    EXPECT_EQ(listed(), listedBefore + 1) << "the dinner set's new component listed";
+    EXPECT_TRUE(listed()) << "the dinner set's new component listed";
     EXPECT_EQ(Query("SELECT kombezc || ',' || komkypkeyi FROM kom WHERE komprokeyi = " + std::to_string(kDinnerSet) +
                     " AND kombezc = 'Dinner set tag'"),
               "Dinner set tag,23400010");
@@ -817,7 +818,11 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     // project variant; the component leaves the list.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
     host->RunIdle(kIdleStep);
-    const auto listedNow = listed();
+    const auto dinnerRows = [&] {
+        const std::vector<std::u16string> rows = host->DrawnTextsInPanel(kElementList, kCompList);
+        return std::count(rows.begin(), rows.end(), u"Dinner se...");
+    };
+    const auto listedNow = dinnerRows();
     std::vector<std::string> deleting;
     host->ScriptDo([&deleting](IWindow *dialog) {
         deleting.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
@@ -827,7 +832,7 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     host->RunIdle(kIdleStep);
     alerts();
     EXPECT_EQ(deleting, std::vector<std::string>{"Do you want to delete the component(s)?"});
-    EXPECT_EQ(listed(), listedNow - 1) << "deleted";
+    EXPECT_EQ(dinnerRows(), listedNow - 1) << "deleted";
 }
 
 // "Automatic placement" from the menu with the price list in front places the components of its
@@ -1096,6 +1101,7 @@ TEST_F(StrawberryWeekHostTest, TheElementButtonPlacesTheElementAndRemoveFromDocu
 }
 
 
+
 // A component slug's fields as the item stores them: type, komkey, prokey, kavkey, kypkey (four
 // bytes each), komtype, version (two each), big-endian; empty when the item has none.
 std::vector<int32_t> ComponentSlugOf(IDataBase *db, UID uid) {
@@ -1133,6 +1139,58 @@ void PutFromElementList(testsupport::HostDriver &host, const std::u16string &row
     host.RunIdle(kIdleStep);
     for (const hostsim::AlertRecord &alert : host.TakeAlerts())
         ADD_FAILURE() << psys::Utf16ToUtf8(row) << ": alert: " << alert.text;
+}
+
+// The component list scrolls and re-sorts as components are placed and undone. A click on a row
+// it shows selects that row, without touching the header's sort, and the buttons then act on that
+// row only: after the teapot's placement and undo "Put into doc." places the clicked story, not
+// the teapot; after the element's components were selected in the document, "Remove from
+// document" takes only the clicked row's component out.
+TEST_F(StrawberryWeekHostTest, TheComponentButtonsActOnTheRowClickedAfterAPlacementUndoOrSelection) {
+    constexpr int32_t kTeapot = 19101002, kCopyBox = 19101003;
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    PutFromElementList(*host, u"Teapot pi...");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(ItemsOfComponent(db, kTeapot).size(), 1u);
+    ASSERT_TRUE(host->Undo(db));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(ItemsOfComponent(db, kTeapot).empty());
+    const std::vector<std::u16string> shown = host->DrawnTextsInPanel(kElementList, kCompList);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Strawberr..."));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->DrawnTextsInPanel(kElementList, kCompList), shown) << "a row click keeps the order";
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_TRUE(ItemsOfComponent(db, kTeapot).empty()) << "not the teapot";
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size() + ItemsOfComponent(db, kStrawberryStory).size(), 1u)
+        << "the shown Strawberry row: the story (its layout's row is scrolled out)";
+    ASSERT_TRUE(host->Undo(db));
+    host->RunIdle(kIdleStep);
+
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPlaceElementComponents));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSelectElementComponents));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const size_t layoutItems = ItemsOfComponent(db, kStrawberryLayout).size();
+    ASSERT_EQ(layoutItems, 2u);
+    ASSERT_EQ(ItemsOfComponent(db, kStrawberryStory).size(), 1u);
+    ASSERT_EQ(ItemsOfComponent(db, kTeapot).size(), 1u);
+    ASSERT_EQ(ItemsOfComponent(db, kCopyBox).size(), 1u);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Strawberr..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kRemoveFromDocument));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_TRUE(ItemsOfComponent(db, kStrawberryStory).empty()) << "the clicked row's component";
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), layoutItems) << "the others stay";
+    EXPECT_EQ(ItemsOfComponent(db, kTeapot).size(), 1u);
+    EXPECT_EQ(ItemsOfComponent(db, kCopyBox).size(), 1u);
 }
 
 // The asset has no stored layout: it gets a picture box of its own. Stored below page 2 (the

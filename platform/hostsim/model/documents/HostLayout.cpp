@@ -293,6 +293,8 @@ public:
         InterfacePtr<IGroupCmdData> data(GetBoss(), IGroupCmdData::kDefaultIID);
         if (data && GetItemListReference(0).IsEmpty() && GroupItemsOf(data.get()))
             SetItemList(*GroupItemsOf(data.get()));
+        if (GetClass(GetBoss()) == hostid::kClass_F03)
+            AddEmptiedGroups();
         Command::SetUpTarget();
     }
     PMString CreateName() override {
@@ -333,6 +335,30 @@ private:
     }
 
     void Result(const UIDList &items) { SetItemList(items); }
+
+    // A group whose members all go is deleted with them, and so on up: the host leaves no empty
+    // group behind. The groups join the item list, so that the delete's observers hear of them.
+    void AddEmptiedGroups() {
+        UIDList items = GetItemListReference(0);
+        IDataBase *db = items.GetDataBase();
+        if (!db)
+            return;
+        bool added = false;
+        for (int32_t i = 0; i < items.Length(); ++i) {
+            if (!db->IsValidUID(items.At(i)))
+                continue;
+            const UID parent = HostLayout::GetParent(db, items.At(i));
+            if (parent == kInvalidUID || db->GetClass(parent) != kGroupClass || items.Contains(parent))
+                continue;
+            const std::vector<UID> members = HostLayout::GetChildren(db, parent);
+            if (std::all_of(members.begin(), members.end(), [&](UID m) { return items.Contains(m); })) {
+                items.Append(parent); // looked at in its turn, for its own group
+                added = true;
+            }
+        }
+        if (added)
+            SetItemList(items);
+    }
 
     void DoCreate() {
         IDataBase *db = GetTarget();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,30 @@ TEST_F(GridTest, HeaderColumnsStayLeftAndTheCornerIsNeverDrawn) {
     // The header column's line runs from the top of the frame to its bottom.
     const Lines lines = grid->Of("line");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "line 30 20 30 80"), lines.end());
+}
+
+// Scrolled by whole rows and columns, the ones that only touch the body's edges are not drawn:
+// the row scrolled out would lie under the header row, where a click hits the header.
+TEST_F(GridTest, RowsAndColumnsThatOnlyTouchTheBodyAreNotDrawn) {
+    grid->widths = {50, 50, 50};
+    grid->heights = {10, 10, 10, 10, 10, 10, 10, 10};
+    grid->headerRows = 1;
+    grid->scrollY = 10;
+    grid->scrollX = 50;
+    DrawContent();
+    std::vector<std::string> rows, columns;
+    for (const std::string &cell : grid->Of("cell")) {
+        const std::string row = cell.substr(5, cell.find(' ', 5) - 5);
+        const size_t at = cell.find(' ', 5) + 1;
+        const std::string column = cell.substr(at, cell.find(' ', at) - at);
+        if (row != "0" && std::find(rows.begin(), rows.end(), row) == rows.end())
+            rows.push_back(row);
+        if (std::find(columns.begin(), columns.end(), column) == columns.end())
+            columns.push_back(column);
+    }
+    // The body is 50 high below the header: rows 2 to 6 show, row 1 and row 7 touch its edges.
+    EXPECT_EQ(rows, (Lines{"2", "3", "4", "5", "6"}));
+    EXPECT_EQ(columns, (Lines{"1", "2"})) << "column 0 ends where the body begins";
 }
 
 TEST_F(GridTest, OnlyCellsThatMeetTheUpdateRegionAreDrawn) {

@@ -46,6 +46,11 @@ TEST(InListBoxDataProviderTest, ClicksSelectWithOneMessageEachAndNoneWhenNothing
         {"control-click adds row 3", ListBoxHost::Cell(4, 0), IEvent::kControl, {1, 3}, {kSelection}},
         {"control-click on row 1 removes it", ListBoxHost::Cell(2, 0), IEvent::kControl, {3}, {kSelection}},
         {"shift-click from anchor 3 to row 0", ListBoxHost::Cell(1, 2), IEvent::kShift, {0, 1, 2, 3}, {kSelection}},
+        {"plain click on one of the selected rows selects it alone at the release", ListBoxHost::Cell(2, 2),
+         0, {1}, {kSelection}},
+        {"control-click adds row 2 again", ListBoxHost::Cell(3, 0), IEvent::kControl, {1, 2}, {kSelection}},
+        {"plain click on the current one of several selects it alone", ListBoxHost::Cell(3, 0), 0, {2},
+         {kSelection}},
         {"plain click on an unselected row empties the rest", ListBoxHost::Cell(5, 1), 0, {4}, {kSelection}},
         {"the last row can be clicked too", ListBoxHost::Cell(5, 2), 0, {4}, {kSelection}},
     };

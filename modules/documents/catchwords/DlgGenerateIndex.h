@@ -1,0 +1,121 @@
+// The index generation dialog's data and the index text it writes: the catchwords of a catalogue
+// type and variant type with the pages their elements and articles are placed on (in the page
+// numbering of a pagination variant), and one paragraph per name, level by level, with page runs
+// such as "3-5, 7, 9" and, on a pseudo level, letter headings.
+#pragma once
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/string/ZTWString.h"
+#include "datamodel/cwoData.h"
+#include "datamodel/dokData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/kvtData.h"
+#include "datamodel/pagData.h"
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+class DataModelFactory;
+class IxStory;
+class IxUIDRef;
+class ZTNotify;
+class inxAssData;
+
+class DlgGenerateIndex {
+public:
+    static constexpr int32_t kTextProcessingIndex = 0x604AA;
+    static constexpr int32_t kErrPageRangeFormat = 0x60709;
+
+    // One row of the level grid.
+    struct Level {
+        ZTWString paragraphStyle;
+        bool pseudoLevel = false;
+        ZTWString pseudoStyle;
+    };
+
+    explicit DlgGenerateIndex(DataModelFactory *factory) : m_factory(factory) {}
+
+    // What the dialog's controls give.
+    ZTWString m_lineSeparator{u"\t"};
+    ZTWString m_enumeratorSeparator{u", "};
+    ZTWString m_rangeSeparator{u"-"};
+    std::vector<Level> m_levels;
+    // Inclusive page ranges by their first page; none keeps every page.
+    std::map<int32_t, int32_t> m_ranges;
+    bool m_filter = false;
+    ZTWString m_givenPrefix, m_givenPostfix;
+    int32_t m_variant = 0;    // the catalogue variant placements are read in
+    int32_t m_pagination = 0; // the pagination variant
+    ZTWString m_sortOrder;    // the variant type's alphabet
+    ZTNotify *m_progress = nullptr;
+    // "Top level seperately" with the chosen start entry (its key, 0 for a letter heading, and its
+    // text), and "Ignore first level".
+    bool m_topSeparately = false;
+    int32_t m_startKey = 0;
+    ZTWString m_startText;
+    bool m_ignoreFirstLevel = false;
+
+    // Replaces the loaded data: the catchwords with placements in their subtree, in pre-order,
+    // and their page references; 0x100002 when the user cancels.
+    [[nodiscard]] int32_t LoadIndexData(const ktyKeyObj &type, const kvtKeyObj &variantType);
+    // The descendants of the parent that have placements in their subtree, in pre-order.
+    [[nodiscard]] int32_t CollectCatchwords(const ktyKeyObj &type, const cwoKeyObj &parent, ZTObjArr &out);
+    // The document's pagination entry in the dialog's catalogue variant; null when none.
+    const pagData *FindPagination(const dokKeyObj &document) const;
+    // The pages of the catchwords: runs of two or more as "first-last", separated by the
+    // enumerator separator; each page once, also when several ranges hold it.
+    ZTWString FormatPages(const ZTKeyArr &catchwords, const ZTWString &enumerator, const ZTWString &range) const;
+    // Level d of the catchwords numbered in numbers or below one of parents.
+    [[nodiscard]] int32_t GenerateLevel(IxStory &out, int32_t level, const ZTKeyArr &numbers, const ZTKeyArr &parents,
+                                        bool &emitted, bool &noEntries) const;
+    [[nodiscard]] int32_t GenerateLetterLevel(IxStory &out, int32_t level, const ZTKeyArr &numbers,
+                                              const ZTKeyArr &parents, bool &emitted, const ZTWString &style,
+                                              const ZTWString &pseudoStyle) const;
+    // The index from the chosen first level; a single blank when it has no line.
+    [[nodiscard]] int32_t GenerateIndexText(IxStory &out) const;
+    // Replaces the text of the frame by the index; nothing without a frame.
+    [[nodiscard]] int32_t Generate(const IxUIDRef &frame) const;
+
+    // "1-5, 12 - 22 ,30" into the ranges; a number with anything but digits gives 0x60709 and
+    // leaves the ranges empty.
+    [[nodiscard]] int32_t ParsePageRanges(const ZTWString &text);
+    // The catchwords with a page inside the ranges, each once; none without ranges.
+    [[nodiscard]] int32_t FilterByPageRanges();
+    const ZTKeyArr &GetCatchwordsInRanges() const { return m_inRanges; }
+    // The levels below the start: for 0 the height of the whole index, for a catchword 1 for
+    // itself and the height of its subtree.
+    int32_t CountLevels(int32_t start) const;
+    // The collected top-level catchwords in the alphabet's order, a heading "<x>" (key 0) before
+    // each run of equal initials.
+    [[nodiscard]] int32_t FillStartList(LBArray2 &list) const;
+
+    const ZTObjArr &GetCollectedRows() const { return m_rows; }
+    int32_t GetSortInGroup() const { return m_sortInGroup; }
+
+private:
+    // Reads the row's placements and its descendants; appends them when anything was found.
+    [[nodiscard]] int32_t CollectRow(const ktyKeyObj &type, const cwoData &row, ZTObjArr &out);
+    void RecordPlacement(int32_t catchword, const inxAssData &placement);
+    struct Entry {
+        ZTWString name;
+        int32_t number;
+    };
+    [[nodiscard]] int32_t Entries(const ZTKeyArr &numbers, const ZTKeyArr &parents, std::vector<Entry> &out) const;
+    // The line of the catchwords of one name with its deeper levels; emitted when it has pages or
+    // a deeper line.
+    [[nodiscard]] int32_t Line(IxStory &out, int32_t level, const ZTWString &name, const ZTKeyArr &numbers,
+                               const ZTWString &style, bool &emitted) const;
+
+    DataModelFactory *m_factory;
+    ZTObjArr m_rows;
+    ZTKeyArr m_refCatchwords, m_refPages;
+    ZTKeyArr m_inRanges;
+    LBArray2 m_prefixes, m_postfixes;
+    ZTObjArr m_paginations;
+    LBArray2 m_sortTable;
+    int32_t m_sortInGroup = 0;
+};

@@ -1,0 +1,310 @@
+// The index text on a copy of the demo database with catchwords, elements and placed components
+// of the test's own: the pages of the placements in runs, merged names, page ranges (a page in two
+// ranges once), the pagination's offset with its prefix and postfix, deeper levels, letter
+// headings, the blank of an empty index and the cancel of the progress display.
+#include "modules/documents/catchwords/DlgGenerateIndex.h"
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/object/ZTNotify.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/objects/IxStory.h"
+#include "platform/sys/Utf8.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/startup/InStoriesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/utils/IxStoriesFacadeSlot.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dlg_generate_index_test {
+
+constexpr int32_t kType = 12860, kVariantType = 12861, kVariant = 12850, kPagination = 12880;
+constexpr int32_t kFlyer = 12870, kInsert = 12871;
+constexpr int32_t kAehre = 12901, kApfel = 12902, kApfelCap = 12903, kObst = 12904, kKern = 12905, kBlatt = 12906,
+                  kUnplaced = 12907;
+
+std::string N(int32_t value) {
+    return std::to_string(value);
+}
+
+class DlgGenerateIndexTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        std::string sql =
+            "INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, "
+            "dokvgbkeyi) VALUES (" + N(kFlyer) + ", " + N(kVariant) + ", 10, 'Flyer', 1, 40, 1, '', 0), (" +
+            N(kInsert) + ", " + N(kVariant) + ", 10, 'Insert', 1, 4, 1, '', 0);"
+            "INSERT INTO pag (pagdokkeyi, pagkavkeyi, pagpavkeyi, pagpags, pagprec, pagposc) VALUES (" + N(kInsert) +
+            ", " + N(kVariant) + ", " + N(kPagination) + ", 101, 'S.', '*');";
+        struct Catchword {
+            int32_t key, parent;
+            const char *name;
+        };
+        for (const Catchword &c : {Catchword{kAehre, 0, "Ähre"}, {kApfel, 0, "apfel"}, {kApfelCap, 0, "Apfel"},
+                                   {kObst, 0, "Obst"}, {kKern, kObst, "Kern"}, {kBlatt, 0, "Blatt"},
+                                   {kUnplaced, 0, "Zwiebel"}})
+            sql += "INSERT INTO cwo (cwokeyi, cwokvtkeyi, cwoktykeyi, cwocwokeyi, cwobezc, cwoflgi) VALUES (" +
+                   N(c.key) + ", " + N(kVariantType) + ", " + N(kType) + ", " + N(c.parent) + ", '" + c.name +
+                   "', 0);";
+        // One element per placement: its catchword, its page and the document its component is on.
+        struct Placement {
+            int32_t catchword, page, document;
+        };
+        int32_t element = 12950;
+        for (const Placement &p : {Placement{kAehre, 3, kFlyer}, {kAehre, 4, kFlyer}, {kAehre, 5, kFlyer},
+                                   {kAehre, 7, kFlyer}, {kAehre, 9, kFlyer}, {kApfel, 4, kFlyer}, {kApfel, 12, kFlyer},
+                                   {kApfelCap, 20, kFlyer}, {kKern, 30, kFlyer}, {kBlatt, 2, kInsert}}) {
+            ++element;
+            sql += "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, "
+                   "proptys, prodels, protyps) VALUES (" + N(element) + ", " + N(kVariant) + ", 10, 'Offer', " +
+                   N(p.page) + ", " + N(p.page) + ", 1, 0, 0, 0, 0);"
+                   "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komplas, "
+                   "kompfls, komsnrs) VALUES (" + N(element + 100) + ", " + N(kVariant) + ", " + N(element) + ", " +
+                   N(p.document) + ", 'Box', 1, 1, 1, 0, 0);"
+                   "INSERT INTO coz (cozcwokeyi, cozobjkeyi, coztyps, cozkavkeyi) VALUES (" + N(p.catchword) + ", " +
+                   N(element) + ", 170, " + N(kVariant) + ");";
+        }
+        Sql(sql);
+        made = std::make_unique<DlgGenerateIndex>(factory);
+        DlgGenerateIndex &index = *made;
+        index.m_variant = kVariant;
+        index.m_pagination = kPagination;
+        index.m_sortOrder = ZTWString(u"$(aAäÄ)$(bB)");
+        index.m_levels = {{ZTWString(u"Index 1"), false, ZTWString()}, {ZTWString(u"Index 2"), false, ZTWString()}};
+    }
+
+    int32_t Load() { return made->LoadIndexData(ktyKeyObj(kType), kvtKeyObj(kVariantType)); }
+    static std::string Text(const IxStory &story) {
+        const ZTWString text = story.GetText();
+        return psys::Utf16ToUtf8(std::u16string(text.GetText(), size_t(text.GetLength())));
+    }
+    // The paragraph style at the start of each line.
+    static std::vector<std::string> Styles(const IxStory &story) {
+        std::vector<std::string> out;
+        const ZTWString text = story.GetText();
+        for (int32_t at = 0; at < text.GetLength();) {
+            const ZTWString style = story.GetParaStyleName(at);
+            out.push_back(psys::Utf16ToUtf8(std::u16string(style.GetText(), size_t(style.GetLength()))));
+            const int32_t cr = text.Find(u"\r", at);
+            at = cr < 0 ? text.GetLength() : cr + 1;
+        }
+        return out;
+    }
+
+    std::unique_ptr<DlgGenerateIndex> made;
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> stories{IxStoryHostSlot, IxStoryInImplFamily};
+};
+
+// Pages in runs, equal names of one letter group merged, a catchword without pages above its
+// child, the insert's pages a hundred higher with its prefix and postfix; a catchword with no
+// placement is not collected.
+TEST_F(DlgGenerateIndexTest, TheIndexListsEachNameWithItsPageRunsLevelByLevel) {
+    DlgGenerateIndex &index = *made;
+    ASSERT_EQ(Load(), 0) << log.All();
+    for (int32_t i = 0; i < index.GetCollectedRows().GetCount(); ++i)
+        EXPECT_NE(static_cast<const cwoData *>(index.GetCollectedRows().GetAt(i))->cwokeyi, kUnplaced);
+    IxStory story(1);
+    ASSERT_EQ(index.GenerateIndexText(story), 0);
+    // Outside the alphabet (O) comes first; Ä and a are one letter, what follows decides. apfel and
+    // Apfel compare equal, so the line takes either name.
+    const std::string text = Text(story);
+    EXPECT_TRUE(text == "Obst\rKern\t30\rÄhre\t3-5, 7, 9\rapfel\t4, 12, 20\rBlatt\tS.102*\r" ||
+                text == "Obst\rKern\t30\rÄhre\t3-5, 7, 9\rApfel\t4, 12, 20\rBlatt\tS.102*\r")
+        << text;
+    EXPECT_EQ(Styles(story), (std::vector<std::string>{"Index 1", "Index 2", "Index 1", "Index 1", "Index 1"}));
+}
+
+// Ranges keep the pages inside them, a page that two ranges hold once; a catchword left without
+// pages goes, unless a deeper line stays.
+TEST_F(DlgGenerateIndexTest, PageRangesKeepEachPageOnce) {
+    DlgGenerateIndex &index = *made;
+    index.m_ranges = {{1, 5}, {4, 13}, {12, 22}, {30, 30}};
+    ASSERT_EQ(Load(), 0) << log.All();
+    ZTKeyArr apfel;
+    ASSERT_EQ(apfel.Add(kApfel), 0);
+    ASSERT_EQ(apfel.Add(kApfelCap), 0);
+    EXPECT_EQ(psys::Utf16ToUtf8(std::u16string(index.FormatPages(apfel, ZTWString(u", "), ZTWString(u"-")).GetText())),
+              "4, 12, 20");
+    IxStory story(1);
+    ASSERT_EQ(index.GenerateIndexText(story), 0);
+    const std::string text = Text(story);
+    EXPECT_NE(text.find("Obst\rKern\t30\r"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ähre\t3-5, 7, 9\r"), std::string::npos) << "7 and 9 lie in the second range: " << text;
+    EXPECT_EQ(text.find("Blatt"), std::string::npos) << "page 102 lies in no range: " << text;
+
+    index.m_ranges = {{40, 50}};
+    IxStory empty(1);
+    ASSERT_EQ(index.GenerateIndexText(empty), 0);
+    EXPECT_EQ(Text(empty), " ") << "an index without lines";
+}
+
+// The pseudo level writes a heading before the first line of each run of equal initials: the
+// first letter of the alphabet group the initial belongs to, else the initial itself.
+TEST_F(DlgGenerateIndexTest, ThePseudoLevelHeadsEachRunOfInitials) {
+    DlgGenerateIndex &index = *made;
+    index.m_levels[0].pseudoLevel = true;
+    index.m_levels[0].pseudoStyle = ZTWString(u"Letter");
+    ASSERT_EQ(Load(), 0) << log.All();
+    IxStory story(1);
+    ASSERT_EQ(index.GenerateIndexText(story), 0);
+    const std::string text = Text(story);
+    EXPECT_EQ(text.rfind("O\rObst\rKern\t30\ra\rÄhre\t3-5, 7, 9\r", 0), 0u) << text;
+    EXPECT_NE(text.find("pfel\t4, 12, 20\rb\rBlatt\tS.102*\r"), std::string::npos) << text;
+    EXPECT_EQ(Styles(story), (std::vector<std::string>{"Letter", "Index 1", "Index 2", "Letter", "Index 1", "Index 1",
+                                                       "Letter", "Index 1"}));
+}
+
+// The progress display counts the top catchwords; its cancel ends the load.
+class CancellingProgress : public ZTNotify {
+public:
+    int32_t Notify(const char *text, int16_t value) override {
+        texts.push_back(text);
+        values.push_back(value);
+        return 0;
+    }
+    int16_t GetShowLevel() override { return 0; }
+    void Show(int32_t) override { ++shown; }
+    void Hide() override { ++hidden; }
+    void SetHostBarFlag(int32_t) override {}
+    int32_t WasCancelled() override { return values.size() >= 2 ? 1 : 0; }
+    std::vector<std::string> texts;
+    std::vector<int16_t> values;
+    int32_t shown = 0, hidden = 0;
+};
+
+TEST_F(DlgGenerateIndexTest, CancellingTheProgressEndsTheLoad) {
+    CancellingProgress progress;
+    made->m_progress = &progress;
+    EXPECT_EQ(Load(), 0x100002);
+    ASSERT_EQ(progress.values.size(), 2u);
+    EXPECT_EQ(progress.values[0], 0);
+    EXPECT_EQ(progress.values[1], 100 / 6) << "the second of six top catchwords";
+    EXPECT_EQ(progress.hidden, 1);
+    EXPECT_EQ(progress.shown, 1);
+}
+
+// The page-range text: blanks around the parts go, a part without its second number is one page,
+// a later range of the same first page replaces the earlier, and a letter refuses the whole text.
+TEST_F(DlgGenerateIndexTest, PageRangeTextsAreReadOrRefused) {
+    DlgGenerateIndex &index = *made;
+    struct Case {
+        const char16_t *text;
+        int32_t result;
+        std::map<int32_t, int32_t> ranges;
+    };
+    for (const Case &c : std::vector<Case>{{u"1-5, 12 - 22 ,30", 0, {{1, 5}, {12, 22}, {30, 30}}},
+                                           {u"", 0, {}},
+                                           {u"7, 7-9,", 0, {{7, 9}}},
+                                           {u"1-a", 0x60709, {}},
+                                           {u"3, 4x", 0x60709, {}}}) {
+        index.m_ranges = {{99, 99}};
+        EXPECT_EQ(index.ParsePageRanges(ZTWString(c.text)), c.result) << psys::Utf16ToUtf8(c.text);
+        EXPECT_EQ(index.m_ranges, c.ranges) << psys::Utf16ToUtf8(c.text);
+    }
+}
+
+// The start list heads each run of initials, the level count follows the collected tree, and the
+// ranges name the catchwords that have a page in them.
+TEST_F(DlgGenerateIndexTest, TheStartListLevelsAndCatchwordsInRangesFollowTheLoadedData) {
+    DlgGenerateIndex &index = *made;
+    ASSERT_EQ(Load(), 0) << log.All();
+    LBArray2 start;
+    ASSERT_EQ(index.FillStartList(start), 0);
+    std::vector<std::string> texts;
+    std::vector<int32_t> keys;
+    for (int32_t i = 0; i < start.GetCount(); ++i) {
+        const ZTWString &text = *start.GetTextAt(i);
+        texts.push_back(psys::Utf16ToUtf8(std::u16string(text.GetText(), size_t(text.GetLength()))));
+        keys.push_back(start.GetKeyAt(i));
+    }
+    ASSERT_EQ(texts.size(), 8u);
+    EXPECT_EQ((std::vector<std::string>{texts[0], texts[1], texts[2], texts[3], texts[6], texts[7]}),
+              (std::vector<std::string>{"<O>", "Obst", "<Ä>", "Ähre", "<B>", "Blatt"}));
+    EXPECT_EQ(keys[0], 0);
+    EXPECT_EQ(keys[1], kObst);
+    EXPECT_EQ(keys[6], 0);
+    EXPECT_EQ(index.CountLevels(0), 2);
+    EXPECT_EQ(index.CountLevels(kObst), 2);
+    EXPECT_EQ(index.CountLevels(kAehre), 1);
+
+    ASSERT_EQ(index.FilterByPageRanges(), 0);
+    EXPECT_EQ(index.GetCatchwordsInRanges().GetCount(), 0) << "no ranges, nothing filtered";
+    ASSERT_EQ(index.ParsePageRanges(ZTWString(u"1-4, 30")), 0);
+    ASSERT_EQ(index.FilterByPageRanges(), 0);
+    std::vector<int32_t> inRanges;
+    for (int32_t i = 0; i < index.GetCatchwordsInRanges().GetCount(); ++i)
+        inRanges.push_back(index.GetCatchwordsInRanges().GetAt(i));
+    std::sort(inRanges.begin(), inRanges.end());
+    EXPECT_EQ(inRanges, (std::vector<int32_t>{kAehre, kApfel, kKern}));
+}
+
+// "Top level seperately" starts at the chosen catchword, or at the top catchwords of a chosen
+// letter heading; "Ignore first level" starts one level lower, in the first level's style.
+TEST_F(DlgGenerateIndexTest, TheChosenStartEntryAndIgnoringTheFirstLevelChooseWhereTheIndexStarts) {
+    DlgGenerateIndex &index = *made;
+    ASSERT_EQ(Load(), 0) << log.All();
+    const auto generated = [&]() {
+        IxStory story(1);
+        EXPECT_EQ(index.GenerateIndexText(story), 0);
+        return Text(story);
+    };
+    index.m_topSeparately = true;
+    index.m_startKey = kObst;
+    EXPECT_EQ(generated(), "Obst\rKern\t30\r");
+    index.m_ignoreFirstLevel = true;
+    EXPECT_EQ(generated(), "Kern\t30\r");
+    IxStory story(1);
+    ASSERT_EQ(index.GenerateIndexText(story), 0);
+    EXPECT_EQ(Styles(story), (std::vector<std::string>{"Index 1"}));
+
+    index.m_ignoreFirstLevel = false;
+    index.m_startKey = 0;
+    index.m_startText = ZTWString(u"<a>");
+    const std::string text = generated();
+    EXPECT_EQ(text.rfind("Ähre\t3-5, 7, 9\r", 0), 0u) << text;
+    EXPECT_NE(text.find("pfel\t4, 12, 20\r"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Obst"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Blatt"), std::string::npos) << text;
+}
+
+// Written into a frame of a host document: the frame's old text goes, the index comes in its
+// place with the levels' paragraph styles.
+class DlgGenerateIndexFrameTest : public DlgGenerateIndexTest {
+protected:
+    storagetest::StorageHost host;
+    testsupport::ScopedSlot<IxTextUtilsHost> textUtils{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxStoriesFacadeHost> storyFacade{IxStoriesFacadeSlot, InStoriesFacadeRoutines};
+};
+
+TEST_F(DlgGenerateIndexFrameTest, TheIndexReplacesTheFramesText) {
+    IDataBase *doc = host.driver.NewDocument("index");
+    ASSERT_NE(doc, nullptr);
+    const UID frame = host.driver.TextFrame(doc, host.driver.LayerOf(doc, 0), PMRect(0, 0, 300, 400));
+    const UID story = host.driver.StoryOf(doc, frame);
+    ASSERT_TRUE(host.driver.SetStoryText(doc, story, u"last year's index"));
+    ASSERT_EQ(Load(), 0) << log.All();
+    ASSERT_EQ(made->Generate(storagetest::StorageHost::Handle(doc, frame)), 0);
+    const std::string written = psys::Utf16ToUtf8(host.driver.StoryText(doc, story));
+    EXPECT_EQ(written.find("last year"), std::string::npos) << written;
+    EXPECT_EQ(written.rfind("Obst\rKern\t30\r", 0), 0u) << written;
+    EXPECT_NE(written.find("Blatt\tS.102*"), std::string::npos) << written;
+    EXPECT_EQ(made->Generate(IxUIDRef()), 0) << "no frame, nothing to do";
+}
+
+} // namespace dlg_generate_index_test
