@@ -11,6 +11,8 @@ class DocParam;
 class IxUIDRef;
 class ZTWString;
 class dokData;
+class dpgKeyObj;
+class rasKeyObj;
 class dvfKeyObj;
 class kavKeyObj;
 class vgbKeyObj;
@@ -53,6 +55,15 @@ public:
     // one, 0x70001 "Operation has been cancelled by user." when it is not modified, else the
     // save's result.
     [[nodiscard]] virtual int32_t SaveFrontDocument() { return ZTErr::FUNCTION_NOT_IMPLEMENTED; }
+    // The page layout (0: none) put on the database document's page, in the project variants the
+    // user chooses (Cancel changes nothing).
+    [[nodiscard]] virtual int32_t ApplyPageLayout(const IxUIDRef &document, const rasKeyObj &layout,
+                                                  const dpgKeyObj &page) {
+        (void)document;
+        (void)layout;
+        (void)page;
+        return ZTErr::FUNCTION_NOT_IMPLEMENTED;
+    }
     // 1: the document check runs before the user closes a database document.
     virtual int32_t GetCheckBeforeClose() const = 0;
     // The configured number of pages (Autopopulation / AutopopulationAddPages) added after the

@@ -7,7 +7,10 @@
 #include <cstdint>
 
 class IxUIDRef;
+class ZTKeyArr;
 class ZTObjArr;
+class dvfKeyObj;
+class proKeyObj;
 class artKeyObj;
 class ftyKeyObj;
 class lanKeyObj;
@@ -38,6 +41,14 @@ public:
     // when changed; without the article or the attribute nothing opens.
     [[nodiscard]] virtual int32_t EditAttribute(const IxUIDRef &document, const lanKeyObj &language,
                                                 const artKeyObj &article, const ftyKeyObj &fieldType) = 0;
+    // A new element asked for in the element dialog and created in the document's variants of the
+    // chosen variant types; their keys into newKeys when given. 0 on Cancel.
+    [[nodiscard]] virtual int32_t NewElement(const IxUIDRef &document, const dvfKeyObj &documentFile, int32_t unused,
+                                             const ZTKeyArr &dialogKeys, ZTObjArr *newKeys) = 0;
+    // The element edited in the element dialog and stored after OK; a missing or deleted
+    // element opens nothing.
+    [[nodiscard]] virtual int32_t EditElement(const IxUIDRef &document, const dvfKeyObj &documentFile,
+                                              const proKeyObj &element, const ZTKeyArr &dialogKeys) = 0;
     // Field types the user chooses added to the article as attributes.
     [[nodiscard]] virtual int32_t AddAttributes(const IxUIDRef &document, const artKeyObj &article) = 0;
     // The article's attributes of the given keys (aflKeyObj) removed.

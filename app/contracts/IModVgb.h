@@ -18,6 +18,9 @@ public:
     [[nodiscard]] virtual int32_t CreateTemplateDocument(const DocParam &job) = 0;
     [[nodiscard]] virtual int32_t OpenTemplateDocument(const DocParam &job) = 0;
     [[nodiscard]] virtual int32_t DuplicateTemplateDocument(const DocParam &job) = 0;
+    // Delete the job's template, or open it again from the local file cache.
+    [[nodiscard]] virtual int32_t DeleteTemplateDocument(const DocParam &job) = 0;
+    [[nodiscard]] virtual int32_t RecoverTemplateDocument(const DocParam &job) = 0;
     // The template settings dialog, and the copy from another template, for the front document.
     [[nodiscard]] virtual int32_t EditTemplateSettings(const IxUIDRef &document) = 0;
     [[nodiscard]] virtual int32_t CopyFromOtherTemplate(const IxUIDRef &document) = 0;

@@ -420,7 +420,8 @@ void AppMenuEventReceiver::OnMenuAction(int32_t actionId) {
         return;
     }
     if (!(m_app && m_app->GetAutomationMode()) && (DispatchDocumentAction(actionId) || DispatchModuleAction(actionId) ||
-                                                   DispatchSettingsAction(actionId)))
+                                                   DispatchSettingsAction(actionId) ||
+                                                   DispatchTemplateAction(actionId)))
         return;
     if (m_about.GetActionId() == actionId) {
         if (m_app)

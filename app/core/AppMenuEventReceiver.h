@@ -83,9 +83,13 @@ public:
     [[nodiscard]] int32_t DispatchModuleAction(int32_t actionId);
     // The settings items; 1 when the action was one of them.
     [[nodiscard]] int32_t DispatchSettingsAction(int32_t actionId);
+    // The open-template item: 1 when the action was its.
+    [[nodiscard]] int32_t DispatchTemplateAction(int32_t actionId);
     // The settings dialog on the module's record; after OK the record is saved, 1051 is sent and
     // the context takes the language and the palette set over.
     void OnConfiguration();
+    // The palette sets, with the set in force of the settings record; nothing follows the dialog.
+    void OnPerspectives();
     // The last frame of each selected text thread, once, gets its overflow resolved.
     [[nodiscard]] int32_t ResolveSelectedOverflow(const IxUIDRef &document);
 

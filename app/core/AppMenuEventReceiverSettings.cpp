@@ -30,6 +30,10 @@ int32_t AppMenuEventReceiver::DispatchSettingsAction(int32_t actionId) {
         OnConfiguration();
         return 1;
     }
+    if (m_perspectives.GetActionId() == actionId) {
+        OnPerspectives();
+        return 1;
+    }
     if (m_documentSettings.GetActionId() == actionId) {
         // The dialog's failures end the item without a message.
         IxUIDRef front;
@@ -63,4 +67,17 @@ void AppMenuEventReceiver::OnConfiguration() {
             IxErrorAlert(rc);
     }
     IxDocUtils::RefreshDocument(IxUIDRef());
+}
+
+void AppMenuEventReceiver::OnPerspectives() {
+    auto *app = dynamic_cast<VeskLayoutAppImpl *>(m_app);
+    ModConfigPtr config;
+    const ModVeskLayoutAppUIDialogs &dialogs = ModVeskLayoutAppUIDialogsSlot.Get();
+    if (!app || !config || !dialogs.showPaletteSets)
+        return;
+    const ConfigData *settings = config->LoadSettings(app->GetConfig(), app->GetDatabaseConfig());
+    if (!settings)
+        return;
+    ZTDiscard(dialogs.showPaletteSets(*app, uicKeyObj(settings->PaletteSet)),
+              "the dialog shows its own failures; every action was stored at once");
 }

@@ -12,6 +12,7 @@ class ConfigData;
 class ConfigW;
 class VeskLayoutAppImpl;
 class ZTDatabaseConfig;
+class uicKeyObj;
 
 struct ModVeskLayoutAppUIDialogs {
     // Each runs its dialog modally: 1 when it ended with OK, else 0.
@@ -22,6 +23,9 @@ struct ModVeskLayoutAppUIDialogs {
     int32_t (*showSettings)(VeskLayoutAppImpl &app, ConfigData *settings, int32_t page);
     // The automation settings dialog, with fresh automation settings.
     int32_t (*showAutomationSettings)(VeskLayoutAppImpl &app, ConfigData *settings);
+    // The palette sets of the database with the one in force marked; its result is the modal
+    // run's.
+    int32_t (*showPaletteSets)(VeskLayoutAppImpl &app, const uicKeyObj &current);
 };
 
 struct ModVeskLayoutAppUIPalettes {

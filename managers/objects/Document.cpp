@@ -180,6 +180,12 @@ int32_t Document::GetWorkflowValue() const {
     return document ? document->GetWorkflowValue() : 0;
 }
 
+proKeyObj Document::GetOwnElementKey() const {
+    if (IsElementDocument())
+        return m_element;
+    return IsVariantFileDocument() ? GetVariantFileElementKey(m_variantFile) : proKeyObj(0, 0);
+}
+
 proKeyObj Document::GetElementKey() const {
     if (IsVariantFileDocument())
         return GetVariantFileElementKey(m_variantFile);

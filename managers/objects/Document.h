@@ -109,7 +109,9 @@ public:
     cltKeyObj GetCltKey() const;
     kvtKeyObj GetKvtKey() const;
     kvtKeyObj GetKavKvtKey() const;
-    proKeyObj GetOwnElementKey() const { return m_element; }
+    // The element that belongs to the document itself: the first element registered for its
+    // document key, or the element of an element document; empty when there is none.
+    proKeyObj GetOwnElementKey() const;
     // The master element of the own variant file; the own element of an element document.
     proKeyObj GetElementKey() const;
 

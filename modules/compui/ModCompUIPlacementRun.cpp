@@ -24,7 +24,10 @@
 #include "datamodel/rkpData.h"
 #include "ix/core/IxAlert.h"
 #include "ix/core/IxCmdUtils.h"
+#include "ix/core/IxNotify.h"
 #include "ix/objects/InErrors.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxLayObjInfo.h"
 #include "ix/objects/IxLayObjUtils.h"
 #include "ix/objects/IxTextUtils.h"
@@ -35,11 +38,13 @@
 #include "managers/objects/Document.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
+#include "managers/objects/RasterComponent.h"
 #include "managers/objects/RasterElement.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/RasterMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/checks/CmdEnlargeOversetBoxes.h"
 #include "modules/compcmds/CmdApplyElementLayout.h"
 #include "modules/components/CompErrors.h"
 #include "modules/compui/ModCompUI.h"
@@ -47,6 +52,7 @@
 #include "modules/compui/Rkp2KomMap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace mod_comp_ui_placement_run {
@@ -159,40 +165,143 @@ public:
         return m_module.MapComponentsToRaster(ElementKey(element), rafKeyObj(layout), matches, order);
     }
 
-    // The page-fitting frames are not cut and carried on here: a layout that needs it ends its
-    // element with an error instead of leaving text overset unnoticed.
     int32_t FitTextFrames(int32_t page, double limit, Rkp2KomMapArr &matches, const ZTObjArr &order) override {
-        (void)order;
         ModCompPtr components;
         ZTRealRect pageBounds;
         if (const int32_t rc = GetPageBounds(page, pageBounds))
             return rc;
-        for (int32_t i = 0; components && i < matches.GetCount(); ++i) {
-            Rkp2KomMap &entry = matches.GetAt(i);
-            if (!(entry.Raster.rkpflgi & elementlayoutrun::kFitToPage))
+        for (int32_t k = 0; components && k < order.GetCount(); ++k) {
+            const int32_t rasterKey = static_cast<const rkpKeyObj &>(*order.GetAt(k)).rkpkeyi;
+            Rkp2KomMap *entry = FirstMatch(matches, rasterKey);
+            if (!entry || !(entry->Raster.rkpflgi & elementlayoutrun::kFitToPage))
                 continue;
+            const komKeyObj key(entry->Component.komkeyi, entry->Component.komkavkeyi);
             DocComponent placed;
-            if (!components->FindDocComponent(m_front, komKeyObj(entry.Component.komkeyi, entry.Component.komkavkeyi),
-                                              placed, 0) ||
-                placed.PageItems.GetCount() == 0 || !IxLayObjUtils::IsTextFrame(*placed.PageItems.GetAt(0)))
+            if (!components->FindDocComponent(m_front, key, placed, 0) || placed.PageItems.GetCount() == 0 ||
+                !IxLayObjUtils::IsTextFrame(*placed.PageItems.GetAt(0)))
                 continue;
-            IxUIDRef last;
+            IxUIDRef first, last;
+            IxTextUtils::GetFirstFrame(first, *placed.PageItems.GetAt(0));
             IxTextUtils::GetLastFrame(last, *placed.PageItems.GetAt(0));
-            ZTRealRect bounds;
-            if (const int32_t rc = IxLayObjUtils::GetPasteboardBounds(last, bounds))
+            ZTRealRect b;
+            if (const int32_t rc = BoundsOnPage(last, pageBounds, b))
                 return rc;
-            if (bounds.bottom - pageBounds.top > limit || IxTextUtils::GetOverflowState(last, nullptr))
-                return CompErr::TEXT_NOT_CONTINUED;
-            entry.Fitted = 1;
+            if (limit > b.bottom && (first == last || IxTextUtils::GetOverflowState(last, nullptr) ||
+                                     (entry->Raster.rkpflgi & elementlayoutrun::kEnlargeAlways)))
+                ZTDiscard(Enlarge(last), "a frame that cannot grow is cut or carried on below");
+            if (const int32_t rc = BoundsOnPage(last, pageBounds, b))
+                return rc;
+            // Cut at the live area's bottom; what no longer fits goes on on the next page.
+            if (limit < b.bottom)
+                if (const int32_t rc = IxLayObjUtils::SetSize(last, b.right - b.left, limit - b.top))
+                    return rc;
+            if (ClientComponentMgr(m_factory).FindComponent(key, 0) == nullptr)
+                continue;
+            IxLayObj stored;
+            if (const int32_t rc = components->GetComponentLayObj(m_front, key, stored, 0, nullptr))
+                return rc;
+            if ((entry->Component.komtyps == 1 || entry->Component.komtyps == 2) && stored.GetStoryCount() != 1)
+                return 0;
+            if (IxTextUtils::GetOverflowState(last, nullptr))
+                entry->Overset = 1;
+            else
+                entry->Fitted = 1;
         }
         return 0;
     }
 
-    int32_t RepeatOnNextPage(int32_t, Rkp2KomMapArr &, int32_t, double &) override {
-        return CompErr::TEXT_NOT_CONTINUED;
+    int32_t RepeatOnNextPage(int32_t layout, Rkp2KomMapArr &matches, int32_t page, double &offset) override {
+        if (!m_document)
+            return 0;
+        ZTRealPoint origin;
+        double gap = 0.0;
+        if (const int32_t rc = GetContinuationOffset(page, layout, matches, origin, gap))
+            return rc;
+        int32_t result = 0;
+        for (int32_t i = 0; i < matches.GetCount(); ++i) {
+            const Rkp2KomMap &entry = matches.GetAt(i);
+            if (!(entry.Raster.rkpflgi & elementlayoutrun::kRepeat) || !RasterExists(entry.Raster.rkpkeyi))
+                continue;
+            ZTObjArr original, created;
+            if (const int32_t rc = original.Add(komKeyObj(entry.Component.komkeyi, entry.Component.komkavkeyi)))
+                return rc;
+            if (const int32_t rc = m_module.DuplicateComponents(m_front, *m_document, original, &created, 128))
+                return rc;
+            if (created.GetCount() != 1)
+                continue;
+            const auto &made = static_cast<const komKeyObj &>(*created.GetAt(0));
+            if (made.komkeyi == 0)
+                continue;
+            const ZTRealPoint at(FixedToDouble(entry.Raster.rkppoxi) + origin.x,
+                                 FixedToDouble(entry.Raster.rkppoyi) + origin.y);
+            ModCompPtr components;
+            result = components ? components->PutComponentIntoDoc(m_front, *m_document, made, 0, &at, nullptr, 0) : 0;
+            offset = std::max(offset, FixedToDouble(entry.Raster.rkphoei));
+        }
+        return result;
     }
-    int32_t ContinueTextOnNextPage(int32_t, Rkp2KomMapArr &, int32_t, double &) override {
-        return CompErr::TEXT_NOT_CONTINUED;
+
+    int32_t ContinueTextOnNextPage(int32_t layout, Rkp2KomMapArr &matches, int32_t page, double &offset) override {
+        if (!m_document)
+            return 0;
+        ZTRealPoint origin;
+        double gap = 0.0;
+        if (const int32_t rc = GetContinuationOffset(page, layout, matches, origin, gap))
+            return rc;
+        bool repeating = false;
+        for (int32_t i = 0; i < matches.GetCount(); ++i)
+            repeating = repeating || (matches.GetAt(i).Raster.rkpflgi & elementlayoutrun::kRepeat) != 0;
+        ModCompPtr components;
+        for (int32_t i = 0; components && i < matches.GetCount(); ++i) {
+            Rkp2KomMap &entry = matches.GetAt(i);
+            if (!entry.Overset || !RasterExists(entry.Raster.rkpkeyi))
+                continue;
+            ZTRealPoint at(FixedToDouble(entry.Raster.rkppoxi) + origin.x,
+                           FixedToDouble(entry.Raster.rkppoyi) + origin.y);
+            IxBox box;
+            if (const int32_t rc = box.SetShape(ZTRealRect(0.0, 0.0, FixedToDouble(entry.Component.komwidi),
+                                                           FixedToDouble(entry.Raster.rkphoei)),
+                                                1, 1))
+                return rc;
+            IxLayObj next;
+            if (const int32_t rc = next.AddBox(box))
+                return rc;
+            const komKeyObj key(entry.Component.komkeyi, entry.Component.komkavkeyi);
+            DocComponent placed;
+            if (!components->FindDocComponent(m_front, key, placed, 0) || placed.PageItems.GetCount() == 0)
+                continue;
+            IxUIDRef last;
+            IxTextUtils::GetLastFrame(last, *placed.PageItems.GetAt(0));
+            if (repeating)
+                at.y -= gap;
+            const IxUIDRefList behind(last);
+            IxUIDRefList made;
+            const int32_t rc = IxLayObjUtils::PutLayObj(m_front, next, 1, page, at, &behind, made);
+            if (made.GetCount() == 0)
+                return rc;
+            IxUIDRef frame;
+            IxTextUtils::GetFirstFrame(frame, *made.GetAt(0));
+            if (const int32_t linked = IxTextUtils::LinkFrames(last, frame))
+                return linked;
+            if (LComponent *component = ClientComponentMgr(m_factory).FindComponent(key, 0)) {
+                komData row = component->GetData();
+                row.komflgi |= elementlayoutrun::kContinuedComponent;
+                if (const int32_t set = component->SetData(row, 0))
+                    return set;
+            }
+            ZTRealRect bounds;
+            if (const int32_t read = IxLayObjUtils::GetPasteboardBounds(frame, bounds))
+                return read;
+            // One point high, then grown until the rest of the text fits.
+            if (const int32_t sized = IxLayObjUtils::SetSize(frame, bounds.right - bounds.left, 1.0))
+                return sized;
+            if (const int32_t grown = Enlarge(frame))
+                return grown;
+            if (const int32_t read = IxLayObjUtils::GetPasteboardBounds(frame, bounds))
+                return read;
+            offset += std::fabs(bounds.bottom - bounds.top);
+        }
+        return 0;
     }
 
     int32_t HasComponentsModule() override {
@@ -287,10 +396,11 @@ public:
                 ZTRealRect item;
                 if (IxLayObjUtils::GetPasteboardBounds(*placed.PageItems.GetAt(j), item) != 0)
                     continue;
-                item = ZTRealRect(item.top - pageBounds.top, item.left - pageBounds.left, item.bottom - pageBounds.top,
-                                  item.right - pageBounds.left);
-                bounds = any ? ZTRealRect(std::min(bounds.top, item.top), std::min(bounds.left, item.left),
-                                          std::max(bounds.bottom, item.bottom), std::max(bounds.right, item.right))
+                // The rectangle takes left, top, right, bottom.
+                item = ZTRealRect(item.left - pageBounds.left, item.top - pageBounds.top, item.right - pageBounds.left,
+                                  item.bottom - pageBounds.top);
+                bounds = any ? ZTRealRect(std::min(bounds.left, item.left), std::min(bounds.top, item.top),
+                                          std::max(bounds.right, item.right), std::max(bounds.bottom, item.bottom))
                              : item;
                 any = true;
             }
@@ -324,6 +434,82 @@ public:
     void ShowError(int32_t code) override { IxErrorAlert(code); }
 
 private:
+    static Rkp2KomMap *FirstMatch(Rkp2KomMapArr &matches, int32_t rasterKey) {
+        for (int32_t i = 0; i < matches.GetCount(); ++i)
+            if (matches.GetAt(i).Raster.rkpkeyi == rasterKey)
+                return &matches.GetAt(i);
+        return nullptr;
+    }
+    bool RasterExists(int32_t key) { return RasterMgr(m_factory).GetRasterComponent(rkpKeyObj(key), 0) != nullptr; }
+    static int32_t BoundsOnPage(const IxUIDRef &item, const ZTRealRect &page, ZTRealRect &bounds) {
+        ZTRealRect board;
+        if (const int32_t rc = IxLayObjUtils::GetPasteboardBounds(item, board))
+            return rc;
+        bounds = ZTRealRect(board.left - page.left, board.top - page.top, board.right - page.left,
+                            board.bottom - page.top);
+        return 0;
+    }
+    // The overset enlargement on the frame, a tenth of a point above the smallest fitting height.
+    int32_t Enlarge(const IxUIDRef &frame) {
+        auto *command = new (std::nothrow) CmdEnlargeOversetBoxes();
+        if (!command)
+            return ZTErr::ALLOCERR;
+        command->SetTolerance(0.1);
+        if (const int32_t rc = command->Items().Add(frame)) {
+            delete command;
+            return rc;
+        }
+        return IxCmdUtils::ProcessCommand(m_front, command, 1);
+    }
+    // Where the carried parts go on the new page: the origin of the layout there and the gap
+    // between the repeated parts and the continued ones, from the parts' stored layouts.
+    int32_t GetContinuationOffset(int32_t page, int32_t layout, Rkp2KomMapArr &matches, ZTRealPoint &origin,
+                                  double &gap) {
+        origin = ZTRealPoint();
+        gap = 0.0;
+        ModRasterPtr raster;
+        if (!raster)
+            return 0;
+        ZTRealRect extent;
+        if (const int32_t rc = raster->GetElementLayoutBounds(rafKeyObj(layout), 0, extent))
+            return rc;
+        RasterMgr rasters(m_factory);
+        ZTObjArr keys;
+        if (const int32_t rc = rasters.SelectComponentsOfElement(rafKeyObj(layout), keys, 0))
+            return rc;
+        std::vector<elementlayoutrun::CarriedPart> parts;
+        for (int32_t i = 0; i < keys.GetCount(); ++i) {
+            const auto &key = static_cast<const rkpKeyObj &>(*keys.GetAt(i));
+            RasterComponent *component = rasters.GetRasterComponent(key, 0);
+            Rkp2KomMap *entry = component ? FirstMatch(matches, key.rkpkeyi) : nullptr;
+            if (!entry)
+                continue;
+            elementlayoutrun::CarriedPart part;
+            part.role = entry->Overset ? elementlayoutrun::CarryRole::Continued
+                        : (component->GetData().rkpflgi & elementlayoutrun::kRepeat)
+                            ? elementlayoutrun::CarryRole::Repeated
+                            : elementlayoutrun::CarryRole::None;
+            if (part.role == elementlayoutrun::CarryRole::None)
+                continue;
+            IxLayObj stored;
+            if (!stored.GetData())
+                return ZTErr::ALLOCERR;
+            if (const int32_t rc = component->ReadBlobObject(*stored.GetData()))
+                return rc;
+            stored.GetBounds(part.bounds);
+            parts.push_back(part);
+        }
+        ZTRealRect pageBounds, live;
+        if (const int32_t rc = GetPageBounds(page, pageBounds))
+            return rc;
+        if (const int32_t rc = GetLiveArea(page, live))
+            return rc;
+        const elementlayoutrun::Continuation continuation =
+            elementlayoutrun::ContinuationOffset(parts, extent, pageBounds, live);
+        origin = continuation.offset;
+        gap = continuation.gap;
+        return 0;
+    }
     proKeyObj ElementKey(int32_t key) const { return proKeyObj(key, m_document->GetVariantKavKeyValue()); }
     Element *Find(int32_t key) { return ClientElementMgr(m_factory).FindElement(ElementKey(key), 0); }
     // The 1-based page of the front document; the host's error for one it does not have.

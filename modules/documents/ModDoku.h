@@ -42,6 +42,16 @@ public:
     [[nodiscard]] int32_t OpenDocument(DocParam &param, IxUIDRef &document, ZTWPath *localPath,
                                        int32_t readOnly) override;
     [[nodiscard]] int32_t CheckAddedPagesOverlap(const IxUIDRef &document) override;
+    // Rule 800 of the document check: every page item of a database document's spreads that
+    // shows nothing is logged as an empty box, with its component and element when it carries a
+    // component. Always 0; a host error while listing the items ends the rule without findings.
+    static constexpr int32_t kRuleEmptyBox = 800;
+    static constexpr int32_t kTextEmptyBoxCategory = 0x10B0039, kTextEmptyBoxFinding = 0x10B003A,
+                             kTextNoObject = 0x6000A, kTextElement = 0x6004C;
+    [[nodiscard]] int32_t CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTObjArr &results) override;
+    // 1 in visible for a text frame with characters in its range, a graphic frame with content or
+    // a group; an error of the frame's text range is the result.
+    [[nodiscard]] static int32_t HasVisibleContent(const IxUIDRef &item, int32_t &visible);
     const IxUIDRefList &GetOpenDocuments() const override { return m_openDocuments; }
     int32_t IsSingleVariantOpen() const override { return m_singleVariantOpen; }
 

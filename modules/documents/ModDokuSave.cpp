@@ -215,7 +215,7 @@ using namespace mod_doku_save;
 
 int32_t ModDoku::SetElementPositionsFromComponents(const IxUIDRef &document, Document *loaded) {
     DataModelFactory *factory = GetFactory();
-    if (!factory || !loaded || loaded->GetOwnElementKey().prokeyi != 0 || !NoBatchWorkRunning(1))
+    if (!factory || !loaded || loaded->IsElementDocument() || !NoBatchWorkRunning(1))
         return 0;
     IxUIDRefList spreads;
     int32_t rc = IxUIDRefUtils::GetSpreads(document, spreads);

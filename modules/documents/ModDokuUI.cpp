@@ -706,6 +706,7 @@ int32_t ModDokuUI::CompressDocumentList(const ZTObjArr &documents) {
             return rc;
         if (const int32_t rc = CompressWithProgress(one))
             return rc;
+        ShowVariantInfo(*first);
     }
     ZTObjArr rest;
     for (int32_t i = 1; i < documents.GetCount(); ++i) {

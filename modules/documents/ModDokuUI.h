@@ -33,6 +33,9 @@ public:
     // The option bits handed to the documents palette.
     // The compression's texts: the locked note, the progress notice, "WP" of a document label.
     static constexpr int32_t kTextCompressLocked = 0x607A4, kTextCompressing = 0x607A9, kTextWorkingPages = 0x60049;
+    // The variant information's title and captions.
+    static constexpr int32_t kTextInfo = 0x60024, kTextVariant = 0x60043, kTextVariantGroup = 0x6070B,
+                             kTextEquivalentsFirst = 0x40032, kTextEquivalentsSecond = 0x40033;
     // The status dialog's title, its note after a change and the note of a refused second call.
     static constexpr int32_t kTextStatusTitle = 0x601F7, kTextStatusAfterSave = 0x6037B,
                              kTextStatusRefused = 0x607B6;
@@ -123,7 +126,8 @@ public:
     // project variants or the document's own (Cancel changes nothing). A spread layout goes on
     // every page of a two-page spread and never on a single page; a single-page layout on a page
     // of a spread takes a spread layout off the other page. The pages palette is read again.
-    [[nodiscard]] int32_t ApplyPageLayout(const IxUIDRef &document, const rasKeyObj &layout, const dpgKeyObj &page);
+    [[nodiscard]] int32_t ApplyPageLayout(const IxUIDRef &document, const rasKeyObj &layout,
+                                          const dpgKeyObj &page) override;
 
     // The documents (dokKeyObj) compressed on the server: the first alone, the others not locked
     // together; each locked one is told by its label and left out. 0 or the first error of a lock
@@ -131,6 +135,10 @@ public:
     [[nodiscard]] int32_t CompressDocumentList(const ZTObjArr &documents);
     // "<catalogue> WP <first>[ - <last>]"; empty when a row cannot be read.
     ZTWString GetDocumentLabel(const dokKeyObj &document);
+    // The project variants of the document's catalogue it exists in, by name, each with its
+    // variant-group text and its equivalent variants of both orders, in a read-only text dialog;
+    // errors are shown.
+    void ShowVariantInfo(const dokKeyObj &document);
 
     int32_t GetCheckBeforeClose() const override { return m_checkBeforeClose; }
     int32_t GetOptionBits() const { return m_options; }

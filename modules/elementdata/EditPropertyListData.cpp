@@ -119,6 +119,14 @@ int32_t EditPropertyListData::AddPropertyRow(const UserFld2 &row) {
     return m_rows.Add(row, m_rows.GetCount());
 }
 
+int32_t EditPropertyListData::AddPropertyRowAt(int32_t tag, const UserFld2 &row) {
+    return m_rows.Add(row, tag);
+}
+
+bool EditPropertyListData::CheckTypedText(const UserFld2 &row, const ZTWString &typed, ZTWString &out) {
+    return epl::CheckValue(row, typed, out);
+}
+
 ZTWString EditPropertyListData::ToDisplay(const ZTWString &stored, const UserFld2 &row) {
     return FormatColumnValueForDisplay(stored, row, 1, 0);
 }

@@ -93,8 +93,13 @@ protected:
     // The catalogue variant type whose menu entries a row offers (0: every entry).
     virtual int32_t GetMenuVariantType() { return 0; }
 
-    // Appends a description under the next tag.
+    // Appends a description under the next tag, or under its own tag (a list whose rows leave
+    // tags free).
     [[nodiscard]] int32_t AddPropertyRow(const UserFld2 &row);
+    [[nodiscard]] int32_t AddPropertyRowAt(int32_t tag, const UserFld2 &row);
+    // The typed text checked against the row (cut to its length); false when refused.
+    static bool CheckTypedText(const UserFld2 &row, const ZTWString &typed, ZTWString &out);
+    static ZTWString StoredForm(const ZTWString &shown, const UserFld2 &row) { return ToStored(shown, row); }
     // The value list of a menu row with its appended custom/multiple entry; with useDefault an
     // empty value takes the menu's default at once. A found menu is told the front document's
     // variant type unless keepVariantType.

@@ -56,7 +56,34 @@ constexpr const char kViews[] =
     "    edit 0xAD006 class 0xAD0F5 frame 0 0 0 0\n"
     "    popup 0xAD007 class 0xAD01B frame 0 0 0 0\n"
     "    checkbox 0xAD008 class 0xAD01D frame 0 0 0 0\n"
-    "    button 0xAD009 class 0x7F0023 frame 0 0 0 0\n";
+    "    button 0xAD009 class 0x7F0023 frame 0 0 0 0\n"
+    // The element editor and its general page: the list above the group element switch and the
+    // line of the chosen variant types.
+    "view 20008\n"
+    "dialog 0xAD208 class 0xAD0F0 frame 0 0 650 450 text \"Edit element\"\n"
+    "  tabs 0xAD515 frame 15 15 635 405\n"
+    "  button 0x603 frame 460 415 540 435 text \"Cancel\"\n"
+    "  button 0x602 frame 550 415 630 435 text \"OK\"\n"
+    "view 30008\n"
+    "panel 0xAD4D0 class 0xAD003 frame 0 0 620 360 text \"General properties\"\n"
+    "  panel 0xAD51F class 0xAD001 frame 0 0 620 300\n"
+    "  checkbox 0xAD520 frame 0 308 200 326 text \"Group element\"\n"
+    "  statictext 0xAD521 frame 0 336 80 354 text \"Variants:\"\n"
+    "  edit 0xAD522 frame 85 336 570 354\n"
+    "  button 0xAD523 frame 580 336 615 354 text \"...\"\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0 hidden\n"
+    "    edit 0xAD006 class 0xAD0F5 frame 0 0 0 0\n"
+    "    popup 0xAD007 class 0xAD01B frame 0 0 0 0\n"
+    "    checkbox 0xAD008 class 0xAD01D frame 0 0 0 0\n"
+    "    button 0xAD009 class 0x7F0023 frame 0 0 0 0\n"
+    // The element variants: "All variants" over the list of variant types.
+    "view 20105\n"
+    "dialog 0xAD369 class 0xAD0F0 frame 0 0 650 450 text \"Variants\"\n"
+    "  checkbox 0xAD584 frame 15 15 300 33 text \"All variants\"\n"
+    "  panel 0xAD583 class 0xAD001 frame 15 40 635 400\n"
+    "  panel 0xAD005 class 0xAD0F4 frame 0 0 0 0\n"
+    "  button 0x603 frame 460 415 540 435 text \"Cancel\"\n"
+    "  button 0x602 frame 550 415 630 435 text \"OK\"\n";
 
 } // namespace
 

@@ -66,6 +66,14 @@ public:
     // its present attributes left out) added as the article's attributes, each once; 0 on
     // Cancel, 0xE0039 without the article.
     [[nodiscard]] int32_t AddAttributes(const IxUIDRef &document, const artKeyObj &article) override;
+    // The element dialog ("New element" / "Edit element") in the context's content language over
+    // PrepareNewElement's row or the element's own, then CreateEditedElement or
+    // StoreEditedElement after OK. A changed element layout is not taken yet: unplacing the
+    // placed components it would need is not done here, so the old layout is kept.
+    [[nodiscard]] int32_t NewElement(const IxUIDRef &document, const dvfKeyObj &documentFile, int32_t unused,
+                                     const ZTKeyArr &dialogKeys, ZTObjArr *newKeys) override;
+    [[nodiscard]] int32_t EditElement(const IxUIDRef &document, const dvfKeyObj &documentFile,
+                                      const proKeyObj &element, const ZTKeyArr &dialogKeys) override;
     // The article's row read again, edited in DlgEditArticle ("Edit article") and stored as
     // StoreArticleEdit does after OK; VESKNGERR_ART_NOTFOUND without the article.
     [[nodiscard]] int32_t EditArticle(const IxUIDRef &document, const lanKeyObj &language,

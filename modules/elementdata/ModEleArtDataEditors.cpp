@@ -13,7 +13,13 @@
 #include "managers/objects/Price.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "datamodel/proData.h"
+#include "managers/objects/Element.h"
+#include "managers/proxies/ClientElementMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/elementdata/DlgEditArtAttr.h"
+#include "modules/elementdata/DlgEditElement.h"
+#include "modules/elementdata/ElementEdit.h"
 #include "modules/elementdata/DlgEditArticle.h"
 #include "modules/elementdata/DlgEditPrice.h"
 
@@ -88,4 +94,75 @@ int32_t ModEleArtData::EditAttribute(const IxUIDRef &document, const lanKeyObj &
     if (dialog.GetResult() != dialog.GetOkButtonId())
         return 0;
     return StoreAttributeEdit(document, before, dialog.row);
+}
+
+namespace mod_ele_art_data_editors {
+
+void ContentLanguage(lanKeyObj &out) {
+    ModContextPtr context;
+    if (context) {
+        LanguageContext language;
+        context->GetLanguage(language);
+        out.lankeyi = language.m_contentLanguage.lankeyi;
+    }
+}
+
+} // namespace mod_ele_art_data_editors
+
+int32_t ModEleArtData::NewElement(const IxUIDRef &document, const dvfKeyObj &, int32_t, const ZTKeyArr &dialogKeys,
+                                  ZTObjArr *newKeys) {
+    DataModelFactory *factory = Factory();
+    DlgEditElement dialog(factory);
+    if (const int32_t rc = PrepareNewElement(document, dialog.row))
+        return rc;
+    mod_ele_art_data_editors::ContentLanguage(dialog.language);
+    dialog.titleTextId = DlgEditElement::kNewTitle;
+    if (const int32_t rc = dialog.callerKeys.AssignKeys(dialogKeys))
+        return rc;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    ElementEdit edit;
+    if (const int32_t rc = (edit.row = dialog.row))
+        return rc;
+    if (const int32_t rc = edit.subElements.CopyFrom(dialog.subElements))
+        return rc;
+    if (const int32_t rc = edit.variantTypes.AssignKeys(dialog.GetChosenVariantKeys()))
+        return rc;
+    if (const int32_t rc = edit.properties.CopyFrom(dialog.properties))
+        return rc;
+    return CreateEditedElement(document, edit, newKeys);
+}
+
+int32_t ModEleArtData::EditElement(const IxUIDRef &document, const dvfKeyObj &, const proKeyObj &element,
+                                   const ZTKeyArr &dialogKeys) {
+    DataModelFactory *factory = Factory();
+    const Element *loaded = factory ? ClientElementMgr(factory).FindElement(element, 0) : nullptr;
+    if (!loaded)
+        return 0; // a deleted element counts as absent
+    DlgEditElement dialog(factory);
+    if (const int32_t rc = (dialog.row = loaded->GetData()))
+        return rc;
+    if (const int32_t rc = loaded->LoadSubElementKeys(dialog.subElements, 0))
+        return rc;
+    const int32_t layoutBefore = dialog.row.prorafkeyi;
+    mod_ele_art_data_editors::ContentLanguage(dialog.language);
+    dialog.titleTextId = DlgEditElement::kEditTitle;
+    if (const int32_t rc = dialog.callerKeys.AssignKeys(dialogKeys))
+        return rc;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    if (dialog.GetResult() != dialog.GetOkButtonId())
+        return 0;
+    ElementEdit edit;
+    if (const int32_t rc = (edit.row = dialog.row))
+        return rc;
+    // Unplacing the components a new layout needs is not done here: the old layout stays.
+    edit.row.prorafkeyi = layoutBefore;
+    if (const int32_t rc = edit.subElements.CopyFrom(dialog.subElements))
+        return rc;
+    if (const int32_t rc = edit.properties.CopyFrom(dialog.properties))
+        return rc;
+    return StoreEditedElement(document, edit);
 }

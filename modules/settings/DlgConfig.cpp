@@ -1,4 +1,5 @@
 #include "modules/settings/DlgConfig.h"
+#include "modules/settings/DlgConfigPaletteSet.h"
 
 #include "app/core/ModVeskLayoutAppUIHost.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -266,5 +267,6 @@ int32_t ShowConfigDialog(VeskLayoutAppImpl &app, ConfigData *settings, int32_t p
 ModVeskLayoutAppUIDialogs SettingsUiDialogs() {
     ModVeskLayoutAppUIDialogs dialogs = CommonUiDialogs();
     dialogs.showSettings = &ShowConfigDialog;
+    dialogs.showPaletteSets = &ShowPaletteSetsDialog;
     return dialogs;
 }

@@ -131,7 +131,28 @@ constexpr const char kViews[] =
     "  imagebutton 0xAD5C2 frame 510 40 532 62\n"
     "  checkbox 0xAD5C3 frame 10 280 300 298 text \"Column is visible\"\n"
     "  button 0x603 frame 370 305 450 325 text \"Cancel\"\n"
-    "  button 0x602 frame 460 305 540 325 text \"OK\"\n";
+    "  button 0x602 frame 460 305 540 325 text \"OK\"\n"
+    // The palette sets: the list, the four actions beside it.
+    "view 20194\n"
+    "dialog 0xAD3A2 class 0xAD0F0 frame 0 0 420 300 text \"Configure perspectives\"\n"
+    "  panel 0xAD5C4 class 0xAD001 frame 10 10 300 280\n"
+    "  button 0xAD5C5 frame 310 10 410 30 text \"New\"\n"
+    "  button 0xAD5C6 frame 310 40 410 60 text \"Edit\"\n"
+    "  button 0xAD5C7 frame 310 70 410 90 text \"Duplicate\"\n"
+    "  button 0xAD5C8 frame 310 100 410 120 text \"Delete\"\n"
+    "  button 0x603 frame 310 230 410 250 text \"Cancel\"\n"
+    "  button 0x602 frame 310 260 410 280 text \"OK\"\n"
+    // One palette set: the name, the palettes, the buttons of the selected palette.
+    "view 20195\n"
+    "dialog 0xAD3A3 class 0xAD0F0 frame 0 0 560 400 text \"Configure perspective\"\n"
+    "  edit 0xAD5C9 frame 80 10 400 28\n"
+    "  checkbox 0xAD5CA frame 10 36 300 54 text \"Show only visible palettes\"\n"
+    "  panel 0xAD5CB class 0xAD0FA frame 10 60 270 330\n"
+    "  checkbox 0xAD5CC frame 10 336 270 354 text \"Palette is visible\"\n"
+    "  panel 0xAD5CD class 0xAD001 frame 280 60 550 330\n"
+    "  checkbox 0xAD5CE frame 280 336 550 354 text \"Control is visible\"\n"
+    "  button 0x603 frame 370 365 450 385 text \"Cancel\"\n"
+    "  button 0x602 frame 460 365 540 385 text \"OK\"\n";
 
 } // namespace settings_views
 

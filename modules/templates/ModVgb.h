@@ -82,7 +82,7 @@ public:
     [[nodiscard]] int32_t CreateTemplateDocument(const DocParam &job) override;
     // The newest cached file of the template, copied over the current version after the user's
     // yes, then opened. 0x70001 when the user declines or the cache holds no version.
-    [[nodiscard]] int32_t RecoverTemplateDocument(const DocParam &job);
+    [[nodiscard]] int32_t RecoverTemplateDocument(const DocParam &job) override;
     // The job's template copied under the job's name (into the job's cluster, asking whether
     // global component templates are to be localised when the copy gets a cluster the source
     // lacks), its file copied under the new key and version, opened, re-pointed to the copied
@@ -99,7 +99,7 @@ public:
     // 0xE00F6 while another user holds the template; the lock is taken in one conditional
     // update, so nobody can start editing in between. A file that could not be deleted is
     // reported after the rows are gone. Errors are shown; the first one is also returned.
-    [[nodiscard]] int32_t DeleteTemplateDocument(const DocParam &job);
+    [[nodiscard]] int32_t DeleteTemplateDocument(const DocParam &job) override;
 
     // The component template deleted from the open template document: its variant rows too when
     // it has a variant type; its placed items stay without their template slug. Refused with a

@@ -196,7 +196,8 @@ ZTWString OpenVgbListBoxData::GetCellText(int32_t columnId, int32_t rowKey) {
     case kLastUser:
         return row.vgbnlbc;
     case kLastModified:
-        return Wide(row.vgbdlad.GetText());
+        // A template never saved has the null date, which is no date to show.
+        return row.vgbdlad.IsNull() ? ZTWString() : Wide(row.vgbdlad.GetText());
     default:
         return ZTWString();
     }

@@ -11,6 +11,7 @@
 #include "platform/sqlengine/TextCodec.h"
 
 #include <algorithm>
+#include <optional>
 #include <map>
 #include <utility>
 
@@ -26,12 +27,19 @@ struct Place {
 };
 
 struct Move {
-    int64_t component, variant, x, y;
+    int64_t component, variant, x, y, page;
+};
+
+// Where the element stands: its position on its page and the page within the element; the
+// layout's places are taken from there.
+struct Stand {
+    int64_t x = 0, y = 0, page = 0;
 };
 
 struct Addition {
     int64_t element, variant;
     Place place;
+    Stand stand;
 };
 
 } // namespace
@@ -50,10 +58,13 @@ bool LayoutServices::Lay(const std::vector<Target> &targets, bool addMissing, co
         return false;
     // The element layouts the client set before the call.
     std::map<std::pair<int64_t, int64_t>, int64_t> requested;
+    std::map<std::pair<int64_t, int64_t>, Stand> stands;
     for (const RowSetRow &row : rows)
-        if (row.list != 3 && LowerAscii(row.className) == "prodata")
-            requested[{IntegerColumn(row, "prokeyi"), IntegerColumn(row, "prokavkeyi")}] =
-                IntegerColumn(row, "prorafkeyi");
+        if (row.list != 3 && LowerAscii(row.className) == "prodata") {
+            const std::pair<int64_t, int64_t> key{IntegerColumn(row, "prokeyi"), IntegerColumn(row, "prokavkeyi")};
+            requested[key] = IntegerColumn(row, "prorafkeyi");
+            stands[key] = {IntegerColumn(row, "propoxi"), IntegerColumn(row, "propoyi"), IntegerColumn(row, "prosnrs")};
+        }
 
     std::vector<Move> moves;
     std::vector<Addition> additions;
@@ -73,6 +84,17 @@ bool LayoutServices::Lay(const std::vector<Target> &targets, bool addMissing, co
                              {target.element, target.variant}, layout);
             if (layout == 0)
                 continue;
+            Stand stand;
+            if (const auto at = stands.find({target.element, target.variant}); at != stands.end())
+                stand = at->second;
+            else {
+                StoreStatement pro(store.Get(),
+                                   "SELECT ifnull(propoxi, 0), ifnull(propoyi, 0), ifnull(prosnrs, 0) FROM pro WHERE "
+                                   "prokeyi = ?1 AND prokavkeyi = ?2",
+                                   {target.element, target.variant});
+                if (pro.Step())
+                    stand = {pro.Int(0), pro.Int(1), pro.Int(2)};
+            }
             std::vector<Place> places;
             StoreStatement rkp(store.Get(),
                                "SELECT rkprakkeyi, rkppoxi, rkppoyi, rkpkypkeyi, rkpnums, rkpkeyi FROM rkp "
@@ -89,7 +111,8 @@ bool LayoutServices::Lay(const std::vector<Target> &targets, bool addMissing, co
                 present.push_back(kom.Int(1));
                 for (const Place &place : places)
                     if (place.category != 0 && place.category == kom.Int(1)) {
-                        moves.push_back({kom.Int(0), target.variant, place.x, place.y});
+                        moves.push_back(
+                            {kom.Int(0), target.variant, stand.x + place.x, stand.y + place.y, stand.page});
                         break;
                     }
             }
@@ -100,7 +123,7 @@ bool LayoutServices::Lay(const std::vector<Target> &targets, bool addMissing, co
             for (const Place &place : places)
                 if (addMissing && place.category != 0 &&
                     std::find(present.begin(), present.end(), place.category) == present.end()) {
-                    additions.push_back({target.element, target.variant, place});
+                    additions.push_back({target.element, target.variant, place, stand});
                     present.push_back(place.category);
                 }
         }
@@ -126,8 +149,9 @@ bool LayoutServices::Lay(const std::vector<Target> &targets, bool addMissing, co
     bool ok = true;
     for (const Move &move : moves)
         ok = ok &&
-             work.Exec("UPDATE kom SET kompoxi = ?1, kompoyi = ?2 WHERE komkeyi = ?3 AND komkavkeyi = ?4",
-                       {move.x, move.y, move.component, move.variant}) &&
+             work.Exec("UPDATE kom SET kompoxi = ?1, kompoyi = ?2, komsnrs = ?5 WHERE komkeyi = ?3 AND komkavkeyi "
+                       "= ?4",
+                       {move.x, move.y, move.component, move.variant, move.page}) &&
              work.WriteRows(out, 2, "KomData", "SELECT * FROM kom WHERE komkeyi = ?1 AND komkavkeyi = ?2",
                             {move.component, move.variant});
     int64_t key = lastKey - static_cast<int64_t>(additions.size());
@@ -136,9 +160,9 @@ bool LayoutServices::Lay(const std::vector<Target> &targets, bool addMissing, co
         const Place &place = addition.place;
         ok = ok &&
              work.Exec("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komrakkeyi, komkypkeyi, komtyps, kompoxi, "
-                       "kompoyi, komnums, komvnrs, kombezc) VALUES (?1, ?2, ?3, ?4, ?5, 1, ?6, ?7, ?8, 1, '')",
-                       {key, addition.variant, addition.element, place.category, place.compTemplate, place.x, place.y,
-                        place.number}) &&
+                       "kompoyi, komnums, komvnrs, kombezc, komsnrs) VALUES (?1, ?2, ?3, ?4, ?5, 1, ?6, ?7, ?8, 1, '', ?9)",
+                       {key, addition.variant, addition.element, place.category, place.compTemplate,
+                        addition.stand.x + place.x, addition.stand.y + place.y, place.number, addition.stand.page}) &&
              work.Exec("INSERT INTO gko (gkokomkeyi, gkokavkeyi, gkoordi) VALUES (?1, ?2, ?3)",
                        {key, addition.variant, place.number}) &&
              work.Exec("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT ?1, 2, ?2, bloblob FROM blo "
@@ -253,13 +277,17 @@ Response SoapServices::LayoutCall(const std::string &operation,
     if (!ofTheUser)
         return Fault("ns1:VWSError_3", "the request names another user than the session's");
     const std::vector<int32_t> &n = in.numbers;
+    std::optional<LayoutServices> ofTheTest;
+    if (!layoutsDatabase_.empty())
+        ofTheTest.emplace(layoutsDatabase_);
+    const LayoutServices *layouts = ofTheTest ? &*ofTheTest : layouts_;
     bool done = false;
     if (operation == "applyPageLayout")
-        done = layouts_->ApplyPageLayout(n[0], n[1], n[4] != 0, attachment, rows, error);
+        done = layouts->ApplyPageLayout(n[0], n[1], n[4] != 0, attachment, rows, error);
     else if (operation == "applyPlacementRules")
-        done = (in.texts[2] == "DE" || in.texts[2] == "EN") && layouts_->ApplyPlacementRules(attachment, rows, error);
+        done = (in.texts[2] == "DE" || in.texts[2] == "EN") && layouts->ApplyPlacementRules(attachment, rows, error);
     else
-        done = layouts_->ApplyElementLayout(n[1], n[2], n[3] != 0, n[4] != 0, attachment, rows, error);
+        done = layouts->ApplyElementLayout(n[1], n[2], n[3] != 0, n[4] != 0, attachment, rows, error);
     if (!done)
         return Fault("ns1:VWSError_10", error.empty() ? "locale " + in.texts[2] + " is not served" : error);
     return AnswerWithAttachment(operation, rows);

@@ -644,6 +644,10 @@ std::string SoapServices::Control(const std::string &command) {
         ratingsDatabase_ = command.substr(22);
         return "ok\n";
     }
+    if (command.rfind("soap layouts-database=", 0) == 0) {
+        layoutsDatabase_ = command.substr(22);
+        return "ok\n";
+    }
     if (command.rfind("soap placeholders-database=", 0) == 0) {
         placeholdersDatabase_ = command.substr(27);
         return "ok\n";

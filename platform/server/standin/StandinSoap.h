@@ -175,6 +175,9 @@ private:
     // Set by "soap placeholders-database=FILE": the database "evaluate" reads instead of the
     // server's own, so that the pages and variants of a test's copy are known.
     std::string placeholdersDatabase_;
+    // Set by "soap layouts-database=FILE": the database the layout services lay out from instead
+    // of the server's own, so that a test's copy with its own element layouts is laid out.
+    std::string layoutsDatabase_;
     const TextExports *textExports_ = nullptr;
     const LayoutServices *layouts_ = nullptr;
     JobServices *jobs_ = nullptr;

@@ -102,7 +102,7 @@ ModVeskLayoutAppUIPalettes Palettes() {
 }
 
 ModVeskLayoutAppUIDialogs Dialogs() {
-    ModVeskLayoutAppUIDialogs dialogs;
+    ModVeskLayoutAppUIDialogs dialogs{};
     dialogs.showLogin = [](VeskLayoutAppImpl &, ConfigW *ini, ZTDatabaseConfig *, int32_t debug) {
         g_loginIni = ini;
         return Answer("login debug " + std::to_string(debug));

@@ -726,6 +726,8 @@ public:
     int32_t CreateTemplateDocument(const DocParam &) override { return Called("create"); }
     int32_t OpenTemplateDocument(const DocParam &) override { return Called("open"); }
     int32_t DuplicateTemplateDocument(const DocParam &) override { return Called("duplicate"); }
+    int32_t DeleteTemplateDocument(const DocParam &) override { return Called("delete"); }
+    int32_t RecoverTemplateDocument(const DocParam &) override { return Called("recover"); }
     int32_t EditTemplateSettings(const IxUIDRef &document) override {
         return Called(document.IsValid() ? "settings of the front" : "settings");
     }

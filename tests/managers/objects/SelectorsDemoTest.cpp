@@ -267,6 +267,11 @@ TEST_F(SelectorsDemoTest, DocumentMasterElementKeys) {
     Document north(model, dvfKeyObj(8100070), kavKeyObj(kNorth), kavKeyObj(kNorth));
     EXPECT_EQ(north.GetElementKey().prokeyi, 8100001);
     EXPECT_EQ(north.GetElementKey().prokavkeyi, kNorth);
+    // The document's own element is the one registered for its document key.
+    EXPECT_EQ(north.GetOwnElementKey().prokeyi, 8100001);
+    EXPECT_EQ(north.GetOwnElementKey().prokavkeyi, kNorth);
+    Document unmastered(model, dvfKeyObj(600), kavKeyObj(101), kavKeyObj(101));
+    EXPECT_EQ(unmastered.GetOwnElementKey().prokeyi, 0);
     // Another variant file of the same document, in the other variant.
     const proKeyObj base = north.GetVariantFileElementKey(dvfKeyObj(8100071));
     EXPECT_EQ(base.prokeyi, 8100001);
@@ -277,6 +282,7 @@ TEST_F(SelectorsDemoTest, DocumentMasterElementKeys) {
     // An element document names its own element.
     Document single(model, vgbKeyObj(7), proKeyObj(8100002, kBase));
     EXPECT_EQ(single.GetElementKey().prokeyi, 8100002);
+    EXPECT_EQ(single.GetOwnElementKey().prokeyi, 8100002);
     EXPECT_EQ(single.GetVariantFileElementKey(dvfKeyObj(8100071)).prokavkeyi, kBase);
 }
 

@@ -159,9 +159,11 @@ TEST_F(CompLayoutHostTest, AForeignItemInTheComponentsGroupLeavesItAndBothAreGro
 // The headless host composes a resized frame's text again only when something damages it, so
 // the text keeps overflowing here: the frame grows to its largest height and stops there.
 TEST_F(CompLayoutHostTest, AnOverflowingFrameGrowsDownToItsLargestHeightAndNoFurther) {
-    const std::u16string story =
-        u"Our strawberries grow in the open field and are picked by hand every morning, so they reach the "
-        u"shop ripe, sweet and full of flavour.";
+    // Four times the text that needs some 60 points at this width: more than either largest height.
+    std::u16string story;
+    for (int i = 0; i < 4; ++i)
+        story += u"Our strawberries grow in the open field and are picked by hand every morning, so they reach the "
+                 u"shop ripe, sweet and full of flavour. ";
     for (double largestMm : {20.0, 50.0}) {
         // Placed from a box, as placing does: a frame with its rectangular path.
         IxBox box;

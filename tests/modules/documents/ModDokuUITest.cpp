@@ -5,6 +5,10 @@
 // open document brought forward by the open and by the choice of its own project variant.
 #include "app/contracts/DocParam.h"
 #include "app/ui/DlgSelect.h"
+#include "app/ui/DlgEditMultyText.h"
+#include "app/ui/UiViewResources.h"
+#include "base/core/container/ZTWStrArr.h"
+#include "managers/domain/documents/DocumentMgrImpl.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -1044,11 +1048,13 @@ TEST_F(ModDokuUIOpenTest, ClosedDocumentsAreCompressedFirstAloneThenTheRestLeavi
         ASSERT_EQ(message.m_keys.Add(key), 0);
     ASSERT_EQ(message.Write(), 0);
     ASSERT_EQ(messages.Deliver(1112, message.GetBuffer(), nullptr, ZTWString()), 0);
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"compress 9901/110", "alert", "compress 9903/110 9904/110"}));
-    ASSERT_EQ(g_alertTexts.size(), 1u);
+    // The first's variant information names its error (9901 has no document row), then the note.
+    EXPECT_EQ(g_trace,
+              (std::vector<std::string>{"compress 9901/110", "alert", "alert", "compress 9903/110 9904/110"}));
+    ASSERT_EQ(g_alertTexts.size(), 2u);
     const std::string label = Narrow(ui->GetDocumentLabel(dokKeyObj(flyerDocument, kFlyerVariant)).GetText());
     EXPECT_NE(label.find(" WP "), std::string::npos) << label;
-    EXPECT_EQ(g_alertTexts[0], "The document " + label + " cannot be compressed because at least one variant is locked.");
+    EXPECT_EQ(g_alertTexts[1], "The document " + label + " cannot be compressed because at least one variant is locked.");
 
     // The first locked: only its note. One key, or none: nothing at all.
     g_trace.clear();
@@ -1071,7 +1077,7 @@ TEST_F(ModDokuUIOpenTest, ClosedDocumentsAreCompressedFirstAloneThenTheRestLeavi
     for (const int32_t key : {9901, 9903, 9904})
         ASSERT_EQ(three.Add(dokKeyObj(key, kFlyerVariant)), 0);
     EXPECT_EQ(ui->CompressDocumentList(three), TraceDoku::kOpenFailed);
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"compress 9901/110"}));
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"compress 9901/110", "alert"}));
 }
 
 // A label is the catalogue's name, "WP" and the working pages, the last only when it differs.
@@ -1087,6 +1093,112 @@ TEST_F(ModDokuUIOpenTest, ADocumentsLabelNamesItsCatalogueAndWorkingPages) {
         expected += " - " + std::to_string(row.doksnli);
     EXPECT_EQ(Narrow(ui->GetDocumentLabel(key).GetText()), expected);
     EXPECT_EQ(Narrow(ui->GetDocumentLabel(dokKeyObj(999999, kFlyerVariant)).GetText()), "") << "no such document";
+}
+
+// The variant information's captions, as the system words them.
+class VariantInfoTexts : public ZTTextHandler {
+public:
+    VariantInfoTexts() { ZTSetApplicationTextHandler(this); }
+    ~VariantInfoTexts() override { ZTSetApplicationTextHandler(nullptr); }
+    int32_t GetText(int32_t key, ZTWString &out) override {
+        out = key == ModDokuUI::kTextVariant             ? u"Variant"
+              : key == ModDokuUI::kTextVariantGroup      ? u"Variant group"
+              : key == ModDokuUI::kTextEquivalentsFirst  ? u"Equiv. variants 1st order"
+              : key == ModDokuUI::kTextEquivalentsSecond ? u"Equiv. variants 2nd order"
+              : key == ModDokuUI::kTextInfo              ? u"Info"
+              : key == ModDokuUI::kTextWorkingPages      ? u"WP"
+                                                         : u"";
+        return 0;
+    }
+};
+
+// The variant-group texts as the server would name them: one per key asked, Hills' empty.
+class GroupTextsDocumentMgr : public DocumentMgrImpl {
+public:
+    using DocumentMgrImpl::DocumentMgrImpl;
+    ZTObject *Clone() const override { return new GroupTextsDocumentMgr(Registry()); }
+    int32_t GetBestFitTexts(const ZTObjArr &documents, int32_t, ZTWStrArr &texts) override {
+        texts.SetSize(0);
+        for (int32_t i = 0; i < documents.GetCount(); ++i) {
+            const auto *key = static_cast<const dokKeyObj *>(documents.GetAt(i));
+            asked.push_back(std::to_string(key->dokkeyi) + "/" + std::to_string(key->dokkavkeyi));
+            const int32_t rc = texts.Add(ZTWString(key->dokkavkeyi == 12800001   ? u"Harbour circle"
+                                                   : key->dokkavkeyi == 12800006 ? u"Bay circle"
+                                                                                 : u""));
+            if (rc)
+                return rc;
+        }
+        return 0;
+    }
+    static inline std::vector<std::string> asked;
+};
+
+// The advertising-circle document in the test's own copy: in Harbour and Hills, heads of their
+// groups, and in "bay" outside any group; a second-order equivalent of Harbour and a first-order
+// one of Hills in another catalogue. The compression of the document alone shows its variants
+// sorted by name whatever their case, each group text ("-" for an empty one) and the equivalents
+// of its catalogue by name.
+TEST_F(ModDokuUIOpenTest, TheFirstCompressedDocumentShowsItsVariantsGroupsAndEquivalents) {
+    constexpr int32_t kCircleDocument = 12800100, kHarbour = 12800001;
+    VariantInfoTexts texts;
+    Sql("INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (12800000, 1, 'Circles', '', 0)");
+    Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES "
+        "(12800006, 12800000, 0, 0, 'bay'), (12800007, 10, 0, 0, 'Elsewhere')");
+    Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi) "
+        "VALUES (12800100, 12800001, 12800000, 'Circle', 4, 4, 1, '', 0), "
+        "(12800100, 12800002, 12800000, 'Circle', 4, 4, 1, '', 0), "
+        "(12800100, 12800006, 12800000, 'Circle', 4, 4, 1, '', 0)");
+    Sql("INSERT INTO dve (dvedokkeyi, dvekavkeyi, dvekvekeyi, dvelvls) VALUES (12800100, 12800001, 12800003, 1), "
+        "(12800100, 12800002, 12800007, 0)");
+    GroupTextsDocumentMgr::asked.clear();
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDocumentMgr::kInterfaceId, new GroupTextsDocumentMgr(model)),
+              0);
+    uidialoghost::UiDialogHost dialogs;
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, UiViewResources());
+    g_dialogSession = IxSessionDataSlot.Get();
+    testsupport::ScopedSlot<IxSessionData> withDialogs{IxSessionDataSlot, DialogSession};
+    std::u16string shown;
+    bool cancelShown = true;
+    int32_t dialogsShown = 0;
+    dialogs.Step([&](IWindow *window) {
+        ++dialogsShown;
+        shown = uidialoghost::TextOf(window, DlgEditMultyText::kEdit);
+        cancelShown = uidialoghost::Shown(window, uitesthooks::kCancel);
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    ZTObjArr one;
+    ASSERT_EQ(one.Add(dokKeyObj(kCircleDocument, kHarbour)), 0);
+    EXPECT_EQ(ui->CompressDocumentList(one), 0) << log.All();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"compress 12800100/12800001"}));
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_FALSE(cancelShown) << "display only";
+    // The edit shows each line break as the host's own.
+    EXPECT_EQ(shown, u"Variant: bay\r\n"
+                     u"\tVariant group: Bay circle\r\n"
+                     u"\tEquiv. variants 1st order: -\r\n"
+                     u"\tEquiv. variants 2nd order: -\r\n\r\n"
+                     u"Variant: Harbour\r\n"
+                     u"\tVariant group: Harbour circle\r\n"
+                     u"\tEquiv. variants 1st order: Coast, Moor\r\n"
+                     u"\tEquiv. variants 2nd order: Lakes\r\n\r\n"
+                     u"Variant: Hills\r\n"
+                     u"\tVariant group: -\r\n"
+                     u"\tEquiv. variants 1st order: Lakes\r\n"
+                     u"\tEquiv. variants 2nd order: -\r\n\r\n");
+    std::sort(GroupTextsDocumentMgr::asked.begin(), GroupTextsDocumentMgr::asked.end());
+    EXPECT_EQ(GroupTextsDocumentMgr::asked,
+              (std::vector<std::string>{"12800100/12800001", "12800100/12800002", "12800100/12800006"}))
+        << "one text per variant the document is in";
+
+    // No document: nothing; one without a row: its error and no dialog.
+    g_trace.clear();
+    ui->ShowVariantInfo(dokKeyObj(0, kHarbour));
+    EXPECT_TRUE(g_trace.empty());
+    ui->ShowVariantInfo(dokKeyObj(999999, kHarbour));
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"alert"}));
+    EXPECT_EQ(dialogsShown, 1);
+    while (hostsim::HostUI::Get().HasDialogStep())
+        hostsim::HostUI::Get().TakeDialogStep();
 }
 
 // The schedule of the front database document: one row, the document's, under its plan's two
@@ -1179,7 +1291,8 @@ TEST_F(ModDokuUIHostTest, APageLayoutGoesOnThePagesItFitsInTheChosenProjectVaria
     ASSERT_EQ(layouts(), (std::vector<int32_t>{0, 0, 0, 0, 0, 0})) << log.All();
     const auto apply = [&](int32_t layout, int16_t page, int16_t answer) {
         g_layoutAnswer = answer;
-        return ui->ApplyPageLayout(Doc(shown), rasKeyObj(layout), dpgKeyObj(kLookupDocument, kNorth, page));
+        IModDokuUI &contract = *ui; // as callers in other modules reach it
+        return contract.ApplyPageLayout(Doc(shown), rasKeyObj(layout), dpgKeyObj(kLookupDocument, kNorth, page));
     };
     constexpr int32_t S = kSpreadLayout, P = kSingleLayout;
 

@@ -2,6 +2,9 @@
 // new number and commits it with Return; OK stores the article and posts 1033, Cancel stores
 // nothing; emptying the name disables OK.
 #include "modules/elementdata/DlgEditArticle.h"
+#include "modules/elementdata/DlgEditElement.h"
+#include "modules/elementdata/DlgEditElementVariants.h"
+#include "ix/window/IxWindowManager.h"
 #include "modules/elementdata/ElementDataViews.h"
 #include "modules/elementdata/ModEleArtData.h"
 
@@ -18,6 +21,19 @@
 #include "managers/impl/IArticleRightsMgr.h"
 #include "managers/impl/IPriceRightsMgr.h"
 #include "ix/utils/IxDocUtils.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/kvtData.h"
+#include "base/io/config/ZTWConfig.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "managers/proxies/ClientCatalogTypeMgr.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "modules/fields/PositionNumberClasses.h"
+#include "managers/objects/Element.h"
+#include "tests/support/DemoSession.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/ClientElementMgr.h"
 #include <algorithm>
 #include <vector>
 #include "managers/registry/DataModelFactory.h"
@@ -263,6 +279,172 @@ TEST_F(DlgEditArticleTest, SeveralMenuValuesAreJoinedByTheSeparatorAndALongTextC
     });
     list.OnCellButton(EditPropertyListData::kEditableColumn, 1);
     EXPECT_EQ(list.values[1], u"twelve chars");
+}
+
+} // namespace dlg_edit_article_test
+
+namespace dlg_edit_article_test {
+
+std::u16string Name(DataModelFactory *factory, int32_t key) {
+    const Element *element = ClientElementMgr(factory).FindElement(ElementKey(key), 0);
+    return element && element->GetData().probezc.GetText() ? std::u16string(element->GetData().probezc.GetText())
+                                                            : std::u16string();
+}
+
+// The element editor on the host: the terrace's name typed into its cell lands in the database on
+// OK, an emptied name disables OK and Cancel stores nothing; a new element opens with the
+// document's first element type chosen, its pages, every variant type, and OK waiting for a name.
+TEST_F(DlgEditArticleTest, TheElementDialogEditsAnElementsNameAndANewElementWaitsForOne) {
+    const ZTKeyArr none;
+    bool typed = false, okAtFirst = false;
+    ui.Step([&](IWindow *window) {
+        okAtFirst = OkEnabled(window);
+        typed = ui.TypeIntoCell(window, u"Terrace", u"Sun terrace");
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(module.EditElement(document, dvfKeyObj(0), ElementKey(kTerrace), none), 0) << log.All();
+    EXPECT_TRUE(typed);
+    EXPECT_TRUE(okAtFirst) << "the terrace has its name and pages";
+    // The element manager holds the stored row until the document is saved.
+    EXPECT_EQ(Name(factory, kTerrace), u"Sun terrace");
+    EXPECT_EQ(Posted()[ModEleArtData::kElementsChanged], 1);
+
+    bool okWithoutName = true;
+    ui.Step([&](IWindow *window) {
+        EXPECT_TRUE(ui.TypeIntoCell(window, u"Sun terrace", u""));
+        okWithoutName = OkEnabled(window);
+        hostsim::user::Click(window, uitesthooks::kCancel);
+    });
+    EXPECT_EQ(module.EditElement(document, dvfKeyObj(0), ElementKey(kTerrace), none), 0);
+    EXPECT_FALSE(okWithoutName) << "the name is mandatory";
+    EXPECT_EQ(Name(factory, kTerrace), u"Sun terrace");
+    EXPECT_TRUE(Posted().empty());
+
+    // "DefaultType" 4 numbers a new element "alpha, new"; made a group element it has no
+    // numbers, and made an ordinary one again it numbers "alpha".
+    ZTWConfig *central = nullptr;
+    ASSERT_EQ(ClientCentralConfigMgr(factory).GetSection("VESK", central, 0), 0);
+    ASSERT_NE(central, nullptr);
+    central->SetSectionA("PositionNumbers", 0);
+    ZTDiscard(central->SetString(ZTWString(u"DefaultType"), ZTWString(u"4")), "read back by the module");
+    const std::string before = Text("SELECT COUNT(*) FROM pro");
+    bool okForNew = true, shown = false;
+    std::vector<std::u16string> cells, grouped, ungrouped;
+    std::u16string variants;
+    ui.Step([&](IWindow *window) {
+        okForNew = OkEnabled(window);
+        (void)ui.host.UseDialogWindow();
+        cells = hostsim::user::DrawnTexts(window->GetDialogPanel(), kList);
+        EXPECT_TRUE(hostsim::user::Click(window, PalEditElementProperty::kGroupBox));
+        grouped = hostsim::user::DrawnTexts(window->GetDialogPanel(), kList);
+        EXPECT_TRUE(hostsim::user::Click(window, PalEditElementProperty::kGroupBox));
+        ungrouped = hostsim::user::DrawnTexts(window->GetDialogPanel(), kList);
+        variants = hostsim::user::ShownText(window, PalEditElementProperty::kVariantsField);
+        shown = true;
+        hostsim::user::Click(window, uitesthooks::kCancel);
+    });
+    ZTObjArr created;
+    EXPECT_EQ(module.NewElement(document, dvfKeyObj(0), 0, none, &created), 0) << log.All();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(okForNew) << "a new element has no name yet";
+    EXPECT_NE(std::find(cells.begin(), cells.end(), u"Element type"), cells.end());
+    EXPECT_NE(std::find(cells.begin(), cells.end(), u"WP from"), cells.end());
+    EXPECT_NE(std::find(cells.begin(), cells.end(), u"Deck"), cells.end()) << "the first element type is chosen";
+    EXPECT_FALSE(variants.empty()) << "the variant types the element is made for";
+    const auto shows = [](const std::vector<std::u16string> &texts, int32_t type) {
+        ZTWString name;
+        EXPECT_EQ(GetPositionNumberClassText(type, name), 0);
+        return std::find(texts.begin(), texts.end(), std::u16string(name.GetText())) != texts.end();
+    };
+    EXPECT_TRUE(shows(cells, 4));
+    EXPECT_TRUE(shows(grouped, 2));
+    EXPECT_FALSE(shows(grouped, 4));
+    EXPECT_TRUE(shows(ungrouped, 1));
+    EXPECT_EQ(created.GetCount(), 0);
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM pro"), before) << "Cancel creates nothing";
+}
+
+inline Document *g_cover = nullptr;
+
+FrontDocumentRoutines CoverRoutines() {
+    FrontDocumentRoutines routines{};
+    routines.getDocDbContext = [](DataModelFactory *, const IxUIDRef &) { return g_cover; };
+    routines.getDocDbContextByDokSlug = [](DataModelFactory *, const IxUIDRef &) { return g_cover; };
+    return routines;
+}
+
+// The autumn cover (catalogue type 1) with a second variant type in the test's copy.
+class DlgEditElementVariantsTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (21330005, 1, 0, 0, 'Coast')");
+        ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0) << log.All();
+        g_cover = DocumentMgr(factory).FindDocument(dvfKeyObj(610));
+        ASSERT_NE(g_cover, nullptr);
+        app = std::make_unique<DemoApp>(factory);
+        module.SetApp(app.get());
+        g_posted = &messages;
+        IDataBase *db = storage.Document();
+        document = storagetest::StorageHost::Handle(db, db->GetRootUID());
+    }
+    void TearDown() override {
+        g_posted = nullptr;
+        g_cover = nullptr;
+        app.reset();
+        EditorSession::TearDown();
+    }
+
+    storagetest::StorageHost storage;
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, CoverRoutines()};
+    EditorHost ui;
+    int32_t hostSessionKept = (g_hostSession = IxSessionDataSlot.Get(), 1);
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, PostingSession};
+    std::unique_ptr<DemoApp> app;
+    IxMsgEventManager messages;
+    ModEleArtData module;
+    IxUIDRef document;
+};
+
+// The "..." of a new element opens the variants over the element dialog: every usable variant
+// type listed and chosen, "All variants" checked and disabled; Cancel leaves the page's choice.
+TEST_F(DlgEditElementVariantsTest, TheVariantsOfANewElementOpenWithEveryTypeChosen) {
+    std::u16string before, after;
+    std::vector<std::u16string> types;
+    bool allAtFirst = false, allEnabledAtFirst = true, ran = false;
+    ui.Step([&](IWindow *window) {
+        before = hostsim::user::ShownText(window, PalEditElementProperty::kVariantsField);
+        EXPECT_TRUE(hostsim::user::Click(window, PalEditElementProperty::kVariantsButton));
+        after = hostsim::user::ShownText(window, PalEditElementProperty::kVariantsField);
+        hostsim::user::Click(window, uitesthooks::kCancel);
+    });
+    ui.Step([&](IWindow *window) {
+        ran = true;
+        (void)ui.host.UseDialogWindow();
+        types = hostsim::user::DrawnTexts(window->GetDialogPanel(), DlgEditElementVariants::kList);
+        IxWindowManager *windows = IxWindowManager::Get();
+        auto *variants = dynamic_cast<DlgEditElementVariants *>(
+            windows ? windows->FindWindow(DlgEditElementVariants::kWindowId) : nullptr);
+        ASSERT_NE(variants, nullptr);
+        allAtFirst = variants->IsAllChecked() != 0;
+        IControlView *all = hostsim::user::Find(window, DlgEditElementVariants::kAll);
+        allEnabledAtFirst = all && all->IsEnabled();
+        hostsim::user::Click(window, uitesthooks::kCancel);
+    });
+    ZTObjArr created;
+    const ZTKeyArr none;
+    EXPECT_EQ(module.NewElement(document, dvfKeyObj(0), 0, none, &created), 0) << log.All();
+    ASSERT_TRUE(ran);
+    EXPECT_NE(std::find(types.begin(), types.end(), u"Region"), types.end());
+    EXPECT_NE(std::find(types.begin(), types.end(), u"Coast"), types.end()) << "the copy's second variant type";
+    EXPECT_TRUE(allAtFirst) << "a new element is made for every variant type";
+    EXPECT_FALSE(allEnabledAtFirst) << "nothing more to choose";
+    EXPECT_EQ(before, std::u16string(GetTextById((6 << 16) | 5).GetText()));
+    EXPECT_EQ(after, before) << "Cancel changes nothing";
+    EXPECT_EQ(created.GetCount(), 0);
 }
 
 } // namespace dlg_edit_article_test

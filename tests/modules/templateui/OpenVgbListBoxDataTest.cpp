@@ -118,6 +118,7 @@ TEST_F(OpenVgbListBoxDataTest, TheCatalogueTypesTemplatesByClusterFolderAndState
     EXPECT_EQ(Column(L::kUser)[2], "LAYOUT");
     EXPECT_EQ(Column(L::kLastUser)[2], "EDITOR");
     EXPECT_FALSE(Column(L::kLastModified)[2].empty());
+    EXPECT_EQ(Column(L::kLastModified)[0], "") << "never saved: no date rather than the null date";
 
     // A cluster: its own templates; a folder: its template links only.
     ASSERT_EQ(Load(kHarbour, 0), 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/hostsim/model/common/HostText.h"
+#include "platform/hostsim/model/documents/HostTransforms.h"
 #include "platform/hostsim/sdk/CmdUtils.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/sdk/InterfacePtr.h"
@@ -95,6 +96,20 @@ TEST(TextModelTest, ColumnsAndThreadedFramesShareTheStory) {
     // An inset narrows the column: eight characters a line, so one word.
     ASSERT_TRUE(HostText::SetInset(t.doc, t.frame, 4));
     EXPECT_EQ(HostText::GetLines(t.doc, t.story).front().count, 5);
+}
+
+// A resize scales the frame; its text is composed again for the size it shows, so what was
+// overset flows into the taller frame, and back out when it shrinks.
+TEST(TextModelTest, AResizedFrameComposesItsTextForItsNewSize) {
+    OneFrame t;
+    ASSERT_TRUE(HostText::SetPrimaryText(t.doc, t.story, u"aaaa bbbb cccc dddd eeee ffff gggg"));
+    ASSERT_EQ(t.Lines().size(), 3u);
+    UIDList items(t.doc);
+    items.Append(t.frame);
+    ASSERT_EQ(hostsim::ResizeItemsToBounds(items, PMRect(0, 0, 60, 72), PMMatrix()), kSuccess);
+    EXPECT_EQ(t.Lines(), (std::vector<std::pair<int32_t, int32_t>>{{0, 10}, {10, 10}, {20, 10}, {30, 5}}));
+    ASSERT_EQ(hostsim::ResizeItemsToBounds(items, PMRect(0, 0, 60, 24), PMMatrix()), kSuccess);
+    EXPECT_EQ(t.Lines(), (std::vector<std::pair<int32_t, int32_t>>{{0, 10}, {10, 10}}));
 }
 
 TEST(TextModelTest, TheTextCommandsWorkWithinOneThreadAndFailOtherwise) {

@@ -495,6 +495,57 @@ TEST_F(DocumentsPaletteHostTest, TheConfigurationItemRunsTheSettingsDialogAndOkW
     EXPECT_NE(ini.find("CachePath=" + psys::Utf16ToUtf8(chosen)), std::string::npos) << ini;
 }
 
+// "Configuration of perspectives..." of the menu lists the palette sets; New opens the editor, in
+// which the documents palette is unticked. With no set in force the new one is put in force at
+// once: the shown palette is hidden, the set is a row of its own and the palette-set file is
+// written.
+TEST_F(DocumentsPaletteHostTest, ANewPerspectiveWithThePaletteUntickedHidesItAtOnce) {
+    constexpr WidgetID kOk = 0x602, kSets = 0xAD5C4, kNew = 0xAD5C5, kName = 0xAD5C9, kPalettes = 0xAD5CB,
+                       kPaletteVisible = 0xAD5CC;
+    // The palette-set file below the roaming folder, wherever the session's profile puts it.
+    const auto paletteSetFile = [&] {
+        std::string text;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+            if (entry.path().filename() == "Default_Palette_Set.xml") {
+                std::ifstream in(entry.path(), std::ios::binary);
+                text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+        return text;
+    };
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->IsPanelShown(kPalette));
+    std::vector<std::u16string> sets, setsAfter, palettes;
+    host->ScriptDo([&](IWindow *window) {
+        sets = hostsim::user::DrawnTexts(window, kSets);
+        hostsim::user::Click(window, kNew);
+        setsAfter = hostsim::user::DrawnTexts(window, kSets);
+        hostsim::user::Click(window, kOk);
+    });
+    host->ScriptDo([&](IWindow *window) {
+        palettes = hostsim::user::DrawnTexts(window, kPalettes);
+        hostsim::user::Type(window, kName, u"Without documents");
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(window, kPalettes, u"Documents"));
+        hostsim::user::Click(window, kPaletteVisible);
+        hostsim::user::Click(window, kOk);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Configuration of perspectives..."))
+        << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_TRUE(Holds(sets, u"Layout palettes"));
+    EXPECT_FALSE(Holds(sets, u"Debug palettes")) << "a set of another type";
+    EXPECT_TRUE(Holds(setsAfter, u"Without documents")) << "listed again after the insert";
+    EXPECT_TRUE(Holds(palettes, u"Document palettes")) << "the palette below its menu group";
+    EXPECT_TRUE(Holds(palettes, u"Documents"));
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT COUNT(*) FROM uic WHERE uictyps = 2001 AND uicbezc = "
+                                                 "'Without documents' AND length(uicuicb) > 0"),
+              "1");
+    EXPECT_FALSE(host->IsPanelShown(kPalette)) << host->DumpPanels();
+    EXPECT_NE(paletteSetFile().find("Without documents"), std::string::npos) << "the set in force written";
+}
+
 } // namespace documents_palette_host_test
 
 namespace documents_palette_host_test {

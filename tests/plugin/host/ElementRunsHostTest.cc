@@ -12,10 +12,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/common/HostText.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
@@ -128,7 +130,11 @@ protected:
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
-    void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
+    void TearDown() override {
+        // The shared server lays out from its own database again.
+        EXPECT_EQ(s_standin->Control("soap layouts-database="), "ok\n");
+        plugintest::EndDeskSession(host, db, m_env);
+    }
     void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
 
@@ -330,6 +336,8 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
     // The population, in number order from the dinner set on: the dinner set keeps its own
     // arrangement (free layout), the cutlery set goes through its element layout.
     EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetTables).empty());
+    // The server lays the elements out from this test's copy.
+    ASSERT_EQ(s_standin->Control("soap layouts-database=" + m_database), "ok\n");
     s_standin->TakeSoapCalls();
     ASSERT_TRUE(host->ClickInPanel(kElementList, kAutoPopulate));
     host->RunIdle(kIdleStep);
@@ -345,17 +353,119 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
     EXPECT_EQ(laidOut, std::vector<std::string>{"elementKey=16500103,"});
     // Placed by the element's arrangement below the live area's top (616 to 826), the tables
     // reach past its end at 806: they are taken off, the configured three pages are appended, and
-    // the element is placed again on the second page.
+    // the element is placed again on the second page: the layout's text frame on top, its picture
+    // box (holding image 1) below it.
     const std::vector<PMRect> tables = BoundsOfComponent(db, kDinnerSetTables);
-    ASSERT_EQ(tables.size(), 1u) << host->Dump(db);
-    EXPECT_EQ(tables.front().Left(), 595 + 36) << "the second page's live area";
-    EXPECT_EQ(tables.front().Top(), 616);
+    ASSERT_EQ(tables.size(), 2u) << host->Dump(db);
+    for (const PMRect &item : tables)
+        EXPECT_EQ(item.Left(), 595 + 36) << "the second page's live area";
+    EXPECT_EQ(std::min(tables.front().Top(), tables.back().Top()), 616);
+    EXPECT_EQ(std::max(tables.front().Bottom(), tables.back().Bottom()), 826);
     ASSERT_EQ(host->Spreads(db).size(), 1u);
     EXPECT_EQ(host->Pages(db, host->Spreads(db).front()).size(), 4u);
     // The cutlery set was not moved over.
     EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE komkeyi = 16500301 AND komkavkeyi IN (16500012, 16500013)"), "0");
     (void)kCropImages;
     (void)kCompList;
+}
+
+// Three elements laid out by their element layouts on the server (from this test's copy): the
+// dinner and cutlery sets by a layout whose one raster component puts their tables 100 points
+// below the element's point, each below the one before; the glass set by a layout whose text
+// fits the page: its story frame, low on the page, is cut at the live area's bottom and the rest
+// of its text goes on in a new frame threaded to it on the next page, which the run appends.
+TEST_F(ElementRunsHostTest, ThreeElementsLaidOutByTheirLayoutsWithTheTextGoingOnOnAnAppendedPage) {
+    constexpr int32_t kTables = 16500070, kStory = 16500071, kTablesRaster = 14700995, kStoryLayout = 14700996,
+                      kStoryRaster = 14700997, kCutleryTables = 16570302, kGlassStory = 16570303;
+    const auto raster = [&](int32_t key, int32_t layout, int32_t category, int32_t y, int32_t height, int32_t flags,
+                            int32_t stored) {
+        Sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi, rkpbrei, "
+            "rkphoei, rkpflgi) VALUES (" + std::to_string(key) + ", " + std::to_string(layout) + ", " +
+            std::to_string(category) + ", 0, 1, 0, " + std::to_string(y * 65536) + ", 13107200, " +
+            std::to_string(height * 65536) + ", " + std::to_string(flags) + ")");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + std::to_string(key) +
+            ", 8, 0, bloblob FROM blo WHERE bloobjkeyi = " + std::to_string(stored) +
+            " AND blotyps = 2 AND blokavkeyi = 19100200");
+    };
+    Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+        "rafbfls) VALUES (" + std::to_string(kStoryLayout) + ", 16500050, 0, 'Story box', 1, 40, 30, 0, 0, 0)");
+    raster(kTablesRaster, 14700993, kTables, 100, 210, 0, 19101001);
+    raster(kStoryRaster, kStoryLayout, kStory, 130, 20, 0x10000, 19101006);
+    Sql("UPDATE pro SET proflgi = 0 WHERE prokeyi = 16500101 AND prokavkeyi = 16500011");
+    Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, probezc, prosnei, prosnli, provnrs, proptys, "
+        "pronums, protyps, prorafkeyi, proflgi) VALUES (16500104, 16500011, 16500010, 16500021, 'Glass set', 1, 1, 1, "
+        "0, 5, 0, " + std::to_string(kStoryLayout) + ", 0)");
+    // Placed in this document once laid out: the dinner set's tables and a copy for the cutlery
+    // set, the demo's strawberry story for the glass set.
+    Sql("UPDATE kom SET komrakkeyi = " + std::to_string(kTables) + ", kompoyi = 0, komplas = 1, komdokkeyi = " +
+        std::to_string(kPriceList) + " WHERE komkeyi = " + std::to_string(kDinnerSetTables));
+    for (const auto &[component, element, type, category, stored, variant] :
+         {std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, int32_t>{kCutleryTables, 16500103, 2, kTables,
+                                                                           kDinnerSetTables, kBase},
+          {kGlassStory, 16500104, 1, kStory, 19101006, 19100200}}) {
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi, "
+            "komplas, komwidi, komflgi, komlf1i) VALUES (" + std::to_string(component) + ", 16500011, " +
+            std::to_string(element) + ", " + std::to_string(kPriceList) + ", 'Set part', 1, " + std::to_string(type) +
+            ", " + std::to_string(category) + ", 1, 13107200, 0, 1)");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + std::to_string(component) +
+            ", 2, 16500011, bloblob FROM blo WHERE bloobjkeyi = " + std::to_string(stored) +
+            " AND blotyps = 2 AND blokavkeyi = " + std::to_string(variant));
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"))
+        << ::testing::PrintToString(DrawnInPanel(kElementList, kElementTree));
+    host->RunIdle(kIdleStep);
+    // The server lays the elements out from this test's copy.
+    ASSERT_EQ(s_standin->Control("soap layouts-database=" + m_database), "ok\n");
+    s_standin->TakeSoapCalls();
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kAutoPopulate));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    // Each element laid out once by the server, in number order.
+    std::vector<std::string> laidOut;
+    for (const std::string &call : s_standin->TakeSoapCalls())
+        if (call.rfind("EleLayoutService.applyElementLayout(", 0) == 0)
+            laidOut.push_back(call.substr(call.find("elementKey="), 19));
+    EXPECT_EQ(laidOut, (std::vector<std::string>{"elementKey=16500101", "elementKey=16500103",
+                                                 "elementKey=16500104"}));
+    // The tables 100 points below each element's point: the dinner set's at the live area's top,
+    // the cutlery set's below the dinner set's (346).
+    const auto top = [&](int32_t component) {
+        const std::vector<PMRect> items = BoundsOfComponent(db, component);
+        double found = items.empty() ? -1 : items.front().Top();
+        for (const PMRect &item : items)
+            found = std::min(found, item.Top());
+        return found;
+    };
+    EXPECT_EQ(top(kDinnerSetTables), 36 + 100) << host->Dump(db);
+    EXPECT_EQ(top(kCutleryTables), 346 + 100);
+    // The glass set's story below them (656 + 130) is cut at the live area's bottom; three
+    // pages are appended and the story goes on at the second page's live area, 130 points down
+    // as on its raster, in a frame threaded to the first that holds the rest of the text.
+    ASSERT_EQ(host->Spreads(db).size(), 1u);
+    EXPECT_EQ(host->Pages(db, host->Spreads(db).front()).size(), 4u);
+    std::vector<UID> story = ItemsOfComponent(db, kGlassStory);
+    ASSERT_EQ(story.size(), 2u) << host->Dump(db);
+    std::sort(story.begin(), story.end(), [&](UID a, UID b) {
+        return hostsim::HostLayout::GetPasteboardBounds(db, a).Left() <
+               hostsim::HostLayout::GetPasteboardBounds(db, b).Left();
+    });
+    const PMRect cut = hostsim::HostLayout::GetPasteboardBounds(db, story[0]);
+    const PMRect next = hostsim::HostLayout::GetPasteboardBounds(db, story[1]);
+    EXPECT_EQ(cut, PMRect(36, 786, 236, 806));
+    EXPECT_EQ(next.Left(), 595 + 36);
+    EXPECT_NEAR(next.Top(), 36 + 130, 1e-6);
+    EXPECT_GT(next.Height(), 1) << "grown from one point to hold the rest";
+    const UID text = hostsim::HostText::StoryOfFrame(db, story[0]);
+    ASSERT_EQ(hostsim::HostText::StoryOfFrame(db, story[1]), text) << "threaded";
+    const std::vector<hostsim::ColumnSpan> spans = hostsim::HostText::GetColumnSpans(db, text);
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_GT(spans.front().span, 0) << "the first frame keeps the text's start";
+    EXPECT_GE(spans.back().start + spans.back().span + 1,
+              static_cast<int32_t>(hostsim::HostText::GetText(db, text).size()))
+        << "the rest fits the new frame";
 }
 
 // The next document of the catalogue starts on page 3: of the three pages configured only one

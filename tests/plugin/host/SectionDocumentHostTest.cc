@@ -354,8 +354,8 @@ TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndReimportsThemWhenThe
               kInvalidUID);
 
     // Yes: each spread goes back into its database document, saved as its next version on the
-    // file server; the hand-drawn frames hold no image and their documents no element of their
-    // own, so they stay what they are.
+    // file server; the hand-drawn frames hold no image, so they become components of their
+    // documents' own elements, the page elements the documents' loads registered.
     std::vector<std::u16string> said;
     for (WidgetID button : {kYes, WidgetID(0)}) {
         host->ScriptDo([&said, button](IWindow *dialog) {
@@ -376,10 +376,13 @@ TEST_F(SectionDocumentHostTest, ThePaletteListsTheSpreadsAndReimportsThemWhenThe
     EXPECT_EQ(shown, "The section document will be reimported. Continue? | The changes in section document were imported | ");
     EXPECT_EQ(testsupport::QueryText(m_database, versions), "2,2,2");
     // The headline and the roses' text stay placed in their documents, every other component is
-    // no longer placed; the headline's stored layout holds the edited text.
-    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(kombezc) FROM (SELECT kombezc FROM kom WHERE "
-                                                 "komkavkeyi = 15100011 AND komdokkeyi IS NOT NULL ORDER BY komkeyi)"),
-              "Cover headline,Roses text");
+    // no longer placed; the tools' drawn text and the roses' drawn frame are new components, named
+    // by their kind; the headline's stored layout holds the edited text.
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(kombezc || '/' || komdokkeyi || '/' || (komprokeyi "
+                                                 "= (SELECT prokeyi FROM pro WHERE protyps = 2 AND promaskeyi = "
+                                                 "komdokkeyi))) FROM (SELECT * FROM kom WHERE komkavkeyi = 15100011 AND "
+                                                 "komdokkeyi IS NOT NULL ORDER BY kombezc)"),
+              "AutoLayoutObject/15100103/1,AutoText/15100101/1,Cover headline/15100102/0,Roses text/15100103/0");
     // The layout keeps its text in runs of eight UTF-16 characters, big-endian.
     const std::string stored = testsupport::QueryText(m_database, "SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 15100305");
     EXPECT_NE(stored.find(HexOf(u"New Cove")), std::string::npos) << stored;
@@ -756,10 +759,20 @@ TEST_F(SectionDocumentCreationHostTest, TheDocumentsPaletteCreatesTheSectionDocu
     host->RunIdle(kIdleStep);
     EXPECT_EQ(Rows(), rows) << "the palette lists the front section document";
 
-    // The first one re-imported as it was made: the document check finds nothing that blocks, and
-    // every spread goes back into its database document.
+    // The first one re-imported with two text frames the user drew on the cover's spread: the
+    // document check finds nothing that blocks, every spread goes back into its database document,
+    // and the frames become components of the cover's own element, named by their kind.
     host->FrontDocument(m_section);
     host->RunIdle(kIdleStep);
+    const PMRect cover =
+        hostsim::HostLayout::GetPasteboardBounds(m_section, host->Pages(m_section, host->Spreads(m_section)[0]).front());
+    for (int i = 0; i < 2; ++i) {
+        const double top = cover.Top() + 500 + 80 * i;
+        const UID drawn = host->TextFrame(m_section, host->LayerOf(m_section, 0),
+                                          PMRect(cover.Left() + 40, top, cover.Left() + 300, top + 60));
+        ASSERT_NE(drawn, kInvalidUID);
+        ASSERT_TRUE(host->SetStoryText(m_section, host->StoryOf(m_section, drawn), u"Drawn by hand"));
+    }
     std::vector<std::string> said;
     for (WidgetID button : {kYes, WidgetID(0)})
         host->ScriptDo([&said, button](IWindow *dialog) {
@@ -779,6 +792,11 @@ TEST_F(SectionDocumentCreationHostTest, TheDocumentsPaletteCreatesTheSectionDocu
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(dvfvnrs) FROM (SELECT dvfvnrs FROM dvf WHERE "
                                                  "dvfkeyi IN (15100121, 15100122, 15100123) ORDER BY dvfkeyi)"),
               "2,2,2");
+    // The cover's own element is the page element its load registered for its document key.
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT group_concat(kombezc || '/' || komdokkeyi) FROM (SELECT * FROM "
+                                                 "kom WHERE komprokeyi = (SELECT prokeyi FROM pro WHERE protyps = 2 AND "
+                                                 "promaskeyi = 15100102) ORDER BY kombezc)"),
+              "AutoText/15100102,AutoText_1/15100102");
 }
 
 // The leaflet of the demo as a database document with section colours: its first document field

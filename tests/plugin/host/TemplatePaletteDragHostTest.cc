@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -861,6 +863,134 @@ TEST_F(TemplatePaletteDragHostTest, TheMenusAutomaticPlacementPlacesTheElementsC
     EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetTables).empty()) << "undone";
 }
 
+// The menu's "Open document template..." over the price list: the dialog lists the catalogue type
+// of the front document's template, New names the catalogue type's first template its General Template, and the template documents
+// module creates it and opens its document, held by the user; opened again, the dialog keeps the
+// template from being opened twice or deleted, and Duplicate makes a copy the module opens; a free
+// template is deleted after the question, and OK opens a stored one.
+TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTemplateAndItsDocument) {
+    constexpr WidgetID kOpenList = 710012, kOpenNew = 710013, kOpenDuplicate = 710014, kOpenDelete = 710017,
+                       kNameEdit = 0xAD515; // the new template's and the copy's name
+    const std::u16string item = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Open document template...";
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->RebuildMenus();
+    IDataBase *before = host->FrontDocument();
+    std::vector<std::string> listed, proposed;
+    const auto drawn = [](IWindow *dialog, WidgetID id) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, id))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    };
+    host->ScriptDo([&](IWindow *dialog) {
+        // The price list's template and catalogue type preselected.
+        listed = drawn(dialog, kOpenList);
+        EXPECT_TRUE(hostsim::user::Click(dialog, kOpenNew));
+    });
+    host->ScriptDo([&](IWindow *dialog) {
+        proposed.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kNameEdit)));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item)) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    // The name column is narrow: the names are cut.
+    const std::string active =
+        Query("SELECT COUNT(*) FROM vgb WHERE vgbktykeyi = 16500001 AND vgbspes = 0 AND vgbbezc LIKE 'Tableware%'");
+    EXPECT_EQ(std::to_string(std::count(listed.begin(), listed.end(), "Tablewar...")), active)
+        << ::testing::PrintToString(listed);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), "01.01.1900"), 0) << "no date shown for none";
+    EXPECT_EQ(proposed, std::vector<std::string>{" <General Template>"})
+        << "a catalogue type without General Template gets it first";
+    const std::string made = Query("SELECT MAX(vgbkeyi) FROM vgb WHERE vgbktykeyi = 16500001 AND vgbbezc = ' <General "
+                                   "Template>'");
+    ASSERT_FALSE(made.empty()) << "the template row";
+    EXPECT_EQ(Query("SELECT ktyvgbkeyi FROM kty WHERE ktykeyi = 16500001"), made) << "the General Template";
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = " + made), kUser) << "held while it is edited";
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_NE(opened, before) << "its template document in front";
+
+    std::vector<int32_t> enabled;
+    host->ScriptDo([&](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u" <Genera..."))
+            << ::testing::PrintToString(drawn(dialog, kOpenList));
+        for (WidgetID id : {kOkButton, kOpenDelete, kOpenDuplicate})
+            enabled.push_back(hostsim::user::Find(dialog, id) && hostsim::user::Find(dialog, id)->IsEnabled() ? 1 : 0);
+        hostsim::user::Click(dialog, kOpenDuplicate);
+    });
+    std::vector<std::string> copyName;
+    host->ScriptDo([&](IWindow *dialog) {
+        copyName.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kNameEdit)));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(enabled, (std::vector<int32_t>{0, 0, 1}))
+        << "the front template preselected; open for editing here, it is neither opened again nor deleted";
+    EXPECT_EQ(copyName, std::vector<std::string>{"Copy of  <General Template>"});
+    const std::string copy =
+        Query("SELECT MAX(vgbkeyi) FROM vgb WHERE vgbktykeyi = 16500001 AND vgbbezc = 'Copy of  <General Template>'");
+    ASSERT_FALSE(copy.empty()) << "the copy's row";
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = " + copy), kUser) << "the copy is open for editing";
+    EXPECT_NE(host->FrontDocument(), opened) << "the copy's document in front";
+
+    // A template nobody holds or uses: Delete asks, and Yes has the module delete its row.
+    testsupport::RunSql(m_database, "INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, "
+                                    "vgbspes) VALUES (16590001, 16500001, 0, 'Old tableware', 1, NULL, 0)");
+    // Its file, version 1, on the file server.
+    const std::string stored = s_standin.Folder() + "/store/templ/16590001";
+    std::filesystem::create_directories(stored);
+    std::ofstream(stored + "/v1") << "template file";
+    std::vector<std::string> asked;
+    host->ScriptDo([&](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Old tabl..."))
+            << ::testing::PrintToString(drawn(dialog, kOpenList));
+        hostsim::user::Click(dialog, kOpenDelete);
+    });
+    host->ScriptDo([&](IWindow *alert) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+        hostsim::user::Click(alert, kOkButton);
+    });
+    std::vector<std::string> after;
+    host->ScriptDo([&](IWindow *dialog) {
+        after = drawn(dialog, kOpenList);
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(asked, std::vector<std::string>{"Are you sure that you want to delete this template?"});
+    EXPECT_EQ(std::count(after.begin(), after.end(), "Old tabl..."), 0) << "the list reloaded without it";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM vgb WHERE vgbkeyi = 16590001"), "0") << "deleted";
+    EXPECT_FALSE(std::filesystem::exists(stored + "/v1")) << "with its file";
+
+    // OK on a free template whose file the server holds: the module fetches and opens it.
+    const std::string tableware = s_standin.Folder() + "/store/templ/16500050";
+    std::filesystem::create_directories(tableware);
+    IDataBase *file = host->NewDocument("Tableware template file");
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(host->SaveACopy(file, tableware + "/v1"));
+    host->CloseDocument(file);
+    IDataBase *copyInFront = host->FrontDocument();
+    host->ScriptDo([&](IWindow *dialog) {
+        // By name the template comes before the shop's, whose name it begins.
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Tablewar..."));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "opened for editing";
+    EXPECT_NE(host->FrontDocument(), copyInFront) << "its document in front";
+}
+
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads
 // carrying the slug of its first variant file, with a normal (active) and a locked layer: the
 // menu's automatic placement puts the element's components on their page with their slugs, once;
@@ -1282,6 +1412,45 @@ TEST_F(StrawberryWeekHostTest, TheOpenRefreshesTheCopyTextsOfAPlacedCopyTextBox)
     EXPECT_EQ(plugintest::RecordValue(records[0], 16, 2), 1u);
 }
 
+// The file stored with the copy-text box placed, its copy texts at their current versions in the
+// order ripe, early, while the test's copy numbers early before ripe: the open's document update
+// puts them into database order, each mark still over exactly its text and naming it.
+TEST_F(StrawberryWeekHostTest, TheOpenPutsTheCopyTextsOfABoxIntoDatabaseOrder) {
+    constexpr int32_t kCopyBox = 19101003, kRipeCopy = 19101004, kEarlyCopy = 19301001, kStrawberries = 19100800;
+    const std::u16string ripe = u"Sweet and ripe, picked this morning.", early = u"Early harvest from the south slope.";
+    Sql("UPDATE kom SET komplas = 1, komdokkeyi = " + std::to_string(kDocument) + " WHERE komkeyi = " +
+        std::to_string(kCopyBox));
+    // The components' numbers give the database order of one element's texts.
+    Sql("UPDATE kom SET komnums = 20 WHERE komkeyi = 19101004 AND komkavkeyi = 19100200");
+    Sql("UPDATE kom SET komnums = 10 WHERE komkeyi = 19301001 AND komkavkeyi = 19100200");
+    OpenStrawberryWeek([&](IDataBase *built) {
+        const UID frame = host->TextFrame(built, host->LayerOf(built), PMRect(20, 40, 220, 140));
+        const UID story = host->StoryOf(built, frame);
+        ASSERT_TRUE(host->SetStoryText(built, story, ripe + early));
+        plugintest::AddRecord(built, frame,
+                              Record(21).Int(kCopyBox).Int(kStrawberries).Int(kNorth).Int(0).Short(4).Short(1));
+        plugintest::MarkStory(built, story, Record(IxMarkType::KomMark).Int(kRipeCopy).Int(kStrawberries).Int(kNorth).Short(1),
+                              IxMarkType::KomMark, 0, int32_t(ripe.size()));
+        plugintest::MarkStory(built, story, Record(IxMarkType::KomMark).Int(kEarlyCopy).Int(kStrawberries).Int(kNorth).Short(1),
+                              IxMarkType::KomMark, int32_t(ripe.size()), int32_t(early.size()));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::vector<UID> box = ItemsOfComponent(db, kCopyBox);
+    ASSERT_EQ(box.size(), 1u) << "the box stays placed";
+    const UID story = hostsim::HostText::StoryOfFrame(db, box.front());
+    ASSERT_NE(story, kInvalidUID);
+    EXPECT_EQ(psys::Utf16ToUtf8(plugintest::StoryText(db, story)), psys::Utf16ToUtf8(early + ripe));
+    EXPECT_EQ(plugintest::StoryMarks(db, story, IxMarkType::KomMark),
+              (std::vector<plugintest::Range>{{0, int32_t(early.size())},
+                                              {int32_t(early.size()), int32_t(early.size() + ripe.size())}}));
+    const std::vector<std::vector<uint8_t>> records = plugintest::StoryMarkRecords(db, story, IxMarkType::KomMark);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(plugintest::RecordValue(records[0], 4, 4), uint32_t(kEarlyCopy));
+    EXPECT_EQ(plugintest::RecordValue(records[1], 4, 4), uint32_t(kRipeCopy));
+}
+
 // A copy of the placed teapot's own box pasted into that box: the asset receives items, so it
 // becomes a layout object through the component dialog ("Component type changed", here
 // cancelled, which keeps the prepared row), which writes the new type into its slug; the pasted
@@ -1438,6 +1607,117 @@ TEST_F(StrawberryWeekHostTest, TheLayoutObjectPutFromTheElementListCarriesItsSlu
                     "AND length(thnthnb) > 0"),
               "1")
         << "a thumbnail";
+}
+
+// The layout object put from the element list with the placement trace on, then the menu's
+// automatic placement: the log names each put, the teapot's with its new box fitted; a second
+// automatic run places nothing again, as the variant file lists them all; saved, each row holds
+// its position from its page's top-left corner and its size in 16.16 as the host shows its items
+// (the teapot's y the kept-in-page one, not the stored one below the page), an order that follows
+// the host's stacking (the test's copy had the two the other way round) in its order row too, and
+// its image keys.
+TEST_F(StrawberryWeekHostTest, PutComponentsAreTracedListedAndRecordedWithPlaceSizeOrderAndImages) {
+    constexpr int32_t kTeapot = 19101002;
+    Sql("UPDATE gko SET gkoordi = 3 - gkoordi WHERE gkokavkeyi = 19100200 AND gkokomkeyi IN (19101001, 19101002)");
+    Sql("UPDATE kom SET komordi = 3 - komordi WHERE komkavkeyi = 19100200 AND komkeyi IN (19101001, 19101002)");
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    const size_t logged = Log().size();
+    PutFromElementList(*host, u"Strawberr...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> layout = ItemsOfComponent(db, kStrawberryLayout);
+    ASSERT_EQ(layout.size(), 2u);
+    host->RebuildMenus();
+    const auto automatic = [&] {
+        ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Automatic placement"));
+        host->RunIdle(kIdleStep);
+        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+            ADD_FAILURE() << "alert at the automatic placement: " << alert.text;
+    };
+    automatic();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout), layout) << "listed placed: not placed again";
+    const std::vector<UID> teapot = ItemsOfComponent(db, kTeapot);
+    ASSERT_EQ(teapot.size(), 1u) << "what the file lacked is placed";
+    std::map<int32_t, std::vector<UID>> all;
+    ForEachComponentItem(db, [&](UID uid, int32_t key) { all[key].push_back(uid); });
+    automatic();
+    ASSERT_FALSE(HasFatalFailure());
+    std::map<int32_t, std::vector<UID>> again;
+    ForEachComponentItem(db, [&](UID uid, int32_t key) { again[key].push_back(uid); });
+    EXPECT_EQ(again, all) << "a second run: every component listed placed";
+    const std::string trace = Log(logged);
+    const std::string puttingTeapot = "CmdPutCompIntoDoc::PutIntoDoc(): putting component into doc \"Teapot picture\", "
+                                      "key = (19101002,19100200), element \"Strawberries\" (19100800)";
+    const std::string puttingLayout = "CmdPutCompIntoDoc::PutIntoDoc(): putting component into doc \"Strawberry "
+                                      "layout\", key = (19101001,19100200), element \"Strawberries\" (19100800)";
+    // The asset's fit action, its third link.
+    const std::string action = Query("SELECT komlf3i FROM kom WHERE komkeyi = 19101002 AND komkavkeyi = 19100200");
+    const size_t layoutAt = trace.find(puttingLayout), newBoxAt = trace.find("Fit pict to new box with action " + action),
+                 teapotAt = trace.find(puttingTeapot),
+                 documentBoxAt = trace.find("Fit pict to document box with action " + action);
+    EXPECT_NE(layoutAt, std::string::npos) << trace;
+    ASSERT_NE(teapotAt, std::string::npos) << trace;
+    EXPECT_LT(layoutAt, teapotAt) << "in the order they were put";
+    EXPECT_LT(newBoxAt, teapotAt) << "the teapot's box made from its image before its put: " << trace;
+    EXPECT_NE(documentBoxAt, std::string::npos) << trace;
+    EXPECT_GT(documentBoxAt, teapotAt) << "its image fitted into the placed box";
+
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the save: " << alert.text;
+    const std::vector<UID> pages = hostsim::HostLayout::GetPages(db, host->Spreads(db).front());
+    ASSERT_EQ(pages.size(), 2u);
+    const PMRect page = hostsim::HostLayout::GetPasteboardBounds(db, pages.back());
+    const auto fixed = [](double points) { return std::to_string(static_cast<int64_t>(std::lround(points * 65536.0))); };
+    const auto recorded = [&](const std::vector<UID> &items) {
+        PMRect extent = hostsim::HostLayout::GetPasteboardBounds(db, items.front());
+        for (UID item : items) {
+            const PMRect r = hostsim::HostLayout::GetPasteboardBounds(db, item);
+            extent = PMRect(std::min(extent.Left(), r.Left()), std::min(extent.Top(), r.Top()),
+                            std::max(extent.Right(), r.Right()), std::max(extent.Bottom(), r.Bottom()));
+        }
+        return fixed(extent.Left() - page.Left()) + "," + fixed(extent.Top() - page.Top()) + "," +
+               fixed(extent.Width()) + "," + fixed(extent.Height());
+    };
+    const auto row = [&](int32_t key) {
+        return Query("SELECT kompoxi || ',' || kompoyi || ',' || komwidi || ',' || komheii FROM kom WHERE komkeyi = " +
+                     std::to_string(key) + " AND komkavkeyi = 19100200");
+    };
+    EXPECT_EQ(row(kTeapot), recorded(teapot));
+    EXPECT_NE(row(kTeapot).rfind("19660800,58982400,", 0), 0u) << "the kept-in-page place, not the stored one";
+    EXPECT_EQ(row(kStrawberryLayout), recorded(layout));
+    const auto order = [&](int32_t key) {
+        return Query("SELECT komordi || ',' || (SELECT gkoordi FROM gko WHERE gkokomkeyi = komkeyi AND gkokavkeyi = "
+                     "komkavkeyi) FROM kom WHERE komkeyi = " +
+                     std::to_string(key) + " AND komkavkeyi = 19100200");
+    };
+    const std::string teapotOrder = order(kTeapot), layoutOrder = order(kStrawberryLayout);
+    ASSERT_NE(teapotOrder.find(','), std::string::npos) << teapotOrder;
+    ASSERT_NE(layoutOrder.find(','), std::string::npos) << layoutOrder;
+    const std::string teapotRank = teapotOrder.substr(0, teapotOrder.find(',')),
+                      layoutRank = layoutOrder.substr(0, layoutOrder.find(','));
+    EXPECT_EQ(teapotOrder, teapotRank + "," + teapotRank) << "the order row as the component's";
+    EXPECT_EQ(layoutOrder, layoutRank + "," + layoutRank) << "the order row as the component's";
+    // The host's stacking of the two on their spread layer: the layout object by its group.
+    const std::vector<UID> layers = hostsim::HostLayout::GetSpreadLayers(db, host->Spreads(db).front());
+    const auto stackIndex = [&](UID item) {
+        UID up = item;
+        while (std::find(layers.begin(), layers.end(), hostsim::HostLayout::GetParent(db, up)) == layers.end())
+            up = hostsim::HostLayout::GetParent(db, up);
+        const std::vector<UID> siblings = hostsim::HostLayout::GetChildren(db, hostsim::HostLayout::GetParent(db, up));
+        return std::find(siblings.begin(), siblings.end(), up) - siblings.begin();
+    };
+    EXPECT_EQ(std::stoi(layoutRank) < std::stoi(teapotRank), stackIndex(layout.front()) < stackIndex(teapot.front()))
+        << "the order as the host stacks them";
+    EXPECT_NE(layoutRank + "," + teapotRank, "2,1") << "written anew";
+    const auto images = [&](int32_t key) {
+        return Query("SELECT group_concat(bvwbldkeyi) FROM (SELECT bvwbldkeyi FROM bvw WHERE bvwobjkeyi = " +
+                     std::to_string(key) + " AND bvwkavkeyi = 19100200 ORDER BY bvwbldkeyi)");
+    };
+    EXPECT_EQ(images(kTeapot), "16100002");
+    EXPECT_EQ(images(kStrawberryLayout), "16100001");
 }
 
 // The teapot's image marked no longer usable in the test's copy: "Put into doc." on the asset
@@ -1759,6 +2039,39 @@ TEST_F(StrawberryWeekBoxLimitHostTest, TheAssetsBoxKeepsToTheLargestBoxSizeAndTh
     EXPECT_LE(image.Bottom(), box.Bottom() + 1e-6);
     const std::string trace = Log(logged);
     EXPECT_NE(trace.find("Fit pict to new box with action 2"), std::string::npos) << trace;
+}
+
+// With a limit of 305 pt the teapot's image (307.2 x 230.4 pt) is over it by less than the
+// tolerance: the box keeps the image's own size, and the image is fitted by the component's own
+// fit action (3 in the test's copy), not the limit's 2.
+class StrawberryWeekNearBoxLimitHostTest : public StrawberryWeekHostTest {
+protected:
+    StrawberryWeekNearBoxLimitHostTest() {
+        m_profile.push_back({"Images", "BoxMaxSizeSet", "1"});
+        m_profile.push_back({"Images", "BoxMaxSize", "305"});
+    }
+};
+
+TEST_F(StrawberryWeekNearBoxLimitHostTest, AnImageBarelyOverTheLargestBoxSizeKeepsItsOwnSizeAndFitAction) {
+    Sql("UPDATE kom SET komlf3i = 3 WHERE komkeyi = 19101002 AND komkavkeyi = 19100200");
+    OpenStrawberryWeek();
+    ASSERT_FALSE(HasFatalFailure());
+    const size_t logged = Log().size();
+    PutFromElementList(*host, u"Teapot pi...");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<UID> teapot = ItemsOfComponent(db, 19101002);
+    ASSERT_EQ(teapot.size(), 1u);
+    const PMRect box = hostsim::HostLayout::GetPasteboardBounds(db, teapot.front());
+    EXPECT_NEAR(box.Width(), 307.2, 1e-6);
+    EXPECT_NEAR(box.Height(), 230.4, 1e-6);
+    const std::vector<UID> content = hostsim::HostLayout::GetChildren(db, teapot.front());
+    ASSERT_EQ(content.size(), 1u) << "the image";
+    const PMRect image = hostsim::HostLayout::GetPasteboardBounds(db, content.front());
+    EXPECT_NEAR(image.Width(), box.Width(), 1e-6) << "the image fills its own box";
+    EXPECT_NEAR(image.Height(), box.Height(), 1e-6);
+    const std::string trace = Log(logged);
+    EXPECT_NE(trace.find("Fit pict to new box with action 3"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("Fit pict to new box with action 2"), std::string::npos) << trace;
 }
 
 } // namespace template_palette_drag_host_test

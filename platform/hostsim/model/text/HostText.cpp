@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/common/HostSignals.h"
@@ -430,28 +432,45 @@ private:
     mutable bool fDamaged = true;
     mutable std::vector<ColumnSpan> fSpans;
     mutable std::vector<ComposedLineData> fLines;
+    // The frames' inner bounds the composition was made for.
+    mutable std::vector<PMRect> fComposedBoxes;
 };
 
 StoryText *StoryAt(IDataBase *db, UID story) {
     return db && story != kInvalidUID ? ImplAt<StoryText>(db, story, IStoryTextStore::kDefaultIID) : nullptr;
 }
 
+// The box a frame's text is composed in: its inner bounds at the size the frame shows, since a
+// resize scales the frame rather than changing its path.
+PMRect ComposedBox(const Geometry *g) {
+    if (!g)
+        return PMRect();
+    const PMRect inner = g->GetInnerBounds();
+    const PMMatrix toBoard = g->GetInnerToPasteboardMatrix();
+    return PMRect(inner.Left(), inner.Top(), inner.Left() + inner.Width() * toBoard.GetXScale(),
+                  inner.Top() + inner.Height() * toBoard.GetYScale());
+}
+
 void StoryText::Compose() const {
     // Attribute-aware metrics hear of no attribute change: compose afresh each time.
     const bool realFonts = HostRealMetrics::Active();
-    if (fComposed && !HostTabMetrics::Enabled() && !realFonts)
+    IDataBase *db = DBOf(GetBoss());
+    // A frame resized or moved since lays the text out anew, as the host's composer would.
+    std::vector<PMRect> boxes;
+    for (UID content : Frames())
+        boxes.push_back(ComposedBox(ImplAt<Geometry>(db, HostLayout::GetParent(db, content), IItemBoundsSpace::kDefaultIID)));
+    if (fComposed && !HostTabMetrics::Enabled() && !realFonts && boxes == fComposedBoxes)
         return;
     fComposed = true;
+    fComposedBoxes = std::move(boxes);
     fSpans.clear();
     fLines.clear();
-    IDataBase *db = DBOf(GetBoss());
     const int32_t end = GetPrimaryStoryThreadSpan();
     int32_t p = 0;
     for (UID content : Frames()) {
         const TextFrameData *data = FrameDataAt(db, content);
         const UID frame = HostLayout::GetParent(db, content);
-        Geometry *g = ImplAt<Geometry>(db, frame, IItemBoundsSpace::kDefaultIID);
-        const PMRect box = g ? g->GetInnerBounds() : PMRect();
+        const PMRect box = ComposedBox(ImplAt<Geometry>(db, frame, IItemBoundsSpace::kDefaultIID));
         const double inset = data ? data->fInset : 0.0;
         const int32_t columns = std::max(data ? data->fColumns : 1, 1);
         const double gutter = data ? data->fGutter : 0.0;

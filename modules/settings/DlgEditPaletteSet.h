@@ -1,0 +1,151 @@
+// "Configure perspective": one palette set's name and which palettes and palette buttons it
+// shows, the palettes in a tree below their menu groups; only configurable entries are listed. The dialog fills the row; the caller stores
+// it. Confirming the set in force puts it in force at once.
+#pragma once
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/list/MCData2.h"
+#include "base/core/list/ZTObjGroupLoader.h"
+#include "base/core/list/ZTObjTreeCtrl.h"
+#include "datamodel/uicData.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/window/IxDialog.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class IxCheckBox;
+class IxEdit;
+class IxListBox;
+class IxTreeCtrl;
+class ZTObjHashTable;
+class IxPaletteConfig;
+class VeskLayoutAppImpl;
+
+// The palette tree: the menu's palette groups (kind 1001, in the menu's order) with their
+// configurable palettes (kind 1002), then the palettes of no group at the top level. Opened for one
+// palette there are no groups and that palette stands alone.
+class EditPaletteSetTreeCtrlLoader : public ZTObjGroupLoader {
+public:
+    static constexpr int32_t kGroupKind = 1001;
+    static constexpr int32_t kPaletteKind = 1002;
+
+    // Neither the node table nor the set is owned.
+    EditPaletteSetTreeCtrlLoader(ZTObjHashTable *nodes, IxPaletteSetConfig *set, int32_t paletteId)
+        : m_nodes(nodes), m_set(set), m_paletteId(paletteId) {}
+
+    // The groups of the whole set: (group id, name without "&"), in this order.
+    void SetGroups(std::vector<std::pair<int32_t, ZTWString>> groups) { m_groups = std::move(groups); }
+    const std::vector<std::pair<int32_t, ZTWString>> &GetGroups() const { return m_groups; }
+    void SetOnlyVisible(int32_t flag) { m_onlyVisible = flag; }
+    int32_t GetOnlyVisible() const { return m_onlyVisible; }
+    IxPaletteSetConfig *GetSet() const { return m_set; }
+
+    [[nodiscard]] int32_t LoadChildren(ZTObjGroup &group) override;
+    [[nodiscard]] int32_t ReleaseGroup(ZTObjGroup &group) override;
+    [[nodiscard]] int32_t HasChildren(ZTObjGroup &group) override;
+
+private:
+    bool Shown(const IxPaletteConfig &palette) const;
+    bool InGroups(int32_t groupId) const;
+    [[nodiscard]] int32_t AddChild(ZTObjGroup &group, int32_t value, const ZTWString &name, int32_t kind);
+
+    ZTObjHashTable *m_nodes;
+    IxPaletteSetConfig *m_set;
+    int32_t m_paletteId;
+    int32_t m_onlyVisible = 0;
+    std::vector<std::pair<int32_t, ZTWString>> m_groups;
+};
+
+class EditPaletteSetTreeCtrl : public ZTObjTreeCtrl {
+public:
+    EditPaletteSetTreeCtrl(ZTObjHashTable *nodes, EditPaletteSetTreeCtrlLoader *loader)
+        : ZTObjTreeCtrl(nodes, loader), m_loader(loader) {}
+
+    // A changed flag rebuilds the tree, its groups open.
+    [[nodiscard]] int32_t SetOnlyVisible(int32_t flag);
+    // The tree from the loader with every group open.
+    [[nodiscard]] int32_t Build();
+    // The selected palettes' ids, each once, in selection order.
+    std::vector<int32_t> GetSelectedPaletteIds() const;
+    [[nodiscard]] int32_t SelectPalette(int32_t paletteId);
+
+private:
+    EditPaletteSetTreeCtrlLoader *m_loader;
+};
+
+// The buttons of one palette (key: index into its control list; configurable ones only).
+class EditPaletteSetListBoxData : public MCData2 {
+public:
+    enum : int32_t { kName = 2, kVisible = 3 };
+
+    [[nodiscard]] int32_t SetColumns();
+    [[nodiscard]] int32_t SetPalette(IxPaletteConfig *palette);
+    ZTWString GetCellText(int32_t columnId, int32_t rowKey) override;
+    // The control ids of the selected rows.
+    std::vector<int32_t> GetSelectedControls() const;
+    // The palette's answer; 1 for an id it does not list, 0 with no palette shown.
+    int32_t IsControlVisible(int32_t controlId) const;
+    void SetControlVisible(int32_t controlId, int32_t visible);
+
+private:
+    IxPaletteConfig *m_palette = nullptr;
+};
+
+class DlgEditPaletteSet : public IxDialog {
+public:
+    static constexpr int32_t kWindowId = 0xAD3A3;
+    static constexpr int32_t kResourceId = 20195;
+    static constexpr int32_t kTitleTextId = (261 << 16) | 1;
+    static constexpr int32_t kName = 0xAD5C9;
+    static constexpr int32_t kOnlyVisible = 0xAD5CA;
+    static constexpr int32_t kPalettes = 0xAD5CB;
+    static constexpr int32_t kPaletteVisible = 0xAD5CC;
+    static constexpr int32_t kControls = 0xAD5CD;
+    static constexpr int32_t kControlVisible = 0xAD5CE;
+    static constexpr int32_t kNameLimit = 80;
+
+    explicit DlgEditPaletteSet(VeskLayoutAppImpl *app);
+    ~DlgEditPaletteSet() override;
+
+    // The set in force, a copy of the row (an empty one for a new set), the names the set may not
+    // take and the one palette to edit (-1 for the whole set).
+    [[nodiscard]] int32_t Setup(const uicKeyObj &current, const uicData &row, const LBArray2 &otherNames,
+                                int32_t paletteId);
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void UpdateControls() override;
+    void OnOk() override;
+
+    const uicData &GetRow() const { return m_row; }
+    IxPaletteSetConfig &GetConfiguration() { return m_config; }
+    EditPaletteSetTreeCtrl *GetTree() const { return m_treeCtrl.get(); }
+    EditPaletteSetListBoxData *GetControlData() const { return m_controlData; }
+
+private:
+    [[nodiscard]] int32_t LoadConfiguration();
+    [[nodiscard]] int32_t StoreRow(const ZTWString &name);
+    void ShowSelectedPalette();
+    std::vector<IxPaletteConfig *> SelectedPalettes() const;
+    ZTWString NameText() const;
+
+    VeskLayoutAppImpl *m_app;
+    uicKeyObj m_current;
+    uicData m_row;
+    LBArray2 m_otherNames;
+    int32_t m_paletteId = -1;
+    IxPaletteSetConfig m_config;
+    int32_t m_modified = 0;
+    IxEdit *m_name = nullptr;
+    IxCheckBox *m_onlyVisible = nullptr, *m_paletteVisible = nullptr, *m_controlVisible = nullptr;
+    IxTreeCtrl *m_palettes = nullptr;
+    IxListBox *m_controls = nullptr;
+    std::unique_ptr<ZTObjHashTable> m_nodes;
+    std::unique_ptr<EditPaletteSetTreeCtrlLoader> m_loader;
+    std::unique_ptr<EditPaletteSetTreeCtrl> m_treeCtrl;
+    EditPaletteSetListBoxData *m_controlData = nullptr;
+};

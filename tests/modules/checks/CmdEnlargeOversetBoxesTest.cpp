@@ -1,0 +1,191 @@
+// Overset text frames enlarged: the height search on its own, then host frames on a page of the
+// headless host, threaded or not, short and long texts, and a frame beside the page.
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InStoryReaderRoutines.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/document/startup/InLayObjFacadeRoutines.h"
+#include "host/document/startup/InPagesFacadeRoutines.h"
+#include "host/document/startup/InTextFacadeRoutines.h"
+#include "host/values/layout/IxBoxInImpl.h"
+#include "host/values/layout/IxLayObjInImpl.h"
+#include "host/values/text/IxStoryInImpl.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxHostKind.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjFacadeSlot.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxSessionSettings.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxTextFacadeSlot.h"
+#include "ix/objects/IxTextUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "ix/utils/IxPagesFacadeSlot.h"
+#include "modules/checks/CmdEnlargeOversetBoxes.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/support/ScopedSetting.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace cmd_enlarge_overset_boxes_test {
+
+using storagetest::StorageHost;
+
+// A frame whose text needs a given height; every height set is recorded.
+class NeedsHeight : public OversetFrameSizer {
+public:
+    NeedsHeight(double height, double needed) : m_height(height), m_needed(needed) {}
+    int32_t SetHeight(double height) override {
+        m_height = height;
+        tried.push_back(height);
+        return 0;
+    }
+    int32_t IsOverset() override { return m_height < m_needed ? 1 : 0; }
+    double Height() const { return m_height; }
+    std::vector<double> tried;
+
+private:
+    double m_height;
+    double m_needed;
+};
+
+TEST(OversetHeightSearchTest, DoublesWhileOversetThenHalvesTheIntervalToWithinTheTolerance) {
+    // 20 points high, the text needs 100, 300 points of room below the frame's top.
+    NeedsHeight frame(20, 100);
+    int32_t changed = 0;
+    ASSERT_EQ(CmdEnlargeOversetBoxes::GrowToFit(frame, 20, 300, 0.1, changed), 0);
+    EXPECT_EQ(changed, 1);
+    ASSERT_GE(frame.tried.size(), 4u);
+    EXPECT_EQ(std::vector<double>(frame.tried.begin(), frame.tried.begin() + 4),
+              (std::vector<double>{40, 80, 160, 120}));
+    EXPECT_FALSE(frame.IsOverset()) << "it ends at a height that fits";
+    EXPECT_GE(frame.Height(), 100.0);
+    EXPECT_LT(frame.Height(), 100.1);
+}
+
+struct Limit {
+    const char *what;
+    double height, room, needed, tolerance;
+    int32_t changed;
+    std::vector<double> tried;
+};
+
+TEST(OversetHeightSearchTest, TheRoomDownToThePageBottomBoundsTheFrameAndAFittingFrameStays) {
+    for (const Limit &c : {
+             Limit{"the doubling stops at the page's bottom, still overset", 50, 150, 400, 0.1, 1, {100, 150, 150}},
+             Limit{"a frame reaching below the page is cut back to end there", 400, 300, 500, 0.1, 1, {300}},
+             Limit{"a frame whose text fits", 50, 300, 40, 0.1, 0, {}},
+             Limit{"a tolerance of 0", 20, 300, 100, 0.0, 0, {}},
+         }) {
+        NeedsHeight frame(c.height, c.needed);
+        int32_t changed = -1;
+        ASSERT_EQ(CmdEnlargeOversetBoxes::GrowToFit(frame, c.height, c.room, c.tolerance, changed), 0) << c.what;
+        EXPECT_EQ(changed, c.changed) << c.what;
+        EXPECT_EQ(frame.tried, c.tried) << c.what;
+    }
+}
+
+class CmdEnlargeOversetBoxesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        doc = host.driver.NewDocument("overset");
+        ASSERT_NE(doc, nullptr);
+        layer = host.driver.LayerOf(doc);
+    }
+    IxUIDRef H(UID uid) const { return StorageHost::Handle(doc, uid); }
+    // Placed from a box, as the components place frames: a frame with its rectangular path.
+    UID Frame(const PMRect &bounds, const std::u16string &text) {
+        IxBox box;
+        EXPECT_EQ(box.SetShape(ZTRealRect(0, 0, bounds.Width(), bounds.Height()), 1, 1), 0);
+        IxUIDRef made;
+        EXPECT_EQ(IxLayObjUtils::PutBox(Doc(), box, 0, 1, ZTRealPoint(bounds.Left(), bounds.Top()), &made), 0);
+        const UID frame = IxUIDRefToUIDRef(made).GetUID();
+        if (!text.empty())
+            EXPECT_TRUE(host.driver.SetStoryText(doc, host.driver.StoryOf(doc, frame), text));
+        return frame;
+    }
+    IxUIDRef Doc() const { return H(doc->GetRootUID()); }
+    ZTRealRect Bounds(UID frame) {
+        ZTRealRect bounds;
+        EXPECT_EQ(IxLayObjUtils::GetPasteboardBounds(H(frame), bounds), 0);
+        return bounds;
+    }
+    int32_t Overset(UID frame) { return IxTextUtils::GetOverflowState(H(frame), nullptr); }
+    int32_t Run(std::initializer_list<UID> frames) {
+        CmdEnlargeOversetBoxes command;
+        command.SetTolerance(0.1);
+        for (UID frame : frames)
+            EXPECT_EQ(command.Items().Add(H(frame)), 0);
+        return command.Do();
+    }
+
+    StorageHost host;
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjFacadeHost> items{IxLayObjFacadeSlot, InLayObjFacadeRoutines};
+    testsupport::ScopedSlot<IxPagesFacadeHost> pages{IxPagesFacadeSlot, InPagesFacadeRoutines};
+    testsupport::ScopedSlot<IxTextFacadeHost> text{IxTextFacadeSlot, InTextFacadeRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    testsupport::ScopedSlot<IxImplFamily<IIxLayObj>> layObjs{IxLayObjHostSlot, IxLayObjInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxStory>> storyValues{IxStoryHostSlot, IxStoryInImplFamily};
+    testsupport::ScopedSlot<IxImplFamily<IIxBox>> boxes{IxBoxHostSlot, IxBoxInImplFamily};
+    testsupport::ScopedSlot<IxTextUtilsHost> threads{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    testsupport::ScopedSlot<InStoryReader> reader{InStoryReaderSlot, InStoryReaderRoutines};
+    testsupport::ScopedSetting<int32_t> kind{IxSettings().hostKind, IxHostKind::Host};
+    IDataBase *doc = nullptr;
+    UID layer = kInvalidUID;
+};
+
+const std::u16string kShort =
+    u"Our strawberries grow in the open field and are picked by hand every morning, so they reach the "
+    u"shop ripe, sweet and full of flavour.";
+
+// A short text grows its frame down to fit, keeping top and width; a text longer than the page
+// takes the frame to the page's bottom and stays overset there.
+TEST_F(CmdEnlargeOversetBoxesTest, AFrameGrowsDownUntilItsTextFitsAtMostToItsPagesBottom) {
+    const UID fits = Frame(PMRect(40, 100, 240, 112), kShort);
+    std::u16string longText;
+    for (int i = 0; i < 200; ++i)
+        longText += kShort;
+    const UID tooLong = Frame(PMRect(300, 700, 500, 712), longText);
+    ASSERT_EQ(Overset(fits), 1);
+    ASSERT_EQ(Run({fits, tooLong}), 0);
+    const ZTRealRect grown = Bounds(fits);
+    EXPECT_EQ(Overset(fits), 0) << grown.top << " " << grown.bottom;
+    EXPECT_DOUBLE_EQ(grown.top, 100);
+    EXPECT_DOUBLE_EQ(grown.left, 40);
+    EXPECT_DOUBLE_EQ(grown.right, 240);
+    EXPECT_GT(grown.bottom, 112);
+    // Not far past the smallest fitting height: 0.2 points less does not hold the text.
+    ASSERT_EQ(IxLayObjUtils::SetSize(H(fits), 200, grown.bottom - grown.top - 0.2), 0);
+    EXPECT_EQ(Overset(fits), 1);
+    const ZTRealRect cut = Bounds(tooLong);
+    EXPECT_DOUBLE_EQ(cut.top, 700);
+    EXPECT_DOUBLE_EQ(cut.bottom, 842) << "the page's bottom";
+    EXPECT_EQ(Overset(tooLong), 1);
+}
+
+// Of a threaded story only the last frame grows, once; a frame beside the page has no page to
+// grow towards and stays, without stopping the others.
+TEST_F(CmdEnlargeOversetBoxesTest, OnlyTheLastFrameOfAThreadGrowsAndAFrameBesideThePageStays) {
+    std::u16string text;
+    for (int i = 0; i < 3; ++i)
+        text += kShort;
+    const UID first = Frame(PMRect(40, 100, 240, 112), text);
+    const UID second = Frame(PMRect(40, 300, 240, 312), u"");
+    ASSERT_TRUE(host.driver.ThreadFrames(doc, first, second));
+    const UID beside = Frame(PMRect(-400, 100, -200, 112), kShort);
+    ASSERT_EQ(Run({first, second, beside}), 0);
+    EXPECT_DOUBLE_EQ(Bounds(first).bottom, 112) << "the first frame keeps its height";
+    EXPECT_GT(Bounds(second).bottom, 312);
+    EXPECT_EQ(Overset(second), 0);
+    EXPECT_DOUBLE_EQ(Bounds(beside).bottom, 112);
+    EXPECT_EQ(Overset(beside), 1);
+}
+
+} // namespace cmd_enlarge_overset_boxes_test

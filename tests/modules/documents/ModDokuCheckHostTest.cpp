@@ -1,0 +1,203 @@
+// The documents module's empty-box rule over a headless host document: empty text and graphic
+// frames of the weekly flyer are filed, frames with characters or an image, and groups, are not;
+// an empty frame of a component names it and its element.
+#include "app/core/FrontDocumentSeam.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "datamodel/crmData.h"
+#include "datamodel/proData.h"
+#include "datamodel/vgbData.h"
+#include "db/LongKeyObj.h"
+#include "host/core/InBoxScanerRoutines.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/document/documents/InLayObjUtilsRoutines.h"
+#include "host/document/documents/InTextUtilsStyleRoutines.h"
+#include "host/values/records/KomSlug.h"
+#include "ix/objects/IxBoxScaner.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxTextUtilsHost.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "managers/objects/Document.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/proxies/DocumentMgr.h"
+#include "managers/proxies/LogMgr.h"
+#include "modules/components/ComponentCheckEntry.h"
+#include "modules/documents/ModDoku.h"
+#include "platform/hostsim/model/graphics/HostImages.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/modules/support/FactoryApp.h"
+#include "tests/support/CachedWeeklyFlyer.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <ostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mod_doku_check_host_test {
+
+using storagetest::StorageHost;
+
+constexpr int32_t kVariant = 18900200, kFruitStand = 18901000, kTag = 18907103;
+
+Document *g_flyer = nullptr;
+Document *TheFlyer(DataModelFactory *, const IxUIDRef &) {
+    return g_flyer;
+}
+FrontDocumentRoutines Routines() {
+    FrontDocumentRoutines routines{};
+    routines.getDocDbContext = TheFlyer;
+    return routines;
+}
+
+std::string Narrow(const ZTWString &text) {
+    std::string out;
+    for (int32_t i = 0; i < text.GetLength(); ++i)
+        out.push_back(static_cast<char>(text.GetAt(i)));
+    return out;
+}
+
+// What a filed entry says; page items by their uid.
+struct Finding {
+    UID item;
+    std::string object;
+    int32_t component, element;
+    bool operator==(const Finding &) const = default;
+};
+std::ostream &operator<<(std::ostream &out, const Finding &f) {
+    return out << "{item " << f.item << ", '" << f.object << "', " << f.component << ", " << f.element << "}";
+}
+
+class ModDokuCheckHostTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+            "komordi, kompoxi, kompoyi, komwidi, komheii, komsnrs, kompfls, kombfls) VALUES (" +
+            std::to_string(kTag) + ", " + std::to_string(kVariant) + ", " + std::to_string(kFruitStand) +
+            ", 18900400, 'Apple tag', 2, 2, 0, 3, 0, 0, 3276800, 3276800, 0, 0, 0);");
+        ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(demosession::WeeklyFlyerKeys::kTemplate),
+                                                           proKeyObj(kFruitStand, kVariant), nullptr, &stand, 2, 63),
+                  0)
+            << log.All();
+        ASSERT_NO_FATAL_FAILURE(demosession::OpenCachedWeeklyFlyer(ObjectModel(), factory, nullptr, flyer));
+        g_flyer = flyer;
+        ZTObjArr loaded;
+        ASSERT_EQ(ClientComponentMgr(factory).SelectDocumentComponents(flyer->GetDvfKey(), loaded), 0) << log.All();
+        doc = host.driver.NewDocument("flyer");
+        ASSERT_NE(doc, nullptr);
+        layer = host.driver.LayerOf(doc);
+        app = std::make_unique<modtest::FactoryApp>(factory);
+        module.SetApp(app.get());
+    }
+    void TearDown() override {
+        g_flyer = nullptr;
+        if (stand)
+            ZTDiscard(DocumentMgr(factory).UnloadElementDocument(proKeyObj(kFruitStand, kVariant)),
+                      "the session ends next");
+        EditorSession::TearDown();
+    }
+
+    IxUIDRef H(UID uid) const { return StorageHost::Handle(doc, uid); }
+    UID Frame(double left) { return host.driver.Frame(doc, layer, PMRect(left, 0, left + 50, 50)); }
+    UID TextFrame(double left, const std::u16string &text) {
+        const UID frame = host.driver.TextFrame(doc, layer, PMRect(left, 100, left + 50, 150));
+        if (!text.empty())
+            EXPECT_TRUE(host.driver.SetStoryText(doc, host.driver.StoryOf(doc, frame), text));
+        return frame;
+    }
+    // An EPS placed into the frame: the host's graphic content.
+    void Picture(UID frame) {
+        const std::string file = folder.Local("box.eps");
+        std::ofstream(file) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 40\n";
+        std::string why;
+        EXPECT_NE(hostsim::HostImages::MakeContent(doc, file, frame, why), kInvalidUID) << why;
+    }
+    std::vector<Finding> Check(const std::vector<int32_t> &rules, ZTObjArr &results) {
+        ZTObjArr keys;
+        for (int32_t rule : rules)
+            EXPECT_EQ(keys.Add(crmKeyObj(rule)), 0);
+        EXPECT_EQ(module.CheckDocument(H(doc->GetRootUID()), keys, results), 0);
+        std::vector<Finding> out;
+        for (int32_t i = 0; i < results.GetCount(); ++i) {
+            auto *entry = dynamic_cast<ComponentCheckEntry *>(LogMgr(factory).FindLogEntry(*results.GetAt(i)));
+            EXPECT_NE(entry, nullptr) << "entry " << i;
+            if (!entry)
+                continue;
+            EXPECT_EQ(entry->GetKind(), ComponentCheckEntry::kPageItem);
+            EXPECT_EQ(entry->GetFile(), demosession::WeeklyFlyerKeys::kDvf);
+            EXPECT_EQ(entry->GetTemplate(), demosession::WeeklyFlyerKeys::kTemplate);
+            EXPECT_EQ(Narrow(entry->GetCategory()), "Empty box");
+            EXPECT_EQ(Narrow(entry->GetFinding()), "Found an empty/invisible box.");
+            out.push_back({entry->pageItem.IsNull() ? UID(0) : IxUIDRefToUIDRef(entry->pageItem).GetUID(),
+                           Narrow(entry->objectText), entry->component, entry->element});
+        }
+        return out;
+    }
+
+    StorageHost host;
+    testsupport::TempFolder folder;
+    testsupport::ScopedSlot<FrontDocumentRoutines> front{FrontDocumentRoutinesSlot, Routines()};
+    testsupport::ScopedSlot<IxBoxScanerHost> walk{IxBoxScanerHostSlot, InBoxScanerRoutines};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxLayObjUtilsHost> kinds{IxLayObjUtilsHostSlot, InLayObjUtilsRoutines};
+    testsupport::ScopedSlot<IxTextUtilsHost> stories{IxTextUtilsHostSlot, InTextUtilsStyleRoutines};
+    Document *flyer = nullptr;
+    Document *stand = nullptr;
+    IDataBase *doc = nullptr;
+    UID layer = kInvalidUID;
+    std::unique_ptr<modtest::FactoryApp> app;
+    ModDoku module;
+};
+
+TEST_F(ModDokuCheckHostTest, EmptyFramesAreFiledAndFramesShowingSomethingAreNot) {
+    const UID emptyText = TextFrame(0, u""), fullText = TextFrame(100, u"x");
+    const UID emptyPicture = Frame(0), picture = Frame(100), tagged = Frame(200);
+    Picture(picture);
+    // Grouped: the group shows its member, the empty member is filed on its own.
+    const UID lone = Frame(300);
+    const UID group = host.driver.Group(doc, {lone, fullText});
+    ASSERT_NE(group, kInvalidUID);
+    KomSlug slug(kTag, kFruitStand, kVariant, 0, 2, 2);
+    ASSERT_EQ(InSlugUtils::WriteSlug(H(tagged), slug), 0);
+
+    ZTObjArr none;
+    EXPECT_TRUE(Check({202, 206}, none).empty()) << "without the rule nothing is filed";
+    EXPECT_EQ(none.GetCount(), 0);
+
+    ZTObjArr results;
+    const std::vector<Finding> found = Check({202, 800}, results);
+    EXPECT_EQ(results.GetCount(), 4);
+    std::vector<UID> items;
+    for (const Finding &f : found)
+        items.push_back(f.item);
+    std::sort(items.begin(), items.end());
+    std::vector<UID> expected{emptyText, emptyPicture, tagged, lone};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(items, expected) << "neither the frame with a character nor the picture nor the group";
+    for (const Finding &f : found) {
+        if (f.item == tagged)
+            EXPECT_EQ(f, (Finding{tagged, "Apple tag (Element 'Fruit stand' )", kTag, kFruitStand}));
+        else
+            EXPECT_EQ(f, (Finding{f.item, "-", 0, 0}));
+    }
+}
+
+// A document that is no database document is not checked.
+TEST_F(ModDokuCheckHostTest, ADocumentWithoutVariantFileIsNotChecked) {
+    Frame(0);
+    g_flyer = nullptr;
+    ZTObjArr results;
+    EXPECT_TRUE(Check({800}, results).empty());
+}
+
+} // namespace mod_doku_check_host_test

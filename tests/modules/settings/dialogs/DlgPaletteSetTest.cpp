@@ -1,0 +1,423 @@
+// The palette sets on the headless host, logged in to a copy of the demo database: the list of
+// the sets with the mark of the one in force, each action written at once, and the editor that
+// names a set, hides palettes and buttons, stores the set's text with the server's date and puts
+// the set in force at once when it is the current one.
+#include "modules/settings/DlgConfigPaletteSet.h"
+#include "modules/settings/DlgEditPaletteSet.h"
+
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/list/MCListBas2.h"
+#include "base/core/value/ZTObjectBlob.h"
+#include "base/core/value/ZTWStringWR.h"
+#include "datamodel/uicData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxPaletteConfig.h"
+#include "ix/core/IxPaletteSetConfigXMLHandler.h"
+#include "ix/core/IxPlugin.h"
+#include "ix/window/IxImageButton.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "ix/window/IxWindow.h"
+#include "ix/window/IxWindowManager.h"
+#include "managers/impl/IDataBaseMgr.h"
+#include "managers/proxies/ClientUicMgr.h"
+#include "modules/settings/SettingsPerspectiveDialogs.h"
+#include "modules/settings/SettingsViews.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "tests/managers/objects/DomainDoubles.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace dlg_palette_set_test {
+
+using uidialoghost::Click;
+using uidialoghost::Enabled;
+using uitesthooks::kCancel;
+using uitesthooks::kOk;
+
+constexpr int32_t kLayoutSet = 7300601, kProofSet = 7300602, kEditorSet = 7300604;
+// Two palettes of the element group and one of no group, with their buttons.
+constexpr int32_t kElementsPalette = 0xAD7A1, kPricesPalette = 0xAD7A2, kLoosePalette = 0xAD7A3;
+constexpr int32_t kRefreshButton = 23001, kPlaceButton = 23002;
+
+// What the questions answer, in turn; No once the queue is empty. The texts asked are kept.
+std::deque<int32_t> g_answers;
+std::vector<std::string> g_asked;
+int32_t Answer(const ZTWString &text, const ZTWString &, int16_t buttons, int16_t, int16_t) {
+    g_asked.push_back(testsupport::Narrow(text));
+    if (!(buttons & IxAlertYes))
+        return IxAlertOk;
+    if (g_answers.empty())
+        return IxAlertNo;
+    const int32_t answer = g_answers.front();
+    g_answers.pop_front();
+    return answer;
+}
+
+class Palette : public IxWindow {
+public:
+    Palette(int32_t id, int32_t titleTextId, int32_t group) : IxWindow(titleTextId, id), m_id(id), m_group(group) {}
+    int32_t GetWindowId() override { return m_id; }
+    int32_t GetParentWindowId() override { return m_group; }
+    int32_t GetWindowKind() override { return 2; }
+    int32_t IsShown() override { return 0; }
+
+private:
+    int32_t m_id, m_group;
+};
+
+// The server's date cannot be read.
+class NoServerDate : public domaindoubles::Double<IDataBaseMgr> {
+public:
+    using Double::Double;
+};
+
+// The drawn texts without the header's title, the mark of the set in force as "*".
+std::vector<std::string> Narrowed(const std::vector<std::u16string> &texts) {
+    std::vector<std::string> out;
+    for (const std::u16string &text : texts)
+        if (text != u"Name")
+            out.push_back(text == std::u16string(1, PaletteSetListBoxData::kDot) ? std::string("*")
+                                                                              : testsupport::Narrow(ZTWString(text.c_str())));
+    return out;
+}
+
+int32_t Count(const std::vector<std::string> &texts, const std::string &text) {
+    return static_cast<int32_t>(std::count(texts.begin(), texts.end(), text));
+}
+
+class DlgPaletteSetTest : public demosession::DemoSession {
+protected:
+    void SetUp() override {
+        DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+        ui.app.factory = &factory;
+        ASSERT_TRUE(folder.Ok());
+        const char *old = std::getenv("XDG_CONFIG_HOME");
+        if ((hadHome = old != nullptr))
+            oldHome = old;
+        // The set in force is written below the roaming folder: the test's own.
+        setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);
+        std::filesystem::create_directories(
+            folder.Local("zentavia/" + testsupport::Narrow(IxPlugin::Get()->GetConfigName())));
+        for (const auto &[id, text] : std::vector<std::pair<int32_t, std::u16string>>{
+                 {(6 << 16) | 33, u"Name"}, {(6 << 16) | 2, u"Yes"}, {(6 << 16) | 3, u"No"},
+                 {(6 << 16) | 1731, u"Delete the sets?"}, {(6 << 16) | 1735, u"Duplicate the sets?"},
+                 {0x7F0001, u"&Elements"}, {0x7F0002, u"Prices"}, {0x7F0003, u"Loose"}, {0x7F0004, u"Refresh"},
+                 {0x7F0005, u"Place"},
+                 {(262 << 16) | 3, u"&Element palettes"}})
+            ui.app.texts[id] = text;
+        g_answers.clear();
+        g_asked.clear();
+        uitesthooks::Alerts().clear();
+        // Palettes are listed in their menu group's order, whatever order they were made in.
+        AddPalette(new Palette(kLoosePalette, 0x7F0003, 0));
+        AddPalette(new Palette(kPricesPalette, 0x7F0002, 4001));
+        auto *elements = new Palette(kElementsPalette, 0x7F0001, 4001);
+        (void)new IxImageButton(elements, 0xAD7B1, 0x7F0004, kRefreshButton);
+        (void)new IxImageButton(elements, 0xAD7B2, 0x7F0005, kPlaceButton);
+        AddPalette(elements);
+    }
+    void TearDown() override {
+        for (IxWindow *palette : palettes) {
+            IxWindowManager::Get()->RemoveWindow(palette);
+            delete palette;
+        }
+        if (hadHome)
+            setenv("XDG_CONFIG_HOME", oldHome.c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        DemoSession::TearDown();
+    }
+    void AddPalette(IxWindow *palette) {
+        ASSERT_EQ(IxWindowManager::Get()->AddWindow(palette), 0);
+        palettes.push_back(palette);
+    }
+    static DlgConfigPaletteSet *Sets() {
+        return dynamic_cast<DlgConfigPaletteSet *>(IxWindowManager::Get()->FindWindow(DlgConfigPaletteSet::kWindowId));
+    }
+    static DlgEditPaletteSet *Editor() {
+        return dynamic_cast<DlgEditPaletteSet *>(IxWindowManager::Get()->FindWindow(DlgEditPaletteSet::kWindowId));
+    }
+    // The stored set's palette entry as the live palettes and the stored text give it.
+    int32_t StoredVisible(int32_t key, int32_t paletteId, int32_t controlId = 0) {
+        uicData row;
+        if (ClientUicMgr(factory).LoadByKey(uicKeyObj(key), row) != 0 || row.uicuicb.GetSize() == 0)
+            return -1;
+        ZTWString text;
+        ZTWStringWR reader(&text);
+        IxPaletteSetConfig set;
+        if (ReadObjectFromBlob(row.uicuicb, reader) != 0 || IxPalleteUtils::FillPaletteSetConfig(set) != 0 ||
+            IxPaletteSetConfigXMLHandler(set).ParseText(text) != 0)
+            return -1;
+        const IxPaletteConfig *palette = set.FindPalette(paletteId);
+        if (!palette)
+            return -1;
+        return controlId ? palette->IsControlVisible(controlId) : palette->GetVisible();
+    }
+    int32_t KeyOf(const std::string &name) {
+        const std::string key = Text("SELECT uickeyi FROM uic WHERE uictyps = 2001 AND uicbezc = '" + name + "'");
+        return key.empty() ? 0 : std::stoi(key);
+    }
+
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{SettingsViewResources()}};
+    testsupport::TempFolder folder{"vesk-palette-sets"};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &Answer};
+    testsupport::ScopedSlot<IxPaletteSetFile> files{IxPaletteSetFileSlot, IxPalleteUtilsFileRoutines()};
+    std::vector<IxWindow *> palettes;
+    bool hadHome = false;
+    std::string oldHome;
+};
+
+TEST_F(DlgPaletteSetTest, TheListMarksTheSetInForceAndEachActionIsWrittenAtOnce) {
+    std::vector<std::string> first, afterNew;
+    bool editAtFirst = true, duplicateAtFirst = true, deleteAtFirst = true, duplicateWithTwo = true;
+    bool okEmpty = true, okTaken = true, okTooLong = true, okNamed = false;
+    std::vector<std::string> paletteRows, buttonRows;
+    int32_t madeKey = 0, layoutCopies = 0;
+    std::vector<int32_t> stored;
+    std::string keptSelection, editedSelection, editedName;
+    bool editOkUnchanged = true;
+    std::string madeDated;
+    std::vector<std::string> afterDelete;
+    ui.Step([&](IWindow *window) {
+        IControlView *panel = window->GetDialogPanel();
+        first = Narrowed(hostsim::user::DrawnTexts(window, DlgConfigPaletteSet::kList));
+        editAtFirst = Enabled(window, DlgConfigPaletteSet::kEdit);
+        duplicateAtFirst = Enabled(window, DlgConfigPaletteSet::kDuplicate);
+        deleteAtFirst = Enabled(window, DlgConfigPaletteSet::kDelete);
+        // New: the editor below names the set and hides a palette.
+        ASSERT_TRUE(Click(window, DlgConfigPaletteSet::kNew));
+        afterNew = Narrowed(hostsim::user::DrawnTexts(window, DlgConfigPaletteSet::kList));
+        madeKey = KeyOf("Night palettes");
+        stored = {StoredVisible(madeKey, kElementsPalette), StoredVisible(madeKey, kElementsPalette, kPlaceButton),
+                  StoredVisible(madeKey, kElementsPalette, kRefreshButton), StoredVisible(madeKey, kPricesPalette)};
+        madeDated = Text("SELECT COUNT(*) FROM uic WHERE uicdlad IS NOT NULL AND uickeyi = " + std::to_string(madeKey));
+        // Duplicate: No first changes nothing; Yes opens the editor on a copy.
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgConfigPaletteSet::kList, u"Layout palettes"));
+        g_answers = {IxAlertNo};
+        ASSERT_TRUE(Click(window, DlgConfigPaletteSet::kDuplicate));
+        g_answers = {IxAlertYes};
+        ASSERT_TRUE(Click(window, DlgConfigPaletteSet::kDuplicate));
+        layoutCopies = KeyOf("Layout palettes, copy") != 0 ? 1 : 0;
+        uicData kept;
+        if (Sets()->GetListData()->GetSelectedRow(kept) == 1)
+            keptSelection = testsupport::Narrow(kept.uicbezc);
+        // A double click edits like Edit: the set renamed in place, still selected.
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgConfigPaletteSet::kList, u"Proof palettes", 2));
+        if (Sets()->GetListData()->GetSelectedRow(kept) == 1)
+            editedSelection = testsupport::Narrow(kept.uicbezc);
+        editedName = Text("SELECT uicbezc FROM uic WHERE uickeyi = " + std::to_string(kProofSet));
+        // Two sets selected: Duplicate is off, Delete removes both after Yes.
+        // The host's list takes one row per click: the second row joins through the list.
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgConfigPaletteSet::kList, u"Night palettes"));
+        ZTKeyArr two;
+        PaletteSetListBoxData &sets = *Sets()->GetListData();
+        for (int32_t i = 0; i < sets.GetSetCount(); ++i)
+            if (sets.GetSet(i)->uicbezc.Compare(u"Night palettes") == 0 ||
+                sets.GetSet(i)->uicbezc.Compare(u"Layout palettes, copy") == 0)
+                ASSERT_EQ(two.Add(sets.GetRowIndex(i)), 0);
+        ASSERT_EQ(two.GetCount(), 2);
+        ASSERT_EQ(sets.GetListControl()->SetSelection(two), 0);
+        Sets()->UpdateControls();
+        duplicateWithTwo = Enabled(window, DlgConfigPaletteSet::kDuplicate);
+        g_answers = {IxAlertYes};
+        ASSERT_TRUE(Click(window, DlgConfigPaletteSet::kDelete));
+        afterDelete = Narrowed(hostsim::user::DrawnTexts(window, DlgConfigPaletteSet::kList));
+        Click(window, kOk);
+    });
+    // The editor of the new set.
+    ui.Step([&](IWindow *window) {
+        IControlView *panel = window->GetDialogPanel();
+        paletteRows = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kPalettes));
+        okEmpty = Enabled(window, kOk);
+        hostsim::user::Type(window, DlgEditPaletteSet::kName, u"Proof palettes");
+        Editor()->UpdateControls();
+        okTaken = Enabled(window, kOk);
+        hostsim::user::Type(window, DlgEditPaletteSet::kName, std::u16string(81, u'n'));
+        Editor()->UpdateControls();
+        okTooLong = Enabled(window, kOk);
+        hostsim::user::Type(window, DlgEditPaletteSet::kName, u"Night palettes");
+        Editor()->UpdateControls();
+        okNamed = Enabled(window, kOk);
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgEditPaletteSet::kPalettes, u"Elements"));
+        buttonRows = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kControls));
+        // The palette hidden, and its Place button.
+        ASSERT_TRUE(Click(window, DlgEditPaletteSet::kPaletteVisible));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgEditPaletteSet::kControls, u"Place"));
+        ASSERT_TRUE(Click(window, DlgEditPaletteSet::kControlVisible));
+        Click(window, kOk);
+    });
+    // The editor of the copy: its source's name is taken, a new one is given.
+    bool copyOkAtFirst = true;
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, DlgEditPaletteSet::kName, u"Layout palettes");
+        Editor()->UpdateControls();
+        copyOkAtFirst = Enabled(window, kOk);
+        hostsim::user::Type(window, DlgEditPaletteSet::kName, u"Layout palettes, copy");
+        Editor()->UpdateControls();
+        Click(window, kOk);
+    });
+    // The editor of the set double-clicked: its own name is not taken by another set.
+    ui.Step([&](IWindow *window) {
+        editOkUnchanged = Enabled(window, kOk);
+        hostsim::user::Type(window, DlgEditPaletteSet::kName, u"Proof palettes, B");
+        Editor()->UpdateControls();
+        Click(window, kOk);
+    });
+    DlgConfigPaletteSet dialog(&ui.app);
+    dialog.SetCurrentKey(uicKeyObj(kProofSet));
+    ASSERT_EQ(dialog.DoModal(), 0);
+
+    EXPECT_EQ(Count(first, "Layout palettes"), 1);
+    EXPECT_EQ(Count(first, "Editor palettes"), 1);
+    EXPECT_EQ(Count(first, "Debug palettes"), 0) << "a set of another type";
+    const auto proof = std::find(first.begin(), first.end(), "Proof palettes");
+    EXPECT_EQ(Count(first, "*"), 1) << "one dot";
+    ASSERT_NE(proof, first.begin());
+    EXPECT_EQ(*(proof - 1), "*") << "the dot in the row of the set in force";
+    EXPECT_FALSE(editAtFirst);
+    EXPECT_FALSE(duplicateAtFirst);
+    EXPECT_FALSE(deleteAtFirst);
+
+    EXPECT_EQ(paletteRows, (std::vector<std::string>{"Element palettes", "Prices", "Elements", "Loose"}))
+        << "the group with its palettes, then the palette of no group; no empty group";
+    EXPECT_FALSE(okEmpty);
+    EXPECT_FALSE(okTaken);
+    EXPECT_FALSE(okTooLong);
+    EXPECT_TRUE(okNamed);
+    EXPECT_EQ(buttonRows, (std::vector<std::string>{"Refresh", "Yes", "Place", "Yes"}));
+    EXPECT_EQ(Count(afterNew, "Night palettes"), 1);
+    ASSERT_NE(madeKey, 0);
+    EXPECT_EQ(stored, (std::vector<int32_t>{0, 0, 1, 1}))
+        << "the palette and its Place button hidden, the rest shown, as the stored text reads";
+    EXPECT_EQ(madeDated, "1");
+
+    EXPECT_FALSE(copyOkAtFirst) << "the copy needs a name of its own";
+    EXPECT_EQ(layoutCopies, 1) << "one copy: No asked first made none";
+    EXPECT_EQ(keptSelection, "Layout palettes") << "the list read again keeps its selection by key";
+    EXPECT_EQ(g_asked, (std::vector<std::string>{"Duplicate the sets?", "Duplicate the sets?", "Delete the sets?"}));
+    EXPECT_FALSE(editOkUnchanged) << "nothing changed yet";
+    EXPECT_EQ(editedName, "Proof palettes, B");
+    EXPECT_EQ(editedSelection, "Proof palettes, B");
+    EXPECT_FALSE(duplicateWithTwo);
+    EXPECT_EQ(Count(afterDelete, "Night palettes"), 0);
+    EXPECT_EQ(Count(afterDelete, "Layout palettes, copy"), 0);
+    EXPECT_EQ(Count(afterDelete, "Layout palettes"), 1);
+    EXPECT_EQ(Count(afterDelete, "*"), 1) << "the renamed set in force keeps its dot";
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM uic WHERE uictyps = 2001"), "4");
+}
+
+TEST_F(DlgPaletteSetTest, ConfirmingTheSetInForcePutsItInForceAtOnceAndAnotherSetDoesNot) {
+    IxPlugin *plugin = IxPlugin::Get();
+    ASSERT_NE(plugin, nullptr);
+    for (const bool inForce : {false, true}) {
+        SCOPED_TRACE(inForce ? "the set in force" : "another set");
+        uicData row;
+        ASSERT_EQ(ClientUicMgr(factory).LoadByKey(uicKeyObj(kEditorSet), row), 0);
+        LBArray2 names;
+        std::vector<std::string> hiddenStays, onlyVisible;
+        ui.Step([&](IWindow *window) {
+            IControlView *panel = window->GetDialogPanel();
+            ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgEditPaletteSet::kPalettes, u"Prices"));
+            ASSERT_TRUE(Click(window, DlgEditPaletteSet::kPaletteVisible));
+            hiddenStays = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kPalettes));
+            ASSERT_TRUE(Click(window, DlgEditPaletteSet::kOnlyVisible));
+            onlyVisible = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kPalettes));
+            Click(window, kOk);
+        });
+        DlgEditPaletteSet editor(&ui.app);
+        ASSERT_EQ(editor.Setup(uicKeyObj(inForce ? kEditorSet : kLayoutSet), row, names, -1), 0);
+        ASSERT_EQ(editor.DoModal(), 0);
+        ASSERT_EQ(editor.GetResult(), editor.GetOkButtonId());
+        const std::filesystem::path file = folder.Local("zentavia/" + testsupport::Narrow(plugin->GetConfigName()) +
+                                                        "/Default_Palette_Set.xml");
+        EXPECT_EQ(plugin->GetPaletteSetConfig().IsPaletteVisible(kPricesPalette), inForce ? 0 : 1);
+        EXPECT_EQ(std::filesystem::exists(file), inForce) << file;
+        EXPECT_EQ(editor.GetRow().uictyps, PaletteSetListBoxData::kPaletteSetType);
+        EXPECT_GT(editor.GetRow().uicuicb.GetSize(), 0);
+        EXPECT_EQ(hiddenStays, (std::vector<std::string>{"Element palettes", "Prices", "Elements", "Loose"}))
+            << "a palette hidden stays in the tree until the filter is switched";
+        EXPECT_EQ(onlyVisible, (std::vector<std::string>{"Element palettes", "Elements", "Loose"}));
+    }
+}
+
+TEST_F(DlgPaletteSetTest, WithoutTheServersDateOkStaysOpenAndTheRowKeepsItsDate) {
+    uicData row;
+    ASSERT_EQ(ClientUicMgr(factory).LoadByKey(uicKeyObj(kEditorSet), row), 0);
+    const ZTDatum before = row.uicdlad;
+    ASSERT_EQ(domaindoubles::ReplaceManager(factory, IDataBaseMgr::kInterfaceId, new NoServerDate(ObjectModel())), 0);
+    bool stayedOpen = false;
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, DlgEditPaletteSet::kName, u"Editor palettes, renamed");
+        Editor()->UpdateControls();
+        Click(window, kOk);
+        stayedOpen = Editor() != nullptr;
+        Click(window, kCancel);
+    });
+    DlgEditPaletteSet editor(&ui.app);
+    ASSERT_EQ(editor.Setup(uicKeyObj(0), row, LBArray2(), -1), 0);
+    ASSERT_EQ(editor.DoModal(), 0);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(editor.GetResult(), editor.GetCancelButtonId());
+    EXPECT_EQ(g_asked.size(), 1u) << "the error shown";
+    EXPECT_EQ(testsupport::Narrow(editor.GetRow().uicbezc), "Editor palettes");
+    EXPECT_EQ(editor.GetRow().uicdlad.Compare(before), 0);
+}
+
+// A palette's own "Configuration..." edits its part of the set in force: that palette alone,
+// selected, its buttons listed, the name kept; on OK the row holds the edited set.
+TEST_F(DlgPaletteSetTest, OpenedForOnePaletteTheEditorShowsItAloneAndKeepsTheName) {
+    uicData row;
+    ASSERT_EQ(ClientUicMgr(factory).LoadByKey(uicKeyObj(kEditorSet), row), 0);
+    std::vector<std::string> paletteRows, buttonRows;
+    bool nameEnabled = true, filterEnabled = true, okAtFirst = true;
+    ui.Step([&](IWindow *window) {
+        IControlView *panel = window->GetDialogPanel();
+        paletteRows = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kPalettes));
+        buttonRows = Narrowed(hostsim::user::DrawnTexts(window, DlgEditPaletteSet::kControls));
+        nameEnabled = Enabled(window, DlgEditPaletteSet::kName);
+        filterEnabled = Enabled(window, DlgEditPaletteSet::kOnlyVisible);
+        okAtFirst = Enabled(window, kOk);
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(panel, DlgEditPaletteSet::kControls, u"Refresh"));
+        ASSERT_TRUE(Click(window, DlgEditPaletteSet::kControlVisible));
+        Click(window, kOk);
+    });
+    const PalettePerspectiveDialogs dialogs = SettingsPerspectiveDialogs();
+    ASSERT_NE(dialogs.editPaletteSet, nullptr);
+    int32_t ok = 0;
+    ASSERT_EQ(dialogs.editPaletteSet(ui.app, uicKeyObj(kProofSet), kElementsPalette, row, ok), 0);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(paletteRows, (std::vector<std::string>{"Elements"})) << "the palette alone, without its group";
+    EXPECT_EQ(buttonRows, (std::vector<std::string>{"Refresh", "Yes", "Place", "Yes"}));
+    EXPECT_FALSE(nameEnabled);
+    EXPECT_FALSE(filterEnabled);
+    EXPECT_FALSE(okAtFirst) << "nothing changed yet";
+    EXPECT_EQ(testsupport::Narrow(row.uicbezc), "Editor palettes");
+    ZTWString text;
+    ZTWStringWR reader(&text);
+    ASSERT_EQ(ReadObjectFromBlob(row.uicuicb, reader), 0);
+    IxPaletteSetConfig set;
+    ASSERT_EQ(IxPalleteUtils::FillPaletteSetConfig(set), 0);
+    ASSERT_EQ(IxPaletteSetConfigXMLHandler(set).ParseText(text), 0);
+    ASSERT_NE(set.FindPalette(kElementsPalette), nullptr);
+    EXPECT_EQ(set.FindPalette(kElementsPalette)->IsControlVisible(kRefreshButton), 0);
+    EXPECT_EQ(set.FindPalette(kElementsPalette)->IsControlVisible(kPlaceButton), 1);
+}
+
+} // namespace dlg_palette_set_test

@@ -1,0 +1,433 @@
+// The open-template dialog run modally in the headless host on a copy of the demo database: the
+// tree and the list as the editor sees them, the job OK leaves for a free template, the holders'
+// questions and messages, Activate and Deactivate, Delete and Recover through the template
+// documents module, and the selection kept in the settings.
+#include "app/contracts/IModVgb.h"
+#include "app/ui/UiIniConfig.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/misc/ConfigW.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/misc/ZTTextProvider.h"
+#include "base/io/config/TextResources.h"
+#include "datamodel/bnuData.h"
+#include "datamodel/vgbData.h"
+#include "host/ui/dialogs/InUIConfig.h"
+#include "ix/core/IxAlert.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/ClientVgbMgr.h"
+#include "app/ui/DlgEditText.h"
+#include "app/ui/DlgSelectPopup.h"
+#include "modules/templateui/DlgNewDocTemplate.h"
+#include "modules/templateui/DlgOpenVgb.h"
+#include "modules/templateui/TemplateDialogViews.h"
+#include "tests/app/ui/SelectionUser.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/app/ui/UiTestHooks.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/ScopedSlot.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dlg_open_vgb_test {
+
+using D = DlgOpenVgb;
+constexpr int32_t kWorkshop = 9600001, kHarbour = 9600011, kInland = 9600012;
+using uidialoghost::Click;
+using uidialoghost::Enabled;
+
+// The alerts as their texts, answered from the queue (OK when it is empty).
+std::vector<std::string> &Shown() {
+    static std::vector<std::string> shown;
+    return shown;
+}
+std::deque<int32_t> &Answers() {
+    static std::deque<int32_t> answers;
+    return answers;
+}
+// An error alert carries no text here (the test installs no error texts).
+int32_t Answer(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    Shown().push_back(text.GetLength() > 0 ? testsupport::Narrow(text) : "<error>");
+    if (Answers().empty())
+        return IxAlertOk;
+    const int32_t answer = Answers().front();
+    Answers().pop_front();
+    return answer;
+}
+
+// The shipped texts by their blocks: messages, notices, the dialog's own and the labels.
+class DialogTexts : public ZTTextHandler {
+public:
+    DialogTexts() {
+        LBArray2 languages;
+        ZTSetDefaultTextLanguages(languages);
+        EXPECT_EQ(ZTLoadTextResource(messages, languages, 30004), 0);
+        EXPECT_EQ(ZTLoadTextResource(notices, languages, 30015), 0);
+        EXPECT_EQ(ZTLoadTextResource(dialogs, languages, 30011), 0);
+        EXPECT_EQ(ZTLoadTextResource(labels, languages, 30005), 0);
+        SetLanguage(3);
+        ZTSetApplicationTextHandler(this);
+    }
+    ~DialogTexts() override { ZTSetApplicationTextHandler(nullptr); }
+    int32_t GetText(int32_t key, ZTWString &out) override {
+        const int32_t block = key >> 16;
+        ZTTextProvider &from = block == 5 ? messages : block == 16 ? notices : block == 6 ? labels : dialogs;
+        return from.GetText(GetLanguage(), key, out);
+    }
+
+private:
+    ZTTextProvider messages, notices, dialogs, labels;
+};
+
+// The module's Delete and Recover as the dialog hands them over.
+class RecordingTemplates : public IModVgb {
+public:
+    const IxUIDRefList &GetOpenDocuments() const override { return open; }
+    int32_t CreateTemplateDocument(const DocParam &) override { return 0; }
+    int32_t OpenTemplateDocument(const DocParam &) override { return 0; }
+    int32_t DuplicateTemplateDocument(const DocParam &) override { return 0; }
+    int32_t DeleteTemplateDocument(const DocParam &job) override { return Called("delete", job); }
+    int32_t RecoverTemplateDocument(const DocParam &job) override { return Called("recover", job); }
+    int32_t EditTemplateSettings(const IxUIDRef &) override { return 0; }
+    int32_t CopyFromOtherTemplate(const IxUIDRef &) override { return 0; }
+    int32_t FindOpenTemplateDocument(const vgbKeyObj &, IxUIDRef *) const override { return 0; }
+    int32_t GetNextInstance(const vgbKeyObj &) const override { return 0; }
+    int32_t SetNextInstance(const vgbKeyObj &, int32_t) override { return 0; }
+    int32_t Called(const char *what, const DocParam &job) {
+        calls.push_back(std::string(what) + " " + std::to_string(job._nVgbKey));
+        return answer;
+    }
+    IxUIDRefList open;
+    std::vector<std::string> calls;
+    int32_t answer = 0;
+};
+
+class DlgOpenVgbTest : public demosession::EditorSession {
+protected:
+    void SetUp() override {
+        EditorSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        BeforeRights();
+        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(demosession::W("EDITOR"))), 0) << log.All();
+        host.AddViews(TemplateDialogViewResources());
+        Shown().clear();
+        Answers().clear();
+        ASSERT_TRUE(folder.Ok());
+        ini = std::make_unique<ConfigW>((folder.Path() + "/ZI6.ini").c_str());
+        settings = std::make_unique<UiIniConfig>(*ini);
+        uitesthooks::SettingsInUse() = settings.get();
+    }
+    // The test's own rows that the user's rights are read from.
+    virtual void BeforeRights() {}
+    void TearDown() override {
+        uitesthooks::SettingsInUse() = nullptr;
+        EditorSession::TearDown();
+    }
+    std::vector<std::string> Rows(IWindow *window) {
+        std::vector<std::string> out;
+        for (const auto &row : selectionuser::Rows(window, D::kList))
+            out.push_back(testsupport::Narrow(ZTWString(row.c_str())));
+        return out;
+    }
+    std::vector<std::string> TreeRows(IWindow *window) {
+        std::vector<std::string> out;
+        for (const auto &row : selectionuser::TreeRows(window, D::kTree))
+            out.push_back(testsupport::Narrow(ZTWString(row.c_str())));
+        return out;
+    }
+    int32_t RowOf(IWindow *window, const std::string &name) {
+        const std::vector<std::string> rows = Rows(window);
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] == name)
+                return static_cast<int32_t>(i);
+        ADD_FAILURE() << name << " not listed";
+        return 0;
+    }
+    int32_t Spes(int32_t key) {
+        vgbData row;
+        EXPECT_EQ(ClientVgbMgr(factory).LoadByKey(vgbKeyObj(key), row), 0);
+        return row.vgbspes;
+    }
+
+    uidialoghost::UiDialogHost host;
+    DialogTexts texts;
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &Answer};
+    testsupport::ScopedSlot<InUIConfigHook> settingsSlot{InUIConfigSlot, &uitesthooks::Settings};
+    testsupport::TempFolder folder{"vesk-open-vgb"};
+    std::unique_ptr<ConfigW> ini;
+    std::unique_ptr<UiIniConfig> settings;
+    RecordingTemplates templates;
+};
+
+// A free template opens; one the user holds from an earlier session is released on Yes and kept
+// on No; one another user holds is refused with the holder's name, for Delete also as locked.
+TEST_F(DlgOpenVgbTest, OkLeavesTheOpenJobAndTheHoldersAreAskedOrTold) {
+    Sql("UPDATE vgb SET vgbbenc = 'LAYOUT' WHERE vgbkeyi = 9600102");
+    Sql("UPDATE vgb SET vgbbenc = 'EDITOR' WHERE vgbkeyi = 9600104");
+    std::vector<std::string> rows, afterOther, afterNo;
+    std::vector<int32_t> enabled;
+    bool stayedOpen = false;
+    host.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kList, D::kTree});
+        rows = Rows(window);
+        screen.ClickRow(D::kList, RowOf(window, "beta harbour"));
+        ASSERT_TRUE(Click(window, uitesthooks::kOk));
+        afterOther = Shown();
+        Shown().clear();
+        ASSERT_TRUE(Click(window, D::kDelete));
+        Shown().push_back("--");
+        screen.ClickRow(D::kList, RowOf(window, "Inland layout"));
+        for (int32_t id : {D::kToggleActive, D::kDelete, D::kRecover, static_cast<int32_t>(uitesthooks::kOk)})
+            enabled.push_back(Enabled(window, id) ? 1 : 0);
+        Answers() = {IxAlertNo};
+        ASSERT_TRUE(Click(window, uitesthooks::kOk));
+        afterNo = Shown();
+        stayedOpen = window->IsOpen();
+        Answers() = {IxAlertYes};
+        ASSERT_TRUE(Click(window, uitesthooks::kOk));
+    });
+    D dialog(factory, &templates);
+    dialog.Job()._nKtyKey = kWorkshop;
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(rows, (std::vector<std::string>{" <General Template>", "beta harbour", "cluster-free layout",
+                                              "Inland layout"}))
+        << "the catalogue type of the job selected, its active templates listed";
+    EXPECT_EQ(afterOther, std::vector<std::string>{"This template is already in use by user LAYOUT."})
+        << "OK keeps the dialog open without a second message";
+    ASSERT_GE(afterNo.size(), 3u);
+    EXPECT_EQ(afterNo[0], "This template is already in use by user LAYOUT.");
+    EXPECT_EQ(afterNo[1], "<error>") << "Delete shows the locked code after the holder";
+    EXPECT_EQ(std::vector<std::string>(afterNo.begin() + 2, afterNo.end()),
+              (std::vector<std::string>{"--", "This template is already in use by yourself. Do you want to release "
+                                              "the lock?"}))
+        << "No keeps the dialog open silently";
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(enabled, (std::vector<int32_t>{0, 1, 1, 1})) << "a held template is neither activated nor deactivated";
+    EXPECT_TRUE(templates.calls.empty()) << "nothing deleted";
+    ASSERT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+    EXPECT_EQ(dialog.Job()._nAction, D::kModeOpen);
+    EXPECT_EQ(dialog.Job()._nVgbKey, 9600104);
+    EXPECT_EQ(dialog.Job()._nKtyKey, kWorkshop);
+    vgbData row;
+    ASSERT_EQ(ClientVgbMgr(factory).LoadByKey(vgbKeyObj(9600104), row), 0);
+    EXPECT_EQ(row.vgbbenc.GetLength(), 0) << "Yes released the own hold";
+    ASSERT_EQ(ClientVgbMgr(factory).LoadByKey(vgbKeyObj(9600102), row), 0);
+    EXPECT_EQ(testsupport::Narrow(row.vgbbenc), "LAYOUT");
+}
+
+// Activate and Deactivate act on the selected templates whose state the caption names; Delete
+// asks and goes to the module, never for the General Template; Recover goes to it and closes.
+TEST_F(DlgOpenVgbTest, StatesChangeByTheCaptionAndDeleteAndRecoverGoToTheModule) {
+    std::vector<std::string> inactiveShown, captions;
+    std::vector<int32_t> generalButtons;
+    std::vector<std::string> asked;
+    host.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kList, D::kTree});
+        ASSERT_TRUE(Click(window, D::kShowInactive));
+        inactiveShown = Rows(window);
+        screen.ClickRow(D::kList, RowOf(window, "Alpha harbour"));
+        screen.CtrlClickRow(D::kList, RowOf(window, "beta harbour"));
+        captions.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, D::kToggleActive).c_str())));
+        generalButtons.push_back(Enabled(window, D::kDelete) ? 1 : 0);
+        ASSERT_TRUE(Click(window, D::kToggleActive));
+        captions.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, D::kToggleActive).c_str())));
+        screen.ClickRow(D::kList, RowOf(window, " <General Template>"));
+        generalButtons.push_back(Enabled(window, D::kDelete) ? 1 : 0);
+        generalButtons.push_back(Enabled(window, uitesthooks::kOk) ? 1 : 0);
+        screen.ClickRow(D::kList, RowOf(window, "cluster-free layout"));
+        captions.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, D::kToggleActive).c_str())));
+        Answers() = {IxAlertNo, IxAlertYes};
+        ASSERT_TRUE(Click(window, D::kDelete));
+        ASSERT_TRUE(Click(window, D::kDelete));
+        asked = Shown();
+        screen.ClickRow(D::kList, RowOf(window, "Zeta special"));
+        ASSERT_TRUE(Click(window, D::kToggleActive));
+        ASSERT_TRUE(Click(window, D::kRecover));
+    });
+    D dialog(factory, &templates);
+    dialog.Job()._nKtyKey = kWorkshop;
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(inactiveShown, (std::vector<std::string>{" <General Template>", "Alpha harbour", "beta harbour",
+                                                       "cluster-free layout", "Inland layout", "Zeta special"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"Activate", "Deactivate", "Deactivate"}))
+        << "the first selected template's state names the action";
+    EXPECT_EQ(generalButtons, (std::vector<int32_t>{0, 0, 1})) << "Delete for one only, never the General Template";
+    EXPECT_EQ(Spes(9600103), 0) << "the inactive one activated";
+    EXPECT_EQ(Spes(9600102), 0) << "the active one left alone";
+    EXPECT_EQ(Spes(9600106), 0) << "Zeta special activated";
+    EXPECT_EQ(asked, (std::vector<std::string>{"Are you sure that you want to delete this template?",
+                                               "Are you sure that you want to delete this template?"}));
+    EXPECT_EQ(templates.calls, (std::vector<std::string>{"delete 9600105", "recover 9600106"}))
+        << "No deletes nothing; Recover closes the dialog";
+    EXPECT_EQ(dialog.Job()._nAction, 0) << "Recover leaves no job";
+}
+
+// The catalogue type, the one selected template and the check box come back from the settings.
+TEST_F(DlgOpenVgbTest, TheSelectionAndTheCheckBoxComeBackFromTheSettings) {
+    host.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kList, D::kTree});
+        ASSERT_TRUE(Click(window, D::kShowInactive));
+        screen.ClickRow(D::kList, RowOf(window, "Alpha harbour"));
+        ASSERT_TRUE(Click(window, uitesthooks::kCancel));
+    });
+    {
+        D first(factory, &templates);
+        first.Job()._nKtyKey = kWorkshop;
+        ASSERT_EQ(first.DoModal(), 0);
+    }
+    ini->m_section = ZTString("DlgOpenVgb");
+    ZTString text;
+    for (const auto &[key, value] : {std::pair{"KtyKey", "9600001"}, {"VgbKey", "9600103"}, {"ShowLocked", "y"}}) {
+        EXPECT_NE(ini->GetString(key, text, ""), 0) << key;
+        EXPECT_EQ(std::string(text.GetText()), value) << key;
+    }
+    std::vector<std::string> selected, rows;
+    host.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kList, D::kTree});
+        rows = Rows(window);
+        for (const auto &row : selectionuser::SelectedRows(window, D::kList))
+            selected.push_back(testsupport::Narrow(ZTWString(row.c_str())));
+        ASSERT_TRUE(Click(window, uitesthooks::kOk));
+    });
+    D again(factory, &templates);
+    ASSERT_EQ(again.DoModal(), 0);
+    EXPECT_EQ(rows, (std::vector<std::string>{"Alpha harbour", "beta harbour"}))
+        << "the template's path selects its cluster; the check box on again lists the inactive one";
+    EXPECT_EQ(selected, std::vector<std::string>{"Alpha harbour"});
+    EXPECT_EQ(again.Job()._nAction, D::kModeOpen);
+    EXPECT_EQ(again.Job()._nVgbKey, 9600103);
+    EXPECT_EQ(again.Job()._nKtyKey, kWorkshop) << "taken from the tree";
+}
+
+// New takes the entered name and the chosen cluster, "<none>" first for a user with every cluster
+// of the catalogue type; Duplicate proposes "Copy of" the source's name and asks the cluster of a
+// source without one, "Global" first.
+TEST_F(DlgOpenVgbTest, NewAndDuplicateFillTheJobWithTheNameAndTheChosenCluster) {
+    std::vector<std::string> seen;
+    host.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kList, D::kTree});
+        ASSERT_TRUE(Click(window, D::kNew));
+    });
+    host.Step([&](IWindow *window) {
+        seen.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, DlgNewDocTemplate::kName).c_str())));
+        ASSERT_TRUE(hostsim::user::Type(window, DlgNewDocTemplate::kName, u"Winter"));
+        ASSERT_TRUE(hostsim::user::Choose(window, DlgNewDocTemplate::kCluster, 1));
+        ASSERT_TRUE(Click(window, uitesthooks::kOk));
+    });
+    // One dialog of the window id at a time: the host finds the window by its id.
+    {
+        D created(factory, &templates);
+        created.Job()._nKtyKey = kWorkshop;
+        ASSERT_EQ(created.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        EXPECT_EQ(seen, std::vector<std::string>{""}) << "no file, no proposed name";
+        EXPECT_EQ(created.Job()._nAction, D::kModeNew);
+        EXPECT_EQ(testsupport::Narrow(created.Job()._aName), "Winter");
+        EXPECT_EQ(created.Job()._nCltKey, kHarbour) << "after <none>, the clusters by name";
+        EXPECT_EQ(created.Job()._nHirKey, 0);
+    }
+
+    seen.clear();
+    host.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kList, D::kTree});
+        screen.ClickRow(D::kList, RowOf(window, "cluster-free layout"));
+        ASSERT_TRUE(Click(window, D::kDuplicate));
+    });
+    host.Step([&](IWindow *window) {
+        seen.push_back(testsupport::Narrow(ZTWString(uidialoghost::TextOf(window, DlgEditText::kEdit).c_str())));
+        ASSERT_TRUE(hostsim::user::Type(window, DlgEditText::kEdit, u"beta harbour"));
+        seen.push_back(Enabled(window, uitesthooks::kOk) ? "ok" : "taken");
+        ASSERT_TRUE(hostsim::user::Type(window, DlgEditText::kEdit, u"Spring"));
+        ASSERT_TRUE(Click(window, uitesthooks::kOk));
+    });
+    host.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::Choose(window, DlgSelectPopup::kPopup, 2));
+        ASSERT_TRUE(Click(window, uitesthooks::kOk));
+    });
+    {
+        D copied(factory, &templates);
+        copied.Job()._nKtyKey = kWorkshop;
+        ASSERT_EQ(copied.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        EXPECT_EQ(seen, (std::vector<std::string>{"Copy of cluster-free layout", "taken"}));
+        EXPECT_EQ(copied.Job()._nAction, D::kModeDuplicate);
+        EXPECT_EQ(copied.Job()._nVgbKey, 9600105);
+        EXPECT_EQ(testsupport::Narrow(copied.Job()._aName), "Spring");
+        EXPECT_EQ(copied.Job()._nCltKey, kInland) << "after Global, the clusters by name";
+    }
+}
+
+// No smaller than 650 by 330; resized, the side buttons, OK and Cancel keep 15 from the right border, the tree and the list
+// reach to 15 above the bottom, the list to 25 left of the button column.
+TEST_F(DlgOpenVgbTest, ResizedTheButtonsKeepToTheRightBorderAndTheListAndTreeGrow) {
+    std::vector<PMRect> buttons;
+    PMRect smallest, grown, list, tree, ok, cancel;
+    host.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::Resize(window, 100, 100));
+        smallest = uidialoghost::WindowFrame(window);
+        ASSERT_TRUE(hostsim::user::Resize(window, 900, 500));
+        grown = uidialoghost::WindowFrame(window);
+        for (int32_t id : {D::kNew, D::kDuplicate, D::kImport, D::kToggleActive, D::kDelete, D::kHierarchy, D::kRecover})
+            buttons.push_back(uidialoghost::Frame(window, id));
+        list = uidialoghost::Frame(window, D::kList);
+        tree = uidialoghost::Frame(window, D::kTree);
+        ok = uidialoghost::Frame(window, uitesthooks::kOk);
+        cancel = uidialoghost::Frame(window, uitesthooks::kCancel);
+        ASSERT_TRUE(Click(window, uitesthooks::kCancel));
+    });
+    D dialog(factory, &templates);
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(smallest.Width(), 650);
+    EXPECT_EQ(smallest.Height(), 330);
+    ASSERT_EQ(grown.Width(), 900);
+    ASSERT_EQ(buttons.size(), 7u);
+    // The resource's buttons are 110 wide, 25 apart from 30 down; they moved with the border.
+    EXPECT_GT(ok.Right(), 745 + 100);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i].Right(), ok.Right()) << i;
+        EXPECT_EQ(buttons[i].Top(), 30 + 25 * double(i)) << i << ": its top kept";
+    }
+    EXPECT_EQ(cancel.Right(), ok.Right());
+    EXPECT_EQ(list.Right(), buttons.back().Left() - 25) << "25 left of the button column";
+    EXPECT_EQ(tree.Width(), 200) << "the tree keeps its width";
+    for (double bottom : {list.Bottom(), tree.Bottom(), ok.Bottom()})
+        EXPECT_EQ(bottom, 485);
+    EXPECT_EQ(cancel.Bottom(), ok.Top() - 10);
+}
+
+// The editor with one of the workshop's two clusters, which has no General Template yet: New
+// tells that it may not be made and runs no dialog.
+class DlgOpenVgbOneClusterTest : public DlgOpenVgbTest {
+protected:
+    void BeforeRights() override {
+        Sql("INSERT INTO bcz (bczbnunamc, bczcltkeyi) VALUES ('EDITOR', 9600011)");
+        Sql("UPDATE kty SET ktyvgbkeyi = 0 WHERE ktykeyi = 9600001");
+    }
+};
+
+TEST_F(DlgOpenVgbOneClusterTest, NewWithoutGeneralTemplateAndSomeClustersOnlyIsRefused) {
+    std::vector<std::string> rows;
+    host.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kList, D::kTree});
+        rows = Rows(window);
+        ASSERT_TRUE(Click(window, D::kNew));
+        ASSERT_TRUE(Click(window, uitesthooks::kCancel));
+    });
+    D dialog(factory, &templates);
+    dialog.Job()._nKtyKey = kWorkshop;
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(rows, (std::vector<std::string>{"beta harbour", "cluster-free layout", "Main layout"}))
+        << "no Inland template; without General Template the old one is listed by its name";
+    EXPECT_EQ(Shown(), std::vector<std::string>{
+                           "The project type has no General Template yet and you are not allowed to create it."});
+    EXPECT_EQ(dialog.Job()._nAction, 0);
+}
+
+} // namespace dlg_open_vgb_test
