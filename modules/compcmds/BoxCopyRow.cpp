@@ -15,6 +15,7 @@
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/compcmds/ComponentLayoutStore.h"
 #include "modules/templates/UniqueName.h"
 
 namespace box_copy_row {
@@ -93,6 +94,7 @@ int32_t CopyBoxCopyVariantRows(DataModelFactory *factory, int32_t source, int32_
         }
         // A source row without thumbnail leaves the copy's as it is.
         ZTBitMapRef thumbnail;
+        const ReleasedBitmap releaseThumbnail{thumbnail};
         const int32_t shown = from->LoadThumbnail(thumbnail);
         if (shown && shown != VESKNGERR_THN_NOTFOUND && shown != VESKNGERR_THN_NOT_IN_DB)
             return shown;

@@ -3,6 +3,7 @@
 #include "app/contracts/IModContext.h"
 #include "app/core/ModCompUIPtr.h"
 #include "app/core/ModContextPtr.h"
+#include "app/core/SlugMarkInventory.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
@@ -14,11 +15,14 @@
 #include "ix/objects/IxTextUtils.h"
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Document.h"
+#include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
 #include "modules/compcmds/BoxCopyRow.h"
 #include "modules/compcmds/CmdCreateCopytextsFromTextCopy.h"
+#include "modules/compcmds/CmdPutTextCompIntoDoc.h"
 #include "modules/compcmds/CmdReadCompFromDoc.h"
 
+#include <new>
 #include <vector>
 
 namespace cmd_create_comp_from_box_copy {
@@ -68,6 +72,7 @@ int32_t CmdCreateCompFromBoxCopy::Do() {
     if (const int32_t rc = PrepareBoxCopyRow(factory, *m_document, slug, current.prokeyi, singleTextFrame, row, chosen))
         return rc;
 
+    ZTObjArr copyTexts;
     if (slug.type == kCopyTextBox && ccbc::AskYes(kTextDuplicateCopyTexts)) {
         CmdCreateCopytextsFromTextCopy copies(GetApp());
         copies.SetDocument(m_document);
@@ -76,6 +81,9 @@ int32_t CmdCreateCompFromBoxCopy::Do() {
             return rc;
         if (const int32_t rc = copies.Do())
             return rc;
+        for (int32_t i = 0; i < copies.GetCreated().GetCount(); ++i)
+            if (const int32_t rc = copyTexts.Add(*copies.GetCreated().GetAt(i)))
+                return rc;
     }
 
     // Read back inside this command: the copies are new page items, nothing placed is taken over.
@@ -92,9 +100,13 @@ int32_t CmdCreateCompFromBoxCopy::Do() {
     if (m_createdOut)
         if (const int32_t rc = m_createdOut->CopyFrom(read.GetCreatedKeys()))
             return rc;
-    if (slug.type == kCopyTextBox)
+    if (slug.type == kCopyTextBox) {
         if (const int32_t rc = EmptyCopiedStories())
             return rc;
+        if (copyTexts.GetCount() > 0)
+            if (const int32_t rc = PlaceCopyTexts(copyTexts))
+                return rc;
+    }
     if (read.GetCreatedKeys().GetCount() > 0)
         if (const int32_t rc = MakeInOtherVariants(*static_cast<const komKeyObj *>(read.GetCreatedKeys().GetAt(0))))
             return rc;
@@ -122,6 +134,35 @@ int32_t CmdCreateCompFromBoxCopy::EmptyCopiedStories() {
                 return rc;
     }
     return 0;
+}
+
+int32_t CmdCreateCompFromBoxCopy::PlaceCopyTexts(const ZTObjArr &created) {
+    IxUIDRef open;
+    if (SlugMarkInventory::FindOpenDocumentOfDocument(*m_document, open) != 1 || open.IsNull() ||
+        m_items.GetCount() == 0)
+        return 0;
+    ClientComponentMgr components(GetFactory());
+    const int32_t variant = m_document->GetVariantKavKeyValue();
+    int32_t result = 0;
+    // Each one is placed even when one before failed; the last one's result stands.
+    for (int32_t i = 0; i < created.GetCount(); ++i) {
+        const auto *key = dynamic_cast<const komKeyObj *>(created.GetAt(i));
+        if (!key || (key->komkavkeyi != 0 && key->komkavkeyi != variant))
+            continue;
+        LComponent *text = components.FindComponent(*key, 0);
+        if (!text || !text->IsKindOneUnlinked())
+            continue;
+        auto *command = new (std::nothrow) CmdPutTextCompIntoDoc(GetApp(), 0);
+        if (!command)
+            return ZTErr::ALLOCERR;
+        command->SetDocument(m_document);
+        command->SetComponent(*key);
+        command->SetFrame(*m_items.GetAt(0));
+        command->SetUpdateOrder(0);
+        command->SetAllVariants(m_copyTextOption);
+        result = RunNested(GetTarget(), command);
+    }
+    return result;
 }
 
 int32_t CmdCreateCompFromBoxCopy::MakeInOtherVariants(const komKeyObj &made) {

@@ -40,6 +40,8 @@ private:
     [[nodiscard]] int32_t Refreshed();
     // The copies' stories emptied: the copy texts they held belong to the source.
     [[nodiscard]] int32_t EmptyCopiedStories();
+    // The copy texts made from the copies, each put into the first copied item as marked text.
+    [[nodiscard]] int32_t PlaceCopyTexts(const ZTObjArr &created);
     [[nodiscard]] int32_t MakeInOtherVariants(const komKeyObj &made);
 
     Document *m_document = nullptr; // not owned

@@ -135,7 +135,9 @@ int32_t CmdCreateCopytextsFromTextCopy::CreateFromRange(const KomMark &mark, con
     if (const int32_t rc = ComponentLayoutStore::ReadStored(*source, layout))
         return rc;
     ZTBinary thumbnail;
+    // Only the blob goes to the copy text; the counted picture is given back.
     ZTBitMapRef bitmap;
+    const ReleasedBitmap releaseBitmap{bitmap};
     if (const int32_t rc = source->LoadThumbnailWithBlob(bitmap, thumbnail); rc && !NoThumbnail(rc))
         return rc;
 

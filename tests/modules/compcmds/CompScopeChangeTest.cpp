@@ -18,6 +18,8 @@
 #include "ix/objects/IxLayObj.h"
 #include "ix/objects/IxSessionSettings.h"
 #include "base/core/value/ZTBinary.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "datamodel/komData.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
@@ -36,6 +38,7 @@
 #include "tests/support/CompModuleDouble.h"
 #include "tests/support/ScopedSetting.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/TestPng.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -516,6 +519,15 @@ TEST_F(CompScopeChangeTest, ABoxCopysOtherVariantRowsTakeTheSourcesOwn) {
     ASSERT_EQ(articles.Add(7700100), 0);
     ASSERT_EQ(sourceNorth->SetImageKeys(images), 0) << log.All();
     ASSERT_EQ(sourceNorth->SetArticleKeys(articles), 0) << log.All();
+    {
+        const std::vector<uint8_t> png = testsupport::OneColourPng(40, 12);
+        ZTBitMapRef thumbnail;
+        thumbnail.Attach(new ZTBitMap);
+        ASSERT_EQ(BitmapLoadMemory(png.data(), static_cast<int32_t>(png.size()), &thumbnail), 0);
+        ASSERT_EQ(sourceNorth->WriteThumbnail(thumbnail), 0) << log.All();
+        thumbnail.Release();
+        thumbnail.Detach();
+    }
 
     ZTObjArr variants;
     for (int32_t variant : {kBase, kNorth, kWest})
@@ -530,6 +542,16 @@ TEST_F(CompScopeChangeTest, ABoxCopysOtherVariantRowsTakeTheSourcesOwn) {
     EXPECT_EQ(copiedImages.GetAt(0), 11100901);
     ASSERT_EQ(copiedArticles.GetCount(), 1);
     EXPECT_EQ(copiedArticles.GetAt(0), 7700100);
+    // The source's thumbnail went to the copy (and the loaded picture was given back: the leak
+    // checker sees it otherwise).
+    ZTBitMapRef copied;
+    ASSERT_EQ(copyNorth->LoadThumbnail(copied), 0) << log.All();
+    int32_t width = 0, height = 0;
+    copied.GetSize(width, height);
+    copied.Release();
+    copied.Detach();
+    EXPECT_EQ(width, 40);
+    EXPECT_EQ(height, 12);
 }
 
 // The components module as far as a move asks it: the article pairs it is given to rewrite a

@@ -170,4 +170,97 @@ TEST_F(CopyPaste, WhenAnObserverGivesThePastedItemItsOwnDependentsTheHostsCopies
     EXPECT_FALSE(b->IsValidUID(hostCopy));
 }
 
+// A text frame's copy shows a story of its own with the source's text and owned items; the source
+// story keeps its frames, an edit of one text leaves the other, and undo takes the copy's story too.
+TEST_F(CopyPaste, ADuplicatedTextFrameGetsACopyOfItsStory) {
+    using hostsim::HostText;
+    const UID frame = host.TextFrame(a, host.LayerOf(a), PMRect(0, 0, 100, 40));
+    const UID story = host.StoryOf(a, frame);
+    ASSERT_TRUE(host.SetStoryText(a, story, u"Fresh berries"));
+    const UID anchor = HostText::AddOwnedItem(a, story, 6, hostsim::kInlineAnchorClass);
+    ASSERT_NE(anchor, kInvalidUID);
+    const UIDList copies = host.Duplicate(a, {frame});
+    ASSERT_EQ(copies.Length(), 1);
+    const UID copyStory = host.StoryOf(a, copies.At(0));
+    ASSERT_NE(copyStory, kInvalidUID);
+    EXPECT_NE(copyStory, story);
+    EXPECT_EQ(host.StoryText(a, copyStory), u"Fresh berries\r");
+    EXPECT_EQ(HostText::GetStoryFrames(a, story), std::vector<UID>{HostText::ContentOfFrame(a, frame)});
+    EXPECT_EQ(HostText::GetStoryFrames(a, copyStory), std::vector<UID>{HostText::ContentOfFrame(a, copies.At(0))});
+    EXPECT_EQ(HostText::GetStories(a), (std::vector<UID>{story, copyStory}));
+    const std::vector<UID> owned = HostText::GetOwnedItems(a, copyStory);
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_NE(owned[0], anchor);
+    EXPECT_EQ(a->GetClass(owned[0]), hostsim::kInlineAnchorClass);
+    EXPECT_EQ(HostText::GetOwnedItems(a, story), std::vector<UID>{anchor});
+    ASSERT_TRUE(host.SetStoryText(a, copyStory, u"Ripe"));
+    EXPECT_EQ(host.StoryText(a, story), u"Fresh berries\r");
+    ASSERT_TRUE(host.Undo(a));
+    EXPECT_FALSE(a->IsValidUID(copyStory));
+    EXPECT_FALSE(a->IsValidUID(owned[0]));
+    EXPECT_EQ(HostText::GetStories(a), std::vector<UID>{story});
+    EXPECT_TRUE(a->IsValidUID(anchor));
+}
+
+// Copied together, threaded frames stay threaded in one copied story; one frame of a thread
+// copied alone takes the whole story with it.
+TEST_F(CopyPaste, ThreadedFramesCopiedTogetherShareOneCopiedStory) {
+    using hostsim::HostText;
+    const UID layer = host.LayerOf(a);
+    const UID first = host.TextFrame(a, layer, PMRect(0, 0, 60, 24));
+    const UID second = host.TextFrame(a, layer, PMRect(0, 100, 60, 124));
+    const UID story = host.StoryOf(a, first);
+    ASSERT_TRUE(host.ThreadFrames(a, first, second));
+    ASSERT_TRUE(host.SetStoryText(a, story, u"aaaa bbbb cccc dddd eeee"));
+    // Listed second first: the thread keeps the source's order.
+    const UIDList both = host.Duplicate(a, {second, first});
+    ASSERT_EQ(both.Length(), 2);
+    const UID shared = host.StoryOf(a, both.At(0));
+    EXPECT_EQ(host.StoryOf(a, both.At(1)), shared);
+    EXPECT_NE(shared, story);
+    EXPECT_EQ(HostText::GetStoryFrames(a, shared),
+              (std::vector<UID>{HostText::ContentOfFrame(a, both.At(1)), HostText::ContentOfFrame(a, both.At(0))}));
+    EXPECT_EQ(HostText::GetStoryFrames(a, story).size(), 2u);
+    const UIDList alone = host.Duplicate(a, {second});
+    ASSERT_EQ(alone.Length(), 1);
+    const UID own = host.StoryOf(a, alone.At(0));
+    EXPECT_EQ(host.StoryText(a, own), u"aaaa bbbb cccc dddd eeee\r");
+    EXPECT_EQ(HostText::GetStoryFrames(a, own), std::vector<UID>{HostText::ContentOfFrame(a, alone.At(0))});
+    EXPECT_EQ(HostText::GetStories(a).size(), 3u);
+}
+
+// Through the scrap a text frame brings its text into another document, each paste a story of its
+// own there; a new copy replaces the scrap's stories.
+TEST_F(CopyPaste, APastedTextFrameBringsItsStoryAndEachPasteHasItsOwn) {
+    using hostsim::HostText;
+    const UID frame = host.TextFrame(a, host.LayerOf(a), PMRect(0, 0, 100, 40));
+    ASSERT_TRUE(host.SetStoryText(a, host.StoryOf(a, frame), u"Early harvest"));
+    ASSERT_TRUE(host.Copy(a, {frame}));
+    const UIDList one = host.Paste(b, host.LayerOf(b));
+    const UIDList two = host.Paste(b, host.LayerOf(b));
+    ASSERT_EQ(one.Length(), 1);
+    ASSERT_EQ(two.Length(), 1);
+    const UID s1 = host.StoryOf(b, one.At(0)), s2 = host.StoryOf(b, two.At(0));
+    ASSERT_NE(s1, kInvalidUID);
+    ASSERT_NE(s2, kInvalidUID);
+    EXPECT_NE(s1, s2);
+    EXPECT_EQ(host.StoryText(b, s1), u"Early harvest\r");
+    EXPECT_EQ(host.StoryText(b, s2), u"Early harvest\r");
+    EXPECT_EQ(HostText::GetStories(b), (std::vector<UID>{s1, s2}));
+    EXPECT_EQ(HostText::GetStoryFrames(b, s1), std::vector<UID>{HostText::ContentOfFrame(b, one.At(0))});
+    IDataBase *scrap = hostsim::HostLayout::GetScrap();
+    const auto scrapStories = [scrap] {
+        int n = 0;
+        for (UID uid = scrap->NextUID(kInvalidUID); uid != kInvalidUID; uid = scrap->NextUID(uid))
+            n += scrap->GetClass(uid) == hostsim::kStoryClass;
+        return n;
+    };
+    EXPECT_EQ(scrapStories(), 1);
+    ASSERT_TRUE(host.Copy(a, {frame}));
+    EXPECT_EQ(scrapStories(), 1) << "the earlier copy's story went";
+    ASSERT_TRUE(host.Undo(b));
+    EXPECT_FALSE(b->IsValidUID(s2));
+    EXPECT_EQ(HostText::GetStories(b), std::vector<UID>{s1});
+}
+
 } // namespace CopyPasteTest

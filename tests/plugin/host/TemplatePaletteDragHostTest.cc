@@ -1524,6 +1524,25 @@ TEST_F(StrawberryWeekHostTest, ABoxCopyOfTheCopyTextBoxAsksBothQuestionsAndMakes
     EXPECT_EQ(slug[0], std::stoi(made)) << "the copy carries it";
     EXPECT_EQ(plugintest::StoryText(db, sourceStory), texts) << "the source keeps its copy texts";
     EXPECT_EQ(plugintest::StoryMarks(db, sourceStory, IxMarkType::KomMark).size(), 2u);
+    // The copy shows a story of its own, emptied of the source's copy texts and given the new
+    // copies of them, each under a mark naming its copy.
+    const UID copyStory = hostsim::HostText::StoryOfFrame(db, copies.At(0));
+    ASSERT_NE(copyStory, kInvalidUID);
+    EXPECT_NE(copyStory, sourceStory);
+    EXPECT_EQ(plugintest::StoryText(db, copyStory), texts);
+    const std::vector<std::vector<uint8_t>> records = plugintest::StoryMarkRecords(db, copyStory, IxMarkType::KomMark);
+    ASSERT_EQ(records.size(), 2u);
+    for (const int32_t source : {19101004, 19301001}) {
+        const std::string copy = Query("SELECT komkeyi FROM kom WHERE komkopi = " + std::to_string(source));
+        ASSERT_FALSE(copy.empty()) << "a copy of " << source;
+        EXPECT_TRUE(std::any_of(records.begin(), records.end(), [&](const std::vector<uint8_t> &record) {
+            return plugintest::RecordValue(record, 4, 4) == uint32_t(std::stoi(copy));
+        })) << "the copy of " << source << " marked in the copy";
+    }
+    const std::vector<std::vector<uint8_t>> kept = plugintest::StoryMarkRecords(db, sourceStory, IxMarkType::KomMark);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(plugintest::RecordValue(kept[0], 4, 4), 19101004u) << "the source's marks unchanged";
+    EXPECT_EQ(plugintest::RecordValue(kept[1], 4, 4), 19301001u);
 }
 
 // The layout object put from the element list: every item carries the component slug with its

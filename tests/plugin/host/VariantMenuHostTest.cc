@@ -1541,6 +1541,123 @@ TEST_F(AutoGroupHostTest, TheOpenGroupsTheItemsOfLikeComponentsOfTheConfiguredKi
         EXPECT_EQ(ParentOfComponent(base, foot), layer) << "kind 4 is not configured: " << foot;
 }
 
+// The leaflet's second layout variant "leaflet B" stored with the lamp's layout component and a
+// text component, both placed at version 1 while the database holds version 2 of each; the
+// central configuration lets the settings dialog offer the component merge.
+class MergeSettingsHostTest : public LampMoveHostTest {
+protected:
+    static constexpr int32_t kLayoutB = 22700201, kFileB = 22700302, kLampCopy = 22700620;
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "UPDATE cnf SET cnfvalc = '1' WHERE cnfnamc = 'VESK' AND cnfsecc = "
+                                        "'Components' AND cnftagc = 'SupportComponentMerge'");
+        testsupport::RunSql(m_database, "INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) "
+                                        "VALUES (22700302, 22700201, 22700011, NULL, '', 1)");
+        // A variant on the document's own template counts as the current one already.
+        testsupport::RunSql(m_database, "UPDATE dva SET dvavgbkeyi = 16900050 WHERE dvakeyi = 22700201");
+    }
+    // The slug versions of the items carrying the component's slug, by item.
+    static std::map<UID, int32_t> SlugVersions(IDataBase *db, int32_t component) {
+        std::map<UID, int32_t> out;
+        std::function<void(UID)> walk = [&](UID uid) {
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid))
+                if (record.size() >= 24 && plugintest::RecordValue(record, 0, 4) == 21 &&
+                    int32_t(plugintest::RecordValue(record, 4, 4)) == component)
+                    out[uid] = int32_t(plugintest::RecordValue(record, 22, 2));
+            for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+                walk(child);
+        };
+        for (UID spread : hostsim::HostLayout::GetSpreads(db))
+            walk(spread);
+        return out;
+    }
+};
+
+// "Document settings..." on the leaflet's second layout variant, made the document's current one:
+// the merge dialog takes the layout objects only, so the merge brings the lamp's layout component
+// up to the database's version and leaves the text component as the document holds it; once
+// saved, the document row names the variant as current.
+TEST_F(MergeSettingsHostTest, MakingTheVariantCurrentMergesOnlyTheChosenKinds) {
+    AddLampAndVase();
+    const std::string coast = std::to_string(kBaseFile.kav);
+    testsupport::RunSql(m_database, "UPDATE kom SET komvnrs = 2, komplas = 1 WHERE komkeyi = " + std::to_string(kLampText) +
+                                        " AND komkavkeyi = " + coast);
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                        "komlf1i, komplas, komordi, komnums, komchki) SELECT " + std::to_string(kLampCopy) + ", " +
+                            coast + ", 22700500, 22700100, 'Lamp copy', 2, 1, 1, 1, 2, 4, komchki FROM kom WHERE "
+                                    "komkeyi = 19101004 AND komkavkeyi = 19100200");
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " +
+                                        std::to_string(kLampCopy) + ", 2, " + coast +
+                                        ", bloblob FROM blo WHERE bloobjkeyi = 19101004 AND blokavkeyi = 19100200");
+    {
+        IDataBase *built = host->NewDocument("Leaflet B");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(
+            built, Record(20).Int(kCover).Int(kLayoutB).Int(kFileB).Int(kBaseFile.kav).Short(int16_t(1)));
+        const UID lamp = host->Frame(built, host->LayerOf(built), PMRect(10, 10, 110, 60));
+        plugintest::AddRecord(built, lamp, Record(21).Int(kLampText).Int(kLamp).Int(kBaseFile.kav).Int(0).Short(2).Short(1));
+        const UID text = host->TextFrame(built, host->LayerOf(built), PMRect(10, 100, 210, 160));
+        ASSERT_TRUE(host->SetStoryText(built, host->StoryOf(built, text), u"Lamp copy as laid out"));
+        plugintest::AddRecord(built, text, Record(21).Int(kLampCopy).Int(kLamp).Int(kBaseFile.kav).Int(0).Short(1).Short(1));
+        const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(kFileB);
+        std::filesystem::create_directories(files);
+        ASSERT_TRUE(host->SaveACopy(built, files + "/v1"));
+        host->CloseDocument(built);
+    }
+    std::filesystem::create_directories(folder.Local("home/zentavia"));
+    std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
+        << "cmd=OpenDoc&dvakey=" << kLayoutB << "&kavkey=" << kBaseFile.kav << "\r\n";
+    host->RunIdle(kIdleStep);
+    host->RunIdle(kCommandPoll);
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *db = host->FrontDocument();
+    ASSERT_NE(db, nullptr) << "leaflet B did not open";
+    m_opened.push_back(db);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert at the open: " << alert.text;
+    const std::map<UID, int32_t> lampBefore = SlugVersions(db, kLampText);
+    const std::map<UID, int32_t> textBefore = SlugVersions(db, kLampCopy);
+    ASSERT_EQ(lampBefore.size(), 1u) << hostsim::HostLayout::Dump(db);
+    ASSERT_EQ(textBefore.size(), 1u);
+    ASSERT_EQ(lampBefore.begin()->second, 1);
+
+    constexpr WidgetID kCurrentVariant = 0xAD567, kLayoutObject = 0xAD519;
+    bool merged = false;
+    host->ScriptDo([&merged](IWindow *dialog) {
+        // Ticking "current variant" opens the merge dialog, whose step follows.
+        EXPECT_TRUE(hostsim::user::Click(dialog, kCurrentVariant));
+        EXPECT_TRUE(merged) << "the merge dialog came";
+        hostsim::user::PressDefault(dialog);
+    });
+    host->ScriptDo([&merged](IWindow *dialog) {
+        merged = true;
+        EXPECT_TRUE(hostsim::user::Click(dialog, kLayoutObject));
+        hostsim::user::PressDefault(dialog);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Document settings...")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        ADD_FAILURE() << "alert: " << alert.text;
+    const std::map<UID, int32_t> lampAfter = SlugVersions(db, kLampText);
+    ASSERT_FALSE(lampAfter.empty()) << hostsim::HostLayout::Dump(db);
+    for (const auto &[item, version] : lampAfter)
+        EXPECT_EQ(version, 2) << "the layout object came from the database";
+    // The text component is not laid out again: the same frame, the text as the document held it.
+    const std::map<UID, int32_t> textAfter = SlugVersions(db, kLampCopy);
+    ASSERT_EQ(textAfter.size(), 1u);
+    EXPECT_EQ(textAfter.begin()->first, textBefore.begin()->first);
+    EXPECT_EQ(plugintest::StoryText(db, host->StoryOf(db, textAfter.begin()->first)), u"Lamp copy as laid out");
+    // The settings reach the document's records with its save.
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query("SELECT dokdvakeyi FROM dok WHERE dokkeyi = 22700100 AND dokkavkeyi = " + coast),
+              std::to_string(kLayoutB))
+        << "the variant is the document's current one";
+}
+
 // The administrator given the coast variant type only (a variant-type right of the leaflet's
 // catalogue type in the test's copy): the alpine variant is not the user's, so the user may not
 // delete there.

@@ -95,6 +95,10 @@ public:
     // Deletes a story no frame shows any more, with the items it owns (part of the calling
     // command's step, so that its undo brings them back); false for a story still shown.
     static bool DeleteOrphanStory(IDataBase *db, UID story);
+    // The items the story owns, in text order.
+    static std::vector<UID> GetOwnedItems(IDataBase *db, UID story);
+    // A story copied into the database with its frames joins the database's stories.
+    static void AddCopiedStory(IDataBase *db, UID story);
     // The whole text of the story, every thread with its terminator.
     static std::u16string GetText(IDataBase *db, UID story);
     // The story's threads: (start, length), the terminator counted.

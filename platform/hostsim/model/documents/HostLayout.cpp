@@ -129,10 +129,25 @@ std::unique_ptr<HostDataBase> &ScrapInstance() {
 // the parent. Each object's dependents are made before it, and each source's IScrapItem hook hears of
 // its copy as soon as the copy exists, so that an observer of the new page item finds what its
 // dependents recorded. The data follows once every copy exists, references mapped to the copies.
+// A text frame's story is copied with it, once for all the copied frames it runs through, with the
+// items it owns: the copy's thread is the copied frames in the source's order, and neither the
+// source story nor its other frames know of the copies.
 UIDList CopyTrees(IDataBase *src, const std::vector<UID> &roots, IDataBase *dest, UID parent,
                   const std::function<PMMatrix(UID)> &rootMatrix) {
     std::vector<UID> order;
+    std::vector<UID> stories;
     std::function<void(UID)> collect = [&](UID uid) {
+        if (src->GetClass(uid) == kTextContentClass) {
+            const UID story = HostText::StoryOfFrame(src, uid);
+            if (story != kInvalidUID && src->IsValidUID(story) &&
+                std::find(stories.begin(), stories.end(), story) == stories.end()) {
+                stories.push_back(story);
+                for (UID owned : HostText::GetOwnedItems(src, story))
+                    if (src->IsValidUID(owned))
+                        collect(owned);
+                order.push_back(story);
+            }
+        }
         for (UID d : Dependents(src, uid))
             order.push_back(d);
         order.push_back(uid);
@@ -185,6 +200,9 @@ UIDList CopyTrees(IDataBase *src, const std::vector<UID> &roots, IDataBase *dest
             }
         }
     }
+    for (UID story : stories)
+        if (auto it = remap.find(story); it != remap.end())
+            HostText::AddCopiedStory(dest, it->second);
     UIDList copies(dest);
     for (UID root : roots) {
         auto it = remap.find(root);
@@ -811,6 +829,14 @@ bool HostLayout::Copy(const UIDList &items) {
         Detach(scrap, top);
         DeleteTree(scrap, top);
     }
+    // The stories of the frames copied before go with them.
+    std::vector<UID> oldStories;
+    for (UID uid = scrap->NextUID(kInvalidUID); uid != kInvalidUID; uid = scrap->NextUID(uid))
+        if (scrap->GetClass(uid) == kStoryClass)
+            oldStories.push_back(uid);
+    for (UID story : oldStories)
+        if (scrap->IsValidUID(story))
+            (void)HostText::DeleteOrphanStory(scrap, story);
     std::vector<UID> roots;
     for (int32_t i = 0; i < items.Length(); ++i) {
         if (!src->IsValidUID(items.At(i)))

@@ -1504,6 +1504,23 @@ bool HostText::DeleteOrphanStory(IDataBase *db, UID story) {
     return true;
 }
 
+std::vector<UID> HostText::GetOwnedItems(IDataBase *db, UID story) {
+    std::vector<UID> items;
+    if (StoryText *s = StoryAt(db, story))
+        for (const OwnedItemInfo &o : s->Owned())
+            items.push_back(o.uid);
+    return items;
+}
+
+void HostText::AddCopiedStory(IDataBase *db, UID story) {
+    StoryList *list = StoryListOf(db);
+    if (!list || !StoryAt(db, story))
+        return;
+    const std::vector<UID> live = list->Live();
+    if (std::find(live.begin(), live.end(), story) == live.end())
+        list->Append(story);
+}
+
 std::u16string HostText::GetText(IDataBase *db, UID story) {
     StoryText *s = StoryAt(db, story);
     return s ? s->Text() : std::u16string();
