@@ -35,10 +35,10 @@ int32_t AppMenuEventReceiver::DispatchSettingsAction(int32_t actionId) {
         return 1;
     }
     if (m_documentSettings.GetActionId() == actionId) {
-        // The dialog's failures end the item without a message.
         IxUIDRef front;
         if (m_app && DocumentSettingsActionSlot.Get() && IxDocUtils::GetFrontDocument(front))
-            ZTDiscard(DocumentSettingsActionSlot.Get()(*m_app, front), "the item shows no failure of its own");
+            if (const int32_t rc = DocumentSettingsActionSlot.Get()(*m_app, front); rc != 0)
+                IxErrorAlert(rc);
         return 1;
     }
     return 0;

@@ -40,9 +40,8 @@ int32_t RunDocumentSettings(VeskLayoutApp &app, const IxUIDRef &document) {
         return 0;
     DlgDocEdit::Results results;
     dialog.GetResults(results);
-    ZTDiscard(documents->ApplyDocumentSettings(document, results.document, vgbKeyObj(results.templateKey),
-                                               results.visibleComponents, results.makeCurrent, results.rasterKey,
-                                               results.variantName, results.transfer),
-              "the documents module shows its own failures");
-    return 0;
+    // The documents module shows none of its failures itself: the menu item does.
+    return documents->ApplyDocumentSettings(document, results.document, vgbKeyObj(results.templateKey),
+                                            results.visibleComponents, results.makeCurrent, results.rasterKey,
+                                            results.variantName, results.transfer);
 }

@@ -394,15 +394,15 @@ public:
         layout = pageLayout;
         variantName = testsupport::Narrow(name);
         firstTransfer = transfer[0];
-        // Its failure is the module's own to show: the item does not look at it.
-        return 0x70001;
+        // The module shows none of its failures itself: the item hands them back to be shown.
+        return fail;
     }
     int32_t ShowDocumentSchedule(const IxUIDRef &) override { return 1; }
     int32_t GenerateIndex(const IxUIDRef &) override { return 1; }
     int32_t AutoPlaceComponents(const IxUIDRef &) override { return 1; }
     int32_t GetCheckBeforeClose() const override { return 0; }
 
-    int32_t calls = 0;
+    int32_t calls = 0, fail = 0;
     bool withDocument = false;
     std::string field, variantName;
     int32_t templateKey = 0, visibleComponents = 0, current = -1, layout = -1, firstTransfer = -1;
@@ -434,6 +434,15 @@ TEST_F(DlgDocEditTest, TheSettingsItemHandsTheResultsOfOkToTheDocumentsModuleAnd
     EXPECT_EQ(RunDocumentSettings(ui.app, front), 0);
     EXPECT_EQ(documents.calls, 1) << "a cancel hands nothing on";
     EXPECT_EQ(g_alerts, 0) << g_alertText;
+
+    // The module shows none of its failures itself: the item hands its code back to be shown.
+    documents.fail = 0x70019;
+    ui.Step([&](IWindow *window) {
+        hostsim::user::Type(window, DlgDocEdit::kFirstEdit, u"Summer sale");
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(RunDocumentSettings(ui.app, front), 0x70019);
+    EXPECT_EQ(documents.calls, 2);
 }
 
 } // namespace dlg_doc_edit_test
