@@ -131,12 +131,7 @@ protected:
         ElementListsDemoSession::TearDown();
     }
     std::map<int32_t, int32_t> Posted() {
-        std::map<int32_t, int32_t> out;
-        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(messages)) {
-            ++out[m.id];
-            messages.RemoveQueued(m.id);
-        }
-        return out;
+        return testsupport::TakeQueuedCounts(messages);
     }
 
     EditorHost ui;
