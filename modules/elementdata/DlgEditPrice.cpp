@@ -2,8 +2,6 @@
 
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
-#include "ix/core/IxAlert.h"
-#include "ix/window/IxListBox.h"
 
 #include <new>
 
@@ -18,13 +16,7 @@ void PalEditPriceProperty::CreateControls() {
 
 void PalEditPriceProperty::InitControls() {
     m_data.reset(new (std::nothrow) PalEditPriceListData(m_factory, m_language, m_row, m_values));
-    const int32_t rc = m_data ? m_data->InitList() : ZTErr::ALLOCERR;
-    if (rc != 0) {
-        IxErrorAlert(rc);
-        return;
-    }
-    if (m_list)
-        m_list->SetListData(m_data.get());
+    ShowList(m_data.get(), m_data ? m_data->InitList() : ZTErr::ALLOCERR);
 }
 
 int32_t PalEditPriceProperty::IsEveryMandatoryFilled() {

@@ -131,6 +131,9 @@ private:
     // dropped first).
     [[nodiscard]] int32_t StoreSubElements(const proKeyObj &parent, const ZTObjArr &subElements) const;
     static void Finish(const IxUIDRef &document, int32_t message, bool markModified);
+    // After a store: the placeholders of dbDocument (when given) brought up to date, then Finish.
+    [[nodiscard]] int32_t AfterStore(const IxUIDRef &document, Document *dbDocument, int32_t message,
+                                     bool markModified) const;
 
     ZTWString m_dbItemSeparator;
 };

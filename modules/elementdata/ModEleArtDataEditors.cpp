@@ -29,6 +29,30 @@ constexpr int32_t kEditArticleTitle = (6 << 16) | 1393;
 constexpr int32_t kEditPriceTitle = (6 << 16) | 1394;
 constexpr int32_t kEditAttributeTitle = (6 << 16) | 1395;
 
+void ContentLanguage(lanKeyObj &out) {
+    ModContextPtr context;
+    if (context) {
+        LanguageContext language;
+        context->GetLanguage(language);
+        out.lankeyi = language.m_contentLanguage.lankeyi;
+    }
+}
+
+// The editor shown over a copy of the row read; ok tells whether it was closed with OK, the
+// edited row then being the dialog's.
+template <class Dialog, class Row>
+int32_t RunRowEditor(Dialog &dialog, int32_t titleTextId, const lanKeyObj &language, const Row &before, bool &ok) {
+    ok = false;
+    dialog.titleTextId = titleTextId;
+    dialog.language.lankeyi = language.lankeyi;
+    if (const int32_t rc = (dialog.row = before))
+        return rc;
+    if (const int32_t rc = dialog.DoModal())
+        return rc;
+    ok = dialog.GetResult() == dialog.GetOkButtonId();
+    return 0;
+}
+
 } // namespace mod_ele_art_data_editors
 
 int32_t ModEleArtData::EditArticle(const IxUIDRef &document, const lanKeyObj &language, const artKeyObj &article) {
@@ -40,15 +64,11 @@ int32_t ModEleArtData::EditArticle(const IxUIDRef &document, const lanKeyObj &la
     if (const int32_t rc = loaded->GetData(before, 1))
         return rc;
     DlgEditArticle dialog(factory);
-    dialog.titleTextId = mod_ele_art_data_editors::kEditArticleTitle;
-    dialog.language.lankeyi = language.lankeyi;
-    if (const int32_t rc = (dialog.row = before))
+    bool ok = false;
+    if (const int32_t rc = mod_ele_art_data_editors::RunRowEditor(dialog, mod_ele_art_data_editors::kEditArticleTitle, language,
+                                                                  before, ok))
         return rc;
-    if (const int32_t rc = dialog.DoModal())
-        return rc;
-    if (dialog.GetResult() != dialog.GetOkButtonId())
-        return 0;
-    return StoreArticleEdit(document, before, dialog.row);
+    return ok ? StoreArticleEdit(document, before, dialog.row) : 0;
 }
 
 int32_t ModEleArtData::EditPrice(const IxUIDRef &document, const prsKeyObj &price) {
@@ -60,12 +80,7 @@ int32_t ModEleArtData::EditPrice(const IxUIDRef &document, const prsKeyObj &pric
     if (const int32_t rc = loaded->GetData(dialog.row, 1))
         return rc;
     dialog.titleTextId = mod_ele_art_data_editors::kEditPriceTitle;
-    ModContextPtr context;
-    if (context) {
-        LanguageContext language;
-        context->GetLanguage(language);
-        dialog.language.lankeyi = language.m_contentLanguage.lankeyi;
-    }
+    mod_ele_art_data_editors::ContentLanguage(dialog.language);
     if (const int32_t rc = dialog.DoModal())
         return rc;
     if (dialog.GetResult() != dialog.GetOkButtonId())
@@ -85,29 +100,12 @@ int32_t ModEleArtData::EditAttribute(const IxUIDRef &document, const lanKeyObj &
     if (const int32_t rc = attribute->GetData(before, 1))
         return rc;
     DlgEditArtAttr dialog(factory);
-    dialog.titleTextId = mod_ele_art_data_editors::kEditAttributeTitle;
-    dialog.language.lankeyi = language.lankeyi;
-    if (const int32_t rc = (dialog.row = before))
+    bool ok = false;
+    if (const int32_t rc = mod_ele_art_data_editors::RunRowEditor(dialog, mod_ele_art_data_editors::kEditAttributeTitle, language,
+                                                                  before, ok))
         return rc;
-    if (const int32_t rc = dialog.DoModal())
-        return rc;
-    if (dialog.GetResult() != dialog.GetOkButtonId())
-        return 0;
-    return StoreAttributeEdit(document, before, dialog.row);
+    return ok ? StoreAttributeEdit(document, before, dialog.row) : 0;
 }
-
-namespace mod_ele_art_data_editors {
-
-void ContentLanguage(lanKeyObj &out) {
-    ModContextPtr context;
-    if (context) {
-        LanguageContext language;
-        context->GetLanguage(language);
-        out.lankeyi = language.m_contentLanguage.lankeyi;
-    }
-}
-
-} // namespace mod_ele_art_data_editors
 
 int32_t ModEleArtData::NewElement(const IxUIDRef &document, const dvfKeyObj &, int32_t, const ZTKeyArr &dialogKeys,
                                   ZTObjArr *newKeys) {

@@ -84,6 +84,15 @@ int32_t ModEleArtData::RenumberPositions(const IxUIDRef &document, Document &dbD
     return ClientElementMgr(factory).AssignDocumentPositionNumbers(dbDocument.GetDokKey(), units);
 }
 
+int32_t ModEleArtData::AfterStore(const IxUIDRef &document, Document *dbDocument, int32_t message,
+                                  bool markModified) const {
+    if (dbDocument)
+        if (const int32_t rc = UpdatePlaceholders(document, *dbDocument))
+            return rc;
+    Finish(document, message, markModified);
+    return 0;
+}
+
 void ModEleArtData::Finish(const IxUIDRef &document, int32_t message, bool markModified) {
     if (markModified)
         IxDocUtils::SetModified(document, 1);
@@ -127,11 +136,7 @@ int32_t ModEleArtData::SaveArticleRows(const IxUIDRef &document, const ZTObjArr 
             [&](const artData &row) { return articles.UpdateArticle(row, 0); },
             [](const artData &row) { return row.artkavkeyi; }, own))
         return rc;
-    if (own && dbDocument)
-        if (const int32_t rc = UpdatePlaceholders(document, *dbDocument))
-            return rc;
-    Finish(document, kArticlesChanged, true);
-    return 0;
+    return AfterStore(document, own ? dbDocument : nullptr, kArticlesChanged, true);
 }
 
 int32_t ModEleArtData::SavePriceRows(const IxUIDRef &document, const ZTObjArr &rows) {
@@ -146,11 +151,7 @@ int32_t ModEleArtData::SavePriceRows(const IxUIDRef &document, const ZTObjArr &r
             [&](const prsData &row) { return articles.UpdatePrice(row); },
             [](const prsData &row) { return row.prskavkeyi; }, own))
         return rc;
-    if (own && dbDocument)
-        if (const int32_t rc = UpdatePlaceholders(document, *dbDocument))
-            return rc;
-    Finish(document, kPricesChanged, true);
-    return 0;
+    return AfterStore(document, own ? dbDocument : nullptr, kPricesChanged, true);
 }
 
 int32_t ModEleArtData::SaveAttributeRows(const IxUIDRef &document, const ZTObjArr &rows) {
@@ -165,11 +166,7 @@ int32_t ModEleArtData::SaveAttributeRows(const IxUIDRef &document, const ZTObjAr
             [&](const aflData &row) { return articles.UpdateArticleField(row); },
             [](const aflData &row) { return row.aflkavkeyi; }, own))
         return rc;
-    if (own && dbDocument)
-        if (const int32_t rc = UpdatePlaceholders(document, *dbDocument))
-            return rc;
-    Finish(document, kAttributesChanged, true);
-    return 0;
+    return AfterStore(document, own ? dbDocument : nullptr, kAttributesChanged, true);
 }
 
 int32_t ModEleArtData::SavePropertyRows(const IxUIDRef &document, const ZTObjArr &rows) {
@@ -293,12 +290,8 @@ int32_t ModEleArtData::StoreArticleEdit(const IxUIDRef &document, const artData 
         return 0;
     if (const int32_t rc = ClientArticleMgr(factory).UpdateArticle(edited, 0))
         return rc;
-    if (Document *dbDocument = DbDocument(document))
-        if (const int32_t rc = UpdatePlaceholders(document, *dbDocument))
-            return rc;
     // An article is no part of the document's own data: the document is not marked modified.
-    Finish(document, kArticlesChanged, false);
-    return 0;
+    return AfterStore(document, DbDocument(document), kArticlesChanged, false);
 }
 
 int32_t ModEleArtData::StorePriceEdit(const IxUIDRef &document, const prsData &edited, const ZTObjArr &properties) {
@@ -314,11 +307,7 @@ int32_t ModEleArtData::StorePriceEdit(const IxUIDRef &document, const prsData &e
     for (const pflData *property : typed)
         if (const int32_t rc = articles.SavePriceProperty(*property))
             return rc;
-    if (Document *dbDocument = DbDocument(document))
-        if (const int32_t rc = UpdatePlaceholders(document, *dbDocument))
-            return rc;
-    Finish(document, kPricesChanged, true);
-    return 0;
+    return AfterStore(document, DbDocument(document), kPricesChanged, true);
 }
 
 int32_t ModEleArtData::StoreAttributeEdit(const IxUIDRef &document, const aflData &loaded, const aflData &edited) {
@@ -327,11 +316,7 @@ int32_t ModEleArtData::StoreAttributeEdit(const IxUIDRef &document, const aflDat
         return 0;
     if (const int32_t rc = ClientArticleMgr(factory).UpdateArticleField(edited))
         return rc;
-    if (Document *dbDocument = DbDocument(document))
-        if (const int32_t rc = UpdatePlaceholders(document, *dbDocument))
-            return rc;
-    Finish(document, kAttributesChanged, true);
-    return 0;
+    return AfterStore(document, DbDocument(document), kAttributesChanged, true);
 }
 
 int32_t ModEleArtData::AddAttributes(const IxUIDRef &document, const artKeyObj &article) {

@@ -37,6 +37,15 @@ int32_t PalEditProperty::CreateList() {
     return rc;
 }
 
+void PalEditProperty::ShowList(MCDataBas2 *data, int32_t rc) {
+    if (rc != 0) {
+        IxErrorAlert(rc);
+        return;
+    }
+    if (m_list)
+        m_list->SetListData(data);
+}
+
 int32_t PalEditProperty::IsComplete() {
     if (!m_completenessKnown) {
         m_complete = IsEveryMandatoryFilled();

@@ -35,6 +35,9 @@ protected:
     virtual MCDataBas2 *ListData() const = 0;
     // The list box with its id, attached; 0 or the failure shown already.
     [[nodiscard]] int32_t CreateList();
+    // The list given its data once the rows are read (rc of the read); a failure is shown and
+    // leaves the list empty.
+    void ShowList(MCDataBas2 *data, int32_t rc);
 
     IxListBox *m_list = nullptr;
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <ostream>
 #include <vector>
 
@@ -40,6 +41,16 @@ inline std::vector<ModuleMessage> QueuedMessages(const IxMsgEventManager &manage
     std::vector<ModuleMessage> out;
     for (int32_t i = 0; i < manager.GetQueuedCount(); ++i)
         out.push_back({manager.GetQueuedId(i), BytesOf(manager.GetQueuedPayload(i))});
+    return out;
+}
+
+// The queued messages counted by id, taken away from the queue.
+inline std::map<int32_t, int32_t> TakeQueuedCounts(IxMsgEventManager &manager) {
+    std::map<int32_t, int32_t> out;
+    for (const ModuleMessage &m : QueuedMessages(manager)) {
+        ++out[m.id];
+        manager.RemoveQueued(m.id);
+    }
     return out;
 }
 

@@ -13,6 +13,7 @@
 #include "datamodel/hirData.h"
 #include "db/LongKeyObj.h"
 #include "tests/base/io/file/MemoryTree.h"
+#include "tests/modules/elementdata/ElementDataDialogHost.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
 #include "tests/support/TestText.h"
 
@@ -38,11 +39,8 @@ protected:
             return;
         // Categories of the shop's catalogue type: "Dimensions" with "Heavy" below it, and an
         // empty "Care"; the load goes under both "Dimensions" and "Heavy", the length nowhere.
-        Sql("INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
-            "(15200090, 0, 0, 'Dimensions', 15200001, 3, 7, 0), (15200091, 0, 15200090, 'Heavy', 15200001, 3, 7, 0), "
-            "(15200092, 0, 0, 'Care', 15200001, 3, 7, 0)");
-        Sql("INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
-            "(15200090, 0, 15200051, 7, 1, 0), (15200091, 0, 15200051, 7, 1, 0)");
+        for (const char *sql : elementdatatest::kAttributeCategorySql)
+            Sql(sql);
         loader.SetFactory(factory);
         loader.SetContext(lanKeyObj(0), ktyKeyObj(15200001), atyKeyObj(kFurniture));
     }

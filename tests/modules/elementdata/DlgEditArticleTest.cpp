@@ -44,6 +44,7 @@
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
+#include "tests/modules/elementdata/ElementDataDialogHost.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
 #include "tests/support/ModuleMessageRecorder.h"
 #include "tests/support/ScopedSlot.h"
@@ -85,19 +86,10 @@ IxSessionData PostingSession() {
     return data;
 }
 
-bool OkEnabled(IWindow *window) {
-    IControlView *view = dialoghost::Widget(window, uitesthooks::kOk);
-    return view && view->IsEnabled();
-}
+using elementdatatest::OkEnabled;
 
-struct EditorHost {
-    EditorHost() {
-        std::string error;
-        EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
-        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ElementDataViewResources());
-        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, UiViewResources());
-    }
-    void Step(hostsim::HostUI::DialogStep step) { hostsim::HostUI::Get().QueueDialogStep(std::move(step)); }
+struct EditorHost : elementdatatest::DialogHost {
+    EditorHost() { hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, UiViewResources()); }
     // The user clicks the cell showing the text until its editor opens, types and presses
     // Return in the editor.
     bool TypeIntoCell(IWindow *window, const std::u16string &shown, const std::u16string &typed) {
@@ -118,12 +110,6 @@ struct EditorHost {
         IControlView *edit = hostsim::user::Find(window, kCellEdit);
         return edit && edit->IsVisible(1);
     }
-    dialoghost::UseUI ui;
-    testsupport::HostDriver host;
-    hosttest::HostSlots slots;
-    hosttest::SessionSlots sessionSlots;
-    testsupport::ScopedSlot<IxWindowHost> windowSlot{IxWindowHostSlot, IxWindowImplRoutines};
-    testsupport::ScopedSlot<IxControlHost> controlSlot{IxControlHostSlot, IxControlImplRoutines};
 };
 
 class DlgEditArticleTest : public ElementListsDemoSession {
@@ -145,12 +131,7 @@ protected:
         ElementListsDemoSession::TearDown();
     }
     std::map<int32_t, int32_t> Posted() {
-        std::map<int32_t, int32_t> out;
-        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(messages)) {
-            ++out[m.id];
-            messages.RemoveQueued(m.id);
-        }
-        return out;
+        return testsupport::TakeQueuedCounts(messages);
     }
 
     EditorHost ui;

@@ -12,6 +12,7 @@
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "tests/host/ui/dialogs/DialogHost.h"
+#include "tests/modules/elementdata/ElementDataDialogHost.h"
 #include "tests/modules/elementlists/ElementListsDemoSession.h"
 
 #include <gtest/gtest.h>
@@ -25,26 +26,7 @@ namespace dlg_select_attribute_test {
 using namespace elementliststest;
 using D = DlgSelectAttribute;
 
-bool OkEnabled(IWindow *window) {
-    IControlView *view = dialoghost::Widget(window, uitesthooks::kOk);
-    return view && view->IsEnabled();
-}
-
-// The dialog host without a plug-in object of its own: the dialog runs in the session's.
-struct AttributeDialogHost {
-    AttributeDialogHost() {
-        std::string error;
-        EXPECT_TRUE(hosttest::InstallPlugInClasses(error)) << error;
-        hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, ElementDataViewResources());
-    }
-    void Step(hostsim::HostUI::DialogStep step) { hostsim::HostUI::Get().QueueDialogStep(std::move(step)); }
-    dialoghost::UseUI ui;
-    testsupport::HostDriver host;
-    hosttest::HostSlots slots;
-    hosttest::SessionSlots sessionSlots;
-    testsupport::ScopedSlot<IxWindowHost> windowSlot{IxWindowHostSlot, IxWindowImplRoutines};
-    testsupport::ScopedSlot<IxControlHost> controlSlot{IxControlHostSlot, IxControlImplRoutines};
-};
+using elementdatatest::OkEnabled;
 
 class DlgSelectAttributeTest : public ElementListsDemoSession {
 protected:
@@ -52,16 +34,13 @@ protected:
         ElementListsDemoSession::SetUp();
         if (HasFatalFailure())
             return;
-        Sql("INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
-            "(15200090, 0, 0, 'Dimensions', 15200001, 3, 7, 0), (15200091, 0, 15200090, 'Heavy', 15200001, 3, 7, 0), "
-            "(15200092, 0, 0, 'Care', 15200001, 3, 7, 0)");
-        Sql("INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
-            "(15200090, 0, 15200051, 7, 1, 0), (15200091, 0, 15200051, 7, 1, 0)");
+        for (const char *sql : elementdatatest::kAttributeCategorySql)
+            Sql(sql);
         module.SetApp(app.get());
         document = storagetest::StorageHost::Handle(HostDocument(), HostDocument()->GetRootUID());
     }
 
-    AttributeDialogHost ui;
+    elementdatatest::DialogHost ui;
     ModEleArtData module;
     IxUIDRef document;
 };

@@ -86,12 +86,7 @@ protected:
     }
     // The messages queued by id, which it takes away.
     std::map<int32_t, int32_t> Posted() {
-        std::map<int32_t, int32_t> out;
-        for (const testsupport::ModuleMessage &m : testsupport::QueuedMessages(messages)) {
-            ++out[m.id];
-            messages.RemoveQueued(m.id);
-        }
-        return out;
+        return testsupport::TakeQueuedCounts(messages);
     }
     std::string Text(const std::string &sql) { return DemoSession::Text(sql); }
 
