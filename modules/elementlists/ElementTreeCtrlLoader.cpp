@@ -184,19 +184,7 @@ int32_t ElementTreeCtrlLoader::LoadChildren(ZTObjGroup &group) {
 }
 
 int32_t ElementTreeCtrlLoader::ReleaseGroup(ZTObjGroup &group) {
-    LBObjArr &children = group.GetChildren();
-    for (int32_t i = 0; i < children.GetCount(); ++i) {
-        const ZTDataSet2 *key = children.GetDataSet(i);
-        if (!key || !m_nodes)
-            continue;
-        if (auto *child = static_cast<ZTObjGroup *>(m_nodes->Find(*key))) {
-            if (const int32_t rc = ReleaseGroup(*child))
-                return rc;
-            m_nodes->Remove(*key);
-        }
-    }
-    group.Clear();
-    return 0;
+    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
 }
 
 int32_t ElementTreeCtrlLoader::HasChildren(ZTObjGroup &group) {
