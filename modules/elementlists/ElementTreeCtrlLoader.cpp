@@ -56,18 +56,7 @@ ZTWString ElementTreeCtrlLoader::NodeName(MCDataBas2 &model, int32_t row, const 
 
 int32_t ElementTreeCtrlLoader::AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key) {
     // A key the tree holds already keeps its first node; the entry still names it here.
-    if (m_nodes && !m_nodes->Find(key)) {
-        auto *node = new (std::nothrow) ZTObjGroup(key);
-        if (!node || !node->GetKey()) {
-            delete node;
-            return ZTErr::ALLOCERR;
-        }
-        if (const int32_t rc = m_nodes->Add(key, node)) {
-            delete node;
-            return rc;
-        }
-    }
-    return children.Add(name, key);
+    return ZTObjGroup::AddChildNode(m_nodes, children, name, key);
 }
 
 int32_t ElementTreeCtrlLoader::LoadElements(LBObjArr &children) {
