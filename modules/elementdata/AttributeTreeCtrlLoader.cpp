@@ -21,8 +21,6 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/values/HierarchyAssignSelector.h"
 
-#include <new>
-
 namespace attribute_tree {
 
 // "No category" (block 6, text 122).

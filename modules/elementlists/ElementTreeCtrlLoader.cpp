@@ -25,8 +25,6 @@
 #include "modules/elementlists/ElementListBoxData.h"
 #include "modules/elementlists/PriceListBoxData.h"
 
-#include <new>
-
 namespace element_tree_ctrl_loader {
 
 // The class ids of the node keys.

@@ -12,8 +12,6 @@
 #include "modules/templates/CompTemplateKinds.h"
 #include "modules/templates/KypTreeKeyObj.h"
 
-#include <new>
-
 CompTemplateTreeLoader::CompTemplateTreeLoader(DataModelFactory *factory, ZTObjHashTable *nodes)
     : m_factory(factory), m_nodes(nodes) {}
 

@@ -20,8 +20,6 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/templates/DocTemplateTreeLoader.h"
 
-#include <new>
-
 DocTemplateFolderTreeLoader::DocTemplateFolderTreeLoader(DataModelFactory *factory, ZTObjHashTable *nodes)
     : m_factory(factory), m_nodes(nodes) {}
 

@@ -18,8 +18,6 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
-#include <new>
-
 namespace doc_template_tree_loader {
 
 constexpr int32_t kGlobalText = 0x6000D;

@@ -20,8 +20,6 @@
 #include "managers/values/HierarchyAssignSelector.h"
 #include "ix/window/BmpStore.h"
 
-#include <new>
-
 namespace raster_trees {
 
 using namespace RasterTreeKinds;
