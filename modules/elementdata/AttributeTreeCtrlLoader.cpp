@@ -21,8 +21,6 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/values/HierarchyAssignSelector.h"
 
-#include <new>
-
 namespace attribute_tree {
 
 // "No category" (block 6, text 122).
@@ -39,18 +37,7 @@ void AttributeTreeCtrlLoader::SetContext(const lanKeyObj &language, const ktyKey
 }
 
 int32_t AttributeTreeCtrlLoader::AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key) {
-    if (m_nodes && !m_nodes->Find(key)) {
-        auto *node = new (std::nothrow) ZTObjGroup(key);
-        if (!node || !node->GetKey()) {
-            delete node;
-            return ZTErr::ALLOCERR;
-        }
-        if (const int32_t rc = m_nodes->Add(key, node)) {
-            delete node;
-            return rc;
-        }
-    }
-    return children.Add(name, key);
+    return ZTObjGroup::AddChildNode(m_nodes, children, name, key);
 }
 
 int32_t AttributeTreeCtrlLoader::Offered(const ftyKeyObj &fieldType, ZTWString &name) {
@@ -176,19 +163,7 @@ int32_t AttributeTreeCtrlLoader::LoadChildren(ZTObjGroup &group) {
 }
 
 int32_t AttributeTreeCtrlLoader::ReleaseGroup(ZTObjGroup &group) {
-    LBObjArr &children = group.GetChildren();
-    for (int32_t i = 0; i < children.GetCount(); ++i) {
-        const ZTDataSet2 *key = children.GetDataSet(i);
-        if (!key || !m_nodes)
-            continue;
-        if (auto *child = static_cast<ZTObjGroup *>(m_nodes->Find(*key))) {
-            if (const int32_t rc = ReleaseGroup(*child))
-                return rc;
-            m_nodes->Remove(*key);
-        }
-    }
-    group.Clear();
-    return 0;
+    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
 }
 
 int32_t AttributeTreeCtrlLoader::HasChildren(ZTObjGroup &group) {

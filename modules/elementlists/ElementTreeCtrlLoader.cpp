@@ -25,8 +25,6 @@
 #include "modules/elementlists/ElementListBoxData.h"
 #include "modules/elementlists/PriceListBoxData.h"
 
-#include <new>
-
 namespace element_tree_ctrl_loader {
 
 // The class ids of the node keys.
@@ -56,18 +54,7 @@ ZTWString ElementTreeCtrlLoader::NodeName(MCDataBas2 &model, int32_t row, const 
 
 int32_t ElementTreeCtrlLoader::AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key) {
     // A key the tree holds already keeps its first node; the entry still names it here.
-    if (m_nodes && !m_nodes->Find(key)) {
-        auto *node = new (std::nothrow) ZTObjGroup(key);
-        if (!node || !node->GetKey()) {
-            delete node;
-            return ZTErr::ALLOCERR;
-        }
-        if (const int32_t rc = m_nodes->Add(key, node)) {
-            delete node;
-            return rc;
-        }
-    }
-    return children.Add(name, key);
+    return ZTObjGroup::AddChildNode(m_nodes, children, name, key);
 }
 
 int32_t ElementTreeCtrlLoader::LoadElements(LBObjArr &children) {
@@ -184,19 +171,7 @@ int32_t ElementTreeCtrlLoader::LoadChildren(ZTObjGroup &group) {
 }
 
 int32_t ElementTreeCtrlLoader::ReleaseGroup(ZTObjGroup &group) {
-    LBObjArr &children = group.GetChildren();
-    for (int32_t i = 0; i < children.GetCount(); ++i) {
-        const ZTDataSet2 *key = children.GetDataSet(i);
-        if (!key || !m_nodes)
-            continue;
-        if (auto *child = static_cast<ZTObjGroup *>(m_nodes->Find(*key))) {
-            if (const int32_t rc = ReleaseGroup(*child))
-                return rc;
-            m_nodes->Remove(*key);
-        }
-    }
-    group.Clear();
-    return 0;
+    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
 }
 
 int32_t ElementTreeCtrlLoader::HasChildren(ZTObjGroup &group) {

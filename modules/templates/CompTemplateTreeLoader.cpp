@@ -12,8 +12,6 @@
 #include "modules/templates/CompTemplateKinds.h"
 #include "modules/templates/KypTreeKeyObj.h"
 
-#include <new>
-
 CompTemplateTreeLoader::CompTemplateTreeLoader(DataModelFactory *factory, ZTObjHashTable *nodes)
     : m_factory(factory), m_nodes(nodes) {}
 
@@ -22,18 +20,7 @@ int32_t CompTemplateTreeLoader::VisibleKind(const kypData &row) const {
 }
 
 int32_t CompTemplateTreeLoader::AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key) {
-    if (m_nodes && !m_nodes->Find(key)) {
-        auto *node = new (std::nothrow) ZTObjGroup(key);
-        if (!node || !node->GetKey()) {
-            delete node;
-            return ZTErr::ALLOCERR;
-        }
-        if (const int32_t rc = m_nodes->Add(key, node)) {
-            delete node;
-            return rc;
-        }
-    }
-    return children.Add(name, key);
+    return ZTObjGroup::AddChildNode(m_nodes, children, name, key);
 }
 
 int32_t CompTemplateTreeLoader::AddTemplates(const LBObjArr &templates, LBObjArr &children) {
@@ -90,19 +77,7 @@ int32_t CompTemplateTreeLoader::LoadChildren(ZTObjGroup &group) {
 }
 
 int32_t CompTemplateTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    LBObjArr &children = group.GetChildren();
-    for (int32_t i = 0; i < children.GetCount(); ++i) {
-        const ZTDataSet2 *key = children.GetDataSet(i);
-        if (!key || !m_nodes)
-            continue;
-        if (auto *child = static_cast<ZTObjGroup *>(m_nodes->Find(*key))) {
-            if (const int32_t rc = ReleaseGroup(*child))
-                return rc;
-            m_nodes->Remove(*key);
-        }
-    }
-    group.Clear();
-    return 0;
+    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
 }
 
 int32_t CompTemplateTreeLoader::HasChildren(ZTObjGroup &group) {

@@ -18,8 +18,6 @@
 #include "managers/proxies/DataBaseMgr.h"
 #include "managers/registry/DataModelFactory.h"
 
-#include <new>
-
 namespace doc_template_tree_loader {
 
 constexpr int32_t kGlobalText = 0x6000D;
@@ -32,18 +30,7 @@ DocTemplateTreeLoader::DocTemplateTreeLoader(DataModelFactory *factory, ZTObjHas
     : m_factory(factory), m_nodes(nodes) {}
 
 int32_t DocTemplateTreeLoader::AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key) {
-    if (m_nodes && !m_nodes->Find(key)) {
-        auto *node = new (std::nothrow) ZTObjGroup(key);
-        if (!node || !node->GetKey()) {
-            delete node;
-            return ZTErr::ALLOCERR;
-        }
-        if (const int32_t rc = m_nodes->Add(key, node)) {
-            delete node;
-            return rc;
-        }
-    }
-    return children.Add(name, key);
+    return ZTObjGroup::AddChildNode(m_nodes, children, name, key);
 }
 
 int32_t DocTemplateTreeLoader::LoadClusters(const ktyKeyObj &catalogType, LBObjArr &clusters) {
@@ -164,19 +151,7 @@ int32_t DocTemplateTreeLoader::LoadChildren(ZTObjGroup &group) {
 }
 
 int32_t DocTemplateTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    LBObjArr &children = group.GetChildren();
-    for (int32_t i = 0; i < children.GetCount(); ++i) {
-        const ZTDataSet2 *key = children.GetDataSet(i);
-        if (!key || !m_nodes)
-            continue;
-        if (auto *child = static_cast<ZTObjGroup *>(m_nodes->Find(*key))) {
-            if (const int32_t rc = ReleaseGroup(*child))
-                return rc;
-            m_nodes->Remove(*key);
-        }
-    }
-    group.Clear();
-    return 0;
+    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
 }
 
 int32_t DocTemplateTreeLoader::HasChildren(ZTObjGroup &group) {

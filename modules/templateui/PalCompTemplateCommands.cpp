@@ -141,6 +141,15 @@ void TopLevelSelection(IxUIDRefList &items) {
     IxLayObjUtils::GetOutermostItems(selected, items);
 }
 
+// The front document's top-level selection, the document's template loaded for editing as the
+// module's workers need it. False without a factory, a template document or a selection.
+bool FrontTemplateSelection(DataModelFactory *factory, IxUIDRef &front, IxUIDRefList &items) {
+    if (!factory || !IxDocUtils::GetFrontDocument(front) || !LoadVgbOfObject(factory, front))
+        return false;
+    TopLevelSelection(items);
+    return items.GetCount() > 0;
+}
+
 // The kind (kyptyps, kyplf1i) a new template of the filter kind gets.
 void KindOfFilter(int32_t filterKind, kypData &row) {
     switch (filterKind) {
@@ -469,12 +478,8 @@ bool PalCompTemplate::SelectionAllowsFilter(const IxUIDRefList &items, int32_t f
 int32_t PalCompTemplate::ReadTemplateFromDocument(const kypKeyObj &key) {
     IxUIDRef front;
     DataModelFactory *factory = Factory();
-    // A template document whose template is loaded for editing, as the module's workers need it.
-    if (!factory || !m_module || !IxDocUtils::GetFrontDocument(front) || !LoadVgbOfObject(factory, front))
-        return 0;
     IxUIDRefList items;
-    TopLevelSelection(items);
-    if (items.GetCount() == 0)
+    if (!m_module || !FrontTemplateSelection(factory, front, items))
         return 0;
     ClientCompTemplateMgr manager(factory);
     const CompTemplate *found = manager.GetCompTemplate(key, 1, 0);
@@ -532,11 +537,8 @@ int32_t PalCompTemplate::ReadTemplateFromDocument(const kypKeyObj &key) {
 int32_t PalCompTemplate::NewTemplateFromDocument(const ZTObjArr &templates, const ZTObjArr &groups) {
     IxUIDRef front;
     DataModelFactory *factory = Factory();
-    if (!factory || !m_module || !IxDocUtils::GetFrontDocument(front) || !LoadVgbOfObject(factory, front))
-        return 0;
     IxUIDRefList items;
-    TopLevelSelection(items);
-    if (items.GetCount() == 0)
+    if (!m_module || !FrontTemplateSelection(factory, front, items))
         return 0;
     kypData prototype;
     KindOfFilter(m_context.typeFilter, prototype);

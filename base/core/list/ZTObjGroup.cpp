@@ -1,6 +1,8 @@
 #include "base/core/list/ZTObjGroup.h"
 
+#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/object/ZTErrors.h"
+#include "base/core/string/ZTWString.h"
 #include "base/core/value/ZTDataSet2.h"
 
 #include <new>
@@ -49,5 +51,37 @@ int32_t ZTObjGroup::SetParentKey(const ZTDataSet2 *key) {
         return ZTErr::ALLOCERR;
     delete m_parentKey;
     m_parentKey = clone;
+    return 0;
+}
+
+int32_t ZTObjGroup::AddChildNode(ZTObjHashTable *nodes, LBObjArr &children, const ZTWString &name,
+                                 const ZTDataSet2 &key) {
+    if (nodes && !nodes->Find(key)) {
+        auto *node = new (std::nothrow) ZTObjGroup(key);
+        if (!node || !node->GetKey()) {
+            delete node;
+            return ZTErr::ALLOCERR;
+        }
+        if (const int32_t rc = nodes->Add(key, node)) {
+            delete node;
+            return rc;
+        }
+    }
+    return children.Add(name, key);
+}
+
+int32_t ZTObjGroup::ReleaseChildNodes(ZTObjHashTable *nodes, ZTObjGroup &group) {
+    LBObjArr &children = group.GetChildren();
+    for (int32_t i = 0; i < children.GetCount(); ++i) {
+        const ZTDataSet2 *key = children.GetDataSet(i);
+        if (!key || !nodes)
+            continue;
+        if (auto *child = static_cast<ZTObjGroup *>(nodes->Find(*key))) {
+            if (const int32_t rc = ReleaseChildNodes(nodes, *child))
+                return rc;
+            nodes->Remove(*key);
+        }
+    }
+    group.Clear();
     return 0;
 }

@@ -10,6 +10,8 @@
 #include <cstdint>
 
 class ZTDataSet2;
+class ZTObjHashTable;
+class ZTWString;
 
 class ZTObjGroup : public ZTObject {
 public:
@@ -41,6 +43,15 @@ public:
     int32_t CopyChildren(const LBObjArr &children) { return m_children.Assign(children); }
     // Takes the list's entries over, leaving it empty. 0.
     int32_t AdoptChildren(LBObjArr &children) { return m_children.AdoptFrom(children); }
+
+    // The node bookkeeping every loader does over the object map it shares with the tree.
+    // Puts a group for the key into the map unless one is there, then appends name and key to
+    // the children. 0 or the error (the map keeps nothing of a failed add).
+    static int32_t AddChildNode(ZTObjHashTable *nodes, LBObjArr &children, const ZTWString &name,
+                                const ZTDataSet2 &key);
+    // Removes the groups below the group from the map (recursively) and empties its child
+    // list; the group itself stays. 0 or the error.
+    static int32_t ReleaseChildNodes(ZTObjHashTable *nodes, ZTObjGroup &group);
 
     // A value of the loader's, copied with the group.
     int32_t m_value = 0;

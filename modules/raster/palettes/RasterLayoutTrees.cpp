@@ -20,8 +20,6 @@
 #include "managers/values/HierarchyAssignSelector.h"
 #include "ix/window/BmpStore.h"
 
-#include <new>
-
 namespace raster_trees {
 
 using namespace RasterTreeKinds;
@@ -50,18 +48,7 @@ ElementLayoutsTreeLoader::ElementLayoutsTreeLoader(DataModelFactory *factory, ZT
     : m_factory(factory), m_nodes(nodes) {}
 
 int32_t ElementLayoutsTreeLoader::AddNode(LBObjArr &children, const ZTWString &name, const ZTDataSet2 &key) {
-    if (m_nodes && !m_nodes->Find(key)) {
-        auto *node = new (std::nothrow) ZTObjGroup(key);
-        if (!node || !node->GetKey()) {
-            delete node;
-            return ZTErr::ALLOCERR;
-        }
-        if (const int32_t rc = m_nodes->Add(key, node)) {
-            delete node;
-            return rc;
-        }
-    }
-    return children.Add(name, key);
+    return ZTObjGroup::AddChildNode(m_nodes, children, name, key);
 }
 
 int32_t ElementLayoutsTreeLoader::AddRootFolders(int16_t folderType, LBObjArr &children) {
@@ -161,19 +148,7 @@ int32_t ElementLayoutsTreeLoader::LoadChildren(ZTObjGroup &group) {
 }
 
 int32_t ElementLayoutsTreeLoader::ReleaseGroup(ZTObjGroup &group) {
-    LBObjArr &children = group.GetChildren();
-    for (int32_t i = 0; i < children.GetCount(); ++i) {
-        const ZTDataSet2 *key = children.GetDataSet(i);
-        if (!key || !m_nodes)
-            continue;
-        if (auto *child = static_cast<ZTObjGroup *>(m_nodes->Find(*key))) {
-            if (const int32_t rc = ReleaseGroup(*child))
-                return rc;
-            m_nodes->Remove(*key);
-        }
-    }
-    group.Clear();
-    return 0;
+    return ZTObjGroup::ReleaseChildNodes(m_nodes, group);
 }
 
 int32_t ElementLayoutsTreeLoader::HasChildren(ZTObjGroup &group) {

@@ -269,6 +269,13 @@ protected:
         ASSERT_EQ(IxDocUtils::SaveDocumentToPath(doc, PathOf(path)), 0);
         host.driver.CloseDocument(db);
     }
+    // Opens the loading flyer from its stored file, with stored layouts for its templates.
+    void OpenFlyer(IxUIDRef &doc) {
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (10000030, 1, 0, X'00'), "
+            "(10000031, 1, 0, X'00')");
+        ASSERT_NO_FATAL_FAILURE(StoreFile(files->Stored(10000010, 3)));
+        ASSERT_EQ(module.OpenTemplate(Job(10000010), doc), 0) << log.All();
+    }
     std::string Holder(int32_t key) {
         return Text("SELECT IFNULL(vgbbenc, '') FROM vgb WHERE vgbkeyi = " + std::to_string(key));
     }
@@ -534,11 +541,8 @@ TEST_F(ModVgbOpenHostTest, AComponentTemplateThatAnElementLayoutUsesStaysAndAnUn
 }
 
 TEST_F(ModVgbOpenHostTest, PlacingATemplateTwiceGivesTwoSetsOfItemsWithConsecutiveInstancesAndUndoTakesOneAway) {
-    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (10000030, 1, 0, X'00'), "
-        "(10000031, 1, 0, X'00')");
-    StoreFile(files->Stored(10000010, 3));
     IxUIDRef doc;
-    ASSERT_EQ(module.OpenTemplate(Job(10000010), doc), 0) << log.All();
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
     InterfacePtr<IObserver> observer(
         static_cast<IObserver *>(db->Instantiate(db->GetRootUID(), hostid::kInterface_AD00A)));
@@ -817,11 +821,8 @@ TEST_F(ModVgbOpenHostTest, TheOpenPreparationNamesTheDocumentAndKeepsOnlyTheRast
 
 TEST_F(ModVgbOpenHostTest, TheEditedSettingsOfAComponentTemplateReachEveryVariantRow) {
     // Template 10000030 of the loading flyer has rows of variant types 10000002 and 10000003.
-    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (10000030, 1, 0, X'00'), "
-        "(10000031, 1, 0, X'00')");
-    StoreFile(files->Stored(10000010, 3));
     IxUIDRef doc;
-    ASSERT_EQ(module.OpenTemplate(Job(10000010), doc), 0) << log.All();
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
     ClientCompTemplateMgr templates(factory);
     const CompTemplate *north = templates.GetCompTemplate(kypKeyObj(10000030, 10000002), 1, 0);
     ASSERT_NE(north, nullptr);
@@ -853,11 +854,8 @@ TEST_F(ModVgbOpenHostTest, TheEditedSettingsOfAComponentTemplateReachEveryVarian
 }
 
 TEST_F(ModVgbOpenHostTest, PageItemsBecomeATemplateOfEveryVariantTypeTiedToItsItemsAndAreReadAgainIntoIt) {
-    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (10000030, 1, 0, X'00'), "
-        "(10000031, 1, 0, X'00')");
-    StoreFile(files->Stored(10000010, 3));
     IxUIDRef doc;
-    ASSERT_EQ(module.OpenTemplate(Job(10000010), doc), 0) << log.All();
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
     const UID layer = host.driver.LayerOf(db);
     const UID text = host.driver.TextFrame(db, layer, PMRect(0, 0, 100, 40));
@@ -999,11 +997,8 @@ TEST_F(ModVgbOpenHostTest, PageItemsBecomeATemplateOfEveryVariantTypeTiedToItsIt
 // A briefing template: two items are refused before anything is stored; one text frame makes a
 // layout whose box carries the frame's text properties.
 TEST_F(ModVgbOpenHostTest, ABriefingTemplateOfOneFrameStoresItsTextPropertiesOnItsBox) {
-    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (10000030, 1, 0, X'00'), "
-        "(10000031, 1, 0, X'00')");
-    StoreFile(files->Stored(10000010, 3));
     IxUIDRef doc;
-    ASSERT_EQ(module.OpenTemplate(Job(10000010), doc), 0) << log.All();
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
     IDataBase *db = IxUIDRefToUIDRef(doc).GetDataBase();
     const UID layer = host.driver.LayerOf(db);
     IxUIDRefList one, two;
@@ -1129,11 +1124,8 @@ public:
 IxModuleManager *g_fieldModules = nullptr;
 
 TEST_F(ModVgbOpenHostTest, TheFieldsModulesPlaceholdersReachTheEditorAndATemplateDocumentsFormatKeepsItsMaster) {
-    Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) VALUES (10000030, 1, 0, X'00'), "
-        "(10000031, 1, 0, X'00')");
-    StoreFile(files->Stored(10000010, 3));
     IxUIDRef doc;
-    ASSERT_EQ(module.OpenTemplate(Job(10000010), doc), 0) << log.All();
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
     IxModuleManager modules;
     IxSessionData withModules = IxSessionDataSlot.Get();
     withModules.moduleManager = [] { return g_fieldModules; };
