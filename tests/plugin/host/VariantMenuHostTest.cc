@@ -142,6 +142,24 @@ protected:
         ASSERT_NE(host->FrontDocument(), nullptr) << "the leaflet did not open";
         ASSERT_EQ(Locker(kBaseFile), kUser);
     }
+    // The leaflet opened and kept for closing, the element list shown with the lamp chosen.
+    void OpenLampInElementList(WidgetID list, WidgetID tree, const PMRect *tag = nullptr) {
+        OpenCover(tag);
+        ASSERT_FALSE(HasFatalFailure());
+        m_opened.push_back(host->FrontDocument());
+        host->ShowPanel(list);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(list, tree, u"-, Lamp"));
+        host->RunIdle(kIdleStep);
+    }
+    void ClickRow(WidgetID panel, WidgetID list, const std::u16string &text) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(panel, list, text)) << psys::Utf16ToUtf8(text);
+        host->RunIdle(kIdleStep);
+    }
+    bool ButtonEnabled(WidgetID panel, WidgetID id) {
+        IControlView *button = host->PanelWidget(panel, id);
+        return button && button->IsEnabled();
+    }
     // The text of the document's first frame, which tells the two files apart.
     std::string FrameText(IDataBase *document) {
         for (UID spread : host->Spreads(document))
@@ -304,20 +322,10 @@ TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVaria
         testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700601, "
                                         "2, " + variant + ", bloblob FROM blo WHERE bloobjkeyi = 19101001");
     }
-    OpenCover();
-    ASSERT_FALSE(HasFatalFailure());
-    IDataBase *base = host->FrontDocument();
-    m_opened.push_back(base);
-    host->ShowPanel(kElementList);
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
-    host->RunIdle(kIdleStep);
-    const auto enabled = [&](WidgetID id) {
-        IControlView *button = host->PanelWidget(kElementList, id);
-        return button && button->IsEnabled();
-    };
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
+    const auto enabled = [&](WidgetID id) { return ButtonEnabled(kElementList, id); };
     // The plug-in's message box: its text, Yes (its OK button) and No.
     constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602, kNo = 0xAD518;
     std::vector<std::string> asked;
@@ -481,16 +489,9 @@ protected:
 TEST_F(LampMoveHostTest, AMoveToAnElementWithoutTheOtherVariantKeepsThatRowForUndo) {
     constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557, kTreeArea = 0xAD003;
     AddLampAndVase();
-    OpenCover();
-    ASSERT_FALSE(HasFatalFailure());
-    IDataBase *base = host->FrontDocument();
-    m_opened.push_back(base);
-    host->ShowPanel(kElementList);
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
     IPMUnknown *paletteWindow = host->Panel(kElementList);
     while (IPMUnknown *parent = hostsim::ui::ParentOf(paletteWindow))
         paletteWindow = parent;
@@ -560,16 +561,9 @@ TEST_F(LampMoveHostTest, SwitchingTheScopeBackAndForthKeepsThePlacementsStacking
                        kPutIntoDocument = 0xAD544, kSwitchScope = 0xAD548;
     constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602, kNo = 0xAD518;
     AddLampAndVase();
-    OpenCover();
-    ASSERT_FALSE(HasFatalFailure());
-    IDataBase *base = host->FrontDocument();
-    m_opened.push_back(base);
-    host->ShowPanel(kElementList);
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
     std::vector<std::string> asked;
     const auto answer = [&](WidgetID button) {
         host->ScriptDo([&asked, button](IWindow *dialog) {
@@ -623,8 +617,7 @@ TEST_F(LampMoveHostTest, SwitchingTheScopeBackAndForthKeepsThePlacementsStacking
                      std::to_string(kLampText) + " ORDER BY komkavkeyi)");
     };
 
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
     answer(kYes);
     ASSERT_TRUE(host->ClickInPanel(kElementList, kSwitchScope));
     host->RunIdle(kIdleStep);
@@ -632,8 +625,7 @@ TEST_F(LampMoveHostTest, SwitchingTheScopeBackAndForthKeepsThePlacementsStacking
     ASSERT_EQ(rows(), "0") << "global";
     EXPECT_EQ(stacking(), before) << "the global row's placement behind the frame";
 
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
     // A global row of a text frame asks nothing before it is made local.
     asked.clear();
     ASSERT_TRUE(host->ClickInPanel(kElementList, kSwitchScope));
@@ -665,14 +657,7 @@ TEST_F(LampMoveHostTest, PreviewShowsTheThumbnailFittedAndTakesThePalettesInTurn
         testsupport::RunSql(m_database, std::string("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) "
                                                      "SELECT ") + key + ", 5, " + coast +
                                             ", thnthnb FROM thn WHERE thnobjkeyi = 7600001");
-    OpenCover();
-    ASSERT_FALSE(HasFatalFailure());
-    IDataBase *base = host->FrontDocument();
-    m_opened.push_back(base);
-    host->ShowPanel(kElementList);
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
     const auto alerts = [&] {
         for (const hostsim::AlertRecord &alert : host->TakeAlerts())
             ADD_FAILURE() << "alert: " << alert.text;
@@ -737,16 +722,9 @@ TEST_F(LampMoveHostTest, DeletingFromTheCurrentVariantOnlyKeepsTheOtherVariantsR
                        kDeleteComponent = 0xAD545;
     constexpr WidgetID kAllVariants = 0xAD515, kCurrentOnly = 0xAD516, kOk = 0x602, kCancel = 0x603;
     AddLampAndVase();
-    OpenCover();
-    ASSERT_FALSE(HasFatalFailure());
-    IDataBase *base = host->FrontDocument();
-    m_opened.push_back(base);
-    host->ShowPanel(kElementList);
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
     const auto rows = [&] {
         return Query("SELECT group_concat(komkavkeyi) FROM (SELECT komkavkeyi FROM kom WHERE komkeyi = " +
                      std::to_string(kLampText) + " ORDER BY komkavkeyi)");
@@ -812,14 +790,8 @@ TEST_F(LampMoveHostTest, TheComponentListSortsByPositionNumberAndItsRowsMoveThen
                                 ", 22700500, 22700100, '" + name + "', 1, 2, 0, 0, 2, " + std::to_string(number) + ")");
     // Number 10 sorts after 2 only when the column sorts as numbers.
     testsupport::RunSql(m_database, "UPDATE kom SET komnums = 10 WHERE komkeyi = 22700601");
-    OpenCover();
-    ASSERT_FALSE(HasFatalFailure());
-    IDataBase *base = host->FrontDocument();
-    m_opened.push_back(base);
-    host->ShowPanel(kElementList);
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
     // The palette's window known to the drawing, as a shown palette is on the screen.
     IPMUnknown *paletteWindow = host->Panel(kElementList);
     while (IPMUnknown *parent = hostsim::ui::ParentOf(paletteWindow))
@@ -887,8 +859,7 @@ TEST_F(LampMoveHostTest, TheComponentListSortsByPositionNumberAndItsRowsMoveThen
         asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, 0xAD516)));
         hostsim::user::PressDefault(dialog);
     });
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
     drag(u"Lamp text", u"Lamp shade");
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
         ADD_FAILURE() << "alert: " << alert.text;
@@ -1019,23 +990,12 @@ TEST_F(MotherChildHostTest, UpdateFromOriginalShowsMotherAndChildAndTakesTheMoth
                                         coast + ", bloblob FROM blo WHERE bloobjkeyi = 19101001");
     testsupport::RunSql(m_database, "UPDATE kom SET kompoli = 22700606, komkcki = 1 WHERE komkeyi = 22700601 AND "
                                     "komkavkeyi = " + coast);
-    OpenCover();
-    ASSERT_FALSE(HasFatalFailure());
-    IDataBase *base = host->FrontDocument();
-    m_opened.push_back(base);
-    host->ShowPanel(kElementList);
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
-    host->RunIdle(kIdleStep);
-    const auto enabled = [&](WidgetID id) {
-        IControlView *button = host->PanelWidget(kElementList, id);
-        return button && button->IsEnabled();
-    };
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp base"));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    const auto enabled = [&](WidgetID id) { return ButtonEnabled(kElementList, id); };
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp base"));
     EXPECT_FALSE(enabled(kUpdateFromOriginal)) << "the mother has no original";
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
     ASSERT_TRUE(enabled(kUpdateFromOriginal)) << "the child's original changed";
 
     std::vector<std::string> asked, shown;
@@ -1054,8 +1014,7 @@ TEST_F(MotherChildHostTest, UpdateFromOriginalShowsMotherAndChildAndTakesTheMoth
         ADD_FAILURE() << "alert: " << alert.text;
     EXPECT_EQ(asked.size(), 1u) << "all variants?";
     EXPECT_EQ(shown, (std::vector<std::string>{"Lamp base", "Lamp text"}));
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
     EXPECT_FALSE(enabled(kUpdateFromOriginal)) << "up to date";
     // Saved with the document, the child's row carries the mother's stored check number, which
     // the next open compares it with.
@@ -1095,17 +1054,10 @@ TEST_F(LampMoveHostTest, TheThumbnailsShowTheStoredPicturesWithTheirPlacedStates
                                     "0, thnthnb FROM thn WHERE thnobjkeyi = 7600002");
     const std::string preview = "SELECT count(*) FROM thn WHERE thnobjkeyi = 22700607 AND thntyps = 5";
     ASSERT_EQ(Query(preview), "0");
-    OpenCover();
-    ASSERT_FALSE(HasFatalFailure());
-    IDataBase *base = host->FrontDocument();
-    m_opened.push_back(base);
-    host->ShowPanel(kElementList);
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
     host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, 0xAD518); });
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
     ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
     host->RunIdle(kIdleStep);
     IControlView *thumbnails = host->PanelWidget(kElementList, kThumbnails);
@@ -1201,23 +1153,12 @@ TEST_F(CategorySyncHostTest, SynchronisingByCategoryGivesTheChosenElementACompon
     testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700600, 2, "
                                     "0, bloblob FROM blo WHERE bloobjkeyi = 19101001");
     const PMRect tag(100, 120, 180, 160);
-    OpenCover(&tag);
-    ASSERT_FALSE(HasFatalFailure());
-    IDataBase *base = host->FrontDocument();
-    m_opened.push_back(base);
-    host->ShowPanel(kElementList);
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
-    host->RunIdle(kIdleStep);
-    const auto enabled = [&](WidgetID id) {
-        IControlView *button = host->PanelWidget(kElementList, id);
-        return button && button->IsEnabled();
-    };
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree, &tag));
+    IDataBase *base = m_opened.back();
+    const auto enabled = [&](WidgetID id) { return ButtonEnabled(kElementList, id); };
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
     EXPECT_FALSE(enabled(kSync)) << "a local component without a category";
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp tag"));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp tag"));
     ASSERT_TRUE(enabled(kSync)) << "the placed global tag of a category";
 
     std::vector<std::u16string> offered;
@@ -1299,8 +1240,7 @@ TEST_F(VariantMenuHostTest, DeletingAGlobalComponentTakesItOutOfTheOtherOpenDocu
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
     host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp tag"));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp tag"));
     std::vector<bool> offered;
     host->ScriptDo([&offered](IWindow *dialog) {
         for (WidgetID choice : {kAllVariants, kCurrentOnly}) {
@@ -1343,20 +1283,9 @@ TEST_F(PredecessorHostTest, TheHistoryDialogListsTheCopyChainOfTheSelectedCompon
                             "komlf1i, komplas, komordi, komkopi) VALUES (" + std::to_string(key) + ", " +
                                 std::to_string(kBaseFile.kav) + ", 22700500, 22700100, '" + name + "', 1, 2, 0, 0, 2, " +
                                 std::to_string(source) + ")");
-    OpenCover();
-    ASSERT_FALSE(HasFatalFailure());
-    IDataBase *base = host->FrontDocument();
-    m_opened.push_back(base);
-    host->ShowPanel(kElementList);
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
-    host->RunIdle(kIdleStep);
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp B"));
-    host->RunIdle(kIdleStep);
-    const auto enabled = [&](WidgetID id) {
-        IControlView *button = host->PanelWidget(kElementList, id);
-        return button && button->IsEnabled();
-    };
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp B"));
+    const auto enabled = [&](WidgetID id) { return ButtonEnabled(kElementList, id); };
     ASSERT_TRUE(enabled(kPredecessorInfo)) << "one component, the switch on";
 
     std::vector<std::u16string> shown;
@@ -1694,12 +1623,10 @@ TEST_F(AlpineDeniedHostTest, DeletingWhereAVariantIsRefusedNamesTheRefusedKeysAn
         IControlView *button = host->PanelWidget(kElementList, kDeleteComponent);
         return button && button->IsEnabled();
     };
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp tag"));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp tag"));
     EXPECT_FALSE(deleteOffered()) << "a global row the alpine variant uses";
 
-    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Lamp text"));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
     ASSERT_TRUE(deleteOffered()) << "a local row of the coast variant";
     int scopes = 0;
     std::string notice;
