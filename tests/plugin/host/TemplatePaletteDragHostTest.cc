@@ -2011,28 +2011,38 @@ TEST_F(StrawberryWeekHostTest, PlacedComponentsAreFoundReadBackAndKeptOverASaveA
 // With the settings' box limit on (300 pt) the teapot's image, 640 x 480 pixels at 150 dpi
 // (307.2 x 230.4 pt), gets a box limited to 300 pt across with its proportions, and the image is
 // fitted into it by the component's fit action (2), as the placement trace says.
-class StrawberryWeekBoxLimitHostTest : public StrawberryWeekHostTest {
+class TeapotBoxLimitHostTest : public StrawberryWeekHostTest {
 protected:
-    StrawberryWeekBoxLimitHostTest() {
+    explicit TeapotBoxLimitHostTest(const char *limit) {
         m_profile.push_back({"Images", "BoxMaxSizeSet", "1"});
-        m_profile.push_back({"Images", "BoxMaxSize", "300"});
+        m_profile.push_back({"Images", "BoxMaxSize", limit});
     }
+    // The teapot put from the element list: the bounds of its one box and of the image inside.
+    void PutTeapot(PMRect &box, PMRect &image) {
+        PutFromElementList(*host, u"Teapot pi...");
+        ASSERT_FALSE(HasFatalFailure());
+        const std::vector<UID> teapot = ItemsOfComponent(db, 19101002);
+        ASSERT_EQ(teapot.size(), 1u);
+        box = hostsim::HostLayout::GetPasteboardBounds(db, teapot.front());
+        const std::vector<UID> content = hostsim::HostLayout::GetChildren(db, teapot.front());
+        ASSERT_EQ(content.size(), 1u) << "the image";
+        image = hostsim::HostLayout::GetPasteboardBounds(db, content.front());
+    }
+};
+
+class StrawberryWeekBoxLimitHostTest : public TeapotBoxLimitHostTest {
+protected:
+    StrawberryWeekBoxLimitHostTest() : TeapotBoxLimitHostTest("300") {}
 };
 
 TEST_F(StrawberryWeekBoxLimitHostTest, TheAssetsBoxKeepsToTheLargestBoxSizeAndTheImageIsFittedIntoIt) {
     OpenStrawberryWeek();
     ASSERT_FALSE(HasFatalFailure());
     const size_t logged = Log().size();
-    PutFromElementList(*host, u"Teapot pi...");
-    ASSERT_FALSE(HasFatalFailure());
-    const std::vector<UID> teapot = ItemsOfComponent(db, 19101002);
-    ASSERT_EQ(teapot.size(), 1u);
-    const PMRect box = hostsim::HostLayout::GetPasteboardBounds(db, teapot.front());
+    PMRect box, image;
+    ASSERT_NO_FATAL_FAILURE(PutTeapot(box, image));
     EXPECT_NEAR(box.Width(), 300.0, 1e-6);
     EXPECT_NEAR(box.Height(), 300.0 * 230.4 / 307.2, 1e-6);
-    const std::vector<UID> content = hostsim::HostLayout::GetChildren(db, teapot.front());
-    ASSERT_EQ(content.size(), 1u) << "the image";
-    const PMRect image = hostsim::HostLayout::GetPasteboardBounds(db, content.front());
     EXPECT_GE(image.Left(), box.Left() - 1e-6) << "fitted inside its box";
     EXPECT_GE(image.Top(), box.Top() - 1e-6);
     EXPECT_LE(image.Right(), box.Right() + 1e-6);
@@ -2044,12 +2054,9 @@ TEST_F(StrawberryWeekBoxLimitHostTest, TheAssetsBoxKeepsToTheLargestBoxSizeAndTh
 // With a limit of 305 pt the teapot's image (307.2 x 230.4 pt) is over it by less than the
 // tolerance: the box keeps the image's own size, and the image is fitted by the component's own
 // fit action (3 in the test's copy), not the limit's 2.
-class StrawberryWeekNearBoxLimitHostTest : public StrawberryWeekHostTest {
+class StrawberryWeekNearBoxLimitHostTest : public TeapotBoxLimitHostTest {
 protected:
-    StrawberryWeekNearBoxLimitHostTest() {
-        m_profile.push_back({"Images", "BoxMaxSizeSet", "1"});
-        m_profile.push_back({"Images", "BoxMaxSize", "305"});
-    }
+    StrawberryWeekNearBoxLimitHostTest() : TeapotBoxLimitHostTest("305") {}
 };
 
 TEST_F(StrawberryWeekNearBoxLimitHostTest, AnImageBarelyOverTheLargestBoxSizeKeepsItsOwnSizeAndFitAction) {
@@ -2057,16 +2064,10 @@ TEST_F(StrawberryWeekNearBoxLimitHostTest, AnImageBarelyOverTheLargestBoxSizeKee
     OpenStrawberryWeek();
     ASSERT_FALSE(HasFatalFailure());
     const size_t logged = Log().size();
-    PutFromElementList(*host, u"Teapot pi...");
-    ASSERT_FALSE(HasFatalFailure());
-    const std::vector<UID> teapot = ItemsOfComponent(db, 19101002);
-    ASSERT_EQ(teapot.size(), 1u);
-    const PMRect box = hostsim::HostLayout::GetPasteboardBounds(db, teapot.front());
+    PMRect box, image;
+    ASSERT_NO_FATAL_FAILURE(PutTeapot(box, image));
     EXPECT_NEAR(box.Width(), 307.2, 1e-6);
     EXPECT_NEAR(box.Height(), 230.4, 1e-6);
-    const std::vector<UID> content = hostsim::HostLayout::GetChildren(db, teapot.front());
-    ASSERT_EQ(content.size(), 1u) << "the image";
-    const PMRect image = hostsim::HostLayout::GetPasteboardBounds(db, content.front());
     EXPECT_NEAR(image.Width(), box.Width(), 1e-6) << "the image fills its own box";
     EXPECT_NEAR(image.Height(), box.Height(), 1e-6);
     const std::string trace = Log(logged);
