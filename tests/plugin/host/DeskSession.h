@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/UnattendedHostEnv.h"
@@ -118,5 +120,23 @@ inline void OpenFromDesktop(testsupport::HostDriver &host, const testsupport::Te
         host.RunIdle(kIdle);
     front = host.FrontDocument();
 }
+
+// A palette's window known to the drawing while this lives, as a shown palette is on the screen.
+class PaletteOnScreen {
+public:
+    PaletteOnScreen(testsupport::HostDriver &driver, WidgetID panel) : m_driver(driver), m_window(driver.Panel(panel)) {
+        while (IPMUnknown *parent = hostsim::ui::ParentOf(m_window))
+            m_window = parent;
+        m_driver.Drawing().AddWindow(m_window);
+    }
+    ~PaletteOnScreen() { m_driver.Drawing().RemoveWindow(m_window); }
+    PaletteOnScreen(const PaletteOnScreen &) = delete;
+    PaletteOnScreen &operator=(const PaletteOnScreen &) = delete;
+    IPMUnknown *Window() const { return m_window; }
+
+private:
+    testsupport::HostDriver &m_driver;
+    IPMUnknown *m_window;
+};
 
 } // namespace plugintest

@@ -702,15 +702,7 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     };
     // The palette's window known to the drawing while the drags run over it, as a shown palette
     // is on the screen.
-    IPMUnknown *paletteWindow = host->Panel(kElementList);
-    while (IPMUnknown *parent = hostsim::ui::ParentOf(paletteWindow))
-        paletteWindow = parent;
-    host->Drawing().AddWindow(paletteWindow);
-    struct Known {
-        testsupport::HostDriver &driver;
-        IPMUnknown *window;
-        ~Known() { driver.Drawing().RemoveWindow(window); }
-    } known{*host, paletteWindow};
+    const plugintest::PaletteOnScreen known(*host, kElementList);
     const hostsim::ui::DragOutcome moved = dragOnto(u"29, Cutlery set");
     EXPECT_TRUE(moved.started);
     EXPECT_TRUE(moved.dropped);

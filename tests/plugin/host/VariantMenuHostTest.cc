@@ -492,15 +492,7 @@ TEST_F(LampMoveHostTest, AMoveToAnElementWithoutTheOtherVariantKeepsThatRowForUn
     ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
     IDataBase *base = m_opened.back();
     ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
-    IPMUnknown *paletteWindow = host->Panel(kElementList);
-    while (IPMUnknown *parent = hostsim::ui::ParentOf(paletteWindow))
-        paletteWindow = parent;
-    host->Drawing().AddWindow(paletteWindow);
-    struct Known {
-        testsupport::HostDriver &driver;
-        IPMUnknown *window;
-        ~Known() { driver.Drawing().RemoveWindow(window); }
-    } known{*host, paletteWindow};
+    const plugintest::PaletteOnScreen known(*host, kElementList);
     SysPoint from{}, onto{};
     ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kCompList, u"Lamp text", from));
     ASSERT_TRUE(host->DrawnTextPointInPanel(kElementList, kElementTree, u"-, Vase", onto)) << host->DumpPanels();
@@ -793,15 +785,7 @@ TEST_F(LampMoveHostTest, TheComponentListSortsByPositionNumberAndItsRowsMoveThen
     ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
     IDataBase *base = m_opened.back();
     // The palette's window known to the drawing, as a shown palette is on the screen.
-    IPMUnknown *paletteWindow = host->Panel(kElementList);
-    while (IPMUnknown *parent = hostsim::ui::ParentOf(paletteWindow))
-        paletteWindow = parent;
-    host->Drawing().AddWindow(paletteWindow);
-    struct Known {
-        testsupport::HostDriver &driver;
-        IPMUnknown *window;
-        ~Known() { driver.Drawing().RemoveWindow(window); }
-    } known{*host, paletteWindow};
+    const plugintest::PaletteOnScreen known(*host, kElementList);
     const std::vector<std::u16string> names{u"Lamp foot", u"Lamp shade", u"Lamp text"};
     // The component rows in the order the list draws them.
     const auto shownOrder = [&] {
@@ -1066,15 +1050,7 @@ TEST_F(LampMoveHostTest, TheThumbnailsShowTheStoredPicturesWithTheirPlacedStates
         ASSERT_TRUE(host->ClickInPanel(kElementList, kToggleThumbnails));
         host->RunIdle(kIdleStep);
     }
-    IPMUnknown *paletteWindow = host->Panel(kElementList);
-    while (IPMUnknown *parent = hostsim::ui::ParentOf(paletteWindow))
-        paletteWindow = parent;
-    host->Drawing().AddWindow(paletteWindow);
-    struct Known {
-        testsupport::HostDriver &driver;
-        IPMUnknown *window;
-        ~Known() { driver.Drawing().RemoveWindow(window); }
-    } known{*host, paletteWindow};
+    const plugintest::PaletteOnScreen known(*host, kElementList);
     // Per caption of the thumbnails drawn: the picture drawn before it (its size) and the colour
     // of its 8 x 8 state marker.
     struct Cell {
@@ -1085,7 +1061,7 @@ TEST_F(LampMoveHostTest, TheThumbnailsShowTheStoredPicturesWithTheirPlacedStates
         host->RunUpdatePass();
         std::map<std::string, Cell> out;
         std::string colour, marker, picture;
-        for (const hostsim::ui::DrawOp &op : host->TakeDrawing(paletteWindow)) {
+        for (const hostsim::ui::DrawOp &op : host->TakeDrawing(known.Window())) {
             if (op.name != "blit")
                 continue;
             for (const hostsim::ui::DrawOp &inner : op.nested) {
