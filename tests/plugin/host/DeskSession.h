@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/hostsim/ui/HostDrawing.h"
+#include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/FileSystem.h"
 #include "platform/sys/Utf8.h"
@@ -138,5 +139,17 @@ private:
     testsupport::HostDriver &m_driver;
     IPMUnknown *m_window;
 };
+
+// Clicks a palette's button and answers each message box it brings with its preset button,
+// adding the boxes' texts to shown.
+inline void ClickAnsweringDefault(testsupport::HostDriver &host, WidgetID panel, WidgetID button, WidgetID messageText,
+                                  std::vector<std::string> &shown, uint64_t idleStep) {
+    host.ScriptDo([&shown, messageText](IWindow *dialog) {
+        shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, messageText)));
+        hostsim::user::PressDefault(dialog);
+    });
+    ASSERT_TRUE(host.ClickInPanel(panel, button));
+    host.RunIdle(idleStep);
+}
 
 } // namespace plugintest

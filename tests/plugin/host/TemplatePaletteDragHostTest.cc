@@ -818,12 +818,8 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     };
     const auto listedNow = dinnerRows();
     std::vector<std::string> deleting;
-    host->ScriptDo([&deleting](IWindow *dialog) {
-        deleting.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
-        hostsim::user::PressDefault(dialog);
-    });
-    ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteComponent));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::ClickAnsweringDefault(*host, kElementList, kDeleteComponent, kMessageText, deleting, kIdleStep));
     alerts();
     EXPECT_EQ(deleting, std::vector<std::string>{"Do you want to delete the component(s)?"});
     EXPECT_EQ(dinnerRows(), listedNow - 1) << "deleted";
@@ -1121,12 +1117,8 @@ TEST_F(StrawberryWeekHostTest, TheElementButtonPlacesTheElementAndRemoveFromDocu
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Teapot pi..."));
     host->RunIdle(kIdleStep);
     std::vector<std::string> refusals;
-    host->ScriptDo([&refusals](IWindow *dialog) {
-        refusals.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
-        hostsim::user::PressDefault(dialog);
-    });
-    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::ClickAnsweringDefault(*host, kElementList, kPutIntoDocument, kMessageText, refusals, kIdleStep));
     EXPECT_EQ(refusals, std::vector<std::string>{"A locked layer cannot be modified."});
     EXPECT_TRUE(ItemsOfComponent(db, 19101002).empty()) << "nothing placed";
     ASSERT_TRUE(host->Save(db));
@@ -1809,12 +1801,8 @@ TEST_F(StrawberryWeekHostTest, TheElementLayoutNodeRelaysThePlacedElementAfterTh
     EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), placed) << "cancelled";
 
     shown.clear();
-    host->ScriptDo([&shown](IWindow *dialog) {
-        shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
-        hostsim::user::PressDefault(dialog);
-    });
-    ASSERT_TRUE(host->ClickInPanel(kElementList, kPlaceElementComponents));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::ClickAnsweringDefault(*host, kElementList, kPlaceElementComponents, kMessageText, shown, kIdleStep));
     EXPECT_EQ(shown, std::vector<std::string>{question}) << "one catalogue document: no variants question";
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
         ADD_FAILURE() << "alert: " << alert.text;

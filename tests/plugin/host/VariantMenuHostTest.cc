@@ -351,12 +351,8 @@ TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVaria
     EXPECT_TRUE(enabled(kAdaptVariants)) << "a local component of a document of two variants";
     EXPECT_FALSE(enabled(0xAD551)) << "\"Get predecessor info\" waits for its central switch";
     asked.clear();
-    host->ScriptDo([&asked](IWindow *dialog) {
-        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
-        hostsim::user::PressDefault(dialog);
-    });
-    ASSERT_TRUE(host->ClickInPanel(kElementList, kAdaptVariants));
-    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(
+        plugintest::ClickAnsweringDefault(*host, kElementList, kAdaptVariants, kMessageText, asked, kIdleStep));
     EXPECT_EQ(asked, std::vector<std::string>{question}) << "Yes preset";
     for (const hostsim::AlertRecord &alert : host->TakeAlerts())
         ADD_FAILURE() << "alert: " << alert.text;
