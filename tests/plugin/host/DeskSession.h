@@ -152,4 +152,10 @@ inline void ClickAnsweringDefault(testsupport::HostDriver &host, WidgetID panel,
     host.RunIdle(idleStep);
 }
 
+// Each alert the host showed since the last look is a failure, named by when it came if given.
+inline void FailOnAlerts(testsupport::HostDriver &host, const std::string &when = std::string()) {
+    for (const hostsim::AlertRecord &alert : host.TakeAlerts())
+        ADD_FAILURE() << (when.empty() ? "alert: " : "alert at " + when + ": ") << alert.text;
+}
+
 } // namespace plugintest

@@ -286,8 +286,7 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_TRUE(put->IsEnabled());
     ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     const std::string again =
         Query("SELECT max(komkeyi) FROM kom WHERE komkypkeyi = 23400010 AND komprokeyi = 16500101");
     ASSERT_FALSE(again.empty());
@@ -337,8 +336,7 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     host->ScriptClick(kOkButton);
     ASSERT_TRUE(host->ClickInPanel(kPalette, kNewFromDocument));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     const std::string key =
         Query("SELECT MIN(kypkeyi) FROM kyp WHERE kypbezc = 'Plate rack' AND kypvgbkeyi = 16500050 AND kyptyps = 2");
     ASSERT_FALSE(key.empty()) << "the editor's OK stored the template";
@@ -378,8 +376,7 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     host->ScriptClick(kOkButton);
     ASSERT_TRUE(host->ClickInPanel(kPalette, kReadFromDocument));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     EXPECT_EQ(asked, std::vector<std::string>{"Are you sure you want to update this template?"});
     std::vector<int32_t> retied;
     plugintest::ForEachItemRecord(db, wide, [&](const uint8_t *b, int32_t size) {
@@ -455,8 +452,7 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
         ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
         host->RunIdle(kIdleStep);
     }
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     const std::map<int32_t, int32_t> placed = instances();
     ASSERT_EQ(placed.size(), 2u) << "two placements";
     EXPECT_EQ(std::next(placed.begin())->first, placed.begin()->first + 1) << "consecutive instance numbers";
@@ -608,8 +604,7 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
         return button && button->IsEnabled();
     };
     const auto alerts = [&] {
-        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-            ADD_FAILURE() << "alert: " << alert.text;
+        plugintest::FailOnAlerts(*host);
     };
     const std::u16string row = u"Dinner se...";
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, row));
@@ -840,8 +835,7 @@ TEST_F(TemplatePaletteDragHostTest, TheMenusAutomaticPlacementPlacesTheElementsC
     EXPECT_GT(placed, 0u) << "the dinner set's tables component is placed";
     EXPECT_TRUE(ItemsOfComponent(db, kDinnerSetText).empty()) << "a text without stored layout is left out";
     EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "Automatic placement");
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
 
     ASSERT_TRUE(host->ChooseMenuItem(item));
     host->RunIdle(kIdleStep);
@@ -882,8 +876,7 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     });
     ASSERT_TRUE(host->ChooseMenuItem(item)) << host->ListMenuBar();
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     // The name column is narrow: the names are cut.
     const std::string active =
         Query("SELECT COUNT(*) FROM vgb WHERE vgbktykeyi = 16500001 AND vgbspes = 0 AND vgbbezc LIKE 'Tableware%'");
@@ -916,8 +909,7 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     });
     ASSERT_TRUE(host->ChooseMenuItem(item));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     EXPECT_EQ(enabled, (std::vector<int32_t>{0, 0, 1}))
         << "the front template preselected; open for editing here, it is neither opened again nor deleted";
     EXPECT_EQ(copyName, std::vector<std::string>{"Copy of  <General Template>"});
@@ -951,8 +943,7 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     });
     ASSERT_TRUE(host->ChooseMenuItem(item));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     EXPECT_EQ(asked, std::vector<std::string>{"Are you sure that you want to delete this template?"});
     EXPECT_EQ(std::count(after.begin(), after.end(), "Old tabl..."), 0) << "the list reloaded without it";
     EXPECT_EQ(Query("SELECT COUNT(*) FROM vgb WHERE vgbkeyi = 16590001"), "0") << "deleted";
@@ -973,8 +964,7 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     });
     ASSERT_TRUE(host->ChooseMenuItem(item));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "opened for editing";
     EXPECT_NE(host->FrontDocument(), copyInFront) << "its document in front";
 }
@@ -1045,8 +1035,7 @@ TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsCompon
     ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Automatic placement"))
         << host->ListMenuBar();
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     const std::vector<UID> items = ItemsOfComponent(db, kStrawberryLayout);
     EXPECT_FALSE(items.empty()) << "the layout object's items";
     // On the first spread, which holds page 2, the element's page.
@@ -1087,8 +1076,7 @@ TEST_F(StrawberryWeekHostTest, TheEditorsAutomaticPlacementPutsTheElementsCompon
     // week, at its stored place.
     ASSERT_TRUE(host->Save(db));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert at the save: " << alert.text;
+    plugintest::FailOnAlerts(*host, "the save");
     EXPECT_EQ(Query("SELECT komplas || ',' || komdokkeyi || ',' || kompoxi || ',' || kompoyi FROM kom "
                     "WHERE komkeyi = 19101001 AND komkavkeyi = 19100200"),
               "1," + std::to_string(kDocument) + ",2621440,3932160");
@@ -1127,8 +1115,7 @@ TEST_F(StrawberryWeekHostTest, TheElementButtonPlacesTheElementAndRemoveFromDocu
     hostsim::HostViews::SetActiveLayer(db, kInvalidUID);
     ASSERT_TRUE(host->ClickInPanel(kElementList, kPlaceElementComponents));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     const std::vector<UID> layout = ItemsOfComponent(db, kStrawberryLayout);
     EXPECT_EQ(layout.size(), 2u) << "the text frame and the picture box";
     EXPECT_EQ(ItemsOfComponent(db, kStrawberryStory).size(), 1u);
@@ -1146,8 +1133,7 @@ TEST_F(StrawberryWeekHostTest, TheElementButtonPlacesTheElementAndRemoveFromDocu
     EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), layout.size()) << "redone";
     ASSERT_TRUE(host->Save(db));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert at the save: " << alert.text;
+    plugintest::FailOnAlerts(*host, "the save");
     const std::string placedRow = "SELECT komplas || ',' || ifnull(komdokkeyi, 0) FROM kom WHERE komkeyi = 19101001 "
                                   "AND komkavkeyi = 19100200";
     EXPECT_EQ(Query(placedRow), "1," + std::to_string(kDocument));
@@ -1174,8 +1160,7 @@ TEST_F(StrawberryWeekHostTest, TheElementButtonPlacesTheElementAndRemoveFromDocu
     });
     ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteComponent));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert at the deletion: " << alert.text;
+    plugintest::FailOnAlerts(*host, "the deletion");
     EXPECT_EQ(deleting, std::vector<std::string>{"From current variant only"});
     EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "deleted from the document";
     EXPECT_EQ(ItemsOfComponent(db, kStrawberryStory).size(), 1u) << "the other component stays";
@@ -1190,8 +1175,7 @@ TEST_F(StrawberryWeekHostTest, TheElementButtonPlacesTheElementAndRemoveFromDocu
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickInPanel(kElementList, kRemoveFromDocument));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert at the removal: " << alert.text;
+    plugintest::FailOnAlerts(*host, "the removal");
     EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "removed";
     EXPECT_EQ(ItemsOfComponent(db, kStrawberryStory).size(), 1u) << "the other component stays";
     EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()),
@@ -1206,8 +1190,7 @@ TEST_F(StrawberryWeekHostTest, TheElementButtonPlacesTheElementAndRemoveFromDocu
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickInPanel(kElementList, kRemoveFromDocument));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert at the second removal: " << alert.text;
+    plugintest::FailOnAlerts(*host, "the second removal");
     EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "removed again";
     ASSERT_TRUE(host->Save(db));
     host->RunIdle(kIdleStep);
@@ -1276,8 +1259,7 @@ TEST_F(StrawberryWeekHostTest, TheComponentButtonsActOnTheRowClickedAfterAPlacem
     EXPECT_EQ(host->DrawnTextsInPanel(kElementList, kCompList), shown) << "a row click keeps the order";
     ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     EXPECT_TRUE(ItemsOfComponent(db, kTeapot).empty()) << "not the teapot";
     EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size() + ItemsOfComponent(db, kStrawberryStory).size(), 1u)
         << "the shown Strawberry row: the story (its layout's row is scrolled out)";
@@ -1288,8 +1270,7 @@ TEST_F(StrawberryWeekHostTest, TheComponentButtonsActOnTheRowClickedAfterAPlacem
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickInPanel(kElementList, kSelectElementComponents));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     const size_t layoutItems = ItemsOfComponent(db, kStrawberryLayout).size();
     ASSERT_EQ(layoutItems, 2u);
     ASSERT_EQ(ItemsOfComponent(db, kStrawberryStory).size(), 1u);
@@ -1299,8 +1280,7 @@ TEST_F(StrawberryWeekHostTest, TheComponentButtonsActOnTheRowClickedAfterAPlacem
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickInPanel(kElementList, kRemoveFromDocument));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     EXPECT_TRUE(ItemsOfComponent(db, kStrawberryStory).empty()) << "the clicked row's component";
     EXPECT_EQ(ItemsOfComponent(db, kStrawberryLayout).size(), layoutItems) << "the others stay";
     EXPECT_EQ(ItemsOfComponent(db, kTeapot).size(), 1u);
@@ -1381,8 +1361,7 @@ TEST_F(StrawberryWeekHostTest, TheOpenRefreshesTheCopyTextsOfAPlacedCopyTextBox)
                               IxMarkType::KomMark, 16, 10);
     });
     ASSERT_FALSE(HasFatalFailure());
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     const std::vector<UID> box = ItemsOfComponent(db, kCopyBox);
     ASSERT_EQ(box.size(), 1u) << "the box stays placed";
     const UID story = hostsim::HostText::StoryOfFrame(db, box.front());
@@ -1419,8 +1398,7 @@ TEST_F(StrawberryWeekHostTest, TheOpenPutsTheCopyTextsOfABoxIntoDatabaseOrder) {
                               IxMarkType::KomMark, int32_t(ripe.size()), int32_t(early.size()));
     });
     ASSERT_FALSE(HasFatalFailure());
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     const std::vector<UID> box = ItemsOfComponent(db, kCopyBox);
     ASSERT_EQ(box.size(), 1u) << "the box stays placed";
     const UID story = hostsim::HostText::StoryOfFrame(db, box.front());
@@ -1458,8 +1436,7 @@ TEST_F(StrawberryWeekHostTest, ItemsPastedIntoAnAssetsBoxMakeItALayoutObject) {
     const UIDList pasted = host->Paste(db, box);
     ASSERT_EQ(pasted.Length(), 1);
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     EXPECT_EQ(hostsim::HostLayout::GetParent(db, pasted.At(0)), box) << "pasted into the box";
     EXPECT_EQ(shown, (std::vector<std::string>{"Teapot picture"})) << "the component dialog, once";
     EXPECT_EQ(ComponentSlugOf(db, box), (std::vector<int32_t>{kTeapot, kStrawberries, kNorth, 0, 2, 1}))
@@ -1496,8 +1473,7 @@ TEST_F(StrawberryWeekHostTest, ABoxCopyOfTheCopyTextBoxAsksBothQuestionsAndMakes
     const UIDList copies = host->Duplicate(db, {source.front()}, 0, 200);
     ASSERT_EQ(copies.Length(), 1);
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     EXPECT_EQ(asked, (std::vector<std::string>{"Do you want to duplicate the component as well?",
                                                "Do you want to duplicate the copy text components as well?"}));
     const std::string made = Query("SELECT komkeyi FROM kom WHERE komprokeyi = " + std::to_string(kStrawberries) +
@@ -1565,8 +1541,7 @@ TEST_F(StrawberryWeekHostTest, TheLayoutObjectPutFromTheElementListCarriesItsSlu
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     const std::vector<UID> note = ItemsOfComponent(db, kMarketNote);
     ASSERT_FALSE(note.empty());
     for (UID item : note)
@@ -1581,8 +1556,7 @@ TEST_F(StrawberryWeekHostTest, TheLayoutObjectPutFromTheElementListCarriesItsSlu
 
     ASSERT_TRUE(host->Save(db));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert at the save: " << alert.text;
+    plugintest::FailOnAlerts(*host, "the save");
     EXPECT_EQ(Query("SELECT komplas || ',' || komdokkeyi FROM kom WHERE komkeyi = 19101001 AND komkavkeyi = 19100200"),
               "1," + std::to_string(kDocument));
     EXPECT_EQ(Query("SELECT count(*) FROM blo WHERE bloobjkeyi = 19101001 AND blotyps = 2 AND blokavkeyi = 19100200"),
@@ -1615,8 +1589,7 @@ TEST_F(StrawberryWeekHostTest, PutComponentsAreTracedListedAndRecordedWithPlaceS
     const auto automatic = [&] {
         ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Automatic placement"));
         host->RunIdle(kIdleStep);
-        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-            ADD_FAILURE() << "alert at the automatic placement: " << alert.text;
+        plugintest::FailOnAlerts(*host, "the automatic placement");
     };
     automatic();
     ASSERT_FALSE(HasFatalFailure());
@@ -1649,8 +1622,7 @@ TEST_F(StrawberryWeekHostTest, PutComponentsAreTracedListedAndRecordedWithPlaceS
 
     ASSERT_TRUE(host->Save(db));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert at the save: " << alert.text;
+    plugintest::FailOnAlerts(*host, "the save");
     const std::vector<UID> pages = hostsim::HostLayout::GetPages(db, host->Spreads(db).front());
     ASSERT_EQ(pages.size(), 2u);
     const PMRect page = hostsim::HostLayout::GetPasteboardBounds(db, pages.back());
@@ -1730,8 +1702,7 @@ TEST_F(StrawberryWeekHostTest, AnExpiredAssetIsRefusedOnceAndLeavesTheNextPlacem
     ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(shown, std::vector<std::string>{"The asset can no longer be used."});
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     EXPECT_TRUE(ItemsOfComponent(db, kTeapot).empty()) << "nothing placed";
     EXPECT_EQ(Log(logged).find("\"Teapot picture\""), std::string::npos) << "refused before it was put";
 
@@ -1751,8 +1722,7 @@ TEST_F(StrawberryWeekHostTest, AnExpiredAssetIsRefusedOnceAndLeavesTheNextPlacem
 
     ASSERT_TRUE(host->Save(db));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert at the save: " << alert.text;
+    plugintest::FailOnAlerts(*host, "the save");
     EXPECT_EQ(Query(teapotRow), teapotBefore) << "the asset's row as it was";
     EXPECT_EQ(Query("SELECT count(*) FROM kom"), rowsBefore);
 }
@@ -1782,8 +1752,7 @@ TEST_F(StrawberryWeekHostTest, TheElementLayoutNodeRelaysThePlacedElementAfterTh
     host->RunIdle(kIdleStep);
     const std::string placedRow = "SELECT komplas FROM kom WHERE komkeyi = 19101001 AND komkavkeyi = 19100200";
     ASSERT_EQ(Query(placedRow), "1");
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
 
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Strawberries", 2));
     host->RunIdle(kIdleStep);
@@ -1804,8 +1773,7 @@ TEST_F(StrawberryWeekHostTest, TheElementLayoutNodeRelaysThePlacedElementAfterTh
     ASSERT_NO_FATAL_FAILURE(
         plugintest::ClickAnsweringDefault(*host, kElementList, kPlaceElementComponents, kMessageText, shown, kIdleStep));
     EXPECT_EQ(shown, std::vector<std::string>{question}) << "one catalogue document: no variants question";
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     EXPECT_TRUE(ItemsOfComponent(db, kStrawberryLayout).empty()) << "unplaced";
     EXPECT_TRUE(ItemsOfComponent(db, kStrawberryStory).empty()) << "unplaced";
     EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()), "Apply element layout");
@@ -1858,8 +1826,7 @@ TEST_F(StrawberryWeekHostTest, PlacedComponentsAreFoundReadBackAndKeptOverASaveA
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickInPanel(kElementList, kPlaceElementComponents));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     const std::vector<UID> layout = ItemsOfComponent(db, kStrawberryLayout), copyBox = ItemsOfComponent(db, 19101003);
     ASSERT_EQ(layout.size(), 2u);
     ASSERT_EQ(copyBox.size(), 1u);
@@ -1868,8 +1835,7 @@ TEST_F(StrawberryWeekHostTest, PlacedComponentsAreFoundReadBackAndKeptOverASaveA
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickInPanel(kElementList, kSelectInDocument));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert at the selection: " << alert.text;
+    plugintest::FailOnAlerts(*host, "the selection");
     // The layout object's group, which holds exactly its two items.
     const UID group = hostsim::HostLayout::GetParent(db, layout.front());
     ASSERT_EQ(hostsim::HostLayout::GetParent(db, layout.back()), group);
@@ -1942,8 +1908,7 @@ TEST_F(StrawberryWeekHostTest, PlacedComponentsAreFoundReadBackAndKeptOverASaveA
     for (UID item : again)
         EXPECT_EQ(ComponentSlugOf(db, item),
                   (std::vector<int32_t>{kStrawberryLayout, 19100800, kNorth, 0, 2, version}));
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
 
     // Saved, closed and opened again from the desktop: each component is on the same outermost
     // items with the same slug, and the copy texts under the same marks. The open's update keeps
@@ -1977,8 +1942,7 @@ TEST_F(StrawberryWeekHostTest, PlacedComponentsAreFoundReadBackAndKeptOverASaveA
         host->RunIdle(kIdleStep);
     db = host->FrontDocument();
     ASSERT_NE(db, nullptr) << "opened again";
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert at the open: " << alert.text;
+    plugintest::FailOnAlerts(*host, "the open");
     EXPECT_EQ(placed(), before);
     const std::vector<UID> layoutItems = ItemsOfComponent(db, kStrawberryLayout);
     ASSERT_EQ(layoutItems.size(), 1u) << "one slugged member";

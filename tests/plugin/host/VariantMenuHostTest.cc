@@ -344,8 +344,7 @@ TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVaria
         return psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(base).GetUTF16());
     };
     EXPECT_EQ(undoName(), "Place component");
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
 
     const std::string question = "This operation could cause changes in other project variants. Do you want to continue?";
     EXPECT_TRUE(enabled(kAdaptVariants)) << "a local component of a document of two variants";
@@ -354,8 +353,7 @@ TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVaria
     ASSERT_NO_FATAL_FAILURE(
         plugintest::ClickAnsweringDefault(*host, kElementList, kAdaptVariants, kMessageText, asked, kIdleStep));
     EXPECT_EQ(asked, std::vector<std::string>{question}) << "Yes preset";
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     EXPECT_EQ(undoName(), "Adapt components in other project variants");
 
     EXPECT_TRUE(enabled(kSwitchScope));
@@ -364,8 +362,7 @@ TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVaria
     ASSERT_TRUE(host->ClickInPanel(kElementList, kSwitchScope));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(asked, std::vector<std::string>{question});
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     const std::string rows = "SELECT group_concat(komkavkeyi) FROM (SELECT komkavkeyi FROM kom WHERE komkeyi = " +
                              std::to_string(kLampText) + " ORDER BY komkavkeyi)";
     EXPECT_EQ(Query(rows), "0") << "global";
@@ -513,8 +510,7 @@ TEST_F(LampMoveHostTest, AMoveToAnElementWithoutTheOtherVariantKeepsThatRowForUn
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].substr(0, 75), "Local components will be deleted in variants where the target element does ")
         << asked[0];
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     const auto rows = [&] {
         return Query("SELECT group_concat(row) FROM (SELECT komkavkeyi || ':' || komprokeyi || ':' || "
                      "coalesce(komnums, 0) AS row FROM kom WHERE komkeyi = " + std::to_string(kLampText) +
@@ -560,8 +556,7 @@ TEST_F(LampMoveHostTest, SwitchingTheScopeBackAndForthKeepsThePlacementsStacking
         });
     };
     const auto alerts = [&] {
-        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-            ADD_FAILURE() << "alert: " << alert.text;
+        plugintest::FailOnAlerts(*host);
     };
     answer(kNo);
     ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
@@ -647,8 +642,7 @@ TEST_F(LampMoveHostTest, PreviewShowsTheThumbnailFittedAndTakesThePalettesInTurn
                                             ", thnthnb FROM thn WHERE thnobjkeyi = 7600001");
     ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
     const auto alerts = [&] {
-        for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-            ADD_FAILURE() << "alert: " << alert.text;
+        plugintest::FailOnAlerts(*host);
     };
     const auto pictureSize = [&](int32_t number) {
         IControlView *picture = host->PanelWidget(kFirstPreview + number, kPicture);
@@ -738,8 +732,7 @@ TEST_F(LampMoveHostTest, DeletingFromTheCurrentVariantOnlyKeepsTheOtherVariantsR
     });
     ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteComponent));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     // Marked deleted: the rows go when the objects are saved.
     EXPECT_EQ(rows(), both);
     const auto listsLampText = [&] {
@@ -841,8 +834,7 @@ TEST_F(LampMoveHostTest, TheComponentListSortsByPositionNumberAndItsRowsMoveThen
     });
     ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
     drag(u"Lamp text", u"Lamp shade");
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(numbers(), "Lamp foot=3, Lamp shade=2, Lamp text=1");
     EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(base).GetUTF16()), "Update component sorting")
@@ -990,8 +982,7 @@ TEST_F(MotherChildHostTest, UpdateFromOriginalShowsMotherAndChildAndTakesTheMoth
     });
     ASSERT_TRUE(host->ClickInPanel(kElementList, kUpdateFromOriginal));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     EXPECT_EQ(asked.size(), 1u) << "all variants?";
     EXPECT_EQ(shown, (std::vector<std::string>{"Lamp base", "Lamp text"}));
     ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
@@ -1000,8 +991,7 @@ TEST_F(MotherChildHostTest, UpdateFromOriginalShowsMotherAndChildAndTakesTheMoth
     // the next open compares it with.
     ASSERT_TRUE(host->Save(base));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     EXPECT_EQ(Query("SELECT komkcki FROM kom WHERE komkeyi = 22700601 AND komkavkeyi = " + coast),
               Query("SELECT komchki FROM kom WHERE komkeyi = " + std::to_string(kLampBase)));
 }
@@ -1095,8 +1085,7 @@ TEST_F(LampMoveHostTest, TheThumbnailsShowTheStoredPicturesWithTheirPlacedStates
     // Saved with the document, the photo's preview is stored.
     ASSERT_TRUE(host->Save(base));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     EXPECT_EQ(Query(preview), "1") << "kept as the asset's preview";
 }
 
@@ -1148,8 +1137,7 @@ TEST_F(CategorySyncHostTest, SynchronisingByCategoryGivesTheChosenElementACompon
         });
     ASSERT_TRUE(host->ClickInPanel(kElementList, kSync));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     EXPECT_NE(std::find(offered.begin(), offered.end(), u"Vase"), offered.end()) << "the other element";
     EXPECT_EQ(std::find(offered.begin(), offered.end(), u"Lamp"), offered.end()) << "not its own";
     std::string all;
@@ -1224,8 +1212,7 @@ TEST_F(VariantMenuHostTest, DeletingAGlobalComponentTakesItOutOfTheOtherOpenDocu
     });
     ASSERT_TRUE(host->ClickInPanel(kElementList, kDeleteComponent));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     EXPECT_EQ(offered, (std::vector<bool>{true, false})) << "a global row is deleted for all variants";
     EXPECT_TRUE(TagFrames(base).empty()) << "out of the coast file";
     EXPECT_TRUE(TagFrames(north).empty()) << "and out of the open alpine file";
@@ -1272,8 +1259,7 @@ TEST_F(PredecessorHostTest, TheHistoryDialogListsTheCopyChainOfTheSelectedCompon
     hostsim::ui::SetKeyDown(kVirtualOptionAltKey, false);
     ASSERT_TRUE(clicked);
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     ASSERT_EQ(dialogs, 1);
     std::vector<std::string> texts;
     for (const std::u16string &text : shown)
@@ -1302,8 +1288,7 @@ TEST_F(PredecessorHostTest, TheHistoryDialogListsTheCopyChainOfTheSelectedCompon
     ASSERT_TRUE(host->ClickInPanel(kElementList, kPredecessorInfo));
     host->RunIdle(kIdleStep);
     EXPECT_EQ(dialogs, 1);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
 }
 
 // "Text content as XML" over a text of the open leaflet, with the type tool in hand: its button
@@ -1338,8 +1323,7 @@ TEST_F(VariantMenuHostTest, TheTextXmlPaletteShowsTheSelectedRangeAsXml) {
     EXPECT_TRUE(button->IsEnabled()) << "a text selection under the type tool";
     ASSERT_TRUE(host->ClickInPanel(kXmlPalette, kNewFromDocument));
     host->RunIdle(kIdleStep);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     const std::string range = field();
     EXPECT_NE(range.find("aic:"), std::string::npos) << range;
     EXPECT_NE(range.find("Apples"), std::string::npos) << range;
@@ -1429,8 +1413,7 @@ TEST_F(AutoGroupHostTest, TheOpenGroupsTheItemsOfLikeComponentsOfTheConfiguredKi
     ASSERT_FALSE(HasFatalFailure());
     IDataBase *base = host->FrontDocument();
     m_opened.push_back(base);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     const UID layer = host->LayerOf(base);
     const UID lamp1 = ParentOfComponent(base, 22700611), lamp2 = ParentOfComponent(base, 22700612);
     ASSERT_NE(lamp1, kInvalidUID) << hostsim::HostLayout::Dump(base);
@@ -1515,8 +1498,7 @@ TEST_F(MergeSettingsHostTest, MakingTheVariantCurrentMergesOnlyTheChosenKinds) {
     IDataBase *db = host->FrontDocument();
     ASSERT_NE(db, nullptr) << "leaflet B did not open";
     m_opened.push_back(db);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert at the open: " << alert.text;
+    plugintest::FailOnAlerts(*host, "the open");
     const std::map<UID, int32_t> lampBefore = SlugVersions(db, kLampText);
     const std::map<UID, int32_t> textBefore = SlugVersions(db, kLampCopy);
     ASSERT_EQ(lampBefore.size(), 1u) << hostsim::HostLayout::Dump(db);
@@ -1540,8 +1522,7 @@ TEST_F(MergeSettingsHostTest, MakingTheVariantCurrentMergesOnlyTheChosenKinds) {
     ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Document settings...")) << host->ListMenuBar();
     host->RunIdle(kIdleStep);
     EXPECT_EQ(host->CountScriptSteps(), 0u);
-    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
-        ADD_FAILURE() << "alert: " << alert.text;
+    plugintest::FailOnAlerts(*host);
     const std::map<UID, int32_t> lampAfter = SlugVersions(db, kLampText);
     ASSERT_FALSE(lampAfter.empty()) << hostsim::HostLayout::Dump(db);
     for (const auto &[item, version] : lampAfter)
