@@ -140,14 +140,19 @@ private:
     IPMUnknown *m_window;
 };
 
-// Clicks a palette's button and answers each message box it brings with its preset button,
-// adding the boxes' texts to shown.
-inline void ClickAnsweringDefault(testsupport::HostDriver &host, WidgetID panel, WidgetID button, WidgetID messageText,
-                                  std::vector<std::string> &shown, uint64_t idleStep) {
+// The next message boxes are answered with their preset button, their texts added to shown.
+inline void AnswerDefault(testsupport::HostDriver &host, WidgetID messageText, std::vector<std::string> &shown) {
     host.ScriptDo([&shown, messageText](IWindow *dialog) {
         shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, messageText)));
         hostsim::user::PressDefault(dialog);
     });
+}
+
+// Clicks a palette's button and answers each message box it brings with its preset button,
+// adding the boxes' texts to shown.
+inline void ClickAnsweringDefault(testsupport::HostDriver &host, WidgetID panel, WidgetID button, WidgetID messageText,
+                                  std::vector<std::string> &shown, uint64_t idleStep) {
+    AnswerDefault(host, messageText, shown);
     ASSERT_TRUE(host.ClickInPanel(panel, button));
     host.RunIdle(idleStep);
 }

@@ -260,10 +260,7 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     ASSERT_FALSE(placed.empty());
     const std::string name = Query("SELECT kombezc FROM kom WHERE komkeyi = " + made);
     std::vector<std::string> asked;
-    host->ScriptDo([&asked](IWindow *dialog) {
-        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
-        hostsim::user::PressDefault(dialog);
-    });
+    plugintest::AnswerDefault(*host, kMessageText, asked);
     UIDList items(db);
     for (UID uid : placed)
         items.Append(uid);
@@ -369,10 +366,7 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(read->IsEnabled());
     std::vector<std::string> asked;
-    host->ScriptDo([&asked](IWindow *dialog) {
-        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
-        hostsim::user::PressDefault(dialog);
-    });
+    plugintest::AnswerDefault(*host, kMessageText, asked);
     host->ScriptClick(kOkButton);
     ASSERT_TRUE(host->ClickInPanel(kPalette, kReadFromDocument));
     host->RunIdle(kIdleStep);
@@ -1466,10 +1460,7 @@ TEST_F(StrawberryWeekHostTest, ABoxCopyOfTheCopyTextBoxAsksBothQuestionsAndMakes
     const std::u16string texts = plugintest::StoryText(db, sourceStory);
     std::vector<std::string> asked;
     for (int i = 0; i < 2; ++i)
-        host->ScriptDo([&asked](IWindow *dialog) {
-            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
-            hostsim::user::PressDefault(dialog);
-        });
+        plugintest::AnswerDefault(*host, kMessageText, asked);
     const UIDList copies = host->Duplicate(db, {source.front()}, 0, 200);
     ASSERT_EQ(copies.Length(), 1);
     host->RunIdle(kIdleStep);
@@ -1694,10 +1685,7 @@ TEST_F(StrawberryWeekHostTest, AnExpiredAssetIsRefusedOnceAndLeavesTheNextPlacem
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, u"Teapot pi..."));
     host->RunIdle(kIdleStep);
     std::vector<std::string> shown;
-    host->ScriptDo([&shown](IWindow *dialog) {
-        shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
-        hostsim::user::PressDefault(dialog);
-    });
+    plugintest::AnswerDefault(*host, kMessageText, shown);
     const size_t logged = Log().size();
     ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
     host->RunIdle(kIdleStep);

@@ -500,10 +500,7 @@ TEST_F(LampMoveHostTest, AMoveToAnElementWithoutTheOtherVariantKeepsThatRowForUn
         hostsim::user::Click(dialog, kAllVariants);
         hostsim::user::Click(dialog, kOk);
     });
-    host->ScriptDo([&asked](IWindow *dialog) {
-        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
-        hostsim::user::PressDefault(dialog);
-    });
+    plugintest::AnswerDefault(*host, kMessageText, asked);
     const hostsim::ui::DragOutcome moved = host->DragAndDrop(area, from, {onto});
     EXPECT_TRUE(moved.dropped);
     host->RunIdle(kIdleStep);
@@ -828,10 +825,7 @@ TEST_F(LampMoveHostTest, TheComponentListSortsByPositionNumberAndItsRowsMoveThen
         host->RunIdle(kIdleStep);
     };
     std::vector<std::string> asked;
-    host->ScriptDo([&asked](IWindow *dialog) {
-        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, 0xAD516)));
-        hostsim::user::PressDefault(dialog);
-    });
+    plugintest::AnswerDefault(*host, 0xAD516, asked);
     ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
     drag(u"Lamp text", u"Lamp shade");
     plugintest::FailOnAlerts(*host);
@@ -971,10 +965,7 @@ TEST_F(MotherChildHostTest, UpdateFromOriginalShowsMotherAndChildAndTakesTheMoth
     ASSERT_TRUE(enabled(kUpdateFromOriginal)) << "the child's original changed";
 
     std::vector<std::string> asked, shown;
-    host->ScriptDo([&asked](IWindow *dialog) {
-        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
-        hostsim::user::PressDefault(dialog);
-    });
+    plugintest::AnswerDefault(*host, kMessageText, asked);
     host->ScriptDo([&shown](IWindow *dialog) {
         for (WidgetID id : {kMotherName, kChildName})
             shown.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, id)));
@@ -1131,10 +1122,7 @@ TEST_F(CategorySyncHostTest, SynchronisingByCategoryGivesTheChosenElementACompon
         hostsim::user::Click(dialog, kOk);
     });
     for (int i = 0; i < 2; ++i)
-        host->ScriptDo([&asked](IWindow *dialog) {
-            asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
-            hostsim::user::PressDefault(dialog);
-        });
+        plugintest::AnswerDefault(*host, kMessageText, asked);
     ASSERT_TRUE(host->ClickInPanel(kElementList, kSync));
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
