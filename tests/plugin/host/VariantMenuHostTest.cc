@@ -867,15 +867,7 @@ TEST_F(LampMoveHostTest, ThePageAndIdColumnsSortAsNumbersAndTheSortSurvivesARest
         top += 40;
     }
     const std::vector<std::u16string> names{u"Lamp nine", u"Lamp ten", u"Lamp three"};
-    const auto openLampList = [&] {
-        OpenCover();
-        ASSERT_FALSE(HasFatalFailure());
-        m_opened.push_back(host->FrontDocument());
-        host->ShowPanel(kElementList);
-        host->RunIdle(kIdleStep);
-        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
-        host->RunIdle(kIdleStep);
-    };
+    const auto openLampList = [&] { ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree)); };
     const auto shownOrder = [&] {
         std::vector<std::u16string> order;
         for (const std::u16string &text : host->DrawnTextsInPanel(kElementList, kCompList))
