@@ -15,6 +15,7 @@
 #include "base/core/string/ZTUtf8.h"
 #include "base/core/value/ZTDatum.h"
 #include "base/io/file/ZTWPath.h"
+#include "base/io/xml/ZTXmlEscape.h"
 #include "datamodel/dokData.h"
 #include "datamodel/dveData.h"
 #include "datamodel/katData.h"
@@ -81,31 +82,6 @@ ZTWString Full(const ZTWPath &path) {
 
 std::u16string U16(const ZTWString &text) {
     return std::u16string(text.GetText(), static_cast<size_t>(text.GetLength()));
-}
-
-// Text of the page: the characters that HTML gives a meaning stand as their entities.
-ZTWString Escaped(const ZTWString &text) {
-    ZTWString out;
-    for (int32_t i = 0; i < text.GetLength(); ++i) {
-        switch (const char16_t c = text.GetAt(i)) {
-        case u'&':
-            out.Append(u"&amp;");
-            break;
-        case u'<':
-            out.Append(u"&lt;");
-            break;
-        case u'>':
-            out.Append(u"&gt;");
-            break;
-        case u'"':
-            out.Append(u"&quot;");
-            break;
-        default:
-            out.AppendChar(c);
-            break;
-        }
-    }
-    return out;
 }
 
 // A relative link: its UTF-8 bytes, all but the unreserved characters and "/" percent-encoded.
@@ -206,12 +182,12 @@ int32_t ModAutomatOld::WriteReportHeader(psys::LocalFile &file, const ZTWString 
     head.Append(u"<link rel=\"stylesheet\" type=\"text/css\" href=\"zentavia.css\"\n>");
     head.Append(u"<body class=\"main\">\n");
     head.Append(ZTWString(u"<h1 class=\"report_title\">") + ZTWString(kReportTitle) + ZTWString(u" (User: ") +
-                Escaped(user) + ZTWString(u" / ") + ZTStringToWide(date, 0) + ZTWString(u")</h1>\n\n"));
-    head.Append(ZTWString(u"<h2 class=\"catalog_type\">Project: ") + Escaped(project) + ZTWString(u"</h2>\n\n"));
+                ZTXmlEscapeWString(user) + ZTWString(u" / ") + ZTStringToWide(date, 0) + ZTWString(u")</h1>\n\n"));
+    head.Append(ZTWString(u"<h2 class=\"catalog_type\">Project: ") + ZTXmlEscapeWString(project) + ZTWString(u"</h2>\n\n"));
     head.Append(u"<table class=\"report_table\">\n\n");
     head.Append(u"<thead>\n\n<tr>\n<th>Page</th>\n");
     for (int32_t i = 0; i < variants.GetCount(); ++i)
-        head.Append(ZTWString(u"<th>") + Escaped(*variants.GetTextAt(i)) + ZTWString(u"</th>"));
+        head.Append(ZTWString(u"<th>") + ZTXmlEscapeWString(*variants.GetTextAt(i)) + ZTWString(u"</th>"));
     head.Append(u"</tr>\n\n</thead>\n\n<tbody>\n\n");
     return WriteReportText(head, file);
 }
@@ -227,7 +203,7 @@ ZTWString ModAutomatOld::BuildReportCell(const ZTWString &variantFolder, const Z
     }
     target.InsertPart(fileName, INT_MAX);
     if (target.Exists())
-        return ZTWString(u"<a href=\"") + UrlEncoded(relative) + ZTWString(u"\">") + Escaped(relative);
+        return ZTWString(u"<a href=\"") + UrlEncoded(relative) + ZTWString(u"\">") + ZTXmlEscapeWString(relative);
     bool listed = false;
     for (int32_t i = 0; i < missing.GetCount() && !listed; ++i)
         listed = *missing.GetTextAt(i) == relative;
@@ -293,7 +269,7 @@ int32_t ModAutomatOld::WriteReportRow(psys::LocalFile &file, const dokKeyObj &do
     if (rc != 0)
         return rc;
     ZTWString text(u"<tr>\n<td>");
-    text.Append(Escaped(label));
+    text.Append(ZTXmlEscapeWString(label));
     text.Append(u"</td>\n");
     for (const Cell &cell : cells) {
         const char16_t *cls = cell.cls[0] ? cell.cls : cell.missing ? u"fnf" : u"";
@@ -314,10 +290,10 @@ int32_t ModAutomatOld::WriteReportFooter(psys::LocalFile &file, const LBArray2 &
         rc = WriteReportText(ZTWString(u"<dl class=\"error_list\">\n"), file);
         if (rc == 0)
             rc = WriteReportText(ZTWString(u"<dt class=\"fnf\">Error: ") +
-                                     Escaped(MessageOf(errors, missing.GetKeyAt(0), "")) + ZTWString(u"</dt>"),
+                                     ZTXmlEscapeWString(MessageOf(errors, missing.GetKeyAt(0), "")) + ZTWString(u"</dt>"),
                                  file);
         for (int32_t i = 0; rc == 0 && i < missing.GetCount(); ++i)
-            rc = WriteReportText(ZTWString(u"<dd>") + Escaped(*missing.GetTextAt(i)) + ZTWString(u"</dd>"), file);
+            rc = WriteReportText(ZTWString(u"<dd>") + ZTXmlEscapeWString(*missing.GetTextAt(i)) + ZTWString(u"</dd>"), file);
         if (rc == 0)
             rc = WriteReportText(ZTWString(u"</dl>\n\n"), file);
     }
