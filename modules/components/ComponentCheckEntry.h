@@ -5,7 +5,6 @@
 
 #include "app/core/DocumentCheckLogEntry.h"
 #include "base/core/string/ZTWString.h"
-#include "ix/objects/IxUIDRef.h"
 
 #include <cstdint>
 
@@ -19,35 +18,19 @@ public:
     static constexpr int32_t kNewMasterComponent = 28;
     static constexpr int32_t kChangedMasterComponent = 29;
 
-    ComponentCheckEntry(int32_t file, int32_t templ, int32_t kind, const ZTWString &category, const ZTWString &message)
-        : DocumentCheckLogEntry(file, message, templ, category), m_kind(kind) {}
-
-    int32_t GetClassId() const override { return kClassId; }
-    // A fresh object with the same texts and keys (the reference count is not copied).
-    ZTObject *Clone() const override {
-        auto *copy = new ComponentCheckEntry(GetFile(), GetTemplate(), m_kind, GetCategory(), GetFinding());
-        copy->pageItem = pageItem;
-        copy->component = component;
-        copy->componentVariant = componentVariant;
-        copy->element = element;
-        copy->elementVariant = elementVariant;
-        copy->masterComponent = masterComponent;
-        copy->masterVariant = masterVariant;
-        copy->objectText = objectText;
-        return copy;
+    // The kind, page item, object text and keys are the plain entry's own, which the log palette
+    // and the automaton's report read.
+    ComponentCheckEntry(int32_t file, int32_t templ, int32_t kind_, const ZTWString &category, const ZTWString &message)
+        : DocumentCheckLogEntry(file, message, templ, category) {
+        kind = kind_;
     }
 
-    int32_t GetKind() const { return m_kind; }
+    int32_t GetClassId() const override { return kClassId; }
+    ZTObject *Clone() const override { return new ComponentCheckEntry(*this); }
 
-    IxUIDRef pageItem;
-    int32_t component = 0;
-    int32_t componentVariant = 0;
-    int32_t element = 0;
-    int32_t elementVariant = 0;
+    int32_t GetKind() const { return kind; }
+
+    // The component in the master catalogue (rule 211).
     int32_t masterComponent = 0;
     int32_t masterVariant = 0;
-    ZTWString objectText;
-
-private:
-    int32_t m_kind;
 };

@@ -103,12 +103,10 @@ public:
         entry->pageItem = pageItem;
         entry->objectText = object;
         if (component) {
-            entry->component = component->GetData().komkeyi;
-            entry->componentVariant = component->GetData().komkavkeyi;
+            entry->componentKey = komKeyObj(component->GetData().komkeyi, component->GetData().komkavkeyi);
         }
         if (element) {
-            entry->element = element->prokeyi;
-            entry->elementVariant = element->prokavkeyi;
+            entry->elementKey = *element;
         }
         if (master) {
             entry->masterComponent = master->komkeyi;

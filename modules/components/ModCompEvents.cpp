@@ -102,10 +102,8 @@ int32_t ModComp::LogComponentEvent(const IxUIDRef &document, LComponent &compone
     const Element *element = ClientElementMgr(factory).FindElement(elementKey, 0);
     if (element)
         entry->objectText = ComponentWithElement(&component, element);
-    entry->component = row.komkeyi;
-    entry->componentVariant = row.komkavkeyi;
-    entry->element = elementKey.prokeyi;
-    entry->elementVariant = elementKey.prokavkeyi;
+    entry->componentKey = komKeyObj(row.komkeyi, row.komkavkeyi);
+    entry->elementKey = elementKey;
     LongKeyObj added;
     if (const int32_t rc = LogMgr(factory).AddLogEntry(entry, added); rc != 0) {
         // The store did not take it: it is still ours.

@@ -120,14 +120,12 @@ int32_t ModDoku::CheckDocument(const IxUIDRef &document, ZTObjArr &ruleIds, ZTOb
         if (!component)
             continue;
         const komData &row = component->GetData();
-        entry->component = row.komkeyi;
-        entry->componentVariant = row.komkavkeyi;
+        entry->componentKey = komKeyObj(row.komkeyi, row.komkavkeyi);
         const proKeyObj elementKey(row.komprokeyi, variant);
         const Element *element = ClientElementMgr(factory).FindElement(elementKey, 0);
         if (!element)
             continue;
-        entry->element = elementKey.prokeyi;
-        entry->elementVariant = elementKey.prokavkeyi;
+        entry->elementKey = elementKey;
         ZTWString text = component->GetName();
         text += u" (";
         text += CheckText(kTextElement, u"Element");

@@ -138,7 +138,7 @@ protected:
                 continue;
             EXPECT_EQ(entry->GetKind(), ComponentCheckEntry::kComponent);
             EXPECT_EQ(entry->GetFile(), Flyer::kDvf);
-            out.push_back(entry->component);
+            out.push_back(static_cast<const ::Log *>(entry)->GetComponentKey().komkeyi);
         }
         return out;
     }

@@ -221,16 +221,18 @@ protected:
     std::vector<Finding> Entries(const ZTObjArr &keys) {
         std::vector<Finding> out;
         for (int32_t i = 0; i < keys.GetCount(); ++i) {
-            auto *entry = dynamic_cast<ComponentCheckEntry *>(LogMgr(factory).FindLogEntry(*keys.GetAt(i)));
-            EXPECT_NE(entry, nullptr) << "entry " << i;
-            if (!entry)
+            auto *found = dynamic_cast<ComponentCheckEntry *>(LogMgr(factory).FindLogEntry(*keys.GetAt(i)));
+            EXPECT_NE(found, nullptr) << "entry " << i;
+            if (!found)
                 continue;
-            EXPECT_EQ(entry->GetFile(), demosession::WeeklyFlyerKeys::kDvf);
-            EXPECT_EQ(entry->GetTemplate(), demosession::WeeklyFlyerKeys::kTemplate);
-            out.push_back({entry->GetKind(),
-                           entry->pageItem.IsNull() ? UID(0) : IxUIDRefToUIDRef(entry->pageItem).GetUID(),
-                           Narrow(entry->GetCategory()), Narrow(entry->objectText), Narrow(entry->GetFinding()),
-                           entry->component, entry->element});
+            // Read as the log palette and the automaton's report read every entry.
+            const ::Log *entry = found;
+            EXPECT_EQ(entry->GetDocumentFileKey().dvfkeyi, demosession::WeeklyFlyerKeys::kDvf);
+            EXPECT_EQ(entry->GetTemplateKey().vgbkeyi, demosession::WeeklyFlyerKeys::kTemplate);
+            const IxUIDRef item = entry->GetPageItem();
+            out.push_back({entry->kind, item.IsNull() ? UID(0) : IxUIDRefToUIDRef(item).GetUID(),
+                           Narrow(entry->GetCategory()), Narrow(entry->GetObjectText()), Narrow(entry->GetMessage()),
+                           entry->GetComponentKey().komkeyi, entry->GetElementKey().prokeyi});
         }
         return out;
     }

@@ -138,8 +138,11 @@ protected:
             EXPECT_EQ(entry->GetTemplate(), demosession::WeeklyFlyerKeys::kTemplate);
             EXPECT_EQ(Narrow(entry->GetCategory()), "Empty box");
             EXPECT_EQ(Narrow(entry->GetFinding()), "Found an empty/invisible box.");
-            out.push_back({entry->pageItem.IsNull() ? UID(0) : IxUIDRefToUIDRef(entry->pageItem).GetUID(),
-                           Narrow(entry->objectText), entry->component, entry->element});
+            // Read as the log palette reads every entry.
+            const ::Log &plain = *entry;
+            const IxUIDRef item = plain.GetPageItem();
+            out.push_back({item.IsNull() ? UID(0) : IxUIDRefToUIDRef(item).GetUID(), Narrow(plain.GetObjectText()),
+                           plain.GetComponentKey().komkeyi, plain.GetElementKey().prokeyi});
         }
         return out;
     }

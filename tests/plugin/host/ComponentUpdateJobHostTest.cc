@@ -402,6 +402,87 @@ TEST_F(ComponentUpdateJobHostTest, OneUpdateRestacksReplacesDeduplicatesAndRemov
     EXPECT_EQ(ItemsOfComponent(undone, kGone).size(), 1u);
 }
 
+// A job whose settings name a group of component rules checks the flyer after its open's update:
+// of a file the test stores, a frame that is no component, a part whose two frames have that frame
+// between them, and parts stored 300 and 300.5 pt right of their element's grid rectangle; the
+// pumpkins' picture and price, which nothing lays out, are not placed. Each finding is logged with
+// its object and text, the one exactly 300 pt outside passes, and the job ends with the check's code.
+TEST_F(ComponentUpdateJobHostTest, AJobsComponentRulesFindUnplacedFarAndIntertwinedComponentsOfTheFlyer) {
+    constexpr int32_t kEdge = 21300121, kFar = 21300122, kSplit = 21300123, kSetting = 11600;
+    // A version of the flyer's file of this test's own on the shared file server.
+    constexpr int16_t kFileVersion = 8;
+    for (const auto &[key, order, top] : {std::tuple{kEdge, 21, 300.0}, {kFar, 22, 340.0}, {kSplit, 23, 380.0}})
+        AddPlacedComponent(key, 1, order, top);
+    // The element's grid rectangle: 100 x 100 pt at the page's origin; the parts 200 pt wide.
+    Sql("UPDATE pro SET prorafkeyi = 1, prorfns = 1, propoxi = 0, propoyi = 0, prowidi = " + std::to_string(100 << 16) +
+        ", proheii = " + std::to_string(100 << 16) + " WHERE prokeyi = " + std::to_string(kPumpkins));
+    Sql("UPDATE kom SET kompoxi = " + std::to_string(400 << 16) + " WHERE komkeyi = " + std::to_string(kEdge));
+    Sql("UPDATE kom SET kompoxi = " + std::to_string((400 << 16) + (1 << 15)) +
+        " WHERE komkeyi = " + std::to_string(kFar));
+    Sql("INSERT INTO crc (crckeyi, crcktykeyi, crcbezc) VALUES (11600001, 1, 'Component rules')");
+    for (int32_t rule : {201, 202, 207, 212}) {
+        Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (" + std::to_string(rule) + ", 'Rule " +
+            std::to_string(rule) + "', 0, '')");
+        Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (11600001, " + std::to_string(rule) + ", " +
+            std::to_string(rule - 200) + ")");
+    }
+    Sql("UPDATE dvf SET dvfvnrs = " + std::to_string(kFileVersion) + " WHERE dvfkeyi = 610");
+    AddJobSetting({.key = kSetting, .name = "Checked open"});
+    Sql("UPDATE jse SET jsechkc = 'Component rules' WHERE jsekeyi = " + std::to_string(kSetting));
+    WriteProfile({{"Automat Settings", "JobDelay", "300"}});
+    Load();
+    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
+    {
+        IDataBase *db = host->NewDocument("Autumn flyer");
+        ASSERT_NE(db, nullptr);
+        ASSERT_NE(host->AddSpread(db, 2), kInvalidUID);
+        ASSERT_NE(host->AddSpread(db, 1), kInvalidUID);
+        plugintest::AddDocumentRecord(db, plugintest::Record(kDocumentSlug)
+                                              .Int(1100)
+                                              .Int(automationhost::kFlyerDva)
+                                              .Int(automationhost::kFlyerDvf)
+                                              .Int(automationhost::kFlyerKav)
+                                              .Short(kFileVersion));
+        // The frame drawn by hand lies between the split part's two frames in the stacking.
+        for (const auto &[top, component] :
+             {std::pair{300.0, kEdge}, {340.0, kFar}, {380.0, kSplit}, {420.0, 0}, {460.0, kSplit}}) {
+            if (component != 0) {
+                SluggedFrame(db, top, component, automationhost::kFlyerKav, 1, 1, kPumpkinStory);
+                ASSERT_FALSE(HasFatalFailure());
+                continue;
+            }
+            const std::vector<UID> pages = hostsim::HostLayout::GetPages(db, host->Spreads(db)[0]);
+            const PMRect page = hostsim::HostLayout::GetPasteboardBounds(db, pages.at(0));
+            const UID plain = host->TextFrame(db, host->LayerOf(db),
+                                              PMRect(page.Left() + 36, page.Top() + top, page.Left() + 236,
+                                                     page.Top() + top + 30));
+            ASSERT_NE(plain, kInvalidUID);
+            ASSERT_TRUE(host->SetStoryText(db, host->StoryOf(db, plain), u"Drawn by hand."));
+        }
+        const std::string folder = Store() + "/doc/610";
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(host->SaveACopy(db, folder + "/v" + std::to_string(kFileVersion)));
+        host->CloseDocument(db);
+    }
+    const size_t from = Log().size();
+    Queue({.key = 11601, .setting = kSetting});
+    ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 60, from)) << Log().substr(from);
+    ASSERT_TRUE(IdleUntilLogged(" The jobs are done\r\n", 60, from)) << Log().substr(from);
+    const std::string log = Log().substr(from);
+    const std::string part = " (Element 'Pumpkins' ), ";
+    for (const std::string &finding : std::vector<std::string>{"-, The object is not a component",
+          "Pumpkins, The component (Pumpkin picture)has not been placed (in position) yet.",
+          "Pumpkins, The component (Pumpkin price)has not been placed (in position) yet.",
+          "Pumpkin part " + std::to_string(kFar) + part +
+              "The component lies more than 300.000000 pts outside of the grid rectangle.",
+          "Pumpkin part " + std::to_string(kSplit) + part +
+              "The boxes of the component are intertwined with other boxes, inconsistent z-order."})
+        EXPECT_NE(log.find(finding), std::string::npos) << finding << "\n" << log;
+    EXPECT_EQ(log.find("Pumpkin part " + std::to_string(kEdge) + part), std::string::npos) << log;
+    EXPECT_EQ(log.find("Pumpkin text)has not been placed"), std::string::npos) << log;
+    EXPECT_EQ(Row(11601, "aquerrc"), "Document check failed.") << log;
+}
+
 // The automaton's raw proof of the flyer, with the plug-in loaded, has the server lay out the
 // document's page layout after the save and before the proof is made: for the flyer's document
 // and project variant, all element layouts forced, in the variant only, missing components added,
@@ -467,16 +548,19 @@ TEST_F(ComponentUpdateJobHostTest, WithAutomaticPlacementTheUpdatePlacesTheEleme
 }
 
 // The flyer's file copied into a second project variant and opened there: the update's component
-// step takes every local component's slug into that variant one version back (marked to be laid
-// out anew from the database) and leaves the page items where they are; the global component
-// keeps its slug.
+// step takes every local component's slug into that variant one version back, so the component
+// update lays them out anew from the database at their version; the global component keeps its
+// slug and its item. The variant's document row has the document's template, as every variant's
+// has, so a component the database stores as placed in another document is taken out.
 TEST_F(ComponentUpdateJobHostTest, TheFileOpenedAsTheSecondVariantTakesItsLocalSlugsIntoThatVariantOneVersionBack) {
-    constexpr int32_t kNorth = 111, kNorthFile = 611, kFirst = 21300141, kSecond = 21300142, kGlobal = 21300143;
+    constexpr int32_t kNorth = 111, kNorthFile = 611, kFirst = 21300141, kSecond = 21300142, kGlobal = 21300143,
+                      kElsewhere = 21300144;
     const int32_t kav = automationhost::kFlyerKav;
     Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc) VALUES (111, 11, 0, 110, "
         "'Autumn north')");
     Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, "
-        "dokdvakeyi) VALUES (1100, 111, 11, 'Autumn cover', 1, 4, 1, 'Autumn pages', 0, 63)");
+        "dokdvakeyi) SELECT 1100, 111, 11, 'Autumn cover', 1, 4, 1, 'Autumn pages', dokvgbkeyi, 63 FROM dok WHERE "
+        "dokkeyi = 1100 AND dokkavkeyi = 110");
     Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (611, 63, 111, NULL, '', "
         "1)");
     // The pumpkins are an element of the second variant too.
@@ -487,7 +571,10 @@ TEST_F(ComponentUpdateJobHostTest, TheFileOpenedAsTheSecondVariantTakesItsLocalS
         AddPlacedComponent(key, 1, key - 21300100, 300 + (key - kFirst) * 40.0, kNorth);
     }
     AddPlacedComponent(kGlobal, 1, 43, 380, 0);
-    WriteProfile({{"Automat Settings", "JobDelay", "300"}});
+    // Placed, as the database says, in the spring flyer's cover.
+    AddPlacedComponent(kElsewhere, 1, 44, 420, kNorth);
+    Sql("UPDATE kom SET komdokkeyi = 1000 WHERE komkeyi = " + std::to_string(kElsewhere));
+    WriteProfile({{"Automat Settings", "JobDelay", "300"}, {"LogFile", "ComponentPlacement", "1"}});
     Load();
     ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
     {
@@ -503,7 +590,7 @@ TEST_F(ComponentUpdateJobHostTest, TheFileOpenedAsTheSecondVariantTakesItsLocalS
                                               .Short(1));
         // As copied from the base variant's file: the local slugs still name the base variant.
         for (const auto &[top, component, variant] :
-             {std::tuple{300.0, kFirst, kav}, {340.0, kSecond, kav}, {380.0, kGlobal, 0}}) {
+             {std::tuple{300.0, kFirst, kav}, {340.0, kSecond, kav}, {380.0, kGlobal, 0}, {420.0, kElsewhere, kNorth}}) {
             SluggedFrame(db, top, component, variant, 1, 1, kPumpkinStory);
             ASSERT_FALSE(HasFatalFailure());
         }
@@ -518,20 +605,27 @@ TEST_F(ComponentUpdateJobHostTest, TheFileOpenedAsTheSecondVariantTakesItsLocalS
         ~PlaceholdersOfTheCopy() { Control("soap placeholders-database="); }
     } const placeholdersOfTheCopy;
     ASSERT_EQ(Control("soap placeholders-database=" + m_database), "ok\n");
-    const size_t from = Log().size();
+    const size_t from = Log().size(), traced = Trace(0).size();
     Queue({.key = 11591, .kav = kNorth});
     ASSERT_TRUE(IdleUntilLogged(" Update document\r\n", 60, from)) << Log().substr(from);
     IDataBase *flyer = host->FrontDocument();
     ASSERT_NE(flyer, nullptr);
     const std::vector<Slugged> updated = SluggedItems(flyer);
-    for (const auto &[component, variant, version] :
-         {std::tuple{kFirst, kNorth, 0}, {kSecond, kNorth, 0}, {kGlobal, 0, 1}}) {
+    const std::string trace = Trace(traced);
+    for (const auto &[component, variant, relaid] :
+         {std::tuple{kFirst, kNorth, true}, {kSecond, kNorth, true}, {kGlobal, 0, false}}) {
         const std::vector<Slugged> items = ItemsOfComponent(updated, component);
         ASSERT_EQ(items.size(), 1u) << component << Log().substr(from);
         EXPECT_EQ(items[0].variant, variant) << component;
-        EXPECT_EQ(items[0].version, version) << component;
+        EXPECT_EQ(items[0].version, 1) << component;
         EXPECT_EQ(items[0].story.rfind(Utf8(kPumpkinStory), 0), 0u) << items[0].story;
+        EXPECT_EQ(trace.find("Unplace component for update: komkeyi=" + std::to_string(component) + ", komkavkeyi=" +
+                             std::to_string(variant)) != std::string::npos,
+                  relaid)
+            << component << "\n"
+            << trace;
     }
+    EXPECT_TRUE(ItemsOfComponent(updated, kElsewhere).empty()) << Log().substr(from);
 }
 
 } // namespace component_update_job_host_test
