@@ -32,6 +32,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -641,6 +642,31 @@ TEST_F(TemplatePaletteDragHostTest, TheElementListsComponentButtonsAndDropsReach
     alerts();
     EXPECT_EQ(psys::Utf16ToUtf8(hostsim::CommandProcessor::Get().GetUndoName(db).GetUTF16()),
               "Select component in document");
+    // With a frame of the user's selected instead, the element's button selects the placed
+    // component's items, and undo gives the user's selection back.
+    const UID users = host->TextFrame(db, host->LayerOf(db), PMRect(20, 20, 120, 60));
+    ASSERT_NE(users, kInvalidUID);
+    // The user picks the selection tool (the host starts with none) and selects the frame.
+    constexpr ClassID kToolBox = 0x1D010, kSelectionTool = 0x1D010;
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolBox, kSelectionTool);
+    ASSERT_TRUE(host->SelectItems(db, {users}));
+    host->RunIdle(kIdleStep);
+    // The tree follows the selection: the dinner set chosen again.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(SelectedItems(db), std::vector<UID>{users});
+    ASSERT_TRUE(enabled(kSelectElementComponents));
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kSelectElementComponents));
+    host->RunIdle(kIdleStep);
+    alerts();
+    std::vector<UID> dinnerSetItems = ItemsOfComponent(db, kDinnerSetText);
+    std::sort(dinnerSetItems.begin(), dinnerSetItems.end());
+    EXPECT_EQ(SelectedItems(db), dinnerSetItems);
+    ASSERT_TRUE(host->Undo(db));
+    EXPECT_EQ(SelectedItems(db), std::vector<UID>{users}) << "the user's frame selected again";
+    ASSERT_TRUE(host->Redo(db));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(SelectedItems(db), dinnerSetItems) << "redo selects the component again";
     EXPECT_TRUE(enabled(kUnplaceElements));
     std::vector<std::string> questions;
     const auto answer = [&](bool ok) {
