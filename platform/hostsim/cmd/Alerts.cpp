@@ -52,6 +52,12 @@ int16_t HostAlerts::Show(AlertRecord record) {
     return record.answer;
 }
 
+void HostAlerts::ShowTask(int32_t index, std::string text) {
+    if (!fCancelOnTask.empty() && text.rfind(fCancelOnTask, 0) == 0)
+        fCancelled = true;
+    Bar(index).tasks.push_back(std::move(text));
+}
+
 int32_t HostAlerts::OpenBar(ProgressRecord record) {
     fBars.push_back(std::move(record));
     return static_cast<int32_t>(fBars.size()) - 1;
@@ -131,8 +137,8 @@ TaskProgressBar::~TaskProgressBar() {
 }
 
 void TaskProgressBar::DoTask(const PMString &text) {
-    if (hostsim::ProgressRecord *record = RecordOf(fRun, fRecord))
-        record->tasks.push_back(text.GetUTF8String());
+    if (RecordOf(fRun, fRecord))
+        hostsim::HostAlerts::Get().ShowTask(fRecord, text.GetUTF8String());
 }
 
 void TaskProgressBar::SetPosition(int32_t position) {

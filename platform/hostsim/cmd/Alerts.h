@@ -1,6 +1,7 @@
 // What tests see of alerts and progress bars: every alert shown (or hidden) is recorded and answered
 // from a scripted queue, else with its default button; every progress bar's construction values,
-// tasks and positions are recorded, and a test can make the bars report cancelled.
+// tasks and positions are recorded, and a test can make the bars report cancelled, at once or as
+// the user would press cancel on seeing a task.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +58,9 @@ public:
     const std::vector<ProgressRecord> &Bars() const { return fBars; }
     void SetCancelled(bool cancelled) { fCancelled = cancelled; }
     bool IsCancelled() const { return fCancelled; }
+    // The bars report cancelled from the moment one shows a task starting with text; an empty
+    // text presses nothing. Each call replaces the one before.
+    void CancelOnTask(std::string text) { fCancelOnTask = std::move(text); }
 
     // Hears of every alert once it is answered (the host program prints them); none by default.
     using Listener = std::function<void(const AlertRecord &)>;
@@ -66,6 +70,7 @@ public:
     int16_t Show(AlertRecord record);
     int32_t OpenBar(ProgressRecord record);
     ProgressRecord &Bar(int32_t index) { return fBars.at(static_cast<size_t>(index)); }
+    void ShowTask(int32_t index, std::string text);
 
 private:
     HostAlerts();
@@ -75,6 +80,7 @@ private:
     bool fShow = true;
     std::vector<ProgressRecord> fBars;
     bool fCancelled = false;
+    std::string fCancelOnTask;
     Listener fListener;
     uint64_t fRun = 0;
 };

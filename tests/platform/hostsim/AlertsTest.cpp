@@ -66,6 +66,29 @@ TEST(HostProgress, BarsRecordTheirValuesTasksAndPositionsAndCanBeCancelled) {
     EXPECT_EQ(rec.positions, std::vector<int32_t>{40});
 }
 
+// The user presses cancel on seeing a task: the bars go on answering not cancelled until a task
+// starting with the text is shown, inner bar or outer, and cancelled from then on.
+TEST(HostProgress, ACancelPressedOnATaskIsReportedFromThatTaskOn) {
+    HostDriver host;
+    auto &alerts = hostsim::HostAlerts::Get();
+    alerts.CancelOnTask("Copy (2 ");
+    TaskProgressBar outer(PMString(), 101, 1, 0, nullptr, 0);
+    TaskProgressBar inner(PMString(), 101, 1, 0, nullptr, 0);
+    outer.DoTask(PMString("Copy (1 of 3)"));
+    inner.DoTask(PMString("Checking Copy (2 of 3)"));
+    EXPECT_FALSE(outer.WasCancelled()) << "only a task that starts with the text";
+    EXPECT_FALSE(inner.WasCancelled());
+    inner.DoTask(PMString("Copy (2 of 3)"));
+    EXPECT_TRUE(inner.WasCancelled());
+    EXPECT_TRUE(outer.WasCancelled());
+    EXPECT_EQ(alerts.Bars().at(1).tasks, (std::vector<std::string>{"Checking Copy (2 of 3)", "Copy (2 of 3)"}));
+    // Released, and an empty text presses nothing.
+    alerts.SetCancelled(false);
+    alerts.CancelOnTask("");
+    outer.DoTask(PMString("Copy (3 of 3)"));
+    EXPECT_FALSE(outer.WasCancelled());
+}
+
 // A plug-in's bar can end after the host run that made it (the plug-in is unloaded last): it then
 // touches nothing of a later run's bars.
 TEST(HostProgress, ABarThatOutlivesItsHostRunTouchesNoLaterRunsBars) {
