@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/SuppressProgressBarDisplay.h"
 #include "platform/hostsim/sdk/TaskProgressBar.h"
@@ -53,9 +54,12 @@ int16_t HostAlerts::Show(AlertRecord record) {
 }
 
 void HostAlerts::ShowTask(int32_t index, std::string text) {
-    if (!fCancelOnTask.empty() && text.rfind(fCancelOnTask, 0) == 0)
+    if (!fCancelOnTask.empty() && text.find(fCancelOnTask) != std::string::npos)
         fCancelled = true;
     Bar(index).tasks.push_back(std::move(text));
+    IdlePump *pump = IdlePump::Find();
+    if (fTaskMilliseconds > 0 && pump && pump->IsVirtual())
+        pump->Advance(fTaskMilliseconds);
 }
 
 int32_t HostAlerts::OpenBar(ProgressRecord record) {
