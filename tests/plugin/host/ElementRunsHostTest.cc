@@ -115,17 +115,8 @@ protected:
         Sql("UPDATE cnf SET cnfvalc = 'Y' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Features' AND cnftagc = "
             "'Autopopulation'");
         // Two more variants of the tableware project, for cloning.
-        for (const auto &[key, name] :
-             {std::pair<int32_t, const char *>{kNorth, "Tableware north"}, {kWest, "Tableware west"}})
-            Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (" +
-                std::to_string(key) + ", 16500010, 16500031, 16500011, '" + name + "', 0)");
-        // The price list in them too.
-        for (const int32_t variant : {kNorth, kWest})
-            Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, "
-                "dokvgbkeyi, dokdvakeyi) SELECT dokkeyi, " +
-                std::to_string(variant) +
-                ", dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi FROM dok WHERE "
-                "dokkeyi = 16570100 AND dokkavkeyi = 16500011");
+        AddVariant(kNorth, "Tableware north");
+        AddVariant(kWest, "Tableware west");
         // The dinner set and the cutlery set are laid out by a layout of the template; the dinner
         // set keeps its own arrangement.
         Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
@@ -156,6 +147,16 @@ protected:
         plugintest::EndDeskSession(host, db, m_env);
     }
     void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
+    // A variant of the tableware project with the price list in it.
+    void AddVariant(int32_t key, const char *name) {
+        Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (" +
+            std::to_string(key) + ", 16500010, 16500031, 16500011, '" + name + "', 0)");
+        Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, "
+            "dokvgbkeyi, dokdvakeyi) SELECT dokkeyi, " +
+            std::to_string(key) +
+            ", dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi FROM dok WHERE "
+            "dokkeyi = 16570100 AND dokkavkeyi = 16500011");
+    }
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
 
     // A raster component of an element layout, y points below the layout's top, with the stored
@@ -437,6 +438,96 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
     EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE komkeyi = 16500301 AND komkavkeyi IN (16500012, 16500013)"), "0");
     (void)kCropImages;
     (void)kCompList;
+}
+
+// The dinner set's two components cloned into the project's three other variants: the progress
+// shows the six pairs, components outside and variants inside, each with its share; a cancel
+// pressed on the third pair ends the clone after it with the cancel's error, the dialog staying
+// open, the text copied into the three variants and the tables into none; OK again copies both.
+TEST_F(ElementRunsHostTest, CloningShowsEachPairsProgressAndACancelEndsItAfterThatPair) {
+    constexpr int32_t kSouth = 16500014;
+    AddVariant(kSouth, "Tableware south");
+    // The dinner set's text and tables only.
+    Sql("DELETE FROM kom WHERE komkeyi = 16500399");
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    hostsim::HostAlerts &progress = hostsim::HostAlerts::Get();
+    // Each pair's work takes longer than the display's shortest time between two updates.
+    progress.SetTaskMilliseconds(400);
+    // The copy's tasks and their shares shown since the bars counted.
+    const auto copyTasks = [&progress](size_t since) {
+        std::vector<std::pair<std::string, int32_t>> tasks;
+        for (size_t b = since; b < progress.Bars().size(); ++b) {
+            const hostsim::ProgressRecord &bar = progress.Bars()[b];
+            for (size_t t = 0; t < bar.tasks.size() && t < bar.positions.size(); ++t)
+                tasks.emplace_back(bar.tasks[t], bar.positions[t]);
+        }
+        return tasks;
+    };
+    const auto copies = [&](int32_t component) {
+        return Query("SELECT group_concat(komkavkeyi) FROM (SELECT komkavkeyi FROM kom WHERE komkeyi = " +
+                     std::to_string(component) + " AND komkavkeyi <> 16500011 ORDER BY komkavkeyi)");
+    };
+    std::string to, error, textAfterCancel, tablesAfterCancel;
+    std::vector<std::pair<std::string, int32_t>> cancelled, copied;
+    host->ScriptDo([&](IWindow *dialog) {
+        to = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kCloneTo));
+        for (const std::string &row : Drawn(dialog, kCloneSource))
+            if (row.find("Dinner set") != std::string::npos)
+                hostsim::user::ClickDrawnText(dialog, kCloneSource, psys::Utf8ToUtf16(row));
+        hostsim::user::Click(dialog, kCloneAdd);
+        size_t since = progress.Bars().size();
+        progress.CancelOnTask("(3 of 6)");
+        hostsim::user::Click(dialog, kOkButton);
+        progress.CancelOnTask("");
+        progress.SetCancelled(false);
+        cancelled = copyTasks(since);
+        textAfterCancel = copies(kDinnerSetText);
+        tablesAfterCancel = copies(kDinnerSetTables);
+        since = progress.Bars().size();
+        hostsim::user::Click(dialog, kOkButton);
+        copied = copyTasks(since);
+    });
+    host->ScriptDo([&](IWindow *dialog) {
+        error = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kClone));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(to, "Tableware north, Tableware south, Tableware west");
+    const std::vector<std::pair<std::string, int32_t>> checks = {
+        {"Checking of matching of components ...", 16}, {"Checking of matching of components ...", 33},
+        {"Checking of matching of components ...", 50}, {"Checking of matching of components ...", 66},
+        {"Checking of matching of components ...", 83}, {"Checking of matching of components ...", 100}};
+    std::vector<std::pair<std::string, int32_t>> expected = checks;
+    const std::vector<std::pair<std::string, int32_t>> pairs = {
+        {"Copy component: Dinner set text (1 of 6)", 16},   {"Copy component: Dinner set text (2 of 6)", 33},
+        {"Copy component: Dinner set text (3 of 6)", 50},   {"Copy component: Dinner set tables (4 of 6)", 66},
+        {"Copy component: Dinner set tables (5 of 6)", 83}, {"Copy component: Dinner set tables (6 of 6)", 100}};
+    expected.insert(expected.end(), pairs.begin(), pairs.begin() + 3);
+    EXPECT_EQ(cancelled, expected);
+    EXPECT_EQ(error, "Operation has been cancelled by user.");
+    EXPECT_EQ(textAfterCancel, "16500012,16500013,16500014");
+    EXPECT_EQ(tablesAfterCancel, "");
+    // The second OK (the dialog was still open for it) copies every pair.
+    expected = checks;
+    expected.insert(expected.end(), pairs.begin(), pairs.end());
+    EXPECT_EQ(copied, expected);
+    EXPECT_EQ(copies(kDinnerSetText), "16500012,16500013,16500014");
+    EXPECT_EQ(copies(kDinnerSetTables), "16500012,16500013,16500014");
+    // The tables' layout goes over as it is stored, with its checksum.
+    EXPECT_EQ(Query("SELECT count(*) FROM kom c JOIN kom s ON s.komkeyi = c.komkeyi AND s.komkavkeyi = 16500011 "
+                    "WHERE c.komkeyi = 16570301 AND c.komkavkeyi <> 16500011 AND c.komchki = s.komchki AND "
+                    "s.komchki <> 0"),
+              "3");
+    EXPECT_EQ(Query("SELECT count(*) FROM blo c JOIN blo s ON s.bloobjkeyi = c.bloobjkeyi AND s.blotyps = 2 AND "
+                    "s.blokavkeyi = 16500011 WHERE c.bloobjkeyi = 16570301 AND c.blotyps = 2 AND c.blokavkeyi <> "
+                    "16500011 AND c.bloblob = s.bloblob"),
+              "3");
 }
 
 // Three elements laid out by their element layouts on the server (from this test's copy): the
