@@ -589,6 +589,31 @@ TEST_F(ElementRunsHostTest, ThreeElementsLaidOutByTheirLayoutsWithTheTextGoingOn
         << "the rest fits the new frame";
 }
 
+// The glass set laid out by the price box as well: below the cutlery set (its tables ending at
+// 656) the 210 points of the layout no longer fit the live area, which ends at 806, so the
+// configured pages are appended and the glass set's tables go to the second page, laid out at its
+// live area's top as the dinner set's were on the first.
+TEST_F(ElementRunsHostTest, ALayoutNotFittingBelowThePreviousElementGoesToTheTopOfAnAppendedPage) {
+    constexpr int32_t kGlassTables = 16570305;
+    LayOutThreeSets();
+    Sql("UPDATE pro SET prorafkeyi = " + std::to_string(kPriceBox) + " WHERE prokeyi = " + std::to_string(kGlassSet));
+    AddPart(kGlassTables, kGlassSet, 2, kTables, kDinnerSetTables, kBase);
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> layouts;
+    ASSERT_NO_FATAL_FAILURE(PopulateWithOwnLayouts(layouts));
+    EXPECT_EQ(layouts.size(), 3u);
+    EXPECT_EQ(Enclosing(BoundsOfComponent(db, kDinnerSetTables)), PMRect(36, 136, 236, 346)) << host->Dump(db);
+    EXPECT_EQ(Enclosing(BoundsOfComponent(db, kCutleryTables)), PMRect(36, 446, 236, 656));
+    EXPECT_EQ(Enclosing(BoundsOfComponent(db, kGlassTables)), PMRect(595 + 36, 136, 595 + 236, 346));
+    EXPECT_TRUE(ItemsOfComponent(db, kGlassStory).empty()) << "no raster component of its category";
+    ASSERT_EQ(host->Spreads(db).size(), 1u);
+    EXPECT_EQ(host->Pages(db, host->Spreads(db).front()).size(), 4u);
+}
+
 // The cutlery set's layout fails on the server: the run stops there with that error, shown once,
 // the glass set is not asked for and the dinner set stays where it was laid out. Run again, the
 // glass set's story goes on on an appended page as before, and its heading, repeated on every
