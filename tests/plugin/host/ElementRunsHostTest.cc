@@ -340,6 +340,12 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
               "Rarea=0.2500,0.1000,0.7500,0.6000;");
     EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE kombezc LIKE 'Plate picture_%' AND komkavkeyi <> 16500011"), "0")
         << "No keeps them out of the other variants";
+    // Each with the cropped picture as its preview, the same for both: a picture (PNG) of 600 by
+    // 400 pixels, the crop's half of the 1200 by 800 kettle each way.
+    EXPECT_EQ(Query("SELECT count(*) || ' ' || count(DISTINCT hex(thnthnb)) || ' ' || min(hex(substr(thnthnb, 7, 4))) "
+                    "|| ' ' || min(hex(substr(thnthnb, 23, 8))) FROM thn WHERE thntyps = 5 AND thnobjkeyi IN (SELECT "
+                    "komkeyi FROM kom WHERE kombezc LIKE 'Plate picture_%')"),
+              "2 1 89504E47 0000025800000190");
 
     // The page layouts applied from the page layouts palette: the document is in three variants,
     // so the question of all variants comes; with two conflicts found by the server's check,
