@@ -445,6 +445,50 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
     (void)kCompList;
 }
 
+// The dinner set's kettle picture turned by each quarter, with a fixed 16:9 crop: OK in the crop
+// dialog without a change shows the picture as stored with its angle and, once the document is
+// saved, leaves every crop text exactly as it was.
+TEST_F(ElementRunsHostTest, OkInTheCropDialogWithoutChangesKeepsTheCropTextOfEachTurn) {
+    const std::string crop = "Rarea=0.1000,0.2000,0.4000,0.7000;fixed=1;ratio=16:9;";
+    const std::vector<std::pair<int32_t, std::string>> turns = {
+        {0, crop}, {90, "rot=90;" + crop}, {180, "rot=180;" + crop}, {270, "rot=270;" + crop}};
+    for (const auto &[angle, text] : turns)
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi, "
+            "komplas, komlf1i, komtf1c) VALUES (" + std::to_string(16500380 + angle / 90) +
+            ", 16500011, 16500101, 0, 'Turn " + std::to_string(angle) + "', 1, 3, 0, 0, 16100001, '" + text + "')");
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    for (const auto &[angle, text] : turns) {
+        SCOPED_TRACE(angle);
+        const std::string name = "Turn " + std::to_string(angle);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, psys::Utf8ToUtf16(name)))
+            << ::testing::PrintToString(DrawnInPanel(kElementList, kCompList));
+        host->RunIdle(kIdleStep);
+        std::string info;
+        std::vector<std::string> rows;
+        host->ScriptDo([&](IWindow *dialog) {
+            info = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kCropInfo));
+            rows = Drawn(dialog, kCropList);
+            hostsim::user::Click(dialog, kOkButton);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kCropImages));
+        host->RunIdle(kIdleStep);
+        NoAlerts();
+        EXPECT_EQ(info, "Width: 1200 Height: 800 Angle: " + std::to_string(angle) + " º");
+        EXPECT_EQ(rows, (std::vector<std::string>{"<New>", name, "Name"}));
+    }
+    ASSERT_TRUE(host->Save(db));
+    NoAlerts();
+    for (const auto &[angle, text] : turns)
+        EXPECT_EQ(Query("SELECT komtf1c FROM kom WHERE komkeyi = " + std::to_string(16500380 + angle / 90)), text)
+            << angle;
+    EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE komprokeyi = 16500101 AND kombezc LIKE 'Turn %'"), "4")
+        << "no crop made";
+}
+
 // The dinner set's two components cloned into the project's three other variants: the progress
 // shows the six pairs, components outside and variants inside, each with its share; a cancel
 // pressed on the third pair ends the clone after it with the cancel's error, the dialog staying
