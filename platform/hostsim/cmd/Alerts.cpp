@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/runtime/HostRuntime.h"
 #include "platform/hostsim/sdk/SuppressProgressBarDisplay.h"
 #include "platform/hostsim/sdk/TaskProgressBar.h"
@@ -50,6 +51,15 @@ int16_t HostAlerts::Show(AlertRecord record) {
     if (fListener)
         fListener(fAlerts.back());
     return record.answer;
+}
+
+void HostAlerts::ShowTask(int32_t index, std::string text) {
+    if (!fCancelOnTask.empty() && text.find(fCancelOnTask) != std::string::npos)
+        fCancelled = true;
+    Bar(index).tasks.push_back(std::move(text));
+    IdlePump *pump = IdlePump::Find();
+    if (fTaskMilliseconds > 0 && pump && pump->IsVirtual())
+        pump->Advance(fTaskMilliseconds);
 }
 
 int32_t HostAlerts::OpenBar(ProgressRecord record) {
@@ -131,8 +141,8 @@ TaskProgressBar::~TaskProgressBar() {
 }
 
 void TaskProgressBar::DoTask(const PMString &text) {
-    if (hostsim::ProgressRecord *record = RecordOf(fRun, fRecord))
-        record->tasks.push_back(text.GetUTF8String());
+    if (RecordOf(fRun, fRecord))
+        hostsim::HostAlerts::Get().ShowTask(fRecord, text.GetUTF8String());
 }
 
 void TaskProgressBar::SetPosition(int32_t position) {

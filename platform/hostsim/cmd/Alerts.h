@@ -1,6 +1,7 @@
 // What tests see of alerts and progress bars: every alert shown (or hidden) is recorded and answered
 // from a scripted queue, else with its default button; every progress bar's construction values,
-// tasks and positions are recorded, and a test can make the bars report cancelled.
+// tasks and positions are recorded, and a test can make the bars report cancelled, at once or as
+// the user would press cancel on seeing a task, and give each task's work a duration.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +58,12 @@ public:
     const std::vector<ProgressRecord> &Bars() const { return fBars; }
     void SetCancelled(bool cancelled) { fCancelled = cancelled; }
     bool IsCancelled() const { return fCancelled; }
+    // The bars report cancelled from the moment one shows a task containing text; an empty text
+    // presses nothing. Each call replaces the one before.
+    void CancelOnTask(std::string text) { fCancelOnTask = std::move(text); }
+    // The work behind each task shown takes this many milliseconds of the host's virtual clock
+    // (0, the default: none), so that displays that skip updates coming too soon show them all.
+    void SetTaskMilliseconds(uint64_t milliseconds) { fTaskMilliseconds = milliseconds; }
 
     // Hears of every alert once it is answered (the host program prints them); none by default.
     using Listener = std::function<void(const AlertRecord &)>;
@@ -66,6 +73,7 @@ public:
     int16_t Show(AlertRecord record);
     int32_t OpenBar(ProgressRecord record);
     ProgressRecord &Bar(int32_t index) { return fBars.at(static_cast<size_t>(index)); }
+    void ShowTask(int32_t index, std::string text);
 
 private:
     HostAlerts();
@@ -75,6 +83,8 @@ private:
     bool fShow = true;
     std::vector<ProgressRecord> fBars;
     bool fCancelled = false;
+    std::string fCancelOnTask;
+    uint64_t fTaskMilliseconds = 0;
     Listener fListener;
     uint64_t fRun = 0;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/hostsim/cmd/Alerts.h"
+#include "platform/hostsim/cmd/IdlePump.h"
 #include "platform/hostsim/sdk/CAlert.h"
 #include "platform/hostsim/sdk/TaskProgressBar.h"
 #include "tests/support/HostDriver.h"
@@ -64,6 +65,49 @@ TEST(HostProgress, BarsRecordTheirValuesTasksAndPositionsAndCanBeCancelled) {
     EXPECT_FALSE(rec.hasControlData);
     EXPECT_EQ(rec.tasks, std::vector<std::string>{"Loading"});
     EXPECT_EQ(rec.positions, std::vector<int32_t>{40});
+}
+
+// The user presses cancel on seeing a task: the bars go on answering not cancelled until a task
+// containing the text is shown, inner bar or outer, and cancelled from then on.
+TEST(HostProgress, ACancelPressedOnATaskIsReportedFromThatTaskOn) {
+    HostDriver host;
+    auto &alerts = hostsim::HostAlerts::Get();
+    alerts.CancelOnTask("(2 of 3)");
+    TaskProgressBar outer(PMString(), 101, 1, 0, nullptr, 0);
+    TaskProgressBar inner(PMString(), 101, 1, 0, nullptr, 0);
+    outer.DoTask(PMString("Copy (1 of 3)"));
+    inner.DoTask(PMString("Copy (2 of 4)"));
+    EXPECT_FALSE(outer.WasCancelled());
+    EXPECT_FALSE(inner.WasCancelled());
+    inner.DoTask(PMString("Copy (2 of 3)"));
+    EXPECT_TRUE(inner.WasCancelled());
+    EXPECT_TRUE(outer.WasCancelled());
+    EXPECT_EQ(alerts.Bars().at(1).tasks, (std::vector<std::string>{"Copy (2 of 4)", "Copy (2 of 3)"}));
+    // Released, and an empty text presses nothing.
+    alerts.SetCancelled(false);
+    alerts.CancelOnTask("");
+    outer.DoTask(PMString("Copy (3 of 3)"));
+    EXPECT_FALSE(outer.WasCancelled());
+}
+
+// Each task's work takes the given time of the virtual clock, so the plug-in's display, which
+// skips updates that come too soon after the one before, shows every one; none by default.
+TEST(HostProgress, EachTaskShownTakesTheGivenTimeOfTheVirtualClock) {
+    HostDriver host;
+    host.RunIdle(0);
+    hostsim::IdlePump &pump = hostsim::IdlePump::Get();
+    auto &alerts = hostsim::HostAlerts::Get();
+    TaskProgressBar bar(PMString(), 101, 1, 0, nullptr, 0);
+    const uint64_t start = pump.Now();
+    bar.DoTask(PMString("Copy (1 of 2)"));
+    EXPECT_EQ(pump.Now(), start);
+    alerts.SetTaskMilliseconds(400);
+    bar.DoTask(PMString("Copy (2 of 2)"));
+    bar.SetPosition(100);
+    EXPECT_EQ(pump.Now(), start + 400) << "positions take no time";
+    alerts.SetTaskMilliseconds(0);
+    bar.DoTask(PMString("Done"));
+    EXPECT_EQ(pump.Now(), start + 400);
 }
 
 // A plug-in's bar can end after the host run that made it (the plug-in is unloaded last): it then

@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -48,6 +47,9 @@ constexpr int32_t kCropDialog = 0xAD335;
 constexpr WidgetID kCropDuplicate = 709920, kCropList = 709923, kCropInfo = 709925;
 // The clone dialog: its window, its trees and its add button; the dialogs' OK.
 constexpr int32_t kCloneDialog = 709440;
+// The error box and its details.
+constexpr int32_t kErrorBox = 0xAD35C;
+constexpr WidgetID kErrorDetails = 0xAD519;
 constexpr WidgetID kCloneTo = 710014, kCloneSource = 710016, kCloneAdd = 710019, kOkButton = 0x602;
 
 // The tableware price list: document, layout variant, variant file, its base variant and the two
@@ -55,6 +57,12 @@ constexpr WidgetID kCloneTo = 710014, kCloneSource = 710016, kCloneAdd = 710019,
 constexpr int32_t kPriceList = 16570100, kPriceListLayout = 16570200, kPriceListFile = 16570300, kBase = 16500011,
                   kNorth = 16500012, kWest = 16500013, kDinnerSet = 16500101, kDinnerSetText = 16500300,
                   kDinnerSetTables = 16570301;
+// The sets laid out by element layouts in this test's copy: the tables' and the story's categories,
+// the price box's raster component, the story box and its raster component; the cutlery set's
+// tables, the glass set and its story.
+constexpr int32_t kTables = 16500070, kStory = 16500071, kPriceBox = 14700993, kTablesRaster = 14700995,
+                  kStoryLayout = 14700996, kStoryRaster = 14700997, kCutleryTables = 16570302, kGlassSet = 16500104,
+                  kGlassStory = 16570303;
 
 // The page items of the document that carry the component's slug.
 std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component);
@@ -66,6 +74,17 @@ std::vector<PMRect> BoundsOfComponent(IDataBase *db, int32_t component) {
         if (!hostsim::HostLayout::GetChildren(db, item).empty())
             bounds.push_back(hostsim::HostLayout::GetPasteboardBounds(db, item));
     return bounds;
+}
+
+// The rectangle around all of them; empty for none.
+PMRect Enclosing(const std::vector<PMRect> &items) {
+    if (items.empty())
+        return PMRect();
+    PMRect all = items.front();
+    for (const PMRect &item : items)
+        all = PMRect(std::min(all.Left(), item.Left()), std::min(all.Top(), item.Top()),
+                     std::max(all.Right(), item.Right()), std::max(all.Bottom(), item.Bottom()));
+    return all;
 }
 
 std::vector<UID> ItemsOfComponent(IDataBase *db, int32_t component) {
@@ -95,17 +114,8 @@ protected:
         Sql("UPDATE cnf SET cnfvalc = 'Y' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Features' AND cnftagc = "
             "'Autopopulation'");
         // Two more variants of the tableware project, for cloning.
-        for (const auto &[key, name] :
-             {std::pair<int32_t, const char *>{kNorth, "Tableware north"}, {kWest, "Tableware west"}})
-            Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (" +
-                std::to_string(key) + ", 16500010, 16500031, 16500011, '" + name + "', 0)");
-        // The price list in them too.
-        for (const int32_t variant : {kNorth, kWest})
-            Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, "
-                "dokvgbkeyi, dokdvakeyi) SELECT dokkeyi, " +
-                std::to_string(variant) +
-                ", dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi FROM dok WHERE "
-                "dokkeyi = 16570100 AND dokkavkeyi = 16500011");
+        AddVariant(kNorth, "Tableware north");
+        AddVariant(kWest, "Tableware west");
         // The dinner set and the cutlery set are laid out by a layout of the template; the dinner
         // set keeps its own arrangement.
         Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
@@ -136,8 +146,61 @@ protected:
         plugintest::EndDeskSession(host, db, m_env);
     }
     void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
+    // A variant of the tableware project with the price list in it.
+    void AddVariant(int32_t key, const char *name) {
+        Sql("INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, kavpavkeyi) VALUES (" +
+            std::to_string(key) + ", 16500010, 16500031, 16500011, '" + name + "', 0)");
+        Sql("INSERT INTO dok (dokkeyi, dokkavkeyi, dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, "
+            "dokvgbkeyi, dokdvakeyi) SELECT dokkeyi, " +
+            std::to_string(key) +
+            ", dokkatkeyi, dokbenc, doksnei, doksnli, dokvnrs, dokinfc, dokvgbkeyi, dokdvakeyi FROM dok WHERE "
+            "dokkeyi = 16570100 AND dokkavkeyi = 16500011");
+    }
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
 
+    // A raster component of an element layout, y points below the layout's top, with the stored
+    // layout of a demo component.
+    void AddRaster(int32_t key, int32_t layout, int32_t category, int32_t y, int32_t height, int32_t flags,
+                   int32_t stored) {
+        Sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi, rkpbrei, "
+            "rkphoei, rkpflgi) VALUES (" + std::to_string(key) + ", " + std::to_string(layout) + ", " +
+            std::to_string(category) + ", 0, 1, 0, " + std::to_string(y * 65536) + ", 13107200, " +
+            std::to_string(height * 65536) + ", " + std::to_string(flags) + ")");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + std::to_string(key) +
+            ", 8, 0, bloblob FROM blo WHERE bloobjkeyi = " + std::to_string(stored) +
+            " AND blotyps = 2 AND blokavkeyi = 19100200");
+    }
+    // A component of an element, placed in the price list once laid out, with the stored layout
+    // of another component in its variant.
+    void AddPart(int32_t component, int32_t element, int32_t type, int32_t category, int32_t stored,
+                 int32_t variant) {
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi, "
+            "komplas, komwidi, komflgi, komlf1i) VALUES (" + std::to_string(component) + ", 16500011, " +
+            std::to_string(element) + ", " + std::to_string(kPriceList) + ", 'Set part', 1, " + std::to_string(type) +
+            ", " + std::to_string(category) + ", 1, 13107200, 0, 1)");
+        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + std::to_string(component) +
+            ", 2, 16500011, bloblob FROM blo WHERE bloobjkeyi = " + std::to_string(stored) +
+            " AND blotyps = 2 AND blokavkeyi = " + std::to_string(variant));
+    }
+    // Three elements laid out by their element layouts on the server: the dinner and cutlery sets
+    // by the price box, whose one raster component puts their tables 100 points below the
+    // element's point; the glass set by the story box, whose story fits the page 130 points down.
+    void LayOutThreeSets() {
+        Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
+            "rafbfls) VALUES (" + std::to_string(kStoryLayout) + ", 16500050, 0, 'Story box', 1, 40, 30, 0, 0, 0)");
+        AddRaster(kTablesRaster, kPriceBox, kTables, 100, 210, 0, 19101001);
+        AddRaster(kStoryRaster, kStoryLayout, kStory, 130, 20, 0x10000, 19101006);
+        Sql("UPDATE pro SET proflgi = 0 WHERE prokeyi = 16500101 AND prokavkeyi = 16500011");
+        Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, probezc, prosnei, prosnli, provnrs, "
+            "proptys, pronums, protyps, prorafkeyi, proflgi) VALUES (" + std::to_string(kGlassSet) +
+            ", 16500011, 16500010, 16500021, 'Glass set', 1, 1, 1, 0, 5, 0, " + std::to_string(kStoryLayout) + ", 0)");
+        // Placed in this document once laid out: the dinner set's tables and a copy for the
+        // cutlery set, the demo's strawberry story for the glass set.
+        Sql("UPDATE kom SET komrakkeyi = " + std::to_string(kTables) + ", kompoyi = 0, komplas = 1, komdokkeyi = " +
+            std::to_string(kPriceList) + " WHERE komkeyi = " + std::to_string(kDinnerSetTables));
+        AddPart(kCutleryTables, 16500103, 2, kTables, kDinnerSetTables, kBase);
+        AddPart(kGlassStory, kGlassSet, 1, kStory, 19101006, 19100200);
+    }
     void OpenDocument(const char *title, int32_t document, int32_t layout, int32_t file, int32_t variant,
                       int32_t pages) {
         IDataBase *built = host->NewDocument(title);
@@ -277,6 +340,12 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
               "Rarea=0.2500,0.1000,0.7500,0.6000;");
     EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE kombezc LIKE 'Plate picture_%' AND komkavkeyi <> 16500011"), "0")
         << "No keeps them out of the other variants";
+    // Each with the cropped picture as its preview, the same for both: a picture (PNG) of 600 by
+    // 400 pixels, the crop's half of the 1200 by 800 kettle each way.
+    EXPECT_EQ(Query("SELECT count(*) || ' ' || count(DISTINCT hex(thnthnb)) || ' ' || min(hex(substr(thnthnb, 7, 4))) "
+                    "|| ' ' || min(hex(substr(thnthnb, 23, 8))) FROM thn WHERE thntyps = 5 AND thnobjkeyi IN (SELECT "
+                    "komkeyi FROM kom WHERE kombezc LIKE 'Plate picture_%')"),
+              "2 1 89504E47 0000025800000190");
 
     // The page layouts applied from the page layouts palette: the document is in three variants,
     // so the question of all variants comes; with two conflicts found by the server's check,
@@ -376,48 +445,147 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
     (void)kCompList;
 }
 
+// The dinner set's kettle picture turned by each quarter, with a fixed 16:9 crop: OK in the crop
+// dialog without a change shows the picture as stored with its angle and, once the document is
+// saved, leaves every crop text exactly as it was.
+TEST_F(ElementRunsHostTest, OkInTheCropDialogWithoutChangesKeepsTheCropTextOfEachTurn) {
+    const std::string crop = "Rarea=0.1000,0.2000,0.4000,0.7000;fixed=1;ratio=16:9;";
+    const std::vector<std::pair<int32_t, std::string>> turns = {
+        {0, crop}, {90, "rot=90;" + crop}, {180, "rot=180;" + crop}, {270, "rot=270;" + crop}};
+    for (const auto &[angle, text] : turns)
+        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi, "
+            "komplas, komlf1i, komtf1c) VALUES (" + std::to_string(16500380 + angle / 90) +
+            ", 16500011, 16500101, 0, 'Turn " + std::to_string(angle) + "', 1, 3, 0, 0, 16100001, '" + text + "')");
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    for (const auto &[angle, text] : turns) {
+        SCOPED_TRACE(angle);
+        const std::string name = "Turn " + std::to_string(angle);
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kCompList, psys::Utf8ToUtf16(name)))
+            << ::testing::PrintToString(DrawnInPanel(kElementList, kCompList));
+        host->RunIdle(kIdleStep);
+        std::string info;
+        std::vector<std::string> rows;
+        host->ScriptDo([&](IWindow *dialog) {
+            info = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kCropInfo));
+            rows = Drawn(dialog, kCropList);
+            hostsim::user::Click(dialog, kOkButton);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kCropImages));
+        host->RunIdle(kIdleStep);
+        NoAlerts();
+        EXPECT_EQ(info, "Width: 1200 Height: 800 Angle: " + std::to_string(angle) + " º");
+        EXPECT_EQ(rows, (std::vector<std::string>{"<New>", name, "Name"}));
+    }
+    ASSERT_TRUE(host->Save(db));
+    NoAlerts();
+    for (const auto &[angle, text] : turns)
+        EXPECT_EQ(Query("SELECT komtf1c FROM kom WHERE komkeyi = " + std::to_string(16500380 + angle / 90)), text)
+            << angle;
+    EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE komprokeyi = 16500101 AND kombezc LIKE 'Turn %'"), "4")
+        << "no crop made";
+}
+
+// The dinner set's two components cloned into the project's three other variants: the progress
+// shows the six pairs, components outside and variants inside, each with its share; a cancel
+// pressed on the third pair ends the clone after it with the cancel's error, the dialog staying
+// open, the text copied into the three variants and the tables into none; OK again copies both.
+TEST_F(ElementRunsHostTest, CloningShowsEachPairsProgressAndACancelEndsItAfterThatPair) {
+    constexpr int32_t kSouth = 16500014;
+    AddVariant(kSouth, "Tableware south");
+    // The dinner set's text and tables only.
+    Sql("DELETE FROM kom WHERE komkeyi = 16500399");
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    hostsim::HostAlerts &progress = hostsim::HostAlerts::Get();
+    // Each pair's work takes longer than the display's shortest time between two updates.
+    progress.SetTaskMilliseconds(400);
+    // The copy's tasks and their shares shown since the bars counted.
+    const auto copyTasks = [&progress](size_t since) {
+        std::vector<std::pair<std::string, int32_t>> tasks;
+        for (size_t b = since; b < progress.Bars().size(); ++b) {
+            const hostsim::ProgressRecord &bar = progress.Bars()[b];
+            for (size_t t = 0; t < bar.tasks.size() && t < bar.positions.size(); ++t)
+                tasks.emplace_back(bar.tasks[t], bar.positions[t]);
+        }
+        return tasks;
+    };
+    const auto copies = [&](int32_t component) {
+        return Query("SELECT group_concat(komkavkeyi) FROM (SELECT komkavkeyi FROM kom WHERE komkeyi = " +
+                     std::to_string(component) + " AND komkavkeyi <> 16500011 ORDER BY komkavkeyi)");
+    };
+    std::string to, error, textAfterCancel, tablesAfterCancel;
+    std::vector<std::pair<std::string, int32_t>> cancelled, copied;
+    host->ScriptDo([&](IWindow *dialog) {
+        to = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kCloneTo));
+        for (const std::string &row : Drawn(dialog, kCloneSource))
+            if (row.find("Dinner set") != std::string::npos)
+                hostsim::user::ClickDrawnText(dialog, kCloneSource, psys::Utf8ToUtf16(row));
+        hostsim::user::Click(dialog, kCloneAdd);
+        size_t since = progress.Bars().size();
+        progress.CancelOnTask("(3 of 6)");
+        hostsim::user::Click(dialog, kOkButton);
+        progress.CancelOnTask("");
+        progress.SetCancelled(false);
+        cancelled = copyTasks(since);
+        textAfterCancel = copies(kDinnerSetText);
+        tablesAfterCancel = copies(kDinnerSetTables);
+        since = progress.Bars().size();
+        hostsim::user::Click(dialog, kOkButton);
+        copied = copyTasks(since);
+    });
+    host->ScriptDo([&](IWindow *dialog) {
+        error = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kClone));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    EXPECT_EQ(to, "Tableware north, Tableware south, Tableware west");
+    const std::vector<std::pair<std::string, int32_t>> checks = {
+        {"Checking of matching of components ...", 16}, {"Checking of matching of components ...", 33},
+        {"Checking of matching of components ...", 50}, {"Checking of matching of components ...", 66},
+        {"Checking of matching of components ...", 83}, {"Checking of matching of components ...", 100}};
+    std::vector<std::pair<std::string, int32_t>> expected = checks;
+    const std::vector<std::pair<std::string, int32_t>> pairs = {
+        {"Copy component: Dinner set text (1 of 6)", 16},   {"Copy component: Dinner set text (2 of 6)", 33},
+        {"Copy component: Dinner set text (3 of 6)", 50},   {"Copy component: Dinner set tables (4 of 6)", 66},
+        {"Copy component: Dinner set tables (5 of 6)", 83}, {"Copy component: Dinner set tables (6 of 6)", 100}};
+    expected.insert(expected.end(), pairs.begin(), pairs.begin() + 3);
+    EXPECT_EQ(cancelled, expected);
+    EXPECT_EQ(error, "Operation has been cancelled by user.");
+    EXPECT_EQ(textAfterCancel, "16500012,16500013,16500014");
+    EXPECT_EQ(tablesAfterCancel, "");
+    // The second OK (the dialog was still open for it) copies every pair.
+    expected = checks;
+    expected.insert(expected.end(), pairs.begin(), pairs.end());
+    EXPECT_EQ(copied, expected);
+    EXPECT_EQ(copies(kDinnerSetText), "16500012,16500013,16500014");
+    EXPECT_EQ(copies(kDinnerSetTables), "16500012,16500013,16500014");
+    // The tables' layout goes over as it is stored, with its checksum.
+    EXPECT_EQ(Query("SELECT count(*) FROM kom c JOIN kom s ON s.komkeyi = c.komkeyi AND s.komkavkeyi = 16500011 "
+                    "WHERE c.komkeyi = 16570301 AND c.komkavkeyi <> 16500011 AND c.komchki = s.komchki AND "
+                    "s.komchki <> 0"),
+              "3");
+    EXPECT_EQ(Query("SELECT count(*) FROM blo c JOIN blo s ON s.bloobjkeyi = c.bloobjkeyi AND s.blotyps = 2 AND "
+                    "s.blokavkeyi = 16500011 WHERE c.bloobjkeyi = 16570301 AND c.blotyps = 2 AND c.blokavkeyi <> "
+                    "16500011 AND c.bloblob = s.bloblob"),
+              "3");
+}
+
 // Three elements laid out by their element layouts on the server (from this test's copy): the
 // dinner and cutlery sets by a layout whose one raster component puts their tables 100 points
 // below the element's point, each below the one before; the glass set by a layout whose text
 // fits the page: its story frame, low on the page, is cut at the live area's bottom and the rest
 // of its text goes on in a new frame threaded to it on the next page, which the run appends.
 TEST_F(ElementRunsHostTest, ThreeElementsLaidOutByTheirLayoutsWithTheTextGoingOnOnAnAppendedPage) {
-    constexpr int32_t kTables = 16500070, kStory = 16500071, kTablesRaster = 14700995, kStoryLayout = 14700996,
-                      kStoryRaster = 14700997, kCutleryTables = 16570302, kGlassStory = 16570303;
-    const auto raster = [&](int32_t key, int32_t layout, int32_t category, int32_t y, int32_t height, int32_t flags,
-                            int32_t stored) {
-        Sql("INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, rkppoxi, rkppoyi, rkpbrei, "
-            "rkphoei, rkpflgi) VALUES (" + std::to_string(key) + ", " + std::to_string(layout) + ", " +
-            std::to_string(category) + ", 0, 1, 0, " + std::to_string(y * 65536) + ", 13107200, " +
-            std::to_string(height * 65536) + ", " + std::to_string(flags) + ")");
-        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + std::to_string(key) +
-            ", 8, 0, bloblob FROM blo WHERE bloobjkeyi = " + std::to_string(stored) +
-            " AND blotyps = 2 AND blokavkeyi = 19100200");
-    };
-    Sql("INSERT INTO raf (rafkeyi, rafvgbkeyi, rafrszkeyi, rafbezc, rafvnrs, rafbrei, rafhoei, rafhofi, rafvofi, "
-        "rafbfls) VALUES (" + std::to_string(kStoryLayout) + ", 16500050, 0, 'Story box', 1, 40, 30, 0, 0, 0)");
-    raster(kTablesRaster, 14700993, kTables, 100, 210, 0, 19101001);
-    raster(kStoryRaster, kStoryLayout, kStory, 130, 20, 0x10000, 19101006);
-    Sql("UPDATE pro SET proflgi = 0 WHERE prokeyi = 16500101 AND prokavkeyi = 16500011");
-    Sql("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, proetykeyi, probezc, prosnei, prosnli, provnrs, proptys, "
-        "pronums, protyps, prorafkeyi, proflgi) VALUES (16500104, 16500011, 16500010, 16500021, 'Glass set', 1, 1, 1, "
-        "0, 5, 0, " + std::to_string(kStoryLayout) + ", 0)");
-    // Placed in this document once laid out: the dinner set's tables and a copy for the cutlery
-    // set, the demo's strawberry story for the glass set.
-    Sql("UPDATE kom SET komrakkeyi = " + std::to_string(kTables) + ", kompoyi = 0, komplas = 1, komdokkeyi = " +
-        std::to_string(kPriceList) + " WHERE komkeyi = " + std::to_string(kDinnerSetTables));
-    for (const auto &[component, element, type, category, stored, variant] :
-         {std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, int32_t>{kCutleryTables, 16500103, 2, kTables,
-                                                                           kDinnerSetTables, kBase},
-          {kGlassStory, 16500104, 1, kStory, 19101006, 19100200}}) {
-        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komrakkeyi, "
-            "komplas, komwidi, komflgi, komlf1i) VALUES (" + std::to_string(component) + ", 16500011, " +
-            std::to_string(element) + ", " + std::to_string(kPriceList) + ", 'Set part', 1, " + std::to_string(type) +
-            ", " + std::to_string(category) + ", 1, 13107200, 0, 1)");
-        Sql("INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT " + std::to_string(component) +
-            ", 2, 16500011, bloblob FROM blo WHERE bloobjkeyi = " + std::to_string(stored) +
-            " AND blotyps = 2 AND blokavkeyi = " + std::to_string(variant));
-    }
+    LayOutThreeSets();
     ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
     host->ShowPanel(kElementList);
     host->RunIdle(kIdleStep);
@@ -468,6 +636,116 @@ TEST_F(ElementRunsHostTest, ThreeElementsLaidOutByTheirLayoutsWithTheTextGoingOn
     EXPECT_GE(spans.back().start + spans.back().span + 1,
               static_cast<int32_t>(hostsim::HostText::GetText(db, text).size()))
         << "the rest fits the new frame";
+}
+
+// The glass set laid out by the price box as well: below the cutlery set (its tables ending at
+// 656) the 210 points of the layout no longer fit the live area, which ends at 806, so the
+// configured pages are appended and the glass set's tables go to the second page, laid out at its
+// live area's top as the dinner set's were on the first.
+TEST_F(ElementRunsHostTest, ALayoutNotFittingBelowThePreviousElementGoesToTheTopOfAnAppendedPage) {
+    constexpr int32_t kGlassTables = 16570305;
+    LayOutThreeSets();
+    Sql("UPDATE pro SET prorafkeyi = " + std::to_string(kPriceBox) + " WHERE prokeyi = " + std::to_string(kGlassSet));
+    AddPart(kGlassTables, kGlassSet, 2, kTables, kDinnerSetTables, kBase);
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    std::vector<std::string> layouts;
+    ASSERT_NO_FATAL_FAILURE(PopulateWithOwnLayouts(layouts));
+    EXPECT_EQ(layouts.size(), 3u);
+    EXPECT_EQ(Enclosing(BoundsOfComponent(db, kDinnerSetTables)), PMRect(36, 136, 236, 346)) << host->Dump(db);
+    EXPECT_EQ(Enclosing(BoundsOfComponent(db, kCutleryTables)), PMRect(36, 446, 236, 656));
+    EXPECT_EQ(Enclosing(BoundsOfComponent(db, kGlassTables)), PMRect(595 + 36, 136, 595 + 236, 346));
+    EXPECT_TRUE(ItemsOfComponent(db, kGlassStory).empty()) << "no raster component of its category";
+    ASSERT_EQ(host->Spreads(db).size(), 1u);
+    EXPECT_EQ(host->Pages(db, host->Spreads(db).front()).size(), 4u);
+}
+
+// The cutlery set's layout fails on the server: the run stops there with that error, shown once,
+// the glass set is not asked for and the dinner set stays where it was laid out. Run again, the
+// glass set's story goes on on an appended page as before, and its heading, repeated on every
+// page its text goes on to, is copied there above it; the story is marked as continued.
+TEST_F(ElementRunsHostTest, AFailingLayoutStopsTheRunAndARepeatedHeadingGoesOnWithTheText) {
+    constexpr int32_t kHeading = 16500072, kHeadingRaster = 14700998, kGlassHeading = 16570304;
+    LayOutThreeSets();
+    AddRaster(kHeadingRaster, kStoryLayout, kHeading, 0, 20, 0x8000, 19101006);
+    AddPart(kGlassHeading, kGlassSet, 1, kHeading, 19101006, 19100200);
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    const auto elementsAsked = [](const std::vector<std::string> &calls) {
+        std::vector<std::string> asked;
+        for (const std::string &call : calls)
+            asked.push_back(call.substr(call.find("elementKey="), 19));
+        return asked;
+    };
+    ASSERT_EQ(s_standin->Control("soap fail=EleLayoutService.applyElementLayout:2"), "ok\n");
+    // One error box: a second one would be left open without a script step.
+    WidgetID shown = 0;
+    std::string message, details;
+    host->ScriptDo([&](IWindow *dialog) {
+        shown = dialog->GetDialogPanel()->GetWidgetID();
+        message = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kAlertText));
+        details = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kErrorDetails));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    std::vector<std::string> layouts;
+    ASSERT_NO_FATAL_FAILURE(PopulateWithOwnLayouts(layouts));
+    EXPECT_EQ(elementsAsked(layouts), (std::vector<std::string>{"elementKey=16500101", "elementKey=16500103"}));
+    EXPECT_EQ(shown, WidgetID(kErrorBox));
+    EXPECT_EQ(message, "SOAP Web service error. : faultcode: \"ns1:VWSError_99\", faultstring: \"failure asked for "
+                       "by the test\"");
+    EXPECT_NE(details.find("failure asked for by the test"), std::string::npos) << details;
+    EXPECT_EQ(Enclosing(BoundsOfComponent(db, kDinnerSetTables)), PMRect(36, 136, 236, 346)) << host->Dump(db);
+    for (const int32_t component : {kCutleryTables, kGlassStory, kGlassHeading})
+        EXPECT_TRUE(ItemsOfComponent(db, component).empty()) << component << host->Dump(db);
+    EXPECT_EQ(host->Pages(db, host->Spreads(db).front()).size(), 1u);
+
+    layouts.clear();
+    ASSERT_NO_FATAL_FAILURE(PopulateWithOwnLayouts(layouts));
+    EXPECT_EQ(elementsAsked(layouts), (std::vector<std::string>{"elementKey=16500101", "elementKey=16500103",
+                                                                "elementKey=16500104"}));
+    EXPECT_EQ(host->Pages(db, host->Spreads(db).front()).size(), 4u);
+    const auto frame = [&](int32_t component) {
+        const std::vector<UID> items = ItemsOfComponent(db, component);
+        return items.size() == 1 ? hostsim::HostLayout::GetPasteboardBounds(db, items[0]) : PMRect();
+    };
+    // The heading at the glass set's point on the first page, its story cut at the live area.
+    EXPECT_EQ(frame(kGlassHeading), PMRect(36, 656, 236, 676)) << host->Dump(db);
+    std::vector<UID> story = ItemsOfComponent(db, kGlassStory);
+    ASSERT_EQ(story.size(), 2u) << host->Dump(db);
+    std::sort(story.begin(), story.end(), [&](UID a, UID b) {
+        return hostsim::HostLayout::GetPasteboardBounds(db, a).Left() <
+               hostsim::HostLayout::GetPasteboardBounds(db, b).Left();
+    });
+    EXPECT_EQ(hostsim::HostLayout::GetPasteboardBounds(db, story[0]), PMRect(36, 786, 236, 806));
+    ASSERT_EQ(hostsim::HostText::StoryOfFrame(db, story[1]), hostsim::HostText::StoryOfFrame(db, story[0]));
+    // On the next page a copy of the heading, made for the population, at the live area's top;
+    // the story goes on 130 points down as on its raster, lowered by the gap between the two
+    // parts' stored layouts: both hold the same story, so the continued part's top lies the
+    // heading's 20 points above the repeated part's bottom, and the story goes 20 points lower
+    // than without a heading (166).
+    const std::string copy = Query("SELECT group_concat(komkeyi) FROM kom WHERE komkopi = " +
+                                   std::to_string(kGlassHeading) + " AND komprokeyi = " + std::to_string(kGlassSet));
+    ASSERT_FALSE(copy.empty());
+    ASSERT_EQ(copy.find(','), std::string::npos) << "one copy: " << copy;
+    EXPECT_EQ(frame(std::stoi(copy)), PMRect(631, 36, 831, 56));
+    const PMRect next = hostsim::HostLayout::GetPasteboardBounds(db, story[1]);
+    EXPECT_EQ(next.Left(), 631);
+    EXPECT_NEAR(next.Top(), 36 + 130 + 20, 1e-6);
+    // The story is marked as going on; the heading and its copy are not.
+    ASSERT_TRUE(host->Save(db));
+    NoAlerts();
+    const auto flags = [&](const std::string &component) {
+        return std::stoi(Query("SELECT komflgi FROM kom WHERE komkeyi = " + component + " AND komkavkeyi = 16500011"));
+    };
+    EXPECT_EQ(flags(std::to_string(kGlassStory)) & 0x100, 0x100);
+    EXPECT_EQ(flags(std::to_string(kGlassHeading)) & 0x100, 0);
+    EXPECT_EQ(flags(copy) & 0x100, 0);
 }
 
 // The next document of the catalogue starts on page 3: of the three pages configured only one
