@@ -38,9 +38,13 @@ constexpr int32_t kFruitStand = 18901000;
 constexpr int32_t kBack = 18905001, kFront = 18905002, kAcross = 18905003, kBeside = 18905004;
 constexpr int32_t kFlow = 18905005, kFirstMarked = 18905006, kSecondMarked = 18905007, kThirdMarked = 18905011;
 constexpr int32_t kHidden = 18905010, kBreakfastBox = 18905012, kMarketPageBox = 18905013, kClipped = 18905014;
+constexpr int32_t kCoffeeBox = 18905015, kCroissantBox = 18905016, kCrateBox = 18905017;
 // The breakfast set (a group element, with live sub-elements 18901301 and 18901302 and a deleted
 // one, 18901303) and the market page (a page element).
 constexpr int32_t kBreakfastSet = 18901300, kMarketPage = 18901304;
+constexpr int32_t kCoffeeBeans = 18901301, kCroissants = 18901302;
+// An element of the variant whose component has no stored size: it gets no place.
+constexpr int32_t kAppleCrate = 18901001;
 constexpr int32_t kMarketNorth = 19100010;
 
 class ComponentAreaJobHostTest : public AutomationHostFixture {
@@ -167,6 +171,14 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         ClippedPicture(db, PMRect(450, 600, 550, 700), kClipped);
         ASSERT_FALSE(HasFatalFailure());
+        // The breakfast set's two live sub-elements with boxes of their own, and the apple crate's.
+        // In front of the picture, as their keys are higher: the rows give no stacking of their
+        // own, so the key order is the stored one, and the document update would re-place a
+        // component stacked against it (the picture, of no stored layout, would be gone).
+        Box(db, PMRect(100, 700, 200, 750), kCoffeeBox, u"x", 1, kCoffeeBeans);
+        Box(db, PMRect(250, 700, 300, 750), kCroissantBox, u"x", 1, kCroissants);
+        Box(db, PMRect(50, 500, 100, 520), kCrateBox, u"x", 1, kAppleCrate);
+        ASSERT_FALSE(HasFatalFailure());
         const std::string folder = Store() + "/doc/" + std::to_string(kFlyerFile);
         std::filesystem::create_directories(folder);
         ASSERT_TRUE(host->SaveACopy(db, folder + "/v1"));
@@ -210,35 +222,49 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
         std::to_string(kVariant) + ", 9, 9, 'outside', 888, 0)");
     // The components the flyer shows, as the database holds them placed in it: the document
     // update's component step keeps what the database has and takes out what it does not.
-    for (const auto &[component, kind, box, element] : {std::tuple{kBack, 1, 1, kFruitStand},
-                                                        {kFront, 1, 1, kFruitStand},
-                                                        {kAcross, 1, 1, kFruitStand},
-                                                        {kBeside, 1, 1, kFruitStand},
-                                                        {kFlow, 4, 0, kFruitStand},
-                                                        {kFirstMarked, 1, 0, kFruitStand},
-                                                        {kSecondMarked, 1, 0, kFruitStand},
-                                                        {kThirdMarked, 1, 0, kFruitStand},
-                                                        {kHidden, 1, 1, kFruitStand},
-                                                        {kBreakfastBox, 1, 1, kBreakfastSet},
-                                                        {kMarketPageBox, 1, 1, kMarketPage},
-                                                        {kClipped, 3, 0, kFruitStand}})
-        // Stored places on the first page: the breakfast set's box above the fruit stand's.
+    // Stored places on the first page, in points: the coffee beans above the breakfast set, the
+    // breakfast set above the fruit stand, the croissants below it; the crate's component has no
+    // size, so its element gets no place.
+    struct Stored {
+        int32_t component, kind, box, element, x, y, width, height;
+    };
+    for (const Stored &c : {Stored{kBack, 1, 1, kFruitStand, 100, 50, 50, 20},
+                            {kFront, 1, 1, kFruitStand, 100, 50, 50, 20},
+                            {kAcross, 1, 1, kFruitStand, 100, 50, 50, 20},
+                            {kBeside, 1, 1, kFruitStand, 100, 50, 50, 20},
+                            {kFlow, 4, 0, kFruitStand, 100, 50, 50, 20},
+                            {kFirstMarked, 1, 0, kFruitStand, 100, 50, 50, 20},
+                            {kSecondMarked, 1, 0, kFruitStand, 100, 50, 50, 20},
+                            {kThirdMarked, 1, 0, kFruitStand, 100, 50, 50, 20},
+                            {kHidden, 1, 1, kFruitStand, 100, 50, 50, 20},
+                            {kBreakfastBox, 1, 1, kBreakfastSet, 200, 20, 50, 20},
+                            {kMarketPageBox, 1, 1, kMarketPage, 100, 50, 50, 20},
+                            {kClipped, 3, 0, kFruitStand, 100, 50, 50, 20},
+                            {kCoffeeBox, 1, 1, kCoffeeBeans, 300, 10, 50, 20},
+                            {kCroissantBox, 1, 1, kCroissants, 100, 80, 50, 20},
+                            {kCrateBox, 1, 1, kAppleCrate, 100, 50, 0, 0}})
         Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
             "komplas, kompoxi, kompoyi, komwidi, komheii) VALUES (" +
-            std::to_string(component) + ", " + std::to_string(kVariant) + ", " + std::to_string(element) + ", " +
-            std::to_string(kFlyer) + ", 'Stand part', 1, " + std::to_string(kind) + ", " + std::to_string(box) +
-            ", 1, " + std::to_string((element == kBreakfastSet ? 200 : 100) << 16) + ", " +
-            std::to_string((element == kBreakfastSet ? 20 : 50) << 16) + ", " + std::to_string(50 << 16) + ", " +
-            std::to_string(20 << 16) + ")");
+            std::to_string(c.component) + ", " + std::to_string(kVariant) + ", " + std::to_string(c.element) + ", " +
+            std::to_string(kFlyer) + ", 'Stand part', 1, " + std::to_string(c.kind) + ", " + std::to_string(c.box) +
+            ", 1, " + std::to_string(c.x << 16) + ", " + std::to_string(c.y << 16) + ", " +
+            std::to_string(c.width << 16) + ", " + std::to_string(c.height << 16) + ")");
     const std::string element =
         " WHERE prokeyi = " + std::to_string(kFruitStand) + " AND prokavkeyi = " + std::to_string(kVariant);
     Sql("UPDATE pro SET proraaf = -1, prorarf = -1" + element);
     Sql("UPDATE pro SET proapns = 5 WHERE prokeyi = " + std::to_string(kMarketPage));
-    // The fruit stand already holds the number the order gives it; the breakfast set has none.
+    // The fruit stand already holds the number the order gives it; the breakfast set has none;
+    // its sub-elements and the crate hold numbers they lose.
     Sql("UPDATE pro SET proapns = 2" + element);
-    const std::string numbers = "SELECT group_concat(prokeyi || ' ' || IFNULL(proapns, 0) || ' ' || provnrs, '; ') FROM (SELECT * "
-                                "FROM pro WHERE prokavkeyi = " + std::to_string(kVariant) + " AND prokeyi IN (" +
-                                std::to_string(kFruitStand) + ", " + std::to_string(kBreakfastSet) + ") ORDER BY prokeyi)";
+    for (const auto &[key, number] : {std::pair{kCoffeeBeans, 3}, {kCroissants, 4}, {kAppleCrate, 6}})
+        Sql("UPDATE pro SET proapns = " + std::to_string(number) + " WHERE prokeyi = " + std::to_string(key) +
+            " AND prokavkeyi = " + std::to_string(kVariant));
+    const std::string numbers =
+        "SELECT group_concat(prokeyi || ' ' || IFNULL(proapns, 0) || ' ' || provnrs, '; ') FROM (SELECT * "
+        "FROM pro WHERE prokavkeyi = " +
+        std::to_string(kVariant) + " AND prokeyi IN (" + std::to_string(kFruitStand) + ", " +
+        std::to_string(kAppleCrate) + ", " + std::to_string(kBreakfastSet) + ", " + std::to_string(kCoffeeBeans) +
+        ", " + std::to_string(kCroissants) + ") ORDER BY prokeyi)";
     const std::string numbered = Text(numbers);
     // The rating service rates the test's copy, as the server's own database would be, until the
     // test ends.
@@ -257,34 +283,37 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
     EXPECT_NE(Log().find("  Component areas are calculated\r\n", from), std::string::npos) << Log().substr(from);
     EXPECT_EQ(Areas(" AND srfsnei <= 4"), "18905001 1-1 14000; 18905002 1-1 20000; 18905003 1-2 20000; "
                                           "18905006 1-1 720; 18905007 1-1 360; 18905011 1-1 576; "
-                                          "18905012 1-1 5000; 18905013 1-1 2500; 18905014 1-1 25");
+                                          "18905012 1-1 5000; 18905013 1-1 2500; 18905014 1-1 25; "
+                                          "18905015 1-1 5000; 18905016 1-1 2500; 18905017 1-1 1000");
     EXPECT_EQ(Areas(" AND srfsnei > 4"), "18905008 9-9 888");
     EXPECT_EQ(Text("SELECT CAST(ROUND(proaraf) AS INTEGER) || ' ' || (proraaf = proaraf) || ' ' || "
                    "(prorarf = proarrf AND prorarf > 0) FROM pro" +
                    element),
               "55681 1 1");
     // With the demo's group-element handling 1 the group element's area is shared among its live
-    // sub-elements; the page element keeps its own.
+    // sub-elements, which keep their own boxes' areas; the page element keeps its own.
     EXPECT_EQ(Text("SELECT group_concat(spzprokeyi || ' ' || spzwgtf, '; ') FROM (SELECT * FROM spz WHERE "
                    "spzkavkeyi = " +
                    std::to_string(kVariant) + " AND spzprokeyi BETWEEN " + std::to_string(kBreakfastSet) + " AND " +
-                   std::to_string(kMarketPage) + " ORDER BY spzprokeyi)"),
-              "18901301 0.5; 18901302 0.5; 18901304 1.0");
+                   std::to_string(kMarketPage) + " ORDER BY spzprokeyi, spzwgtf)"),
+              "18901301 0.5; 18901301 1.0; 18901302 0.5; 18901302 1.0; 18901304 1.0");
     // The group element's area went to its sub-elements (the deleted one gets nothing); the page
     // element, numbered 5 before, gets the demo's page-element number from the placement order.
     EXPECT_EQ(Text("SELECT group_concat(prokeyi || ' ' || CAST(ROUND(proaraf) AS INTEGER), '; ') FROM (SELECT * "
                    "FROM pro WHERE prokavkeyi = " +
                    std::to_string(kVariant) + " AND prokeyi BETWEEN " + std::to_string(kBreakfastSet) + " AND " +
                    std::to_string(kMarketPage) + " ORDER BY prokeyi)"),
-              "18901300 0; 18901301 2500; 18901302 2500; 18901303 0; 18901304 2500");
+              "18901300 0; 18901301 7500; 18901302 5000; 18901303 0; 18901304 2500");
     EXPECT_EQ(Text("SELECT proapns FROM pro WHERE prokeyi = " + std::to_string(kMarketPage) +
                    " AND prokavkeyi = " + std::to_string(kVariant)),
               "99");
-    // The placement order in reading order: the breakfast set above the fruit stand is first and
-    // gets its number written with a new version; the fruit stand's number is unchanged, so its
-    // row is not written again.
-    EXPECT_EQ(numbered, "18901000 2 1; 18901300 0 1");
-    EXPECT_EQ(Text(numbers), "18901000 2 1; 18901300 1 2");
+    // The placement order in reading order: the breakfast set takes the place of its first
+    // sub-element, the coffee beans above it, and is first, its number written with a new
+    // version; its sub-elements get 0, the croissants below the fruit stand moving no number on.
+    // The fruit stand's number is unchanged, so its row is not written again. The crate, of no
+    // place, loses its number.
+    EXPECT_EQ(numbered, "18901000 2 1; 18901001 6 1; 18901300 0 1; 18901301 3 1; 18901302 4 1");
+    EXPECT_EQ(Text(numbers), "18901000 2 1; 18901001 0 2; 18901300 1 2; 18901301 0 2; 18901302 0 2");
 }
 
 } // namespace component_area_job_host_test

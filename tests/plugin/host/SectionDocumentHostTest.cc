@@ -964,12 +964,15 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     // The loose offer opened empty: the mode, then the template (OK on the one offered); the
     // cache root's copy named after the element and its variant, marked as its temporary document
     // in that mode, with no component of the template or the element on it. The tableware
-    // templates' files at a version of this test's own, each with a component left on its page.
+    // templates' files at a version of this test's own, each with a component left on its page
+    // and a swatch named after it.
     for (const int32_t key : {16500050, 16900050}) {
         testsupport::RunSql(m_database, "UPDATE vgb SET vgbvnrs = 77 WHERE vgbkeyi = " + std::to_string(key));
         IDataBase *layout = host->NewDocument("Tableware");
         ASSERT_NE(layout, nullptr);
         plugintest::AddDocumentRecord(layout, Record(22).Int(key).Short(77).Short(0));
+        const std::u16string mark = u"Template" + psys::Utf8ToUtf16(std::to_string(key));
+        ASSERT_NE(hostsim::Swatches::AddColor(layout, mark.c_str(), 5, {0.0, 0.0, 0.0}), kInvalidUID);
         const UID box = host->TextFrame(layout, host->LayerOf(layout), PMRect(50, 50, 150, 100));
         ASSERT_NE(box, kInvalidUID);
         plugintest::AddRecord(layout, box, Record(kKomSlug).Int(22790999).Int(22790203).Int(kCoast).Int(0).Short(1).Short(1));
@@ -1024,6 +1027,38 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
               "You already have the element open in a temporary document.\r\nDo you want to continue editing it there?");
     EXPECT_EQ(host->FrontDocument(), empty6);
     EXPECT_EQ(Alerts(), "");
+
+    // Closed, the temporary document gives its element document back: the offer opens again
+    // under the other tableware template, which a kept element document of the first one would
+    // refuse. The first opening took the catalogue's template; the shop's is the second of the
+    // chooser's list.
+    ASSERT_NE(Swatch(empty6, u"Template16500050"), kInvalidUID);
+    constexpr WidgetID kTemplatePopup = 0xAD515;
+    host->AnswerNextAlert(2);
+    ASSERT_TRUE(host->Close(empty6, false));
+    m_section = nullptr;
+    host->RunIdle(kIdleStep);
+    const std::string asked = Alerts();
+    EXPECT_TRUE(asked.empty() || asked.rfind("Save changes to the document", 0) == 0) << asked;
+    bool chosen = false;
+    host->ScriptDo([](IWindow *dialog) {
+        hostsim::user::Click(dialog, 0xAD51A);
+        hostsim::user::Click(dialog, kYes);
+    });
+    host->ScriptDo([&chosen](IWindow *dialog) {
+        chosen = hostsim::user::Choose(dialog, kTemplatePopup, 1);
+        hostsim::user::Click(dialog, kYes);
+    });
+    RunCommand("cmd=OpenInTempDoc&prokey=22790203&kavkey=" + std::to_string(kCoast));
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the mode and the template were asked";
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(Alerts(), "");
+    IDataBase *reopened = host->FrontDocument();
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_NE(reopened, again) << "nothing opened";
+    m_section = reopened;
+    EXPECT_EQ(std::filesystem::path(host->FileOf(reopened)).filename().string(), "ele22790203_22700011.dku");
+    EXPECT_NE(Swatch(reopened, u"Template16900050"), kInvalidUID);
 }
 
 } // namespace section_document_host_test
