@@ -7,6 +7,9 @@
 #include "ix/window/IxWindowManager.h"
 #include "modules/elementdata/ElementDataViews.h"
 #include "modules/elementdata/ModEleArtData.h"
+#include "modules/elementdata/PalEditGroupElementProperty.h"
+#include "modules/elementlists/PalElementList.h"
+#include "managers/proxies/ElementRightsMgr.h"
 
 #include "app/ui/UiViewResources.h"
 #include "app/ui/DlgEditMultyText.h"
@@ -362,6 +365,7 @@ protected:
         if (HasFatalFailure())
             return;
         Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (21330005, 1, 0, 0, 'Coast')");
+        AddRows();
         ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0) << log.All();
         g_cover = DocumentMgr(factory).FindDocument(dvfKeyObj(610));
         ASSERT_NE(g_cover, nullptr);
@@ -377,6 +381,8 @@ protected:
         app.reset();
         EditorSession::TearDown();
     }
+    // The test's own rows, added before the cover is loaded.
+    virtual void AddRows() {}
 
     storagetest::StorageHost storage;
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
@@ -425,6 +431,162 @@ TEST_F(DlgEditElementVariantsTest, TheVariantsOfANewElementOpenWithEveryTypeChos
     EXPECT_FALSE(allEnabledAtFirst) << "nothing more to choose";
     EXPECT_EQ(before, std::u16string(GetTextById((6 << 16) | 5).GetText()));
     EXPECT_EQ(after, before) << "Cancel changes nothing";
+    EXPECT_EQ(created.GetCount(), 0);
+}
+
+// The autumn cover's elements in the test's copy: the crate a group of the pears, beside apples,
+// plums, a basket (a group too) and a copy with a master.
+class GroupElementPageTest : public DlgEditElementVariantsTest {
+protected:
+    static constexpr int32_t kVariant = 110;
+    static constexpr int32_t kApples = 21320011, kPears = 21320012, kCrate = 21320015, kPlums = 21320016;
+    void AddRows() override {
+        const char *rows[] = {"(21320011, 110, 11, 'Apples', 2, 2, 1, 0, 0, 0, 0)",
+                              "(21320012, 110, 11, 'Pears', 2, 2, 1, 0, 0, 0, 0)",
+                              "(21320013, 110, 11, 'Basket', 2, 2, 1, 0, 2, 1, 0)",
+                              "(21320014, 110, 11, 'Copy', 2, 2, 1, 0, 0, 2, 21320011)",
+                              "(21320015, 110, 11, 'Crate', 2, 2, 1, 0, 2, 1, 0)",
+                              "(21320016, 110, 11, 'Plums', 2, 2, 1, 0, 0, 0, 0)"};
+        for (const char *row : rows)
+            Sql(std::string("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                            "proetykeyi, proptys, protyps, promaskeyi) VALUES ") +
+                row);
+    }
+    void SetUp() override {
+        DlgEditElementVariantsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ZTKeyArr members;
+        ASSERT_EQ(members.Add(kPears), 0);
+        ASSERT_EQ(ClientElementMgr(factory).StoreSubElements(proKeyObj(kCrate, kVariant), members), 0) << log.All();
+        right = new GroupEditRight(ObjectModel());
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementRightsMgr::kInterfaceId, right), 0);
+    }
+    // The right to edit the elements of a variant file, granted unless the test takes it.
+    class GroupEditRight : public domaindoubles::Double<IElementRightsMgr> {
+    public:
+        using Double::Double;
+        int32_t MayEditElement(const dvfKeyObj &file, int32_t, int32_t *out) override {
+            const int32_t may = file.dvfkeyi == 610 ? granted : 0;
+            if (out)
+                *out = may;
+            return may;
+        }
+        int32_t granted = 1;
+    };
+    GroupEditRight *right = nullptr; // the registry's
+    // Whether each of >>, <<, up and down is enabled.
+    static std::vector<bool> Buttons(IWindow *window) {
+        std::vector<bool> out;
+        for (int32_t id : {PalEditGroupElementProperty::kAddButton, PalEditGroupElementProperty::kRemoveButton,
+                           PalEditGroupElementProperty::kUpButton, PalEditGroupElementProperty::kDownButton}) {
+            IControlView *view = hostsim::user::Find(window, id);
+            out.push_back(view && view->IsEnabled());
+        }
+        return out;
+    }
+    static bool Shows(IWindow *window, int32_t list, const std::u16string &name) {
+        const std::vector<std::u16string> texts = hostsim::user::DrawnTexts(window, list);
+        return std::find(texts.begin(), texts.end(), name) != texts.end();
+    }
+    std::vector<int32_t> Members(int32_t group) {
+        std::vector<int32_t> out;
+        const Element *element = ClientElementMgr(factory).FindElement(proKeyObj(group, kVariant), 0);
+        ZTObjArr keys;
+        if (element && element->LoadSubElementKeys(keys, 0) == 0)
+            for (int32_t i = 0; i < keys.GetCount(); ++i)
+                out.push_back(static_cast<const proKeyObj &>(*keys.GetAt(i)).prokeyi);
+        return out;
+    }
+    testsupport::ScopedSlot<PalElementListMakers> makers{PalElementListMakersSlot, ElementListPaletteMakers};
+    // The lists name the elements as the element list palette does.
+    testsupport::ScopedSlot<FieldEvaluation> fields{FieldEvaluationSlot, FieldEvaluatorRoutines};
+    testsupport::ScopedSlot<ElementFieldEvaluator> elementFields{ElementFieldEvaluatorSlot, EvaluateElementFieldText};
+};
+
+// The crate's group page: only ordinary elements outside the group are offered; the buttons
+// follow the selection; apples added and moved up come first in the stored order on OK.
+TEST_F(GroupElementPageTest, MembersAddedAndMovedOnThePageAreStoredInTheShownOrder) {
+    using Page = PalEditGroupElementProperty;
+    bool ran = false;
+    std::vector<bool> atFirst, appleChosen, lastMember, movedUp;
+    bool offersApples = false, offersPears = true, offersBasket = true, offersCopy = true, offersCrate = true;
+    bool applesJoined = false, applesLeft = true;
+    ui.Step([&](IWindow *window) {
+        ran = true;
+        (void)ui.host.UseDialogWindow();
+        EXPECT_TRUE(hostsim::user::SelectTab(window, DlgEditPropertyFrame::kRider, 1));
+        atFirst = Buttons(window);
+        offersApples = Shows(window, Page::kAvailableList, u"Apples");
+        offersPears = Shows(window, Page::kAvailableList, u"Pears");
+        offersBasket = Shows(window, Page::kAvailableList, u"Basket");
+        offersCopy = Shows(window, Page::kAvailableList, u"Copy");
+        offersCrate = Shows(window, Page::kAvailableList, u"Crate");
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, Page::kAvailableList, u"Apples"));
+        appleChosen = Buttons(window);
+        EXPECT_TRUE(hostsim::user::Click(window, Page::kAddButton));
+        applesJoined = Shows(window, Page::kMembersList, u"Apples");
+        applesLeft = Shows(window, Page::kAvailableList, u"Apples");
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, Page::kMembersList, u"Apples"));
+        lastMember = Buttons(window);
+        EXPECT_TRUE(hostsim::user::Click(window, Page::kUpButton));
+        movedUp = Buttons(window);
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    const ZTKeyArr none;
+    EXPECT_EQ(module.EditElement(document, dvfKeyObj(610), proKeyObj(kCrate, kVariant), none), 0) << log.All();
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(offersApples);
+    EXPECT_FALSE(offersPears) << "already a member";
+    EXPECT_FALSE(offersBasket) << "a group element";
+    EXPECT_FALSE(offersCopy) << "an element with a master";
+    EXPECT_FALSE(offersCrate) << "the group itself";
+    EXPECT_EQ(atFirst, (std::vector<bool>{false, false, false, false})) << "nothing chosen";
+    EXPECT_EQ(appleChosen, (std::vector<bool>{true, false, false, false}));
+    EXPECT_TRUE(applesJoined);
+    EXPECT_FALSE(applesLeft);
+    EXPECT_EQ(lastMember, (std::vector<bool>{false, true, true, false})) << "the last of two members";
+    EXPECT_EQ(movedUp, (std::vector<bool>{false, true, false, true})) << "still chosen, now the first";
+    EXPECT_EQ(Members(kCrate), (std::vector<int32_t>{kApples, kPears}));
+
+    // Without the right on the cover's variant file the members cannot change.
+    right->granted = 0;
+    std::vector<bool> withoutRight;
+    ui.Step([&](IWindow *window) {
+        (void)ui.host.UseDialogWindow();
+        EXPECT_TRUE(hostsim::user::SelectTab(window, DlgEditPropertyFrame::kRider, 1));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, Page::kMembersList, u"Pears"));
+        withoutRight = Buttons(window);
+        hostsim::user::Click(window, uitesthooks::kCancel);
+    });
+    EXPECT_EQ(module.EditElement(document, dvfKeyObj(610), proKeyObj(kCrate, kVariant), none), 0) << log.All();
+    EXPECT_EQ(withoutRight, (std::vector<bool>{false, false, false, false}));
+}
+
+// A new element shows the page with every button off until it is made a group element; Cancel
+// keeps what was moved out of the database.
+TEST_F(GroupElementPageTest, ANewElementsButtonsWaitForTheGroupSwitch) {
+    using Page = PalEditGroupElementProperty;
+    std::vector<bool> ordinary, grouped;
+    bool ran = false;
+    ui.Step([&](IWindow *window) {
+        ran = true;
+        (void)ui.host.UseDialogWindow();
+        EXPECT_TRUE(hostsim::user::SelectTab(window, DlgEditPropertyFrame::kRider, 1));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, Page::kAvailableList, u"Plums"));
+        ordinary = Buttons(window);
+        EXPECT_TRUE(hostsim::user::SelectTab(window, DlgEditPropertyFrame::kRider, 0));
+        EXPECT_TRUE(hostsim::user::Click(window, PalEditElementProperty::kGroupBox));
+        EXPECT_TRUE(hostsim::user::SelectTab(window, DlgEditPropertyFrame::kRider, 1));
+        grouped = Buttons(window);
+        hostsim::user::Click(window, uitesthooks::kCancel);
+    });
+    ZTObjArr created;
+    const ZTKeyArr none;
+    EXPECT_EQ(module.NewElement(document, dvfKeyObj(610), 0, none, &created), 0) << log.All();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(ordinary, (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(grouped, (std::vector<bool>{true, false, false, false})) << "the plums chosen may join";
     EXPECT_EQ(created.GetCount(), 0);
 }
 
