@@ -210,6 +210,55 @@ TEST_F(DlgEditArticleTest, AnAttributeClosedUnchangedStoresNothingAndAMissingOne
     EXPECT_EQ(module.EditAttribute(document, language, artKeyObj(kBench, kVariant), ftyKeyObj(99)), 0);
 }
 
+// The length an editable attribute type in the copy (the types are read at login) and the
+// attribute right granted on the document.
+class DlgEditAttributeTest : public DlgEditArticleTest {
+protected:
+    class AttributeRights : public FieldRights {
+    public:
+        using FieldRights::FieldRights;
+        int32_t MayEditAttributes(const dokKeyObj &, int32_t, int32_t *permission) override {
+            if (permission)
+                *permission = 1;
+            return 1;
+        }
+        int32_t IsAttributeReadOnly(const aflKeyObj &, int32_t) override { return 0; }
+    };
+    void SetUp() override {
+        DlgEditArticleTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        factory->GetRegistry()->Remove(ClassKeyObj(IArticleRightsMgr::kInterfaceId));
+        ASSERT_EQ(factory->RegisterManager(IArticleRightsMgr::kInterfaceId, new AttributeRights(factory)), 0);
+    }
+    void BeforeLogin() override { Sql("UPDATE fty SET ftyflgi = 4 WHERE ftykeyi = 15200050"); }
+};
+
+// The bench's length typed into its value cell is stored on OK with 1036; Cancel stores nothing.
+TEST_F(DlgEditAttributeTest, AnAttributeValueTypedIntoItsCellIsStoredOnOk) {
+    const lanKeyObj language(0);
+    bool typed = false, okAtFirst = false;
+    ui.Step([&](IWindow *window) {
+        okAtFirst = OkEnabled(window);
+        typed = ui.TypeIntoCell(window, u"10", u"12");
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(module.EditAttribute(document, language, artKeyObj(kBench, kVariant), ftyKeyObj(kLength)), 0)
+        << log.All();
+    EXPECT_TRUE(okAtFirst);
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(Text("SELECT aflfldc FROM afl WHERE aflartkeyi = 15200110 AND aflftykeyi = 15200050"), "12");
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kAttributesChanged, 1}}));
+
+    ui.Step([&](IWindow *window) {
+        EXPECT_TRUE(ui.TypeIntoCell(window, u"12", u"14"));
+        hostsim::user::Click(window, uitesthooks::kCancel);
+    });
+    EXPECT_EQ(module.EditAttribute(document, language, artKeyObj(kBench, kVariant), ftyKeyObj(kLength)), 0);
+    EXPECT_EQ(Text("SELECT aflfldc FROM afl WHERE aflartkeyi = 15200110 AND aflftykeyi = 15200050"), "12");
+    EXPECT_TRUE(Posted().empty());
+}
+
 // A menu row offering several values (the "finishes" menu) and a long text row.
 class MenuRows : public EditPropertyListData {
 public:
