@@ -95,6 +95,24 @@ struct EditorHost : elementdatatest::DialogHost {
     EditorHost() { hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, UiViewResources()); }
     // The user clicks the cell showing the text until its editor opens, types and presses
     // Return in the editor.
+    // The user clicks the value cell beside the row's label until its editor opens (the cell may
+    // show nothing), types and presses Return.
+    bool TypeBesideLabel(IWindow *window, const std::u16string &label, const std::u16string &typed) {
+        (void)host.UseDialogWindow();
+        SysPoint at{};
+        if (!hostsim::user::DrawnTextPoint(window->GetDialogPanel(), kList, label, at))
+            return false;
+        for (int i = 0; i < 2 && !EditorShown(window); ++i)
+            if (!hostsim::user::ClickRightOfDrawnText(window, kList, label, kLabelWidth))
+                return false;
+        if (!hostsim::user::Type(window, kCellEdit, typed))
+            return false;
+        at.h += kLabelWidth;
+        (void)host.PressKey(at, kVirtualKeyReturn);
+        return true;
+    }
+    // The width of the lists' label column.
+    static constexpr int32_t kLabelWidth = 120;
     bool TypeIntoCell(IWindow *window, const std::u16string &shown, const std::u16string &typed) {
         (void)host.UseDialogWindow();
         SysPoint at{};
@@ -500,6 +518,8 @@ protected:
             Sql(std::string("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
                             "proetykeyi, proptys, protyps, promaskeyi) VALUES ") +
                 row);
+        // The cover's variant of the "Region" type, which new elements are made for.
+        Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = 110");
     }
     void SetUp() override {
         DlgEditElementVariantsTest::SetUp();
@@ -610,6 +630,42 @@ TEST_F(GroupElementPageTest, MembersAddedAndMovedOnThePageAreStoredInTheShownOrd
     });
     EXPECT_EQ(module.EditElement(document, dvfKeyObj(610), proKeyObj(kCrate, kVariant), none), 0) << log.All();
     EXPECT_EQ(withoutRight, (std::vector<bool>{false, false, false, false}));
+}
+
+// A new group element made through the dialog: its name typed into the empty name cell, the
+// plums and the apples moved into it and the apples moved up; on OK it is stored in the cover's
+// variant with its members in that order, and 1026 is posted once.
+TEST_F(GroupElementPageTest, ANewGroupElementIsNamedAndFilledThroughTheDialog) {
+    using Page = PalEditGroupElementProperty;
+    const std::u16string name(GetTextById((6 << 16) | 33).GetText());
+    bool named = false, okBefore = true, okAfter = false;
+    ui.Step([&](IWindow *window) {
+        okBefore = OkEnabled(window);
+        named = ui.TypeBesideLabel(window, name, u"Melons");
+        okAfter = OkEnabled(window);
+        EXPECT_TRUE(hostsim::user::Click(window, PalEditElementProperty::kGroupBox));
+        EXPECT_TRUE(hostsim::user::SelectTab(window, DlgEditPropertyFrame::kRider, 1));
+        for (const char16_t *fruit : {u"Plums", u"Apples"}) {
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(window, Page::kAvailableList, fruit));
+            EXPECT_TRUE(hostsim::user::Click(window, Page::kAddButton));
+        }
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, Page::kMembersList, u"Apples"));
+        EXPECT_TRUE(hostsim::user::Click(window, Page::kUpButton));
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    ZTObjArr created;
+    const ZTKeyArr none;
+    EXPECT_EQ(module.NewElement(document, dvfKeyObj(610), 0, none, &created), 0) << log.All();
+    EXPECT_FALSE(okBefore) << "no name yet";
+    EXPECT_TRUE(named);
+    EXPECT_TRUE(okAfter);
+    ASSERT_EQ(created.GetCount(), 1) << log.All();
+    const auto &melons = static_cast<const proKeyObj &>(*created.GetAt(0));
+    EXPECT_EQ(melons.prokavkeyi, kVariant);
+    EXPECT_EQ(Text("SELECT probezc || '/' || protyps FROM pro WHERE prokeyi = " + std::to_string(melons.prokeyi)),
+              "Melons/1");
+    EXPECT_EQ(Members(melons.prokeyi), (std::vector<int32_t>{kApples, kPlums}));
+    EXPECT_EQ(testsupport::TakeQueuedCounts(messages)[ModEleArtData::kElementsChanged], 1);
 }
 
 // A new element shows the page with every button off until it is made a group element; Cancel
