@@ -655,7 +655,9 @@ TEST_F(GroupElementPageTest, ANewGroupElementIsNamedAndFilledThroughTheDialog) {
     });
     ZTObjArr created;
     const ZTKeyArr none;
+    ASSERT_EQ(IxDocUtils::IsModified(document), 0);
     EXPECT_EQ(module.NewElement(document, dvfKeyObj(610), 0, none, &created), 0) << log.All();
+    EXPECT_EQ(IxDocUtils::IsModified(document), 1);
     EXPECT_FALSE(okBefore) << "no name yet";
     EXPECT_TRUE(named);
     EXPECT_TRUE(okAfter);
