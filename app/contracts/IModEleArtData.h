@@ -15,6 +15,7 @@ class artKeyObj;
 class ftyKeyObj;
 class lanKeyObj;
 class prsKeyObj;
+class aflKeyObj;
 
 class IModEleArtData {
 public:
@@ -54,4 +55,14 @@ public:
     // The article's attributes of the given keys (aflKeyObj) removed.
     [[nodiscard]] virtual int32_t DeleteAttributes(const IxUIDRef &document, const artKeyObj &article,
                                                    const ZTObjArr &keys) = 0;
+    // The rows of the objects that share the given one's value in the column (an index of the
+    // row class) on the same elements within the document's pages: articles of the same article
+    // type, prices (the article's other prices too) and attributes of the same field type. Left
+    // untouched and 0 without a database document or with a key column 0.
+    [[nodiscard]] virtual int32_t FindSimilarArticles(const IxUIDRef &document, const artKeyObj &article,
+                                                      int32_t column, ZTObjArr *out) = 0;
+    [[nodiscard]] virtual int32_t FindSimilarPrices(const IxUIDRef &document, const prsKeyObj &price, int32_t column,
+                                                    ZTObjArr *out) = 0;
+    [[nodiscard]] virtual int32_t FindSimilarAttributes(const IxUIDRef &document, const aflKeyObj &attribute,
+                                                        int32_t column, ZTObjArr *out) = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "base/core/misc/ZTHookSlot.h"
 
+class IElementListModel;
 class IPalElementList;
 class IxPallete;
 class VeskLayoutAppImpl;
@@ -14,6 +15,8 @@ struct PalElementListMakers {
     IxPallete *(*makePalette)(VeskLayoutAppImpl &app) = nullptr;
     // The contract of a palette that the maker made, null for another.
     IPalElementList *(*contractOf)(IxPallete *palette) = nullptr;
+    // A list model of given elements for a list box of another window; null without memory.
+    IElementListModel *(*makeElementListModel)(VeskLayoutAppImpl &app) = nullptr;
 };
 
 extern ZTHookSlot<PalElementListMakers> PalElementListMakersSlot;

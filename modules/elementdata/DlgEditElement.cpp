@@ -27,6 +27,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "modules/elementdata/DlgEditElementVariants.h"
 #include "modules/elementdata/ElementEdit.h"
+#include "modules/elementdata/PalEditGroupElementProperty.h"
 
 #include <climits>
 #include <new>
@@ -232,6 +233,15 @@ PalEditProperty *DlgEditElement::MakePage() {
     return new (std::nothrow) PalEditElementProperty(kWindowId, m_factory, &language, &row, &description);
 }
 
+PalEditProperty *DlgEditElement::MakeSecondPage() {
+    if (row.prokeyi != 0 && row.protyps != ElementEdit::kGroupElement)
+        return nullptr;
+    auto *page = new (std::nothrow) PalEditGroupElementProperty(kWindowId, app, &row, &subElements);
+    if (page)
+        ZTDiscard(page->callerKeys.AssignKeys(callerKeys), "the lists show no caller's keys then");
+    return page;
+}
+
 void DlgEditElement::GetVariantTypes(LBArray2 &out, int32_t &total) {
     Document *front = m_factory ? GetFrontDocDbContext(m_factory) : nullptr;
     if (!front)
@@ -252,5 +262,10 @@ void DlgEditElement::GetVariantTypes(LBArray2 &out, int32_t &total) {
 void DlgEditElement::OnOk() {
     if (auto *page = dynamic_cast<PalEditElementProperty *>(GetPage()))
         ZTDiscard(m_chosen.AssignKeys(page->GetChosenVariantKeys()), "the launcher finds no variant type then");
+    if (auto *group = dynamic_cast<PalEditGroupElementProperty *>(GetSecondPage())) {
+        ZTObjArr shown;
+        if (group->GetMembers(shown) == 0)
+            ZTDiscard(subElements.CopyFrom(shown), "the members stay as edited in place");
+    }
     DlgEditPropertyFrame::OnOk();
 }

@@ -17,6 +17,7 @@ class DataModelFactory;
 class IxButton;
 class IxCheckBox;
 class IxEdit;
+class VeskLayoutAppImpl;
 
 class PalEditElementProperty : public PalEditProperty {
 public:
@@ -90,7 +91,10 @@ public:
     ZTObjArr subElements; // proKeyObj
     ZTObjArr properties;  // pflData
     ZTKeyArr callerKeys;
+    // The application the group page makes its element lists with; without it they stay empty.
+    VeskLayoutAppImpl *app = nullptr;
 
+    // On OK the members shown on the group page become subElements, in their order.
     void OnOk() override;
     ZTWString GetClassName() override { return ZTWString(u"DlgEditElement"); }
 
@@ -101,6 +105,8 @@ public:
 
 protected:
     PalEditProperty *MakePage() override;
+    // The group page, for a new element and for an existing group element.
+    PalEditProperty *MakeSecondPage() override;
 
 private:
     DataModelFactory *m_factory;

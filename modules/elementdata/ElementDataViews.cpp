@@ -76,6 +76,17 @@ constexpr const char kViews[] =
     "    popup 0xAD007 class 0xAD01B frame 0 0 0 0\n"
     "    checkbox 0xAD008 class 0xAD01D frame 0 0 0 0\n"
     "    button 0xAD009 class 0x7F0023 frame 0 0 0 0\n"
+    // The group page: the information line over the available elements and the members, the
+    // move buttons between them and the order buttons beside the members.
+    "view 30054\n"
+    "panel 0xAD4FE class 0xAD003 frame 0 0 620 360 text \"Group properties\"\n"
+    "  statictext 0xAD53D frame 0 0 620 30\n"
+    "  panel 0xAD536 class 0xAD001 frame 0 40 270 360\n"
+    "  button 0xAD539 frame 280 150 320 170 text \">>\"\n"
+    "  button 0xAD53A frame 280 180 320 200 text \"<<\"\n"
+    "  panel 0xAD538 class 0xAD001 frame 330 40 590 360\n"
+    "  imagebutton 0xAD53B frame 595 150 615 170\n"
+    "  imagebutton 0xAD53C frame 595 180 615 200\n"
     // The element variants: "All variants" over the list of variant types.
     "view 20105\n"
     "dialog 0xAD369 class 0xAD0F0 frame 0 0 650 450 text \"Variants\"\n"

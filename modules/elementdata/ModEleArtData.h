@@ -17,6 +17,7 @@ class IxUIDRef;
 class ZTObjArr;
 class ZTWConfig;
 class aflData;
+class aflKeyObj;
 class artData;
 class artKeyObj;
 class ftyKeyObj;
@@ -62,6 +63,12 @@ public:
     [[nodiscard]] int32_t SavePropertyRows(const IxUIDRef &document, const ZTObjArr &rows) override;
     [[nodiscard]] int32_t DeleteAttributes(const IxUIDRef &document, const artKeyObj &article,
                                            const ZTObjArr &keys) override;
+    [[nodiscard]] int32_t FindSimilarArticles(const IxUIDRef &document, const artKeyObj &article, int32_t column,
+                                              ZTObjArr *out) override;
+    [[nodiscard]] int32_t FindSimilarPrices(const IxUIDRef &document, const prsKeyObj &price, int32_t column,
+                                            ZTObjArr *out) override;
+    [[nodiscard]] int32_t FindSimilarAttributes(const IxUIDRef &document, const aflKeyObj &attribute, int32_t column,
+                                                ZTObjArr *out) override;
     // Field types chosen in the attribute selection (the article's catalogue and article types,
     // its present attributes left out) added as the article's attributes, each once; 0 on
     // Cancel, 0xE0039 without the article.
@@ -120,6 +127,10 @@ public:
     void ReadSeparator(ZTWConfig &central);
 
 private:
+    // The look-up of similar objects run with the database document's catalogue and pages; 0
+    // with out untouched without a document, with a key column 0 or without out.
+    template <class Lookup>
+    [[nodiscard]] int32_t FindSimilar(const IxUIDRef &document, bool keyed, ZTObjArr *out, Lookup lookup) const;
     int32_t IsAutomation() const;
     DataModelFactory *Factory() const;
     Document *DbDocument(const IxUIDRef &document) const;

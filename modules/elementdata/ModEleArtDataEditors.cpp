@@ -111,6 +111,7 @@ int32_t ModEleArtData::NewElement(const IxUIDRef &document, const dvfKeyObj &, i
                                   ZTObjArr *newKeys) {
     DataModelFactory *factory = Factory();
     DlgEditElement dialog(factory);
+    dialog.app = GetApp();
     if (const int32_t rc = PrepareNewElement(document, dialog.row))
         return rc;
     mod_ele_art_data_editors::ContentLanguage(dialog.language);
@@ -140,6 +141,7 @@ int32_t ModEleArtData::EditElement(const IxUIDRef &document, const dvfKeyObj &, 
     if (!loaded)
         return 0; // a deleted element counts as absent
     DlgEditElement dialog(factory);
+    dialog.app = GetApp();
     if (const int32_t rc = (dialog.row = loaded->GetData()))
         return rc;
     if (const int32_t rc = loaded->LoadSubElementKeys(dialog.subElements, 0))

@@ -14,6 +14,7 @@
 #include "datamodel/aflData.h"
 #include "datamodel/artData.h"
 #include "datamodel/ftyData.h"
+#include "datamodel/katData.h"
 #include "datamodel/pflData.h"
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
@@ -22,8 +23,11 @@
 #include "ix/utils/IxDocUtils.h"
 #include "managers/objects/Article.h"
 #include "managers/objects/Document.h"
+#include "managers/proxies/ClientAflMgr.h"
+#include "managers/proxies/ClientArtMgr.h"
 #include "managers/proxies/ClientArticleMgr.h"
 #include "managers/proxies/ClientElementMgr.h"
+#include "managers/proxies/ClientPrsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/elementdata/DlgSelectAttribute.h"
@@ -341,4 +345,45 @@ int32_t ModEleArtData::AddAttributes(const IxUIDRef &document, const artKeyObj &
     if (dialog.GetResult() != dialog.GetOkButtonId())
         return 0;
     return InsertChosenAttributes(document, article, dialog.attributes);
+}
+
+// The look-ups of similar objects go to the table managers with the document's catalogue and its
+// pages; without a database document there is nothing to compare against.
+template <class Lookup>
+int32_t ModEleArtData::FindSimilar(const IxUIDRef &document, bool keyed, ZTObjArr *out, Lookup lookup) const {
+    DataModelFactory *factory = Factory();
+    if (document.IsNull() || !keyed || !out || !factory)
+        return 0;
+    Document *dbDocument = DbDocument(document);
+    if (!dbDocument)
+        return 0;
+    int32_t first = 0, last = 0;
+    dbDocument->GetPageRange(first, last);
+    return lookup(factory, dbDocument->GetKatKey(), first, last);
+}
+
+int32_t ModEleArtData::FindSimilarArticles(const IxUIDRef &document, const artKeyObj &article, int32_t column,
+                                           ZTObjArr *out) {
+    return FindSimilar(document, article.artkeyi != 0 && article.artkavkeyi != 0, out,
+                       [&](DataModelFactory *factory, const katKeyObj &catalog, int32_t first, int32_t last) {
+                           return ClientArtMgr(factory).SameValueArticles(article, column, catalog, first, last, *out);
+                       });
+}
+
+int32_t ModEleArtData::FindSimilarPrices(const IxUIDRef &document, const prsKeyObj &price, int32_t column,
+                                         ZTObjArr *out) {
+    return FindSimilar(document, price.prsartkeyi != 0 && price.prskavkeyi != 0, out,
+                       [&](DataModelFactory *factory, const katKeyObj &catalog, int32_t first, int32_t last) {
+                           return ClientPrsMgr(factory).LoadSameFieldPrices(price, column, catalog, first, last, *out);
+                       });
+}
+
+int32_t ModEleArtData::FindSimilarAttributes(const IxUIDRef &document, const aflKeyObj &attribute, int32_t column,
+                                             ZTObjArr *out) {
+    const bool keyed = attribute.aflartkeyi != 0 && attribute.aflkavkeyi != 0 && attribute.aflftykeyi != 0;
+    return FindSimilar(document, keyed, out,
+                       [&](DataModelFactory *factory, const katKeyObj &catalog, int32_t first, int32_t last) {
+                           return ClientAflMgr(factory).SameValueAttributes(attribute, column, catalog, first, last,
+                                                                            *out);
+                       });
 }

@@ -91,15 +91,24 @@ DlgEditPropertyFrame::DlgEditPropertyFrame(int32_t windowId, int32_t resourceId,
 DlgEditPropertyFrame::~DlgEditPropertyFrame() {
     if (m_ownsPage)
         delete m_page;
+    if (m_ownsSecond)
+        delete m_second;
 }
 
 void DlgEditPropertyFrame::CreateControls() {
+    // A page the window manager lists is the host's, deleted with the dialog's window.
+    auto owned = [](PalEditProperty *page) {
+        IxWindowManager *windows = IxWindowManager::Get();
+        return windows && windows->FindWindow(page->GetWindowId()) == page ? 0 : 1;
+    };
     m_page = MakePage();
     int32_t rc = m_page ? 0 : ZTErr::ALLOCERR;
-    if (m_page) {
-        // A page the window manager lists is the host's, deleted with the dialog's window.
-        IxWindowManager *windows = IxWindowManager::Get();
-        m_ownsPage = windows && windows->FindWindow(m_page->GetWindowId()) == m_page ? 0 : 1;
+    if (m_page)
+        m_ownsPage = owned(m_page);
+    if (rc == 0) {
+        m_second = MakeSecondPage();
+        if (m_second)
+            m_ownsSecond = owned(m_second);
     }
     m_rider = rc == 0 ? new (std::nothrow) IxRider(this, kRider) : nullptr;
     auto *ok = m_rider ? new (std::nothrow) IxButton(this, GetOkButtonId(), IxMsg::OK) : nullptr;
@@ -108,6 +117,8 @@ void DlgEditPropertyFrame::CreateControls() {
         rc = m_rider && ok && cancel ? AttachControls({m_rider, ok, cancel}) : ZTErr::ALLOCERR;
     if (rc == 0) {
         m_rider->AddTab(m_page->GetWindowId());
+        if (m_second)
+            m_rider->AddTab(m_second->GetWindowId());
         m_rider->SelectTab(m_page->GetWindowId());
         return;
     }
@@ -135,8 +146,13 @@ void DlgEditPropertyFrame::OnResize(int32_t width, int32_t height) {
     m_rider->SetSize(width - 30, height - 60);
     if (m_page && m_page->IsShown() && m_rider->GetCurrentTab() == m_page->GetWindowId())
         m_page->OnResize(width - 30, height - 90);
+    if (m_second && m_second->IsShown() && m_rider->GetCurrentTab() == m_second->GetWindowId())
+        m_second->OnResize(width - 30, height - 90);
 }
 
 void DlgEditPropertyFrame::UpdateControls() {
     EnableControl(GetOkButtonId(), m_page && m_page->IsComplete() ? 1 : 0);
+    // The second page's controls may follow what the first page changed.
+    if (m_second)
+        m_second->UpdateControls();
 }

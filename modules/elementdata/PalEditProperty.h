@@ -64,12 +64,17 @@ public:
     void UpdateControls() override;
 
     PalEditProperty *GetPage() const { return m_page; }
+    PalEditProperty *GetSecondPage() const { return m_second; }
 
 protected:
     virtual PalEditProperty *MakePage() = 0;
+    // A page in a tab after the first; none by default.
+    virtual PalEditProperty *MakeSecondPage() { return nullptr; }
 
 private:
     IxRider *m_rider = nullptr;
     PalEditProperty *m_page = nullptr;
+    PalEditProperty *m_second = nullptr;
     int32_t m_ownsPage = 0;
+    int32_t m_ownsSecond = 0;
 };

@@ -232,6 +232,7 @@ PalElementListMakers ElementListPaletteMakers() {
     PalElementListMakers makers;
     makers.makePalette = MakePalElementList;
     makers.contractOf = AsPalElementList;
+    makers.makeElementListModel = MakeElementListModel;
     return makers;
 }
 

@@ -243,3 +243,5 @@ IxPallete *MakePalElementList(VeskLayoutAppImpl &app);
 IPalElementList *AsPalElementList(IxPallete *palette);
 // The makers of the start-up table.
 PalElementListMakers ElementListPaletteMakers();
+// A list model of given elements behind its contract; null without memory.
+IElementListModel *MakeElementListModel(VeskLayoutAppImpl &app);

@@ -263,11 +263,12 @@ SysPoint TextPoint(const DrawnText &t, const PMPoint &origin) {
 
 // The press and release (twice for a double click) where the control shows the text.
 bool ClickTextIn(const std::vector<DrawnText> &texts, const PMPoint &origin, WidgetID widget,
-                 const std::u16string &text, int clicks, int32_t modifiers = 0) {
+                 const std::u16string &text, int clicks, int32_t modifiers = 0, int32_t distance = 0) {
     for (const DrawnText &t : texts) {
         if (t.text != text)
             continue;
-        const SysPoint at = TextPoint(t, origin);
+        SysPoint at = TextPoint(t, origin);
+        at.h += distance;
         for (int i = 0; i < clicks; ++i) {
             IEvent down(i == 0 ? IEvent::kLButtonDn : IEvent::kDoubleClick, at, modifiers);
             ui::HostDrawing::Get().SendEvent(down);
@@ -304,6 +305,13 @@ bool ClickDrawnText(IWindow *window, WidgetID widget, const std::u16string &text
     return WithDrawnTexts(Reach(window, widget, "click into"), [window] { return window->IsOpen(); },
                           [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
                               return ClickTextIn(texts, origin, widget, text, 1);
+                          });
+}
+
+bool ClickRightOfDrawnText(IWindow *window, WidgetID widget, const std::u16string &text, int32_t distance) {
+    return WithDrawnTexts(Reach(window, widget, "click into"), [window] { return window->IsOpen(); },
+                          [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
+                              return ClickTextIn(texts, origin, widget, text, 1, 0, distance);
                           });
 }
 

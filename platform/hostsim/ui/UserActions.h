@@ -43,6 +43,10 @@ std::vector<std::u16string> DrawnTexts(IWindow *window, WidgetID widget);
 // one sees: the mouse is pressed and released there through the host's event driver. A text the
 // control does not show is a fault of the test and clicks nothing.
 bool ClickDrawnText(IWindow *window, WidgetID widget, const std::u16string &text);
+// The user clicks the distance (in points) right of where the control shows the text, as one
+// clicks a list's cell beside a row's label when the cell shows nothing. A text the control does
+// not show is a fault of the test and clicks nothing.
+bool ClickRightOfDrawnText(IWindow *window, WidgetID widget, const std::u16string &text, int32_t distance);
 // The user turns the mouse wheel by notches (positive away from the user) over the control, where
 // it shows the text, through the host's event driver.
 bool TurnWheel(IWindow *window, WidgetID widget, const std::u16string &text, int32_t notches);

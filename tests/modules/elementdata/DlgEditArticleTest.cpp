@@ -7,6 +7,9 @@
 #include "ix/window/IxWindowManager.h"
 #include "modules/elementdata/ElementDataViews.h"
 #include "modules/elementdata/ModEleArtData.h"
+#include "modules/elementdata/PalEditGroupElementProperty.h"
+#include "modules/elementlists/PalElementList.h"
+#include "managers/proxies/ElementRightsMgr.h"
 
 #include "app/ui/UiViewResources.h"
 #include "app/ui/DlgEditMultyText.h"
@@ -92,6 +95,24 @@ struct EditorHost : elementdatatest::DialogHost {
     EditorHost() { hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, UiViewResources()); }
     // The user clicks the cell showing the text until its editor opens, types and presses
     // Return in the editor.
+    // The user clicks the value cell beside the row's label until its editor opens (the cell may
+    // show nothing), types and presses Return.
+    bool TypeBesideLabel(IWindow *window, const std::u16string &label, const std::u16string &typed) {
+        (void)host.UseDialogWindow();
+        SysPoint at{};
+        if (!hostsim::user::DrawnTextPoint(window->GetDialogPanel(), kList, label, at))
+            return false;
+        for (int i = 0; i < 2 && !EditorShown(window); ++i)
+            if (!hostsim::user::ClickRightOfDrawnText(window, kList, label, kLabelWidth))
+                return false;
+        if (!hostsim::user::Type(window, kCellEdit, typed))
+            return false;
+        at.h += kLabelWidth;
+        (void)host.PressKey(at, kVirtualKeyReturn);
+        return true;
+    }
+    // The width of the lists' label column.
+    static constexpr int32_t kLabelWidth = 120;
     bool TypeIntoCell(IWindow *window, const std::u16string &shown, const std::u16string &typed) {
         (void)host.UseDialogWindow();
         SysPoint at{};
@@ -205,6 +226,55 @@ TEST_F(DlgEditArticleTest, AnAttributeClosedUnchangedStoresNothingAndAMissingOne
     EXPECT_TRUE(pageShown) << "the attribute's information in its list";
     EXPECT_TRUE(Posted().empty());
     EXPECT_EQ(module.EditAttribute(document, language, artKeyObj(kBench, kVariant), ftyKeyObj(99)), 0);
+}
+
+// The length an editable attribute type in the copy (the types are read at login) and the
+// attribute right granted on the document.
+class DlgEditAttributeTest : public DlgEditArticleTest {
+protected:
+    class AttributeRights : public FieldRights {
+    public:
+        using FieldRights::FieldRights;
+        int32_t MayEditAttributes(const dokKeyObj &, int32_t, int32_t *permission) override {
+            if (permission)
+                *permission = 1;
+            return 1;
+        }
+        int32_t IsAttributeReadOnly(const aflKeyObj &, int32_t) override { return 0; }
+    };
+    void SetUp() override {
+        DlgEditArticleTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        factory->GetRegistry()->Remove(ClassKeyObj(IArticleRightsMgr::kInterfaceId));
+        ASSERT_EQ(factory->RegisterManager(IArticleRightsMgr::kInterfaceId, new AttributeRights(factory)), 0);
+    }
+    void BeforeLogin() override { Sql("UPDATE fty SET ftyflgi = 4 WHERE ftykeyi = 15200050"); }
+};
+
+// The bench's length typed into its value cell is stored on OK with 1036; Cancel stores nothing.
+TEST_F(DlgEditAttributeTest, AnAttributeValueTypedIntoItsCellIsStoredOnOk) {
+    const lanKeyObj language(0);
+    bool typed = false, okAtFirst = false;
+    ui.Step([&](IWindow *window) {
+        okAtFirst = OkEnabled(window);
+        typed = ui.TypeIntoCell(window, u"10", u"12");
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(module.EditAttribute(document, language, artKeyObj(kBench, kVariant), ftyKeyObj(kLength)), 0)
+        << log.All();
+    EXPECT_TRUE(okAtFirst);
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(Text("SELECT aflfldc FROM afl WHERE aflartkeyi = 15200110 AND aflftykeyi = 15200050"), "12");
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kAttributesChanged, 1}}));
+
+    ui.Step([&](IWindow *window) {
+        EXPECT_TRUE(ui.TypeIntoCell(window, u"12", u"14"));
+        hostsim::user::Click(window, uitesthooks::kCancel);
+    });
+    EXPECT_EQ(module.EditAttribute(document, language, artKeyObj(kBench, kVariant), ftyKeyObj(kLength)), 0);
+    EXPECT_EQ(Text("SELECT aflfldc FROM afl WHERE aflartkeyi = 15200110 AND aflftykeyi = 15200050"), "12");
+    EXPECT_TRUE(Posted().empty());
 }
 
 // A menu row offering several values (the "finishes" menu) and a long text row.
@@ -362,6 +432,7 @@ protected:
         if (HasFatalFailure())
             return;
         Sql("INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (21330005, 1, 0, 0, 'Coast')");
+        AddRows();
         ASSERT_EQ(DocumentMgr(factory).LoadDocumentModel(dvfKeyObj(610)), 0) << log.All();
         g_cover = DocumentMgr(factory).FindDocument(dvfKeyObj(610));
         ASSERT_NE(g_cover, nullptr);
@@ -377,6 +448,8 @@ protected:
         app.reset();
         EditorSession::TearDown();
     }
+    // The test's own rows, added before the cover is loaded.
+    virtual void AddRows() {}
 
     storagetest::StorageHost storage;
     testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
@@ -425,6 +498,202 @@ TEST_F(DlgEditElementVariantsTest, TheVariantsOfANewElementOpenWithEveryTypeChos
     EXPECT_FALSE(allEnabledAtFirst) << "nothing more to choose";
     EXPECT_EQ(before, std::u16string(GetTextById((6 << 16) | 5).GetText()));
     EXPECT_EQ(after, before) << "Cancel changes nothing";
+    EXPECT_EQ(created.GetCount(), 0);
+}
+
+// The autumn cover's elements in the test's copy: the crate a group of the pears, beside apples,
+// plums, a basket (a group too) and a copy with a master.
+class GroupElementPageTest : public DlgEditElementVariantsTest {
+protected:
+    static constexpr int32_t kVariant = 110;
+    static constexpr int32_t kApples = 21320011, kPears = 21320012, kCrate = 21320015, kPlums = 21320016;
+    void AddRows() override {
+        const char *rows[] = {"(21320011, 110, 11, 'Apples', 2, 2, 1, 0, 0, 0, 0)",
+                              "(21320012, 110, 11, 'Pears', 2, 2, 1, 0, 0, 0, 0)",
+                              "(21320013, 110, 11, 'Basket', 2, 2, 1, 0, 2, 1, 0)",
+                              "(21320014, 110, 11, 'Copy', 2, 2, 1, 0, 0, 2, 21320011)",
+                              "(21320015, 110, 11, 'Crate', 2, 2, 1, 0, 2, 1, 0)",
+                              "(21320016, 110, 11, 'Plums', 2, 2, 1, 0, 0, 0, 0)"};
+        for (const char *row : rows)
+            Sql(std::string("INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                            "proetykeyi, proptys, protyps, promaskeyi) VALUES ") +
+                row);
+        // The cover's variant of the "Region" type, which new elements are made for.
+        Sql("UPDATE kav SET kavkvtkeyi = 5 WHERE kavkeyi = 110");
+    }
+    void SetUp() override {
+        DlgEditElementVariantsTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ZTKeyArr members;
+        ASSERT_EQ(members.Add(kPears), 0);
+        ASSERT_EQ(ClientElementMgr(factory).StoreSubElements(proKeyObj(kCrate, kVariant), members), 0) << log.All();
+        right = new GroupEditRight(ObjectModel());
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IElementRightsMgr::kInterfaceId, right), 0);
+    }
+    // The right to edit the elements of a variant file, granted unless the test takes it.
+    class GroupEditRight : public domaindoubles::Double<IElementRightsMgr> {
+    public:
+        using Double::Double;
+        int32_t MayEditElement(const dvfKeyObj &file, int32_t, int32_t *out) override {
+            const int32_t may = file.dvfkeyi == 610 ? granted : 0;
+            if (out)
+                *out = may;
+            return may;
+        }
+        int32_t granted = 1;
+    };
+    GroupEditRight *right = nullptr; // the registry's
+    // Whether each of >>, <<, up and down is enabled.
+    static std::vector<bool> Buttons(IWindow *window) {
+        std::vector<bool> out;
+        for (int32_t id : {PalEditGroupElementProperty::kAddButton, PalEditGroupElementProperty::kRemoveButton,
+                           PalEditGroupElementProperty::kUpButton, PalEditGroupElementProperty::kDownButton}) {
+            IControlView *view = hostsim::user::Find(window, id);
+            out.push_back(view && view->IsEnabled());
+        }
+        return out;
+    }
+    static bool Shows(IWindow *window, int32_t list, const std::u16string &name) {
+        const std::vector<std::u16string> texts = hostsim::user::DrawnTexts(window, list);
+        return std::find(texts.begin(), texts.end(), name) != texts.end();
+    }
+    std::vector<int32_t> Members(int32_t group) {
+        std::vector<int32_t> out;
+        const Element *element = ClientElementMgr(factory).FindElement(proKeyObj(group, kVariant), 0);
+        ZTObjArr keys;
+        if (element && element->LoadSubElementKeys(keys, 0) == 0)
+            for (int32_t i = 0; i < keys.GetCount(); ++i)
+                out.push_back(static_cast<const proKeyObj &>(*keys.GetAt(i)).prokeyi);
+        return out;
+    }
+    testsupport::ScopedSlot<PalElementListMakers> makers{PalElementListMakersSlot, ElementListPaletteMakers};
+    // The lists name the elements as the element list palette does.
+    testsupport::ScopedSlot<FieldEvaluation> fields{FieldEvaluationSlot, FieldEvaluatorRoutines};
+    testsupport::ScopedSlot<ElementFieldEvaluator> elementFields{ElementFieldEvaluatorSlot, EvaluateElementFieldText};
+};
+
+// The crate's group page: only ordinary elements outside the group are offered; the buttons
+// follow the selection; apples added and moved up come first in the stored order on OK.
+TEST_F(GroupElementPageTest, MembersAddedAndMovedOnThePageAreStoredInTheShownOrder) {
+    using Page = PalEditGroupElementProperty;
+    bool ran = false;
+    std::vector<bool> atFirst, appleChosen, lastMember, movedUp;
+    bool offersApples = false, offersPears = true, offersBasket = true, offersCopy = true, offersCrate = true;
+    bool applesJoined = false, applesLeft = true;
+    ui.Step([&](IWindow *window) {
+        ran = true;
+        (void)ui.host.UseDialogWindow();
+        EXPECT_TRUE(hostsim::user::SelectTab(window, DlgEditPropertyFrame::kRider, 1));
+        atFirst = Buttons(window);
+        offersApples = Shows(window, Page::kAvailableList, u"Apples");
+        offersPears = Shows(window, Page::kAvailableList, u"Pears");
+        offersBasket = Shows(window, Page::kAvailableList, u"Basket");
+        offersCopy = Shows(window, Page::kAvailableList, u"Copy");
+        offersCrate = Shows(window, Page::kAvailableList, u"Crate");
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, Page::kAvailableList, u"Apples"));
+        appleChosen = Buttons(window);
+        EXPECT_TRUE(hostsim::user::Click(window, Page::kAddButton));
+        applesJoined = Shows(window, Page::kMembersList, u"Apples");
+        applesLeft = Shows(window, Page::kAvailableList, u"Apples");
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, Page::kMembersList, u"Apples"));
+        lastMember = Buttons(window);
+        EXPECT_TRUE(hostsim::user::Click(window, Page::kUpButton));
+        movedUp = Buttons(window);
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    const ZTKeyArr none;
+    EXPECT_EQ(module.EditElement(document, dvfKeyObj(610), proKeyObj(kCrate, kVariant), none), 0) << log.All();
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(offersApples);
+    EXPECT_FALSE(offersPears) << "already a member";
+    EXPECT_FALSE(offersBasket) << "a group element";
+    EXPECT_FALSE(offersCopy) << "an element with a master";
+    EXPECT_FALSE(offersCrate) << "the group itself";
+    EXPECT_EQ(atFirst, (std::vector<bool>{false, false, false, false})) << "nothing chosen";
+    EXPECT_EQ(appleChosen, (std::vector<bool>{true, false, false, false}));
+    EXPECT_TRUE(applesJoined);
+    EXPECT_FALSE(applesLeft);
+    EXPECT_EQ(lastMember, (std::vector<bool>{false, true, true, false})) << "the last of two members";
+    EXPECT_EQ(movedUp, (std::vector<bool>{false, true, false, true})) << "still chosen, now the first";
+    EXPECT_EQ(Members(kCrate), (std::vector<int32_t>{kApples, kPears}));
+
+    // Without the right on the cover's variant file the members cannot change.
+    right->granted = 0;
+    std::vector<bool> withoutRight;
+    ui.Step([&](IWindow *window) {
+        (void)ui.host.UseDialogWindow();
+        EXPECT_TRUE(hostsim::user::SelectTab(window, DlgEditPropertyFrame::kRider, 1));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, Page::kMembersList, u"Pears"));
+        withoutRight = Buttons(window);
+        hostsim::user::Click(window, uitesthooks::kCancel);
+    });
+    EXPECT_EQ(module.EditElement(document, dvfKeyObj(610), proKeyObj(kCrate, kVariant), none), 0) << log.All();
+    EXPECT_EQ(withoutRight, (std::vector<bool>{false, false, false, false}));
+}
+
+// A new group element made through the dialog: its name typed into the empty name cell, the
+// plums and the apples moved into it and the apples moved up; on OK it is stored in the cover's
+// variant with its members in that order, and 1026 is posted once.
+TEST_F(GroupElementPageTest, ANewGroupElementIsNamedAndFilledThroughTheDialog) {
+    using Page = PalEditGroupElementProperty;
+    const std::u16string name(GetTextById((6 << 16) | 33).GetText());
+    bool named = false, okBefore = true, okAfter = false;
+    ui.Step([&](IWindow *window) {
+        okBefore = OkEnabled(window);
+        named = ui.TypeBesideLabel(window, name, u"Melons");
+        okAfter = OkEnabled(window);
+        EXPECT_TRUE(hostsim::user::Click(window, PalEditElementProperty::kGroupBox));
+        EXPECT_TRUE(hostsim::user::SelectTab(window, DlgEditPropertyFrame::kRider, 1));
+        for (const char16_t *fruit : {u"Plums", u"Apples"}) {
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(window, Page::kAvailableList, fruit));
+            EXPECT_TRUE(hostsim::user::Click(window, Page::kAddButton));
+        }
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, Page::kMembersList, u"Apples"));
+        EXPECT_TRUE(hostsim::user::Click(window, Page::kUpButton));
+        hostsim::user::Click(window, uitesthooks::kOk);
+    });
+    ZTObjArr created;
+    const ZTKeyArr none;
+    ASSERT_EQ(IxDocUtils::IsModified(document), 0);
+    EXPECT_EQ(module.NewElement(document, dvfKeyObj(610), 0, none, &created), 0) << log.All();
+    EXPECT_EQ(IxDocUtils::IsModified(document), 1);
+    EXPECT_FALSE(okBefore) << "no name yet";
+    EXPECT_TRUE(named);
+    EXPECT_TRUE(okAfter);
+    ASSERT_EQ(created.GetCount(), 1) << log.All();
+    const auto &melons = static_cast<const proKeyObj &>(*created.GetAt(0));
+    EXPECT_EQ(melons.prokavkeyi, kVariant);
+    EXPECT_EQ(Text("SELECT probezc || '/' || protyps FROM pro WHERE prokeyi = " + std::to_string(melons.prokeyi)),
+              "Melons/1");
+    EXPECT_EQ(Members(melons.prokeyi), (std::vector<int32_t>{kApples, kPlums}));
+    EXPECT_EQ(testsupport::TakeQueuedCounts(messages)[ModEleArtData::kElementsChanged], 1);
+}
+
+// A new element shows the page with every button off until it is made a group element; Cancel
+// keeps what was moved out of the database.
+TEST_F(GroupElementPageTest, ANewElementsButtonsWaitForTheGroupSwitch) {
+    using Page = PalEditGroupElementProperty;
+    std::vector<bool> ordinary, grouped;
+    bool ran = false;
+    ui.Step([&](IWindow *window) {
+        ran = true;
+        (void)ui.host.UseDialogWindow();
+        EXPECT_TRUE(hostsim::user::SelectTab(window, DlgEditPropertyFrame::kRider, 1));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, Page::kAvailableList, u"Plums"));
+        ordinary = Buttons(window);
+        EXPECT_TRUE(hostsim::user::SelectTab(window, DlgEditPropertyFrame::kRider, 0));
+        EXPECT_TRUE(hostsim::user::Click(window, PalEditElementProperty::kGroupBox));
+        EXPECT_TRUE(hostsim::user::SelectTab(window, DlgEditPropertyFrame::kRider, 1));
+        grouped = Buttons(window);
+        hostsim::user::Click(window, uitesthooks::kCancel);
+    });
+    ZTObjArr created;
+    const ZTKeyArr none;
+    EXPECT_EQ(module.NewElement(document, dvfKeyObj(610), 0, none, &created), 0) << log.All();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(ordinary, (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(grouped, (std::vector<bool>{true, false, false, false})) << "the plums chosen may join";
     EXPECT_EQ(created.GetCount(), 0);
 }
 

@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -281,6 +282,79 @@ TEST_F(ModEleArtDataStoreTest, EditorResultsStoreArticlesAndAttributesOnlyWhenCh
     EXPECT_EQ(Text("SELECT aflfldc FROM afl WHERE aflartkeyi = 15200110 AND aflftykeyi = 15200050"), "12");
     EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{{ModEleArtData::kAttributesChanged, 1}}));
     EXPECT_EQ(fields->updates, 3);
+}
+
+// The keys of found rows as "article/variant[/number or field type]" texts, sorted.
+template <class Row> std::vector<std::string> FoundKeys(const ZTObjArr &rows, std::string (*key)(const Row &)) {
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < rows.GetCount(); ++i) {
+        const auto *row = dynamic_cast<const Row *>(rows.GetAt(i));
+        out.push_back(row ? key(*row) : std::string("?"));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+std::string ArticleKey(const artData &row) {
+    return std::to_string(row.artkeyi) + "/" + std::to_string(row.artkavkeyi);
+}
+std::string PriceKey(const prsData &row) {
+    return std::to_string(row.prsartkeyi) + "/" + std::to_string(row.prsnums);
+}
+std::string AttributeKey(const aflData &row) {
+    return std::to_string(row.aflartkeyi) + "/" + std::to_string(row.aflftykeyi);
+}
+
+// The bench and the table share the chair corner; the table's sort code, one price and its
+// length equal the bench's. The parasol has the sort code too but is of another article type.
+TEST_F(ModEleArtDataStoreTest, SimilarObjectsAreTheOnesOnTheSameElementsWithTheSameValue) {
+    Sql(R"(
+INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (15200200, 15200003, 15200110, 0, 4);
+UPDATE art SET artvf1c = 'A10' WHERE artkeyi IN (15200111, 15200112);
+UPDATE prs SET prsvf1c = 'A10' WHERE prsartkeyi = 15200110 AND prsnums = 2;
+INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c, prsvf2c) VALUES (15200111, 15200003, 1, 0, '5', 'A10', '');
+INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c, prsvf2c) VALUES (15200111, 15200003, 2, 0, '6', 'Z', '');
+UPDATE afl SET aflfldc = '10' WHERE aflartkeyi = 15200111 AND aflftykeyi = 15200050;
+)");
+    const int32_t sortCode = artData().FindColumn("artvf1c"), weight = artData().FindColumn("artvf2c");
+    const int32_t priceCode = prsData().FindColumn("prsvf1c"), value = aflData().FindColumn("aflfldc");
+    const int32_t note = aflData().FindColumn("aflvf2c");
+    ASSERT_GE(sortCode, 0);
+    ASSERT_GE(weight, 0);
+    ASSERT_GE(priceCode, 0);
+    ASSERT_GE(value, 0);
+    ASSERT_GE(note, 0);
+    const std::string bench = std::to_string(kBench), table = std::to_string(kTable);
+
+    ZTObjArr rows;
+    ASSERT_EQ(module.FindSimilarArticles(document, artKeyObj(kBench, kVariant), sortCode, &rows), 0) << log.All();
+    EXPECT_EQ(FoundKeys<artData>(rows, ArticleKey), (std::vector<std::string>{table + "/" + std::to_string(kVariant)}));
+    ASSERT_EQ(module.FindSimilarArticles(document, artKeyObj(kBench, kVariant), weight, &rows), 0);
+    EXPECT_EQ(rows.GetCount(), 0) << "the weights differ";
+
+    ASSERT_EQ(module.FindSimilarPrices(document, prsKeyObj(kBench, kVariant, 1), priceCode, &rows), 0) << log.All();
+    EXPECT_EQ(FoundKeys<prsData>(rows, PriceKey), (std::vector<std::string>{bench + "/2", table + "/1"}));
+
+    ASSERT_EQ(module.FindSimilarAttributes(document, aflKeyObj(kBench, kVariant, kLength), value, &rows), 0)
+        << log.All();
+    EXPECT_EQ(FoundKeys<aflData>(rows, AttributeKey), (std::vector<std::string>{table + "/" + std::to_string(kLength)}))
+        << "the table's load of 10 is of another field type";
+    ASSERT_EQ(module.FindSimilarAttributes(document, aflKeyObj(kBench, kVariant, kLoad), note, &rows), 0);
+    EXPECT_EQ(rows.GetCount(), 0);
+    EXPECT_EQ(Posted(), (std::map<int32_t, int32_t>{})) << "a look-up posts nothing";
+}
+
+// A key column 0 or no database document: nothing is looked up and the out list keeps its rows.
+TEST_F(ModEleArtDataStoreTest, SimilarObjectsNeedAFullKeyAndADatabaseDocument) {
+    const int32_t sortCode = artData().FindColumn("artvf1c");
+    ZTObjArr kept;
+    ASSERT_EQ(kept.Add(artKeyObj(1, 2)), 0);
+    EXPECT_EQ(module.FindSimilarAttributes(document, aflKeyObj(kBench, kVariant, 0), 3, &kept), 0);
+    EXPECT_EQ(module.FindSimilarArticles(document, artKeyObj(kBench, 0), sortCode, &kept), 0);
+    EXPECT_EQ(module.FindSimilarPrices(document, prsKeyObj(0, kVariant, 1), 3, &kept), 0);
+    EXPECT_EQ(module.FindSimilarPrices(IxUIDRef(), prsKeyObj(kBench, kVariant, 1), 3, &kept), 0);
+    WithoutFrontDocument();
+    EXPECT_EQ(module.FindSimilarArticles(document, artKeyObj(kBench, kVariant), sortCode, &kept), 0);
+    EXPECT_EQ(kept.GetCount(), 1);
 }
 
 // Automation mode: the receivers are made and run, no palette is there to update.

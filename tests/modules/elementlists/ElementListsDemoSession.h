@@ -137,6 +137,7 @@ INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, 
 INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i) VALUES (15209002, 15200003, 15200210, 0, 'Deck box', 1, 4, 0);
 INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i) VALUES (15209003, 15200003, 15200200, 0, 'Corner layout', 1, 2, 0);
 )");
+        BeforeLogin();
         AddConfiguration("demo", demosession::BackEnd::Oracle);
         ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
         Document *loaded = nullptr;
@@ -178,6 +179,8 @@ INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, 
         DemoSession::TearDown();
     }
 
+    // A test's own rows of the copy, read at login.
+    virtual void BeforeLogin() {}
     // No front database document: every cell is empty.
     void WithoutFrontDocument() { g_front = nullptr; }
 

@@ -1,0 +1,38 @@
+// The element list model handed to windows of the libraries below this one (the group element
+// page), which reach it through its contract only.
+#include "app/contracts/IElementListModel.h"
+
+#include "modules/elementlists/ElementListBoxData.h"
+#include "modules/elementlists/PalElementList.h"
+
+#include <new>
+
+namespace {
+
+class ElementListModel : public IElementListModel {
+public:
+    explicit ElementListModel(VeskLayoutAppImpl &app) : m_data(app) {}
+
+    MCDataBas2 *GetListData() override { return &m_data; }
+    int32_t SetupColumns() override { return m_data.SetupColumns(); }
+    int32_t SetElementRows(const dvfKeyObj &file, const kavKeyObj &variant, const ZTObjArr &elements,
+                           int32_t force) override {
+        return m_data.SetElementRows(file, variant, elements, force);
+    }
+    int32_t SetElements(const proKeyObj &current, const ZTObjArr &elements, int32_t force) override {
+        return m_data.SetElements(current, elements, force);
+    }
+    bool GetSelectedRows(ZTKeyArr &rows) override { return m_data.GetSelectedRows(rows); }
+    void SelectElements(const ZTObjArr &elements) override { m_data.SelectElements(elements); }
+    int32_t GetRowCountOfElements() const override { return m_data.GetRowCountOfElements(); }
+    proKeyObj GetRowElementKey(int32_t row) const override { return m_data.GetRowElementKey(row); }
+
+private:
+    ElementListBoxData m_data;
+};
+
+} // namespace
+
+IElementListModel *MakeElementListModel(VeskLayoutAppImpl &app) {
+    return new (std::nothrow) ElementListModel(app);
+}
