@@ -81,13 +81,13 @@ DlgSelectDoc::~DlgSelectDoc() {
     delete m_listData;
 }
 
-bool DlgSelectDoc::KeepPages(IxPallete *documents, IxPallete *settings) {
+bool DlgSelectDoc::KeepPages(IxPallete *documents, IxPallete *settings, int32_t wanted) {
     IxPallete *pages[2] = {documents, settings};
     for (int32_t i = 0; i < 2; ++i) {
         if (pages[i] && FindPageWindow(pages[i]->GetWindowId()) != pages[i])
             m_ownPages[i] = pages[i];
     }
-    if (documents && settings)
+    if (documents && (settings || wanted == 1))
         return true;
     IxErrorAlert(ZTErr::ALLOCERR);
     EndDialog();
@@ -99,6 +99,13 @@ void DlgSelectDoc::ShowPages(IxPallete &documents, IxPallete &settings) {
         return;
     m_rider->AddTab(documents.GetWindowId());
     m_rider->AddTab(settings.GetWindowId());
+    m_rider->SelectTab(documents.GetWindowId());
+}
+
+void DlgSelectDoc::ShowPage(IxPallete &documents) {
+    if (!m_rider)
+        return;
+    m_rider->AddTab(documents.GetWindowId());
     m_rider->SelectTab(documents.GetWindowId());
 }
 

@@ -159,8 +159,16 @@ protected:
         settings = documents ? new (std::nothrow) Settings() : nullptr;
         return KeepPages(documents, settings);
     }
+    // The choosers whose one tab page is the list of chosen documents.
+    template <class List> [[nodiscard]] bool CreatePage(List *&documents) {
+        if (!GetRider() || !App())
+            return false;
+        documents = new (std::nothrow) List(*App(), ContentLanguage());
+        return KeepPages(documents, nullptr, 1);
+    }
     // The pages as tabs, the list selected.
     void ShowPages(IxPallete &documents, IxPallete &settings);
+    void ShowPage(IxPallete &documents);
     // A page by its window id: the dialog's own, else as the window manager lists it (which
     // deletes it with the dialog's host side); null once it is gone.
     template <class Page> Page *FindPage() const { return dynamic_cast<Page *>(FindPageWindow(Page::kWindowId)); }
@@ -181,7 +189,7 @@ private:
     void ReloadList(int32_t force);
     bool IsOverList(const ZTRealPoint &point) const;
     // The dialog keeps the pages no window manager lists.
-    [[nodiscard]] bool KeepPages(IxPallete *documents, IxPallete *settings);
+    [[nodiscard]] bool KeepPages(IxPallete *documents, IxPallete *settings, int32_t wanted = 2);
     IxWindow *FindPageWindow(int32_t windowId) const;
 
     IxStaticText *m_paginationLabel = nullptr;

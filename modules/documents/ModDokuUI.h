@@ -39,6 +39,7 @@ public:
     // The status dialog's title, its note after a change and the note of a refused second call.
     static constexpr int32_t kTextStatusTitle = 0x601F7, kTextStatusAfterSave = 0x6037B,
                              kTextStatusRefused = 0x607B6;
+    static constexpr int32_t kTextScheduleOtherPlan = 0x10B0029;
     // The question whether a page layout goes into every project variant.
     static constexpr int32_t kTextLayoutAllVariants = 0x602D2;
     // The action code of the schedule's records.

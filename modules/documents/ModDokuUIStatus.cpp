@@ -2,6 +2,7 @@
 #include "modules/documents/ModDokuUI.h"
 
 #include "app/contracts/DocParam.h"
+#include "app/contracts/DocParamArr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DlgSelectPopup.h"
 #include "app/ui/DocDbContext.h"
@@ -29,9 +30,9 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/docpalette/dialogs/DlgDocSchedule.h"
+#include "modules/documents/DlgSelectDocSchedule.h"
 
 #include <algorithm>
-#include <memory>
 #include <new>
 #include <vector>
 
@@ -63,6 +64,32 @@ private:
     int32_t &m_open;
     int32_t &m_refused;
 };
+
+// The schedule's records, deleted with it; the dialog only points at them.
+struct ScheduleRecords {
+    DocParamArr documents;
+    ScheduleRecords() = default;
+    ScheduleRecords(const ScheduleRecords &) = delete;
+    ScheduleRecords &operator=(const ScheduleRecords &) = delete;
+    ~ScheduleRecords() {
+        for (int32_t i = 0; i < documents.GetCount(); ++i)
+            delete documents.At(i);
+    }
+};
+
+// The first record's working plan is the schedule's: records of another plan are taken out.
+// True when one was.
+bool KeepOneWorkingPlan(DocParamArr &records) {
+    bool removed = false;
+    for (int32_t i = records.GetCount() - 1; i >= 1; --i) {
+        if (records.At(i)->_nAbpKey == records.At(0)->_nAbpKey)
+            continue;
+        delete records.At(i);
+        records.RemoveAt(i);
+        removed = true;
+    }
+    return removed;
+}
 
 } // namespace mod_doku_ui_status
 
@@ -148,32 +175,49 @@ int32_t ModDokuUI::IsStatusQuestionDue(const Document &document) {
 }
 
 int32_t ModDokuUI::ShowDocumentSchedule(const IxUIDRef &handle) {
+    using namespace mod_doku_ui_status;
     VeskLayoutAppImpl *app = GetApp();
     DataModelFactory *factory = app ? app->GetDataModelFactory() : nullptr;
-    if (!factory || handle.IsNull())
+    if (!factory)
         return 0;
+    ScheduleRecords records;
     dvfKeyObj file;
-    if (!ReadDvfKeyFromDokSlug(handle, file) || file.dvfkeyi == 0)
-        // The chooser of the documents to schedule belongs to the documents palette; without
-        // it a document of no database document has no schedule.
+    if (!handle.IsNull() && ReadDvfKeyFromDokSlug(handle, file) && file.dvfkeyi != 0) {
+        Document *document = DocumentMgr(factory).FindDocument(file);
+        if (!document)
+            return VESKNGERR_DOK_NOTFOUND;
+        auto *record = new (std::nothrow) DocParam();
+        if (!record)
+            return ZTErr::ALLOCERR;
+        if (const int32_t rc = records.documents.Add(record)) {
+            delete record;
+            return rc;
+        }
+        record->_nAction = kScheduleAction;
+        record->_nDvfKey = file.dvfkeyi;
+        record->_nDvaKey = document->GetDvaKeyValue();
+        record->_nDokKey = document->GetDokKeyValue();
+        record->_nKatKey = document->GetKatKeyValue();
+        record->_nKavKey = document->GetVariantKavKeyValue();
+        record->_nAbpKey = document->GetWorkflowValue();
+        record->_nWorkflowState = document->GetStatus();
+        document->GetPageRange(record->_nFirstPage, record->_nLastPage);
+    } else {
+        // No database document in front: the user chooses the documents.
+        DlgSelectDocSchedule chooser(app);
+        if (const int32_t rc = chooser.DoModal())
+            return rc;
+        if (!chooser.IsConfirmed())
+            return 0;
+        if (const int32_t rc = chooser.GetResults(records.documents))
+            return rc;
+        if (KeepOneWorkingPlan(records.documents))
+            ZTDiscard(IxModalAlert(GetTextById(kTextScheduleOtherPlan), IxAlertOk, 3, IxAlertOk), "OK alone");
+    }
+    if (records.documents.GetCount() == 0)
         return 0;
-    Document *document = DocumentMgr(factory).FindDocument(file);
-    if (!document)
-        return VESKNGERR_DOK_NOTFOUND;
-    std::unique_ptr<DocParam> record(new (std::nothrow) DocParam());
-    if (!record)
-        return ZTErr::ALLOCERR;
-    record->_nAction = kScheduleAction;
-    record->_nDvfKey = file.dvfkeyi;
-    record->_nDvaKey = document->GetDvaKeyValue();
-    record->_nDokKey = document->GetDokKeyValue();
-    record->_nKatKey = document->GetKatKeyValue();
-    record->_nKavKey = document->GetVariantKavKeyValue();
-    record->_nAbpKey = document->GetWorkflowValue();
-    record->_nWorkflowState = document->GetStatus();
-    document->GetPageRange(record->_nFirstPage, record->_nLastPage);
     ZTObjArr rows;
-    int32_t rc = ClientStaMgr(factory).LoadByAbp(abpKeyObj(record->_nAbpKey), rows);
+    int32_t rc = ClientStaMgr(factory).LoadByAbp(abpKeyObj(records.documents.At(0)->_nAbpKey), rows);
     DlgDocSchedule dialog;
     for (int32_t i = 0; rc == 0 && i < rows.GetCount(); ++i)
         if (const auto *row = dynamic_cast<const staData *>(rows.GetAt(i)))
@@ -181,7 +225,8 @@ int32_t ModDokuUI::ShowDocumentSchedule(const IxUIDRef &handle) {
     if (rc == 0) {
         dialog.app = app;
         DataBaseMgr(factory).GetUserName(dialog.headerText);
-        rc = dialog.documents.Add(record.get());
+        for (int32_t i = 0; rc == 0 && i < records.documents.GetCount(); ++i)
+            rc = dialog.documents.Add(records.documents.At(i));
         if (rc == 0)
             rc = dialog.DoModal();
     }

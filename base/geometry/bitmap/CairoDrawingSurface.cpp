@@ -20,22 +20,15 @@ namespace psys {
 
 namespace {
 
-// One FreeType library for the process: cairo may keep font faces in its caches beyond the
-// surface that made them, and each face needs the library until it is released.
-FT_Library FreeTypeLibrary() {
-    static FT_Library library = [] {
-        FT_Library lib = nullptr;
-        if (FT_Init_FreeType(&lib) != 0)
-            lib = nullptr;
-        return lib;
-    }();
-    return library;
-}
-
+// Cairo may keep a font face in its caches beyond the surface that made it, up to the process's
+// exit, and releases it then. Each face therefore has a FreeType library of its own, released with
+// it by FreeType's own function: this code may sit in a plug-in unloaded long before, so neither a
+// function nor a static of ours may be needed then.
 const cairo_user_data_key_t kFaceKey = {};
+const cairo_user_data_key_t kLibraryKey = {};
 
-void ReleaseFtFace(void *face) {
-    FT_Done_Face(static_cast<FT_Face>(face));
+cairo_destroy_func_t ReleaseFtLibrary() {
+    return reinterpret_cast<cairo_destroy_func_t>(reinterpret_cast<void (*)()>(&FT_Done_FreeType));
 }
 
 // Western code page 0x80..0x9F; other bytes are Latin-1.
@@ -166,12 +159,20 @@ cairo_font_face_t *CairoDrawingSurface::Face(bool bold) {
     if (!m_faceTried[i]) {
         m_faceTried[i] = true;
         const std::string &file = bold ? m_settings.boldFontFile : m_settings.fontFile;
+        FT_Library library = nullptr;
         FT_Face ft = nullptr;
-        if (FreeTypeLibrary() && FT_New_Face(FreeTypeLibrary(), file.c_str(), 0, &ft) == 0) {
+        if (FT_Init_FreeType(&library) != 0) {
+            library = nullptr;
+        } else if (FT_New_Face(library, file.c_str(), 0, &ft) != 0) {
+            FT_Done_FreeType(library);
+        } else {
             cairo_font_face_t *face = cairo_ft_font_face_create_for_ft_face(ft, 0);
-            if (cairo_font_face_set_user_data(face, &kFaceKey, ft, ReleaseFtFace) != CAIRO_STATUS_SUCCESS) {
+            // The face is looked up without a release; the library's release takes the face along.
+            if (cairo_font_face_set_user_data(face, &kFaceKey, ft, nullptr) != CAIRO_STATUS_SUCCESS ||
+                cairo_font_face_set_user_data(face, &kLibraryKey, library, ReleaseFtLibrary()) !=
+                    CAIRO_STATUS_SUCCESS) {
                 cairo_font_face_destroy(face);
-                FT_Done_Face(ft);
+                FT_Done_FreeType(library);
             } else {
                 m_faces[i] = face;
             }

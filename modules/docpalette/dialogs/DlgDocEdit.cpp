@@ -335,8 +335,9 @@ int32_t DlgDocEdit::ReadDocument() {
         rc = MenuInfoMgr(factory).LoadMenus(kvtKeyObj(projectVariant.kavkvtkeyi));
     if (rc != 0)
         return rc;
-    // The variant is the current one while it uses the document's template.
-    m_results.makeCurrent = variant.dvavgbkeyi == m_results.document.dokvgbkeyi ? 1 : 0;
+    // The variant is the current one when the document row names it; another layout variant on the
+    // same template is not, and may still be made current.
+    m_results.makeCurrent = variant.dvakeyi != 0 && variant.dvakeyi == m_results.document.dokdvakeyi ? 1 : 0;
     m_isCurrent = m_results.makeCurrent;
     m_results.variantName = variant.dvabezc;
     m_results.templateKey = variant.dvavgbkeyi;

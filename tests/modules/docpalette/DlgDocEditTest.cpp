@@ -283,6 +283,45 @@ TEST_F(DlgDocEditTest, MakingTheVariantCurrentAsksTheTransferAndACheckedOutCurre
               (std::vector<int32_t>{0, 0, 0, 1, 0, 0, 0, 0, DlgComponentMerge::kModeBoth}));
 }
 
+// The box shows whether the document row names this layout variant as its current one: checked and
+// closed when it does, open to be checked while another variant is current, also one on the same
+// template as this one. Each case on its own copy: the document row is read once per session.
+class DlgDocEditCurrentTest : public DlgDocEditTest {
+protected:
+    void Expect(int32_t currentVariant, int32_t documentTemplate, bool expectChecked) {
+        Sql("INSERT INTO dva (dvakeyi, dvadokkeyi, dvakavkeyi, dvabezc, dvavgbkeyi) VALUES "
+            "(24100061, 1000, 101, 'North main', 20)");
+        Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES "
+            "(24100601, 24100061, 101, '', '', 1)");
+        Sql("UPDATE dok SET dokdvakeyi = " + std::to_string(currentVariant) +
+            ", dokvgbkeyi = " + std::to_string(documentTemplate) +
+            ", dokvf1c = 'Autumn' WHERE dokkeyi = 1000 AND dokkavkeyi = 101");
+        bool checked = !expectChecked, enabled = expectChecked;
+        DlgDocEdit dialog(&ui.app);
+        ui.Step([&](IWindow *window) {
+            enabled = uidialoghost::Enabled(window, DlgDocEdit::kCurrentVariant);
+            InterfacePtr<ITriStateControlData> box(dialoghost::Widget(window, DlgDocEdit::kCurrentVariant),
+                                                   ITriStateControlData::kDefaultIID);
+            checked = box && box->IsSelected();
+            uidialoghost::Click(window, uitesthooks::kOk);
+        });
+        ASSERT_EQ(dialog.DoModal(), 0) << log.All();
+        EXPECT_EQ(checked, expectChecked);
+        EXPECT_EQ(enabled, !expectChecked) << "the rights allow making a variant current";
+        DlgDocEdit::Results results;
+        dialog.GetResults(results);
+        EXPECT_EQ(results.makeCurrent, expectChecked ? 1 : 0);
+    }
+};
+
+TEST_F(DlgDocEditCurrentTest, TheVariantTheDocumentRowNamesIsCurrentWhateverTheDocumentsTemplate) {
+    Expect(60, 22, true);
+}
+
+TEST_F(DlgDocEditCurrentTest, AnotherVariantOnTheSameTemplateLeavesThisOneToBeMadeCurrent) {
+    Expect(24100061, 20, false);
+}
+
 // A mandatory menu of one entry never holds OK back. The current variant checked out by the user
 // himself asks first; going on keeps the box and OK closes the dialog with the variant to become
 // the current one.

@@ -61,6 +61,8 @@
 #include "ix/objects/IxLayObjFacadeSlot.h"
 #include "managers/proxies/DocumentMgr.h"
 #include "modules/docpalette/dialogs/DlgDocSchedule.h"
+#include "modules/batch/BatchChooserViews.h"
+#include "modules/docpalette/DlgSelectDoc.h"
 #include "modules/docpalette/dialogs/DocDialogViews.h"
 #include "ix/core/IxPlugin.h"
 #include "managers/impl/IComponentRightsMgr.h"
@@ -1202,7 +1204,7 @@ TEST_F(ModDokuUIOpenTest, TheFirstCompressedDocumentShowsItsVariantsGroupsAndEqu
 }
 
 // The schedule of the front database document: one row, the document's, under its plan's two
-// statuses; a document of no database document has none.
+// statuses; for a document of no database document the user chooses the documents.
 TEST_F(ModDokuUIHostTest, TheScheduleOfADatabaseDocumentShowsItsRowUnderItsPlansStatuses) {
     constexpr int32_t kInsideDocument = 1001, kInsideVariant = 61, kInsideFile = 602, kInsideKav = 100;
     uidialoghost::UiDialogHost dialogs;
@@ -1226,17 +1228,23 @@ TEST_F(ModDokuUIHostTest, TheScheduleOfADatabaseDocumentShowsItsRowUnderItsPlans
     ASSERT_EQ(ClientKatMgr(factory).LoadByKey(inside->GetKatKey(), catalogue, 0), 0);
     EXPECT_EQ(rows, selectionuser::Texts{std::u16string(catalogue.katbezc.GetText())}) << "the document's row";
 
-    // Not a database document: no schedule, no dialog.
+    // Not a database document: the schedule's chooser; leaving it shows no schedule.
+    hostsim::HostUI::Get().AddViewResource(IxPlugin::PluginId, BatchChooserViewResources());
     IDataBase *plain = host.driver.NewDocument("plain");
     ASSERT_NE(plain, nullptr);
     made.push_back(plain);
-    bool again = false;
+    bool chooser = false, scheduleAfterwards = false;
     dialogs.Step([&](IWindow *window) {
-        again = true;
+        chooser = dialoghost::Widget(window, DlgSelectDoc::kListId) != nullptr;
         uidialoghost::Click(window, uitesthooks::kCancel);
     });
-    EXPECT_EQ(ui->ShowDocumentSchedule(Doc(plain)), 0);
-    EXPECT_FALSE(again);
+    dialogs.Step([&](IWindow *window) {
+        scheduleAfterwards = true;
+        uidialoghost::Click(window, uitesthooks::kOk);
+    });
+    EXPECT_EQ(ui->ShowDocumentSchedule(Doc(plain)), 0) << log.All();
+    EXPECT_TRUE(chooser);
+    EXPECT_FALSE(scheduleAfterwards);
     while (hostsim::HostUI::Get().HasDialogStep())
         hostsim::HostUI::Get().TakeDialogStep();
     inside->Release();

@@ -1,11 +1,13 @@
-// Batch printing of the built plug-in module in the headless host, with the editor logged in to a
-// copy of the demo database: "Batch print..." chosen from the menu opens the document chooser with
-// its two pages, the chosen documents and the batch settings, and the user answers it. Only what the
-// host holds is looked at: the dialog's widgets, the menu, the open documents.
+// Batch printing and the document schedule of the built plug-in module in the headless host, with
+// the editor logged in to a copy of the demo database: "Batch print..." chosen from the menu opens
+// the document chooser with its two pages, the chosen documents and the batch settings, and the user
+// answers it. Only what the host holds is looked at: the dialog's widgets, the menu, the open
+// documents, the printed files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,6 +28,7 @@
 #include "tests/support/HostDriver.h"
 #include "tests/support/PaletteDemoRows.h"
 #include "tests/support/FileText.h"
+#include "tests/support/PdfTools.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/SqliteFile.h"
 #include "tests/support/TempFolder.h"
@@ -352,6 +355,157 @@ TEST_F(BatchPrintFlyerHostTest, ADropWithControlAndAltOpensTheLayoutVariantChoos
     EXPECT_TRUE(hostsim::HostPrintCommands::Runs().empty());
     EXPECT_TRUE(host->TakeAlerts().empty());
     ExpectNoBatchRunning();
+}
+
+// "Document schedule..." with no document in front: the schedule's chooser, its one page the chosen
+// list. The flyer dragged onto it gives three documents; the inside pages follow another working
+// plan (the demo's own, in this copy), so they are taken out with the message and the schedule lists
+// the cover and the back pages. Its Print writes the two rows as a list, one PDF per print: on a
+// page too low for a line each row gets a page of its own, so the same list takes twice the pages.
+class DocumentScheduleHostTest : public BatchPrintFlyerHostTest {
+protected:
+    void PrepareDatabase() override {
+        BatchPrintFlyerHostTest::PrepareDatabase();
+        testsupport::RunSql(m_database, "UPDATE wob SET wobabpkeyi = 5 WHERE wobkeyi = 24000300;");
+    }
+    // A setting overridden twice is given back in the reverse order.
+    void TearDown() override {
+        while (!m_env.empty())
+            m_env.pop_back();
+        BatchPrintFlyerHostTest::TearDown();
+    }
+    static int PdfPages(const std::string &pdf) {
+        const std::string info = testsupport::CommandOutput("pdfinfo '" + pdf + "' 2>/dev/null");
+        const size_t at = info.find("Pages:");
+        return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+    }
+    static std::string PageText(const std::string &pdf, int page) {
+        const std::string n = std::to_string(page);
+        return testsupport::CommandOutput("pdftotext -layout -f " + n + " -l " + n + " '" + pdf + "' - 2>/dev/null");
+    }
+};
+
+TEST_F(DocumentScheduleHostTest, TheChosenDocumentsOfOneWorkingPlanAreScheduledAndPrintedAsAList) {
+    constexpr WidgetID kSchedule = 709416, kScheduleList = 709909, kSchedulePrint = 709910;
+    const std::string tall = folder.Local("schedule.pdf"), oneLine = folder.Local("schedule-one-line.pdf"),
+                      low = folder.Local("schedule-low.pdf");
+    m_env.push_back(std::make_unique<ScopedEnv>("VESK_PRINT_DIALOG", "ok"));
+    m_env.push_back(
+        std::make_unique<ScopedEnv>("VESK_PRINT_FONT_FILE", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
+    m_env.push_back(std::make_unique<ScopedEnv>("VESK_PRINT_BOLD_FONT_FILE",
+                                                "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"));
+    m_env.push_back(std::make_unique<ScopedEnv>("VESK_PRINT_OUTPUT", tall));
+    std::string chooserTitle;
+    WidgetID chooser = 0, schedule = 0;
+    bool chosenShown = false, okBefore = true, okAfter = false;
+    Dragged seen;
+    host->ScriptDo([&](IWindow *window) {
+        IControlView *panel = window ? window->GetDialogPanel() : nullptr;
+        if (!panel)
+            return;
+        chooser = panel->GetWidgetID();
+        if (InterfacePtr<IWindowTitle> titled{window, IWindowTitle::kDefaultIID}) {
+            PMString title = titled->GetTitle();
+            title.Translate();
+            chooserTitle = title.GetUTF8String();
+        }
+        chosenShown = Visible(window, kChosenPage);
+        IControlView *ok = hostsim::user::Find(window, kOk);
+        okBefore = ok && ok->IsEnabled();
+        seen.drag = plugintest::DragFlyerOntoChosenList(window).outcome;
+        seen.chosen = hostsim::user::DrawnTexts(panel, kChosenList);
+        okAfter = ok && ok->IsEnabled();
+        hostsim::user::Click(window, kOk);
+    });
+    // The message about the other working plan, read and confirmed.
+    std::string message;
+    host->ScriptDo([&](IWindow *window) {
+        for (IControlView *widget : hostsim::ui::TreeOf(window ? window->GetDialogPanel() : nullptr)) {
+            InterfacePtr<ITextControlData> data(widget, ITextControlData::kDefaultIID);
+            if (!data)
+                continue;
+            PMString text = data->GetString();
+            text.Translate();
+            message += text.GetUTF8String() + " | ";
+        }
+        hostsim::user::Click(window, kOk);
+    });
+    std::vector<std::u16string> rows;
+    host->ScriptDo([&](IWindow *window) {
+        IControlView *panel = window ? window->GetDialogPanel() : nullptr;
+        if (!panel)
+            return;
+        schedule = panel->GetWidgetID();
+        rows = hostsim::user::DrawnTexts(panel, kScheduleList);
+        hostsim::user::Click(window, kSchedulePrint);
+        // The same list on paper with room for one line, then on paper too low for any.
+        for (const auto &[file, paper] :
+             {std::pair<std::string, const char *>{oneLine, "4960x880"}, {low, "4960x700"}}) {
+            m_env.push_back(std::make_unique<ScopedEnv>("VESK_PRINT_OUTPUT", file));
+            m_env.push_back(std::make_unique<ScopedEnv>("VESK_PRINT_PAPER", paper));
+            hostsim::user::Click(window, kSchedulePrint);
+        }
+        hostsim::user::Click(window, kOk);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Document schedule...")) << host->ListMenuBar();
+    for (int step = 0; step < 8; ++step)
+        host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser and the schedule were not both shown";
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    const auto joined = [](const std::vector<std::u16string> &texts) {
+        std::string out;
+        for (const std::u16string &t : texts)
+            out += psys::Utf16ToUtf8(t) + " | ";
+        return out;
+    };
+    EXPECT_EQ(chooser, kChooser);
+    EXPECT_EQ(chooserTitle, "Select documents for schedule overview");
+    EXPECT_TRUE(chosenShown);
+    EXPECT_FALSE(okBefore) << "nothing chosen yet";
+    EXPECT_TRUE(seen.drag.dropped);
+    EXPECT_TRUE(okAfter) << joined(seen.chosen);
+    EXPECT_NE(message.find("Not all selected documents share the same working plan. The conflicting documents will "
+                           "be removed from the list."),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(alerts, "");
+    EXPECT_EQ(schedule, kSchedule);
+    // The cover (pages 1 - 3) and the back pages (10 - 12), in the list's order; not the inside.
+    const std::string listed = joined(rows);
+    const size_t cover = listed.find("| 1 - 3 |"), back = listed.find("| 10 - 12 |");
+    ASSERT_NE(cover, std::string::npos) << listed;
+    ASSERT_NE(back, std::string::npos) << listed;
+    EXPECT_EQ(listed.find("4 - 9"), std::string::npos) << "another working plan: " << listed;
+    const std::vector<std::string> order =
+        cover < back ? std::vector<std::string>{"1 - 3", "10 - 12"} : std::vector<std::string>{"10 - 12", "1 - 3"};
+
+    // One PDF per print. On A4 each column page holds both rows under the column titles and the
+    // user's name; with room for one line each row has a page of its own, in the list's order,
+    // and so it has when not even one line fits.
+    for (const std::string &pdf : {tall, oneLine, low})
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf << ": the list went to no PDF";
+    const int columnPages = PdfPages(tall);
+    ASSERT_GE(columnPages, 1);
+    for (int page = 1; page <= columnPages; ++page) {
+        const std::string text = PageText(tall, page);
+        for (const char *part : {"Schedule", "ADMIN", "Page ", "1 - 3", "10 - 12"})
+            EXPECT_NE(text.find(part), std::string::npos) << part << " on page " << page << ":\n" << text;
+        EXPECT_EQ(text.find("4 - 9"), std::string::npos) << text;
+    }
+    EXPECT_NE(PageText(tall, 1).find("Project"), std::string::npos)
+        << "the first column page starts at the first column";
+    ASSERT_EQ(PdfPages(oneLine), 2 * columnPages);
+    for (int page = 1; page <= 2; ++page) {
+        const std::string text = PageText(oneLine, page);
+        const std::string &mine = order[static_cast<size_t>(page - 1)], &other = order[static_cast<size_t>(2 - page)];
+        EXPECT_NE(text.find(" " + mine + " "), std::string::npos) << "page " << page << ":\n" << text;
+        EXPECT_EQ(text.find(" " + other + " "), std::string::npos) << "page " << page << ":\n" << text;
+    }
+    EXPECT_EQ(PdfPages(low), 2 * columnPages) << "still one row a page";
+    EXPECT_EQ(host->FrontDocument(), nullptr);
 }
 
 } // namespace batch_print_host_test

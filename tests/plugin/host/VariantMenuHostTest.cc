@@ -192,6 +192,27 @@ protected:
     std::string Locker(const CoverFile &file) {
         return Query("SELECT dvfbenc FROM dvf WHERE dvfkeyi = " + std::to_string(file.dvf));
     }
+    // A local lamp text with a row and a stored layout in both project variants: the coast's is
+    // Strawberry week's layout component, the alpine one's that of the given component; the alpine
+    // row counts as placed when asked.
+    void AddLampText(int32_t northLayoutOf, int32_t northPlaced) {
+        for (const CoverFile *file : {&kBaseFile, &kNorthFile}) {
+            const bool north = file == &kNorthFile;
+            const std::string variant = std::to_string(file->kav);
+            testsupport::RunSql(m_database,
+                                "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                                "proetykeyi, proptys) VALUES (22700500, " + variant + ", 22700010, 'Lamp', 1, 1, 1, 0, 0)");
+            testsupport::RunSql(m_database,
+                                "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                                "komlf1i, komplas, komordi, kompoxi, kompoyi, komwidi, komheii, komchki) SELECT 22700601, " +
+                                    variant + ", 22700500, 22700100, 'Lamp text', 1, 2, 0, " +
+                                    std::to_string(north ? northPlaced : 0) +
+                                    ", 1, 0, 0, 0, 0, komchki FROM kom WHERE komkeyi = 19101001");
+            testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700601, "
+                                            "2, " + variant + ", bloblob FROM blo WHERE bloobjkeyi = " +
+                                                std::to_string(north ? northLayoutOf : 19101001));
+        }
+    }
     // The lines of a submenu as ListMenuBar shows them, without the indent.
     std::vector<std::string> SubmenuLines(const std::string &submenu) {
         host->RebuildMenus();
@@ -308,20 +329,7 @@ TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVaria
     constexpr int32_t kLampText = 22700601;
     constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
                        kPutIntoDocument = 0xAD544, kSwitchScope = 0xAD548, kAdaptVariants = 0xAD54B;
-    for (const CoverFile *file : {&kBaseFile, &kNorthFile}) {
-        const std::string variant = std::to_string(file->kav);
-        testsupport::RunSql(m_database,
-                            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
-                            "proetykeyi, proptys) VALUES (22700500, " + variant + ", 22700010, 'Lamp', 1, 1, 1, 0, 0)");
-        testsupport::RunSql(m_database,
-                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
-                            "komlf1i, komplas, komordi, kompoxi, kompoyi, komwidi, komheii, komchki) SELECT 22700601, " +
-                                variant + ", 22700500, 22700100, 'Lamp text', 1, 2, 0, 0, 1, 0, 0, 0, 0, komchki "
-                                          "FROM kom WHERE komkeyi = 19101001");
-        // The layout object of Strawberry week's layout component as the stored layout of each row.
-        testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700601, "
-                                        "2, " + variant + ", bloblob FROM blo WHERE bloobjkeyi = 19101001");
-    }
+    AddLampText(19101001, 0);
     ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
     IDataBase *base = m_opened.back();
     ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
@@ -370,6 +378,56 @@ TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVaria
     ASSERT_TRUE(host->Undo(base));
     EXPECT_EQ(Query(rows), std::to_string(kBaseFile.kav) + "," + std::to_string(kNorthFile.kav))
         << "the local rows back";
+}
+
+// Control held on "Adapt variants" adapts the content: each other variant's stored layout takes the
+// placed component's stories. The alpine row's stored layout (in this copy another component's, with
+// other stories) cannot take them: the alpine variant is listed with its error in the selection
+// dialog afterwards, and its row and layout stay as they were; the coast row is not touched.
+TEST_F(VariantMenuHostTest, AVariantWhoseLayoutCannotTakeTheAdaptedContentIsListedAndKeptAsItWas) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kPutIntoDocument = 0xAD544, kAdaptVariants = 0xAD54B, kSelectList = 0xAD517;
+    constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602, kNo = 0xAD518;
+    AddLampText(19101006, 1);
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kNo); });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const auto stored = [&](const CoverFile &file) {
+        return Query("SELECT komvnrs || '/' || komchki || '/' || hex(bloblob) FROM kom, blo WHERE komkeyi = 22700601 "
+                     "AND komkavkeyi = " + std::to_string(file.kav) +
+                     " AND bloobjkeyi = komkeyi AND blokavkeyi = komkavkeyi AND blotyps = 2");
+    };
+    const std::string coastBefore = stored(kBaseFile), alpineBefore = stored(kNorthFile);
+    ASSERT_FALSE(alpineBefore.empty());
+
+    std::string question, listed;
+    WidgetID listedIn = 0;
+    host->ScriptDo([&](IWindow *dialog) {
+        question = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText));
+        hostsim::user::Click(dialog, kYes);
+    });
+    host->ScriptDo([&](IWindow *dialog) {
+        IControlView *panel = dialog ? dialog->GetDialogPanel() : nullptr;
+        listedIn = panel ? panel->GetWidgetID() : 0;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(panel, kSelectList))
+            listed += psys::Utf16ToUtf8(text) + " | ";
+        hostsim::user::Click(dialog, kYes);
+    });
+    host->HoldModifierKeys(false, false, true);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kAdaptVariants));
+    host->HoldModifierKeys(false, false, false);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and the list of failed variants";
+    EXPECT_EQ(question, "This operation could cause changes in other project variants. Do you want to continue?");
+    EXPECT_EQ(listedIn, 0xAD30F) << "the selection dialog";
+    EXPECT_NE(listed.find("lpine"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("oast"), std::string::npos) << listed;
+    EXPECT_EQ(stored(kNorthFile), alpineBefore) << "the failed variant keeps its row and layout";
+    EXPECT_EQ(stored(kBaseFile), coastBefore);
+    plugintest::FailOnAlerts(*host);
 }
 
 // The central configuration with the spelling check on.

@@ -1,0 +1,91 @@
+#include "modules/documents/DlgSelectDocSchedule.h"
+
+#include "app/contracts/DocParam.h"
+#include "app/core/DlgSelectDocumentMessage.h"
+#include "app/core/VeskLayoutApp.h"
+#include "app/modules/PalSelectDocList.h"
+#include "app/modules/SelDocData.h"
+#include "base/core/object/ZTErrors.h"
+#include "datamodel/dokData.h"
+#include "datamodel/dvaData.h"
+#include "datamodel/dvfData.h"
+#include "datamodel/wobData.h"
+#include "managers/proxies/ClientDokMgr.h"
+#include "managers/proxies/ClientDvaMgr.h"
+#include "managers/proxies/ClientDvfMgr.h"
+#include "managers/proxies/ClientWobMgr.h"
+#include "managers/registry/DataModelFactory.h"
+
+namespace dlg_select_doc_schedule {
+// The workflow object of a document.
+constexpr int16_t kDocumentWorkflowType = 150;
+} // namespace dlg_select_doc_schedule
+
+DlgSelectDocSchedule::DlgSelectDocSchedule(VeskLayoutApp *app) : DlgSelectDoc(app, kModePlain, kTitle) {}
+
+DlgSelectDocSchedule::~DlgSelectDocSchedule() = default;
+
+PalSelectDocList *DlgSelectDocSchedule::GetDocumentList() const {
+    return FindPage<PalSelectDocList>();
+}
+
+void DlgSelectDocSchedule::CreateControls() {
+    DlgSelectDoc::CreateControls();
+    PalSelectDocList *documents = nullptr;
+    if (CreatePage(documents))
+        ShowPage(*documents);
+}
+
+int32_t DlgSelectDocSchedule::GetSelectedCount() {
+    return CountChosen<PalSelectDocList>();
+}
+
+bool DlgSelectDocSchedule::IsActionAllowed(int32_t command) {
+    (void)command;
+    return GetSelectedCount() > 0;
+}
+
+int32_t DlgSelectDocSchedule::OnDropDocuments(int32_t kind, const DlgSelectDocumentMessage &message) {
+    PalSelectDocList *documents = GetDocumentList();
+    if (kind != kDragFromSelection || !documents)
+        return 0;
+    return documents->RemoveDocuments(message.m_files, message.m_variants, message.m_paginations);
+}
+
+int32_t DlgSelectDocSchedule::FillDocParam(int32_t index, DocParam &param, int32_t command) {
+    using namespace dlg_select_doc_schedule;
+    (void)command;
+    const PalSelectDocList *documents = GetDocumentList();
+    const SelDocData *item = documents ? documents->GetItemAtRow(index) : nullptr;
+    if (!item)
+        return ZTErr::ALLOCERR;
+    param._nAction = kScheduleAction;
+    param._nDvfKey = item->dvfkeyi;
+    DataModelFactory *factory = App() ? App()->GetDataModelFactory() : nullptr;
+    if (!factory)
+        return ZTErr::SQL_NOSRV;
+    dvfData file;
+    if (const int32_t rc = ClientDvfMgr(factory).LoadByKey(dvfKeyObj(item->dvfkeyi), file, 0); rc != 0)
+        return rc;
+    param._nDvaKey = file.dvfdvakeyi;
+    param._nKavKey = file.dvfkavkeyi;
+    dvaData variant;
+    if (const int32_t rc = ClientDvaMgr(factory).LoadByKey(dvaKeyObj(file.dvfdvakeyi), variant); rc != 0)
+        return rc;
+    param._nDokKey = variant.dvadokkeyi;
+    dokData document;
+    if (const int32_t rc = ClientDokMgr(factory).LoadByKey(dokKeyObj(param._nDokKey, param._nKavKey), document, 0);
+        rc != 0)
+        return rc;
+    param._nKatKey = document.dokkatkeyi;
+    param._nFirstPage = document.doksnei;
+    param._nLastPage = document.doksnli;
+    wobData workflow;
+    if (const int32_t rc =
+            ClientWobMgr(factory).LoadByObject(param._nDokKey, param._nKavKey, kDocumentWorkflowType, workflow);
+        rc != 0)
+        return rc;
+    param._nAbpKey = workflow.wobabpkeyi;
+    param._nWorkflowState = workflow.wobstakeys;
+    return 0;
+}
