@@ -884,6 +884,9 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     ASSERT_FALSE(made.empty()) << "the template row";
     EXPECT_EQ(Query("SELECT ktyvgbkeyi FROM kty WHERE ktykeyi = 16500001"), made) << "the General Template";
     EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = " + made), kUser) << "held while it is edited";
+    const std::string madeVersion = Query("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = " + made);
+    EXPECT_TRUE(std::filesystem::exists(s_standin.Folder() + "/store/templ/" + made + "/v" + madeVersion))
+        << "the new document's file stored on the file server as the template's version " << madeVersion;
     IDataBase *opened = host->FrontDocument();
     ASSERT_NE(opened, nullptr);
     EXPECT_NE(opened, before) << "its template document in front";
@@ -961,6 +964,71 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "opened for editing";
     EXPECT_NE(host->FrontDocument(), copyInFront) << "its document in front";
+}
+
+// A stored template's document from the open dialog, worked in, saved and closed by the host: the
+// save stores the template's row as its next version with the page size, the close puts the
+// saved file on the file server as that version and gives the hold back, and the next open
+// fetches that version.
+TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVersionAndReleaseIt) {
+    constexpr int32_t kTableware = 16500050, kTemplateSlug = 22;
+    const std::u16string item = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Open document template...";
+    // The file server's versions of the template are this test's alone: later versions that
+    // other tests of the shared stand-in left would be the newest.
+    const std::string stored = s_standin.Folder() + "/store/templ/16500050";
+    std::filesystem::remove_all(stored);
+    std::filesystem::create_directories(stored);
+    IDataBase *file = host->NewDocument("Tableware template file");
+    ASSERT_NE(file, nullptr);
+    plugintest::AddDocumentRecord(file, Record(kTemplateSlug).Int(kTableware).Short(1).Short(0));
+    ASSERT_TRUE(host->SaveACopy(file, stored + "/v1"));
+    host->CloseDocument(file);
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->RebuildMenus();
+    IDataBase *priceList = host->FrontDocument();
+    const auto openTableware = [&] {
+        host->ScriptDo([&](IWindow *dialog) {
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, 710012, u"Tablewar..."));
+            hostsim::user::Click(dialog, kOkButton);
+        });
+        ASSERT_TRUE(host->ChooseMenuItem(item));
+        for (int i = 0; i < 2; ++i)
+            host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host);
+    };
+    const auto pageItems = [](IDataBase *document) {
+        int32_t count = 0;
+        plugintest::ForEachPageItem(document, [&](UID) { ++count; });
+        return count;
+    };
+    ASSERT_NO_FATAL_FAILURE(openTableware());
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, priceList) << "the template's document in front";
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "held while it is edited";
+    const int32_t before = pageItems(opened);
+
+    ASSERT_NE(host->Frame(opened, host->LayerOf(opened), PMRect(40, 40, 120, 80)), kInvalidUID);
+    ASSERT_TRUE(host->Save(opened));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(Query("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = 16500050"), "2") << "the save wrote the next version";
+    EXPECT_NE(Query("SELECT vgbpwii FROM vgb WHERE vgbkeyi = 16500050"), "0") << "with the page width";
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "still held until the close";
+    EXPECT_FALSE(std::filesystem::exists(stored + "/v2")) << "the file server gets it at the close";
+
+    ASSERT_TRUE(host->Close(opened));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    ASSERT_TRUE(std::filesystem::exists(stored + "/v2")) << "the closed file stored as the new version";
+    EXPECT_EQ(Query("SELECT COALESCE(vgbbenc, '') FROM vgb WHERE vgbkeyi = 16500050"), "") << "the hold given back";
+
+    // Opened again, the saved version comes back with the frame drawn in it.
+    ASSERT_NO_FATAL_FAILURE(openTableware());
+    IDataBase *again = host->FrontDocument();
+    ASSERT_NE(again, priceList);
+    EXPECT_EQ(pageItems(again), before + 1) << "the stored version's frame";
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser);
 }
 
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads
