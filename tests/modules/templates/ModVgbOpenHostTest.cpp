@@ -1061,6 +1061,41 @@ TEST_F(ModVgbOpenHostTest, ABriefingTemplateIsOneRectangularItem) {
     EXPECT_EQ(ModVgb::CheckBriefingTemplate(oval), 0x100025);
 }
 
+// The receiver over an opened template document: the save writes the template row as its next
+// version and names it in the slug; a close while nobody is logged in stores nothing, keeps the
+// hold and logs the template; the close of the session's user stores the saved file as that
+// version and gives the hold back.
+TEST_F(ModVgbOpenHostTest, TheSaveWritesTheNextVersionAndTheCloseStoresItsFileAndGivesTheHoldBack) {
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    const std::string before = Text("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = 10000010");
+    const int32_t next = std::stoi(before) + 1;
+    // The module's own receiver, which hears the file message it sends itself.
+    ASSERT_EQ(module.Init(), 0);
+    ModVgbMsgEventReceiver *made = nullptr;
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    for (int32_t i = 0; messages && i < messages->GetCount() && !made; ++i)
+        made = dynamic_cast<ModVgbMsgEventReceiver *>(messages->GetAt(i));
+    ASSERT_NE(made, nullptr);
+    ModVgbMsgEventReceiver &receiver = *made;
+    receiver.OnTemplateDocumentSave(doc);
+    EXPECT_EQ(Text("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = 10000010"), std::to_string(next)) << log.All();
+    EXPECT_EQ(SlugOf(doc).version, next) << "the slug names the saved version";
+    EXPECT_NE(Text("SELECT IFNULL(vgbpwii, 0) FROM vgb WHERE vgbkeyi = 10000010"), "0") << "with the page width";
+    ASSERT_EQ(IxDocUtils::SaveDocumentToPath(doc, PathOf(files->Cached(10000010, 3))), 0);
+
+    ModVgbMsgEventReceiver loggedOut(nullptr);
+    loggedOut.OnTemplateDocumentClose(doc);
+    EXPECT_EQ(host.log.Count("HOLD KEPT: 10000010"), 1) << host.log.All();
+    EXPECT_EQ(Holder(10000010), "EDITOR") << "nobody to give it back";
+    EXPECT_FALSE(std::filesystem::exists(files->Stored(10000010, next)));
+
+    receiver.OnTemplateDocumentClose(doc);
+    EXPECT_TRUE(std::filesystem::exists(files->Stored(10000010, next))) << "the saved file as the new version";
+    EXPECT_EQ(Holder(10000010), "") << "given back";
+    EXPECT_TRUE(g_asked.empty()) << "no alert";
+}
+
 TEST_F(ModVgbOpenHostTest, TheReceiversAreMadeOutsideAutomationModeOnly) {
     auto receivers = [] {
         int32_t count = 0;
