@@ -12,6 +12,7 @@
 #include "app/core/UnattendedWork.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/string/SubErrHand.h"
 #include "base/core/string/ZTCodePage.h"
@@ -38,6 +39,7 @@
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/templates/CmdOpenPrepVgb.h"
+#include "modules/templates/CmdSaveAsPrepVgb.h"
 #include "modules/templates/CmdTemplateStyles.h"
 #include "modules/templates/ModVgb.h"
 
@@ -49,6 +51,8 @@ namespace mod_vgb_documents {
 constexpr int32_t kMadeNew = 4;
 // Slug types of the layout instances of component templates and of element layouts.
 constexpr int32_t kTemplateInstances = 27, kRasterInstances = 31;
+// "Would you like to remove strikes?"
+constexpr int32_t kRemoveStrikesText = 0x60288;
 // The page of the path text a missing file's explanation carries.
 constexpr int32_t kPathCodePage = 1000;
 
@@ -142,6 +146,9 @@ void ModVgbMsgEventReceiver::DocumentMessage(int32_t id, IxStorageReader &reader
         break;
     case kTemplateDocumentSaved:
         OnTemplateDocumentSaved(message.m_handle);
+        break;
+    case kTemplateDocumentSaveAs:
+        OnTemplateDocumentSaveAs(message.m_handle);
         break;
     case kTemplateDocumentClose:
         OnTemplateDocumentClose(message.m_handle);
@@ -294,6 +301,34 @@ void ModVgbMsgEventReceiver::OnTemplateDocumentSaved(const IxUIDRef &document) {
         return;
     ZTDiscard(IxDocUtils::SaveDocumentAs(document, templ->GetData().vgbbezc, ZTWString()),
               "an unnamed document still works");
+}
+
+void ModVgbMsgEventReceiver::OnTemplateDocumentSaveAs(const IxUIDRef &document) {
+    DataModelFactory *factory = m_app ? m_app->GetDataModelFactory() : nullptr;
+    VgbSlug slug;
+    if (!factory || IxSlugUtils::GetSlugUnchecked(document, slug) != 1)
+        return;
+    const vgbKeyObj key(slug.vgbkey);
+    auto *prepare = new (std::nothrow) CmdSaveAsPrepVgb;
+    if (!prepare) {
+        IxErrorAlert(ZTErr::ALLOCERR);
+        return;
+    }
+    const int32_t answer = IxModalAlert(GetTextById(kRemoveStrikesText), IxAlertYes | IxAlertNo, 1, 0);
+    prepare->SetRemoveAll(answer == IxAlertYes ? 1 : 0);
+    prepare->SetTemplate(key);
+    // The command path owns the command from here on.
+    int32_t rc = IxCmdUtils::ProcessCommand(document, prepare, 1);
+    // The file written under the other name is no template document: the hold goes.
+    if (rc == 0)
+        rc = DocTemplateMgr(factory).ReleaseTemplate(key, 1);
+    if (rc == 0) {
+        if (ModContextPtr context; context)
+            context->SetTemplateDocument(vgbKeyObj(0));
+        IxDocUtils::RefreshDocument(document);
+    }
+    if (rc != 0)
+        IxErrorAlert(rc);
 }
 
 void ModVgbMsgEventReceiver::OnTemplateDocumentClose(const IxUIDRef &document) {

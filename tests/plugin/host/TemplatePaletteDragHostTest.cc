@@ -968,8 +968,8 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
 
 // A stored template's document from the open dialog, worked in, saved and closed by the host: the
 // save stores the template's row as its next version with the page size, the close puts the
-// saved file on the file server as that version and gives the hold back, and the next open
-// fetches that version.
+// saved file on the file server as that version and gives the hold back, the next open fetches
+// that version, and its save under another name leaves a plain document.
 TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVersionAndReleaseIt) {
     constexpr int32_t kTableware = 16500050, kTemplateSlug = 22;
     const std::u16string item = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Open document template...";
@@ -1029,6 +1029,29 @@ TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVe
     ASSERT_NE(again, priceList);
     EXPECT_EQ(pageItems(again), before + 1) << "the stored version's frame";
     EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser);
+
+    // Saved under another name the document is no template document any more: after the
+    // question its template slug is gone and the hold given back.
+    const auto templateSlug = [&] {
+        bool found = false;
+        plugintest::ForEachItemRecord(again, again->GetRootUID(), [&](const uint8_t *b, int32_t size) {
+            found = found || (size >= 4 && b[3] == kTemplateSlug);
+            return true;
+        });
+        return found;
+    };
+    EXPECT_TRUE(templateSlug());
+    std::vector<std::string> asked;
+    host->ScriptDo([&](IWindow *alert) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+        hostsim::user::Click(alert, kOkButton);
+    });
+    ASSERT_TRUE(host->SaveAs(again, folder.Local("tableware-export.indd")));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(asked, std::vector<std::string>{"Would you like to remove strikes?"});
+    EXPECT_EQ(Query("SELECT COALESCE(vgbbenc, '') FROM vgb WHERE vgbkeyi = 16500050"), "") << "the hold given back";
+    EXPECT_FALSE(templateSlug()) << "the plug-in's records taken off";
 }
 
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads
