@@ -10,6 +10,21 @@ constexpr const char kViews[] =
     "  tabs 0xAD514 frame 15 15 545 395\n"
     "  button 0x603 frame 365 405 445 425 text \"Cancel\"\n"
     "  button 0x602 frame 455 405 535 425 text \"OK\"\n"
+    // One document template chosen from the folder tree.
+    "view 20095\n"
+    "dialog 0xAD35F class 0xAD0F0 frame 0 0 320 400 text \"Select document template\"\n"
+    "  panel 0xAD515 class 0xAD0FA frame 15 15 305 355\n"
+    "  button 0x603 frame 135 365 215 385 text \"Cancel\"\n"
+    "  button 0x602 frame 225 365 305 385 text \"OK\"\n"
+    // A table placeholder's field and value.
+    "view 20067\n"
+    "dialog 0xAD343 class 0xAD0F0 frame 0 0 360 130 text \"Selection for table placeholder\"\n"
+    "  statictext 0xAD515 frame 15 15 95 33 text \"Field\"\n"
+    "  popup 0xAD516 frame 100 15 345 33\n"
+    "  statictext 0xAD517 frame 15 45 95 63 text \"Value\"\n"
+    "  edit 0xAD518 frame 100 45 345 63\n"
+    "  button 0x603 frame 175 95 255 115 text \"Cancel\"\n"
+    "  button 0x602 frame 265 95 345 115 text \"OK\"\n"
     // A new document template: its name, the General Template flag and the cluster.
     "view 20062\n"
     "dialog 0xAD33E class 0xAD0F0 frame 0 0 360 150 text \"New document template\"\n"

@@ -20,6 +20,7 @@
 #include "app/ui/DlgSelectPopup.h"
 #include "modules/templateui/DlgNewDocTemplate.h"
 #include "modules/templateui/DlgOpenVgb.h"
+#include "modules/templateui/DlgSelectDocTemplate.h"
 #include "modules/templateui/TemplateDialogViews.h"
 #include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -428,6 +429,62 @@ TEST_F(DlgOpenVgbOneClusterTest, NewWithoutGeneralTemplateAndSomeClustersOnlyIsR
     EXPECT_EQ(Shown(), std::vector<std::string>{
                            "The project type has no General Template yet and you are not allowed to create it."});
     EXPECT_EQ(dialog.Job()._nAction, 0);
+}
+
+// The template chooser over the folder tree of the cluster Harbour: a filed template is
+// preselected through its folders and is the result of OK; OK on a folder, or with nothing
+// selected, gives no template.
+TEST_F(DlgOpenVgbTest, TheTemplateChooserPreselectsAFiledTemplateAndGivesOnlyATemplateNode) {
+    Sql("INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
+        "(9820004, 0, 0, 'Harbour work', 9600011, 5, 17, 0), (9820005, 0, 9820004, 'Piers', 9600011, 5, 17, 0)");
+    Sql("INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
+        "(9820005, 0, 9600102, 17, 0, 0)");
+    using S = DlgSelectDocTemplate;
+    const auto treeRows = [](IWindow *window) {
+        std::vector<std::string> out;
+        for (const auto &row : selectionuser::TreeRows(window, S::kTree))
+            out.push_back(testsupport::Narrow(ZTWString(row.c_str())));
+        return out;
+    };
+    const struct {
+        int32_t preselected;
+        const char *clicked; // the row clicked before OK, none for null
+        int32_t chosen;
+    } cases[] = {
+        {9600102, nullptr, 9600102},
+        {9600102, "Harbour work", 0},
+        {0, nullptr, 0},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::string> rows;
+        host.Step([&](IWindow *window) {
+            rows = treeRows(window);
+            // The tree's own widget: a click selects the row alone.
+            InterfacePtr<IInTreeCtrlDataProvider> tree(dialoghost::Widget(window, S::kTree),
+                                                       IInTreeCtrlDataProvider::kDefaultIID);
+            _InTreeLB *shown = selectionuser::TreeOf(window, S::kTree);
+            ASSERT_TRUE(tree && shown);
+            for (size_t r = 0; c.clicked && r < rows.size(); ++r) {
+                if (rows[r] != c.clicked)
+                    continue;
+                for (int32_t i = tree->GetSelectedNodeCount() - 1; i >= 0; --i)
+                    tree->SelectNode(tree->GetSelectedNode(i), 0, 0);
+                tree->SelectNode(shown->GetRowKey(static_cast<int32_t>(r)), 1, 1);
+            }
+            Click(window, uitesthooks::kOk);
+        });
+        S dialog(factory);
+        dialog.CatalogType() = ktyKeyObj(kWorkshop);
+        dialog.Cluster() = cltKeyObj(kHarbour);
+        dialog.Template() = vgbKeyObj(c.preselected);
+        ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        ASSERT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+        EXPECT_EQ(dialog.Template().vgbkeyi, c.chosen) << c.preselected << " " << (c.clicked ? c.clicked : "-");
+        if (c.preselected)
+            EXPECT_EQ(rows, (std::vector<std::string>{"Harbour work", "  Piers", "    beta harbour", "Main layout",
+                                                      "cluster-free layout"}))
+                << "the folders opened down to the template; the catalogue type's unfiled ones after them";
+    }
 }
 
 } // namespace dlg_open_vgb_test
