@@ -32,6 +32,7 @@
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/HostQueries.h"
 #include "platform/hostsim/ui/HostSelection.h"
+#include "platform/hostsim/ui/HostTools.h"
 #include "platform/hostsim/ui/LayoutWindowViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/ui/WidgetTree.h"
@@ -293,6 +294,53 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_FALSE(placedAgain.empty()) << "placed by the button";
     std::sort(placedAgain.begin(), placedAgain.end());
     EXPECT_EQ(SelectedItems(db), placedAgain) << "the new component's items are selected, nothing else";
+}
+
+// A copy-text template put into the price list while the text tool's caret is in an empty text
+// frame: after the copy-text choices the dinner set's new component goes into that text at the
+// caret, marked there, with no frame of its own.
+TEST_F(TemplatePaletteDragHostTest, ACopyTextTemplatePutWithTheCaretInATextGoesIntoThatText) {
+    constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, "
+                        "kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, "
+                        "kypbfls, kypnlbc, kypovrc) VALUES (23400090, 0, 16500050, 0, 23400001, 'Price note', 1, 0, 0, "
+                        "0, '', 1, 0, 0, 0, 0, 0, 0, '', '')");
+    // Its stored layout: the box template's text frame.
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 23400090, "
+                                    "blotyps, blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 23400010");
+    host->ShowPanel(kPalette);
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(300, 300, 500, 400));
+    ASSERT_NE(frame, kInvalidUID);
+    const UID story = host->StoryOf(db, frame);
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    hostsim::ui::SelectText(UIDRef(db, story), 0, 0);
+    host->RunIdle(kIdleStep);
+    // The dinner set current in the element list palette, for whom the template is put.
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Tableware boxes", 2));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price note"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
+    host->RunIdle(kIdleStep);
+    IControlView *put = host->PanelWidget(kPalette, kPutTemplate);
+    ASSERT_TRUE(put && put->IsEnabled());
+    host->ScriptClick(kOkButton);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::string made = Query("SELECT komkeyi FROM kom WHERE komkypkeyi = 23400090 AND komprokeyi = 16500101");
+    ASSERT_FALSE(made.empty()) << "a component of the copy-text template for the dinner set";
+    EXPECT_TRUE(ItemsOfComponent(db, std::stoi(made)).empty()) << "no frame of its own";
+    const std::vector<plugintest::Range> marks = plugintest::StoryMarks(db, story, IxMarkType::KomMark);
+    ASSERT_EQ(marks.size(), 1u) << psys::Utf16ToUtf8(host->StoryText(db, story));
+    EXPECT_EQ(marks[0].start, 0) << "at the caret";
+    EXPECT_GT(marks[0].end, 0) << "over the copy text's text";
 }
 
 // The price list's template opened as a template document: a picture frame drawn on its page and
