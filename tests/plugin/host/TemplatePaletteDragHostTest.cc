@@ -367,6 +367,11 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     const UID layer = host->LayerOf(db);
     const UID frame = host->Frame(db, layer, PMRect(40, 40, 120, 80));
     ASSERT_NE(frame, kInvalidUID);
+    // The picture frame shows an image of the database: the template's image usage.
+    constexpr int32_t kImageSlug = 1;
+    const std::string image = Query("SELECT MIN(bldkeyi) FROM bld");
+    ASSERT_FALSE(image.empty());
+    plugintest::AddRecord(db, frame, Record(kImageSlug).Int(std::stoi(image)).Short(0).Short(1));
     ASSERT_TRUE(host->SelectItems(db, {frame}));
     const std::vector<std::string> filters = Entries(kFilterPopup);
     const auto layoutObjects = std::find(filters.begin(), filters.end(), "Layout object templates");
@@ -392,6 +397,8 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
               "1")
         << "a layout for every row";
     EXPECT_NE(Query("SELECT COUNT(*) FROM thn WHERE thntyps = 4 AND thnobjkeyi = " + key), "0") << "its thumbnail";
+    EXPECT_EQ(Query("SELECT GROUP_CONCAT(DISTINCT bvwbldkeyi) FROM bvw WHERE bvwtyps = 1 AND bvwobjkeyi = " + key), image)
+        << "the image usage of its picture frame";
     std::vector<int32_t> tied;
     plugintest::ForEachItemRecord(db, frame, [&](const uint8_t *b, int32_t size) {
         if (size >= 8 && b[3] == kTemplateKeySlug)
@@ -427,6 +434,13 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
         return true;
     });
     EXPECT_EQ(retied, std::vector<int32_t>{std::stoi(key)}) << "the wider frame is the template's layout now";
+    // The wider frame shows no image: the old usage goes with the template's save.
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM bvw WHERE bvwtyps = 1 AND bvwobjkeyi = " + key), "1");
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM bvw WHERE bvwtyps = 1 AND bvwobjkeyi = " + key), "0")
+        << "no image usage left";
 
     // A text frame as a text template with box: its overflow pair with the minimum above the
     // maximum keeps the editor open with the message, and Cancel then stores nothing.
