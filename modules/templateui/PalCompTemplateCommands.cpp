@@ -264,6 +264,8 @@ int32_t PalCompTemplate::EditTemplate(const kypKeyObj &key) {
         dialog.GetCatalogType() = ktyKeyObj(docTemplate->GetData().vgbktykeyi);
     dialog.GetRow() = found->GetData();
     dialog.GetVariantType() = m_context.kvtKey;
+    if (const int32_t rc = ModVgb::ReadTextLimits(*found, dialog.GetLimitDefinition()))
+        return rc;
     if (const int32_t rc = dialog.DoModal())
         return rc;
     if (!dialog.IsConfirmed())
@@ -272,10 +274,12 @@ int32_t PalCompTemplate::EditTemplate(const kypKeyObj &key) {
     if (edited.kypkvtkeyi != 0) {
         if (!m_module)
             return 0;
-        if (const int32_t rc = m_module->UpdateCompTemplateVariants(front, edited))
+        if (const int32_t rc = m_module->UpdateCompTemplateVariants(front, edited, &dialog.GetLimitDefinition()))
             return rc;
     } else {
         found->SetData(edited);
+        if (const int32_t rc = ModVgb::StoreTextLimits(factory, *found, dialog.GetLimitDefinition()))
+            return rc;
     }
     Changed(front, kGroupsChanged);
     return 0;

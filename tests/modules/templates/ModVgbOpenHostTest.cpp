@@ -21,6 +21,8 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/records/InstSlug.h"
+#include "host/values/records/LimitTextDefinition.h"
+#include "base/core/container/ZTWStrArr.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxHostKind.h"
@@ -138,7 +140,18 @@ struct EditorSeen {
     // The placeholders it was given (field ids) and how many formats they have in the items.
     std::vector<int64_t> placeholders;
     int32_t boxFormats = 0;
+    // The paragraph styles of the text limits it was given.
+    std::vector<std::string> limitStyles;
 };
+// The paragraph styles a text-limit definition allows, in order.
+std::vector<std::string> LimitStyles(const LimitTextDefinition &limits) {
+    ZTWStrArr names;
+    limits.GetParaStyleNames(names);
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < names.GetCount(); ++i)
+        out.push_back(Narrow(names[i]));
+    return out;
+}
 // The editor's format tab keeps every format the items have, as a user taking them all would.
 bool g_editorKeepsBoxFormats = false;
 std::vector<EditorSeen> g_editorJobs;
@@ -162,6 +175,10 @@ int32_t Editor(ZTUnknown *, CompTemplateEditorJob &job) {
     if (g_editorResult != 0)
         job.confirmed = 1; // what a half-finished editor may leave: the result decides
     EditorSeen seen;
+    seen.limitStyles = LimitStyles(job.limits);
+    // The user allows one more paragraph style each time.
+    if (job.confirmed)
+        EXPECT_EQ(job.limits.AddParaStyle(ZTWString(job.mode == 1 ? u"Body" : u"Caption")), 0);
     seen.mode = job.mode;
     seen.row = job.row;
     for (int32_t i = 0; i < job.names.GetCount(); ++i)
@@ -931,6 +948,15 @@ TEST_F(ModVgbOpenHostTest, PageItemsBecomeATemplateOfEveryVariantTypeTiedToItsIt
     // Read again from one wider picture frame: the editor in its read mode without the template's
     // own name among the taken ones; every variant row gets the new layout and size.
     const UID wide = host.driver.Frame(db, layer, PMRect(200, 0, 400, 100));
+    const auto storedLimits = [&](int32_t i) {
+        CompTemplate *variant = ClientCompTemplateMgr(factory).GetCompTemplate(
+            *static_cast<const kypKeyObj *>(keys.GetAt(i)), 1, 0);
+        LimitTextDefinition limits;
+        EXPECT_TRUE(variant && ModVgb::ReadTextLimits(*variant, limits) == 0);
+        return LimitStyles(limits);
+    };
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        EXPECT_EQ(storedLimits(i), std::vector<std::string>{"Body"}) << "the editor's text limits kept with row " << i;
     IxBldSlug other(4712);
     ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(db, wide), other), 0);
     IxUIDRefList one;
@@ -952,6 +978,9 @@ TEST_F(ModVgbOpenHostTest, PageItemsBecomeATemplateOfEveryVariantTypeTiedToItsIt
     EXPECT_FALSE(g_editorJobs[0].takenKeys.empty());
     EXPECT_EQ(g_editorJobs[0].row.kyplf1i, 1) << "one asset frame";
     EXPECT_EQ(g_editorJobs[0].row.kyplf2i, 4712);
+    EXPECT_EQ(g_editorJobs[0].limitStyles, std::vector<std::string>{"Body"}) << "the stored limits shown again";
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        EXPECT_EQ(storedLimits(i), (std::vector<std::string>{"Body", "Caption"})) << "the edited limits on row " << i;
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         CompTemplate *variant = ClientCompTemplateMgr(factory).GetCompTemplate(
             *static_cast<const kypKeyObj *>(keys.GetAt(i)), 1, 0);
