@@ -985,6 +985,32 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     const std::string stored = s_standin.Folder() + "/store/templ/16590001";
     std::filesystem::create_directories(stored);
     std::ofstream(stored + "/v1") << "template file";
+    // Deactivate takes it out of the list; shown with the inactive ones, Activate brings it back.
+    constexpr WidgetID kShowInactive = 710011, kToggleActive = 710016;
+    std::vector<std::string> spes;
+    std::vector<std::string> listedAfterDeactivate;
+    host->ScriptDo([&](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Old tabl..."));
+        EXPECT_EQ(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kToggleActive)), "Deactivate");
+        hostsim::user::Click(dialog, kToggleActive);
+        spes.push_back(Query("SELECT vgbspes FROM vgb WHERE vgbkeyi = 16590001"));
+        listedAfterDeactivate = drawn(dialog, kOpenList);
+        hostsim::user::Click(dialog, kShowInactive);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Old tabl..."))
+            << ::testing::PrintToString(drawn(dialog, kOpenList));
+        EXPECT_EQ(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kToggleActive)), "Activate");
+        hostsim::user::Click(dialog, kToggleActive);
+        spes.push_back(Query("SELECT vgbspes FROM vgb WHERE vgbkeyi = 16590001"));
+        hostsim::user::Click(dialog, kShowInactive);
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(spes, (std::vector<std::string>{"1", "0"}));
+    EXPECT_EQ(std::count(listedAfterDeactivate.begin(), listedAfterDeactivate.end(), "Old tabl..."), 0)
+        << "an inactive template only with the check box";
+
     std::vector<std::string> asked;
     host->ScriptDo([&](IWindow *dialog) {
         EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Old tabl..."))
@@ -1026,6 +1052,41 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "opened for editing";
     EXPECT_NE(host->FrontDocument(), copyInFront) << "its document in front";
+
+    // Import: a layout file from the chooser becomes a new template of the catalogue type, named
+    // in the new-template dialog; its document is that file's layout, held by the user, and its
+    // file is on the file server as the template's version.
+    IDataBase *layout = host->NewDocument("Imported layout");
+    ASSERT_NE(layout, nullptr);
+    ASSERT_NE(host->Frame(layout, host->LayerOf(layout), PMRect(10, 10, 60, 60)), kInvalidUID);
+    ASSERT_NE(host->Frame(layout, host->LayerOf(layout), PMRect(70, 10, 120, 60)), kInvalidUID);
+    int32_t fileItems = 0;
+    plugintest::ForEachPageItem(layout, [&](UID) { ++fileItems; });
+    const std::string importFile = folder.Local("imported-layout.indd");
+    ASSERT_TRUE(host->SaveACopy(layout, importFile));
+    host->CloseDocument(layout);
+    host->AnswerOpenFile({importFile});
+    host->ScriptDo([&](IWindow *dialog) { hostsim::user::Click(dialog, 710015); });
+    host->ScriptDo([&](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::Type(dialog, kNameEdit, u"Imported tableware"));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::string imported =
+        Query("SELECT MAX(vgbkeyi) FROM vgb WHERE vgbktykeyi = 16500001 AND vgbbezc = 'Imported tableware'");
+    ASSERT_FALSE(imported.empty()) << "the imported template's row";
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = " + imported), kUser);
+    IDataBase *importedDocument = host->FrontDocument();
+    ASSERT_NE(importedDocument, nullptr);
+    int32_t items = 0;
+    plugintest::ForEachPageItem(importedDocument, [&](UID) { ++items; });
+    EXPECT_NE(importedDocument, copyInFront);
+    EXPECT_EQ(items, fileItems) << "the file's layout";
+    EXPECT_TRUE(std::filesystem::exists(s_standin.Folder() + "/store/templ/" + imported + "/v" +
+                                        Query("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = " + imported)))
+        << "stored on the file server";
 }
 
 // A stored template's document from the open dialog, worked in, saved and closed by the host: the
