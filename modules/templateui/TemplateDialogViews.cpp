@@ -10,6 +10,21 @@ constexpr const char kViews[] =
     "  tabs 0xAD514 frame 15 15 545 395\n"
     "  button 0x603 frame 365 405 445 425 text \"Cancel\"\n"
     "  button 0x602 frame 455 405 535 425 text \"OK\"\n"
+    // The folder editor: two folder trees side by side, the arrows between them, the folder
+    // buttons below.
+    "view 20094\n"
+    "dialog 0xAD35E class 0xAD0F0 frame 0 0 560 430 text \"Edit document template hierarchy\"\n"
+    "  statictext 709909 frame 15 10 545 40 text \"Select a document template or a template folder\"\n"
+    "  statictext 709918 frame 15 45 545 63\n"
+    "  panel 709910 class 0xAD0FA frame 15 70 250 330\n"
+    "  button 709912 frame 260 150 300 170 text \">>\"\n"
+    "  button 709913 frame 260 180 300 200 text \"<<\"\n"
+    "  panel 709911 class 0xAD0FA frame 310 70 545 330\n"
+    "  button 709915 frame 15 340 180 360 text \"New folder...\"\n"
+    "  button 709916 frame 190 340 360 360 text \"Rename folder...\"\n"
+    "  button 709917 frame 370 340 545 360 text \"Delete folder\"\n"
+    "  button 709914 frame 15 395 180 415 text \"Move to top level\"\n"
+    "  button 0x602 frame 465 395 545 415 text \"Close\"\n"
     // One document template chosen from the folder tree.
     "view 20095\n"
     "dialog 0xAD35F class 0xAD0F0 frame 0 0 320 400 text \"Select document template\"\n"

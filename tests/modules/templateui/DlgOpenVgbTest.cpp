@@ -13,6 +13,7 @@
 #include "datamodel/vgbData.h"
 #include "host/ui/dialogs/InUIConfig.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxPlugin.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/ClientVgbMgr.h"
@@ -21,6 +22,9 @@
 #include "modules/templateui/DlgNewDocTemplate.h"
 #include "modules/templateui/DlgOpenVgb.h"
 #include "modules/templateui/DlgSelectDocTemplate.h"
+#include "modules/templateui/DlgEditDocTemplateTree.h"
+#include "modules/templates/ModVgb.h"
+#include "tests/modules/support/FactoryApp.h"
 #include "modules/templateui/TemplateDialogViews.h"
 #include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -485,6 +489,84 @@ TEST_F(DlgOpenVgbTest, TheTemplateChooserPreselectsAFiledTemplateAndGivesOnlyATe
                                                       "cluster-free layout"}))
                 << "the folders opened down to the template; the catalogue type's unfiled ones after them";
     }
+}
+
+// The folder editor over the cluster Harbour: >> moves the left tree's template into the folder
+// selected on the right, "Move to top level" takes it out again, a folder cannot go into itself,
+// and a folder moves under another one; the buttons follow the selections.
+TEST_F(DlgOpenVgbTest, TheFolderEditorMovesTemplatesAndFoldersBetweenItsTrees) {
+    Sql("INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
+        "(9820004, 0, 0, 'Harbour work', 9600011, 5, 17, 0), (9820006, 0, 0, 'Quays', 9600011, 5, 17, 0)");
+    using E = DlgEditDocTemplateTree;
+    // The module's application object without a host side of its own: the dialog host's
+    // plug-in stays the host's.
+    std::unique_ptr<modtest::FactoryApp> app;
+    {
+        testsupport::ScopedSlot<IxPluginHost> noHostSide{IxPluginHostSlot};
+        app = std::make_unique<modtest::FactoryApp>(factory);
+    }
+    ModVgb module;
+    module.SetApp(app.get());
+    const auto rowsOf = [](IWindow *window, WidgetID tree) {
+        std::vector<std::string> out;
+        for (const auto &row : selectionuser::TreeRows(window, tree))
+            out.push_back(testsupport::Narrow(ZTWString(row.c_str())));
+        return out;
+    };
+    // The tree's own widget: a click selects the named row alone.
+    const auto click = [&](IWindow *window, WidgetID id, const std::string &name) {
+        InterfacePtr<IInTreeCtrlDataProvider> tree(dialoghost::Widget(window, id), IInTreeCtrlDataProvider::kDefaultIID);
+        _InTreeLB *shown = selectionuser::TreeOf(window, id);
+        ASSERT_TRUE(tree && shown);
+        const std::vector<std::string> rows = rowsOf(window, id);
+        for (int32_t i = tree->GetSelectedNodeCount() - 1; i >= 0; --i)
+            tree->SelectNode(tree->GetSelectedNode(i), 0, 0);
+        for (size_t r = 0; r < rows.size(); ++r)
+            if (rows[r] == name)
+                tree->SelectNode(shown->GetRowKey(static_cast<int32_t>(r)), 1, 1);
+    };
+    const auto holder = [&](int32_t docTemplate) {
+        return Text("SELECT IFNULL(MAX(ohzhirkeyi), 0) FROM ohz WHERE ohztyps = 17 AND ohzobjkeyi = " +
+                    std::to_string(docTemplate));
+    };
+    std::vector<std::string> left, afterMove, afterTop;
+    std::vector<int32_t> enabled;
+    std::string filed, unfiled;
+    host.Step([&](IWindow *window) {
+        left = rowsOf(window, E::kLeftTree);
+        click(window, E::kLeftTree, "beta harbour");
+        click(window, E::kRightTree, "Harbour work");
+        for (int32_t id : {E::kMoveRight, E::kMoveToTop, E::kNewFolder, E::kRenameFolder})
+            enabled.push_back(Enabled(window, id) ? 1 : 0);
+        ASSERT_TRUE(Click(window, E::kMoveRight));
+        filed = holder(9600102);
+        afterMove = rowsOf(window, E::kLeftTree);
+        // The template now sits in the folder shown on the right: >> has nowhere new to go.
+        click(window, E::kLeftTree, "Harbour work");
+        click(window, E::kRightTree, "Harbour work");
+        enabled.push_back(Enabled(window, E::kMoveRight) ? 1 : 0);
+        // A double-click on the left folder moves it into the right one: not into itself.
+        dialoghost::Send(window, E::kLeftTree, IInTreeCtrlDataProvider::kDoubleClicked,
+                         IInTreeCtrlDataProvider::kDefaultIID);
+        click(window, E::kRightTree, "Quays");
+        ASSERT_TRUE(Click(window, E::kMoveRight));
+        afterTop = rowsOf(window, E::kRightTree);
+        Click(window, uitesthooks::kOk);
+    });
+    E editor(factory, &module);
+    editor.CatalogType() = ktyKeyObj(kWorkshop);
+    editor.Cluster() = cltKeyObj(kHarbour);
+    ASSERT_EQ(editor.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(left, (std::vector<std::string>{"Harbour work", "Quays", "beta harbour"}))
+        << "the folders, then the templates in none";
+    EXPECT_EQ(enabled, (std::vector<int32_t>{1, 1, 0, 0, 0}))
+        << ">> and top level with a template on the left and a folder on the right; no folder buttons for a "
+           "template; none into the folder itself";
+    EXPECT_EQ(filed, "9820004") << "filed into the right tree's folder";
+    EXPECT_EQ(afterMove, (std::vector<std::string>{"Harbour work", "Quays"})) << "no longer at the top";
+    EXPECT_EQ(Shown(), std::vector<std::string>{"A template group cannot be moved into itself."});
+    EXPECT_EQ(Text("SELECT hirhirkeyi FROM hir WHERE hirkeyi = 9820004"), "9820006") << "under Quays";
+    EXPECT_EQ(afterTop, (std::vector<std::string>{"Quays"})) << "both trees reloaded";
 }
 
 } // namespace dlg_open_vgb_test
