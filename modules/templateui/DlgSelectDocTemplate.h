@@ -18,7 +18,8 @@ class ZTObjHashTable;
 class DlgSelectDocTemplate : public IxDialog {
 public:
     static constexpr int32_t kWindowId = 0xAD35F;
-    static constexpr int32_t kResourceId = 20095;
+    // 20095 is the component properties' view in the same plug-in.
+    static constexpr int32_t kResourceId = 20097;
     static constexpr int32_t kTitleTextId = 0x1030001;
     static constexpr int32_t kTree = 0xAD515;
     // Node classes and their icons: folders, templates.

@@ -12,7 +12,7 @@ constexpr const char kViews[] =
     "  button 0x602 frame 455 405 535 425 text \"OK\"\n"
     // The folder editor: two folder trees side by side, the arrows between them, the folder
     // buttons below.
-    "view 20094\n"
+    "view 20096\n"
     "dialog 0xAD35E class 0xAD0F0 frame 0 0 560 430 text \"Edit document template hierarchy\"\n"
     "  statictext 709909 frame 15 10 545 40 text \"Select a document template or a template folder\"\n"
     "  statictext 709918 frame 15 45 545 63\n"
@@ -26,7 +26,7 @@ constexpr const char kViews[] =
     "  button 709914 frame 15 395 180 415 text \"Move to top level\"\n"
     "  button 0x602 frame 465 395 545 415 text \"Close\"\n"
     // One document template chosen from the folder tree.
-    "view 20095\n"
+    "view 20097\n"
     "dialog 0xAD35F class 0xAD0F0 frame 0 0 320 400 text \"Select document template\"\n"
     "  panel 0xAD515 class 0xAD0FA frame 15 15 305 355\n"
     "  button 0x603 frame 135 365 215 385 text \"Cancel\"\n"

@@ -1008,6 +1008,23 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(spes, (std::vector<std::string>{"1", "0"}));
+
+    // Hierarchy opens the folder editor over the catalogue type: its trees list the templates
+    // filed nowhere; Close returns to the dialog.
+    std::vector<std::string> editorRows;
+    host->ScriptDo([&](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, 710018)); });
+    host->ScriptDo([&](IWindow *editor) {
+        editorRows = drawn(editor, 709910);
+        hostsim::user::Click(editor, kOkButton);
+    });
+    host->ScriptDo([&](IWindow *dialog) { hostsim::user::Click(dialog, kCancelButton); });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_NE(std::find_if(editorRows.begin(), editorRows.end(),
+                           [](const std::string &row) { return row.rfind("Old tab", 0) == 0; }),
+              editorRows.end())
+        << ::testing::PrintToString(editorRows);
     EXPECT_EQ(std::count(listedAfterDeactivate.begin(), listedAfterDeactivate.end(), "Old tabl..."), 0)
         << "an inactive template only with the check box";
 
