@@ -491,6 +491,38 @@ TEST_F(DlgOpenVgbTest, TheTemplateChooserPreselectsAFiledTemplateAndGivesOnlyATe
     }
 }
 
+// The template documents module over the test's login, for the folder editor. Its application
+// object has no host side of its own: the dialog host's plug-in stays the host's.
+struct FolderModule {
+    explicit FolderModule(DataModelFactory *factory) {
+        {
+            testsupport::ScopedSlot<IxPluginHost> noHostSide{IxPluginHostSlot};
+            app = std::make_unique<modtest::FactoryApp>(factory);
+        }
+        module.SetApp(app.get());
+    }
+    std::unique_ptr<modtest::FactoryApp> app;
+    ModVgb module;
+};
+std::vector<std::string> FolderTreeRows(IWindow *window, WidgetID tree) {
+    std::vector<std::string> out;
+    for (const auto &row : selectionuser::TreeRows(window, tree))
+        out.push_back(testsupport::Narrow(ZTWString(row.c_str())));
+    return out;
+}
+// The tree's own widget: a click selects the named row alone.
+void ClickFolderTreeRow(IWindow *window, WidgetID id, const std::string &name) {
+    InterfacePtr<IInTreeCtrlDataProvider> tree(dialoghost::Widget(window, id), IInTreeCtrlDataProvider::kDefaultIID);
+    _InTreeLB *shown = selectionuser::TreeOf(window, id);
+    ASSERT_TRUE(tree && shown);
+    const std::vector<std::string> rows = FolderTreeRows(window, id);
+    for (int32_t i = tree->GetSelectedNodeCount() - 1; i >= 0; --i)
+        tree->SelectNode(tree->GetSelectedNode(i), 0, 0);
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (rows[r] == name)
+            tree->SelectNode(shown->GetRowKey(static_cast<int32_t>(r)), 1, 1);
+}
+
 // The folder editor over the cluster Harbour: >> moves the left tree's template into the folder
 // selected on the right, "Move to top level" takes it out again, a folder cannot go into itself,
 // and a folder moves under another one; the buttons follow the selections.
@@ -498,33 +530,10 @@ TEST_F(DlgOpenVgbTest, TheFolderEditorMovesTemplatesAndFoldersBetweenItsTrees) {
     Sql("INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
         "(9820004, 0, 0, 'Harbour work', 9600011, 5, 17, 0), (9820006, 0, 0, 'Quays', 9600011, 5, 17, 0)");
     using E = DlgEditDocTemplateTree;
-    // The module's application object without a host side of its own: the dialog host's
-    // plug-in stays the host's.
-    std::unique_ptr<modtest::FactoryApp> app;
-    {
-        testsupport::ScopedSlot<IxPluginHost> noHostSide{IxPluginHostSlot};
-        app = std::make_unique<modtest::FactoryApp>(factory);
-    }
-    ModVgb module;
-    module.SetApp(app.get());
-    const auto rowsOf = [](IWindow *window, WidgetID tree) {
-        std::vector<std::string> out;
-        for (const auto &row : selectionuser::TreeRows(window, tree))
-            out.push_back(testsupport::Narrow(ZTWString(row.c_str())));
-        return out;
-    };
-    // The tree's own widget: a click selects the named row alone.
-    const auto click = [&](IWindow *window, WidgetID id, const std::string &name) {
-        InterfacePtr<IInTreeCtrlDataProvider> tree(dialoghost::Widget(window, id), IInTreeCtrlDataProvider::kDefaultIID);
-        _InTreeLB *shown = selectionuser::TreeOf(window, id);
-        ASSERT_TRUE(tree && shown);
-        const std::vector<std::string> rows = rowsOf(window, id);
-        for (int32_t i = tree->GetSelectedNodeCount() - 1; i >= 0; --i)
-            tree->SelectNode(tree->GetSelectedNode(i), 0, 0);
-        for (size_t r = 0; r < rows.size(); ++r)
-            if (rows[r] == name)
-                tree->SelectNode(shown->GetRowKey(static_cast<int32_t>(r)), 1, 1);
-    };
+    FolderModule folders(factory);
+    ModVgb &module = folders.module;
+    const auto rowsOf = &FolderTreeRows;
+    const auto click = &ClickFolderTreeRow;
     const auto holder = [&](int32_t docTemplate) {
         return Text("SELECT IFNULL(MAX(ohzhirkeyi), 0) FROM ohz WHERE ohztyps = 17 AND ohzobjkeyi = " +
                     std::to_string(docTemplate));
@@ -567,6 +576,46 @@ TEST_F(DlgOpenVgbTest, TheFolderEditorMovesTemplatesAndFoldersBetweenItsTrees) {
     EXPECT_EQ(Shown(), std::vector<std::string>{"A template group cannot be moved into itself."});
     EXPECT_EQ(Text("SELECT hirhirkeyi FROM hir WHERE hirkeyi = 9820004"), "9820006") << "under Quays";
     EXPECT_EQ(afterTop, (std::vector<std::string>{"Quays"})) << "both trees reloaded";
+}
+
+// The folder editor's folder buttons on the left tree: New folder under the selected folder with
+// the name asked, Delete folder after its question with the folder's sub-folder and template
+// moving up to the top.
+TEST_F(DlgOpenVgbTest, TheFolderEditorsButtonsMakeAndDeleteFoldersOfTheLeftTree) {
+    Sql("INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
+        "(9820004, 0, 0, 'Harbour work', 9600011, 5, 17, 0)");
+    Sql("INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
+        "(9820004, 0, 9600102, 17, 0, 0)");
+    using E = DlgEditDocTemplateTree;
+    FolderModule folders(factory);
+    std::vector<std::string> afterNew, afterDelete;
+    host.Step([&](IWindow *window) {
+        ClickFolderTreeRow(window, E::kLeftTree, "Harbour work");
+        ASSERT_TRUE(Click(window, E::kNewFolder));
+        afterNew = FolderTreeRows(window, E::kRightTree);
+        ClickFolderTreeRow(window, E::kLeftTree, "Harbour work");
+        Answers() = {IxAlertYes};
+        ASSERT_TRUE(Click(window, E::kDeleteFolder));
+        afterDelete = FolderTreeRows(window, E::kLeftTree);
+        Click(window, uitesthooks::kOk);
+    });
+    host.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::Type(window, DlgEditText::kEdit, u"Piers"));
+        ASSERT_TRUE(Click(window, uitesthooks::kOk));
+    });
+    E editor(factory, &folders.module);
+    editor.CatalogType() = ktyKeyObj(kWorkshop);
+    editor.Cluster() = cltKeyObj(kHarbour);
+    ASSERT_EQ(editor.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(afterNew, std::vector<std::string>{"Harbour work"}) << "both trees reloaded, the folder still closed";
+    EXPECT_EQ(Shown().size(), 1u) << "the delete's question";
+    EXPECT_EQ(afterDelete, (std::vector<std::string>{"Piers", "beta harbour"}));
+    EXPECT_EQ(Text("SELECT IFNULL(hirhirkeyi, 0) || ' ' || hirmaskeyi || ' ' || hirmtys FROM hir WHERE hirbezc = "
+                   "'Piers'"),
+              "0 9600011 5")
+        << "made in Harbour work of the cluster, at the top after its parent went";
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM hir WHERE hirkeyi = 9820004"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM ohz WHERE ohzobjkeyi = 9600102 AND ohztyps = 17"), "0") << "filed nowhere";
 }
 
 } // namespace dlg_open_vgb_test
