@@ -130,12 +130,19 @@ int32_t DocTemplateTreeCtrlData::FindTemplatePath(const vgbKeyObj &docTemplate, 
                 if (static_cast<const cltKeyObj *>(clusters.GetAt(i))->cltkeyi == row.vgbcltkeyi)
                     rc = path.Add(cltKeyObj(row.vgbcltkeyi));
     }
-    hirKeyObj folder;
-    int32_t filed = 0;
     if (rc == 0)
-        filed = LinkingFolder(m_factory, row.vgbktykeyi, DocTemplateTreeLoader::kCatalogTypeOwner, row.vgbkeyi, folder, rc);
+        rc = FindTemplateFolders(m_factory, row, path);
+    if (rc != 0)
+        path.Reset(0);
+    return rc;
+}
+
+int32_t DocTemplateTreeCtrlData::FindTemplateFolders(DataModelFactory *factory, const vgbData &row, ZTObjArr &path) {
+    int32_t rc = 0;
+    hirKeyObj folder;
+    int32_t filed = LinkingFolder(factory, row.vgbktykeyi, DocTemplateTreeLoader::kCatalogTypeOwner, row.vgbkeyi, folder, rc);
     if (rc == 0 && !filed && row.vgbcltkeyi != 0)
-        filed = LinkingFolder(m_factory, row.vgbcltkeyi, DocTemplateTreeLoader::kClusterOwner, row.vgbkeyi, folder, rc);
+        filed = LinkingFolder(factory, row.vgbcltkeyi, DocTemplateTreeLoader::kClusterOwner, row.vgbkeyi, folder, rc);
     // From the folder up to the top, each folder before the one below it; a loop in the stored
     // parents ends the walk.
     const int32_t folders = path.GetCount();
@@ -148,12 +155,10 @@ int32_t DocTemplateTreeCtrlData::FindTemplatePath(const vgbKeyObj &docTemplate, 
         rc = path.InsertAt(folders, folder);
         hirData stored;
         if (rc == 0)
-            rc = ClientHirMgr(m_factory).LoadByKey(folder, stored);
+            rc = ClientHirMgr(factory).LoadByKey(folder, stored);
         filed = rc == 0 && stored.hirhirkeyi != 0;
         if (filed)
             folder = hirKeyObj(stored.hirhirkeyi, stored.hirvarkeyi);
     }
-    if (rc != 0)
-        path.Reset(0);
     return rc;
 }

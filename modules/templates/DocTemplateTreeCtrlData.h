@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class DataModelFactory;
+class vgbData;
 class DocTemplateTreeLoader;
 class ZTObjArr;
 class hirKeyObj;
@@ -32,6 +33,9 @@ public:
     // user's only one), cluster (when the user has clusters of it), folders. Empty for a template
     // that does not exist or of another catalogue type than the only one; emptied on an error.
     [[nodiscard]] int32_t FindTemplatePath(const vgbKeyObj &docTemplate, ZTObjArr &path);
+    // The folders that lead to the template's own, from the top down, appended; none for a
+    // template filed nowhere; VESKNGERR_HIR_LOOP for a loop in the stored parents.
+    [[nodiscard]] static int32_t FindTemplateFolders(DataModelFactory *factory, const vgbData &row, ZTObjArr &path);
 
 private:
     DataModelFactory *m_factory;

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <unordered_map>
 
+class CompTemplate;
 class ConfigW;
+class LimitTextDefinition;
 class DataModelFactory;
 class DocParam;
 class IxUIDRef;
@@ -118,7 +120,13 @@ public:
     // values of the edited row copied to every variant row of its component template; only in a
     // template document and for a row of a variant type. The template object keeps no text-limit
     // definition yet, so none is copied.
-    [[nodiscard]] int32_t UpdateCompTemplateVariants(const IxUIDRef &document, const kypData &edited);
+    [[nodiscard]] int32_t UpdateCompTemplateVariants(const IxUIDRef &document, const kypData &edited,
+                                                     const LimitTextDefinition *limits = nullptr);
+    // A component template's text limits, kept as its second blob: an empty definition when it has
+    // none; stored serialised (an empty definition too).
+    [[nodiscard]] static int32_t ReadTextLimits(CompTemplate &row, LimitTextDefinition &limits);
+    [[nodiscard]] static int32_t StoreTextLimits(DataModelFactory *factory, CompTemplate &row,
+                                                 const LimitTextDefinition &limits);
     // A new component template from page items of the open template document: the editor in
     // its new mode over a copy of the prototype row; on OK the rows (one per variant type of the
     // template, or one), layout, thumbnail and image usages are stored, the items carry the

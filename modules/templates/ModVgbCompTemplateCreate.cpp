@@ -354,8 +354,11 @@ int32_t ModVgb::CreateCompTemplate(const IxUIDRef &document, const IxUIDRefList 
         const int32_t instance = GetNextInstance(docTemplate);
         rc = MarkItems(items, first, row.kyptyps, instance);
         for (int32_t i = 0; rc == 0 && i < made.GetCount(); ++i)
-            if (CompTemplate *variant = templates.GetCompTemplate(*static_cast<const kypKeyObj *>(made.GetAt(i)), 1, 0))
+            if (CompTemplate *variant = templates.GetCompTemplate(*static_cast<const kypKeyObj *>(made.GetAt(i)), 1, 0)) {
                 rc = variant->SetImageKeys(read.images);
+                if (rc == 0)
+                    rc = StoreTextLimits(factory, *variant, job.limits);
+            }
         if (rc == 0)
             rc = SetNextInstance(docTemplate, instance + 1);
     }
@@ -399,6 +402,8 @@ int32_t ModVgb::ReplaceCompTemplateLayout(const IxUIDRef &document, const IxUIDR
         row.kyplf2i = image;
     }
     job.mode = kEditorReadFromDocument;
+    if (const int32_t rc = ReadTextLimits(*firstTemplate, job.limits))
+        return rc;
     job.catalogType = ktyKeyObj(templ->GetData().vgbktykeyi);
     job.variantType = CurrentVariantType();
     if (const int32_t rc = CollectFormats(document, items, docTemplate, firstKey->kypkeyi, job))
@@ -415,10 +420,12 @@ int32_t ModVgb::ReplaceCompTemplateLayout(const IxUIDRef &document, const IxUIDR
     if (const int32_t rc = ReadItems(factory, items, switches, row, read))
         return rc;
     if (row.kypkvtkeyi != 0) {
-        if (const int32_t rc = UpdateCompTemplateVariants(document, row))
+        if (const int32_t rc = UpdateCompTemplateVariants(document, row, &job.limits))
             return rc;
     } else {
         firstTemplate->SetData(row);
+        if (const int32_t rc = StoreTextLimits(factory, *firstTemplate, job.limits))
+            return rc;
     }
     LBArray2 variantNames;
     if (row.kypkvtkeyi != 0)

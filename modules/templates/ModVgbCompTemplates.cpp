@@ -1,6 +1,9 @@
 // The component templates of an open template document: placing them, and deleting them, refused
 // while an element layout uses them.
 #include "modules/templates/ModVgb.h"
+#include "base/core/value/ZTBinary.h"
+#include "managers/proxies/ClientBlobMgr.h"
+#include "host/values/records/LimitTextDefinition.h"
 
 #include "base/core/misc/ZTRealPoint.h"
 
@@ -118,7 +121,21 @@ int32_t ModVgb::Place(const IxUIDRef &document, const vgbKeyObj &docTemplate, co
     return rc;
 }
 
-int32_t ModVgb::UpdateCompTemplateVariants(const IxUIDRef &document, const kypData &edited) {
+int32_t ModVgb::ReadTextLimits(CompTemplate &row, LimitTextDefinition &limits) {
+    ZTDiscard(limits.Clear(), "an emptied definition is what a template without limits has");
+    return row.ReadSecondContent(limits);
+}
+
+int32_t ModVgb::StoreTextLimits(DataModelFactory *factory, CompTemplate &row, const LimitTextDefinition &limits) {
+    ZTBinary bytes;
+    LimitTextDefinition copy(limits);
+    if (const int32_t rc = ClientBlobMgr(factory).WriteObject(copy, bytes))
+        return rc;
+    return row.WriteSecondContent(bytes);
+}
+
+int32_t ModVgb::UpdateCompTemplateVariants(const IxUIDRef &document, const kypData &edited,
+                                           const LimitTextDefinition *limits) {
     DataModelFactory *factory = GetFactory();
     VgbSlug slug;
     if (!factory || edited.kypkvtkeyi == 0 || IxSlugUtils::GetSlugUnchecked(document, slug) != 1 || slug.vgbkey == 0)
@@ -142,6 +159,9 @@ int32_t ModVgb::UpdateCompTemplateVariants(const IxUIDRef &document, const kypDa
             row->SetLinkValue(0, edited.kyplf1i);
         if (edited.kyptyps == 3)
             row->SetLinkValue(1, edited.kyplf2i);
+        if (limits)
+            if (const int32_t rc = StoreTextLimits(factory, *row, *limits))
+                return rc;
     }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 #include "datamodel/kypData.h"
+#include "host/values/records/LimitTextDefinition.h"
 
 #include <cstdint>
 
@@ -40,6 +41,8 @@ struct CompTemplateEditorJob {
     LBArray64 placeholders;
     ZTObjArr boxFormats;
     ZTObjArr formats;
+    // The text limits shown in the editor and, after OK, those edited.
+    LimitTextDefinition limits;
     // 1 after OK; row then holds the edited row.
     int32_t confirmed = 0;
 };

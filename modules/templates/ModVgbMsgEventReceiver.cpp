@@ -42,7 +42,9 @@ int32_t FrontTemplateKey() {
 using namespace mod_vgb_msg_event_receiver;
 
 int32_t ModVgbMsgEventReceiver::SubscribeAll() {
-    for (int32_t id : {kDocumentChanged, kTemplateDocumentChanged, kTemplatesSelected, kTemplatesPlaced, kTemplatesChanged, kContextChanged})
+    for (int32_t id : {kDocumentChanged, kTemplateDocumentChanged, kTemplateDocumentCreated, kTemplateDocumentOpened, kTemplateDocumentSave,
+                       kTemplateDocumentSaved, kTemplateDocumentSaveAs, kTemplateDocumentClose, kTemplatesSelected,
+                       kTemplatesPlaced, kTemplatesChanged, kContextChanged, kStoreTemplateFile})
         if (const int32_t rc = Subscribe(id); rc != 0)
             return rc;
     return 0;
@@ -67,6 +69,15 @@ int32_t ModVgbMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
         break;
     case kContextChanged:
         ContextChanged();
+        break;
+    case kTemplateDocumentCreated:
+    case kTemplateDocumentOpened:
+    case kTemplateDocumentSave:
+    case kTemplateDocumentSaved:
+    case kTemplateDocumentSaveAs:
+    case kTemplateDocumentClose:
+    case kStoreTemplateFile:
+        DocumentMessage(id, reader);
         break;
     default:
         break;

@@ -1,13 +1,18 @@
 // The template documents module's message receiver: it keeps the component-template context in
-// step with the current database document and hands the context, the selected templates and the
-// changes of template data to the component-template palette. Every message passes on.
+// step with the current database document, hands the context, the selected templates and the
+// changes of template data to the component-template palette, and follows a template document's
+// open, save and close: its styles and instance numbers on open, its template row on save, its
+// file stored on the file server as a new version and its hold given back on close. Every
+// message passes on.
 #pragma once
 
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
 
+class IxUIDRef;
 class VeskLayoutAppImpl;
+class ZTWPath;
 class vgbKeyObj;
 
 class ModVgbMsgEventReceiver : public IxMsgEventReceiver {
@@ -15,6 +20,9 @@ public:
     static constexpr int32_t kPriority = 0;
     static constexpr int32_t kDocumentChanged = 1000, kTemplateDocumentChanged = 1009, kTemplatesSelected = 1043, kTemplatesPlaced = 1045,
                              kTemplatesChanged = 1046, kContextChanged = 1047;
+    static constexpr int32_t kTemplateDocumentCreated = 1010, kTemplateDocumentOpened = 1011, kTemplateDocumentSave = 1012,
+                             kTemplateDocumentSaved = 1013, kTemplateDocumentSaveAs = 1014,
+                             kTemplateDocumentClose = 1016, kStoreTemplateFile = 1107, kTemplateFileStored = 1108;
 
     explicit ModVgbMsgEventReceiver(VeskLayoutAppImpl *app) : IxMsgEventReceiver(kPriority), m_app(app) {}
     ~ModVgbMsgEventReceiver() override = default;
@@ -29,6 +37,20 @@ public:
 
     VeskLayoutAppImpl *GetApp() const { return m_app; }
 
+    // The template document's handlers; a document without template slug is left alone. Errors
+    // are shown.
+    // A document the module made new: its file stored on the file server as the template's
+    // version, the instance numbers from 1, the document listed as open; on an error the
+    // document is closed.
+    void OnTemplateDocumentCreated(const IxUIDRef &document);
+    void OnTemplateDocumentOpened(const IxUIDRef &document);
+    void OnTemplateDocumentSave(const IxUIDRef &document);
+    void OnTemplateDocumentSaved(const IxUIDRef &document);
+    void OnTemplateDocumentSaveAs(const IxUIDRef &document);
+    void OnTemplateDocumentClose(const IxUIDRef &document);
+    // The file put on the file server as the template's version, then 1108 posted.
+    void StoreTemplateFile(int32_t key, const ZTWPath &path, int32_t version);
+
 private:
     void DocumentChanged();
     // The current template document changed: outside a database document its template is
@@ -36,6 +58,12 @@ private:
     void TemplateDocumentChanged(IxStorageReader &reader);
     void ContextChanged();
     void TemplatesSelected(IxStorageReader &reader);
+    void DocumentMessage(int32_t id, IxStorageReader &reader);
+    // The open's steps after the busy flag; the first error.
+    [[nodiscard]] int32_t PrepareOpenedDocument(const IxUIDRef &document, const vgbKeyObj &key);
+    [[nodiscard]] int32_t StoreNewTemplateDocument(const IxUIDRef &document, const vgbKeyObj &key);
+    [[nodiscard]] int32_t SaveTemplateOfDocument(const IxUIDRef &document);
+    [[nodiscard]] int32_t CloseTemplateOfDocument(const IxUIDRef &document);
 
     VeskLayoutAppImpl *m_app;
 };

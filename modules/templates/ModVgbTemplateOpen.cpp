@@ -4,6 +4,7 @@
 
 #include "app/contracts/DocParam.h"
 #include "app/core/ConfirmDocumentConversion.h"
+#include "app/core/UIDMessage.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -17,6 +18,7 @@
 #include "host/values/records/DokSlug.h"
 #include "host/values/records/VgbSlug.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxNotify.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
@@ -27,6 +29,7 @@
 #include "managers/proxies/DocumentFileMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/templates/ModVgbMsgEventReceiver.h"
 
 namespace mod_vgb_open {
 
@@ -75,12 +78,18 @@ int32_t MarkAsTemplate(const IxUIDRef &document, int32_t key, int16_t version) {
 }
 
 // A new document gets its file at once: the layout forward, then saved under the cache path.
+// The host made it before it carried the template's slug, so it is announced as a new template
+// document here: the receiver stores its file on the file server.
 int32_t SaveNewDocument(DataModelFactory *factory, DocTemplate &templ, const IxUIDRef &document, int32_t key,
                         int16_t version) {
     templ.SetMarked(kMadeNew, 1);
     if (const int32_t rc = IxDocUtils::ActivateLayout(document))
         return rc;
-    return IxDocUtils::SaveDocumentToPath(document, DocumentFileMgr(factory).GetPath(key, ModVgb::kTemplateFileType, version, 0, 0));
+    if (const int32_t rc = IxDocUtils::SaveDocumentToPath(
+            document, DocumentFileMgr(factory).GetPath(key, ModVgb::kTemplateFileType, version, 0, 0)))
+        return rc;
+    UIDMessage created(ModVgbMsgEventReceiver::kTemplateDocumentCreated, document);
+    return IxMsgUtils::PostTargetMessage(ModVgbMsgEventReceiver::kTemplateDocumentCreated, created, document, ZTWString());
 }
 
 void CloseHalfMade(const IxUIDRef &document) {

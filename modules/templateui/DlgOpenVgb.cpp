@@ -1,4 +1,6 @@
 #include "modules/templateui/DlgOpenVgb.h"
+#include "modules/templateui/DlgEditDocTemplateTree.h"
+#include "modules/templates/ModVgb.h"
 
 #include "app/contracts/IModVgb.h"
 #include "app/contracts/LanguageContext.h"
@@ -272,6 +274,9 @@ void DlgOpenVgb::OnControlEvent(int32_t widgetId, int32_t event) {
     case kToggleActive:
         rc = OnToggleActive();
         break;
+    case kHierarchy:
+        rc = OnHierarchy();
+        break;
     case kDelete:
         rc = OnDelete();
         break;
@@ -389,8 +394,15 @@ void DlgOpenVgb::UpdateControls() {
     EnableControl(kToggleActive, any && holder.IsEmpty() && rights ? 1 : 0);
     EnableControl(kDuplicate, one && (rights || firstCluster == 0) ? 1 : 0);
     EnableControl(kDelete, one && rights && !editing && !readOnly && !inUse && !general ? 1 : 0);
-    // The folder editor is not part of this dialog yet.
-    EnableControl(kHierarchy, 0);
+    // The folder editor: for a catalogue type with clusters only on a cluster (or the Global
+    // entry) the user may work in.
+    bool hierarchy = treeType.ktykeyi != 0;
+    if (hierarchy && ClientCluMgr(m_factory).CountByKty(treeType) > 0) {
+        bool allowed = false;
+        int32_t n = 0;
+        hierarchy = treeCluster != -1 && Rights(treeType.ktykeyi, treeCluster, allowed, n) == 0 && allowed;
+    }
+    EnableControl(kHierarchy, hierarchy ? 1 : 0);
     EnableControl(kRecover, one && !editing && rights ? 1 : 0);
     EnableControl(GetOkButtonId(), one && !editing && rights ? 1 : 0);
 }
@@ -565,6 +577,26 @@ int32_t DlgOpenVgb::OnDuplicate() {
     m_job._nAction = kModeDuplicate;
     EndDialog();
     return 0;
+}
+
+int32_t DlgOpenVgb::OnHierarchy() {
+    ktyKeyObj type;
+    int32_t cluster = -1;
+    hirKeyObj folder;
+    if (!m_treeData)
+        return 0;
+    ZTDiscard(m_treeData->GetSelection(type, cluster, folder), "the user's only catalogue type stands in");
+    if (type.ktykeyi == 0)
+        return 0;
+    DlgEditDocTemplateTree editor(m_factory, dynamic_cast<ModVgb *>(m_templates));
+    editor.CatalogType() = type;
+    editor.Cluster() = cltKeyObj(cluster);
+    editor.ShowInactive() = m_showInactive && m_showInactive->IsChecked() ? 1 : 0;
+    if (const int32_t rc = editor.DoModal())
+        return rc;
+    if (const int32_t rc = m_treeData->Reload())
+        return rc;
+    return LoadList(1);
 }
 
 int32_t DlgOpenVgb::OnToggleActive() {

@@ -63,6 +63,7 @@ public:
     [[nodiscard]] int32_t OnNew();
     [[nodiscard]] int32_t OnImport();
     [[nodiscard]] int32_t OnDuplicate();
+    [[nodiscard]] int32_t OnHierarchy();
     [[nodiscard]] int32_t OnToggleActive();
     [[nodiscard]] int32_t OnDelete();
     [[nodiscard]] int32_t OnRecover();

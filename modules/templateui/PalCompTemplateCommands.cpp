@@ -32,6 +32,7 @@
 #include "ix/core/IxMsgUtils.h"
 #include "ix/core/IxUtils.h"
 #include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxLayoutUtils.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxDocUtils.h"
@@ -58,6 +59,8 @@ constexpr int32_t kAskDelete = 0x6001B, kGroupNameClash = 0x60727, kAskMoveToPar
 constexpr int32_t kNewGroupTitle = 0x60446, kEditGroupTitle = 0x602C3, kDuplicateTitle = 0x6043E;
 constexpr int32_t kGroupNameLength = 40, kTemplateNameLength = 80;
 constexpr int16_t kShiftKey = 16;
+// The text tool's bit of the active tool kinds.
+constexpr int16_t kTextToolKind = 2;
 
 // The front document and whether it is a template document: a template's slug without a
 // database document's.
@@ -261,6 +264,8 @@ int32_t PalCompTemplate::EditTemplate(const kypKeyObj &key) {
         dialog.GetCatalogType() = ktyKeyObj(docTemplate->GetData().vgbktykeyi);
     dialog.GetRow() = found->GetData();
     dialog.GetVariantType() = m_context.kvtKey;
+    if (const int32_t rc = ModVgb::ReadTextLimits(*found, dialog.GetLimitDefinition()))
+        return rc;
     if (const int32_t rc = dialog.DoModal())
         return rc;
     if (!dialog.IsConfirmed())
@@ -269,10 +274,12 @@ int32_t PalCompTemplate::EditTemplate(const kypKeyObj &key) {
     if (edited.kypkvtkeyi != 0) {
         if (!m_module)
             return 0;
-        if (const int32_t rc = m_module->UpdateCompTemplateVariants(front, edited))
+        if (const int32_t rc = m_module->UpdateCompTemplateVariants(front, edited, &dialog.GetLimitDefinition()))
             return rc;
     } else {
         found->SetData(edited);
+        if (const int32_t rc = ModVgb::StoreTextLimits(factory, *found, dialog.GetLimitDefinition()))
+            return rc;
     }
     Changed(front, kGroupsChanged);
     return 0;
@@ -584,19 +591,34 @@ int32_t PalCompTemplate::PutTemplatesIntoDocument(const ZTObjArr &templates, con
     const bool own = (IxUtils::GetModifierKeys() & kShiftKey) != 0;
     int32_t choices[IModCompUI::kCopyTextChoices] = {-1, -1, -1, -1, -1};
     ClientCompTemplateMgr manager(factory);
+    // A copy text goes in at the text cursor while the text tool has one in the one selected
+    // text frame.
+    IxUIDRefList selected;
+    ZTDiscard(IxDocUtils::GetSelectedItems(selected), "nothing selected: an empty list");
+    const IxUIDRef frame = selected.GetCount() == 1 ? *selected.GetAt(0) : IxUIDRef();
+    IxUIDRef story;
+    int32_t cursor = -1;
+    const bool inText = (IxLayoutUtils::GetActiveToolKinds() & kTextToolKind) != 0 && !frame.IsNull() &&
+                        IxLayObjUtils::IsTextFrame(frame) && IxTextUtils::HasTextSelection(frame, story, cursor) == 1 &&
+                        cursor >= 0;
     ZTObjArr placed;
     for (int32_t i = 0; i < templates.GetCount(); ++i) {
         const auto &key = *static_cast<const kypKeyObj *>(templates.GetAt(i));
-        if (!manager.GetCompTemplate(key, 0, 0))
+        const CompTemplate *found = manager.GetCompTemplate(key, 0, 0);
+        if (!found)
             return VESKNGERR_KYP_NOTFOUND;
+        const bool atCursor = inText && found->GetData().kyptyps == 1 && found->GetData().kyplf1i == 0;
         const ZTRealPoint at(corner.x + i * offset, corner.y + i * offset);
         for (int32_t e = 0; e < elements.GetCount(); ++e) {
             const auto *element = dynamic_cast<const proKeyObj *>(elements.GetAt(e));
             if (!element)
                 continue;
             ZTObjArr created;
-            if (const int32_t rc =
-                    components->PutTemplateIntoDoc(front, *document, *element, key, own ? nullptr : &at, choices, &created))
+            const int32_t rc =
+                atCursor ? components->PutTemplateIntoText(front, *document, *element, key, frame, cursor, choices, &created)
+                         : components->PutTemplateIntoDoc(front, *document, *element, key, own ? nullptr : &at, choices,
+                                                          &created);
+            if (rc)
                 return rc;
             for (int32_t c = 0; c < created.GetCount(); ++c)
                 if (const int32_t rc = placed.Add(*created.GetAt(c)))

@@ -34,6 +34,7 @@ int32_t RunCompTemplateEditor(ZTUnknown *factory, CompTemplateEditorJob &job) {
     dialog.GetRow() = job.row;
     dialog.GetCatalogType() = job.catalogType;
     dialog.GetVariantType() = job.variantType;
+    dialog.GetLimitDefinition() = job.limits;
     for (int32_t i = 0; i < job.names.GetCount(); ++i)
         if (const int32_t rc = dialog.GetTemplateNames().Add(*job.names.GetTextAt(i), job.names.GetKeyAt(i)))
             return rc;
@@ -47,6 +48,7 @@ int32_t RunCompTemplateEditor(ZTUnknown *factory, CompTemplateEditorJob &job) {
     if (!dialog.IsConfirmed())
         return 0;
     job.row = dialog.GetRow();
+    job.limits = dialog.GetLimitDefinition();
     if (const int32_t rc = dialog.GetSelectedCopyTextTemplates(job.chosenCopyTexts))
         return rc;
     if (const int32_t rc = dialog.GetPlaceholderFormats(job.formats))

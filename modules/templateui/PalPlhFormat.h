@@ -13,6 +13,7 @@
 #include <vector>
 
 class DlgCompTemplate;
+class ZTUnknown;
 class IxButton;
 class IxCheckBox;
 class IxListBox;

@@ -21,6 +21,8 @@
 #include "base/core/misc/ZTRealRect.h"
 #include "host/values/layout/IxLayObjInImpl.h"
 #include "host/values/records/InstSlug.h"
+#include "host/values/records/LimitTextDefinition.h"
+#include "base/core/container/ZTWStrArr.h"
 #include "host/values/text/IxStoryInImpl.h"
 #include "ix/objects/IxBox.h"
 #include "ix/objects/IxHostKind.h"
@@ -138,7 +140,18 @@ struct EditorSeen {
     // The placeholders it was given (field ids) and how many formats they have in the items.
     std::vector<int64_t> placeholders;
     int32_t boxFormats = 0;
+    // The paragraph styles of the text limits it was given.
+    std::vector<std::string> limitStyles;
 };
+// The paragraph styles a text-limit definition allows, in order.
+std::vector<std::string> LimitStyles(const LimitTextDefinition &limits) {
+    ZTWStrArr names;
+    limits.GetParaStyleNames(names);
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < names.GetCount(); ++i)
+        out.push_back(Narrow(names[i]));
+    return out;
+}
 // The editor's format tab keeps every format the items have, as a user taking them all would.
 bool g_editorKeepsBoxFormats = false;
 std::vector<EditorSeen> g_editorJobs;
@@ -162,6 +175,10 @@ int32_t Editor(ZTUnknown *, CompTemplateEditorJob &job) {
     if (g_editorResult != 0)
         job.confirmed = 1; // what a half-finished editor may leave: the result decides
     EditorSeen seen;
+    seen.limitStyles = LimitStyles(job.limits);
+    // The user allows one more paragraph style each time.
+    if (job.confirmed)
+        EXPECT_EQ(job.limits.AddParaStyle(ZTWString(job.mode == 1 ? u"Body" : u"Caption")), 0);
     seen.mode = job.mode;
     seen.row = job.row;
     for (int32_t i = 0; i < job.names.GetCount(); ++i)
@@ -931,6 +948,15 @@ TEST_F(ModVgbOpenHostTest, PageItemsBecomeATemplateOfEveryVariantTypeTiedToItsIt
     // Read again from one wider picture frame: the editor in its read mode without the template's
     // own name among the taken ones; every variant row gets the new layout and size.
     const UID wide = host.driver.Frame(db, layer, PMRect(200, 0, 400, 100));
+    const auto storedLimits = [&](int32_t i) {
+        CompTemplate *variant = ClientCompTemplateMgr(factory).GetCompTemplate(
+            *static_cast<const kypKeyObj *>(keys.GetAt(i)), 1, 0);
+        LimitTextDefinition limits;
+        EXPECT_TRUE(variant && ModVgb::ReadTextLimits(*variant, limits) == 0);
+        return LimitStyles(limits);
+    };
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        EXPECT_EQ(storedLimits(i), std::vector<std::string>{"Body"}) << "the editor's text limits kept with row " << i;
     IxBldSlug other(4712);
     ASSERT_EQ(InSlugUtils::WriteSlug(StorageHost::Handle(db, wide), other), 0);
     IxUIDRefList one;
@@ -952,6 +978,9 @@ TEST_F(ModVgbOpenHostTest, PageItemsBecomeATemplateOfEveryVariantTypeTiedToItsIt
     EXPECT_FALSE(g_editorJobs[0].takenKeys.empty());
     EXPECT_EQ(g_editorJobs[0].row.kyplf1i, 1) << "one asset frame";
     EXPECT_EQ(g_editorJobs[0].row.kyplf2i, 4712);
+    EXPECT_EQ(g_editorJobs[0].limitStyles, std::vector<std::string>{"Body"}) << "the stored limits shown again";
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        EXPECT_EQ(storedLimits(i), (std::vector<std::string>{"Body", "Caption"})) << "the edited limits on row " << i;
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         CompTemplate *variant = ClientCompTemplateMgr(factory).GetCompTemplate(
             *static_cast<const kypKeyObj *>(keys.GetAt(i)), 1, 0);
@@ -1059,6 +1088,41 @@ TEST_F(ModVgbOpenHostTest, ABriefingTemplateIsOneRectangularItem) {
               0);
     ASSERT_EQ(oval.GetCount(), 1);
     EXPECT_EQ(ModVgb::CheckBriefingTemplate(oval), 0x100025);
+}
+
+// The receiver over an opened template document: the save writes the template row as its next
+// version and names it in the slug; a close while nobody is logged in stores nothing, keeps the
+// hold and logs the template; the close of the session's user stores the saved file as that
+// version and gives the hold back.
+TEST_F(ModVgbOpenHostTest, TheSaveWritesTheNextVersionAndTheCloseStoresItsFileAndGivesTheHoldBack) {
+    IxUIDRef doc;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(doc));
+    const std::string before = Text("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = 10000010");
+    const int32_t next = std::stoi(before) + 1;
+    // The module's own receiver, which hears the file message it sends itself.
+    ASSERT_EQ(module.Init(), 0);
+    ModVgbMsgEventReceiver *made = nullptr;
+    IxMsgEventManager *messages = IxMsgEventManager::Get();
+    for (int32_t i = 0; messages && i < messages->GetCount() && !made; ++i)
+        made = dynamic_cast<ModVgbMsgEventReceiver *>(messages->GetAt(i));
+    ASSERT_NE(made, nullptr);
+    ModVgbMsgEventReceiver &receiver = *made;
+    receiver.OnTemplateDocumentSave(doc);
+    EXPECT_EQ(Text("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = 10000010"), std::to_string(next)) << log.All();
+    EXPECT_EQ(SlugOf(doc).version, next) << "the slug names the saved version";
+    EXPECT_NE(Text("SELECT IFNULL(vgbpwii, 0) FROM vgb WHERE vgbkeyi = 10000010"), "0") << "with the page width";
+    ASSERT_EQ(IxDocUtils::SaveDocumentToPath(doc, PathOf(files->Cached(10000010, 3))), 0);
+
+    ModVgbMsgEventReceiver loggedOut(nullptr);
+    loggedOut.OnTemplateDocumentClose(doc);
+    EXPECT_EQ(host.log.Count("HOLD KEPT: 10000010"), 1) << host.log.All();
+    EXPECT_EQ(Holder(10000010), "EDITOR") << "nobody to give it back";
+    EXPECT_FALSE(std::filesystem::exists(files->Stored(10000010, next)));
+
+    receiver.OnTemplateDocumentClose(doc);
+    EXPECT_TRUE(std::filesystem::exists(files->Stored(10000010, next))) << "the saved file as the new version";
+    EXPECT_EQ(Holder(10000010), "") << "given back";
+    EXPECT_TRUE(g_asked.empty()) << "no alert";
 }
 
 TEST_F(ModVgbOpenHostTest, TheReceiversAreMadeOutsideAutomationModeOnly) {

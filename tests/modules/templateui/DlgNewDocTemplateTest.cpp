@@ -4,6 +4,7 @@
 // without choices.
 #include "base/core/container/LBArray2.h"
 #include "modules/templateui/DlgNewDocTemplate.h"
+#include "modules/templateui/DlgTabPlhSelect.h"
 #include "modules/templateui/TemplateDialogViews.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -116,6 +117,40 @@ TEST_F(DlgNewDocTemplateTest, OkRefusesTakenNamesExactlyAndTheGeneralNameAndGive
         Fill(again.Clusters(), {{u"<none>", 0}, {u"Harbour", 9600011}, {u"Inland", 9600012}});
         ASSERT_EQ(again.DoModal(), 0);
         EXPECT_EQ(again.Cluster(), result) << wanted;
+    }
+}
+
+// The table placeholder's choice: the offered fields with the first selected, OK only with a
+// value typed, and the chosen field's key with the value after OK; Cancel gives nothing.
+TEST_F(DlgNewDocTemplateTest, TheTablePlaceholderChoiceGivesTheChosenFieldAndTheTypedValue) {
+    using P = DlgTabPlhSelect;
+    LBArray2 fields;
+    Fill(fields, {{u"Article number", 0x3201}, {u"Price", 0x3243}});
+    const struct {
+        int32_t chosen; // the popup's entry chosen, -1 for none
+        bool ok;
+        int32_t key;
+        const char *value;
+    } cases[] = {
+        {-1, true, 0x3201, "12"},
+        {1, true, 0x3243, "12"},
+        {1, false, 0, ""},
+    };
+    for (const auto &c : cases) {
+        std::vector<int32_t> okStates;
+        host.Step([&](IWindow *window) {
+            okStates.push_back(Enabled(window, uitesthooks::kOk) ? 1 : 0);
+            ASSERT_TRUE(hostsim::user::Type(window, P::kValue, u"12"));
+            okStates.push_back(Enabled(window, uitesthooks::kOk) ? 1 : 0);
+            if (c.chosen >= 0)
+                ASSERT_TRUE(hostsim::user::Choose(window, P::kField, c.chosen));
+            Click(window, c.ok ? uitesthooks::kOk : uitesthooks::kCancel);
+        });
+        P dialog(fields);
+        ASSERT_EQ(dialog.DoModal(), 0);
+        EXPECT_EQ(okStates, (std::vector<int32_t>{0, 1})) << "OK waits for a value";
+        EXPECT_EQ(dialog.GetFieldKey(), c.key) << c.chosen << c.ok;
+        EXPECT_EQ(testsupport::Narrow(dialog.GetValue()), c.value);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "datamodel/vgbData.h"
 #include "host/ui/dialogs/InUIConfig.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxPlugin.h"
 #include "ix/objects/IxUIDRefList.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/proxies/ClientVgbMgr.h"
@@ -20,6 +21,10 @@
 #include "app/ui/DlgSelectPopup.h"
 #include "modules/templateui/DlgNewDocTemplate.h"
 #include "modules/templateui/DlgOpenVgb.h"
+#include "modules/templateui/DlgSelectDocTemplate.h"
+#include "modules/templateui/DlgEditDocTemplateTree.h"
+#include "modules/templates/ModVgb.h"
+#include "tests/modules/support/FactoryApp.h"
 #include "modules/templateui/TemplateDialogViews.h"
 #include "tests/app/ui/SelectionUser.h"
 #include "tests/app/ui/UiDialogHost.h"
@@ -428,6 +433,189 @@ TEST_F(DlgOpenVgbOneClusterTest, NewWithoutGeneralTemplateAndSomeClustersOnlyIsR
     EXPECT_EQ(Shown(), std::vector<std::string>{
                            "The project type has no General Template yet and you are not allowed to create it."});
     EXPECT_EQ(dialog.Job()._nAction, 0);
+}
+
+// The template chooser over the folder tree of the cluster Harbour: a filed template is
+// preselected through its folders and is the result of OK; OK on a folder, or with nothing
+// selected, gives no template.
+TEST_F(DlgOpenVgbTest, TheTemplateChooserPreselectsAFiledTemplateAndGivesOnlyATemplateNode) {
+    Sql("INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
+        "(9820004, 0, 0, 'Harbour work', 9600011, 5, 17, 0), (9820005, 0, 9820004, 'Piers', 9600011, 5, 17, 0)");
+    Sql("INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
+        "(9820005, 0, 9600102, 17, 0, 0)");
+    using S = DlgSelectDocTemplate;
+    const auto treeRows = [](IWindow *window) {
+        std::vector<std::string> out;
+        for (const auto &row : selectionuser::TreeRows(window, S::kTree))
+            out.push_back(testsupport::Narrow(ZTWString(row.c_str())));
+        return out;
+    };
+    const struct {
+        int32_t preselected;
+        const char *clicked; // the row clicked before OK, none for null
+        int32_t chosen;
+    } cases[] = {
+        {9600102, nullptr, 9600102},
+        {9600102, "Harbour work", 0},
+        {0, nullptr, 0},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::string> rows;
+        host.Step([&](IWindow *window) {
+            rows = treeRows(window);
+            // The tree's own widget: a click selects the row alone.
+            InterfacePtr<IInTreeCtrlDataProvider> tree(dialoghost::Widget(window, S::kTree),
+                                                       IInTreeCtrlDataProvider::kDefaultIID);
+            _InTreeLB *shown = selectionuser::TreeOf(window, S::kTree);
+            ASSERT_TRUE(tree && shown);
+            for (size_t r = 0; c.clicked && r < rows.size(); ++r) {
+                if (rows[r] != c.clicked)
+                    continue;
+                for (int32_t i = tree->GetSelectedNodeCount() - 1; i >= 0; --i)
+                    tree->SelectNode(tree->GetSelectedNode(i), 0, 0);
+                tree->SelectNode(shown->GetRowKey(static_cast<int32_t>(r)), 1, 1);
+            }
+            Click(window, uitesthooks::kOk);
+        });
+        S dialog(factory);
+        dialog.CatalogType() = ktyKeyObj(kWorkshop);
+        dialog.Cluster() = cltKeyObj(kHarbour);
+        dialog.Template() = vgbKeyObj(c.preselected);
+        ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+        ASSERT_EQ(dialog.GetResult(), dialog.GetOkButtonId());
+        EXPECT_EQ(dialog.Template().vgbkeyi, c.chosen) << c.preselected << " " << (c.clicked ? c.clicked : "-");
+        if (c.preselected)
+            EXPECT_EQ(rows, (std::vector<std::string>{"Harbour work", "  Piers", "    beta harbour", "Main layout",
+                                                      "cluster-free layout"}))
+                << "the folders opened down to the template; the catalogue type's unfiled ones after them";
+    }
+}
+
+// The template documents module over the test's login, for the folder editor. Its application
+// object has no host side of its own: the dialog host's plug-in stays the host's.
+struct FolderModule {
+    explicit FolderModule(DataModelFactory *factory) {
+        {
+            testsupport::ScopedSlot<IxPluginHost> noHostSide{IxPluginHostSlot};
+            app = std::make_unique<modtest::FactoryApp>(factory);
+        }
+        module.SetApp(app.get());
+    }
+    std::unique_ptr<modtest::FactoryApp> app;
+    ModVgb module;
+};
+std::vector<std::string> FolderTreeRows(IWindow *window, WidgetID tree) {
+    std::vector<std::string> out;
+    for (const auto &row : selectionuser::TreeRows(window, tree))
+        out.push_back(testsupport::Narrow(ZTWString(row.c_str())));
+    return out;
+}
+// The tree's own widget: a click selects the named row alone.
+void ClickFolderTreeRow(IWindow *window, WidgetID id, const std::string &name) {
+    InterfacePtr<IInTreeCtrlDataProvider> tree(dialoghost::Widget(window, id), IInTreeCtrlDataProvider::kDefaultIID);
+    _InTreeLB *shown = selectionuser::TreeOf(window, id);
+    ASSERT_TRUE(tree && shown);
+    const std::vector<std::string> rows = FolderTreeRows(window, id);
+    for (int32_t i = tree->GetSelectedNodeCount() - 1; i >= 0; --i)
+        tree->SelectNode(tree->GetSelectedNode(i), 0, 0);
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (rows[r] == name)
+            tree->SelectNode(shown->GetRowKey(static_cast<int32_t>(r)), 1, 1);
+}
+
+// The folder editor over the cluster Harbour: >> moves the left tree's template into the folder
+// selected on the right, "Move to top level" takes it out again, a folder cannot go into itself,
+// and a folder moves under another one; the buttons follow the selections.
+TEST_F(DlgOpenVgbTest, TheFolderEditorMovesTemplatesAndFoldersBetweenItsTrees) {
+    Sql("INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
+        "(9820004, 0, 0, 'Harbour work', 9600011, 5, 17, 0), (9820006, 0, 0, 'Quays', 9600011, 5, 17, 0)");
+    using E = DlgEditDocTemplateTree;
+    FolderModule folders(factory);
+    ModVgb &module = folders.module;
+    const auto rowsOf = &FolderTreeRows;
+    const auto click = &ClickFolderTreeRow;
+    const auto holder = [&](int32_t docTemplate) {
+        return Text("SELECT IFNULL(MAX(ohzhirkeyi), 0) FROM ohz WHERE ohztyps = 17 AND ohzobjkeyi = " +
+                    std::to_string(docTemplate));
+    };
+    std::vector<std::string> left, afterMove, afterTop;
+    std::vector<int32_t> enabled;
+    std::string filed, unfiled;
+    host.Step([&](IWindow *window) {
+        left = rowsOf(window, E::kLeftTree);
+        click(window, E::kLeftTree, "beta harbour");
+        click(window, E::kRightTree, "Harbour work");
+        for (int32_t id : {E::kMoveRight, E::kMoveToTop, E::kNewFolder, E::kRenameFolder})
+            enabled.push_back(Enabled(window, id) ? 1 : 0);
+        ASSERT_TRUE(Click(window, E::kMoveRight));
+        filed = holder(9600102);
+        afterMove = rowsOf(window, E::kLeftTree);
+        // The template now sits in the folder shown on the right: >> has nowhere new to go.
+        click(window, E::kLeftTree, "Harbour work");
+        click(window, E::kRightTree, "Harbour work");
+        enabled.push_back(Enabled(window, E::kMoveRight) ? 1 : 0);
+        // A double-click on the left folder moves it into the right one: not into itself.
+        dialoghost::Send(window, E::kLeftTree, IInTreeCtrlDataProvider::kDoubleClicked,
+                         IInTreeCtrlDataProvider::kDefaultIID);
+        click(window, E::kRightTree, "Quays");
+        ASSERT_TRUE(Click(window, E::kMoveRight));
+        afterTop = rowsOf(window, E::kRightTree);
+        Click(window, uitesthooks::kOk);
+    });
+    E editor(factory, &module);
+    editor.CatalogType() = ktyKeyObj(kWorkshop);
+    editor.Cluster() = cltKeyObj(kHarbour);
+    ASSERT_EQ(editor.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(left, (std::vector<std::string>{"Harbour work", "Quays", "beta harbour"}))
+        << "the folders, then the templates in none";
+    EXPECT_EQ(enabled, (std::vector<int32_t>{1, 1, 0, 0, 0}))
+        << ">> and top level with a template on the left and a folder on the right; no folder buttons for a "
+           "template; none into the folder itself";
+    EXPECT_EQ(filed, "9820004") << "filed into the right tree's folder";
+    EXPECT_EQ(afterMove, (std::vector<std::string>{"Harbour work", "Quays"})) << "no longer at the top";
+    EXPECT_EQ(Shown(), std::vector<std::string>{"A template group cannot be moved into itself."});
+    EXPECT_EQ(Text("SELECT hirhirkeyi FROM hir WHERE hirkeyi = 9820004"), "9820006") << "under Quays";
+    EXPECT_EQ(afterTop, (std::vector<std::string>{"Quays"})) << "both trees reloaded";
+}
+
+// The folder editor's folder buttons on the left tree: New folder under the selected folder with
+// the name asked, Delete folder after its question with the folder's sub-folder and template
+// moving up to the top.
+TEST_F(DlgOpenVgbTest, TheFolderEditorsButtonsMakeAndDeleteFoldersOfTheLeftTree) {
+    Sql("INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, hirmtys, hirdtys, hirnumi) VALUES "
+        "(9820004, 0, 0, 'Harbour work', 9600011, 5, 17, 0)");
+    Sql("INSERT INTO ohz (ohzhirkeyi, ohzvarkeyi, ohzobjkeyi, ohztyps, ohznums, ohzafgs) VALUES "
+        "(9820004, 0, 9600102, 17, 0, 0)");
+    using E = DlgEditDocTemplateTree;
+    FolderModule folders(factory);
+    std::vector<std::string> afterNew, afterDelete;
+    host.Step([&](IWindow *window) {
+        ClickFolderTreeRow(window, E::kLeftTree, "Harbour work");
+        ASSERT_TRUE(Click(window, E::kNewFolder));
+        afterNew = FolderTreeRows(window, E::kRightTree);
+        ClickFolderTreeRow(window, E::kLeftTree, "Harbour work");
+        Answers() = {IxAlertYes};
+        ASSERT_TRUE(Click(window, E::kDeleteFolder));
+        afterDelete = FolderTreeRows(window, E::kLeftTree);
+        Click(window, uitesthooks::kOk);
+    });
+    host.Step([&](IWindow *window) {
+        ASSERT_TRUE(hostsim::user::Type(window, DlgEditText::kEdit, u"Piers"));
+        ASSERT_TRUE(Click(window, uitesthooks::kOk));
+    });
+    E editor(factory, &folders.module);
+    editor.CatalogType() = ktyKeyObj(kWorkshop);
+    editor.Cluster() = cltKeyObj(kHarbour);
+    ASSERT_EQ(editor.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_EQ(afterNew, std::vector<std::string>{"Harbour work"}) << "both trees reloaded, the folder still closed";
+    EXPECT_EQ(Shown().size(), 1u) << "the delete's question";
+    EXPECT_EQ(afterDelete, (std::vector<std::string>{"Piers", "beta harbour"}));
+    EXPECT_EQ(Text("SELECT IFNULL(hirhirkeyi, 0) || ' ' || hirmaskeyi || ' ' || hirmtys FROM hir WHERE hirbezc = "
+                   "'Piers'"),
+              "0 9600011 5")
+        << "made in Harbour work of the cluster, at the top after its parent went";
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM hir WHERE hirkeyi = 9820004"), "0");
+    EXPECT_EQ(Text("SELECT COUNT(*) FROM ohz WHERE ohzobjkeyi = 9600102 AND ohztyps = 17"), "0") << "filed nowhere";
 }
 
 } // namespace dlg_open_vgb_test

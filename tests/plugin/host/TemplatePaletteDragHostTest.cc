@@ -296,6 +296,53 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenedDocumentsTemplatesReachThePaletteAn
     EXPECT_EQ(SelectedItems(db), placedAgain) << "the new component's items are selected, nothing else";
 }
 
+// A copy-text template put into the price list while the text tool's caret is in an empty text
+// frame: after the copy-text choices the dinner set's new component goes into that text at the
+// caret, marked there, with no frame of its own.
+TEST_F(TemplatePaletteDragHostTest, ACopyTextTemplatePutWithTheCaretInATextGoesIntoThatText) {
+    constexpr ClassID kToolKind = 0x1D010, kTextTool = 0x1D303;
+    testsupport::RunSql(m_database,
+                        "INSERT INTO kyp (kypkeyi, kypkvtkeyi, kypvgbkeyi, kyprakkeyi, kypthikeyi, kypbezc, kyptyps, "
+                        "kyplf1i, kyplf2i, kyplf3i, kyptf1c, kypvnrs, kypflgi, kypwidi, kypheii, kyppfls, kypifls, "
+                        "kypbfls, kypnlbc, kypovrc) VALUES (23400090, 0, 16500050, 0, 23400001, 'Price note', 1, 0, 0, "
+                        "0, '', 1, 0, 0, 0, 0, 0, 0, '', '')");
+    // Its stored layout: the box template's text frame.
+    testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 23400090, "
+                                    "blotyps, blokavkeyi, bloblob FROM blo WHERE bloobjkeyi = 23400010");
+    host->ShowPanel(kPalette);
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    const UID frame = host->TextFrame(db, host->LayerOf(db), PMRect(300, 300, 500, 400));
+    ASSERT_NE(frame, kInvalidUID);
+    const UID story = host->StoryOf(db, frame);
+    ASSERT_TRUE(host->SelectItems(db, {frame}));
+    hostsim::ui::HostTools::Get().SetActiveTool(kToolKind, kTextTool);
+    hostsim::ui::SelectText(UIDRef(db, story), 0, 0);
+    host->RunIdle(kIdleStep);
+    // The dinner set current in the element list palette, for whom the template is put.
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Tableware boxes", 2));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price note"))
+        << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
+    host->RunIdle(kIdleStep);
+    IControlView *put = host->PanelWidget(kPalette, kPutTemplate);
+    ASSERT_TRUE(put && put->IsEnabled());
+    host->ScriptClick(kOkButton);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::string made = Query("SELECT komkeyi FROM kom WHERE komkypkeyi = 23400090 AND komprokeyi = 16500101");
+    ASSERT_FALSE(made.empty()) << "a component of the copy-text template for the dinner set";
+    EXPECT_TRUE(ItemsOfComponent(db, std::stoi(made)).empty()) << "no frame of its own";
+    const std::vector<plugintest::Range> marks = plugintest::StoryMarks(db, story, IxMarkType::KomMark);
+    ASSERT_EQ(marks.size(), 1u) << psys::Utf16ToUtf8(host->StoryText(db, story));
+    EXPECT_EQ(marks[0].start, 0) << "at the caret";
+    EXPECT_GT(marks[0].end, 0) << "over the copy text's text";
+}
+
 // The price list's template opened as a template document: a picture frame drawn on its page and
 // selected, "New from doc." with the layout-object filter opens the component-template editor;
 // OK stores the template's row, layout and thumbnail, ties the frame to it, and the palette lists
@@ -320,6 +367,11 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     const UID layer = host->LayerOf(db);
     const UID frame = host->Frame(db, layer, PMRect(40, 40, 120, 80));
     ASSERT_NE(frame, kInvalidUID);
+    // The picture frame shows an image of the database: the template's image usage.
+    constexpr int32_t kImageSlug = 1;
+    const std::string image = Query("SELECT MIN(bldkeyi) FROM bld");
+    ASSERT_FALSE(image.empty());
+    plugintest::AddRecord(db, frame, Record(kImageSlug).Int(std::stoi(image)).Short(0).Short(1));
     ASSERT_TRUE(host->SelectItems(db, {frame}));
     const std::vector<std::string> filters = Entries(kFilterPopup);
     const auto layoutObjects = std::find(filters.begin(), filters.end(), "Layout object templates");
@@ -345,6 +397,8 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
               "1")
         << "a layout for every row";
     EXPECT_NE(Query("SELECT COUNT(*) FROM thn WHERE thntyps = 4 AND thnobjkeyi = " + key), "0") << "its thumbnail";
+    EXPECT_EQ(Query("SELECT GROUP_CONCAT(DISTINCT bvwbldkeyi) FROM bvw WHERE bvwtyps = 1 AND bvwobjkeyi = " + key), image)
+        << "the image usage of its picture frame";
     std::vector<int32_t> tied;
     plugintest::ForEachItemRecord(db, frame, [&](const uint8_t *b, int32_t size) {
         if (size >= 8 && b[3] == kTemplateKeySlug)
@@ -380,6 +434,13 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
         return true;
     });
     EXPECT_EQ(retied, std::vector<int32_t>{std::stoi(key)}) << "the wider frame is the template's layout now";
+    // The wider frame shows no image: the old usage goes with the template's save.
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM bvw WHERE bvwtyps = 1 AND bvwobjkeyi = " + key), "1");
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM bvw WHERE bvwtyps = 1 AND bvwobjkeyi = " + key), "0")
+        << "no image usage left";
 
     // A text frame as a text template with box: its overflow pair with the minimum above the
     // maximum keeps the editor open with the message, and Cancel then stores nothing.
@@ -910,6 +971,9 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     ASSERT_FALSE(made.empty()) << "the template row";
     EXPECT_EQ(Query("SELECT ktyvgbkeyi FROM kty WHERE ktykeyi = 16500001"), made) << "the General Template";
     EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = " + made), kUser) << "held while it is edited";
+    const std::string madeVersion = Query("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = " + made);
+    EXPECT_TRUE(std::filesystem::exists(s_standin.Folder() + "/store/templ/" + made + "/v" + madeVersion))
+        << "the new document's file stored on the file server as the template's version " << madeVersion;
     IDataBase *opened = host->FrontDocument();
     ASSERT_NE(opened, nullptr);
     EXPECT_NE(opened, before) << "its template document in front";
@@ -946,6 +1010,49 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     const std::string stored = s_standin.Folder() + "/store/templ/16590001";
     std::filesystem::create_directories(stored);
     std::ofstream(stored + "/v1") << "template file";
+    // Deactivate takes it out of the list; shown with the inactive ones, Activate brings it back.
+    constexpr WidgetID kShowInactive = 710011, kToggleActive = 710016;
+    std::vector<std::string> spes;
+    std::vector<std::string> listedAfterDeactivate;
+    host->ScriptDo([&](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Old tabl..."));
+        EXPECT_EQ(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kToggleActive)), "Deactivate");
+        hostsim::user::Click(dialog, kToggleActive);
+        spes.push_back(Query("SELECT vgbspes FROM vgb WHERE vgbkeyi = 16590001"));
+        listedAfterDeactivate = drawn(dialog, kOpenList);
+        hostsim::user::Click(dialog, kShowInactive);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Old tabl..."))
+            << ::testing::PrintToString(drawn(dialog, kOpenList));
+        EXPECT_EQ(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kToggleActive)), "Activate");
+        hostsim::user::Click(dialog, kToggleActive);
+        spes.push_back(Query("SELECT vgbspes FROM vgb WHERE vgbkeyi = 16590001"));
+        hostsim::user::Click(dialog, kShowInactive);
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(spes, (std::vector<std::string>{"1", "0"}));
+
+    // Hierarchy opens the folder editor over the catalogue type: its trees list the templates
+    // filed nowhere; Close returns to the dialog.
+    std::vector<std::string> editorRows;
+    host->ScriptDo([&](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, 710018)); });
+    host->ScriptDo([&](IWindow *editor) {
+        editorRows = drawn(editor, 709910);
+        hostsim::user::Click(editor, kOkButton);
+    });
+    host->ScriptDo([&](IWindow *dialog) { hostsim::user::Click(dialog, kCancelButton); });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_NE(std::find_if(editorRows.begin(), editorRows.end(),
+                           [](const std::string &row) { return row.rfind("Old tab", 0) == 0; }),
+              editorRows.end())
+        << ::testing::PrintToString(editorRows);
+    EXPECT_EQ(std::count(listedAfterDeactivate.begin(), listedAfterDeactivate.end(), "Old tabl..."), 0)
+        << "an inactive template only with the check box";
+
     std::vector<std::string> asked;
     host->ScriptDo([&](IWindow *dialog) {
         EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Old tabl..."))
@@ -987,6 +1094,129 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenTemplateDialogCreatesTheGeneralTempla
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "opened for editing";
     EXPECT_NE(host->FrontDocument(), copyInFront) << "its document in front";
+
+    // Import: a layout file from the chooser becomes a new template of the catalogue type, named
+    // in the new-template dialog; its document is that file's layout, held by the user, and its
+    // file is on the file server as the template's version.
+    IDataBase *layout = host->NewDocument("Imported layout");
+    ASSERT_NE(layout, nullptr);
+    ASSERT_NE(host->Frame(layout, host->LayerOf(layout), PMRect(10, 10, 60, 60)), kInvalidUID);
+    ASSERT_NE(host->Frame(layout, host->LayerOf(layout), PMRect(70, 10, 120, 60)), kInvalidUID);
+    int32_t fileItems = 0;
+    plugintest::ForEachPageItem(layout, [&](UID) { ++fileItems; });
+    const std::string importFile = folder.Local("imported-layout.indd");
+    ASSERT_TRUE(host->SaveACopy(layout, importFile));
+    host->CloseDocument(layout);
+    host->AnswerOpenFile({importFile});
+    host->ScriptDo([&](IWindow *dialog) { hostsim::user::Click(dialog, 710015); });
+    host->ScriptDo([&](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::Type(dialog, kNameEdit, u"Imported tableware"));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::string imported =
+        Query("SELECT MAX(vgbkeyi) FROM vgb WHERE vgbktykeyi = 16500001 AND vgbbezc = 'Imported tableware'");
+    ASSERT_FALSE(imported.empty()) << "the imported template's row";
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = " + imported), kUser);
+    IDataBase *importedDocument = host->FrontDocument();
+    ASSERT_NE(importedDocument, nullptr);
+    int32_t items = 0;
+    plugintest::ForEachPageItem(importedDocument, [&](UID) { ++items; });
+    EXPECT_NE(importedDocument, copyInFront);
+    EXPECT_EQ(items, fileItems) << "the file's layout";
+    EXPECT_TRUE(std::filesystem::exists(s_standin.Folder() + "/store/templ/" + imported + "/v" +
+                                        Query("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = " + imported)))
+        << "stored on the file server";
+}
+
+// A stored template's document from the open dialog, worked in, saved and closed by the host: the
+// save stores the template's row as its next version with the page size, the close puts the
+// saved file on the file server as that version and gives the hold back, the next open fetches
+// that version, and its save under another name leaves a plain document.
+TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVersionAndReleaseIt) {
+    constexpr int32_t kTableware = 16500050, kTemplateSlug = 22;
+    const std::u16string item = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Open document template...";
+    // The file server's versions of the template are this test's alone: later versions that
+    // other tests of the shared stand-in left would be the newest.
+    const std::string stored = s_standin.Folder() + "/store/templ/16500050";
+    std::filesystem::remove_all(stored);
+    std::filesystem::create_directories(stored);
+    IDataBase *file = host->NewDocument("Tableware template file");
+    ASSERT_NE(file, nullptr);
+    plugintest::AddDocumentRecord(file, Record(kTemplateSlug).Int(kTableware).Short(1).Short(0));
+    ASSERT_TRUE(host->SaveACopy(file, stored + "/v1"));
+    host->CloseDocument(file);
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->RebuildMenus();
+    IDataBase *priceList = host->FrontDocument();
+    const auto openTableware = [&] {
+        host->ScriptDo([&](IWindow *dialog) {
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, 710012, u"Tablewar..."));
+            hostsim::user::Click(dialog, kOkButton);
+        });
+        ASSERT_TRUE(host->ChooseMenuItem(item));
+        for (int i = 0; i < 2; ++i)
+            host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host);
+    };
+    const auto pageItems = [](IDataBase *document) {
+        int32_t count = 0;
+        plugintest::ForEachPageItem(document, [&](UID) { ++count; });
+        return count;
+    };
+    ASSERT_NO_FATAL_FAILURE(openTableware());
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, priceList) << "the template's document in front";
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "held while it is edited";
+    const int32_t before = pageItems(opened);
+
+    ASSERT_NE(host->Frame(opened, host->LayerOf(opened), PMRect(40, 40, 120, 80)), kInvalidUID);
+    ASSERT_TRUE(host->Save(opened));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(Query("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = 16500050"), "2") << "the save wrote the next version";
+    EXPECT_NE(Query("SELECT vgbpwii FROM vgb WHERE vgbkeyi = 16500050"), "0") << "with the page width";
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "still held until the close";
+    EXPECT_FALSE(std::filesystem::exists(stored + "/v2")) << "the file server gets it at the close";
+
+    ASSERT_TRUE(host->Close(opened));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    ASSERT_TRUE(std::filesystem::exists(stored + "/v2")) << "the closed file stored as the new version";
+    EXPECT_EQ(Query("SELECT COALESCE(vgbbenc, '') FROM vgb WHERE vgbkeyi = 16500050"), "") << "the hold given back";
+
+    // Opened again, the saved version comes back with the frame drawn in it.
+    ASSERT_NO_FATAL_FAILURE(openTableware());
+    IDataBase *again = host->FrontDocument();
+    ASSERT_NE(again, priceList);
+    EXPECT_EQ(pageItems(again), before + 1) << "the stored version's frame";
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser);
+
+    // Saved under another name the document is no template document any more: after the
+    // question its template slug is gone and the hold given back.
+    const auto templateSlug = [&] {
+        bool found = false;
+        plugintest::ForEachItemRecord(again, again->GetRootUID(), [&](const uint8_t *b, int32_t size) {
+            found = found || (size >= 4 && b[3] == kTemplateSlug);
+            return true;
+        });
+        return found;
+    };
+    EXPECT_TRUE(templateSlug());
+    std::vector<std::string> asked;
+    host->ScriptDo([&](IWindow *alert) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+        hostsim::user::Click(alert, kOkButton);
+    });
+    ASSERT_TRUE(host->SaveAs(again, folder.Local("tableware-export.indd")));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(asked, std::vector<std::string>{"Would you like to remove strikes?"});
+    EXPECT_EQ(Query("SELECT COALESCE(vgbbenc, '') FROM vgb WHERE vgbkeyi = 16500050"), "") << "the hold given back";
+    EXPECT_FALSE(templateSlug()) << "the plug-in's records taken off";
 }
 
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads

@@ -1,0 +1,74 @@
+// The arrangement of one catalogue type's (and cluster's) document templates in template
+// folders: the folder tree shown twice side by side, templates and folders moved from one tree
+// into a folder of the other by the arrow buttons or a double-click, and folders made, renamed
+// and deleted in the left tree. Every change is the template documents module's.
+#pragma once
+
+#include "datamodel/cltData.h"
+#include "datamodel/ktyData.h"
+#include "ix/window/IxDialog.h"
+
+#include <cstdint>
+
+class DataModelFactory;
+class DocTemplateFolderTreeCtrlData;
+class DocTemplateFolderTreeLoader;
+class IxStaticText;
+class IxTreeCtrl;
+class ModVgb;
+class ZTObjHashTable;
+class hirKeyObj;
+class vgbKeyObj;
+
+class DlgEditDocTemplateTree : public IxDialog {
+public:
+    static constexpr int32_t kWindowId = 709470;
+    // 20094 is the article assignments' view in the same plug-in.
+    static constexpr int32_t kResourceId = 20096;
+    static constexpr int32_t kTitleTextId = (258 << 16) | 1;
+    static constexpr int32_t kIntro = 709909, kHeader = 709918, kLeftTree = 709910, kRightTree = 709911,
+                             kMoveRight = 709912, kMoveLeft = 709913, kMoveToTop = 709914, kNewFolder = 709915,
+                             kRenameFolder = 709916, kDeleteFolder = 709917;
+    static constexpr int32_t kFolderClass = 3140, kFolderIcon = 20050, kTemplateClass = 3376, kTemplateIcon = 20940;
+
+    DlgEditDocTemplateTree(DataModelFactory *factory, ModVgb *templates);
+    ~DlgEditDocTemplateTree() override;
+    DlgEditDocTemplateTree(const DlgEditDocTemplateTree &) = delete;
+    DlgEditDocTemplateTree &operator=(const DlgEditDocTemplateTree &) = delete;
+
+    ZTWString GetClassName() override;
+    void CreateControls() override;
+    void InitControls() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
+    void OnOk() override;
+    void UpdateControls() override;
+
+    // Set before the run; cluster -1: none chosen.
+    ktyKeyObj &CatalogType() { return m_catalogType; }
+    cltKeyObj &Cluster() { return m_cluster; }
+    int32_t &ShowInactive() { return m_showInactive; }
+
+private:
+    struct Side {
+        IxTreeCtrl *tree = nullptr;
+        DocTemplateFolderTreeCtrlData *data = nullptr;
+        DocTemplateFolderTreeLoader *loader = nullptr;
+        ZTObjHashTable *nodes = nullptr;
+    };
+    [[nodiscard]] int32_t MakeSide(Side &side);
+    [[nodiscard]] int32_t ShowHeader();
+    [[nodiscard]] int32_t Reload();
+    // What the side's selection moves into the target folder (0: the top level).
+    [[nodiscard]] int32_t MoveFrom(Side &side, int32_t target);
+    [[nodiscard]] int32_t OnMoveTemplate(const vgbKeyObj &docTemplate, int32_t target, const hirKeyObj &holder);
+    [[nodiscard]] int32_t OnMoveFolder(const hirKeyObj &folder, int32_t target);
+    [[nodiscard]] int32_t SelectedFolderKey(Side &side);
+
+    DataModelFactory *m_factory;
+    ModVgb *m_templates;
+    IxStaticText *m_header = nullptr;
+    Side m_left, m_right;
+    ktyKeyObj m_catalogType;
+    cltKeyObj m_cluster;
+    int32_t m_showInactive = 0;
+};

@@ -1,0 +1,54 @@
+// The choice of one document template out of the folder tree of a catalogue type's templates,
+// optionally of one cluster; the caller may name the template to preselect.
+#pragma once
+
+#include "datamodel/cltData.h"
+#include "datamodel/ktyData.h"
+#include "datamodel/vgbData.h"
+#include "ix/window/IxDialog.h"
+
+#include <cstdint>
+
+class DataModelFactory;
+class DocTemplateFolderTreeCtrlData;
+class DocTemplateFolderTreeLoader;
+class IxTreeCtrl;
+class ZTObjHashTable;
+
+class DlgSelectDocTemplate : public IxDialog {
+public:
+    static constexpr int32_t kWindowId = 0xAD35F;
+    // 20095 is the component properties' view in the same plug-in.
+    static constexpr int32_t kResourceId = 20097;
+    static constexpr int32_t kTitleTextId = 0x1030001;
+    static constexpr int32_t kTree = 0xAD515;
+    // Node classes and their icons: folders, templates.
+    static constexpr int32_t kFolderClass = 3140, kFolderIcon = 20050, kTemplateClass = 3376, kTemplateIcon = 20105;
+
+    explicit DlgSelectDocTemplate(DataModelFactory *factory);
+    ~DlgSelectDocTemplate() override;
+    DlgSelectDocTemplate(const DlgSelectDocTemplate &) = delete;
+    DlgSelectDocTemplate &operator=(const DlgSelectDocTemplate &) = delete;
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnOk() override;
+
+    // Set before the run (cluster 0: none); the template is preselected when not 0 and, after
+    // OK, the one chosen: 0 unless a single template node was selected.
+    ktyKeyObj &CatalogType() { return m_catalogType; }
+    cltKeyObj &Cluster() { return m_cluster; }
+    vgbKeyObj &Template() { return m_template; }
+
+private:
+    [[nodiscard]] int32_t BuildTree();
+
+    DataModelFactory *m_factory;
+    IxTreeCtrl *m_tree = nullptr;
+    DocTemplateFolderTreeCtrlData *m_treeData = nullptr;
+    DocTemplateFolderTreeLoader *m_loader = nullptr;
+    ZTObjHashTable *m_nodes = nullptr;
+    ktyKeyObj m_catalogType;
+    cltKeyObj m_cluster;
+    vgbKeyObj m_template;
+};

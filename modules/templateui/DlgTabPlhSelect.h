@@ -1,0 +1,39 @@
+// The choice of a table placeholder's field and value: the caller offers the fields (key,
+// display name), the user picks one and types the value.
+#pragma once
+
+#include "base/core/container/LBArray2.h"
+#include "base/core/string/ZTWString.h"
+#include "ix/window/IxDialog.h"
+
+#include <cstdint>
+
+class IxEdit;
+class IxPopup;
+
+class DlgTabPlhSelect : public IxDialog {
+public:
+    static constexpr int32_t kWindowId = 0xAD343;
+    static constexpr int32_t kResourceId = 20067;
+    static constexpr int32_t kTitleTextId = 0xA70001;
+    static constexpr int32_t kFieldLabel = 0xAD515, kField = 0xAD516, kValueLabel = 0xAD517, kValue = 0xAD518;
+
+    // The fields are copied.
+    explicit DlgTabPlhSelect(const LBArray2 &fields);
+
+    void CreateControls() override;
+    void InitControls() override;
+    void OnOk() override;
+    void UpdateControls() override;
+
+    // After OK: the chosen field's key (0 before) and the value typed.
+    int32_t GetFieldKey() const { return m_fieldKey; }
+    const ZTWString &GetValue() const { return m_value; }
+
+private:
+    LBArray2 m_fields;
+    int32_t m_fieldKey = 0;
+    ZTWString m_value;
+    IxPopup *m_fieldPopup = nullptr;
+    IxEdit *m_valueEdit = nullptr;
+};
