@@ -14,6 +14,8 @@
 #include "base/io/file/ZTWPath.h"
 #include "ix/utils/IxDocUtils.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/FileMessage.h"
+#include "modules/documents/DokuResults.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -46,7 +48,7 @@ constexpr int32_t kSavedSinceOpen = 2;
 
 int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
     for (int32_t id : {kDocumentClosed, kDocumentOpened, kDocumentClosing, kElementActivated, kCompressDocuments,
-                       kCurrentDocumentChanged,
+                       kCurrentDocumentChanged, doku::kMsgFileStored,
                        ModDokuUI::kMessageOpenQueued, ModDokuUI::kMessageLoadRecovered,
                        ModDokuUI::kMessageOpenRecovered})
         if (const int32_t rc = Subscribe(id); rc != 0)
@@ -74,6 +76,11 @@ int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader
         KeyArrMessage message(id);
         if (reader.Read(message) == 0)
             OnCompressDocuments(message.m_keys);
+    } else if (id == doku::kMsgFileStored) {
+        // A closed file dealt with: a layout variant made from it opens now.
+        FileMessage message(id);
+        if (reader.Read(message) == 0)
+            m_module.OpenCreatedVariant(ZTWPath(message.m_path, ZTWPath::PLATFORM_PATH_TYPE), dvfKeyObj(message.m_key));
     } else if (id == kElementActivated) {
         OnElementActivated();
     } else if (id == kCurrentDocumentChanged) {
