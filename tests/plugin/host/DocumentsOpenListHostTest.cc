@@ -288,4 +288,55 @@ TEST_F(DocumentsOpenListHostTest, ADocumentReopenedAfterACrashIsOfferedAtTheNext
     EXPECT_TRUE(host->TakeAlerts().empty());
 }
 
+// "Save variant as..." on the edited cover: the question answered with its preset Yes saves the
+// cover, the new layout variant is named in its dialog and made in the database, the cover closes
+// and its stored file opens as the new variant's first version, locked for the user, with the
+// frame the user added.
+TEST_F(DocumentsOpenListHostTest, SaveVariantAsMakesTheLayoutVariantAndOpensItFromTheSavedCover) {
+    // In this copy the cover's status lets the administrator keep changes of it.
+    testsupport::RunSql(m_database, "UPDATE sta SET stareci = 256 WHERE stakeys = 2400");
+    ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Click(kList, u"Cover pages")) << Shown(kList);
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
+    for (int i = 0; i < 6; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << "the cover did not open";
+    host->TextFrame(opened, host->LayerOf(opened), PMRect(36, 36, 200, 120));
+    ASSERT_TRUE(host->IsModified(opened));
+
+    constexpr WidgetID kNewVariantName = 709912;
+    bool asked = false;
+    host->ScriptDo([&asked](IWindow *window) {
+        asked = true;
+        hostsim::user::PressDefault(window);
+    });
+    host->ScriptDo([](IWindow *window) {
+        hostsim::user::Type(window, kNewVariantName, u"Cover C");
+        hostsim::user::Click(window, kOkButton);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Save variant as..."))
+        << host->ListMenuBar();
+    for (int i = 0; i < 8; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and the dialog";
+    EXPECT_TRUE(asked);
+    const std::string made = testsupport::QueryText(
+        m_database, "SELECT dvfkeyi FROM dvf, dva WHERE dvfdvakeyi = dvakeyi AND dvabezc = 'Cover C'");
+    ASSERT_FALSE(made.empty()) << "the layout variant is in the database";
+    EXPECT_FALSE(host->IsOpen(opened)) << "the cover was closed";
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT IFNULL(dvfbenc, '') FROM dvf WHERE dvfkeyi = 24000600"), "");
+    IDataBase *front = host->FrontDocument();
+    ASSERT_NE(front, nullptr) << "the new variant did not open";
+    const std::string file = host->FileOf(front);
+    EXPECT_NE(file.find("k" + made + "v0"), std::string::npos) << file << ": version 0 of the new file";
+    EXPECT_EQ(file.rfind(folder.Local("cache"), 0), 0u) << file;
+    EXPECT_EQ(hostsim::HostLayout::GetChildren(front, host->LayerOf(front)).size(), 1u) << "the saved frame";
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT dvfbenc FROM dvf WHERE dvfkeyi = " + made), kUser);
+    plugintest::FailOnAlerts(*host);
+}
+
 } // namespace documents_open_list_host_test
