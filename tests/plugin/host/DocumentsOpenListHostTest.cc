@@ -48,7 +48,8 @@ protected:
         s_standin->CopyDemoDatabase(m_database);
         // In this copy only: the palette flyer's types in work for the administrator, its variants
         // of a variant type the rights grant, the cover's main file freed with its template, and
-        // a document variant open in one file at a time.
+        // a document variant open in one file at a time; the cover's status lets the administrator
+        // keep changes of it.
         testsupport::RunSql(m_database,
                             "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, "
                             "obzflgi) VALUES (24000001, 0, 0, 0, 'ADMIN', 0, 0), (24000002, 0, 0, 0, 'ADMIN', 0, 0);"
@@ -58,7 +59,8 @@ protected:
                             "UPDATE dvf SET dvfbenc = NULL WHERE dvfkeyi = 24000600;"
                             "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi = 24000200;"
                             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', "
-                            "'SingleVariantOpen', '1');");
+                            "'SingleVariantOpen', '1');"
+                            "UPDATE sta SET stareci = 256 WHERE stakeys = 2400;");
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(
             folder, m_database, s_standin, kUser, kPassword,
@@ -293,8 +295,6 @@ TEST_F(DocumentsOpenListHostTest, ADocumentReopenedAfterACrashIsOfferedAtTheNext
 // and its stored file opens as the new variant's first version, locked for the user, with the
 // frame the user added.
 TEST_F(DocumentsOpenListHostTest, SaveVariantAsMakesTheLayoutVariantAndOpensItFromTheSavedCover) {
-    // In this copy the cover's status lets the administrator keep changes of it.
-    testsupport::RunSql(m_database, "UPDATE sta SET stareci = 256 WHERE stakeys = 2400");
     ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
     host->ShowPanel(kPalette);
     host->RunIdle(kIdleStep);
