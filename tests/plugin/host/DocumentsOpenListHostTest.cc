@@ -339,4 +339,50 @@ TEST_F(DocumentsOpenListHostTest, SaveVariantAsMakesTheLayoutVariantAndOpensItFr
     plugintest::FailOnAlerts(*host);
 }
 
+// The same with No: the cover is not saved, its unsaved state goes into "Temp<key>.dku" beside the
+// new file's local copy and becomes the new variant's first version; the cover keeps its stored
+// version.
+TEST_F(DocumentsOpenListHostTest, SaveVariantAsWithNoTakesTheCoversUnsavedStateIntoTheNewVariant) {
+    ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Click(kList, u"Cover pages")) << Shown(kList);
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
+    for (int i = 0; i < 6; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << "the cover did not open";
+    const std::string version = "SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 24000600";
+    const std::string stored = testsupport::QueryText(m_database, version);
+    host->TextFrame(opened, host->LayerOf(opened), PMRect(36, 36, 200, 120));
+    host->TextFrame(opened, host->LayerOf(opened), PMRect(36, 200, 200, 280));
+
+    constexpr WidgetID kNewVariantName = 709912, kAlertNo = 0xAD518;
+    host->ScriptDo([](IWindow *window) { hostsim::user::Click(window, kAlertNo); });
+    host->ScriptDo([](IWindow *window) {
+        hostsim::user::Type(window, kNewVariantName, u"Cover D");
+        hostsim::user::Click(window, kOkButton);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Save variant as..."))
+        << host->ListMenuBar();
+    for (int i = 0; i < 8; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and the dialog";
+    const std::string made = testsupport::QueryText(
+        m_database, "SELECT dvfkeyi FROM dvf, dva WHERE dvfdvakeyi = dvakeyi AND dvabezc = 'Cover D'");
+    ASSERT_FALSE(made.empty()) << "the layout variant is in the database";
+    EXPECT_FALSE(host->IsOpen(opened)) << "the cover was closed";
+    EXPECT_EQ(testsupport::QueryText(m_database, version), stored) << "the cover was not saved";
+    IDataBase *front = host->FrontDocument();
+    ASSERT_NE(front, nullptr) << "the new variant did not open";
+    const std::filesystem::path file = host->FileOf(front);
+    EXPECT_NE(file.filename().string().find("k" + made + "v0"), std::string::npos) << file;
+    EXPECT_FALSE(std::filesystem::exists(file.parent_path() / ("Temp" + made + ".dku"))) << "the copy was taken";
+    // The stored cover holds no frame: the two unsaved ones came with the copy (the save into the
+    // copy as the new variant may add the plug-in's own items).
+    EXPECT_GE(hostsim::HostLayout::GetChildren(front, host->LayerOf(front)).size(), 2u) << "the unsaved frames";
+    plugintest::FailOnAlerts(*host);
+}
+
 } // namespace documents_open_list_host_test
