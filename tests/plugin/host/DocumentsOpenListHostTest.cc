@@ -379,9 +379,12 @@ TEST_F(DocumentsOpenListHostTest, SaveVariantAsWithNoTakesTheCoversUnsavedStateI
     const std::filesystem::path file = host->FileOf(front);
     EXPECT_NE(file.filename().string().find("k" + made + "v0"), std::string::npos) << file;
     EXPECT_FALSE(std::filesystem::exists(file.parent_path() / ("Temp" + made + ".dku"))) << "the copy was taken";
-    // The stored cover holds no frame: the two unsaved ones came with the copy (the save into the
-    // copy as the new variant may add the plug-in's own items).
-    EXPECT_GE(hostsim::HostLayout::GetChildren(front, host->LayerOf(front)).size(), 2u) << "the unsaved frames";
+    // The stored cover holds no frame: the two unsaved ones came with the copy.
+    const std::string layout = hostsim::HostLayout::Dump(front);
+    size_t frames = 0;
+    for (size_t at = layout.find("Frame #"); at != std::string::npos; at = layout.find("Frame #", at + 1))
+        ++frames;
+    EXPECT_EQ(frames, 2u) << layout;
     plugintest::FailOnAlerts(*host);
 }
 
