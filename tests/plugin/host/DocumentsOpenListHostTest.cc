@@ -290,6 +290,15 @@ TEST_F(DocumentsOpenListHostTest, ADocumentReopenedAfterACrashIsOfferedAtTheNext
     EXPECT_TRUE(host->TakeAlerts().empty());
 }
 
+// The frames of a document's layout.
+size_t FramesOf(IDataBase *document) {
+    const std::string layout = hostsim::HostLayout::Dump(document);
+    size_t count = 0;
+    for (size_t at = layout.find("Frame #"); at != std::string::npos; at = layout.find("Frame #", at + 1))
+        ++count;
+    return count;
+}
+
 // "Save variant as..." on the edited cover: the question answered with its preset Yes saves the
 // cover, the new layout variant is named in its dialog and made in the database, the cover closes
 // and its stored file opens as the new variant's first version, locked for the user, with the
@@ -304,6 +313,7 @@ TEST_F(DocumentsOpenListHostTest, SaveVariantAsMakesTheLayoutVariantAndOpensItFr
         host->RunIdle(kIdleStep);
     IDataBase *opened = host->FrontDocument();
     ASSERT_NE(opened, nullptr) << "the cover did not open";
+    const size_t before = FramesOf(opened);
     host->TextFrame(opened, host->LayerOf(opened), PMRect(36, 36, 200, 120));
     ASSERT_TRUE(host->IsModified(opened));
 
@@ -334,7 +344,7 @@ TEST_F(DocumentsOpenListHostTest, SaveVariantAsMakesTheLayoutVariantAndOpensItFr
     const std::string file = host->FileOf(front);
     EXPECT_NE(file.find("k" + made + "v0"), std::string::npos) << file << ": version 0 of the new file";
     EXPECT_EQ(file.rfind(folder.Local("cache"), 0), 0u) << file;
-    EXPECT_EQ(hostsim::HostLayout::GetChildren(front, host->LayerOf(front)).size(), 1u) << "the saved frame";
+    EXPECT_EQ(FramesOf(front), before + 1) << "the saved frame";
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT dvfbenc FROM dvf WHERE dvfkeyi = " + made), kUser);
     plugintest::FailOnAlerts(*host);
 }
@@ -354,6 +364,8 @@ TEST_F(DocumentsOpenListHostTest, SaveVariantAsWithNoTakesTheCoversUnsavedStateI
     ASSERT_NE(opened, nullptr) << "the cover did not open";
     const std::string version = "SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 24000600";
     const std::string stored = testsupport::QueryText(m_database, version);
+    // The stand-in's store is the whole suite's: the cover opens as an earlier test left it.
+    const size_t before = FramesOf(opened);
     host->TextFrame(opened, host->LayerOf(opened), PMRect(36, 36, 200, 120));
     host->TextFrame(opened, host->LayerOf(opened), PMRect(36, 200, 200, 280));
 
@@ -379,12 +391,7 @@ TEST_F(DocumentsOpenListHostTest, SaveVariantAsWithNoTakesTheCoversUnsavedStateI
     const std::filesystem::path file = host->FileOf(front);
     EXPECT_NE(file.filename().string().find("k" + made + "v0"), std::string::npos) << file;
     EXPECT_FALSE(std::filesystem::exists(file.parent_path() / ("Temp" + made + ".dku"))) << "the copy was taken";
-    // The stored cover holds no frame: the two unsaved ones came with the copy.
-    const std::string layout = hostsim::HostLayout::Dump(front);
-    size_t frames = 0;
-    for (size_t at = layout.find("Frame #"); at != std::string::npos; at = layout.find("Frame #", at + 1))
-        ++frames;
-    EXPECT_EQ(frames, 2u) << layout;
+    EXPECT_EQ(FramesOf(front), before + 2) << "the two unsaved frames came with the copy";
     plugintest::FailOnAlerts(*host);
 }
 
