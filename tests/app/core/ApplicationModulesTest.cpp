@@ -146,6 +146,15 @@ public:
                                     int32_t, const ZTRealPoint *, int32_t, ZTObjArr &, int32_t &, int32_t &) override {
         return 0;
     }
+    int32_t GetElementCluster(const proData &, int32_t &cluster) override {
+        cluster = 0;
+        return 0;
+    }
+    int32_t FilterByUserClusters(ZTObjArr &) override { return 0; }
+    int32_t FilterByCatalogTypeRights(const ktyKeyObj &, ZTObjArr &) override { return 0; }
+    int32_t ShowWebPreviewList(int32_t) override { return 0; }
+    void SetDragBounds(const ZTRealRect &) override {}
+    int32_t GetDragBounds(ZTRealRect &) const override { return 1; }
 
 private:
     int32_t m_service;
