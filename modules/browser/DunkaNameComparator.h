@@ -14,5 +14,5 @@ public:
     // Entries of an LBArray2, by their texts; the keys are not looked at.
     int32_t Compare(const ZTObject *a, const ZTObject *b) const override;
     // Negative, 0 or positive: a before, like or after b. An empty name is like every name.
-    static int32_t CompareNames(const ZTWString &a, const ZTWString &b);
+    [[nodiscard]] static int32_t CompareNames(const ZTWString &a, const ZTWString &b);
 };
