@@ -9,7 +9,9 @@
 #include "base/core/value/LBObjArr.h"
 #include "datamodel/proData.h"
 #include "managers/proxies/ClientProMgr.h"
+#include "modules/browser/GroupElementsTreeCtrlData.h"
 #include "modules/browser/GroupElementsTreeLoader.h"
+#include "tests/base/io/file/MemoryTree.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TestText.h"
 
@@ -113,6 +115,64 @@ TEST_F(GroupElementsTreeLoaderTest, AnEmptySearchHasNoNodes) {
     ZTObjGroup root{RootKeyObj()};
     ASSERT_EQ(loader.LoadChildren(root), 0);
     EXPECT_TRUE(Names(root).empty());
+}
+
+std::vector<int32_t> RowKeys(const ZTObjArr &rows) {
+    std::vector<int32_t> keys;
+    for (int32_t i = 0; i < rows.GetCount(); ++i)
+        keys.push_back(static_cast<const proData *>(rows.GetAt(i))->prokeyi);
+    return keys;
+}
+
+TEST_F(GroupElementsTreeLoaderTest, TheSelectionGivesElementsWithTheirMembersAndSelectingAMemberOpensItsGroup) {
+    ZTObjHashTable nodes;
+    GroupElementsTreeLoader loader(*app, &nodes);
+    GroupElementsTreeCtrlData control(*app, &nodes, &loader);
+    memorytree::MemoryTree tree;
+    tree.SetController(&control);
+    ASSERT_EQ(control.SetElements(search, LBArray2(), 1), 0);
+    ASSERT_EQ(tree.Texts(0).size(), 5u);
+    const int32_t all = tree.ChildNamed(0, u"<All elements>");
+    const int32_t breakfast = tree.ChildNamed(0, u"Breakfast set");
+    const int32_t honey = tree.ChildNamed(0, u"Honey");
+    ASSERT_GT(all, 0);
+    ASSERT_GT(breakfast, 0);
+
+    const auto selected = [&](std::initializer_list<int32_t> items, int32_t members) {
+        tree.DeselectAll();
+        for (int32_t item : items)
+            tree.SetNodeSelected(item, 1);
+        ZTObjArr rows;
+        EXPECT_EQ(control.GetSelectedElements(rows, members), 0);
+        return RowKeys(rows);
+    };
+    // "<All elements>" alone: every live element with members wanted, nothing without.
+    EXPECT_EQ(selected({all}, 1), (std::vector<int32_t>{kCroissants, kHoney, kBreakfast, kMarketPage, kCoffee}));
+    EXPECT_EQ(control.IsAllElementsSelected(), 1);
+    EXPECT_TRUE(selected({all}, 0).empty());
+    // A group first, then its live members once.
+    EXPECT_EQ(selected({breakfast}, 1), (std::vector<int32_t>{kBreakfast, kCoffee, kCroissants}));
+    EXPECT_EQ(selected({breakfast}, 0), (std::vector<int32_t>{kBreakfast}));
+    EXPECT_EQ(selected({honey, breakfast}, 1), (std::vector<int32_t>{kHoney, kBreakfast, kCoffee, kCroissants}));
+    EXPECT_EQ(control.IsAllElementsSelected(), 0);
+    ZTObjArr keys;
+    ASSERT_EQ(control.GetSelectedElementKeys(keys, 0), 0);
+    ASSERT_EQ(keys.GetCount(), 2);
+    EXPECT_EQ(static_cast<const proKeyObj *>(keys.GetAt(1))->prokeyi, kBreakfast);
+
+    // Selecting a member opens its group and selects it there.
+    tree.CollapseAll();
+    ASSERT_EQ(control.SelectElements([] {
+        ZTObjArr out;
+        EXPECT_EQ(out.Add(proKeyObj(kCoffee, kVariant)), 0);
+        return out;
+    }()),
+              0);
+    EXPECT_EQ(tree.IsExpanded(breakfast), 1);
+    ASSERT_GE(tree.GetSelectedNodeCount(), 1);
+    EXPECT_EQ(testsupport::Narrow(tree.GetNodeText(tree.GetSelectedNode(0))), "Coffee beans");
+    EXPECT_EQ(tree.GetParent(tree.GetSelectedNode(0)), breakfast);
+    tree.SetController(nullptr);
 }
 
 } // namespace group_tree_test
