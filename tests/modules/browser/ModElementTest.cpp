@@ -9,6 +9,7 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxSessionData.h"
 #include "ix/core/IxStorageReader.h"
+#include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "modules/browser/ModElement.h"
 #include "modules/browser/ModElementMsgEventReceiver.h"
@@ -341,6 +342,40 @@ TEST_F(ModElementPalettesTest, LogoutResetsTheBrowserAndTheWebListFollowsItsSwit
     module->SetDragBounds(ZTRealRect(0, 0, 50, 50));
     EXPECT_EQ(module->GetDragBounds(bounds), 0);
     EXPECT_EQ(bounds, ZTRealRect(0, 0, 50, 50));
+}
+
+} // namespace
+
+namespace {
+
+// The login's order: the palettes refreshed first except in the Dunka edition, then set up.
+TEST_F(ModElementTest, TheLoginRefreshesThePalettesFirstExceptInTheDunkaEdition) {
+    const struct {
+        const char *customer;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"4711 Demo", {"browser buttons", "thumbnails reload", "browser width", "browser criteria"}},
+        {"Dunka", {"browser width", "browser criteria"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.customer);
+        TearDown();
+        SetUp();
+        Sql(std::string("UPDATE cnf SET cnfvalc = '") + c.customer +
+            "' WHERE cnfnamc = 'VESK' AND cnfsecc = 'Admin' AND cnftagc = 'Customer'");
+        Prepare("0", false);
+        if (HasFatalFailure())
+            return;
+        // As the application's login has read the central configuration.
+        CentralConfig central(factory);
+        ASSERT_EQ(central.Load(), 0);
+        ModElement browser(Recording());
+        browser.SetApp(app.get());
+        ASSERT_EQ(browser.CreatePalettes(), 0);
+        g_calls.clear();
+        EXPECT_EQ(browser.ReadConfiguration(), 0);
+        EXPECT_EQ(g_calls, c.calls);
+    }
 }
 
 } // namespace
