@@ -11,6 +11,7 @@
 #include "ix/core/IxStorageReader.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientRightsMgr.h"
+#include "modules/browser/ElementResults.h"
 #include "modules/browser/ModElement.h"
 #include "modules/browser/ModElementMsgEventReceiver.h"
 #include "tests/support/DemoSession.h"
@@ -376,6 +377,62 @@ TEST_F(ModElementTest, TheLoginRefreshesThePalettesFirstExceptInTheDunkaEdition)
         EXPECT_EQ(browser.ReadConfiguration(), 0);
         EXPECT_EQ(g_calls, c.calls);
     }
+}
+
+} // namespace
+
+namespace {
+
+std::vector<int32_t> KeyValues(const ZTObjArr &keys) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < keys.GetCount(); ++i)
+        out.push_back(static_cast<const proKeyObj *>(keys.GetAt(i))->prokeyi);
+    return out;
+}
+
+// Every result source ends in the same post-processing: the project rights of the loaded type,
+// the cluster filter, at most 1000 rows; and what is shown keeps only accessible projects.
+TEST_F(ModElementTest, ResultsKeepTheAllowedProjectsAndAtMostAThousandRows) {
+    Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1001) "
+        "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
+        "SELECT 13500000 + i, 100, 10, 'Bulk', 1, 1, 1, 0, 0 FROM n;"
+        "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, proetykeyi, proptys) "
+        "VALUES (13490300, 13490301, 24, 'Other type', 1, 1, 1, 0, 0);");
+    Prepare("0", false, true, "ADMIN", "Admin-Pass1");
+    ASSERT_FALSE(HasFatalFailure());
+    ZTObjArr keys;
+    for (const auto &key : {std::pair<int32_t, int32_t>{2000, 100}, {2001, 101}, {13490300, 13490301}, {99999, 100}})
+        ASSERT_EQ(keys.Add(proKeyObj(key.first, key.second)), 0);
+    ZTObjArr rows;
+    int32_t limited = -1;
+    ASSERT_EQ(element_results::PostProcessKeys(*factory, module, 1, keys, rows, limited), 0);
+    EXPECT_EQ(Keys(rows), (std::vector<int32_t>{2000, 2001}));
+    EXPECT_EQ(limited, 0);
+    // No project type loaded: no project-right filter.
+    ZTObjArr unfiltered;
+    ASSERT_EQ(element_results::PostProcessKeys(*factory, module, 0, keys, unfiltered, limited), 0);
+    const std::vector<int32_t> all = Keys(unfiltered);
+    EXPECT_EQ(all.size(), 3u);
+    EXPECT_NE(std::find(all.begin(), all.end(), 13490300), all.end());
+    ZTObjArr shown;
+    ASSERT_EQ(element_results::KeepAccessibleProjects(*factory, 1, rows, shown), 0);
+    EXPECT_EQ(KeyValues(shown), (std::vector<int32_t>{2000, 2001}));
+    // A type without an accessible project shows nothing; no type shows everything.
+    ASSERT_EQ(element_results::KeepAccessibleProjects(*factory, 7200001, rows, shown), 0);
+    EXPECT_TRUE(KeyValues(shown).empty());
+    ASSERT_EQ(element_results::KeepAccessibleProjects(*factory, 0, rows, shown), 0);
+    EXPECT_EQ(KeyValues(shown), (std::vector<int32_t>{2000, 2001}));
+
+    ZTObjArr many;
+    for (int32_t i = 1; i <= 1001; ++i)
+        ASSERT_EQ(many.Add(proKeyObj(13500000 + i, 100)), 0);
+    ASSERT_EQ(element_results::PostProcessKeys(*factory, module, 0, many, rows, limited), 0);
+    EXPECT_EQ(rows.GetCount(), element_results::kMaxElements);
+    EXPECT_EQ(limited, 1);
+    many.DeleteAt(many.GetCount() - 1);
+    ASSERT_EQ(element_results::PostProcessKeys(*factory, module, 0, many, rows, limited), 0);
+    EXPECT_EQ(rows.GetCount(), element_results::kMaxElements);
+    EXPECT_EQ(limited, 0);
 }
 
 } // namespace
