@@ -45,6 +45,8 @@ constexpr int32_t kBreakfastSet = 18901300, kMarketPage = 18901304;
 constexpr int32_t kCoffeeBeans = 18901301, kCroissants = 18901302;
 // An element of the variant whose component has no stored size: it gets no place.
 constexpr int32_t kAppleCrate = 18901001;
+// An element of the variant on the flyer's second page, which no box of the flyer carries.
+constexpr int32_t kPlums = 18901011;
 constexpr int32_t kMarketNorth = 19100010;
 
 class ComponentAreaJobHostTest : public AutomationHostFixture {
@@ -256,7 +258,9 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
     // The fruit stand already holds the number the order gives it; the breakfast set has none;
     // its sub-elements and the crate hold numbers they lose.
     Sql("UPDATE pro SET proapns = 2" + element);
-    for (const auto &[key, number] : {std::pair{kCoffeeBeans, 3}, {kCroissants, 4}, {kAppleCrate, 6}})
+    // The plums, an element of the flyer's second page with no component on it, hold a number
+    // they lose as well.
+    for (const auto &[key, number] : {std::pair{kCoffeeBeans, 3}, {kCroissants, 4}, {kAppleCrate, 6}, {kPlums, 7}})
         Sql("UPDATE pro SET proapns = " + std::to_string(number) + " WHERE prokeyi = " + std::to_string(key) +
             " AND prokavkeyi = " + std::to_string(kVariant));
     const std::string numbers =
@@ -314,6 +318,10 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
     // place, loses its number.
     EXPECT_EQ(numbered, "18901000 2 1; 18901001 6 1; 18901300 0 1; 18901301 3 1; 18901302 4 1");
     EXPECT_EQ(Text(numbers), "18901000 2 1; 18901001 0 2; 18901300 1 2; 18901301 0 2; 18901302 0 2");
+    EXPECT_EQ(Text("SELECT IFNULL(proapns, 0) || ' ' || provnrs FROM pro WHERE prokeyi = " + std::to_string(kPlums) +
+                   " AND prokavkeyi = " + std::to_string(kVariant)),
+              "0 2")
+        << "an element of the document's file without a place loses its number";
 }
 
 } // namespace component_area_job_host_test
