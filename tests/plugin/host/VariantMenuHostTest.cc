@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -84,12 +85,13 @@ protected:
         s_standin->CopyDemoDatabase(m_database);
         BeforeLogin();
         host = plugintest::StartDeskHost(folder, m_env);
-        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword,
-                                     {{"RecentFilesCS1demo", "RecentFile0", kRecentEntry}});
+        std::vector<testsupport::ProfileIniValue> ini{{"RecentFilesCS1demo", "RecentFile0", kRecentEntry}};
+        ini.insert(ini.end(), m_profileValues.begin(), m_profileValues.end());
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, ini);
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
-    // Changes of the database copy that the login reads.
+    // Changes of the database copy that the login reads, and of the profile (m_profileValues).
     virtual void BeforeLogin() {}
     void TearDown() override {
         for (IDataBase *open : m_opened)
@@ -241,6 +243,8 @@ protected:
         PMRect bounds;
     };
     std::vector<PlacedItem> m_basePlaced;
+    // More keys of the user's INI file, written before the start.
+    std::vector<testsupport::ProfileIniValue> m_profileValues;
     testsupport::TempFolder folder{"vesk-variant-menu-host"};
     std::string m_database;
     std::vector<std::unique_ptr<ScopedEnv>> m_env;
@@ -672,6 +676,90 @@ TEST_F(LampMoveHostTest, SwitchingTheScopeBackAndForthKeepsThePlacementsStacking
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(rows(), std::to_string(kBaseFile.kav) + "," + std::to_string(kNorthFile.kav)) << "local again";
     EXPECT_EQ(stacking(), before) << "the local row's placement behind the frame";
+}
+
+// The element list's stored layout shows the area first and the name second, so the tree names
+// its element nodes by area and name, as it reads them when it loads.
+class AreaColumnHostTest : public LampMoveHostTest {
+protected:
+    void BeforeLogin() override {
+        m_profileValues = {{"PalElementListNew", "ShowCompList", "y"},
+                           {"PalElementListNew", "ElementListBoxDataOrder9", "0"},
+                           {"PalElementListNew", "ElementListBoxDataWidth9", "80"},
+                           {"PalElementListNew", "ElementListBoxDataOrder4", "1"},
+                           {"PalElementListNew", "ElementListBoxDataWidth4", "80"},
+                           {"PalElementListNew", "ElementListBoxDataSortColIndex", "1"}};
+    }
+};
+
+// "Calculate component areas" from the menu over the leaflet with the lamp text put in from the
+// element list: the run writes the text's area row, the lamp's area and its number in reading
+// order. The tree's nodes keep the names they were loaded with, so the lamp's new area shows
+// only because the palette reloads once the run is over; the vase, not placed, keeps none.
+TEST_F(AreaColumnHostTest, ComponentAreasFromTheMenuShowTheLampsNewAreaInTheElementTree) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kPutIntoDocument = 0xAD544, kNo = 0xAD518;
+    AddLampAndVase();
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    m_opened.push_back(host->FrontDocument());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    const auto tree = [&] { return host->DrawnTextsInPanel(kElementList, kElementTree); };
+    const auto node = [&](const std::u16string &name) {
+        for (const std::u16string &text : tree())
+            if (text.size() > name.size() && text.compare(text.size() - name.size(), name.size(), name) == 0)
+                return psys::Utf16ToUtf8(text);
+        return std::string();
+    };
+    const std::string noArea = node(u", Lamp");
+    ASSERT_EQ(noArea.rfind("0.00 ", 0), 0u) << "no area yet: " << noArea << "\n" << host->DumpPanels();
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, psys::Utf8ToUtf16(noArea)));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
+    // Placed in the coast file only.
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kNo); });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the placing");
+    ASSERT_EQ(node(u", Lamp"), noArea) << "placing measures nothing";
+    const std::string coast = " AND prokavkeyi = " + std::to_string(kBaseFile.kav);
+    const std::string number = "SELECT IFNULL(proapns, 0) FROM pro WHERE prokeyi = ";
+
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Calculate component areas")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the run");
+    const std::string area = Query("SELECT srfaref FROM srf WHERE srfkomkeyi = " + std::to_string(kLampText) +
+                                   " AND srfkavkeyi = " + std::to_string(kBaseFile.kav));
+    ASSERT_FALSE(area.empty()) << "an area row of the placed text";
+    // The whole frame of the text, on the page and covered by nothing.
+    IDataBase *base = m_opened.back();
+    double framed = 0;
+    std::function<void(UID)> walk = [&](UID uid) {
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(base, uid))
+            if (record.size() >= 8 && plugintest::RecordValue(record, 0, 4) == 21 &&
+                int32_t(plugintest::RecordValue(record, 4, 4)) == kLampText) {
+                const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(base, uid);
+                framed += bounds.Width() * bounds.Height();
+                return;
+            }
+        for (UID child : hostsim::HostLayout::GetChildren(base, uid))
+            walk(child);
+    };
+    for (UID spread : hostsim::HostLayout::GetSpreads(base))
+        walk(spread);
+    EXPECT_NEAR(std::stod(area), framed, 1.0);
+    EXPECT_EQ(Query("SELECT proaraf = " + area + " FROM pro WHERE prokeyi = " + std::to_string(kLamp) + coast), "1");
+    EXPECT_EQ(Query(number + std::to_string(kLamp) + coast), "1");
+    EXPECT_EQ(Query(number + std::to_string(kVase) + coast), "0");
+    // The area in square millimetres, as the list writes it.
+    char shown[64];
+    std::snprintf(shown, sizeof shown, "%.2f ", std::stod(area) * 645.16 / 5184);
+    const std::string measured = node(u", Lamp");
+    EXPECT_EQ(measured.rfind(shown, 0), 0u) << measured << " for " << area << " square points";
+    EXPECT_EQ(measured.substr(measured.find(' ')), noArea.substr(noArea.find(' '))) << "the same unit and name";
+    EXPECT_EQ(node(u", Vase"), noArea.substr(0, noArea.find(',')) + ", Vase");
 }
 
 // "Preview" with the lamp text selected shows its thumbnail at the component's size (2000 x 600)
