@@ -15,6 +15,7 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/io/config/ZTWConfig.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/bldData.h"
@@ -306,6 +307,17 @@ int32_t ModPict::OpenImage(int32_t key, ZTPict2 *&image) {
         errors->SetErrorText(ZTWideToString(detail, 0), PictErr::ASSET_DELETED);
     }
     return PictErr::ASSET_DELETED;
+}
+
+int32_t ModPict::GetPreviewBitmap(int32_t key, ZTBitMapRef &bitmap) {
+    bitmap.Release();
+    bitmap.Detach();
+    ZTPict2 *opened = nullptr;
+    const int32_t rc = OpenImage(key, opened);
+    PictHolder image(opened);
+    if (rc != 0 || !image)
+        return rc;
+    return image->GetBitmap(ZTPict2::kKindPreview, bitmap);
 }
 
 bool ModPict::UseFpoFile(ZTPict2 *image) const {

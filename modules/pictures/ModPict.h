@@ -63,6 +63,8 @@ public:
     [[nodiscard]] int32_t NotifyImageRemoved(const IxUIDRef &document, int32_t imageKey) override;
     int32_t IsDunkaConnector() const override { return m_customerConnector != nullptr; }
     [[nodiscard]] int32_t OpenImage(int32_t key, ZTPict2 *&image) override;
+    // The reference's preview (kind 1); empty when the asset cannot be opened here.
+    [[nodiscard]] int32_t GetPreviewBitmap(int32_t key, ZTBitMapRef &bitmap) override;
     ZTPictCon2 *GetPictCon() const override;
     bool UseFpoFile(ZTPict2 *image) const override;
     [[nodiscard]] int32_t GetImageFile(int32_t key, int32_t kind, ZTWPath &path) override;
