@@ -1,7 +1,8 @@
 // The application menu's lists that follow the front database document, with the built plug-in
 // in the headless host and the administrator logged in to a copy of the demo database: the
 // tableware leaflet, stored in its two project variants on the file server, opened through the
-// command file, and switched to its other variant from the menu as the user does it.
+// command file, and switched to its other variant from the menu as the user does it; the asset
+// keys of its picture shown and hidden again from the menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,6 +76,8 @@ constexpr int32_t kSpellMark = 9;
 
 const std::u16string kRoot = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey";
 const std::u16string kSwitch = kRoot + u":Switch project variant";
+// The storage types of a picture's image record and of an asset-key info box's record.
+constexpr int32_t kImageSlug = 1, kImageKeySlug = 30;
 
 class VariantMenuHostTest : public ::testing::Test {
 protected:
@@ -170,6 +173,26 @@ protected:
                     if (UID story = host->StoryOf(document, item); story != kInvalidUID)
                         return psys::Utf16ToUtf8(plugintest::StoryText(document, story));
         return std::string();
+    }
+    // The items whose record of the type starts with the key.
+    static std::vector<UID> ItemsWithRecord(IDataBase *db, int32_t type, int32_t key) {
+        std::vector<UID> out;
+        std::function<void(UID)> walk = [&](UID uid) {
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid)) {
+                const auto read = [&record](size_t at) { return int32_t(plugintest::RecordValue(record, at, 4)); };
+                if (record.size() >= 8 && read(0) == type && read(4) == key)
+                    out.push_back(uid);
+            }
+            for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+                walk(child);
+        };
+        for (UID spread : hostsim::HostLayout::GetSpreads(db))
+            walk(spread);
+        return out;
+    }
+    std::string FrameText(IDataBase *document, UID frame) {
+        const UID story = host->StoryOf(document, frame);
+        return story == kInvalidUID ? std::string() : psys::Utf16ToUtf8(plugintest::StoryText(document, story));
     }
     // The pasteboard bounds of the items carrying the lamp tag's component slug.
     static std::vector<PMRect> TagFrames(IDataBase *db) {
@@ -283,6 +306,39 @@ TEST_F(VariantMenuHostTest, TheProjectVariantListOfTheFrontDocumentSwitchesToThe
     EXPECT_EQ(FrameText(base), "Coast leaflet");
     EXPECT_EQ(SubmenuLines("Switch project variant"), (std::vector<std::string>{"alpine (disabled)", "Coast"}))
         << host->ListMenuBar();
+
+    // The asset keys of the front leaflet: a picture of the kettle (asset 4101) is given an info
+    // box naming its key with the check digit, on the picture's corner; the item then offers to
+    // hide them, which takes the box away and leaves the picture.
+    const UID picture = host->Frame(north, host->LayerOf(north), PMRect(100, 200, 300, 350));
+    ASSERT_NE(picture, kInvalidUID);
+    plugintest::AddRecord(north, picture, plugintest::Record(kImageSlug).Int(4101).Short(2).Short(1).Int(0).Int(0).Int(0));
+    const std::vector<std::string> assets = SubmenuLines("Asset functions");
+    EXPECT_NE(std::find(assets.begin(), assets.end(), "Show asset keys"), assets.end()) << host->ListMenuBar();
+    ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Asset functions:Show asset keys")) << host->ListMenuBar();
+    std::vector<UID> infos = ItemsWithRecord(north, kImageKeySlug, 4101);
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(FrameText(north, infos[0]), "I-ID: 41010");
+    const PMRect info = hostsim::HostLayout::GetPasteboardBounds(north, infos[0]);
+    const PMRect shown = hostsim::HostLayout::GetPasteboardBounds(north, picture);
+    EXPECT_DOUBLE_EQ(info.Left(), shown.Left() + 5);
+    EXPECT_DOUBLE_EQ(info.Top(), shown.Top() + 5);
+    // The item's text follows at the menu's next build.
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Asset functions:Hide asset keys")) << host->ListMenuBar();
+    EXPECT_TRUE(ItemsWithRecord(north, kImageKeySlug, 4101).empty());
+    EXPECT_EQ(ItemsWithRecord(north, kImageSlug, 4101), std::vector<UID>{picture});
+    // Shown again, the boxes do not go into the saved file: the save's preparation takes them away.
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Asset functions:Show asset keys")) << host->ListMenuBar();
+    ASSERT_EQ(ItemsWithRecord(north, kImageKeySlug, 4101).size(), 1u);
+    ASSERT_TRUE(host->Save(north));
+    EXPECT_TRUE(ItemsWithRecord(north, kImageKeySlug, 4101).empty());
+    EXPECT_EQ(ItemsWithRecord(north, kImageSlug, 4101), std::vector<UID>{picture});
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Asset functions:Hide asset keys")) << host->ListMenuBar();
+    host->RebuildMenus();
+    EXPECT_NE(host->ListMenuBar().find("  Show asset keys\n"), std::string::npos) << host->ListMenuBar();
 }
 
 // The lamp tag, global, placed only in the coast file: opening the alpine file by the switch
