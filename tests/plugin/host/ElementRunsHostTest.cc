@@ -141,8 +141,9 @@ protected:
         host->RunIdle(kIdleStep);
     }
     void TearDown() override {
-        // The shared server lays out from its own database again.
+        // The shared server lays out and evaluates placeholders from its own database again.
         EXPECT_EQ(s_standin->Control("soap layouts-database="), "ok\n");
+        EXPECT_EQ(s_standin->Control("soap placeholders-database="), "ok\n");
         plugintest::EndDeskSession(host, db, m_env);
     }
     void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
@@ -498,7 +499,21 @@ TEST_F(ElementRunsHostTest, CloningShowsEachPairsProgressAndACancelEndsItAfterTh
     AddVariant(kSouth, "Tableware south");
     // The dinner set's text and tables only.
     Sql("DELETE FROM kom WHERE komkeyi = 16500399");
+    // Both placed in the price list, which the north variant's copies keep.
+    Sql("UPDATE kom SET komplas = 1, komdokkeyi = " + std::to_string(kPriceList) + " WHERE komkeyi IN (" +
+        std::to_string(kDinnerSetText) + ", " + std::to_string(kDinnerSetTables) + ")");
+    // The price list's file of the north variant, open in the host behind the base variant's.
+    constexpr int32_t kNorthFile = 16570310;
+    Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (" +
+        std::to_string(kNorthFile) + ", 16570200, 16500012, NULL, '', 1)");
+    // The placeholders evaluated at the opening are those of this copy, which knows the variant.
+    ASSERT_EQ(s_standin->Control("soap placeholders-database=" + m_database), "ok\n");
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware north", kPriceList, kPriceListLayout, kNorthFile, kNorth, 1));
+    IDataBase *north = db;
+    NoAlerts();
     ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    ASSERT_NE(db, north);
+    ASSERT_TRUE(host->IsOpen(north));
     host->ShowPanel(kElementList);
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
@@ -521,6 +536,7 @@ TEST_F(ElementRunsHostTest, CloningShowsEachPairsProgressAndACancelEndsItAfterTh
                      std::to_string(component) + " AND komkavkeyi <> 16500011 ORDER BY komkavkeyi)");
     };
     std::string to, error, textAfterCancel, tablesAfterCancel;
+    size_t northAfterCancel = 0;
     std::vector<std::pair<std::string, int32_t>> cancelled, copied;
     host->ScriptDo([&](IWindow *dialog) {
         to = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kCloneTo));
@@ -536,6 +552,7 @@ TEST_F(ElementRunsHostTest, CloningShowsEachPairsProgressAndACancelEndsItAfterTh
         cancelled = copyTasks(since);
         textAfterCancel = copies(kDinnerSetText);
         tablesAfterCancel = copies(kDinnerSetTables);
+        northAfterCancel = ItemsOfComponent(north, kDinnerSetTables).size();
         since = progress.Bars().size();
         hostsim::user::Click(dialog, kOkButton);
         copied = copyTasks(since);
@@ -562,12 +579,22 @@ TEST_F(ElementRunsHostTest, CloningShowsEachPairsProgressAndACancelEndsItAfterTh
     EXPECT_EQ(error, "Operation has been cancelled by user.");
     EXPECT_EQ(textAfterCancel, "16500012,16500013,16500014");
     EXPECT_EQ(tablesAfterCancel, "");
-    // The second OK (the dialog was still open for it) copies every pair.
+    // The second OK (the dialog was still open for it) copies every pair, then places the tables'
+    // copy in the open north document.
     expected = checks;
     expected.insert(expected.end(), pairs.begin(), pairs.end());
+    expected.emplace_back("Place component Dinner set tables: (1 of 1)", 100);
     EXPECT_EQ(copied, expected);
     EXPECT_EQ(copies(kDinnerSetText), "16500012,16500013,16500014");
     EXPECT_EQ(copies(kDinnerSetTables), "16500012,16500013,16500014");
+    EXPECT_EQ(northAfterCancel, 0u) << "a cancelled copy updates no open document";
+    // The open north document is brought up to date: the tables' copy, placed in the price list,
+    // stands on its page as in the base variant's document, which stays in front.
+    const std::vector<PMRect> tables = BoundsOfComponent(db, kDinnerSetTables);
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(tables.front().Top(), 580.0);
+    EXPECT_EQ(BoundsOfComponent(north, kDinnerSetTables), tables);
+    EXPECT_EQ(host->FrontDocument(), db);
     // The tables' layout goes over as it is stored, with its checksum.
     EXPECT_EQ(Query("SELECT count(*) FROM kom c JOIN kom s ON s.komkeyi = c.komkeyi AND s.komkavkeyi = 16500011 "
                     "WHERE c.komkeyi = 16570301 AND c.komkavkeyi <> 16500011 AND c.komchki = s.komchki AND "
