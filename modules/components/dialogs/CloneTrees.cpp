@@ -278,7 +278,8 @@ int32_t CloneTreeCtrl::SetFilter(int16_t mode, int32_t fromVariant, const ZTKeyA
         if (const int32_t rc = m_loader->SetCopyList(m_copyList))
             return rc;
     }
-    const int32_t rc = Rebuild(0, 1);
+    // Rebuilt over the shown items, so that what was expanded and selected stays so.
+    const int32_t rc = Rebuild(0, 0);
     // The next call rebuilds again.
     if (rc)
         m_to.FreeBlock();
@@ -309,7 +310,7 @@ bool CloneTreeCtrl::IsInCopyList(const ZTDataSet2 &key) const {
 int32_t CloneTreeCtrl::CopyListChanged() {
     if (const int32_t rc = m_loader->SetCopyList(m_copyList))
         return rc;
-    return Rebuild(0, 1);
+    return Rebuild(0, 0);
 }
 
 int32_t CloneTreeCtrl::AddToCopyList(const ZTObjArr &keys) {

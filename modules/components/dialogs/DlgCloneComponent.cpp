@@ -5,6 +5,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/kavData.h"
@@ -215,6 +216,31 @@ int32_t DlgCloneComponent::ChooseDestinations() {
     return m_controllers[1] ? m_controllers[1]->SetFilter(m_mode, m_from, to, 0, true) : 0;
 }
 
+int32_t DlgCloneComponent::MirrorSelection(int32_t fromSide) {
+    CloneTreeCtrl *from = m_controllers[fromSide].get();
+    CloneTreeCtrl *to = m_controllers[1 - fromSide].get();
+    if (!from || !to)
+        return 0;
+    // The components' selection replaces the elements' one.
+    for (int32_t kind : {proKeyObj::kClassId, komKeyObj::kClassId}) {
+        ZTObjArr keys;
+        if (const int32_t rc = from->GetSelected(kind, keys))
+            return rc;
+        ZTDiscard(to->SelectKeys(keys), "whether any was found there is not asked");
+    }
+    return 0;
+}
+
+void DlgCloneComponent::MirrorExpansion(int32_t fromSide) {
+    CloneTreeCtrl *from = m_controllers[fromSide].get();
+    CloneTreeCtrl *to = m_controllers[1 - fromSide].get();
+    if (!from || !to)
+        return;
+    ZTObjArr keys;
+    ZTDiscard(from->GetExpandedKeys(keys), "the count is the list's own");
+    ZTDiscard(to->ExpandKeys(keys, 1), "whether any was found there is not asked");
+}
+
 void DlgCloneComponent::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     switch (widgetId) {
@@ -238,6 +264,14 @@ void DlgCloneComponent::OnControlEvent(int32_t widgetId, int32_t event) {
         break;
     case kSourceTree:
     case kDestinationTree:
+        if (m_mirroring)
+            return;
+        m_mirroring = true;
+        if (event == 1)
+            rc = MirrorSelection(widgetId == kSourceTree ? 0 : 1);
+        else if (event == 2 || event == 3)
+            MirrorExpansion(widgetId == kSourceTree ? 0 : 1);
+        m_mirroring = false;
         // A double click moves the chosen components over, or back.
         if (event == 4 && m_controllers[0] && m_controllers[1]) {
             ZTObjArr keys;

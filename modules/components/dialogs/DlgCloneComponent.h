@@ -65,6 +65,9 @@ private:
     [[nodiscard]] int32_t SelectAllElements();
     // The To variants chosen from every variant but the From variant.
     [[nodiscard]] int32_t ChooseDestinations();
+    // What the user selected or expanded in one tree is selected or expanded in the other.
+    [[nodiscard]] int32_t MirrorSelection(int32_t fromSide);
+    void MirrorExpansion(int32_t fromSide);
 
     DataModelFactory *m_factory; // not owned
     CloneCaller *m_caller;       // not owned
@@ -82,4 +85,6 @@ private:
     std::unique_ptr<ZTObjHashTable> m_groups[2];
     std::unique_ptr<CloneTreeLoader> m_loaders[2];
     std::unique_ptr<CloneTreeCtrl> m_controllers[2];
+    // Set while one tree follows the other, so that the follower's own events are not mirrored back.
+    bool m_mirroring = false;
 };

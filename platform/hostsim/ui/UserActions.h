@@ -43,6 +43,9 @@ std::vector<std::u16string> DrawnTexts(IWindow *window, WidgetID widget);
 // one sees: the mouse is pressed and released there through the host's event driver. A text the
 // control does not show is a fault of the test and clicks nothing.
 bool ClickDrawnText(IWindow *window, WidgetID widget, const std::u16string &text);
+// The user clicks the platform icon the control draws nearest before the text on the text's row,
+// as one clicks a tree node's expander. No such icon is a fault of the test and clicks nothing.
+bool ClickIconBeforeText(IWindow *window, WidgetID widget, const std::u16string &text);
 // The user turns the mouse wheel by notches (positive away from the user) over the control, where
 // it shows the text, through the host's event driver.
 bool TurnWheel(IWindow *window, WidgetID widget, const std::u16string &text, int32_t notches);

@@ -339,10 +339,9 @@ TEST_F(CompCloningTest, TheModeFiltersTheTreesAndTheToVariantsAreChosen) {
         uidialoghost::Click(window, D::kAdd);
         screen.ClickExpander(D::kDestinationTree, 0);
         copiesBefore = selectionuser::TreeRows(window, D::kDestinationTree);
+        // The trees reload for the new mode and stay expanded.
         hostsim::user::Choose(window, D::kMode, 1);
-        screen.ClickExpander(D::kSourceTree, 0);
         updating = selectionuser::TreeRows(window, D::kSourceTree);
-        screen.ClickExpander(D::kDestinationTree, 0);
         copiesAfter = selectionuser::TreeRows(window, D::kDestinationTree);
         // West alone as the To variant.
         uidialoghost::Click(window, D::kChooseTo);

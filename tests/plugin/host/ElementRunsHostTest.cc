@@ -50,7 +50,8 @@ constexpr int32_t kCloneDialog = 709440;
 // The error box and its details.
 constexpr int32_t kErrorBox = 0xAD35C;
 constexpr WidgetID kErrorDetails = 0xAD519;
-constexpr WidgetID kCloneTo = 710014, kCloneSource = 710016, kCloneAdd = 710019, kOkButton = 0x602;
+constexpr WidgetID kCloneTo = 710014, kCloneSource = 710016, kCloneCopies = 710017, kCloneAdd = 710019,
+                   kOkButton = 0x602, kCancelButton = 0x603;
 
 // The tableware price list: document, layout variant, variant file, its base variant and the two
 // variants this test gives the project; the dinner set and its two components.
@@ -604,6 +605,98 @@ TEST_F(ElementRunsHostTest, CloningShowsEachPairsProgressAndACancelEndsItAfterTh
                     "s.blokavkeyi = 16500011 WHERE c.bloobjkeyi = 16570301 AND c.blotyps = 2 AND c.blokavkeyi <> "
                     "16500011 AND c.bloblob = s.bloblob"),
               "3");
+}
+
+// The clone dialog's trees by mode, once the dinner set's text was cloned into both other variants
+// and its tables into neither: cloning lists what some variant lacks, updating what some variant has,
+// the copy list shows only what was moved over in mode 0 and the copies there are besides in the
+// others. A node expanded in the source tree is expanded in the copy list too, and both stay
+// expanded, and the selection stays, when a new mode reloads the trees.
+TEST_F(ElementRunsHostTest, TheCloneDialogsTreesFollowTheModeAndKeepExpansionAndSelectionOverAReload) {
+    constexpr WidgetID kMode = 710012, kCloneRemove = 710018;
+    Sql("DELETE FROM kom WHERE komkeyi = 16500399");
+    Sql("UPDATE kom SET komtyps = 1 WHERE komkeyi = " + std::to_string(kDinnerSetText));
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+
+    // The text cloned first, through the dialog.
+    host->ScriptDo([&](IWindow *dialog) {
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kCloneSource, u"16500101, Dinner set"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kCloneSource, u"16500300, Dinner set text"));
+        hostsim::user::Click(dialog, kCloneAdd);
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kClone));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    ASSERT_EQ(Query("SELECT group_concat(komkavkeyi) FROM (SELECT komkavkeyi FROM kom WHERE komkeyi = " +
+                    std::to_string(kDinnerSetText) + " ORDER BY komkavkeyi)"),
+              "16500011,16500012,16500013");
+
+    using Rows = std::vector<std::string>;
+    struct Shown {
+        Rows source, copies;
+    };
+    std::vector<Shown> byMode;
+    Rows closed;
+    bool addAfterSelection = false, addAfterReload = false, removeAfterAdd = true, removeAfterChoice = false;
+    Rows copiesAfterAdd;
+    host->ScriptDo([&](IWindow *dialog) {
+        closed = Drawn(dialog, kCloneSource);
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kCloneSource, u"16500101, Dinner set"));
+        byMode.push_back({Drawn(dialog, kCloneSource), Drawn(dialog, kCloneCopies)});
+        for (int32_t mode : {1, 2, 3}) {
+            ASSERT_TRUE(hostsim::user::Choose(dialog, kMode, mode)) << mode;
+            byMode.push_back({Drawn(dialog, kCloneSource), Drawn(dialog, kCloneCopies)});
+        }
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kCloneSource, u"16500101, Dinner set"));
+        addAfterSelection = hostsim::user::Find(dialog, kCloneAdd)->IsEnabled();
+        // "For updating content": both trees reload.
+        ASSERT_TRUE(hostsim::user::Choose(dialog, kMode, 1));
+        addAfterReload = hostsim::user::Find(dialog, kCloneAdd)->IsEnabled();
+        byMode.push_back({Drawn(dialog, kCloneSource), Drawn(dialog, kCloneCopies)});
+        hostsim::user::Click(dialog, kCloneAdd);
+        copiesAfterAdd = Drawn(dialog, kCloneCopies);
+        removeAfterAdd = hostsim::user::Find(dialog, kCloneRemove)->IsEnabled();
+        // A component chosen in the source tree is chosen in the copy list too.
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kCloneSource, u"16500300, Dinner set text"));
+        removeAfterChoice = hostsim::user::Find(dialog, kCloneRemove)->IsEnabled();
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kClone));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    const Rows elements = {"9001, Page element", "16500103, Cutlery set", "16500101, Dinner set"};
+    EXPECT_EQ(closed, elements);
+    const auto with = [&elements](std::initializer_list<const char *> components) {
+        Rows rows = elements;
+        rows.insert(rows.end(), components.begin(), components.end());
+        return rows;
+    };
+    const char *const text = "16500300, Dinner set text", *const tables = "16570301, Dinner set tables";
+    const Shown expected[] = {
+        {with({tables}), with({})},             // for cloning
+        {with({text}), with({text})},           // for updating content
+        {with({text, tables}), with({text})},   // for cloning/updating
+        {with({text, tables}), with({text, tables})}, // the separator: everything
+        {with({text}), with({text})},           // updating again, reloaded with the set selected
+    };
+    ASSERT_EQ(byMode.size(), std::size(expected));
+    for (size_t m = 0; m < byMode.size(); ++m) {
+        EXPECT_EQ(byMode[m].source, expected[m].source) << m;
+        EXPECT_EQ(byMode[m].copies, expected[m].copies) << m;
+    }
+    EXPECT_TRUE(addAfterSelection);
+    EXPECT_TRUE(addAfterReload) << "the selection stays over the reload";
+    // The set moved over takes both components into the copy list, still expanded.
+    EXPECT_EQ(copiesAfterAdd, with({text, tables}));
+    // The set chosen in the source selects it in the copy list, then the components chosen there
+    // (none) replace that selection.
+    EXPECT_FALSE(removeAfterAdd);
+    EXPECT_TRUE(removeAfterChoice);
 }
 
 // Three elements laid out by their element layouts on the server (from this test's copy): the
