@@ -343,8 +343,11 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
     EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE kombezc LIKE 'Plate picture_%' AND komkavkeyi <> 16500011"), "0")
         << "No keeps them out of the other variants";
     // Each with the cropped picture as its preview, the same for both: a picture (PNG) of 600 by
-    // 400 pixels, the crop's half of the 1200 by 800 kettle each way.
-    EXPECT_EQ(Query("SELECT count(*) || ' ' || count(DISTINCT hex(thnthnb)) || ' ' || min(hex(substr(thnthnb, 7, 4))) "
+    // 400 pixels, the crop's half of the 1200 by 800 kettle each way. Their image data is compared:
+    // the picture's time chunks say when each was written.
+    EXPECT_EQ(Query("SELECT count(*) || ' ' || count(DISTINCT hex(substr(thnthnb, instr(thnthnb, X'49444154'), "
+                    "instr(thnthnb, X'74455874') - instr(thnthnb, X'49444154')))) || ' ' || "
+                    "min(hex(substr(thnthnb, 7, 4))) "
                     "|| ' ' || min(hex(substr(thnthnb, 23, 8))) FROM thn WHERE thntyps = 5 AND thnobjkeyi IN (SELECT "
                     "komkeyi FROM kom WHERE kombezc LIKE 'Plate picture_%')"),
               "2 1 89504E47 0000025800000190");
