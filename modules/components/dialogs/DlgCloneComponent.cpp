@@ -19,6 +19,11 @@
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxTreeCtrl.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/objects/LComponent.h"
+#include "ix/window/IxCheckBox.h"
+#include "ix/window/IxImageView.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientKavMgr.h"
@@ -81,11 +86,16 @@ void DlgCloneComponent::CreateControls() {
     auto *to = new IxEdit(this, kTo, 0);
     auto *source = new IxTreeCtrl(this, kSourceTree);
     auto *destination = new IxTreeCtrl(this, kDestinationTree);
+    auto *sourcePreview = new IxImageView(this, kSourcePreview);
+    auto *sourceBox = new IxCheckBox(this, kSourcePreviewBox, 0xA2000A);
+    auto *destinationPreview = new IxImageView(this, kDestinationPreview);
+    auto *destinationBox = new IxCheckBox(this, kDestinationPreviewBox, 0xA2000A);
     source->SetMultiSelect(1);
     destination->SetMultiSelect(1);
     if (AttachControls({new IxStaticText(this, 710009, 0xA20003), from, new IxStaticText(this, 710011, 0xA20005), mode,
                         new IxStaticText(this, 710013, 0xA20006), to, new IxButton(this, kChooseTo, 0x20026), source,
                         destination, new IxButton(this, kAdd, 0x20023), new IxButton(this, kRemove, 0x20024),
+                        sourcePreview, sourceBox, destinationPreview, destinationBox,
                         new IxButton(this, kSelectAll, 0xA20002), new IxButton(this, GetOkButtonId(), IxMsg::OK),
                         new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
         return;
@@ -94,6 +104,10 @@ void DlgCloneComponent::CreateControls() {
     m_toEdit = to;
     m_trees[dlg_clone_component::kSource] = source;
     m_trees[dlg_clone_component::kDestination] = destination;
+    m_previews[dlg_clone_component::kSource] = sourcePreview;
+    m_previews[dlg_clone_component::kDestination] = destinationPreview;
+    m_previewBoxes[dlg_clone_component::kSource] = sourceBox;
+    m_previewBoxes[dlg_clone_component::kDestination] = destinationBox;
 }
 
 void DlgCloneComponent::InitControls() {
@@ -139,6 +153,11 @@ void DlgCloneComponent::InitControls() {
         EndDialog();
         return;
     }
+    ShowSourcePreviewResource(kPreviewPlaceholder);
+    ShowDestinationPreviewResource(kPreviewPlaceholder);
+    for (IxImageView *preview : m_previews)
+        if (preview)
+            preview->Show(0);
     UpdateControls();
 }
 
@@ -216,6 +235,114 @@ int32_t DlgCloneComponent::ChooseDestinations() {
     return m_controllers[1] ? m_controllers[1]->SetFilter(m_mode, m_from, to, 0, true) : 0;
 }
 
+bool DlgCloneComponent::PreviewTicked(int32_t side) const {
+    return m_previewBoxes[side] && m_previewBoxes[side]->IsChecked();
+}
+
+int32_t DlgCloneComponent::UpdatePreview(int32_t side) {
+    CloneTreeCtrl *tree = m_controllers[side].get();
+    ZTObjArr keys;
+    if (tree)
+        if (const int32_t rc = tree->GetSelected(komKeyObj::kClassId, keys))
+            return rc;
+    if (keys.GetCount() != 1) {
+        if (m_previews[side])
+            m_previews[side]->SetImageId(kPreviewPlaceholder);
+        return 0;
+    }
+    const int32_t number = static_cast<const komKeyObj &>(*keys.GetAt(0)).komkeyi;
+    int32_t variant = m_from;
+    if (side == dlg_clone_component::kDestination) {
+        // The first variant, To variants before the From variant, that has the component.
+        ZTKeyArr order;
+        if (const int32_t rc = m_destinations.GetKeys(order))
+            return rc;
+        if (const int32_t rc = order.Add(m_from))
+            return rc;
+        variant = 0;
+        ClientComponentMgr components(m_factory);
+        for (int32_t i = 0; i < order.GetCount() && variant == 0; ++i)
+            if (components.FindComponent(komKeyObj(number, order.GetAt(i)), 0))
+                variant = order.GetAt(i);
+    }
+    return ShowPreviewOf(side, komKeyObj(number, variant));
+}
+
+int32_t DlgCloneComponent::ShowPreviewOf(int32_t side, const komKeyObj &key) {
+    IxImageView *preview = m_previews[side];
+    LComponent *component = ClientComponentMgr(m_factory).FindComponent(key, 0);
+    if (!component)
+        return VESKNGERR_KOM_NOTFOUND;
+    // The counted thumbnail is given back once the preview holds its own count.
+    struct Thumbnail {
+        ZTBitMapRef ref;
+        ~Thumbnail() {
+            ref.Release();
+            ref.Detach();
+        }
+    } thumbnail;
+    const int32_t rc = component->LoadThumbnail(thumbnail.ref);
+    if (!preview)
+        return rc;
+    // A read error still leaves the placeholder shown.
+    if (rc == 0 && !thumbnail.ref.IsEmpty())
+        preview->SetImage(thumbnail.ref);
+    else
+        preview->SetImageId(kPreviewPlaceholder);
+    return rc;
+}
+
+int32_t DlgCloneComponent::TogglePreview(int32_t side) {
+    IxImageView *preview = m_previews[side];
+    if (!PreviewTicked(side)) {
+        if (preview) {
+            preview->SetImageId(kPreviewPlaceholder);
+            preview->Show(0);
+        }
+        return 0;
+    }
+    const int32_t rc = UpdatePreview(side);
+    if (preview)
+        preview->Show(1);
+    return rc;
+}
+
+int32_t DlgCloneComponent::UpdateSourcePreview() {
+    return UpdatePreview(dlg_clone_component::kSource);
+}
+
+int32_t DlgCloneComponent::ShowSourcePreviewOf(const komKeyObj &key) {
+    return ShowPreviewOf(dlg_clone_component::kSource, key);
+}
+
+void DlgCloneComponent::SetSourcePreviewImage(const ZTBitMapRef &bitmap) {
+    if (IxImageView *preview = m_previews[dlg_clone_component::kSource])
+        preview->SetImage(bitmap);
+}
+
+void DlgCloneComponent::ShowSourcePreviewResource(int32_t resourceId) {
+    if (IxImageView *preview = m_previews[dlg_clone_component::kSource])
+        preview->SetImageId(resourceId);
+}
+
+int32_t DlgCloneComponent::UpdateDestinationPreview() {
+    return UpdatePreview(dlg_clone_component::kDestination);
+}
+
+int32_t DlgCloneComponent::ShowDestinationPreviewOf(const komKeyObj &key) {
+    return ShowPreviewOf(dlg_clone_component::kDestination, key);
+}
+
+void DlgCloneComponent::SetDestinationPreviewImage(const ZTBitMapRef &bitmap) {
+    if (IxImageView *preview = m_previews[dlg_clone_component::kDestination])
+        preview->SetImage(bitmap);
+}
+
+void DlgCloneComponent::ShowDestinationPreviewResource(int32_t resourceId) {
+    if (IxImageView *preview = m_previews[dlg_clone_component::kDestination])
+        preview->SetImageId(resourceId);
+}
+
 int32_t DlgCloneComponent::MirrorSelection(int32_t fromSide) {
     CloneTreeCtrl *from = m_controllers[fromSide].get();
     CloneTreeCtrl *to = m_controllers[1 - fromSide].get();
@@ -267,10 +394,18 @@ void DlgCloneComponent::OnControlEvent(int32_t widgetId, int32_t event) {
         if (m_mirroring)
             return;
         m_mirroring = true;
-        if (event == 1)
-            rc = MirrorSelection(widgetId == kSourceTree ? 0 : 1);
-        else if (event == 2 || event == 3)
+        if (event == 1) {
+            // The chosen tree's preview first, then the other tree follows, then its preview.
+            const int32_t side = widgetId == kSourceTree ? 0 : 1;
+            if (PreviewTicked(side))
+                rc = UpdatePreview(side);
+            if (rc == 0)
+                rc = MirrorSelection(side);
+            if (rc == 0 && PreviewTicked(1 - side))
+                rc = UpdatePreview(1 - side);
+        } else if (event == 2 || event == 3) {
             MirrorExpansion(widgetId == kSourceTree ? 0 : 1);
+        }
         m_mirroring = false;
         // A double click moves the chosen components over, or back.
         if (event == 4 && m_controllers[0] && m_controllers[1]) {
@@ -283,6 +418,12 @@ void DlgCloneComponent::OnControlEvent(int32_t widgetId, int32_t event) {
         break;
     case kSelectAll:
         rc = SelectAllElements();
+        break;
+    case kSourcePreviewBox:
+        rc = TogglePreview(0);
+        break;
+    case kDestinationPreviewBox:
+        rc = TogglePreview(1);
         break;
     case kChooseTo:
         rc = ChooseDestinations();

@@ -5,6 +5,10 @@
 // answers, a cancel after the current pair, and a missing source component.
 #include "app/core/AppTxtHand.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "host/ui/imageview/IInImageViewDataProvider.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
@@ -366,6 +370,82 @@ TEST_F(CompCloningTest, TheModeFiltersTheTreesAndTheToVariantsAreChosen) {
     EXPECT_EQ(offered, (selectionuser::Texts{u"Pear north", u"Pear west"}));
     EXPECT_EQ(toAfterChoice, u"Pear west");
     EXPECT_EQ(caller.updates, 0);
+}
+
+// The previews show the thumbnail of the one component chosen in their tree while their box is
+// ticked: the source's from the From variant, the copy list's from the first To variant that has
+// the component; anything else shows the placeholder, and an unticked box hides its preview.
+TEST_F(CompCloningTest, ThePreviewsShowTheChosenComponentsThumbnailOfTheirVariant) {
+    // Different pictures for the text in the base and the north variant.
+    for (const auto &[picture, variant] : {std::pair{7600001, kBase}, std::pair{7600002, kNorth}})
+        Sql("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT " + std::to_string(kText) + ", 5, " +
+            std::to_string(variant) + ", thnthnb FROM thn WHERE thnobjkeyi = " + std::to_string(picture) +
+            " AND thntyps = 5");
+    // The size of a counted picture, given back.
+    const auto size = [](ZTBitMapRef &bitmap) {
+        int32_t w = 0, h = 0;
+        ZTDiscard(BitmapGetSize(&bitmap, w, h), "an empty picture is 0 by 0");
+        bitmap.Release();
+        bitmap.Detach();
+        return std::pair{w, h};
+    };
+    const auto thumbnail = [&](int32_t variant) {
+        ZTBitMapRef bitmap;
+        LComponent *component = Find(kText, variant);
+        EXPECT_TRUE(component && component->LoadThumbnail(bitmap) == 0) << variant;
+        return size(bitmap);
+    };
+    const std::pair<int32_t, int32_t> base = thumbnail(kBase), north = thumbnail(kNorth);
+    ASSERT_NE(base, north);
+    ASSERT_NE(base, (std::pair<int32_t, int32_t>{0, 0}));
+
+    uidialoghost::UiDialogHost ui;
+    ui.AddViews(CompDialogViewResources());
+    using D = DlgCloneComponent;
+    bool shownAtStart = true, shownTicked = false, shownUnticked = true;
+    std::pair<int32_t, int32_t> sourceNone, sourceText, sourceElement, copiesText;
+    ui.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kSourceTree, D::kDestinationTree});
+        const auto shown = [&](WidgetID id) {
+            InterfacePtr<IInImageViewDataProvider> view(dialoghost::Widget(window, id),
+                                                        IInImageViewDataProvider::kDefaultIID);
+            ZTBitMapRef bitmap;
+            if (!view)
+                return std::pair<int32_t, int32_t>{-1, -1};
+            view->GetDisplayedBitmap(bitmap);
+            return size(bitmap);
+        };
+        shownAtStart =
+            uidialoghost::Shown(window, D::kSourcePreview) || uidialoghost::Shown(window, D::kDestinationPreview);
+        uidialoghost::Click(window, D::kSourcePreviewBox);
+        shownTicked = uidialoghost::Shown(window, D::kSourcePreview);
+        sourceNone = shown(D::kSourcePreview);
+        screen.ClickExpander(D::kSourceTree, 0);
+        screen.ClickNode(D::kSourceTree, 1);
+        sourceText = shown(D::kSourcePreview);
+        screen.ClickNode(D::kSourceTree, 0);
+        sourceElement = shown(D::kSourcePreview);
+        // The text moved over, chosen again in the source: the copy list follows.
+        screen.ClickNode(D::kSourceTree, 1);
+        uidialoghost::Click(window, D::kAdd);
+        screen.ClickExpander(D::kDestinationTree, 0);
+        uidialoghost::Click(window, D::kDestinationPreviewBox);
+        screen.ClickNode(D::kSourceTree, 1);
+        copiesText = shown(D::kDestinationPreview);
+        uidialoghost::Click(window, D::kSourcePreviewBox);
+        shownUnticked = uidialoghost::Shown(window, D::kSourcePreview);
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    DlgCloneComponent dialog(factory, &caller, nullptr);
+    dialog.document = document;
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_FALSE(shownAtStart);
+    EXPECT_TRUE(shownTicked);
+    EXPECT_NE(sourceNone, base);
+    EXPECT_EQ(sourceText, base);
+    EXPECT_EQ(sourceElement, sourceNone) << "an element has no preview of its own";
+    EXPECT_EQ(copiesText, north);
+    EXPECT_FALSE(shownUnticked);
 }
 
 } // namespace comp_cloning_test
