@@ -31,6 +31,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/components/dialogs/CloneTrees.h"
 
+#include <climits>
 #include <new>
 
 namespace dlg_clone_component {
@@ -233,6 +234,48 @@ int32_t DlgCloneComponent::ChooseDestinations() {
     if (const int32_t rc = m_destinations.GetKeys(to))
         return rc;
     return m_controllers[1] ? m_controllers[1]->SetFilter(m_mode, m_from, to, 0, true) : 0;
+}
+
+void DlgCloneComponent::GetSizeLimits() {
+    m_minWidth = 750;
+    m_minHeight = 520;
+    m_maxWidth = 1024;
+    m_maxHeight = 768;
+}
+
+void DlgCloneComponent::OnResize(int32_t width, int32_t height) {
+    constexpr int32_t kKeep = INT32_MIN;
+    const int32_t w = width, h = height, c = width / 2, g = (height - 155 - 75) / 2;
+    int32_t labelTop = 0, labelBottom = 0;
+    const auto place = [this](int32_t id, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+        IxControl *control = m_controls.FindControl(id);
+        if (!control)
+            return;
+        int32_t l = 0, t = 0, r = 0, b = 0;
+        control->GetFrame(l, t, r, b);
+        control->SetFrame(left == kKeep ? l : left, top == kKeep ? t : top, right == kKeep ? r : right,
+                          bottom == kKeep ? b : bottom);
+    };
+    place(kFrom, kKeep, kKeep, c - 32, kKeep);
+    place(710011, c + 35, kKeep, w - 165, kKeep);
+    if (IxControl *label = m_controls.FindControl(710011)) {
+        int32_t l = 0, r = 0;
+        label->GetFrame(l, labelTop, r, labelBottom);
+    }
+    place(kMode, w - 155, labelTop, w - 15, labelBottom);
+    place(kTo, kKeep, kKeep, w - 65, kKeep);
+    place(kChooseTo, w - 65, kKeep, w - 15, kKeep);
+    place(kSourceTree, kKeep, kKeep, c - 32, h - 155);
+    place(kDestinationTree, c + 32, 75, w - 15, h - 155);
+    place(kAdd, c - 25, g + 50, c + 25, g + 70);
+    place(kRemove, c - 25, g + 80, c + 25, g + 100);
+    place(kSourcePreview, 15, h - 145, 115, h - 45);
+    place(kSourcePreviewBox, 125, h - 145, 225, h - 125);
+    place(kDestinationPreview, c + 32, h - 145, c + 132, h - 45);
+    place(kDestinationPreviewBox, c + 142, h - 145, c + 242, h - 125);
+    place(kSelectAll, c - 152, h - 35, c - 32, h - 15);
+    place(GetOkButtonId(), w - 225, h - 35, w - 125, h - 15);
+    place(GetCancelButtonId(), w - 115, h - 35, w - 15, h - 15);
 }
 
 bool DlgCloneComponent::PreviewTicked(int32_t side) const {

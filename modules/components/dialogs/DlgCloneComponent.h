@@ -67,6 +67,9 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void UpdateControls() override;
     void OnOk() override;
+    void GetSizeLimits() override;
+    // The trees share the width; the move buttons stay between them in the middle of their height.
+    void OnResize(int32_t width, int32_t height) override;
 
     // The previews: the thumbnail of the one component chosen in a tree, else the placeholder.
     [[nodiscard]] int32_t UpdateSourcePreview();

@@ -448,4 +448,61 @@ TEST_F(CompCloningTest, ThePreviewsShowTheChosenComponentsThumbnailOfTheirVarian
     EXPECT_FALSE(shownUnticked);
 }
 
+// Made larger, the dialog shares the width between the trees with the move buttons between them
+// in the middle of the trees' height, the previews and the buttons along the bottom; it never
+// gets smaller than 750 by 520 or larger than 1024 by 768.
+TEST_F(CompCloningTest, TheDialogLaysItsControlsOutForItsSizeWithinItsLimits) {
+    uidialoghost::UiDialogHost ui;
+    ui.AddViews(CompDialogViewResources());
+    using D = DlgCloneComponent;
+    struct Placed {
+        WidgetID id;
+        PMRect frame;
+    };
+    std::vector<Placed> at900;
+    PMRect panel, cancel, smallest, largest;
+    const WidgetID ids[] = {D::kFrom, D::kMode, D::kChooseTo, D::kSourceTree, D::kDestinationTree, D::kAdd,
+                            D::kRemove, D::kDestinationPreview, D::kSelectAll, kOkButton};
+    ui.Step([&](IWindow *window) {
+        EXPECT_TRUE(hostsim::user::Resize(window, 900, 600));
+        for (WidgetID id : ids)
+            at900.push_back({id, uidialoghost::Frame(window, id)});
+        panel = uidialoghost::WindowFrame(window);
+        cancel = uidialoghost::Frame(window, uitesthooks::kCancel);
+        EXPECT_TRUE(hostsim::user::Resize(window, 500, 300));
+        smallest = uidialoghost::WindowFrame(window);
+        EXPECT_TRUE(hostsim::user::Resize(window, 1500, 1000));
+        largest = uidialoghost::WindowFrame(window);
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    DlgCloneComponent dialog(factory, &caller, nullptr);
+    dialog.document = document;
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    // The size the dialog was handed, read back from where Cancel went; the host's panel is of
+    // about that size.
+    const double w = cancel.Right() + 15, h = cancel.Bottom() + 15;
+    EXPECT_NEAR(w, panel.Width(), 2);
+    EXPECT_NEAR(h, panel.Height(), 2);
+    const double c = static_cast<int32_t>(w) / 2, g = (static_cast<int32_t>(h) - 230) / 2;
+    const Placed expected[] = {
+        {D::kFrom, PMRect(65, 15, c - 32, 35)},
+        {D::kMode, PMRect(w - 155, 15, w - 15, 35)},
+        {D::kChooseTo, PMRect(w - 65, 45, w - 15, 65)},
+        {D::kSourceTree, PMRect(15, 75, c - 32, h - 155)},
+        {D::kDestinationTree, PMRect(c + 32, 75, w - 15, h - 155)},
+        {D::kAdd, PMRect(c - 25, g + 50, c + 25, g + 70)},
+        {D::kRemove, PMRect(c - 25, g + 80, c + 25, g + 100)},
+        {D::kDestinationPreview, PMRect(c + 32, h - 145, c + 132, h - 45)},
+        {D::kSelectAll, PMRect(c - 152, h - 35, c - 32, h - 15)},
+        {kOkButton, PMRect(w - 225, h - 35, w - 125, h - 15)},
+    };
+    ASSERT_EQ(at900.size(), std::size(expected));
+    for (size_t i = 0; i < at900.size(); ++i)
+        EXPECT_EQ(at900[i].frame, expected[i].frame) << expected[i].id;
+    EXPECT_EQ(smallest.Width(), 750);
+    EXPECT_EQ(smallest.Height(), 520);
+    EXPECT_EQ(largest.Width(), 1024);
+    EXPECT_EQ(largest.Height(), 768);
+}
+
 } // namespace comp_cloning_test
