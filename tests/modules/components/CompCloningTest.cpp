@@ -5,6 +5,7 @@
 // answers, a cancel after the current pair, and a missing source component.
 #include "app/core/AppTxtHand.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjHashTable.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/geometry/bitmap/ZTBitMap.h"
 #include "base/geometry/bitmap/ZTBitMapRef.h"
@@ -30,6 +31,7 @@
 #include "app/ui/DlgError.h"
 #include "app/ui/DlgSelect.h"
 #include "modules/components/CompCloning.h"
+#include "modules/components/dialogs/CloneTrees.h"
 #include "modules/components/dialogs/CompDialogViews.h"
 #include "modules/components/dialogs/DlgCloneComponent.h"
 #include "modules/compui/ModCompUI.h"
@@ -503,6 +505,49 @@ TEST_F(CompCloningTest, TheDialogLaysItsControlsOutForItsSizeWithinItsLimits) {
     EXPECT_EQ(smallest.Height(), 520);
     EXPECT_EQ(largest.Width(), 1024);
     EXPECT_EQ(largest.Height(), 768);
+}
+
+// The trees' node icons: elements the element's, components by their type; the copy list's
+// members carry the marked ones (an element only when moved over itself), and a component there takes the type it has in the first To
+// variant that has it.
+TEST_F(CompCloningTest, NodeIconsFollowTheKindTheVariantAndTheCopyList) {
+    ZTObjHashTable sourceGroups, copyGroups;
+    CloneTreeLoader sourceLoader(factory, &sourceGroups, false, 1, 100), copyLoader(factory, &copyGroups, true, 1, 100);
+    CloneTreeCtrl source(&sourceGroups, &sourceLoader), copies(&copyGroups, &copyLoader);
+    ZTKeyArr to;
+    ASSERT_EQ(to.Add(kNorth), 0);
+    ASSERT_EQ(to.Add(kWest), 0);
+    ASSERT_EQ(source.SetFilter(0, kBase, to, 1, false), 0);
+    ASSERT_EQ(copies.SetFilter(0, kBase, to, 1, true), 0);
+    const auto setKind = [&](int32_t component, int32_t variant, int16_t kind) {
+        LComponent *row = Find(component, variant);
+        ASSERT_NE(row, nullptr);
+        komData data = row->GetData();
+        data.komtyps = kind;
+        ASSERT_EQ(row->SetData(data, 0), 0);
+    };
+    EXPECT_EQ(source.NodeIconNumber(proKeyObj(kPears, 0)), 0);
+    EXPECT_EQ(copies.NodeIconNumber(proKeyObj(kPears, 0)), 0);
+    EXPECT_EQ(source.NodeIconNumber(komKeyObj(11100299, 0)), -1) << "no such component";
+    // The text is a layout object in north, the first To variant.
+    setKind(kText, kNorth, 2);
+    EXPECT_EQ(source.NodeIconNumber(komKeyObj(kText, 0)), 1);
+    EXPECT_EQ(copies.NodeIconNumber(komKeyObj(kText, 0)), 2);
+    ZTObjArr moved;
+    ASSERT_EQ(moved.Add(komKeyObj(kNote, 0)), 0);
+    ASSERT_EQ(copies.AddToCopyList(moved), 0);
+    EXPECT_EQ(copies.NodeIconNumber(proKeyObj(kPears, 0)), 0) << "every To variant has the pears: not moved";
+    EXPECT_EQ(copies.NodeIconNumber(komKeyObj(kText, 0)), 2) << "not moved";
+    // The note, base only, by its type.
+    const struct {
+        int16_t kind;
+        int32_t source, listed;
+    } kinds[] = {{1, 1, 6}, {2, 2, 7}, {3, 3, 8}, {4, 1, 6}, {5, 4, 9}, {0, -1, -1}, {6, -1, -1}};
+    for (const auto &k : kinds) {
+        setKind(kNote, kBase, k.kind);
+        EXPECT_EQ(source.NodeIconNumber(komKeyObj(kNote, 0)), k.source) << k.kind;
+        EXPECT_EQ(copies.NodeIconNumber(komKeyObj(kNote, 0)), k.listed) << k.kind;
+    }
 }
 
 } // namespace comp_cloning_test
