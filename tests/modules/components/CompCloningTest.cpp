@@ -508,8 +508,8 @@ TEST_F(CompCloningTest, TheDialogLaysItsControlsOutForItsSizeWithinItsLimits) {
 }
 
 // The trees' node icons: elements the element's, components by their type; the copy list's
-// members carry the marked ones (an element only when moved over itself), and a component there takes the type it has in the first To
-// variant that has it.
+// members carry the marked ones (an element only when moved over itself), and a component there
+// takes the type it has in the first To variant that has it.
 TEST_F(CompCloningTest, NodeIconsFollowTheKindTheVariantAndTheCopyList) {
     ZTObjHashTable sourceGroups, copyGroups;
     CloneTreeLoader sourceLoader(factory, &sourceGroups, false, 1, 100), copyLoader(factory, &copyGroups, true, 1, 100);
