@@ -28,6 +28,7 @@
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
+#include "platform/hostsim/ui/CairoPort.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/HostQueries.h"
@@ -135,12 +136,39 @@ std::set<int32_t> PlacedComponents(IDataBase *db) {
 class TemplatePaletteDragHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
         m_database = folder.Local("demo.db");
-        ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, kUser, kPassword,
-                                                                VESK_PLUGIN_MODULE, m_env, host));
+        s_standin->CopyDemoDatabase(m_database);
+        BeforeLogin();
+        host = plugintest::StartDeskHost(folder, m_env);
+        ASSERT_NO_FATAL_FAILURE(plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword));
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
+    // Changes of the database copy that the login and the editing cache read.
+    virtual void BeforeLogin() {}
     void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
+    std::string IniText() {
+        std::ifstream in(testsupport::TestProfile(folder.Local("profile")).IniFile());
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // A new document carrying the tableware template's slug, saved and opened again: the
+    // template document the palette shows.
+    void OpenTemplateDocument(const std::string &name) {
+        constexpr int32_t kTemplateSlug = 22;
+        IDataBase *built = host->NewDocument("Tableware template");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(built, Record(kTemplateSlug).Int(16500050).Short(1).Short(2));
+        const std::string file = folder.Local(name);
+        ASSERT_TRUE(host->SaveACopy(built, file));
+        host->CloseDocument(built);
+        std::string error;
+        db = host->Open(file, &error);
+        ASSERT_NE(db, nullptr) << error;
+        for (int i = 0; i < 2; ++i)
+            host->RunIdle(kIdleStep);
+    }
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
 
     // The price list with its document slug, stored as version 1 of its variant file on the file
@@ -532,6 +560,128 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     ASSERT_TRUE(host->Undo(db));
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(listed()) << "undo restores it";
+}
+
+// The price tag box is the component of an element layout of the tableware template (rows the
+// editing cache reads at the login).
+class TemplateInUseHostTest : public TemplatePaletteDragHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO raf (rafkeyi, rafvgbkeyi, rafbezc, rafvnrs, rafbrei, rafhoei) "
+                                        "VALUES (23400090, 16500050, 'Tag row', 1, 200, 60)");
+        testsupport::RunSql(m_database, "INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, "
+                                        "rkppoxi, rkppoyi, rkpordi, rkpbrei, rkphoei) VALUES (23400091, 23400090, 0, "
+                                        "23400010, 1, 0, 0, 1, 6553600, 3276800)");
+    }
+    // The captions of the palette's thumbnail strip as drawn.
+    std::vector<std::string> ThumbnailCaptions(const plugintest::PaletteOnScreen &shown, IControlView *strip) {
+        strip->Invalidate();
+        host->RunUpdatePass();
+        std::vector<std::string> out;
+        for (const hostsim::ui::DrawOp &op : host->TakeDrawing(shown.Window()))
+            for (const hostsim::ui::DrawOp &inner : op.nested)
+                if (op.name == "blit" && inner.name == "show")
+                    out.push_back(psys::Utf16ToUtf8(inner.text));
+        return out;
+    }
+    std::u16string InfoLine() {
+        constexpr WidgetID kInfo = 0xAD527;
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kPalette, kInfo), ITextControlData::kDefaultIID);
+        return data ? data->GetString().GetUTF16() : u"(no text)";
+    }
+};
+
+// The template document's group shows its price tag box in the tree and in the thumbnail strip;
+// a click in the strip makes it the one described by the information line. Deleting it, used by
+// the element layout, tells why and keeps it. The palette's hidden strip and expanded group are
+// in its INI section and the strip stays hidden after the application started again.
+TEST_F(TemplateInUseHostTest, TheStripDescribesTheTemplateTheElementLayoutKeepsAndTheViewsComeBack) {
+    constexpr WidgetID kThumbnails = 0xAD526, kToggleThumbnails = 0xAD524, kDeleteTemplate = 0xAD51B;
+    ASSERT_NE(host->Panel(kPalette), nullptr) << host->DumpPanels();
+    host->ShowPanel(kPalette);
+    ASSERT_NO_FATAL_FAILURE(OpenTemplateDocument("tableware-template.indd"));
+    const auto inTree = [&](const std::u16string &name) {
+        const std::vector<std::u16string> drawn = host->DrawnTextsInPanel(kPalette, kTree);
+        return std::find(drawn.begin(), drawn.end(), name) != drawn.end();
+    };
+    // A double click opens the group: in a template document it edits the group too.
+    ASSERT_FALSE(inTree(u"Price tag box"));
+    host->ScriptClick(kCancelButton);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Tableware boxes", 2));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(inTree(u"Price tag box")) << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Tableware boxes"));
+    host->RunIdle(kIdleStep);
+    IControlView *strip = host->PanelWidget(kPalette, kThumbnails);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->IsVisible(0)) << "shown unless stored off";
+    const plugintest::PaletteOnScreen shown(*host, kPalette);
+    const std::vector<std::string> captions = ThumbnailCaptions(shown, strip);
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "Price tag box"), captions.end())
+        << ::testing::PrintToString(captions);
+    EXPECT_EQ(InfoLine(), u"") << "a group: no template described";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kThumbnails, u"Price tag box"));
+    host->RunIdle(kIdleStep);
+    const std::string info = psys::Utf16ToUtf8(InfoLine());
+    EXPECT_NE(info.find("100.00pt x 50.00pt"), std::string::npos) << info;
+    // For people to look at.
+    host->Panel(kPalette)->Invalidate();
+    host->RunUpdatePass();
+    const std::string png = folder.Local("template-palette.png");
+    ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(shown.Window()), 400, 600, png));
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
+
+    // Delete, asked and agreed: refused for the element layout's sake.
+    std::vector<std::string> told;
+    for (int i = 0; i < 2; ++i)
+        host->ScriptDo([&told](IWindow *dialog) {
+            told.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::Click(dialog, kOkButton);
+        });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price tag box"));
+    host->RunIdle(kIdleStep);
+    const bool modifiedBefore = host->IsModified(db);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kDeleteTemplate));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(told, (std::vector<std::string>{"Are you sure you want to delete the selected object(s)?",
+                                              "The component template cannot be deleted because it is used by at "
+                                              "least one element layout."}));
+    EXPECT_TRUE(inTree(u"Price tag box")) << "kept";
+    EXPECT_EQ(host->IsModified(db), modifiedBefore) << "nothing deleted from the template document";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM kyp WHERE kypkeyi = 23400010"), "1") << "its row stays";
+
+    // The strip hidden; the palette's settings stored as it is hidden.
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kToggleThumbnails));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(strip->IsVisible(0));
+    host->HidePanel(kPalette);
+    host->RunIdle(kIdleStep);
+    const std::string ini = IniText();
+    const size_t section = ini.find("[PalCompTemplate]");
+    ASSERT_NE(section, std::string::npos) << ini;
+    const std::string stored = ini.substr(section, ini.find("\n[", section + 1) - section);
+    EXPECT_NE(stored.find("ShowThumbs=n"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("ShowTree=y"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("ExpandedTHIs=23400001"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("VgbKey=16500050"), std::string::npos) << stored;
+
+    host->CloseDocument(db);
+    db = nullptr;
+    host.reset();
+    host = plugintest::StartDeskHost(folder, m_env);
+    ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+    host->RunIdle(kIdleStep);
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    IControlView *again = host->PanelWidget(kPalette, kThumbnails);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->IsVisible(0)) << "hidden as stored";
+    IControlView *tree = host->PanelWidget(kPalette, kTree);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(tree->IsVisible(0));
 }
 
 // The element list palette is made with the other palettes. Shown with the price list in front,
