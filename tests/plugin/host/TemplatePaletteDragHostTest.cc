@@ -1369,6 +1369,132 @@ TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVe
     EXPECT_FALSE(templateSlug()) << "the plug-in's records taken off";
 }
 
+// The open dialog's check box for inactive templates comes back checked at the next open, and
+// its selection is in its settings. Recover takes the newest version of the template's file in
+// the cache, after the question when it is older than the row's, and opens it; a template
+// without a file in the cache cannot be recovered and is told so.
+TEST_F(TemplatePaletteDragHostTest, TheOpenDialogsSettingsComeBackAndRecoverOpensTheCachedVersion) {
+    constexpr WidgetID kShowInactive = 710011, kOpenList = 710012, kRecover = 710021;
+    const std::u16string item = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Open document template...";
+    const std::string stored = s_standin.Folder() + "/store/templ/16500050";
+    std::filesystem::remove_all(stored);
+    std::filesystem::create_directories(stored);
+    IDataBase *file = host->NewDocument("Tableware template file");
+    ASSERT_NE(file, nullptr);
+    plugintest::AddDocumentRecord(file, Record(22).Int(16500050).Short(1).Short(0));
+    ASSERT_TRUE(host->SaveACopy(file, stored + "/v1"));
+    host->CloseDocument(file);
+    testsupport::RunSql(m_database, "INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, "
+                                    "vgbspes) VALUES (16590002, 16500001, 0, 'Old tableware', 1, NULL, 1)");
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->RebuildMenus();
+    const auto drawn = [](IWindow *dialog) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kOpenList))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    };
+    const auto checked = [](IWindow *dialog) {
+        InterfacePtr<ITriStateControlData> box(hostsim::user::Find(dialog, kShowInactive),
+                                               ITriStateControlData::kDefaultIID);
+        return box && box->IsSelected();
+    };
+    std::vector<std::string> first;
+    host->ScriptDo([&](IWindow *dialog) {
+        EXPECT_FALSE(checked(dialog));
+        first = drawn(dialog);
+        hostsim::user::Click(dialog, kShowInactive);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Old tabl...")) << ::testing::PrintToString(drawn(dialog));
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item)) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(std::count(first.begin(), first.end(), "Old tabl..."), 0) << "inactive: not listed";
+    const std::string ini = IniText();
+    const size_t section = ini.find("[DlgOpenVgb]");
+    ASSERT_NE(section, std::string::npos) << ini;
+    const std::string settings = ini.substr(section, ini.find("\n[", section + 1) - section);
+    EXPECT_NE(settings.find("ShowLocked=y"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("VgbKey=16590002"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("KtyKey=16500001"), std::string::npos) << settings;
+
+    // Opened again: the box checked, the inactive template listed at once. The tableware
+    // template opened and closed: its version 2 is in the cache and on the file server.
+    bool again = false;
+    std::vector<std::string> second;
+    host->ScriptDo([&](IWindow *dialog) {
+        again = checked(dialog);
+        second = drawn(dialog);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Tablewar..."));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_TRUE(again) << "the check box as stored";
+    EXPECT_EQ(std::count(second.begin(), second.end(), "Old tabl..."), 1) << ::testing::PrintToString(second);
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr);
+    const auto pageItems = [](IDataBase *document) {
+        int32_t count = 0;
+        plugintest::ForEachPageItem(document, [&](UID) { ++count; });
+        return count;
+    };
+    const int32_t firstItems = pageItems(opened);
+    ASSERT_NE(host->Frame(opened, host->LayerOf(opened), PMRect(40, 40, 120, 80)), kInvalidUID);
+    ASSERT_TRUE(host->Save(opened));
+    ASSERT_TRUE(host->Close(opened));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    ASSERT_EQ(Query("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = 16500050"), "2");
+
+    // The row says version 4, the cache holds 2 at most: asked, agreed, it opens with the frame.
+    testsupport::RunSql(m_database, "UPDATE vgb SET vgbvnrs = 4 WHERE vgbkeyi = 16500050");
+    std::vector<std::string> asked;
+    IDataBase *before = host->FrontDocument();
+    host->ScriptDo([&](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Tablewar..."));
+        hostsim::user::Click(dialog, kRecover);
+    });
+    host->ScriptDo([&](IWindow *alert) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+        hostsim::user::PressDefault(alert);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(asked, std::vector<std::string>{"The template documet in your cache directory has the version number 2 "
+                                              "(current: 4). Do you want to restore the template from this file?"});
+    IDataBase *recovered = host->FrontDocument();
+    ASSERT_NE(recovered, before) << "the recovered template's document in front";
+    EXPECT_EQ(pageItems(recovered), firstItems + 1) << "version 2 with its frame";
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "held";
+    host->CloseDocument(recovered);
+    host->RunIdle(kIdleStep);
+
+    // The inactive template never had a file here.
+    std::vector<std::string> told;
+    host->ScriptDo([&](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Old tabl..."));
+        hostsim::user::Click(dialog, kRecover);
+    });
+    host->ScriptDo([&](IWindow *alert) {
+        told.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+        hostsim::user::PressDefault(alert);
+    });
+    host->ScriptDo([&](IWindow *dialog) { hostsim::user::Click(dialog, kCancelButton); });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(told, std::vector<std::string>{"The template documet does not exist in your cache directory. Recovery is "
+                                             "not possible."});
+    EXPECT_EQ(Query("SELECT COALESCE(vgbbenc, '') FROM vgb WHERE vgbkeyi = 16590002"), "") << "not held";
+}
+
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads
 // carrying the slug of its first variant file, with a normal (active) and a locked layer: the
 // menu's automatic placement puts the element's components on their page with their slugs, once;
