@@ -1493,6 +1493,29 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenDialogsSettingsComeBackAndRecoverOpen
     EXPECT_EQ(told, std::vector<std::string>{"The template documet does not exist in your cache directory. Recovery is "
                                              "not possible."});
     EXPECT_EQ(Query("SELECT COALESCE(vgbbenc, '') FROM vgb WHERE vgbkeyi = 16590002"), "") << "not held";
+
+    // The shop's template has no file on the file server: its open fails after the hold was
+    // taken, and the hold is given back.
+    testsupport::RunSql(m_database, "UPDATE vgb SET vgbbezc = 'Shop tableware' WHERE vgbkeyi = 16900050");
+    std::filesystem::remove_all(s_standin.Folder() + "/store/templ/16900050");
+    IDataBase *front = host->FrontDocument();
+    std::vector<std::string> failed;
+    host->ScriptDo([&](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Shop tab...")) << ::testing::PrintToString(drawn(dialog));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    host->ScriptDo([&](IWindow *alert) {
+        failed.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+        hostsim::user::PressDefault(alert);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(failed, std::vector<std::string>{"The FileStorage servlet cannot find the template."});
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        failed.push_back(alert.text);
+    EXPECT_EQ(host->FrontDocument(), front) << "nothing opened " << ::testing::PrintToString(failed);
+    EXPECT_EQ(Query("SELECT COALESCE(vgbbenc, '') FROM vgb WHERE vgbkeyi = 16900050"), "") << "free again";
 }
 
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads
