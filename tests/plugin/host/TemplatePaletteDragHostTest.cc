@@ -155,11 +155,13 @@ protected:
     }
     // A new document carrying the tableware template's slug, saved and opened again: the
     // template document the palette shows.
-    void OpenTemplateDocument(const std::string &name) {
+    void OpenTemplateDocument(const std::string &name, const std::function<void(IDataBase *)> &fill = {}) {
         constexpr int32_t kTemplateSlug = 22;
         IDataBase *built = host->NewDocument("Tableware template");
         ASSERT_NE(built, nullptr);
         plugintest::AddDocumentRecord(built, Record(kTemplateSlug).Int(16500050).Short(1).Short(2));
+        if (fill)
+            fill(built);
         const std::string file = folder.Local(name);
         ASSERT_TRUE(host->SaveACopy(built, file));
         host->CloseDocument(built);
@@ -599,7 +601,24 @@ TEST_F(TemplateInUseHostTest, TheStripDescribesTheTemplateTheElementLayoutKeepsA
     constexpr WidgetID kThumbnails = 0xAD526, kToggleThumbnails = 0xAD524, kDeleteTemplate = 0xAD51B;
     ASSERT_NE(host->Panel(kPalette), nullptr) << host->DumpPanels();
     host->ShowPanel(kPalette);
-    ASSERT_NO_FATAL_FAILURE(OpenTemplateDocument("tableware-template.indd"));
+    // A page item of an earlier placement, instance 7.
+    constexpr int32_t kInstanceSlug = 27;
+    ASSERT_NO_FATAL_FAILURE(OpenTemplateDocument("tableware-template.indd", [&](IDataBase *built) {
+        const UID earlier = host->Frame(built, host->LayerOf(built), PMRect(300, 300, 340, 320));
+        plugintest::AddRecord(built, earlier, Record(kInstanceSlug).Int(7));
+    }));
+    const auto instances = [&] {
+        std::multiset<int32_t> found;
+        plugintest::ForEachPageItem(db, [&](UID uid) {
+            plugintest::ForEachItemRecord(db, uid, [&](const uint8_t *b, int32_t size) {
+                if (size >= 8 && b[3] == kInstanceSlug)
+                    found.insert((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]);
+                return true;
+            });
+        });
+        return found;
+    };
+    ASSERT_EQ(instances(), std::multiset<int32_t>{7});
     const auto inTree = [&](const std::u16string &name) {
         const std::vector<std::u16string> drawn = host->DrawnTextsInPanel(kPalette, kTree);
         return std::find(drawn.begin(), drawn.end(), name) != drawn.end();
@@ -652,6 +671,14 @@ TEST_F(TemplateInUseHostTest, TheStripDescribesTheTemplateTheElementLayoutKeepsA
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM kyp WHERE kypkeyi = 23400010"), "1") << "its row stays";
+    // Put into the document, it goes on from the instance the open found.
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::multiset<int32_t> placed = instances();
+    EXPECT_EQ(placed.count(7), 1u);
+    EXPECT_GE(placed.count(8), 1u) << ::testing::PrintToString(placed);
+    EXPECT_EQ(placed.size(), 1 + placed.count(8)) << "no other number";
 
     // The strip hidden; the palette's settings stored as it is hidden.
     ASSERT_TRUE(host->ClickInPanel(kPalette, kToggleThumbnails));
