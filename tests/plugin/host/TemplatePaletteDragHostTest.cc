@@ -1545,6 +1545,112 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenDialogsSettingsComeBackAndRecoverOpen
     EXPECT_EQ(Query("SELECT COALESCE(vgbbenc, '') FROM vgb WHERE vgbkeyi = 16900050"), "") << "free again";
 }
 
+// Two template folders of the tableware catalogue type, read by the login's editing cache.
+class TemplateFoldersHostTest : public TemplatePaletteDragHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, "
+                                        "hirmtys, hirdtys, hirnumi) VALUES (16590101, 0, 0, 'Racks', 16500001, 3, 17, "
+                                        "0), (16590102, 0, 0, 'Shelves', 16500001, 3, 17, 0)");
+    }
+};
+
+// The open dialog's Hierarchy: the folder editor over the tableware catalogue type. ">>" files the
+// shop's template into the folder selected on the right, a double click on the left folder moves
+// it under the right one, New folder asks its name and makes it under the left selection,
+// Rename folder and Delete folder (after its question) change the left one; every change is
+// in the database when the editor closes, and the open dialog's tree shows the new folders.
+TEST_F(TemplateFoldersHostTest, TheFolderEditorFilesMovesMakesRenamesAndDeletesFolders) {
+    constexpr WidgetID kHierarchy = 710018, kLeftTree = 709910, kRightTree = 709911, kMoveRight = 709912,
+                       kMoveToTop = 709914, kNewFolder = 709915, kRenameFolder = 709916, kDeleteFolder = 709917,
+                       kNameEdit = 0xAD515;
+    const std::u16string item = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Open document template...";
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->RebuildMenus();
+    const auto rows = [](IWindow *window, WidgetID tree) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(window, tree))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    };
+    const auto holder = [&](const char *docTemplate) {
+        return Query(std::string("SELECT IFNULL(MAX(ohzhirkeyi), 0) FROM ohz WHERE ohztyps = 17 AND ohzobjkeyi = ") +
+                     docTemplate);
+    };
+    std::vector<std::string> left, afterFiling, afterDoubleClick, afterNew, afterRename, afterDelete;
+    std::vector<int32_t> enabled;
+    std::string filed, underRacks;
+    std::vector<std::string> asked;
+    host->ScriptDo([&](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, kHierarchy)); });
+    host->ScriptDo([&](IWindow *editor) {
+        left = rows(editor, kLeftTree);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(editor, kLeftTree, u"Tableware template for the ..."));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(editor, kRightTree, u"Racks"));
+        for (WidgetID id : {kMoveRight, kMoveToTop, kNewFolder, kRenameFolder})
+            enabled.push_back(hostsim::user::Find(editor, id)->IsEnabled() ? 1 : 0);
+        EXPECT_TRUE(hostsim::user::Click(editor, kMoveRight));
+        filed = holder("16900050");
+        afterFiling = rows(editor, kLeftTree);
+        // Shelves double-clicked on the left with Racks selected on the right.
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(editor, kRightTree, u"Racks"));
+        InterfacePtr<IControlView> panel(editor, IControlView::kDefaultIID);
+        EXPECT_TRUE(panel && hostsim::user::ClickDrawnText(panel.get(), kLeftTree, u"Shelves", 2));
+        underRacks = Query("SELECT hirhirkeyi FROM hir WHERE hirkeyi = 16590102");
+        afterDoubleClick = rows(editor, kLeftTree);
+        // A new folder under Racks, named in the next dialog.
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(editor, kLeftTree, u"Racks"));
+        EXPECT_TRUE(hostsim::user::Click(editor, kNewFolder));
+        afterNew = rows(editor, kLeftTree);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(editor, kLeftTree, u"Racks"));
+        EXPECT_TRUE(hostsim::user::Click(editor, kRenameFolder));
+        afterRename = rows(editor, kLeftTree);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(editor, kLeftTree, u"Stands"));
+        EXPECT_TRUE(hostsim::user::Click(editor, kDeleteFolder));
+        afterDelete = rows(editor, kLeftTree);
+        hostsim::user::Click(editor, kOkButton);
+    });
+    host->ScriptDo([&](IWindow *name) {
+        EXPECT_TRUE(hostsim::user::Type(name, kNameEdit, u"Cupboards"));
+        hostsim::user::Click(name, kOkButton);
+    });
+    host->ScriptDo([&](IWindow *name) {
+        EXPECT_EQ(hostsim::user::ShownText(name, kNameEdit), u"Racks");
+        EXPECT_TRUE(hostsim::user::Type(name, kNameEdit, u"Stands"));
+        hostsim::user::Click(name, kOkButton);
+    });
+    host->ScriptDo([&](IWindow *alert) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+        hostsim::user::Click(alert, kOkButton);
+    });
+    host->ScriptDo([&](IWindow *dialog) { hostsim::user::Click(dialog, kCancelButton); });
+    ASSERT_TRUE(host->ChooseMenuItem(item)) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(left, (std::vector<std::string>{"Racks", "Shelves", "Tableware template", "Tableware template for the ..."}))
+        << "the folders, then the templates filed nowhere";
+    EXPECT_EQ(enabled, (std::vector<int32_t>{1, 1, 0, 0})) << "a template on the left: no folder buttons";
+    EXPECT_EQ(filed, "16590101") << "filed into Racks";
+    EXPECT_EQ(afterFiling, (std::vector<std::string>{"Racks", "Shelves", "Tableware template"}));
+    EXPECT_EQ(underRacks, "16590101");
+    EXPECT_EQ(afterDoubleClick, (std::vector<std::string>{"Racks", "Tableware template"}));
+    EXPECT_EQ(Query("SELECT IFNULL(hirhirkeyi, 0) || ' ' || hirmaskeyi || ' ' || hirmtys || ' ' || hirdtys FROM hir "
+                    "WHERE hirbezc = 'Cupboards'"),
+              "0 16500001 3 17")
+        << "made, and at the top after its parent went";
+    EXPECT_EQ(asked, std::vector<std::string>{"Are you sure to delete the folder \"Stands\"?"})
+        << "the renamed folder's name";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM hir WHERE hirkeyi = 16590101"), "0") << "Racks, renamed Stands, deleted";
+    EXPECT_EQ(Query("SELECT IFNULL(hirhirkeyi, 0) FROM hir WHERE hirkeyi = 16590102"), "0") << "Shelves moved up";
+    EXPECT_EQ(holder("16900050"), "0") << "its template filed nowhere again";
+    EXPECT_NE(std::find(afterRename.begin(), afterRename.end(), "Stands"), afterRename.end())
+        << ::testing::PrintToString(afterRename);
+    EXPECT_NE(std::find(afterDelete.begin(), afterDelete.end(), "Cupboards"), afterDelete.end())
+        << ::testing::PrintToString(afterDelete);
+    EXPECT_EQ(afterNew, (std::vector<std::string>{"Racks", "Tableware template"})) << "Racks still closed";
+}
+
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads
 // carrying the slug of its first variant file, with a normal (active) and a locked layer: the
 // menu's automatic placement puts the element's components on their page with their slugs, once;
