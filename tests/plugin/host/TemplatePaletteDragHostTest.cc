@@ -29,6 +29,7 @@
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
 #include "platform/hostsim/ui/CairoPort.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/HostQueries.h"
@@ -1580,8 +1581,11 @@ TEST_F(TemplateFoldersHostTest, TheFolderEditorFilesMovesMakesRenamesAndDeletesF
     };
     std::vector<std::string> left, afterFiling, afterDoubleClick, afterNew, afterRename, afterDelete;
     std::vector<int32_t> enabled;
-    std::string filed, underRacks;
-    std::vector<std::string> asked;
+    std::string filed, underRacks, cupboards;
+    std::vector<std::string> asked, afterDrags;
+    std::vector<bool> dragged;
+    const std::string kCupboards = "SELECT IFNULL(hirhirkeyi, 0) || ' ' || hirmaskeyi || ' ' || hirmtys || ' ' || "
+                                   "hirdtys FROM hir WHERE hirbezc = 'Cupboards'";
     host->ScriptDo([&](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, kHierarchy)); });
     host->ScriptDo([&](IWindow *editor) {
         left = rows(editor, kLeftTree);
@@ -1608,6 +1612,31 @@ TEST_F(TemplateFoldersHostTest, TheFolderEditorFilesMovesMakesRenamesAndDeletesF
         EXPECT_TRUE(hostsim::user::ClickDrawnText(editor, kLeftTree, u"Stands"));
         EXPECT_TRUE(hostsim::user::Click(editor, kDeleteFolder));
         afterDelete = rows(editor, kLeftTree);
+        cupboards = Query(kCupboards);
+        // Drags of left rows onto the right tree: onto a folder row they move, onto a template
+        // row nothing happens.
+        InterfacePtr<IPanelControlData> parts(hostsim::user::Find(editor, kLeftTree), IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        ASSERT_NE(area, nullptr);
+        hostsim::ui::HostDrawing &drawing = hostsim::ui::HostDrawing::Get();
+        const bool known = drawing.GetWindowPort(editor) != nullptr;
+        if (!known)
+            drawing.AddWindow(editor);
+        const auto drag = [&](const std::u16string &row, const std::u16string &onto) {
+            SysPoint from{}, to{};
+            if (!hostsim::user::ClickDrawnText(panel.get(), kLeftTree, row) ||
+                !hostsim::user::DrawnTextPoint(panel.get(), kLeftTree, row, from) ||
+                !hostsim::user::DrawnTextPoint(panel.get(), kRightTree, onto, to))
+                return false;
+            return hostsim::ui::RunDrag(hostsim::ui::DragPlan{area, from, {to}}).dropped;
+        };
+        dragged.push_back(drag(u"Tableware template", u"Shelves"));
+        dragged.push_back(drag(u"Cupboards", u"Tableware template for the ..."));
+        afterDrags.push_back(Query(kCupboards));
+        dragged.push_back(drag(u"Cupboards", u"Shelves"));
+        afterDrags.push_back(Query(kCupboards));
+        if (!known)
+            drawing.RemoveWindow(editor);
         hostsim::user::Click(editor, kOkButton);
     });
     host->ScriptDo([&](IWindow *name) {
@@ -1635,10 +1664,7 @@ TEST_F(TemplateFoldersHostTest, TheFolderEditorFilesMovesMakesRenamesAndDeletesF
     EXPECT_EQ(afterFiling, (std::vector<std::string>{"Racks", "Shelves", "Tableware template"}));
     EXPECT_EQ(underRacks, "16590101");
     EXPECT_EQ(afterDoubleClick, (std::vector<std::string>{"Racks", "Tableware template"}));
-    EXPECT_EQ(Query("SELECT IFNULL(hirhirkeyi, 0) || ' ' || hirmaskeyi || ' ' || hirmtys || ' ' || hirdtys FROM hir "
-                    "WHERE hirbezc = 'Cupboards'"),
-              "0 16500001 3 17")
-        << "made, and at the top after its parent went";
+    EXPECT_EQ(cupboards, "0 16500001 3 17") << "made, and at the top after its parent went";
     EXPECT_EQ(asked, std::vector<std::string>{"Are you sure to delete the folder \"Stands\"?"})
         << "the renamed folder's name";
     EXPECT_EQ(Query("SELECT COUNT(*) FROM hir WHERE hirkeyi = 16590101"), "0") << "Racks, renamed Stands, deleted";
@@ -1649,6 +1675,10 @@ TEST_F(TemplateFoldersHostTest, TheFolderEditorFilesMovesMakesRenamesAndDeletesF
     EXPECT_NE(std::find(afterDelete.begin(), afterDelete.end(), "Cupboards"), afterDelete.end())
         << ::testing::PrintToString(afterDelete);
     EXPECT_EQ(afterNew, (std::vector<std::string>{"Racks", "Tableware template"})) << "Racks still closed";
+    EXPECT_EQ(dragged, (std::vector<bool>{true, true, true})) << "each drop reaches the dialog";
+    EXPECT_EQ(holder("16500050"), "16590102") << "dragged into Shelves";
+    EXPECT_EQ(afterDrags, (std::vector<std::string>{"0 16500001 3 17", "16590102 16500001 3 17"}))
+        << "Cupboards under Shelves by the second drag only";
 }
 
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads
