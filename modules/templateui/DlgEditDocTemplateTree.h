@@ -76,7 +76,7 @@ private:
     [[nodiscard]] int32_t OnMoveFolder(const hirKeyObj &folder, int32_t target);
     [[nodiscard]] int32_t SelectedFolderKey(Side &side);
     // The folder row of the side's tree under a point of the dialog; 0 for none.
-    int32_t FolderAt(Side &side, const ZTRealPoint &point, int32_t *node) const;
+    [[nodiscard]] int32_t FolderAt(Side &side, const ZTRealPoint &point, int32_t *node) const;
     bool IsInside(const Side &side, const ZTRealPoint &point) const;
 
     DataModelFactory *m_factory;
