@@ -1400,9 +1400,10 @@ TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVe
 // The open dialog's check box for inactive templates comes back checked at the next open, and
 // its selection is in its settings. Recover takes the newest version of the template's file in
 // the cache, after the question when it is older than the row's, and opens it; a template
-// without a file in the cache cannot be recovered and is told so.
+// without a file in the cache cannot be recovered and is told so; one another user holds is
+// neither deleted nor recovered.
 TEST_F(TemplatePaletteDragHostTest, TheOpenDialogsSettingsComeBackAndRecoverOpensTheCachedVersion) {
-    constexpr WidgetID kShowInactive = 710011, kOpenList = 710012, kRecover = 710021;
+    constexpr WidgetID kShowInactive = 710011, kOpenList = 710012, kOpenDelete = 710017, kRecover = 710021;
     const std::u16string item = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Open document template...";
     const std::string stored = s_standin.Folder() + "/store/templ/16500050";
     std::filesystem::remove_all(stored);
@@ -1522,11 +1523,38 @@ TEST_F(TemplatePaletteDragHostTest, TheOpenDialogsSettingsComeBackAndRecoverOpen
                                              "not possible."});
     EXPECT_EQ(Query("SELECT COALESCE(vgbbenc, '') FROM vgb WHERE vgbkeyi = 16590002"), "") << "not held";
 
+    IDataBase *front = host->FrontDocument();
+    // Held by another user, the inactive template is neither deleted nor recovered: each is
+    // refused with the holder's name.
+    testsupport::RunSql(m_database, "UPDATE vgb SET vgbbenc = 'EDITOR' WHERE vgbkeyi = 16590002");
+    std::vector<std::string> refused;
+    for (WidgetID button : {kOpenDelete, kRecover}) {
+        host->ScriptDo([&, button](IWindow *dialog) {
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Old tabl..."));
+            hostsim::user::Click(dialog, button);
+        });
+        // The holder's name, then the locked code as the button's error.
+        for (int i = 0; i < 2; ++i)
+            host->ScriptDo([&](IWindow *alert) {
+                refused.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+                hostsim::user::PressDefault(alert);
+            });
+        host->ScriptDo([&](IWindow *dialog) { hostsim::user::Click(dialog, kCancelButton); });
+        ASSERT_TRUE(host->ChooseMenuItem(item));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host);
+    }
+    EXPECT_EQ(refused, (std::vector<std::string>{"This template is already in use by user EDITOR.",
+                                                 "The template is locked.",
+                                                 "This template is already in use by user EDITOR.",
+                                                 "The template is locked."}));
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16590002"), "EDITOR") << "still the other user's";
+    EXPECT_EQ(host->FrontDocument(), front) << "nothing recovered";
+
     // The shop's template has no file on the file server: its open fails after the hold was
     // taken, and the hold is given back.
     testsupport::RunSql(m_database, "UPDATE vgb SET vgbbezc = 'Shop tableware' WHERE vgbkeyi = 16900050");
     std::filesystem::remove_all(s_standin.Folder() + "/store/templ/16900050");
-    IDataBase *front = host->FrontDocument();
     std::vector<std::string> failed;
     host->ScriptDo([&](IWindow *dialog) {
         EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Shop tab...")) << ::testing::PrintToString(drawn(dialog));
