@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/hostsim/model/common/HostLayout.h"
+#include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/sys/Utf8.h"
@@ -67,7 +68,10 @@ protected:
             {{"PalDocument", "opendoctreectrldata",
               "<opendoctreectrldata><dataset classid=\"3183\" tabname=\"kty\" ktykeyi=\"24000001\"/><dataset "
               "classid=\"3305\" tabname=\"sai\" saikeyi=\"24000021\"/><dataset classid=\"3162\" tabname=\"kat\" "
-              "katkeyi=\"24000010\"/></opendoctreectrldata>"}});
+              "katkeyi=\"24000010\"/></opendoctreectrldata>"},
+             // The pages palette's page column wide enough for its marks.
+             {"PalDocPageList", "Order1", "0"},
+             {"PalDocPageList", "Width1", "200"}});
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
@@ -392,6 +396,70 @@ TEST_F(DocumentsOpenListHostTest, SaveVariantAsWithNoTakesTheCoversUnsavedStateI
     EXPECT_NE(file.filename().string().find("k" + made + "v0"), std::string::npos) << file;
     EXPECT_FALSE(std::filesystem::exists(file.parent_path() / ("Temp" + made + ".dku"))) << "the copy was taken";
     EXPECT_EQ(FramesOf(front), before + 2) << "the two unsaved frames came with the copy";
+    plugintest::FailOnAlerts(*host);
+}
+
+// The pages palette with the cover in front: one row per page record of the cover, its offset
+// marked "  (left)" or "  (right)" by the page's place on its spread; a double click on a row shows
+// that page of the layout.
+TEST_F(DocumentsOpenListHostTest, ThePagesPaletteListsTheCoversPagesAndADoubleClickShowsOne) {
+    constexpr int32_t kCover = 24000100, kCoverLayout = 24000200, kCoverFile = 24000600, kBase = 24000011;
+    constexpr WidgetID kPages = 709899, kPageRows = 709910;
+    // The cover as a first page alone and a spread of two: its three page records.
+    IDataBase *built = host->NewDocument("Cover pages");
+    ASSERT_NE(built, nullptr);
+    ASSERT_NE(host->AddSpread(built, 2), kInvalidUID);
+    plugintest::AddDocumentRecord(
+        built, plugintest::Record(20).Int(kCover).Int(kCoverLayout).Int(kCoverFile).Int(kBase).Short(1));
+    // The suite's store may hold later versions saved by other tests: this cover is the only one.
+    const std::string files = s_standin.Folder() + "/store/doc/" + std::to_string(kCoverFile);
+    std::filesystem::remove_all(files);
+    std::filesystem::create_directories(files);
+    ASSERT_TRUE(host->SaveACopy(built, files + "/v2"));
+    host->CloseDocument(built);
+
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Click(kList, u"Cover pages")) << Shown(kList);
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
+    for (int i = 0; i < 6; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << "the cover did not open";
+    const std::vector<UID> spreads = host->Spreads(opened);
+    ASSERT_GE(spreads.size(), 2u) << hostsim::HostLayout::Dump(opened);
+    const std::vector<UID> first = host->Pages(opened, spreads[0]), second = host->Pages(opened, spreads[1]);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 2u);
+
+    host->ShowPanel(kPages);
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->IsPanelShown(kPages)) << host->DumpPanels();
+    const auto rows = [&] {
+        std::string out;
+        for (const std::u16string &t : host->DrawnTextsInPanel(kPages, kPageRows))
+            out += psys::Utf16ToUtf8(t) + " | ";
+        return out;
+    };
+    const std::string listed = rows();
+    // The records' places: the first page alone at the right, the spread's left and right pages.
+    for (const char *row : {"0  (right) | ", "1  (left) | ", "2  (right) | "})
+        EXPECT_NE(listed.find(row), std::string::npos) << row << " in " << listed;
+
+    const struct {
+        const char16_t *row;
+        UID spread, page;
+    } shows[] = {{u"2  (right)", spreads[1], second[1]}, {u"0  (right)", spreads[0], first[0]},
+                 {u"1  (left)", spreads[1], second[0]}};
+    for (const auto &show : shows) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kPages, kPageRows, show.row, 2)) << listed;
+        host->RunIdle(kIdleStep);
+        UID spread = kInvalidUID, page = kInvalidUID;
+        ASSERT_TRUE(hostsim::HostViews::GetShown(opened, spread, page));
+        EXPECT_EQ(spread, show.spread) << psys::Utf16ToUtf8(show.row);
+        EXPECT_EQ(page, show.page) << psys::Utf16ToUtf8(show.row);
+    }
     plugintest::FailOnAlerts(*host);
 }
 
