@@ -17,7 +17,9 @@
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/UserActions.h"
+#include "platform/hostsim/ui/WidgetTree.h"
 #include "platform/sys/Utf8.h"
 #include "tests/plugin/host/DeskSession.h"
 #include "tests/plugin/host/PlugInRecordCommands.h"
@@ -61,7 +63,11 @@ protected:
                             "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi = 24000200;"
                             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', "
                             "'SingleVariantOpen', '1');"
-                            "UPDATE sta SET stareci = 256 WHERE stakeys = 2400;");
+                            "UPDATE sta SET stareci = 256 WHERE stakeys = 2400;"
+                            // Page layouts of the cover's template for right and for left pages.
+                            "INSERT INTO ras (raskeyi, rasvgbkeyi, rasbezc, rasvnrs, rasszls, rastyps, rasflgi) "
+                            "VALUES (24000801, 16500050, 'Right sale', 1, 1, 1, 0), "
+                            "(24000802, 16500050, 'Left sale', 1, 1, 0, 0);");
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(
             folder, m_database, s_standin, kUser, kPassword,
@@ -69,9 +75,11 @@ protected:
               "<opendoctreectrldata><dataset classid=\"3183\" tabname=\"kty\" ktykeyi=\"24000001\"/><dataset "
               "classid=\"3305\" tabname=\"sai\" saikeyi=\"24000021\"/><dataset classid=\"3162\" tabname=\"kat\" "
               "katkeyi=\"24000010\"/></opendoctreectrldata>"},
-             // The pages palette's page column wide enough for its marks.
+             // The pages palette's page column wide enough for its marks, its layout column beside it.
              {"PalDocPageList", "Order1", "0"},
-             {"PalDocPageList", "Width1", "200"}});
+             {"PalDocPageList", "Width1", "120"},
+             {"PalDocPageList", "Order3", "1"},
+             {"PalDocPageList", "Width3", "120"}});
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
@@ -401,8 +409,8 @@ TEST_F(DocumentsOpenListHostTest, SaveVariantAsWithNoTakesTheCoversUnsavedStateI
 
 // The pages palette with the cover in front: one row per page record of the cover, its offset
 // marked "  (left)" or "  (right)" by the page's place on its spread; a double click on a row shows
-// that page of the layout.
-TEST_F(DocumentsOpenListHostTest, ThePagesPaletteListsTheCoversPagesAndADoubleClickShowsOne) {
+// that page of the layout; a page layout dragged onto a row goes onto that page when its kind fits.
+TEST_F(DocumentsOpenListHostTest, ThePagesPaletteShowsTheCoversPagesAndTakesPageLayoutsThatFitThem) {
     constexpr int32_t kCover = 24000100, kCoverLayout = 24000200, kCoverFile = 24000600, kBase = 24000011;
     constexpr WidgetID kPages = 709899, kPageRows = 709910;
     // The cover as a first page alone and a spread of two: its three page records.
@@ -460,6 +468,71 @@ TEST_F(DocumentsOpenListHostTest, ThePagesPaletteListsTheCoversPagesAndADoubleCl
         EXPECT_EQ(spread, show.spread) << psys::Utf16ToUtf8(show.row);
         EXPECT_EQ(page, show.page) << psys::Utf16ToUtf8(show.row);
     }
+
+    // Page layouts of the cover's template, for right and for left pages, dragged from the page
+    // layouts palette onto the page rows: each goes onto a page of its kind after the question for
+    // all project variants; a left page's layout is refused on a right page.
+    constexpr WidgetID kPageLayouts = 0xAD505, kPageTree = 0xAD53B, kTreeArea = 0xAD003;
+    host->ShowPanel(kPageLayouts);
+    host->RunIdle(kIdleStep);
+    // The pages palette a drawn window right of the page layouts palette, the documents palette
+    // out of the way.
+    host->HidePanel(kPalette);
+    IPMUnknown *pagesTop = host->Panel(kPages);
+    ASSERT_NE(pagesTop, nullptr);
+    while (IPMUnknown *parent = hostsim::ui::ParentOf(pagesTop))
+        pagesTop = parent;
+    InterfacePtr<IControlView> pagesWindow(pagesTop, IControlView::kDefaultIID);
+    ASSERT_TRUE(pagesWindow);
+    pagesWindow->MoveTo(PMPoint(400, 0), 0);
+    host->Drawing().AddWindow(pagesTop);
+    const auto drag = [&](const std::u16string &layout, const std::u16string &row) {
+        SysPoint from{}, onto{};
+        std::string tree;
+        for (const std::u16string &t : host->DrawnTextsInPanel(kPageLayouts, kPageTree))
+            tree += psys::Utf16ToUtf8(t) + " | ";
+        // The palette drags the layout selected in its tree.
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kPageLayouts, kPageTree, layout)) << tree;
+        host->RunIdle(kIdleStep);
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kPageLayouts, kPageTree, layout, from))
+            << psys::Utf16ToUtf8(layout) << " in " << tree;
+        EXPECT_TRUE(host->DrawnTextPointInPanel(kPages, kPageRows, row, onto)) << rows();
+        InterfacePtr<IPanelControlData> parts(host->PanelWidget(kPageLayouts, kPageTree),
+                                              IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        EXPECT_NE(area, nullptr) << "the tree's drawing area";
+        const hostsim::ui::DragOutcome outcome =
+            area ? host->DragAndDrop(area, from, {onto}) : hostsim::ui::DragOutcome{};
+        host->RunIdle(kIdleStep);
+        return outcome;
+    };
+    // Each drop in turn: the layout, the row, whether it fits (the question comes and the row
+    // names the layout after it) and the rows' texts afterwards.
+    const struct {
+        const char16_t *layout, *row;
+        bool fits;
+        const char *after;
+    } drops[] = {
+        {u"<R>, Right sale", u"2  (right)", true, "0  (right) | 1  (left) | 2  (right) | Right sale | "},
+        {u"<L>, Left sale", u"2  (right)", false, "0  (right) | 1  (left) | 2  (right) | Right sale | "},
+        {u"<L>, Left sale", u"1  (left)", true, "0  (right) | 1  (left) | Left sale | 2  (right) | Right sale | "},
+    };
+    for (const auto &drop : drops) {
+        bool asked = false;
+        // A layout that does not fit asks nothing: an unanswered question would fail the test.
+        if (drop.fits)
+            host->ScriptDo([&asked](IWindow *window) {
+                asked = true;
+                hostsim::user::PressDefault(window);
+            });
+        const hostsim::ui::DragOutcome outcome = drag(drop.layout, drop.row);
+        const std::string what = psys::Utf16ToUtf8(drop.layout) + " onto " + psys::Utf16ToUtf8(drop.row);
+        EXPECT_TRUE(outcome.started && outcome.accepted) << what;
+        EXPECT_EQ(asked, drop.fits) << what << ": the question for all project variants";
+        EXPECT_EQ(host->CountScriptSteps(), 0u) << what;
+        EXPECT_EQ(rows(), drop.after) << what;
+    }
+    host->Drawing().RemoveWindow(pagesTop);
     plugintest::FailOnAlerts(*host);
 }
 
