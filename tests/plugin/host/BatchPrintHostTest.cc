@@ -413,11 +413,23 @@ TEST_F(BatchPrintFlyerHostTest, ADropWithControlAndAltOpensTheLayoutVariantChoos
 // plan (the demo's own, in this copy), so they are taken out with the message and the schedule lists
 // the cover and the back pages. Its Print writes the two rows as a list, one PDF per print: on a
 // page too low for a line each row gets a page of its own, so the same list takes twice the pages.
+// In this copy the plan has an earlier status before the cover's and back's current one, and both
+// documents have dates: the cover's earlier status done on time, its current one due far ahead; the
+// back's earlier one due far ahead (not current: no colour), its current one done late.
 class DocumentScheduleHostTest : public BatchPrintFlyerHostTest {
 protected:
     void PrepareDatabase() override {
         BatchPrintFlyerHostTest::PrepareDatabase();
-        testsupport::RunSql(m_database, "UPDATE wob SET wobabpkeyi = 5 WHERE wobkeyi = 24000300;");
+        testsupport::RunSql(
+            m_database,
+            "UPDATE wob SET wobabpkeyi = 5 WHERE wobkeyi = 24000300;"
+            "INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums, stacoli) VALUES "
+            "(2399, 7100104, 0, 'Palette draft', 8, 0);"
+            "INSERT INTO wfs (wfswobkeyi, wfsstakeys, wfsetsd, wfsetid, wfswcns) VALUES "
+            "(24000301, 2399, '2020-03-12 00:00:00', '2020-03-12 00:00:00', 0),"
+            "(24000301, 2400, '2099-06-30 00:00:00', NULL, 0),"
+            "(24000302, 2399, '2099-01-15 00:00:00', NULL, 0),"
+            "(24000302, 2400, '2020-02-10 00:00:00', '2020-02-14 00:00:00', 0);");
     }
     // A setting overridden twice is given back in the reverse order.
     void TearDown() override {
@@ -556,6 +568,31 @@ TEST_F(DocumentScheduleHostTest, TheChosenDocumentsOfOneWorkingPlanAreScheduledA
         EXPECT_EQ(text.find(" " + other + " "), std::string::npos) << "page " << page << ":\n" << text;
     }
     EXPECT_EQ(PdfPages(low), 2 * columnPages) << "still one row a page";
+
+    // Each date in its status cell's colour: done on time green, due and current orange, late dark
+    // red, due later and not current black; the titles ruled off by a line across the list.
+    constexpr uint32_t kBlack = 0x000000, kLate = 0x850000, kCurrent = 0xC68214, kFinished = 0x008500;
+    const struct {
+        const char *date;
+        uint32_t colour;
+    } dated[] = {{"12.03.2020", kFinished}, {"30.06.2099", kCurrent}, {"15.01.2099", kBlack},
+                 {"10.02.2020", kLate},     {"14.02.2020", kLate}};
+    std::vector<int> found(std::size(dated), 0);
+    for (int page = 1; page <= columnPages; ++page) {
+        const testsupport::ColouredPage rendered(tall, page, 3);
+        ASSERT_FALSE(rendered.pixels.empty()) << "page " << page << " not rendered";
+        EXPECT_GT(rendered.LongestRun(kBlack), rendered.width / 3.0 / 2) << "no line across page " << page;
+        for (const testsupport::PdfWord &word : testsupport::PdfWords(tall, page))
+            for (size_t i = 0; i < std::size(dated); ++i) {
+                if (word.text != dated[i].date)
+                    continue;
+                ++found[i];
+                EXPECT_EQ(rendered.InkOf(word), std::vector<uint32_t>{dated[i].colour})
+                    << word.text << " on page " << page;
+            }
+    }
+    // The cover's earlier status was done on the day it was due: its date is printed twice.
+    EXPECT_EQ(found, (std::vector<int>{2, 1, 1, 1, 1})) << PageText(tall, 1);
     EXPECT_EQ(host->FrontDocument(), nullptr);
 }
 
