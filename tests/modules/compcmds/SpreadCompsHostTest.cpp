@@ -175,16 +175,27 @@ TEST_F(SpreadCompsHostTest, ARowNeverPlacedIsAdaptedOnlyWhenAskedFor) {
 }
 
 // The base variant's layout cannot be written: the error is recorded under its variant and listed
-// with the variant's name, and the command itself succeeds.
+// with the variant's name, the row keeps its checksum, place and size, and the command itself
+// succeeds.
 TEST_F(SpreadCompsHostTest, AVariantThatFailsIsListedAndTheCommandSucceeds) {
     blobs->writeError = kWriteFailure;
-    const int32_t checksum = Base().GetData().komchki;
+    const komData before = Base().GetData();
+    for (const int16_t type : {adapt_type::Geometry, adapt_type::PositionAndGeometry}) {
+        SCOPED_TRACE(type);
+        CmdSpreadLocalComp failed(app.get());
+        ASSERT_EQ(Spread(type, 0, &failed), 0);
+        ASSERT_EQ(failed.GetVariantErrors().GetCount(), 1);
+        EXPECT_EQ(failed.GetVariantErrors().PairAt(0).first, kBase);
+        EXPECT_EQ(failed.GetVariantErrors().PairAt(0).second, kWriteFailure);
+        const komData after = Base().GetData();
+        EXPECT_EQ(after.komchki, before.komchki) << "a failed write keeps the stored checksum";
+        EXPECT_EQ(std::make_pair(after.kompoxi, after.kompoyi), std::make_pair(before.kompoxi, before.kompoyi));
+        EXPECT_EQ(std::make_pair(after.komwidi, after.komheii), std::make_pair(before.komwidi, before.komheii));
+        EXPECT_EQ(after.komsnrs, before.komsnrs);
+    }
     CmdSpreadLocalComp command(app.get());
     ASSERT_EQ(Spread(adapt_type::Geometry, 0, &command), 0);
     ASSERT_EQ(command.GetVariantErrors().GetCount(), 1);
-    EXPECT_EQ(command.GetVariantErrors().PairAt(0).first, kBase);
-    EXPECT_EQ(command.GetVariantErrors().PairAt(0).second, kWriteFailure);
-    EXPECT_EQ(Base().GetData().komchki, checksum) << "a failed write keeps the stored checksum";
 
     LBArray2 rows;
     ASSERT_EQ(BuildVariantErrorRows(factory, command.GetVariantErrors(), command.GetVariantDetails(), rows), 0);
