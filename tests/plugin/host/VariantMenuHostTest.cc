@@ -84,12 +84,11 @@ protected:
         s_standin->CopyDemoDatabase(m_database);
         BeforeLogin();
         host = plugintest::StartDeskHost(folder, m_env);
-        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword,
-                                     {{"RecentFilesCS1demo", "RecentFile0", kRecentEntry}});
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, m_profile);
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
-    // Changes of the database copy that the login reads.
+    // Changes of the database copy that the login reads; m_profile may take the user's settings.
     virtual void BeforeLogin() {}
     void TearDown() override {
         for (IDataBase *open : m_opened)
@@ -243,6 +242,7 @@ protected:
     std::vector<PlacedItem> m_basePlaced;
     testsupport::TempFolder folder{"vesk-variant-menu-host"};
     std::string m_database;
+    std::vector<testsupport::ProfileIniValue> m_profile{{"RecentFilesCS1demo", "RecentFile0", kRecentEntry}};
     std::vector<std::unique_ptr<ScopedEnv>> m_env;
     std::unique_ptr<testsupport::HostDriver> host;
     std::vector<IDataBase *> m_opened;
@@ -380,10 +380,10 @@ TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVaria
         << "the local rows back";
 }
 
-// Control held on "Adapt variants" adapts the content: each other variant's stored layout takes the
-// placed component's stories. The alpine row's stored layout (in this copy another component's, with
-// other stories) cannot take them: the alpine variant is listed with its error in the selection
-// dialog afterwards, and its row and layout stay as they were; the coast row is not touched.
+// Control held on "Adapt variants" adapts position and geometry: each other variant takes the placed
+// frames and keeps its own stories. The alpine row's stored layout (in this copy another component's,
+// with other stories) cannot be paired with them: the alpine variant is listed with its error in the selection
+// dialog afterwards, and after the save its row and layout are as they were.
 TEST_F(VariantMenuHostTest, AVariantWhoseLayoutCannotTakeTheAdaptedContentIsListedAndKeptAsItWas) {
     constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
                        kPutIntoDocument = 0xAD544, kAdaptVariants = 0xAD54B, kSelectList = 0xAD517;
@@ -396,11 +396,12 @@ TEST_F(VariantMenuHostTest, AVariantWhoseLayoutCannotTakeTheAdaptedContentIsList
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
     const auto stored = [&](const CoverFile &file) {
-        return Query("SELECT komvnrs || '/' || komchki || '/' || hex(bloblob) FROM kom, blo WHERE komkeyi = 22700601 "
+        return Query("SELECT komvnrs || '/' || kompoxi || '/' || kompoyi || '/' || komwidi || '/' || komheii || '/' || "
+                     "komchki || '/' || hex(bloblob) FROM kom, blo WHERE komkeyi = 22700601 "
                      "AND komkavkeyi = " + std::to_string(file.kav) +
                      " AND bloobjkeyi = komkeyi AND blokavkeyi = komkavkeyi AND blotyps = 2");
     };
-    const std::string coastBefore = stored(kBaseFile), alpineBefore = stored(kNorthFile);
+    const std::string alpineBefore = stored(kNorthFile);
     ASSERT_FALSE(alpineBefore.empty());
 
     std::string question, listed;
@@ -425,9 +426,150 @@ TEST_F(VariantMenuHostTest, AVariantWhoseLayoutCannotTakeTheAdaptedContentIsList
     EXPECT_EQ(listedIn, 0xAD30F) << "the selection dialog";
     EXPECT_NE(listed.find("lpine"), std::string::npos) << listed;
     EXPECT_EQ(listed.find("oast"), std::string::npos) << listed;
+    // The adapted rows are stored with the document.
+    ASSERT_TRUE(host->Save(m_opened.back()));
+    host->RunIdle(kIdleStep);
     EXPECT_EQ(stored(kNorthFile), alpineBefore) << "the failed variant keeps its row and layout";
-    EXPECT_EQ(stored(kBaseFile), coastBefore);
     plugintest::FailOnAlerts(*host);
+}
+
+// The user's component settings adapt the content (type 1): the other variants' stored layouts
+// take the texts of the placed frames.
+class ContentAdaptHostTest : public VariantMenuHostTest {
+protected:
+    static constexpr int32_t kLampText = 22700601, kHarbour = 22700013;
+    void BeforeLogin() override { m_profile.push_back({"General", "AdaptComponentType", "1"}); }
+    // A third project variant of the leaflet, its lamp, and a lamp text row whose stored layout is
+    // that of the given component.
+    void AddHarbourRow(int32_t layoutOf) {
+        testsupport::RunSql(m_database, "INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, "
+                                        "kavpavkeyi) VALUES (22700013, 22700010, 16500031, 22700011, 'Harbour', 0)");
+        testsupport::RunSql(m_database, "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, "
+                                        "provnrs, proetykeyi, proptys) VALUES (22700500, 22700013, 22700010, 'Lamp', "
+                                        "1, 1, 1, 0, 0)");
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi, kompoxi, kompoyi, komwidi, komheii, komchki) SELECT 22700601, "
+                            "22700013, 22700500, 22700100, 'Lamp text', 1, 2, 0, 1, 1, 0, 0, 0, 0, komchki FROM kom "
+                            "WHERE komkeyi = 19101001");
+        testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700601, "
+                                        "2, 22700013, bloblob FROM blo WHERE bloobjkeyi = " + std::to_string(layoutOf));
+    }
+    std::string StoredLayout(int32_t variant) {
+        return Query("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 22700601 AND blotyps = 2 AND blokavkeyi = " +
+                     std::to_string(variant));
+    }
+    std::string Checksum(int32_t variant) {
+        return Query("SELECT komchki FROM kom WHERE komkeyi = 22700601 AND komkavkeyi = " + std::to_string(variant));
+    }
+    // The stories of the text frames that carry the lamp text's component slug.
+    std::vector<UID> LampStories(IDataBase *db) {
+        std::vector<UID> out;
+        std::function<void(UID)> walk = [&](UID uid) {
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid))
+                if (record.size() >= 24 && int32_t(plugintest::RecordValue(record, 0, 4)) == 21 &&
+                    int32_t(plugintest::RecordValue(record, 4, 4)) == kLampText)
+                    if (const UID story = host->StoryOf(db, uid); story != kInvalidUID)
+                        out.push_back(story);
+            for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+                walk(child);
+        };
+        for (UID spread : hostsim::HostLayout::GetSpreads(db))
+            walk(spread);
+        return out;
+    }
+    std::vector<std::string> LampTexts(IDataBase *db) {
+        std::vector<std::string> out;
+        for (UID story : LampStories(db))
+            out.push_back(psys::Utf16ToUtf8(plugintest::StoryText(db, story)));
+        return out;
+    }
+};
+
+// The UTF-16 big-endian bytes of a text in hex, as a stored layout keeps its story texts.
+std::string StoredTextHex(const std::string &text) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (char c : text)
+        out += std::string("00") + digits[(c >> 4) & 0xF] + digits[c & 0xF];
+    return out;
+}
+
+// The lamp text placed in both open files of the leaflet and its text edited in the coast file:
+// "Adapt variants" writes the edited text into every other variant's stored layout that can take
+// it, and the alpine file, open in the host, shows it at once. The harbour row's stored layout
+// (another component's) cannot take it: its variant is listed afterwards and, after the save, its
+// row and layout are as they were, while the alpine row holds the new text and check number.
+TEST_F(ContentAdaptHostTest, TheEditedTextReachesTheOtherVariantsAndAFailingOneIsListed) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kPutIntoDocument = 0xAD544, kAdaptVariants = 0xAD54B, kSelectList = 0xAD517;
+    constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602;
+    AddLampText(19101001, 1);
+    AddHarbourRow(19101006);
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kSwitch + u":alpine")) << host->ListMenuBar();
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *north = host->FrontDocument();
+    ASSERT_NE(north, base);
+    m_opened.push_back(north);
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kSwitch + u":Coast")) << host->ListMenuBar();
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->FrontDocument(), base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
+    // Placed in the other variant's open file too.
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kYes); });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::vector<std::string> stored{"Fresh strawberries from the region"};
+    ASSERT_EQ(LampTexts(base), stored) << hostsim::HostLayout::Dump(base);
+    ASSERT_EQ(LampTexts(north), stored) << hostsim::HostLayout::Dump(north);
+
+    ASSERT_TRUE(host->SetStoryText(base, LampStories(base).front(), u"Lamps from the valley"));
+    const std::string alpineSum = Checksum(kNorthFile.kav), harbourLayout = StoredLayout(kHarbour),
+                      harbourSum = Checksum(kHarbour);
+    std::string question, listed;
+    host->ScriptDo([&](IWindow *dialog) {
+        question = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText));
+        hostsim::user::Click(dialog, kYes);
+    });
+    host->ScriptDo([&](IWindow *dialog) {
+        IControlView *panel = dialog ? dialog->GetDialogPanel() : nullptr;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(panel, kSelectList))
+            listed += psys::Utf16ToUtf8(text) + " | ";
+        hostsim::user::Click(dialog, kYes);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kAdaptVariants));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and the list of failed variants";
+    EXPECT_EQ(question, "This operation could cause changes in other project variants. Do you want to continue?");
+    EXPECT_NE(listed.find("Harbour"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("lpine"), std::string::npos) << listed;
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(LampTexts(north), std::vector<std::string>{"Lamps from the valley"}) << "the open alpine file updated";
+    EXPECT_EQ(LampTexts(base), std::vector<std::string>{"Lamps from the valley"});
+
+    // The adapted rows are stored with the document.
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::string alpine = StoredLayout(kNorthFile.kav);
+    EXPECT_NE(alpine.find(StoredTextHex("alley")), std::string::npos) << "the alpine layout took the text";
+    EXPECT_EQ(alpine.find(StoredTextHex("Fresh strawberries")), std::string::npos);
+    EXPECT_NE(Checksum(kNorthFile.kav), alpineSum) << "with the check number of what was written";
+    EXPECT_EQ(StoredLayout(kHarbour), harbourLayout) << "the failed variant keeps its layout";
+    EXPECT_EQ(Checksum(kHarbour), harbourSum);
 }
 
 // The central configuration with the spelling check on.
