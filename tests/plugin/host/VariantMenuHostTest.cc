@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
@@ -115,6 +116,8 @@ protected:
             const UID placed = host->Frame(built, host->LayerOf(built), *tag);
             plugintest::AddRecord(built, placed, Record(21).Int(kLampTag).Int(kLamp).Int(0).Int(0).Short(2).Short(1));
         }
+        if (m_decorate)
+            m_decorate(built, file);
         if (file.dvf == kBaseFile.dvf)
             for (const PlacedItem &item : m_basePlaced) {
                 const UID placed = host->Frame(built, host->LayerOf(built), item.bounds);
@@ -240,6 +243,8 @@ protected:
         PMRect bounds;
     };
     std::vector<PlacedItem> m_basePlaced;
+    // Items the test adds to each stored file before it is saved.
+    std::function<void(IDataBase *, const CoverFile &)> m_decorate;
     testsupport::TempFolder folder{"vesk-variant-menu-host"};
     std::string m_database;
     std::vector<testsupport::ProfileIniValue> m_profile{{"RecentFilesCS1demo", "RecentFile0", kRecentEntry}};
@@ -1396,6 +1401,121 @@ TEST_F(VariantMenuHostTest, DeletingAGlobalComponentTakesItOutOfTheOtherOpenDocu
     EXPECT_EQ(offered, (std::vector<bool>{true, false})) << "a global row is deleted for all variants";
     EXPECT_TRUE(TagFrames(base).empty()) << "out of the coast file";
     EXPECT_TRUE(TagFrames(north).empty()) << "and out of the open alpine file";
+}
+
+// The leaflet's global lamp components placed differently in its two files: opening the alpine
+// file by the switch aligns it with the open coast file. The tag takes the coast placement and
+// stacking (below the copy-text box, which it lay above in the alpine file); the box's new story
+// holds the coast's global copy text and keeps the alpine file's own one, each under its mark;
+// the photo, placed from another component template in each file, is left as it was.
+TEST_F(VariantMenuHostTest, OpeningTheOtherVariantAlignsItsGlobalComponentsWithTheOpenOne) {
+    constexpr int32_t kBox = 22700602, kCoastText = 22700603, kPhoto = 22700604, kAlpineText = 22700605;
+    for (const CoverFile *file : {&kBaseFile, &kNorthFile})
+        testsupport::RunSql(m_database,
+                            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                            "proetykeyi, proptys) VALUES (22700500, " + std::to_string(file->kav) +
+                                ", 22700010, 'Lamp', 1, 1, 1, 0, 0)");
+    const struct {
+        int32_t key, variant;
+        const char *name;
+        int16_t type;
+    } rows[] = {{kLampTag, 0, "Lamp tag", 2},
+                {kBox, 0, "Lamp box", 4},
+                {kCoastText, 0, "Lamp copy", 1},
+                {kPhoto, 0, "Lamp photo", 2},
+                {kAlpineText, kNorthFile.kav, "Alpine copy", 1}};
+    for (const auto &row : rows)
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi) VALUES (" + std::to_string(row.key) + ", " +
+                                std::to_string(row.variant) + ", 22700500, 22700100, '" + row.name + "', 1, " +
+                                std::to_string(row.type) + ", 0, 1, " + std::to_string(row.key % 100) + ")");
+    const PMRect coastTag(100, 120, 180, 160), alpineTag(200, 300, 260, 340), coastPhoto(20, 500, 80, 560),
+        alpinePhoto(120, 520, 200, 580);
+    m_decorate = [&](IDataBase *built, const CoverFile &file) {
+        const bool coast = file.dvf == kBaseFile.dvf;
+        const UID layer = host->LayerOf(built);
+        const auto slugged = [&](UID item, int32_t key, int16_t type, int32_t templateKey) {
+            plugintest::AddRecord(built, item, Record(21).Int(key).Int(kLamp).Int(0).Int(templateKey).Short(type).Short(1));
+        };
+        const auto box = [&] {
+            const UID frame = host->TextFrame(built, layer, PMRect(0, 400, 300, 440));
+            const UID story = host->StoryOf(built, frame);
+            const std::u16string text = coast ? u"Apples" : u"Pears";
+            ASSERT_TRUE(host->SetStoryText(built, story, text));
+            plugintest::MarkStory(built, story,
+                                  Record(IxMarkType::KomMark).Int(coast ? kCoastText : kAlpineText).Int(kLamp)
+                                      .Int(coast ? 0 : kNorthFile.kav).Short(1),
+                                  IxMarkType::KomMark, 0, int32_t(text.size()));
+            slugged(frame, kBox, 4, 0);
+        };
+        // The coast tag lies below the box, the alpine one above it.
+        if (!coast)
+            box();
+        slugged(host->Frame(built, layer, coast ? coastTag : alpineTag), kLampTag, 2, 0);
+        if (coast)
+            box();
+        slugged(host->Frame(built, layer, coast ? coastPhoto : alpinePhoto), kPhoto, 2, coast ? 5 : 6);
+    };
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kSwitch + u":alpine")) << host->ListMenuBar();
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *north = host->FrontDocument();
+    ASSERT_NE(north, base);
+    m_opened.push_back(north);
+    plugintest::FailOnAlerts(*host);
+
+    // The items of the alpine file carrying a component's slug, with their places in the stacking
+    // order of its layer.
+    const UID layer = host->LayerOf(north);
+    const std::vector<UID> stacked = hostsim::HostLayout::GetChildren(north, layer);
+    const auto carrying = [&](int32_t key) {
+        std::vector<std::pair<size_t, UID>> out;
+        for (size_t i = 0; i < stacked.size(); ++i)
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(north, stacked[i]))
+                if (record.size() >= 24 && plugintest::RecordValue(record, 0, 4) == 21 &&
+                    int32_t(plugintest::RecordValue(record, 4, 4)) == key)
+                    out.emplace_back(i, stacked[i]);
+        return out;
+    };
+    const auto tag = carrying(kLampTag), box = carrying(kBox), photo = carrying(kPhoto);
+    ASSERT_EQ(tag.size(), 1u) << hostsim::HostLayout::Dump(north);
+    ASSERT_EQ(box.size(), 1u) << hostsim::HostLayout::Dump(north);
+    ASSERT_EQ(photo.size(), 1u) << hostsim::HostLayout::Dump(north);
+    const PMRect tagBounds = hostsim::HostLayout::GetPasteboardBounds(north, tag[0].second);
+    EXPECT_EQ(std::make_tuple(tagBounds.Left(), tagBounds.Top(), tagBounds.Right(), tagBounds.Bottom()),
+              std::make_tuple(coastTag.Left(), coastTag.Top(), coastTag.Right(), coastTag.Bottom()))
+        << "the coast placement";
+    EXPECT_LT(tag[0].first, box[0].first) << "below the box, as in the coast file";
+    const PMRect photoBounds = hostsim::HostLayout::GetPasteboardBounds(north, photo[0].second);
+    EXPECT_EQ(std::make_tuple(photoBounds.Left(), photoBounds.Top()),
+              std::make_tuple(alpinePhoto.Left(), alpinePhoto.Top()))
+        << "placed from another template: left alone";
+
+    const UID story = host->StoryOf(north, box[0].second);
+    const std::string text = psys::Utf16ToUtf8(plugintest::StoryText(north, story));
+    std::vector<std::string> marked;
+    const std::vector<plugintest::Range> ranges = plugintest::StoryMarks(north, story, IxMarkType::KomMark);
+    const std::vector<std::vector<uint8_t>> records = plugintest::StoryMarkRecords(north, story, IxMarkType::KomMark);
+    ASSERT_EQ(ranges.size(), records.size());
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        ASSERT_GE(records[i].size(), 16u);
+        ASSERT_GE(ranges[i].start, 0);
+        marked.push_back(std::to_string(plugintest::RecordValue(records[i], 4, 4)) + "/" +
+                         std::to_string(plugintest::RecordValue(records[i], 12, 4)) + " " +
+                         text.substr(size_t(ranges[i].start), size_t(ranges[i].end - ranges[i].start)));
+    }
+    std::sort(marked.begin(), marked.end());
+    EXPECT_EQ(marked, (std::vector<std::string>{std::to_string(kCoastText) + "/0 Apples",
+                                                std::to_string(kAlpineText) + "/" + std::to_string(kNorthFile.kav) +
+                                                    " Pears"}))
+        << text;
+    EXPECT_EQ(TagFrames(base).size(), 1u) << "the coast file keeps its own";
 }
 
 // With the central switch "PredecessorInfo" on.
