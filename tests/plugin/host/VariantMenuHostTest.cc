@@ -327,18 +327,27 @@ TEST_F(VariantMenuHostTest, SwitchingToTheOtherVariantBringsTheGlobalComponentsP
 
 // A local lamp component with a row and a stored layout in both project variants, put into the
 // coast file only from the element list palette: "Adapt variants" asks first (Yes is preset) and
-// runs the adaptation as one undo step; "Switch component" asks (No is preset) and, answered Yes,
+// runs the adaptation as one undo step, the user's settings carrying the position into the alpine
+// row; "Switch component" asks (No is preset) and, answered Yes,
 // makes the component global, one row for both variants, which undo splits into the two rows
 // again.
 TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVariantAndMakesItGlobal) {
     constexpr int32_t kLampText = 22700601;
     constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
                        kPutIntoDocument = 0xAD544, kSwitchScope = 0xAD548, kAdaptVariants = 0xAD54B;
-    AddLampText(19101001, 0);
+    AddLampText(19101001, 1);
+    // The alpine row somewhere else than the coast placement will be.
+    testsupport::RunSql(m_database, "UPDATE kom SET kompoxi = 5 * 65536, kompoyi = 7 * 65536 WHERE komkeyi = 22700601 "
+                                    "AND komkavkeyi = " + std::to_string(kNorthFile.kav));
     ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
     IDataBase *base = m_opened.back();
     ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
     const auto enabled = [&](WidgetID id) { return ButtonEnabled(kElementList, id); };
+    const auto position = [&](const CoverFile &file) {
+        return Query("SELECT kompoxi || ',' || kompoyi || ' ' || ifnull(komsnrs, '-') FROM kom WHERE komkeyi = 22700601 AND "
+                     "komkavkeyi = " + std::to_string(file.kav));
+    };
+    const std::string alpineBefore = position(kNorthFile);
     // The plug-in's message box: its text, Yes (its OK button) and No.
     constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602, kNo = 0xAD518;
     std::vector<std::string> asked;
@@ -368,6 +377,13 @@ TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVaria
     EXPECT_EQ(asked, std::vector<std::string>{question}) << "Yes preset";
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(undoName(), "Adapt components in other project variants");
+    // The user's settings adapt the position: saved, the alpine row stands where the coast
+    // placement does.
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_NE(position(kBaseFile), alpineBefore);
+    EXPECT_EQ(position(kNorthFile), position(kBaseFile));
 
     EXPECT_TRUE(enabled(kSwitchScope));
     asked.clear();
@@ -575,6 +591,35 @@ TEST_F(ContentAdaptHostTest, TheEditedTextReachesTheOtherVariantsAndAFailingOneI
     EXPECT_NE(Checksum(kNorthFile.kav), alpineSum) << "with the check number of what was written";
     EXPECT_EQ(StoredLayout(kHarbour), harbourLayout) << "the failed variant keeps its layout";
     EXPECT_EQ(Checksum(kHarbour), harbourSum);
+
+    // Control held adapts position and geometry: the alpine row takes the coast frame's place and
+    // size and keeps its own text, also in its open file; the harbour variant is listed again.
+    const auto position = [&](int32_t variant) {
+        return Query("SELECT kompoxi || ',' || kompoyi || ' ' || komwidi || 'x' || komheii FROM kom WHERE komkeyi = "
+                     "22700601 AND komkavkeyi = " + std::to_string(variant));
+    };
+    const std::string alpinePlace = position(kNorthFile.kav);
+    ASSERT_TRUE(host->SetStoryText(base, LampStories(base).front(), u"Coast only"));
+    listed.clear();
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kYes); });
+    host->ScriptDo([&](IWindow *dialog) {
+        IControlView *panel = dialog ? dialog->GetDialogPanel() : nullptr;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(panel, kSelectList))
+            listed += psys::Utf16ToUtf8(text) + " | ";
+        hostsim::user::Click(dialog, kYes);
+    });
+    host->HoldModifierKeys(false, false, true);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kAdaptVariants));
+    host->HoldModifierKeys(false, false, false);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_NE(listed.find("Harbour"), std::string::npos) << listed;
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(position(kNorthFile.kav), position(kBaseFile.kav));
+    EXPECT_NE(position(kNorthFile.kav), alpinePlace);
+    EXPECT_EQ(LampTexts(north), std::vector<std::string>{"Lamps from the valley"}) << "its own text kept";
 }
 
 // The central configuration with the spelling check on.
