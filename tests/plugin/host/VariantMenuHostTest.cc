@@ -1452,9 +1452,11 @@ TEST_F(VariantMenuHostTest, DeletingAGlobalComponentTakesItOutOfTheOtherOpenDocu
 // file by the switch aligns it with the open coast file. The tag takes the coast placement and
 // stacking (below the copy-text box, which it lay above in the alpine file); the box's new story
 // holds the coast's global copy text and keeps the alpine file's own one, each under its mark;
-// the photo, placed from another component template in each file, is left as it was.
+// the photo, placed from another component template in each file, and the picture, showing
+// another image in each, are left as they were.
 TEST_F(VariantMenuHostTest, OpeningTheOtherVariantAlignsItsGlobalComponentsWithTheOpenOne) {
-    constexpr int32_t kBox = 22700602, kCoastText = 22700603, kPhoto = 22700604, kAlpineText = 22700605;
+    constexpr int32_t kBox = 22700602, kCoastText = 22700603, kPhoto = 22700604, kAlpineText = 22700605,
+                      kPicture = 22700606;
     for (const CoverFile *file : {&kBaseFile, &kNorthFile})
         testsupport::RunSql(m_database,
                             "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
@@ -1468,15 +1470,17 @@ TEST_F(VariantMenuHostTest, OpeningTheOtherVariantAlignsItsGlobalComponentsWithT
                 {kBox, 0, "Lamp box", 4},
                 {kCoastText, 0, "Lamp copy", 1},
                 {kPhoto, 0, "Lamp photo", 2},
-                {kAlpineText, kNorthFile.kav, "Alpine copy", 1}};
+                {kAlpineText, kNorthFile.kav, "Alpine copy", 1},
+                {kPicture, 0, "Lamp picture", 3}};
     for (const auto &row : rows)
         testsupport::RunSql(m_database,
                             "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
                             "komlf1i, komplas, komordi) VALUES (" + std::to_string(row.key) + ", " +
                                 std::to_string(row.variant) + ", 22700500, 22700100, '" + row.name + "', 1, " +
-                                std::to_string(row.type) + ", 0, 1, " + std::to_string(row.key % 100) + ")");
+                                std::to_string(row.type) + ", " + (row.type == 3 ? "7600001" : "0") + ", 1, " +
+                                std::to_string(row.key % 100) + ")");
     const PMRect coastTag(100, 120, 180, 160), alpineTag(200, 300, 260, 340), coastPhoto(20, 500, 80, 560),
-        alpinePhoto(120, 520, 200, 580);
+        alpinePhoto(120, 520, 200, 580), coastPicture(300, 600, 360, 660), alpinePicture(400, 620, 460, 680);
     m_decorate = [&](IDataBase *built, const CoverFile &file) {
         const bool coast = file.dvf == kBaseFile.dvf;
         const UID layer = host->LayerOf(built);
@@ -1501,6 +1505,10 @@ TEST_F(VariantMenuHostTest, OpeningTheOtherVariantAlignsItsGlobalComponentsWithT
         if (coast)
             box();
         slugged(host->Frame(built, layer, coast ? coastPhoto : alpinePhoto), kPhoto, 2, coast ? 5 : 6);
+        // The picture shows another image in each file.
+        const UID picture = host->Frame(built, layer, coast ? coastPicture : alpinePicture);
+        slugged(picture, kPicture, 3, 0);
+        plugintest::AddRecord(built, picture, Record(1).Int(coast ? 7600001 : 7600002).Short(1));
     };
     OpenCover();
     ASSERT_FALSE(HasFatalFailure());
@@ -1528,8 +1536,9 @@ TEST_F(VariantMenuHostTest, OpeningTheOtherVariantAlignsItsGlobalComponentsWithT
                     out.emplace_back(i, stacked[i]);
         return out;
     };
-    const auto tag = carrying(kLampTag), box = carrying(kBox), photo = carrying(kPhoto);
+    const auto tag = carrying(kLampTag), box = carrying(kBox), photo = carrying(kPhoto), picture = carrying(kPicture);
     ASSERT_EQ(tag.size(), 1u) << hostsim::HostLayout::Dump(north);
+    ASSERT_EQ(picture.size(), 1u) << hostsim::HostLayout::Dump(north);
     ASSERT_EQ(box.size(), 1u) << hostsim::HostLayout::Dump(north);
     ASSERT_EQ(photo.size(), 1u) << hostsim::HostLayout::Dump(north);
     const PMRect tagBounds = hostsim::HostLayout::GetPasteboardBounds(north, tag[0].second);
@@ -1541,6 +1550,10 @@ TEST_F(VariantMenuHostTest, OpeningTheOtherVariantAlignsItsGlobalComponentsWithT
     EXPECT_EQ(std::make_tuple(photoBounds.Left(), photoBounds.Top()),
               std::make_tuple(alpinePhoto.Left(), alpinePhoto.Top()))
         << "placed from another template: left alone";
+    const PMRect pictureBounds = hostsim::HostLayout::GetPasteboardBounds(north, picture[0].second);
+    EXPECT_EQ(std::make_tuple(pictureBounds.Left(), pictureBounds.Top()),
+              std::make_tuple(alpinePicture.Left(), alpinePicture.Top()))
+        << "showing another image: left alone";
 
     const UID story = host->StoryOf(north, box[0].second);
     const std::string text = psys::Utf16ToUtf8(plugintest::StoryText(north, story));
