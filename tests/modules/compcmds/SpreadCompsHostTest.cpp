@@ -47,6 +47,12 @@ class StoredLayouts : public domaindoubles::BlobMgr {
 public:
     using BlobMgr::BlobMgr;
     int32_t WriteObject(ZTBlob &object, ZTBinary &target) override { return WriteObjectToBlobMode(object, 0, target); }
+    int32_t WriteBlob(const bloKeyObj &key, const ZTBinary &bytes, int32_t exists) override {
+        const int32_t rc = BlobMgr::WriteBlob(key, bytes, exists);
+        return failFor != 0 && key.bloobjkeyi == failFor ? kWriteFailure : rc;
+    }
+    // The one component whose layout cannot be written, when not 0.
+    int32_t failFor = 0;
     int32_t ReadBlobObject(const bloKeyObj &key, int32_t, ZTBlob &target) override {
         auto found = loaded.find(Of(key));
         return found == loaded.end() ? VESKNGERR_BLO_NOTFOUND : ReadObjectFromBlob(found->second, target);
@@ -538,6 +544,20 @@ TEST_F(GlobalSpreadHostTest, AGlobalComponentsPositionReachesItsSplitCounterpart
     ZTRealRect bounds;
     stored.GetBounds(bounds);
     EXPECT_EQ(static_cast<int>(bounds.right - bounds.left), 30) << "the placed frame's layout";
+
+    // The partner's layout cannot be written: it is listed and keeps its place and size.
+    Sql("UPDATE kom SET komsnrs = 1 WHERE komkeyi = 2903");
+    ASSERT_NO_FATAL_FAILURE(StoreFrameLayout(*doubles->components->FindComponent(komKeyObj(kGlobal, 0), 1)));
+    komData moved = counterpart.GetData();
+    moved.kompoxi = 5 * 65536;
+    moved.komwidi = 9 * 65536;
+    moved.komchki = 0; // so that its layout is written again
+    ASSERT_EQ(counterpart.SetData(moved, 1), 0);
+    blobs->failFor = kCounterpart;
+    ASSERT_EQ(SpreadGlobal(adapt_type::PositionAndGeometry, ""), 0);
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(counterpart.GetData().kompoxi, 5 * 65536);
+    EXPECT_EQ(counterpart.GetData().komwidi, 9 * 65536);
 }
 
 } // namespace spread_comps_host_test
