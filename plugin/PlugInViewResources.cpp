@@ -1,5 +1,6 @@
 #include "plugin/PlugInViewResources.h"
 
+#include "app/modules/DlgSelectReplaceVeskAsset.h"
 #include "app/modules/PalBoxName.h"
 #include "app/ui/UiViewResources.h"
 #include "modules/batch/BatchChooserViews.h"
@@ -51,7 +52,8 @@ const char *PlugInViewResources() {
                                  RasterEditorViewResources(), GridViewResources(),
                                  RkpPageViewResources(), DocSynchStatsViewResources(),
                                  DocSynchDialogViewResources(), ElementDataViewResources(),
-                                 SettingsViewResources(), EditIndexDialogViewResources()}) {
+                                 SettingsViewResources(), EditIndexDialogViewResources(),
+                                 ReplaceAssetViewResources()}) {
             text += part;
             if (!text.empty() && text.back() != '\n')
                 text += '\n';

@@ -7,7 +7,10 @@ class Document;
 class IxUIDRef;
 class ZTObjArr;
 class ZTRealPoint;
+class ZTRealRect;
 class komKeyObj;
+class ktyKeyObj;
+class proData;
 class proKeyObj;
 
 class IModElement {
@@ -29,4 +32,20 @@ public:
                                                           const ZTRealPoint *point, int32_t placement,
                                                           ZTObjArr &newComponents, int32_t &copyToAll,
                                                           int32_t &placeInAll) = 0;
+
+    // The cluster of the element's project-variant type (kvtcltkeyi) when clusters are in use and
+    // the row names its project and variant, else 0; the first failing load is the result.
+    [[nodiscard]] virtual int32_t GetElementCluster(const proData &element, int32_t &cluster) = 0;
+    // Removes the proData rows of clusters the user is no member of (clusters in use only); an
+    // element whose cluster cannot be told is removed. A failed cluster-rights query at login
+    // empties the rows and is the result.
+    [[nodiscard]] virtual int32_t FilterByUserClusters(ZTObjArr &elements) = 0;
+    // Keeps the proData rows whose project the user may use within the project type; no type,
+    // no allowed project or a failed query keeps none. The rights manager's code.
+    [[nodiscard]] virtual int32_t FilterByCatalogTypeRights(const ktyKeyObj &catalogType, ZTObjArr &elements) = 0;
+    // Shows (non-zero) or hides the web-template list palette when it exists; always 0.
+    [[nodiscard]] virtual int32_t ShowWebPreviewList(int32_t show) = 0;
+    // The bounds of what the element browser drags; the getter answers 1 when they are all 0.
+    virtual void SetDragBounds(const ZTRealRect &bounds) = 0;
+    [[nodiscard]] virtual int32_t GetDragBounds(ZTRealRect &bounds) const = 0;
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class IxUIDRef;
+class ZTBitMapRef;
 class LBArray2;
 class ZTObjArr;
 class ZTObject;
@@ -29,6 +30,20 @@ public:
     virtual int32_t IsDunkaConnector() const = 0;
     // The asset's image reference, which the caller deletes; 0x80004 for a deleted asset.
     [[nodiscard]] virtual int32_t OpenImage(int32_t key, ZTPict2 *&image) = 0;
+    // The asset's preview picture, through its image reference (OpenImage); the caller releases
+    // the reference.
+    [[nodiscard]] virtual int32_t GetPreviewBitmap(int32_t key, ZTBitMapRef &bitmap) = 0;
+
+    // The asset-key info boxes over the image boxes of the document: shown anew, or removed. 0 or
+    // the first error; a module without info boxes does nothing.
+    [[nodiscard]] virtual int32_t ShowImageKeys(const IxUIDRef &document) {
+        (void)document;
+        return 0;
+    }
+    [[nodiscard]] virtual int32_t HideImageKeys(const IxUIDRef &document) {
+        (void)document;
+        return 0;
+    }
 
     // --- the layout receiver: page items deleted ---
     // Tells the customer edition that the image of the key left the document; 0 or the error the

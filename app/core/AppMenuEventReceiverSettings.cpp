@@ -8,6 +8,7 @@
 #include "app/core/ModConfigPtr.h"
 #include "app/core/ModContextPtr.h"
 #include "app/core/ModVeskLayoutAppUIHost.h"
+#include "app/core/SaveVariantAsSeam.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "datamodel/uicData.h"
@@ -24,6 +25,7 @@ constexpr int32_t kMessageSettingsChanged = 1051;
 } // namespace app_menu_settings
 
 constinit ZTHookSlot<DocumentSettingsAction> DocumentSettingsActionSlot("DocumentSettingsActionSlot");
+constinit ZTHookSlot<SaveVariantAsAction> SaveVariantAsActionSlot("SaveVariantAsActionSlot");
 
 int32_t AppMenuEventReceiver::DispatchSettingsAction(int32_t actionId) {
     if (m_configuration.GetActionId() == actionId) {
@@ -38,6 +40,13 @@ int32_t AppMenuEventReceiver::DispatchSettingsAction(int32_t actionId) {
         IxUIDRef front;
         if (m_app && DocumentSettingsActionSlot.Get() && IxDocUtils::GetFrontDocument(front))
             if (const int32_t rc = DocumentSettingsActionSlot.Get()(*m_app, front); rc != 0)
+                IxErrorAlert(rc);
+        return 1;
+    }
+    if (m_saveVariant.GetActionId() == actionId) {
+        IxUIDRef front;
+        if (m_app && SaveVariantAsActionSlot.Get() && IxDocUtils::GetFrontDocument(front))
+            if (const int32_t rc = SaveVariantAsActionSlot.Get()(*m_app, front); rc != 0)
                 IxErrorAlert(rc);
         return 1;
     }

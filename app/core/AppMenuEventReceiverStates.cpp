@@ -221,6 +221,16 @@ int32_t AppMenuEventReceiver::DispatchDocumentAction(int32_t actionId) {
             rc = m_updateAssets.GetActionId() == actionId      ? pictures->UpdateAssets()
                  : m_adjustAssetSize.GetActionId() == actionId ? pictures->CreateScalingJobs()
                                                                : pictures->ReplaceLocalAssets();
+    } else if (m_assetKeys.GetActionId() == actionId) {
+        // The item's text follows the module's flag at the next rebuild; without a front
+        // document only the flag changes.
+        if (ModPictPtr pictures; pictures) {
+            const int32_t shown = pictures->GetAssetKeysShown();
+            if (hasFront)
+                rc = shown ? pictures->HideImageKeys(front) : pictures->ShowImageKeys(front);
+            if (rc == 0)
+                pictures->SetAssetKeysShown(shown ? 0 : 1);
+        }
     } else if (m_batchPrint.GetActionId() == actionId) {
         // Batch print: the batch module's chooser; without the module the item does nothing.
         if (ModBatchPtr batch; batch)

@@ -13,6 +13,7 @@
 #include "app/core/ModElementPtr.h"
 #include "app/core/ModPictUIPtr.h"
 #include "app/core/ModSectionPtr.h"
+#include "app/core/PaletteHandles.h"
 #include "app/core/ModuleIds.h"
 #include "app/core/ModVeskLayoutAppUIHost.h"
 #include "app/core/VeskLayoutAppImpl.h"
@@ -195,7 +196,8 @@ void ModVeskLayoutAppUI::FillFeatureTable(IxPaletteSetConfig &config) {
     AddFeature(table, kFeatureConfigurePaletteSets);
     if (ModDebugPtr debug; debug && debug->IsActive())
         AddFeature(table, kFeatureDebug);
-    if (IsInstalled(ModuleIds::kModElement))
+    // The element search's menu items show its palettes: without them they would do nothing.
+    if (IsInstalled(ModuleIds::kModElement) && PalElementBrowserPtr())
         AddFeature(table, kFeatureElementsSearch);
     if (ModElementPtr elements; elements && elements->HasSimilarElementService())
         AddFeature(table, kFeatureSimilarElementsSearch);

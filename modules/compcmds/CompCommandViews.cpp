@@ -7,7 +7,7 @@ constexpr const char kViews[] =
     // The defaults for creating copy texts and copy-text boxes in other variants; the lower three
     // are the copy-text box options, 120 high with their gaps, and the buttons stand beside the
     // upper two, so the dialog without the options still has them.
-    "view 20111\n"
+    "view 20102\n"
     "dialog 0xAD36A class 0xAD0F0 frame 0 0 440 205 text \"Definition of defaults for the creation of components\"\n"
     "  checkbox 0xAD515 frame 15 15 325 35 text \"Also copy in other variants\"\n"
     "  checkbox 0xAD516 frame 15 40 325 60 text \"Place in other variants\"\n"

@@ -1,6 +1,8 @@
 #include "modules/documents/CmdSavePrepDoc.h"
 
+#include "app/contracts/IModPict.h"
 #include "app/core/ModDokuPtr.h"
+#include "app/core/ModPictPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
@@ -100,10 +102,19 @@ int32_t CmdSavePrepDoc::Do() {
     const IxUIDRef &document = GetTarget();
     // The removals belong to modules this program does not hold yet.
     for (const char *step : {"CmdHideOverflow", "CmdSaveAllCorr", "CmdDeleteAllCorrFromDoc", "CmdSaveAllOverlay",
-                             "CmdDeleteAllOverlayFromDoc", "CmdHideImageKeys"})
+                             "CmdDeleteAllOverlayFromDoc"})
         Skipped(step);
     const bool ownVariant = m_document->IsVariantFileDocument() && m_document->IsMainVariant();
-    int32_t rc = SaveComponents(document);
+    // The asset-key boxes are no part of the stored file.
+    int32_t rc = 0;
+    if (ModPictPtr pictures; pictures)
+        rc = pictures->HideImageKeys(document);
+    if (rc != 0) {
+        if (m_componentsSavedOut)
+            *m_componentsSavedOut = m_componentsSaved;
+        return rc;
+    }
+    rc = SaveComponents(document);
     ModDoku *doku = m_module;
     if (!doku) {
         ModDokuPtr registered;

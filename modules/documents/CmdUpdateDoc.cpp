@@ -472,6 +472,13 @@ int32_t CmdUpdateDoc::RunStep(Step step) {
         ModCompPtr components;
         return components ? components->ResolveTextOverflowInDocument(target, nullptr) : 0;
     }
+    case Step::HideAssetKeys:
+    case Step::ShowAssetKeys: {
+        ModPictPtr pictures;
+        if (!pictures)
+            return 0;
+        return step == Step::HideAssetKeys ? pictures->HideImageKeys(target) : pictures->ShowImageKeys(target);
+    }
     case Step::SetColor2White: {
         auto *command = new (std::nothrow) cmd_update_doc::UpdateColor2White(m_application);
         if (command)

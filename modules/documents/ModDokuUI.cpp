@@ -1,4 +1,5 @@
 #include "modules/documents/ModDokuUI.h"
+#include "modules/documents/CreatedVariantInfo.h"
 
 #include "app/contracts/DocParam.h"
 #include "app/contracts/IModDoku.h"
@@ -130,6 +131,7 @@ ModDokuUI::~ModDokuUI() {
     DeleteAll(m_recovered);
     DeleteAll(m_queue);
     DeleteAll(m_openedRecovered);
+    DiscardCreatedVariant(0);
 }
 
 void ModDokuUI::DeleteAll(DocParamArr &list) {
@@ -230,6 +232,7 @@ void ModDokuUI::Logout() {
             ClientDunkaVLMgr(factory).ClearAll();
     m_options = 0;
     m_closeStatusMode = 0;
+    DiscardCreatedVariant(1);
     if (IxPallete *palette = GetDocumentPalette(); palette && ModDokuUIPalettesSlot.Get().clearForLogout)
         ModDokuUIPalettesSlot.Get().clearForLogout(*palette);
 }
@@ -618,9 +621,6 @@ void ModDokuUI::AddRecentDocument(const DocParam &param) {
               "the recent list is best effort");
 }
 
-int32_t ModDokuUI::CreateVariantFromOpenDoc(const IxUIDRef &, const DocParam &, int32_t) {
-    return ZTErr::FUNCTION_NOT_IMPLEMENTED;
-}
 int32_t ModDokuUI::GenerateIndex(const IxUIDRef &) {
     return ZTErr::FUNCTION_NOT_IMPLEMENTED;
 }

@@ -20,6 +20,7 @@ class IxPallete;
 class LRasterPage;
 class dpgKeyObj;
 class rasKeyObj;
+class CreatedVariantInfo;
 
 class ModDokuUI : public ModVeskLayoutBase, public IModDokuUI {
 public:
@@ -40,6 +41,8 @@ public:
     static constexpr int32_t kTextStatusTitle = 0x601F7, kTextStatusAfterSave = 0x6037B,
                              kTextStatusRefused = 0x607B6;
     static constexpr int32_t kTextScheduleOtherPlan = 0x10B0029;
+    // The note that a created layout variant was not opened, and where its copy was kept.
+    static constexpr int32_t kTextCreatedVariantDropped = 0x607FB, kTextCreatedVariantCopy = 0x607FC;
     // The question whether a page layout goes into every project variant.
     static constexpr int32_t kTextLayoutAllVariants = 0x602D2;
     // The action code of the schedule's records.
@@ -100,10 +103,17 @@ public:
     [[nodiscard]] int32_t ShowPage(const IxUIDRef &page);
     void AddRecentDocument(const DocParam &param) override;
 
-    // What the menu reaches of the later document operations; each answers that it is not
-    // available until its dialog exists.
+    // A new layout variant of the open database document (the parameters name the document,
+    // its project variant, template and the new name), the document's unsaved state written as
+    // "Temp<key>.dku" beside the new file's local copy when it is to be kept, and the document
+    // closed; the variant opens once the source's close is through. Errors are shown; 0.
     [[nodiscard]] int32_t CreateVariantFromOpenDoc(const IxUIDRef &document, const DocParam &param,
                                                    int32_t keepUnsaved) override;
+    // The closed file's message: for the pending creation's source file only, the copy or the
+    // closed file (else the local copy of its current version) becomes version 0 of the new
+    // variant's file, which is opened with its slug. Errors are shown; the record is gone after.
+    void OpenCreatedVariant(const ZTWPath &closedFile, const dvfKeyObj &file);
+    const CreatedVariantInfo *GetCreatedVariant() const { return m_createdVariant; }
     // The file's status chosen among those of its plan the user may set: earlier ones with the
     // right to go back, later ones with the right to move on. A plan offering one status or none
     // shows nothing; a call while the dialog is up is refused and told once it closes.
@@ -164,6 +174,8 @@ private:
     [[nodiscard]] int32_t AssignPageLayoutToPages(const IxUIDRef &document, const rasKeyObj &layout,
                                                   const LRasterPage *kind, int32_t variant, const dpgKeyObj &page);
     [[nodiscard]] int32_t ReleaseRecovered(int32_t variantFile, int32_t templ, const ZTWPath &path, int32_t keep);
+    // The pending creation dropped; when told, the user learns it with the kept copy's path.
+    void DiscardCreatedVariant(int32_t tell);
     // Shown with a user, logged as "<what> not opened: 0x…" in automation mode.
     void ShowFailedOpen(int32_t rc, const char *what);
 
@@ -184,6 +196,8 @@ private:
     IxPallete *m_documentPalette = nullptr;
     IxPallete *m_pagePalette = nullptr;
     IxPallete *m_indexPalette = nullptr;
+    // The layout variant last created from the open document, waiting for its source's close.
+    CreatedVariantInfo *m_createdVariant = nullptr;
 };
 
 // Null when memory is short.

@@ -24,6 +24,8 @@ struct ModDokuUIPalettes {
     void (*clearForLogout)(IxPallete &palette) = nullptr;
     // After a document closed: the listed documents' rows read again and the buttons set anew.
     void (*refreshDocumentStates)(IxPallete &palette) = nullptr;
+    // The palette read again with force and the layout variant (dva key) selected in it.
+    void (*showLayoutVariant)(IxPallete &palette, int32_t layoutVariant) = nullptr;
     void (*applyConfiguration)(IxPallete &palette, int32_t dunka, int32_t dunkaValue, int32_t options) = nullptr;
     // The next document chooser opens at the document; 0 or the error the module shows.
     int32_t (*presetChooser)(ConfigW *ini, const DocParam &param) = nullptr;

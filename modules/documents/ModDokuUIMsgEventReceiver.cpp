@@ -14,6 +14,8 @@
 #include "base/io/file/ZTWPath.h"
 #include "ix/utils/IxDocUtils.h"
 #include "app/core/KeyMessage.h"
+#include "app/core/FileMessage.h"
+#include "modules/documents/DokuResults.h"
 #include "app/core/UIDMessage.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTDiscard.h"
@@ -28,6 +30,11 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "app/core/VeskMergeObjectHelper.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/ComponentRightsMgr.h"
+#include "managers/proxies/DocumentRightsMgr.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "datamodel/katData.h"
 #include "modules/documents/ModDokuUI.h"
 #include "modules/documents/ModDokuUIHooks.h"
 
@@ -42,11 +49,16 @@ constexpr int32_t kDocumentOpened = 1003;
 constexpr int32_t kCurrentDocumentChanged = 1000;
 // The open document's mark of a save since it was opened.
 constexpr int32_t kSavedSinceOpen = 2;
+// The notes on an opened document: a project not in work, no right to keep changes, a locked
+// component layout, and pages renumbered since the layout was made.
+constexpr int32_t kTextProjectReadOnly = 0x60177, kTextNoEditRight = 0x60178, kTextLayoutLocked = 0x60179,
+                  kTextResequenced = 0x6017A;
+constexpr int16_t kNoteIcon = 3;
 } // namespace
 
 int32_t ModDokuUIMsgEventReceiver::SubscribeAll() {
     for (int32_t id : {kDocumentClosed, kDocumentOpened, kDocumentClosing, kElementActivated, kCompressDocuments,
-                       kCurrentDocumentChanged,
+                       kCurrentDocumentChanged, doku::kMsgFileStored,
                        ModDokuUI::kMessageOpenQueued, ModDokuUI::kMessageLoadRecovered,
                        ModDokuUI::kMessageOpenRecovered})
         if (const int32_t rc = Subscribe(id); rc != 0)
@@ -74,6 +86,11 @@ int32_t ModDokuUIMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader
         KeyArrMessage message(id);
         if (reader.Read(message) == 0)
             OnCompressDocuments(message.m_keys);
+    } else if (id == doku::kMsgFileStored) {
+        // A closed file dealt with: a layout variant made from it opens now.
+        FileMessage message(id);
+        if (reader.Read(message) == 0)
+            m_module.OpenCreatedVariant(ZTWPath(message.m_path, ZTWPath::PLATFORM_PATH_TYPE), dvfKeyObj(message.m_key));
     } else if (id == kElementActivated) {
         OnElementActivated();
     } else if (id == kCurrentDocumentChanged) {
@@ -100,9 +117,28 @@ void ModDokuUIMsgEventReceiver::OnDocOpened(const IxUIDRef &document) {
     const Document *opened = DocumentMgr(factory).FindDocument(dvfKeyObj(slug.dvfkey));
     if (!opened)
         return;
+    if (NoBatchWorkRunning(0))
+        WarnAboutRights(*opened, slug);
     KeyMessage message(kCurrentDocumentChanged, opened->GetDvfKey().dvfkeyi, opened->GetVariantKavKey().kavkeyi);
     ZTDiscard(IxMsgUtils::PostDataMessage(kCurrentDocumentChanged, message, ZTWString()),
               "the document stays open without the palettes' refresh");
+}
+
+// Told, not enforced: the document stays open. Of the three rights only the first missing one is
+// named; the renumbering note may follow it.
+void ModDokuUIMsgEventReceiver::WarnAboutRights(const Document &document, const DokSlug &slug) {
+    DataModelFactory *factory = m_module.GetApp()->GetDataModelFactory();
+    int32_t text = 0;
+    if (!ClientRightsMgr(factory).IsKatInWork(document.GetKatKey()))
+        text = kTextProjectReadOnly;
+    else if (!DocumentRightsMgr(factory).MaySaveLocalDoc(document.GetDvfKey(), nullptr))
+        text = kTextNoEditRight;
+    else if (!ComponentRightsMgr(factory).MayModifyCompLayout(dokKeyObj(slug.dokkey, slug.kavkey), nullptr))
+        text = kTextLayoutLocked;
+    if (text)
+        ZTDiscard(IxModalAlert(GetTextById(text), IxAlertOk, kNoteIcon, 0), "a note");
+    if (document.IsResequenced())
+        ZTDiscard(IxModalAlert(GetTextById(kTextResequenced), IxAlertOk, kNoteIcon, 0), "a note");
 }
 
 // Saved into its own file, so that the file of the recorded version holds what the host restored.

@@ -1,14 +1,17 @@
 // The interactive documents module's messages: the queued documents opened one per delivery of
 // 1102, the recovered documents chosen (1103) and opened one per delivery (1104), a database
-// document that has opened announced as the current one (one the host restored recorded first),
-// a closing one's recovered record released, the front document refreshed when an element was
-// activated, the documents a close lists compressed, and the documents palette's rows read again after any document closed.
+// document that has opened announced as the current one (one the host restored recorded first)
+// with notes on the rights the user lacks for it, a closing one's recovered record released, a
+// closed file's message completing a layout variant saved from it, the front document refreshed
+// when an element was activated, the documents a close lists compressed, and the documents
+// palette's rows read again after any document closed.
 #pragma once
 
 #include "ix/core/IxMsgEventReceiver.h"
 
 #include <cstdint>
 
+class Document;
 class DokSlug;
 class ZTKeyArr;
 class IxUIDRef;
@@ -26,6 +29,9 @@ public:
 private:
     // The current-document change the context held back while the document was opening.
     void OnDocOpened(const IxUIDRef &document);
+    // Outside unattended work: the first of the rights the user lacks for the opened database
+    // document, and its renumbered pages, told in notes.
+    void WarnAboutRights(const Document &document, const DokSlug &slug);
     // A document the host restored after an abnormal end: saved and recorded for the user's
     // choice at the next login; 0 or the error, after which the document is not announced.
     [[nodiscard]] int32_t RecordRecovered(const IxUIDRef &document, const DokSlug &slug);

@@ -137,6 +137,13 @@ void RefreshDocumentStates(IxPallete &palette) {
         documents->RefreshDocumentStates();
 }
 
+void ShowLayoutVariant(IxPallete &palette, int32_t layoutVariant) {
+    if (auto *documents = dynamic_cast<PalDocument *>(&palette)) {
+        documents->Refresh(1);
+        documents->SelectLayoutVariant(layoutVariant);
+    }
+}
+
 void ApplyConfiguration(IxPallete &palette, int32_t dunka, int32_t dunkaValue, int32_t options) {
     if (auto *documents = dynamic_cast<PalDocument *>(&palette))
         documents->ApplyConfiguration(dunka, dunkaValue, options);
@@ -156,6 +163,7 @@ ModDokuUIPalettes DocumentPaletteRoutines() {
     routines.showDocument = ShowDocument;
     routines.clearForLogout = ClearForLogout;
     routines.refreshDocumentStates = RefreshDocumentStates;
+    routines.showLayoutVariant = ShowLayoutVariant;
     routines.applyConfiguration = ApplyConfiguration;
     routines.presetChooser = PresetChooser;
     return routines;

@@ -15,18 +15,23 @@
 #include "base/core/string/ZTCodePage.h"
 #include "base/core/string/ZTString.h"
 #include "base/core/string/ZTWString.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
 #include "base/io/config/ZTWConfig.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/bldData.h"
+#include "host/values/records/DokSlug.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxCmdUtils.h"
 #include "ix/core/IxDocEventManager.h"
 #include "ix/core/IxLayoutEventManager.h"
 #include "ix/core/IxMsgEventManager.h"
+#include "ix/storage/IxSlugUtils.h"
 #include "managers/proxies/CentralConfig.h"
 #include "managers/proxies/ClientBldMgr.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "managers/proxies/ClientDunkaLogoMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "modules/pictures/CmdShowImageKeys.h"
 #include "modules/pictures/ModPictDocEventReceiver.h"
 #include "modules/pictures/PictFunctions.h"
 #include "modules/pictures/ModPictLayoutEventReceiver.h"
@@ -306,6 +311,33 @@ int32_t ModPict::OpenImage(int32_t key, ZTPict2 *&image) {
         errors->SetErrorText(ZTWideToString(detail, 0), PictErr::ASSET_DELETED);
     }
     return PictErr::ASSET_DELETED;
+}
+
+int32_t ModPict::ShowImageKeys(const IxUIDRef &document) {
+    DokSlug slug;
+    if (!IxSlugUtils::GetSlug(document, slug))
+        return 0;
+    auto *command = new (std::nothrow) CmdShowImageKeys(GetApp(), m_infoBackground, m_infoWithFileName ? 1 : 0,
+                                                        m_infoWithCompCategory ? 1 : 0, m_infoCentered ? 1 : 0);
+    if (!command)
+        return ZTErr::ALLOCERR;
+    // The command path owns the command from here on.
+    return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
+int32_t ModPict::HideImageKeys(const IxUIDRef &document) {
+    return ::HideImageKeys(document);
+}
+
+int32_t ModPict::GetPreviewBitmap(int32_t key, ZTBitMapRef &bitmap) {
+    bitmap.Release();
+    bitmap.Detach();
+    ZTPict2 *opened = nullptr;
+    const int32_t rc = OpenImage(key, opened);
+    PictHolder image(opened);
+    if (rc != 0 || !image)
+        return rc;
+    return image->GetBitmap(ZTPict2::kKindPreview, bitmap);
 }
 
 bool ModPict::UseFpoFile(ZTPict2 *image) const {

@@ -63,6 +63,12 @@ public:
     [[nodiscard]] int32_t NotifyImageRemoved(const IxUIDRef &document, int32_t imageKey) override;
     int32_t IsDunkaConnector() const override { return m_customerConnector != nullptr; }
     [[nodiscard]] int32_t OpenImage(int32_t key, ZTPict2 *&image) override;
+    // The asset-key info boxes of a database document (one with a document slug), drawn with the
+    // module's four info-box settings, or removed; a plain document is left alone.
+    [[nodiscard]] int32_t ShowImageKeys(const IxUIDRef &document) override;
+    [[nodiscard]] int32_t HideImageKeys(const IxUIDRef &document) override;
+    // The reference's preview (kind 1); empty when the asset cannot be opened here.
+    [[nodiscard]] int32_t GetPreviewBitmap(int32_t key, ZTBitMapRef &bitmap) override;
     ZTPictCon2 *GetPictCon() const override;
     bool UseFpoFile(ZTPict2 *image) const override;
     [[nodiscard]] int32_t GetImageFile(int32_t key, int32_t kind, ZTWPath &path) override;

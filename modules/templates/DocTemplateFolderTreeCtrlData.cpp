@@ -65,3 +65,11 @@ int32_t DocTemplateFolderTreeCtrlData::GetSelectedTemplate(vgbKeyObj &docTemplat
         ParentFolder(item, *folder);
     return 1;
 }
+
+int32_t DocTemplateFolderTreeCtrlData::GetFolderKeyAt(int32_t node, hirKeyObj &folder) {
+    const auto *key = node > 0 ? dynamic_cast<const hirKeyObj *>(GetItemKey(node)) : nullptr;
+    if (!key)
+        return 0;
+    folder = *key;
+    return 1;
+}

@@ -25,6 +25,8 @@ public:
     // 1 when exactly one node is selected and it is a template; folder, when given, is the folder
     // holding it (cleared at the top).
     [[nodiscard]] int32_t GetSelectedTemplate(vgbKeyObj &docTemplate, hirKeyObj *folder);
+    // 1 when the tree's node is a folder, with its key.
+    [[nodiscard]] int32_t GetFolderKeyAt(int32_t node, hirKeyObj &folder);
 
 private:
     // The folder of the item's parent node into the output; cleared when it is none.

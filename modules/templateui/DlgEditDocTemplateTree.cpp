@@ -1,5 +1,6 @@
 #include "modules/templateui/DlgEditDocTemplateTree.h"
 
+#include "app/core/KeyMessage.h"
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjHashTable.h"
@@ -10,7 +11,10 @@
 #include "datamodel/hirData.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/vgbData.h"
+#include "base/core/misc/ZTRealPoint.h"
 #include "ix/core/IxAlert.h"
+#include "ix/core/IxStorageReader.h"
+#include "ix/core/IxStorageWriter.h"
 #include "ix/core/IxTexts.h"
 #include "ix/window/IxButton.h"
 #include "ix/window/IxStaticText.h"
@@ -27,6 +31,8 @@
 namespace dlg_edit_doc_template_tree {
 
 constexpr int32_t kNodeBuckets = 101, kDoubleClick = 4;
+// The cursor of a drop the dialog takes.
+constexpr int32_t kDropCursor = 3;
 constexpr int32_t kCloseText = (258 << 16) | 2, kIntroText = (258 << 16) | 3, kMoveRightText = (258 << 16) | 5,
                   kMoveLeftText = (258 << 16) | 6, kMoveToTopText = (258 << 16) | 7, kNewFolderText = (258 << 16) | 8,
                   kRenameFolderText = (258 << 16) | 9, kDeleteFolderText = (258 << 16) | 10;
@@ -246,6 +252,88 @@ void DlgEditDocTemplateTree::OnControlEvent(int32_t widgetId, int32_t event) {
     if (rc != 0)
         IxErrorAlert(rc);
     UpdateControls();
+}
+
+bool DlgEditDocTemplateTree::IsInside(const Side &side, const ZTRealPoint &point) const {
+    if (!side.tree)
+        return false;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    side.tree->GetFrame(left, top, right, bottom);
+    return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
+}
+
+int32_t DlgEditDocTemplateTree::FolderAt(Side &side, const ZTRealPoint &point, int32_t *node) const {
+    if (!side.tree || !side.data || !IsInside(side, point))
+        return 0;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    side.tree->GetFrame(left, top, right, bottom);
+    const int32_t at = side.tree->GetNodeAtPoint(point.x - left, point.y - top);
+    hirKeyObj folder;
+    if (at <= 0 || side.data->GetFolderKeyAt(at, folder) != 1)
+        return 0;
+    if (node)
+        *node = at;
+    return folder.hirkeyi;
+}
+
+int32_t DlgEditDocTemplateTree::GetDragData(int32_t source, IxStorageWriter &data) {
+    Side *side = source == kLeftTree ? &m_left : source == kRightTree ? &m_right : nullptr;
+    if (!side || !side->data || dedt::SelectedRows(side->tree) != 1)
+        return 0;
+    const dedt::Picked picked = dedt::PickedOf(side->data);
+    if (!picked.isFolder && !picked.isTemplate)
+        return 0;
+    KeyMessage message = picked.isFolder
+                             ? KeyMessage(kDragFolder, picked.folder.hirkeyi, picked.folder.hirvarkeyi)
+                             : KeyMessage(kDragTemplate, picked.docTemplate.vgbkeyi, picked.parent.hirkeyi);
+    if (const int32_t rc = data.Write(message); rc != 0) {
+        IxErrorAlert(rc);
+        return 0;
+    }
+    return 1;
+}
+
+int32_t DlgEditDocTemplateTree::CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) {
+    (void)target;
+    return data.GetType() == kDragTemplate || data.GetType() == kDragFolder ? 1 : 0;
+}
+
+int32_t DlgEditDocTemplateTree::DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) {
+    if (data.GetType() != kDragTemplate && data.GetType() != kDragFolder)
+        return 0;
+    Side &side = IsInside(m_left, point) ? m_left : m_right;
+    int32_t node = 0;
+    if (FolderAt(side, point, &node) == 0)
+        return 0;
+    side.tree->SetDropNode(node);
+    cursor = dedt::kDropCursor;
+    return 1;
+}
+
+void DlgEditDocTemplateTree::Drop(const ZTRealPoint &point, IxStorageReader &data) {
+    const int32_t type = data.GetType();
+    if (type != kDragTemplate && type != kDragFolder)
+        return;
+    int32_t target = FolderAt(m_right, point, nullptr);
+    if (target == 0)
+        target = FolderAt(m_left, point, nullptr);
+    if (target == 0)
+        return;
+    KeyMessage message(type);
+    int32_t rc = data.Read(message);
+    if (rc == 0)
+        rc = type == kDragTemplate ? OnMoveTemplate(vgbKeyObj(message.m_key), target, hirKeyObj(message.m_secondKey, 0))
+                                   : OnMoveFolder(hirKeyObj(message.m_key, message.m_secondKey), target);
+    if (rc != 0)
+        IxErrorAlert(rc);
+    UpdateControls();
+}
+
+void DlgEditDocTemplateTree::DragLeave(IxStorageReader &data) {
+    (void)data;
+    for (Side *side : {&m_left, &m_right})
+        if (side->tree)
+            side->tree->SetDropNode(0);
 }
 
 void DlgEditDocTemplateTree::OnOk() {

@@ -1,7 +1,8 @@
 // The arrangement of one catalogue type's (and cluster's) document templates in template
 // folders: the folder tree shown twice side by side, templates and folders moved from one tree
-// into a folder of the other by the arrow buttons or a double-click, and folders made, renamed
-// and deleted in the left tree. Every change is the template documents module's.
+// into a folder of the other by the arrow buttons, a double-click or a drag onto a folder row, and
+// folders made, renamed and deleted in the left tree. Every change is the template documents
+// module's.
 #pragma once
 
 #include "datamodel/cltData.h"
@@ -42,6 +43,17 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void OnOk() override;
     void UpdateControls() override;
+    // A tree with exactly one row selected drags it: a folder as a message of type 26 (hirkeyi,
+    // hirvarkeyi), a template as one of type 25 (vgbkeyi, the folder holding it or 0).
+    [[nodiscard]] int32_t GetDragData(int32_t source, IxStorageWriter &data) override;
+    [[nodiscard]] int32_t CanAcceptDrag(const ZTRealPoint &target, IxStorageReader &data) override;
+    // Over a folder row of either tree: that row marked as the drop target.
+    [[nodiscard]] int32_t DragOver(const ZTRealPoint &point, IxStorageReader &data, int32_t &cursor) override;
+    // Onto a folder row: the template or folder moved into it; elsewhere nothing happens.
+    void Drop(const ZTRealPoint &point, IxStorageReader &data) override;
+    void DragLeave(IxStorageReader &data) override;
+
+    static constexpr int32_t kDragTemplate = 25, kDragFolder = 26;
 
     // Set before the run; cluster -1: none chosen.
     ktyKeyObj &CatalogType() { return m_catalogType; }
@@ -63,6 +75,9 @@ private:
     [[nodiscard]] int32_t OnMoveTemplate(const vgbKeyObj &docTemplate, int32_t target, const hirKeyObj &holder);
     [[nodiscard]] int32_t OnMoveFolder(const hirKeyObj &folder, int32_t target);
     [[nodiscard]] int32_t SelectedFolderKey(Side &side);
+    // The folder row of the side's tree under a point of the dialog; 0 for none.
+    [[nodiscard]] int32_t FolderAt(Side &side, const ZTRealPoint &point, int32_t *node) const;
+    bool IsInside(const Side &side, const ZTRealPoint &point) const;
 
     DataModelFactory *m_factory;
     ModVgb *m_templates;

@@ -19,6 +19,7 @@ public:
         image = nullptr;
         return 0;
     }
+    int32_t GetPreviewBitmap(int32_t, ZTBitMapRef &) override { return 0; }
     int32_t NotifyImageRemoved(const IxUIDRef &, int32_t) override { return 0; }
     ZTPictCon2 *GetPictCon() const override { return nullptr; }
     bool UseFpoFile(ZTPict2 *) const override { return true; }

@@ -37,7 +37,7 @@ public:
     void NodeCollapsed(ZTTreeLB2 *, int32_t) override {}
 
     // The icon of the key's class id, loading a registered one on first use; null when none.
-    const ZTBitMapRef *GetNodeIcon(const ZTDataSet2 &key);
+    virtual const ZTBitMapRef *GetNodeIcon(const ZTDataSet2 &key);
     // The module's icon resource; null here. A controller on the host loads and keeps it.
     virtual const ZTBitMapRef *LoadIcon(int32_t resourceNumber);
     // Registers an icon resource for the class id, unless it has an icon or a registration.

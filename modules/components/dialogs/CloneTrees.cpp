@@ -10,6 +10,7 @@
 #include "datamodel/kavData.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "ix/window/BmpStore.h"
 #include "managers/objects/Element.h"
 #include "managers/objects/LComponent.h"
 #include "managers/proxies/ClientComponentMgr.h"
@@ -260,6 +261,70 @@ int32_t CloneTreeLoader::HasChildren(ZTObjGroup &group) {
     return group.GetClassId() == proKeyObj::kClassId ? 1 : 0;
 }
 
+int32_t CloneTreeLoader::ComponentKind(int32_t component) const {
+    ZTKeyArr order;
+    if (m_destination)
+        for (int32_t i = 0; i < m_to.GetCount(); ++i)
+            if (order.Add(m_to.GetAt(i)))
+                return 0;
+    if (order.Add(m_from))
+        return 0;
+    ClientComponentMgr components(m_factory);
+    for (int32_t i = 0; i < order.GetCount(); ++i)
+        if (const LComponent *found = components.FindComponent(komKeyObj(component, order.GetAt(i)), 0))
+            return found->GetData().komtyps;
+    return 0;
+}
+
+CloneTreeCtrl::~CloneTreeCtrl() {
+    for (auto &[resource, picture] : m_pictures) {
+        picture.Release();
+        picture.Detach();
+    }
+}
+
+int32_t CloneTreeCtrl::NodeIconNumber(const ZTDataSet2 &key) const {
+    const bool listed = m_loader->IsDestination() && IsInCopyList(key);
+    if (key.GetClassId() == proKeyObj::kClassId)
+        return listed ? 5 : 0;
+    if (key.GetClassId() != komKeyObj::kClassId)
+        return -1;
+    int32_t number = -1;
+    switch (m_loader->ComponentKind(clone_trees::NumberOf(key))) {
+    case 1:
+    case 4:
+        number = 1;
+        break;
+    case 2:
+        number = 2;
+        break;
+    case 3:
+        number = 3;
+        break;
+    case 5:
+        number = 4;
+        break;
+    default:
+        return -1;
+    }
+    return listed ? number + 5 : number;
+}
+
+const ZTBitMapRef *CloneTreeCtrl::GetNodeIcon(const ZTDataSet2 &key) {
+    const int32_t number = NodeIconNumber(key);
+    return number < 0 ? nullptr : LoadIcon(kIconResources[number]);
+}
+
+const ZTBitMapRef *CloneTreeCtrl::LoadIcon(int32_t resourceNumber) {
+    auto found = m_pictures.find(resourceNumber);
+    if (found != m_pictures.end())
+        return &found->second;
+    ZTBitMapRef picture;
+    if (BmpStore::Register(resourceNumber, picture) != 0 || picture.IsEmpty())
+        return nullptr;
+    return &m_pictures.emplace(resourceNumber, picture).first->second;
+}
+
 int32_t CloneTreeCtrl::SetFilter(int16_t mode, int32_t fromVariant, const ZTKeyArr &toVariants, int32_t force,
                                  bool destination) {
     bool differs = fromVariant != m_from || mode != m_mode || toVariants.GetCount() != m_to.GetCount();
@@ -278,7 +343,8 @@ int32_t CloneTreeCtrl::SetFilter(int16_t mode, int32_t fromVariant, const ZTKeyA
         if (const int32_t rc = m_loader->SetCopyList(m_copyList))
             return rc;
     }
-    const int32_t rc = Rebuild(0, 1);
+    // Rebuilt over the shown items, so that what was expanded and selected stays so.
+    const int32_t rc = Rebuild(0, 0);
     // The next call rebuilds again.
     if (rc)
         m_to.FreeBlock();
@@ -309,7 +375,7 @@ bool CloneTreeCtrl::IsInCopyList(const ZTDataSet2 &key) const {
 int32_t CloneTreeCtrl::CopyListChanged() {
     if (const int32_t rc = m_loader->SetCopyList(m_copyList))
         return rc;
-    return Rebuild(0, 1);
+    return Rebuild(0, 0);
 }
 
 int32_t CloneTreeCtrl::AddToCopyList(const ZTObjArr &keys) {

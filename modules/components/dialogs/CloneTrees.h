@@ -8,7 +8,10 @@
 #include "base/core/list/ZTObjGroupLoader.h"
 #include "base/core/list/ZTObjTreeCtrl.h"
 
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+
 #include <cstdint>
+#include <map>
 
 class DataModelFactory;
 class ZTObjHashTable;
@@ -45,6 +48,10 @@ public:
 
     // The element of the component in the From variant; 0 when it is not there.
     int32_t ElementOfComponent(int32_t component) const;
+    bool IsDestination() const { return m_destination; }
+    // The component's type in the From variant; in the destination tree in the first variant, the
+    // To variants before the From variant, that has it. 0 when none has it.
+    int32_t ComponentKind(int32_t component) const;
 
 private:
     [[nodiscard]] int32_t LoadRoot(ZTObjGroup &group);
@@ -63,7 +70,18 @@ private:
 
 class CloneTreeCtrl : public ZTObjTreeCtrl {
 public:
+    // The pictures of the node icons by number: element, the component types 1 and 4, 2, 3 and 5;
+    // then the same in the copy list (destination tree only).
+    static constexpr int32_t kIconResources[10] = {23115, 20110, 20095, 20090, 23450,
+                                                   23475, 23455, 23460, 23470, 23465};
+
     CloneTreeCtrl(ZTObjHashTable *groups, CloneTreeLoader *loader) : ZTObjTreeCtrl(groups, loader), m_loader(loader) {}
+    ~CloneTreeCtrl() override;
+
+    // The node's icon number (an index of kIconResources); -1 for none.
+    int32_t NodeIconNumber(const ZTDataSet2 &key) const;
+    const ZTBitMapRef *GetNodeIcon(const ZTDataSet2 &key) override;
+    const ZTBitMapRef *LoadIcon(int32_t resourceNumber) override;
 
     // A changed mode, From variant or set of To variants rebuilds the tree; the destination's copy
     // list is emptied then.
@@ -84,6 +102,7 @@ private:
     [[nodiscard]] int32_t CopyListChanged();
 
     CloneTreeLoader *m_loader; // not owned
+    std::map<int32_t, ZTBitMapRef> m_pictures; // counted, by resource
     int16_t m_mode = -1;
     int32_t m_from = 0;
     ZTKeyArr m_to;

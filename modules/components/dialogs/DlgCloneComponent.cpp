@@ -5,6 +5,7 @@
 #include "base/core/container/ZTKeyArr.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/kavData.h"
@@ -18,6 +19,11 @@
 #include "ix/window/IxPopup.h"
 #include "ix/window/IxStaticText.h"
 #include "ix/window/IxTreeCtrl.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "managers/proxies/ClientComponentMgr.h"
+#include "managers/objects/LComponent.h"
+#include "ix/window/IxCheckBox.h"
+#include "ix/window/IxImageView.h"
 #include "managers/objects/Document.h"
 #include "managers/proxies/ClientElementMgr.h"
 #include "managers/proxies/ClientKavMgr.h"
@@ -25,6 +31,7 @@
 #include "managers/sql/VeskNGErrors.h"
 #include "modules/components/dialogs/CloneTrees.h"
 
+#include <climits>
 #include <new>
 
 namespace dlg_clone_component {
@@ -80,11 +87,16 @@ void DlgCloneComponent::CreateControls() {
     auto *to = new IxEdit(this, kTo, 0);
     auto *source = new IxTreeCtrl(this, kSourceTree);
     auto *destination = new IxTreeCtrl(this, kDestinationTree);
+    auto *sourcePreview = new IxImageView(this, kSourcePreview);
+    auto *sourceBox = new IxCheckBox(this, kSourcePreviewBox, 0xA2000A);
+    auto *destinationPreview = new IxImageView(this, kDestinationPreview);
+    auto *destinationBox = new IxCheckBox(this, kDestinationPreviewBox, 0xA2000A);
     source->SetMultiSelect(1);
     destination->SetMultiSelect(1);
     if (AttachControls({new IxStaticText(this, 710009, 0xA20003), from, new IxStaticText(this, 710011, 0xA20005), mode,
                         new IxStaticText(this, 710013, 0xA20006), to, new IxButton(this, kChooseTo, 0x20026), source,
                         destination, new IxButton(this, kAdd, 0x20023), new IxButton(this, kRemove, 0x20024),
+                        sourcePreview, sourceBox, destinationPreview, destinationBox,
                         new IxButton(this, kSelectAll, 0xA20002), new IxButton(this, GetOkButtonId(), IxMsg::OK),
                         new IxButton(this, GetCancelButtonId(), IxMsg::CANCEL)}))
         return;
@@ -93,6 +105,10 @@ void DlgCloneComponent::CreateControls() {
     m_toEdit = to;
     m_trees[dlg_clone_component::kSource] = source;
     m_trees[dlg_clone_component::kDestination] = destination;
+    m_previews[dlg_clone_component::kSource] = sourcePreview;
+    m_previews[dlg_clone_component::kDestination] = destinationPreview;
+    m_previewBoxes[dlg_clone_component::kSource] = sourceBox;
+    m_previewBoxes[dlg_clone_component::kDestination] = destinationBox;
 }
 
 void DlgCloneComponent::InitControls() {
@@ -138,6 +154,11 @@ void DlgCloneComponent::InitControls() {
         EndDialog();
         return;
     }
+    ShowSourcePreviewResource(kPreviewPlaceholder);
+    ShowDestinationPreviewResource(kPreviewPlaceholder);
+    for (IxImageView *preview : m_previews)
+        if (preview)
+            preview->Show(0);
     UpdateControls();
 }
 
@@ -215,6 +236,181 @@ int32_t DlgCloneComponent::ChooseDestinations() {
     return m_controllers[1] ? m_controllers[1]->SetFilter(m_mode, m_from, to, 0, true) : 0;
 }
 
+void DlgCloneComponent::GetSizeLimits() {
+    m_minWidth = 750;
+    m_minHeight = 520;
+    m_maxWidth = 1024;
+    m_maxHeight = 768;
+}
+
+void DlgCloneComponent::OnResize(int32_t width, int32_t height) {
+    constexpr int32_t kKeep = INT32_MIN;
+    const int32_t w = width, h = height, c = width / 2, g = (height - 155 - 75) / 2;
+    int32_t labelTop = 0, labelBottom = 0;
+    const auto place = [this](int32_t id, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+        IxControl *control = m_controls.FindControl(id);
+        if (!control)
+            return;
+        int32_t l = 0, t = 0, r = 0, b = 0;
+        control->GetFrame(l, t, r, b);
+        control->SetFrame(left == kKeep ? l : left, top == kKeep ? t : top, right == kKeep ? r : right,
+                          bottom == kKeep ? b : bottom);
+    };
+    place(kFrom, kKeep, kKeep, c - 32, kKeep);
+    place(710011, c + 35, kKeep, w - 165, kKeep);
+    if (IxControl *label = m_controls.FindControl(710011)) {
+        int32_t l = 0, r = 0;
+        label->GetFrame(l, labelTop, r, labelBottom);
+    }
+    place(kMode, w - 155, labelTop, w - 15, labelBottom);
+    place(kTo, kKeep, kKeep, w - 65, kKeep);
+    place(kChooseTo, w - 65, kKeep, w - 15, kKeep);
+    place(kSourceTree, kKeep, kKeep, c - 32, h - 155);
+    place(kDestinationTree, c + 32, 75, w - 15, h - 155);
+    place(kAdd, c - 25, g + 50, c + 25, g + 70);
+    place(kRemove, c - 25, g + 80, c + 25, g + 100);
+    place(kSourcePreview, 15, h - 145, 115, h - 45);
+    place(kSourcePreviewBox, 125, h - 145, 225, h - 125);
+    place(kDestinationPreview, c + 32, h - 145, c + 132, h - 45);
+    place(kDestinationPreviewBox, c + 142, h - 145, c + 242, h - 125);
+    place(kSelectAll, c - 152, h - 35, c - 32, h - 15);
+    place(GetOkButtonId(), w - 225, h - 35, w - 125, h - 15);
+    place(GetCancelButtonId(), w - 115, h - 35, w - 15, h - 15);
+}
+
+bool DlgCloneComponent::PreviewTicked(int32_t side) const {
+    return m_previewBoxes[side] && m_previewBoxes[side]->IsChecked();
+}
+
+int32_t DlgCloneComponent::UpdatePreview(int32_t side) {
+    CloneTreeCtrl *tree = m_controllers[side].get();
+    ZTObjArr keys;
+    if (tree)
+        if (const int32_t rc = tree->GetSelected(komKeyObj::kClassId, keys))
+            return rc;
+    if (keys.GetCount() != 1) {
+        if (m_previews[side])
+            m_previews[side]->SetImageId(kPreviewPlaceholder);
+        return 0;
+    }
+    const int32_t number = static_cast<const komKeyObj &>(*keys.GetAt(0)).komkeyi;
+    int32_t variant = m_from;
+    if (side == dlg_clone_component::kDestination) {
+        // The first variant, To variants before the From variant, that has the component.
+        ZTKeyArr order;
+        if (const int32_t rc = m_destinations.GetKeys(order))
+            return rc;
+        if (const int32_t rc = order.Add(m_from))
+            return rc;
+        variant = 0;
+        ClientComponentMgr components(m_factory);
+        for (int32_t i = 0; i < order.GetCount() && variant == 0; ++i)
+            if (components.FindComponent(komKeyObj(number, order.GetAt(i)), 0))
+                variant = order.GetAt(i);
+    }
+    return ShowPreviewOf(side, komKeyObj(number, variant));
+}
+
+int32_t DlgCloneComponent::ShowPreviewOf(int32_t side, const komKeyObj &key) {
+    IxImageView *preview = m_previews[side];
+    LComponent *component = ClientComponentMgr(m_factory).FindComponent(key, 0);
+    if (!component)
+        return VESKNGERR_KOM_NOTFOUND;
+    // The counted thumbnail is given back once the preview holds its own count.
+    struct Thumbnail {
+        ZTBitMapRef ref;
+        ~Thumbnail() {
+            ref.Release();
+            ref.Detach();
+        }
+    } thumbnail;
+    const int32_t rc = component->LoadThumbnail(thumbnail.ref);
+    if (!preview)
+        return rc;
+    // A read error still leaves the placeholder shown.
+    if (rc == 0 && !thumbnail.ref.IsEmpty())
+        preview->SetImage(thumbnail.ref);
+    else
+        preview->SetImageId(kPreviewPlaceholder);
+    return rc;
+}
+
+int32_t DlgCloneComponent::TogglePreview(int32_t side) {
+    IxImageView *preview = m_previews[side];
+    if (!PreviewTicked(side)) {
+        if (preview) {
+            preview->SetImageId(kPreviewPlaceholder);
+            preview->Show(0);
+        }
+        return 0;
+    }
+    const int32_t rc = UpdatePreview(side);
+    if (preview)
+        preview->Show(1);
+    return rc;
+}
+
+int32_t DlgCloneComponent::UpdateSourcePreview() {
+    return UpdatePreview(dlg_clone_component::kSource);
+}
+
+int32_t DlgCloneComponent::ShowSourcePreviewOf(const komKeyObj &key) {
+    return ShowPreviewOf(dlg_clone_component::kSource, key);
+}
+
+void DlgCloneComponent::SetSourcePreviewImage(const ZTBitMapRef &bitmap) {
+    if (IxImageView *preview = m_previews[dlg_clone_component::kSource])
+        preview->SetImage(bitmap);
+}
+
+void DlgCloneComponent::ShowSourcePreviewResource(int32_t resourceId) {
+    if (IxImageView *preview = m_previews[dlg_clone_component::kSource])
+        preview->SetImageId(resourceId);
+}
+
+int32_t DlgCloneComponent::UpdateDestinationPreview() {
+    return UpdatePreview(dlg_clone_component::kDestination);
+}
+
+int32_t DlgCloneComponent::ShowDestinationPreviewOf(const komKeyObj &key) {
+    return ShowPreviewOf(dlg_clone_component::kDestination, key);
+}
+
+void DlgCloneComponent::SetDestinationPreviewImage(const ZTBitMapRef &bitmap) {
+    if (IxImageView *preview = m_previews[dlg_clone_component::kDestination])
+        preview->SetImage(bitmap);
+}
+
+void DlgCloneComponent::ShowDestinationPreviewResource(int32_t resourceId) {
+    if (IxImageView *preview = m_previews[dlg_clone_component::kDestination])
+        preview->SetImageId(resourceId);
+}
+
+int32_t DlgCloneComponent::MirrorSelection(int32_t fromSide) {
+    CloneTreeCtrl *from = m_controllers[fromSide].get();
+    CloneTreeCtrl *to = m_controllers[1 - fromSide].get();
+    if (!from || !to)
+        return 0;
+    // The components' selection replaces the elements' one.
+    for (int32_t kind : {proKeyObj::kClassId, komKeyObj::kClassId}) {
+        ZTObjArr keys;
+        if (const int32_t rc = from->GetSelected(kind, keys))
+            return rc;
+        ZTDiscard(to->SelectKeys(keys), "whether any was found there is not asked");
+    }
+    return 0;
+}
+
+void DlgCloneComponent::MirrorExpansion(int32_t fromSide) {
+    CloneTreeCtrl *from = m_controllers[fromSide].get();
+    CloneTreeCtrl *to = m_controllers[1 - fromSide].get();
+    if (!from || !to)
+        return;
+    ZTObjArr keys;
+    ZTDiscard(from->GetExpandedKeys(keys), "the count is the list's own");
+    ZTDiscard(to->ExpandKeys(keys, 1), "whether any was found there is not asked");
+}
+
 void DlgCloneComponent::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     switch (widgetId) {
@@ -238,6 +434,22 @@ void DlgCloneComponent::OnControlEvent(int32_t widgetId, int32_t event) {
         break;
     case kSourceTree:
     case kDestinationTree:
+        if (m_mirroring)
+            return;
+        m_mirroring = true;
+        if (event == 1) {
+            // The chosen tree's preview first, then the other tree follows, then its preview.
+            const int32_t side = widgetId == kSourceTree ? 0 : 1;
+            if (PreviewTicked(side))
+                rc = UpdatePreview(side);
+            if (rc == 0)
+                rc = MirrorSelection(side);
+            if (rc == 0 && PreviewTicked(1 - side))
+                rc = UpdatePreview(1 - side);
+        } else if (event == 2 || event == 3) {
+            MirrorExpansion(widgetId == kSourceTree ? 0 : 1);
+        }
+        m_mirroring = false;
         // A double click moves the chosen components over, or back.
         if (event == 4 && m_controllers[0] && m_controllers[1]) {
             ZTObjArr keys;
@@ -249,6 +461,12 @@ void DlgCloneComponent::OnControlEvent(int32_t widgetId, int32_t event) {
         break;
     case kSelectAll:
         rc = SelectAllElements();
+        break;
+    case kSourcePreviewBox:
+        rc = TogglePreview(0);
+        break;
+    case kDestinationPreviewBox:
+        rc = TogglePreview(1);
         break;
     case kChooseTo:
         rc = ChooseDestinations();

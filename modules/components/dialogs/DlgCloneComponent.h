@@ -15,10 +15,14 @@ class CloneTreeCtrl;
 class CloneTreeLoader;
 class DataModelFactory;
 class Document;
+class IxCheckBox;
 class IxEdit;
+class IxImageView;
 class IxPopup;
 class IxTreeCtrl;
+class ZTBitMapRef;
 class ZTNotify;
+class komKeyObj;
 class ZTObjHashTable;
 
 class DlgCloneComponent : public IxDialog {
@@ -35,6 +39,12 @@ public:
     static constexpr int32_t kAdd = 710019;
     static constexpr int32_t kRemove = 710018;
     static constexpr int32_t kSelectAll = 710024;
+    static constexpr int32_t kSourcePreview = 710020;
+    static constexpr int32_t kSourcePreviewBox = 710021;
+    static constexpr int32_t kDestinationPreview = 710022;
+    static constexpr int32_t kDestinationPreviewBox = 710023;
+    // The picture a preview shows while no single component with a thumbnail is chosen.
+    static constexpr int32_t kPreviewPlaceholder = 24000;
     static constexpr int32_t kModeTexts[7] = {0x60687, 0x60688, 0x60689, 0, 0x6068A, 0x6068B, 0x6068C};
 
     // caller: asked about mismatches and told to update the destinations; not owned.
@@ -57,6 +67,19 @@ public:
     void OnControlEvent(int32_t widgetId, int32_t event) override;
     void UpdateControls() override;
     void OnOk() override;
+    void GetSizeLimits() override;
+    // The trees share the width; the move buttons stay between them in the middle of their height.
+    void OnResize(int32_t width, int32_t height) override;
+
+    // The previews: the thumbnail of the one component chosen in a tree, else the placeholder.
+    [[nodiscard]] int32_t UpdateSourcePreview();
+    [[nodiscard]] int32_t ShowSourcePreviewOf(const komKeyObj &key);
+    void SetSourcePreviewImage(const ZTBitMapRef &bitmap);
+    void ShowSourcePreviewResource(int32_t resourceId);
+    [[nodiscard]] int32_t UpdateDestinationPreview();
+    [[nodiscard]] int32_t ShowDestinationPreviewOf(const komKeyObj &key);
+    void SetDestinationPreviewImage(const ZTBitMapRef &bitmap);
+    void ShowDestinationPreviewResource(int32_t resourceId);
     ZTWString GetClassName() override { return ZTWString(); }
 
 private:
@@ -65,6 +88,14 @@ private:
     [[nodiscard]] int32_t SelectAllElements();
     // The To variants chosen from every variant but the From variant.
     [[nodiscard]] int32_t ChooseDestinations();
+    [[nodiscard]] int32_t UpdatePreview(int32_t side);
+    [[nodiscard]] int32_t ShowPreviewOf(int32_t side, const komKeyObj &key);
+    // A ticked box shows its preview, an unticked one hides it behind the placeholder.
+    [[nodiscard]] int32_t TogglePreview(int32_t side);
+    bool PreviewTicked(int32_t side) const;
+    // What the user selected or expanded in one tree is selected or expanded in the other.
+    [[nodiscard]] int32_t MirrorSelection(int32_t fromSide);
+    void MirrorExpansion(int32_t fromSide);
 
     DataModelFactory *m_factory; // not owned
     CloneCaller *m_caller;       // not owned
@@ -79,7 +110,11 @@ private:
     IxPopup *m_modePopup = nullptr;
     IxEdit *m_toEdit = nullptr;
     IxTreeCtrl *m_trees[2] = {nullptr, nullptr};
+    IxImageView *m_previews[2] = {nullptr, nullptr};
+    IxCheckBox *m_previewBoxes[2] = {nullptr, nullptr};
     std::unique_ptr<ZTObjHashTable> m_groups[2];
     std::unique_ptr<CloneTreeLoader> m_loaders[2];
     std::unique_ptr<CloneTreeCtrl> m_controllers[2];
+    // Set while one tree follows the other, so that the follower's own events are not mirrored back.
+    bool m_mirroring = false;
 };

@@ -68,7 +68,8 @@ public:
 
     // The receiver's steps. Opened: the document is listed, saved under its file when the host
     // asks for it and named after its element; without element document, or on any failure, the
-    // host closes it again. Saving: the components and the element document are written back and
+    // host closes it again, as it does a copy opened while another listed document holds the
+    // element (that one comes forward). Saving: the components and the element document are written back and
     // the component slugs take the stored versions. Closed: unlisted, its element document given
     // back.
     [[nodiscard]] int32_t OnOpened(const IxUIDRef &document);

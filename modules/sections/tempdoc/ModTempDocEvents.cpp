@@ -50,6 +50,15 @@ int32_t ModTempDoc::OnOpened(const IxUIDRef &document) {
     if (!factory || IxSlugUtils::GetSlug(document, slug) != 1)
         return 0;
     Document *loaded = GetDocDbContextByTempDocSlug(factory, document);
+    // A copy opened beside the element's temporary document took no reference of its element
+    // document, so it must not be listed: its close would give back the other's. It goes again,
+    // and the temporary document comes forward, as a second open of the element does.
+    IxUIDRef holder;
+    if (loaded && FindTempDocument(proKeyObj(slug.prokey, slug.kavkey), holder) == 1 && holder != document) {
+        ZTDiscard(IxDocUtils::ScheduleCommand(document), "a document that cannot close stays as it is");
+        ZTDiscard(IxDocUtils::ActivateLayout(holder), "a window that does not come forward stays where it is");
+        return 0;
+    }
     int32_t rc = 0;
     if (loaded) {
         rc = AddDocument(document);

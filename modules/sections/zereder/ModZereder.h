@@ -58,7 +58,8 @@ public:
     // the page-range step, the spreads, the stored areas, the ratings and the placement order as
     // CalculateAndStore and CalcPlacementOrder say. The first error is returned.
     [[nodiscard]] int32_t ZerederDocument(const IxUIDRef &document) override;
-    // The element placement order of the document's elements, from their extents on the document.
+    // The element placement order of the elements of the document's variant file, from their
+    // extents on the document; those of no extent lose their number.
     [[nodiscard]] int32_t CalcPlacementOrder(const IxUIDRef &document, Document &dbDocument);
 
     int32_t IsZerederEnabled() const override { return m_zerederEnabled; }

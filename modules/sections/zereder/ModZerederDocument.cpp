@@ -6,15 +6,14 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "app/ui/DocDbContext.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTRealRect.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/io/config/ZTWConfig.h"
-#include "host/values/records/KomSlug.h"
-#include "ix/objects/IxLayObjUtils.h"
+#include "datamodel/proData.h"
 #include "ix/objects/IxUIDRef.h"
 #include "ix/objects/IxUIDRefList.h"
-#include "ix/storage/IxSlugUtils.h"
 #include "ix/utils/IxPageUtils.h"
 #include "ix/utils/IxUIDRefUtils.h"
 #include "managers/domain/components/AreaPageRange.h"
@@ -36,17 +35,15 @@ namespace mod_zereder_document {
 
 constexpr int16_t kDefaultThreshold = 25;
 
-// The elements of the document's variant that its page items carry, each once, in the order of
-// the items.
-int32_t CollectElementKeys(const IxUIDRef &document, int32_t kavkeyi, ZTKeyArr &keys) {
-    IxUIDRefList items;
-    IxLayObjUtils::GetDocumentItems(document, items, 1);
-    for (int32_t i = 0; i < items.GetCount(); ++i) {
-        KomSlug slug;
-        if (!IxSlugUtils::GetSlug(*items.GetAt(i), slug) || slug.prokey == 0 || slug.kavkey != kavkeyi)
-            continue;
-        if (keys.Find(slug.prokey) < 0)
-            if (const int32_t rc = keys.Add(slug.prokey); rc != 0)
+// The element numbers of the document's variant file, each once, in the manager's order.
+int32_t CollectElementKeys(const Document &dbDocument, ZTKeyArr &keys) {
+    ZTObjArr elements;
+    if (const int32_t rc = dbDocument.LoadElements(elements); rc != 0)
+        return rc;
+    for (int32_t i = 0; i < elements.GetCount(); ++i) {
+        const int32_t prokeyi = static_cast<const proKeyObj &>(*elements.GetAt(i)).prokeyi;
+        if (keys.Find(prokeyi) < 0)
+            if (const int32_t rc = keys.Add(prokeyi); rc != 0)
                 return rc;
     }
     return 0;
@@ -117,7 +114,7 @@ int32_t ModZereder::CalcPlacementOrder(const IxUIDRef &document, Document &dbDoc
         return ZTErr::ALLOCERR;
     const int32_t kavkeyi = dbDocument.GetVariantKavKeyValue();
     ZTKeyArr keys;
-    if (const int32_t rc = CollectElementKeys(document, kavkeyi, keys); rc != 0)
+    if (const int32_t rc = CollectElementKeys(dbDocument, keys); rc != 0)
         return rc;
     ElePlacementMgrElements elements(factory, kavkeyi, keys, [&](int32_t prokeyi, ZTRealRect &extent) {
         Element *element = ClientElementMgr(factory).FindElement(proKeyObj(prokeyi, kavkeyi), 0);

@@ -211,11 +211,25 @@ void CollectTexts(const std::vector<ui::DrawOp> &ops, std::vector<DrawnText> &ou
     }
 }
 
+// Where a platform icon was drawn, in window coordinates.
+struct DrawnIcon {
+    double left, top, right, bottom;
+};
+void CollectIcons(const std::vector<ui::DrawOp> &ops, std::vector<DrawnIcon> &out) {
+    for (const ui::DrawOp &op : ops) {
+        // plug-in, resource, left, top, right, bottom
+        if (op.name == "icon" && op.values.size() >= 6)
+            out.push_back({op.values[2], op.values[3], op.values[4], op.values[5]});
+        CollectIcons(op.nested, out);
+    }
+}
+
 // Draws the reachable control into its window's recording and hands the texts it showed, with
 // the window's screen origin, to the step; the window is known to the drawing and the events
 // while the step runs, and the recording holds afterwards what it held before.
 bool WithDrawnTexts(IControlView *view, const std::function<bool()> &stillOpen,
-                    const std::function<bool(const std::vector<DrawnText> &, const PMPoint &)> &step) {
+                    const std::function<bool(const std::vector<DrawnText> &, const PMPoint &)> &step,
+                    std::vector<DrawnIcon> *icons = nullptr) {
     if (!view)
         return false;
     // The window object is the top of the widget's tree, as the drawing knows windows: a
@@ -240,6 +254,8 @@ bool WithDrawnTexts(IControlView *view, const std::function<bool()> &stillOpen,
     std::vector<DrawnText> texts;
     if (port)
         CollectTexts(port->GetOps(), texts);
+    if (port && icons)
+        CollectIcons(port->GetOps(), *icons);
     const PMRect at = windowView->GetFrame();
     const bool done = step(texts, PMPoint(at.Left(), at.Top()));
     if (port) {
@@ -313,6 +329,39 @@ bool ClickRightOfDrawnText(IWindow *window, WidgetID widget, const std::u16strin
                           [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
                               return ClickTextIn(texts, origin, widget, text, 1, 0, distance);
                           });
+}
+
+bool ClickIconBeforeText(IWindow *window, WidgetID widget, const std::u16string &text) {
+    std::vector<DrawnIcon> icons;
+    return WithDrawnTexts(
+        Reach(window, widget, "click into"), [window] { return window->IsOpen(); },
+        [&](const std::vector<DrawnText> &texts, const PMPoint &origin) {
+            for (const DrawnText &t : texts) {
+                if (t.text != text)
+                    continue;
+                // The nearest icon left of the text on the text's row.
+                const double row = t.y - 3;
+                const DrawnIcon *nearest = nullptr;
+                for (const DrawnIcon &icon : icons)
+                    if (icon.top <= row && row <= icon.bottom && icon.right <= t.x &&
+                        (!nearest || icon.right > nearest->right))
+                        nearest = &icon;
+                if (!nearest)
+                    break;
+                const SysPoint at{int32_t(origin.X() + (nearest->left + nearest->right) / 2),
+                                  int32_t(origin.Y() + (nearest->top + nearest->bottom) / 2)};
+                IEvent down(IEvent::kLButtonDn, at, 0);
+                ui::HostDrawing::Get().SendEvent(down);
+                IEvent up(IEvent::kLButtonUp, at, 0);
+                ui::HostDrawing::Get().SendEvent(up);
+                return true;
+            }
+            ReportFault("the test cannot click an icon before \"" + PMString(text).GetUTF8String() +
+                        "\" in widget " + ui::HexId(static_cast<uint32_t>(widget)) +
+                        ": the text is not shown or no icon is drawn before it on its row");
+            return false;
+        },
+        &icons);
 }
 
 bool TurnWheel(IWindow *window, WidgetID widget, const std::u16string &text, int32_t notches) {

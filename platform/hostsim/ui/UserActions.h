@@ -47,6 +47,9 @@ bool ClickDrawnText(IWindow *window, WidgetID widget, const std::u16string &text
 // clicks a list's cell beside a row's label when the cell shows nothing. A text the control does
 // not show is a fault of the test and clicks nothing.
 bool ClickRightOfDrawnText(IWindow *window, WidgetID widget, const std::u16string &text, int32_t distance);
+// The user clicks the platform icon the control draws nearest before the text on the text's row,
+// as one clicks a tree node's expander. No such icon is a fault of the test and clicks nothing.
+bool ClickIconBeforeText(IWindow *window, WidgetID widget, const std::u16string &text);
 // The user turns the mouse wheel by notches (positive away from the user) over the control, where
 // it shows the text, through the host's event driver.
 bool TurnWheel(IWindow *window, WidgetID widget, const std::u16string &text, int32_t notches);

@@ -16,6 +16,7 @@
 #include "ix/core/IxModuleManager.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/core/IxSessionData.h"
+#include "ix/window/IxPallete.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxPalleteUtilsHost.h"
 #include "tests/support/ScopedSlot.h"
@@ -26,6 +27,7 @@
 
 #include "app/contracts/IModDebug.h"
 #include "app/contracts/IModElement.h"
+#include "app/core/PaletteHandles.h"
 #include "app/contracts/IModPictUI.h"
 #include "app/contracts/IModSection.h"
 #include "ix/core/IxMenuEventManager.h"
@@ -146,6 +148,15 @@ public:
                                     int32_t, const ZTRealPoint *, int32_t, ZTObjArr &, int32_t &, int32_t &) override {
         return 0;
     }
+    int32_t GetElementCluster(const proData &, int32_t &cluster) override {
+        cluster = 0;
+        return 0;
+    }
+    int32_t FilterByUserClusters(ZTObjArr &) override { return 0; }
+    int32_t FilterByCatalogTypeRights(const ktyKeyObj &, ZTObjArr &) override { return 0; }
+    int32_t ShowWebPreviewList(int32_t) override { return 0; }
+    void SetDragBounds(const ZTRealRect &) override {}
+    int32_t GetDragBounds(ZTRealRect &) const override { return 1; }
 
 private:
     int32_t m_service;
@@ -163,6 +174,13 @@ public:
 
 private:
     int32_t m_tree, m_editable;
+};
+
+// The element browser's palette as far as the feature table looks for it.
+class BrowserPaletteWindow : public IxPallete {
+public:
+    BrowserPaletteWindow() : IxPallete(PalElementBrowserPtr::kWindowIdBase, 30029, 0, 2, -1, 16) {}
+    int32_t GetWindowId() override { return PalElementBrowserPtr::kWindowIdBase; }
 };
 
 class SwitchedSections : public ModVeskLayoutBase, public IModSection {
@@ -322,10 +340,22 @@ TEST_F(ApplicationModulesTest, LoggedOutTheFeatureTableGainsWhatTheInstalledModu
     for (int32_t id : {kFeatureElementsSearch, kFeatureJobList, kFeatureRasterLayout, kFeatureNumberAssignedImages})
         EXPECT_LT(table.FindKey(id), 0) << id;
 
-    // The element browser, the job list and the raster layout, each when its module is there.
+    // The element browser, the job list and the raster layout, each when its module is there;
+    // the element search's items show its palette, so they wait for the palette too.
     new PlainModule(1020);
     new PlainModule(1018);
     ui->FillFeatureTable(config);
+    EXPECT_LT(table.FindKey(kFeatureElementsSearch), 0);
+    IxWindowManager windows;
+    s_windows = &windows;
+    testsupport::ScopedSlot<IxSessionData> withWindows(IxSessionDataSlot, [] {
+        IxSessionData data = TestSessionData();
+        data.windowManager = [] { return s_windows; };
+        return data;
+    });
+    ZTDiscard(windows.AddWindow(new BrowserPaletteWindow), "the manager takes it");
+    ui->FillFeatureTable(config);
+    s_windows = nullptr;
     EXPECT_GE(table.FindKey(kFeatureElementsSearch), 0);
     EXPECT_GE(table.FindKey(kFeatureJobList), 0);
     EXPECT_LT(table.FindKey(kFeatureRasterLayout), 0);
@@ -351,8 +381,9 @@ TEST_F(ApplicationModulesTest, TheModulesSwitchesDecideTheirFeatures) {
          0,
          0,
          0,
-         {kFeatureElementsSearch},
-         {kFeatureDebug, kFeatureSimilarElementsSearch, kFeatureImageTreeVisible, kFeatureImageTreeEditable}},
+         {},
+         {kFeatureElementsSearch, kFeatureDebug, kFeatureSimilarElementsSearch, kFeatureImageTreeVisible,
+          kFeatureImageTreeEditable}},
         {"debug and similar elements",
          1,
          1,

@@ -782,6 +782,7 @@ public:
         image = nullptr;
         return 0;
     }
+    int32_t GetPreviewBitmap(int32_t, ZTBitMapRef &) override { return 0; }
     int32_t NotifyImageRemoved(const IxUIDRef &document, int32_t imageKey) override {
         deleted.push_back({document, imageKey});
         return 0;

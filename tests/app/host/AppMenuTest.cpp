@@ -10,6 +10,7 @@
 #include "app/contracts/IModPictUI.h"
 #include "app/contracts/IModVgb.h"
 #include "ix/core/IxAlert.h"
+#include "tests/support/PictModuleDouble.h"
 #include "tests/support/TestText.h"
 #include "app/core/AboutBoxSeam.h"
 #include "app/core/ModuleIds.h"
@@ -674,6 +675,68 @@ TEST_F(AppMenuLoginTest, TheAssetCommandsAndTheExportGoToTheirModulesWithTheFron
     EXPECT_FALSE(host.ChooseMenuItem(kRoot + u":Document check"));
 }
 
+// The alerts shown while a template item runs.
+std::vector<std::string> g_templateAlerts;
+int32_t RecordTemplateAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
+    g_templateAlerts.push_back(testsupport::Narrow(text));
+    return IxAlertOk;
+}
+
+// The pictures module's asset-key side: its flag, and the documents it was told to show or hide
+// the keys of (1 with a handle, 0 without); the code it is told to answer.
+class MenuPict : public ModVeskLayoutBase, public testsupport::PictModuleDouble {
+public:
+    MenuPict() : ModVeskLayoutBase(ModuleIds::kModPict) {}
+    int32_t GetAssetKeysShown() const override { return shown; }
+    void SetAssetKeysShown(int32_t value) override { shown = value; }
+    int32_t ShowImageKeys(const IxUIDRef &document) override { return Called("show", document); }
+    int32_t HideImageKeys(const IxUIDRef &document) override { return Called("hide", document); }
+    int32_t Called(const char *what, const IxUIDRef &document) {
+        calls.push_back(std::string(what) + (document.IsValid() ? " front" : " none"));
+        return answer;
+    }
+    int32_t shown = 0;
+    int32_t answer = 0;
+    std::vector<std::string> calls;
+};
+
+// The asset-keys item shows the keys when they are hidden and hides them when shown; the flag and
+// so the item's text change only when the module succeeds, and without a front document only the
+// flag changes.
+TEST_F(AppMenuLoginTest, TheAssetKeysItemShowsOrHidesTheKeysOfTheFrontDocumentAndFlipsItsText) {
+    const std::u16string assets = kRoot + u":Asset functions";
+    g_templateAlerts.clear();
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, RecordTemplateAlert};
+    MenuPict pictures;
+    Rebuild();
+    ASSERT_TRUE(host.ChooseMenuItem(assets + u":Show asset keys"));
+    EXPECT_TRUE(pictures.calls.empty());
+    EXPECT_EQ(pictures.shown, 1);
+    Rebuild();
+    ASSERT_TRUE(host.ChooseMenuItem(assets + u":Hide asset keys"));
+    EXPECT_EQ(pictures.shown, 0);
+
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> documents{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+    IDataBase *document = host.NewDocument("flyer");
+    ASSERT_NE(document, nullptr);
+    host.FrontDocument(document);
+    Rebuild();
+    ASSERT_TRUE(host.ChooseMenuItem(assets + u":Show asset keys"));
+    EXPECT_EQ(pictures.shown, 1);
+    // A failure is shown and leaves the flag, so the item still offers to hide.
+    pictures.answer = 0x70019;
+    Rebuild();
+    ASSERT_TRUE(host.ChooseMenuItem(assets + u":Hide asset keys"));
+    EXPECT_EQ(pictures.shown, 1);
+    EXPECT_EQ(g_templateAlerts.size(), 1u);
+    pictures.answer = 0;
+    Rebuild();
+    ASSERT_TRUE(host.ChooseMenuItem(assets + u":Hide asset keys"));
+    EXPECT_EQ(pictures.shown, 0);
+    EXPECT_EQ(pictures.calls, (std::vector<std::string>{"show front", "hide front", "hide front"}));
+    EXPECT_EQ(g_templateAlerts.size(), 1u);
+}
+
 // The settings dialog as the common interface runs it: notes the page and answers OK after
 // choosing French and a palette set, or Cancel.
 int32_t g_settingsPage = -1;
@@ -711,12 +774,6 @@ TEST_F(AppMenuLoginTest, TheConfigurationItemSavesTheSettingsAndSetsTheContextOn
     EXPECT_EQ(context.calls, (std::vector<std::string>{"language 4 4", "palette set 7300605 1"}));
 }
 
-// The alerts shown while a template item runs.
-std::vector<std::string> g_templateAlerts;
-int32_t RecordTemplateAlert(const ZTWString &text, const ZTWString &, int16_t, int16_t, int16_t) {
-    g_templateAlerts.push_back(testsupport::Narrow(text));
-    return IxAlertOk;
-}
 
 // The template documents module: records what the menu asks, and answers with its code.
 class MenuVgb : public ModVeskLayoutBase, public IModVgb {

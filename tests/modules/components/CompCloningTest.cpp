@@ -5,6 +5,11 @@
 // answers, a cancel after the current pair, and a missing source component.
 #include "app/core/AppTxtHand.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/geometry/bitmap/ZTBitMap.h"
+#include "base/geometry/bitmap/ZTBitMapRef.h"
+#include "host/ui/imageview/IInImageViewDataProvider.h"
 #include "base/core/object/ZTErrors.h"
 #include "base/core/value/ZTBinary.h"
 #include "base/core/value/ZTObjectBlob.h"
@@ -26,6 +31,7 @@
 #include "app/ui/DlgError.h"
 #include "app/ui/DlgSelect.h"
 #include "modules/components/CompCloning.h"
+#include "modules/components/dialogs/CloneTrees.h"
 #include "modules/components/dialogs/CompDialogViews.h"
 #include "modules/components/dialogs/DlgCloneComponent.h"
 #include "modules/compui/ModCompUI.h"
@@ -339,10 +345,9 @@ TEST_F(CompCloningTest, TheModeFiltersTheTreesAndTheToVariantsAreChosen) {
         uidialoghost::Click(window, D::kAdd);
         screen.ClickExpander(D::kDestinationTree, 0);
         copiesBefore = selectionuser::TreeRows(window, D::kDestinationTree);
+        // The trees reload for the new mode and stay expanded.
         hostsim::user::Choose(window, D::kMode, 1);
-        screen.ClickExpander(D::kSourceTree, 0);
         updating = selectionuser::TreeRows(window, D::kSourceTree);
-        screen.ClickExpander(D::kDestinationTree, 0);
         copiesAfter = selectionuser::TreeRows(window, D::kDestinationTree);
         // West alone as the To variant.
         uidialoghost::Click(window, D::kChooseTo);
@@ -367,6 +372,182 @@ TEST_F(CompCloningTest, TheModeFiltersTheTreesAndTheToVariantsAreChosen) {
     EXPECT_EQ(offered, (selectionuser::Texts{u"Pear north", u"Pear west"}));
     EXPECT_EQ(toAfterChoice, u"Pear west");
     EXPECT_EQ(caller.updates, 0);
+}
+
+// The previews show the thumbnail of the one component chosen in their tree while their box is
+// ticked: the source's from the From variant, the copy list's from the first To variant that has
+// the component; anything else shows the placeholder, and an unticked box hides its preview.
+TEST_F(CompCloningTest, ThePreviewsShowTheChosenComponentsThumbnailOfTheirVariant) {
+    // Different pictures for the text in the base and the north variant.
+    for (const auto &[picture, variant] : {std::pair{7600001, kBase}, std::pair{7600002, kNorth}})
+        Sql("INSERT INTO thn (thnobjkeyi, thntyps, thnkavkeyi, thnthnb) SELECT " + std::to_string(kText) + ", 5, " +
+            std::to_string(variant) + ", thnthnb FROM thn WHERE thnobjkeyi = " + std::to_string(picture) +
+            " AND thntyps = 5");
+    // The size of a counted picture, given back.
+    const auto size = [](ZTBitMapRef &bitmap) {
+        int32_t w = 0, h = 0;
+        ZTDiscard(BitmapGetSize(&bitmap, w, h), "an empty picture is 0 by 0");
+        bitmap.Release();
+        bitmap.Detach();
+        return std::pair{w, h};
+    };
+    const auto thumbnail = [&](int32_t variant) {
+        ZTBitMapRef bitmap;
+        LComponent *component = Find(kText, variant);
+        EXPECT_TRUE(component && component->LoadThumbnail(bitmap) == 0) << variant;
+        return size(bitmap);
+    };
+    const std::pair<int32_t, int32_t> base = thumbnail(kBase), north = thumbnail(kNorth);
+    ASSERT_NE(base, north);
+    ASSERT_NE(base, (std::pair<int32_t, int32_t>{0, 0}));
+
+    uidialoghost::UiDialogHost ui;
+    ui.AddViews(CompDialogViewResources());
+    using D = DlgCloneComponent;
+    bool shownAtStart = true, shownTicked = false, shownUnticked = true;
+    std::pair<int32_t, int32_t> sourceNone, sourceText, sourceElement, copiesText;
+    ui.Step([&](IWindow *window) {
+        selectionuser::Screen screen(window, {D::kSourceTree, D::kDestinationTree});
+        const auto shown = [&](WidgetID id) {
+            InterfacePtr<IInImageViewDataProvider> view(dialoghost::Widget(window, id),
+                                                        IInImageViewDataProvider::kDefaultIID);
+            ZTBitMapRef bitmap;
+            if (!view)
+                return std::pair<int32_t, int32_t>{-1, -1};
+            view->GetDisplayedBitmap(bitmap);
+            return size(bitmap);
+        };
+        shownAtStart =
+            uidialoghost::Shown(window, D::kSourcePreview) || uidialoghost::Shown(window, D::kDestinationPreview);
+        uidialoghost::Click(window, D::kSourcePreviewBox);
+        shownTicked = uidialoghost::Shown(window, D::kSourcePreview);
+        sourceNone = shown(D::kSourcePreview);
+        screen.ClickExpander(D::kSourceTree, 0);
+        screen.ClickNode(D::kSourceTree, 1);
+        sourceText = shown(D::kSourcePreview);
+        screen.ClickNode(D::kSourceTree, 0);
+        sourceElement = shown(D::kSourcePreview);
+        // The text moved over, chosen again in the source: the copy list follows.
+        screen.ClickNode(D::kSourceTree, 1);
+        uidialoghost::Click(window, D::kAdd);
+        screen.ClickExpander(D::kDestinationTree, 0);
+        uidialoghost::Click(window, D::kDestinationPreviewBox);
+        screen.ClickNode(D::kSourceTree, 1);
+        copiesText = shown(D::kDestinationPreview);
+        uidialoghost::Click(window, D::kSourcePreviewBox);
+        shownUnticked = uidialoghost::Shown(window, D::kSourcePreview);
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    DlgCloneComponent dialog(factory, &caller, nullptr);
+    dialog.document = document;
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    EXPECT_FALSE(shownAtStart);
+    EXPECT_TRUE(shownTicked);
+    EXPECT_NE(sourceNone, base);
+    EXPECT_EQ(sourceText, base);
+    EXPECT_EQ(sourceElement, sourceNone) << "an element has no preview of its own";
+    EXPECT_EQ(copiesText, north);
+    EXPECT_FALSE(shownUnticked);
+}
+
+// Made larger, the dialog shares the width between the trees with the move buttons between them
+// in the middle of the trees' height, the previews and the buttons along the bottom; it never
+// gets smaller than 750 by 520 or larger than 1024 by 768.
+TEST_F(CompCloningTest, TheDialogLaysItsControlsOutForItsSizeWithinItsLimits) {
+    uidialoghost::UiDialogHost ui;
+    ui.AddViews(CompDialogViewResources());
+    using D = DlgCloneComponent;
+    struct Placed {
+        WidgetID id;
+        PMRect frame;
+    };
+    std::vector<Placed> at900;
+    PMRect panel, cancel, smallest, largest;
+    const WidgetID ids[] = {D::kFrom, D::kMode, D::kChooseTo, D::kSourceTree, D::kDestinationTree, D::kAdd,
+                            D::kRemove, D::kDestinationPreview, D::kSelectAll, kOkButton};
+    ui.Step([&](IWindow *window) {
+        EXPECT_TRUE(hostsim::user::Resize(window, 900, 600));
+        for (WidgetID id : ids)
+            at900.push_back({id, uidialoghost::Frame(window, id)});
+        panel = uidialoghost::WindowFrame(window);
+        cancel = uidialoghost::Frame(window, uitesthooks::kCancel);
+        EXPECT_TRUE(hostsim::user::Resize(window, 500, 300));
+        smallest = uidialoghost::WindowFrame(window);
+        EXPECT_TRUE(hostsim::user::Resize(window, 1500, 1000));
+        largest = uidialoghost::WindowFrame(window);
+        uidialoghost::Click(window, uitesthooks::kCancel);
+    });
+    DlgCloneComponent dialog(factory, &caller, nullptr);
+    dialog.document = document;
+    ASSERT_EQ(dialog.DoModal(), 0) << ::testing::PrintToString(hostsim::HostUI::Get().GetErrors());
+    // The size the dialog was handed, read back from where Cancel went; the host's panel is of
+    // about that size.
+    const double w = cancel.Right() + 15, h = cancel.Bottom() + 15;
+    EXPECT_NEAR(w, panel.Width(), 2);
+    EXPECT_NEAR(h, panel.Height(), 2);
+    const double c = static_cast<int32_t>(w) / 2, g = (static_cast<int32_t>(h) - 230) / 2;
+    const Placed expected[] = {
+        {D::kFrom, PMRect(65, 15, c - 32, 35)},
+        {D::kMode, PMRect(w - 155, 15, w - 15, 35)},
+        {D::kChooseTo, PMRect(w - 65, 45, w - 15, 65)},
+        {D::kSourceTree, PMRect(15, 75, c - 32, h - 155)},
+        {D::kDestinationTree, PMRect(c + 32, 75, w - 15, h - 155)},
+        {D::kAdd, PMRect(c - 25, g + 50, c + 25, g + 70)},
+        {D::kRemove, PMRect(c - 25, g + 80, c + 25, g + 100)},
+        {D::kDestinationPreview, PMRect(c + 32, h - 145, c + 132, h - 45)},
+        {D::kSelectAll, PMRect(c - 152, h - 35, c - 32, h - 15)},
+        {kOkButton, PMRect(w - 225, h - 35, w - 125, h - 15)},
+    };
+    ASSERT_EQ(at900.size(), std::size(expected));
+    for (size_t i = 0; i < at900.size(); ++i)
+        EXPECT_EQ(at900[i].frame, expected[i].frame) << expected[i].id;
+    EXPECT_EQ(smallest.Width(), 750);
+    EXPECT_EQ(smallest.Height(), 520);
+    EXPECT_EQ(largest.Width(), 1024);
+    EXPECT_EQ(largest.Height(), 768);
+}
+
+// The trees' node icons: elements the element's, components by their type; the copy list's
+// members carry the marked ones (an element only when moved over itself), and a component there
+// takes the type it has in the first To variant that has it.
+TEST_F(CompCloningTest, NodeIconsFollowTheKindTheVariantAndTheCopyList) {
+    ZTObjHashTable sourceGroups, copyGroups;
+    CloneTreeLoader sourceLoader(factory, &sourceGroups, false, 1, 100), copyLoader(factory, &copyGroups, true, 1, 100);
+    CloneTreeCtrl source(&sourceGroups, &sourceLoader), copies(&copyGroups, &copyLoader);
+    ZTKeyArr to;
+    ASSERT_EQ(to.Add(kNorth), 0);
+    ASSERT_EQ(to.Add(kWest), 0);
+    ASSERT_EQ(source.SetFilter(0, kBase, to, 1, false), 0);
+    ASSERT_EQ(copies.SetFilter(0, kBase, to, 1, true), 0);
+    const auto setKind = [&](int32_t component, int32_t variant, int16_t kind) {
+        LComponent *row = Find(component, variant);
+        ASSERT_NE(row, nullptr);
+        komData data = row->GetData();
+        data.komtyps = kind;
+        ASSERT_EQ(row->SetData(data, 0), 0);
+    };
+    EXPECT_EQ(source.NodeIconNumber(proKeyObj(kPears, 0)), 0);
+    EXPECT_EQ(copies.NodeIconNumber(proKeyObj(kPears, 0)), 0);
+    EXPECT_EQ(source.NodeIconNumber(komKeyObj(11100299, 0)), -1) << "no such component";
+    // The text is a layout object in north, the first To variant.
+    setKind(kText, kNorth, 2);
+    EXPECT_EQ(source.NodeIconNumber(komKeyObj(kText, 0)), 1);
+    EXPECT_EQ(copies.NodeIconNumber(komKeyObj(kText, 0)), 2);
+    ZTObjArr moved;
+    ASSERT_EQ(moved.Add(komKeyObj(kNote, 0)), 0);
+    ASSERT_EQ(copies.AddToCopyList(moved), 0);
+    EXPECT_EQ(copies.NodeIconNumber(proKeyObj(kPears, 0)), 0) << "every To variant has the pears: not moved";
+    EXPECT_EQ(copies.NodeIconNumber(komKeyObj(kText, 0)), 2) << "not moved";
+    // The note, base only, by its type.
+    const struct {
+        int16_t kind;
+        int32_t source, listed;
+    } kinds[] = {{1, 1, 6}, {2, 2, 7}, {3, 3, 8}, {4, 1, 6}, {5, 4, 9}, {0, -1, -1}, {6, -1, -1}};
+    for (const auto &k : kinds) {
+        setKind(kNote, kBase, k.kind);
+        EXPECT_EQ(source.NodeIconNumber(komKeyObj(kNote, 0)), k.source) << k.kind;
+        EXPECT_EQ(copies.NodeIconNumber(komKeyObj(kNote, 0)), k.listed) << k.kind;
+    }
 }
 
 } // namespace comp_cloning_test

@@ -1591,6 +1591,15 @@ public:
             return VESKNGERR_MGR_NOT_AVAILABLE;
         return made.Add(komKeyObj(source.komkeyi + 1000, source.komkavkeyi));
     }
+    int32_t GetElementCluster(const proData &, int32_t &cluster) override {
+        cluster = 0;
+        return 0;
+    }
+    int32_t FilterByUserClusters(ZTObjArr &) override { return 0; }
+    int32_t FilterByCatalogTypeRights(const ktyKeyObj &, ZTObjArr &) override { return 0; }
+    int32_t ShowWebPreviewList(int32_t) override { return 0; }
+    void SetDragBounds(const ZTRealRect &) override {}
+    int32_t GetDragBounds(ZTRealRect &) const override { return 1; }
     struct Copy {
         int32_t element, source, hasVariant, placeAfterwards, placement, copyToAll, placeInAll;
         ZTRealPoint at;

@@ -24,6 +24,7 @@
 #include "modules/documents/CmdUpdateDoc.h"
 #include "tests/support/CompModuleDouble.h"
 #include "tests/support/DemoSession.h"
+#include "tests/support/PictModuleDouble.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -428,6 +429,41 @@ TEST_F(CmdUpdateDocTest, TheComponentStepsRunTheirCommandsAndTheRecoveredDocumen
         components.answer = 0xE0018;
         EXPECT_EQ(update.Run(Step::HandleRecoveredDocument), 0xE0018);
         EXPECT_EQ(components.handed, std::vector<Document *>{document});
+    }
+    g_updateModules = nullptr;
+}
+
+// The pictures module as the asset-key steps meet it: what it was told, and its answer.
+class KeyPictures : public IxModule, public testsupport::PictModuleDouble {
+public:
+    KeyPictures() : IxModule(1009) {}
+    int32_t ShowImageKeys(const IxUIDRef &) override { return Called("show"); }
+    int32_t HideImageKeys(const IxUIDRef &) override { return Called("hide"); }
+    int32_t Called(const char *what) {
+        calls.emplace_back(what);
+        return answer;
+    }
+    std::vector<std::string> calls;
+    int32_t answer = 0;
+};
+
+// The update hides the asset keys before its work and shows them again after it through the
+// pictures module, whose error it takes; without the module both steps do nothing.
+TEST_F(CmdUpdateDocTest, TheAssetKeyStepsHideAndShowTheKeysThroughThePicturesModule) {
+    StepUpdate update(app.get());
+    update.SetDocument(document);
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, UpdateSession};
+    IxModuleManager modules;
+    g_updateModules = &modules;
+    EXPECT_EQ(update.Run(Step::HideAssetKeys), 0);
+    EXPECT_EQ(update.Run(Step::ShowAssetKeys), 0);
+    {
+        KeyPictures pictures;
+        EXPECT_EQ(update.Run(Step::HideAssetKeys), 0);
+        EXPECT_EQ(update.Run(Step::ShowAssetKeys), 0);
+        pictures.answer = 0x70019;
+        EXPECT_EQ(update.Run(Step::ShowAssetKeys), 0x70019);
+        EXPECT_EQ(pictures.calls, (std::vector<std::string>{"hide", "show", "show"}));
     }
     g_updateModules = nullptr;
 }

@@ -69,6 +69,9 @@
 #include "app/core/AppTxtHand.h"
 #include "modules/documents/DokuResults.h"
 #include "modules/documents/ModDoku.h"
+#include "modules/documents/CreatedVariantInfo.h"
+#include "modules/documents/ModDokuUI.h"
+#include "modules/documents/ModDokuUIMsgEventReceiver.h"
 #include "plugin/VeskStartup.h"
 #include "services/vfs/FileManager.h"
 #include "services/vfs/VeskVfsHttpAccess.h"
@@ -1333,6 +1336,160 @@ TEST_F(ModDokuSaveTest, NewDocumentsAndLayoutVariantsAreMadeFromTheTemplateAndOp
     ASSERT_EQ(SlugMarkInventory::FindOpenDocumentByDvfKey(dvfKeyObj(kFlyer), remade), 1);
     ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(remade, slug), 1);
     EXPECT_TRUE(slug == DokSlug(1100, 63, kFlyer, 110, 1));
+}
+
+// --- a layout variant saved from the open document ---
+
+// The module's interactive side with its message receiver, which leaves the session's message
+// manager again at the end.
+class InteractiveSide {
+public:
+    explicit InteractiveSide(VeskLayoutAppImpl *app) {
+        ui.SetApp(app);
+        EXPECT_EQ(ui.Init(), 0);
+    }
+    ~InteractiveSide() {
+        IxMsgEventManager *messages = IxMsgEventManager::Get();
+        for (int32_t i = messages ? messages->GetCount() - 1 : -1; i >= 0; --i)
+            if (auto *receiver = dynamic_cast<ModDokuUIMsgEventReceiver *>(messages->GetAt(i))) {
+                messages->Unregister(receiver);
+                delete receiver;
+            }
+    }
+    ModDokuUI ui;
+};
+
+DocParam NewFlyerVariant(const char16_t *name) {
+    DocParam param;
+    param._nDokKey = 1100;
+    param._nKavKey = 110;
+    param._nVgbKey = 21300001;
+    param._aName = ZTWString(name);
+    return param;
+}
+
+// Saved as a new variant with its unsaved state: the copy names the new variant and the flyer
+// keeps its own slug; another file's close leaves the creation waiting, the flyer's close opens
+// the copy as the new variant's first version.
+TEST_F(ModDokuSaveTest, AVariantSavedFromTheChangedFlyerOpensFromItsCopyOnlyOnceTheFlyerIsClosed) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    InteractiveSide side(app.get());
+    EXPECT_EQ(side.ui.CreateVariantFromOpenDoc(document, NewFlyerVariant(u"Late copy"), 1), 0);
+    EXPECT_TRUE(g_shown.empty()) << log.All();
+    const CreatedVariantInfo *pending = side.ui.GetCreatedVariant();
+    ASSERT_NE(pending, nullptr);
+    const int32_t made = pending->GetNewFileKey().dvfkeyi;
+    const std::string key = std::to_string(made);
+    EXPECT_EQ(pending->GetSourceFileKey().dvfkeyi, kFlyer);
+    EXPECT_EQ(Text("SELECT dvabezc || ' ' || dvfkavkeyi FROM dva, dvf WHERE dvakeyi = dvfdvakeyi AND dvfkeyi = " + key),
+              "Late copy 110");
+    const int32_t variant = std::stoi(Text("SELECT dvfdvakeyi FROM dvf WHERE dvfkeyi = " + key));
+    const ZTWPath first = DocumentFileMgr(factory).GetPath(made, 0, 0, 1100, 110);
+    const std::filesystem::path copy = VfsLocalPath(ZTWPath(pending->GetCopyPath(), ZTWPath::PLATFORM_PATH_TYPE));
+    EXPECT_EQ(copy.filename().string(), "Temp" + key + ".dku");
+    EXPECT_EQ(copy.parent_path(), std::filesystem::path(VfsLocalPath(first)).parent_path());
+    DokSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(document, slug), 1);
+    EXPECT_TRUE(slug == DokSlug(1100, 63, kFlyer, 110, 1)) << "the flyer keeps its own slug";
+
+    // Another file's close: the creation still waits, nothing is shown.
+    FileMessage other(doku::kMsgFileStored, 601, ZTWString(u"k601v1.dku"), 1);
+    ASSERT_EQ(other.Write(), 0);
+    ASSERT_EQ(IxMsgEventManager::Get()->Deliver(doku::kMsgFileStored, other.GetBuffer(), nullptr, ZTWString()), 0);
+    EXPECT_EQ(side.ui.GetCreatedVariant(), pending);
+    EXPECT_TRUE(g_shown.empty());
+
+    // The flyer's close as the host runs it: the core's close handler, then the scheduled close.
+    ZTKeyArr recent;
+    EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+    host.driver.RunIdle();
+    EXPECT_FALSE(host.driver.IsOpen(opened.back())) << "the save as a variant closes the flyer";
+    ASSERT_EQ(Stored(doku::kMsgFileStored), 1);
+    // The copy, no longer the flyer's file, names the new variant.
+    {
+        std::string reason;
+        IDataBase *written = host.driver.Open(copy.string(), &reason);
+        ASSERT_NE(written, nullptr) << copy << " " << reason;
+        ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(UIDRefToIxUIDRef(UIDRef(written, written->GetRootUID())), slug), 1);
+        EXPECT_TRUE(slug == DokSlug(1100, variant, made, 110, 0)) << slug.dvfkey << " v" << slug.version;
+        host.driver.CloseDocument(written);
+    }
+    ASSERT_EQ(IxMsgEventManager::Get()->DeliverQueued(nullptr), 0);
+    KeepOpenDocuments();
+    EXPECT_TRUE(g_shown.empty()) << log.All();
+    EXPECT_EQ(side.ui.GetCreatedVariant(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(copy)) << "the copy became the first version";
+    EXPECT_TRUE(first.Exists()) << VfsLocalPath(first);
+    IxUIDRef front;
+    ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
+    ZTWPath frontFile;
+    ASSERT_EQ(IxDocUtils::GetDocFilePath(front, frontFile), 0);
+    EXPECT_EQ(VfsLocalPath(frontFile), VfsLocalPath(first));
+    ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(front, slug), 1);
+    EXPECT_TRUE(slug == DokSlug(1100, variant, made, 110, 0)) << slug.dvfkey << " v" << slug.version;
+}
+
+// Saved as a variant without the unsaved state: no copy is written, and the cache's copy of the
+// flyer's current version serves when the closed file's path is gone; with neither "File not
+// found." is shown and nothing opens. A creation still waiting at logout is told, its copy kept.
+TEST_F(ModDokuSaveTest, AVariantSavedWithoutTheUnsavedStateStartsFromTheFlyersStoredFile) {
+    IxUIDRef document;
+    ZTWPath local;
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    InteractiveSide side(app.get());
+    ZTKeyArr recent;
+    const ZTWPath gone = servicestest::PathOf(cache.Local("gone.dku"));
+    // The flyer saved as a variant and closed; the new variant file's key, 0 on failure.
+    const auto saveAndClose = [&](const char16_t *name, int32_t keepUnsaved) {
+        EXPECT_EQ(side.ui.CreateVariantFromOpenDoc(document, NewFlyerVariant(name), keepUnsaved), 0);
+        const CreatedVariantInfo *pending = side.ui.GetCreatedVariant();
+        EXPECT_EQ(module->OnDocClosing(document, recent), 0) << log.All();
+        host.driver.RunIdle();
+        IxMsgEventManager::Get()->RemoveQueued(doku::kMsgFileStored);
+        return pending ? pending->GetNewFileKey().dvfkeyi : 0;
+    };
+
+    const int32_t plain = saveAndClose(u"Plain copy", 0);
+    ASSERT_NE(plain, 0);
+    const ZTWPath plainFirst = DocumentFileMgr(factory).GetPath(plain, 0, 0, 1100, 110);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(VfsLocalPath(plainFirst)).parent_path() /
+                                         ("Temp" + std::to_string(plain) + ".dku")));
+    EXPECT_TRUE(side.ui.GetCreatedVariant()->GetCopyPath().IsEmpty());
+    side.ui.OpenCreatedVariant(gone, dvfKeyObj(kFlyer));
+    KeepOpenDocuments();
+    EXPECT_TRUE(g_shown.empty()) << log.All();
+    EXPECT_EQ(side.ui.GetCreatedVariant(), nullptr);
+    EXPECT_EQ(testsupport::FileBytes(VfsLocalPath(plainFirst)), testsupport::FileBytes(VfsLocalPath(local)));
+    IxUIDRef front;
+    ASSERT_TRUE(IxDocUtils::GetFrontDocument(front));
+    DokSlug slug;
+    ASSERT_EQ(IxSlugUtils::GetSlugUnchecked(front, slug), 1);
+    EXPECT_EQ(slug.dvfkey, plain);
+    EXPECT_EQ(slug.version, 0);
+    host.driver.CloseDocument(IxUIDRefToUIDRef(front).GetDataBase());
+
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    const int32_t unopened = saveAndClose(u"Second copy", 0);
+    ASSERT_NE(unopened, 0);
+    ASSERT_TRUE(std::filesystem::remove(VfsLocalPath(local)));
+    const int32_t before = IxDocUtils::GetDocCount();
+    side.ui.OpenCreatedVariant(gone, dvfKeyObj(kFlyer));
+    EXPECT_EQ(g_shown, std::vector<int16_t>{2}) << "File not found.";
+    EXPECT_EQ(side.ui.GetCreatedVariant(), nullptr);
+    EXPECT_EQ(IxDocUtils::GetDocCount(), before);
+    EXPECT_FALSE(DocumentFileMgr(factory).GetPath(unopened, 0, 0, 1100, 110).Exists());
+
+    g_shown.clear();
+    ASSERT_NO_FATAL_FAILURE(OpenFlyer(document, local));
+    EXPECT_EQ(side.ui.CreateVariantFromOpenDoc(document, NewFlyerVariant(u"Third copy"), 1), 0);
+    ASSERT_NE(side.ui.GetCreatedVariant(), nullptr);
+    const std::string kept = VfsLocalPath(ZTWPath(side.ui.GetCreatedVariant()->GetCopyPath(), ZTWPath::PLATFORM_PATH_TYPE));
+    side.ui.Logout();
+    EXPECT_EQ(g_shown, std::vector<int16_t>{3}) << "the user is told the variant was not opened";
+    EXPECT_EQ(side.ui.GetCreatedVariant(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
 }
 
 } // namespace mod_doku_save_test

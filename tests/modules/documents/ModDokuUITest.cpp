@@ -81,6 +81,11 @@
 #include "tests/managers/objects/DomainDoubles.h"
 #include "managers/impl/ICentralConfig.h"
 #include "managers/impl/IDunkaVLMgr.h"
+#include "managers/impl/IRightsMgr.h"
+#include "app/contracts/IModBatch.h"
+#include "ix/core/IxModule.h"
+#include "datamodel/katData.h"
+#include <cstdio>
 #include "base/core/object/ZTErrors.h"
 #include "base/io/file/ZTWPath.h"
 #include "datamodel/dvfData.h"
@@ -704,6 +709,36 @@ IxDocumentsFacadeHost TracedDocuments() {
     return routines;
 }
 
+// --- the notes on an opened document's rights ---
+
+struct OpenGrants {
+    int32_t inWork = 1, saveLocal = 1, compLayout = 1;
+};
+OpenGrants g_openGrants;
+class OpenCatalogueRights : public domaindoubles::Double<IRightsMgr> {
+public:
+    using Double::Double;
+    int32_t IsKatInWork(const katKeyObj &) override { return g_openGrants.inWork; }
+};
+class OpenDocumentRights : public domaindoubles::Double<IDocumentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MaySaveLocalDoc(const dvfKeyObj &, int32_t *out) override {
+        if (out)
+            *out = g_openGrants.saveLocal;
+        return g_openGrants.saveLocal;
+    }
+};
+class OpenComponentRights : public domaindoubles::Double<IComponentRightsMgr> {
+public:
+    using Double::Double;
+    int32_t MayModifyCompLayout(const dokKeyObj &, int32_t *out) override {
+        if (out)
+            *out = g_openGrants.compLayout;
+        return g_openGrants.compLayout;
+    }
+};
+
 // The spring cover's layout variant 60 holds the variant files 601 (project variant 100) and 600
 // (project variant 101) of document 1000; project variant 102 is mapped onto 100's content.
 constexpr int32_t kCover = 1000, kCoverVariant = 60, kCoverFile = 601, kCoverKav = 100, kOtherFile = 600,
@@ -731,6 +766,16 @@ protected:
         return db;
     }
     static IxUIDRef Doc(IDataBase *db) { return UIDRefToIxUIDRef(UIDRef(db, db->GetRootUID())); }
+    // The rights an opened document's notes ask, each as g_openGrants gives it.
+    void GiveOpenRights() {
+        g_openGrants = OpenGrants();
+        ASSERT_EQ(domaindoubles::ReplaceManager(factory, IRightsMgr::kInterfaceId, new OpenCatalogueRights(model)), 0);
+        ASSERT_EQ(
+            domaindoubles::ReplaceManager(factory, IDocumentRightsMgr::kInterfaceId, new OpenDocumentRights(model)), 0);
+        ASSERT_EQ(
+            domaindoubles::ReplaceManager(factory, IComponentRightsMgr::kInterfaceId, new OpenComponentRights(model)),
+            0);
+    }
 
     storagetest::StorageHost host;
     testsupport::ScopedSlot<IxSlugUtilsHost> slugs{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
@@ -913,6 +958,7 @@ TEST_F(ModDokuUIOptionsTest, PalettesAreMadeOnlyOutsideAutomationAndAFailedOneSt
 // message announces it with the document's file and the project variant of its variant file, and
 // only for a host document whose database document is loaded.
 TEST_F(ModDokuUIHostTest, AnOpenedDatabaseDocumentIsAnnouncedAsTheCurrentDocument) {
+    ASSERT_NO_FATAL_FAILURE(GiveOpenRights());
     IDataBase *opened = OpenAs(1100, 63, kFlyer, kFlyerVariant);
     IDataBase *unloaded = OpenAs(kCover, kCoverVariant, 9907, kCoverKav);
     IDataBase *plain = host.driver.NewDocument("plain");
@@ -1718,6 +1764,74 @@ TEST_F(ModDokuUIHostTest, ClosingASavedDocumentAsksForItsStatusWithTheModeY) {
     EXPECT_EQ(g_statusCalls[1].substr(g_statusCalls[1].find(':')), ":52");
     EXPECT_EQ(g_alertTexts, (std::vector<std::string>{"after save"})) << "no error of the record's store";
     inside->Release();
+}
+
+// Each text as its number, so that the notes name what they say.
+class NumberTexts : public ZTTextHandler {
+public:
+    NumberTexts() { ZTSetApplicationTextHandler(this); }
+    ~NumberTexts() override { ZTSetApplicationTextHandler(nullptr); }
+    int32_t GetText(int32_t key, ZTWString &out) override {
+        char text[16];
+        std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(key));
+        out = ZTWString();
+        for (const char *c = text; *c; ++c)
+            out.AppendChar(static_cast<char16_t>(*c));
+        return 0;
+    }
+};
+
+// A batch print with documents left: unattended work.
+class BatchRunning : public IxModule, public IModBatch {
+public:
+    BatchRunning() : IxModule(1028) {}
+    int32_t GetJobCount() const override { return 2; }
+};
+
+// An opened database document tells the first of the rights the user lacks, and its renumbered
+// pages besides; nothing without a user.
+TEST_F(ModDokuUIHostTest, AnOpenedDocumentTellsTheFirstMissingRightAndItsRenumberedPages) {
+    ASSERT_NO_FATAL_FAILURE(GiveOpenRights());
+    NumberTexts texts;
+    testsupport::ScopedSlot<IxAlertHook> recordAlerts{IxAlertHookSlot, RecordAlert};
+    // File 602 is marked as renumbered, the flyer's file is not.
+    constexpr int32_t kRenumbered = 602;
+    Document *renumbered = Open(kRenumbered);
+    ASSERT_NE(renumbered, nullptr);
+    ASSERT_EQ(renumbered->IsResequenced(), 1);
+    IDataBase *flyerDoc = OpenAs(1100, 63, kFlyer, kFlyerVariant);
+    IDataBase *renumberedDoc = OpenAs(1001, 61, kRenumbered, 100);
+    ASSERT_FALSE(HasFatalFailure());
+    struct Case {
+        OpenGrants grants;
+        bool renumberedFile;
+        std::vector<std::string> notes;
+    } cases[] = {{{1, 1, 1}, false, {}},
+                 {{0, 1, 1}, false, {"60177"}},
+                 {{1, 0, 1}, false, {"60178"}},
+                 {{1, 1, 0}, false, {"60179"}},
+                 {{0, 0, 0}, false, {"60177"}},
+                 {{1, 1, 1}, true, {"6017A"}},
+                 {{1, 0, 0}, true, {"60178", "6017A"}}};
+    for (const Case &c : cases) {
+        g_openGrants = c.grants;
+        g_alertTexts.clear();
+        UIDMessage message(1003, Doc(c.renumberedFile ? renumberedDoc : flyerDoc));
+        ASSERT_EQ(message.Write(), 0);
+        ASSERT_EQ(messages.Deliver(1003, message.GetBuffer(), nullptr, ZTWString()), 0);
+        EXPECT_EQ(g_alertTexts, c.notes) << c.grants.inWork << c.grants.saveLocal << c.grants.compLayout << " "
+                                         << c.renumberedFile;
+    }
+    EXPECT_EQ(testsupport::QueuedMessages(messages).size(), std::size(cases)) << "each announced all the same";
+
+    BatchRunning batch;
+    g_openGrants = OpenGrants{0, 0, 0};
+    g_alertTexts.clear();
+    UIDMessage message(1003, Doc(renumberedDoc));
+    ASSERT_EQ(message.Write(), 0);
+    ASSERT_EQ(messages.Deliver(1003, message.GetBuffer(), nullptr, ZTWString()), 0);
+    EXPECT_TRUE(g_alertTexts.empty()) << "nobody to tell";
+    renumbered->Release();
 }
 
 } // namespace mod_doku_ui_test

@@ -13,6 +13,16 @@
 #include "tests/support/TempFolder.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "tests/support/TestText.h"
+#include "host/core/InCmdRunner.h"
+#include "host/core/InSlugUtils.h"
+#include "host/core/InSlugUtilsRoutines.h"
+#include "host/document/startup/InDocumentsFacadeRoutines.h"
+#include "host/values/records/TempDocSlug.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "ix/utils/IxDocumentsFacadeSlot.h"
+#include "tests/host/document/storage/StorageHost.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +153,51 @@ TEST_F(ModTempDocOpenTest, AFailedOpenLeavesNoElementDocumentLoaded) {
               0);
     EXPECT_TRUE(document.IsNull());
     EXPECT_EQ(LoadUnderOtherTemplate(), 0) << log.All();
+}
+
+// The receiver's steps on documents of the headless host, in the cache root of the test's folder.
+class ModTempDocEventsTest : public ModTempDocOpenTest {
+protected:
+    void SetUp() override {
+        ModTempDocOpenTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(app->cache.Setup(PathOf(folder.Path()), 100, 300), 0);
+    }
+    // A host document marked as the pumpkins' empty temporary document.
+    IxUIDRef TempDoc() {
+        IDataBase *db = host.Document();
+        EXPECT_NE(db, nullptr);
+        const IxUIDRef document = storagetest::StorageHost::Handle(db, db->GetRootUID());
+        TempDocSlug slug(6, kPumpkins.prokeyi, kPumpkins.prokavkeyi, 0);
+        EXPECT_EQ(InSlugUtils::WriteSlug(document, slug), 0);
+        return document;
+    }
+    storagetest::StorageHost host;
+    testsupport::ScopedSlot<IxProcessCommandFn> process{IxProcessCommandSlot, IxCmdUtilsHostProcess};
+    testsupport::ScopedSlot<IxSlugUtilsHost> slugSlot{IxSlugUtilsHostSlot, InSlugUtilsRoutines};
+    testsupport::ScopedSlot<IxDocumentsFacadeHost> docSlot{IxDocumentsFacadeSlot, InDocumentsFacadeRoutines};
+};
+
+// The temporary document holds the one reference its open took. A saved copy of it opened by
+// hand while it is open holds none: it is not listed, and its close gives back nothing, so the
+// element document stays loaded (a load under the other template is refused) until the
+// temporary document itself closes.
+TEST_F(ModTempDocEventsTest, ACopyOpenedBesideTheTemporaryDocumentGivesBackNothingWhenClosed) {
+    ::Document *loaded = nullptr;
+    ASSERT_EQ(DocumentMgr(factory).LoadElementDocument(vgbKeyObj(kTemplate), kPumpkins, nullptr, &loaded, 2, 63), 0)
+        << log.All();
+    const IxUIDRef first = TempDoc(), copy = TempDoc();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(module.OnOpened(first), 0) << log.All();
+    ASSERT_EQ(module.FindDocument(first), 0);
+    EXPECT_EQ(module.OnOpened(copy), 0);
+    EXPECT_EQ(module.FindDocument(copy), -1) << "the copy is not listed";
+    EXPECT_EQ(module.OnClosed(copy), 0);
+    EXPECT_NE(LoadUnderOtherTemplate(), 0) << "the temporary document's element document stays loaded";
+    EXPECT_EQ(module.OnClosed(first), 0);
+    EXPECT_EQ(module.FindDocument(first), -1);
+    EXPECT_EQ(LoadUnderOtherTemplate(), 0) << "given back with the temporary document";
 }
 
 } // namespace mod_temp_doc_test

@@ -9,6 +9,8 @@
 #include "platform/hostsim/sdk/CEventHandler.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/sdk/PanelView.h"
+#include "platform/hostsim/ui/UserActions.h"
+#include "platform/hostsim/sdk/PlatformIconClass.h"
 #include "platform/hostsim/sdk/StringUtils.h"
 #include "platform/hostsim/sdk/UtilsBoss.h"
 #include "platform/hostsim/sdk/AcquireViewPort.h"
@@ -25,6 +27,8 @@ constexpr ClassID kHandlerWidget = 0xAD9F0;
 constexpr ClassID kDrawingWidget = 0xAD9F2;
 constexpr ImplementationID kHandlerImpl = 0xAD9F1;
 constexpr ImplementationID kDrawingViewImpl = 0xAD9F3;
+constexpr ClassID kIconRowsWidget = 0xAD9F4;
+constexpr ImplementationID kIconRowsViewImpl = 0xAD9F5;
 
 struct Seen {
     IEvent::EventType type;
@@ -111,6 +115,32 @@ public:
     int32_t value = 0;
 };
 
+// Draws rows of a text, the first two with a platform icon before the text, as a tree draws its
+// nodes' expanders; the last row's icon comes after its text.
+class IconRowsView final : public CControlView {
+public:
+    using CControlView::CControlView;
+    static constexpr double kRow = 20;
+    void Draw(IViewPort *viewPort, SysRgn region) override {
+        AGMGraphicsContextWith context(viewPort, this, region);
+        InterfacePtr<IViewPortAttributes> attributes(context.GetViewPort(), IViewPortAttributes::kDefaultIID);
+        InterfacePtr<IGraphicsPort> port(attributes.get(), IGraphicsPort::kDefaultIID);
+        if (!port)
+            return;
+        const PMRect box = GetBBox();
+        const std::u16string texts[] = {u"Row one", u"Row two", u"Icon after"};
+        for (int row = 0; row < 3; ++row) {
+            const double top = box.Top() + kRow * row;
+            port->show(box.Left() + 30, top + 14, static_cast<int32_t>(texts[row].size()), texts[row].c_str(), 1, 0,
+                       0);
+            PlatformIconClass icon;
+            icon.LoadIconW(0xAD200, 260);
+            const int32_t left = int32_t(box.Left()) + (row < 2 ? 8 + 4 * row : 120);
+            icon.Draw(viewPort, SysRect{left, int32_t(top) + 2, left + 16, int32_t(top) + 18});
+        }
+    }
+};
+
 struct Fixture {
     testsupport::HostDriver host;
     Fixture() {
@@ -129,6 +159,16 @@ struct Fixture {
                  {IEventHandler::kDefaultIID, kHandlerImpl}},
             },
             0);
+        rt.Implementations().Add(MakeFactoryRecord<IconRowsView, IControlView>(kIconRowsViewImpl, "Rows"), 0);
+        rt.Classes().Apply({false,
+                            kIconRowsWidget,
+                            "IconRowsWidget",
+                            {{IControlView::kDefaultIID, kIconRowsViewImpl},
+                             {IWidgetParent::kDefaultIID, hostid::kImpl_7F0143},
+                             {ISubject::kDefaultIID, hostid::kImpl_7F0144},
+                             {IEventHandler::kDefaultIID, kHandlerImpl}},
+                           },
+                           0);
         rt.Classes().Apply({false,
                             kDrawingWidget,
                             "DrawingWidget",
@@ -327,6 +367,43 @@ TEST(EventsTest, AnEventGoesToTheTopmostVisibleHandlerUnderTheGlobalPointInWindo
     InterfacePtr<IPMUnknown> loose(hostsim::ui::MakeWidget(kHandlerWidget, "loose", error));
     ViewPortAccess<IViewPort> none(loose.get(), IViewPort::kDefaultIID, nullptr, 0x1607);
     EXPECT_FALSE(none);
+}
+
+// The user clicks the icon drawn before a text on its row, as one clicks a tree node's expander:
+// the press and the release go to the control at the middle of the icon; a text with no icon
+// before it is a fault and clicks nothing.
+TEST(EventsTest, AClickOnTheIconBeforeATextLandsOnThatRowsIcon) {
+    Fixture f;
+    f.host.AddViewResource(0xAD200, "view 20901\ndialog 0xAD950 frame 0 0 300 200 text \"Rows\"\n");
+    IWindow *dialog = f.host.OpenDialog(0xAD200, 20901);
+    ASSERT_NE(dialog, nullptr);
+    IControlView *rows = f.Add(dialog->GetDialogPanel(), kIconRowsWidget, 0xAD951, PMRect(10, 40, 200, 110));
+    ASSERT_NE(rows, nullptr);
+    InterfacePtr<IControlView> window(hostsim::ui::ParentOf(dialog->GetDialogPanel()), IControlView::kDefaultIID);
+    ASSERT_TRUE(window);
+    const PMRect frame = window->GetFrame();
+    struct Case {
+        const char16_t *text;
+        double x, y; // the icon's middle in the window
+    } cases[] = {{u"Row one", 10 + 8 + 8, 40 + 10}, {u"Row two", 10 + 12 + 8, 60 + 10}};
+    for (const Case &c : cases) {
+        Events().clear();
+        EXPECT_TRUE(hostsim::user::ClickIconBeforeText(dialog, 0xAD951, c.text));
+        ASSERT_EQ(Events().size(), 2u) << PMString(c.text).GetUTF8String();
+        EXPECT_EQ(Events()[0].type, IEvent::kLButtonDn);
+        EXPECT_EQ(Events()[1].type, IEvent::kLButtonUp);
+        for (const Seen &seen : Events()) {
+            EXPECT_EQ(seen.widget, WidgetID(0xAD951));
+            EXPECT_EQ(seen.local, PMPoint(c.x, c.y)) << PMString(c.text).GetUTF8String();
+        }
+    }
+    f.host.ExpectFaults();
+    Events().clear();
+    for (const char16_t *text : {u"Icon after", u"Not shown"})
+        EXPECT_FALSE(hostsim::user::ClickIconBeforeText(dialog, 0xAD951, text));
+    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(f.host.TakeFaults().size(), 2u);
+    EXPECT_EQ(window->GetFrame(), frame) << "the dialog stays where it was";
 }
 
 TEST(EventsTest, TheTopOfTheEventHandlerStackTakesEveryEventUntilRemoved) {

@@ -583,6 +583,8 @@ protected:
         if (!host->ClickDrawnTextInPanel(kPalette, kDocuments, u"Cover pages"))
             return nullptr;
         host->RunIdle(kIdleStep);
+        // The cover's status in the demo grants no local save: the open tells the user so.
+        host->ScriptDo([](IWindow *window) { hostsim::user::PressDefault(window); });
         if (!host->ClickInPanel(kPalette, kOpen))
             return nullptr;
         for (int i = 0; i < 6; ++i)

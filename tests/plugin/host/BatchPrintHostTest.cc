@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,7 +69,7 @@ protected:
         s_standin->CopyDemoDatabase(m_database);
         PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
-        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword);
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, ProfileValues());
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
         host->RebuildMenus();
@@ -75,6 +77,8 @@ protected:
     }
     // Rows of the test's own copy, written before the login reads the user's rights.
     virtual void PrepareDatabase() {}
+    // Further values of the user's INI, written before the start reads it.
+    virtual std::vector<testsupport::ProfileIniValue> ProfileValues() { return {}; }
     void TearDown() override {
         host.reset();
         m_env.clear();
@@ -160,6 +164,53 @@ TEST_F(BatchPrintHostTest, BatchPrintOpensTheChooserWhoseOkWaitsForDocumentsAndA
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(again.dialog, kChooser);
     ExpectNoBatchRunning();
+}
+
+// The colour module's process colours as the user's INI holds them at the start.
+class BatchColoursHostTest : public BatchPrintHostTest {
+protected:
+    std::vector<testsupport::ProfileIniValue> ProfileValues() override {
+        return {{"ModColor", "ProcColors", "Deep Blue,Pantone 300"}};
+    }
+};
+
+// The process colours read from the INI at the start are the chosen side of the "Colors..." dialog
+// of the batch settings; one moved back and OK, and the quit writes the list without it.
+TEST_F(BatchColoursHostTest, TheProcessColoursComeFromTheIniAndTheQuitWritesTheChangedList) {
+    constexpr WidgetID kChosenColours = 0xAD516, kMoveLeft = 0xAD518;
+    std::vector<std::u16string> chosenAtStart, chosenAfterMove;
+    host->ScriptDo([](IWindow *window) {
+        hostsim::user::SelectTab(window, kTabs, 1);
+        hostsim::user::Choose(window, kBoxes, 3);
+        hostsim::user::Click(window, kColors);
+        hostsim::user::Click(window, kCancel);
+    });
+    host->ScriptDo([&](IWindow *window) {
+        chosenAtStart = hostsim::user::DrawnTexts(window, kChosenColours);
+        hostsim::user::ClickDrawnText(window, kChosenColours, u"Deep Blue");
+        hostsim::user::Click(window, kMoveLeft);
+        chosenAfterMove = hostsim::user::DrawnTexts(window, kChosenColours);
+        hostsim::user::Click(window, kOk);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(kMenuRoot + u"Batch print..."));
+    host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->CountScriptSteps(), 0u) << "the chooser or the colours were not shown";
+    const auto has = [](const std::vector<std::u16string> &texts, const char16_t *text) {
+        return std::find(texts.begin(), texts.end(), std::u16string(text)) != texts.end();
+    };
+    EXPECT_TRUE(has(chosenAtStart, u"Deep Blue")) << ::testing::PrintToString(chosenAtStart);
+    EXPECT_TRUE(has(chosenAtStart, u"Pantone 300")) << ::testing::PrintToString(chosenAtStart);
+    EXPECT_FALSE(has(chosenAfterMove, u"Deep Blue")) << ::testing::PrintToString(chosenAfterMove);
+    EXPECT_TRUE(has(chosenAfterMove, u"Pantone 300")) << ::testing::PrintToString(chosenAfterMove);
+    ExpectNoBatchRunning();
+    ASSERT_TRUE(host->Quit());
+    std::ifstream in(testsupport::TestProfile(folder.Local("profile")).IniFile());
+    const std::string ini((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t section = ini.find("[ModColor]");
+    ASSERT_NE(section, std::string::npos) << ini;
+    const size_t key = ini.find("ProcColors=", section);
+    ASSERT_NE(key, std::string::npos) << ini;
+    EXPECT_EQ(ini.substr(key, ini.find_first_of("\r\n", key) - key), "ProcColors=Pantone 300") << ini;
 }
 
 // What the user saw while choosing the flyer's documents in the chooser.

@@ -45,6 +45,8 @@ constexpr int32_t kBreakfastSet = 18901300, kMarketPage = 18901304;
 constexpr int32_t kCoffeeBeans = 18901301, kCroissants = 18901302;
 // An element of the variant whose component has no stored size: it gets no place.
 constexpr int32_t kAppleCrate = 18901001;
+// An element of the variant on the flyer's second page, which no box of the flyer carries.
+constexpr int32_t kPlums = 18901011;
 constexpr int32_t kMarketNorth = 19100010;
 
 class ComponentAreaJobHostTest : public AutomationHostFixture {
@@ -184,6 +186,72 @@ protected:
         ASSERT_TRUE(host->SaveACopy(db, folder + "/v1"));
         host->CloseDocument(db);
     }
+    // The copy as every run reads it: no job delay, the variant's type, and the components the
+    // flyer shows.
+    void PrepareCopy() {
+        WriteProfile({{"Automat Settings", "JobDelay", "0"}});
+        Sql("UPDATE kav SET kavkvtkeyi = " + std::to_string(kMarketNorth) + " WHERE kavkeyi = " +
+            std::to_string(kVariant));
+        // The components the flyer shows, as the database holds them placed in it: the document
+        // update's component step keeps what the database has and takes out what it does not.
+        // Stored places on the first page, in points: the coffee beans above the breakfast set, the
+        // breakfast set above the fruit stand, the croissants below it; the crate's component has no
+        // size, so its element gets no place.
+        struct Stored {
+            int32_t component, kind, box, element, x, y, width, height;
+        };
+        for (const Stored &c : {Stored{kBack, 1, 1, kFruitStand, 100, 50, 50, 20},
+                                {kFront, 1, 1, kFruitStand, 100, 50, 50, 20},
+                                {kAcross, 1, 1, kFruitStand, 100, 50, 50, 20},
+                                {kBeside, 1, 1, kFruitStand, 100, 50, 50, 20},
+                                {kFlow, 4, 0, kFruitStand, 100, 50, 50, 20},
+                                {kFirstMarked, 1, 0, kFruitStand, 100, 50, 50, 20},
+                                {kSecondMarked, 1, 0, kFruitStand, 100, 50, 50, 20},
+                                {kThirdMarked, 1, 0, kFruitStand, 100, 50, 50, 20},
+                                {kHidden, 1, 1, kFruitStand, 100, 50, 50, 20},
+                                {kBreakfastBox, 1, 1, kBreakfastSet, 200, 20, 50, 20},
+                                {kMarketPageBox, 1, 1, kMarketPage, 100, 50, 50, 20},
+                                {kClipped, 3, 0, kFruitStand, 100, 50, 50, 20},
+                                {kCoffeeBox, 1, 1, kCoffeeBeans, 300, 10, 50, 20},
+                                {kCroissantBox, 1, 1, kCroissants, 100, 80, 50, 20},
+                                {kCrateBox, 1, 1, kAppleCrate, 100, 50, 0, 0}})
+            Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
+                "komplas, kompoxi, kompoyi, komwidi, komheii) VALUES (" +
+                std::to_string(c.component) + ", " + std::to_string(kVariant) + ", " + std::to_string(c.element) + ", " +
+                std::to_string(kFlyer) + ", 'Stand part', 1, " + std::to_string(c.kind) + ", " + std::to_string(c.box) +
+                ", 1, " + std::to_string(c.x << 16) + ", " + std::to_string(c.y << 16) + ", " +
+                std::to_string(c.width << 16) + ", " + std::to_string(c.height << 16) + ")");
+    }
+    // The automaton started, the flyer stored and its job run; the run's log says it calculated.
+    // The rating service rates the test's copy, as the server's own database would be, until the
+    // test ends.
+    void RunJob() {
+        ASSERT_EQ(Control("soap ratings-database=" + m_database), "ok\n");
+        Load();
+        ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
+        StoreFlyer();
+        ASSERT_FALSE(HasFatalFailure());
+        Queue({.key = 11951, .dva = kFlyerVariant, .kav = kVariant});
+        const size_t from = Log().size();
+        ASSERT_TRUE(IdleUntilLogged(" jobs executed\r\n", 100, from)) << Log().substr(from);
+        EXPECT_NE(Log().find("  Component areas are calculated\r\n", from), std::string::npos) << Log().substr(from);
+    }
+    // The group element's and its neighbours' shares and areas.
+    std::string GroupShares() {
+        return Text("SELECT group_concat(spzprokeyi || ' ' || spzwgtf, '; ') FROM (SELECT * FROM spz WHERE "
+                    "spzkavkeyi = " +
+                    std::to_string(kVariant) + " AND spzprokeyi BETWEEN " + std::to_string(kBreakfastSet) + " AND " +
+                    std::to_string(kMarketPage) + " ORDER BY spzprokeyi, spzwgtf)");
+    }
+    std::string GroupAreas() {
+        return Text("SELECT group_concat(prokeyi || ' ' || CAST(ROUND(proaraf) AS INTEGER), '; ') FROM (SELECT * "
+                    "FROM pro WHERE prokavkeyi = " +
+                    std::to_string(kVariant) + " AND prokeyi BETWEEN " + std::to_string(kBreakfastSet) + " AND " +
+                    std::to_string(kMarketPage) + " ORDER BY prokeyi)");
+    }
+    struct RatingsReset {
+        ~RatingsReset() { Control("soap ratings-database="); }
+    } m_ratingsReset;
     std::string Areas(const std::string &where) {
         return Text("SELECT group_concat(srfkomkeyi || ' ' || srfsnei || '-' || srfsnli || ' ' || "
                     "CAST(ROUND(srfaref) AS INTEGER), '; ') FROM (SELECT * FROM srf WHERE srfkavkeyi = " +
@@ -212,43 +280,13 @@ protected:
 // is replaced; a row outside the range stays. The element's ratings, stale before, are the areas
 // the run measured once the rating service has rated it.
 TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPlaceOfTheOldRows) {
-    WriteProfile({{"Automat Settings", "JobDelay", "0"}});
-    Sql("UPDATE kav SET kavkvtkeyi = " + std::to_string(kMarketNorth) + " WHERE kavkeyi = " + std::to_string(kVariant));
+    ASSERT_NO_FATAL_FAILURE(PrepareCopy());
     Sql("INSERT INTO srf (srfkeyi, srfkomkeyi, srfkavkeyi, srfsnei, srfsnli, srfinfc, srfaref, srfflgi) VALUES "
         "(18909001, 18905009, " +
         std::to_string(kVariant) +
         ", 2, 2, 'old', 777, 0), "
         "(18909002, 18905008, " +
         std::to_string(kVariant) + ", 9, 9, 'outside', 888, 0)");
-    // The components the flyer shows, as the database holds them placed in it: the document
-    // update's component step keeps what the database has and takes out what it does not.
-    // Stored places on the first page, in points: the coffee beans above the breakfast set, the
-    // breakfast set above the fruit stand, the croissants below it; the crate's component has no
-    // size, so its element gets no place.
-    struct Stored {
-        int32_t component, kind, box, element, x, y, width, height;
-    };
-    for (const Stored &c : {Stored{kBack, 1, 1, kFruitStand, 100, 50, 50, 20},
-                            {kFront, 1, 1, kFruitStand, 100, 50, 50, 20},
-                            {kAcross, 1, 1, kFruitStand, 100, 50, 50, 20},
-                            {kBeside, 1, 1, kFruitStand, 100, 50, 50, 20},
-                            {kFlow, 4, 0, kFruitStand, 100, 50, 50, 20},
-                            {kFirstMarked, 1, 0, kFruitStand, 100, 50, 50, 20},
-                            {kSecondMarked, 1, 0, kFruitStand, 100, 50, 50, 20},
-                            {kThirdMarked, 1, 0, kFruitStand, 100, 50, 50, 20},
-                            {kHidden, 1, 1, kFruitStand, 100, 50, 50, 20},
-                            {kBreakfastBox, 1, 1, kBreakfastSet, 200, 20, 50, 20},
-                            {kMarketPageBox, 1, 1, kMarketPage, 100, 50, 50, 20},
-                            {kClipped, 3, 0, kFruitStand, 100, 50, 50, 20},
-                            {kCoffeeBox, 1, 1, kCoffeeBeans, 300, 10, 50, 20},
-                            {kCroissantBox, 1, 1, kCroissants, 100, 80, 50, 20},
-                            {kCrateBox, 1, 1, kAppleCrate, 100, 50, 0, 0}})
-        Sql("INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komlf1i, "
-            "komplas, kompoxi, kompoyi, komwidi, komheii) VALUES (" +
-            std::to_string(c.component) + ", " + std::to_string(kVariant) + ", " + std::to_string(c.element) + ", " +
-            std::to_string(kFlyer) + ", 'Stand part', 1, " + std::to_string(c.kind) + ", " + std::to_string(c.box) +
-            ", 1, " + std::to_string(c.x << 16) + ", " + std::to_string(c.y << 16) + ", " +
-            std::to_string(c.width << 16) + ", " + std::to_string(c.height << 16) + ")");
     const std::string element =
         " WHERE prokeyi = " + std::to_string(kFruitStand) + " AND prokavkeyi = " + std::to_string(kVariant);
     Sql("UPDATE pro SET proraaf = -1, prorarf = -1" + element);
@@ -256,7 +294,9 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
     // The fruit stand already holds the number the order gives it; the breakfast set has none;
     // its sub-elements and the crate hold numbers they lose.
     Sql("UPDATE pro SET proapns = 2" + element);
-    for (const auto &[key, number] : {std::pair{kCoffeeBeans, 3}, {kCroissants, 4}, {kAppleCrate, 6}})
+    // The plums, an element of the flyer's second page with no component on it, hold a number
+    // they lose as well.
+    for (const auto &[key, number] : {std::pair{kCoffeeBeans, 3}, {kCroissants, 4}, {kAppleCrate, 6}, {kPlums, 7}})
         Sql("UPDATE pro SET proapns = " + std::to_string(number) + " WHERE prokeyi = " + std::to_string(key) +
             " AND prokavkeyi = " + std::to_string(kVariant));
     const std::string numbers =
@@ -266,21 +306,7 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
         std::to_string(kAppleCrate) + ", " + std::to_string(kBreakfastSet) + ", " + std::to_string(kCoffeeBeans) +
         ", " + std::to_string(kCroissants) + ") ORDER BY prokeyi)";
     const std::string numbered = Text(numbers);
-    // The rating service rates the test's copy, as the server's own database would be, until the
-    // test ends.
-    struct RatingsOfTheCopy {
-        ~RatingsOfTheCopy() { Control("soap ratings-database="); }
-    } const ratingsOfTheCopy;
-    ASSERT_EQ(Control("soap ratings-database=" + m_database), "ok\n");
-    Load();
-    ASSERT_TRUE(IdleUntilLogged(" No suitable job is read", 20)) << Log();
-    StoreFlyer();
-    ASSERT_FALSE(HasFatalFailure());
-
-    Queue({.key = 11951, .dva = kFlyerVariant, .kav = kVariant});
-    const size_t from = Log().size();
-    ASSERT_TRUE(IdleUntilLogged(" jobs executed\r\n", 100, from)) << Log().substr(from);
-    EXPECT_NE(Log().find("  Component areas are calculated\r\n", from), std::string::npos) << Log().substr(from);
+    ASSERT_NO_FATAL_FAILURE(RunJob());
     EXPECT_EQ(Areas(" AND srfsnei <= 4"), "18905001 1-1 14000; 18905002 1-1 20000; 18905003 1-2 20000; "
                                           "18905006 1-1 720; 18905007 1-1 360; 18905011 1-1 576; "
                                           "18905012 1-1 5000; 18905013 1-1 2500; 18905014 1-1 25; "
@@ -292,18 +318,10 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
               "55681 1 1");
     // With the demo's group-element handling 1 the group element's area is shared among its live
     // sub-elements, which keep their own boxes' areas; the page element keeps its own.
-    EXPECT_EQ(Text("SELECT group_concat(spzprokeyi || ' ' || spzwgtf, '; ') FROM (SELECT * FROM spz WHERE "
-                   "spzkavkeyi = " +
-                   std::to_string(kVariant) + " AND spzprokeyi BETWEEN " + std::to_string(kBreakfastSet) + " AND " +
-                   std::to_string(kMarketPage) + " ORDER BY spzprokeyi, spzwgtf)"),
-              "18901301 0.5; 18901301 1.0; 18901302 0.5; 18901302 1.0; 18901304 1.0");
+    EXPECT_EQ(GroupShares(), "18901301 0.5; 18901301 1.0; 18901302 0.5; 18901302 1.0; 18901304 1.0");
     // The group element's area went to its sub-elements (the deleted one gets nothing); the page
     // element, numbered 5 before, gets the demo's page-element number from the placement order.
-    EXPECT_EQ(Text("SELECT group_concat(prokeyi || ' ' || CAST(ROUND(proaraf) AS INTEGER), '; ') FROM (SELECT * "
-                   "FROM pro WHERE prokavkeyi = " +
-                   std::to_string(kVariant) + " AND prokeyi BETWEEN " + std::to_string(kBreakfastSet) + " AND " +
-                   std::to_string(kMarketPage) + " ORDER BY prokeyi)"),
-              "18901300 0; 18901301 7500; 18901302 5000; 18901303 0; 18901304 2500");
+    EXPECT_EQ(GroupAreas(), "18901300 0; 18901301 7500; 18901302 5000; 18901303 0; 18901304 2500");
     EXPECT_EQ(Text("SELECT proapns FROM pro WHERE prokeyi = " + std::to_string(kMarketPage) +
                    " AND prokavkeyi = " + std::to_string(kVariant)),
               "99");
@@ -314,6 +332,21 @@ TEST_F(ComponentAreaJobHostTest, TheJobWritesTheVisibleAreasOfTheComponentsInPla
     // place, loses its number.
     EXPECT_EQ(numbered, "18901000 2 1; 18901001 6 1; 18901300 0 1; 18901301 3 1; 18901302 4 1");
     EXPECT_EQ(Text(numbers), "18901000 2 1; 18901001 0 2; 18901300 1 2; 18901301 0 2; 18901302 0 2");
+    EXPECT_EQ(Text("SELECT IFNULL(proapns, 0) || ' ' || provnrs FROM pro WHERE prokeyi = " + std::to_string(kPlums) +
+                   " AND prokavkeyi = " + std::to_string(kVariant)),
+              "0 2")
+        << "an element of the document's file without a place loses its number";
+}
+
+// With the group-element handling 0 in the central configuration the breakfast set keeps its
+// box's area as its own and shares nothing: each element has the whole share of its own box, the
+// sub-elements only their own boxes' areas.
+TEST_F(ComponentAreaJobHostTest, AGroupElementKeepsItsOwnAreaWhenTheHandlingSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(PrepareCopy());
+    SetCentral("Zereder", "GroupElementHandling", "0");
+    ASSERT_NO_FATAL_FAILURE(RunJob());
+    EXPECT_EQ(GroupShares(), "18901300 1.0; 18901301 1.0; 18901302 1.0; 18901304 1.0");
+    EXPECT_EQ(GroupAreas(), "18901300 5000; 18901301 5000; 18901302 2500; 18901303 0; 18901304 2500");
 }
 
 } // namespace component_area_job_host_test

@@ -27,6 +27,8 @@ using automationhost::AutomationHostFixture;
 // picture (stored without one).
 constexpr int32_t kPumpkins = 21300010, kPumpkinText = 21300101, kPumpkinPicture = 21300102;
 constexpr const char16_t *kPumpkinStory = u"Pumpkins from the field, fresh every morning.";
+// The storage type of the colour separation's record of a page item.
+constexpr int32_t kColorSepSlug = 38;
 
 // A component's page item as the host document holds it.
 struct PlacedItem {
@@ -405,8 +407,10 @@ TEST_F(ComponentUpdateJobHostTest, OneUpdateRestacksReplacesDeduplicatesAndRemov
 // A job whose settings name a group of component rules checks the flyer after its open's update:
 // of a file the test stores, a frame that is no component, a part whose two frames have that frame
 // between them, and parts stored 300 and 300.5 pt right of their element's grid rectangle; the
-// pumpkins' picture and price, which nothing lays out, are not placed. Each finding is logged with
-// its object and text, the one exactly 300 pt outside passes, and the job ends with the check's code.
+// pumpkins' picture and price, which nothing lays out, are not placed; the split part, whose frames
+// the colour separation found in other colours, is a coloured local component, reported once. Each
+// finding is logged with its object and text, the one exactly 300 pt outside passes, and the job
+// ends with the check's code.
 TEST_F(ComponentUpdateJobHostTest, AJobsComponentRulesFindUnplacedFarAndIntertwinedComponentsOfTheFlyer) {
     constexpr int32_t kEdge = 21300121, kFar = 21300122, kSplit = 21300123, kSetting = 11600;
     // A version of the flyer's file of this test's own on the shared file server.
@@ -420,7 +424,7 @@ TEST_F(ComponentUpdateJobHostTest, AJobsComponentRulesFindUnplacedFarAndIntertwi
     Sql("UPDATE kom SET kompoxi = " + std::to_string((400 << 16) + (1 << 15)) +
         " WHERE komkeyi = " + std::to_string(kFar));
     Sql("INSERT INTO crc (crckeyi, crcktykeyi, crcbezc) VALUES (11600001, 1, 'Component rules')");
-    for (int32_t rule : {201, 202, 207, 212}) {
+    for (int32_t rule : {201, 202, 207, 212, 600}) {
         Sql("INSERT INTO crm (crmkeyi, crmbezc, crmflgi, crmmodc) VALUES (" + std::to_string(rule) + ", 'Rule " +
             std::to_string(rule) + "', 0, '')");
         Sql("INSERT INTO cmz (cmzcrckeyi, cmzcrmkeyi, cmznums) VALUES (11600001, " + std::to_string(rule) + ", " +
@@ -447,8 +451,16 @@ TEST_F(ComponentUpdateJobHostTest, AJobsComponentRulesFindUnplacedFarAndIntertwi
         for (const auto &[top, component] :
              {std::pair{300.0, kEdge}, {340.0, kFar}, {380.0, kSplit}, {420.0, 0}, {460.0, kSplit}}) {
             if (component != 0) {
-                SluggedFrame(db, top, component, automationhost::kFlyerKav, 1, 1, kPumpkinStory);
+                UID frame = kInvalidUID;
+                SluggedFrame(db, top, component, automationhost::kFlyerKav, 1, 1, kPumpkinStory, &frame);
                 ASSERT_FALSE(HasFatalFailure());
+                // The colour separation's record: the split part in other colours (2), the far
+                // part black only (1).
+                if (component != kEdge)
+                    plugintest::AddRecord(db, frame,
+                                          plugintest::Record(kColorSepSlug)
+                                              .Int(component == kSplit ? 2 : 1)
+                                              .Int(component == kSplit ? 2 : 1));
                 continue;
             }
             const std::vector<UID> pages = hostsim::HostLayout::GetPages(db, host->Spreads(db)[0]);
@@ -476,8 +488,11 @@ TEST_F(ComponentUpdateJobHostTest, AJobsComponentRulesFindUnplacedFarAndIntertwi
           "Pumpkin part " + std::to_string(kFar) + part +
               "The component lies more than 300.000000 pts outside of the grid rectangle.",
           "Pumpkin part " + std::to_string(kSplit) + part +
-              "The boxes of the component are intertwined with other boxes, inconsistent z-order."})
+              "The boxes of the component are intertwined with other boxes, inconsistent z-order.",
+          "Pumpkin part " + std::to_string(kSplit) + part + "A local component is colored."})
         EXPECT_NE(log.find(finding), std::string::npos) << finding << "\n" << log;
+    const std::string colored = part + "A local component is colored.";
+    EXPECT_EQ(log.find(colored), log.rfind(colored)) << "the split part once, the far part not: " << log;
     EXPECT_EQ(log.find("Pumpkin part " + std::to_string(kEdge) + part), std::string::npos) << log;
     EXPECT_EQ(log.find("Pumpkin text)has not been placed"), std::string::npos) << log;
     EXPECT_EQ(Row(11601, "aquerrc"), "Document check failed.") << log;

@@ -48,7 +48,8 @@ protected:
         s_standin->CopyDemoDatabase(m_database);
         // In this copy only: the palette flyer's types in work for the administrator, its variants
         // of a variant type the rights grant, the cover's main file freed with its template, and
-        // a document variant open in one file at a time.
+        // a document variant open in one file at a time; the cover's status lets the administrator
+        // keep changes of it.
         testsupport::RunSql(m_database,
                             "INSERT INTO obz (obzobjkeyi, obztyps, obzvarkeyi, obzagrkeyi, obzbnunamc, obzrolkeyi, "
                             "obzflgi) VALUES (24000001, 0, 0, 0, 'ADMIN', 0, 0), (24000002, 0, 0, 0, 'ADMIN', 0, 0);"
@@ -58,7 +59,8 @@ protected:
                             "UPDATE dvf SET dvfbenc = NULL WHERE dvfkeyi = 24000600;"
                             "UPDATE dva SET dvavgbkeyi = 16500050 WHERE dvakeyi = 24000200;"
                             "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', 'Document', "
-                            "'SingleVariantOpen', '1');");
+                            "'SingleVariantOpen', '1');"
+                            "UPDATE sta SET stareci = 256 WHERE stakeys = 2400;");
         host = plugintest::StartDeskHost(folder, m_env);
         plugintest::WriteDeskProfile(
             folder, m_database, s_standin, kUser, kPassword,
@@ -286,6 +288,111 @@ TEST_F(DocumentsOpenListHostTest, ADocumentReopenedAfterACrashIsOfferedAtTheNext
     EXPECT_NE(log.find("Recovered document: Preserve components in document"), std::string::npos)
         << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
     EXPECT_TRUE(host->TakeAlerts().empty());
+}
+
+// The frames of a document's layout.
+size_t FramesOf(IDataBase *document) {
+    const std::string layout = hostsim::HostLayout::Dump(document);
+    size_t count = 0;
+    for (size_t at = layout.find("Frame #"); at != std::string::npos; at = layout.find("Frame #", at + 1))
+        ++count;
+    return count;
+}
+
+// "Save variant as..." on the edited cover: the question answered with its preset Yes saves the
+// cover, the new layout variant is named in its dialog and made in the database, the cover closes
+// and its stored file opens as the new variant's first version, locked for the user, with the
+// frame the user added.
+TEST_F(DocumentsOpenListHostTest, SaveVariantAsMakesTheLayoutVariantAndOpensItFromTheSavedCover) {
+    ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Click(kList, u"Cover pages")) << Shown(kList);
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
+    for (int i = 0; i < 6; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << "the cover did not open";
+    const size_t before = FramesOf(opened);
+    host->TextFrame(opened, host->LayerOf(opened), PMRect(36, 36, 200, 120));
+    ASSERT_TRUE(host->IsModified(opened));
+
+    constexpr WidgetID kNewVariantName = 709912;
+    bool asked = false;
+    host->ScriptDo([&asked](IWindow *window) {
+        asked = true;
+        hostsim::user::PressDefault(window);
+    });
+    host->ScriptDo([](IWindow *window) {
+        hostsim::user::Type(window, kNewVariantName, u"Cover C");
+        hostsim::user::Click(window, kOkButton);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Save variant as..."))
+        << host->ListMenuBar();
+    for (int i = 0; i < 8; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and the dialog";
+    EXPECT_TRUE(asked);
+    const std::string made = testsupport::QueryText(
+        m_database, "SELECT dvfkeyi FROM dvf, dva WHERE dvfdvakeyi = dvakeyi AND dvabezc = 'Cover C'");
+    ASSERT_FALSE(made.empty()) << "the layout variant is in the database";
+    EXPECT_FALSE(host->IsOpen(opened)) << "the cover was closed";
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT IFNULL(dvfbenc, '') FROM dvf WHERE dvfkeyi = 24000600"), "");
+    IDataBase *front = host->FrontDocument();
+    ASSERT_NE(front, nullptr) << "the new variant did not open";
+    const std::string file = host->FileOf(front);
+    EXPECT_NE(file.find("k" + made + "v0"), std::string::npos) << file << ": version 0 of the new file";
+    EXPECT_EQ(file.rfind(folder.Local("cache"), 0), 0u) << file;
+    EXPECT_EQ(FramesOf(front), before + 1) << "the saved frame";
+    EXPECT_EQ(testsupport::QueryText(m_database, "SELECT dvfbenc FROM dvf WHERE dvfkeyi = " + made), kUser);
+    plugintest::FailOnAlerts(*host);
+}
+
+// The same with No: the cover is not saved, its unsaved state goes into "Temp<key>.dku" beside the
+// new file's local copy and becomes the new variant's first version; the cover keeps its stored
+// version.
+TEST_F(DocumentsOpenListHostTest, SaveVariantAsWithNoTakesTheCoversUnsavedStateIntoTheNewVariant) {
+    ASSERT_NO_FATAL_FAILURE(StoreCoverFile());
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Click(kList, u"Cover pages")) << Shown(kList);
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kOpen));
+    for (int i = 0; i < 6; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr) << "the cover did not open";
+    const std::string version = "SELECT dvfvnrs FROM dvf WHERE dvfkeyi = 24000600";
+    const std::string stored = testsupport::QueryText(m_database, version);
+    // The stand-in's store is the whole suite's: the cover opens as an earlier test left it.
+    const size_t before = FramesOf(opened);
+    host->TextFrame(opened, host->LayerOf(opened), PMRect(36, 36, 200, 120));
+    host->TextFrame(opened, host->LayerOf(opened), PMRect(36, 200, 200, 280));
+
+    constexpr WidgetID kNewVariantName = 709912, kAlertNo = 0xAD518;
+    host->ScriptDo([](IWindow *window) { hostsim::user::Click(window, kAlertNo); });
+    host->ScriptDo([](IWindow *window) {
+        hostsim::user::Type(window, kNewVariantName, u"Cover D");
+        hostsim::user::Click(window, kOkButton);
+    });
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Save variant as..."))
+        << host->ListMenuBar();
+    for (int i = 0; i < 8; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and the dialog";
+    const std::string made = testsupport::QueryText(
+        m_database, "SELECT dvfkeyi FROM dvf, dva WHERE dvfdvakeyi = dvakeyi AND dvabezc = 'Cover D'");
+    ASSERT_FALSE(made.empty()) << "the layout variant is in the database";
+    EXPECT_FALSE(host->IsOpen(opened)) << "the cover was closed";
+    EXPECT_EQ(testsupport::QueryText(m_database, version), stored) << "the cover was not saved";
+    IDataBase *front = host->FrontDocument();
+    ASSERT_NE(front, nullptr) << "the new variant did not open";
+    const std::filesystem::path file = host->FileOf(front);
+    EXPECT_NE(file.filename().string().find("k" + made + "v0"), std::string::npos) << file;
+    EXPECT_FALSE(std::filesystem::exists(file.parent_path() / ("Temp" + made + ".dku"))) << "the copy was taken";
+    EXPECT_EQ(FramesOf(front), before + 2) << "the two unsaved frames came with the copy";
+    plugintest::FailOnAlerts(*host);
 }
 
 } // namespace documents_open_list_host_test

@@ -234,7 +234,13 @@ namespace documents_palette_host_test {
 TEST_F(DocumentsPaletteHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTheHost) {
     ASSERT_NO_FATAL_FAILURE(StoreCover());
     ASSERT_TRUE(Enabled(kOpen)) << "the cover has a variant file";
+    // The cover's status in the demo grants no local save: each open tells the user so.
+    constexpr WidgetID kMessageText = 0xAD516;
+    std::vector<std::string> notes;
+    plugintest::AnswerDefault(*host, kMessageText, notes);
     const std::string alerts = OpenChosen();
+    const std::vector<std::string> rightsNote{"You are not permitted to edit this document. Changes will not be saved."};
+    EXPECT_EQ(notes, rightsNote);
     IDataBase *opened = host->FrontDocument();
     ASSERT_NE(opened, nullptr) << "the cover did not open: " << alerts;
     EXPECT_EQ(alerts, "") << "nothing to tell the user";
@@ -265,6 +271,8 @@ TEST_F(DocumentsPaletteHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTheHost)
     // The recent documents' list opens it again.
     host->RebuildMenus();
     const std::u16string recent = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Recent documents...";
+    notes.clear();
+    plugintest::AnswerDefault(*host, kMessageText, notes);
     ASSERT_TRUE(host->ChooseMenuItem(recent + u":&1 Palette flyer-Palette base WP 1-3 P S_12-S_14"))
         << host->ListMenuBar();
     for (int i = 0; i < 4; ++i)
@@ -275,6 +283,7 @@ TEST_F(DocumentsPaletteHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTheHost)
     IDataBase *reopened = host->FrontDocument();
     ASSERT_NE(reopened, nullptr) << "the recent cover did not open: " << again;
     EXPECT_EQ(again, "");
+    EXPECT_EQ(notes, rightsNote);
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT dvfbenc FROM dvf WHERE dvfkeyi = 24000600"), kUser);
     EXPECT_TRUE(host->Close(reopened));
 }

@@ -50,7 +50,8 @@ constexpr int32_t kCloneDialog = 709440;
 // The error box and its details.
 constexpr int32_t kErrorBox = 0xAD35C;
 constexpr WidgetID kErrorDetails = 0xAD519;
-constexpr WidgetID kCloneTo = 710014, kCloneSource = 710016, kCloneAdd = 710019, kOkButton = 0x602;
+constexpr WidgetID kCloneTo = 710014, kCloneSource = 710016, kCloneCopies = 710017, kCloneAdd = 710019,
+                   kOkButton = 0x602, kCancelButton = 0x603;
 
 // The tableware price list: document, layout variant, variant file, its base variant and the two
 // variants this test gives the project; the dinner set and its two components.
@@ -141,8 +142,9 @@ protected:
         host->RunIdle(kIdleStep);
     }
     void TearDown() override {
-        // The shared server lays out from its own database again.
+        // The shared server lays out and evaluates placeholders from its own database again.
         EXPECT_EQ(s_standin->Control("soap layouts-database="), "ok\n");
+        EXPECT_EQ(s_standin->Control("soap placeholders-database="), "ok\n");
         plugintest::EndDeskSession(host, db, m_env);
     }
     void Sql(const std::string &sql) { testsupport::RunSql(m_database, sql); }
@@ -341,8 +343,11 @@ TEST_F(ElementRunsHostTest, CloningCroppingThePageLayoutAndThePopulationFromTheE
     EXPECT_EQ(Query("SELECT count(*) FROM kom WHERE kombezc LIKE 'Plate picture_%' AND komkavkeyi <> 16500011"), "0")
         << "No keeps them out of the other variants";
     // Each with the cropped picture as its preview, the same for both: a picture (PNG) of 600 by
-    // 400 pixels, the crop's half of the 1200 by 800 kettle each way.
-    EXPECT_EQ(Query("SELECT count(*) || ' ' || count(DISTINCT hex(thnthnb)) || ' ' || min(hex(substr(thnthnb, 7, 4))) "
+    // 400 pixels, the crop's half of the 1200 by 800 kettle each way. Their image data is compared:
+    // the picture's time chunks say when each was written.
+    EXPECT_EQ(Query("SELECT count(*) || ' ' || count(DISTINCT hex(substr(thnthnb, instr(thnthnb, X'49444154'), "
+                    "instr(thnthnb, X'74455874') - instr(thnthnb, X'49444154')))) || ' ' || "
+                    "min(hex(substr(thnthnb, 7, 4))) "
                     "|| ' ' || min(hex(substr(thnthnb, 23, 8))) FROM thn WHERE thntyps = 5 AND thnobjkeyi IN (SELECT "
                     "komkeyi FROM kom WHERE kombezc LIKE 'Plate picture_%')"),
               "2 1 89504E47 0000025800000190");
@@ -498,7 +503,21 @@ TEST_F(ElementRunsHostTest, CloningShowsEachPairsProgressAndACancelEndsItAfterTh
     AddVariant(kSouth, "Tableware south");
     // The dinner set's text and tables only.
     Sql("DELETE FROM kom WHERE komkeyi = 16500399");
+    // Both placed in the price list, which the north variant's copies keep.
+    Sql("UPDATE kom SET komplas = 1, komdokkeyi = " + std::to_string(kPriceList) + " WHERE komkeyi IN (" +
+        std::to_string(kDinnerSetText) + ", " + std::to_string(kDinnerSetTables) + ")");
+    // The price list's file of the north variant, open in the host behind the base variant's.
+    constexpr int32_t kNorthFile = 16570310;
+    Sql("INSERT INTO dvf (dvfkeyi, dvfdvakeyi, dvfkavkeyi, dvfbenc, dvfnlbc, dvfvnrs) VALUES (" +
+        std::to_string(kNorthFile) + ", 16570200, 16500012, NULL, '', 1)");
+    // The placeholders evaluated at the opening are those of this copy, which knows the variant.
+    ASSERT_EQ(s_standin->Control("soap placeholders-database=" + m_database), "ok\n");
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware north", kPriceList, kPriceListLayout, kNorthFile, kNorth, 1));
+    IDataBase *north = db;
+    NoAlerts();
     ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    ASSERT_NE(db, north);
+    ASSERT_TRUE(host->IsOpen(north));
     host->ShowPanel(kElementList);
     host->RunIdle(kIdleStep);
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
@@ -521,6 +540,7 @@ TEST_F(ElementRunsHostTest, CloningShowsEachPairsProgressAndACancelEndsItAfterTh
                      std::to_string(component) + " AND komkavkeyi <> 16500011 ORDER BY komkavkeyi)");
     };
     std::string to, error, textAfterCancel, tablesAfterCancel;
+    size_t northAfterCancel = 0;
     std::vector<std::pair<std::string, int32_t>> cancelled, copied;
     host->ScriptDo([&](IWindow *dialog) {
         to = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kCloneTo));
@@ -536,6 +556,7 @@ TEST_F(ElementRunsHostTest, CloningShowsEachPairsProgressAndACancelEndsItAfterTh
         cancelled = copyTasks(since);
         textAfterCancel = copies(kDinnerSetText);
         tablesAfterCancel = copies(kDinnerSetTables);
+        northAfterCancel = ItemsOfComponent(north, kDinnerSetTables).size();
         since = progress.Bars().size();
         hostsim::user::Click(dialog, kOkButton);
         copied = copyTasks(since);
@@ -562,12 +583,22 @@ TEST_F(ElementRunsHostTest, CloningShowsEachPairsProgressAndACancelEndsItAfterTh
     EXPECT_EQ(error, "Operation has been cancelled by user.");
     EXPECT_EQ(textAfterCancel, "16500012,16500013,16500014");
     EXPECT_EQ(tablesAfterCancel, "");
-    // The second OK (the dialog was still open for it) copies every pair.
+    // The second OK (the dialog was still open for it) copies every pair, then places the tables'
+    // copy in the open north document.
     expected = checks;
     expected.insert(expected.end(), pairs.begin(), pairs.end());
+    expected.emplace_back("Place component Dinner set tables: (1 of 1)", 100);
     EXPECT_EQ(copied, expected);
     EXPECT_EQ(copies(kDinnerSetText), "16500012,16500013,16500014");
     EXPECT_EQ(copies(kDinnerSetTables), "16500012,16500013,16500014");
+    EXPECT_EQ(northAfterCancel, 0u) << "a cancelled copy updates no open document";
+    // The open north document is brought up to date: the tables' copy, placed in the price list,
+    // stands on its page as in the base variant's document, which stays in front.
+    const std::vector<PMRect> tables = BoundsOfComponent(db, kDinnerSetTables);
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(tables.front().Top(), 580.0);
+    EXPECT_EQ(BoundsOfComponent(north, kDinnerSetTables), tables);
+    EXPECT_EQ(host->FrontDocument(), db);
     // The tables' layout goes over as it is stored, with its checksum.
     EXPECT_EQ(Query("SELECT count(*) FROM kom c JOIN kom s ON s.komkeyi = c.komkeyi AND s.komkavkeyi = 16500011 "
                     "WHERE c.komkeyi = 16570301 AND c.komkavkeyi <> 16500011 AND c.komchki = s.komchki AND "
@@ -577,6 +608,98 @@ TEST_F(ElementRunsHostTest, CloningShowsEachPairsProgressAndACancelEndsItAfterTh
                     "s.blokavkeyi = 16500011 WHERE c.bloobjkeyi = 16570301 AND c.blotyps = 2 AND c.blokavkeyi <> "
                     "16500011 AND c.bloblob = s.bloblob"),
               "3");
+}
+
+// The clone dialog's trees by mode, once the dinner set's text was cloned into both other variants
+// and its tables into neither: cloning lists what some variant lacks, updating what some variant has,
+// the copy list shows only what was moved over in mode 0 and the copies there are besides in the
+// others. A node expanded in the source tree is expanded in the copy list too, and both stay
+// expanded, and the selection stays, when a new mode reloads the trees.
+TEST_F(ElementRunsHostTest, TheCloneDialogsTreesFollowTheModeAndKeepExpansionAndSelectionOverAReload) {
+    constexpr WidgetID kMode = 710012, kCloneRemove = 710018;
+    Sql("DELETE FROM kom WHERE komkeyi = 16500399");
+    Sql("UPDATE kom SET komtyps = 1 WHERE komkeyi = " + std::to_string(kDinnerSetText));
+    ASSERT_NO_FATAL_FAILURE(OpenDocument("Tableware prices", kPriceList, kPriceListLayout, kPriceListFile, kBase, 1));
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"AB, Dinner set"));
+    host->RunIdle(kIdleStep);
+
+    // The text cloned first, through the dialog.
+    host->ScriptDo([&](IWindow *dialog) {
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kCloneSource, u"16500101, Dinner set"));
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kCloneSource, u"16500300, Dinner set text"));
+        hostsim::user::Click(dialog, kCloneAdd);
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kClone));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    ASSERT_EQ(Query("SELECT group_concat(komkavkeyi) FROM (SELECT komkavkeyi FROM kom WHERE komkeyi = " +
+                    std::to_string(kDinnerSetText) + " ORDER BY komkavkeyi)"),
+              "16500011,16500012,16500013");
+
+    using Rows = std::vector<std::string>;
+    struct Shown {
+        Rows source, copies;
+    };
+    std::vector<Shown> byMode;
+    Rows closed;
+    bool addAfterSelection = false, addAfterReload = false, removeAfterAdd = true, removeAfterChoice = false;
+    Rows copiesAfterAdd;
+    host->ScriptDo([&](IWindow *dialog) {
+        closed = Drawn(dialog, kCloneSource);
+        ASSERT_TRUE(hostsim::user::ClickIconBeforeText(dialog, kCloneSource, u"16500101, Dinner set"));
+        byMode.push_back({Drawn(dialog, kCloneSource), Drawn(dialog, kCloneCopies)});
+        for (int32_t mode : {1, 2, 3}) {
+            ASSERT_TRUE(hostsim::user::Choose(dialog, kMode, mode)) << mode;
+            byMode.push_back({Drawn(dialog, kCloneSource), Drawn(dialog, kCloneCopies)});
+        }
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kCloneSource, u"16500101, Dinner set"));
+        addAfterSelection = hostsim::user::Find(dialog, kCloneAdd)->IsEnabled();
+        // "For updating content": both trees reload.
+        ASSERT_TRUE(hostsim::user::Choose(dialog, kMode, 1));
+        addAfterReload = hostsim::user::Find(dialog, kCloneAdd)->IsEnabled();
+        byMode.push_back({Drawn(dialog, kCloneSource), Drawn(dialog, kCloneCopies)});
+        hostsim::user::Click(dialog, kCloneAdd);
+        copiesAfterAdd = Drawn(dialog, kCloneCopies);
+        removeAfterAdd = hostsim::user::Find(dialog, kCloneRemove)->IsEnabled();
+        // A component chosen in the source tree is chosen in the copy list too.
+        ASSERT_TRUE(hostsim::user::ClickDrawnText(dialog, kCloneSource, u"16500300, Dinner set text"));
+        removeAfterChoice = hostsim::user::Find(dialog, kCloneRemove)->IsEnabled();
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kClone));
+    host->RunIdle(kIdleStep);
+    NoAlerts();
+    const Rows elements = {"9001, Page element", "16500103, Cutlery set", "16500101, Dinner set"};
+    EXPECT_EQ(closed, elements);
+    const auto with = [&elements](std::initializer_list<const char *> components) {
+        Rows rows = elements;
+        rows.insert(rows.end(), components.begin(), components.end());
+        return rows;
+    };
+    const char *const text = "16500300, Dinner set text", *const tables = "16570301, Dinner set tables";
+    const Shown expected[] = {
+        {with({tables}), with({})},             // for cloning
+        {with({text}), with({text})},           // for updating content
+        {with({text, tables}), with({text})},   // for cloning/updating
+        {with({text, tables}), with({text, tables})}, // the separator: everything
+        {with({text}), with({text})},           // updating again, reloaded with the set selected
+    };
+    ASSERT_EQ(byMode.size(), std::size(expected));
+    for (size_t m = 0; m < byMode.size(); ++m) {
+        EXPECT_EQ(byMode[m].source, expected[m].source) << m;
+        EXPECT_EQ(byMode[m].copies, expected[m].copies) << m;
+    }
+    EXPECT_TRUE(addAfterSelection);
+    EXPECT_TRUE(addAfterReload) << "the selection stays over the reload";
+    // The set moved over takes both components into the copy list, still expanded.
+    EXPECT_EQ(copiesAfterAdd, with({text, tables}));
+    // The set chosen in the source selects it in the copy list, then the components chosen there
+    // (none) replace that selection.
+    EXPECT_FALSE(removeAfterAdd);
+    EXPECT_TRUE(removeAfterChoice);
 }
 
 // Three elements laid out by their element layouts on the server (from this test's copy): the

@@ -1028,6 +1028,22 @@ TEST_F(SectionColourHostTest, OpeningTheDocumentGivesItsSectionSwatchTheColourIt
     EXPECT_EQ(host->FrontDocument(), empty6);
     EXPECT_EQ(Alerts(), "");
 
+    // A copy of it saved elsewhere and opened by hand holds no element document of its own: it
+    // goes again and the temporary document comes forward, which keeps the element document it
+    // holds until its own close below.
+    const std::string copyPath = folder.Local("loose-offer-copy.dku");
+    ASSERT_TRUE(host->SaveACopy(empty6, copyPath));
+    host->FrontDocument(again);
+    std::string why;
+    IDataBase *copy = host->Open(copyPath, &why);
+    ASSERT_NE(copy, nullptr) << why;
+    // The close is a scheduled host command, run on a later pass.
+    for (int pass = 0; pass < 4 && host->IsOpen(copy); ++pass)
+        host->RunIdle(kIdleStep);
+    EXPECT_FALSE(host->IsOpen(copy)) << "the copy went again";
+    EXPECT_EQ(host->FrontDocument(), empty6);
+    EXPECT_EQ(Alerts(), "");
+
     // Closed, the temporary document gives its element document back: the offer opens again
     // under the other tableware template, which a kept element document of the first one would
     // refuse. The first opening took the catalogue's template; the shop's is the second of the

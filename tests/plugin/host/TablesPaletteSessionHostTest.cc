@@ -144,8 +144,11 @@ protected:
         std::filesystem::create_directories(folder.Local("home/zentavia"));
         std::ofstream(folder.Local("home/zentavia/zent-layout-app-cmd.txt"))
             << "cmd=OpenDoc&dvakey=" << keys.layout << "&kavkey=" << keys.base << "\r\n";
+        // Without the right to edit, the open from the command file and the opened document's
+        // rights note each tell the user that changes will not be saved.
         if (!m_mayEdit)
-            host->ScriptDo([](IWindow *window) { hostsim::user::PressDefault(window); });
+            for (int i = 0; i < 2; ++i)
+                host->ScriptDo([](IWindow *window) { hostsim::user::PressDefault(window); });
         host->RunIdle(kIdleStep);
         host->RunIdle(kCommandPoll);
         host->RunIdle(kIdleStep);

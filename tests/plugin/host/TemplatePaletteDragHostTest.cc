@@ -28,6 +28,8 @@
 #include "platform/hostsim/model/documents/HostLayers.h"
 #include "platform/hostsim/model/documents/HostViews.h"
 #include "platform/hostsim/sdk/VirtualKeyState.h"
+#include "platform/hostsim/ui/CairoPort.h"
+#include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostDrawing.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
 #include "platform/hostsim/ui/HostQueries.h"
@@ -135,12 +137,41 @@ std::set<int32_t> PlacedComponents(IDataBase *db) {
 class TemplatePaletteDragHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(s_standin.Running());
+        ASSERT_TRUE(folder.Ok());
         m_database = folder.Local("demo.db");
-        ASSERT_NO_FATAL_FAILURE(plugintest::StartDeskWithPlugIn(folder, s_standin, m_database, kUser, kPassword,
-                                                                VESK_PLUGIN_MODULE, m_env, host));
+        s_standin->CopyDemoDatabase(m_database);
+        BeforeLogin();
+        host = plugintest::StartDeskHost(folder, m_env);
+        ASSERT_NO_FATAL_FAILURE(plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword));
+        ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
+    // Changes of the database copy that the login and the editing cache read.
+    virtual void BeforeLogin() {}
     void TearDown() override { plugintest::EndDeskSession(host, db, m_env); }
+    std::string IniText() {
+        std::ifstream in(testsupport::TestProfile(folder.Local("profile")).IniFile());
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // A new document carrying the tableware template's slug, saved and opened again: the
+    // template document the palette shows.
+    void OpenTemplateDocument(const std::string &name, const std::function<void(IDataBase *)> &fill = {}) {
+        constexpr int32_t kTemplateSlug = 22;
+        IDataBase *built = host->NewDocument("Tableware template");
+        ASSERT_NE(built, nullptr);
+        plugintest::AddDocumentRecord(built, Record(kTemplateSlug).Int(16500050).Short(1).Short(2));
+        if (fill)
+            fill(built);
+        const std::string file = folder.Local(name);
+        ASSERT_TRUE(host->SaveACopy(built, file));
+        host->CloseDocument(built);
+        std::string error;
+        db = host->Open(file, &error);
+        ASSERT_NE(db, nullptr) << error;
+        for (int i = 0; i < 2; ++i)
+            host->RunIdle(kIdleStep);
+    }
     std::string Query(const std::string &sql) { return testsupport::QueryText(m_database, sql); }
 
     // The price list with its document slug, stored as version 1 of its variant file on the file
@@ -532,6 +563,153 @@ TEST_F(TemplatePaletteDragHostTest, PageItemsOfTheTemplateDocumentBecomeATemplat
     ASSERT_TRUE(host->Undo(db));
     host->RunIdle(kIdleStep);
     EXPECT_TRUE(listed()) << "undo restores it";
+}
+
+// The price tag box is the component of an element layout of the tableware template (rows the
+// editing cache reads at the login).
+class TemplateInUseHostTest : public TemplatePaletteDragHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO raf (rafkeyi, rafvgbkeyi, rafbezc, rafvnrs, rafbrei, rafhoei) "
+                                        "VALUES (23400090, 16500050, 'Tag row', 1, 200, 60)");
+        testsupport::RunSql(m_database, "INSERT INTO rkp (rkpkeyi, rkprafkeyi, rkprakkeyi, rkpkypkeyi, rkpnums, "
+                                        "rkppoxi, rkppoyi, rkpordi, rkpbrei, rkphoei) VALUES (23400091, 23400090, 0, "
+                                        "23400010, 1, 0, 0, 1, 6553600, 3276800)");
+    }
+    // The captions of the palette's thumbnail strip as drawn.
+    std::vector<std::string> ThumbnailCaptions(const plugintest::PaletteOnScreen &shown, IControlView *strip) {
+        strip->Invalidate();
+        host->RunUpdatePass();
+        std::vector<std::string> out;
+        for (const hostsim::ui::DrawOp &op : host->TakeDrawing(shown.Window()))
+            for (const hostsim::ui::DrawOp &inner : op.nested)
+                if (op.name == "blit" && inner.name == "show")
+                    out.push_back(psys::Utf16ToUtf8(inner.text));
+        return out;
+    }
+    std::u16string InfoLine() {
+        constexpr WidgetID kInfo = 0xAD527;
+        InterfacePtr<ITextControlData> data(host->PanelWidget(kPalette, kInfo), ITextControlData::kDefaultIID);
+        return data ? data->GetString().GetUTF16() : u"(no text)";
+    }
+};
+
+// The template document's group shows its price tag box in the tree and in the thumbnail strip;
+// a click in the strip makes it the one described by the information line. Deleting it, used by
+// the element layout, tells why and keeps it. The palette's hidden strip and expanded group are
+// in its INI section and the strip stays hidden after the application started again.
+TEST_F(TemplateInUseHostTest, TheStripDescribesTheTemplateTheElementLayoutKeepsAndTheViewsComeBack) {
+    constexpr WidgetID kThumbnails = 0xAD526, kToggleThumbnails = 0xAD524, kDeleteTemplate = 0xAD51B;
+    ASSERT_NE(host->Panel(kPalette), nullptr) << host->DumpPanels();
+    host->ShowPanel(kPalette);
+    // A page item of an earlier placement, instance 7.
+    constexpr int32_t kInstanceSlug = 27;
+    ASSERT_NO_FATAL_FAILURE(OpenTemplateDocument("tableware-template.indd", [&](IDataBase *built) {
+        const UID earlier = host->Frame(built, host->LayerOf(built), PMRect(300, 300, 340, 320));
+        plugintest::AddRecord(built, earlier, Record(kInstanceSlug).Int(7));
+    }));
+    const auto instances = [&] {
+        std::multiset<int32_t> found;
+        plugintest::ForEachPageItem(db, [&](UID uid) {
+            plugintest::ForEachItemRecord(db, uid, [&](const uint8_t *b, int32_t size) {
+                if (size >= 8 && b[3] == kInstanceSlug)
+                    found.insert((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]);
+                return true;
+            });
+        });
+        return found;
+    };
+    ASSERT_EQ(instances(), std::multiset<int32_t>{7});
+    const auto inTree = [&](const std::u16string &name) {
+        const std::vector<std::u16string> drawn = host->DrawnTextsInPanel(kPalette, kTree);
+        return std::find(drawn.begin(), drawn.end(), name) != drawn.end();
+    };
+    // A double click opens the group: in a template document it edits the group too.
+    ASSERT_FALSE(inTree(u"Price tag box"));
+    host->ScriptClick(kCancelButton);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Tableware boxes", 2));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(inTree(u"Price tag box")) << ::testing::PrintToString(host->DrawnTextsInPanel(kPalette, kTree));
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Tableware boxes"));
+    host->RunIdle(kIdleStep);
+    IControlView *strip = host->PanelWidget(kPalette, kThumbnails);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->IsVisible(0)) << "shown unless stored off";
+    const plugintest::PaletteOnScreen shown(*host, kPalette);
+    const std::vector<std::string> captions = ThumbnailCaptions(shown, strip);
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "Price tag box"), captions.end())
+        << ::testing::PrintToString(captions);
+    EXPECT_EQ(InfoLine(), u"") << "a group: no template described";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kThumbnails, u"Price tag box"));
+    host->RunIdle(kIdleStep);
+    const std::string info = psys::Utf16ToUtf8(InfoLine());
+    EXPECT_NE(info.find("100.00pt x 50.00pt"), std::string::npos) << info;
+    // For people to look at.
+    host->Panel(kPalette)->Invalidate();
+    host->RunUpdatePass();
+    const std::string png = folder.Local("template-palette.png");
+    ASSERT_TRUE(hostsim::ui::WriteRecordingPNG(host->TakeDrawing(shown.Window()), 400, 600, png));
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
+
+    // Delete, asked and agreed: refused for the element layout's sake.
+    std::vector<std::string> told;
+    for (int i = 0; i < 2; ++i)
+        host->ScriptDo([&told](IWindow *dialog) {
+            told.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::Click(dialog, kOkButton);
+        });
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kTree, u"Price tag box"));
+    host->RunIdle(kIdleStep);
+    const bool modifiedBefore = host->IsModified(db);
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kDeleteTemplate));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(told, (std::vector<std::string>{"Are you sure you want to delete the selected object(s)?",
+                                              "The component template cannot be deleted because it is used by at "
+                                              "least one element layout."}));
+    EXPECT_TRUE(inTree(u"Price tag box")) << "kept";
+    EXPECT_EQ(host->IsModified(db), modifiedBefore) << "nothing deleted from the template document";
+    ASSERT_TRUE(host->Save(db));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM kyp WHERE kypkeyi = 23400010"), "1") << "its row stays";
+    // Put into the document, it goes on from the instance the open found.
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kPutTemplate));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::multiset<int32_t> placed = instances();
+    EXPECT_EQ(placed.count(7), 1u);
+    EXPECT_GE(placed.count(8), 1u) << ::testing::PrintToString(placed);
+    EXPECT_EQ(placed.size(), 1 + placed.count(8)) << "no other number";
+
+    // The strip hidden; the palette's settings stored as it is hidden.
+    ASSERT_TRUE(host->ClickInPanel(kPalette, kToggleThumbnails));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(strip->IsVisible(0));
+    host->HidePanel(kPalette);
+    host->RunIdle(kIdleStep);
+    const std::string ini = IniText();
+    const size_t section = ini.find("[PalCompTemplate]");
+    ASSERT_NE(section, std::string::npos) << ini;
+    const std::string stored = ini.substr(section, ini.find("\n[", section + 1) - section);
+    EXPECT_NE(stored.find("ShowThumbs=n"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("ShowTree=y"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("ExpandedTHIs=23400001"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("VgbKey=16500050"), std::string::npos) << stored;
+
+    host->CloseDocument(db);
+    db = nullptr;
+    host.reset();
+    host = plugintest::StartDeskHost(folder, m_env);
+    ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
+    host->RunIdle(kIdleStep);
+    host->ShowPanel(kPalette);
+    host->RunIdle(kIdleStep);
+    IControlView *again = host->PanelWidget(kPalette, kThumbnails);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->IsVisible(0)) << "hidden as stored";
+    IControlView *tree = host->PanelWidget(kPalette, kTree);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(tree->IsVisible(0));
 }
 
 // The element list palette is made with the other palettes. Shown with the price list in front,
@@ -1217,6 +1395,318 @@ TEST_F(TemplatePaletteDragHostTest, ATemplateDocumentsSaveAndCloseStoreItsNextVe
     EXPECT_EQ(asked, std::vector<std::string>{"Would you like to remove strikes?"});
     EXPECT_EQ(Query("SELECT COALESCE(vgbbenc, '') FROM vgb WHERE vgbkeyi = 16500050"), "") << "the hold given back";
     EXPECT_FALSE(templateSlug()) << "the plug-in's records taken off";
+}
+
+// The open dialog's check box for inactive templates comes back checked at the next open, and
+// its selection is in its settings. Recover takes the newest version of the template's file in
+// the cache, after the question when it is older than the row's, and opens it; a template
+// without a file in the cache cannot be recovered and is told so; one another user holds is
+// neither deleted nor recovered.
+TEST_F(TemplatePaletteDragHostTest, TheOpenDialogsSettingsComeBackAndRecoverOpensTheCachedVersion) {
+    constexpr WidgetID kShowInactive = 710011, kOpenList = 710012, kOpenDelete = 710017, kRecover = 710021;
+    const std::u16string item = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Open document template...";
+    const std::string stored = s_standin.Folder() + "/store/templ/16500050";
+    std::filesystem::remove_all(stored);
+    std::filesystem::create_directories(stored);
+    IDataBase *file = host->NewDocument("Tableware template file");
+    ASSERT_NE(file, nullptr);
+    plugintest::AddDocumentRecord(file, Record(22).Int(16500050).Short(1).Short(0));
+    ASSERT_TRUE(host->SaveACopy(file, stored + "/v1"));
+    host->CloseDocument(file);
+    testsupport::RunSql(m_database, "INSERT INTO vgb (vgbkeyi, vgbktykeyi, vgbcltkeyi, vgbbezc, vgbvnrs, vgbbenc, "
+                                    "vgbspes) VALUES (16590002, 16500001, 0, 'Old tableware', 1, NULL, 1)");
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->RebuildMenus();
+    const auto drawn = [](IWindow *dialog) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(dialog, kOpenList))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    };
+    const auto checked = [](IWindow *dialog) {
+        InterfacePtr<ITriStateControlData> box(hostsim::user::Find(dialog, kShowInactive),
+                                               ITriStateControlData::kDefaultIID);
+        return box && box->IsSelected();
+    };
+    std::vector<std::string> first;
+    host->ScriptDo([&](IWindow *dialog) {
+        EXPECT_FALSE(checked(dialog));
+        first = drawn(dialog);
+        hostsim::user::Click(dialog, kShowInactive);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Old tabl...")) << ::testing::PrintToString(drawn(dialog));
+        hostsim::user::Click(dialog, kCancelButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item)) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(std::count(first.begin(), first.end(), "Old tabl..."), 0) << "inactive: not listed";
+    const std::string ini = IniText();
+    const size_t section = ini.find("[DlgOpenVgb]");
+    ASSERT_NE(section, std::string::npos) << ini;
+    const std::string settings = ini.substr(section, ini.find("\n[", section + 1) - section);
+    EXPECT_NE(settings.find("ShowLocked=y"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("VgbKey=16590002"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("KtyKey=16500001"), std::string::npos) << settings;
+
+    // Opened again: the box checked, the inactive template listed at once. The tableware
+    // template opened and closed: its version 2 is in the cache and on the file server.
+    bool again = false;
+    std::vector<std::string> second;
+    host->ScriptDo([&](IWindow *dialog) {
+        again = checked(dialog);
+        second = drawn(dialog);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Tablewar..."));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_TRUE(again) << "the check box as stored";
+    EXPECT_EQ(std::count(second.begin(), second.end(), "Old tabl..."), 1) << ::testing::PrintToString(second);
+    IDataBase *opened = host->FrontDocument();
+    ASSERT_NE(opened, nullptr);
+    const auto pageItems = [](IDataBase *document) {
+        int32_t count = 0;
+        plugintest::ForEachPageItem(document, [&](UID) { ++count; });
+        return count;
+    };
+    const int32_t firstItems = pageItems(opened);
+    ASSERT_NE(host->Frame(opened, host->LayerOf(opened), PMRect(40, 40, 120, 80)), kInvalidUID);
+    ASSERT_TRUE(host->Save(opened));
+    ASSERT_TRUE(host->Close(opened));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    ASSERT_EQ(Query("SELECT vgbvnrs FROM vgb WHERE vgbkeyi = 16500050"), "2");
+
+    // The row says version 4, the cache holds 2 at most: asked, agreed, it opens with the frame.
+    testsupport::RunSql(m_database, "UPDATE vgb SET vgbvnrs = 4 WHERE vgbkeyi = 16500050");
+    std::vector<std::string> asked;
+    IDataBase *before = host->FrontDocument();
+    host->ScriptDo([&](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Tablewar..."));
+        hostsim::user::Click(dialog, kRecover);
+    });
+    host->ScriptDo([&](IWindow *alert) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+        hostsim::user::PressDefault(alert);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(asked, std::vector<std::string>{"The template documet in your cache directory has the version number 2 "
+                                              "(current: 4). Do you want to restore the template from this file?"});
+    IDataBase *recovered = host->FrontDocument();
+    ASSERT_NE(recovered, before) << "the recovered template's document in front";
+    EXPECT_EQ(pageItems(recovered), firstItems + 1) << "version 2 with its frame";
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16500050"), kUser) << "held";
+    host->CloseDocument(recovered);
+    host->RunIdle(kIdleStep);
+
+    // The inactive template never had a file here.
+    std::vector<std::string> told;
+    host->ScriptDo([&](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Old tabl..."));
+        hostsim::user::Click(dialog, kRecover);
+    });
+    host->ScriptDo([&](IWindow *alert) {
+        told.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+        hostsim::user::PressDefault(alert);
+    });
+    host->ScriptDo([&](IWindow *dialog) { hostsim::user::Click(dialog, kCancelButton); });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(told, std::vector<std::string>{"The template documet does not exist in your cache directory. Recovery is "
+                                             "not possible."});
+    EXPECT_EQ(Query("SELECT COALESCE(vgbbenc, '') FROM vgb WHERE vgbkeyi = 16590002"), "") << "not held";
+
+    IDataBase *front = host->FrontDocument();
+    // Held by another user, the inactive template is neither deleted nor recovered: each is
+    // refused with the holder's name.
+    testsupport::RunSql(m_database, "UPDATE vgb SET vgbbenc = 'EDITOR' WHERE vgbkeyi = 16590002");
+    std::vector<std::string> refused;
+    for (WidgetID button : {kOpenDelete, kRecover}) {
+        host->ScriptDo([&, button](IWindow *dialog) {
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Old tabl..."));
+            hostsim::user::Click(dialog, button);
+        });
+        // The holder's name, then the locked code as the button's error.
+        for (int i = 0; i < 2; ++i)
+            host->ScriptDo([&](IWindow *alert) {
+                refused.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+                hostsim::user::PressDefault(alert);
+            });
+        host->ScriptDo([&](IWindow *dialog) { hostsim::user::Click(dialog, kCancelButton); });
+        ASSERT_TRUE(host->ChooseMenuItem(item));
+        host->RunIdle(kIdleStep);
+        plugintest::FailOnAlerts(*host);
+    }
+    EXPECT_EQ(refused, (std::vector<std::string>{"This template is already in use by user EDITOR.",
+                                                 "The template is locked.",
+                                                 "This template is already in use by user EDITOR.",
+                                                 "The template is locked."}));
+    EXPECT_EQ(Query("SELECT vgbbenc FROM vgb WHERE vgbkeyi = 16590002"), "EDITOR") << "still the other user's";
+    EXPECT_EQ(host->FrontDocument(), front) << "nothing recovered";
+
+    // The shop's template has no file on the file server: its open fails after the hold was
+    // taken, and the hold is given back.
+    testsupport::RunSql(m_database, "UPDATE vgb SET vgbbezc = 'Shop tableware' WHERE vgbkeyi = 16900050");
+    std::filesystem::remove_all(s_standin.Folder() + "/store/templ/16900050");
+    std::vector<std::string> failed;
+    host->ScriptDo([&](IWindow *dialog) {
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(dialog, kOpenList, u"Shop tab...")) << ::testing::PrintToString(drawn(dialog));
+        hostsim::user::Click(dialog, kOkButton);
+    });
+    host->ScriptDo([&](IWindow *alert) {
+        failed.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+        hostsim::user::PressDefault(alert);
+    });
+    ASSERT_TRUE(host->ChooseMenuItem(item));
+    for (int i = 0; i < 2; ++i)
+        host->RunIdle(kIdleStep);
+    EXPECT_EQ(failed, std::vector<std::string>{"The FileStorage servlet cannot find the template."});
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        failed.push_back(alert.text);
+    EXPECT_EQ(host->FrontDocument(), front) << "nothing opened " << ::testing::PrintToString(failed);
+    EXPECT_EQ(Query("SELECT COALESCE(vgbbenc, '') FROM vgb WHERE vgbkeyi = 16900050"), "") << "free again";
+}
+
+// Two template folders of the tableware catalogue type, read by the login's editing cache.
+class TemplateFoldersHostTest : public TemplatePaletteDragHostTest {
+protected:
+    void BeforeLogin() override {
+        testsupport::RunSql(m_database, "INSERT INTO hir (hirkeyi, hirvarkeyi, hirhirkeyi, hirbezc, hirmaskeyi, "
+                                        "hirmtys, hirdtys, hirnumi) VALUES (16590101, 0, 0, 'Racks', 16500001, 3, 17, "
+                                        "0), (16590102, 0, 0, 'Shelves', 16500001, 3, 17, 0)");
+    }
+};
+
+// The open dialog's Hierarchy: the folder editor over the tableware catalogue type. ">>" files the
+// shop's template into the folder selected on the right, a double click on the left folder moves
+// it under the right one, New folder asks its name and makes it under the left selection,
+// Rename folder and Delete folder (after its question) change the left one; every change is
+// in the database when the editor closes, and the open dialog's tree shows the new folders.
+TEST_F(TemplateFoldersHostTest, TheFolderEditorFilesMovesMakesRenamesAndDeletesFolders) {
+    constexpr WidgetID kHierarchy = 710018, kLeftTree = 709910, kRightTree = 709911, kMoveRight = 709912,
+                       kMoveToTop = 709914, kNewFolder = 709915, kRenameFolder = 709916, kDeleteFolder = 709917,
+                       kNameEdit = 0xAD515;
+    const std::u16string item = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey:Open document template...";
+    OpenPriceList();
+    ASSERT_FALSE(HasFatalFailure());
+    host->RebuildMenus();
+    const auto rows = [](IWindow *window, WidgetID tree) {
+        std::vector<std::string> texts;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(window, tree))
+            texts.push_back(psys::Utf16ToUtf8(text));
+        return texts;
+    };
+    const auto holder = [&](const char *docTemplate) {
+        return Query(std::string("SELECT IFNULL(MAX(ohzhirkeyi), 0) FROM ohz WHERE ohztyps = 17 AND ohzobjkeyi = ") +
+                     docTemplate);
+    };
+    std::vector<std::string> left, afterFiling, afterDoubleClick, afterNew, afterRename, afterDelete;
+    std::vector<int32_t> enabled;
+    std::string filed, underRacks, cupboards;
+    std::vector<std::string> asked, afterDrags;
+    std::vector<bool> dragged;
+    const std::string kCupboards = "SELECT IFNULL(hirhirkeyi, 0) || ' ' || hirmaskeyi || ' ' || hirmtys || ' ' || "
+                                   "hirdtys FROM hir WHERE hirbezc = 'Cupboards'";
+    host->ScriptDo([&](IWindow *dialog) { EXPECT_TRUE(hostsim::user::Click(dialog, kHierarchy)); });
+    host->ScriptDo([&](IWindow *editor) {
+        left = rows(editor, kLeftTree);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(editor, kLeftTree, u"Tableware template for the ..."));
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(editor, kRightTree, u"Racks"));
+        for (WidgetID id : {kMoveRight, kMoveToTop, kNewFolder, kRenameFolder})
+            enabled.push_back(hostsim::user::Find(editor, id)->IsEnabled() ? 1 : 0);
+        EXPECT_TRUE(hostsim::user::Click(editor, kMoveRight));
+        filed = holder("16900050");
+        afterFiling = rows(editor, kLeftTree);
+        // Shelves double-clicked on the left with Racks selected on the right.
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(editor, kRightTree, u"Racks"));
+        InterfacePtr<IControlView> panel(editor, IControlView::kDefaultIID);
+        EXPECT_TRUE(panel && hostsim::user::ClickDrawnText(panel.get(), kLeftTree, u"Shelves", 2));
+        underRacks = Query("SELECT hirhirkeyi FROM hir WHERE hirkeyi = 16590102");
+        afterDoubleClick = rows(editor, kLeftTree);
+        // A new folder under Racks, named in the next dialog.
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(editor, kLeftTree, u"Racks"));
+        EXPECT_TRUE(hostsim::user::Click(editor, kNewFolder));
+        afterNew = rows(editor, kLeftTree);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(editor, kLeftTree, u"Racks"));
+        EXPECT_TRUE(hostsim::user::Click(editor, kRenameFolder));
+        afterRename = rows(editor, kLeftTree);
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(editor, kLeftTree, u"Stands"));
+        EXPECT_TRUE(hostsim::user::Click(editor, kDeleteFolder));
+        afterDelete = rows(editor, kLeftTree);
+        cupboards = Query(kCupboards);
+        // Drags of left rows onto the right tree: onto a folder row they move, onto a template
+        // row nothing happens.
+        InterfacePtr<IPanelControlData> parts(hostsim::user::Find(editor, kLeftTree), IPanelControlData::kDefaultIID);
+        IControlView *area = parts ? parts->FindWidget(kTreeArea, 9999) : nullptr;
+        ASSERT_NE(area, nullptr);
+        hostsim::ui::HostDrawing &drawing = hostsim::ui::HostDrawing::Get();
+        const bool known = drawing.GetWindowPort(editor) != nullptr;
+        if (!known)
+            drawing.AddWindow(editor);
+        const auto drag = [&](const std::u16string &row, const std::u16string &onto) {
+            SysPoint from{}, to{};
+            if (!hostsim::user::ClickDrawnText(panel.get(), kLeftTree, row) ||
+                !hostsim::user::DrawnTextPoint(panel.get(), kLeftTree, row, from) ||
+                !hostsim::user::DrawnTextPoint(panel.get(), kRightTree, onto, to))
+                return false;
+            return hostsim::ui::RunDrag(hostsim::ui::DragPlan{area, from, {to}}).dropped;
+        };
+        dragged.push_back(drag(u"Tableware template", u"Shelves"));
+        dragged.push_back(drag(u"Cupboards", u"Tableware template for the ..."));
+        afterDrags.push_back(Query(kCupboards));
+        dragged.push_back(drag(u"Cupboards", u"Shelves"));
+        afterDrags.push_back(Query(kCupboards));
+        if (!known)
+            drawing.RemoveWindow(editor);
+        hostsim::user::Click(editor, kOkButton);
+    });
+    host->ScriptDo([&](IWindow *name) {
+        EXPECT_TRUE(hostsim::user::Type(name, kNameEdit, u"Cupboards"));
+        hostsim::user::Click(name, kOkButton);
+    });
+    host->ScriptDo([&](IWindow *name) {
+        EXPECT_EQ(hostsim::user::ShownText(name, kNameEdit), u"Racks");
+        EXPECT_TRUE(hostsim::user::Type(name, kNameEdit, u"Stands"));
+        hostsim::user::Click(name, kOkButton);
+    });
+    host->ScriptDo([&](IWindow *alert) {
+        asked.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(alert, kMessageText)));
+        hostsim::user::Click(alert, kOkButton);
+    });
+    host->ScriptDo([&](IWindow *dialog) { hostsim::user::Click(dialog, kCancelButton); });
+    ASSERT_TRUE(host->ChooseMenuItem(item)) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(left, (std::vector<std::string>{"Racks", "Shelves", "Tableware template", "Tableware template for the ..."}))
+        << "the folders, then the templates filed nowhere";
+    EXPECT_EQ(enabled, (std::vector<int32_t>{1, 1, 0, 0})) << "a template on the left: no folder buttons";
+    EXPECT_EQ(filed, "16590101") << "filed into Racks";
+    EXPECT_EQ(afterFiling, (std::vector<std::string>{"Racks", "Shelves", "Tableware template"}));
+    EXPECT_EQ(underRacks, "16590101");
+    EXPECT_EQ(afterDoubleClick, (std::vector<std::string>{"Racks", "Tableware template"}));
+    EXPECT_EQ(cupboards, "0 16500001 3 17") << "made, and at the top after its parent went";
+    EXPECT_EQ(asked, std::vector<std::string>{"Are you sure to delete the folder \"Stands\"?"})
+        << "the renamed folder's name";
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM hir WHERE hirkeyi = 16590101"), "0") << "Racks, renamed Stands, deleted";
+    EXPECT_EQ(Query("SELECT IFNULL(hirhirkeyi, 0) FROM hir WHERE hirkeyi = 16590102"), "0") << "Shelves moved up";
+    EXPECT_EQ(holder("16900050"), "0") << "its template filed nowhere again";
+    EXPECT_NE(std::find(afterRename.begin(), afterRename.end(), "Stands"), afterRename.end())
+        << ::testing::PrintToString(afterRename);
+    EXPECT_NE(std::find(afterDelete.begin(), afterDelete.end(), "Cupboards"), afterDelete.end())
+        << ::testing::PrintToString(afterDelete);
+    EXPECT_EQ(afterNew, (std::vector<std::string>{"Racks", "Tableware template"})) << "Racks still closed";
+    EXPECT_EQ(dragged, (std::vector<bool>{true, true, true})) << "each drop reaches the dialog";
+    EXPECT_EQ(holder("16500050"), "16590102") << "dragged into Shelves";
+    EXPECT_EQ(afterDrags, (std::vector<std::string>{"0 16500001 3 17", "16590102 16500001 3 17"}))
+        << "Cupboards under Shelves by the second drag only";
 }
 
 // The demo editor with "Strawberry week" in front, a document of four pages in two spreads

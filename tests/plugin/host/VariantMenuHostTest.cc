@@ -1,12 +1,14 @@
 // The application menu's lists that follow the front database document, with the built plug-in
 // in the headless host and the administrator logged in to a copy of the demo database: the
 // tableware leaflet, stored in its two project variants on the file server, opened through the
-// command file, and switched to its other variant from the menu as the user does it.
+// command file, and switched to its other variant from the menu as the user does it; the asset
+// keys of its picture shown and hidden again from the menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -75,6 +77,8 @@ constexpr int32_t kSpellMark = 9;
 
 const std::u16string kRoot = u"Main:0xAD200kVeskLayoutCatalogMenuItemKey";
 const std::u16string kSwitch = kRoot + u":Switch project variant";
+// The storage types of a picture's image record and of an asset-key info box's record.
+constexpr int32_t kImageSlug = 1, kImageKeySlug = 30;
 
 class VariantMenuHostTest : public ::testing::Test {
 protected:
@@ -85,11 +89,13 @@ protected:
         s_standin->CopyDemoDatabase(m_database);
         BeforeLogin();
         host = plugintest::StartDeskHost(folder, m_env);
-        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, m_profile);
+        std::vector<testsupport::ProfileIniValue> ini{{"RecentFilesCS1demo", "RecentFile0", kRecentEntry}};
+        ini.insert(ini.end(), m_profileValues.begin(), m_profileValues.end());
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, ini);
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
-    // Changes of the database copy that the login reads; m_profile may take the user's settings.
+    // Changes of the database copy that the login reads, and of the profile (m_profileValues).
     virtual void BeforeLogin() {}
     void TearDown() override {
         for (IDataBase *open : m_opened)
@@ -171,6 +177,26 @@ protected:
                         return psys::Utf16ToUtf8(plugintest::StoryText(document, story));
         return std::string();
     }
+    // The items whose record of the type starts with the key.
+    static std::vector<UID> ItemsWithRecord(IDataBase *db, int32_t type, int32_t key) {
+        std::vector<UID> out;
+        std::function<void(UID)> walk = [&](UID uid) {
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid)) {
+                const auto read = [&record](size_t at) { return int32_t(plugintest::RecordValue(record, at, 4)); };
+                if (record.size() >= 8 && read(0) == type && read(4) == key)
+                    out.push_back(uid);
+            }
+            for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+                walk(child);
+        };
+        for (UID spread : hostsim::HostLayout::GetSpreads(db))
+            walk(spread);
+        return out;
+    }
+    std::string FrameText(IDataBase *document, UID frame) {
+        const UID story = host->StoryOf(document, frame);
+        return story == kInvalidUID ? std::string() : psys::Utf16ToUtf8(plugintest::StoryText(document, story));
+    }
     // The pasteboard bounds of the items carrying the lamp tag's component slug.
     static std::vector<PMRect> TagFrames(IDataBase *db) {
         std::vector<PMRect> out;
@@ -245,9 +271,10 @@ protected:
     std::vector<PlacedItem> m_basePlaced;
     // Items the test adds to each stored file before it is saved.
     std::function<void(IDataBase *, const CoverFile &)> m_decorate;
+    // More keys of the user's INI file, written before the start.
+    std::vector<testsupport::ProfileIniValue> m_profileValues;
     testsupport::TempFolder folder{"vesk-variant-menu-host"};
     std::string m_database;
-    std::vector<testsupport::ProfileIniValue> m_profile{{"RecentFilesCS1demo", "RecentFile0", kRecentEntry}};
     std::vector<std::unique_ptr<ScopedEnv>> m_env;
     std::unique_ptr<testsupport::HostDriver> host;
     std::vector<IDataBase *> m_opened;
@@ -284,6 +311,39 @@ TEST_F(VariantMenuHostTest, TheProjectVariantListOfTheFrontDocumentSwitchesToThe
     EXPECT_EQ(FrameText(base), "Coast leaflet");
     EXPECT_EQ(SubmenuLines("Switch project variant"), (std::vector<std::string>{"alpine (disabled)", "Coast"}))
         << host->ListMenuBar();
+
+    // The asset keys of the front leaflet: a picture of the kettle (asset 4101) is given an info
+    // box naming its key with the check digit, on the picture's corner; the item then offers to
+    // hide them, which takes the box away and leaves the picture.
+    const UID picture = host->Frame(north, host->LayerOf(north), PMRect(100, 200, 300, 350));
+    ASSERT_NE(picture, kInvalidUID);
+    plugintest::AddRecord(north, picture, plugintest::Record(kImageSlug).Int(4101).Short(2).Short(1).Int(0).Int(0).Int(0));
+    const std::vector<std::string> assets = SubmenuLines("Asset functions");
+    EXPECT_NE(std::find(assets.begin(), assets.end(), "Show asset keys"), assets.end()) << host->ListMenuBar();
+    ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Asset functions:Show asset keys")) << host->ListMenuBar();
+    std::vector<UID> infos = ItemsWithRecord(north, kImageKeySlug, 4101);
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(FrameText(north, infos[0]), "I-ID: 41010");
+    const PMRect info = hostsim::HostLayout::GetPasteboardBounds(north, infos[0]);
+    const PMRect shown = hostsim::HostLayout::GetPasteboardBounds(north, picture);
+    EXPECT_DOUBLE_EQ(info.Left(), shown.Left() + 5);
+    EXPECT_DOUBLE_EQ(info.Top(), shown.Top() + 5);
+    // The item's text follows at the menu's next build.
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Asset functions:Hide asset keys")) << host->ListMenuBar();
+    EXPECT_TRUE(ItemsWithRecord(north, kImageKeySlug, 4101).empty());
+    EXPECT_EQ(ItemsWithRecord(north, kImageSlug, 4101), std::vector<UID>{picture});
+    // Shown again, the boxes do not go into the saved file: the save's preparation takes them away.
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Asset functions:Show asset keys")) << host->ListMenuBar();
+    ASSERT_EQ(ItemsWithRecord(north, kImageKeySlug, 4101).size(), 1u);
+    ASSERT_TRUE(host->Save(north));
+    EXPECT_TRUE(ItemsWithRecord(north, kImageKeySlug, 4101).empty());
+    EXPECT_EQ(ItemsWithRecord(north, kImageSlug, 4101), std::vector<UID>{picture});
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Asset functions:Hide asset keys")) << host->ListMenuBar();
+    host->RebuildMenus();
+    EXPECT_NE(host->ListMenuBar().find("  Show asset keys\n"), std::string::npos) << host->ListMenuBar();
 }
 
 // The lamp tag, global, placed only in the coast file: opening the alpine file by the switch
@@ -459,7 +519,7 @@ TEST_F(VariantMenuHostTest, AVariantWhoseLayoutCannotTakeTheAdaptedContentIsList
 class ContentAdaptHostTest : public VariantMenuHostTest {
 protected:
     static constexpr int32_t kLampText = 22700601, kHarbour = 22700013;
-    void BeforeLogin() override { m_profile.push_back({"General", "AdaptComponentType", "1"}); }
+    void BeforeLogin() override { m_profileValues.push_back({"General", "AdaptComponentType", "1"}); }
     // A third project variant of the leaflet, its lamp, and a lamp text row whose stored layout is
     // that of the given component.
     void AddHarbourRow(int32_t layoutOf) {
@@ -864,6 +924,90 @@ TEST_F(LampMoveHostTest, SwitchingTheScopeBackAndForthKeepsThePlacementsStacking
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(rows(), std::to_string(kBaseFile.kav) + "," + std::to_string(kNorthFile.kav)) << "local again";
     EXPECT_EQ(stacking(), before) << "the local row's placement behind the frame";
+}
+
+// The element list's stored layout shows the area first and the name second, so the tree names
+// its element nodes by area and name, as it reads them when it loads.
+class AreaColumnHostTest : public LampMoveHostTest {
+protected:
+    void BeforeLogin() override {
+        m_profileValues = {{"PalElementListNew", "ShowCompList", "y"},
+                           {"PalElementListNew", "ElementListBoxDataOrder9", "0"},
+                           {"PalElementListNew", "ElementListBoxDataWidth9", "80"},
+                           {"PalElementListNew", "ElementListBoxDataOrder4", "1"},
+                           {"PalElementListNew", "ElementListBoxDataWidth4", "80"},
+                           {"PalElementListNew", "ElementListBoxDataSortColIndex", "1"}};
+    }
+};
+
+// "Calculate component areas" from the menu over the leaflet with the lamp text put in from the
+// element list: the run writes the text's area row, the lamp's area and its number in reading
+// order. The tree's nodes keep the names they were loaded with, so the lamp's new area shows
+// only because the palette reloads once the run is over; the vase, not placed, keeps none.
+TEST_F(AreaColumnHostTest, ComponentAreasFromTheMenuShowTheLampsNewAreaInTheElementTree) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kPutIntoDocument = 0xAD544, kNo = 0xAD518;
+    AddLampAndVase();
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    m_opened.push_back(host->FrontDocument());
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    const auto tree = [&] { return host->DrawnTextsInPanel(kElementList, kElementTree); };
+    const auto node = [&](const std::u16string &name) {
+        for (const std::u16string &text : tree())
+            if (text.size() > name.size() && text.compare(text.size() - name.size(), name.size(), name) == 0)
+                return psys::Utf16ToUtf8(text);
+        return std::string();
+    };
+    const std::string noArea = node(u", Lamp");
+    ASSERT_EQ(noArea.rfind("0.00 ", 0), 0u) << "no area yet: " << noArea << "\n" << host->DumpPanels();
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, psys::Utf8ToUtf16(noArea)));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
+    // Placed in the coast file only.
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kNo); });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the placing");
+    ASSERT_EQ(node(u", Lamp"), noArea) << "placing measures nothing";
+    const std::string coast = " AND prokavkeyi = " + std::to_string(kBaseFile.kav);
+    const std::string number = "SELECT IFNULL(proapns, 0) FROM pro WHERE prokeyi = ";
+
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kRoot + u":Calculate component areas")) << host->ListMenuBar();
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the run");
+    const std::string area = Query("SELECT srfaref FROM srf WHERE srfkomkeyi = " + std::to_string(kLampText) +
+                                   " AND srfkavkeyi = " + std::to_string(kBaseFile.kav));
+    ASSERT_FALSE(area.empty()) << "an area row of the placed text";
+    // The whole frame of the text, on the page and covered by nothing.
+    IDataBase *base = m_opened.back();
+    double framed = 0;
+    std::function<void(UID)> walk = [&](UID uid) {
+        for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(base, uid))
+            if (record.size() >= 8 && plugintest::RecordValue(record, 0, 4) == 21 &&
+                int32_t(plugintest::RecordValue(record, 4, 4)) == kLampText) {
+                const PMRect bounds = hostsim::HostLayout::GetPasteboardBounds(base, uid);
+                framed += bounds.Width() * bounds.Height();
+                return;
+            }
+        for (UID child : hostsim::HostLayout::GetChildren(base, uid))
+            walk(child);
+    };
+    for (UID spread : hostsim::HostLayout::GetSpreads(base))
+        walk(spread);
+    EXPECT_NEAR(std::stod(area), framed, 1.0);
+    EXPECT_EQ(Query("SELECT proaraf = " + area + " FROM pro WHERE prokeyi = " + std::to_string(kLamp) + coast), "1");
+    EXPECT_EQ(Query(number + std::to_string(kLamp) + coast), "1");
+    EXPECT_EQ(Query(number + std::to_string(kVase) + coast), "0");
+    // The area in square millimetres, as the list writes it.
+    char shown[64];
+    std::snprintf(shown, sizeof shown, "%.2f ", std::stod(area) * 645.16 / 5184);
+    const std::string measured = node(u", Lamp");
+    EXPECT_EQ(measured.rfind(shown, 0), 0u) << measured << " for " << area << " square points";
+    EXPECT_EQ(measured.substr(measured.find(' ')), noArea.substr(noArea.find(' '))) << "the same unit and name";
+    EXPECT_EQ(node(u", Vase"), noArea.substr(0, noArea.find(',')) + ", Vase");
 }
 
 // "Preview" with the lamp text selected shows its thumbnail at the component's size (2000 x 600)

@@ -1,0 +1,47 @@
+// What the element module asks of the three palettes it makes: the element browser, the
+// assigned-thumbnails palette and the web-template list. The window manager owns a palette once
+// it is made; the module keeps a pointer to each for its refreshes.
+#pragma once
+
+#include <cstdint>
+
+class VeskLayoutAppImpl;
+
+class ElementBrowserView {
+public:
+    virtual ~ElementBrowserView() = default;
+    // The palette's own creation step; a code stops the other palettes.
+    [[nodiscard]] virtual int32_t Create() = 0;
+    virtual void ResetCriteria(int32_t afterLogout) = 0;
+    virtual void ClearAfterLogout() = 0;
+    virtual void InitCriteria() = 0;
+    virtual void EnsureMinimumWidth() = 0;
+    virtual void UpdateButtonStates() = 0;
+    [[nodiscard]] virtual int32_t RefreshComponentDetails(int32_t rebuild) = 0;
+};
+
+class AssignedThumbsView {
+public:
+    virtual ~AssignedThumbsView() = default;
+    [[nodiscard]] virtual int32_t Create() = 0;
+    virtual void SetThumbnailSize(int16_t size) = 0;
+    // The thumbnails of the current element loaded again.
+    [[nodiscard]] virtual int32_t Reload() = 0;
+    virtual void UpdateButtons() = 0;
+};
+
+class WebPreviewListView {
+public:
+    virtual ~WebPreviewListView() = default;
+    [[nodiscard]] virtual int32_t Create() = 0;
+    virtual void ShowPanel() = 0;
+    virtual void HidePanel() = 0;
+};
+
+// The makers of the palettes; a maker that is not given makes no palette of its kind, one that
+// answers null is out of memory.
+struct ElementPaletteMakers {
+    ElementBrowserView *(*makeBrowser)(VeskLayoutAppImpl &app) = nullptr;
+    AssignedThumbsView *(*makeThumbnails)(VeskLayoutAppImpl &app) = nullptr;
+    WebPreviewListView *(*makeWebPreview)(VeskLayoutAppImpl &app) = nullptr;
+};

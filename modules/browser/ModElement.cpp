@@ -1,0 +1,254 @@
+#include "modules/browser/ModElement.h"
+
+#include "app/contracts/ConfigData.h"
+#include "app/core/ModConfigPtr.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjArr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/object/ZTErrors.h"
+#include "base/io/config/ZTWConfig.h"
+#include "datamodel/katData.h"
+#include "datamodel/kavData.h"
+#include "datamodel/kvtData.h"
+#include "datamodel/proData.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxMsgEventManager.h"
+#include "managers/proxies/CentralConfig.h"
+#include "managers/proxies/ClientCentralConfigMgr.h"
+#include "managers/proxies/ClientKatMgr.h"
+#include "managers/proxies/ClientKavMgr.h"
+#include "managers/proxies/ClientKvtMgr.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "managers/proxies/DataBaseMgr.h"
+#include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
+#include "managers/values/CatalogInfo.h"
+#include "modules/browser/ModElementMsgEventReceiver.h"
+
+#include <algorithm>
+#include <new>
+
+ModElement::ModElement(const ElementPaletteMakers &makers) : ModVeskLayoutBase(kModuleId), m_makers(makers) {}
+
+ModElement::~ModElement() = default;
+
+DataModelFactory *ModElement::Factory() const {
+    VeskLayoutAppImpl *app = GetApp();
+    return app ? app->GetDataModelFactory() : nullptr;
+}
+
+int32_t ModElement::IsAutomation() const {
+    VeskLayoutAppImpl *app = GetApp();
+    return app ? app->GetAutomationMode() : 0;
+}
+
+int32_t ModElement::Init() {
+    if (IsAutomation())
+        return 0;
+    auto *receiver = new (std::nothrow) ModElementMsgEventReceiver;
+    if (!receiver)
+        return ZTErr::ALLOCERR;
+    if (int32_t rc = 0; !IxMsgEventManager::Adopted(receiver, rc))
+        return rc;
+    return receiver->SubscribeAll();
+}
+
+int32_t ModElement::CreatePalettes() {
+    VeskLayoutAppImpl *app = GetApp();
+    if (!app || IsAutomation())
+        return 0;
+    if (m_makers.makeBrowser && !m_browser) {
+        // Without memory for the browser the other two are still made.
+        m_browser = m_makers.makeBrowser(*app);
+        if (m_browser)
+            if (const int32_t rc = m_browser->Create())
+                return rc;
+    }
+    int32_t rc = 0;
+    if (m_makers.makeThumbnails && !m_thumbnails) {
+        m_thumbnails = m_makers.makeThumbnails(*app);
+        rc = m_thumbnails ? m_thumbnails->Create() : ZTErr::ALLOCERR;
+    }
+    if (m_makers.makeWebPreview && !m_webPreview) {
+        m_webPreview = m_makers.makeWebPreview(*app);
+        if (m_webPreview)
+            rc = m_webPreview->Create();
+    }
+    return rc;
+}
+
+void ModElement::RefreshPalettes() {
+    int16_t thumbSize = 0;
+    if (Factory()) {
+        if (ModConfigPtr config; config)
+            if (const ConfigData *data = config->GetConfigData())
+                thumbSize = data->ThumbSize;
+    }
+    if (m_browser)
+        m_browser->UpdateButtonStates();
+    if (m_thumbnails) {
+        if (thumbSize != 0)
+            m_thumbnails->SetThumbnailSize(thumbSize);
+        ZTDiscard(m_thumbnails->Reload(), "the palette shows its own load errors");
+    }
+}
+
+int32_t ModElement::ReadConfiguration() {
+    DataModelFactory *factory = Factory();
+    if (!factory || !CentralConfig(factory).IsCustomer(kEditionDunka))
+        RefreshPalettes();
+    if (!factory)
+        return 0;
+    ZTWConfig *central = nullptr;
+    const int32_t rc = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
+    if (rc != 0 || !central) {
+        // The previous session's cluster data stays.
+        if (rc != 0)
+            IxErrorAlert(rc);
+        return 0;
+    }
+    central->SetSectionA("Admin", 0);
+    int32_t useCluster = 0;
+    central->GetLong("UseCluster", useCluster, 0);
+    m_useCluster = useCluster;
+    m_userName = ZTWString();
+    m_userClusters.clear();
+    m_clusterRightsError = 0;
+    DataBaseMgr(factory).GetUserName(m_userName);
+    if (!m_userName.IsEmpty() && m_useCluster) {
+        ZTObjArr clusters;
+        m_clusterRightsError = ClientRightsMgr(factory).GetUserClusters(ktyKeyObj(), clusters);
+        for (int32_t i = 0; m_clusterRightsError == 0 && i < clusters.GetCount(); ++i)
+            m_userClusters.push_back(clusters.GetAt(i)->Hash());
+        if (m_clusterRightsError)
+            m_userClusters.clear();
+    }
+    if (m_browser) {
+        m_browser->EnsureMinimumWidth();
+        m_browser->InitCriteria();
+    }
+    return 0;
+}
+
+void ModElement::Logout() {
+    if (m_browser) {
+        m_browser->ResetCriteria(1);
+        m_browser->ClearAfterLogout();
+    }
+    RefreshPalettes();
+}
+
+int32_t ModElement::NumberPositions(const IxUIDRef &document) {
+    // The numbering dialog is not part of this module yet: the command does nothing, as it did
+    // without the module.
+    (void)document;
+    return 0;
+}
+
+int32_t ModElement::HasSimilarElementService() {
+    // The similar-element search is not part of this module yet: its menu stays off.
+    return 0;
+}
+
+int32_t ModElement::CopyComponentForElement(const IxUIDRef &document, Document &context, const proKeyObj &target,
+                                            const komKeyObj &source, int32_t sourceHasVariant,
+                                            int32_t placeAfterwards, const ZTRealPoint *point, int32_t placement,
+                                            ZTObjArr &newComponents, int32_t &copyToAll, int32_t &placeInAll) {
+    (void)document;
+    (void)context;
+    (void)target;
+    (void)source;
+    (void)sourceHasVariant;
+    (void)placeAfterwards;
+    (void)point;
+    (void)placement;
+    (void)newComponents;
+    (void)copyToAll;
+    (void)placeInAll;
+    // The cross-variant copy is not part of this module yet; nothing was copied.
+    return VESKNGERR_MGR_NOT_AVAILABLE;
+}
+
+int32_t ModElement::GetElementCluster(const proData &element, int32_t &cluster) {
+    cluster = 0;
+    DataModelFactory *factory = Factory();
+    if (!m_useCluster || element.prokatkeyi == 0 || element.prokavkeyi == 0)
+        return 0;
+    if (!factory)
+        return VESKNGERR_MGR_NOT_AVAILABLE;
+    katData catalog;
+    if (const int32_t rc = ClientKatMgr(factory).LoadByKey(katKeyObj(element.prokatkeyi), catalog, 0))
+        return rc;
+    kavData variant;
+    if (const int32_t rc = ClientKavMgr(factory).LoadByKey(kavKeyObj(element.prokavkeyi), variant))
+        return rc;
+    // A variant of no variant type lies in no cluster.
+    if (variant.kavkvtkeyi == 0)
+        return 0;
+    kvtData variantType;
+    if (const int32_t rc = ClientKvtMgr(factory).LoadByKey(kvtKeyObj(variant.kavkvtkeyi), variantType))
+        return rc;
+    cluster = variantType.kvtcltkeyi;
+    return 0;
+}
+
+int32_t ModElement::FilterByUserClusters(ZTObjArr &elements) {
+    if (!m_useCluster)
+        return 0;
+    // A failed rights query shows nothing rather than every cluster.
+    if (m_clusterRightsError) {
+        elements.Reset(0);
+        return m_clusterRightsError;
+    }
+    for (int32_t i = elements.GetCount() - 1; i >= 0; --i) {
+        const auto *element = static_cast<const proData *>(elements.GetAt(i));
+        int32_t cluster = 0;
+        const bool known = element && GetElementCluster(*element, cluster) == 0;
+        const bool member = std::find(m_userClusters.begin(), m_userClusters.end(), cluster) != m_userClusters.end();
+        if (!known || (cluster != 0 && !member))
+            elements.DeleteAt(i);
+    }
+    return 0;
+}
+
+int32_t ModElement::FilterByCatalogTypeRights(const ktyKeyObj &catalogType, ZTObjArr &elements) {
+    DataModelFactory *factory = Factory();
+    if (catalogType.ktykeyi == 0 || !factory) {
+        elements.Reset(0);
+        return factory ? 0 : VESKNGERR_MGR_NOT_AVAILABLE;
+    }
+    ZTObjArr allowed;
+    if (const int32_t rc = ClientRightsMgr(factory).GetUserCatalogInfos(catalogType, allowed)) {
+        elements.Reset(0);
+        return rc;
+    }
+    std::vector<int32_t> catalogs;
+    for (int32_t i = 0; i < allowed.GetCount(); ++i)
+        catalogs.push_back(static_cast<const CatalogInfo *>(allowed.GetAt(i))->GetKey());
+    // No allowed project keeps no element.
+    for (int32_t i = elements.GetCount() - 1; i >= 0; --i) {
+        const auto *element = static_cast<const proData *>(elements.GetAt(i));
+        if (!element || std::find(catalogs.begin(), catalogs.end(), element->prokatkeyi) == catalogs.end())
+            elements.DeleteAt(i);
+    }
+    return 0;
+}
+
+int32_t ModElement::ShowWebPreviewList(int32_t show) {
+    if (m_webPreview) {
+        if (show)
+            m_webPreview->ShowPanel();
+        else
+            m_webPreview->HidePanel();
+    }
+    return 0;
+}
+
+int32_t ModElement::GetDragBounds(ZTRealRect &bounds) const {
+    bounds = m_dragBounds;
+    return m_dragBounds.IsZero() ? 1 : 0;
+}
+
+ModVeskLayoutBase *MakeModElement() {
+    return new (std::nothrow) ModElement;
+}

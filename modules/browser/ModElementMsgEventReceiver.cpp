@@ -1,0 +1,47 @@
+#include "modules/browser/ModElementMsgEventReceiver.h"
+
+#include "app/core/ModElementPtr.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "modules/browser/ModElement.h"
+
+int32_t ModElementMsgEventReceiver::SubscribeAll() {
+    for (const int32_t id : kIds)
+        if (const int32_t rc = Subscribe(id))
+            return rc;
+    return 0;
+}
+
+int32_t ModElementMsgEventReceiver::OnMessage(int32_t id, IxStorageReader &reader) {
+    (void)reader;
+    // The module and its palettes are looked up for each message; what is not there is skipped.
+    ModElementPtr handle;
+    auto *module = handle ? dynamic_cast<ModElement *>(handle.Get()) : nullptr;
+    if (!module)
+        return 0;
+    ElementBrowserView *browser = module->GetBrowser();
+    AssignedThumbsView *thumbnails = module->GetThumbnails();
+    switch (id) {
+    case kSelectionChanged:
+    case kTextSelectionChanged:
+    case kDocumentOpened:
+        if (browser)
+            browser->UpdateButtonStates();
+        if (thumbnails)
+            thumbnails->UpdateButtons();
+        break;
+    case kElementsChanged:
+    case kLinkCreated:
+    case kLinkDeleted:
+        if (browser)
+            ZTDiscard(browser->RefreshComponentDetails(1), "the browser shows its own load errors");
+        if (thumbnails && id != kLinkDeleted)
+            thumbnails->UpdateButtons();
+        break;
+    case kSettingsConfirmed:
+        module->RefreshPalettes();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}

@@ -1,0 +1,152 @@
+#include "modules/pictures/CmdShowImageKeys.h"
+
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ZTDiscard.h"
+#include "base/core/misc/ZTRealPoint.h"
+#include "base/core/misc/ZTRealRect.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
+#include "host/values/records/ImageKeySlug.h"
+#include "ix/core/IxCmdUtils.h"
+#include "ix/objects/IxBox.h"
+#include "ix/objects/IxLayObj.h"
+#include "ix/objects/IxLayObjUtils.h"
+#include "ix/objects/IxStory.h"
+#include "ix/objects/IxUIDRef.h"
+#include "ix/objects/IxUIDRefList.h"
+#include "ix/storage/IxBldSlug.h"
+#include "ix/storage/IxSlugUtils.h"
+#include "managers/proxies/CentralConfig.h"
+#include "modules/pictures/DocImageKey.h"
+#include "modules/pictures/ImageKeyScaner.h"
+#include "modules/pictures/PictFunctions.h"
+#include "modules/pictures/ZTPict2.h"
+
+#include <memory>
+#include <new>
+
+namespace show_image_keys {
+
+constexpr int16_t kTextFrame = 1;
+constexpr int16_t kRectangle = 1;
+constexpr int32_t kFill = 2;
+constexpr int16_t kCustomerEdition = 4;
+
+} // namespace show_image_keys
+
+CmdHideImageKeys::CmdHideImageKeys() : IxCommand(GetTextById(kName), kKind) {}
+
+int32_t CmdHideImageKeys::Do() {
+    return DeleteInfoBoxes(GetTarget());
+}
+
+int32_t DeleteInfoBoxes(const IxUIDRef &document) {
+    ZTObjHashTable table;
+    if (const int32_t rc = ScanImageKeyBoxes(document, table))
+        return rc;
+    int32_t rc = 0;
+    ZTObject *key = nullptr;
+    for (ZTObject *entry = table.FirstEntry(&key); entry; entry = table.NextEntry(&key))
+        if (auto *image = dynamic_cast<DocImageKey *>(entry))
+            rc = IxLayObjUtils::RemoveItems(image->GetBoxes());
+    table.Clear(0);
+    return rc;
+}
+
+int32_t HideImageKeys(const IxUIDRef &document) {
+    auto *command = new (std::nothrow) CmdHideImageKeys();
+    if (!command)
+        return ZTErr::ALLOCERR;
+    // The command path owns the command from here on.
+    return IxCmdUtils::ProcessCommand(document, command, 1);
+}
+
+CmdShowImageKeys::CmdShowImageKeys(VeskLayoutAppImpl *application, int32_t background, int32_t withFileName,
+                                   int32_t withCategory, int32_t centred)
+    : IxCommand(GetTextById(kName), kKind), m_application(application), m_background(background),
+      m_withFileName(withFileName), m_withCategory(withCategory), m_centred(centred) {}
+
+int32_t CmdShowImageKeys::Do() {
+    // Showing twice must not double the boxes.
+    if (const int32_t rc = DeleteInfoBoxes(GetTarget()))
+        return rc;
+    return DrawInfoBoxes(GetTarget());
+}
+
+ZTWString CmdShowImageKeys::MakeInfoText(int32_t imageKey) const {
+    ZTPict2 *opened = nullptr;
+    if (PictOpenImage(imageKey, opened) != 0 || !opened) {
+        delete opened;
+        return ZTWString();
+    }
+    std::unique_ptr<ZTPict2> image(opened);
+    ZTWString text;
+    DataModelFactory *factory = m_application ? m_application->GetDataModelFactory() : nullptr;
+    if (factory && CentralConfig(factory).IsCustomer(show_image_keys::kCustomerEdition))
+        return image->GetName(text);
+    text = ZTWString(u"I-ID: ");
+    text += ImageKeyWithCheckDigit(imageKey);
+    if (m_withFileName) {
+        ZTWString fileName;
+        if (image->GetFileName(fileName) == 0) {
+            text += u", ";
+            text += fileName;
+        }
+    }
+    return text;
+}
+
+int32_t CmdShowImageKeys::DrawInfoBoxes(const IxUIDRef &document) {
+    IxUIDRefList boxes;
+    PictGetImageBoxes(document, boxes, nullptr);
+    const double height = m_withCategory ? kInfoHeightWithCategory : kInfoHeight;
+    for (int32_t i = 0; i < boxes.GetCount(); ++i) {
+        const IxUIDRef &imageBox = *boxes.GetAt(i);
+        IxBldSlug shown;
+        if (!IxSlugUtils::GetSlug(imageBox, shown))
+            continue;
+        const ZTWString text = MakeInfoText(shown.GetImageKey());
+        if (text.IsEmpty())
+            continue;
+        ZTRealRect bounds;
+        int32_t page = 0;
+        if (const int32_t rc = IxLayObjUtils::GetItemsBounds(IxUIDRefList(imageBox), bounds, &page))
+            return rc;
+        IxBox frame;
+        if (const int32_t rc = frame.SetShape(ZTRealRect(0.0, 0.0, kInfoWidth, height), show_image_keys::kTextFrame,
+                                              show_image_keys::kRectangle))
+            return rc;
+        ImageKeySlug slug(shown.GetImageKey());
+        if (const int32_t rc = frame.SetSlug(slug))
+            return rc;
+        IxStory story;
+        if (const int32_t rc = story.AppendText(text))
+            return rc;
+        IxLayObj layout;
+        if (const int32_t rc = layout.AddFrame(frame, story))
+            return rc;
+        IxUIDRefList created;
+        if (const int32_t rc = IxLayObjUtils::PutLayObj(document, layout, 0, page,
+                                                        ZTRealPoint(bounds.left + kInfoInset, bounds.top + kInfoInset),
+                                                        nullptr, created))
+            return rc;
+        if (created.GetCount() == 0)
+            continue;
+        const IxUIDRef &info = *created.GetAt(0);
+        // A negative background leaves the box without fill; otherwise black at the tint.
+        if (m_background >= 0)
+            if (const int32_t rc = IxLayObjUtils::SetColor(info, ZTWString(u"Black"), show_image_keys::kFill,
+                                                           m_background / 100.0))
+                return rc;
+        if (m_centred) {
+            ZTRealRect placed;
+            ZTDiscard(IxLayObjUtils::GetGeometryBounds(info, placed), "an empty box centres on its corner");
+            const double x = bounds.left + (bounds.right - bounds.left) / 2 - (placed.right - placed.left) / 2;
+            const double y = bounds.top + (bounds.bottom - bounds.top) / 2 - (placed.bottom - placed.top) / 2;
+            if (const int32_t rc = IxLayObjUtils::MoveTo(info, x, y))
+                return rc;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,65 @@
+// The asset keys of a document shown and hidden: a small text box (the info box) over each image
+// box naming its image id, and the file name when asked; hiding deletes those boxes again. The
+// boxes are found by their image-key slug only. Undo and Redo do nothing.
+#pragma once
+
+#include "base/core/string/ZTWString.h"
+#include "ix/core/IxCommand.h"
+
+#include <cstdint>
+
+class IxUIDRef;
+class VeskLayoutAppImpl;
+
+class CmdHideImageKeys : public IxCommand {
+public:
+    static constexpr int32_t kName = 0x160041;
+    static constexpr int32_t kKind = 67;
+
+    CmdHideImageKeys();
+
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override { return 0; }
+    [[nodiscard]] int32_t Redo() override { return 0; }
+};
+
+class CmdShowImageKeys : public IxCommand {
+public:
+    static constexpr int32_t kName = 0x160040;
+    static constexpr int32_t kKind = 68;
+    // The info box's first size; a third line for the category makes it higher.
+    static constexpr double kInfoWidth = 150.0;
+    static constexpr double kInfoHeight = 26.0;
+    static constexpr double kInfoHeightWithCategory = 39.0;
+    // Its distance from the image box's top left corner.
+    static constexpr double kInfoInset = 5.0;
+
+    // The four info-box settings of the pictures module: background (-1 none, 0 to 50 tint), with
+    // file name, with category, centred.
+    CmdShowImageKeys(VeskLayoutAppImpl *application, int32_t background, int32_t withFileName, int32_t withCategory,
+                     int32_t centred);
+
+    // The old info boxes deleted, then a new one over each image box; the first error.
+    [[nodiscard]] int32_t Do() override;
+    [[nodiscard]] int32_t Undo() override { return 0; }
+    [[nodiscard]] int32_t Redo() override { return 0; }
+
+    // The text of the image box's info box: "I-ID: " with the key and its check digit, the file
+    // name after ", " when asked; the image's name alone in the customer edition. Empty when the
+    // image cannot be opened.
+    ZTWString MakeInfoText(int32_t imageKey) const;
+
+private:
+    [[nodiscard]] int32_t DrawInfoBoxes(const IxUIDRef &document);
+
+    VeskLayoutAppImpl *m_application;
+    int32_t m_background;
+    int32_t m_withFileName;
+    int32_t m_withCategory;
+    int32_t m_centred;
+};
+
+// Every info box of the document deleted; the scan's error, else the deletion's.
+[[nodiscard]] int32_t DeleteInfoBoxes(const IxUIDRef &document);
+// The hide command run on the document through the host's command path.
+[[nodiscard]] int32_t HideImageKeys(const IxUIDRef &document);
