@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "ix/storage/IxMarkType.h"
 #include "platform/hostsim/ui/UserActions.h"
 #include "platform/hostsim/cmd/CommandProcessor.h"
 #include "platform/hostsim/model/common/HostLayout.h"
@@ -121,6 +122,8 @@ protected:
             const UID placed = host->Frame(built, host->LayerOf(built), *tag);
             plugintest::AddRecord(built, placed, Record(21).Int(kLampTag).Int(kLamp).Int(0).Int(0).Short(2).Short(1));
         }
+        if (m_decorate)
+            m_decorate(built, file);
         if (file.dvf == kBaseFile.dvf)
             for (const PlacedItem &item : m_basePlaced) {
                 const UID placed = host->Frame(built, host->LayerOf(built), item.bounds);
@@ -266,6 +269,8 @@ protected:
         PMRect bounds;
     };
     std::vector<PlacedItem> m_basePlaced;
+    // Items the test adds to each stored file before it is saved.
+    std::function<void(IDataBase *, const CoverFile &)> m_decorate;
     // More keys of the user's INI file, written before the start.
     std::vector<testsupport::ProfileIniValue> m_profileValues;
     testsupport::TempFolder folder{"vesk-variant-menu-host"};
@@ -382,18 +387,27 @@ TEST_F(VariantMenuHostTest, SwitchingToTheOtherVariantBringsTheGlobalComponentsP
 
 // A local lamp component with a row and a stored layout in both project variants, put into the
 // coast file only from the element list palette: "Adapt variants" asks first (Yes is preset) and
-// runs the adaptation as one undo step; "Switch component" asks (No is preset) and, answered Yes,
+// runs the adaptation as one undo step, the user's settings carrying the position into the alpine
+// row; "Switch component" asks (No is preset) and, answered Yes,
 // makes the component global, one row for both variants, which undo splits into the two rows
 // again.
 TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVariantAndMakesItGlobal) {
     constexpr int32_t kLampText = 22700601;
     constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
                        kPutIntoDocument = 0xAD544, kSwitchScope = 0xAD548, kAdaptVariants = 0xAD54B;
-    AddLampText(19101001, 0);
+    AddLampText(19101001, 1);
+    // The alpine row somewhere else than the coast placement will be.
+    testsupport::RunSql(m_database, "UPDATE kom SET kompoxi = 5 * 65536, kompoyi = 7 * 65536 WHERE komkeyi = 22700601 "
+                                    "AND komkavkeyi = " + std::to_string(kNorthFile.kav));
     ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
     IDataBase *base = m_opened.back();
     ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
     const auto enabled = [&](WidgetID id) { return ButtonEnabled(kElementList, id); };
+    const auto position = [&](const CoverFile &file) {
+        return Query("SELECT kompoxi || ',' || kompoyi || ' ' || ifnull(komsnrs, '-') FROM kom WHERE komkeyi = 22700601 AND "
+                     "komkavkeyi = " + std::to_string(file.kav));
+    };
+    const std::string alpineBefore = position(kNorthFile);
     // The plug-in's message box: its text, Yes (its OK button) and No.
     constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602, kNo = 0xAD518;
     std::vector<std::string> asked;
@@ -423,6 +437,13 @@ TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVaria
     EXPECT_EQ(asked, std::vector<std::string>{question}) << "Yes preset";
     plugintest::FailOnAlerts(*host);
     EXPECT_EQ(undoName(), "Adapt components in other project variants");
+    // The user's settings adapt the position: saved, the alpine row stands where the coast
+    // placement does.
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_NE(position(kBaseFile), alpineBefore);
+    EXPECT_EQ(position(kNorthFile), position(kBaseFile));
 
     EXPECT_TRUE(enabled(kSwitchScope));
     asked.clear();
@@ -440,10 +461,10 @@ TEST_F(VariantMenuHostTest, TheElementListAdaptsALocalComponentIntoTheOtherVaria
         << "the local rows back";
 }
 
-// Control held on "Adapt variants" adapts the content: each other variant's stored layout takes the
-// placed component's stories. The alpine row's stored layout (in this copy another component's, with
-// other stories) cannot take them: the alpine variant is listed with its error in the selection
-// dialog afterwards, and its row and layout stay as they were; the coast row is not touched.
+// Control held on "Adapt variants" adapts position and geometry: each other variant takes the placed
+// frames and keeps its own stories. The alpine row's stored layout (in this copy another component's,
+// with other stories) cannot be paired with them: the alpine variant is listed with its error in the selection
+// dialog afterwards, and after the save its row and layout are as they were.
 TEST_F(VariantMenuHostTest, AVariantWhoseLayoutCannotTakeTheAdaptedContentIsListedAndKeptAsItWas) {
     constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
                        kPutIntoDocument = 0xAD544, kAdaptVariants = 0xAD54B, kSelectList = 0xAD517;
@@ -456,11 +477,12 @@ TEST_F(VariantMenuHostTest, AVariantWhoseLayoutCannotTakeTheAdaptedContentIsList
     host->RunIdle(kIdleStep);
     plugintest::FailOnAlerts(*host);
     const auto stored = [&](const CoverFile &file) {
-        return Query("SELECT komvnrs || '/' || komchki || '/' || hex(bloblob) FROM kom, blo WHERE komkeyi = 22700601 "
+        return Query("SELECT komvnrs || '/' || kompoxi || '/' || kompoyi || '/' || komwidi || '/' || komheii || '/' || "
+                     "komchki || '/' || hex(bloblob) FROM kom, blo WHERE komkeyi = 22700601 "
                      "AND komkavkeyi = " + std::to_string(file.kav) +
                      " AND bloobjkeyi = komkeyi AND blokavkeyi = komkavkeyi AND blotyps = 2");
     };
-    const std::string coastBefore = stored(kBaseFile), alpineBefore = stored(kNorthFile);
+    const std::string alpineBefore = stored(kNorthFile);
     ASSERT_FALSE(alpineBefore.empty());
 
     std::string question, listed;
@@ -485,9 +507,179 @@ TEST_F(VariantMenuHostTest, AVariantWhoseLayoutCannotTakeTheAdaptedContentIsList
     EXPECT_EQ(listedIn, 0xAD30F) << "the selection dialog";
     EXPECT_NE(listed.find("lpine"), std::string::npos) << listed;
     EXPECT_EQ(listed.find("oast"), std::string::npos) << listed;
+    // The adapted rows are stored with the document.
+    ASSERT_TRUE(host->Save(m_opened.back()));
+    host->RunIdle(kIdleStep);
     EXPECT_EQ(stored(kNorthFile), alpineBefore) << "the failed variant keeps its row and layout";
-    EXPECT_EQ(stored(kBaseFile), coastBefore);
     plugintest::FailOnAlerts(*host);
+}
+
+// The user's component settings adapt the content (type 1): the other variants' stored layouts
+// take the texts of the placed frames.
+class ContentAdaptHostTest : public VariantMenuHostTest {
+protected:
+    static constexpr int32_t kLampText = 22700601, kHarbour = 22700013;
+    void BeforeLogin() override { m_profileValues.push_back({"General", "AdaptComponentType", "1"}); }
+    // A third project variant of the leaflet, its lamp, and a lamp text row whose stored layout is
+    // that of the given component.
+    void AddHarbourRow(int32_t layoutOf) {
+        testsupport::RunSql(m_database, "INSERT INTO kav (kavkeyi, kavkatkeyi, kavkvtkeyi, kavkavkeyi, kavbezc, "
+                                        "kavpavkeyi) VALUES (22700013, 22700010, 16500031, 22700011, 'Harbour', 0)");
+        testsupport::RunSql(m_database, "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, "
+                                        "provnrs, proetykeyi, proptys) VALUES (22700500, 22700013, 22700010, 'Lamp', "
+                                        "1, 1, 1, 0, 0)");
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi, kompoxi, kompoyi, komwidi, komheii, komchki) SELECT 22700601, "
+                            "22700013, 22700500, 22700100, 'Lamp text', 1, 2, 0, 1, 1, 0, 0, 0, 0, komchki FROM kom "
+                            "WHERE komkeyi = 19101001");
+        testsupport::RunSql(m_database, "INSERT INTO blo (bloobjkeyi, blotyps, blokavkeyi, bloblob) SELECT 22700601, "
+                                        "2, 22700013, bloblob FROM blo WHERE bloobjkeyi = " + std::to_string(layoutOf));
+    }
+    std::string StoredLayout(int32_t variant) {
+        return Query("SELECT hex(bloblob) FROM blo WHERE bloobjkeyi = 22700601 AND blotyps = 2 AND blokavkeyi = " +
+                     std::to_string(variant));
+    }
+    std::string Checksum(int32_t variant) {
+        return Query("SELECT komchki FROM kom WHERE komkeyi = 22700601 AND komkavkeyi = " + std::to_string(variant));
+    }
+    // The stories of the text frames that carry the lamp text's component slug.
+    std::vector<UID> LampStories(IDataBase *db) {
+        std::vector<UID> out;
+        std::function<void(UID)> walk = [&](UID uid) {
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(db, uid))
+                if (record.size() >= 24 && int32_t(plugintest::RecordValue(record, 0, 4)) == 21 &&
+                    int32_t(plugintest::RecordValue(record, 4, 4)) == kLampText)
+                    if (const UID story = host->StoryOf(db, uid); story != kInvalidUID)
+                        out.push_back(story);
+            for (UID child : hostsim::HostLayout::GetChildren(db, uid))
+                walk(child);
+        };
+        for (UID spread : hostsim::HostLayout::GetSpreads(db))
+            walk(spread);
+        return out;
+    }
+    std::vector<std::string> LampTexts(IDataBase *db) {
+        std::vector<std::string> out;
+        for (UID story : LampStories(db))
+            out.push_back(psys::Utf16ToUtf8(plugintest::StoryText(db, story)));
+        return out;
+    }
+};
+
+// The UTF-16 big-endian bytes of a text in hex, as a stored layout keeps its story texts.
+std::string StoredTextHex(const std::string &text) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (char c : text)
+        out += std::string("00") + digits[(c >> 4) & 0xF] + digits[c & 0xF];
+    return out;
+}
+
+// The lamp text placed in both open files of the leaflet and its text edited in the coast file:
+// "Adapt variants" writes the edited text into every other variant's stored layout that can take
+// it, and the alpine file, open in the host, shows it at once. The harbour row's stored layout
+// (another component's) cannot take it: its variant is listed afterwards and, after the save, its
+// row and layout are as they were, while the alpine row holds the new text and check number.
+TEST_F(ContentAdaptHostTest, TheEditedTextReachesTheOtherVariantsAndAFailingOneIsListed) {
+    constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kCompList = 0xAD557,
+                       kPutIntoDocument = 0xAD544, kAdaptVariants = 0xAD54B, kSelectList = 0xAD517;
+    constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602;
+    AddLampText(19101001, 1);
+    AddHarbourRow(19101006);
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kSwitch + u":alpine")) << host->ListMenuBar();
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *north = host->FrontDocument();
+    ASSERT_NE(north, base);
+    m_opened.push_back(north);
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kSwitch + u":Coast")) << host->ListMenuBar();
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    ASSERT_EQ(host->FrontDocument(), base);
+    host->ShowPanel(kElementList);
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"-, Lamp"));
+    host->RunIdle(kIdleStep);
+    ASSERT_NO_FATAL_FAILURE(ClickRow(kElementList, kCompList, u"Lamp text"));
+    // Placed in the other variant's open file too.
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kYes); });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kPutIntoDocument));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::vector<std::string> stored{"Fresh strawberries from the region"};
+    ASSERT_EQ(LampTexts(base), stored) << hostsim::HostLayout::Dump(base);
+    ASSERT_EQ(LampTexts(north), stored) << hostsim::HostLayout::Dump(north);
+
+    ASSERT_TRUE(host->SetStoryText(base, LampStories(base).front(), u"Lamps from the valley"));
+    const std::string alpineSum = Checksum(kNorthFile.kav), harbourLayout = StoredLayout(kHarbour),
+                      harbourSum = Checksum(kHarbour);
+    std::string question, listed;
+    host->ScriptDo([&](IWindow *dialog) {
+        question = psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText));
+        hostsim::user::Click(dialog, kYes);
+    });
+    host->ScriptDo([&](IWindow *dialog) {
+        IControlView *panel = dialog ? dialog->GetDialogPanel() : nullptr;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(panel, kSelectList))
+            listed += psys::Utf16ToUtf8(text) + " | ";
+        hostsim::user::Click(dialog, kYes);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kAdaptVariants));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u) << "the question and the list of failed variants";
+    EXPECT_EQ(question, "This operation could cause changes in other project variants. Do you want to continue?");
+    EXPECT_NE(listed.find("Harbour"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("lpine"), std::string::npos) << listed;
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(LampTexts(north), std::vector<std::string>{"Lamps from the valley"}) << "the open alpine file updated";
+    EXPECT_EQ(LampTexts(base), std::vector<std::string>{"Lamps from the valley"});
+
+    // The adapted rows are stored with the document.
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    const std::string alpine = StoredLayout(kNorthFile.kav);
+    EXPECT_NE(alpine.find(StoredTextHex("alley")), std::string::npos) << "the alpine layout took the text";
+    EXPECT_EQ(alpine.find(StoredTextHex("Fresh strawberries")), std::string::npos);
+    EXPECT_NE(Checksum(kNorthFile.kav), alpineSum) << "with the check number of what was written";
+    EXPECT_EQ(StoredLayout(kHarbour), harbourLayout) << "the failed variant keeps its layout";
+    EXPECT_EQ(Checksum(kHarbour), harbourSum);
+
+    // Control held adapts position and geometry: the alpine row takes the coast frame's place and
+    // size and keeps its own text, also in its open file; the harbour variant is listed again.
+    const auto position = [&](int32_t variant) {
+        return Query("SELECT kompoxi || ',' || kompoyi || ' ' || komwidi || 'x' || komheii FROM kom WHERE komkeyi = "
+                     "22700601 AND komkavkeyi = " + std::to_string(variant));
+    };
+    const std::string alpinePlace = position(kNorthFile.kav);
+    ASSERT_TRUE(host->SetStoryText(base, LampStories(base).front(), u"Coast only"));
+    listed.clear();
+    host->ScriptDo([](IWindow *dialog) { hostsim::user::Click(dialog, kYes); });
+    host->ScriptDo([&](IWindow *dialog) {
+        IControlView *panel = dialog ? dialog->GetDialogPanel() : nullptr;
+        for (const std::u16string &text : hostsim::user::DrawnTexts(panel, kSelectList))
+            listed += psys::Utf16ToUtf8(text) + " | ";
+        hostsim::user::Click(dialog, kYes);
+    });
+    host->HoldModifierKeys(false, false, true);
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kAdaptVariants));
+    host->HoldModifierKeys(false, false, false);
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_NE(listed.find("Harbour"), std::string::npos) << listed;
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_EQ(position(kNorthFile.kav), position(kBaseFile.kav));
+    EXPECT_NE(position(kNorthFile.kav), alpinePlace);
+    EXPECT_EQ(LampTexts(north), std::vector<std::string>{"Lamps from the valley"}) << "its own text kept";
 }
 
 // The central configuration with the spelling check on.
@@ -1398,6 +1590,134 @@ TEST_F(VariantMenuHostTest, DeletingAGlobalComponentTakesItOutOfTheOtherOpenDocu
     EXPECT_EQ(offered, (std::vector<bool>{true, false})) << "a global row is deleted for all variants";
     EXPECT_TRUE(TagFrames(base).empty()) << "out of the coast file";
     EXPECT_TRUE(TagFrames(north).empty()) << "and out of the open alpine file";
+}
+
+// The leaflet's global lamp components placed differently in its two files: opening the alpine
+// file by the switch aligns it with the open coast file. The tag takes the coast placement and
+// stacking (below the copy-text box, which it lay above in the alpine file); the box's new story
+// holds the coast's global copy text and keeps the alpine file's own one, each under its mark;
+// the photo, placed from another component template in each file, and the picture, showing
+// another image in each, are left as they were.
+TEST_F(VariantMenuHostTest, OpeningTheOtherVariantAlignsItsGlobalComponentsWithTheOpenOne) {
+    constexpr int32_t kBox = 22700602, kCoastText = 22700603, kPhoto = 22700604, kAlpineText = 22700605,
+                      kPicture = 22700606;
+    for (const CoverFile *file : {&kBaseFile, &kNorthFile})
+        testsupport::RunSql(m_database,
+                            "INSERT INTO pro (prokeyi, prokavkeyi, prokatkeyi, probezc, prosnei, prosnli, provnrs, "
+                            "proetykeyi, proptys) VALUES (22700500, " + std::to_string(file->kav) +
+                                ", 22700010, 'Lamp', 1, 1, 1, 0, 0)");
+    const struct {
+        int32_t key, variant;
+        const char *name;
+        int16_t type;
+    } rows[] = {{kLampTag, 0, "Lamp tag", 2},
+                {kBox, 0, "Lamp box", 4},
+                {kCoastText, 0, "Lamp copy", 1},
+                {kPhoto, 0, "Lamp photo", 2},
+                {kAlpineText, kNorthFile.kav, "Alpine copy", 1},
+                {kPicture, 0, "Lamp picture", 3}};
+    for (const auto &row : rows)
+        testsupport::RunSql(m_database,
+                            "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, "
+                            "komlf1i, komplas, komordi) VALUES (" + std::to_string(row.key) + ", " +
+                                std::to_string(row.variant) + ", 22700500, 22700100, '" + row.name + "', 1, " +
+                                std::to_string(row.type) + ", " + (row.type == 3 ? "7600001" : "0") + ", 1, " +
+                                std::to_string(row.key % 100) + ")");
+    const PMRect coastTag(100, 120, 180, 160), alpineTag(200, 300, 260, 340), coastPhoto(20, 500, 80, 560),
+        alpinePhoto(120, 520, 200, 580), coastPicture(300, 600, 360, 660), alpinePicture(400, 620, 460, 680);
+    m_decorate = [&](IDataBase *built, const CoverFile &file) {
+        const bool coast = file.dvf == kBaseFile.dvf;
+        const UID layer = host->LayerOf(built);
+        const auto slugged = [&](UID item, int32_t key, int16_t type, int32_t templateKey) {
+            plugintest::AddRecord(built, item, Record(21).Int(key).Int(kLamp).Int(0).Int(templateKey).Short(type).Short(1));
+        };
+        const auto box = [&] {
+            const UID frame = host->TextFrame(built, layer, PMRect(0, 400, 300, 440));
+            const UID story = host->StoryOf(built, frame);
+            const std::u16string text = coast ? u"Apples" : u"Pears";
+            ASSERT_TRUE(host->SetStoryText(built, story, text));
+            plugintest::MarkStory(built, story,
+                                  Record(IxMarkType::KomMark).Int(coast ? kCoastText : kAlpineText).Int(kLamp)
+                                      .Int(coast ? 0 : kNorthFile.kav).Short(1),
+                                  IxMarkType::KomMark, 0, int32_t(text.size()));
+            slugged(frame, kBox, 4, 0);
+        };
+        // The coast tag lies below the box, the alpine one above it.
+        if (!coast)
+            box();
+        slugged(host->Frame(built, layer, coast ? coastTag : alpineTag), kLampTag, 2, 0);
+        if (coast)
+            box();
+        slugged(host->Frame(built, layer, coast ? coastPhoto : alpinePhoto), kPhoto, 2, coast ? 5 : 6);
+        // The picture shows another image in each file.
+        const UID picture = host->Frame(built, layer, coast ? coastPicture : alpinePicture);
+        slugged(picture, kPicture, 3, 0);
+        plugintest::AddRecord(built, picture, Record(1).Int(coast ? 7600001 : 7600002).Short(1));
+    };
+    OpenCover();
+    ASSERT_FALSE(HasFatalFailure());
+    IDataBase *base = host->FrontDocument();
+    m_opened.push_back(base);
+    host->RebuildMenus();
+    ASSERT_TRUE(host->ChooseMenuItem(kSwitch + u":alpine")) << host->ListMenuBar();
+    for (int i = 0; i < 4; ++i)
+        host->RunIdle(kIdleStep);
+    IDataBase *north = host->FrontDocument();
+    ASSERT_NE(north, base);
+    m_opened.push_back(north);
+    plugintest::FailOnAlerts(*host);
+
+    // The items of the alpine file carrying a component's slug, with their places in the stacking
+    // order of its layer.
+    const UID layer = host->LayerOf(north);
+    const std::vector<UID> stacked = hostsim::HostLayout::GetChildren(north, layer);
+    const auto carrying = [&](int32_t key) {
+        std::vector<std::pair<size_t, UID>> out;
+        for (size_t i = 0; i < stacked.size(); ++i)
+            for (const std::vector<uint8_t> &record : plugintest::ObjectRecords(north, stacked[i]))
+                if (record.size() >= 24 && plugintest::RecordValue(record, 0, 4) == 21 &&
+                    int32_t(plugintest::RecordValue(record, 4, 4)) == key)
+                    out.emplace_back(i, stacked[i]);
+        return out;
+    };
+    const auto tag = carrying(kLampTag), box = carrying(kBox), photo = carrying(kPhoto), picture = carrying(kPicture);
+    ASSERT_EQ(tag.size(), 1u) << hostsim::HostLayout::Dump(north);
+    ASSERT_EQ(picture.size(), 1u) << hostsim::HostLayout::Dump(north);
+    ASSERT_EQ(box.size(), 1u) << hostsim::HostLayout::Dump(north);
+    ASSERT_EQ(photo.size(), 1u) << hostsim::HostLayout::Dump(north);
+    const PMRect tagBounds = hostsim::HostLayout::GetPasteboardBounds(north, tag[0].second);
+    EXPECT_EQ(std::make_tuple(tagBounds.Left(), tagBounds.Top(), tagBounds.Right(), tagBounds.Bottom()),
+              std::make_tuple(coastTag.Left(), coastTag.Top(), coastTag.Right(), coastTag.Bottom()))
+        << "the coast placement";
+    EXPECT_LT(tag[0].first, box[0].first) << "below the box, as in the coast file";
+    const PMRect photoBounds = hostsim::HostLayout::GetPasteboardBounds(north, photo[0].second);
+    EXPECT_EQ(std::make_tuple(photoBounds.Left(), photoBounds.Top()),
+              std::make_tuple(alpinePhoto.Left(), alpinePhoto.Top()))
+        << "placed from another template: left alone";
+    const PMRect pictureBounds = hostsim::HostLayout::GetPasteboardBounds(north, picture[0].second);
+    EXPECT_EQ(std::make_tuple(pictureBounds.Left(), pictureBounds.Top()),
+              std::make_tuple(alpinePicture.Left(), alpinePicture.Top()))
+        << "showing another image: left alone";
+
+    const UID story = host->StoryOf(north, box[0].second);
+    const std::string text = psys::Utf16ToUtf8(plugintest::StoryText(north, story));
+    std::vector<std::string> marked;
+    const std::vector<plugintest::Range> ranges = plugintest::StoryMarks(north, story, IxMarkType::KomMark);
+    const std::vector<std::vector<uint8_t>> records = plugintest::StoryMarkRecords(north, story, IxMarkType::KomMark);
+    ASSERT_EQ(ranges.size(), records.size());
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        ASSERT_GE(records[i].size(), 16u);
+        ASSERT_GE(ranges[i].start, 0);
+        marked.push_back(std::to_string(plugintest::RecordValue(records[i], 4, 4)) + "/" +
+                         std::to_string(plugintest::RecordValue(records[i], 12, 4)) + " " +
+                         text.substr(size_t(ranges[i].start), size_t(ranges[i].end - ranges[i].start)));
+    }
+    std::sort(marked.begin(), marked.end());
+    EXPECT_EQ(marked, (std::vector<std::string>{std::to_string(kCoastText) + "/0 Apples",
+                                                std::to_string(kAlpineText) + "/" + std::to_string(kNorthFile.kav) +
+                                                    " Pears"}))
+        << text;
+    EXPECT_EQ(TagFrames(base).size(), 1u) << "the coast file keeps its own";
 }
 
 // With the central switch "PredecessorInfo" on.
