@@ -810,6 +810,130 @@ TEST_F(LampMoveHostTest, DeletingFromTheCurrentVariantOnlyKeepsTheOtherVariantsR
     EXPECT_TRUE(listsLampText()) << "the alpine row was not deleted";
 }
 
+// The element dialog as the element list's "New element" and "Edit" open it, scripted through
+// its in-place list: the value cell beside a row's label clicked, typed into and confirmed.
+class ElementEditingHostTest : public LampMoveHostTest {
+protected:
+    static constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kNewElement = 0xAD529,
+                              kEditElement = 0xAD52A;
+    static constexpr WidgetID kPropertyList = 0xAD51F, kCellEdit = 0xAD006, kGroupBox = 0xAD520, kRider = 0xAD515,
+                              kAvailable = 0xAD536, kMembers = 0xAD538, kAdd = 0xAD539, kUp = 0xAD53B, kOk = 0x602,
+                              kCancel = 0x603;
+    // The width of the property lists' label column.
+    static constexpr int32_t kLabelWidth = 120;
+    static bool EditorShown(IWindow *window) {
+        IControlView *edit = hostsim::user::Find(window, kCellEdit);
+        return edit && edit->IsVisible(1);
+    }
+    bool TypeBesideLabel(IWindow *window, const std::u16string &label, const std::u16string &typed) {
+        (void)host->UseDialogWindow();
+        SysPoint at{};
+        if (!hostsim::user::DrawnTextPoint(window->GetDialogPanel(), kPropertyList, label, at))
+            return false;
+        for (int i = 0; i < 2 && !EditorShown(window); ++i)
+            if (!hostsim::user::ClickRightOfDrawnText(window, kPropertyList, label, kLabelWidth))
+                return false;
+        if (!hostsim::user::Type(window, kCellEdit, typed))
+            return false;
+        at.h += kLabelWidth;
+        (void)host->PressKey(at, kVirtualKeyReturn);
+        return true;
+    }
+    static bool OkEnabled(IWindow *window) {
+        IControlView *ok = hostsim::user::Find(window, kOk);
+        return ok && ok->IsEnabled();
+    }
+    bool TreeShows(const std::u16string &node) {
+        const std::vector<std::u16string> shown = host->DrawnTextsInPanel(kElementList, kElementTree);
+        return std::find(shown.begin(), shown.end(), node) != shown.end();
+    }
+};
+
+// "New element" over the leaflet's tree: the name and pages typed into the empty cells, made a
+// group element of the vase and the lamp with the lamp moved up; OK stores it in the coast
+// variant with its members in that order and numbers them so, and the tree shows it (the element
+// list's reload on 1026). "Edit" on the lamp with its name changed and Cancel keeps
+// the lamp, and a "WP from" before the leaflet's first page is refused: the cell and, after OK,
+// the stored row keep the old page.
+TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCancelKeepsTheLamp) {
+    AddLampAndVase();
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    EXPECT_TRUE(ButtonEnabled(kElementList, kNewElement));
+    EXPECT_TRUE(ButtonEnabled(kElementList, kEditElement)) << "one element selected";
+    EXPECT_TRUE(TreeShows(u"-, Lamp")) << "no numbers yet";
+
+    bool shown = false, okBefore = true, named = false, paged = false, okAfter = false;
+    host->ScriptDo([&](IWindow *window) {
+        shown = true;
+        okBefore = OkEnabled(window);
+        named = TypeBesideLabel(window, u"Name", u"Lamp set");
+        paged = TypeBesideLabel(window, u"WP from", u"1") && TypeBesideLabel(window, u"WP to", u"1");
+        okAfter = OkEnabled(window);
+        EXPECT_TRUE(hostsim::user::Click(window, kGroupBox));
+        EXPECT_TRUE(hostsim::user::SelectTab(window, kRider, 1));
+        for (const char16_t *member : {u"Vase", u"Lamp"}) {
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(window, kAvailable, member));
+            EXPECT_TRUE(hostsim::user::Click(window, kAdd));
+        }
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, kMembers, u"Lamp"));
+        EXPECT_TRUE(hostsim::user::Click(window, kUp));
+        hostsim::user::Click(window, kOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewElement));
+    host->RunIdle(kIdleStep);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    ASSERT_TRUE(shown) << "the element dialog opened";
+    EXPECT_FALSE(okBefore) << "no name yet";
+    EXPECT_TRUE(named);
+    EXPECT_TRUE(paged);
+    EXPECT_TRUE(okAfter);
+    const std::string group = Query("SELECT prokeyi FROM pro WHERE probezc = 'Lamp set'");
+    ASSERT_FALSE(group.empty()) << "stored at once";
+    // Made for both variant types of the leaflet, as the dialog offers them.
+    EXPECT_EQ(Query("SELECT group_concat(row) FROM (SELECT prokavkeyi || '/' || protyps || '/' || prosnei || '-' || "
+                    "prosnli AS row FROM pro WHERE prokeyi = " + group + " ORDER BY prokavkeyi)"),
+              std::to_string(kBaseFile.kav) + "/1/1-1," + std::to_string(kNorthFile.kav) + "/1/1-1");
+    EXPECT_EQ(Query("SELECT group_concat(ppzsubkeyi) FROM (SELECT ppzsubkeyi FROM ppz WHERE ppzprokeyi = " + group +
+                    " AND ppzkavkeyi = " + std::to_string(kBaseFile.kav) + " ORDER BY ppzeidi)"),
+              std::to_string(kLamp) + "," + std::to_string(kVase));
+    // The element list's reload on 1026 shows the group and the members numbered in its order.
+    EXPECT_TRUE(TreeShows(u", Lamp set")) << host->DumpPanels();
+    EXPECT_TRUE(TreeShows(u"1, Lamp"));
+    EXPECT_TRUE(TreeShows(u"2, Vase"));
+
+    // The lamp renamed and cancelled; then a page before the first refused.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"1, Lamp"));
+    host->RunIdle(kIdleStep);
+    bool renamed = false;
+    host->ScriptDo([&](IWindow *window) {
+        renamed = TypeBesideLabel(window, u"Name", u"Desk lamp");
+        hostsim::user::Click(window, kCancel);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kEditElement));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(renamed);
+    EXPECT_EQ(Query("SELECT group_concat(probezc) FROM pro WHERE prokeyi = " + std::to_string(kLamp)), "Lamp,Lamp");
+    EXPECT_TRUE(TreeShows(u"1, Lamp")) << "the cached lamp keeps its name";
+    EXPECT_FALSE(TreeShows(u"1, Desk lamp"));
+
+    // The grid takes the refusal silently: the cell shows the old page, and OK stores none.
+    std::vector<std::u16string> before, after;
+    host->ScriptDo([&](IWindow *window) {
+        (void)host->UseDialogWindow();
+        before = hostsim::user::DrawnTexts(window, kPropertyList);
+        EXPECT_TRUE(TypeBesideLabel(window, u"WP from", u"0"));
+        after = hostsim::user::DrawnTexts(window, kPropertyList);
+        hostsim::user::Click(window, kOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kEditElement));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(after, before) << "the refused page leaves the cells as they were";
+    EXPECT_EQ(Query("SELECT group_concat(prosnei) FROM pro WHERE prokeyi = " + std::to_string(kLamp)), "1,1");
+}
+
 // The lamp's component list sorted by a click on a header: by name, then by "Pos. No.", the rows
 // following their numbers as numbers (10 after 2). Sorted so, the lamp text dragged with Alt above the lamp shade asks
 // whether all variants follow and renumbers the rows from 1 in the new order; sorted by name a
