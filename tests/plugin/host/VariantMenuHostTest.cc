@@ -898,7 +898,7 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
                     " AND ppzkavkeyi = " + std::to_string(kBaseFile.kav) + " ORDER BY ppzeidi)"),
               std::to_string(kLamp) + "," + std::to_string(kVase));
     // The element list's reload on 1026 shows the group and the members numbered in its order.
-    EXPECT_TRUE(TreeShows(u", Lamp set")) << host->DumpPanels();
+    EXPECT_TRUE(TreeShows(u", Lamp set"));
     EXPECT_TRUE(TreeShows(u"1, Lamp"));
     EXPECT_TRUE(TreeShows(u"2, Vase"));
 
@@ -932,6 +932,119 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
     EXPECT_FALSE(before.empty());
     EXPECT_EQ(after, before) << "the refused page leaves the cells as they were";
     EXPECT_EQ(Query("SELECT group_concat(prosnei) FROM pro WHERE prokeyi = " + std::to_string(kLamp)), "1,1");
+}
+
+// The lamp's lamp shade in the test's copy: an article of the leaflet's catalogue type assigned
+// to the lamp, with a retail price and a height of an editable attribute type (the types are
+// read at login).
+class ArticleEditingHostTest : public ElementEditingHostTest {
+protected:
+    static constexpr int32_t kShade = 22700700;
+    void BeforeLogin() override {
+        for (const char *row : {
+                 "INSERT INTO aty (atykeyi, atyktykeyi, atyatykeyi, atybezc, atyflgi, atyinac, atynums) VALUES "
+                 "(22700040, 16500001, 0, 'Lighting', 0, '', 1)",
+                 "INSERT INTO fty (ftykeyi, ftyktykeyi, ftyfcakeyi, ftymnukeys, ftyucakeyi, ftyftykeyi, ftybezc, "
+                 "ftytyps, ftyflgi, ftylens, ftyscos, ftyfg1s, ftyfg2s) VALUES (22700050, 16500001, 0, 0, 0, 0, "
+                 "'Height', 2, 4, 40, 0, 0, 0)",
+                 "INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artunjkeyi, artatykeyi, artdepkeyi, artkopi, "
+                 "artbezc, artinfc, artanrc, artbnrc, artvnrs, artvf1c, artvf2c, artvf3c, artdels) VALUES (22700700, "
+                 "22700011, 16500001, 0, 22700040, 0, 0, 'Shade', '', 'SH-1', '', 1, '', '', '', 0)",
+                 "INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (22700500, "
+                 "22700011, 22700700, 0, 1)",
+                 "INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c, prsvf2c) VALUES "
+                 "(22700700, 22700011, 1, 0, '1000', '', '')",
+                 "INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (22700500, 22700011, "
+                 "22700700, 1)",
+                 "INSERT INTO afl (aflartkeyi, aflkavkeyi, aflftykeyi, aflfldc, aflnums, aflinfc, aflimpc, aflvf1c, "
+                 "aflvf2c, aflvf3c) VALUES (22700700, 22700011, 22700050, '30', 1, '', '', '', '', '')"})
+            testsupport::RunSql(m_database, row);
+    }
+    bool TypeIntoCell(IWindow *window, const std::u16string &shown, const std::u16string &typed) {
+        (void)host->UseDialogWindow();
+        SysPoint at{};
+        if (!hostsim::user::DrawnTextPoint(window->GetDialogPanel(), kPropertyList, shown, at))
+            return false;
+        for (int i = 0; i < 2 && !EditorShown(window); ++i)
+            if (!hostsim::user::ClickDrawnText(window, kPropertyList, shown))
+                return false;
+        if (!hostsim::user::Type(window, kCellEdit, typed))
+            return false;
+        (void)host->PressKey(at, kVirtualKeyReturn);
+        return true;
+    }
+    // The tree node showing the text chosen, then "Edit" with the dialog scripted.
+    void EditNode(const std::u16string &node, std::function<void(IWindow *)> step) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, node)) << psys::Utf16ToUtf8(node);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(ButtonEnabled(kElementList, kEditElement)) << psys::Utf16ToUtf8(node);
+        bool shown = false;
+        host->ScriptDo([&shown, step](IWindow *window) {
+            shown = true;
+            step(window);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kEditElement));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(shown) << psys::Utf16ToUtf8(node);
+        plugintest::FailOnAlerts(*host);
+    }
+};
+
+// The lamp and its shade opened by double clicks, which edit them too (cancelled: nothing
+// stored); then "Edit" on the shade, its price and its height: the article number, the retail
+// price ("12,34" taken, "12,345" refused with the cell keeping 12,34) and the height stored on
+// OK, and each editor's message reloads the tree with the new value.
+TEST_F(ArticleEditingHostTest, EditOnTheLampsArticlePriceAndAttributeStoresEachAndTheTreeFollows) {
+    AddLampAndVase();
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    std::vector<WidgetID> opened;
+    const auto open = [&](const char16_t *node) {
+        host->ScriptDo([&opened](IWindow *dialog) {
+            opened.push_back(dialog->GetDialogPanel()->GetWidgetID());
+            hostsim::user::Click(dialog, kCancel);
+        });
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, node, 2));
+        host->RunIdle(kIdleStep);
+    };
+    open(u"-, Lamp");
+    open(u"SH-1, Shade");
+    EXPECT_EQ(opened, (std::vector<WidgetID>{0xAD208, 0xAD22B})) << "the element dialog, the article editor";
+    const std::string shade = std::to_string(kShade);
+    EXPECT_EQ(Query("SELECT artanrc FROM art WHERE artkeyi = " + shade), "SH-1");
+
+    bool typed = false;
+    ASSERT_NO_FATAL_FAILURE(EditNode(u"SH-1, Shade", [&](IWindow *window) {
+        typed = TypeIntoCell(window, u"SH-1", u"SH-2");
+        hostsim::user::Click(window, kOk);
+    }));
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(Query("SELECT artanrc FROM art WHERE artkeyi = " + shade), "SH-2");
+    EXPECT_TRUE(TreeShows(u"SH-2, Shade"));
+    // The reload closed the shade's node.
+    open(u"SH-2, Shade");
+
+    bool first = false, second = false;
+    std::vector<std::u16string> cells;
+    ASSERT_NO_FATAL_FAILURE(EditNode(u"10,00", [&](IWindow *window) {
+        first = TypeIntoCell(window, u"10,00", u"12,34");
+        second = TypeIntoCell(window, u"12,34", u"12,345");
+        cells = hostsim::user::DrawnTexts(window, kPropertyList);
+        hostsim::user::Click(window, kOk);
+    }));
+    EXPECT_TRUE(first && second);
+    EXPECT_NE(std::find(cells.begin(), cells.end(), u"12,34"), cells.end()) << "the cell keeps the taken price";
+    EXPECT_EQ(std::find(cells.begin(), cells.end(), u"12,345"), cells.end());
+    EXPECT_EQ(Query("SELECT prsprsc FROM prs WHERE prsartkeyi = " + shade), "1234");
+    EXPECT_TRUE(TreeShows(u"12,34"));
+
+    typed = false;
+    ASSERT_NO_FATAL_FAILURE(EditNode(u"Height, 30", [&](IWindow *window) {
+        typed = TypeIntoCell(window, u"30", u"32");
+        hostsim::user::Click(window, kOk);
+    }));
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(Query("SELECT aflfldc FROM afl WHERE aflartkeyi = " + shade), "32");
+    EXPECT_TRUE(TreeShows(u"Height, 32"));
 }
 
 // The lamp's component list sorted by a click on a header: by name, then by "Pos. No.", the rows
