@@ -816,14 +816,43 @@ class ElementEditingHostTest : public LampMoveHostTest {
 protected:
     static constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kNewElement = 0xAD529,
                               kEditElement = 0xAD52A;
-    static constexpr WidgetID kPropertyList = 0xAD51F, kCellEdit = 0xAD006, kGroupBox = 0xAD520, kRider = 0xAD515,
+    static constexpr WidgetID kPropertyList = 0xAD51F, kCellEdit = 0xAD006, kCellChoice = 0xAD007, kGroupBox = 0xAD520, kRider = 0xAD515,
                               kAvailable = 0xAD536, kMembers = 0xAD538, kAdd = 0xAD539, kUp = 0xAD53B, kOk = 0x602,
                               kCancel = 0x603;
     // The width of the property lists' label column.
     static constexpr int32_t kLabelWidth = 120;
-    static bool EditorShown(IWindow *window) {
-        IControlView *edit = hostsim::user::Find(window, kCellEdit);
+    // A second element type of the leaflet's catalogue type, listed before the demo's "Place
+    // setting" and so chosen for a new element, with a "Finish" that must be filled; a section of
+    // the leaflet's catalogue (all read at login).
+    static constexpr int32_t kLampSetting = 22700020, kLighting = 22700030;
+    void BeforeLogin() override {
+        for (const char *row :
+             {"INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (22700020, 16500001, 'Lamp setting')",
+              "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+              "fdfpatc, fdfppdc, fdfinac) VALUES (22700020, 2, 'provf2c', 0, 'Finish', 1, 12, 40, 0, '', '', '')",
+              "INSERT INTO str (strkeyi, strkatkeyi, strbezc, strnums, strpgcs) VALUES (22700030, 22700010, "
+              "'Lighting', 1, 1)"})
+            testsupport::RunSql(m_database, row);
+    }
+    static bool EditorShown(IWindow *window, WidgetID editor = kCellEdit) {
+        IControlView *edit = hostsim::user::Find(window, editor);
         return edit && edit->IsVisible(1);
+    }
+    // The entry of the value list beside the label that makes the list show the text, tried in
+    // turn as a user does who does not know the list's order.
+    bool ChooseBesideLabel(IWindow *window, const std::u16string &label, const std::u16string &wanted) {
+        for (int32_t index = 0; index < 4; ++index) {
+            (void)host->UseDialogWindow();
+            for (int i = 0; i < 2 && !EditorShown(window, kCellChoice); ++i)
+                if (!hostsim::user::ClickRightOfDrawnText(window, kPropertyList, label, kLabelWidth))
+                    return false;
+            if (!hostsim::user::Choose(window, kCellChoice, index))
+                return false;
+            const std::vector<std::u16string> shown = hostsim::user::DrawnTexts(window, kPropertyList);
+            if (std::find(shown.begin(), shown.end(), wanted) != shown.end())
+                return true;
+        }
+        return false;
     }
     bool TypeBesideLabel(IWindow *window, const std::u16string &label, const std::u16string &typed) {
         (void)host->UseDialogWindow();
@@ -849,8 +878,9 @@ protected:
     }
 };
 
-// "New element" over the leaflet's tree: the name and pages typed into the empty cells, made a
-// group element of the vase and the lamp with the lamp moved up; OK stores it in the coast
+// "New element" over the leaflet's tree: the section chosen from its value list, the name, pages
+// and the first element type's mandatory finish typed into the empty cells (OK waits for the
+// finish), made a group element of the vase and the lamp with the lamp moved up; OK stores it in the coast
 // variant with its members in that order and numbers them so, and the tree shows it (the element
 // list's reload on 1026). "Edit" on the lamp with its name changed and Cancel keeps
 // the lamp, and a "WP from" before the leaflet's first page is refused: the cell and, after OK,
@@ -862,12 +892,21 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
     EXPECT_TRUE(ButtonEnabled(kElementList, kEditElement)) << "one element selected";
     EXPECT_TRUE(TreeShows(u"-, Lamp")) << "no numbers yet";
 
-    bool shown = false, okBefore = true, named = false, paged = false, okAfter = false;
+    bool shown = false, okBefore = true, sectioned = false, named = false, paged = false,
+         okWithoutFinish = true, finished = false, okAfter = false;
     host->ScriptDo([&](IWindow *window) {
         shown = true;
         okBefore = OkEnabled(window);
+        (void)host->UseDialogWindow();
+        const std::vector<std::u16string> first = hostsim::user::DrawnTexts(window, kPropertyList);
+        EXPECT_EQ(std::find(first.begin(), first.end(), u"Lighting"), first.end()) << "no section at first";
+        sectioned = ChooseBesideLabel(window, u"Section", u"Lighting");
         named = TypeBesideLabel(window, u"Name", u"Lamp set");
         paged = TypeBesideLabel(window, u"WP from", u"1") && TypeBesideLabel(window, u"WP to", u"1");
+        okWithoutFinish = OkEnabled(window);
+        // The type's own fields follow the fixed rows, below the list's end.
+        EXPECT_TRUE(hostsim::user::TurnWheel(window, kPropertyList, u"Description", -10));
+        finished = TypeBesideLabel(window, u"Finish", u"brass");
         okAfter = OkEnabled(window);
         EXPECT_TRUE(hostsim::user::Click(window, kGroupBox));
         EXPECT_TRUE(hostsim::user::SelectTab(window, kRider, 1));
@@ -885,8 +924,10 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
     plugintest::FailOnAlerts(*host);
     ASSERT_TRUE(shown) << "the element dialog opened";
     EXPECT_FALSE(okBefore) << "no name yet";
-    EXPECT_TRUE(named);
-    EXPECT_TRUE(paged);
+    EXPECT_TRUE(sectioned) << "the section";
+    EXPECT_TRUE(named && paged);
+    EXPECT_TRUE(finished) << "the finish";
+    EXPECT_FALSE(okWithoutFinish) << "the lamp setting's finish must be filled";
     EXPECT_TRUE(okAfter);
     const std::string group = Query("SELECT prokeyi FROM pro WHERE probezc = 'Lamp set'");
     ASSERT_FALSE(group.empty()) << "stored at once";
@@ -894,6 +935,9 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
     EXPECT_EQ(Query("SELECT group_concat(row) FROM (SELECT prokavkeyi || '/' || protyps || '/' || prosnei || '-' || "
                     "prosnli AS row FROM pro WHERE prokeyi = " + group + " ORDER BY prokavkeyi)"),
               std::to_string(kBaseFile.kav) + "/1/1-1," + std::to_string(kNorthFile.kav) + "/1/1-1");
+    EXPECT_EQ(Query("SELECT proetykeyi || '/' || prostrkeyi || '/' || provf2c FROM pro WHERE prokeyi = " + group +
+                    " AND prokavkeyi = " + std::to_string(kBaseFile.kav)),
+              std::to_string(kLampSetting) + "/" + std::to_string(kLighting) + "/brass");
     EXPECT_EQ(Query("SELECT group_concat(ppzsubkeyi) FROM (SELECT ppzsubkeyi FROM ppz WHERE ppzprokeyi = " + group +
                     " AND ppzkavkeyi = " + std::to_string(kBaseFile.kav) + " ORDER BY ppzeidi)"),
               std::to_string(kLamp) + "," + std::to_string(kVase));
@@ -941,6 +985,7 @@ class ArticleEditingHostTest : public ElementEditingHostTest {
 protected:
     static constexpr int32_t kShade = 22700700;
     void BeforeLogin() override {
+        ElementEditingHostTest::BeforeLogin();
         for (const char *row : {
                  "INSERT INTO aty (atykeyi, atyktykeyi, atyatykeyi, atybezc, atyflgi, atyinac, atynums) VALUES "
                  "(22700040, 16500001, 0, 'Lighting', 0, '', 1)",
