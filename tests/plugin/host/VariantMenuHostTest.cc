@@ -818,7 +818,7 @@ protected:
                               kEditElement = 0xAD52A;
     static constexpr WidgetID kPropertyList = 0xAD51F, kCellEdit = 0xAD006, kCellChoice = 0xAD007, kGroupBox = 0xAD520, kRider = 0xAD515,
                               kAvailable = 0xAD536, kMembers = 0xAD538, kAdd = 0xAD539, kUp = 0xAD53B, kOk = 0x602,
-                              kCancel = 0x603;
+                              kCancel = 0x603, kVariantsButton = 0xAD523, kVariantTypes = 0xAD583;
     // The width of the property lists' label column.
     static constexpr int32_t kLabelWidth = 120;
     // A second element type of the leaflet's catalogue type, listed before the demo's "Place
@@ -880,11 +880,11 @@ protected:
 
 // "New element" over the leaflet's tree: the section chosen from its value list, the name, pages
 // and the first element type's mandatory finish typed into the empty cells (OK waits for the
-// finish), made a group element of the vase and the lamp with the lamp moved up; OK stores it in the coast
-// variant with its members in that order and numbers them so, and the tree shows it (the element
-// list's reload on 1026). "Edit" on the lamp with its name changed and Cancel keeps
-// the lamp, and a "WP from" before the leaflet's first page is refused: the cell and, after OK,
-// the stored row keep the old page.
+// finish), its variant types seen through "...", made a group element of the vase and the lamp
+// with the lamp moved up; OK stores it in both variants with its members in that order and
+// numbers them so, and the tree shows it (the element list's reload on 1026). "Edit" on the lamp
+// with its name changed and Cancel keeps the lamp, and a "WP from" before the leaflet's first
+// page is refused: the cell and, after OK, the stored row keep the old page.
 TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCancelKeepsTheLamp) {
     AddLampAndVase();
     ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
@@ -908,6 +908,7 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
         EXPECT_TRUE(hostsim::user::TurnWheel(window, kPropertyList, u"Description", -10));
         finished = TypeBesideLabel(window, u"Finish", u"brass");
         okAfter = OkEnabled(window);
+        EXPECT_TRUE(hostsim::user::Click(window, kVariantsButton));
         EXPECT_TRUE(hostsim::user::Click(window, kGroupBox));
         EXPECT_TRUE(hostsim::user::SelectTab(window, kRider, 1));
         for (const char16_t *member : {u"Vase", u"Lamp"}) {
@@ -918,6 +919,13 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
         EXPECT_TRUE(hostsim::user::Click(window, kUp));
         hostsim::user::Click(window, kOk);
     });
+    // The variants over the element dialog: both of the leaflet's variant types, kept on OK.
+    std::vector<std::u16string> variantTypes;
+    host->ScriptDo([&](IWindow *window) {
+        (void)host->UseDialogWindow();
+        variantTypes = hostsim::user::DrawnTexts(window->GetDialogPanel(), kVariantTypes);
+        hostsim::user::Click(window, kOk);
+    });
     ASSERT_TRUE(host->ClickInPanel(kElementList, kNewElement));
     host->RunIdle(kIdleStep);
     host->RunIdle(kIdleStep);
@@ -926,6 +934,9 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
     EXPECT_FALSE(okBefore) << "no name yet";
     EXPECT_TRUE(sectioned) << "the section";
     EXPECT_TRUE(named && paged);
+    for (const char16_t *type : {u"Tableware region", u"Tableware north"})
+        EXPECT_NE(std::find(variantTypes.begin(), variantTypes.end(), type), variantTypes.end())
+            << psys::Utf16ToUtf8(type);
     EXPECT_TRUE(finished) << "the finish";
     EXPECT_FALSE(okWithoutFinish) << "the lamp setting's finish must be filled";
     EXPECT_TRUE(okAfter);
