@@ -942,10 +942,11 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
     EXPECT_TRUE(okAfter);
     const std::string group = Query("SELECT prokeyi FROM pro WHERE probezc = 'Lamp set'");
     ASSERT_FALSE(group.empty()) << "stored at once";
-    // Made for both variant types of the leaflet, as the dialog offers them.
-    EXPECT_EQ(Query("SELECT group_concat(row) FROM (SELECT prokavkeyi || '/' || protyps || '/' || prosnei || '-' || "
-                    "prosnli AS row FROM pro WHERE prokeyi = " + group + " ORDER BY prokavkeyi)"),
-              std::to_string(kBaseFile.kav) + "/1/1-1," + std::to_string(kNorthFile.kav) + "/1/1-1");
+    // Made for both variant types of the leaflet, as the dialog offers them; a group of the
+    // position-number type 2, as the configuration names none.
+    EXPECT_EQ(Query("SELECT group_concat(row) FROM (SELECT prokavkeyi || '/' || protyps || '/' || proptys || '/' || "
+                    "prosnei || '-' || prosnli AS row FROM pro WHERE prokeyi = " + group + " ORDER BY prokavkeyi)"),
+              std::to_string(kBaseFile.kav) + "/1/2/1-1," + std::to_string(kNorthFile.kav) + "/1/2/1-1");
     EXPECT_EQ(Query("SELECT proetykeyi || '/' || prostrkeyi || '/' || provf2c FROM pro WHERE prokeyi = " + group +
                     " AND prokavkeyi = " + std::to_string(kBaseFile.kav)),
               std::to_string(kLampSetting) + "/" + std::to_string(kLighting) + "/brass");
