@@ -884,10 +884,17 @@ protected:
 // with the lamp moved up; OK stores it in both variants with its members in that order and
 // numbers them so, and the tree shows it (the element list's reload on 1026). "Edit" on the lamp
 // with its name changed and Cancel keeps the lamp, and a "WP from" before the leaflet's first
-// page is refused: the cell and, after OK, the stored row keep the old page.
+// page is refused: the cell and, after OK, the stored row keep the old page; a new element
+// cancelled stores nothing.
 TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCancelKeepsTheLamp) {
     AddLampAndVase();
     ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    // Saved first, so that the new element's mark shows.
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    ASSERT_FALSE(host->IsModified(base));
     EXPECT_TRUE(ButtonEnabled(kElementList, kNewElement));
     EXPECT_TRUE(ButtonEnabled(kElementList, kEditElement)) << "one element selected";
     EXPECT_TRUE(TreeShows(u"-, Lamp")) << "no numbers yet";
@@ -957,6 +964,7 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
     EXPECT_TRUE(TreeShows(u", Lamp set"));
     EXPECT_TRUE(TreeShows(u"1, Lamp"));
     EXPECT_TRUE(TreeShows(u"2, Vase"));
+    EXPECT_TRUE(host->IsModified(base));
 
     // The lamp renamed and cancelled; then a page before the first refused.
     ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"1, Lamp"));
@@ -988,6 +996,18 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
     EXPECT_FALSE(before.empty());
     EXPECT_EQ(after, before) << "the refused page leaves the cells as they were";
     EXPECT_EQ(Query("SELECT group_concat(prosnei) FROM pro WHERE prokeyi = " + std::to_string(kLamp)), "1,1");
+
+    // A new element named and cancelled is nowhere.
+    const std::string elements = Query("SELECT COUNT(*) FROM pro");
+    host->ScriptDo([&](IWindow *window) {
+        EXPECT_TRUE(TypeBesideLabel(window, u"Name", u"Spare lamp"));
+        hostsim::user::Click(window, kCancel);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewElement));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM pro"), elements);
+    EXPECT_FALSE(TreeShows(u", Spare lamp"));
+    EXPECT_FALSE(TreeShows(u"-, Spare lamp"));
 }
 
 // The lamp's lamp shade in the test's copy: an article of the leaflet's catalogue type assigned
