@@ -822,14 +822,14 @@ protected:
     // The width of the property lists' label column.
     static constexpr int32_t kLabelWidth = 120;
     // A second element type of the leaflet's catalogue type, listed before the demo's "Place
-    // setting" and so chosen for a new element, with a "Finish" that must be filled; a section of
-    // the leaflet's catalogue (all read at login).
-    static constexpr int32_t kLampSetting = 22700020, kLighting = 22700030;
+    // setting" and so chosen for a new element first, while the place setting gets a "Finish"
+    // that must be filled; a section of the leaflet's catalogue (all read at login).
+    static constexpr int32_t kPlaceSetting = 16500021, kLighting = 22700030;
     void BeforeLogin() override {
         for (const char *row :
              {"INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (22700020, 16500001, 'Lamp setting')",
               "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
-              "fdfpatc, fdfppdc, fdfinac) VALUES (22700020, 2, 'provf2c', 0, 'Finish', 1, 12, 40, 0, '', '', '')",
+              "fdfpatc, fdfppdc, fdfinac) VALUES (16500021, 2, 'provf2c', 0, 'Finish', 1, 12, 40, 0, '', '', '')",
               "INSERT INTO str (strkeyi, strkatkeyi, strbezc, strnums, strpgcs) VALUES (22700030, 22700010, "
               "'Lighting', 1, 1)"})
             testsupport::RunSql(m_database, row);
@@ -878,9 +878,9 @@ protected:
     }
 };
 
-// "New element" over the leaflet's tree: the section chosen from its value list, the name, pages
-// and the first element type's mandatory finish typed into the empty cells (OK waits for the
-// finish), its variant types seen through "...", made a group element of the vase and the lamp
+// "New element" over the leaflet's tree: the type and the section chosen from their value lists,
+// the name, pages and the chosen type's mandatory finish typed into the empty cells (OK waits for
+// the finish), its variant types seen through "...", made a group element of the vase and the lamp
 // with the lamp moved up; OK stores it in both variants with its members in that order and
 // numbers them so, and the tree shows it (the element list's reload on 1026). "Edit" on the lamp
 // with its name changed and Cancel keeps the lamp, and a "WP from" before the leaflet's first
@@ -899,7 +899,7 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
     EXPECT_TRUE(ButtonEnabled(kElementList, kEditElement)) << "one element selected";
     EXPECT_TRUE(TreeShows(u"-, Lamp")) << "no numbers yet";
 
-    bool shown = false, okBefore = true, sectioned = false, named = false, paged = false,
+    bool shown = false, okBefore = true, typed = false, sectioned = false, named = false, paged = false,
          okWithoutFinish = true, finished = false, okAfter = false;
     host->ScriptDo([&](IWindow *window) {
         shown = true;
@@ -907,6 +907,8 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
         (void)host->UseDialogWindow();
         const std::vector<std::u16string> first = hostsim::user::DrawnTexts(window, kPropertyList);
         EXPECT_EQ(std::find(first.begin(), first.end(), u"Lighting"), first.end()) << "no section at first";
+        EXPECT_EQ(std::find(first.begin(), first.end(), u"Place setting"), first.end()) << "the lamp setting at first";
+        typed = ChooseBesideLabel(window, u"Element type", u"Place setting");
         sectioned = ChooseBesideLabel(window, u"Section", u"Lighting");
         named = TypeBesideLabel(window, u"Name", u"Lamp set");
         paged = TypeBesideLabel(window, u"WP from", u"1") && TypeBesideLabel(window, u"WP to", u"1");
@@ -939,13 +941,14 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
     plugintest::FailOnAlerts(*host);
     ASSERT_TRUE(shown) << "the element dialog opened";
     EXPECT_FALSE(okBefore) << "no name yet";
+    EXPECT_TRUE(typed) << "the type";
     EXPECT_TRUE(sectioned) << "the section";
     EXPECT_TRUE(named && paged);
     for (const char16_t *type : {u"Tableware region", u"Tableware north"})
         EXPECT_NE(std::find(variantTypes.begin(), variantTypes.end(), type), variantTypes.end())
             << psys::Utf16ToUtf8(type);
     EXPECT_TRUE(finished) << "the finish";
-    EXPECT_FALSE(okWithoutFinish) << "the lamp setting's finish must be filled";
+    EXPECT_FALSE(okWithoutFinish) << "the place setting's finish must be filled";
     EXPECT_TRUE(okAfter);
     const std::string group = Query("SELECT prokeyi FROM pro WHERE probezc = 'Lamp set'");
     ASSERT_FALSE(group.empty()) << "stored at once";
@@ -956,7 +959,7 @@ TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCance
               std::to_string(kBaseFile.kav) + "/1/2/1-1," + std::to_string(kNorthFile.kav) + "/1/2/1-1");
     EXPECT_EQ(Query("SELECT proetykeyi || '/' || prostrkeyi || '/' || provf2c FROM pro WHERE prokeyi = " + group +
                     " AND prokavkeyi = " + std::to_string(kBaseFile.kav)),
-              std::to_string(kLampSetting) + "/" + std::to_string(kLighting) + "/brass");
+              std::to_string(kPlaceSetting) + "/" + std::to_string(kLighting) + "/brass");
     EXPECT_EQ(Query("SELECT group_concat(ppzsubkeyi) FROM (SELECT ppzsubkeyi FROM ppz WHERE ppzprokeyi = " + group +
                     " AND ppzkavkeyi = " + std::to_string(kBaseFile.kav) + " ORDER BY ppzeidi)"),
               std::to_string(kLamp) + "," + std::to_string(kVase));
