@@ -1146,6 +1146,323 @@ TEST_F(LampMoveHostTest, DeletingFromTheCurrentVariantOnlyKeepsTheOtherVariantsR
     EXPECT_TRUE(listsLampText()) << "the alpine row was not deleted";
 }
 
+// The element dialog as the element list's "New element" and "Edit" open it, scripted through
+// its in-place list: the value cell beside a row's label clicked, typed into and confirmed.
+class ElementEditingHostTest : public LampMoveHostTest {
+protected:
+    static constexpr WidgetID kElementList = 0xAD4C9, kElementTree = 0xAD531, kNewElement = 0xAD529,
+                              kEditElement = 0xAD52A;
+    static constexpr WidgetID kPropertyList = 0xAD51F, kCellEdit = 0xAD006, kCellChoice = 0xAD007, kGroupBox = 0xAD520, kRider = 0xAD515,
+                              kAvailable = 0xAD536, kMembers = 0xAD538, kAdd = 0xAD539, kUp = 0xAD53B, kOk = 0x602,
+                              kCancel = 0x603, kVariantsButton = 0xAD523, kVariantTypes = 0xAD583;
+    // The width of the property lists' label column.
+    static constexpr int32_t kLabelWidth = 120;
+    // A second element type of the leaflet's catalogue type, listed before the demo's "Place
+    // setting" and so chosen for a new element first, while the place setting gets a "Finish"
+    // that must be filled; a section of the leaflet's catalogue (all read at login).
+    static constexpr int32_t kPlaceSetting = 16500021, kLighting = 22700030;
+    void BeforeLogin() override {
+        for (const char *row :
+             {"INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (22700020, 16500001, 'Lamp setting')",
+              "INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, "
+              "fdfpatc, fdfppdc, fdfinac) VALUES (16500021, 2, 'provf2c', 0, 'Finish', 1, 12, 40, 0, '', '', '')",
+              "INSERT INTO str (strkeyi, strkatkeyi, strbezc, strnums, strpgcs) VALUES (22700030, 22700010, "
+              "'Lighting', 1, 1)"})
+            testsupport::RunSql(m_database, row);
+    }
+    static bool EditorShown(IWindow *window, WidgetID editor = kCellEdit) {
+        IControlView *edit = hostsim::user::Find(window, editor);
+        return edit && edit->IsVisible(1);
+    }
+    // The entry of the value list beside the label that makes the list show the text, tried in
+    // turn as a user does who does not know the list's order.
+    bool ChooseBesideLabel(IWindow *window, const std::u16string &label, const std::u16string &wanted) {
+        for (int32_t index = 0; index < 4; ++index) {
+            (void)host->UseDialogWindow();
+            for (int i = 0; i < 2 && !EditorShown(window, kCellChoice); ++i)
+                if (!hostsim::user::ClickRightOfDrawnText(window, kPropertyList, label, kLabelWidth))
+                    return false;
+            if (!hostsim::user::Choose(window, kCellChoice, index))
+                return false;
+            const std::vector<std::u16string> shown = hostsim::user::DrawnTexts(window, kPropertyList);
+            if (std::find(shown.begin(), shown.end(), wanted) != shown.end())
+                return true;
+        }
+        return false;
+    }
+    bool TypeBesideLabel(IWindow *window, const std::u16string &label, const std::u16string &typed) {
+        (void)host->UseDialogWindow();
+        SysPoint at{};
+        if (!hostsim::user::DrawnTextPoint(window->GetDialogPanel(), kPropertyList, label, at))
+            return false;
+        for (int i = 0; i < 2 && !EditorShown(window); ++i)
+            if (!hostsim::user::ClickRightOfDrawnText(window, kPropertyList, label, kLabelWidth))
+                return false;
+        if (!hostsim::user::Type(window, kCellEdit, typed))
+            return false;
+        at.h += kLabelWidth;
+        (void)host->PressKey(at, kVirtualKeyReturn);
+        return true;
+    }
+    static bool OkEnabled(IWindow *window) {
+        IControlView *ok = hostsim::user::Find(window, kOk);
+        return ok && ok->IsEnabled();
+    }
+    bool TreeShows(const std::u16string &node) {
+        const std::vector<std::u16string> shown = host->DrawnTextsInPanel(kElementList, kElementTree);
+        return std::find(shown.begin(), shown.end(), node) != shown.end();
+    }
+};
+
+// "New element" over the leaflet's tree: the type and the section chosen from their value lists,
+// the name, pages and the chosen type's mandatory finish typed into the empty cells (OK waits for
+// the finish), its variant types seen through "...", made a group element of the vase and the lamp
+// with the lamp moved up; OK stores it in both variants with its members in that order and
+// numbers them so, and the tree shows it (the element list's reload on 1026). "Edit" on the lamp
+// with its name changed and Cancel keeps the lamp, and a "WP from" before the leaflet's first
+// page is refused: the cell and, after OK, the stored row keep the old page; a new element
+// cancelled stores nothing.
+TEST_F(ElementEditingHostTest, NewAndEditFromTheElementListStoreTheGroupAndCancelKeepsTheLamp) {
+    AddLampAndVase();
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    IDataBase *base = m_opened.back();
+    // Saved first, so that the new element's mark shows.
+    ASSERT_TRUE(host->Save(base));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host, "the save");
+    ASSERT_FALSE(host->IsModified(base));
+    EXPECT_TRUE(ButtonEnabled(kElementList, kNewElement));
+    EXPECT_TRUE(ButtonEnabled(kElementList, kEditElement)) << "one element selected";
+    EXPECT_TRUE(TreeShows(u"-, Lamp")) << "no numbers yet";
+
+    bool shown = false, okBefore = true, typed = false, sectioned = false, named = false, paged = false,
+         okWithoutFinish = true, finished = false, okAfter = false;
+    host->ScriptDo([&](IWindow *window) {
+        shown = true;
+        okBefore = OkEnabled(window);
+        (void)host->UseDialogWindow();
+        const std::vector<std::u16string> first = hostsim::user::DrawnTexts(window, kPropertyList);
+        EXPECT_EQ(std::find(first.begin(), first.end(), u"Lighting"), first.end()) << "no section at first";
+        EXPECT_EQ(std::find(first.begin(), first.end(), u"Place setting"), first.end()) << "the lamp setting at first";
+        typed = ChooseBesideLabel(window, u"Element type", u"Place setting");
+        sectioned = ChooseBesideLabel(window, u"Section", u"Lighting");
+        named = TypeBesideLabel(window, u"Name", u"Lamp set");
+        paged = TypeBesideLabel(window, u"WP from", u"1") && TypeBesideLabel(window, u"WP to", u"1");
+        okWithoutFinish = OkEnabled(window);
+        // The type's own fields follow the fixed rows, below the list's end.
+        EXPECT_TRUE(hostsim::user::TurnWheel(window, kPropertyList, u"Description", -10));
+        finished = TypeBesideLabel(window, u"Finish", u"brass");
+        okAfter = OkEnabled(window);
+        EXPECT_TRUE(hostsim::user::Click(window, kVariantsButton));
+        EXPECT_TRUE(hostsim::user::Click(window, kGroupBox));
+        EXPECT_TRUE(hostsim::user::SelectTab(window, kRider, 1));
+        for (const char16_t *member : {u"Vase", u"Lamp"}) {
+            EXPECT_TRUE(hostsim::user::ClickDrawnText(window, kAvailable, member));
+            EXPECT_TRUE(hostsim::user::Click(window, kAdd));
+        }
+        EXPECT_TRUE(hostsim::user::ClickDrawnText(window, kMembers, u"Lamp"));
+        EXPECT_TRUE(hostsim::user::Click(window, kUp));
+        hostsim::user::Click(window, kOk);
+    });
+    // The variants over the element dialog: both of the leaflet's variant types, kept on OK.
+    std::vector<std::u16string> variantTypes;
+    host->ScriptDo([&](IWindow *window) {
+        (void)host->UseDialogWindow();
+        variantTypes = hostsim::user::DrawnTexts(window->GetDialogPanel(), kVariantTypes);
+        hostsim::user::Click(window, kOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewElement));
+    host->RunIdle(kIdleStep);
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    ASSERT_TRUE(shown) << "the element dialog opened";
+    EXPECT_FALSE(okBefore) << "no name yet";
+    EXPECT_TRUE(typed) << "the type";
+    EXPECT_TRUE(sectioned) << "the section";
+    EXPECT_TRUE(named && paged);
+    for (const char16_t *type : {u"Tableware region", u"Tableware north"})
+        EXPECT_NE(std::find(variantTypes.begin(), variantTypes.end(), type), variantTypes.end())
+            << psys::Utf16ToUtf8(type);
+    EXPECT_TRUE(finished) << "the finish";
+    EXPECT_FALSE(okWithoutFinish) << "the place setting's finish must be filled";
+    EXPECT_TRUE(okAfter);
+    const std::string group = Query("SELECT prokeyi FROM pro WHERE probezc = 'Lamp set'");
+    ASSERT_FALSE(group.empty()) << "stored at once";
+    // Made for both variant types of the leaflet, as the dialog offers them; a group of the
+    // position-number type 2, as the configuration names none.
+    EXPECT_EQ(Query("SELECT group_concat(row) FROM (SELECT prokavkeyi || '/' || protyps || '/' || proptys || '/' || "
+                    "prosnei || '-' || prosnli AS row FROM pro WHERE prokeyi = " + group + " ORDER BY prokavkeyi)"),
+              std::to_string(kBaseFile.kav) + "/1/2/1-1," + std::to_string(kNorthFile.kav) + "/1/2/1-1");
+    EXPECT_EQ(Query("SELECT proetykeyi || '/' || prostrkeyi || '/' || provf2c FROM pro WHERE prokeyi = " + group +
+                    " AND prokavkeyi = " + std::to_string(kBaseFile.kav)),
+              std::to_string(kPlaceSetting) + "/" + std::to_string(kLighting) + "/brass");
+    EXPECT_EQ(Query("SELECT group_concat(ppzsubkeyi) FROM (SELECT ppzsubkeyi FROM ppz WHERE ppzprokeyi = " + group +
+                    " AND ppzkavkeyi = " + std::to_string(kBaseFile.kav) + " ORDER BY ppzeidi)"),
+              std::to_string(kLamp) + "," + std::to_string(kVase));
+    // The element list's reload on 1026 shows the group and the members numbered in its order.
+    EXPECT_TRUE(TreeShows(u", Lamp set"));
+    EXPECT_TRUE(TreeShows(u"1, Lamp"));
+    EXPECT_TRUE(TreeShows(u"2, Vase"));
+    EXPECT_TRUE(host->IsModified(base));
+
+    // The lamp renamed and cancelled; then a page before the first refused.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"1, Lamp"));
+    host->RunIdle(kIdleStep);
+    bool renamed = false;
+    host->ScriptDo([&](IWindow *window) {
+        renamed = TypeBesideLabel(window, u"Name", u"Desk lamp");
+        hostsim::user::Click(window, kCancel);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kEditElement));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(renamed);
+    EXPECT_EQ(Query("SELECT group_concat(probezc) FROM pro WHERE prokeyi = " + std::to_string(kLamp)), "Lamp,Lamp");
+    EXPECT_TRUE(TreeShows(u"1, Lamp")) << "the cached lamp keeps its name";
+    EXPECT_FALSE(TreeShows(u"1, Desk lamp"));
+
+    // The grid takes the refusal silently: the cell shows the old page, and OK stores none.
+    std::vector<std::u16string> before, after;
+    host->ScriptDo([&](IWindow *window) {
+        (void)host->UseDialogWindow();
+        before = hostsim::user::DrawnTexts(window, kPropertyList);
+        EXPECT_TRUE(TypeBesideLabel(window, u"WP from", u"0"));
+        after = hostsim::user::DrawnTexts(window, kPropertyList);
+        hostsim::user::Click(window, kOk);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kEditElement));
+    host->RunIdle(kIdleStep);
+    plugintest::FailOnAlerts(*host);
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(after, before) << "the refused page leaves the cells as they were";
+    EXPECT_EQ(Query("SELECT group_concat(prosnei) FROM pro WHERE prokeyi = " + std::to_string(kLamp)), "1,1");
+
+    // A new element named and cancelled is nowhere.
+    const std::string elements = Query("SELECT COUNT(*) FROM pro");
+    host->ScriptDo([&](IWindow *window) {
+        EXPECT_TRUE(TypeBesideLabel(window, u"Name", u"Spare lamp"));
+        hostsim::user::Click(window, kCancel);
+    });
+    ASSERT_TRUE(host->ClickInPanel(kElementList, kNewElement));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM pro"), elements);
+    EXPECT_FALSE(TreeShows(u", Spare lamp"));
+    EXPECT_FALSE(TreeShows(u"-, Spare lamp"));
+}
+
+// The lamp's lamp shade in the test's copy: an article of the leaflet's catalogue type assigned
+// to the lamp, with a retail price and a height of an editable attribute type (the types are
+// read at login).
+class ArticleEditingHostTest : public ElementEditingHostTest {
+protected:
+    static constexpr int32_t kShade = 22700700;
+    void BeforeLogin() override {
+        ElementEditingHostTest::BeforeLogin();
+        for (const char *row : {
+                 "INSERT INTO aty (atykeyi, atyktykeyi, atyatykeyi, atybezc, atyflgi, atyinac, atynums) VALUES "
+                 "(22700040, 16500001, 0, 'Lighting', 0, '', 1)",
+                 "INSERT INTO fty (ftykeyi, ftyktykeyi, ftyfcakeyi, ftymnukeys, ftyucakeyi, ftyftykeyi, ftybezc, "
+                 "ftytyps, ftyflgi, ftylens, ftyscos, ftyfg1s, ftyfg2s) VALUES (22700050, 16500001, 0, 0, 0, 0, "
+                 "'Height', 2, 4, 40, 0, 0, 0)",
+                 "INSERT INTO art (artkeyi, artkavkeyi, artktykeyi, artunjkeyi, artatykeyi, artdepkeyi, artkopi, "
+                 "artbezc, artinfc, artanrc, artbnrc, artvnrs, artvf1c, artvf2c, artvf3c, artdels) VALUES (22700700, "
+                 "22700011, 16500001, 0, 22700040, 0, 0, 'Shade', '', 'SH-1', '', 1, '', '', '', 0)",
+                 "INSERT INTO aez (aezprokeyi, aezkavkeyi, aezartkeyi, aezunjkeyi, aeznums) VALUES (22700500, "
+                 "22700011, 22700700, 0, 1)",
+                 "INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c, prsvf2c) VALUES "
+                 "(22700700, 22700011, 1, 0, '1000', '', '')",
+                 "INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (22700500, 22700011, "
+                 "22700700, 1)",
+                 "INSERT INTO afl (aflartkeyi, aflkavkeyi, aflftykeyi, aflfldc, aflnums, aflinfc, aflimpc, aflvf1c, "
+                 "aflvf2c, aflvf3c) VALUES (22700700, 22700011, 22700050, '30', 1, '', '', '', '', '')"})
+            testsupport::RunSql(m_database, row);
+    }
+    bool TypeIntoCell(IWindow *window, const std::u16string &shown, const std::u16string &typed) {
+        (void)host->UseDialogWindow();
+        SysPoint at{};
+        if (!hostsim::user::DrawnTextPoint(window->GetDialogPanel(), kPropertyList, shown, at))
+            return false;
+        for (int i = 0; i < 2 && !EditorShown(window); ++i)
+            if (!hostsim::user::ClickDrawnText(window, kPropertyList, shown))
+                return false;
+        if (!hostsim::user::Type(window, kCellEdit, typed))
+            return false;
+        (void)host->PressKey(at, kVirtualKeyReturn);
+        return true;
+    }
+    // The tree node showing the text chosen, then "Edit" with the dialog scripted.
+    void EditNode(const std::u16string &node, std::function<void(IWindow *)> step) {
+        ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, node)) << psys::Utf16ToUtf8(node);
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(ButtonEnabled(kElementList, kEditElement)) << psys::Utf16ToUtf8(node);
+        bool shown = false;
+        host->ScriptDo([&shown, step](IWindow *window) {
+            shown = true;
+            step(window);
+        });
+        ASSERT_TRUE(host->ClickInPanel(kElementList, kEditElement));
+        host->RunIdle(kIdleStep);
+        ASSERT_TRUE(shown) << psys::Utf16ToUtf8(node);
+        plugintest::FailOnAlerts(*host);
+    }
+};
+
+// The lamp and its shade opened by double clicks, which edit them too (cancelled: nothing
+// stored); then "Edit" on the shade, its price and its height: the article number, the retail
+// price ("12,34" taken, "12,345" refused with the cell keeping 12,34) and the height stored on
+// OK, and each editor's message reloads the tree with the new value.
+TEST_F(ArticleEditingHostTest, EditOnTheLampsArticlePriceAndAttributeStoresEachAndTheTreeFollows) {
+    AddLampAndVase();
+    ASSERT_NO_FATAL_FAILURE(OpenLampInElementList(kElementList, kElementTree));
+    std::vector<WidgetID> opened;
+    const auto open = [&](const char16_t *node) {
+        host->ScriptDo([&opened](IWindow *dialog) {
+            opened.push_back(dialog->GetDialogPanel()->GetWidgetID());
+            hostsim::user::Click(dialog, kCancel);
+        });
+        EXPECT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, node, 2));
+        host->RunIdle(kIdleStep);
+    };
+    open(u"-, Lamp");
+    open(u"SH-1, Shade");
+    EXPECT_EQ(opened, (std::vector<WidgetID>{0xAD208, 0xAD22B})) << "the element dialog, the article editor";
+    const std::string shade = std::to_string(kShade);
+    EXPECT_EQ(Query("SELECT artanrc FROM art WHERE artkeyi = " + shade), "SH-1");
+
+    bool typed = false;
+    ASSERT_NO_FATAL_FAILURE(EditNode(u"SH-1, Shade", [&](IWindow *window) {
+        typed = TypeIntoCell(window, u"SH-1", u"SH-2");
+        hostsim::user::Click(window, kOk);
+    }));
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(Query("SELECT artanrc FROM art WHERE artkeyi = " + shade), "SH-2");
+    EXPECT_TRUE(TreeShows(u"SH-2, Shade"));
+    // The reload closed the shade's node.
+    open(u"SH-2, Shade");
+
+    bool first = false, second = false;
+    std::vector<std::u16string> cells;
+    ASSERT_NO_FATAL_FAILURE(EditNode(u"10,00", [&](IWindow *window) {
+        first = TypeIntoCell(window, u"10,00", u"12,34");
+        second = TypeIntoCell(window, u"12,34", u"12,345");
+        cells = hostsim::user::DrawnTexts(window, kPropertyList);
+        hostsim::user::Click(window, kOk);
+    }));
+    EXPECT_TRUE(first && second);
+    EXPECT_NE(std::find(cells.begin(), cells.end(), u"12,34"), cells.end()) << "the cell keeps the taken price";
+    EXPECT_EQ(std::find(cells.begin(), cells.end(), u"12,345"), cells.end());
+    EXPECT_EQ(Query("SELECT prsprsc FROM prs WHERE prsartkeyi = " + shade), "1234");
+    EXPECT_TRUE(TreeShows(u"12,34"));
+
+    typed = false;
+    ASSERT_NO_FATAL_FAILURE(EditNode(u"Height, 30", [&](IWindow *window) {
+        typed = TypeIntoCell(window, u"30", u"32");
+        hostsim::user::Click(window, kOk);
+    }));
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(Query("SELECT aflfldc FROM afl WHERE aflartkeyi = " + shade), "32");
+    EXPECT_TRUE(TreeShows(u"Height, 32"));
+}
+
 // The lamp's component list sorted by a click on a header: by name, then by "Pos. No.", the rows
 // following their numbers as numbers (10 after 2). Sorted so, the lamp text dragged with Alt above the lamp shade asks
 // whether all variants follow and renumbers the rows from 1 in the new order; sorted by name a
