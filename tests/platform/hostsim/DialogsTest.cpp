@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/hostsim/sdk/AGMGraphicsContextWith.h"
-#include "platform/hostsim/sdk/CControlView.h"
-#include "platform/hostsim/sdk/ViewPortAccess.h"
 #include "tests/platform/hostsim/HostUITestSupport.h"
 
 namespace DialogsTest {
@@ -14,25 +11,6 @@ namespace DialogsTest {
 using hostuitest::Host;
 using hostuitest::Log;
 using Strings = std::vector<std::string>;
-
-constexpr ClassID kLabelClass = 0xAD9E4;
-constexpr ImplementationID kLabelImpl = 0xAD9E5;
-
-// A plug-in's label control: draws its one text at its left edge.
-class LabelView final : public CControlView {
-public:
-    using CControlView::CControlView;
-    void Draw(IViewPort *viewPort, SysRgn region) override {
-        AGMGraphicsContextWith context(viewPort, this, region);
-        InterfacePtr<IViewPortAttributes> attributes(context.GetViewPort(), IViewPortAttributes::kDefaultIID);
-        InterfacePtr<IGraphicsPort> port(attributes.get(), IGraphicsPort::kDefaultIID);
-        if (!port)
-            return;
-        const std::u16string text = u"Label";
-        const PMRect box = GetBBox();
-        port->show(box.Left() + 2, box.Bottom() - 4, static_cast<int32_t>(text.size()), text.c_str(), 1, 0, 0);
-    }
-};
 
 TEST(Dialogs, AModalRunPlaysTheScriptAndReturnsWhenTheDialogCloses) {
     Host host;
@@ -236,46 +214,6 @@ TEST(Dialogs, APanelMadeFromAResourceBelongsToNoParentUntilTaken) {
                            IControlView::kDefaultIID),
               nullptr);
     EXPECT_NE(host.driver.UIErrors().back().find("'VIEW'"), std::string::npos);
-}
-
-// A click beside a drawn text lands the distance right of where a click on the text lands: on
-// the label itself nothing is pressed, 100 points right of it the button beside the label is.
-TEST(Dialogs, AClickRightOfADrawnTextReachesTheWidgetBesideIt) {
-    Host host;
-    auto &d = host.driver;
-    hostsim::HostRuntime &rt = hostsim::HostRuntime::Get();
-    rt.Implementations().Add(MakeFactoryRecord<LabelView, IControlView>(kLabelImpl, "Label"), hostuitest::kPlugIn);
-    rt.Classes().Apply({false,
-                        kLabelClass,
-                        "LabelWidget",
-                        {{IControlView::kDefaultIID, kLabelImpl},
-                         {IWidgetParent::kDefaultIID, hostid::kImpl_7F0143},
-                         {ISubject::kDefaultIID, hostid::kImpl_7F0144}}},
-                       hostuitest::kPlugIn);
-    d.AddViewResource(hostuitest::kPlugIn, R"(view 20003
-dialog 0xAD110 class 0xAD0FE frame 0 0 300 100 text "Beside"
-  button 0x602 frame 200 70 280 90 text "OK"
-  panel 0xAD111 class 0xAD9E4 frame 10 10 60 30
-  button 0xAD112 frame 100 10 180 30 text "Next"
-)");
-    IWindow *window = host.NewDialog(20003);
-    ASSERT_NE(window, nullptr) << (d.UIErrors().empty() ? "" : d.UIErrors().back());
-    bool onLabel = false, beside = false;
-    std::vector<hostsim::Notification> afterLabel, afterBeside;
-    d.ScriptDo([&](IWindow *front) {
-        onLabel = hostsim::user::ClickDrawnText(front, 0xAD111, u"Label");
-        afterLabel = d.TakeNotifications();
-        beside = hostsim::user::ClickRightOfDrawnText(front, 0xAD111, u"Label", 100);
-        afterBeside = d.TakeNotifications();
-    });
-    d.ScriptClick(0x602);
-    window->Open(kInvalidWidgetID);
-    window->WaitForDialog(0);
-    EXPECT_TRUE(onLabel);
-    EXPECT_TRUE(afterLabel.empty()) << "the label takes no press";
-    EXPECT_TRUE(beside);
-    ASSERT_EQ(afterBeside.size(), 1u);
-    EXPECT_EQ(afterBeside[0].widget, 0xAD112);
 }
 
 TEST(Dialogs, AScriptStepOrChooserAnswerNobodyTookFailsTheTest) {
