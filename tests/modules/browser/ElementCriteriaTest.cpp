@@ -29,7 +29,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace element_criteria_test {
 
 using namespace element_criteria;
 
@@ -434,4 +434,4 @@ TEST_F(ElementCriteriaDemoTest, ASearchFindsTheNamedElementsAndAnInvalidOneKeeps
     search->Release();
 }
 
-} // namespace
+} // namespace element_criteria_test
