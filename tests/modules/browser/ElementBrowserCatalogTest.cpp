@@ -1,0 +1,150 @@
+// The element browser's catalogue context on a copy of the demo database: the project types, the
+// campaigns of the current type with " - " first and those of a cluster hidden, the projects by
+// campaign and state, the project variants with "<all>" and "<head variants>", and the sections,
+// statuses and folio versions asked for on demand.
+#include "app/core/AppTxtHand.h"
+#include "app/core/VeskLayoutAppImpl.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "modules/browser/ElementBrowserCatalog.h"
+#include "tests/support/DemoSession.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace element_browser_catalog_test {
+
+using Entries = std::vector<std::pair<int32_t, std::string>>;
+
+Entries Of(const LBArray2 &list) {
+    Entries out;
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        out.emplace_back(list.GetKeyAt(i), testsupport::Narrow(*list.GetTextAt(i)));
+    return out;
+}
+
+class CatalogApp : public VeskLayoutAppImpl {
+public:
+    explicit CatalogApp(DataModelFactory *factory) : m_factory(factory) {
+        EXPECT_EQ(m_texts.LoadTextResources(), 0);
+        ZTSetApplicationTextHandler(&m_texts);
+    }
+    ~CatalogApp() override { ZTSetApplicationTextHandler(nullptr); }
+    DataModelFactory *GetDataModelFactory() override { return m_factory; }
+    AppTxtHand *GetTextHandler() override { return &m_texts; }
+    int32_t IsLoggedIn() override { return 1; }
+
+private:
+    DataModelFactory *m_factory;
+    AppTxtHand m_texts;
+};
+
+class ElementBrowserCatalogTest : public demosession::DemoSession {
+protected:
+    void SetUp() override {
+        DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        // Type 1 gets a project in planning, a closed one, two campaigns (one of a cluster) and a
+        // plan with two statuses of one name.
+        Sql(R"(
+INSERT INTO sai (saikeyi, saiktykeyi, saibezc) VALUES (13490511, 1, 'Beta offers');
+INSERT INTO sai (saikeyi, saiktykeyi, saibezc) VALUES (13490512, 1, 'alpha offers');
+INSERT INTO ocz (oczcltkeyi, oczobjkeyi, ocztyps) VALUES (13490599, 13490511, 4000);
+UPDATE kat SET katsaikeyi = 13490512 WHERE katkeyi = 10;
+INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (13490501, 1, 'Planned flyer', '', 3);
+INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (13490502, 1, 'Closed flyer', '', 1);
+INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (13490503, 1, 'Done flyer', '', 2);
+INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (13490504, 1, 'Odd flyer', '', 7);
+INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (13490530, 1, 0, 0, 'Coast');
+INSERT INTO abp (abpkeyi, abpabpkeyi, abpktykeyi, abpbezc, abpmfgs, abpdels, abptyps) VALUES (13490520, 0, 1, 'Twice', 0, 0, 140);
+INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (13001, 13490520, 0, 'Ready', 2);
+INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (13002, 13490520, 0, 'Ready', 1);
+INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (13003, 13490520, 0, 'Checked', 3);
+)");
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "ADMIN", "Admin-Pass1"), 0) << log.All();
+        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(testsupport::W("ADMIN"))), 0) << log.All();
+        app = std::make_unique<CatalogApp>(factory);
+        catalog = std::make_unique<PalElementBrowserCatalog>(*app);
+    }
+    void TearDown() override {
+        catalog.reset();
+        app.reset();
+        DemoSession::TearDown();
+    }
+
+    std::unique_ptr<CatalogApp> app;
+    std::unique_ptr<PalElementBrowserCatalog> catalog;
+};
+
+TEST_F(ElementBrowserCatalogTest, ATypesCampaignsProjectsAndVariantsFollowTheChoices) {
+    ASSERT_EQ(catalog->Init(), 0) << log.All();
+    LBArray2 list;
+    ASSERT_EQ(catalog->GetCatalogTypes(list), 0);
+    ASSERT_GE(list.FindKey(1), 0);
+    EXPECT_EQ(catalog->GetCatalogTypeKey(), 0);
+
+    catalog->SelectCatalogType(1);
+    EXPECT_EQ(catalog->GetCatalogTypeKey(), 1);
+    EXPECT_EQ(catalog->GetLoadedCatalogTypeKey(), 1);
+    // Clusters are off: the campaign of a cluster is hidden, the other follows " - ".
+    ASSERT_EQ(catalog->GetCampaigns(list), 0);
+    EXPECT_EQ(Of(list), (Entries{{0, " - "}, {13490512, "alpha offers"}}));
+    ASSERT_EQ(catalog->GetProjects(list), 0);
+    // The administrator may see projects in planning and closed ones; a state beyond 3 never.
+    const Entries all = Of(list);
+    EXPECT_EQ(all, (Entries{{0, "<all>"},
+                            {11, "Autumn flyer"},
+                            {13490502, "Closed flyer"},
+                            {13490503, "Done flyer"},
+                            {13490501, "Planned flyer"},
+                            {10, "Spring flyer"}}));
+    ASSERT_EQ(catalog->GetProjectVariants(list), 0);
+    EXPECT_EQ(Of(list), (Entries{{0, "<all>"}, {-5, "<head variants>"}, {13490530, "Coast"}, {5, "Region"}}));
+
+    // The campaign narrows the projects to the spring flyer alone: no "<all>" for one entry.
+    ASSERT_EQ(catalog->SelectCampaign(1), 0);
+    EXPECT_EQ(catalog->GetCampaignKey(), 13490512);
+    ASSERT_EQ(catalog->GetProjects(list), 0);
+    EXPECT_EQ(Of(list), (Entries{{10, "Spring flyer"}}));
+    ASSERT_EQ(catalog->SelectCampaignByName(ZTWString(u"no such")), 0);
+    EXPECT_EQ(catalog->GetCampaignKey(), 0);
+    ASSERT_EQ(catalog->GetProjects(list), 0);
+    EXPECT_EQ(Of(list), all);
+
+    // An unknown type makes the first current.
+    catalog->ResetCatalogType();
+    EXPECT_EQ(catalog->GetCatalogTypeKey(), 0);
+    catalog->SelectCatalogType(-77);
+    LBArray2 types;
+    ASSERT_EQ(catalog->GetCatalogTypes(types), 0);
+    EXPECT_EQ(catalog->GetCatalogTypeKey(), types.GetKeyAt(0));
+}
+
+TEST_F(ElementBrowserCatalogTest, OnDemandListsOfAProjectAndAPlan) {
+    ASSERT_EQ(catalog->Init(), 0) << log.All();
+    LBArray2 list;
+    ASSERT_EQ(catalog->GetSections(10, list), 0);
+    EXPECT_EQ(Of(list), (Entries{{0, " - "}, {2480, "Cover"}, {2482, "Drinks"}, {2481, "Food"}}));
+    ASSERT_EQ(catalog->GetSections(0, list), 0);
+    EXPECT_TRUE(Of(list).empty());
+    // One text once, with the key of the lowest number.
+    ASSERT_EQ(catalog->GetDocumentStatuses(13490520, list), 0);
+    EXPECT_EQ(Of(list), (Entries{{13003, "Checked"}, {13002, "Ready"}}));
+    ASSERT_EQ(catalog->GetFolioVersions(10, list), 0);
+    EXPECT_EQ(Of(list), (Entries{{70, "Main pagination"}}));
+    ASSERT_EQ(catalog->GetFolioVersions(7300010, list), 0);
+    EXPECT_EQ(Of(list), (Entries{{0, "<all>"}, {7300202, "Online"}, {7300201, "Print"}}));
+    ASSERT_EQ(catalog->LoadWorkingPlans(), 0);
+    ASSERT_EQ(catalog->GetWorkingPlans(list), 0);
+    EXPECT_EQ(Of(list).front(), (std::pair<int32_t, std::string>{0, "<all>"}));
+    EXPECT_GE(list.FindKey(13490520), 0);
+}
+
+} // namespace element_browser_catalog_test
