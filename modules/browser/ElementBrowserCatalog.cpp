@@ -119,9 +119,10 @@ int32_t PalElementBrowserCatalog::Init() {
     const int32_t result = ClientCentralConfigMgr(factory).GetSection("VESK", central, 0);
     if (result == 0 && central) {
         central->SetSectionA("Admin", 0);
+        // A missing key leaves the flag as it was.
         int32_t flag = m_useCluster;
-        if (central->GetBool("UseCluster", flag, m_useCluster) == 0)
-            m_useCluster = flag;
+        ZTDiscard(central->GetBool("UseCluster", flag, m_useCluster), "the flag keeps its value when missing");
+        m_useCluster = flag;
     }
     m_userName = ZTWString();
     m_userClusters.FreeBlock();
