@@ -6,7 +6,10 @@
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "managers/proxies/ClientRightsMgr.h"
+#include "modules/browser/BrowserFieldInfo.h"
 #include "modules/browser/ElementBrowserCatalog.h"
+#include "modules/browser/ElementCriteria.h"
+#include "modules/browser/ElementCriteriaRows.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/TestText.h"
 
@@ -14,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -62,6 +66,12 @@ INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (1349050
 INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (13490503, 1, 'Done flyer', '', 2);
 INSERT INTO kat (katkeyi, katktykeyi, katbezc, katinfc, katspes) VALUES (13490504, 1, 'Odd flyer', '', 7);
 INSERT INTO kvt (kvtkeyi, kvtktykeyi, kvtcltkeyi, kvtlankeyi, kvtbezc) VALUES (13490530, 1, 0, 0, 'Coast');
+INSERT INTO ety (etykeyi, etyktykeyi, etybezc) VALUES (13490540, 1, 'Gapped');
+INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (13490540, 2, 'provf2c', 0, 'Note', 1, 0, 40, 0, '', '', '');
+INSERT INTO fdf (fdfobjkeyi, fdfmtys, fdffldc, fdfmnukeys, fdfbezc, fdftyps, fdfflgi, fdflens, fdfscos, fdfpatc, fdfppdc, fdfinac) VALUES (13490540, 2, 'provf5c', 3493, 'Colour', 2, 0, 40, 0, '', '', '');
+INSERT INTO mnu (mnukeys, mnuktykeyi, mnutyps, mnubezc) VALUES (3493, 1, 1, 'Bloom colours');
+INSERT INTO mni (mnikeyi, mnikvtkeyi, mnimnukeys, mnimnikeyi, mninums, mnibezc, mniinhc, mnidfgs, mniinac) VALUES (13490541, 0, 3493, 0, 1, 'Blue', 'blue', 0, NULL);
+INSERT INTO mni (mnikeyi, mnikvtkeyi, mnimnukeys, mnimnikeyi, mninums, mnibezc, mniinhc, mnidfgs, mniinac) VALUES (13490542, 0, 3493, 0, 2, 'red', 'red', 0, NULL);
 INSERT INTO abp (abpkeyi, abpabpkeyi, abpktykeyi, abpbezc, abpmfgs, abpdels, abptyps) VALUES (13490520, 0, 1, 'Twice', 0, 0, 140);
 INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (13001, 13490520, 0, 'Ready', 2);
 INSERT INTO sta (stakeys, staabpkeyi, stastakeys, stabezc, stanums) VALUES (13002, 13490520, 0, 'Ready', 1);
@@ -145,6 +155,104 @@ TEST_F(ElementBrowserCatalogTest, OnDemandListsOfAProjectAndAPlan) {
     ASSERT_EQ(catalog->GetWorkingPlans(list), 0);
     EXPECT_EQ(Of(list).front(), (std::pair<int32_t, std::string>{0, "<all>"}));
     EXPECT_GE(list.FindKey(13490520), 0);
+}
+
+TEST_F(ElementBrowserCatalogTest, RowsAreSetUpForTheirKindsFromTheContextAndTheFields) {
+    using namespace element_criteria;
+    ASSERT_EQ(catalog->Init(), 0) << log.All();
+    ASSERT_EQ(catalog->LoadWorkingPlans(), 0);
+    ElementFieldInfo elements(*app);
+    ArticleFieldInfo articles(*app);
+    PriceFieldInfo prices(*app);
+    LBArray2 languages;
+    ASSERT_EQ(languages.Add(ZTWString(u"English"), 2), 0);
+    ASSERT_EQ(languages.Add(ZTWString(u"Deutsch"), 3), 0);
+    element_criteria_rows::CriteriaSources sources{catalog.get(), &elements, &articles, &prices, &languages};
+
+    // Value modes: listed, typed, or neither (the field still takes the digits).
+    const std::vector<std::pair<std::vector<int32_t>, std::pair<int32_t, int32_t>>> modes = {
+        {{0, 1, 2, 3, 4, 5, 6, 9, 11, 18}, {1, 0}},
+        {{12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 26, 27}, {0, 1}},
+        {{7, 8, 10, 25}, {0, 0}}};
+    for (const auto &[kinds, mode] : modes)
+        for (int32_t kind : kinds) {
+            ECriteriaData row;
+            row.Reset(kind);
+            element_criteria_rows::SetValueMode(row);
+            EXPECT_EQ(std::make_pair(row.valueFromList, row.valueFromText), mode) << kind;
+        }
+
+    // Row 0 starts with the first project type and makes it current.
+    ECriteriaData type;
+    type.Reset(kProjectType);
+    ASSERT_EQ(element_criteria_rows::SetCriterionKind(type, 0, sources, 1), 0) << log.All();
+    LBArray2 types;
+    ASSERT_EQ(catalog->GetCatalogTypes(types), 0);
+    EXPECT_EQ(type.valueKey, types.GetKeyAt(0));
+    EXPECT_EQ(catalog->GetCatalogTypeKey(), type.valueKey);
+    EXPECT_EQ(type.operatorList, 0);
+    catalog->SelectCatalogType(1);
+    ASSERT_EQ(element_criteria_rows::SetCriterionKind(type, 0, sources, 0), 0);
+    EXPECT_EQ(type.valueKey, 1);
+
+    // New rows get their kind's operators.
+    const std::vector<std::tuple<int32_t, int32_t, int32_t>> operators = {
+        {kElementName, 1, kEquals}, {kFullText, 5, kScopeAll}, {kWorkingPage, 3, kEquals},
+        {kRetailPrice, 3, kEquals}, {kProject, 2, kEquals},     {kElementInfo, 1, kEquals}};
+    for (const auto &[kind, list, choice] : operators) {
+        ECriteriaData row;
+        row.Reset(kind);
+        row.operatorChoice = 6;
+        ASSERT_EQ(element_criteria_rows::SetCriterionKind(row, 1, sources, 1), 0) << kind;
+        EXPECT_EQ(row.operatorList, list) << kind;
+        EXPECT_EQ(row.operatorChoice, choice) << kind;
+    }
+    ECriteriaData text;
+    text.Reset(kFullText);
+    ASSERT_EQ(element_criteria_rows::SetCriterionKind(text, 1, sources, 1), 0);
+    EXPECT_EQ(Of(text.firstList), (Entries{{2, "English"}, {3, "Deutsch"}}));
+    EXPECT_EQ(text.firstKey, 2);
+
+    // A project row whose stored project is gone takes the first entry; a stored operator that
+    // its list does not offer the first operator.
+    ECriteriaData project;
+    project.Reset(kProject);
+    project.valueKey = 999;
+    project.operatorChoice = kGreaterThan;
+    ASSERT_EQ(element_criteria_rows::SetCriterionKind(project, 1, sources, 0), 0);
+    EXPECT_EQ(project.valueKey, 0);
+    EXPECT_GE(project.valueList.FindKey(10), 0);
+    EXPECT_EQ(project.operatorChoice, kEquals);
+
+    // A section row lists the sections of its project.
+    ECriteriaData section;
+    section.Reset(kSection);
+    section.firstKey = 10;
+    ASSERT_EQ(element_criteria_rows::SetCriterionKind(section, 1, sources, 1), 0);
+    EXPECT_EQ(Of(section.valueList), (Entries{{0, " - "}, {2480, "Cover"}, {2482, "Drinks"}, {2481, "Food"}}));
+
+    // A field row of a type whose fields in use are 2 and 5: the fifth has a menu.
+    ASSERT_EQ(elements.LoadTypes(1), 0);
+    ECriteriaData field;
+    field.Reset(kElementField);
+    field.firstKey = 13490540;
+    field.secondKey = 4;
+    ASSERT_EQ(element_criteria_rows::ReloadCriterionSubList(field, sources), 0) << log.All();
+    EXPECT_EQ(Of(field.secondList), (Entries{{1, "Note"}, {4, "Colour"}}));
+    EXPECT_EQ(field.secondKey, 4);
+    EXPECT_EQ(field.valueFromList, 1);
+    EXPECT_EQ(field.operatorList, 2);
+    EXPECT_EQ(Of(field.valueList).size(), 2u);
+    // The second field, listed first, has no menu: typed text compared as text.
+    field.secondKey = 1;
+    ASSERT_EQ(element_criteria_rows::UpdateCriterionValueMode(field, sources, 1), 0);
+    EXPECT_EQ(field.valueFromList, 0);
+    EXPECT_EQ(field.valueFromText, 1);
+    EXPECT_EQ(field.operatorList, 1);
+    // A field no longer listed: the first one.
+    field.secondKey = 7;
+    ASSERT_EQ(element_criteria_rows::ReloadCriterionSubList(field, sources), 0);
+    EXPECT_EQ(field.secondKey, 1);
 }
 
 } // namespace element_browser_catalog_test
