@@ -4,6 +4,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 #include "ix/core/IxAlert.h"
@@ -18,7 +19,6 @@ namespace element_search {
 
 namespace {
 
-constexpr int32_t kNoCriteriaText = (7 << 16) | 215;
 constexpr int32_t kNothingFoundText = (6 << 16) | 878;
 constexpr int32_t kLimitText = (6 << 16) | 383;
 
@@ -72,7 +72,7 @@ int32_t FindElements(DataModelFactory &factory, ISortingProMgr &manager, IModEle
     rows.Reset(0);
     outcome = kNoCriteria;
     if (CountUsableRows(criteria) == 0) {
-        Tell(GetTextById(kNoCriteriaText), 3);
+        Tell(GetTextById(ZTErr::NO_QUERY_CRITERIA), 3);
         return 0;
     }
     int32_t invalid = 0;
