@@ -10,6 +10,7 @@
 #include "ix/core/IxAlert.h"
 #include "managers/impl/ISortingProMgr.h"
 #include "managers/proxies/ClientKvtMgr.h"
+#include "managers/proxies/ClientProMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/browser/ElementCriteria.h"
@@ -100,6 +101,19 @@ int32_t FindElements(DataModelFactory &factory, ISortingProMgr &manager, IModEle
     if (const int32_t rc = element_results::PostProcessKeys(factory, elements, catalogType, keys, rows, limited))
         return rc;
     outcome = kSearched;
+    TellResultSize(rows.GetCount(), limited);
+    return 0;
+}
+
+int32_t LoadProjectElements(DataModelFactory &factory, IModElement &elements, int32_t project, int32_t catalogType,
+                            ZTObjArr &rows) {
+    rows.Reset(0);
+    ZTObjArr keys;
+    if (const int32_t rc = ClientProMgr(&factory).LoadFirstVariantKeysByKat(project, keys))
+        return rc;
+    int32_t limited = 0;
+    if (const int32_t rc = element_results::PostProcessKeys(factory, elements, catalogType, keys, rows, limited))
+        return rc;
     TellResultSize(rows.GetCount(), limited);
     return 0;
 }

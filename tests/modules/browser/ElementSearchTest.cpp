@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -144,6 +145,27 @@ TEST_F(ElementSearchTest, RowsWithoutValuesSearchNothingAndANameIsFoundInAnyCase
     ASSERT_EQ(Find(rows, outcome), 0);
     EXPECT_EQ(outcome, element_search::kInvalid);
     EXPECT_EQ(uitesthooks::Alerts(), (std::vector<std::string>{"Invalid search criterium."}));
+}
+
+TEST_F(ElementSearchTest, AProjectsElementsComeWithTheirFirstVariant) {
+    Login();
+    ASSERT_FALSE(HasFatalFailure());
+    ZTObjArr rows;
+    ASSERT_EQ(element_search::LoadProjectElements(*factory, module, 10, 1, rows), 0) << log.All();
+    const auto keys = Keys(rows);
+    ASSERT_FALSE(keys.empty());
+    // The roses once, with the base variant, not also with the northern one.
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), std::make_pair(2001, 100)), 1);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), std::make_pair(2001, 101)), 0);
+    for (const auto &[element, variant] : keys)
+        EXPECT_EQ(Text("SELECT prokatkeyi FROM pro WHERE prokeyi = " + std::to_string(element) +
+                       " AND prokavkeyi = " + std::to_string(variant)),
+                  "10");
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+    // A project without elements: told so.
+    ASSERT_EQ(element_search::LoadProjectElements(*factory, module, 13490601, 1, rows), 0);
+    EXPECT_EQ(rows.GetCount(), 0);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
 }
 
 TEST_F(ElementSearchTest, MoreThanTheLimitGivesTheFirstThousandAndTheAlert) {
