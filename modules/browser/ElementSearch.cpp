@@ -45,10 +45,12 @@ int32_t UsableVariantTypes(DataModelFactory &factory, int32_t catalogType, ZTKey
     ZTObjArr keys;
     if (const int32_t rc = ClientKvtMgr(&factory).LoadKeysByKty(ktyKeyObj(catalogType), keys))
         return rc;
+    // A type the user may use is one the rights give him (assigned, or all of a project type in
+    // which he holds no type of his own).
     ClientRightsMgr rights(&factory);
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         const auto &type = *static_cast<const kvtKeyObj *>(keys.GetAt(i));
-        if (!rights.MayUseKvtRights1Bit17(type))
+        if (!rights.IsKvtAssigned(type))
             continue;
         if (const int32_t rc = types.Add(type.kvtkeyi))
             return rc;

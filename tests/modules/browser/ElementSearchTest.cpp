@@ -112,6 +112,12 @@ protected:
 TEST_F(ElementSearchTest, RowsWithoutValuesSearchNothingAndANameIsFoundInAnyCase) {
     Login();
     ASSERT_FALSE(HasFatalFailure());
+    // No variant type of his own in the flyers: every one of them is his, no restriction.
+    ZTKeyArr types;
+    int32_t restricted = -1;
+    ASSERT_EQ(element_search::UsableVariantTypes(*factory, 1, types, restricted), 0) << log.All();
+    EXPECT_EQ(restricted, 0);
+    EXPECT_GE(types.Find(5), 0);
     ZTObjArr rows;
     int32_t outcome = -1;
     // Only an empty project-type row: nothing is searched.
