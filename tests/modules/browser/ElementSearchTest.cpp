@@ -10,6 +10,7 @@
 #include "managers/impl/ElementSearchServices.h"
 #include "managers/impl/ISortingProMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
+#include "managers/search/SearchIndexSqlBuilder.h"
 #include "modules/browser/ElementCriteria.h"
 #include "modules/browser/ElementSearch.h"
 #include "modules/browser/ModElement.h"
@@ -44,10 +45,6 @@ private:
     DataModelFactory *m_factory;
     AppTxtHand m_texts;
 };
-
-int32_t AllDocuments(ZTUnknown *) {
-    return 1;
-}
 
 std::vector<std::pair<int32_t, int32_t>> Keys(const ZTObjArr &rows) {
     std::vector<std::pair<int32_t, int32_t>> keys;
@@ -97,12 +94,9 @@ protected:
     }
 
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
-    ElementSearchServices services = [] {
-        ElementSearchServices s = GetElementSearchServices();
-        s.mayAccessAllDocumentsGlobal = &AllDocuments;
-        return s;
-    }();
-    testsupport::ScopedSlot<ElementSearchServices> withRights{ElementSearchServicesSlot, services};
+    // The element search asks the rights as start-up lets it.
+    testsupport::ScopedSlot<ElementSearchServices> withRights{ElementSearchServicesSlot,
+                                                              SearchIndexElementSearchServices()};
     std::unique_ptr<SearchApp> app;
     ModElement module;
     ISortingProMgr *search = nullptr;
