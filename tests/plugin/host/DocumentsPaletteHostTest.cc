@@ -363,18 +363,22 @@ TEST_F(DocumentsPaletteHostTest, TheUserRenamesASelectedFrameInTheBoxIdentificat
 
 namespace documents_palette_host_test {
 
-// The central settings show the out-of-date marks, so the palette offers its out-of-date button.
+// The central settings show the out-of-date marks and switch document compression on, so the
+// palette offers both buttons.
 class DocumentsPaletteOutOfDateHostTest : public DocumentsPaletteHostTest {
 protected:
     void PrepareDatabase() override {
         testsupport::RunSql(m_database, "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
-                                        "'DialogOptions', 'DocumentListShowOutOfDate', '1');");
+                                        "'DialogOptions', 'DocumentListShowOutOfDate', '1');"
+                                        "INSERT INTO cnf (cnfnamc, cnfsecc, cnftagc, cnfvalc) VALUES ('VESK', "
+                                        "'Compressor', 'CompressionEnabled', 'Y');");
     }
 };
 
 // An element on the cover's pages changed after the cover's file was stored: the out-of-date
-// button writes the report's line for the cover, and for no other document of the flyer.
-TEST_F(DocumentsPaletteOutOfDateHostTest, OutOfDateOnTheFlyerReportsTheCoverWhoseElementChanged) {
+// button writes the report's line for the cover, and for no other document of the flyer. Then
+// the compression of a chosen document.
+TEST_F(DocumentsPaletteOutOfDateHostTest, OutOfDateReportsTheCoverWhoseElementChangedAndCompressTakesAFreeDocument) {
     constexpr WidgetID kOutOfDateButton = 710013;
     testsupport::RunSql(m_database,
                         "UPDATE dvf SET dvfdlad = '2026-01-01 00:00:00' WHERE dvfkeyi = 24000600;"
@@ -395,6 +399,32 @@ TEST_F(DocumentsPaletteOutOfDateHostTest, OutOfDateOnTheFlyerReportsTheCoverWhos
         << log;
     EXPECT_EQ(log.find("Document (24000101,"), std::string::npos) << "the inside pages have no file to be behind";
     EXPECT_TRUE(host->TakeAlerts().empty());
+
+    // Compress: off while a chosen document's file is held, on for the inside pages, whose
+    // compression the server is asked for.
+    constexpr WidgetID kCompress = 710014;
+    IControlView *compress = host->PanelWidget(kPalette, kCompress);
+    ASSERT_NE(compress, nullptr);
+    EXPECT_TRUE(compress->IsVisible(true));
+    EXPECT_FALSE(Enabled(kCompress)) << "nothing chosen";
+    testsupport::RunSql(m_database, "UPDATE dvf SET dvfbenc = 'LAYOUT' WHERE dvfkeyi = 24000600;");
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(Enabled(kCompress)) << "another user holds the cover's file";
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Inside pages"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kCompress));
+    ASSERT_EQ(s_standin->Control("soap clear"), "ok\n");
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kCompress));
+    host->RunIdle(kIdleStep);
+    std::string alerts;
+    for (const hostsim::AlertRecord &alert : host->TakeAlerts())
+        alerts += alert.text + " | ";
+    EXPECT_EQ(alerts, "");
+    const std::string calls = s_standin->Control("soap calls");
+    EXPECT_NE(calls.find("CompressionAsyncService.compressDocument("), std::string::npos) << calls;
+    EXPECT_NE(calls.find(",docKey=24000101)"), std::string::npos) << calls;
+    EXPECT_EQ(calls.find("docKey=24000100"), std::string::npos) << calls;
 }
 
 // Update document variants on the chosen cover: the synchronisation dialog takes the north
