@@ -53,12 +53,14 @@ protected:
         PrepareDatabase();
         host = plugintest::StartDeskHost(folder, m_env);
         // The palette's section: the flyer's tree path (type, campaign, project).
-        plugintest::WriteDeskProfile(
-            folder, m_database, s_standin, kUser, kPassword,
-            {{"PalDocument", "opendoctreectrldata",
-              "<opendoctreectrldata><dataset classid=\"3183\" tabname=\"kty\" ktykeyi=\"24000001\"/><dataset "
-              "classid=\"3305\" tabname=\"sai\" saikeyi=\"24000021\"/><dataset classid=\"3162\" tabname=\"kat\" "
-              "katkeyi=\"24000010\"/></opendoctreectrldata>"}});
+        std::vector<testsupport::ProfileIniValue> values{
+            {"PalDocument", "opendoctreectrldata",
+             "<opendoctreectrldata><dataset classid=\"3183\" tabname=\"kty\" ktykeyi=\"24000001\"/><dataset "
+             "classid=\"3305\" tabname=\"sai\" saikeyi=\"24000021\"/><dataset classid=\"3162\" tabname=\"kat\" "
+             "katkeyi=\"24000010\"/></opendoctreectrldata>"}};
+        const std::vector<testsupport::ProfileIniValue> more = MoreProfileValues();
+        values.insert(values.end(), more.begin(), more.end());
+        plugintest::WriteDeskProfile(folder, m_database, s_standin, kUser, kPassword, values);
         ASSERT_EQ(host->LoadPlugIn(VESK_PLUGIN_MODULE), "");
         host->RunIdle(kIdleStep);
     }
@@ -69,6 +71,8 @@ protected:
     }
     // Rows of the test's own copy, written before the login reads the central settings.
     virtual void PrepareDatabase() {}
+    // Further values of the profile's INI file, written before the plug-in starts.
+    virtual std::vector<testsupport::ProfileIniValue> MoreProfileValues() { return {}; }
 
     // The cover's file in the base variant: freed as a release leaves it, with the tableware
     // template, and its stored version on the file server; the palette shows and the user
@@ -231,7 +235,38 @@ namespace documents_palette_host_test {
 
 // Open on a chosen document whose variant file is free and stored on the file server: the file
 // opens in the host with the user's lock on it and heads the recent documents.
-TEST_F(DocumentsPaletteHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTheHost) {
+// The user's recent documents of this database are full: ten entries of other files.
+class DocumentsPaletteRecentHostTest : public DocumentsPaletteHostTest {
+protected:
+    std::vector<testsupport::ProfileIniValue> MoreProfileValues() override {
+        std::vector<testsupport::ProfileIniValue> out;
+        for (int i = 0; i < 10; ++i)
+            out.push_back({"RecentFilesCS1demo", "RecentFile" + std::to_string(i), OlderEntry(i)});
+        return out;
+    }
+    static std::string OlderEntry(int i) {
+        return "$(" + std::to_string(24000900 + i) + ")$(24000400)$(24000011)$(24000011)$(Older " + std::to_string(i) +
+               ")";
+    }
+    // The recent entries in the profile's INI file, in order.
+    std::vector<std::string> RecentEntries() {
+        std::ifstream ini(testsupport::TestProfile(folder.Local("profile")).IniFile());
+        std::string line;
+        bool inSection = false;
+        std::vector<std::string> out;
+        while (std::getline(ini, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (!line.empty() && line.front() == '[')
+                inSection = line == "[RecentFilesCS1demo]";
+            else if (inSection && line.rfind("RecentFile", 0) == 0)
+                out.push_back(line);
+        }
+        return out;
+    }
+};
+
+TEST_F(DocumentsPaletteRecentHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTheHost) {
     ASSERT_NO_FATAL_FAILURE(StoreCover());
     ASSERT_TRUE(Enabled(kOpen)) << "the cover has a variant file";
     // The cover's status in the demo grants no local save: each open tells the user so.
@@ -249,10 +284,11 @@ TEST_F(DocumentsPaletteHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTheHost)
     std::ifstream ini(testsupport::TestProfile(folder.Local("profile")).IniFile());
     std::string profile((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
     profile.erase(std::remove(profile.begin(), profile.end(), '\r'), profile.end());
-    EXPECT_NE(profile.find("[RecentFilesCS1demo]\nRecentFile0=$(24000600)$(24000400)$(24000011)$(24000011)$(Palette "
-                           "flyer-Palette base WP 1-3 P S_12-S_14)\n"),
-              std::string::npos)
-        << profile;
+    const std::string coverEntry =
+        "RecentFile0=$(24000600)$(24000400)$(24000011)$(24000011)$(Palette flyer-Palette base WP 1-3 P S_12-S_14)";
+    EXPECT_NE(profile.find("[RecentFilesCS1demo]\n" + coverEntry + "\n"), std::string::npos) << profile;
+    ASSERT_EQ(RecentEntries().size(), 10u) << profile;
+    EXPECT_EQ(RecentEntries().back(), "RecentFile9=" + OlderEntry(8)) << "the oldest of the ten is gone";
     // Chosen again, the open file is neither opened twice nor deleted.
     EXPECT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
     host->RunIdle(kIdleStep);
@@ -286,6 +322,11 @@ TEST_F(DocumentsPaletteHostTest, OpenOnAChosenDocumentOpensItsFreeFileInTheHost)
     EXPECT_EQ(notes, rightsNote);
     EXPECT_EQ(testsupport::QueryText(m_database, "SELECT dvfbenc FROM dvf WHERE dvfkeyi = 24000600"), kUser);
     EXPECT_TRUE(host->Close(reopened));
+    // Ten entries kept, the cover newest and only once, the oldest of the ten before it gone.
+    std::vector<std::string> expected{coverEntry};
+    for (int i = 0; i < 9; ++i)
+        expected.push_back("RecentFile" + std::to_string(i + 1) + "=" + OlderEntry(i));
+    EXPECT_EQ(RecentEntries(), expected);
 }
 
 } // namespace documents_palette_host_test
