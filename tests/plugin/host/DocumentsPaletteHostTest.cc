@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -466,6 +467,61 @@ TEST_F(DocumentsPaletteOutOfDateHostTest, OutOfDateReportsTheCoverWhoseElementCh
     EXPECT_NE(calls.find("CompressionAsyncService.compressDocument("), std::string::npos) << calls;
     EXPECT_NE(calls.find(",docKey=24000101)"), std::string::npos) << calls;
     EXPECT_EQ(calls.find("docKey=24000100"), std::string::npos) << calls;
+
+    // Delete, answered Yes: refused while another user holds the cover's file, which keeps its
+    // rows and its stored files; once the file is free, the rows go and the file server deletes
+    // the stored files the user may change.
+    const auto deletes = [this] {
+        std::string out;
+        std::istringstream in(s_standin->Control("vfs plain"));
+        for (std::string line; std::getline(in, line);)
+            if (line.find("cmd=Del") != std::string::npos)
+                out += line.substr(line.find("cmd=Del")) + "\n";
+        return out;
+    };
+    const auto coverRows = [this] {
+        return testsupport::QueryText(m_database, "SELECT (SELECT count(*) FROM dok WHERE dokkeyi = 24000100) || ' ' || "
+                                                  "(SELECT count(*) FROM dvf WHERE dvfkeyi = 24000600)");
+    };
+    constexpr WidgetID kMessageText = 0xAD516, kYes = 0x602;
+    std::vector<std::string> messages;
+    const auto answerYes = [&] {
+        host->ScriptDo([&messages](IWindow *dialog) {
+            messages.push_back(psys::Utf16ToUtf8(hostsim::user::ShownText(dialog, kMessageText)));
+            hostsim::user::Click(dialog, kYes);
+        });
+    };
+    const std::string before = deletes();
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
+    host->RunIdle(kIdleStep);
+    ASSERT_TRUE(Enabled(kDelete));
+    answerYes();
+    plugintest::AnswerDefault(*host, kMessageText, messages);
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kDelete));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    ASSERT_EQ(messages.size(), 2u) << "the question, then the refusal";
+    EXPECT_NE(messages[1], "");
+    EXPECT_EQ(coverRows(), "2 1") << "the cover in both variants";
+    EXPECT_EQ(deletes(), before);
+
+    testsupport::RunSql(m_database, "UPDATE dvf SET dvfbenc = NULL WHERE dvfkeyi = 24000600;");
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
+    host->RunIdle(kIdleStep);
+    messages.clear();
+    answerYes();
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kDelete));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_EQ(messages.size(), 1u) << "the question only";
+    EXPECT_TRUE(host->TakeAlerts().empty());
+    EXPECT_EQ(coverRows(), "0 0");
+    // The north variant's files go from the file server; the base variant's status withholds
+    // the layout right, so its stored files stay there.
+    const std::string deleted = deletes().substr(before.size());
+    EXPECT_NE(deleted.find("cmd=Del&type=doc&id=24000601&"), std::string::npos) << deleted;
+    EXPECT_NE(deleted.find("cmd=Del&type=doc&id=24000603&"), std::string::npos) << deleted;
+    EXPECT_FALSE(Holds(Shown(kList), u"Cover pages")) << Joined(Shown(kList));
 }
 
 // Update document variants on the chosen cover: the synchronisation dialog takes the north
