@@ -15,6 +15,7 @@
 
 #include "platform/hostsim/model/common/HostLayout.h"
 #include "platform/hostsim/sdk/HostInterfaces.h"
+#include "platform/hostsim/sdk/IEvent.h"
 #include "platform/hostsim/sdk/ObjectModel.h"
 #include "platform/hostsim/ui/HostDragDrop.h"
 #include "platform/hostsim/ui/HostSelection.h"
@@ -228,6 +229,25 @@ TEST_F(DocumentsPaletteHostTest, TheUserPicksProjectsAndDocumentsWhereThePalette
     host->RunIdle(kIdleStep);
     EXPECT_EQ(Shown(kList), documents) << "the palette came back at the project the user chose";
     EXPECT_TRUE(Enabled(kNewDocument));
+
+    // Statistics of two documents chosen with Control held: the dialog shows seven rows, with a
+    // column for each document headed by its working pages.
+    constexpr WidgetID kStatistics = 709995, kStatisticList = 709911, kClose = 0x602;
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kPalette, kList, u"Cover pages"));
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kPalette), kList, u"Back pages", 1, IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(Line(), "2 document(s) / 0 layout variant(s) selected");
+    ASSERT_TRUE(Enabled(kStatistics));
+    std::vector<std::u16string> statistics;
+    host->ScriptDo([&statistics](IWindow *dialog) {
+        statistics = hostsim::user::DrawnTexts(dialog, kStatisticList);
+        hostsim::user::Click(dialog, kClose);
+    });
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kStatistics));
+    host->RunIdle(kIdleStep);
+    EXPECT_EQ(host->CountScriptSteps(), 0u);
+    EXPECT_TRUE(Holds(statistics, u"1-3") && Holds(statistics, u"10-12")) << Joined(statistics);
+    EXPECT_TRUE(host->TakeAlerts().empty());
 }
 
 } // namespace documents_palette_host_test
