@@ -248,6 +248,18 @@ TEST_F(DocumentsPaletteHostTest, TheUserPicksProjectsAndDocumentsWhereThePalette
     EXPECT_EQ(host->CountScriptSteps(), 0u);
     EXPECT_TRUE(Holds(statistics, u"1-3") && Holds(statistics, u"10-12")) << Joined(statistics);
     EXPECT_TRUE(host->TakeAlerts().empty());
+
+    // The thumbnail view shows the listed documents' previews, labelled with their pages and status.
+    constexpr WidgetID kToggleView = 709998, kThumbnails = 710001;
+    IControlView *previews = host->PanelWidget(kPalette, kThumbnails);
+    ASSERT_NE(previews, nullptr);
+    EXPECT_FALSE(previews->IsVisible(true)) << "the list view is shown";
+    EXPECT_TRUE(host->ClickInPanel(kPalette, kToggleView));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(previews->IsVisible(true));
+    EXPECT_FALSE(host->PanelWidget(kPalette, kList)->IsVisible(true));
+    const std::vector<std::u16string> thumbnails = Shown(kThumbnails);
+    EXPECT_TRUE(Holds(thumbnails, u"1 - 3 (Palette check)")) << Joined(thumbnails);
 }
 
 } // namespace documents_palette_host_test
