@@ -20,6 +20,7 @@
 #include "managers/proxies/ClientInxAssMgr.h"
 #include "managers/proxies/ClientPagMgr.h"
 #include "managers/registry/DataModelFactory.h"
+#include "managers/sql/VeskNGErrors.h"
 
 #include <algorithm>
 #include <climits>
@@ -150,7 +151,7 @@ int32_t DlgGenerateIndex::LoadIndexData(const ktyKeyObj &type, const kvtKeyObj &
     else if (m_channels.GetCount() > 0)
         rc = ClientCwoMgr(m_factory).LoadByChaKeys(type.ktykeyi, variantType.kvtkeyi, m_channels, top);
     else if (m_catalog == 0)
-        rc = kErrNoDocument;
+        rc = VESKNGERR_DOK_NOTFOUND;
     else
         rc = ClientCwoMgr(m_factory).LoadByCatalog(m_catalog, variantType.kvtkeyi, top);
     const int32_t count = top.GetCount();

@@ -29,7 +29,6 @@ class DlgGenerateIndex {
 public:
     static constexpr int32_t kTextProcessingIndex = 0x604AA;
     static constexpr int32_t kErrPageRangeFormat = 0x60709;
-    static constexpr int32_t kErrNoDocument = 0xE003D;
 
     // One row of the level grid.
     struct Level {

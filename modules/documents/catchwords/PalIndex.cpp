@@ -10,6 +10,7 @@
 #include "app/ui/AttachControls.h"
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/container/ZTObjHashTable.h"
+#include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/object/ZTErrors.h"
 #include "datamodel/cwoData.h"
@@ -199,7 +200,7 @@ int32_t PalIndex::Refresh(int32_t force) {
             context->GetLanguage(language);
         ZTKeyArr keys;
         if (m_treeData)
-            (void)m_treeData->GetSelectedKeys(keys);
+            ZTDiscard(m_treeData->GetSelectedKeys(keys), "an empty selection lists nothing");
         rc = m_details->Load(type.ktykeyi, language.m_contentLanguage.lankeyi, keys);
     }
     if (rc == 0 && shown)
@@ -273,7 +274,7 @@ PalIndex::Allowed PalIndex::ComputeAllowed() {
     Allowed allowed;
     ZTObjArr selected;
     if (m_treeData)
-        (void)m_treeData->GetSelectedCatchwords(selected);
+        ZTDiscard(m_treeData->GetSelectedCatchwords(selected), "an empty selection lists nothing");
     const int32_t n = selected.GetCount();
     DataModelFactory *factory = Factory();
     allowed.create = n < 2;
@@ -310,7 +311,7 @@ int32_t PalIndex::ReloadDetails() {
     ZTKeyArr keys;
     if (!m_details || !m_treeData)
         return 0;
-    (void)m_treeData->GetSelectedKeys(keys);
+    ZTDiscard(m_treeData->GetSelectedKeys(keys), "an empty selection lists nothing");
     return m_details->Reload(keys);
 }
 
@@ -318,7 +319,7 @@ void PalIndex::OnControlEvent(int32_t widgetId, int32_t event) {
     int32_t rc = 0;
     ZTObjArr selected;
     if (m_treeData)
-        (void)m_treeData->GetSelectedCatchwords(selected);
+        ZTDiscard(m_treeData->GetSelectedCatchwords(selected), "an empty selection lists nothing");
     if (widgetId == kTree && event == kSelectionChanged) {
         if (ModContextPtr context; context)
             context->SetCatchwords(selected);
@@ -445,7 +446,7 @@ int32_t PalIndex::EditCatchword(const cwoKeyObj &key) {
             rc = m_treeData->Rebuild(0, 1);
         if (m_details) {
             ZTKeyArr keys;
-            (void)m_treeData->GetSelectedKeys(keys);
+            ZTDiscard(m_treeData->GetSelectedKeys(keys), "an empty selection lists nothing");
             if (const int32_t redraw = m_details->Reload(keys); rc == 0)
                 rc = redraw;
         }
@@ -492,7 +493,7 @@ void PalIndex::SelectCatchwords(const ZTObjArr &keys) {
     if (!m_treeData)
         return;
     ZTObjArr current;
-    (void)m_treeData->GetSelectedCatchwords(current);
+    ZTDiscard(m_treeData->GetSelectedCatchwords(current), "an empty selection lists nothing");
     bool same = current.GetCount() == keys.GetCount();
     for (int32_t i = 0; same && i < keys.GetCount(); ++i) {
         bool found = false;
@@ -502,7 +503,7 @@ void PalIndex::SelectCatchwords(const ZTObjArr &keys) {
         same = found;
     }
     if (!same)
-        (void)m_treeData->SelectKeys(keys);
+        ZTDiscard(m_treeData->SelectKeys(keys), "keys the tree does not show stay unselected");
 }
 
 int32_t PalIndex::GetDragData(int32_t source, IxStorageWriter &data) {

@@ -7,6 +7,7 @@
 #include "app/ui/PalBasePalette.h"
 #include "base/core/container/LBArray2.h"
 #include "base/core/container/ZTKeyArr.h"
+#include "base/core/object/ZTErrors.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 
@@ -42,7 +43,7 @@ public:
     // The payloads: catchwords dragged out, placeholders dropped in.
     static constexpr int32_t kCatchwordPayload = 22, kPlaceholderPayload = 8, kAnyPayload = 1;
     static constexpr int32_t kCatchwordsChanged = 1039;
-    static constexpr int32_t kErrDuplicate = 0x70031, kTextInUse = 0x100012;
+    static constexpr int32_t kErrDuplicate = ZTErr::SQL_NOUNIQ, kTextInUse = 0x100012;
     static constexpr int16_t kAssignmentType = 170;
 
     explicit PalIndex(VeskLayoutAppImpl &app);
@@ -107,7 +108,7 @@ private:
     bool DocumentRight(const Document *document) const;
     bool AssignRight(const Document *document) const;
     // The catchword of the tree node under the point; 0 for none.
-    int32_t CatchwordAt(const ZTRealPoint &point, int32_t *item) const;
+    [[nodiscard]] int32_t CatchwordAt(const ZTRealPoint &point, int32_t *item) const;
     [[nodiscard]] int32_t ReloadDetails();
 
     VeskLayoutAppImpl &m_impl;

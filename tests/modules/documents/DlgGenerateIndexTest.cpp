@@ -18,6 +18,7 @@
 #include "ix/utils/IxStoriesFacadeSlot.h"
 #include "tests/host/document/storage/StorageHost.h"
 #include "managers/proxies/CentralConfig.h"
+#include "managers/sql/VeskNGErrors.h"
 #include "managers/proxies/ClientCentralConfigMgr.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
@@ -162,7 +163,7 @@ TEST_F(DlgGenerateIndexTest, TheChannelFeatureChoosesTheTopCatchwords) {
     EXPECT_EQ(names(), std::vector<int32_t>{kAehre}) << "the project's channel";
 
     made->m_catalog = 0;
-    EXPECT_EQ(Load(), DlgGenerateIndex::kErrNoDocument);
+    EXPECT_EQ(Load(), VESKNGERR_DOK_NOTFOUND);
 }
 
 TEST_F(DlgGenerateIndexTest, PageRangesKeepEachPageOnce) {
