@@ -428,7 +428,8 @@ int32_t PalIndex::EditCatchword(const cwoKeyObj &key) {
         for (int32_t i = 0; rc == 0 && i < dialog.rows.GetCount() && i < loaded.GetCount(); ++i) {
             auto &before = *static_cast<cwoData *>(loaded.GetAt(i));
             const auto &after = *static_cast<const cwoData *>(dialog.rows.GetAt(i));
-            if (before.cwobezc.Compare(after.cwobezc) == 0)
+            // A variant type without a row of the catchword has nothing to update.
+            if (before.cwobezc.Compare(after.cwobezc) == 0 || before.cwokeyi == 0)
                 continue;
             cwoData write(before);
             write.cwobezc = after.cwobezc;

@@ -233,7 +233,9 @@ protected:
     }
     // "number kvt name" of the catchword rows of the type, by number and variant type.
     std::vector<std::string> Rows(const std::string &where) {
-        return Column("SELECT cwokeyi || ' ' || cwokvtkeyi || ' ' || cwocwokeyi || ' ' || cwobezc FROM cwo WHERE " +
+        // An update stores a top-level catchword's parent as NULL, as the readers take it.
+        return Column("SELECT cwokeyi || ' ' || cwokvtkeyi || ' ' || ifnull(cwocwokeyi, 0) || ' ' || cwobezc FROM cwo "
+                      "WHERE " +
                      where + " ORDER BY cwokeyi, cwokvtkeyi");
     }
     std::vector<std::string> Assignments() {
@@ -386,6 +388,35 @@ TEST_F(PalIndexTest, ANewCatchwordHasOneRowPerVariantTypeUnderOneNumber) {
     const int32_t apfel = Item(Item(0, "a"), "apfel");
     EXPECT_EQ(Children(apfel), (std::vector<std::string>{"G", "K"}));
     EXPECT_EQ(Children(Item(apfel, "G")), (std::vector<std::string>{"Gehäuse"}));
+}
+
+// Edit: the rows of every variant type (an empty one where the catchword has none), only the
+// changed name written; a double click opens the dialog for a catchword, never for a letter.
+TEST_F(PalIndexTest, EditingWritesTheChangedNamesAndADoubleClickOnALetterOpensNothing) {
+    Select({Item(0, "B")});
+    palette->OnControlEvent(P::kTree, P::kDoubleClick);
+    EXPECT_EQ(hostsim::HostUI::Get().CountDialogSteps(), 0u);
+    EXPECT_FALSE(palette->IsControlEnabled(P::kEdit)) << "a letter is no catchword";
+
+    Select({Item(Item(0, "a"), "apfel")});
+    std::vector<std::string> shown;
+    ui.Step([&](IWindow *window) {
+        auto *dialog = dynamic_cast<DlgEditIndex *>(IxWindowManager::Get()->FindWindow(DlgEditIndex::kWindowId));
+        ASSERT_NE(dialog, nullptr);
+        EditIndexListData *grid = dialog->GetGridData();
+        for (int32_t i = 0; i < grid->GetRowCount(); ++i)
+            shown.push_back(Utf8(grid->GetCellText(EditIndexListData::kNameColumn, i)));
+        // German is the third variant type of the type.
+        EXPECT_EQ(grid->SetCellText(EditIndexListData::kNameColumn, 2, ZTWString(u"Apfelbaum")), 0);
+        dialog->UpdateControls();
+        Click(window, kOk);
+    });
+    palette->OnControlEvent(P::kTree, P::kDoubleClick);
+    EXPECT_EQ(shown, (std::vector<std::string>{"", "", "apfel", "Apple"}));
+    EXPECT_EQ(Rows("cwokeyi = 12910"), (std::vector<std::string>{"12910 12990 0 Apfelbaum", "12910 12991 0 Apple"}))
+        << "the plain name unchanged, no row for the market types";
+    ASSERT_EQ(Tree().GetChildCount(0), 2) << "one letter for a, A and Ä, one for B";
+    EXPECT_EQ(Children(Tree().GetChild(0, 0)), (std::vector<std::string>{"Ähre", "Apfelbaum"}));
 }
 
 // Assign: the selected catchwords to the current elements (kind-two ones left out), rows of type
