@@ -26,6 +26,7 @@
 #include "managers/proxies/DocumentMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/compcmds/CmdMergeComps.h"
+#include "modules/compcmds/CmdRenumberComp.h"
 #include "modules/documents/CmdDelOverflowBoxes.h"
 #include "modules/documents/CmdSavePrepDoc.h"
 #include "modules/documents/CmdUpdateVgbSettings.h"
@@ -36,6 +37,7 @@ namespace mod_doku_ui_settings {
 
 // The messages: the components changed, the components renumbered.
 constexpr int32_t kComponentsChanged = 1026;
+constexpr int32_t kComponentsRenumbered = 1027;
 
 // Runs the command on the document through the host's command path, which keeps it for undo.
 template <class Command> int32_t Run(const IxUIDRef &document, Command *command) {
@@ -67,6 +69,7 @@ int32_t ModDokuUI::ApplyDocumentSettings(const IxUIDRef &handle, const dokData &
         row.dokdvakeyi = document->GetDvaKeyValue();
     const bool templateChanged = current.vgbkeyi != templ.vgbkeyi;
     const bool merge = makeCurrent || (templateChanged && mainVariant);
+    const bool renumber = document->GetDokPods() != edited.dokpods;
     IxNotify *progress = app->GetProgressNotifier();
 
     int32_t rc = 0;
@@ -99,6 +102,12 @@ int32_t ModDokuUI::ApplyDocumentSettings(const IxUIDRef &handle, const dokData &
                 templates.vgbKey = templ;
                 context->SetCompTemplateContext(templates);
             }
+    }
+    if (rc == 0 && renumber) {
+        rc = Run(handle, new (std::nothrow) CmdRenumberComp(app));
+        if (rc == 0)
+            ZTDiscard(IxMsgUtils::PostMessage(kComponentsRenumbered, 0, ZTWString()),
+                      "the message only asks the palettes to refresh");
     }
     if (rc == 0 && makeCurrent) {
         rc = Run(handle, new (std::nothrow) CmdDelOverflowBoxes());

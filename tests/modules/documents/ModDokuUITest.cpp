@@ -1381,8 +1381,8 @@ TEST_F(ModDokuUIHostTest, APageLayoutGoesOnThePagesItFitsInTheChosenProjectVaria
 // --- the document settings ---
 
 // The settings of the open flyer: the edited row reaches its catalogue document; an unchanged
-// template and no new current variant merge nothing and post no component message. A document of
-// no database document is left alone.
+// template and no new current variant merge nothing and post no component message; a changed
+// numbering setting renumbers the components. A document of no database document is left alone.
 TEST_F(ModDokuUIHostTest, DocumentSettingsReachTheCatalogueDocumentAndMergeOnlyWhenTheyMust) {
     IDataBase *shown = OpenAs(1100, 63, kFlyer, kFlyerVariant);
     ASSERT_FALSE(HasFatalFailure());
@@ -1400,6 +1400,25 @@ TEST_F(ModDokuUIHostTest, DocumentSettingsReachTheCatalogueDocumentAndMergeOnlyW
         merged += messages.GetQueuedId(i) == 1026 ? 1 : 0;
     EXPECT_EQ(merged, 0) << "nothing merged";
     EXPECT_EQ(IxDocUtils::IsModified(Doc(shown)), 1) << "the document counts as changed";
+
+    // The numbering setting: unchanged it renumbers nothing; changed, the components are
+    // renumbered and the palettes told once, the new setting kept.
+    const auto renumbered = [&] {
+        int32_t count = 0;
+        for (int32_t i = 0; i < messages.GetQueuedCount(); ++i)
+            count += messages.GetQueuedId(i) == 1027 ? 1 : 0;
+        messages.RemoveQueued(1027);
+        return count;
+    };
+    EXPECT_EQ(renumbered(), 0) << "the numbering stayed";
+    row = flyer->GetCatalogDocument()->GetData();
+    row.dokpods = static_cast<int16_t>(row.dokpods == 2 ? 1 : 2);
+    ASSERT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), 0, 0, 0, ZTWString(), transfer), 0)
+        << log.All();
+    EXPECT_EQ(renumbered(), 1);
+    EXPECT_EQ(flyer->GetDokPods(), row.dokpods);
+    ASSERT_EQ(ui->ApplyDocumentSettings(Doc(shown), row, flyer->GetVgbKey(), 0, 0, 0, ZTWString(), transfer), 0);
+    EXPECT_EQ(renumbered(), 0) << "the same setting again renumbers nothing";
 
     IDataBase *plain = host.driver.NewDocument("plain settings");
     ASSERT_NE(plain, nullptr);
