@@ -1413,6 +1413,10 @@ protected:
                  "(22700700, 22700011, 1, 0, '1000', '', '')",
                  "INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (22700500, 22700011, "
                  "22700700, 1)",
+                 "INSERT INTO prs (prsartkeyi, prskavkeyi, prsnums, prsunjkeyi, prsprsc, prsvf1c, prsvf2c) VALUES "
+                 "(22700700, 22700011, 2, 0, '2000', '', '')",
+                 "INSERT INTO pez (pezprokeyi, pezkavkeyi, pezartkeyi, pezprsnums) VALUES (22700500, 22700011, "
+                 "22700700, 2)",
                  "INSERT INTO afl (aflartkeyi, aflkavkeyi, aflftykeyi, aflfldc, aflnums, aflinfc, aflimpc, aflvf1c, "
                  "aflvf2c, aflvf3c) VALUES (22700700, 22700011, 22700050, '30', 1, '', '', '', '', '')"})
             testsupport::RunSql(m_database, row);
@@ -1491,8 +1495,15 @@ TEST_F(ArticleEditingHostTest, EditOnTheLampsArticlePriceAndAttributeStoresEachA
     EXPECT_TRUE(first && second);
     EXPECT_NE(std::find(cells.begin(), cells.end(), u"12,34"), cells.end()) << "the cell keeps the taken price";
     EXPECT_EQ(std::find(cells.begin(), cells.end(), u"12,345"), cells.end());
-    EXPECT_EQ(Query("SELECT prsprsc FROM prs WHERE prsartkeyi = " + shade), "1234");
+    EXPECT_EQ(Query("SELECT prsprsc FROM prs WHERE prsartkeyi = " + shade + " AND prsnums = 1"), "1234");
     EXPECT_TRUE(TreeShows(u"12,34"));
+    // The shade's second price taken in with Control: two prices leave nothing to edit.
+    ASSERT_TRUE(host->ClickDrawnTextInPanel(kElementList, kElementTree, u"12,34"));
+    host->RunIdle(kIdleStep);
+    EXPECT_TRUE(ButtonEnabled(kElementList, kEditElement));
+    ASSERT_TRUE(hostsim::user::ClickDrawnText(host->Panel(kElementList), kElementTree, u"20,00", 1, IEvent::kControl));
+    host->RunIdle(kIdleStep);
+    EXPECT_FALSE(ButtonEnabled(kElementList, kEditElement)) << "two prices";
 
     typed = false;
     ASSERT_NO_FATAL_FAILURE(EditNode(u"Height, 30", [&](IWindow *window) {
