@@ -1,0 +1,143 @@
+// The element search palette: the search bar with the saved searches, the criteria grid (up to
+// eight rows, hidden at start), the group tree beside the result list with the element buttons,
+// and the components of the current element as a list and as thumbnails below.
+#pragma once
+
+#include "app/ui/PalBasePalette.h"
+#include "modules/browser/ElementCriteria.h"
+
+#include <cstdint>
+
+class ArticleFieldInfo;
+class EleDetailsCompListBoxData;
+class EleDetailsCompThumbsData;
+class EleListBoxData;
+class ElementFieldInfo;
+class GroupElementsTreeCtrlData;
+class GroupElementsTreeLoader;
+class IxButton;
+class IxControl;
+class IxEdit;
+class IxImageButton;
+class IxImageList;
+class IxListBox;
+class IxPopup;
+class IxSplitBar;
+class IxTreeCtrl;
+class PalElementBrowserCatalog;
+class PriceFieldInfo;
+class VeskLayoutAppImpl;
+class ZTObjHashTable;
+
+class PalElementBrowser : public PalBasePalette {
+public:
+    static constexpr int32_t kWindowId = 0xAD4E5;
+    static constexpr int32_t kResourceId = 30029;
+    static constexpr int32_t kParentWindowId = 4006;
+    static constexpr int32_t kTitleText = 0xCA0001;
+    static constexpr int32_t kConfigId = 16;
+    static constexpr int32_t kFeatureId = 101;
+
+    static constexpr int32_t kResultList = 0xAD515;
+    static constexpr int32_t kEditElement = 0xAD516, kFind = 0xAD517, kLightTable = 0xAD518, kExport = 0xAD519,
+                             kSelectAll = 0xAD51A, kCopyElements = 0xAD51B, kProjectElements = 0xAD5C1,
+                             kElementLink = 0xAD51E;
+    static constexpr int32_t kTreeSplitter = 0xAD51C, kGroupTree = 0xAD51D, kSeparatorTop = 0xAD5AC,
+                             kSeparatorBottom = 0xAD5B5;
+    static constexpr int32_t kPrevious = 0xAD5AE, kNext = 0xAD5AF, kSave = 0xAD5B0, kDelete = 0xAD5B1,
+                             kReset = 0xAD5B2, kSearchName = 0xAD5B3, kSavedSearches = 0xAD5B4;
+    static constexpr int32_t kCriteriaSwitch = 0xAD553;
+    static constexpr int32_t kCriteriaBase = 0xAD554, kSecondLabelBase = 0xAD5A4;
+    static constexpr int32_t kListSwitch = 0xAD5B8, kThumbSwitch = 0xAD5B9, kDetailSplitter = 0xAD5B6,
+                             kThumbSplitter = 0xAD5B7;
+    static constexpr int32_t kEditComponent = 0xAD5BC, kNewComponent = 0xAD5BD, kComponentLightTable = 0xAD5BE,
+                             kPlaceComponents = 0xAD5BF, kPreview = 0xAD5C0;
+    static constexpr int32_t kComponentList = 0xAD5BA, kThumbnails = 0xAD5BB;
+
+    static constexpr int32_t kElementButtons = 8, kComponentButtons = 5, kRows = element_criteria::kMaxRows,
+                             kColumns = 11;
+    // The criteria switch's pictures.
+    static constexpr int32_t kCriteriaOpenIcon = 23820, kCriteriaClosedIcon = 23815;
+    // The vertical distance of two criteria rows and the switch's height before they are measured.
+    static constexpr int32_t kRowPitch = 21, kSwitchHeight = 14;
+
+    explicit PalElementBrowser(VeskLayoutAppImpl &app);
+    ~PalElementBrowser() override;
+    PalElementBrowser(const PalElementBrowser &) = delete;
+    PalElementBrowser &operator=(const PalElementBrowser &) = delete;
+
+    void CreateControls() override;
+    void InitControls() override;
+    ZTWString GetClassName() override { return ZTWString(u"PalElementBrowser"); }
+
+    // Shows the criteria rows when hidden, hides them when shown; the result zone keeps its height.
+    void ToggleCriteria();
+    void ResetCriterionRow(int32_t row);
+    // The widget id of column 0-10 of row 0-7 of the criteria grid.
+    [[nodiscard]] static int32_t CriterionWidgetId(int32_t row, int32_t column);
+    // The y below the criteria area (above it, one row pitch up, while they are hidden).
+    int32_t GetCriteriaBottom() const;
+    // Where the group tree and the result list start.
+    int32_t GetResultTop() const;
+
+    int32_t AreControlsCreated() const { return m_controlsCreated; }
+    int32_t AreCriteriaShown() const { return m_criteriaShown; }
+    int32_t GetCriteriaOriginY() const { return m_originY; }
+    element_criteria::ElementCriteria &GetCriteria() { return m_criteria; }
+    IxControl *GetCriterionControl(int32_t row, int32_t column) const { return m_grid[row][column]; }
+    EleListBoxData *GetResultListData() const { return m_resultData; }
+    EleDetailsCompListBoxData *GetComponentListData() const { return m_componentData; }
+    EleDetailsCompThumbsData *GetThumbnailData() const { return m_thumbData; }
+    GroupElementsTreeCtrlData *GetTreeData() const { return m_treeData; }
+    PalElementBrowserCatalog *GetCatalog() const { return m_catalog; }
+    ElementFieldInfo *GetElementFieldInfo() const { return m_elementFields; }
+    ArticleFieldInfo *GetArticleFieldInfo() const { return m_articleFields; }
+    PriceFieldInfo *GetPriceFieldInfo() const { return m_priceFields; }
+
+private:
+    [[nodiscard]] int32_t MakeControls();
+    [[nodiscard]] int32_t AttachAll();
+    [[nodiscard]] int32_t InitTree();
+    // Row 0 is left out while there is no choice of project type.
+    int32_t IsFirstRowHidden() const;
+    int32_t MeasuredPitch() const;
+    int32_t SwitchHeight() const;
+    void ShowCriterionRow(int32_t row);
+
+    VeskLayoutAppImpl &m_impl;
+
+    IxSplitBar *m_separators[2] = {};
+    IxButton *m_searchButtons[5] = {};
+    IxEdit *m_searchName = nullptr;
+    IxPopup *m_savedSearches = nullptr;
+    IxImageButton *m_listSwitch = nullptr;
+    IxImageButton *m_thumbSwitch = nullptr;
+    IxSplitBar *m_detailSplitter = nullptr;
+    IxSplitBar *m_thumbSplitter = nullptr;
+    IxImageButton *m_componentButtons[kComponentButtons] = {};
+    int32_t m_componentListShown = 0;
+    int32_t m_thumbnailsShown = 0;
+    IxListBox *m_componentList = nullptr;
+    IxImageList *m_thumbnails = nullptr;
+    IxImageButton *m_criteriaSwitch = nullptr;
+    IxControl *m_grid[kRows][kColumns] = {};
+    EleDetailsCompListBoxData *m_componentData = nullptr;
+    EleDetailsCompThumbsData *m_thumbData = nullptr;
+    element_criteria::ElementCriteria m_criteria;
+    int32_t m_criteriaShown = 0;
+    int32_t m_originX = 3;
+    int32_t m_originY = 40;
+    EleListBoxData *m_resultData = nullptr;
+    IxListBox *m_resultList = nullptr;
+    PalElementBrowserCatalog *m_catalog = nullptr;
+    ElementFieldInfo *m_elementFields = nullptr;
+    ArticleFieldInfo *m_articleFields = nullptr;
+    PriceFieldInfo *m_priceFields = nullptr;
+    IxImageButton *m_elementButtons[kElementButtons] = {};
+    IxSplitBar *m_treeSplitter = nullptr;
+    GroupElementsTreeCtrlData *m_treeData = nullptr;
+    GroupElementsTreeLoader *m_treeLoader = nullptr;
+    ZTObjHashTable *m_nodes = nullptr;
+    IxTreeCtrl *m_groupTree = nullptr;
+    int32_t m_controlsCreated = 0;
+};

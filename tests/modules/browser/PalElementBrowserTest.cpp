@@ -1,0 +1,190 @@
+// The element search palette made by the headless host from its view resource: every control of
+// the grid found at its widget id and hidden, the models in place, the pictures and the criteria
+// switch's state, the rows as a new search has them, and the criteria shown and hidden again
+// with the result zone moved and the palette's height restored.
+#include "modules/browser/PalElementBrowser.h"
+
+#include "base/core/list/MCDataBas2.h"
+#include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "ix/core/IxPaletteSetConfig.h"
+#include "ix/window/IxControl.h"
+#include "ix/window/IxImageButton.h"
+#include "ix/window/IxPalleteUtils.h"
+#include "modules/browser/EleListBoxData.h"
+#include "modules/browser/ElementBrowserViewResources.h"
+#include "platform/hostsim/ui/WidgetTree.h"
+#include "tests/app/ui/UiDialogHost.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace pal_element_browser_test {
+
+using P = PalElementBrowser;
+
+class PalElementBrowserTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        palette = std::make_unique<PalElementBrowser>(ui.app);
+        ASSERT_NE(palette->GetImpl(), nullptr);
+    }
+    // As the plug-in's start does for every palette it made.
+    void Build() {
+        palette->GetImpl()->CreateControls();
+        palette->GetImpl()->InitControls();
+        // The palette is offered with the element search feature only.
+        IxPaletteSetConfig set;
+        ASSERT_EQ(set.GetFeatures().Add(ZTWString(u"Element search"), P::kFeatureId), 0);
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        panel = ui.host.Panel(P::kWindowId);
+        ASSERT_NE(panel, nullptr) << ui.host.DumpPanels();
+        ui.host.ShowPanel(P::kWindowId);
+    }
+    IControlView *Widget(WidgetID id) { return hostsim::ui::FindInTree(panel, id); }
+    int32_t Top(IxControl *control) {
+        int32_t l = 0, t = 0, r = 0, b = 0;
+        control->GetFrame(l, t, r, b);
+        return t;
+    }
+
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{ElementBrowserViewResources()}};
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
+    std::unique_ptr<PalElementBrowser> palette;
+    IControlView *panel = nullptr;
+};
+
+TEST_F(PalElementBrowserTest, ANewPaletteHasOneProjectTypeRowHiddenCriteriaAndNoControls) {
+    EXPECT_EQ(palette->GetClassName(), ZTWString(u"PalElementBrowser"));
+    ASSERT_EQ(palette->GetFeatureIds().GetCount(), 1);
+    EXPECT_EQ(palette->GetFeatureIds().GetAt(0), P::kFeatureId);
+    EXPECT_EQ(palette->AreCriteriaShown(), 0);
+    EXPECT_EQ(palette->AreControlsCreated(), 0);
+    element_criteria::ElementCriteria &criteria = palette->GetCriteria();
+    EXPECT_EQ(criteria.GetRowsInUse(), 1);
+    EXPECT_EQ(criteria.Row(0).kind, element_criteria::kProjectType);
+    for (int32_t row = 1; row < P::kRows; ++row)
+        EXPECT_EQ(criteria.Row(row).kind, element_criteria::kCampaign) << row;
+    for (int32_t row = 0; row < P::kRows; ++row)
+        for (int32_t column = 0; column < P::kColumns; ++column)
+            EXPECT_EQ(palette->GetCriterionControl(row, column), nullptr) << row << "/" << column;
+    EXPECT_EQ(palette->GetResultListData(), nullptr);
+    EXPECT_NE(palette->GetComponentListData(), nullptr);
+    EXPECT_NE(palette->GetThumbnailData(), nullptr);
+}
+
+TEST_F(PalElementBrowserTest, TheGridsWidgetIdsFollowRowAndColumn) {
+    const struct {
+        int32_t row, column, id;
+    } cases[] = {
+        {0, 0, 0xAD554}, {0, 1, 0xAD555}, {0, 2, 0xAD556}, {0, 3, 0xAD5A4}, {0, 4, 0xAD557},
+        {0, 5, 0xAD558}, {0, 6, 0xAD55A}, {0, 7, 0xAD559}, {0, 8, 0xAD55B}, {0, 9, 0xAD55C},
+        {0, 10, 0xAD55D}, {3, 0, 0xAD572}, {3, 3, 0xAD5A7}, {7, 3, 0xAD5AB}, {7, 10, 0xAD5A3},
+        {8, 0, 0}, {0, 11, 0}, {-1, 0, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(P::CriterionWidgetId(c.row, c.column), c.id) << c.row << "/" << c.column;
+}
+
+TEST_F(PalElementBrowserTest, TheHostMadeControlsAreAttachedHiddenWhereTheyBelongAndCarryTheirPictures) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    ASSERT_EQ(palette->AreControlsCreated(), 1);
+    // Every grid control is attached to its own widget and hidden while the criteria are.
+    for (int32_t row = 0; row < P::kRows; ++row)
+        for (int32_t column = 0; column < P::kColumns; ++column) {
+            IxControl *control = palette->GetCriterionControl(row, column);
+            ASSERT_NE(control, nullptr);
+            IControlView *widget = Widget(P::CriterionWidgetId(row, column));
+            ASSERT_NE(widget, nullptr) << row << "/" << column;
+            EXPECT_FALSE(widget->IsVisible(true)) << row << "/" << column;
+            EXPECT_EQ(control->IsVisible(), 0);
+        }
+    const struct {
+        WidgetID id;
+        int32_t icon;
+    } pictures[] = {
+        {P::kEditElement, 22995},   {P::kFind, 23000},          {P::kLightTable, 23150},
+        {P::kExport, 22920},        {P::kSelectAll, 23085},     {P::kCopyElements, 23795},
+        {P::kProjectElements, 30010}, {P::kElementLink, 23785}, {P::kListSwitch, 20200},
+        {P::kThumbSwitch, 20205},   {P::kEditComponent, 20000}, {P::kNewComponent, 20020},
+        {P::kComponentLightTable, 23150}, {P::kPlaceComponents, 20010}, {P::kPreview, 23005},
+        {P::kCriteriaSwitch, P::kCriteriaClosedIcon},
+    };
+    IxControlManager &controls = palette->GetControlManager();
+    for (const auto &picture : pictures) {
+        ASSERT_NE(Widget(picture.id), nullptr) << std::hex << picture.id;
+        auto *button = dynamic_cast<IxImageButton *>(controls.FindControl(picture.id));
+        ASSERT_NE(button, nullptr) << std::hex << picture.id;
+        EXPECT_EQ(button->GetValue(), picture.icon) << std::hex << picture.id;
+    }
+    // The criteria switch waits for the button states.
+    EXPECT_EQ(controls.FindControl(P::kCriteriaSwitch)->IsEnabled(), 0);
+    // The result list's model, sorted by its first column; the details stay off.
+    ASSERT_NE(palette->GetResultListData(), nullptr);
+    EXPECT_EQ(palette->GetResultListData()->GetSortColumn(), 0);
+    EXPECT_NE(palette->GetTreeData(), nullptr);
+    EXPECT_NE(palette->GetCatalog(), nullptr);
+    EXPECT_NE(palette->GetPriceFieldInfo(), nullptr);
+    EXPECT_FALSE(Widget(P::kComponentList)->IsVisible(true));
+    EXPECT_FALSE(Widget(P::kThumbnails)->IsVisible(true));
+    EXPECT_TRUE(Widget(P::kResultList)->IsVisible(true));
+}
+
+TEST_F(PalElementBrowserTest, ShowingAndHidingTheCriteriaMovesTheResultZoneAndRestoresTheHeight) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    IxControlManager &controls = palette->GetControlManager();
+    IxControl *tree = controls.FindControl(P::kGroupTree);
+    IxControl *list = controls.FindControl(P::kResultList);
+    IxControl *components = controls.FindControl(P::kComponentList);
+    ASSERT_TRUE(tree && list && components);
+    // Two project types to choose from: row 0 takes its place among the criteria.
+    ECriteriaData &first = palette->GetCriteria().Row(0);
+    ASSERT_EQ(first.valueList.Add(ZTWString(u"Flyer"), 1), 0);
+    ASSERT_EQ(first.valueList.Add(ZTWString(u"Catalogue"), 2), 0);
+    palette->GetCriteria().SetRowsInUse(2);
+    int32_t width = 0, height = 0;
+    palette->GetSize(width, height);
+    const int32_t treeTop = Top(tree), componentsTop = Top(components);
+    ASSERT_EQ(treeTop, palette->GetResultTop());
+
+    palette->ToggleCriteria();
+    EXPECT_EQ(palette->AreCriteriaShown(), 1);
+    EXPECT_EQ(static_cast<IxImageButton *>(controls.FindControl(P::kCriteriaSwitch))->GetValue(), P::kCriteriaOpenIcon);
+    const int32_t shownTop = palette->GetCriteriaBottom();
+    // Origin, the switch's height and two rows of 21 points.
+    EXPECT_EQ(shownTop, palette->GetCriteriaOriginY() + 14 + 2 * 21);
+    EXPECT_EQ(Top(tree), shownTop);
+    EXPECT_EQ(Top(list), shownTop);
+    EXPECT_EQ(Top(components) - componentsTop, shownTop - treeTop);
+    int32_t shownWidth = 0, shownHeight = 0;
+    palette->GetSize(shownWidth, shownHeight);
+    EXPECT_EQ(shownWidth, width);
+    EXPECT_EQ(shownHeight, height + shownTop - treeTop);
+    // The two rows in use show their kind; the rows beyond stay hidden.
+    EXPECT_TRUE(Widget(P::CriterionWidgetId(0, 0))->IsVisible(true));
+    EXPECT_TRUE(Widget(P::CriterionWidgetId(1, 0))->IsVisible(true));
+    EXPECT_TRUE(Widget(P::CriterionWidgetId(1, 5))->IsVisible(true));
+    EXPECT_FALSE(Widget(P::CriterionWidgetId(2, 0))->IsVisible(true));
+
+    palette->ToggleCriteria();
+    EXPECT_EQ(palette->AreCriteriaShown(), 0);
+    int32_t backWidth = 0, backHeight = 0;
+    palette->GetSize(backWidth, backHeight);
+    EXPECT_EQ(backHeight, height);
+    EXPECT_EQ(Top(tree), treeTop);
+    EXPECT_EQ(Top(components), componentsTop);
+    EXPECT_FALSE(Widget(P::CriterionWidgetId(1, 0))->IsVisible(true));
+}
+
+TEST_F(PalElementBrowserTest, WithASingleProjectTypeTheFirstRowStaysHiddenAndTakesNoSpace) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    ASSERT_EQ(palette->GetCriteria().Row(0).valueList.Add(ZTWString(u"Flyer"), 1), 0);
+    palette->GetCriteria().SetRowsInUse(2);
+    palette->ToggleCriteria();
+    EXPECT_EQ(palette->GetCriteriaBottom(), palette->GetCriteriaOriginY() + 14 + 21);
+    EXPECT_FALSE(Widget(P::CriterionWidgetId(0, 0))->IsVisible(true));
+    EXPECT_TRUE(Widget(P::CriterionWidgetId(1, 0))->IsVisible(true));
+}
+
+} // namespace pal_element_browser_test
