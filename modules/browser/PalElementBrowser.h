@@ -4,6 +4,10 @@
 #pragma once
 
 #include "app/ui/PalBasePalette.h"
+#include "base/core/container/LBArray2.h"
+#include "base/core/container/ZTKeyArr.h"
+#include "base/core/container/ZTObjArr.h"
+#include "datamodel/proData.h"
 #include "modules/browser/ElementCriteria.h"
 
 #include <cstdint>
@@ -80,6 +84,20 @@ public:
     // Where the group tree and the result list start.
     int32_t GetResultTop() const;
 
+    // The component details of the current element: emptied, or loaded with the first usable
+    // component selected (a failed read keeps what was loaded before it).
+    void ClearComponentDetails();
+    [[nodiscard]] int32_t LoadComponentDetails();
+    [[nodiscard]] int32_t CopySelectedComponentKeys(ZTKeyArr &keys) const;
+    void SetCurrentElement(const proKeyObj &element) {
+        m_currentElement.prokeyi = element.prokeyi;
+        m_currentElement.prokavkeyi = element.prokavkeyi;
+        m_componentsLoaded = 0;
+    }
+    const ZTObjArr &GetComponentRows() const { return m_components; }
+    const LBArray2 &GetComponentTemplateNames() const { return m_templateNames; }
+    int32_t AreComponentsLoaded() const { return m_componentsLoaded; }
+
     int32_t AreControlsCreated() const { return m_controlsCreated; }
     int32_t AreCriteriaShown() const { return m_criteriaShown; }
     int32_t GetCriteriaOriginY() const { return m_originY; }
@@ -123,6 +141,9 @@ private:
     IxControl *m_grid[kRows][kColumns] = {};
     EleDetailsCompListBoxData *m_componentData = nullptr;
     EleDetailsCompThumbsData *m_thumbData = nullptr;
+    ZTKeyArr m_selectedComponents;
+    ZTObjArr m_components;
+    LBArray2 m_templateNames;
     element_criteria::ElementCriteria m_criteria;
     int32_t m_criteriaShown = 0;
     int32_t m_originX = 3;
@@ -140,4 +161,6 @@ private:
     ZTObjHashTable *m_nodes = nullptr;
     IxTreeCtrl *m_groupTree = nullptr;
     int32_t m_controlsCreated = 0;
+    int32_t m_componentsLoaded = 0;
+    proKeyObj m_currentElement;
 };

@@ -6,6 +6,7 @@
 
 #include "base/core/list/MCDataBas2.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
+#include "datamodel/komData.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxImageButton.h"
@@ -14,11 +15,14 @@
 #include "modules/browser/ElementBrowserViewResources.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "tests/app/ui/UiDialogHost.h"
+#include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace pal_element_browser_test {
 
@@ -185,6 +189,90 @@ TEST_F(PalElementBrowserTest, WithASingleProjectTypeTheFirstRowStaysHiddenAndTak
     EXPECT_EQ(palette->GetCriteriaBottom(), palette->GetCriteriaOriginY() + 14 + 21);
     EXPECT_FALSE(Widget(P::CriterionWidgetId(0, 0))->IsVisible(true));
     EXPECT_TRUE(Widget(P::CriterionWidgetId(1, 0))->IsVisible(true));
+}
+
+// An element of the South variant (variant type 5) with a component whose template exists only
+// for variant type 0, one hidden by its flag, one read automatically, one without template, one
+// whose template is gone; a second element without components. In this copy only.
+constexpr int32_t kElement = 13400001, kEmptyElement = 13400002, kVariant = 102;
+constexpr const char kDetailRows[] =
+    "INSERT INTO kom (komkeyi, komkavkeyi, komprokeyi, komdokkeyi, kombezc, komvnrs, komtyps, komkypkeyi, kombfls,"
+    " komspes) VALUES"
+    " (13400011, 102, 13400001, 0, 'Offer', 1, 0, 2489, 0, 0),"
+    " (13400012, 102, 13400001, 0, 'Hidden', 1, 0, 2489, 1, 0),"
+    " (13400013, 102, 13400001, 0, 'Read automatically', 1, 0, 2489, 0, 2),"
+    " (13400014, 102, 13400001, 0, 'Plain', 1, 0, 0, 0, 4),"
+    " (13400015, 102, 13400001, 0, 'Lost template', 1, 0, 13400099, 0, 0);";
+
+class PalElementBrowserDetailsTest : public demosession::DemoSession {
+protected:
+    void SetUp() override {
+        DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        Sql(kDetailRows);
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "EDITOR", "Editor-Pass2"), 0) << log.All();
+        ui.app.factory = &factory;
+        palette = std::make_unique<PalElementBrowser>(ui.app);
+    }
+    void TearDown() override {
+        palette.reset();
+        DemoSession::TearDown();
+    }
+    std::vector<int32_t> ComponentKeys() const {
+        std::vector<int32_t> out;
+        const ZTObjArr &rows = palette->GetComponentRows();
+        for (int32_t i = 0; i < rows.GetCount(); ++i)
+            out.push_back(static_cast<const komData *>(rows.GetAt(i))->komkeyi);
+        return out;
+    }
+    std::vector<std::pair<int32_t, std::u16string>> TemplateNames() const {
+        std::vector<std::pair<int32_t, std::u16string>> out;
+        const LBArray2 &names = palette->GetComponentTemplateNames();
+        for (int32_t i = 0; i < names.GetCount(); ++i)
+            out.emplace_back(names.GetKeyAt(i), names.GetTextAt(i)->GetText());
+        return out;
+    }
+    std::vector<int32_t> Selected() const {
+        ZTKeyArr keys;
+        EXPECT_EQ(palette->CopySelectedComponentKeys(keys), 0);
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < keys.GetCount(); ++i)
+            out.push_back(keys.GetAt(i));
+        return out;
+    }
+
+    uidialoghost::AppDialogHost ui;
+    std::unique_ptr<PalElementBrowser> palette;
+};
+
+TEST_F(PalElementBrowserDetailsTest, TheUsableComponentsAreLoadedWithTheirTemplatesAndTheFirstSelected) {
+    palette->SetCurrentElement(proKeyObj(kElement, kVariant));
+    EXPECT_EQ(palette->AreComponentsLoaded(), 0);
+    ASSERT_EQ(palette->LoadComponentDetails(), 0) << log.All();
+    EXPECT_EQ(palette->AreComponentsLoaded(), 1);
+    EXPECT_EQ(ComponentKeys(), (std::vector<int32_t>{13400011, 13400014, 13400015}));
+    // The template of variant type 0 stands in for the variant's own; a lost one keeps its key.
+    EXPECT_EQ(TemplateNames(), (std::vector<std::pair<int32_t, std::u16string>>{{2489, u"Offer box"},
+                                                                                {13400099, u""}}));
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{13400011}));
+
+    // Another element: the flag clears, the next load replaces everything.
+    palette->SetCurrentElement(proKeyObj(kEmptyElement, kVariant));
+    EXPECT_EQ(palette->AreComponentsLoaded(), 0);
+    ASSERT_EQ(palette->LoadComponentDetails(), 0);
+    EXPECT_EQ(palette->AreComponentsLoaded(), 1);
+    EXPECT_TRUE(ComponentKeys().empty());
+    EXPECT_TRUE(TemplateNames().empty());
+    EXPECT_TRUE(Selected().empty());
+
+    palette->SetCurrentElement(proKeyObj(kElement, kVariant));
+    ASSERT_EQ(palette->LoadComponentDetails(), 0);
+    palette->ClearComponentDetails();
+    EXPECT_TRUE(ComponentKeys().empty());
+    EXPECT_TRUE(TemplateNames().empty());
+    EXPECT_TRUE(Selected().empty());
 }
 
 } // namespace pal_element_browser_test
