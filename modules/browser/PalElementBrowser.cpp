@@ -273,10 +273,7 @@ void PalElementBrowser::InitControls() {
     if (m_thumbData && m_thumbnails)
         m_thumbnails->SetData(m_thumbData);
     // The detail areas follow their shown flags, off until the settings say otherwise.
-    if (m_componentList)
-        m_componentList->Show(m_componentListShown);
-    if (m_thumbnails)
-        m_thumbnails->Show(m_thumbnailsShown);
+    ShowDetailAreas();
     for (auto &row : m_grid)
         for (IxControl *control : row)
             if (control)

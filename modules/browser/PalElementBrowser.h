@@ -73,6 +73,17 @@ public:
     void CreateControls() override;
     void InitControls() override;
     ZTWString GetClassName() override { return ZTWString(u"PalElementBrowser"); }
+    void GetSizeLimits() override;
+    void LoadSettings(ZTWConfig &config) override;
+    void SaveSettings(ZTWConfig &config) override;
+
+    // The split bars moved by the user (the bar's new frame).
+    void OnTreeSplitterMoved(int32_t x, int32_t y, int32_t width, int32_t height);
+    void OnDetailSplitterMoved(int32_t x, int32_t y, int32_t width, int32_t height);
+    void OnThumbnailSplitterMoved(int32_t x, int32_t y, int32_t width, int32_t height);
+    // While shown, the palette is kept wide enough for the search bar.
+    void OnShow();
+    void EnsureMinimumWidth();
 
     // Shows the criteria rows when hidden, hides them when shown; the result zone keeps its height.
     void ToggleCriteria();
@@ -98,6 +109,11 @@ public:
     const LBArray2 &GetComponentTemplateNames() const { return m_templateNames; }
     int32_t AreComponentsLoaded() const { return m_componentsLoaded; }
 
+    int32_t IsComponentListShown() const { return m_componentListShown; }
+    int32_t AreThumbnailsShown() const { return m_thumbnailsShown; }
+    int32_t GetComponentListHeight() const { return m_componentListHeight; }
+    int32_t GetThumbnailHeight() const { return m_thumbnailHeight; }
+
     int32_t AreControlsCreated() const { return m_controlsCreated; }
     int32_t AreCriteriaShown() const { return m_criteriaShown; }
     int32_t GetCriteriaOriginY() const { return m_originY; }
@@ -121,6 +137,8 @@ private:
     int32_t MeasuredPitch() const;
     int32_t SwitchHeight() const;
     void ShowCriterionRow(int32_t row);
+    void ShowDetailAreas();
+    int32_t GetMinimumWidth() const;
 
     VeskLayoutAppImpl &m_impl;
 
@@ -135,6 +153,8 @@ private:
     IxImageButton *m_componentButtons[kComponentButtons] = {};
     int32_t m_componentListShown = 0;
     int32_t m_thumbnailsShown = 0;
+    int32_t m_componentListHeight = 0;
+    int32_t m_thumbnailHeight = 0;
     IxListBox *m_componentList = nullptr;
     IxImageList *m_thumbnails = nullptr;
     IxImageButton *m_criteriaSwitch = nullptr;

@@ -17,6 +17,7 @@
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/SectionSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,139 @@ TEST_F(PalElementBrowserTest, WithASingleProjectTypeTheFirstRowStaysHiddenAndTak
     EXPECT_EQ(palette->GetCriteriaBottom(), palette->GetCriteriaOriginY() + 14 + 21);
     EXPECT_FALSE(Widget(P::CriterionWidgetId(0, 0))->IsVisible(true));
     EXPECT_TRUE(Widget(P::CriterionWidgetId(1, 0))->IsVisible(true));
+}
+
+struct Frame {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+Frame FrameOf(IxControl *control) {
+    Frame f;
+    control->GetFrame(f.left, f.top, f.right, f.bottom);
+    return f;
+}
+
+TEST_F(PalElementBrowserTest, TheSettingsShowTheDetailsAndPlaceTheTreeSplitterWithinItsBounds) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    IxControlManager &controls = palette->GetControlManager();
+    IxControl *tree = controls.FindControl(P::kGroupTree);
+    IxControl *bar = controls.FindControl(P::kTreeSplitter);
+    IxControl *list = controls.FindControl(P::kResultList);
+    int32_t width = 0, height = 0;
+    palette->GetSize(width, height);
+    const Frame created = FrameOf(bar);
+    const int32_t barWidth = created.right - created.left;
+    const struct {
+        const char16_t *stored;
+        int32_t x;
+    } cases[] = {
+        {u"0", created.left}, {u"150", 150}, {u"50", 103}, {u"10000", width - barWidth - 103},
+    };
+    for (const auto &c : cases) {
+        testsupport::SectionSettings settings;
+        settings.values = {{u"VertSplitterX", c.stored},      {u"ShowComponentList", u"1"},
+                           {u"ComponentListHeight", u"140"}, {u"ShowThumbnailList", u"0"},
+                           {u"ThumbnailListHeight", u"180"}};
+        palette->LoadSettings(settings);
+        EXPECT_EQ(FrameOf(bar).left, c.x) << c.x;
+        EXPECT_EQ(FrameOf(tree).right - FrameOf(tree).left, c.x);
+        EXPECT_EQ(FrameOf(list).left, c.x + barWidth);
+        EXPECT_EQ(FrameOf(list).right, width);
+        EXPECT_EQ(palette->IsComponentListShown(), 1);
+        EXPECT_EQ(palette->GetComponentListHeight(), 140);
+        // Only the key as it was always spelled counts.
+        EXPECT_EQ(palette->GetThumbnailHeight(), 100);
+    }
+    EXPECT_TRUE(Widget(P::kComponentList)->IsVisible(true));
+    EXPECT_TRUE(Widget(P::kDetailSplitter)->IsVisible(true));
+    EXPECT_FALSE(Widget(P::kThumbSplitter)->IsVisible(true));
+    EXPECT_FALSE(Widget(P::kThumbnails)->IsVisible(true));
+
+    // Saving keeps the count of rows in use and starts the rows over.
+    palette->GetCriteria().SetRowsInUse(3);
+    palette->GetCriteria().Row(1).kind = element_criteria::kElementName;
+    testsupport::SectionSettings saved;
+    palette->SaveSettings(saved);
+    EXPECT_EQ(saved.Value(u"SearchCriteriaNumber"), u"3");
+    EXPECT_EQ(saved.Value(u"VertSplitterX"), std::u16string(ZTWStringFromInt(FrameOf(bar).left).GetText()));
+    // Flags in the settings framework's own form.
+    EXPECT_EQ(saved.Value(u"ShowComponentList"), u"y");
+    EXPECT_EQ(saved.Value(u"ComponentListHeight"), u"140");
+    EXPECT_EQ(saved.Value(u"ThumbnailListHeigt"), u"100");
+    EXPECT_EQ(saved.Value(u"ThumbnailListHeight"), u"");
+    EXPECT_EQ(palette->GetCriteria().GetRowsInUse(), 1);
+    EXPECT_EQ(palette->GetCriteria().Row(1).kind, element_criteria::kCampaign);
+}
+
+TEST_F(PalElementBrowserTest, TheSizeLimitsFollowTheShownDetailsAndTheSearchBar) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    const int32_t criteria = palette->GetCriteriaBottom();
+    const struct {
+        const char16_t *list, *thumbs;
+        int32_t extra;
+    } cases[] = {{u"0", u"0", 150}, {u"1", u"0", 286}, {u"0", u"1", 286}, {u"1", u"1", 392}};
+    for (const auto &c : cases) {
+        testsupport::SectionSettings settings;
+        settings.values = {{u"ShowComponentList", c.list}, {u"ShowThumbnailList", c.thumbs}};
+        palette->LoadSettings(settings);
+        palette->GetSizeLimits();
+        int32_t minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+        palette->GetLimits(minWidth, minHeight, maxWidth, maxHeight);
+        EXPECT_EQ(minHeight, criteria + c.extra) << c.extra;
+        EXPECT_EQ(minWidth, 408);
+        EXPECT_EQ(maxWidth, 2500);
+        EXPECT_EQ(maxHeight, 1000);
+    }
+    // A search bar reaching further than the least width sets it, and a shown palette is widened.
+    IxControl *reset = palette->GetControlManager().FindControl(P::kReset);
+    const Frame r = FrameOf(reset);
+    reset->SetFrame(480, r.top, 530, r.bottom);
+    palette->GetSizeLimits();
+    int32_t minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+    palette->GetLimits(minWidth, minHeight, maxWidth, maxHeight);
+    EXPECT_EQ(minWidth, 535);
+    int32_t width = 0, height = 0;
+    palette->GetSize(width, height);
+    palette->SetSize(300, height);
+    palette->OnShow();
+    int32_t shownWidth = 0, shownHeight = 0;
+    palette->GetSize(shownWidth, shownHeight);
+    EXPECT_EQ(shownWidth, 535);
+    EXPECT_EQ(shownHeight, height);
+}
+
+TEST_F(PalElementBrowserTest, MovedSplitBarsMoveTheirNeighbours) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    testsupport::SectionSettings settings;
+    settings.values = {{u"ShowComponentList", u"1"}, {u"ShowThumbnailList", u"1"}};
+    palette->LoadSettings(settings);
+    IxControlManager &controls = palette->GetControlManager();
+    IxControl *tree = controls.FindControl(P::kGroupTree);
+    IxControl *list = controls.FindControl(P::kResultList);
+    IxControl *components = controls.FindControl(P::kComponentList);
+    IxControl *thumbs = controls.FindControl(P::kThumbnails);
+    const Frame treeBefore = FrameOf(tree), listBefore = FrameOf(list);
+
+    palette->OnTreeSplitterMoved(200, treeBefore.top, 5, 100);
+    EXPECT_EQ(FrameOf(tree).right, 200);
+    EXPECT_EQ(FrameOf(tree).left, treeBefore.left);
+    EXPECT_EQ(FrameOf(list).left, 205);
+    EXPECT_EQ(FrameOf(list).right, listBefore.right);
+
+    palette->OnDetailSplitterMoved(0, 250, 540, 6);
+    EXPECT_EQ(FrameOf(tree).bottom, 250);
+    EXPECT_EQ(FrameOf(list).bottom, 250);
+    EXPECT_EQ(FrameOf(controls.FindControl(P::kTreeSplitter)).bottom, 250);
+    for (WidgetID id : {P::kEditComponent, P::kNewComponent, P::kComponentLightTable, P::kPlaceComponents,
+                        P::kPreview}) {
+        const Frame button = FrameOf(controls.FindControl(id));
+        EXPECT_EQ(button.top, 256) << std::hex << id;
+        EXPECT_EQ(button.bottom - button.top, 22) << std::hex << id;
+    }
+    EXPECT_EQ(FrameOf(components).top, 286);
+
+    palette->OnThumbnailSplitterMoved(0, 400, 540, 6);
+    EXPECT_EQ(FrameOf(components).bottom, 400);
+    EXPECT_EQ(FrameOf(thumbs).top, 406);
 }
 
 // An element of the South variant (variant type 5) with a component whose template exists only
