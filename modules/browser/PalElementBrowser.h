@@ -105,6 +105,23 @@ public:
         m_currentElement.prokavkeyi = element.prokavkeyi;
         m_componentsLoaded = 0;
     }
+    // The loaded components handed to the shown detail lists (loaded first when needed); with
+    // rebuild the lists are filled again and the selection set.
+    [[nodiscard]] int32_t RefreshComponentDetails(int32_t rebuild);
+    [[nodiscard]] int32_t RefreshComponentList(int32_t rebuild);
+    [[nodiscard]] int32_t RefreshThumbnails(int32_t rebuild);
+    // The detail switches: the list shown or hidden, the palette grown or shrunk by its height.
+    [[nodiscard]] int32_t ToggleComponentList();
+    [[nodiscard]] int32_t ToggleThumbnails();
+    // The height below the criteria shared by the results and the shown detail lists (each at
+    // least 100, the component buttons 36); a negative available height when they do not fit.
+    static void DistributeDetailHeights(int32_t listShown, int32_t thumbsShown, int32_t &available, int32_t &result,
+                                        int32_t &list, int32_t &thumbs);
+    void LayoutComponentDetails(int32_t left, int32_t right, int32_t top, int32_t bottom, int32_t list,
+                                int32_t thumbs);
+    void ShowComponentControls(int32_t show);
+    void InvalidateDetails();
+    void SetDetailSplitterRanges();
     const ZTObjArr &GetComponentRows() const { return m_components; }
     const LBArray2 &GetComponentTemplateNames() const { return m_templateNames; }
     int32_t AreComponentsLoaded() const { return m_componentsLoaded; }
@@ -138,6 +155,8 @@ private:
     int32_t SwitchHeight() const;
     void ShowCriterionRow(int32_t row);
     void ShowDetailAreas();
+    [[nodiscard]] int32_t LoadIfNeeded();
+    [[nodiscard]] int32_t ToggleDetail(int32_t &shown, int32_t otherShown, IxControl *control);
     int32_t GetMinimumWidth() const;
 
     VeskLayoutAppImpl &m_impl;

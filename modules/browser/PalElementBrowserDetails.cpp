@@ -10,6 +10,8 @@
 #include "managers/proxies/ClientKomMgr.h"
 #include "managers/proxies/ClientKypMgr.h"
 #include "managers/sql/VeskNGErrors.h"
+#include "modules/browser/EleDetailsCompListBoxData.h"
+#include "modules/browser/EleDetailsCompThumbsData.h"
 
 namespace pal_element_browser_details {
 
@@ -67,4 +69,35 @@ int32_t PalElementBrowser::LoadComponentDetails() {
 
 int32_t PalElementBrowser::CopySelectedComponentKeys(ZTKeyArr &keys) const {
     return keys.CopyFrom(m_selectedComponents);
+}
+
+int32_t PalElementBrowser::LoadIfNeeded() {
+    if (m_componentsLoaded)
+        return 0;
+    return LoadComponentDetails();
+}
+
+int32_t PalElementBrowser::RefreshComponentDetails(int32_t rebuild) {
+    int32_t rc = 0;
+    if (!m_componentsLoaded && (m_componentListShown || m_thumbnailsShown))
+        rc = LoadComponentDetails();
+    // A failed load still shows what it read.
+    if (m_componentListShown && m_componentData)
+        rc = m_componentData->SetComponents(m_components, m_templateNames, m_selectedComponents, rebuild);
+    if (rc == 0 && m_thumbnailsShown && m_thumbData)
+        rc = m_thumbData->SetComponents(m_components, m_selectedComponents, rebuild);
+    return rc;
+}
+
+int32_t PalElementBrowser::RefreshComponentList(int32_t rebuild) {
+    if (const int32_t rc = LoadIfNeeded())
+        return rc;
+    return m_componentData ? m_componentData->SetComponents(m_components, m_templateNames, m_selectedComponents, rebuild)
+                           : 0;
+}
+
+int32_t PalElementBrowser::RefreshThumbnails(int32_t rebuild) {
+    if (const int32_t rc = LoadIfNeeded())
+        return rc;
+    return m_thumbData ? m_thumbData->SetComponents(m_components, m_selectedComponents, rebuild) : 0;
 }

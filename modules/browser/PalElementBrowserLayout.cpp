@@ -8,7 +8,9 @@
 #include "ix/window/IxButton.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxImageList.h"
+#include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxListBox.h"
+#include "ix/window/IxPalleteUtils.h"
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/proxies/CentralConfig.h"
@@ -189,4 +191,143 @@ void PalElementBrowser::SaveSettings(ZTWConfig &config) {
     ZTDiscard(config.SetLong(ZTWString(u"ComponentListHeight"), m_componentListHeight), "a lost height gives 100");
     ZTDiscard(config.SetBool(ZTWString(u"ShowThumbnailList"), m_thumbnailsShown), "a lost flag hides them");
     ZTDiscard(config.SetLong(ZTWString(u"ThumbnailListHeigt"), m_thumbnailHeight), "a lost height gives 100");
+}
+
+void PalElementBrowser::DistributeDetailHeights(int32_t listShown, int32_t thumbsShown, int32_t &available,
+                                                int32_t &result, int32_t &list, int32_t &thumbs) {
+    if (listShown || thumbsShown)
+        available -= 36; // the component buttons
+    result = std::max(result, 100);
+    list = std::max(list, 100);
+    thumbs = std::max(thumbs, 100);
+    const int32_t left =
+        available - 100 - (listShown ? 100 : 0) - (thumbsShown ? 100 : 0) - (listShown && thumbsShown ? 6 : 0);
+    if (left < 0) {
+        available = left;
+        result = list = thumbs = 100;
+        return;
+    }
+    if (listShown && thumbsShown) {
+        thumbs = available - result - list - 6 >= 100 ? available - result - list - 6 : 100;
+        list = std::max(available - result - (thumbs + 6), 100);
+        result = available - list - (thumbs + 6);
+    } else if (listShown) {
+        list = std::max(available - result, 100);
+        result = available - list;
+    } else if (thumbsShown) {
+        thumbs = std::max(available - result, 100);
+        result = available - thumbs;
+    } else {
+        result = available;
+    }
+}
+
+void PalElementBrowser::LayoutComponentDetails(int32_t left, int32_t right, int32_t top, int32_t bottom, int32_t list,
+                                               int32_t thumbs) {
+    if ((!m_componentListShown && !m_thumbnailsShown) || !m_detailSplitter || !m_thumbSplitter)
+        return;
+    SetFrame(m_detailSplitter, {left, top, right, top + 6});
+    int32_t below = top + 6;
+    ZTKeyArr ids;
+    for (IxImageButton *button : m_componentButtons)
+        if (button && ids.Add(button->GetWidgetId()) != 0)
+            return;
+    IxPaletteConfig *config = GetPaletteConfig();
+    int32_t outLeft = 0, outTop = 0, outRight = 0, outBottom = 0;
+    if (config && IxPalleteUtils::ApplyPaletteConfig(this, ids, *config, left, top + 6, right, bottom, outLeft, outTop,
+                                                     outRight, outBottom) == 0 &&
+        outBottom > top + 6) {
+        below = outBottom;
+    } else {
+        // Without a palette entry the buttons keep their x in one row under the split bar.
+        for (IxImageButton *button : m_componentButtons) {
+            const Frame f = FrameOf(button);
+            SetFrame(button, {f.left, top + 6, f.right, top + 6 + f.bottom - f.top});
+            below = std::max(below, top + 6 + f.bottom - f.top);
+        }
+    }
+    if (m_componentListShown) {
+        SetFrame(m_componentList, {left, below + 2, right, below + 2 + list});
+        if (m_thumbnailsShown) {
+            SetFrame(m_thumbSplitter, {left, below + list + 2, right, below + list + 8});
+            SetFrame(m_thumbnails, {left, below + list + 8, right, below + list + 8 + thumbs});
+        }
+    } else {
+        SetFrame(m_thumbnails, {left, below + 2, right, below + 2 + thumbs});
+    }
+}
+
+void PalElementBrowser::ShowComponentControls(int32_t show) {
+    if (m_detailSplitter)
+        m_detailSplitter->Show(show);
+    for (IxImageButton *button : m_componentButtons)
+        if (button)
+            button->Show(show);
+}
+
+void PalElementBrowser::InvalidateDetails() {
+    if (m_componentListShown && m_componentList) {
+        if (m_detailSplitter) {
+            m_detailSplitter->Invalidate();
+            m_detailSplitter->Enable(1);
+        }
+        m_componentList->Invalidate();
+        m_componentList->Enable(1);
+    }
+    if (m_thumbnailsShown && m_thumbnails) {
+        if (m_thumbSplitter) {
+            m_thumbSplitter->Invalidate();
+            m_thumbSplitter->Enable(1);
+        }
+        m_thumbnails->Invalidate();
+        m_thumbnails->Enable(1);
+    }
+}
+
+void PalElementBrowser::SetDetailSplitterRanges() {
+    const Frame tree = FrameOf(m_groupTree);
+    const int32_t t = tree.top, th = tree.bottom - tree.top;
+    if (m_componentListShown) {
+        if (m_detailSplitter)
+            m_detailSplitter->SetRange(t + 100, 142 + (m_thumbnailsShown ? m_thumbnailHeight + 6 : 0));
+        if (m_thumbnailsShown && m_thumbSplitter)
+            m_thumbSplitter->SetRange(t + th + 136, 112);
+    } else if (m_thumbnailsShown && m_detailSplitter) {
+        m_detailSplitter->SetRange(t + 100, 136);
+    }
+}
+
+int32_t PalElementBrowser::ToggleDetail(int32_t &shown, int32_t otherShown, IxControl *control) {
+    shown = shown ? 0 : 1;
+    if (control && !control->IsVisible())
+        control->Show(1);
+    if (shown)
+        if (const int32_t rc = control == m_componentList ? RefreshComponentList(1) : RefreshThumbnails(1))
+            return rc;
+    const Frame f = FrameOf(control);
+    const int32_t l = f.bottom - f.top;
+    if (control)
+        control->Show(shown);
+    ShowComponentControls(m_componentListShown || m_thumbnailsShown);
+    if (m_thumbSplitter)
+        m_thumbSplitter->Show(m_componentListShown && m_thumbnailsShown);
+    int32_t width = 0, height = 0;
+    GetSize(width, height);
+    GetSizeLimits();
+    int32_t newHeight = 0;
+    if (shown)
+        newHeight = m_maxHeight >= height + l + 6 ? height + l + (otherShown ? 6 : 36) : m_maxHeight;
+    else
+        newHeight = height - l - 6 - (otherShown ? 0 : 30);
+    SetSize(width, newHeight);
+    InvalidateDetails();
+    return 0;
+}
+
+int32_t PalElementBrowser::ToggleComponentList() {
+    return ToggleDetail(m_componentListShown, m_thumbnailsShown, m_componentList);
+}
+
+int32_t PalElementBrowser::ToggleThumbnails() {
+    return ToggleDetail(m_thumbnailsShown, m_componentListShown, m_thumbnails);
 }

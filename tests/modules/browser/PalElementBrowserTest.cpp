@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -323,6 +324,110 @@ TEST_F(PalElementBrowserTest, MovedSplitBarsMoveTheirNeighbours) {
     palette->OnThumbnailSplitterMoved(0, 400, 540, 6);
     EXPECT_EQ(FrameOf(components).bottom, 400);
     EXPECT_EQ(FrameOf(thumbs).top, 406);
+}
+
+TEST_F(PalElementBrowserTest, TheHeightBelowTheCriteriaIsSharedByTheResultsAndTheShownDetails) {
+    const struct {
+        int32_t list, thumbs, available, result, listHeight, thumbHeight;
+        int32_t wantAvailable, wantResult, wantList, wantThumbs;
+    } cases[] = {
+        {0, 0, 300, 50, 0, 0, 300, 300, 100, 100},
+        {1, 0, 400, 150, 120, 0, 364, 150, 214, 100},
+        {1, 0, 400, 300, 100, 0, 364, 264, 100, 100},
+        {0, 1, 336, 80, 0, 0, 300, 100, 100, 200},
+        {1, 1, 536, 150, 100, 100, 500, 150, 100, 244},
+        {1, 1, 442, 120, 100, 100, 406, 120, 100, 180},
+        {1, 1, 450, 200, 150, 100, 414, 200, 108, 100},
+        // Too short for the lists: the shortfall comes back, every height 100.
+        {1, 0, 200, 300, 300, 300, -36, 100, 100, 100},
+    };
+    for (const auto &c : cases) {
+        int32_t available = c.available, result = c.result, list = c.listHeight, thumbs = c.thumbHeight;
+        P::DistributeDetailHeights(c.list, c.thumbs, available, result, list, thumbs);
+        EXPECT_EQ(available, c.wantAvailable) << c.available;
+        EXPECT_EQ(result, c.wantResult) << c.available;
+        if (c.list)
+            EXPECT_EQ(list, c.wantList) << c.available;
+        if (c.thumbs)
+            EXPECT_EQ(thumbs, c.wantThumbs) << c.available;
+    }
+}
+
+TEST_F(PalElementBrowserTest, TheDetailSwitchesGrowAndShrinkThePaletteByTheirList) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    IxControlManager &controls = palette->GetControlManager();
+    const int32_t listHeight = FrameOf(controls.FindControl(P::kComponentList)).bottom -
+                               FrameOf(controls.FindControl(P::kComponentList)).top;
+    const int32_t thumbHeight = FrameOf(controls.FindControl(P::kThumbnails)).bottom -
+                                FrameOf(controls.FindControl(P::kThumbnails)).top;
+    int32_t width = 0, height = 0;
+    palette->GetSize(width, height);
+    auto Height = [this] {
+        int32_t w = 0, h = 0;
+        palette->GetSize(w, h);
+        return h;
+    };
+    ASSERT_EQ(palette->ToggleComponentList(), 0);
+    EXPECT_EQ(palette->IsComponentListShown(), 1);
+    // The first detail list brings the component buttons' strip along.
+    EXPECT_EQ(Height(), height + listHeight + 36);
+    EXPECT_TRUE(Widget(P::kComponentList)->IsVisible(true));
+    EXPECT_TRUE(Widget(P::kDetailSplitter)->IsVisible(true));
+    EXPECT_TRUE(Widget(P::kPlaceComponents)->IsVisible(true));
+    EXPECT_FALSE(Widget(P::kThumbSplitter)->IsVisible(true));
+    // Shown, the list was loaded: no current element, nothing in it.
+    EXPECT_EQ(palette->AreComponentsLoaded(), 1);
+
+    ASSERT_EQ(palette->ToggleThumbnails(), 0);
+    EXPECT_EQ(Height(), height + listHeight + 36 + thumbHeight + 6);
+    EXPECT_TRUE(Widget(P::kThumbSplitter)->IsVisible(true));
+
+    ASSERT_EQ(palette->ToggleComponentList(), 0);
+    EXPECT_EQ(Height(), height + 36 + thumbHeight);
+    EXPECT_FALSE(Widget(P::kComponentList)->IsVisible(true));
+    EXPECT_TRUE(Widget(P::kDetailSplitter)->IsVisible(true));
+
+    ASSERT_EQ(palette->ToggleThumbnails(), 0);
+    EXPECT_EQ(Height(), height);
+    EXPECT_FALSE(Widget(P::kDetailSplitter)->IsVisible(true));
+    EXPECT_FALSE(Widget(P::kPlaceComponents)->IsVisible(true));
+
+    // Near the highest palette the list takes only what is left.
+    palette->SetSize(width, 950);
+    ASSERT_EQ(palette->ToggleComponentList(), 0);
+    EXPECT_EQ(Height(), 1000);
+}
+
+TEST_F(PalElementBrowserTest, TheComponentDetailsAreLaidOutUnderTheirSplitBarAndButtons) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    testsupport::SectionSettings settings;
+    settings.values = {{u"ShowComponentList", u"1"}, {u"ShowThumbnailList", u"1"}};
+    palette->LoadSettings(settings);
+    palette->LayoutComponentDetails(0, 540, 300, 700, 120, 110);
+    IxControlManager &controls = palette->GetControlManager();
+    const Frame splitter = FrameOf(controls.FindControl(P::kDetailSplitter));
+    EXPECT_EQ(splitter.top, 300);
+    EXPECT_EQ(splitter.bottom, 306);
+    EXPECT_EQ(splitter.right - splitter.left, 540);
+    int32_t below = 0;
+    for (WidgetID id : {P::kEditComponent, P::kNewComponent, P::kComponentLightTable, P::kPlaceComponents,
+                        P::kPreview}) {
+        const Frame button = FrameOf(controls.FindControl(id));
+        EXPECT_GE(button.top, 306) << std::hex << id;
+        below = std::max(below, button.bottom);
+    }
+    const Frame list = FrameOf(controls.FindControl(P::kComponentList));
+    // Under the button row the palette set laid out (its row may end a point below the buttons).
+    EXPECT_GE(list.top, below + 2);
+    EXPECT_LE(list.top, below + 4);
+    EXPECT_EQ(list.bottom - list.top, 120);
+    const Frame thumbSplitter = FrameOf(controls.FindControl(P::kThumbSplitter));
+    EXPECT_EQ(thumbSplitter.top, list.bottom);
+    EXPECT_EQ(thumbSplitter.bottom, list.bottom + 6);
+    const Frame thumbs = FrameOf(controls.FindControl(P::kThumbnails));
+    EXPECT_EQ(thumbs.top, list.bottom + 6);
+    EXPECT_EQ(thumbs.bottom - thumbs.top, 110);
+    EXPECT_EQ(thumbs.right - thumbs.left, 540);
 }
 
 // An element of the South variant (variant type 5) with a component whose template exists only
