@@ -10,6 +10,8 @@
 #include "datamodel/proData.h"
 #include "datamodel/prsData.h"
 #include "managers/impl/ElementSearchServices.h"
+#include "managers/impl/IDocumentRightsMgr.h"
+#include "managers/impl/IRightsMgr.h"
 
 #include <cstddef>
 
@@ -229,8 +231,36 @@ ZTWString SearchIndexSqlBuilder::ReplaceChars(const ZTWString &text, const Searc
     return out;
 }
 
+namespace {
+
+// The login user's rights through the registry's rights managers; no manager answers 0.
+template <class Rights> int32_t AskRights(ZTUnknown *registry, int32_t (Rights::*ask)()) {
+    auto *rights = registry ? static_cast<Rights *>(registry->QueryInterface(Rights::kInterfaceId)) : nullptr;
+    if (!rights)
+        return 0;
+    const int32_t answer = (rights->*ask)();
+    rights->Release();
+    return answer;
+}
+
+int32_t SearchMaySeeCatalogsInPlanning(ZTUnknown *registry) {
+    return AskRights<IRightsMgr>(registry, &IRightsMgr::MaySeeCatalogsInPlanning);
+}
+
+int32_t SearchMayAccessAllDocuments(ZTUnknown *registry) {
+    return AskRights<IDocumentRightsMgr>(registry,
+                                         static_cast<int32_t (IDocumentRightsMgr::*)()>(
+                                             &IDocumentRightsMgr::MayAccessAllDocuments));
+}
+
+} // namespace
+
 ElementSearchServices SearchIndexElementSearchServices() {
     ElementSearchServices services;
+    // Without them the search would hide from every user the elements of documents not assigned
+    // to him and the projects in planning, whatever his rights.
+    services.maySeeCatalogsInPlanning = &SearchMaySeeCatalogsInPlanning;
+    services.mayAccessAllDocumentsGlobal = &SearchMayAccessAllDocuments;
     services.normalizeIndexWord = &Normalize;
     services.buildWordIndexQuery = &WordSources;
     return services;

@@ -43,6 +43,7 @@ public:
     static ZTWString ReplaceChars(const ZTWString &text, const SearchIndexCharEntry *table, int32_t count);
 };
 
-// The element search's word-index entries (normalising and the row source) of this builder;
-// start-up puts them in ElementSearchServicesSlot.
+// The element search's word-index entries (normalising and the row source) of this builder and
+// its two rights, asked of the registry's rights managers; start-up puts them in
+// ElementSearchServicesSlot.
 ElementSearchServices SearchIndexElementSearchServices();

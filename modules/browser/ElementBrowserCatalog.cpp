@@ -269,7 +269,7 @@ int32_t PalElementBrowserCatalog::LoadProjectVariants(int32_t catalogType) {
     int32_t rc = ClientCatalogTypeMgr(factory).GetVariantTypeNamesTranslated(ktyKeyObj(type), m_language, m_variants, 1);
     ClientRightsMgr rights(factory);
     for (int32_t i = m_variants.GetCount() - 1; rc == 0 && i >= 0; --i)
-        if (!rights.MayUseKvtRights1Bit17(kvtKeyObj(m_variants.GetKeyAt(i))))
+        if (!rights.IsKvtAssigned(kvtKeyObj(m_variants.GetKeyAt(i))))
             rc = LBArrayRemoveAt(m_variants, i);
     if (rc == 0)
         rc = SortByName(m_variants);

@@ -94,10 +94,10 @@ enum OperatorChoice : int32_t {
 };
 
 // The search's operator code of a choice (the full-text scopes pass through).
-int32_t MapOperator(int32_t choice);
+[[nodiscard]] int32_t MapOperator(int32_t choice);
 
 // The label text id of a kind, 0 outside the kinds.
-int32_t KindTextId(int32_t kind);
+[[nodiscard]] int32_t KindTextId(int32_t kind);
 // The choices of operator list 0 to 5 (list 5 without its index-dependent entries).
 const int32_t *OperatorListChoices(int32_t list, int32_t &count);
 

@@ -106,8 +106,7 @@ void SetValueMode(ECriteriaData &row) {
 }
 
 int32_t SetCriterionKind(ECriteriaData &row, int32_t rowIndex, CriteriaSources &sources, int32_t reset) {
-    if (!reset)
-        row.ignoreCase = 1;
+    // A restored row keeps its stored "Ignore case": forcing it on would change a saved search.
     SetValueMode(row);
     row.valueList.Clear();
     if (reset)
@@ -225,6 +224,33 @@ int32_t RefreshCriterion(ECriteriaData &row, CriteriaSources &sources) {
         row.operatorChoice = choices[0];
     if (row.valueFromList)
         row.valueKey = Offered(row.valueList, row.valueKey);
+    return 0;
+}
+
+int32_t SetUpLoadedRows(ElementCriteria &criteria, CriteriaSources &sources) {
+    ECriteriaData &first = criteria.Row(0);
+    LBArray2 types;
+    if (sources.catalog)
+        if (const int32_t rc = sources.catalog->GetCatalogTypes(types))
+            return rc;
+    // A stored project type no longer offered starts the criteria anew.
+    if (!sources.catalog || types.FindText(first.text) < 0) {
+        criteria.SetRowsInUse(1);
+        criteria.ResetCriterionRow(0);
+        return SetCriterionKind(criteria.Row(0), 0, sources, 1);
+    }
+    sources.catalog->SelectCatalogType(first.valueKey);
+    if (const int32_t rc = SetCriterionKind(first, 0, sources, 0))
+        return rc;
+    for (int32_t i = 1; i < criteria.GetRowsInUse(); ++i)
+        if (criteria.Row(i).kind == kCampaign) {
+            if (const int32_t rc = sources.catalog->SelectCampaignByName(criteria.Row(i).text))
+                return rc;
+            break;
+        }
+    for (int32_t i = 1; i < criteria.GetRowsInUse(); ++i)
+        if (const int32_t rc = SetCriterionKind(criteria.Row(i), i, sources, 0))
+            return rc;
     return 0;
 }
 

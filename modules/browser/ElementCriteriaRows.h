@@ -9,6 +9,9 @@
 #include <cstdint>
 
 struct ECriteriaData;
+namespace element_criteria {
+class ElementCriteria;
+}
 class PalElementBrowserCatalog;
 class ElementFieldInfo;
 class ArticleFieldInfo;
@@ -43,5 +46,10 @@ void SetValueMode(ECriteriaData &row);
 // The lists of a stored or changed row filled again and its operator and value kept where still
 // offered, else the first entry's.
 [[nodiscard]] int32_t RefreshCriterion(ECriteriaData &row, CriteriaSources &sources);
+
+// Rows read back from a stored search or the history set up keeping their values: the stored
+// project type made current (or, when it is no longer offered, one new project-type row), the
+// campaign of the first campaign row chosen by name.
+[[nodiscard]] int32_t SetUpLoadedRows(element_criteria::ElementCriteria &criteria, CriteriaSources &sources);
 
 } // namespace element_criteria_rows

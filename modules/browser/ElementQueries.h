@@ -33,7 +33,7 @@ bool CheckQueryName(const ZTWString &name);
 [[nodiscard]] int32_t ReadQueryNames(ZTWConfig &settings, LBArray2 &names);
 [[nodiscard]] int32_t WriteQueryNames(ZTWConfig &settings, const LBArray2 &names);
 // The smallest key from 1 that no name uses.
-int32_t FreeQueryKey(const LBArray2 &names);
+[[nodiscard]] int32_t FreeQueryKey(const LBArray2 &names);
 
 // The rows in use under the name, with the criteria-shown flag; rows beyond them stay stored.
 [[nodiscard]] int32_t SaveQuery(ZTWConfig &settings, const ZTWString &name,

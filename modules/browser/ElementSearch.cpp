@@ -4,11 +4,13 @@
 #include "base/core/container/ZTObjArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/misc/ZTTextHandler.h"
+#include "base/core/object/ZTErrors.h"
 #include "datamodel/ktyData.h"
 #include "datamodel/kvtData.h"
 #include "ix/core/IxAlert.h"
 #include "managers/impl/ISortingProMgr.h"
 #include "managers/proxies/ClientKvtMgr.h"
+#include "managers/proxies/ClientProMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
 #include "managers/registry/DataModelFactory.h"
 #include "modules/browser/ElementCriteria.h"
@@ -18,7 +20,6 @@ namespace element_search {
 
 namespace {
 
-constexpr int32_t kNoCriteriaText = (7 << 16) | 215;
 constexpr int32_t kNothingFoundText = (6 << 16) | 878;
 constexpr int32_t kLimitText = (6 << 16) | 383;
 
@@ -44,10 +45,12 @@ int32_t UsableVariantTypes(DataModelFactory &factory, int32_t catalogType, ZTKey
     ZTObjArr keys;
     if (const int32_t rc = ClientKvtMgr(&factory).LoadKeysByKty(ktyKeyObj(catalogType), keys))
         return rc;
+    // A type the user may use is one the rights give him (assigned, or all of a project type in
+    // which he holds no type of his own).
     ClientRightsMgr rights(&factory);
     for (int32_t i = 0; i < keys.GetCount(); ++i) {
         const auto &type = *static_cast<const kvtKeyObj *>(keys.GetAt(i));
-        if (!rights.MayUseKvtRights1Bit17(type))
+        if (!rights.IsKvtAssigned(type))
             continue;
         if (const int32_t rc = types.Add(type.kvtkeyi))
             return rc;
@@ -72,7 +75,7 @@ int32_t FindElements(DataModelFactory &factory, ISortingProMgr &manager, IModEle
     rows.Reset(0);
     outcome = kNoCriteria;
     if (CountUsableRows(criteria) == 0) {
-        Tell(GetTextById(kNoCriteriaText), 3);
+        Tell(GetTextById(ZTErr::NO_QUERY_CRITERIA), 3);
         return 0;
     }
     int32_t invalid = 0;
@@ -100,6 +103,19 @@ int32_t FindElements(DataModelFactory &factory, ISortingProMgr &manager, IModEle
     if (const int32_t rc = element_results::PostProcessKeys(factory, elements, catalogType, keys, rows, limited))
         return rc;
     outcome = kSearched;
+    TellResultSize(rows.GetCount(), limited);
+    return 0;
+}
+
+int32_t LoadProjectElements(DataModelFactory &factory, IModElement &elements, int32_t project, int32_t catalogType,
+                            ZTObjArr &rows) {
+    rows.Reset(0);
+    ZTObjArr keys;
+    if (const int32_t rc = ClientProMgr(&factory).LoadFirstVariantKeysByKat(project, keys))
+        return rc;
+    int32_t limited = 0;
+    if (const int32_t rc = element_results::PostProcessKeys(factory, elements, catalogType, keys, rows, limited))
+        return rc;
     TellResultSize(rows.GetCount(), limited);
     return 0;
 }

@@ -32,6 +32,11 @@ enum Outcome : int32_t {
                                    element_criteria::ElementCriteria &criteria, int32_t catalogType, ZTObjArr &rows,
                                    int32_t &outcome);
 
+// Every element of the project (each with its lowest variant), post-processed with the loaded
+// project type (0: none) like a search's result.
+[[nodiscard]] int32_t LoadProjectElements(DataModelFactory &factory, IModElement &elements, int32_t project,
+                                          int32_t catalogType, ZTObjArr &rows);
+
 // The variant types of the project type the user may use; restricted says whether any was left
 // out (only then is the search restricted to them).
 [[nodiscard]] int32_t UsableVariantTypes(DataModelFactory &factory, int32_t catalogType, class ZTKeyArr &types,

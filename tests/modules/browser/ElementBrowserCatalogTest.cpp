@@ -255,4 +255,41 @@ TEST_F(ElementBrowserCatalogTest, RowsAreSetUpForTheirKindsFromTheContextAndTheF
     EXPECT_EQ(field.secondKey, 1);
 }
 
+TEST_F(ElementBrowserCatalogTest, RowsReadBackKeepTheirValuesAndAGoneTypeStartsAnew) {
+    using namespace element_criteria;
+    ASSERT_EQ(catalog->Init(), 0) << log.All();
+    ElementFieldInfo elements(*app);
+    ArticleFieldInfo articles(*app);
+    PriceFieldInfo prices(*app);
+    element_criteria_rows::CriteriaSources sources{catalog.get(), &elements, &articles, &prices, nullptr};
+    LBArray2 types;
+    ASSERT_EQ(catalog->GetCatalogTypes(types), 0);
+    ASSERT_GE(types.FindKey(1), 0);
+    const std::string flyers = testsupport::Narrow(*types.GetTextAt(types.FindKey(1)));
+
+    ElementCriteria criteria;
+    criteria.SetRowsInUse(3);
+    criteria.Row(0).FromText(ZTWString(testsupport::W("0;0;0;0;0;1;" + flyers + ";0")));
+    criteria.Row(1).FromText(ZTWString(u"1;0;0;0;2;13490512;alpha offers;1"));
+    criteria.Row(2).FromText(ZTWString(u"12;2;0;0;1;0;ros;0"));
+    ASSERT_EQ(element_criteria_rows::SetUpLoadedRows(criteria, sources), 0) << log.All();
+    EXPECT_EQ(catalog->GetCatalogTypeKey(), 1);
+    EXPECT_EQ(criteria.Row(0).valueKey, 1);
+    EXPECT_EQ(catalog->GetCampaignKey(), 13490512);
+    EXPECT_EQ(criteria.Row(1).valueKey, 13490512);
+    // The typed name with its "Ignore case" off, as saved.
+    EXPECT_EQ(criteria.GetRowsInUse(), 3);
+    EXPECT_EQ(testsupport::Narrow(criteria.Row(2).text), "ros");
+    EXPECT_EQ(criteria.Row(2).ignoreCase, 0);
+    EXPECT_EQ(criteria.Row(2).valueFromText, 1);
+    EXPECT_EQ(criteria.Row(2).operatorChoice, kContains);
+
+    // A project type no longer offered: one new project-type row.
+    criteria.Row(0).FromText(ZTWString(u"0;0;0;0;0;99;Gone type;0"));
+    ASSERT_EQ(element_criteria_rows::SetUpLoadedRows(criteria, sources), 0);
+    EXPECT_EQ(criteria.GetRowsInUse(), 1);
+    EXPECT_EQ(criteria.Row(0).kind, kProjectType);
+    EXPECT_EQ(criteria.Row(0).valueKey, types.GetKeyAt(0));
+}
+
 } // namespace element_browser_catalog_test

@@ -6,6 +6,7 @@
 #include "base/core/misc/ZTTextHandler.h"
 #include "base/core/misc/ConfigW.h"
 #include "modules/browser/ElementCriteria.h"
+#include "modules/browser/ElementCriteriaLists.h"
 #include "modules/browser/ElementQueries.h"
 #include "tests/app/ui/UiTestHooks.h"
 #include "tests/support/ScopedSlot.h"
@@ -156,6 +157,57 @@ TEST_F(ElementQueriesTest, NamesThatWouldBreakTheFileAreRefusedAndNothingIsStore
     uitesthooks::Alerts().clear();
     EXPECT_TRUE(CheckQueryName(W(u"Roses")));
     EXPECT_TRUE(uitesthooks::Alerts().empty());
+}
+
+TEST_F(ElementQueriesTest, TheGridsVocabulariesFollowTheTypesAndTheConfiguration) {
+    using namespace element_criteria_lists;
+    LBArray2 list;
+    FullTextIndexes none;
+    const std::vector<std::pair<int32_t, std::vector<std::pair<int32_t, std::string>>>> lists = {
+        {0, {{0, "equals"}}},
+        {1, {{0, "equals"}, {1, "not equals"}, {2, "contains"}}},
+        {2, {{0, "equals"}, {1, "not equals"}}},
+        {3, {{0, "equals"}, {1, "not equals"}, {6, "greater than"}, {7, "greater or equal"}, {4, "less than"},
+             {5, "less or equal"}}},
+        {4, {{0, "equals"}, {6, "greater than"}, {7, "greater or equal"}, {4, "less than"}, {5, "less or equal"}}},
+        {5, {}},
+    };
+    for (const auto &[index, entries] : lists) {
+        ASSERT_EQ(FillOperatorList(index, none, list), 0);
+        EXPECT_EQ(Of(list), entries) << index;
+    }
+
+    // The indexes and the ignore-case mode as the configuration gives them.
+    ASSERT_EQ(settings->SetSection(W(u"IndexedSearch")), 0);
+    ASSERT_EQ(settings->SetString(W(u"EnableArticleIndexing"), W(u"Y")), 0);
+    ASSERT_EQ(settings->SetString(W(u"EnableComponentIndexing"), W(u"1")), 0);
+    ASSERT_EQ(settings->SetString(W(u"EnableElementIndexing"), W(u"N")), 0);
+    ASSERT_EQ(settings->SetSection(W(u"Admin")), 0);
+    const FullTextIndexes indexes = ReadFullTextIndexes(*settings);
+    EXPECT_TRUE(indexes.Any());
+    ASSERT_EQ(FillOperatorList(5, indexes, list), 0);
+    EXPECT_EQ(Of(list), (std::vector<std::pair<int32_t, std::string>>{{8, "<All>"}, {10, "Article"}, {13, "Component"}}));
+    for (const auto &[stored, mode] : std::vector<std::pair<const char16_t *, int32_t>>{
+             {u"1", 1}, {u"2", 2}, {u"3", 0}, {u"x", 0}, {u"0", 0}}) {
+        ASSERT_EQ(settings->SetSection(W(u"Admin")), 0);
+        ASSERT_EQ(settings->SetString(W(u"IgnoreCaseBySearch"), W(stored)), 0);
+        EXPECT_EQ(ReadIgnoreCaseMode(*settings), mode) << testsupport::Narrow(W(stored));
+    }
+
+    // The kinds that need several types or an index only with them, in the popup's order.
+    LBArray2 first, others;
+    ASSERT_EQ(FillCriterionKindLists(first, others, false, true, false), 0);
+    EXPECT_EQ(Of(first), (std::vector<std::pair<int32_t, std::string>>{{0, "Project type"}}));
+    std::vector<int32_t> kinds;
+    for (const auto &entry : Of(others))
+        kinds.push_back(entry.first);
+    EXPECT_EQ(kinds, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15, 14, 16, 17, 21, 22, 18, 19, 20,
+                                           23, 24, 25, 26}));
+    EXPECT_EQ(Of(others)[11], (std::pair<int32_t, std::string>{13, "Element info"}));
+    ASSERT_EQ(FillCriterionKindLists(first, others, true, false, true), 0);
+    EXPECT_GE(others.FindKey(11), 0);
+    EXPECT_LT(others.FindKey(18), 0);
+    EXPECT_EQ(others.GetKeyAt(others.GetCount() - 1), 27);
 }
 
 TEST(ElementSearchHistory, BackAndForthStopAtTheEndsAndANewSearchGoesLast) {

@@ -10,6 +10,7 @@
 #include "managers/impl/ElementSearchServices.h"
 #include "managers/impl/ISortingProMgr.h"
 #include "managers/proxies/ClientRightsMgr.h"
+#include "managers/search/SearchIndexSqlBuilder.h"
 #include "modules/browser/ElementCriteria.h"
 #include "modules/browser/ElementSearch.h"
 #include "modules/browser/ModElement.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -43,10 +45,6 @@ private:
     DataModelFactory *m_factory;
     AppTxtHand m_texts;
 };
-
-int32_t AllDocuments(ZTUnknown *) {
-    return 1;
-}
 
 std::vector<std::pair<int32_t, int32_t>> Keys(const ZTObjArr &rows) {
     std::vector<std::pair<int32_t, int32_t>> keys;
@@ -96,12 +94,9 @@ protected:
     }
 
     testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
-    ElementSearchServices services = [] {
-        ElementSearchServices s = GetElementSearchServices();
-        s.mayAccessAllDocumentsGlobal = &AllDocuments;
-        return s;
-    }();
-    testsupport::ScopedSlot<ElementSearchServices> withRights{ElementSearchServicesSlot, services};
+    // The element search asks the rights as start-up lets it.
+    testsupport::ScopedSlot<ElementSearchServices> withRights{ElementSearchServicesSlot,
+                                                              SearchIndexElementSearchServices()};
     std::unique_ptr<SearchApp> app;
     ModElement module;
     ISortingProMgr *search = nullptr;
@@ -111,6 +106,12 @@ protected:
 TEST_F(ElementSearchTest, RowsWithoutValuesSearchNothingAndANameIsFoundInAnyCase) {
     Login();
     ASSERT_FALSE(HasFatalFailure());
+    // No variant type of his own in the flyers: every one of them is his, no restriction.
+    ZTKeyArr types;
+    int32_t restricted = -1;
+    ASSERT_EQ(element_search::UsableVariantTypes(*factory, 1, types, restricted), 0) << log.All();
+    EXPECT_EQ(restricted, 0);
+    EXPECT_GE(types.Find(5), 0);
     ZTObjArr rows;
     int32_t outcome = -1;
     // Only an empty project-type row: nothing is searched.
@@ -144,6 +145,27 @@ TEST_F(ElementSearchTest, RowsWithoutValuesSearchNothingAndANameIsFoundInAnyCase
     ASSERT_EQ(Find(rows, outcome), 0);
     EXPECT_EQ(outcome, element_search::kInvalid);
     EXPECT_EQ(uitesthooks::Alerts(), (std::vector<std::string>{"Invalid search criterium."}));
+}
+
+TEST_F(ElementSearchTest, AProjectsElementsComeWithTheirFirstVariant) {
+    Login();
+    ASSERT_FALSE(HasFatalFailure());
+    ZTObjArr rows;
+    ASSERT_EQ(element_search::LoadProjectElements(*factory, module, 10, 1, rows), 0) << log.All();
+    const auto keys = Keys(rows);
+    ASSERT_FALSE(keys.empty());
+    // The roses once, with the base variant, not also with the northern one.
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), std::make_pair(2001, 100)), 1);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), std::make_pair(2001, 101)), 0);
+    for (const auto &[element, variant] : keys)
+        EXPECT_EQ(Text("SELECT prokatkeyi FROM pro WHERE prokeyi = " + std::to_string(element) +
+                       " AND prokavkeyi = " + std::to_string(variant)),
+                  "10");
+    EXPECT_TRUE(uitesthooks::Alerts().empty());
+    // A project without elements: told so.
+    ASSERT_EQ(element_search::LoadProjectElements(*factory, module, 13490601, 1, rows), 0);
+    EXPECT_EQ(rows.GetCount(), 0);
+    EXPECT_EQ(uitesthooks::Alerts().size(), 1u);
 }
 
 TEST_F(ElementSearchTest, MoreThanTheLimitGivesTheFirstThousandAndTheAlert) {
