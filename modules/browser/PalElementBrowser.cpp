@@ -326,18 +326,27 @@ int32_t PalElementBrowser::SwitchHeight() const {
     return b > t ? b - t : kSwitchHeight;
 }
 
+int32_t PalElementBrowser::GetResultZoneTop() const {
+    int32_t l = 0, top = 0, r = 0, b = 0;
+    if (!m_groupTree)
+        return GetResultTop();
+    m_groupTree->GetFrame(l, top, r, b);
+    return top;
+}
+
 void PalElementBrowser::ToggleCriteria() {
-    // The result zone and the details below it move with the criteria's bottom and keep their
-    // heights, so the palette grows or shrinks by what the criteria take.
-    int32_t width = 0, height = 0, l = 0, treeTop = 0, r = 0, b = 0;
-    GetSize(width, height);
-    if (m_groupTree)
-        m_groupTree->GetFrame(l, treeTop, r, b);
-    else
-        treeTop = GetResultTop();
+    const int32_t treeTop = GetResultZoneTop();
     m_criteriaShown = m_criteriaShown ? 0 : 1;
     if (m_criteriaSwitch)
         m_criteriaSwitch->SetValue(m_criteriaShown ? kCriteriaOpenIcon : kCriteriaClosedIcon);
+    FitToCriteria(treeTop);
+}
+
+void PalElementBrowser::FitToCriteria(int32_t treeTop) {
+    // The result zone and the details below it move with the criteria's bottom and keep their
+    // heights, so the palette grows or shrinks by what the criteria take.
+    int32_t width = 0, height = 0;
+    GetSize(width, height);
     const int32_t top = GetResultTop();
     SetSize(width, top + height - treeTop);
     IxControl *const below[] = {m_groupTree,      m_treeSplitter,  m_resultList,    m_detailSplitter,

@@ -62,6 +62,7 @@ public:
                              kColumns = 11;
     // The criteria switch's pictures.
     static constexpr int32_t kCriteriaOpenIcon = 23820, kCriteriaClosedIcon = 23815;
+    static constexpr int32_t kIgnoreCaseOnIcon = 23830, kIgnoreCaseOffIcon = 23825;
     // The vertical distance of two criteria rows and the switch's height before they are measured.
     static constexpr int32_t kRowPitch = 21, kSwitchHeight = 14;
 
@@ -74,6 +75,7 @@ public:
     void InitControls() override;
     ZTWString GetClassName() override { return ZTWString(u"PalElementBrowser"); }
     void GetSizeLimits() override;
+    void OnControlEvent(int32_t widgetId, int32_t event) override;
     void LoadSettings(ZTWConfig &config) override;
     void SaveSettings(ZTWConfig &config) override;
 
@@ -88,6 +90,12 @@ public:
     // Shows the criteria rows when hidden, hides them when shown; the result zone keeps its height.
     void ToggleCriteria();
     void ResetCriterionRow(int32_t row);
+    // A row below row (a copy of it, or a campaign criterion below the project type); at most
+    // eight rows. Removing a row moves the rows below it up; at least one row stays.
+    void AddCriterionRow(int32_t row);
+    void RemoveCriterionRow(int32_t row);
+    // The grid's row and column of a widget id; false when it is not in the grid.
+    static bool GridCell(int32_t widgetId, int32_t &row, int32_t &column);
     // The widget id of column 0-10 of row 0-7 of the criteria grid.
     [[nodiscard]] static int32_t CriterionWidgetId(int32_t row, int32_t column);
     // The y below the criteria area (above it, one row pitch up, while they are hidden).
@@ -155,6 +163,14 @@ private:
     int32_t SwitchHeight() const;
     void ShowCriterionRow(int32_t row);
     void ShowDetailAreas();
+    int32_t GetResultZoneTop() const;
+    // The palette resized and the result zone moved for the criteria area as it is now; treeTop
+    // is where the zone started before the change.
+    void FitToCriteria(int32_t treeTop);
+    [[nodiscard]] int32_t RouteEvent(int32_t widgetId, int32_t event);
+    [[nodiscard]] int32_t RouteGridEvent(int32_t row, int32_t column);
+    // Row r's records and controls after a copy or move: its edit text and ignore-case picture.
+    void ShowRowState(int32_t row);
     [[nodiscard]] int32_t LoadIfNeeded();
     [[nodiscard]] int32_t ToggleDetail(int32_t &shown, int32_t otherShown, IxControl *control);
     int32_t GetMinimumWidth() const;

@@ -9,6 +9,7 @@
 #include "datamodel/komData.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxControl.h"
+#include "ix/window/IxEdit.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "modules/browser/EleListBoxData.h"
@@ -428,6 +429,97 @@ TEST_F(PalElementBrowserTest, TheComponentDetailsAreLaidOutUnderTheirSplitBarAnd
     EXPECT_EQ(thumbs.top, list.bottom + 6);
     EXPECT_EQ(thumbs.bottom - thumbs.top, 110);
     EXPECT_EQ(thumbs.right - thumbs.left, 540);
+}
+
+// Two project types, the criteria shown and rows 1 and 2 in use: an element name and an article
+// number criterion.
+class PalElementBrowserRowsTest : public PalElementBrowserTest {
+protected:
+    void SetUp() override {
+        PalElementBrowserTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Build());
+        element_criteria::ElementCriteria &criteria = palette->GetCriteria();
+        ASSERT_EQ(criteria.Row(0).valueList.Add(ZTWString(u"Flyer"), 1), 0);
+        ASSERT_EQ(criteria.Row(0).valueList.Add(ZTWString(u"Catalogue"), 2), 0);
+        criteria.Row(1).Reset(element_criteria::kElementName);
+        criteria.Row(1).text = ZTWString(u"ros");
+        criteria.Row(2).Reset(element_criteria::kArticleNumber);
+        criteria.Row(2).text = ZTWString(u"A-1");
+        criteria.SetRowsInUse(3);
+        palette->OnControlEvent(P::kCriteriaSwitch, 0);
+        ASSERT_EQ(palette->AreCriteriaShown(), 1);
+    }
+    int32_t Height() {
+        int32_t w = 0, h = 0;
+        palette->GetSize(w, h);
+        return h;
+    }
+    std::vector<int32_t> Kinds() {
+        std::vector<int32_t> out;
+        for (int32_t r = 0; r < palette->GetCriteria().GetRowsInUse(); ++r)
+            out.push_back(palette->GetCriteria().Row(r).kind);
+        return out;
+    }
+    std::u16string EditText(int32_t row) {
+        ZTWString text;
+        static_cast<IxEdit *>(palette->GetCriterionControl(row, 7))->GetText(text);
+        return text.GetText();
+    }
+};
+
+TEST_F(PalElementBrowserRowsTest, AddingBelowARowCopiesItAndBelowTheProjectTypeStartsACampaign) {
+    const int32_t height = Height();
+    // As the user clicks row 1's add button.
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::CriterionWidgetId(1, 9)));
+    using namespace element_criteria;
+    EXPECT_EQ(Kinds(), (std::vector<int32_t>{kProjectType, kElementName, kElementName, kArticleNumber}));
+    EXPECT_EQ(std::u16string(palette->GetCriteria().Row(2).text.GetText()), u"ros");
+    EXPECT_EQ(EditText(2), u"ros");
+    EXPECT_EQ(EditText(3), u"A-1");
+    EXPECT_EQ(Height(), height + 21);
+    EXPECT_TRUE(Widget(P::CriterionWidgetId(3, 0))->IsVisible(true));
+
+    palette->OnControlEvent(P::CriterionWidgetId(0, 9), 0);
+    EXPECT_EQ(Kinds(), (std::vector<int32_t>{kProjectType, kCampaign, kElementName, kElementName, kArticleNumber}));
+    EXPECT_EQ(EditText(4), u"A-1");
+    EXPECT_EQ(Height(), height + 42);
+}
+
+TEST_F(PalElementBrowserRowsTest, RemovingARowMovesTheRowsBelowUpAndTheLimitsHold) {
+    const int32_t height = Height();
+    using namespace element_criteria;
+    palette->OnControlEvent(P::CriterionWidgetId(1, 10), 0);
+    EXPECT_EQ(Kinds(), (std::vector<int32_t>{kProjectType, kArticleNumber}));
+    EXPECT_EQ(EditText(1), u"A-1");
+    EXPECT_EQ(Height(), height - 21);
+    EXPECT_FALSE(Widget(P::CriterionWidgetId(2, 0))->IsVisible(true));
+    // Row 0 keeps the project type; the last other row can go, one row stays.
+    palette->OnControlEvent(P::CriterionWidgetId(0, 10), 0);
+    EXPECT_EQ(Kinds(), (std::vector<int32_t>{kProjectType, kArticleNumber}));
+    palette->OnControlEvent(P::CriterionWidgetId(1, 10), 0);
+    EXPECT_EQ(Kinds(), (std::vector<int32_t>{kProjectType}));
+    palette->OnControlEvent(P::CriterionWidgetId(0, 10), 0);
+    EXPECT_EQ(palette->GetCriteria().GetRowsInUse(), 1);
+    // At eight rows no row is added.
+    for (int32_t i = 0; i < 9; ++i)
+        palette->OnControlEvent(P::CriterionWidgetId(palette->GetCriteria().GetRowsInUse() - 1, 9), 0);
+    EXPECT_EQ(palette->GetCriteria().GetRowsInUse(), P::kRows);
+}
+
+TEST_F(PalElementBrowserRowsTest, TheRowsTextAndIgnoreCaseFollowItsControls) {
+    IxControlManager &controls = palette->GetControlManager();
+    auto *edit = static_cast<IxEdit *>(controls.FindControl(P::CriterionWidgetId(1, 7)));
+    edit->SetText(ZTWString(u"tulip"));
+    palette->OnControlEvent(P::CriterionWidgetId(1, 7), 0);
+    EXPECT_EQ(std::u16string(palette->GetCriteria().Row(1).text.GetText()), u"tulip");
+    auto *ignore = static_cast<IxImageButton *>(controls.FindControl(P::CriterionWidgetId(1, 8)));
+    const int32_t before = palette->GetCriteria().Row(1).ignoreCase;
+    palette->OnControlEvent(P::CriterionWidgetId(1, 8), 0);
+    EXPECT_EQ(palette->GetCriteria().Row(1).ignoreCase, before ? 0 : 1);
+    EXPECT_EQ(ignore->GetValue(), before ? P::kIgnoreCaseOffIcon : P::kIgnoreCaseOnIcon);
+    palette->OnControlEvent(P::CriterionWidgetId(1, 8), 0);
+    EXPECT_EQ(palette->GetCriteria().Row(1).ignoreCase, before);
+    EXPECT_EQ(ignore->GetValue(), before ? P::kIgnoreCaseOnIcon : P::kIgnoreCaseOffIcon);
 }
 
 // An element of the South variant (variant type 5) with a component whose template exists only
