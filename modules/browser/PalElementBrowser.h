@@ -113,6 +113,15 @@ public:
         m_currentElement.prokavkeyi = element.prokavkeyi;
         m_componentsLoaded = 0;
     }
+    // The found element rows (proData) listed, those of projects the user may not access left
+    // out; the tree built anew, no current element.
+    [[nodiscard]] int32_t SetResultElements(const ZTObjArr &rows);
+    [[nodiscard]] int32_t RebuildGroupTree();
+    // The result list's selection made the current element, the tree selecting the same.
+    [[nodiscard]] int32_t OnResultSelection();
+    // With no user logged in: the results and the details emptied.
+    void ClearAfterLogout();
+    const proKeyObj &GetCurrentElement() const { return m_currentElement; }
     // The loaded components handed to the shown detail lists (loaded first when needed); with
     // rebuild the lists are filled again and the selection set.
     [[nodiscard]] int32_t RefreshComponentDetails(int32_t rebuild);

@@ -51,7 +51,6 @@ void PalElementBrowser::OnControlEvent(int32_t widgetId, int32_t event) {
 }
 
 int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
-    (void)event;
     switch (widgetId) {
     case kCriteriaSwitch:
         ToggleCriteria();
@@ -82,6 +81,9 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
             m_detailSplitter->SetRange(tree.top + 100, thumbs.bottom - thumbs.top + 142);
         return 0;
     }
+    case kResultList:
+        // Kind 6 reports moved columns, not a selection.
+        return m_resultData && event != 6 ? OnResultSelection() : 0;
     case kComponentList: {
         // A list without selection leaves the keys empty.
         m_selectedComponents.FreeBlock();

@@ -7,6 +7,9 @@
 #include "base/core/list/MCDataBas2.h"
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "datamodel/komData.h"
+#include "datamodel/proData.h"
+#include "host/ui/listbox/IInListBoxDataProvider.h"
+#include "managers/proxies/ClientProMgr.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxEdit.h"
@@ -547,6 +550,17 @@ protected:
         ui.app.factory = &factory;
         palette = std::make_unique<PalElementBrowser>(ui.app);
     }
+    void Build() {
+        ASSERT_NE(palette->GetImpl(), nullptr);
+        palette->GetImpl()->CreateControls();
+        palette->GetImpl()->InitControls();
+        IxPaletteSetConfig set;
+        ASSERT_EQ(set.GetFeatures().Add(ZTWString(u"Element search"), P::kFeatureId), 0);
+        ASSERT_EQ(IxPalleteUtils::CreatePalettes(set), 0);
+        panel = ui.host.Panel(P::kWindowId);
+        ASSERT_NE(panel, nullptr) << ui.host.DumpPanels();
+        ui.host.ShowPanel(P::kWindowId);
+    }
     void TearDown() override {
         palette.reset();
         DemoSession::TearDown();
@@ -574,8 +588,10 @@ protected:
         return out;
     }
 
-    uidialoghost::AppDialogHost ui;
+    uidialoghost::AppDialogHost ui{std::initializer_list<const char *>{ElementBrowserViewResources()}};
+    testsupport::ScopedSlot<IxPalleteUtilsHost> paletteUtils{IxPalleteUtilsHostSlot, InPaletteUtilsRoutines()};
     std::unique_ptr<PalElementBrowser> palette;
+    IControlView *panel = nullptr;
 };
 
 TEST_F(PalElementBrowserDetailsTest, TheUsableComponentsAreLoadedWithTheirTemplatesAndTheFirstSelected) {
@@ -604,6 +620,56 @@ TEST_F(PalElementBrowserDetailsTest, TheUsableComponentsAreLoadedWithTheirTempla
     EXPECT_TRUE(ComponentKeys().empty());
     EXPECT_TRUE(TemplateNames().empty());
     EXPECT_TRUE(Selected().empty());
+}
+
+TEST_F(PalElementBrowserDetailsTest, FoundElementsAreListedAndTheSelectedOneShowsItsComponentsUntilLogout) {
+    ASSERT_NO_FATAL_FAILURE(Build());
+    testsupport::SectionSettings settings;
+    settings.values = {{u"ShowComponentList", u"1"}};
+    palette->LoadSettings(settings);
+    ZTObjArr rows;
+    for (const auto &[element, variant] : {std::pair{2000, 100}, std::pair{2001, 100}}) {
+        proData row;
+        ASSERT_EQ(ClientProMgr(factory).LoadByKey(proKeyObj(element, variant), row), 0) << log.All();
+        ASSERT_EQ(rows.Add(row), 0);
+    }
+    palette->SetCurrentElement(proKeyObj(kElement, kVariant));
+    // Without a project type loaded every row stays; a new result has no current element.
+    ASSERT_EQ(palette->SetResultElements(rows), 0) << log.All();
+    EleListBoxData *list = palette->GetResultListData();
+    ASSERT_EQ(list->GetRowCount(), 2);
+    EXPECT_EQ(palette->GetCurrentElement().prokeyi, 0);
+
+    // The user picks the roses in the list.
+    int32_t roses = -1;
+    for (int32_t r = 0; r < list->GetRowCount(); ++r)
+        if (list->GetCellText(EleListBoxData::kName, list->GetRowKey(r)) == ZTWString(u"Roses"))
+            roses = r;
+    ASSERT_GE(roses, 0);
+    InterfacePtr<IInListBoxDataProvider> provider(hostsim::ui::FindInTree(panel, P::kResultList),
+                                                  IInListBoxDataProvider::kDefaultIID);
+    ASSERT_TRUE(provider);
+    provider->SelectRow(roses, 0, 1, 1);
+    EXPECT_EQ(palette->GetCurrentElement().prokeyi, 2001);
+    EXPECT_EQ(palette->GetCurrentElement().prokavkeyi, 100);
+    EXPECT_EQ(palette->AreComponentsLoaded(), 1);
+    const ZTObjArr &components = palette->GetComponentRows();
+    ASSERT_GT(components.GetCount(), 0);
+    bool text = false;
+    for (int32_t i = 0; i < components.GetCount(); ++i) {
+        const auto *row = static_cast<const komData *>(components.GetAt(i));
+        EXPECT_EQ(row->komprokeyi, 2001);
+        text = text || row->komkeyi == 3001;
+    }
+    EXPECT_TRUE(text);
+    EXPECT_EQ(palette->GetComponentListData()->GetRowCount(), components.GetCount());
+
+    // No user logged in any more: the list and the details are emptied.
+    palette->ClearAfterLogout();
+    EXPECT_EQ(list->GetRowCount(), 0);
+    EXPECT_EQ(palette->GetCurrentElement().prokeyi, 0);
+    EXPECT_EQ(palette->GetComponentRows().GetCount(), 0);
+    EXPECT_EQ(palette->GetComponentListData()->GetRowCount(), 0);
 }
 
 } // namespace pal_element_browser_test
