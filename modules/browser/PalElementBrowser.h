@@ -113,6 +113,9 @@ public:
         m_currentElement.prokavkeyi = element.prokavkeyi;
         m_componentsLoaded = 0;
     }
+    // The criteria searched and what was found listed; rows without values, an invalid row and
+    // an empty result are told to the user and keep the earlier result.
+    [[nodiscard]] int32_t FindElements();
     // The found element rows (proData) listed, those of projects the user may not access left
     // out; the tree built anew, no current element.
     [[nodiscard]] int32_t SetResultElements(const ZTObjArr &rows);

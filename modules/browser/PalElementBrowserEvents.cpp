@@ -81,6 +81,11 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
             m_detailSplitter->SetRange(tree.top + 100, thumbs.bottom - thumbs.top + 142);
         return 0;
     }
+    case kFind: {
+        const int32_t rc = FindElements();
+        m_componentsLoaded = 0;
+        return rc ? rc : RefreshComponentDetails(1);
+    }
     case kResultList:
         // Kind 6 reports moved columns, not a selection.
         return m_resultData && event != 6 ? OnResultSelection() : 0;

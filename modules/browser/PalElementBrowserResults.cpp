@@ -3,14 +3,37 @@
 // element, and everything emptied after a logout.
 #include "modules/browser/PalElementBrowser.h"
 
+#include "app/core/ModElementPtr.h"
 #include "app/core/VeskLayoutAppImpl.h"
 #include "base/core/container/ZTObjPtrArr.h"
 #include "base/core/misc/ZTDiscard.h"
 #include "base/core/object/ZTErrors.h"
 #include "modules/browser/EleListBoxData.h"
 #include "modules/browser/ElementBrowserCatalog.h"
+#include "managers/impl/ISortingProMgr.h"
+#include "managers/registry/DataModelFactory.h"
 #include "modules/browser/ElementResults.h"
+#include "modules/browser/ElementSearch.h"
 #include "modules/browser/GroupElementsTreeCtrlData.h"
+
+int32_t PalElementBrowser::FindElements() {
+    DataModelFactory *factory = m_impl.GetDataModelFactory();
+    ModElementPtr elements;
+    if (!factory || !elements || !m_catalog)
+        return 0;
+    auto *manager = static_cast<ISortingProMgr *>(factory->GetManager(ISortingProMgr::kInterfaceId));
+    if (!manager)
+        return ZTErr::ALLOCERR;
+    ZTObjArr rows;
+    int32_t outcome = element_search::kNoCriteria;
+    int32_t rc = element_search::FindElements(*factory, *manager, *elements.Get(), m_criteria,
+                                              m_catalog->GetCatalogTypeKey(), rows, outcome);
+    manager->Release();
+    // Nothing found keeps the earlier result; the user was told.
+    if (rc == 0 && outcome == element_search::kSearched && rows.GetCount() > 0)
+        rc = SetResultElements(rows);
+    return rc;
+}
 
 int32_t PalElementBrowser::SetResultElements(const ZTObjArr &rows) {
     DataModelFactory *factory = m_impl.GetDataModelFactory();

@@ -8,7 +8,19 @@
 #include "host/ui/dialogs/InPaletteUtilsRoutines.h"
 #include "datamodel/komData.h"
 #include "datamodel/proData.h"
+#include "app/core/AppTxtHand.h"
+#include "base/core/container/ZTObjPtrArr.h"
+#include "base/core/misc/ZTTextHandler.h"
+#include "datamodel/bnuData.h"
 #include "host/ui/listbox/IInListBoxDataProvider.h"
+#include "ix/core/IxAlert.h"
+#include "ix/core/IxModuleManager.h"
+#include "ix/core/IxSessionData.h"
+#include "managers/impl/ElementSearchServices.h"
+#include "managers/proxies/ClientRightsMgr.h"
+#include "managers/search/SearchIndexSqlBuilder.h"
+#include "modules/browser/ModElement.h"
+#include "tests/app/ui/UiTestHooks.h"
 #include "managers/proxies/ClientProMgr.h"
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxControl.h"
@@ -670,6 +682,105 @@ TEST_F(PalElementBrowserDetailsTest, FoundElementsAreListedAndTheSelectedOneShow
     EXPECT_EQ(palette->GetCurrentElement().prokeyi, 0);
     EXPECT_EQ(palette->GetComponentRows().GetCount(), 0);
     EXPECT_EQ(palette->GetComponentListData()->GetRowCount(), 0);
+}
+
+IxModuleManager *g_modules = nullptr;
+// The host's session data with the test's module manager.
+IxSessionData WithModules() {
+    IxSessionData data = IxSessionDataSlot.Get();
+    data.moduleManager = [] { return g_modules; };
+    return data;
+}
+
+// The administrator with his rights and the element module registered, the flyers the current
+// project type of the palette's catalogue context, the demo texts for the alerts.
+class PalElementBrowserFindTest : public PalElementBrowserDetailsTest {
+protected:
+    void SetUp() override {
+        demosession::DemoSession::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(texts.LoadTextResources(), 0);
+        ZTSetApplicationTextHandler(&texts);
+        AddConfiguration("demo", demosession::BackEnd::Oracle);
+        ASSERT_EQ(LoginWith("demo", "ADMIN", "Admin-Pass1"), 0) << log.All();
+        ASSERT_EQ(ClientRightsMgr(factory).LoadUserRights(bnuKeyObj(ZTWString(u"ADMIN"))), 0) << log.All();
+        ui.app.factory = &factory;
+        g_modules = &modules;
+        modules.Add(&module);
+        module.SetApp(&ui.app);
+        ASSERT_EQ(module.ReadConfiguration(), 0);
+        palette = std::make_unique<PalElementBrowser>(ui.app);
+        ASSERT_NO_FATAL_FAILURE(Build());
+        ASSERT_EQ(palette->GetCatalog()->Init(), 0) << log.All();
+        palette->GetCatalog()->SelectCatalogType(1);
+        ASSERT_EQ(palette->GetCatalog()->GetCatalogTypeKey(), 1);
+        ECriteriaData &type = palette->GetCriteria().Row(0);
+        type.valueKey = 1;
+        ASSERT_EQ(type.valueList.Add(ZTWString(u"Flowers"), 1), 0);
+        uitesthooks::Alerts().clear();
+    }
+    void TearDown() override {
+        palette.reset();
+        modules.Remove(&module);
+        module.SetApp(nullptr);
+        g_modules = nullptr;
+        ZTSetApplicationTextHandler(nullptr);
+        PalElementBrowserDetailsTest::TearDown();
+    }
+    std::vector<std::pair<int32_t, int32_t>> Listed() {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        ZTObjPtrArr rows;
+        LBArray2 names;
+        EXPECT_EQ(palette->GetResultListData()->GetLoadedElements(rows, names), 0);
+        for (int32_t i = 0; i < rows.GetCount(); ++i) {
+            const auto *row = static_cast<const proData *>(rows.GetAt(i));
+            out.emplace_back(row->prokeyi, row->prokavkeyi);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    AppTxtHand texts;
+    ModElement module;
+    IxModuleManager modules;
+    testsupport::ScopedSlot<IxSessionData> session{IxSessionDataSlot, WithModules()};
+    testsupport::ScopedSlot<IxAlertHook> alerts{IxAlertHookSlot, &uitesthooks::RecordAlert};
+    testsupport::ScopedSlot<ElementSearchServices> withRights{ElementSearchServicesSlot,
+                                                              SearchIndexElementSearchServices()};
+};
+
+TEST_F(PalElementBrowserFindTest, FindListsTheElementsOfTheCriteriaAndKeepsThemWhenNothingIsSearched) {
+    element_criteria::ElementCriteria &criteria = palette->GetCriteria();
+    criteria.SetRowsInUse(2);
+    ECriteriaData &name = criteria.Row(1);
+    name.Reset(element_criteria::kElementName);
+    name.operatorChoice = element_criteria::kContains;
+    name.text = ZTWString(u"ros");
+    name.ignoreCase = 1;
+    // As the user presses "Find".
+    ASSERT_TRUE(ui.host.ClickInPanel(P::kWindowId, P::kFind)) << log.All();
+    EXPECT_TRUE(uitesthooks::Alerts().empty()) << ::testing::PrintToString(uitesthooks::Alerts());
+    EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{2001, 100}, {2001, 101}}));
+    EXPECT_EQ(palette->GetCurrentElement().prokeyi, 0);
+
+    // A working page that is no number: told once, the list stays.
+    criteria.SetRowsInUse(3);
+    criteria.Row(2).Reset(element_criteria::kWorkingPage);
+    criteria.Row(2).operatorChoice = element_criteria::kEquals;
+    criteria.Row(2).text = ZTWString(u"1a");
+    palette->OnControlEvent(P::kFind, 0);
+    EXPECT_EQ(uitesthooks::Alerts(), (std::vector<std::string>{"Invalid search criterium."}));
+    EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{2001, 100}, {2001, 101}}));
+
+    // Nothing found: told, the list stays.
+    uitesthooks::Alerts().clear();
+    criteria.SetRowsInUse(2);
+    name.text = ZTWString(u"no such element");
+    palette->OnControlEvent(P::kFind, 0);
+    EXPECT_EQ(uitesthooks::Alerts(),
+              (std::vector<std::string>{"No elements matching the entered search criteria were found."}));
+    EXPECT_EQ(Listed(), (std::vector<std::pair<int32_t, int32_t>>{{2001, 100}, {2001, 101}}));
 }
 
 } // namespace pal_element_browser_test
