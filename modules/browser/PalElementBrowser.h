@@ -90,6 +90,10 @@ public:
     // Shows the criteria rows when hidden, hides them when shown; the result zone keeps its height.
     void ToggleCriteria();
     void ResetCriterionRow(int32_t row);
+    // Every row reset, one row in use (two with an implicit project type); with layOut (at
+    // logout) the criteria are hidden and the catalogue context forgets its project type.
+    void ResetCriteria(int32_t layOut);
+    int32_t IsFullTextAvailable() const { return m_fullTextAvailable; }
     // A row below row (a copy of it, or a campaign criterion below the project type); at most
     // eight rows. Removing a row moves the rows below it up; at least one row stays.
     void AddCriterionRow(int32_t row);
@@ -215,6 +219,7 @@ private:
     int32_t m_criteriaShown = 0;
     int32_t m_originX = 3;
     int32_t m_originY = 40;
+    int32_t m_fullTextAvailable = 0;
     EleListBoxData *m_resultData = nullptr;
     IxListBox *m_resultList = nullptr;
     PalElementBrowserCatalog *m_catalog = nullptr;

@@ -14,6 +14,7 @@
 #include "ix/window/IxSplitBar.h"
 #include "ix/window/IxTreeCtrl.h"
 #include "managers/proxies/CentralConfig.h"
+#include "modules/browser/ElementBrowserCatalog.h"
 
 #include <algorithm>
 
@@ -181,9 +182,7 @@ void PalElementBrowser::SaveSettings(ZTWConfig &config) {
     ZTDiscard(config.SetLong(ZTWString(u"SearchCriteriaNumber"), m_criteria.GetRowsInUse()),
               "a lost count restores one row");
     // The rows start over at the next run; only the count is kept here.
-    m_criteria.SetRowsInUse(m_criteria.Row(0).valueList.GetCount() == 1 ? 2 : 1);
-    for (int32_t row = 0; row < kRows; ++row)
-        ResetCriterionRow(row);
+    ResetCriteria(0);
     if (m_treeSplitter)
         ZTDiscard(config.SetLong(ZTWString(u"VertSplitterX"), FrameOf(m_treeSplitter).left),
                   "a lost position keeps the created layout");
@@ -330,4 +329,21 @@ int32_t PalElementBrowser::ToggleComponentList() {
 
 int32_t PalElementBrowser::ToggleThumbnails() {
     return ToggleDetail(m_thumbnailsShown, m_componentListShown, m_thumbnails);
+}
+
+void PalElementBrowser::ResetCriteria(int32_t layOut) {
+    // With a single project type it is implicit and row 1 is the first row shown.
+    m_criteria.SetRowsInUse(m_criteria.Row(0).valueList.GetCount() == 1 ? 2 : 1);
+    m_fullTextAvailable = 0;
+    for (int32_t row = 0; row < kRows; ++row)
+        ResetCriterionRow(row);
+    if (!layOut)
+        return;
+    const int32_t treeTop = GetResultZoneTop();
+    m_criteriaShown = 0;
+    if (m_criteriaSwitch)
+        m_criteriaSwitch->SetValue(kCriteriaClosedIcon);
+    if (m_catalog)
+        m_catalog->ResetCatalogType();
+    FitToCriteria(treeTop);
 }

@@ -537,6 +537,33 @@ TEST_F(PalElementBrowserRowsTest, TheRowsTextAndIgnoreCaseFollowItsControls) {
     EXPECT_EQ(ignore->GetValue(), before ? P::kIgnoreCaseOnIcon : P::kIgnoreCaseOffIcon);
 }
 
+TEST_F(PalElementBrowserRowsTest, ResettingTheCriteriaAtLogoutHidesThemAndTheZoneMovesBack) {
+    const int32_t shownHeight = Height();
+    using namespace element_criteria;
+    // From the Reset button: the rows start over, the criteria stay shown.
+    palette->ResetCriteria(0);
+    EXPECT_EQ(Kinds(), (std::vector<int32_t>{kProjectType}));
+    EXPECT_EQ(palette->AreCriteriaShown(), 1);
+    EXPECT_EQ(Height(), shownHeight);
+    EXPECT_EQ(palette->GetCriteria().Row(1).text.GetLength(), 0);
+
+    palette->GetCriteria().SetRowsInUse(3);
+    palette->ResetCriteria(1);
+    EXPECT_EQ(Kinds(), (std::vector<int32_t>{kProjectType}));
+    EXPECT_EQ(palette->AreCriteriaShown(), 0);
+    EXPECT_EQ(static_cast<IxImageButton *>(palette->GetControlManager().FindControl(P::kCriteriaSwitch))->GetValue(),
+              P::kCriteriaClosedIcon);
+    EXPECT_EQ(Top(palette->GetControlManager().FindControl(P::kGroupTree)), palette->GetResultTop());
+    EXPECT_FALSE(Widget(P::CriterionWidgetId(1, 0))->IsVisible(true));
+
+    // A single project type is implicit: two rows stay in use.
+    ECriteriaData &type = palette->GetCriteria().Row(0);
+    type.valueList.Clear();
+    ASSERT_EQ(type.valueList.Add(ZTWString(u"Flyer"), 1), 0);
+    palette->ResetCriteria(0);
+    EXPECT_EQ(Kinds(), (std::vector<int32_t>{kProjectType, kCampaign}));
+}
+
 // An element of the South variant (variant type 5) with a component whose template exists only
 // for variant type 0, one hidden by its flag, one read automatically, one without template, one
 // whose template is gone; a second element without components. In this copy only.
