@@ -29,7 +29,9 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "modules/browser/EleListBoxData.h"
 #include "modules/browser/ElementBrowserViewResources.h"
+#include "platform/hostsim/ui/ViewResource.h"
 #include "platform/hostsim/ui/WidgetTree.h"
+#include "plugin/PlugInViewResources.h"
 #include "tests/app/ui/UiDialogHost.h"
 #include "tests/support/DemoSession.h"
 #include "tests/support/ScopedSlot.h"
@@ -94,6 +96,30 @@ TEST_F(PalElementBrowserTest, ANewPaletteHasOneProjectTypeRowHiddenCriteriaAndNo
     EXPECT_EQ(palette->GetResultListData(), nullptr);
     EXPECT_NE(palette->GetComponentListData(), nullptr);
     EXPECT_NE(palette->GetThumbnailData(), nullptr);
+}
+
+TEST_F(PalElementBrowserTest, ThePlugInsViewResourcesCarryThePalettesPanel) {
+    hostsim::ViewResourceSet views;
+    std::string error;
+    ASSERT_TRUE(views.Parse(PlugInViewResources(), error)) << error;
+    const hostsim::ViewResource *view = views.Find(P::kResourceId, 0);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->root.id, static_cast<WidgetID>(P::kWindowId));
+    // Every control the palette attaches has its widget.
+    std::vector<WidgetID> ids;
+    std::vector<const hostsim::ViewWidget *> open{&view->root};
+    while (!open.empty()) {
+        const hostsim::ViewWidget *widget = open.back();
+        open.pop_back();
+        ids.push_back(widget->id);
+        for (const hostsim::ViewWidget &child : widget->children)
+            open.push_back(&child);
+    }
+    for (int32_t row = 0; row < P::kRows; ++row)
+        for (int32_t column = 0; column < P::kColumns; ++column)
+            EXPECT_NE(std::find(ids.begin(), ids.end(), static_cast<WidgetID>(P::CriterionWidgetId(row, column))),
+                      ids.end())
+                << row << "/" << column;
 }
 
 TEST_F(PalElementBrowserTest, TheGridsWidgetIdsFollowRowAndColumn) {
