@@ -22,6 +22,7 @@
 #include "modules/browser/GroupElementsTreeCtrlData.h"
 #include "modules/browser/GroupElementsTreeLoader.h"
 
+#include <algorithm>
 #include <new>
 
 namespace pal_element_browser {
@@ -369,14 +370,101 @@ void PalElementBrowser::FitToCriteria(int32_t treeTop) {
 }
 
 void PalElementBrowser::ShowCriterionRow(int32_t row) {
-    // Kind and operator of a row in use; which popups beside them a kind needs is the rows' own.
-    const int32_t active = m_criteriaShown && row < m_criteria.GetRowsInUse() && !(row == 0 && IsFirstRowHidden());
-    const int32_t shown[] = {0, 5, 9, 10};
-    for (int32_t column : shown)
-        if (IxControl *control = m_grid[row][column])
-            control->Show(active);
-    if (!active)
-        for (IxControl *control : m_grid[row])
-            if (control)
-                control->Show(0);
+    ZTDiscard(LayoutCriteriaRows(row, row), "a hidden palette lays its rows out when shown");
+}
+
+int32_t PalElementBrowser::LayoutCriteriaRows(int32_t first, int32_t last) {
+    if (!IsShown())
+        return 0;
+    if (m_criteriaSwitch)
+        m_criteriaSwitch->SetValue(m_criteriaShown ? kCriteriaOpenIcon : kCriteriaClosedIcon);
+    const int32_t pitch = MeasuredPitch();
+    const int32_t types = m_criteria.Row(0).valueList.GetCount();
+    const int32_t firstHidden = IsFirstRowHidden();
+    int32_t startX = m_originX;
+    if (m_grid[0][0]) {
+        int32_t l = 0, t = 0, r = 0, b = 0;
+        m_grid[0][0]->GetFrame(l, t, r, b);
+        startX = l;
+    }
+    for (int32_t row = std::max(first, 0); row <= last && row < kRows; ++row) {
+        if (row == 0 && types == 1)
+            continue;
+        IxControl *const *c = m_grid[row];
+        const ECriteriaData &record = m_criteria.Row(row);
+        const int32_t active = m_criteriaShown && row < m_criteria.GetRowsInUse();
+        const int32_t y = m_originY + row * pitch - (firstHidden ? pitch : 0);
+        int32_t x = startX;
+        auto place = [&](IxControl *control, int32_t gap, int32_t dy) {
+            if (!control)
+                return;
+            int32_t l = 0, t = 0, r = 0, b = 0;
+            control->GetFrame(l, t, r, b);
+            control->SetFrame(x, y + dy, x + r - l, y + dy + b - t);
+            x += r - l + gap;
+        };
+        auto show = [](IxControl *control, int32_t flag) {
+            if (control) {
+                control->Show(flag);
+                control->Enable(flag);
+            }
+        };
+        place(c[0], 4, 0);
+        switch (record.kind) {
+        case element_criteria::kSection:
+        case element_criteria::kDocumentStatus:
+        case element_criteria::kFolioVersion:
+        case element_criteria::kElementField:
+        case element_criteria::kArticleField:
+        case element_criteria::kPriceField: {
+            const bool field = record.kind == element_criteria::kElementField ||
+                               record.kind == element_criteria::kArticleField ||
+                               record.kind == element_criteria::kPriceField;
+            show(c[1], active);
+            show(c[2], active);
+            place(c[1], 4, 0);
+            place(c[2], 4, 0);
+            show(field ? c[3] : c[4], 0);
+            show(field ? c[4] : c[3], active);
+            place(field ? c[4] : c[3], 4, 0);
+            break;
+        }
+        case element_criteria::kFullText:
+            show(c[2], active);
+            place(c[2], 4, 0);
+            show(c[1], 0);
+            show(c[3], 0);
+            show(c[4], 0);
+            break;
+        default:
+            for (int32_t column = 1; column <= 4; ++column)
+                show(c[column], 0);
+            break;
+        }
+        place(c[5], 4, 0);
+        // The value popup and the text field share their place; the field takes the popup's size.
+        if (c[6] && c[7]) {
+            int32_t l = 0, t = 0, r = 0, b = 0;
+            c[6]->GetFrame(l, t, r, b);
+            c[6]->SetFrame(x, y, x + r - l, y + b - t);
+            c[7]->SetFrame(x, y + 1, x + r - l, y + 1 + b - t);
+            x += r - l + 10;
+        }
+        if (auto *ignore = static_cast<IxImageButton *>(c[8])) {
+            ignore->Show(active && m_criteria.GetIgnoreCaseMode() == 0 && record.valueFromText);
+            ignore->Enable(record.operatorList == 1);
+            place(ignore, 12, 0);
+            ignore->SetValue(record.ignoreCase ? kIgnoreCaseOnIcon : kIgnoreCaseOffIcon);
+        }
+        place(c[9], 4, 0);
+        place(c[10], 4, 0);
+        show(c[9], active);
+        show(c[10], active);
+        const int32_t visible = active && (row != 0 || types > 0);
+        show(c[0], visible);
+        show(c[5], visible);
+        show(c[6], visible && record.valueFromList);
+        show(c[7], visible && record.valueFromText);
+    }
+    return GetResultTop();
 }

@@ -90,6 +90,9 @@ public:
     // Shows the criteria rows when hidden, hides them when shown; the result zone keeps its height.
     void ToggleCriteria();
     void ResetCriterionRow(int32_t row);
+    // Rows first to last placed and shown for their kind (nothing while the palette is hidden);
+    // the y where the result zone starts, 0 when nothing was laid out.
+    [[nodiscard]] int32_t LayoutCriteriaRows(int32_t first, int32_t last);
     // Every row reset, one row in use (two with an implicit project type); with layOut (at
     // logout) the criteria are hidden and the catalogue context forgets its project type.
     void ResetCriteria(int32_t layOut);

@@ -29,6 +29,7 @@
 #include "ix/window/IxPalleteUtils.h"
 #include "modules/browser/EleListBoxData.h"
 #include "modules/browser/ElementBrowserViewResources.h"
+#include "modules/browser/ElementCriteriaRows.h"
 #include "platform/hostsim/ui/ViewResource.h"
 #include "platform/hostsim/ui/WidgetTree.h"
 #include "plugin/PlugInViewResources.h"
@@ -588,6 +589,52 @@ TEST_F(PalElementBrowserRowsTest, ResettingTheCriteriaAtLogoutHidesThemAndTheZon
     ASSERT_EQ(type.valueList.Add(ZTWString(u"Flyer"), 1), 0);
     palette->ResetCriteria(0);
     EXPECT_EQ(Kinds(), (std::vector<int32_t>{kProjectType, kCampaign}));
+}
+
+TEST_F(PalElementBrowserRowsTest, ARowShowsThePopupsOfItsKindInOrder) {
+    using namespace element_criteria;
+    const struct {
+        int32_t kind;
+        std::vector<int32_t> shown, hidden;
+    } cases[] = {
+        {kSection, {0, 1, 2, 3, 5, 6, 9, 10}, {4, 7, 8}},
+        {kElementField, {0, 1, 2, 4, 5, 9, 10}, {3}},
+        {kFullText, {0, 2, 5, 7, 9, 10}, {1, 3, 4, 6}},
+        {kElementName, {0, 5, 7, 8, 9, 10}, {1, 2, 3, 4, 6}},
+    };
+    for (const auto &c : cases) {
+        ECriteriaData &row = palette->GetCriteria().Row(1);
+        row.Reset(c.kind);
+        element_criteria_rows::SetValueMode(row);
+        ASSERT_NE(palette->LayoutCriteriaRows(1, 1), 0);
+        for (int32_t column : c.shown)
+            EXPECT_TRUE(Widget(P::CriterionWidgetId(1, column))->IsVisible(true)) << c.kind << "/" << column;
+        for (int32_t column : c.hidden)
+            EXPECT_FALSE(Widget(P::CriterionWidgetId(1, column))->IsVisible(true)) << c.kind << "/" << column;
+        // Left to right: kind, its popups, operator, value, the row's buttons.
+        const Frame kind = FrameOf(palette->GetCriterionControl(1, 0));
+        const Frame op = FrameOf(palette->GetCriterionControl(1, 5));
+        const Frame value = FrameOf(palette->GetCriterionControl(1, 6));
+        const Frame text = FrameOf(palette->GetCriterionControl(1, 7));
+        const Frame add = FrameOf(palette->GetCriterionControl(1, 9));
+        const Frame remove = FrameOf(palette->GetCriterionControl(1, 10));
+        EXPECT_GT(op.left, kind.right) << c.kind;
+        EXPECT_GT(value.left, op.right) << c.kind;
+        EXPECT_EQ(text.left, value.left);
+        EXPECT_EQ(text.top, value.top + 1);
+        EXPECT_EQ(text.right - text.left, value.right - value.left);
+        EXPECT_GT(add.left, value.right) << c.kind;
+        EXPECT_EQ(remove.left, add.right + 4);
+        EXPECT_EQ(kind.top, op.top);
+    }
+    // Ignore case decided by the central configuration: its button is not offered.
+    palette->GetCriteria().SetIgnoreCaseMode(2);
+    ASSERT_NE(palette->LayoutCriteriaRows(1, 1), 0);
+    EXPECT_FALSE(Widget(P::CriterionWidgetId(1, 8))->IsVisible(true));
+    // Rows beyond those in use stay hidden.
+    ASSERT_NE(palette->LayoutCriteriaRows(4, 4), 0);
+    for (int32_t column = 0; column < P::kColumns; ++column)
+        EXPECT_FALSE(Widget(P::CriterionWidgetId(4, column))->IsVisible(true)) << column;
 }
 
 // An element of the South variant (variant type 5) with a component whose template exists only
