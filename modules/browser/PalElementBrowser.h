@@ -58,6 +58,8 @@ public:
                              kPlaceComponents = 0xAD5BF, kPreview = 0xAD5C0;
     static constexpr int32_t kComponentList = 0xAD5BA, kThumbnails = 0xAD5BB;
 
+    // What a list reports after its columns were moved.
+    static constexpr int32_t kColumnsMoved = 6;
     static constexpr int32_t kElementButtons = 8, kComponentButtons = 5, kRows = element_criteria::kMaxRows,
                              kColumns = 11;
     // The criteria switch's pictures.

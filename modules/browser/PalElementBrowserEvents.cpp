@@ -87,8 +87,15 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
         return rc ? rc : RefreshComponentDetails(1);
     }
     case kResultList:
-        // Kind 6 reports moved columns, not a selection.
-        return m_resultData && event != 6 ? OnResultSelection() : 0;
+        if (!m_resultData)
+            return 0;
+        if (event == kColumnsMoved) {
+            // The column now first orders the list.
+            m_resultData->SetSortColumn(m_resultData->GetColumnPosition(m_resultData->GetColumnIdAt(0)));
+            m_resultData->Resort();
+            return 0;
+        }
+        return OnResultSelection();
     case kComponentList: {
         // A list without selection leaves the keys empty.
         m_selectedComponents.FreeBlock();

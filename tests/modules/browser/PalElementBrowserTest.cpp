@@ -776,6 +776,17 @@ TEST_F(PalElementBrowserDetailsTest, FoundElementsAreListedAndTheSelectedOneShow
     EXPECT_TRUE(text);
     EXPECT_EQ(palette->GetComponentListData()->GetRowCount(), components.GetCount());
 
+    // The name column moved to the front orders the list by name.
+    const int32_t namePosition = list->GetColumnPosition(EleListBoxData::kName);
+    ASSERT_GT(namePosition, 0);
+    ASSERT_EQ(list->MoveColumn(namePosition, 0), 0);
+    palette->OnControlEvent(P::kResultList, P::kColumnsMoved);
+    EXPECT_EQ(list->GetColumnIdAt(list->GetSortColumn()), EleListBoxData::kName);
+    EXPECT_EQ(list->GetCellText(EleListBoxData::kName, list->GetRowKey(0)), ZTWString(u"Roses"));
+    EXPECT_EQ(list->GetCellText(EleListBoxData::kName, list->GetRowKey(1)), ZTWString(u"Tulips"));
+    // Moving columns selects nothing.
+    EXPECT_EQ(palette->GetCurrentElement().prokeyi, 2001);
+
     // No user logged in any more: the list and the details are emptied.
     palette->ClearAfterLogout();
     EXPECT_EQ(list->GetRowCount(), 0);
