@@ -9,6 +9,7 @@
 #include "base/core/container/ZTObjArr.h"
 #include "datamodel/proData.h"
 #include "modules/browser/ElementCriteria.h"
+#include "modules/browser/ElementCriteriaLists.h"
 
 #include <cstdint>
 
@@ -60,6 +61,7 @@ public:
 
     // What a list reports after its columns were moved.
     static constexpr int32_t kColumnsMoved = 6;
+    static constexpr int32_t kOperatorLists = 6;
     static constexpr int32_t kElementButtons = 8, kComponentButtons = 5, kRows = element_criteria::kMaxRows,
                              kColumns = 11;
     // The criteria switch's pictures.
@@ -98,6 +100,9 @@ public:
     // Every row reset, one row in use (two with an implicit project type); with layOut (at
     // logout) the criteria are hidden and the catalogue context forgets its project type.
     void ResetCriteria(int32_t layOut);
+    // The six operator lists, each filled once (the full-text scopes by the enabled indexes).
+    [[nodiscard]] int32_t FillOperatorLists(const element_criteria_lists::FullTextIndexes &indexes);
+    const LBArray2 &GetOperatorList(int32_t list) const { return m_operatorLists[list]; }
     int32_t IsFullTextAvailable() const { return m_fullTextAvailable; }
     // A row below row (a copy of it, or a campaign criterion below the project type); at most
     // eight rows. Removing a row moves the rows below it up; at least one row stays.
@@ -225,6 +230,7 @@ private:
     int32_t m_originX = 3;
     int32_t m_originY = 40;
     int32_t m_fullTextAvailable = 0;
+    LBArray2 m_operatorLists[kOperatorLists];
     EleListBoxData *m_resultData = nullptr;
     IxListBox *m_resultList = nullptr;
     PalElementBrowserCatalog *m_catalog = nullptr;

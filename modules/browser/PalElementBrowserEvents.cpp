@@ -14,6 +14,7 @@
 #include "ix/window/IxTreeCtrl.h"
 #include "modules/browser/EleDetailsCompListBoxData.h"
 #include "modules/browser/EleDetailsCompThumbsData.h"
+#include "ix/window/IxPopup.h"
 #include "modules/browser/ElementBrowserCatalog.h"
 
 namespace pal_element_browser_events {
@@ -123,6 +124,13 @@ int32_t PalElementBrowser::RouteEvent(int32_t widgetId, int32_t event) {
 int32_t PalElementBrowser::RouteGridEvent(int32_t row, int32_t column) {
     ECriteriaData &record = m_criteria.Row(row);
     switch (column) {
+    case 5: {
+        const int32_t index = static_cast<IxPopup *>(m_grid[row][5])->GetSelectedIndex();
+        if (index >= 0 && record.operatorList >= 0 && record.operatorList < kOperatorLists &&
+            index < m_operatorLists[record.operatorList].GetCount())
+            record.operatorChoice = static_cast<int16_t>(m_operatorLists[record.operatorList].GetKeyAt(index));
+        return 0;
+    }
     case 7:
         static_cast<IxEdit *>(m_grid[row][7])->GetText(record.text);
         return 0;
@@ -209,4 +217,16 @@ void PalElementBrowser::RemoveCriterionRow(int32_t row) {
     for (int32_t k = row; k < kRows; ++k)
         ShowRowState(k);
     FitToCriteria(treeTop);
+}
+
+int32_t PalElementBrowser::FillOperatorLists(const element_criteria_lists::FullTextIndexes &indexes) {
+    // A filled list stays; the word-index scopes only while a word index is enabled.
+    m_fullTextAvailable = indexes.Any() ? 1 : 0;
+    for (int32_t list = 0; list < kOperatorLists; ++list) {
+        if (m_operatorLists[list].GetCount() > 0)
+            continue;
+        if (const int32_t rc = element_criteria_lists::FillOperatorList(list, indexes, m_operatorLists[list]))
+            return rc;
+    }
+    return 0;
 }

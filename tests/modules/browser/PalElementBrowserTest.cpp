@@ -25,6 +25,7 @@
 #include "ix/core/IxPaletteSetConfig.h"
 #include "ix/window/IxControl.h"
 #include "ix/window/IxEdit.h"
+#include "ix/window/IxPopup.h"
 #include "ix/window/IxImageButton.h"
 #include "ix/window/IxPalleteUtils.h"
 #include "modules/browser/EleListBoxData.h"
@@ -635,6 +636,39 @@ TEST_F(PalElementBrowserRowsTest, ARowShowsThePopupsOfItsKindInOrder) {
     ASSERT_NE(palette->LayoutCriteriaRows(4, 4), 0);
     for (int32_t column = 0; column < P::kColumns; ++column)
         EXPECT_FALSE(Widget(P::CriterionWidgetId(4, column))->IsVisible(true)) << column;
+}
+
+TEST_F(PalElementBrowserRowsTest, TheChosenOperatorIsTheEntryOfTheRowsOperatorList) {
+    element_criteria_lists::FullTextIndexes none;
+    ASSERT_EQ(palette->FillOperatorLists(none), 0);
+    EXPECT_EQ(palette->GetOperatorList(5).GetCount(), 0);
+    EXPECT_EQ(palette->IsFullTextAvailable(), 0);
+    ECriteriaData &row = palette->GetCriteria().Row(1);
+    auto *popup = static_cast<IxPopup *>(palette->GetCriterionControl(1, 5));
+    const struct {
+        int32_t list, index, choice;
+    } cases[] = {{3, 2, element_criteria::kGreaterThan}, {3, 4, element_criteria::kLessThan},
+                 {4, 0, element_criteria::kEquals}, {1, 2, element_criteria::kContains}};
+    for (const auto &c : cases) {
+        row.operatorList = c.list;
+        popup->SetItems(palette->GetOperatorList(c.list), c.index);
+        palette->OnControlEvent(P::CriterionWidgetId(1, 5), 0);
+        EXPECT_EQ(row.operatorChoice, c.choice) << c.list << "/" << c.index;
+    }
+    // An index beyond the list changes nothing.
+    row.operatorList = 0;
+    popup->SetItems(palette->GetOperatorList(3), 3);
+    palette->OnControlEvent(P::CriterionWidgetId(1, 5), 0);
+    EXPECT_EQ(row.operatorChoice, element_criteria::kContains);
+
+    // With a word index the scopes come with "<All>" first; filled lists stay as they are.
+    element_criteria_lists::FullTextIndexes elements;
+    elements.elements = true;
+    ASSERT_EQ(palette->FillOperatorLists(elements), 0);
+    EXPECT_EQ(palette->IsFullTextAvailable(), 1);
+    ASSERT_EQ(palette->GetOperatorList(5).GetCount(), 2);
+    EXPECT_EQ(palette->GetOperatorList(5).GetKeyAt(0), element_criteria::kScopeAll);
+    EXPECT_EQ(palette->GetOperatorList(3).GetCount(), 6);
 }
 
 // An element of the South variant (variant type 5) with a component whose template exists only
